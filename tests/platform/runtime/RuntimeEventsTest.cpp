@@ -14,7 +14,7 @@ TEST(RuntimeEventDispatcher, PriorityThenRegistrationOrderAndImmediateStop) {
     Listener high([&](Event*) { order.push_back("high"); });
     Listener high2([&](Event* e) {
         order.push_back("high2");
-        if (order.size() > 3) e->stopImmediatePropagation();
+        if (order.size() >= 3) e->stopImmediatePropagation();
     });
     d.addEventListener("x", low, 0);
     d.addEventListener("x", high, 10);
