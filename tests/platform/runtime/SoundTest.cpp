@@ -7,6 +7,10 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Sound.h"
+#include "tests/support/TestEnv.h"
+
+#include <fstream>
+#include <iterator>
 
 using namespace runtime;
 
@@ -64,4 +68,19 @@ TEST_F(SoundTest, GarbageIsRefusedClearly) {
     ByteArray junk(std::vector<uint8_t>(4096, 0x55));
     EXPECT_THROW(s.loadCompressedDataFromByteArray(junk, junk.length()), IOError);
     EXPECT_EQ(s.length(), 0);
+}
+
+TEST_F(SoundTest, DecodesMp3ToItsLength) {
+    std::ifstream in(testsupport::fixturePath("sound/tone-200ms.mp3"), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    ByteArray data(bytes);
+    Sound s;
+    s.loadCompressedDataFromByteArray(data, data.length());
+    // 200 ms of tone; the encoder adds up to a few frames of padding.
+    EXPECT_GT(s.length(), 190);
+    EXPECT_LT(s.length(), 300);
+    float peak = 0;
+    for (float f : s.pcm()) peak = std::max(peak, std::abs(f));
+    EXPECT_GT(peak, 0.1f);
 }
