@@ -6,11 +6,11 @@
 
 #include "platform/runtime/IBitmapDrawable.h"
 #include "platform/runtime/Matrix.h"
-#include "platform/runtime/Object.h"
+#include "platform/runtime/RuntimeEvents.h"
 
 namespace runtime {
 
-class DisplayObject : public Object, public IBitmapDrawable {
+class DisplayObject : public EventDispatcher, public IBitmapDrawable {
 public:
     std::string className() const override { return "DisplayObject"; }
 
