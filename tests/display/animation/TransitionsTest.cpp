@@ -3,10 +3,13 @@
 #include <array>
 
 #include "display/animation/Transitions.h"
+#include "display/animation/Tween.h"
 #include "display/errors/Errors.h"
+#include "tests/support/TweenTarget.h"
 
 using engine::animation::Transitions;
 
+// Each curve, both as a function and as a tween of x from 0 to 1000 over one second.
 TEST(Transitions, BuiltInCurves) {
     // Progress at ratios 0, 0.2, 0.5, 0.8 and 1, worked out from the formulas.
     const std::array<double, 5> ratios = {0, 0.2, 0.5, 0.8, 1};
@@ -38,6 +41,15 @@ TEST(Transitions, BuiltInCurves) {
         ASSERT_TRUE(f) << c.name;
         for (size_t i = 0; i < ratios.size(); ++i)
             EXPECT_NEAR(f(ratios[i]), c.progress[i], 1e-12) << c.name << " at " << ratios[i];
+
+        auto target = std::make_shared<testsupport::TweenTarget>();
+        engine::animation::Tween tween(target, 1.0, c.name);
+        tween.animate("x", 1000);
+        for (size_t i = 1; i < ratios.size(); ++i) {
+            tween.advanceTime(ratios[i] - ratios[i - 1]);
+            EXPECT_NEAR(target->x(), 1000 * c.progress[i], 1e-9) << c.name << " at " << ratios[i];
+        }
+        EXPECT_TRUE(tween.isComplete()) << c.name;
     }
 }
 
