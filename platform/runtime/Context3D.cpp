@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/runtime/BitmapData.h"
 #include "platform/runtime/Context3DConstants.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/IndexBuffer3D.h"
@@ -19,26 +20,26 @@ namespace runtime {
 namespace {
 
 // Maps a name to its interned constant, so state holds no strings of its own.
-const char* lookup(const std::string& name, std::initializer_list<const char*> names) {
+const char* lookup(std::string_view name, std::initializer_list<const char*> names) {
     for (const char* n : names) {
         if (name == n) return n;
     }
     return nullptr;
 }
 
-const char* blendFactor(const std::string& name) {
+const char* blendFactor(std::string_view name) {
     using F = Context3DBlendFactor;
     const char* f = lookup(name, {F::DESTINATION_ALPHA, F::DESTINATION_COLOR, F::ONE, F::ONE_MINUS_DESTINATION_ALPHA,
                                   F::ONE_MINUS_DESTINATION_COLOR, F::ONE_MINUS_SOURCE_ALPHA,
                                   F::ONE_MINUS_SOURCE_COLOR, F::SOURCE_ALPHA, F::SOURCE_COLOR, F::ZERO});
-    if (!f) throw ArgumentError("Invalid blend factor \"" + name + "\"", 2008);
+    if (!f) throw ArgumentError("Invalid blend factor \"" + std::string(name) + "\"", 2008);
     return f;
 }
 
-bool isVertexProgramType(const std::string& type) {
+bool isVertexProgramType(std::string_view type) {
     if (type == Context3DProgramType::VERTEX) return true;
     if (type == Context3DProgramType::FRAGMENT) return false;
-    throw ArgumentError("Program type must be \"vertex\" or \"fragment\", not \"" + type + "\"", 2008);
+    throw ArgumentError("Program type must be \"vertex\" or \"fragment\", not \"" + std::string(type) + "\"", 2008);
 }
 
 bool isDynamicUsage(const std::string& usage) {
@@ -136,27 +137,27 @@ void Context3D::clear(double red, double green, double blue, double alpha, doubl
     noteCall(Call::Clear, static_cast<int>(mask));
 }
 
-void Context3D::setDepthTest(bool depthMask, const std::string& passCompareMode) {
+void Context3D::setDepthTest(bool depthMask, std::string_view passCompareMode) {
     checkLive();
     using M = Context3DCompareMode;
     const char* mode = lookup(passCompareMode, {M::ALWAYS, M::EQUAL, M::GREATER, M::GREATER_EQUAL, M::LESS,
                                                 M::LESS_EQUAL, M::NEVER, M::NOT_EQUAL});
-    if (!mode) throw ArgumentError("Invalid compare mode \"" + passCompareMode + "\"", 2008);
+    if (!mode) throw ArgumentError("Invalid compare mode \"" + std::string(passCompareMode) + "\"", 2008);
     mDepthMask = depthMask;
     mDepthCompare = mode;
     noteCall(Call::DepthTest);
 }
 
-void Context3D::setCulling(const std::string& triangleFaceToCull) {
+void Context3D::setCulling(std::string_view triangleFaceToCull) {
     checkLive();
     using F = Context3DTriangleFace;
     const char* face = lookup(triangleFaceToCull, {F::BACK, F::FRONT, F::FRONT_AND_BACK, F::NONE});
-    if (!face) throw ArgumentError("Invalid triangle face \"" + triangleFaceToCull + "\"", 2008);
+    if (!face) throw ArgumentError("Invalid triangle face \"" + std::string(triangleFaceToCull) + "\"", 2008);
     mCulling = face;
     noteCall(Call::Culling);
 }
 
-void Context3D::setBlendFactors(const std::string& sourceFactor, const std::string& destinationFactor) {
+void Context3D::setBlendFactors(std::string_view sourceFactor, std::string_view destinationFactor) {
     checkLive();
     const char* s = blendFactor(sourceFactor);
     const char* d = blendFactor(destinationFactor);
@@ -248,7 +249,7 @@ void Context3D::setConstants(bool vertex, int firstRegister, const double* value
     noteCall(vertex ? Call::VertexConstants : Call::FragmentConstants, firstRegister, numRegisters);
 }
 
-void Context3D::setProgramConstantsFromVector(const std::string& programType, int firstRegister,
+void Context3D::setProgramConstantsFromVector(std::string_view programType, int firstRegister,
                                               std::span<const double> data, int numRegisters) {
     checkLive();
     bool vertex = isVertexProgramType(programType);
@@ -262,7 +263,7 @@ void Context3D::setProgramConstantsFromVector(const std::string& programType, in
     setConstants(vertex, firstRegister, data.data(), numRegisters);
 }
 
-void Context3D::setProgramConstantsFromMatrix(const std::string& programType, int firstRegister,
+void Context3D::setProgramConstantsFromMatrix(std::string_view programType, int firstRegister,
                                               const Matrix3D& matrix, bool transposedMatrix) {
     checkLive();
     bool vertex = isVertexProgramType(programType);
@@ -303,7 +304,7 @@ std::shared_ptr<IndexBuffer3D> Context3D::createIndexBuffer(int numIndices, cons
 }
 
 void Context3D::setVertexBufferAt(int index, const std::shared_ptr<VertexBuffer3D>& buffer, int bufferOffset,
-                                  const std::string& format) {
+                                  std::string_view format) {
     checkLive();
     if (index < 0 || index >= MAX_ATTRIBUTES) {
         throw RangeError("Attribute index " + std::to_string(index) + " is outside 0.." +
@@ -324,9 +325,9 @@ void Context3D::setVertexBufferAt(int index, const std::shared_ptr<VertexBuffer3
     else if (format == "float2") components = 2;
     else if (format == "float3") components = 3;
     else if (format == "float4") components = 4;
-    else throw ArgumentError("Invalid vertex buffer format \"" + format + "\"", 2008);
+    else throw ArgumentError("Invalid vertex buffer format \"" + std::string(format) + "\"", 2008);
     if (bufferOffset < 0 || bufferOffset + components > buffer->data32PerVertex()) {
-        throw RangeError("Attribute " + std::to_string(index) + ": " + format + " at offset " +
+        throw RangeError("Attribute " + std::to_string(index) + ": " + std::string(format) + " at offset " +
                              std::to_string(bufferOffset) + " does not fit a vertex of " +
                              std::to_string(buffer->data32PerVertex()) + " values",
                          3670);
@@ -446,6 +447,10 @@ void Context3D::drawToPixels(uint32_t* pixels, int width, int height) {
     if (mBackBufferWidth == 0) throw Error("The back buffer is not configured", 3600);
     backendReadPixels(pixels, width, height);
     noteCall(Call::DrawToPixels, width, height);
+}
+
+void Context3D::drawToBitmapData(BitmapData& destination) {
+    drawToPixels(destination.data(), destination.width(), destination.height());
 }
 
 }  // namespace runtime

@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/runtime/Context3DResource.h"
 #include "platform/runtime/EventDispatcher.h"
@@ -16,6 +17,7 @@
 
 namespace runtime {
 
+class BitmapData;
 class IndexBuffer3D;
 class Matrix3D;
 class Program3D;
@@ -61,10 +63,10 @@ public:
     // Clears the whole current target, whatever the scissor rectangle.
     void clear(double red = 0, double green = 0, double blue = 0, double alpha = 1, double depth = 1,
                uint32_t stencil = 0, uint32_t mask = 0xFFFFFFFFu);
-    void setDepthTest(bool depthMask, const std::string& passCompareMode);
-    void setCulling(const std::string& triangleFaceToCull);
+    void setDepthTest(bool depthMask, std::string_view passCompareMode);
+    void setCulling(std::string_view triangleFaceToCull);
     // Factor names of Context3DBlendFactor; any other name is an ArgumentError.
-    void setBlendFactors(const std::string& sourceFactor, const std::string& destinationFactor);
+    void setBlendFactors(std::string_view sourceFactor, std::string_view destinationFactor);
 
     void setRenderToBackBuffer();
     void setRenderToTexture(const std::shared_ptr<TextureBase>& texture, bool enableDepthAndStencil = false,
@@ -79,10 +81,10 @@ public:
     void setProgram(const std::shared_ptr<Program3D>& program);
     // Four values a register; numRegisters -1 takes all of data. The values stay set
     // for later draws and programs until overwritten.
-    void setProgramConstantsFromVector(const std::string& programType, int firstRegister,
+    void setProgramConstantsFromVector(std::string_view programType, int firstRegister,
                                        std::span<const double> data, int numRegisters = -1);
     // Four registers; transposed: register first + i = row i of the matrix.
-    void setProgramConstantsFromMatrix(const std::string& programType, int firstRegister, const Matrix3D& matrix,
+    void setProgramConstantsFromMatrix(std::string_view programType, int firstRegister, const Matrix3D& matrix,
                                        bool transposedMatrix = false);
 
     std::shared_ptr<VertexBuffer3D> createVertexBuffer(int numVertices, int data32PerVertex,
@@ -90,7 +92,7 @@ public:
     std::shared_ptr<IndexBuffer3D> createIndexBuffer(int numIndices, const std::string& bufferUsage = "staticDraw");
     // format: "float1" .. "float4"; a null buffer unbinds the attribute.
     void setVertexBufferAt(int index, const std::shared_ptr<VertexBuffer3D>& buffer, int bufferOffset = 0,
-                           const std::string& format = "float4");
+                           std::string_view format = "float4");
     void setTextureAt(int sampler, const std::shared_ptr<TextureBase>& texture);
     // numTriangles -1 draws every triangle from firstIndex. Checks that a program is
     // set, every attribute and sampler it reads is bound, no index reaches past a
@@ -110,6 +112,8 @@ public:
     // premultiplied ARGB words, rows top first); parts outside the back buffer are
     // left as they are.
     void drawToPixels(uint32_t* pixels, int width, int height);
+    // The same into a bitmap: its top-left part takes the back buffer.
+    void drawToBitmapData(BitmapData& destination);
 
     // The Stage3D that owns this context, or null.
     Stage3D* stage3D() const { return mOwner; }

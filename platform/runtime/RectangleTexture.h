@@ -5,6 +5,8 @@
 
 namespace runtime {
 
+class BitmapData;
+
 // A texture of any size, without mip levels.
 class RectangleTexture : public TextureBase {
 public:
@@ -13,6 +15,7 @@ public:
 
     // Premultiplied ARGB pixels of exactly the texture's size, rows top first.
     void uploadFromPixels(const uint32_t* premultipliedArgb, int width, int height);
+    void uploadFromBitmapData(const BitmapData& source);
 
 protected:
     using TextureBase::TextureBase;

@@ -3,7 +3,7 @@
 #include "platform/runtime/Context3D.h"
 #include "platform/runtime/Context3DConstants.h"
 #include "platform/runtime/Error.h"
-#include "platform/runtime/PendingCalls.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/gles/GlesContext3D.h"
 
 namespace runtime {
@@ -57,7 +57,7 @@ void Stage3D::schedule() {
     if (mPending) return;
     mPending = true;
     std::weak_ptr<Object> self = weak_from_this();
-    PendingCalls::post([self] {
+    EventLoop::instance().post([self] {
         if (auto o = self.lock()) static_cast<Stage3D*>(o.get())->create();
     });
 }
@@ -75,7 +75,7 @@ void Stage3D::create() {
     }
     if (!context) {
         ErrorEvent error(ErrorEvent::ERROR, "Context3D not available: " + failure, 3702);
-        dispatchNativeEvent(error);
+        dispatchEvent(error);
         return;
     }
     if (mContext && mContext != context) {
@@ -85,7 +85,7 @@ void Stage3D::create() {
     mContext = std::move(context);
     mContext->setOwner(this);
     Event created(Event::CONTEXT3D_CREATE);
-    dispatchNativeEvent(created);
+    dispatchEvent(created);
 }
 
 void Stage3D::contextLost(Context3D* context) {

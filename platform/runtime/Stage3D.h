@@ -1,6 +1,6 @@
 #pragma once
 // The runtime's GPU surface. requestContext3D answers on a later turn of the main
-// loop (PendingCalls): "context3DCreate" once context3D() is set, or an ErrorEvent
+// loop (EventLoop): "context3DCreate" once context3D() is set, or an ErrorEvent
 // "error" (id 3702) when no context can be made. A Stage3D must be held by a
 // shared_ptr, so that a pending answer can tell whether it still exists.
 #include <functional>

@@ -1,26 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 #include "platform/runtime/TextureBase.h"
 
 namespace runtime {
 
+class BitmapData;
 class ByteArray;
-
-// One level decoded from compressed texture data: ARGB words, rows top first.
-struct CompressedTextureLevel {
-    uint32_t level = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels;
-};
-
-// Decodes compressed texture data from `offset` into its levels; throws Error on bad
-// data. Installed by the code that owns the compressed format.
-using CompressedTextureDecoder =
-    std::function<std::vector<CompressedTextureLevel>(const ByteArray& data, uint32_t offset)>;
 
 // A power-of-two texture with a full chain of mip levels.
 class Texture : public TextureBase {
@@ -35,13 +21,15 @@ public:
     void uploadFromPixels(const uint32_t* premultipliedArgb, int sourceWidth, int sourceHeight,
                           uint32_t mipLevel = 0);
 
-    // Decodes the data with the installed decoder and uploads every level it holds.
-    // With async the upload is finished when "textureReady" is dispatched on this
-    // texture on a later turn of the main loop.
-    void uploadCompressedTextureFromByteArray(const ByteArray& data, uint32_t byteArrayOffset, bool async = false);
+    // The same from a bitmap (premultiplied storage), e.g. a canvas larger than the level.
+    void uploadFromBitmapData(const BitmapData& source, uint32_t miplevel = 0);
 
-    // Installs the decoder for compressed uploads; returns the previous one.
-    static CompressedTextureDecoder setCompressedTextureDecoder(CompressedTextureDecoder decoder);
+    // Decodes compressed texture (ATF) data with AtfDecoder and uploads every level it
+    // holds, as stored (straight alpha). The file's size must be the texture's; cube
+    // maps are refused. With async the upload is finished when "textureReady" is
+    // dispatched on this texture on a later turn of the main loop. Bad data throws
+    // Error "Invalid ATF data: ..." at once.
+    void uploadCompressedTextureFromByteArray(const ByteArray& data, uint32_t byteArrayOffset, bool async = false);
 
 protected:
     using TextureBase::TextureBase;

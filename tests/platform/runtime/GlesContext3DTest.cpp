@@ -10,7 +10,8 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/IndexBuffer3D.h"
 #include "platform/runtime/Matrix3D.h"
-#include "platform/runtime/PendingCalls.h"
+#include "platform/runtime/BitmapData.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Program3D.h"
 #include "platform/runtime/RectangleTexture.h"
 #include "platform/runtime/Stage3D.h"
@@ -156,6 +157,20 @@ TEST_F(GlesContext3DTest, QuadLandsOnTheTopRowsAndBlendsWithTheFactors) {
         EXPECT_TRUE(near(px[(H / 2) * W], 0xFF0000FF));
         EXPECT_TRUE(near(px[H * W - 1], 0xFF0000FF));
     }
+}
+
+TEST_F(GlesContext3DTest, ReadBackIntoABitmapGivesTheTopRowFirst) {
+    ctx->clear(0, 0, 0, 1);
+    ctx->setProgram(program(kQuadVertex, kQuadFragment));
+    auto vb = quad(0, 0, W, 1, 0.5, 0, 0, 0.5);
+    ctx->setVertexBufferAt(2, nullptr);
+    ctx->drawTriangles(indices);
+    BitmapData bitmap(W + 2, H - 2, true, 0xFF345678);
+    ctx->drawToBitmapData(bitmap);
+    const uint32_t* px = bitmap.data();
+    EXPECT_TRUE(near(px[0], 0x80800000));                 // premultiplied, as stored
+    EXPECT_TRUE(near(px[W + 2], 0xFF000000));             // second row
+    EXPECT_EQ(px[W], 0xFF345678u);                        // past the back buffer: untouched
 }
 
 TEST_F(GlesContext3DTest, AlphaConstantScalesTheVertexColour) {
@@ -337,14 +352,14 @@ TEST(GlesStage3D, SimulatedLossFreesTheObjectsAndDeliversANewContext) {
     } catch (const Error& e) {
         GTEST_SKIP() << "No OpenGL ES 3 context through EGL on this machine: " << e.what();
     }
-    PendingCalls::clear();
+    EventLoop::instance().reset();
     auto stage = std::make_shared<Stage3D>();
     stage->setContextFactory(Stage3D::headlessContextFactory());
     int created = 0;
     stage->addEventListener("context3DCreate", [&](Event*) { ++created; });
     stage->requestContext3D("auto", "baseline");
     EXPECT_EQ(stage->context3D(), nullptr);
-    PendingCalls::runPending();
+    EventLoop::instance().runPending();
     ASSERT_EQ(created, 1);
     auto first = stage->context3D();
     first->configureBackBuffer(4, 4, 0, false);
@@ -362,7 +377,7 @@ TEST(GlesStage3D, SimulatedLossFreesTheObjectsAndDeliversANewContext) {
     EXPECT_NO_THROW(texture->dispose());
     EXPECT_EQ(created, 1);
 
-    PendingCalls::runPending();
+    EventLoop::instance().runPending();
     ASSERT_EQ(created, 2);
     auto second = stage->context3D();
     ASSERT_NE(second, first);

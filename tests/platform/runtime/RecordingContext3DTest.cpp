@@ -9,7 +9,8 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/IndexBuffer3D.h"
 #include "platform/runtime/Matrix3D.h"
-#include "platform/runtime/PendingCalls.h"
+#include "platform/runtime/BitmapData.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Program3D.h"
 #include "platform/runtime/RecordingContext3D.h"
 #include "platform/runtime/RectangleTexture.h"
@@ -224,7 +225,7 @@ TEST_F(RecordingContext3DTest, RefusesWhatTheGpuCouldNotDo) {
              auto p = ctx.createProgram();
              p->upload(a.assemble("vertex", kImageVertex), a.assemble("fragment", kQuadFragment));
          }},
-        {"compressed upload without a decoder", [&] { texture->uploadCompressedTextureFromByteArray(ByteArray(), 0); }},
+        {"compressed upload of junk", [&] { texture->uploadCompressedTextureFromByteArray(ByteArray(std::vector<uint8_t>{'A', 'T', 'F'}), 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -253,35 +254,58 @@ TEST_F(RecordingContext3DTest, DisposedContextRefusesWorkAndItsObjectsGoQuietly)
     EXPECT_NO_THROW(ctx.dispose());
 }
 
-TEST_F(RecordingContext3DTest, CompressedUploadUsesTheInstalledDecoderAndReportsReadyLater) {
-    PendingCalls::clear();
-    auto previous = Texture::setCompressedTextureDecoder([](const ByteArray& data, uint32_t offset) {
-        if (data.length() - offset < 1) throw Error("empty");
-        std::vector<CompressedTextureLevel> levels;
-        for (uint32_t l = 0; l < 3; ++l) {
-            int side = 4 >> l;
-            levels.push_back({l, side, side, std::vector<uint32_t>(side * side, 0x11223344)});
+TEST_F(RecordingContext3DTest, CompressedUploadTakesEveryLevelAndReportsReadyLater) {
+    EventLoop::instance().reset();
+    // Raw DXT1, 4x4 with three levels, one block each; the block's top row is red.
+    const std::vector<uint8_t> block = {0x00, 0xF8, 0x1F, 0x00, 0x00, 0x55, 0xAA, 0xFF};
+    auto atf = [&](uint8_t log2) {
+        std::vector<uint8_t> out = {'A', 'T', 'F', 0, 0, 0, 3, log2, log2, static_cast<uint8_t>(log2 + 1)};
+        for (int level = 0; level <= log2; ++level) {
+            out.insert(out.end(), {0, 0, 8});
+            out.insert(out.end(), block.begin(), block.end());
+            out.insert(out.end(), {0, 0, 0, 0, 0, 0});  // no PVRTC, no ETC1
         }
-        return levels;
-    });
+        return out;
+    };
+    std::vector<uint8_t> bytes = {0xEE};  // the file starts at offset 1
+    auto file = atf(2);
+    bytes.insert(bytes.end(), file.begin(), file.end());
+    ByteArray data(bytes);
+
     int ready = 0;
     texture->addEventListener("textureReady", [&](Event* e) {
         ++ready;
         EXPECT_EQ(e->target(), texture.get());
     });
-    ByteArray data(std::vector<uint8_t>{1, 2, 3});
+    ctx.clearRecords();
     texture->uploadCompressedTextureFromByteArray(data, 1, true);
-    EXPECT_EQ(ctx.uploads().size(), 3u);
+    ASSERT_EQ(ctx.uploads().size(), 3u);
+    EXPECT_EQ(ctx.uploads()[0].pixels[0], 0xFFFF0000u);
+    EXPECT_EQ(ctx.uploads()[2].width, 1);
+    EXPECT_EQ(texture->levelsFilled(), 0b111u);
     EXPECT_EQ(ready, 0);
-    PendingCalls::runPending();
+    EventLoop::instance().runPending();
     EXPECT_EQ(ready, 1);
-    texture->uploadCompressedTextureFromByteArray(data, 0, false);
-    PendingCalls::runPending();
+    texture->uploadCompressedTextureFromByteArray(data, 1, false);
+    EventLoop::instance().runPending();
     EXPECT_EQ(ready, 1);
-    EXPECT_THROW(texture->uploadCompressedTextureFromByteArray(data, 3, false), Error);
-    EXPECT_THROW(texture->uploadCompressedTextureFromByteArray(data, 9, false), RangeError);
-    // Levels that do not match the texture are refused.
+
+    EXPECT_THROW(texture->uploadCompressedTextureFromByteArray(data, 0, false), Error);
+    EXPECT_THROW(texture->uploadCompressedTextureFromByteArray(data, 99, false), RangeError);
+    // A file of another size than the texture is refused.
     auto big = ctx.createTexture(8, 8, "compressed", false);
-    EXPECT_THROW(big->uploadCompressedTextureFromByteArray(data, 0, false), ArgumentError);
-    Texture::setCompressedTextureDecoder(previous);
+    EXPECT_THROW(big->uploadCompressedTextureFromByteArray(data, 1, false), ArgumentError);
+}
+
+TEST_F(RecordingContext3DTest, BitmapUploadsAndReadBackGoThroughBitmapData) {
+    BitmapData canvas(8, 4, true, 0xFF102030);
+    texture->uploadFromBitmapData(canvas, 1);  // 2x2 level from the top-left of the canvas
+    ASSERT_EQ(ctx.uploads().size(), 1u);
+    EXPECT_EQ(ctx.uploads()[0].pixels, std::vector<uint32_t>(4, 0xFF102030));
+    auto rect = ctx.createRectangleTexture(8, 4, "bgra", false);
+    rect->uploadFromBitmapData(canvas);
+    BitmapData small(3, 3, true, 0);
+    EXPECT_THROW(rect->uploadFromBitmapData(small), ArgumentError);
+    EXPECT_NO_THROW(ctx.drawToBitmapData(small));
+    EXPECT_EQ(ctx.calls().back().call, Context3D::Call::DrawToPixels);
 }
