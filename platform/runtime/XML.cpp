@@ -1,0 +1,46 @@
+#include "platform/runtime/XML.h"
+
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "platform/runtime/Error.h"
+
+namespace runtime {
+
+XML::XML(std::string_view text) : mDocument(std::make_unique<pugi::xml_document>()) {
+    if (text.size() > MAX_LENGTH) throw TypeError("XML document is larger than 16 MiB", 1090);
+    // Without parse_doctype a document type declaration, internal subset
+    // included, is skipped; pugixml never expands declared entities.
+    const unsigned options = pugi::parse_default & ~pugi::parse_doctype;
+    pugi::xml_parse_result result = mDocument->load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+    if (!result) throw TypeError(MALFORMED, 1090);
+    // pugixml also takes fragments; a document is exactly one element, with
+    // nothing but comments and processing instructions beside it.
+    int elements = 0;
+    for (pugi::xml_node node : mDocument->children()) {
+        if (node.type() == pugi::node_element) ++elements;
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) elements = 2;
+    }
+    if (elements != 1) throw TypeError(MALFORMED, 1090);
+}
+
+XML::~XML() = default;
+
+pugi::xml_node XML::root() const { return mDocument ? mDocument->document_element() : pugi::xml_node(); }
+
+std::string XML::localName() const {
+    std::string name = root().name();
+    size_t colon = name.find(':');
+    return colon == std::string::npos ? name : name.substr(colon + 1);
+}
+
+std::string XML::toXMLString() const {
+    if (!mDocument) return "";
+    std::ostringstream out;
+    root().print(out, "  ");
+    return out.str();
+}
+
+void XML::dispose() { mDocument.reset(); }
+
+}  // namespace runtime
