@@ -1,0 +1,15 @@
+#include "platform/runtime/Mouse.h"
+
+namespace runtime {
+
+namespace {
+std::string& currentCursor() {
+    static std::string cursor = MouseCursor::AUTO;
+    return cursor;
+}
+}  // namespace
+
+const std::string& Mouse::cursor() { return currentCursor(); }
+void Mouse::setCursor(const std::string& value) { currentCursor() = value; }
+
+}  // namespace runtime
