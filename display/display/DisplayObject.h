@@ -131,7 +131,6 @@ public:
 
     // A stage answers itself; everything else nullptr.
     virtual Stage* asStage() { return nullptr; }
-    virtual const Stage* asStage() const { return nullptr; }
 
     // Where "enterFrame" listeners are registered: the current engine's stage. The
     // engine sets it when it becomes current and clears it when it goes; without

@@ -60,9 +60,6 @@ public:
 class FakeStage : public DisplayObjectContainer, public engine::display::EnterFrameRegistry {
 public:
     engine::display::Stage* asStage() override { return reinterpret_cast<engine::display::Stage*>(this); }
-    const engine::display::Stage* asStage() const override {
-        return reinterpret_cast<const engine::display::Stage*>(this);
-    }
     void addEnterFrameListener(DisplayObject* object) override {
         if (std::find(enterFrameList.begin(), enterFrameList.end(), object) == enterFrameList.end())
             enterFrameList.push_back(object);
