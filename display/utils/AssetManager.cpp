@@ -1,0 +1,263 @@
+#include "display/utils/AssetManager.h"
+
+#include "display/core/Engine.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureAtlas.h"
+#include "display/utils/sortNames.h"
+#include "platform/runtime/ByteArray.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Sound.h"
+#include "platform/runtime/Trace.h"
+#include "platform/runtime/XML.h"
+
+namespace engine::utils {
+
+std::vector<std::string> AssetManager::sNames;
+
+AssetManager::AssetManager(double scaleFactor, bool useMipmaps)
+    : mScaleFactor(scaleFactor > 0 ? scaleFactor : core::Engine::contentScaleFactor()), mUseMipMaps(useMipmaps) {}
+
+AssetManager::~AssetManager() = default;
+
+void AssetManager::dispose() {
+    for (auto& [name, texture] : mTextures)
+        if (texture) texture->dispose();
+    for (auto& [name, atlas] : mAtlases)
+        if (atlas) atlas->dispose();
+}
+
+template <class Map>
+std::vector<std::string>& AssetManager::getDictionaryKeys(const Map& dictionary, const std::string& prefix,
+                                                          std::vector<std::string>& result) {
+    for (const auto& entry : dictionary)
+        if (hasNamePrefix(entry.first, prefix)) result.push_back(entry.first);
+    sortNamesCaseInsensitive(result);
+    return result;
+}
+
+template <class Map, class Value>
+void AssetManager::addAsset(Map& dictionary, const std::string& name, Value asset, const char* adding,
+                            const char* kind) {
+    log(std::string(adding) + " '" + name + "'");
+    auto it = dictionary.find(name);
+    if (it != dictionary.end()) {
+        log(std::string("Warning: name was already in use; the previous ") + kind + " will be replaced.");
+        it->second = std::move(asset);
+    } else {
+        dictionary.emplace(name, std::move(asset));
+    }
+}
+
+std::shared_ptr<textures::Texture> AssetManager::getTexture(const std::string& name) {
+    auto it = mTextures.find(name);
+    if (it != mTextures.end()) return it->second;
+    for (auto& [atlasName, atlas] : mAtlases) {
+        if (!atlas) continue;
+        if (auto texture = atlas->getTexture(name)) return texture;
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<textures::Texture>>& AssetManager::getTextures(
+    const std::string& prefix, std::vector<std::shared_ptr<textures::Texture>>& result) {
+    getTextureNames(prefix, sNames);
+    // By index: an overridden getTexture may list names itself and empty sNames.
+    for (size_t i = 0; i < sNames.size(); ++i) result.push_back(getTexture(sNames[i]));
+    sNames.clear();
+    return result;
+}
+
+std::vector<std::shared_ptr<textures::Texture>> AssetManager::getTextures(const std::string& prefix) {
+    std::vector<std::shared_ptr<textures::Texture>> result;
+    getTextures(prefix, result);
+    return result;
+}
+
+std::vector<std::string>& AssetManager::getTextureNames(const std::string& prefix, std::vector<std::string>& result) {
+    getDictionaryKeys(mTextures, prefix, result);
+    for (auto& [atlasName, atlas] : mAtlases)
+        if (atlas) atlas->getNames(prefix, result);
+    sortNamesCaseInsensitive(result);
+    return result;
+}
+
+std::vector<std::string> AssetManager::getTextureNames(const std::string& prefix) {
+    std::vector<std::string> result;
+    getTextureNames(prefix, result);
+    return result;
+}
+
+std::shared_ptr<textures::TextureAtlas> AssetManager::getTextureAtlas(const std::string& name) {
+    auto it = mAtlases.find(name);
+    return it == mAtlases.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<runtime::Sound> AssetManager::getSound(const std::string& name) {
+    auto it = mSounds.find(name);
+    return it == mSounds.end() ? nullptr : it->second;
+}
+
+std::vector<std::string>& AssetManager::getSoundNames(const std::string& prefix, std::vector<std::string>& result) {
+    return getDictionaryKeys(mSounds, prefix, result);
+}
+
+std::vector<std::string> AssetManager::getSoundNames(const std::string& prefix) {
+    std::vector<std::string> result;
+    getSoundNames(prefix, result);
+    return result;
+}
+
+std::shared_ptr<runtime::SoundChannel> AssetManager::playSound(const std::string& name, double startTime,
+                                                               int32_t loops,
+                                                               const runtime::SoundTransform* transform) {
+    auto it = mSounds.find(name);
+    if (it == mSounds.end() || !it->second) return nullptr;
+    return it->second->play(startTime, loops, transform);
+}
+
+std::shared_ptr<runtime::XML> AssetManager::getXml(const std::string& name) {
+    auto it = mXmls.find(name);
+    return it == mXmls.end() ? nullptr : it->second;
+}
+
+std::vector<std::string>& AssetManager::getXmlNames(const std::string& prefix, std::vector<std::string>& result) {
+    return getDictionaryKeys(mXmls, prefix, result);
+}
+
+std::vector<std::string> AssetManager::getXmlNames(const std::string& prefix) {
+    std::vector<std::string> result;
+    getXmlNames(prefix, result);
+    return result;
+}
+
+runtime::Value AssetManager::getObject(const std::string& name) {
+    auto it = mObjects.find(name);
+    return it == mObjects.end() ? runtime::Value::null() : it->second;
+}
+
+std::vector<std::string>& AssetManager::getObjectNames(const std::string& prefix, std::vector<std::string>& result) {
+    return getDictionaryKeys(mObjects, prefix, result);
+}
+
+std::vector<std::string> AssetManager::getObjectNames(const std::string& prefix) {
+    std::vector<std::string> result;
+    getObjectNames(prefix, result);
+    return result;
+}
+
+std::shared_ptr<runtime::ByteArray> AssetManager::getByteArray(const std::string& name) {
+    auto it = mByteArrays.find(name);
+    return it == mByteArrays.end() ? nullptr : it->second;
+}
+
+std::vector<std::string>& AssetManager::getByteArrayNames(const std::string& prefix,
+                                                          std::vector<std::string>& result) {
+    return getDictionaryKeys(mByteArrays, prefix, result);
+}
+
+std::vector<std::string> AssetManager::getByteArrayNames(const std::string& prefix) {
+    std::vector<std::string> result;
+    getByteArrayNames(prefix, result);
+    return result;
+}
+
+void AssetManager::addTexture(const std::string& name, std::shared_ptr<textures::Texture> texture) {
+    addAsset(mTextures, name, std::move(texture), "Adding texture", "texture");
+}
+
+void AssetManager::addTextureAtlas(const std::string& name, std::shared_ptr<textures::TextureAtlas> atlas) {
+    addAsset(mAtlases, name, std::move(atlas), "Adding texture atlas", "atlas");
+}
+
+void AssetManager::addSound(const std::string& name, std::shared_ptr<runtime::Sound> sound) {
+    addAsset(mSounds, name, std::move(sound), "Adding sound", "sound");
+}
+
+void AssetManager::addXml(const std::string& name, std::shared_ptr<runtime::XML> xml) {
+    addAsset(mXmls, name, std::move(xml), "Adding XML", "XML");
+}
+
+void AssetManager::addObject(const std::string& name, runtime::Value object) {
+    addAsset(mObjects, name, std::move(object), "Adding object", "object");
+}
+
+void AssetManager::addByteArray(const std::string& name, std::shared_ptr<runtime::ByteArray> byteArray) {
+    addAsset(mByteArrays, name, std::move(byteArray), "Adding byte array", "byte array");
+}
+
+void AssetManager::removeTexture(const std::string& name, bool dispose) {
+    log("Removing texture '" + name + "'");
+    auto it = mTextures.find(name);
+    if (it == mTextures.end()) return;
+    std::shared_ptr<textures::Texture> texture = std::move(it->second);
+    mTextures.erase(it);
+    if (dispose && texture) texture->dispose();
+}
+
+void AssetManager::removeTextureAtlas(const std::string& name, bool dispose) {
+    log("Removing texture atlas '" + name + "'");
+    auto it = mAtlases.find(name);
+    if (it == mAtlases.end()) return;
+    std::shared_ptr<textures::TextureAtlas> atlas = std::move(it->second);
+    mAtlases.erase(it);
+    if (dispose && atlas) atlas->dispose();
+}
+
+void AssetManager::removeSound(const std::string& name) {
+    log("Removing sound '" + name + "'");
+    mSounds.erase(name);
+}
+
+void AssetManager::removeXml(const std::string& name, bool dispose) {
+    log("Removing xml '" + name + "'");
+    auto it = mXmls.find(name);
+    if (it == mXmls.end()) return;
+    std::shared_ptr<runtime::XML> xml = std::move(it->second);
+    mXmls.erase(it);
+    if (dispose && xml) xml->dispose();
+}
+
+void AssetManager::removeObject(const std::string& name) {
+    log("Removing object '" + name + "'");
+    mObjects.erase(name);
+}
+
+void AssetManager::removeByteArray(const std::string& name, bool dispose) {
+    log("Removing byte array '" + name + "'");
+    auto it = mByteArrays.find(name);
+    if (it == mByteArrays.end()) return;
+    std::shared_ptr<runtime::ByteArray> bytes = std::move(it->second);
+    mByteArrays.erase(it);
+    if (dispose && bytes) bytes->clear();
+}
+
+void AssetManager::purgeQueue() {
+    mIsLoading = false;
+    mQueue.clear();
+    if (mTimeoutID != 0) runtime::clearTimeout(mTimeoutID);
+    mTimeoutID = 0;
+}
+
+void AssetManager::purge() {
+    log("Purging all assets, emptying queue");
+    purgeQueue();
+    // Taken out first: a dispose that reaches back into the manager sees the new, empty maps.
+    auto textures = std::move(mTextures);
+    auto atlases = std::move(mAtlases);
+    mTextures = {};
+    mAtlases = {};
+    mSounds = {};
+    mXmls = {};
+    mObjects = {};
+    mByteArrays = {};
+    for (auto& [name, texture] : textures)
+        if (texture) texture->dispose();
+    for (auto& [name, atlas] : atlases)
+        if (atlas) atlas->dispose();
+}
+
+void AssetManager::log(const std::string& message) {
+    if (mVerbose) runtime::trace("[AssetManager] " + message);
+}
+
+}  // namespace engine::utils

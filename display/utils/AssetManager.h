@@ -1,0 +1,139 @@
+#pragma once
+// Assets kept by name: textures, texture atlases, sounds, XML documents, loosely
+// typed objects and byte arrays, each kind in a map of its own (names are
+// case-sensitive; one name may denote a texture and a sound at once). The
+// manager owns its textures and atlases. Listing follows the atlas rule: the
+// names that begin with a prefix, sorted ignoring case.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/events/EventDispatcher.h"
+#include "platform/runtime/Value.h"
+
+namespace runtime {
+class ByteArray;
+class Sound;
+class SoundChannel;
+struct SoundTransform;
+class XML;
+}  // namespace runtime
+namespace engine::textures {
+class Texture;
+class TextureAtlas;
+}  // namespace engine::textures
+
+namespace engine::utils {
+
+class AssetManager : public events::EventDispatcher {
+public:
+    // One entry of the loading queue.
+    struct QueuedAsset {
+        std::string name;
+        runtime::Value asset;
+    };
+
+    // A scale factor that is not above 0 (NaN too) takes the engine's content scale factor.
+    explicit AssetManager(double scaleFactor = 1, bool useMipmaps = false);
+    ~AssetManager() override;
+
+    // Disposes every texture and atlas; the maps stay as they are.
+    virtual void dispose();
+
+    // A stand-alone texture, else the first atlas (in name order) with such a
+    // region (a new sub-texture per call); nullptr when none has it.
+    virtual std::shared_ptr<textures::Texture> getTexture(const std::string& name);
+    virtual std::vector<std::shared_ptr<textures::Texture>>& getTextures(
+        const std::string& prefix, std::vector<std::shared_ptr<textures::Texture>>& result);
+    std::vector<std::shared_ptr<textures::Texture>> getTextures(const std::string& prefix = "");
+    // Stand-alone texture names and atlas region names together, duplicates kept.
+    virtual std::vector<std::string>& getTextureNames(const std::string& prefix, std::vector<std::string>& result);
+    std::vector<std::string> getTextureNames(const std::string& prefix = "");
+    virtual std::shared_ptr<textures::TextureAtlas> getTextureAtlas(const std::string& name);
+    virtual std::shared_ptr<runtime::Sound> getSound(const std::string& name);
+    virtual std::vector<std::string>& getSoundNames(const std::string& prefix, std::vector<std::string>& result);
+    std::vector<std::string> getSoundNames(const std::string& prefix = "");
+    // nullptr when there is no such sound (or no free channel).
+    virtual std::shared_ptr<runtime::SoundChannel> playSound(const std::string& name, double startTime = 0,
+                                                             int32_t loops = 0,
+                                                             const runtime::SoundTransform* transform = nullptr);
+    virtual std::shared_ptr<runtime::XML> getXml(const std::string& name);
+    virtual std::vector<std::string>& getXmlNames(const std::string& prefix, std::vector<std::string>& result);
+    std::vector<std::string> getXmlNames(const std::string& prefix = "");
+    // null when absent.
+    virtual runtime::Value getObject(const std::string& name);
+    virtual std::vector<std::string>& getObjectNames(const std::string& prefix, std::vector<std::string>& result);
+    std::vector<std::string> getObjectNames(const std::string& prefix = "");
+    virtual std::shared_ptr<runtime::ByteArray> getByteArray(const std::string& name);
+    virtual std::vector<std::string>& getByteArrayNames(const std::string& prefix, std::vector<std::string>& result);
+    std::vector<std::string> getByteArrayNames(const std::string& prefix = "");
+
+    // An asset added under a name in use replaces the old one, which is not disposed.
+    virtual void addTexture(const std::string& name, std::shared_ptr<textures::Texture> texture);
+    virtual void addTextureAtlas(const std::string& name, std::shared_ptr<textures::TextureAtlas> atlas);
+    virtual void addSound(const std::string& name, std::shared_ptr<runtime::Sound> sound);
+    virtual void addXml(const std::string& name, std::shared_ptr<runtime::XML> xml);
+    virtual void addObject(const std::string& name, runtime::Value object);
+    virtual void addByteArray(const std::string& name, std::shared_ptr<runtime::ByteArray> byteArray);
+
+    // With dispose: the texture or atlas is disposed, the XML document freed, the bytes cleared.
+    virtual void removeTexture(const std::string& name, bool dispose = true);
+    virtual void removeTextureAtlas(const std::string& name, bool dispose = true);
+    virtual void removeSound(const std::string& name);
+    virtual void removeXml(const std::string& name, bool dispose = true);
+    virtual void removeObject(const std::string& name);
+    virtual void removeByteArray(const std::string& name, bool dispose = true);
+
+    // Stops loading: empties the queue and cancels the pending step.
+    virtual void purgeQueue();
+    // Stops loading, disposes every texture and atlas and empties every map.
+    virtual void purge();
+
+    size_t numQueuedAssets() const { return mQueue.size(); }
+    bool isLoading() const { return mIsLoading; }
+    bool verbose() const { return mVerbose; }
+    void setVerbose(bool value) { mVerbose = value; }
+    bool useMipMaps() const { return mUseMipMaps; }
+    void setUseMipMaps(bool value) { mUseMipMaps = value; }
+    double scaleFactor() const { return mScaleFactor; }
+    void setScaleFactor(double value) { mScaleFactor = value; }
+    bool checkPolicyFile() const { return mCheckPolicyFile; }
+    void setCheckPolicyFile(bool value) { mCheckPolicyFile = value; }
+
+    std::string className() const override { return "AssetManager"; }
+
+protected:
+    // One "[AssetManager] <message>" line on the trace output while verbose.
+    virtual void log(const std::string& message);
+    std::vector<QueuedAsset>& queue() { return mQueue; }
+
+    double mScaleFactor;
+    bool mUseMipMaps;
+    bool mCheckPolicyFile = false;
+    bool mVerbose = false;
+    int32_t mNumLostTextures = 0;
+    int32_t mNumRestoredTextures = 0;
+    std::vector<QueuedAsset> mQueue;
+    bool mIsLoading = false;
+    uint32_t mTimeoutID = 0;
+
+private:
+    template <class Map>
+    static std::vector<std::string>& getDictionaryKeys(const Map& dictionary, const std::string& prefix,
+                                                       std::vector<std::string>& result);
+    template <class Map, class Value>
+    void addAsset(Map& dictionary, const std::string& name, Value asset, const char* adding, const char* kind);
+
+    std::map<std::string, std::shared_ptr<textures::Texture>> mTextures;
+    std::map<std::string, std::shared_ptr<textures::TextureAtlas>> mAtlases;
+    std::map<std::string, std::shared_ptr<runtime::Sound>> mSounds;
+    std::map<std::string, std::shared_ptr<runtime::XML>> mXmls;
+    std::map<std::string, runtime::Value> mObjects;
+    std::map<std::string, std::shared_ptr<runtime::ByteArray>> mByteArrays;
+
+    static std::vector<std::string> sNames;
+};
+
+}  // namespace engine::utils
