@@ -37,6 +37,8 @@ struct AtlasCase {
     runtime::Rectangle frame;
 };
 
+void PrintTo(const AtlasCase& c, std::ostream* os) { *os << c.name << " at scale " << c.scale; }
+
 class TextureAtlasScaleTest : public ::testing::TestWithParam<AtlasCase> {};
 
 TEST_P(TextureAtlasScaleTest, RegionsAndFramesAreInPointsOfTheAtlasTexture) {

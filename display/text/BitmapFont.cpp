@@ -1,0 +1,322 @@
+#include "display/text/BitmapFont.h"
+
+#include <algorithm>
+#include <cmath>
+#include <pugixml.hpp>
+
+#include "display/display/Image.h"
+#include "display/display/QuadBatch.h"
+#include "display/display/Sprite.h"
+#include "display/text/BitmapChar.h"
+#include "display/text/MiniBitmapFont.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureSmoothing.h"
+#include "display/utils/HAlign.h"
+#include "display/utils/VAlign.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Trace.h"
+#include "platform/runtime/XML.h"
+
+namespace engine::text {
+
+namespace {
+
+constexpr int32_t CHAR_SPACE = 32;
+constexpr int32_t CHAR_TAB = 9;
+constexpr int32_t CHAR_NEWLINE = 10;
+constexpr int32_t CHAR_CARRIAGE_RETURN = 13;
+
+// UTF-8 to UTF-16 code units into `out` (reused); malformed bytes become U+FFFD.
+void toUtf16(const std::string& text, std::u16string& out) {
+    out.clear();
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        uint32_t c = *p;
+        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0 || end - p <= extra) {
+            out.push_back(0xFFFD);
+            ++p;
+            continue;
+        }
+        uint32_t code = extra == 0 ? c : c & (0x3F >> extra);
+        bool valid = true;
+        for (int k = 1; k <= extra; ++k) {
+            if ((p[k] & 0xC0) != 0x80) {
+                valid = false;
+                break;
+            }
+            code = (code << 6) | (p[k] & 0x3F);
+        }
+        static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (!valid || code < kMin[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            out.push_back(0xFFFD);
+            ++p;
+            continue;
+        }
+        p += extra + 1;
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(code));
+        }
+    }
+}
+
+double number(const pugi::xml_node& node, const char* attribute) {
+    return runtime::parseFloat(node.attribute(attribute).value());
+}
+
+int32_t integer(const pugi::xml_node& node, const char* attribute) {
+    return runtime::toInt32(runtime::parseInt(node.attribute(attribute).value()));
+}
+
+int32_t alignOffset(const std::string& align, const char* far, double space) {
+    if (align == far) return runtime::toInt32(space);
+    if (align == "center") return runtime::toInt32(space / 2);
+    return 0;
+}
+
+}  // namespace
+
+BitmapFont::BitmapFont(std::shared_ptr<textures::Texture> texture, const runtime::XML* fontXml) {
+    if (!texture && !fontXml) {
+        texture = MiniBitmapFont::texture();
+        fontXml = &MiniBitmapFont::xml();
+    }
+    mTexture = std::move(texture);
+    mHelperImage = std::make_shared<display::Image>(mTexture);
+    if (fontXml) parseFontXml(*fontXml);
+}
+
+BitmapFont::~BitmapFont() = default;
+
+void BitmapFont::dispose() {
+    if (mTexture) mTexture->dispose();
+}
+
+void BitmapFont::parseFontXml(const runtime::XML& fontXml) {
+    const double scale = mTexture->scale();
+    const runtime::Rectangle frame = mTexture->frame();
+    pugi::xml_node root = fontXml.root();
+    pugi::xml_node info = root.child("info");
+    pugi::xml_node common = root.child("common");
+
+    mName = info.attribute("face").value();
+    mSize = number(info, "size") / scale;
+    mLineHeight = number(common, "lineHeight") / scale;
+    mBaseline = number(common, "base") / scale;
+
+    if (std::string_view(info.attribute("smooth").value()) == "0") setSmoothing(textures::TextureSmoothing::NONE);
+
+    if (mSize <= 0) {
+        runtime::trace("[Engine] Warning: invalid font size in '" + mName + "' font.");
+        mSize = mSize == 0.0 ? 16.0 : -mSize;
+    }
+
+    for (pugi::xml_node charElement : root.child("chars").children("char")) {
+        int32_t id = integer(charElement, "id");
+        double xOffset = number(charElement, "xoffset") / scale;
+        double yOffset = number(charElement, "yoffset") / scale;
+        double xAdvance = number(charElement, "xadvance") / scale;
+        runtime::Rectangle region(number(charElement, "x") / scale + frame.x,
+                                  number(charElement, "y") / scale + frame.y, number(charElement, "width") / scale,
+                                  number(charElement, "height") / scale);
+        auto texture = textures::Texture::fromTexture(mTexture, region);
+        addChar(id, std::make_shared<BitmapChar>(id, std::move(texture), xOffset, yOffset, xAdvance));
+    }
+
+    for (pugi::xml_node kerning : root.child("kernings").children("kerning")) {
+        int32_t first = integer(kerning, "first");
+        int32_t second = integer(kerning, "second");
+        double amount = number(kerning, "amount") / scale;
+        if (BitmapChar* glyph = getChar(second)) glyph->addKerning(first, amount);
+    }
+}
+
+BitmapChar* BitmapFont::getChar(int32_t charID) const {
+    auto it = mChars.find(charID);
+    return it == mChars.end() ? nullptr : it->second.get();
+}
+
+void BitmapFont::addChar(int32_t charID, std::shared_ptr<BitmapChar> bitmapChar) {
+    mChars[charID] = std::move(bitmapChar);
+}
+
+std::shared_ptr<display::Sprite> BitmapFont::createSprite(double width, double height, const std::string& text,
+                                                          double fontSize, uint32_t color, const std::string& hAlign,
+                                                          const std::string& vAlign, bool autoScale, bool kerning) {
+    const auto& locations = arrangeChars(width, height, text, fontSize, hAlign, vAlign, autoScale, kerning);
+    auto sprite = std::make_shared<display::Sprite>();
+    for (CharLocation* location : locations) {
+        auto image = location->char_->createImage();
+        image->setX(location->x);
+        image->setY(location->y);
+        image->setScaleX(location->scale);
+        image->setScaleY(location->scale);
+        image->setColor(color);
+        sprite->addChild(image);
+    }
+    return sprite;
+}
+
+void BitmapFont::fillQuadBatch(display::QuadBatch& quadBatch, double width, double height, const std::string& text,
+                               double fontSize, uint32_t color, const std::string& hAlign,
+                               const std::string& vAlign, bool autoScale, bool kerning) {
+    const auto& locations = arrangeChars(width, height, text, fontSize, hAlign, vAlign, autoScale, kerning);
+    mHelperImage->setColor(color);
+    if (locations.size() > static_cast<size_t>(MAX_QUAD_GLYPHS))
+        throw runtime::ArgumentError("Bitmap Font text is limited to 8192 characters.");
+    for (CharLocation* location : locations) {
+        mHelperImage->setTexture(location->char_->texture());
+        mHelperImage->readjustSize();
+        mHelperImage->setX(location->x);
+        mHelperImage->setY(location->y);
+        mHelperImage->setScaleY(location->scale);
+        mHelperImage->setScaleX(location->scale);
+        quadBatch.addImage(*mHelperImage, 1.0, nullptr, nullptr);
+    }
+}
+
+std::unique_ptr<CharLocation> BitmapFont::takeLocation(BitmapChar* bitmapChar) {
+    if (mCharLocationPool.empty()) return std::make_unique<CharLocation>(bitmapChar);
+    std::unique_ptr<CharLocation> location = std::move(mCharLocationPool.back());
+    mCharLocationPool.pop_back();
+    location->char_ = bitmapChar;
+    return location;
+}
+
+BitmapFont::Line& BitmapFont::lineAt(size_t index) {
+    if (index >= mLines.size()) mLines.resize(index + 1);
+    mLines[index].clear();
+    return mLines[index];
+}
+
+const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double height, const std::string& text,
+                                                           double fontSize, const std::string& hAlign,
+                                                           const std::string& vAlign, bool autoScale, bool kerning) {
+    mResult.clear();
+    if (text.empty()) return mResult;
+    toUtf16(text, mUnits);
+    const int32_t numChars = static_cast<int32_t>(mUnits.size());
+
+    if (fontSize < 0) fontSize *= -mSize;
+
+    size_t numLines = 0;
+    double scale = 1, containerWidth = 0, containerHeight = 0, currentY = 0;
+    for (;;) {
+        bool finished = false;
+        scale = fontSize / mSize;
+        containerWidth = width / scale;
+        containerHeight = height / scale;
+        // Locations left from the previous pass are released here.
+        for (Line& line : mLines) line.clear();
+        numLines = 0;
+
+        if (mLineHeight <= containerHeight) {
+            int32_t lastWhiteSpace = -1;
+            int32_t lastCharID = -1;
+            double currentX = 0;
+            currentY = 0;
+            Line* currentLine = &lineAt(0);
+
+            for (int32_t i = 0; i < numChars; ++i) {
+                bool lineFull = false;
+                const int32_t charID = mUnits[static_cast<size_t>(i)];
+                BitmapChar* bitmapChar = getChar(charID);
+
+                if (charID == CHAR_NEWLINE || charID == CHAR_CARRIAGE_RETURN) {
+                    lineFull = true;
+                } else if (!bitmapChar) {
+                    runtime::trace("[Engine] Missing character: " + std::to_string(charID));
+                } else {
+                    if (charID == CHAR_SPACE || charID == CHAR_TAB) lastWhiteSpace = i;
+                    if (kerning) currentX += bitmapChar->getKerning(lastCharID);
+
+                    std::unique_ptr<CharLocation> location = takeLocation(bitmapChar);
+                    location->x = currentX + bitmapChar->xOffset();
+                    location->y = currentY + bitmapChar->yOffset();
+                    const double right = location->x + bitmapChar->width();
+                    currentLine->push_back(std::move(location));
+
+                    currentX += bitmapChar->xAdvance();
+                    lastCharID = charID;
+
+                    if (right > containerWidth) {
+                        // Take the word back (or this glyph alone when the line has no break).
+                        const int32_t numCharsToRemove = lastWhiteSpace == -1 ? 1 : i - lastWhiteSpace;
+                        const size_t removeCount =
+                            std::min(static_cast<size_t>(numCharsToRemove), currentLine->size());
+                        currentLine->resize(currentLine->size() - removeCount);
+                        if (currentLine->empty()) break;
+                        i -= numCharsToRemove;
+                        lineFull = true;
+                    }
+                }
+
+                if (i == numChars - 1) {
+                    ++numLines;
+                    finished = true;
+                } else if (lineFull) {
+                    Line& fullLine = mLines[numLines++];
+                    if (lastWhiteSpace == i && !fullLine.empty()) fullLine.pop_back();
+                    if (currentY + 2 * mLineHeight <= containerHeight) {
+                        currentLine = &lineAt(numLines);
+                        currentX = 0;
+                        currentY += mLineHeight;
+                        lastWhiteSpace = -1;
+                        lastCharID = -1;
+                    } else {
+                        break;
+                    }
+                }
+            }
+        }
+
+        if (autoScale && !finished && fontSize > 3) {
+            const double next = fontSize - 1;
+            if (next == fontSize) break;  // infinite, or too large for a step of one to change it
+            if (!(mLineHeight <= containerHeight) && mLineHeight > 0) {
+                // Not even one line fits: skip the sizes that cannot fit either,
+                // stopping short of the first that might and of the smallest size.
+                const double fits = mSize * height / mLineHeight;
+                double steps = std::floor(fontSize - fits) - 1;
+                steps = std::min(steps, std::ceil(fontSize - 3) - 1);
+                if (steps >= 1) fontSize -= steps;
+            }
+            fontSize -= 1;
+            continue;
+        }
+        break;
+    }
+
+    const double bottom = currentY + mLineHeight;
+    const int32_t yOffset = alignOffset(vAlign, utils::VAlign::BOTTOM, containerHeight - bottom);
+
+    for (size_t l = 0; l < numLines; ++l) {
+        Line& line = mLines[l];
+        if (line.empty()) continue;
+        const CharLocation& last = *line.back();
+        const double right = last.x - last.char_->xOffset() + last.char_->xAdvance();
+        const int32_t xOffset = alignOffset(hAlign, utils::HAlign::RIGHT, containerWidth - right);
+
+        for (std::unique_ptr<CharLocation>& location : line) {
+            location->x = scale * (location->x + xOffset);
+            location->y = scale * (location->y + yOffset);
+            location->scale = scale;
+            if (location->char_->width() > 0 && location->char_->height() > 0) mResult.push_back(location.get());
+            mCharLocationPool.push_back(std::move(location));
+        }
+        line.clear();
+    }
+    return mResult;
+}
+
+const std::string& BitmapFont::smoothing() const { return mHelperImage->smoothing(); }
+
+void BitmapFont::setSmoothing(const std::string& value) { mHelperImage->setSmoothing(value); }
+
+}  // namespace engine::text

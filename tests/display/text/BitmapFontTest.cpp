@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "display/display/Image.h"
+#include "display/display/Sprite.h"
+#include "display/text/BitmapChar.h"
+#include "display/text/BitmapFont.h"
+#include "display/textures/SubTexture.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Trace.h"
+#include "platform/runtime/XML.h"
+#include "tests/display/support/FakeTexture.h"
+
+namespace {
+
+using engine::text::BitmapChar;
+using engine::text::BitmapFont;
+using engine::text::CharLocation;
+using testdisplay::FakeTexture;
+
+// Letters: 8 x 10 glyphs at xoffset 1, yoffset 2, advancing 10. Space and tab:
+// no area, advancing 5. "W" is 40 wide. "V" after "A" moves 4 back.
+const char* kFontXml = R"(<font>
+  <info face="Test Font" size="10" smooth="1"/>
+  <common lineHeight="12" base="9" scaleW="256" scaleH="256" pages="1"/>
+  <pages><page id="0" file="test.png"/></pages>
+  <chars count="12">
+    <char id="97" x="0" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+    <char id="98" x="10" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+    <char id="99" x="20" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+    <char id="100" x="30" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+    <char id="101" x="40" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+    <char id="102" x="50" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+    <char id="0x41" x="60" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+    <char id="86" x="70" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+    <char id="87" x="80" y="0" width="40" height="10" xoffset="0" yoffset="2" xadvance="42"/>
+    <char id="32" x="0" y="20" width="0" height="0" xoffset="0" yoffset="0" xadvance="5"/>
+    <char id="9" x="0" y="20" width="0" height="0" xoffset="0" yoffset="0" xadvance="5"/>
+  </chars>
+  <kernings count="2">
+    <kerning first="65" second="86" amount="-4"/>
+    <kerning first="65" second="1234" amount="-9"/>
+  </kernings>
+</font>)";
+
+std::shared_ptr<BitmapFont> makeFont(double scale = 1, const char* xml = kFontXml) {
+    runtime::XML descriptor(xml);
+    return std::make_shared<BitmapFont>(std::make_shared<FakeTexture>(256 / scale, 256 / scale, scale), &descriptor);
+}
+
+// "a@1,2 b@11,2": the glyphs of a layout with their positions.
+std::string describe(const std::vector<CharLocation*>& locations) {
+    std::ostringstream out;
+    for (const CharLocation* location : locations) {
+        if (out.tellp() > 0) out << ' ';
+        out << static_cast<char>(location->char_->charID()) << '@' << location->x << ',' << location->y;
+    }
+    return out.str();
+}
+
+class TraceCapture {
+public:
+    TraceCapture() { mPrevious = runtime::setTraceHandler([this](const std::string& l) { lines.push_back(l); }); }
+    ~TraceCapture() { runtime::setTraceHandler(mPrevious); }
+    std::vector<std::string> lines;
+
+private:
+    runtime::TraceHandler mPrevious;
+};
+
+struct LayoutCase {
+    const char* what;
+    const char* text;
+    double width, height, fontSize;
+    const char* hAlign;
+    const char* vAlign;
+    bool autoScale, kerning;
+    const char* expected;
+    double scale;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.what; }
+
+class BitmapFontLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(BitmapFontLayoutTest, PlacesTheGlyphs) {
+    const LayoutCase& c = GetParam();
+    auto font = makeFont();
+    TraceCapture trace;
+    const auto& locations =
+        font->arrangeChars(c.width, c.height, c.text, c.fontSize, c.hAlign, c.vAlign, c.autoScale, c.kerning);
+    EXPECT_EQ(describe(locations), c.expected) << c.what;
+    for (const CharLocation* location : locations) EXPECT_DOUBLE_EQ(location->scale, c.scale) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BitmapFontLayoutTest,
+    ::testing::Values(
+        LayoutCase{"one line", "ab", 100, 100, -1, "left", "top", false, true, "a@1,2 b@11,2", 1},
+        LayoutCase{"native size given in points", "ab", 100, 100, 10, "left", "top", false, true, "a@1,2 b@11,2", 1},
+        LayoutCase{"twice the native size", "ab", 100, 100, -2, "left", "top", false, true, "a@2,4 b@22,4", 2},
+        LayoutCase{"a word that overflows goes to the next line without its space", "abc def", 50, 100, -1, "left",
+                   "top", false, true, "a@1,2 b@11,2 c@21,2 d@1,14 e@11,14 f@21,14", 1},
+        LayoutCase{"a tab breaks like a space", "ab\tcd", 30, 100, -1, "left", "top", false, true,
+                   "a@1,2 b@11,2 c@1,14 d@11,14", 1},
+        LayoutCase{"a word longer than the box breaks between characters", "abcdef", 35, 100, -1, "left", "top",
+                   false, true, "a@1,2 b@11,2 c@21,2 d@1,14 e@11,14 f@21,14", 1},
+        LayoutCase{"a glyph wider than the box ends the layout at its line", "aWb", 35, 100, -1, "left", "top",
+                   false, true, "a@1,2", 1},
+        LayoutCase{"two line feeds leave an empty line", "a\n\nb", 100, 100, -1, "left", "top", false, true,
+                   "a@1,2 b@1,26", 1},
+        LayoutCase{"carriage return and line feed break twice", "a\r\nb", 100, 100, -1, "left", "top", false, true,
+                   "a@1,2 b@1,26", 1},
+        LayoutCase{"a final line feed adds no line", "ab\n", 100, 100, -1, "left", "bottom", false, true,
+                   "a@1,90 b@11,90", 1},
+        LayoutCase{"lines that do not fit are cut off", "a\nb\nc", 100, 30, -1, "left", "top", false, true,
+                   "a@1,2 b@1,14", 1},
+        LayoutCase{"kerning moves the glyph and the rest of the line", "AVa", 100, 100, -1, "left", "top", false,
+                   true, "A@1,2 V@7,2 a@17,2", 1},
+        LayoutCase{"no kerning when off", "AVa", 100, 100, -1, "left", "top", false, false, "A@1,2 V@11,2 a@21,2",
+                   1},
+        LayoutCase{"the first glyph of a line is never kerned", "A\nV", 100, 100, -1, "left", "top", false, true,
+                   "A@1,2 V@1,14", 1},
+        LayoutCase{"centring truncates the offsets", "a", 21, 22.5, -1, "center", "center", false, true, "a@6,7",
+                   1},
+        LayoutCase{"centring truncates toward zero", "ab", 19, 100, -1, "center", "top", false, true,
+                   "a@1,2 b@11,2", 1},
+        LayoutCase{"a wrapped line is aligned without the space it broke at", "abc def", 50, 100, -1, "right", "top",
+                   false, true, "a@21,2 b@31,2 c@41,2 d@21,14 e@31,14 f@41,14", 1},
+        LayoutCase{"right alignment", "ab", 100, 100, -1, "right", "bottom", false, true, "a@81,90 b@91,90", 1},
+        LayoutCase{"right alignment counts a space kept before a line feed", "a \nb", 100, 100, -1, "right", "top",
+                   false, true, "a@86,2 b@91,14", 1},
+        LayoutCase{"an unknown alignment name aligns left and top", "a", 100, 100, -1, "middle", "Bottom", false,
+                   true, "a@1,2", 1},
+        LayoutCase{"no auto-scale: a box lower than a line shows nothing", "a", 100, 10, -1, "left", "top", false,
+                   true, "", 1},
+        LayoutCase{"auto-scale shrinks until one line fits", "a", 100, 10, -1, "left", "top", true, true,
+                   "a@0.8,1.6", 0.8},
+        LayoutCase{"auto-scale shrinks until the text fits one line", "abcdef", 35, 12, -1, "left", "top", true,
+                   true, "a@0.5,1 b@5.5,1 c@10.5,1 d@15.5,1 e@20.5,1 f@25.5,1", 0.5},
+        LayoutCase{"auto-scale stops at size 3", "a", 100, 1, -1, "left", "top", true, true, "", 1},
+        LayoutCase{"a character without a glyph is skipped", "a\xE2\x98\x83"
+                                                             "b",
+                   100, 100, -1, "left", "top", false, true, "a@1,2 b@11,2", 1},
+        LayoutCase{"spaces advance but are not in the result", "a  b", 100, 100, -1, "left", "top", false, true,
+                   "a@1,2 b@21,2", 1}));
+
+TEST(BitmapFontTest, AutoScaleOfHugeOrInfiniteSizesEnds) {
+    auto font = makeFont();
+    const auto& huge = font->arrangeChars(100, 10, "a", 1e12, "left", "top", true, true);
+    ASSERT_EQ(huge.size(), 1u);
+    EXPECT_DOUBLE_EQ(huge[0]->scale, 0.8);
+    EXPECT_TRUE(font->arrangeChars(100, 10, "a", INFINITY, "left", "top", true, true).empty());
+}
+
+TEST(BitmapFontTest, MissingCharactersAreReportedOncePerOccurrenceAndPass) {
+    auto font = makeFont();
+    TraceCapture trace;
+    font->arrangeChars(100, 100, "x\xE4\xB8\xADx", -1, "left", "top", false, true);
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"[Engine] Missing character: 120",
+                                                     "[Engine] Missing character: 20013",
+                                                     "[Engine] Missing character: 120"}));
+    trace.lines.clear();
+    font->arrangeChars(100, 10, "x", -1, "left", "top", true, true);  // sizes 10, 9 do not fit; 8 does
+    EXPECT_EQ(trace.lines.size(), 1u);
+}
+
+TEST(BitmapFontTest, PlacedGlyphsAreReusedFromOneLayoutToTheNext) {
+    auto font = makeFont();
+    EXPECT_TRUE(font->arrangeChars(100, 100, "", -1).empty());
+    EXPECT_EQ(font->numPooledLocations(), 0u);
+    font->arrangeChars(100, 100, "abc", -1);
+    EXPECT_EQ(font->numPooledLocations(), 3u);
+    font->arrangeChars(100, 100, "cab", -1);
+    EXPECT_EQ(font->numPooledLocations(), 3u);
+    font->arrangeChars(100, 100, "", -1);
+    EXPECT_EQ(font->numPooledLocations(), 3u);
+}
+
+TEST(BitmapFontTest, ReadsTheDescriptor) {
+    TraceCapture trace;
+    auto font = makeFont();
+    EXPECT_EQ(font->name(), "Test Font");
+    EXPECT_EQ(font->size(), 10);
+    EXPECT_EQ(font->lineHeight(), 12);
+    EXPECT_EQ(font->baseline(), 9);
+    EXPECT_EQ(font->smoothing(), "bilinear");
+    BitmapChar* a = font->getChar('A');  // id given in hexadecimal
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->width(), 8);
+    EXPECT_EQ(a->height(), 10);
+    EXPECT_EQ(font->getChar('V')->getKerning('A'), -4);
+    EXPECT_EQ(font->getChar('V')->getKerning('a'), 0);
+    EXPECT_EQ(font->getChar(1234), nullptr);  // its kerning pair was dropped
+    EXPECT_TRUE(trace.lines.empty());
+}
+
+TEST(BitmapFontTest, DescriptorValuesAreDividedByTheTextureScale) {
+    auto font = makeFont(2);
+    EXPECT_EQ(font->size(), 5);
+    EXPECT_EQ(font->lineHeight(), 6);
+    EXPECT_EQ(font->baseline(), 4.5);
+    BitmapChar* w = font->getChar('W');
+    EXPECT_EQ(w->xAdvance(), 21);
+    EXPECT_EQ(w->yOffset(), 1);
+    EXPECT_EQ(w->width(), 20);
+    EXPECT_EQ(w->height(), 5);
+    EXPECT_EQ(font->getChar('V')->getKerning('A'), -2);
+    // Laid out at the native size, the glyphs keep their points.
+    EXPECT_EQ(describe(font->arrangeChars(100, 100, "ab", -1, "left", "top")), "a@0.5,1 b@5.5,1");
+}
+
+TEST(BitmapFontTest, GlyphRegionsAreShiftedByTheFrameOfTheFontTexture) {
+    runtime::XML descriptor(kFontXml);
+    auto sheet = std::make_shared<FakeTexture>(512, 512);
+    // The font is a trimmed region of an atlas: drawn 3 and 5 points in from its frame.
+    auto fontTexture = engine::textures::Texture::fromTexture(sheet, runtime::Rectangle(100, 200, 256, 256),
+                                                              runtime::Rectangle(-3, -5, 260, 262));
+    BitmapFont font(fontTexture, &descriptor);
+    auto* glyph = dynamic_cast<engine::textures::SubTexture*>(font.getChar('b')->texture().get());
+    ASSERT_NE(glyph, nullptr);
+    runtime::Rectangle clip = glyph->clipping();
+    EXPECT_DOUBLE_EQ(clip.x * 256, 10 - 3);
+    EXPECT_DOUBLE_EQ(clip.y * 256, 0 - 5);
+}
+
+struct SizeCase {
+    const char* size;
+    double expected;
+    bool warns;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << "size " << c.size; }
+
+class BitmapFontSizeTest : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(BitmapFontSizeTest, AnInvalidSizeIsMendedWithAWarning) {
+    const SizeCase& c = GetParam();
+    std::string xml = std::string("<font><info face=\"odd\" size=\"") + c.size + "\" smooth=\"0\"/></font>";
+    TraceCapture trace;
+    auto font = makeFont(1, xml.c_str());
+    EXPECT_EQ(font->size(), c.expected);
+    EXPECT_EQ(font->smoothing(), "none");
+    EXPECT_EQ(font->getChar('a'), nullptr);
+    std::vector<std::string> expected;
+    if (c.warns) expected.push_back("[Engine] Warning: invalid font size in 'odd' font.");
+    EXPECT_EQ(trace.lines, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BitmapFontSizeTest,
+                         ::testing::Values(SizeCase{"12", 12, false}, SizeCase{"0", 16, true},
+                                           SizeCase{"-24", 24, true}, SizeCase{" 9.5pt", 9.5, false}));
+
+TEST(BitmapFontTest, ANullTextureIsRefusedWhenADescriptorIsGiven) {
+    runtime::XML descriptor(kFontXml);
+    try {
+        BitmapFont font(nullptr, &descriptor);
+        FAIL() << "no error";
+    } catch (const runtime::ArgumentError& e) {
+        EXPECT_STREQ(e.what(), "Texture cannot be null");
+    }
+}
+
+TEST(BitmapFontTest, CreateSpriteMakesOneColouredImagePerVisibleGlyph) {
+    auto font = makeFont();
+    auto sprite = font->createSprite(100, 100, "a b", -2, 0xFF0000, "left", "top");
+    ASSERT_EQ(sprite->numChildren(), 2);
+    auto* second = dynamic_cast<engine::display::Image*>(sprite->getChildAt(1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->x(), 32);  // (15 + 1) x 2
+    EXPECT_EQ(second->y(), 4);
+    EXPECT_EQ(second->scaleX(), 2);
+    EXPECT_EQ(second->color(), 0xFF0000u);
+    EXPECT_EQ(second->texture(), font->getChar('b')->texture());
+}
+
+TEST(BitmapFontTest, DisposeDisposesTheFontTexture) {
+    runtime::XML descriptor(kFontXml);
+    auto texture = std::make_shared<FakeTexture>(256, 256);
+    BitmapFont font(texture, &descriptor);
+    font.dispose();
+    EXPECT_EQ(texture->disposeCount, 1);
+}
+
+}  // namespace
