@@ -191,8 +191,17 @@ std::unique_ptr<CharLocation> BitmapFont::takeLocation(BitmapChar* bitmapChar) {
 
 BitmapFont::Line& BitmapFont::lineAt(size_t index) {
     if (index >= mLines.size()) mLines.resize(index + 1);
-    mLines[index].clear();
-    return mLines[index];
+    Line& line = mLines[index];
+    releaseLocations(line, line.size());
+    return line;
+}
+
+void BitmapFont::releaseLocations(Line& line, size_t count) {
+    count = std::min(count, line.size());
+    for (size_t k = 0; k < count; ++k) {
+        mCharLocationPool.push_back(std::move(line.back()));
+        line.pop_back();
+    }
 }
 
 const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double height, const std::string& text,
@@ -212,8 +221,8 @@ const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double 
         scale = fontSize / mSize;
         containerWidth = width / scale;
         containerHeight = height / scale;
-        // Locations left from the previous pass are released here.
-        for (Line& line : mLines) line.clear();
+        // Locations of an abandoned pass go back to the pool.
+        for (Line& line : mLines) releaseLocations(line, line.size());
         numLines = 0;
 
         if (mLineHeight <= containerHeight) {
@@ -248,9 +257,8 @@ const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double 
                     if (right > containerWidth) {
                         // Take the word back (or this glyph alone when the line has no break).
                         const int32_t numCharsToRemove = lastWhiteSpace == -1 ? 1 : i - lastWhiteSpace;
-                        const size_t removeCount =
-                            std::min(static_cast<size_t>(numCharsToRemove), currentLine->size());
-                        currentLine->resize(currentLine->size() - removeCount);
+                        releaseLocations(*currentLine,
+                                         std::min(static_cast<size_t>(numCharsToRemove), currentLine->size()));
                         if (currentLine->empty()) break;
                         i -= numCharsToRemove;
                         lineFull = true;
@@ -262,7 +270,7 @@ const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double 
                     finished = true;
                 } else if (lineFull) {
                     Line& fullLine = mLines[numLines++];
-                    if (lastWhiteSpace == i && !fullLine.empty()) fullLine.pop_back();
+                    if (lastWhiteSpace == i) releaseLocations(fullLine, 1);
                     if (currentY + 2 * mLineHeight <= containerHeight) {
                         currentLine = &lineAt(numLines);
                         currentX = 0;

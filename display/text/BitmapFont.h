@@ -3,7 +3,8 @@
 // BMFont XML format. It lays a string out in a box (explicit breaks, breaks at
 // spaces and tabs, kerning, shrinking until the text fits, alignment) and emits
 // the glyphs into a quad batch or as a sprite of images. Placed glyphs come from
-// a pool, so a layout is valid only until the next layout on the same font.
+// a pool (every location goes back to it, also those of lines taken back and of
+// abandoned passes), so a layout is valid only until the next layout on the same font.
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -85,6 +86,7 @@ public:
     const std::string& smoothing() const;
     void setSmoothing(const std::string& value);
     const std::shared_ptr<textures::Texture>& texture() const { return mTexture; }
+    // Placed glyphs free for reuse.
     size_t numPooledLocations() const { return mCharLocationPool.size(); }
 
     std::string className() const override { return "BitmapFont"; }
@@ -95,6 +97,8 @@ private:
     void parseFontXml(const runtime::XML& fontXml);
     std::unique_ptr<CharLocation> takeLocation(BitmapChar* bitmapChar);
     Line& lineAt(size_t index);
+    // Moves the last `count` locations of `line` into the pool.
+    void releaseLocations(Line& line, size_t count);
 
     std::shared_ptr<textures::Texture> mTexture;
     std::unordered_map<int32_t, std::shared_ptr<BitmapChar>> mChars;

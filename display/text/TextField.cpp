@@ -1,0 +1,504 @@
+#include "display/text/TextField.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "display/core/Engine.h"
+#include "display/display/Image.h"
+#include "display/display/Quad.h"
+#include "display/display/QuadBatch.h"
+#include "display/display/Sprite.h"
+#include "display/errors/Errors.h"
+#include "display/events/Event.h"
+#include "display/text/BitmapFont.h"
+#include "display/text/TextFieldAutoSize.h"
+#include "display/textures/ConcreteTexture.h"
+#include "display/textures/Texture.h"
+#include "display/utils/HAlign.h"
+#include "display/utils/VAlign.h"
+#include "platform/runtime/BitmapData.h"
+#include "platform/runtime/Context3D.h"
+#include "platform/runtime/Context3DConstants.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Matrix.h"
+#include "platform/runtime/TextField.h"
+#include "platform/runtime/TextFormat.h"
+#include "platform/runtime/Trace.h"
+
+namespace engine::text {
+
+namespace {
+
+constexpr const char* BITMAP_FONT_DATA_NAME = "engine.display.TextField.BitmapFonts";
+constexpr double UNBOUNDED = 2147483647.0;
+
+// The per-context registry of bitmap fonts, keyed by lower-case name.
+class FontRegistry : public runtime::Object {
+public:
+    std::map<std::string, std::shared_ptr<BitmapFont>> fonts;
+    std::string className() const override { return "FontRegistry"; }
+};
+
+std::map<std::string, std::shared_ptr<BitmapFont>>& bitmapFonts() {
+    core::Engine* engine = core::Engine::current();
+    if (!engine) throw errors::MissingContextError();
+    runtime::Value& entry = engine->contextData()[BITMAP_FONT_DATA_NAME];
+    auto registry = entry.as<FontRegistry>();
+    if (!registry) {
+        registry = std::make_shared<FontRegistry>();
+        entry = runtime::Value(registry);
+    }
+    return registry->fonts;
+}
+
+std::string toLowerCase(std::string name) {
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return name;
+}
+
+// One native text field renders every device-font field.
+runtime::TextField& nativeTextField() {
+    static const std::shared_ptr<runtime::TextField> sNativeTextField = std::make_shared<runtime::TextField>();
+    return *sNativeTextField;
+}
+
+// Measured text (or a huge field) can ask for more pixels than a texture may
+// hold: the bitmap is cut to the largest size a bitmap and a GPU texture allow,
+// and the text beyond it is not shown.
+constexpr int64_t MAX_TEXT_SIDE = std::min<int64_t>(runtime::Context3D::MAX_TEXTURE_SIZE, runtime::BitmapData::MAX_SIDE);
+
+bool clampBitmapSize(int64_t& width, int64_t& height) {
+    const int64_t w = width, h = height;
+    width = std::clamp<int64_t>(width, 1, MAX_TEXT_SIDE);
+    height = std::clamp<int64_t>(height, 1, MAX_TEXT_SIDE);
+    if (width * height > runtime::BitmapData::MAX_PIXELS) height = runtime::BitmapData::MAX_PIXELS / width;
+    return width != w || height != h;
+}
+
+int64_t truncatedSize(double value) {
+    if (!(value >= 1)) return 1;  // NaN too
+    if (value >= 1e15) return static_cast<int64_t>(1e15);
+    return static_cast<int64_t>(value);
+}
+
+}  // namespace
+
+TextField::TextField(int32_t width, int32_t height, const std::string& text, const std::string& fontName,
+                     double fontSize, uint32_t color, bool bold)
+    : mFontSize(fontSize), mColor(color), mText(text), mBold(bold) {
+    TextField::setFontName(fontName);
+    mHitArea = std::make_shared<display::Quad>(width, height);
+    mHitArea->setAlpha(0.0);
+    addChild(mHitArea);
+    addEventListener(events::Event::FLATTEN, events::EventListener(this, &TextField::onFlatten));
+}
+
+TextField::~TextField() = default;
+
+void TextField::dispose() {
+    removeEventListener(events::Event::FLATTEN, events::EventListener(this, &TextField::onFlatten));
+    if (mImage && mImage->texture()) mImage->texture()->dispose();
+    if (mQuadBatch) mQuadBatch->dispose();
+    DisplayObjectContainer::dispose();
+}
+
+void TextField::onFlatten() {
+    if (mRequiresRedraw) redraw();
+}
+
+runtime::Rectangle& TextField::getBounds(const DisplayObject* targetSpace, runtime::Rectangle& result) const {
+    // The contents are rebuilt lazily, also from a query.
+    if (mRequiresRedraw) const_cast<TextField*>(this)->redraw();
+    return mHitArea->getBounds(targetSpace, result);
+}
+
+void TextField::render(core::RenderSupport& support, double parentAlpha) {
+    if (mRequiresRedraw) redraw();
+    DisplayObjectContainer::render(support, parentAlpha);
+}
+
+void TextField::setWidth(double value) {
+    mHitArea->setWidth(value);
+    mRequiresRedraw = true;
+}
+
+void TextField::setHeight(double value) {
+    mHitArea->setHeight(value);
+    mRequiresRedraw = true;
+}
+
+void TextField::redraw() {
+    if (!mRequiresRedraw) return;
+    if (mIsRenderedText)
+        createRenderedContents();
+    else
+        createComposedContents();
+    updateBorder();
+    mRequiresRedraw = false;
+}
+
+void TextField::createRenderedContents() {
+    if (mQuadBatch) {
+        mQuadBatch->removeFromParent(true);
+        mQuadBatch = nullptr;
+    }
+    if (!mTextBounds) mTextBounds = runtime::Rectangle();
+
+    const double scale = core::Engine::contentScaleFactor();
+    std::shared_ptr<runtime::BitmapData> bitmap = renderText(scale, *mTextBounds);
+    const char* format = runtime::Context3DTextureFormat::HAS_BGRA_PACKED ? "bgraPacked4444" : "bgra";
+
+    mHitArea->setWidth(bitmap->width() / scale);
+    mHitArea->setHeight(bitmap->height() / scale);
+
+    std::shared_ptr<textures::Texture> texture = textures::Texture::fromBitmapData(bitmap, false, false, scale, format);
+    if (textures::ConcreteTexture* root = texture->root()) {
+        // The restore renders the text again from the field as it is then; the
+        // bitmap of this rendering is not kept for it.
+        auto self = std::weak_ptr<TextField>(std::static_pointer_cast<TextField>(shared_from_this()));
+        root->setOnRestore([self, root, scale] {
+            auto field = self.lock();
+            if (!field) return;
+            if (!field->mTextBounds) field->mTextBounds = runtime::Rectangle();
+            std::shared_ptr<runtime::BitmapData> restored = field->renderText(scale, *field->mTextBounds);
+            root->uploadBitmapData(*restored);
+            restored->dispose();
+        });
+    }
+    bitmap->dispose();
+
+    if (!mImage) {
+        mImage = std::make_shared<display::Image>(texture);
+        mImage->setTouchable(false);
+        addChild(mImage);
+    } else {
+        if (mImage->texture()) mImage->texture()->dispose();
+        mImage->setTexture(texture);
+        mImage->readjustSize();
+    }
+}
+
+std::shared_ptr<runtime::BitmapData> TextField::renderText(double scale, runtime::Rectangle& resultTextBounds) {
+    double width = mHitArea->width() * scale;
+    double height = mHitArea->height() * scale;
+    std::string hAlign = mHAlign;
+    std::string vAlign = mVAlign;
+    if (isHorizontalAutoSize()) {
+        width = UNBOUNDED;
+        hAlign = utils::HAlign::LEFT;
+    }
+    if (isVerticalAutoSize()) {
+        height = UNBOUNDED;
+        vAlign = utils::VAlign::TOP;
+    }
+
+    runtime::TextFormat textFormat(mFontName, mFontSize * scale, mColor, mBold, mItalic, mUnderline, hAlign);
+    textFormat.kerning = mKerning;
+
+    runtime::TextField& textField = nativeTextField();
+    textField.setDefaultTextFormat(textFormat);
+    textField.setWidth(width);
+    textField.setHeight(height);
+    textField.antiAliasType = "advanced";
+    textField.selectable = false;
+    textField.setMultiline(true);
+    textField.setWordWrap(true);
+    textField.setText(mText);
+    textField.setEmbedFonts(true);
+    textField.filters = mNativeFilters;
+
+    // An embedded font of that name first, a device font otherwise.
+    if (textField.textWidth() == 0.0 || textField.textHeight() == 0.0) textField.setEmbedFonts(false);
+
+    formatText(textField, textFormat);
+
+    if (mAutoScale) autoScaleNativeTextField(textField);
+
+    const double textWidth = textField.textWidth();
+    const double textHeight = textField.textHeight();
+
+    if (isHorizontalAutoSize()) textField.setWidth(width = std::ceil(textWidth + 5));
+    if (isVerticalAutoSize()) textField.setHeight(height = std::ceil(textHeight + 4));
+
+    if (width < 1) width = 1;
+    if (height < 1) height = 1;
+
+    double xOffset = 0.0;
+    if (hAlign == utils::HAlign::LEFT)
+        xOffset = 2;
+    else if (hAlign == utils::HAlign::CENTER)
+        xOffset = (width - textWidth) / 2.0;
+    else if (hAlign == utils::HAlign::RIGHT)
+        xOffset = width - textWidth - 2;
+
+    double yOffset = 0.0;
+    if (vAlign == utils::VAlign::TOP)
+        yOffset = 2;
+    else if (vAlign == utils::VAlign::CENTER)
+        yOffset = (height - textHeight) / 2.0;
+    else if (vAlign == utils::VAlign::BOTTOM)
+        yOffset = height - textHeight - 2;
+
+    int64_t bitmapWidth = truncatedSize(width);
+    int64_t bitmapHeight = truncatedSize(height);
+    if (clampBitmapSize(bitmapWidth, bitmapHeight)) {
+        runtime::trace("[Engine] Warning: text is larger than a texture may be; it is cut to " +
+                       std::to_string(bitmapWidth) + " x " + std::to_string(bitmapHeight) + " pixels.");
+    }
+    auto bitmap = std::make_shared<runtime::BitmapData>(static_cast<int32_t>(bitmapWidth),
+                                                        static_cast<int32_t>(bitmapHeight), true, 0);
+
+    // The native field aligns horizontally itself; the vertical alignment is this shift.
+    runtime::Matrix drawMatrix(1, 0, 0, 1, 0, std::trunc(yOffset) - 2);
+    bitmap->draw(textField, &drawMatrix);
+    textField.setText("");
+
+    resultTextBounds.setTo(xOffset / scale, yOffset / scale, textWidth / scale, textHeight / scale);
+    return bitmap;
+}
+
+void TextField::autoScaleNativeTextField(runtime::TextField& textField) {
+    double size = textField.defaultTextFormat().size;
+    const int32_t maxHeight = runtime::toInt32(textField.boxHeight() - 4);
+    const int32_t maxWidth = runtime::toInt32(textField.boxWidth() - 4);
+
+    while (textField.textWidth() > maxWidth || textField.textHeight() > maxHeight) {
+        if (size <= 4 || size - 1 == size) break;  // the second: infinite sizes never shrink
+        runtime::TextFormat format = textField.defaultTextFormat();
+        format.size = size;
+        textField.setTextFormat(format, -1, -1);
+        size -= 1;
+    }
+}
+
+void TextField::createComposedContents() {
+    if (mImage) {
+        std::shared_ptr<textures::Texture> texture = mImage->texture();
+        mImage->removeFromParent(true);
+        if (texture) texture->dispose();
+        mImage = nullptr;
+    }
+
+    if (!mQuadBatch) {
+        mQuadBatch = std::make_shared<display::QuadBatch>();
+        mQuadBatch->setTouchable(false);
+        addChild(mQuadBatch);
+    } else {
+        mQuadBatch->reset();
+    }
+
+    std::shared_ptr<BitmapFont> bitmapFont = getBitmapFont(mFontName);
+    if (!bitmapFont) throw runtime::Error("Bitmap font not registered: " + mFontName);
+
+    double width = mHitArea->width();
+    double height = mHitArea->height();
+    std::string hAlign = mHAlign;
+    std::string vAlign = mVAlign;
+    if (isHorizontalAutoSize()) {
+        width = UNBOUNDED;
+        hAlign = utils::HAlign::LEFT;
+    }
+    if (isVerticalAutoSize()) {
+        height = UNBOUNDED;
+        vAlign = utils::VAlign::TOP;
+    }
+    bitmapFont->fillQuadBatch(*mQuadBatch, width, height, mText, mFontSize, mColor, hAlign, vAlign, mAutoScale,
+                              mKerning);
+    mQuadBatch->setBatchable(mBatchable);
+
+    if (mAutoSize != TextFieldAutoSize::NONE) {
+        if (!mTextBounds) mTextBounds = runtime::Rectangle();
+        mQuadBatch->getBounds(mQuadBatch.get(), *mTextBounds);
+        if (isHorizontalAutoSize()) mHitArea->setWidth(mTextBounds->x + mTextBounds->width);
+        if (isVerticalAutoSize()) mHitArea->setHeight(mTextBounds->y + mTextBounds->height);
+    } else {
+        mTextBounds.reset();
+    }
+}
+
+void TextField::updateBorder() {
+    if (!mBorder) return;
+    const double width = mHitArea->width();
+    const double height = mHitArea->height();
+    auto* topLine = static_cast<display::Quad*>(mBorder->getChildAt(0));
+    auto* rightLine = static_cast<display::Quad*>(mBorder->getChildAt(1));
+    auto* bottomLine = static_cast<display::Quad*>(mBorder->getChildAt(2));
+    auto* leftLine = static_cast<display::Quad*>(mBorder->getChildAt(3));
+
+    topLine->setWidth(width);
+    topLine->setHeight(1);
+    bottomLine->setWidth(width);
+    bottomLine->setHeight(1);
+    leftLine->setWidth(1);
+    leftLine->setHeight(height);
+    rightLine->setWidth(1);
+    rightLine->setHeight(height);
+    rightLine->setX(width - 1);
+    bottomLine->setY(height - 1);
+    topLine->setColor(mColor);
+    rightLine->setColor(mColor);
+    bottomLine->setColor(mColor);
+    leftLine->setColor(mColor);
+}
+
+bool TextField::isHorizontalAutoSize() const {
+    return mAutoSize == TextFieldAutoSize::HORIZONTAL || mAutoSize == TextFieldAutoSize::BOTH_DIRECTIONS;
+}
+
+bool TextField::isVerticalAutoSize() const {
+    return mAutoSize == TextFieldAutoSize::VERTICAL || mAutoSize == TextFieldAutoSize::BOTH_DIRECTIONS;
+}
+
+runtime::Rectangle TextField::textBounds() {
+    if (mRequiresRedraw) redraw();
+    if (!mTextBounds) {
+        mTextBounds = runtime::Rectangle();
+        if (mQuadBatch) mQuadBatch->getBounds(mQuadBatch.get(), *mTextBounds);
+    }
+    return *mTextBounds;
+}
+
+void TextField::setText(const std::string& value) {
+    if (mText != value) {
+        mText = value;
+        mRequiresRedraw = true;
+    }
+}
+
+void TextField::setFontName(const std::string& value) {
+    if (mFontNameSet && value == mFontName) return;
+    if (value == BitmapFont::MINI && bitmapFonts().count(BitmapFont::MINI) == 0)
+        registerBitmapFont(std::make_shared<BitmapFont>());
+    mFontName = value;
+    mFontNameSet = true;
+    mRequiresRedraw = true;
+    mIsRenderedText = getBitmapFont(value) == nullptr;
+}
+
+void TextField::setFontSize(double value) {
+    // Compared as the runtime does: NaN never equals, so setting NaN always marks.
+    if (mFontSize != value) {
+        mFontSize = value;
+        mRequiresRedraw = true;
+    }
+}
+
+void TextField::setColor(uint32_t value) {
+    if (mColor != value) {
+        mColor = value;
+        mRequiresRedraw = true;
+    }
+}
+
+void TextField::setHAlign(const std::string& value) {
+    if (!utils::HAlign::isValid(value)) throw runtime::ArgumentError("Invalid horizontal align: " + value);
+    if (mHAlign != value) {
+        mHAlign = value;
+        mRequiresRedraw = true;
+    }
+}
+
+void TextField::setVAlign(const std::string& value) {
+    if (!utils::VAlign::isValid(value)) throw runtime::ArgumentError("Invalid vertical align: " + value);
+    if (mVAlign != value) {
+        mVAlign = value;
+        mRequiresRedraw = true;
+    }
+}
+
+void TextField::setBorder(bool value) {
+    if (value && !mBorder) {
+        mBorder = std::make_shared<display::Sprite>();
+        addChild(mBorder);
+        for (int i = 0; i < 4; ++i) mBorder->addChild(std::make_shared<display::Quad>(1.0, 1.0));
+        updateBorder();
+    } else if (!value && mBorder) {
+        mBorder->removeFromParent(true);
+        mBorder = nullptr;
+    }
+}
+
+void TextField::setBold(bool value) {
+    if (mBold != value) {
+        mBold = value;
+        mRequiresRedraw = true;
+    }
+}
+
+void TextField::setItalic(bool value) {
+    if (mItalic != value) {
+        mItalic = value;
+        mRequiresRedraw = true;
+    }
+}
+
+void TextField::setUnderline(bool value) {
+    if (mUnderline != value) {
+        mUnderline = value;
+        mRequiresRedraw = true;
+    }
+}
+
+void TextField::setKerning(bool value) {
+    if (mKerning != value) {
+        mKerning = value;
+        mRequiresRedraw = true;
+    }
+}
+
+void TextField::setAutoScale(bool value) {
+    if (mAutoScale != value) {
+        mAutoScale = value;
+        mRequiresRedraw = true;
+    }
+}
+
+void TextField::setAutoSize(const std::string& value) {
+    if (mAutoSize != value) {
+        mAutoSize = value;
+        mRequiresRedraw = true;
+    }
+}
+
+void TextField::setBatchable(bool value) {
+    mBatchable = value;
+    if (mQuadBatch) mQuadBatch->setBatchable(value);
+}
+
+void TextField::setNativeFilters(const runtime::Value& value) {
+    if (!mIsRenderedText)
+        throw runtime::Error("The TextField.nativeFilters property cannot be used on Bitmap fonts.");
+    std::shared_ptr<runtime::Array> filters = value.getArray();
+    if (!filters)
+        throw runtime::TypeError("Error #1009: Cannot access a property or method of a null object reference.", 1009);
+    mNativeFilters = runtime::Value::array(*filters);
+    mRequiresRedraw = true;
+}
+
+std::string TextField::registerBitmapFont(std::shared_ptr<BitmapFont> bitmapFont,
+                                          const std::optional<std::string>& name) {
+    if (!bitmapFont) throw runtime::ArgumentError("Bitmap font cannot be null");
+    std::string fontName = name ? *name : bitmapFont->name();
+    bitmapFonts()[toLowerCase(fontName)] = std::move(bitmapFont);
+    return fontName;
+}
+
+void TextField::unregisterBitmapFont(const std::string& name, bool dispose) {
+    auto& fonts = bitmapFonts();
+    auto it = fonts.find(toLowerCase(name));
+    if (it == fonts.end()) return;
+    std::shared_ptr<BitmapFont> font = std::move(it->second);
+    fonts.erase(it);
+    if (dispose && font) font->dispose();
+}
+
+std::shared_ptr<BitmapFont> TextField::getBitmapFont(const std::string& name) {
+    auto& fonts = bitmapFonts();
+    auto it = fonts.find(toLowerCase(name));
+    return it == fonts.end() ? nullptr : it->second;
+}
+
+}  // namespace engine::text

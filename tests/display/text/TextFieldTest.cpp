@@ -1,0 +1,414 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "display/display/Image.h"
+#include "display/display/Quad.h"
+#include "display/display/QuadBatch.h"
+#include "display/display/Sprite.h"
+#include "display/errors/Errors.h"
+#include "display/events/Event.h"
+#include "display/text/BitmapFont.h"
+#include "display/text/TextField.h"
+#include "display/text/TextFieldAutoSize.h"
+#include "display/textures/ConcreteTexture.h"
+#include "display/textures/Texture.h"
+#include "display/utils/HAlign.h"
+#include "display/utils/VAlign.h"
+#include "display/utils/VertexData.h"
+#include "platform/runtime/BitmapData.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/FontEngine.h"
+#include "platform/runtime/TextureBase.h"
+#include "platform/runtime/Trace.h"
+#include "platform/runtime/XML.h"
+#include "tests/display/support/EngineFixture.h"
+#include "tests/display/support/FakeTexture.h"
+
+namespace runtime {
+void PrintTo(const Rectangle& r, std::ostream* os) {
+    *os << "(" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")";
+}
+}  // namespace runtime
+
+namespace {
+
+using engine::display::Quad;
+using engine::display::Sprite;
+using engine::text::BitmapFont;
+using engine::text::TextField;
+using runtime::Rectangle;
+using testdisplay::FakeTexture;
+
+// Letters a to f: 8 x 10 at xoffset 1, yoffset 2, advancing 10; a space advances 5.
+const char* kFontXml = R"(<font><info face="Square" size="10"/><common lineHeight="12" base="9"/><chars>
+  <char id="97" x="0" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+  <char id="98" x="10" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+  <char id="99" x="20" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+  <char id="100" x="30" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+  <char id="101" x="40" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+  <char id="102" x="50" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+  <char id="32" x="0" y="20" width="0" height="0" xoffset="0" yoffset="0" xadvance="5"/>
+</chars></font>)";
+
+class TextFieldTest : public testdisplay::EngineFixture {
+protected:
+    void SetUp() override {
+        previousFonts = runtime::FontEngine::setCurrent(std::make_shared<runtime::FixedMetricsFontEngine>());
+        previousTrace = runtime::setTraceHandler([this](const std::string& l) { traceLines.push_back(l); });
+        startEngine();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        runtime::FontEngine::setCurrent(previousFonts);
+        runtime::setTraceHandler(previousTrace);
+    }
+
+    std::shared_ptr<FakeTexture> fontTexture = std::make_shared<FakeTexture>(256, 256);
+    std::shared_ptr<BitmapFont> squareFont() {
+        runtime::XML descriptor(kFontXml);
+        return std::make_shared<BitmapFont>(fontTexture, &descriptor);
+    }
+
+    std::shared_ptr<runtime::FontEngine> previousFonts;
+    runtime::TraceHandler previousTrace;
+    std::vector<std::string> traceLines;
+};
+
+TEST_F(TextFieldTest, TheNameMiniRegistersTheBuiltInFontOnFirstUse) {
+    auto capitals = std::make_shared<TextField>(100, 20, "hi", "MINI");
+    EXPECT_EQ(TextField::getBitmapFont("mini"), nullptr);
+    EXPECT_TRUE(capitals->isRenderedText());
+
+    auto field = std::make_shared<TextField>(100, 20, "hi", "mini");
+    auto mini = TextField::getBitmapFont("MiNi");
+    ASSERT_NE(mini, nullptr);
+    EXPECT_EQ(mini->name(), "mini");
+    EXPECT_FALSE(field->isRenderedText());
+
+    auto later = std::make_shared<TextField>(100, 20, "hi", "MINI");
+    EXPECT_FALSE(later->isRenderedText());
+    std::make_shared<TextField>(100, 20, "again", "mini");
+    EXPECT_EQ(TextField::getBitmapFont("mini"), mini);  // registered once
+}
+
+TEST_F(TextFieldTest, TheRegistryStoresFontsUnderLowerCaseNames) {
+    auto font = squareFont();
+    EXPECT_EQ(TextField::registerBitmapFont(font), "Square");
+    EXPECT_EQ(TextField::registerBitmapFont(font, std::string("MyFont")), "MyFont");
+    EXPECT_EQ(TextField::getBitmapFont("square"), font);
+    EXPECT_EQ(TextField::getBitmapFont("MYFONT"), font);
+
+    TextField::unregisterBitmapFont("MyFont", false);
+    EXPECT_EQ(TextField::getBitmapFont("myfont"), nullptr);
+    EXPECT_EQ(fontTexture->disposeCount, 0);
+    TextField::unregisterBitmapFont("SQUARE");
+    EXPECT_EQ(TextField::getBitmapFont("square"), nullptr);
+    EXPECT_EQ(fontTexture->disposeCount, 1);
+    TextField::unregisterBitmapFont("nothing");
+}
+
+TEST_F(TextFieldTest, ThePathIsFixedWhenTheNameIsSet) {
+    auto early = std::make_shared<TextField>(100, 20, "abc", "Square");
+    TextField::registerBitmapFont(squareFont());
+    auto late = std::make_shared<TextField>(100, 20, "abc", "Square");
+    EXPECT_TRUE(early->isRenderedText());
+    EXPECT_FALSE(late->isRenderedText());
+    late->redraw();
+    EXPECT_EQ(late->quadBatch()->numQuads(), 3);
+
+    TextField::unregisterBitmapFont("square", false);
+    late->setText("abd");
+    try {
+        late->redraw();
+        FAIL() << "no error";
+    } catch (const runtime::Error& e) {
+        EXPECT_STREQ(e.what(), "Bitmap font not registered: Square");
+    }
+    EXPECT_TRUE(late->requiresRedraw());
+    EXPECT_EQ(late->quadBatch()->numQuads(), 0);
+}
+
+TEST_F(TextFieldTest, ChangingThePathReplacesTheContents) {
+    TextField::registerBitmapFont(squareFont());
+    auto field = std::make_shared<TextField>(100, 20, "abc", "Verdana");
+    field->redraw();
+    ASSERT_NE(field->image(), nullptr);
+    std::shared_ptr<engine::textures::Texture> deviceTexture = field->image()->texture();
+
+    field->setFontName("square");
+    field->redraw();
+    EXPECT_EQ(field->image(), nullptr);
+    EXPECT_TRUE(deviceTexture->base()->isDisposed());
+    ASSERT_NE(field->quadBatch(), nullptr);
+    EXPECT_EQ(field->getChildIndex(field->quadBatch().get()), 1);
+
+    field->setFontName("Verdana");
+    field->redraw();
+    EXPECT_EQ(field->quadBatch(), nullptr);
+    ASSERT_NE(field->image(), nullptr);
+    EXPECT_EQ(field->numChildren(), 2);
+}
+
+struct SetterCase {
+    const char* name;
+    std::function<void(TextField&)> same;
+    std::function<void(TextField&)> other;
+};
+
+void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.name; }
+
+class TextFieldSetterTest : public TextFieldTest, public ::testing::WithParamInterface<SetterCase> {};
+
+TEST_P(TextFieldSetterTest, OnlyAChangedValueMarksARebuild) {
+    auto field = std::make_shared<TextField>(100, 20, "abc", "Verdana", 12, 0x123456, true);
+    field->redraw();
+    ASSERT_FALSE(field->requiresRedraw());
+    GetParam().same(*field);
+    EXPECT_FALSE(field->requiresRedraw());
+    GetParam().other(*field);
+    EXPECT_TRUE(field->requiresRedraw());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Properties, TextFieldSetterTest,
+    ::testing::Values(SetterCase{"text", [](TextField& f) { f.setText("abc"); }, [](TextField& f) { f.setText(""); }},
+                      SetterCase{"fontName", [](TextField& f) { f.setFontName("Verdana"); },
+                                 [](TextField& f) { f.setFontName("Arial"); }},
+                      SetterCase{"fontSize", [](TextField& f) { f.setFontSize(12); },
+                                 [](TextField& f) { f.setFontSize(13); }},
+                      SetterCase{"color", [](TextField& f) { f.setColor(0x123456); },
+                                 [](TextField& f) { f.setColor(0); }},
+                      SetterCase{"hAlign", [](TextField& f) { f.setHAlign("center"); },
+                                 [](TextField& f) { f.setHAlign("left"); }},
+                      SetterCase{"vAlign", [](TextField& f) { f.setVAlign("center"); },
+                                 [](TextField& f) { f.setVAlign("bottom"); }},
+                      SetterCase{"bold", [](TextField& f) { f.setBold(true); }, [](TextField& f) { f.setBold(false); }},
+                      SetterCase{"italic", [](TextField& f) { f.setItalic(false); },
+                                 [](TextField& f) { f.setItalic(true); }},
+                      SetterCase{"underline", [](TextField& f) { f.setUnderline(false); },
+                                 [](TextField& f) { f.setUnderline(true); }},
+                      SetterCase{"kerning", [](TextField& f) { f.setKerning(true); },
+                                 [](TextField& f) { f.setKerning(false); }},
+                      SetterCase{"autoScale", [](TextField& f) { f.setAutoScale(false); },
+                                 [](TextField& f) { f.setAutoScale(true); }},
+                      SetterCase{"autoSize", [](TextField& f) { f.setAutoSize("none"); },
+                                 [](TextField& f) { f.setAutoSize("sideways"); }},
+                      SetterCase{"batchable never marks", [](TextField& f) { f.setBatchable(true); },
+                                 [](TextField& f) { f.setWidth(f.width()); }}));
+
+TEST_F(TextFieldTest, InvalidAlignmentsAreRefused) {
+    auto field = std::make_shared<TextField>(100, 20, "abc");
+    field->redraw();
+    EXPECT_THROW(field->setHAlign("middle"), runtime::ArgumentError);
+    EXPECT_THROW(field->setVAlign("Top"), runtime::ArgumentError);
+    try {
+        field->setHAlign("justify");
+    } catch (const runtime::ArgumentError& e) {
+        EXPECT_STREQ(e.what(), "Invalid horizontal align: justify");
+    }
+    EXPECT_EQ(field->hAlign(), "center");
+    EXPECT_FALSE(field->requiresRedraw());
+}
+
+TEST_F(TextFieldTest, BitmapPathWithHorizontalAutoSizeTakesTheWidthOfItsGlyphs) {
+    TextField::registerBitmapFont(squareFont());
+    auto field = std::make_shared<TextField>(15, 40, "abc\nab", "square", -1);
+    field->setAutoSize("horizontal");
+    EXPECT_EQ(field->width(), 29);  // the right edge of "c": 20 + 1 + 8
+    EXPECT_EQ(field->height(), 40);
+    Rectangle bounds = field->textBounds();
+    EXPECT_EQ(bounds, Rectangle(1, 10, 28, 22));  // two lines centred in 40
+
+    auto fixed = std::make_shared<TextField>(100, 40, "ab", "square", -1);
+    fixed->setHAlign("left");
+    fixed->setVAlign("top");
+    EXPECT_EQ(fixed->width(), 100);
+    EXPECT_EQ(fixed->textBounds(), Rectangle(1, 2, 18, 10));
+}
+
+TEST_F(TextFieldTest, DevicePathAutoSizeAtAContentScaleOfTwo) {
+    stage().setStageWidth(160);  // viewport 320 pixels: content scale factor 2
+    ASSERT_EQ(engine::core::Engine::contentScaleFactor(), 2);
+    // Fixed metrics at 40 pixels: 20 pixels a glyph, lines 40 pixels high.
+    auto field = std::make_shared<TextField>(10, 10, "abcdefgh", "Verdana", 20);
+    field->setAutoSize("bothDirections");
+    EXPECT_EQ(field->width(), 82.5);  // ceil(160 + 5) / 2
+    EXPECT_EQ(field->height(), 22);   // ceil(40 + 4) / 2
+    EXPECT_EQ(field->textBounds(), Rectangle(1, 1, 80, 20));
+    ASSERT_NE(field->image(), nullptr);
+    EXPECT_EQ(field->image()->width(), 82.5);
+    EXPECT_EQ(field->image()->texture()->scale(), 2);
+}
+
+struct AlignCase {
+    const char* hAlign;
+    const char* vAlign;
+    Rectangle bounds;
+};
+
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << c.hAlign << "/" << c.vAlign; }
+
+class TextFieldAlignTest : public TextFieldTest, public ::testing::WithParamInterface<AlignCase> {};
+
+TEST_P(TextFieldAlignTest, DevicePathTextBoundsFollowTheGutter) {
+    auto field = std::make_shared<TextField>(100, 40, "abcd", "Verdana", 10);  // 20 x 10 pixels
+    field->setHAlign(GetParam().hAlign);
+    field->setVAlign(GetParam().vAlign);
+    EXPECT_EQ(field->textBounds(), GetParam().bounds);
+    EXPECT_EQ(field->width(), 100);
+    EXPECT_EQ(field->height(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, TextFieldAlignTest,
+                         ::testing::Values(AlignCase{"left", "top", {2, 2, 20, 10}},
+                                           AlignCase{"center", "center", {40, 15, 20, 10}},
+                                           AlignCase{"right", "bottom", {78, 28, 20, 10}}));
+
+TEST_F(TextFieldTest, DevicePathAutoScaleShrinksUntilTheTextFitsButNotBelowFive) {
+    auto field = std::make_shared<TextField>(60, 30, "abcdefghij", "Verdana", 20);
+    field->setAutoScale(true);
+    // The text wraps in 56 pixels; size 13 is the first whose two lines fit 26 pixels.
+    Rectangle bounds = field->textBounds();
+    EXPECT_EQ(bounds.width, 52);
+    EXPECT_EQ(bounds.height, 26);
+
+    field->setText(std::string(1000, 'x'));
+    // At size 5 the text wraps into 46 lines of 22 glyphs and still does not fit.
+    EXPECT_EQ(field->textBounds().height, 46 * 5);
+}
+
+TEST_F(TextFieldTest, DeviceTextLargerThanABitmapMayBeIsCut) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "line\n";
+    auto tall = std::make_shared<TextField>(100, 10, text, "Verdana", 12);
+    tall->setAutoSize("vertical");
+    EXPECT_EQ(tall->height(), 4096);  // the largest texture side
+    ASSERT_FALSE(traceLines.empty());
+    EXPECT_NE(traceLines.back().find("cut to 100 x 4096 pixels"), std::string::npos);
+
+    auto wide = std::make_shared<TextField>(20000, 20000, "x", "Verdana", 12);
+    wide->redraw();
+    EXPECT_LE(int64_t(wide->width()) * int64_t(wide->height()), runtime::BitmapData::MAX_PIXELS);
+}
+
+TEST_F(TextFieldTest, TheBorderFollowsTheFieldAndItsColour) {
+    auto field = std::make_shared<TextField>(50, 20, "abc", "Verdana", 12, 0xFF0000);
+    field->setBorder(true);
+    EXPECT_TRUE(field->border());
+    auto* border = dynamic_cast<Sprite*>(field->getChildAt(1));
+    ASSERT_NE(border, nullptr);
+    ASSERT_EQ(border->numChildren(), 4);
+    field->redraw();
+    auto line = [&](int i) { return static_cast<Quad*>(border->getChildAt(i)); };
+    EXPECT_EQ(line(0)->bounds(), Rectangle(0, 0, 50, 1));   // top
+    EXPECT_EQ(line(1)->bounds(), Rectangle(49, 0, 1, 20));  // right
+    EXPECT_EQ(line(2)->bounds(), Rectangle(0, 19, 50, 1));  // bottom
+    EXPECT_EQ(line(3)->bounds(), Rectangle(0, 0, 1, 20));   // left
+    EXPECT_EQ(line(2)->color(), 0xFF0000u);
+
+    field->setColor(0x00FF00);
+    field->redraw();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(line(i)->color(), 0x00FF00u);
+
+    field->setBorder(false);
+    EXPECT_FALSE(field->border());
+    EXPECT_EQ(field->numChildren(), 2);  // hit area and image
+}
+
+TEST_F(TextFieldTest, BatchableReachesTheBatchAtOnce) {
+    auto field = std::make_shared<TextField>(100, 20, "abc", "mini");
+    field->redraw();
+    field->setBatchable(true);
+    EXPECT_TRUE(field->quadBatch()->batchable());
+    EXPECT_FALSE(field->requiresRedraw());
+}
+
+TEST_F(TextFieldTest, NativeFiltersAreForDeviceFontsOnly) {
+    auto bitmapField = std::make_shared<TextField>(100, 20, "abc", "mini");
+    try {
+        bitmapField->setNativeFilters(runtime::Value::array());
+        FAIL() << "no error";
+    } catch (const runtime::Error& e) {
+        EXPECT_STREQ(e.what(), "The TextField.nativeFilters property cannot be used on Bitmap fonts.");
+    }
+    auto deviceField = std::make_shared<TextField>(100, 20, "abc");
+    runtime::Array filters{runtime::Value("glow")};
+    deviceField->setNativeFilters(runtime::Value::array(filters));
+    EXPECT_EQ(deviceField->nativeFilters().length(), 1u);
+    EXPECT_TRUE(deviceField->requiresRedraw());
+}
+
+TEST_F(TextFieldTest, BoundsQueriesAndFlatteningRebuild) {
+    auto field = std::make_shared<TextField>(100, 20, "abc", "mini");
+    EXPECT_EQ(field->quadBatch(), nullptr);  // nothing built at construction
+    EXPECT_EQ(field->bounds(), Rectangle(0, 0, 100, 20));
+    EXPECT_NE(field->quadBatch(), nullptr);
+
+    auto sprite = std::make_shared<Sprite>();
+    sprite->addChild(field);
+    field->setText("abcd");
+    sprite->flatten();
+    EXPECT_FALSE(field->requiresRedraw());
+    EXPECT_EQ(field->quadBatch()->numQuads(), 4);
+}
+
+TEST_F(TextFieldTest, TooManyGlyphsLeaveTheFieldMarked) {
+    auto field = std::make_shared<TextField>(8000, 8000, std::string(8193, 'a'), "mini", 1);
+    EXPECT_THROW(field->redraw(), runtime::ArgumentError);
+    EXPECT_TRUE(field->requiresRedraw());
+    field->setText(std::string(9000, ' ') + "a");
+    field->redraw();
+    EXPECT_EQ(field->quadBatch()->numQuads(), 1);
+}
+
+TEST_F(TextFieldTest, DisposeReleasesTheContentsAndTheFlattenListener) {
+    auto device = std::make_shared<TextField>(100, 20, "abc");
+    device->redraw();
+    auto texture = device->image()->texture();
+    device->dispose();
+    EXPECT_TRUE(texture->base()->isDisposed());
+    EXPECT_FALSE(device->hasEventListener(engine::events::Event::FLATTEN));
+
+    auto composed = std::make_shared<TextField>(100, 20, "abc", "mini");
+    composed->redraw();
+    auto batch = composed->quadBatch();
+    composed->dispose();
+    EXPECT_EQ(batch->vertexData().numVertices(), 0);
+}
+
+TEST_F(TextFieldTest, ARestoredDeviceTextureRendersTheFieldAsItIsThen) {
+    engineInstance->dispose();
+    engineInstance.reset();
+    startEngine(true, 320, 480, "baseline", true);
+    auto field = std::make_shared<TextField>(100, 20, "abc");
+    field->redraw();
+    auto* root = field->image()->texture()->root();
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(root->onRestore());
+    size_t uploads = recording().uploads().size();
+    field->setText("changed");
+    root->onRestore()();
+    EXPECT_GT(recording().uploads().size(), uploads);
+}
+
+TEST_F(TextFieldTest, TheAlignmentNameClassesCannotBeMade) {
+    EXPECT_FALSE(std::is_default_constructible_v<engine::utils::HAlign>);
+    EXPECT_FALSE(std::is_default_constructible_v<engine::utils::VAlign>);
+    EXPECT_FALSE(std::is_default_constructible_v<engine::text::TextFieldAutoSize>);
+    EXPECT_TRUE(engine::utils::HAlign::isValid("right"));
+    EXPECT_FALSE(engine::utils::HAlign::isValid("Right"));
+    EXPECT_TRUE(engine::utils::VAlign::isValid("bottom"));
+    EXPECT_FALSE(engine::utils::VAlign::isValid(""));
+}
+
+TEST(TextFieldWithoutEngineTest, NeedsACurrentEngine) {
+    EXPECT_THROW(std::make_shared<TextField>(10, 10, "x", "mini"), engine::errors::MissingContextError);
+    EXPECT_THROW(TextField::getBitmapFont("mini"), engine::errors::MissingContextError);
+}
+
+}  // namespace
