@@ -9,6 +9,7 @@
 #include "display/events/Event.h"
 #include "platform/runtime/AGALMiniAssembler.h"
 #include "platform/runtime/ByteArray.h"
+#include "platform/runtime/Capabilities.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Context3D.h"
 #include "platform/runtime/Error.h"
@@ -166,8 +167,11 @@ void Engine::onContextCreated(runtime::Event* event) {
 
 void Engine::onStage3DError(runtime::Event* event) {
     auto* error = dynamic_cast<runtime::ErrorEvent*>(event);
-    if (error && error->errorID() == 3702)
-        showFatalError("Context3D not available! Possible reasons: wrong renderMode or missing device support.");
+    if (error && error->errorID() == 3702) {
+        const char* mode = runtime::Capabilities::playerType() == "Desktop" ? "renderMode" : "wmode";
+        showFatalError(std::string("Context3D not available! Possible reasons: wrong ") + mode +
+                       " or missing device support.");
+    }
     else
         showFatalError("Stage3D error: " + (error ? error->text() : event->type()));
 }
