@@ -1,9 +1,10 @@
 #include "platform/runtime/EventLoop.h"
 
 #include <algorithm>
-#include <chrono>
+#include <cstdio>
+#include <exception>
 
-#include "platform/runtime/Trace.h"
+#include "platform/runtime/Clock.h"
 
 namespace runtime {
 
@@ -12,66 +13,106 @@ EventLoop& EventLoop::instance() {
     return loop;
 }
 
-void EventLoop::post(Task task) {
-    if (task) mTasks.push_back(std::move(task));
+void EventLoop::post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(mPostMutex);
+    mPosted.push_back(std::move(fn));
+}
+
+uint32_t EventLoop::setTimeout(std::function<void()> fn, double delayMs) {
+    uint32_t id = mNextTimer++;
+    if (mNextTimer == 0) mNextTimer = 1;
+    mTimers[id] = Timer{clock().nowMs() + std::max(0.0, delayMs), std::move(fn)};
+    return id;
+}
+
+void EventLoop::clearTimeout(uint32_t id) { mTimers.erase(id); }
+
+int EventLoop::addPoller(std::function<void()> poll) {
+    int id = mNextPoller++;
+    mPollers[id] = std::move(poll);
+    return id;
+}
+
+void EventLoop::removePoller(int id) { mPollers.erase(id); }
+
+void EventLoop::setErrorReporter(std::function<void(const std::string&)> reporter) { mReporter = std::move(reporter); }
+
+void EventLoop::report(const char* what) {
+    std::string text = std::string("Uncaught error in a main-loop callback: ") + what;
+    if (mReporter)
+        mReporter(text);
+    else
+        std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 size_t EventLoop::runPending() {
-    // Sources may be removed while polling; poll a copy.
-    std::vector<Source*> sources = mSources;
-    for (Source* s : sources) {
-        if (std::find(mSources.begin(), mSources.end(), s) == mSources.end()) continue;
-        try {
-            s->poll();
-        } catch (const std::exception& e) {
-            reportUncaught("event loop source", e);
-        } catch (...) {
-            reportUncaught("event loop source");
-        }
-    }
-    size_t n = mTasks.size();
     size_t ran = 0;
-    for (; ran < n && !mTasks.empty(); ++ran) {
-        Task t = std::move(mTasks.front());
-        mTasks.pop_front();
+    auto guarded = [&](const std::function<void()>& fn) {
+        ++ran;
         try {
-            t();
+            fn();
         } catch (const std::exception& e) {
-            reportUncaught("event loop task", e);
+            report(e.what());
         } catch (...) {
-            reportUncaught("event loop task");
+            report("unknown error");
         }
+    };
+
+    std::vector<int> pollerIds;
+    for (const auto& [id, fn] : mPollers) pollerIds.push_back(id);
+    for (int id : pollerIds) {
+        auto it = mPollers.find(id);
+        if (it == mPollers.end()) continue;
+        auto fn = it->second;  // the poller may remove itself
+        guarded(fn);
     }
-    return ran;
-}
 
-bool EventLoop::busy() const {
-    return std::any_of(mSources.begin(), mSources.end(), [](const Source* s) { return s->busy(); });
-}
-
-void EventLoop::addSource(Source* source) {
-    if (std::find(mSources.begin(), mSources.end(), source) == mSources.end()) mSources.push_back(source);
-}
-
-void EventLoop::removeSource(Source* source) {
-    mSources.erase(std::remove(mSources.begin(), mSources.end(), source), mSources.end());
-}
-
-bool EventLoop::runUntil(const std::function<bool()>& done, int timeoutMs) {
-    using Steady = std::chrono::steady_clock;
-    const auto deadline = Steady::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        runPending();
-        if (done()) return true;
-        if (Steady::now() >= deadline) return false;
-        if (hasPending()) continue;
-        Source* waiting = nullptr;
-        for (Source* s : mSources)
-            if (s->busy()) waiting = s;
-        if (!waiting) return done();
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now()).count();
-        waiting->wait(static_cast<int>(std::clamp<long long>(left, 1, 100)));
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard<std::mutex> lock(mPostMutex);
+        posted.swap(mPosted);
     }
+    for (auto& fn : posted) guarded(fn);
+
+    // Due timers in order of due time, then creation; ones added now wait a turn.
+    double now = clock().nowMs();
+    std::vector<std::pair<double, uint32_t>> due;
+    for (const auto& [id, t] : mTimers)
+        if (t.due <= now) due.emplace_back(t.due, id);
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [when, id] : due) {
+        auto it = mTimers.find(id);
+        if (it == mTimers.end()) continue;  // cleared by an earlier callback
+        auto fn = std::move(it->second.fn);
+        mTimers.erase(it);
+        guarded(fn);
+    }
+    return ran - pollerIds.size();
 }
+
+size_t EventLoop::runUntilIdle(size_t maxTurns) {
+    size_t total = 0;
+    for (size_t i = 0; i < maxTurns; ++i) {
+        size_t n = runPending();
+        total += n;
+        if (n == 0) break;
+    }
+    return total;
+}
+
+void EventLoop::reset() {
+    {
+        std::lock_guard<std::mutex> lock(mPostMutex);
+        mPosted.clear();
+    }
+    mTimers.clear();
+    mPollers.clear();
+}
+
+uint32_t setTimeout(std::function<void()> fn, double delayMs) {
+    return EventLoop::instance().setTimeout(std::move(fn), delayMs);
+}
+
+void clearTimeout(uint32_t id) { EventLoop::instance().clearTimeout(id); }
 
 }  // namespace runtime

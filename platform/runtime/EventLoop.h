@@ -1,58 +1,67 @@
 #pragma once
-// The queue of pending completions of the main loop. File reads, HTTP answers and
-// decodes complete here, on the main thread, on a later turn than the call that
-// started them. The frame loop calls runPending() once per turn; tests call it
-// directly (or runUntil() where they wait on loopback I/O).
-#include <cstddef>
-#include <deque>
+// The main loop's queue: completions of sockets, HTTP and files, one-shot timers
+// (setTimeout) and per-turn pollers all run here, on the main thread, never from
+// another thread into game code. The frame loop calls runPending() every turn;
+// tests call it directly after stepping the clock.
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <string>
 #include <vector>
 
 namespace runtime {
 
 class EventLoop {
 public:
-    using Task = std::function<void()>;
-
-    // Something that produces completions from outside (HTTP transfers).
-    class Source {
-    public:
-        virtual ~Source() = default;
-        // Moves finished work into completions; called at the start of every turn.
-        virtual void poll() = 0;
-        // Whether work is still outstanding.
-        virtual bool busy() const = 0;
-        // Blocks until the source has news or `ms` milliseconds passed.
-        virtual void wait(int ms) = 0;
-    };
-
     static EventLoop& instance();
 
-    // Queues `task` for a later turn. Tasks run in the order posted.
-    void post(Task task);
-    // One turn: polls the sources, then runs the tasks queued before this call
-    // (tasks they post wait for the next turn). Returns the number of tasks run.
-    // An exception escaping a task is reported (Trace.h) and the turn goes on.
+    // Runs `fn` on a later turn. Safe to call from any thread.
+    void post(std::function<void()> fn);
+
+    // One-shot timer on the injectable clock; ids start at 1 and are never 0.
+    uint32_t setTimeout(std::function<void()> fn, double delayMs);
+    void clearTimeout(uint32_t id);
+
+    // Called once per turn before posted work (sockets and HTTP poll their handles here).
+    int addPoller(std::function<void()> poll);
+    void removePoller(int id);
+
+    // One turn: pollers, then the work posted before this turn, then timers that
+    // are due. Work posted during the turn waits for the next one. Returns the
+    // number of callbacks run. An exception from a callback is reported and the
+    // turn goes on.
     size_t runPending();
-    bool hasPending() const { return !mTasks.empty(); }
-    bool busy() const;
 
-    void addSource(Source* source);
-    void removeSource(Source* source);
+    // Turns until nothing is posted and no timer is due (tests); bounded.
+    size_t runUntilIdle(size_t maxTurns = 1000);
 
-    // Runs turns until `done` holds, waiting on busy sources in between. Gives up
-    // (returns false) when nothing is pending and no source is busy, or after
-    // `timeoutMs` of real time: a guard against a hang, not a measure.
-    bool runUntil(const std::function<bool()>& done, int timeoutMs = 10000);
-    // Runs turns until nothing is pending and no source is busy.
-    bool drain(int timeoutMs = 10000) {
-        return runUntil([this] { return !hasPending() && !busy(); }, timeoutMs);
-    }
+    // Where callback errors are reported (stderr by default).
+    void setErrorReporter(std::function<void(const std::string&)> reporter);
+
+    size_t pendingTimers() const { return mTimers.size(); }
+    // Drops every posted callback, timer and poller (tests).
+    void reset();
 
 private:
     EventLoop() = default;
-    std::deque<Task> mTasks;
-    std::vector<Source*> mSources;
+    void report(const char* what);
+
+    struct Timer {
+        double due;
+        std::function<void()> fn;
+    };
+    std::mutex mPostMutex;
+    std::vector<std::function<void()>> mPosted;
+    std::map<uint32_t, Timer> mTimers;  // by id: equal due times run in creation order
+    uint32_t mNextTimer = 1;
+    std::map<int, std::function<void()>> mPollers;
+    int mNextPoller = 1;
+    std::function<void(const std::string&)> mReporter;
 };
+
+// The runtime's global timer functions.
+uint32_t setTimeout(std::function<void()> fn, double delayMs);
+void clearTimeout(uint32_t id);
 
 }  // namespace runtime

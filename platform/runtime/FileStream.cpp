@@ -5,8 +5,7 @@
 
 #include "platform/runtime/Error.h"
 #include "platform/runtime/EventLoop.h"
-#include "platform/runtime/IOErrorEvent.h"
-#include "platform/runtime/ProgressEvent.h"
+#include "platform/runtime/RuntimeEvents.h"
 
 namespace runtime {
 
@@ -77,14 +76,14 @@ void FileStream::openAsync(const File& file, const std::string& fileMode) {
             id = e.errorID();
         }
         if (!error.empty()) {
-            IOErrorEvent ev(IOErrorEvent::IO_ERROR, false, false, error, id);
+            IOErrorEvent ev(IOErrorEvent::IO_ERROR, error, id);
             dispatchEvent(ev);
             return;
         }
         double total = static_cast<double>(data.length());
         mBuffer = std::move(data);
         mReadable = true;
-        ProgressEvent progress(ProgressEvent::PROGRESS, false, false, total, total);
+        ProgressEvent progress(ProgressEvent::PROGRESS, total, total);
         dispatchEvent(progress);
         if (token.expired()) return;
         Event complete(Event::COMPLETE);

@@ -7,9 +7,7 @@
 
 #include "platform/runtime/ByteArray.h"
 #include "platform/runtime/EventLoop.h"
-#include "platform/runtime/HTTPStatusEvent.h"
-#include "platform/runtime/IOErrorEvent.h"
-#include "platform/runtime/ProgressEvent.h"
+#include "platform/runtime/RuntimeEvents.h"
 #include "platform/runtime/Trace.h"
 
 namespace runtime {
@@ -63,7 +61,7 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
 }
 
 // Runs the transfers of every URLLoader on the main thread, from the event loop.
-class CurlPump : public EventLoop::Source {
+class CurlPump {
 public:
     static CurlPump& instance() {
         static CurlPump pump;
@@ -93,9 +91,9 @@ public:
         mTransfers.erase(it);
     }
 
-    bool busy() const override { return !mTransfers.empty(); }
+    bool busy() const { return !mTransfers.empty(); }
 
-    void wait(int ms) override {
+    void wait(int ms) {
         if (!mMulti) return;
         bool refusedPending = false;
         for (auto& [id, t] : mTransfers)
@@ -104,7 +102,7 @@ public:
         curl_multi_poll(mMulti, nullptr, 0, ms, nullptr);
     }
 
-    void poll() override {
+    void poll() {
         if (mTransfers.empty()) return;
         int running = 0;
         curl_multi_perform(mMulti, &running);
@@ -151,10 +149,10 @@ private:
     CurlPump() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         mMulti = curl_multi_init();
-        EventLoop::instance().addSource(this);
+        mPoller = EventLoop::instance().addPoller([this] { poll(); });
     }
-    ~CurlPump() override {
-        EventLoop::instance().removeSource(this);
+    ~CurlPump() {
+        EventLoop::instance().removePoller(mPoller);
         for (auto& [id, t] : mTransfers) release(*t);
         mTransfers.clear();
         if (mMulti) curl_multi_cleanup(mMulti);
@@ -240,6 +238,7 @@ private:
     }
 
     CURLM* mMulti = nullptr;
+    int mPoller = 0;
     std::map<uint64_t, std::unique_ptr<Transfer>> mTransfers;
     uint64_t mNext = 1;
 };
@@ -263,6 +262,10 @@ void URLLoader::close() {
     mTransfer = 0;
 }
 
+bool URLLoader::transfersRunning() { return CurlPump::instance().busy(); }
+
+void URLLoader::waitForNetwork(int ms) { CurlPump::instance().wait(ms); }
+
 void URLLoader::onOpen() {
     Event e(Event::OPEN);
     dispatchEvent(e);
@@ -271,21 +274,20 @@ void URLLoader::onOpen() {
 void URLLoader::onProgress(double loaded, double total) {
     mLoaded = loaded;
     mTotal = total;
-    ProgressEvent e(ProgressEvent::PROGRESS, false, false, loaded, total);
+    ProgressEvent e(ProgressEvent::PROGRESS, loaded, total);
     dispatchEvent(e);
 }
 
 void URLLoader::onFinished(Result& r) {
     std::weak_ptr<int> alive = mAlive;
     mTransfer = 0;
-    HTTPStatusEvent status(HTTPStatusEvent::HTTP_STATUS, false, false, r.status);
-    status.setResponseURL(r.responseURL);
+    HTTPStatusEvent status(HTTPStatusEvent::HTTP_STATUS, r.status);
     dispatchEvent(status);
     // A listener may have destroyed this loader or started another transfer.
     if (alive.expired() || mTransfer) return;
     if (!r.ok) {
         trace("URLLoader: " + r.url + ": " + r.reason);
-        IOErrorEvent e(IOErrorEvent::IO_ERROR, false, false, "Error #2032: Stream Error. URL: " + r.url, 2032);
+        IOErrorEvent e(IOErrorEvent::IO_ERROR, "Error #2032: Stream Error. URL: " + r.url, 2032);
         dispatchEvent(e);
         return;
     }

@@ -44,6 +44,11 @@ public:
     double bytesLoaded() const { return mLoaded; }
     double bytesTotal() const { return mTotal; }
 
+    // Whether any transfer is running, and a wait of at most `ms` for network news
+    // (tools and tests that turn the loop until an answer is in).
+    static bool transfersRunning();
+    static void waitForNetwork(int ms);
+
     // Internal: called by the transfer pump on the main thread.
     struct Result;
     void onOpen();

@@ -6,7 +6,7 @@
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/File.h"
 #include "platform/runtime/FileStream.h"
-#include "platform/runtime/IOErrorEvent.h"
+#include "platform/runtime/RuntimeEvents.h"
 #include "tests/support/TempDir.h"
 
 using namespace runtime;
@@ -22,7 +22,7 @@ protected:
     void TearDown() override {
         File::setApplicationRoot("");
         File::setUserRoot("");
-        EventLoop::instance().drain();
+        EventLoop::instance().runUntilIdle();
     }
     TempDir bundle;
     TempDir user;

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/ByteArray.h"
 #include "platform/runtime/EventLoop.h"
-#include "platform/runtime/IOErrorEvent.h"
+#include "platform/runtime/RuntimeEvents.h"
 #include "platform/runtime/Trace.h"
 #include "platform/runtime/URLLoader.h"
+#include "tests/support/LoopWait.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempDir.h"
 
@@ -52,7 +54,7 @@ TEST(URLLoader, AnswersArriveOnTheLoopAsTextOrBytes) {
     watch(loader, out);
     loader.load(URLRequest(server.url("/ok?appid=1&appver=2")));
     EXPECT_TRUE(out.events.empty());  // never inside load()
-    ASSERT_TRUE(EventLoop::instance().runUntil([&] { return out.finished; }));
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return out.finished; }));
     EXPECT_EQ(out.events, (std::vector<std::string>{"open", "httpStatus", "complete"}));
     ASSERT_NE(loader.data().getString(), nullptr);
     EXPECT_EQ(*loader.data().getString(), "web root/");
@@ -63,7 +65,7 @@ TEST(URLLoader, AnswersArriveOnTheLoopAsTextOrBytes) {
     binary.dataFormat = URLLoaderDataFormat::BINARY;
     watch(binary, bin);
     binary.load(URLRequest(server.url("/ok")));
-    ASSERT_TRUE(EventLoop::instance().runUntil([&] { return bin.finished; }));
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return bin.finished; }));
     auto bytes = binary.data().as<ByteArray>();
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->toString(), "web root/");
@@ -92,7 +94,7 @@ TEST(URLLoader, FailuresAreIOErrorsNeverCompletes) {
         Outcome out;
         watch(loader, out);
         loader.load(URLRequest(c.url));
-        ASSERT_TRUE(EventLoop::instance().runUntil([&] { return out.finished; })) << c.url;
+        ASSERT_TRUE(testsupport::runLoopUntil([&] { return out.finished; })) << c.url;
         EXPECT_EQ(out.events.back(), "ioError") << c.url;
         EXPECT_EQ(std::count(out.events.begin(), out.events.end(), "complete"), 0) << c.url;
         EXPECT_EQ(out.error, "Error #2032: Stream Error. URL: " + c.url);
@@ -106,7 +108,7 @@ TEST(URLLoader, FileAddressesAndClosedLoaders) {
     Outcome out;
     watch(loader, out);
     loader.load(URLRequest("file://" + path));
-    ASSERT_TRUE(EventLoop::instance().runUntil([&] { return out.finished; }));
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return out.finished; }));
     EXPECT_EQ(*loader.data().getString(), "local");
 
     // A loader closed or destroyed before the answer hears nothing more.
@@ -122,6 +124,7 @@ TEST(URLLoader, FileAddressesAndClosedLoaders) {
         other.load(URLRequest(server.url("/x")));
         other.close();
     }
-    EventLoop::instance().drain(2000);
+    testsupport::runLoopUntil([] { return !URLLoader::transfersRunning(); }, 2000);
+    EventLoop::instance().runPending();
     EXPECT_TRUE(closed.events.empty());
 }
