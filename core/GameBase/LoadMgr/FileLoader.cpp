@@ -175,7 +175,8 @@ void FileLoader::reauestLoader(const std::string& path, bool decode, const Value
     if (decode && cached != _fileStorage.end()) {
         _commonLoader->decode(path, cached->second, domain);
     } else if (isWebAddress(path)) {
-        _commonLoader->load(path, decode, domain);
+        // A web address arrives behind the bundle prefix that path resolution gave it.
+        _commonLoader->load(path.substr(path.find("http")), decode, domain);
     } else {
         try {
             _fileStream->openAsync(runtime::File(path), runtime::FileMode::READ);
