@@ -80,6 +80,11 @@ public:
         } else if (!setUp(*t, request)) {
             t->refused = "request could not be set up";
         }
+        // The poller lives while transfers run, so a loop reset between runs cannot lose it.
+        if (mTransfers.empty()) {
+            EventLoop::instance().removePoller(mPoller);
+            mPoller = EventLoop::instance().addPoller([this] { poll(); });
+        }
         mTransfers.emplace(id, std::move(t));
         return id;
     }
@@ -103,7 +108,10 @@ public:
     }
 
     void poll() {
-        if (mTransfers.empty()) return;
+        if (mTransfers.empty()) {
+            EventLoop::instance().removePoller(mPoller);
+            return;
+        }
         int running = 0;
         curl_multi_perform(mMulti, &running);
         int queued = 0;
@@ -149,7 +157,7 @@ private:
     CurlPump() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         mMulti = curl_multi_init();
-        mPoller = EventLoop::instance().addPoller([this] { poll(); });
+        EventLoop::instance();  // made first, so it outlives this pump at exit
     }
     ~CurlPump() {
         EventLoop::instance().removePoller(mPoller);
