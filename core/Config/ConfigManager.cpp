@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/runtime/DeviceProfile.h"
+#include "platform/runtime/Capabilities.h"
 #include "platform/runtime/File.h"
 
 namespace Config {
@@ -30,7 +30,7 @@ void ConfigManager::InitData(const pugi::xml_node& xml) {
 
 void ConfigManager::InitOSInfo() {
     if (_IsOSInfoInited) return;
-    std::string os = runtime::DeviceProfile::os();
+    std::string os = runtime::Capabilities::os();
     if (os.find("Windows") != std::string::npos)
         OSType = OS_WINDOWS;
     else if (os.find("Linux") != std::string::npos)

@@ -15,7 +15,7 @@
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "platform/runtime/CredentialStore.h"
-#include "platform/runtime/DeviceProfile.h"
+#include "platform/runtime/Capabilities.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/File.h"
 #include "platform/runtime/Trace.h"
@@ -27,7 +27,7 @@ protected:
         runtime::EventLoop::instance().reset();
         runtime::File::setApplicationRoot(bundle.path());
         runtime::File::setUserRoot(user.path());
-        runtime::DeviceProfile::setOs("");
+        runtime::Capabilities::setProfile(runtime::DeviceProfile::ios());
         Config::ConfigManager::OSType = -1;
         Config::ConfigManager::_IsOSInfoInited = false;
         Config::ConfigManager::RUN_TIME_HOME_DIR = Config::ConfigManager::localStoreFolder();

@@ -1,7 +1,10 @@
 #include "core/GameBase/LoadMgr/CommonLoader.h"
 
 #include "core/Config/LanguageConfig.h"
+#include "platform/runtime/Bitmap.h"
 #include "platform/runtime/ByteArray.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/ImageCodec.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Trace.h"
 #include "platform/runtime/URLLoader.h"
@@ -14,9 +17,13 @@ using runtime::Value;
 
 namespace {
 bool isImage(const ByteArray& b) {
-    static const uint8_t png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (b.length() >= 8 && std::equal(png, png + 8, b.data().begin())) return true;
-    return b.length() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
+    return runtime::ImageCodec::sniff(b.data().data(), b.length()) != runtime::ImageCodec::Kind::Unknown;
+}
+
+Value decodeImage(const ByteArray& b) {
+    runtime::ImageCodec::Result r = runtime::ImageCodec::decode(b.data().data(), b.length());
+    if (!r) throw runtime::IOError(r.error, 2124);
+    return Value(std::make_shared<runtime::Bitmap>(r.bitmap));
 }
 }  // namespace
 
@@ -82,11 +89,9 @@ void CommonLoader::requestDecoder(std::shared_ptr<ByteArray> bytes) {
         std::string why;
         if (!bytes || !isImage(*bytes)) {
             why = "not an image";
-        } else if (!decoder) {
-            why = "no image decoder";
         } else {
             try {
-                content = decoder(*bytes);
+                content = decoder ? decoder(*bytes) : decodeImage(*bytes);
             } catch (const std::exception& e) {
                 why = e.what();
             }

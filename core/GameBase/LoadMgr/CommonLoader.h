@@ -4,10 +4,9 @@
 // "complete" (ParamEvent {url, content, data}), "progress", "ioError" (text: the
 // url), "DECODE_ERROR" (text: the url) and "ALL_COMPLETE".
 //
-// Decoding accepts PNG and JPEG bytes only and hands them to `decoder` (the
-// platform's image decoder, installed by the display side); anything else, or
-// bytes that the decoder refuses, ends in "DECODE_ERROR". Nothing fetched is ever
-// run as code.
+// Decoding accepts PNG and JPEG bytes only; the content is a runtime::Bitmap of
+// the decoded picture (or what `decoder` makes, when set). Anything else, or
+// damaged bytes, ends in "DECODE_ERROR". Nothing fetched is ever run as code.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -28,7 +27,7 @@ public:
     static constexpr const char* ALL_COMPLETE = "ALL_COMPLETE";
     static constexpr const char* DECODE_ERROR = "DECODE_ERROR";
 
-    // Turns image bytes into display content; throws on bytes it cannot decode.
+    // Replaces the platform's image decoding (tests); throws on bytes it cannot decode.
     using Decoder = std::function<runtime::Value(const runtime::ByteArray&)>;
     static inline Decoder decoder;
 

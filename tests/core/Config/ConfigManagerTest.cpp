@@ -4,7 +4,7 @@
 
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/VersionMgr/GetPath.h"
-#include "platform/runtime/DeviceProfile.h"
+#include "platform/runtime/Capabilities.h"
 #include "tests/core/CoreEnv.h"
 #include "tests/support/TestEnv.h"
 
@@ -38,16 +38,21 @@ TEST_F(Paths, OperatingSystemTypeIsDecidedOnce) {
         int32_t type;
     };
     const Case cases[] = {{"Windows 7 Linux", 3}, {"Linux 3.4", 1}, {"iPhone OS 7.1 iPhone6,1", 2}, {"Mac OS 10.9", 0}};
+    auto useOs = [](const char* os) {
+        runtime::DeviceProfile p;
+        p.os = os;
+        runtime::Capabilities::setProfile(p);
+    };
     for (const Case& c : cases) {
-        runtime::DeviceProfile::setOs(c.os);
+        useOs(c.os);
         ConfigManager::_IsOSInfoInited = false;
         ConfigManager::InitOSInfo();
         EXPECT_EQ(ConfigManager::OSType, c.type) << c.os;
     }
-    runtime::DeviceProfile::setOs("windows");
+    useOs("Windows 7");
     ConfigManager::InitOSInfo();  // already decided
     EXPECT_EQ(ConfigManager::OSType, 0);
-    runtime::DeviceProfile::setOs("");
+    runtime::Capabilities::setProfile(runtime::DeviceProfile::ios());
     ConfigManager::_IsOSInfoInited = false;
     ConfigManager::InitOSInfo();
     EXPECT_EQ(ConfigManager::OSType, ConfigManager::OS_IOS);  // the default device profile

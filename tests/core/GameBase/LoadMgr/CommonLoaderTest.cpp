@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "core/GameBase/LoadMgr/CommonLoader.h"
+#include "platform/runtime/Bitmap.h"
+#include "platform/runtime/BitmapData.h"
 #include "platform/runtime/ByteArray.h"
+#include "platform/runtime/ImageCodec.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/core/CoreEnv.h"
 #include "tests/support/LoopWait.h"
@@ -73,6 +76,23 @@ TEST_F(Common, FetchedImagesAreDecodedOnceAndOthersRefused) {
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return !events.empty(); }));
     runtime::EventLoop::instance().runUntilIdle();
     EXPECT_EQ(events, (std::vector<std::string>{"DECODE_ERROR " + server.url("/code.swf")}));
+}
+
+TEST_F(Common, PicturesDecodeIntoBitmapsAndDamagedOnesAreErrors) {
+    std::vector<uint8_t> png = runtime::ImageCodec::encodePng(runtime::BitmapData(3, 2));
+    auto bytes = std::make_shared<ByteArray>(png);
+    std::shared_ptr<runtime::Bitmap> bitmap;
+    loader->addEventListener("complete", runtime::Listener([&](ParamEvent* e) {
+                                 bitmap = e->param.get("content").as<runtime::Bitmap>();
+                             }));
+    loader->decode("Assets/p.png", bytes);
+    auto damaged = std::make_shared<ByteArray>(std::vector<uint8_t>(png.begin(), png.begin() + 20));
+    loader->decode("Assets/broken.png", damaged);
+    runtime::EventLoop::instance().runUntilIdle();
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->bitmapData()->width(), 3);
+    ASSERT_EQ(events.size(), 2u);  // no "ALL_COMPLETE" after a failed last job
+    EXPECT_EQ(events[1], "DECODE_ERROR Assets/broken.png");
 }
 
 TEST_F(Common, AFailedOnlyJobReportsAndNothingMore) {

@@ -82,7 +82,7 @@ TEST_F(GameLog, StopwatchAndAndroidLogFolder) {
     SLOG::PE("y.cfg");
     EXPECT_EQ(logLines, (std::vector<std::string>{"Time used:x.cfg:1234", "Time used:y.cfg:56"}));
 
-    runtime::DeviceProfile::setOs("android");
+    runtime::Capabilities::setProfile(runtime::DeviceProfile::android());
     LoaderLogFile::open();
     LoaderLogFile::write("on android");
     EXPECT_EQ(LoaderLogFile::path(), user.path() + "/documents/VelmoraLog/GameLoader.log");
