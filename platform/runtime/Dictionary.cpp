@@ -49,6 +49,17 @@ bool Dictionary::remove(const Value& key) {
     e.key = Value();
     e.value = Value();
     mIndex.erase(it);
+    // Keep removed slots from piling up under churn.
+    size_t dead = mEntries.size() - mIndex.size();
+    if (dead > 64 && dead > mIndex.size()) {
+        std::vector<Entry> live;
+        live.reserve(mIndex.size());
+        for (auto& entry : mEntries)
+            if (entry.live) live.push_back(std::move(entry));
+        mEntries = std::move(live);
+        mIndex.clear();
+        for (size_t i = 0; i < mEntries.size(); ++i) mIndex.emplace(slot(mEntries[i].key), i);
+    }
     return true;
 }
 

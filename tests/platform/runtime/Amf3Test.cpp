@@ -62,6 +62,24 @@ TEST(Amf3, ReadsHandAssembledValues) {
     EXPECT_EQ(encode(Value::array({Value::object({{"a", 1}}), Value::object({{"a", 2}})})), shared);
 }
 
+TEST(Dictionary, NumberAndTextKeysShareAnEntryAndRemovalKeepsOrder) {
+    Dictionary d;
+    d.set(Value(7), Value("seven"));
+    EXPECT_EQ(d.get(Value("7")).toString(), "seven");
+    d.set(Value("7"), Value("again"));
+    EXPECT_EQ(d.size(), 1u);
+    for (int i = 0; i < 200; ++i) d.set(Value(100 + i), Value(i));
+    for (int i = 0; i < 150; ++i) EXPECT_TRUE(d.remove(Value(100 + i)));
+    EXPECT_FALSE(d.remove(Value(100)));
+    EXPECT_EQ(d.size(), 51u);
+    EXPECT_EQ(d.keys().front().toInt(), 7);
+    EXPECT_EQ(d.get(Value(299)).toInt(), 199);
+    auto key = std::make_shared<ByteArray>();
+    d.set(Value(key), Value(true));
+    EXPECT_TRUE(d.has(Value(key)));
+    EXPECT_FALSE(d.has(Value(std::make_shared<ByteArray>())));  // objects by identity
+}
+
 TEST(Amf3, WritesNumbersByRangeAndRoundTrips) {
     EXPECT_EQ(encode(Value(268435455)), (std::vector<uint8_t>{0x04, 0xBF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(encode(Value(-268435456)), (std::vector<uint8_t>{0x04, 0xC0, 0x80, 0x80, 0x00}));

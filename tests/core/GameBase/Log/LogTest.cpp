@@ -5,6 +5,7 @@
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "core/GameBase/Log/controller/SLOG.h"
+#include "display/display/DisplayObjectContainer.h"
 #include "platform/runtime/Clock.h"
 #include "tests/core/CoreEnv.h"
 
@@ -13,6 +14,8 @@ using GameBase::Log::controller::Log;
 using GameBase::Log::controller::SLOG;
 
 namespace {
+class Layer : public engine::display::DisplayObjectContainer {};
+
 class FakeView : public Log::View {
 public:
     std::vector<std::string> shown;
@@ -32,8 +35,14 @@ TEST_F(GameLog, LinesGoToTheLoaderLogBareAndTheViewByMask) {
     user.write("cache/VelmoraLog/GameLoader.log", "from the last run\n");
     LoaderLogFile::open();  // every start rewrites the file
     auto view = std::make_shared<FakeView>();
-    Log::viewFactory = [view](engine::display::DisplayObjectContainer*) { return view; };
-    Log::Init(reinterpret_cast<engine::display::DisplayObjectContainer*>(&view));  // any container
+    engine::display::DisplayObjectContainer* madeIn = nullptr;
+    Log::viewFactory = [&](engine::display::DisplayObjectContainer* c) {
+        madeIn = c;
+        return view;
+    };
+    auto layer = std::make_shared<Layer>();
+    Log::Init(layer.get());
+    EXPECT_EQ(madeIn, layer.get());
     Log::Add("first", Log::DEBUG);
     Log::Add("", Log::INFO);
     Log::Add("outside the mask", 256);
