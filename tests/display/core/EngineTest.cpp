@@ -103,6 +103,8 @@ TEST_F(ContextLoss, WithoutHandlingTheLossIsFatal) {
     EXPECT_FALSE(engine().isStarted());
     EXPECT_TRUE(engine().isRendering()) << "stopped, still rendering";
     EXPECT_EQ(engine().fatalError(), "Fatal error: The application lost the device context!");
+    EXPECT_EQ(traces.back(),
+              "[Engine] The device context was lost. Enable 'Engine.handleLostContext' to avoid this error.");
     EXPECT_EQ(lowerPriorityCalls, 0) << "the event stops at the engine";
     EXPECT_EQ(colour->base().get(), oldBase) << "nothing is restored";
     EXPECT_EQ(Engine::context()->driverInfo(), "Disposed");
@@ -123,6 +125,8 @@ TEST_F(EngineTest, StaticAccessorsWithoutAnEngine) {
     EXPECT_EQ(Engine::context(), nullptr);
     EXPECT_EQ(Engine::contentScaleFactor(), 1.0);
     startEngine(true, 640, 960);
+    EXPECT_EQ(traces, (std::vector<std::string>{"[Engine] Initialization complete.",
+                                                "[Engine] Display Driver: Recording"}));
     EXPECT_EQ(Engine::current(), engineInstance.get());
     EXPECT_NE(Engine::context(), nullptr);
     engineInstance->dispose();
