@@ -1,7 +1,5 @@
 #include "display/core/Engine.h"
 
-#include <cstdio>
-
 #include "display/core/RenderSupport.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/Stage.h"
@@ -9,6 +7,7 @@
 #include "display/events/Event.h"
 #include "platform/runtime/AGALMiniAssembler.h"
 #include "platform/runtime/ByteArray.h"
+#include "platform/runtime/Capabilities.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Context3D.h"
 #include "platform/runtime/Error.h"
@@ -16,6 +15,7 @@
 #include "platform/runtime/Program3D.h"
 #include "platform/runtime/RuntimeEvents.h"
 #include "platform/runtime/Stage3D.h"
+#include "platform/runtime/Trace.h"
 
 namespace engine::core {
 
@@ -55,9 +55,6 @@ const char sContextListenerKey = 0;
 const char sErrorListenerKey = 0;
 
 double nowSeconds() { return runtime::getTimer() / 1000.0; }
-
-// The runtime's debug output.
-void traceLine(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
 }  // namespace
 
@@ -158,7 +155,7 @@ void Engine::onContextCreated(runtime::Event* event) {
         stop();
         event->stopImmediatePropagation();
         showFatalError(FATAL_CONTEXT_LOST);
-        traceLine("[Engine] The device context was lost. Enable 'Engine.handleLostContext' to avoid this error.");
+        runtime::trace("[Engine] The device context was lost. Enable 'Engine.handleLostContext' to avoid this error.");
     } else {
         initialize();
     }
@@ -166,8 +163,11 @@ void Engine::onContextCreated(runtime::Event* event) {
 
 void Engine::onStage3DError(runtime::Event* event) {
     auto* error = dynamic_cast<runtime::ErrorEvent*>(event);
-    if (error && error->errorID() == 3702)
-        showFatalError("Context3D not available! Possible reasons: wrong renderMode or missing device support.");
+    if (error && error->errorID() == 3702) {
+        const char* mode = runtime::Capabilities::playerType() == "Desktop" ? "renderMode" : "wmode";
+        showFatalError(std::string("Context3D not available! Possible reasons: wrong ") + mode +
+                       " or missing device support.");
+    }
     else
         showFatalError("Stage3D error: " + (error ? error->text() : event->type()));
 }
@@ -185,8 +185,8 @@ void Engine::initializeGraphicsAPI() {
     programs().clear();
     mPreviousViewPort.setEmpty();
     configureBackBuffer();
-    traceLine("[Engine] Initialization complete.");
-    traceLine("[Engine] Display Driver: " + mContext->driverInfo());
+    runtime::trace("[Engine] Initialization complete.");
+    runtime::trace("[Engine] Display Driver: " + mContext->driverInfo());
     dispatchEventWith(events::Event::CONTEXT3D_CREATE, false, runtime::Value(mContext));
 }
 
@@ -221,7 +221,7 @@ void Engine::render() {
 void Engine::showFatalError(const std::string& message) {
     // The native overlay shows it on screen; until then it is kept and traced.
     mFatalError = message;
-    traceLine(message);
+    runtime::trace(message);
 }
 
 Engine::ContextData& Engine::contextData() const {

@@ -1,6 +1,7 @@
 #include "display/display/QuadBatch.h"
 
 #include <array>
+#include <string>
 
 #include "display/core/Engine.h"
 #include "display/core/RenderSupport.h"
@@ -19,9 +20,9 @@
 #include "platform/runtime/IndexBuffer3D.h"
 #include "platform/runtime/Matrix3D.h"
 #include "platform/runtime/Program3D.h"
-#include "platform/runtime/VertexBuffer3D.h"
 #include "platform/runtime/RuntimeEvents.h"
 #include "platform/runtime/Stage3D.h"
+#include "platform/runtime/VertexBuffer3D.h"
 
 namespace engine::display {
 

@@ -132,3 +132,21 @@ TEST_F(Pixels, StageDrawsIntoAGivenBitmapOverItsColour) {
     EXPECT_EQ(fresh->height(), engine().backBufferHeight());
     expectPixel(*fresh, 63, 63, 0xFF336699);
 }
+
+TEST_F(Pixels, MipMappedAtlasRegionsScaledDown) {
+    auto atlas = std::make_shared<BitmapData>(64, 64, true, 0xFFFF0000);  // red left half
+    atlas->fillRect(Rectangle(32, 0, 32, 64), 0xFF0000FF);                 // blue right half
+    auto texture = Texture::fromBitmapData(atlas);                          // with mip maps
+    for (int half : {0, 1}) {
+        auto image = std::make_shared<Image>(Texture::fromTexture(texture, Rectangle(half * 32, 0, 32, 64)));
+        image->setSmoothing(half ? "trilinear" : "bilinear");
+        image->setScaleX(0.25);
+        image->setScaleY(0.25);
+        image->setX(half * 16);
+        stage().addChild(image);
+    }
+    auto shot = snapshot();
+    expectPixel(*shot, 4, 8, 0xFFFF0000);
+    expectPixel(*shot, 20, 8, 0xFF0000FF);
+    expectPixel(*shot, 4, 20, 0xFF000000);
+}

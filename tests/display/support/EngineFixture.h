@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/core/Engine.h"
 #include "display/core/RenderSupport.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/Rectangle.h"
 #include "platform/runtime/Stage3D.h"
 #include "platform/runtime/TextureBase.h"
+#include "platform/runtime/Trace.h"
 
 namespace testdisplay {
 
@@ -25,6 +27,12 @@ inline void pumpRuntime() {
 
 class EngineFixture : public ::testing::Test {
 protected:
+    // Trace lines are collected, not printed.
+    EngineFixture() {
+        mPreviousTrace = runtime::setTraceHandler([this](const std::string& line) { traces.push_back(line); });
+    }
+    ~EngineFixture() override { runtime::setTraceHandler(mPreviousTrace); }
+
     // Stage of 320 x 480 points on a viewport of the given size (pixels).
     void startEngine(bool recording = true, double viewWidth = 320, double viewHeight = 480,
                      const std::string& profile = "baseline", bool handleLostContext = false) {
@@ -57,8 +65,10 @@ protected:
 
     std::shared_ptr<runtime::Stage3D> stage3D;
     std::unique_ptr<engine::core::Engine> engineInstance;
+    std::vector<std::string> traces;
 
 private:
+    runtime::TraceHandler mPreviousTrace;
     runtime::RecordingContext3D* recording_ = nullptr;
 };
 

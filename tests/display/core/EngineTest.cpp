@@ -1,4 +1,5 @@
-// A device loss simulated on the recording context, with and without lost-context handling.
+// The engine instance on the recording context: statics, program registry, context
+// creation, sharing and loss (with and without lost-context handling).
 #include <gtest/gtest.h>
 
 #include "display/display/Image.h"
@@ -7,6 +8,7 @@
 #include "display/textures/ConcreteTexture.h"
 #include "display/textures/Texture.h"
 #include "platform/runtime/BitmapData.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/RuntimeEvents.h"
 #include "tests/display/support/EngineFixture.h"
 
@@ -36,6 +38,8 @@ protected:
         return nullptr;
     }
 };
+
+using EngineTest = testdisplay::EngineFixture;
 
 }  // namespace
 
@@ -99,6 +103,8 @@ TEST_F(ContextLoss, WithoutHandlingTheLossIsFatal) {
     EXPECT_FALSE(engine().isStarted());
     EXPECT_TRUE(engine().isRendering()) << "stopped, still rendering";
     EXPECT_EQ(engine().fatalError(), "Fatal error: The application lost the device context!");
+    EXPECT_EQ(traces.back(),
+              "[Engine] The device context was lost. Enable 'Engine.handleLostContext' to avoid this error.");
     EXPECT_EQ(lowerPriorityCalls, 0) << "the event stops at the engine";
     EXPECT_EQ(colour->base().get(), oldBase) << "nothing is restored";
     EXPECT_EQ(Engine::context()->driverInfo(), "Disposed");
@@ -108,17 +114,19 @@ TEST_F(ContextLoss, WithoutHandlingTheLossIsFatal) {
     EXPECT_TRUE(recording().draws().empty());
 }
 
-TEST_F(ContextLoss, HandlingCanOnlyBeChosenBeforeAnEngineExists) {
+TEST_F(EngineTest, HandlingCanOnlyBeChosenBeforeAnEngineExists) {
     startEngine();
     EXPECT_THROW(Engine::setHandleLostContext(true), runtime::IllegalOperationError);
     EXPECT_FALSE(Engine::handleLostContext());
 }
 
-TEST_F(ContextLoss, StaticAccessorsWithoutAnEngine) {
+TEST_F(EngineTest, StaticAccessorsWithoutAnEngine) {
     EXPECT_EQ(Engine::current(), nullptr);
     EXPECT_EQ(Engine::context(), nullptr);
     EXPECT_EQ(Engine::contentScaleFactor(), 1.0);
     startEngine(true, 640, 960);
+    EXPECT_EQ(traces, (std::vector<std::string>{"[Engine] Initialization complete.",
+                                                "[Engine] Display Driver: Recording"}));
     EXPECT_EQ(Engine::current(), engineInstance.get());
     EXPECT_NE(Engine::context(), nullptr);
     engineInstance->dispose();
@@ -126,7 +134,7 @@ TEST_F(ContextLoss, StaticAccessorsWithoutAnEngine) {
     EXPECT_EQ(Engine::context(), nullptr);
 }
 
-TEST_F(ContextLoss, ProgramRegistry) {
+TEST_F(EngineTest, ProgramRegistry) {
     startEngine();
     const char* vertex = "m44 op, va0, vc1\nmov v0, va1\n";
     auto first = engine().registerProgramFromSource("p", vertex, "mov oc, v0\n");
@@ -137,4 +145,50 @@ TEST_F(ContextLoss, ProgramRegistry) {
     engine().deleteProgram("p");
     EXPECT_FALSE(engine().hasProgram("p"));
     EXPECT_EQ(engine().getProgram("p"), nullptr);
+}
+
+TEST_F(EngineTest, ASharedContextIsUsedAsItIsAndNeverPresented) {
+    runtime::ScopedManualClock clock;
+    stage3D = std::make_shared<runtime::Stage3D>();
+    int contextsMade = 0;
+    runtime::RecordingContext3D* owned = nullptr;
+    stage3D->setContextFactory([&](const std::string&, const std::string& profile) {
+        ++contextsMade;
+        auto context = std::make_shared<runtime::RecordingContext3D>(profile);
+        owned = context.get();
+        return context;
+    });
+    stage3D->requestContext3D("auto", "baseline");
+    testdisplay::pumpRuntime();
+    ASSERT_EQ(contextsMade, 1);
+    owned->configureBackBuffer(320, 480, 0, false);  // the owner's business
+
+    engineInstance = std::make_unique<Engine>(stage3D, runtime::Rectangle(0, 0, 320, 480));
+    EXPECT_TRUE(engine().shareContext());
+    testdisplay::pumpRuntime();
+    EXPECT_EQ(Engine::context(), nullptr) << "initialised on a timer, not at once";
+    clock->advance(1);
+    testdisplay::pumpRuntime();
+    ASSERT_EQ(Engine::context(), owned);
+    EXPECT_EQ(contextsMade, 1);
+
+    stage().addChild(std::make_shared<Quad>(4, 4));
+    owned->clearRecords();
+    engine().render();
+    EXPECT_EQ(owned->draws().size(), 1u);
+    EXPECT_TRUE(owned->clears().empty()) << "the owner clears";
+    EXPECT_EQ(owned->presentCount(), 0) << "and presents";
+}
+
+TEST_F(EngineTest, AContextThatCannotBeMadeIsAFatalMessage) {
+    stage3D = std::make_shared<runtime::Stage3D>();
+    stage3D->setContextFactory([](const std::string&, const std::string&) -> std::shared_ptr<runtime::Context3D> {
+        throw runtime::Error("no device");
+    });
+    engineInstance = std::make_unique<Engine>(stage3D, runtime::Rectangle(0, 0, 320, 480));
+    testdisplay::pumpRuntime();
+    EXPECT_EQ(Engine::context(), nullptr);
+    EXPECT_EQ(engine().fatalError(),
+              "Context3D not available! Possible reasons: wrong renderMode or missing device support.");
+    engine().render();  // nothing to draw on: no error
 }
