@@ -24,7 +24,6 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/FontEngine.h"
 #include "platform/runtime/TextureBase.h"
-#include "platform/runtime/Trace.h"
 #include "platform/runtime/XML.h"
 #include "tests/display/support/EngineFixture.h"
 #include "tests/display/support/FakeTexture.h"
@@ -59,13 +58,11 @@ class TextFieldTest : public testdisplay::EngineFixture {
 protected:
     void SetUp() override {
         previousFonts = runtime::FontEngine::setCurrent(std::make_shared<runtime::FixedMetricsFontEngine>());
-        previousTrace = runtime::setTraceHandler([this](const std::string& l) { traceLines.push_back(l); });
         startEngine();
     }
     void TearDown() override {
         EngineFixture::TearDown();
         runtime::FontEngine::setCurrent(previousFonts);
-        runtime::setTraceHandler(previousTrace);
     }
 
     std::shared_ptr<FakeTexture> fontTexture = std::make_shared<FakeTexture>(256, 256);
@@ -75,8 +72,6 @@ protected:
     }
 
     std::shared_ptr<runtime::FontEngine> previousFonts;
-    runtime::TraceHandler previousTrace;
-    std::vector<std::string> traceLines;
 };
 
 TEST_F(TextFieldTest, TheNameMiniRegistersTheBuiltInFontOnFirstUse) {
@@ -288,8 +283,8 @@ TEST_F(TextFieldTest, DeviceTextLargerThanABitmapMayBeIsCut) {
     auto tall = std::make_shared<TextField>(100, 10, text, "Verdana", 12);
     tall->setAutoSize("vertical");
     EXPECT_EQ(tall->height(), 4096);  // the largest texture side
-    ASSERT_FALSE(traceLines.empty());
-    EXPECT_NE(traceLines.back().find("cut to 100 x 4096 pixels"), std::string::npos);
+    ASSERT_FALSE(traces.empty());
+    EXPECT_NE(traces.back().find("cut to 100 x 4096 pixels"), std::string::npos);
 
     auto wide = std::make_shared<TextField>(20000, 20000, "x", "Verdana", 12);
     wide->redraw();
