@@ -16,6 +16,7 @@
 #include "display/text/TextField.h"
 #include "display/text/TextFieldAutoSize.h"
 #include "display/textures/ConcreteTexture.h"
+#include "display/textures/SubTexture.h"
 #include "display/textures/Texture.h"
 #include "display/utils/HAlign.h"
 #include "display/utils/VAlign.h"
@@ -126,6 +127,23 @@ TEST_F(TextFieldTest, ThePathIsFixedWhenTheNameIsSet) {
     }
     EXPECT_TRUE(late->requiresRedraw());
     EXPECT_EQ(late->quadBatch()->numQuads(), 0);
+}
+
+TEST_F(TextFieldTest, BitmapPathPutsOneColouredQuadPerGlyphInItsBatch) {
+    TextField::registerBitmapFont(squareFont());
+    auto field = std::make_shared<TextField>(200, 100, "a b", "square", -2, 0x336699);
+    field->setHAlign("left");
+    field->setVAlign("top");
+    field->redraw();
+    const auto& batch = field->quadBatch();
+    ASSERT_EQ(batch->numQuads(), 2);
+    EXPECT_EQ(batch->getQuadBounds(0), Rectangle(2, 4, 16, 20));
+    EXPECT_EQ(batch->getQuadBounds(1), Rectangle(32, 4, 16, 20));  // (10 + 5 + 1) x 2
+    EXPECT_EQ(batch->getQuadColor(1), 0x336699u);
+    auto* glyph = dynamic_cast<engine::textures::SubTexture*>(batch->texture().get());
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_EQ(glyph->parent(), fontTexture);  // a region of the font texture
+    EXPECT_FALSE(batch->touchable());
 }
 
 TEST_F(TextFieldTest, ChangingThePathReplacesTheContents) {
