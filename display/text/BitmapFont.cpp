@@ -287,12 +287,16 @@ const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double 
         if (autoScale && !finished && fontSize > 3) {
             const double next = fontSize - 1;
             if (next == fontSize) break;  // infinite, or too large for a step of one to change it
-            if (!(mLineHeight <= containerHeight) && mLineHeight > 0) {
+            if (!(mLineHeight <= containerHeight)) {
                 // Not even one line fits: skip the sizes that cannot fit either,
-                // stopping short of the first that might and of the smallest size.
-                const double fits = mSize * height / mLineHeight;
-                double steps = std::floor(fontSize - fits) - 1;
-                steps = std::min(steps, std::ceil(fontSize - 3) - 1);
+                // stopping short of the first that might and of the last size tried.
+                double steps = std::ceil(fontSize - 3) - 1;
+                if (mLineHeight > 0) {
+                    const double fits = mSize * height / mLineHeight;  // NaN: no size ever fits
+                    if (!std::isnan(fits)) steps = std::min(steps, std::floor(fontSize - fits) - 1);
+                } else if (!std::isnan(mLineHeight)) {
+                    steps = 0;
+                }
                 if (steps >= 1) fontSize -= steps;
             }
             fontSize -= 1;

@@ -156,6 +156,9 @@ TEST(BitmapFontTest, AutoScaleOfHugeOrInfiniteSizesEnds) {
     ASSERT_EQ(huge.size(), 1u);
     EXPECT_DOUBLE_EQ(huge[0]->scale, 0.8);
     EXPECT_TRUE(font->arrangeChars(100, 10, "a", INFINITY, "left", "top", true, true).empty());
+    EXPECT_TRUE(font->arrangeChars(100, NAN, "a", 1e15, "left", "top", true, true).empty());
+    auto noLineHeight = makeFont(1, "<font><info size=\"10\"/><common lineHeight=\"x\"/></font>");
+    EXPECT_TRUE(noLineHeight->arrangeChars(100, 100, "a", 1e15, "left", "top", true, true).empty());
 }
 
 TEST(BitmapFontTest, MissingCharactersAreReportedOncePerOccurrenceAndPass) {
