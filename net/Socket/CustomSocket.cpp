@@ -1,0 +1,210 @@
+#include "net/Socket/CustomSocket.h"
+
+#include "net/Socket/CommandMap.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/SocketMonitor.h"
+#include "platform/runtime/Timeout.h"
+
+namespace Socket {
+
+bool CustomSocket::inStrictOrder = false;
+
+namespace {
+CustomSocket* gInstance = nullptr;
+}
+
+CustomSocket& CustomSocket::getInstance() {
+    static std::unique_ptr<CustomSocket> owned;
+    if (!gInstance) owned = std::make_unique<CustomSocket>();
+    return *gInstance;
+}
+
+CustomSocket::CustomSocket() {
+    if (gInstance) throw runtime::Error("single instance error ! CustomSocket");
+    mMonitorFactory = [](const std::string& host, int32_t port) {
+        return std::make_shared<runtime::SocketMonitor>(host, port);
+    };
+    CustomSingleSocket& main = mainSocket();
+    main.socketSN = 1;
+    _socketDic[1] = _mainSocket;
+    SetCommandMap(&CommandMap::getInstance());
+    gInstance = this;
+}
+
+CustomSocket::~CustomSocket() {
+    cancelHungerTimeout();
+    if (_sm) {
+        _sm->stop();
+        _sm->onStatus = {};
+    }
+    if (gInstance == this) gInstance = nullptr;
+}
+
+CustomSingleSocket& CustomSocket::mainSocket() {
+    if (!_mainSocket) _mainSocket = std::make_shared<CustomSingleSocket>();
+    return *_mainSocket;
+}
+
+void CustomSocket::addListeners() {
+    for (auto& [sn, s] : _socketDic) {
+        s->addEventListener("connect", SocketEventDispatcher::Listener(this, &CustomSocket::onSocketConnect));
+        s->addEventListener(CustomSingleSocket::ERROR, SocketEventDispatcher::Listener(this, &CustomSocket::onSocketError));
+        s->addEventListener("socketData", SocketEventDispatcher::Listener(this, &CustomSocket::onSocketData));
+        s->addEventListener(CustomSingleSocket::CMD_REACH, SocketEventDispatcher::Listener(this, &CustomSocket::onPageReach));
+    }
+}
+
+void CustomSocket::removeListeners() {
+    for (auto& [sn, s] : _socketDic) {
+        s->removeEventListener("connect", SocketEventDispatcher::Listener(this, &CustomSocket::onSocketConnect));
+        s->removeEventListener(CustomSingleSocket::ERROR, SocketEventDispatcher::Listener(this, &CustomSocket::onSocketError));
+        s->removeEventListener("socketData", SocketEventDispatcher::Listener(this, &CustomSocket::onSocketData));
+        s->removeEventListener(CustomSingleSocket::CMD_REACH, SocketEventDispatcher::Listener(this, &CustomSocket::onPageReach));
+    }
+}
+
+void CustomSocket::start(const std::string& ip, int32_t port) {
+    removeListeners();
+    addListeners();
+    if (!mainSocket().connected()) {
+        _serverIP = ip;
+        _serverPort = port;
+        mainSocket().start(ip, port);
+    }
+}
+
+void CustomSocket::sendMessage(uint32_t id, const MessageBody& message) {
+    bool made = false;
+    auto it = _socketDic.find(1);
+    if (it != _socketDic.end() && it->second->connected()) {
+        it->second->sendMessage(id, message);
+        made = true;
+    } else {
+        // Logs, and raises the socket's error 4, which starts the recovery.
+        mainSocket().sendMessage(id, message);
+        made = mainSocket().connected();
+    }
+    if (made) {
+        _isHungry = true;
+        cancelHungerTimeout();
+        _hungerTimeID = runtime::setTimeout([this] { hungerCheck(); }, hungerTime);
+    }
+    if (id != 100) _hungerList.push_back(HungerEntry{id, message});
+}
+
+void CustomSocket::addCmdListener(int32_t id, const CmdHandler& handler) {
+    for (auto& [sn, s] : _socketDic) s->addCmdListener(id, handler);
+}
+
+void CustomSocket::removeCmdListener(int32_t id, const CmdHandler& handler) {
+    for (auto& [sn, s] : _socketDic) s->removeCmdListener(id, handler);
+}
+
+void CustomSocket::close() {
+    removeListeners();
+    // Nothing may bring the connection back after a close: no pending liveness
+    // timeout, no monitor, no connection attempt left running.
+    cancelHungerTimeout();
+    _isHungry = false;
+    if (_sm) stopMonitor(_sm);
+    if (mainSocket().connected() || mainSocket().connecting()) mainSocket().close();
+}
+
+void CustomSocket::setCheckMessage() {
+    mainSocket().sendMessage(106, Int8(0));
+    cancelHungerTimeout();
+    _hungerTimeID = runtime::setTimeout([this] { watchdog(); }, hungerTime * 6);
+}
+
+void CustomSocket::cancelHungerTimeout() {
+    if (_hungerTimeID) runtime::clearTimeout(_hungerTimeID);
+    _hungerTimeID = 0;
+}
+
+void CustomSocket::hungerCheck() {
+    _hungerTimeID = 0;
+    if (_isHungry) dispatch(DATA_HUNGRY);
+}
+
+void CustomSocket::watchdog() {
+    _hungerTimeID = 0;
+    if (mainSocket().connected()) mainSocket().close();
+    socketMonitor();
+}
+
+void CustomSocket::socketMonitor() {
+    if (mainSocket().connected()) return;
+    if (_sm) stopMonitor(_sm);
+    _sm = mMonitorFactory(_serverIP, _serverPort);
+    _sm->onStatus = runtime::Delegate<>(this, &CustomSocket::onMonitorStatus);
+    _sm->start();
+}
+
+void CustomSocket::stopMonitor(const std::shared_ptr<runtime::SocketMonitor>& monitor) {
+    if (!monitor) return;
+    std::shared_ptr<runtime::SocketMonitor> keep = monitor;
+    keep->stop();
+    keep->onStatus = {};
+    if (_sm == keep) _sm.reset();
+    // The monitor may be reporting right now: release it on a later turn.
+    runtime::setTimeout([keep] {}, 0);
+}
+
+void CustomSocket::onMonitorStatus() {
+    std::shared_ptr<runtime::SocketMonitor> sm = _sm;
+    if (!sm) return;
+    if (sm->available()) {
+        if (mainSocket().connected()) {
+            stopMonitor(sm);
+            return;
+        }
+        removeListeners();
+        if (!inStrictOrder && _reConnectTime <= 3) {
+            start(_serverIP, _serverPort);
+            ++_reConnectTime;
+            stopMonitor(sm);
+        } else {
+            dispatch(CustomSingleSocket::ERROR, runtime::Value(1));
+            stopMonitor(sm);
+        }
+    } else {
+        close();
+        removeListeners();
+        dispatch(CustomSingleSocket::ERROR, runtime::Value(1));
+        stopMonitor(sm);
+    }
+}
+
+void CustomSocket::onSocketConnect(SocketEvent*) {
+    dispatch("connect");
+    std::vector<HungerEntry> pending;
+    pending.swap(_hungerList);
+    for (auto& entry : pending) sendMessage(entry.cmd, entry.object);
+}
+
+void CustomSocket::onSocketError(SocketEvent* e) {
+    for (auto it = _socketDic.begin(); it != _socketDic.end(); ++it) {
+        if (it->first != 1 && it->second.get() == e->target) {
+            it->second->close();
+            _socketDic.erase(it);
+            break;
+        }
+    }
+    _isHungry = false;
+    cancelHungerTimeout();
+    // A send while not connected happens only while a monitor runs or a
+    // connection is being made; starting over would cost a reconnection
+    // attempt and could keep the monitor from ever reporting.
+    if (e->param.get("code").toInt() == 4 && (_sm || mainSocket().connecting())) return;
+    socketMonitor();
+}
+
+void CustomSocket::onSocketData(SocketEvent*) {
+    _isHungry = false;
+    _hungerList.clear();
+    cancelHungerTimeout();
+}
+
+void CustomSocket::onPageReach(SocketEvent*) {}
+
+}  // namespace Socket

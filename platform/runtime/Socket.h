@@ -1,0 +1,69 @@
+#pragma once
+// The runtime's TCP socket: non-blocking, with its events ("connect", "close",
+// "ioError", "socketData") delivered by pumpSockets() on the main thread, never
+// from inside the call that caused them. A close by this side raises no event.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Delegate.h"
+#include "platform/runtime/SocketPump.h"
+
+namespace runtime {
+
+class Socket : public detail::Pollable {
+public:
+    Socket();
+    ~Socket() override;
+
+    // Event handlers (the runtime's "connect", "close", "ioError", "socketData").
+    Delegate<> onConnect;
+    Delegate<> onClose;  // the peer closed the connection
+    Delegate<const std::string&> onIOError;
+    Delegate<> onSocketData;
+
+    // Starts connecting; a connection or attempt under way is dropped first. The
+    // outcome arrives as onConnect or onIOError.
+    void connect(const std::string& host, int32_t port);
+    bool connected() const { return mState == State::Connected; }
+    bool connecting() const { return mState == State::Connecting; }
+    void close();
+
+    size_t bytesAvailable() const { return mIn.size(); }
+    // Moves every received byte into `out` (replacing its content, no copy).
+    void readAll(std::vector<uint8_t>& out);
+    // Queues bytes for sending; throws IOError when not connected.
+    void writeBytes(const uint8_t* data, size_t size);
+    // Sends what is queued as far as the connection takes it now; the rest goes
+    // out as the connection drains.
+    void flush();
+
+    // Bytes received since construction (diagnostics and tests).
+    uint64_t totalBytesRead() const { return mTotalRead; }
+
+    // Wraps a descriptor that is already connected (a ServerSocket's accepted one).
+    static std::shared_ptr<Socket> adopt(int fd);
+
+    int pollFd() const override { return mFd; }
+    short pollEvents() const override;
+    bool hasPendingEvent() const override { return !mPendingError.empty(); }
+    void service(short revents) override;
+
+private:
+    enum class State { Idle, Connecting, Connected };
+    void fail(const std::string& message);
+    void closeFd();
+    void sendQueued();
+
+    int mFd = -1;
+    State mState = State::Idle;
+    std::vector<uint8_t> mIn;
+    std::vector<uint8_t> mOut;
+    size_t mOutHead = 0;
+    std::string mPendingError;
+    uint64_t mTotalRead = 0;
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+};
+
+}  // namespace runtime

@@ -1,0 +1,44 @@
+#include "platform/runtime/SocketMonitor.h"
+
+#include "platform/runtime/Socket.h"
+#include "platform/runtime/Timeout.h"
+
+namespace runtime {
+
+SocketMonitor::SocketMonitor(std::string host, int32_t port) : mHost(std::move(host)), mPort(port) {}
+
+SocketMonitor::~SocketMonitor() {
+    if (mTimeoutId) clearTimeout(mTimeoutId);
+}
+
+void SocketMonitor::start() {
+    stop();
+    mRunning = true;
+    mProbe = std::make_unique<Socket>();
+    mProbe->onConnect = Delegate<>([this] { report(true); });
+    mProbe->onIOError = Delegate<const std::string&>([this](const std::string&) { report(false); });
+    mProbe->onClose = Delegate<>([this] { report(false); });
+    mTimeoutId = setTimeout([this] {
+        mTimeoutId = 0;
+        report(false);
+    }, PROBE_TIMEOUT_MS);
+    mProbe->connect(mHost, mPort);
+}
+
+void SocketMonitor::stop() {
+    mRunning = false;
+    if (mTimeoutId) clearTimeout(mTimeoutId);
+    mTimeoutId = 0;
+    if (mProbe) mProbe->close();
+}
+
+void SocketMonitor::report(bool available) {
+    if (!mRunning) return;
+    mAvailable = available;
+    if (mProbe) mProbe->close();
+    if (mTimeoutId) clearTimeout(mTimeoutId);
+    mTimeoutId = 0;
+    onStatus();
+}
+
+}  // namespace runtime

@@ -1,0 +1,46 @@
+#pragma once
+// The runtime's network availability monitor for one server address. After
+// start() it reports once, through onStatus, whether a TCP connection to the
+// address can be opened (it tries one and closes it at once), or reports it
+// unavailable when no answer comes within PROBE_TIMEOUT_MS on the clock.
+// Derived classes may report by other means.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/runtime/Delegate.h"
+
+namespace runtime {
+
+class Socket;
+
+class SocketMonitor {
+public:
+    static constexpr double PROBE_TIMEOUT_MS = 5000;
+
+    SocketMonitor(std::string host, int32_t port);
+    virtual ~SocketMonitor();
+
+    Delegate<> onStatus;  // the runtime's "status" event
+
+    virtual void start();
+    virtual void stop();
+    bool available() const { return mAvailable; }
+    bool running() const { return mRunning; }
+    const std::string& host() const { return mHost; }
+    int32_t port() const { return mPort; }
+
+protected:
+    // Records the finding and raises "status" (only while running).
+    void report(bool available);
+
+private:
+    std::string mHost;
+    int32_t mPort;
+    bool mAvailable = false;
+    bool mRunning = false;
+    std::unique_ptr<Socket> mProbe;
+    uint32_t mTimeoutId = 0;
+};
+
+}  // namespace runtime
