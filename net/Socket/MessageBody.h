@@ -26,9 +26,7 @@ public:
     MessageBody(Int16 v) : mValue(v) {}
     MessageBody(Int32 v) : mValue(v) {}
     template <class M, class = std::enable_if_t<std::is_base_of_v<Message, M>>>
-    MessageBody(std::shared_ptr<M> m) {
-        if (m) mValue = std::shared_ptr<const Message>(std::move(m));
-    }
+    MessageBody(std::shared_ptr<M> m) : mValue(holding(std::shared_ptr<const Message>(std::move(m)))) {}
 
     bool empty() const { return std::holds_alternative<std::monostate>(mValue); }
     const Variant& value() const { return mValue; }
@@ -39,6 +37,10 @@ public:
     }
 
 private:
+    static Variant holding(std::shared_ptr<const Message> m) {
+        if (!m) return Variant();
+        return Variant(std::in_place_type<std::shared_ptr<const Message>>, std::move(m));
+    }
     Variant mValue;
 };
 

@@ -14,6 +14,15 @@ SocketMonitor::~SocketMonitor() {
 void SocketMonitor::start() {
     stop();
     mRunning = true;
+    beginProbe();
+}
+
+void SocketMonitor::stop() {
+    mRunning = false;
+    endProbe();
+}
+
+void SocketMonitor::beginProbe() {
     mProbe = std::make_unique<Socket>();
     mProbe->onConnect = Delegate<>([this] { report(true); });
     mProbe->onIOError = Delegate<const std::string&>([this](const std::string&) { report(false); });
@@ -25,8 +34,7 @@ void SocketMonitor::start() {
     mProbe->connect(mHost, mPort);
 }
 
-void SocketMonitor::stop() {
-    mRunning = false;
+void SocketMonitor::endProbe() {
     if (mTimeoutId) clearTimeout(mTimeoutId);
     mTimeoutId = 0;
     if (mProbe) mProbe->close();
@@ -35,9 +43,7 @@ void SocketMonitor::stop() {
 void SocketMonitor::report(bool available) {
     if (!mRunning) return;
     mAvailable = available;
-    if (mProbe) mProbe->close();
-    if (mTimeoutId) clearTimeout(mTimeoutId);
-    mTimeoutId = 0;
+    endProbe();
     onStatus();
 }
 

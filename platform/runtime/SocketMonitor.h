@@ -23,14 +23,17 @@ public:
 
     Delegate<> onStatus;  // the runtime's "status" event
 
-    virtual void start();
-    virtual void stop();
+    void start();
+    void stop();
     bool available() const { return mAvailable; }
     bool running() const { return mRunning; }
     const std::string& host() const { return mHost; }
     int32_t port() const { return mPort; }
 
 protected:
+    // How the finding is made; the default opens a TCP connection to the address.
+    virtual void beginProbe();
+    virtual void endProbe();
     // Records the finding and raises "status" (only while running).
     void report(bool available);
 

@@ -12,11 +12,12 @@ namespace testsupport {
 class ScriptedSocketMonitor : public runtime::SocketMonitor {
 public:
     using SocketMonitor::SocketMonitor;
-    void start() override { started = true; stopped = false; }
-    void stop() override { stopped = true; }
     void reportStatus(bool isAvailable) { report(isAvailable); }
     bool started = false;
-    bool stopped = false;
+
+protected:
+    void beginProbe() override { started = true; }
+    void endProbe() override {}
 };
 
 // Makes the monitors and keeps them, newest last.

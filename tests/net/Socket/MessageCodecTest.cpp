@@ -33,7 +33,7 @@
 #include "net/Socket/sysCmd/SCMD9005.h"
 #include "net/Socket/sysCmd/SCMD9011.h"
 #include "platform/runtime/Error.h"
-#include "tests/net/Socket/TestMessages.h"
+#include "tests/support/CodecTestMessages.h"
 
 using namespace Socket;
 using Bytes = std::vector<uint8_t>;
