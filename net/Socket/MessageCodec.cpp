@@ -25,7 +25,7 @@ void put32(std::vector<uint8_t>& out, uint32_t v) {
     out.insert(out.end(), b, b + 4);
 }
 
-void putString(std::vector<uint8_t>& out, const std::string& s) {
+void putString(std::vector<uint8_t>& out, std::string_view s) {
     if (s.size() > MessageCodec::MAX_STRING)
         throw runtime::RangeError("Error #2006: The supplied index is out of bounds. (text of " +
                                       std::to_string(s.size()) + " bytes)",
@@ -261,7 +261,7 @@ void MessageCodec::encodeMessage(const Message& message, std::vector<uint8_t>& o
             case FieldKind::Number: putNumber(out, *static_cast<const double*>(addr)); break;
             case FieldKind::String: {
                 const auto& s = *static_cast<const String*>(addr);
-                putString(out, s.isNull() ? std::string(" ") : *s);
+                putString(out, s.isNull() ? std::string_view(" ") : std::string_view(*s));
                 break;
             }
             case FieldKind::Int8: putBitField<Int8>(out, addr, 8, message, *f); break;

@@ -16,9 +16,10 @@ struct Registry {
     uint64_t nextId = 1;
     std::map<uint64_t, detail::Pollable*> live;
 };
+// Never destroyed: sockets with static lifetime unregister at exit.
 Registry& registry() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 }  // namespace
 

@@ -18,9 +18,10 @@ struct Registry {
     uint32_t nextId = 1;
     std::map<uint32_t, Pending> byId;
 };
+// Never destroyed: objects with static lifetime may clear their timeouts at exit.
 Registry& registry() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 }  // namespace
 
