@@ -67,8 +67,10 @@ public:
     static std::vector<uint8_t> packageData(const MessageBody& value);
     // Fills `object` from `bytes` and returns it.
     static std::shared_ptr<Message> mappingObject(std::shared_ptr<Message> object, const std::vector<uint8_t>& bytes);
-    // The fields of the value's class in wire order.
+    // The fields of the value's class in wire order, and the class description
+    // they come from (both made once per class).
     static const std::vector<const FieldInfo*>& getDescribeArr(const Message& value);
+    static const ClassInfo& getDescribe(const Message& value) { return value.classInfo(); }
 
     int32_t token() const { return _token; }
     runtime::Socket& platformSocket() { return mSocket; }
