@@ -7,6 +7,8 @@
 #include "net/Socket/CommandMap.h"
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/NetLog.h"
+#include "net/Socket/ParamEvent.h"
+#include "services/common/CaughtErrors.h"
 #include "platform/runtime/ByteArray.h"
 #include "platform/runtime/Error.h"
 
@@ -20,22 +22,29 @@ bool quietOnReceive(uint32_t id) { return id == 12008 || id == 12081 || id == 12
 CustomSingleSocket::CustomSingleSocket() {
     std::random_device rd;
     _token = static_cast<int32_t>(std::uniform_int_distribution<int32_t>(0, 999999)(rd));
-    mSocket.onConnect = runtime::Delegate<>(this, &CustomSingleSocket::connectHandler);
-    mSocket.onClose = runtime::Delegate<>(this, &CustomSingleSocket::closeHandler);
-    mSocket.onIOError = runtime::Delegate<const std::string&>(this, &CustomSingleSocket::ioErrorHandler);
-    mSocket.onSocketData = runtime::Delegate<>(this, &CustomSingleSocket::socketDataHandler);
 }
 
 CustomSingleSocket::~CustomSingleSocket() = default;
 
+void CustomSingleSocket::configureListeners() {
+    // Registering a listener again has no effect.
+    mSocket.addEventListener(runtime::Event::CONNECT, runtime::Listener(this, &CustomSingleSocket::connectHandler));
+    mSocket.addEventListener(runtime::Event::CLOSE, runtime::Listener(this, &CustomSingleSocket::closeHandler));
+    mSocket.addEventListener(runtime::IOErrorEvent::IO_ERROR, runtime::Listener(this, &CustomSingleSocket::ioErrorHandler));
+    mSocket.addEventListener(runtime::ProgressEvent::SOCKET_DATA,
+                             runtime::Listener(this, &CustomSingleSocket::socketDataHandler));
+}
+
 void CustomSingleSocket::start(const std::string& host, int32_t p) {
     ip = host;
     port = p;
+    configureListeners();
     mSocket.connect(host, p);
 }
 
 void CustomSingleSocket::raiseError(int32_t code) {
-    dispatch(ERROR, runtime::Value::object({{"code", runtime::Value(code)}}));
+    ParamEvent e(ERROR, runtime::Value::object({{"code", runtime::Value(code)}}));
+    dispatchEvent(e);
 }
 
 void CustomSingleSocket::sendMessage(uint32_t id, const MessageBody& message) {
@@ -94,25 +103,28 @@ const std::vector<const FieldInfo*>& CustomSingleSocket::getDescribeArr(const Me
     return value.classInfo().wireOrder();
 }
 
-void CustomSingleSocket::connectHandler() {
+void CustomSingleSocket::connectHandler(runtime::Event*) {
     netTrace("SOCKET " + std::to_string(socketSN) + "连接成功！[Event type=\"connect\"]");
-    dispatch("connect");
+    runtime::Event e(runtime::Event::CONNECT);
+    dispatchEvent(e);
 }
 
-void CustomSingleSocket::closeHandler() {
+void CustomSingleSocket::closeHandler(runtime::Event*) {
     netTrace("socket" + std::to_string(socketSN) + "已关闭:[Event type=\"close\"]");
     raiseError(1);
 }
 
-void CustomSingleSocket::ioErrorHandler(const std::string& text) {
-    netTrace("socket io错误[object CustomSingleSocket]currentTarget:[object CustomSingleSocket] " + text);
+void CustomSingleSocket::ioErrorHandler(runtime::IOErrorEvent* e) {
+    netTrace("socket io错误[object CustomSingleSocket]currentTarget:[object CustomSingleSocket] " + e->text());
     raiseError(2);
     mSocket.close();
 }
 
-void CustomSingleSocket::socketDataHandler() {
+void CustomSingleSocket::socketDataHandler(runtime::Event* e) {
     // The owner's reaction to any data comes before the frames of this read.
-    dispatch("socketData");
+    auto* progress = dynamic_cast<runtime::ProgressEvent*>(e);
+    runtime::ProgressEvent data(runtime::ProgressEvent::SOCKET_DATA, progress ? progress->bytesLoaded() : 0, 0);
+    dispatchEvent(data);
     // A spare buffer is recycled between reads; a nested read gets its own.
     std::vector<uint8_t> chunk;
     chunk.swap(mChunk);
@@ -169,13 +181,15 @@ void CustomSingleSocket::receiveData(uint16_t id, const uint8_t* body, size_t si
     }
     // Handlers may add or remove handlers (a handler of 106 removes itself).
     std::vector<CmdHandler> handlers = it->second;
+    std::shared_ptr<runtime::Object> delivered = message;
     for (const auto& h : handlers) {
         try {
-            h(message);
-        } catch (const std::exception& e) {
-            netLog("handler of message " + std::to_string(id) + " failed: " + e.what());
+            h(delivered);
+        } catch (...) {
+            common::reportCaughtError("handler of server message " + std::to_string(id));
         }
-        dispatch(CMD_REACH, runtime::Value(static_cast<int32_t>(id)));
+        ParamEvent reach(CMD_REACH, runtime::Value(static_cast<int32_t>(id)));
+        dispatchEvent(reach);
     }
 }
 

@@ -4,10 +4,10 @@
 // into a fresh object of the class the command map gives for its id and hands
 // it to the handlers registered for the id, in registration order.
 //
-// Events (SocketEvent): "connect"; "socket_error" with {code}: 1 the peer closed,
-// 2 I/O error, 3 security error, 4 a send while not connected; "socketData"
-// before the frames of a read are delivered; "socket_page_reach" with the id
-// after each handler call.
+// Events: "connect"; ParamEvent "socket_error" with {code}: 1 the peer closed,
+// 2 I/O error, 3 security error, 4 a send while not connected; ProgressEvent
+// "socketData" before the frames of a read are delivered; ParamEvent
+// "socket_page_reach" with the id after each handler call.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,15 +17,15 @@
 #include "net/Socket/FrameReader.h"
 #include "net/Socket/Message.h"
 #include "net/Socket/MessageBody.h"
-#include "net/Socket/SocketEvents.h"
 #include "platform/runtime/Delegate.h"
+#include "platform/runtime/RuntimeEvents.h"
 #include "platform/runtime/Socket.h"
 
 namespace Socket {
 
 class CommandMap;
 
-class CustomSingleSocket : public SocketEventDispatcher, private FrameReader::Sink {
+class CustomSingleSocket : public runtime::EventDispatcher, private FrameReader::Sink {
 public:
     static constexpr const char* ERROR = "socket_error";
     static constexpr const char* CMD_REACH = "socket_page_reach";
@@ -35,9 +35,9 @@ public:
     static constexpr size_t MAX_INFLATED_BODY = 1u << 20;
 
     // A handler receives the decoded message, or null when there is none (empty
-    // body, or no class for the id). A handler may declare a derived message type
-    // (checked downcast) or no parameter at all.
-    using CmdHandler = runtime::Delegate<const std::shared_ptr<Message>&>;
+    // body, or no class for the id). A handler may declare the message class it
+    // expects (checked downcast) or no parameter at all.
+    using CmdHandler = runtime::Delegate<const std::shared_ptr<runtime::Object>&>;
 
     CustomSingleSocket();
     ~CustomSingleSocket() override;
@@ -74,12 +74,14 @@ public:
 
     int32_t token() const { return _token; }
     runtime::Socket& platformSocket() { return mSocket; }
+    std::string className() const override { return "CustomSingleSocket"; }
 
 private:
-    void connectHandler();
-    void closeHandler();
-    void ioErrorHandler(const std::string& text);
-    void socketDataHandler();
+    void configureListeners();
+    void connectHandler(runtime::Event* e);
+    void closeHandler(runtime::Event* e);
+    void ioErrorHandler(runtime::IOErrorEvent* e);
+    void socketDataHandler(runtime::Event* e);
     void onFrame(uint16_t id, uint16_t lengthField, const uint8_t* body, size_t size) override;
     void receiveData(uint16_t id, const uint8_t* body, size_t size);
     void raiseError(int32_t code);

@@ -1,9 +1,13 @@
 #include "net/Socket/CustomSocket.h"
 
 #include "net/Socket/CommandMap.h"
+#include "net/Socket/ControllerSocket.h"
+#include "net/Socket/ParamEvent.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/SocketMonitor.h"
-#include "platform/runtime/Timeout.h"
+#include "services/MVCBase/ISocket.h"
+#include "services/common/CaughtErrors.h"
 
 namespace Socket {
 
@@ -14,9 +18,14 @@ CustomSocket* gInstance = nullptr;
 }
 
 CustomSocket& CustomSocket::getInstance() {
-    static std::unique_ptr<CustomSocket> owned;
-    if (!gInstance) owned = std::make_unique<CustomSocket>();
+    // Kept for the process and never destroyed, so nothing runs it down at exit.
+    if (!gInstance) new CustomSocket();
     return *gInstance;
+}
+
+void CustomSocket::installForControllers() {
+    static auto adapter = std::make_shared<ControllerSocket>();
+    MVCBase::ISocket::setShared([] { return std::static_pointer_cast<MVCBase::ISocket>(adapter); });
 }
 
 CustomSocket::CustomSocket() {
@@ -35,7 +44,7 @@ CustomSocket::~CustomSocket() {
     cancelHungerTimeout();
     if (_sm) {
         _sm->stop();
-        _sm->onStatus = {};
+        _sm->removeEventListener(runtime::StatusEvent::STATUS, runtime::Listener(this, &CustomSocket::onMonitorStatus));
     }
     if (gInstance == this) gInstance = nullptr;
 }
@@ -46,20 +55,30 @@ CustomSingleSocket& CustomSocket::mainSocket() {
 }
 
 void CustomSocket::addListeners() {
+    using runtime::Listener;
     for (auto& [sn, s] : _socketDic) {
-        s->addEventListener("connect", SocketEventDispatcher::Listener(this, &CustomSocket::onSocketConnect));
-        s->addEventListener(CustomSingleSocket::ERROR, SocketEventDispatcher::Listener(this, &CustomSocket::onSocketError));
-        s->addEventListener("socketData", SocketEventDispatcher::Listener(this, &CustomSocket::onSocketData));
-        s->addEventListener(CustomSingleSocket::CMD_REACH, SocketEventDispatcher::Listener(this, &CustomSocket::onPageReach));
+        s->addEventListener(runtime::Event::CONNECT, Listener(this, &CustomSocket::onSocketConnect));
+        s->addEventListener(CustomSingleSocket::ERROR, Listener(this, &CustomSocket::onSocketError));
+        s->addEventListener(runtime::ProgressEvent::SOCKET_DATA, Listener(this, &CustomSocket::onSocketData));
+        s->addEventListener(CustomSingleSocket::CMD_REACH, Listener(this, &CustomSocket::onPageReach));
     }
 }
 
 void CustomSocket::removeListeners() {
+    using runtime::Listener;
     for (auto& [sn, s] : _socketDic) {
-        s->removeEventListener("connect", SocketEventDispatcher::Listener(this, &CustomSocket::onSocketConnect));
-        s->removeEventListener(CustomSingleSocket::ERROR, SocketEventDispatcher::Listener(this, &CustomSocket::onSocketError));
-        s->removeEventListener("socketData", SocketEventDispatcher::Listener(this, &CustomSocket::onSocketData));
-        s->removeEventListener(CustomSingleSocket::CMD_REACH, SocketEventDispatcher::Listener(this, &CustomSocket::onPageReach));
+        s->removeEventListener(runtime::Event::CONNECT, Listener(this, &CustomSocket::onSocketConnect));
+        s->removeEventListener(CustomSingleSocket::ERROR, Listener(this, &CustomSocket::onSocketError));
+        s->removeEventListener(runtime::ProgressEvent::SOCKET_DATA, Listener(this, &CustomSocket::onSocketData));
+        s->removeEventListener(CustomSingleSocket::CMD_REACH, Listener(this, &CustomSocket::onPageReach));
+    }
+}
+
+void CustomSocket::raise(runtime::Event& e) {
+    try {
+        dispatchEvent(e);
+    } catch (...) {
+        common::reportCaughtError("listener of \"" + e.type() + "\" on the server connection");
     }
 }
 
@@ -123,7 +142,9 @@ void CustomSocket::cancelHungerTimeout() {
 
 void CustomSocket::hungerCheck() {
     _hungerTimeID = 0;
-    if (_isHungry) dispatch(DATA_HUNGRY);
+    if (!_isHungry) return;
+    runtime::Event e(DATA_HUNGRY);
+    raise(e);
 }
 
 void CustomSocket::watchdog() {
@@ -136,7 +157,7 @@ void CustomSocket::socketMonitor() {
     if (mainSocket().connected()) return;
     if (_sm) stopMonitor(_sm);
     _sm = mMonitorFactory(_serverIP, _serverPort);
-    _sm->onStatus = runtime::Delegate<>(this, &CustomSocket::onMonitorStatus);
+    _sm->addEventListener(runtime::StatusEvent::STATUS, runtime::Listener(this, &CustomSocket::onMonitorStatus));
     _sm->start();
 }
 
@@ -144,13 +165,13 @@ void CustomSocket::stopMonitor(const std::shared_ptr<runtime::SocketMonitor>& mo
     if (!monitor) return;
     std::shared_ptr<runtime::SocketMonitor> keep = monitor;
     keep->stop();
-    keep->onStatus = {};
+    keep->removeEventListener(runtime::StatusEvent::STATUS, runtime::Listener(this, &CustomSocket::onMonitorStatus));
     if (_sm == keep) _sm.reset();
     // The monitor may be reporting right now: release it on a later turn.
     runtime::setTimeout([keep] {}, 0);
 }
 
-void CustomSocket::onMonitorStatus() {
+void CustomSocket::onMonitorStatus(runtime::Event*) {
     std::shared_ptr<runtime::SocketMonitor> sm = _sm;
     if (!sm) return;
     if (sm->available()) {
@@ -164,27 +185,30 @@ void CustomSocket::onMonitorStatus() {
             ++_reConnectTime;
             stopMonitor(sm);
         } else {
-            dispatch(CustomSingleSocket::ERROR, runtime::Value(1));
+            ParamEvent e(CustomSingleSocket::ERROR, runtime::Value(1));
+            raise(e);
             stopMonitor(sm);
         }
     } else {
         close();
         removeListeners();
-        dispatch(CustomSingleSocket::ERROR, runtime::Value(1));
+        ParamEvent e(CustomSingleSocket::ERROR, runtime::Value(1));
+        raise(e);
         stopMonitor(sm);
     }
 }
 
-void CustomSocket::onSocketConnect(SocketEvent*) {
-    dispatch("connect");
+void CustomSocket::onSocketConnect(runtime::Event*) {
+    runtime::Event e(runtime::Event::CONNECT);
+    raise(e);
     std::vector<HungerEntry> pending;
     pending.swap(_hungerList);
     for (auto& entry : pending) sendMessage(entry.cmd, entry.object);
 }
 
-void CustomSocket::onSocketError(SocketEvent* e) {
+void CustomSocket::onSocketError(runtime::Event* e) {
     for (auto it = _socketDic.begin(); it != _socketDic.end(); ++it) {
-        if (it->first != 1 && it->second.get() == e->target) {
+        if (it->first != 1 && it->second.get() == e->target()) {
             it->second->close();
             _socketDic.erase(it);
             break;
@@ -195,16 +219,18 @@ void CustomSocket::onSocketError(SocketEvent* e) {
     // A send while not connected happens only while a monitor runs or a
     // connection is being made; starting over would cost a reconnection
     // attempt and could keep the monitor from ever reporting.
-    if (e->param.get("code").toInt() == 4 && (_sm || mainSocket().connecting())) return;
+    auto* failure = dynamic_cast<ParamEvent*>(e);
+    int32_t code = failure ? failure->param.get("code").toInt() : 0;
+    if (code == 4 && (_sm || mainSocket().connecting())) return;
     socketMonitor();
 }
 
-void CustomSocket::onSocketData(SocketEvent*) {
+void CustomSocket::onSocketData(runtime::Event*) {
     _isHungry = false;
     _hungerList.clear();
     cancelHungerTimeout();
 }
 
-void CustomSocket::onPageReach(SocketEvent*) {}
+void CustomSocket::onPageReach(runtime::Event*) {}
 
 }  // namespace Socket

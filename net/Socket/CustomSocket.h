@@ -15,7 +15,7 @@
 
 #include "net/Socket/CustomSingleSocket.h"
 #include "net/Socket/MessageBody.h"
-#include "net/Socket/SocketEvents.h"
+#include "platform/runtime/RuntimeEvents.h"
 
 namespace runtime {
 class SocketMonitor;
@@ -25,7 +25,7 @@ namespace Socket {
 
 class CommandMap;
 
-class CustomSocket : public SocketEventDispatcher {
+class CustomSocket : public runtime::EventDispatcher {
 public:
     static constexpr const char* DATA_HUNGRY = "DATA_HUNGRY";
     static constexpr int32_t hungerTime = 1000;  // ms; the watchdog waits six times as long
@@ -40,9 +40,11 @@ public:
         MessageBody object;
     };
 
-    // The connection, created on first use. While another instance exists (one
-    // made directly, as tests do), that one.
+    // The connection, created on first use and kept for the process. While
+    // another instance exists (one made directly, as tests do), that one.
     static CustomSocket& getInstance();
+    // Publishes the connection to the controllers (MVCBase::ISocket::shared()).
+    static void installForControllers();
 
     // Throws runtime::Error "single instance error ! CustomSocket" while another
     // instance exists.
@@ -80,6 +82,7 @@ public:
     bool isHungry() const { return _isHungry; }
     int32_t reConnectTime() const { return _reConnectTime; }
     bool monitorRunning() const { return _sm != nullptr; }
+    std::string className() const override { return "CustomSocket"; }
     const std::string& serverIP() const { return _serverIP; }
     int32_t serverPort() const { return _serverPort; }
 
@@ -91,11 +94,14 @@ private:
     void watchdog();
     void stopMonitor(const std::shared_ptr<runtime::SocketMonitor>& monitor);
 
-    void onSocketConnect(SocketEvent* e);
-    void onSocketError(SocketEvent* e);
-    void onSocketData(SocketEvent* e);
-    void onPageReach(SocketEvent* e);
-    void onMonitorStatus();
+    void onSocketConnect(runtime::Event* e);
+    void onSocketError(runtime::Event* e);
+    void onSocketData(runtime::Event* e);
+    void onPageReach(runtime::Event* e);
+    void onMonitorStatus(runtime::Event* e);
+    // Raises an event of the connection; a listener's failure is reported and the
+    // connection goes on.
+    void raise(runtime::Event& e);
 
     std::shared_ptr<CustomSingleSocket> _mainSocket;
     std::map<int32_t, std::shared_ptr<CustomSingleSocket>> _socketDic;

@@ -57,8 +57,8 @@ void ServerSocket::service(short revents) {
     for (;;) {
         int fd = ::accept4(mFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) return;
-        auto s = Socket::adopt(fd);
-        onConnect(s);
+        ServerSocketConnectEvent e(Event::CONNECT, Socket::adopt(fd));
+        dispatchEvent(e);
         if (!mListening) return;
     }
 }

@@ -1,22 +1,31 @@
 #pragma once
-// The runtime's listening TCP socket: accepted connections arrive as connected
-// Sockets through onConnect, delivered by pumpSockets() on the main thread.
+// The runtime's listening TCP socket: each accepted connection arrives as a
+// ServerSocketConnectEvent "connect" carrying a connected Socket, on the main loop.
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "platform/runtime/Delegate.h"
+#include "platform/runtime/RuntimeEvents.h"
 #include "platform/runtime/Socket.h"
 #include "platform/runtime/SocketPump.h"
 
 namespace runtime {
 
-class ServerSocket : public detail::Pollable {
+class ServerSocketConnectEvent : public Event {
+public:
+    ServerSocketConnectEvent(std::string type, std::shared_ptr<Socket> socket)
+        : Event(std::move(type)), mSocket(std::move(socket)) {}
+    const std::shared_ptr<Socket>& socket() const { return mSocket; }
+    std::string className() const override { return "ServerSocketConnectEvent"; }
+
+private:
+    std::shared_ptr<Socket> mSocket;
+};
+
+class ServerSocket : public EventDispatcher, public detail::Pollable {
 public:
     ServerSocket() = default;
     ~ServerSocket() override;
-
-    Delegate<const std::shared_ptr<Socket>&> onConnect;
 
     // Binds to the address and port (0 picks a free port); throws IOError.
     void bind(int32_t localPort = 0, const std::string& localAddress = "127.0.0.1");
@@ -26,6 +35,7 @@ public:
     bool listening() const { return mListening; }
     int32_t localPort() const { return mPort; }
 
+    std::string className() const override { return "ServerSocket"; }
     int pollFd() const override { return mListening ? mFd : -1; }
     short pollEvents() const override;
     void service(short revents) override;

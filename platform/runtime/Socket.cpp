@@ -153,7 +153,8 @@ void Socket::fail(const std::string& message) {
     mState = State::Idle;
     mOut.clear();
     mOutHead = 0;
-    onIOError(message);
+    IOErrorEvent e(IOErrorEvent::IO_ERROR, message, 2031);
+    dispatchEvent(e);
 }
 
 void Socket::service(short revents) {
@@ -174,7 +175,8 @@ void Socket::service(short revents) {
         }
         if (!(revents & (POLLOUT | POLLERR | POLLHUP))) return;
         mState = State::Connected;
-        onConnect();
+        Event e(Event::CONNECT);
+        dispatchEvent(e);
         return;
     }
     if (mState != State::Connected) return;
@@ -203,7 +205,8 @@ void Socket::service(short revents) {
         }
         mTotalRead += got;
         if (got > 0) {
-            onSocketData();
+            ProgressEvent e(ProgressEvent::SOCKET_DATA, double(got), 0);
+            dispatchEvent(e);
             if (!*alive || mState != State::Connected) return;
         }
     }
@@ -216,7 +219,8 @@ void Socket::service(short revents) {
         mState = State::Idle;
         mOut.clear();
         mOutHead = 0;
-        onClose();
+        Event e(Event::CLOSE);
+        dispatchEvent(e);
         return;
     }
     if (revents & POLLOUT) sendQueued();

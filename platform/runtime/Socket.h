@@ -1,30 +1,24 @@
 #pragma once
-// The runtime's TCP socket: non-blocking, with its events ("connect", "close",
-// "ioError", "socketData") delivered by pumpSockets() on the main thread, never
-// from inside the call that caused them. A close by this side raises no event.
+// The runtime's TCP socket: non-blocking, with its events delivered on the main
+// loop, never from inside the call that caused them: Event "connect", Event
+// "close" (the peer closed), IOErrorEvent "ioError", ProgressEvent "socketData".
+// A close by this side raises no event.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Delegate.h"
+#include "platform/runtime/RuntimeEvents.h"
 #include "platform/runtime/SocketPump.h"
 
 namespace runtime {
 
-class Socket : public detail::Pollable {
+class Socket : public EventDispatcher, public detail::Pollable {
 public:
     Socket();
     ~Socket() override;
 
-    // Event handlers (the runtime's "connect", "close", "ioError", "socketData").
-    Delegate<> onConnect;
-    Delegate<> onClose;  // the peer closed the connection
-    Delegate<const std::string&> onIOError;
-    Delegate<> onSocketData;
-
-    // Starts connecting; a connection or attempt under way is dropped first. The
-    // outcome arrives as onConnect or onIOError.
+    // Starts connecting; a connection or attempt under way is dropped first.
     void connect(const std::string& host, int32_t port);
     bool connected() const { return mState == State::Connected; }
     bool connecting() const { return mState == State::Connecting; }
@@ -45,6 +39,7 @@ public:
     // Wraps a descriptor that is already connected (a ServerSocket's accepted one).
     static std::shared_ptr<Socket> adopt(int fd);
 
+    std::string className() const override { return "Socket"; }
     int pollFd() const override { return mFd; }
     short pollEvents() const override;
     bool hasPendingEvent() const override { return !mPendingError.empty(); }

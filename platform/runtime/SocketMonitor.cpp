@@ -1,7 +1,7 @@
 #include "platform/runtime/SocketMonitor.h"
 
 #include "platform/runtime/Socket.h"
-#include "platform/runtime/Timeout.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace runtime {
 
@@ -24,9 +24,9 @@ void SocketMonitor::stop() {
 
 void SocketMonitor::beginProbe() {
     mProbe = std::make_unique<Socket>();
-    mProbe->onConnect = Delegate<>([this] { report(true); });
-    mProbe->onIOError = Delegate<const std::string&>([this](const std::string&) { report(false); });
-    mProbe->onClose = Delegate<>([this] { report(false); });
+    mProbe->addEventListener(Event::CONNECT, Listener([this] { report(true); }));
+    mProbe->addEventListener(IOErrorEvent::IO_ERROR, Listener([this] { report(false); }));
+    mProbe->addEventListener(Event::CLOSE, Listener([this] { report(false); }));
     mTimeoutId = setTimeout([this] {
         mTimeoutId = 0;
         report(false);
@@ -44,7 +44,8 @@ void SocketMonitor::report(bool available) {
     if (!mRunning) return;
     mAvailable = available;
     endProbe();
-    onStatus();
+    StatusEvent e(StatusEvent::STATUS, available ? "Service.available" : "Service.unavailable", "status");
+    dispatchEvent(e);
 }
 
 }  // namespace runtime

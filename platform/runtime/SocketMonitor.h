@@ -1,27 +1,27 @@
 #pragma once
 // The runtime's network availability monitor for one server address. After
-// start() it reports once, through onStatus, whether a TCP connection to the
-// address can be opened (it tries one and closes it at once), or reports it
-// unavailable when no answer comes within PROBE_TIMEOUT_MS on the clock.
-// Derived classes may report by other means.
+// start() it reports once, with a StatusEvent "status" (code
+// "Service.available" or "Service.unavailable"), whether a TCP connection to
+// the address can be opened (it opens one and closes it at once); no answer
+// within PROBE_TIMEOUT_MS on the clock counts as unavailable. Derived classes
+// may find out by other means.
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "platform/runtime/Delegate.h"
+#include "platform/runtime/RuntimeEvents.h"
 
 namespace runtime {
 
 class Socket;
 
-class SocketMonitor {
+class SocketMonitor : public EventDispatcher {
 public:
     static constexpr double PROBE_TIMEOUT_MS = 5000;
 
     SocketMonitor(std::string host, int32_t port);
-    virtual ~SocketMonitor();
-
-    Delegate<> onStatus;  // the runtime's "status" event
+    ~SocketMonitor() override;
+    std::string className() const override { return "SocketMonitor"; }
 
     void start();
     void stop();

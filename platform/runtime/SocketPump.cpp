@@ -2,12 +2,11 @@
 
 #include <poll.h>
 
-#include <cstdio>
 #include <exception>
 #include <map>
 #include <vector>
 
-#include "platform/runtime/Timeout.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace runtime {
 
@@ -15,6 +14,7 @@ namespace {
 struct Registry {
     uint64_t nextId = 1;
     std::map<uint64_t, detail::Pollable*> live;
+    int poller = 0;
 };
 // Never destroyed: sockets with static lifetime unregister at exit.
 Registry& registry() {
@@ -24,8 +24,20 @@ Registry& registry() {
 }  // namespace
 
 namespace detail {
-Pollable::Pollable() : mId(registry().nextId++) { registry().live.emplace(mId, this); }
-Pollable::~Pollable() { registry().live.erase(mId); }
+Pollable::Pollable() : mId(registry().nextId++) {
+    auto& r = registry();
+    r.live.emplace(mId, this);
+    if (r.poller == 0) r.poller = EventLoop::instance().addPoller([] { pumpSockets(0); });
+}
+
+Pollable::~Pollable() {
+    auto& r = registry();
+    r.live.erase(mId);
+    if (r.live.empty() && r.poller != 0) {
+        EventLoop::instance().removePoller(r.poller);
+        r.poller = 0;
+    }
+}
 }  // namespace detail
 
 int pumpSockets(int waitMs) {
@@ -41,29 +53,27 @@ int pumpSockets(int waitMs) {
     }
     if (ids.empty()) return 0;
     int wait = pending ? 0 : (waitMs > 0 ? waitMs : 0);
-    int ready = ::poll(fds.data(), fds.size(), wait);
-    if (ready < 0) ready = 0;
+    if (::poll(fds.data(), fds.size(), wait) < 0) return 0;
     int delivered = 0;
+    std::exception_ptr failure;
     for (size_t i = 0; i < ids.size(); ++i) {
-        // A callback may have destroyed or created objects: look each one up again.
+        // A handler may have destroyed or created sockets: look each one up again.
         auto it = r.live.find(ids[i]);
         if (it == r.live.end()) continue;
         detail::Pollable* p = it->second;
         short revents = fds[i].fd >= 0 ? fds[i].revents : short(0);
         if (revents == 0 && !p->hasPendingEvent()) continue;
         ++delivered;
+        // A failing handler does not keep the other sockets waiting; its error
+        // reaches the loop afterwards, which reports it.
         try {
             p->service(revents);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "socket event handler failed: %s\n", e.what());
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
         }
     }
+    if (failure) std::rethrow_exception(failure);
     return delivered;
-}
-
-void pumpMainLoop(int waitMs) {
-    pumpSockets(waitMs);
-    runDueTimeouts();
 }
 
 }  // namespace runtime

@@ -1,9 +1,8 @@
 #pragma once
-// Minimal main-loop pump for the runtime's sockets: every live Socket,
-// ServerSocket and monitor probe registers here, and pumpSockets() polls them
-// without blocking (or up to `waitMs`) and delivers their events on the calling
-// thread, which is the main thread. The frame loop calls pumpMainLoop() once per
-// turn; tests call it while they wait for loopback traffic.
+// Polling for the runtime's sockets: every live Socket, ServerSocket and monitor
+// probe registers here. While any is registered, the main loop's EventLoop polls
+// them once per turn (a poller) and their events are delivered on the main
+// thread. Tests that wait for loopback traffic call pumpSockets() with a wait.
 #include <cstdint>
 
 namespace runtime {
@@ -31,8 +30,5 @@ private:
 // one to become ready, and delivers the events found. Returns how many objects
 // had something to deliver.
 int pumpSockets(int waitMs = 0);
-
-// One turn of the main loop's I/O: socket events, then the timeouts that are due.
-void pumpMainLoop(int waitMs = 0);
 
 }  // namespace runtime

@@ -17,21 +17,20 @@
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "platform/runtime/ServerSocket.h"
 #include "platform/runtime/Socket.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/SocketPump.h"
-#include "platform/runtime/Timeout.h"
 
 namespace testsupport {
 
 bool pumpUntil(const std::function<bool()>& done, int limitMs) {
     auto start = std::chrono::steady_clock::now();
     for (;;) {
-        runtime::pumpMainLoop(0);
+        runtime::EventLoop::instance().runPending();
         if (done()) return true;
         auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         if (elapsed.count() >= limitMs) return false;
         // Wait for the next socket event rather than spin.
         runtime::pumpSockets(10);
-        runtime::runDueTimeouts();
         if (done()) return true;
     }
 }
@@ -60,18 +59,18 @@ void ProtocolPeer::listenAgain() {
     mServer->bind(mPort, "127.0.0.1");
     mServer->listen();
     mPort = mServer->localPort();
-    mServer->onConnect = runtime::Delegate<const std::shared_ptr<runtime::Socket>&>(this, &ProtocolPeer::onAccept);
+    mServer->addEventListener(runtime::Event::CONNECT, runtime::Listener(this, &ProtocolPeer::onAccept));
 }
 
 void ProtocolPeer::stopListening() {
     if (mServer) mServer->close();
 }
 
-void ProtocolPeer::onAccept(const std::shared_ptr<runtime::Socket>& s) {
+void ProtocolPeer::onAccept(runtime::ServerSocketConnectEvent* e) {
     ++mAccepted;
-    mClient = s;
+    mClient = e->socket();
     mReader.reset();
-    mClient->onSocketData = runtime::Delegate<>(this, &ProtocolPeer::onClientData);
+    mClient->addEventListener(runtime::ProgressEvent::SOCKET_DATA, runtime::Listener(this, &ProtocolPeer::onClientData));
 }
 
 bool ProtocolPeer::clientConnected() const { return mClient && mClient->connected(); }

@@ -16,13 +16,15 @@
 
 namespace runtime {
 class ServerSocket;
+class ServerSocketConnectEvent;
 class Socket;
 }  // namespace runtime
 
 namespace testsupport {
 
-// Pumps the runtime's sockets and due timeouts until `done` holds, waiting on
-// the sockets (not sleeping) at most `limitMs` of real time. Returns done().
+// Runs main-loop turns (sockets, posted work, due timeouts) until `done` holds,
+// waiting on the sockets (not sleeping) at most `limitMs` of real time.
+// Returns done().
 bool pumpUntil(const std::function<bool()>& done, int limitMs = 5000);
 
 class ProtocolPeer : private Socket::FrameReader::Sink {
@@ -62,7 +64,7 @@ public:
     void listenAgain();
 
 private:
-    void onAccept(const std::shared_ptr<runtime::Socket>& s);
+    void onAccept(runtime::ServerSocketConnectEvent* e);
     void onClientData();
     void onFrame(uint16_t id, uint16_t lengthField, const uint8_t* body, size_t size) override;
 

@@ -9,6 +9,9 @@
 #include "net/Socket/CommandMap.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/NetLog.h"
+#include "net/Socket/ParamEvent.h"
+#include "services/MVCBase/ISocket.h"
+#include "services/common/CaughtErrors.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD104.h"
@@ -21,7 +24,7 @@
 #include "platform/runtime/ByteArray.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
-#include "platform/runtime/Timeout.h"
+#include "platform/runtime/EventLoop.h"
 #include "tests/support/ProtocolPeer.h"
 #include "tests/support/ScriptedSocketMonitor.h"
 
@@ -39,18 +42,21 @@ protected:
     void SetUp() override {
         CustomSocket::inStrictOrder = false;
         mPreviousSink = setNetSink([this](NetChannel, const std::string& line) { logs.push_back(line); });
+        mPreviousCaught = common::setCaughtErrorSink([this](const std::string& line) { logs.push_back(line); });
         socket = std::make_unique<CustomSocket>();
         socket->setMonitorFactory([this](const std::string& host, int32_t port) { return monitors.make(host, port); });
         for (const char* type : {"connect", CustomSocket::DATA_HUNGRY, CustomSingleSocket::ERROR}) {
-            socket->addEventListener(type, SocketEventDispatcher::Listener([this](SocketEvent* e) {
-                events.push_back(e->param.isUndefined() ? e->type : e->type + ":" + e->param.toString());
+            socket->addEventListener(type, runtime::Listener([this](runtime::Event* e) {
+                auto* p = dynamic_cast<ParamEvent*>(e);
+                events.push_back(p ? e->type() + ":" + p->param.toString() : e->type());
             }));
         }
     }
     void TearDown() override {
         socket.reset();
-        runtime::runDueTimeouts();
+        runtime::EventLoop::instance().runPending();
         setNetSink(mPreviousSink);
+        common::setCaughtErrorSink(mPreviousCaught);
         CustomSocket::inStrictOrder = false;
     }
 
@@ -61,7 +67,7 @@ protected:
     // Steps the clock and runs what falls due.
     void advance(double ms) {
         clock->advance(ms);
-        runtime::runDueTimeouts();
+        runtime::EventLoop::instance().runPending();
     }
     size_t count(const std::string& event) const { return std::count(events.begin(), events.end(), event); }
     bool logged(const std::string& text) const {
@@ -79,6 +85,7 @@ protected:
     std::vector<std::string> events;
     std::vector<std::string> logs;
     NetSink mPreviousSink;
+    common::CaughtErrorSink mPreviousCaught;
 };
 
 std::shared_ptr<sysCmd::CCMD9006> flagMessage(int16_t type, int32_t value) {
@@ -134,8 +141,7 @@ TEST_F(Connection, A9002ReachesEveryHandlerAsOneSharedObject) {
     socket->addCmdListener(9002, twice);
     socket->addCmdListener(9002, noArgument);
     int reached = 0;
-    socket->mainSocket().addEventListener(CustomSingleSocket::CMD_REACH,
-                                          SocketEventDispatcher::Listener([&](SocketEvent* e) {
+    socket->mainSocket().addEventListener(CustomSingleSocket::CMD_REACH, runtime::Listener([&](ParamEvent* e) {
                                               EXPECT_EQ(e->param.toInt(), 9002);
                                               ++reached;
                                           }));
@@ -229,8 +235,8 @@ TEST_F(Connection, AFailingHandlerDoesNotStopTheOthersOrLaterFrames) {
     peer.sendRaw(kErrorFrame);
     peer.sendRaw(kErrorFrame);
     ASSERT_TRUE(pumpUntil([&] { return after == 2; }));
-    EXPECT_TRUE(logged("handler of message 9002 failed: boom"));
-    EXPECT_TRUE(logged("handler of message 9002 failed: Type Coercion failed"));
+    EXPECT_TRUE(logged("handler of server message 9002: Error: boom"));
+    EXPECT_TRUE(logged("handler of server message 9002: TypeError: Type Coercion failed"));
 }
 
 TEST_F(Connection, CompressedBodiesAreInflatedWithinACap) {
@@ -366,7 +372,7 @@ TEST_F(Connection, AfterAReconnectionTheLoginGoesFirstThenTheUnansweredInSendOrd
     login->a_Account = std::string("player");
     int connects = 0;
     // What the login controller does on "connect".
-    socket->addEventListener("connect", SocketEventDispatcher::Listener([&](SocketEvent*) {
+    socket->addEventListener("connect", runtime::Listener([&] {
         if (++connects == 1) {
             socket->clearHungerList();
         } else {
@@ -415,7 +421,7 @@ TEST_F(Connection, CloseLeavesNothingRunningAndStartConnectsAgain) {
     socket->close();
     EXPECT_FALSE(socket->mainSocket().connected());
     advance(20000);
-    runtime::pumpMainLoop(0);
+    runtime::EventLoop::instance().runPending();
     EXPECT_EQ(events, (std::vector<std::string>{"connect"}));
     EXPECT_TRUE(monitors.made.empty());
 
@@ -452,4 +458,33 @@ TEST_F(Connection, IsTheOnlyInstance) {
     } catch (const runtime::Error& e) {
         EXPECT_STREQ(e.what(), "single instance error ! CustomSocket");
     }
+}
+
+TEST_F(Connection, ControllersReachTheConnectionThroughTheirInterface) {
+    CustomSocket::installForControllers();
+    auto shared = MVCBase::ISocket::shared();
+    connect();
+    std::vector<int32_t> codes;
+    MVCBase::ISocket::CmdHandler onError([&](sysCmd::SCMD9002* m) { codes.push_back(m->a_ErrCode->value); });
+    shared->addCmdListener(9002, onError);
+    peer.sendRaw(kErrorFrame);
+    ASSERT_TRUE(pumpUntil([&] { return codes.size() == 1; }));
+    EXPECT_EQ(codes[0], 120);
+
+    auto flags = flagMessage(7, 1);
+    shared->sendMessage(9006, flags.get());
+    shared->sendMessage(9011, nullptr);
+    awaitPeer(2);
+    EXPECT_EQ(peer.received()[0].frame, (Bytes{0x00, 0x08, 0x23, 0x2E, 0x00, 0x07, 0x00, 0x00, 0x00, 0x01}));
+    EXPECT_EQ(peer.received()[1].frame, (Bytes{0x00, 0x02, 0x23, 0x33}));
+    sysCmd::CCMD9006 notShared;
+    EXPECT_THROW(shared->sendMessage(9006, &notShared), runtime::TypeError);
+
+    shared->removeCmdListener(9002, onError);
+    int sentinel = 0;
+    socket->addCmdListener(9002, CustomSocket::CmdHandler([&] { ++sentinel; }));
+    peer.sendRaw(kErrorFrame);
+    ASSERT_TRUE(pumpUntil([&] { return sentinel == 1; }));
+    EXPECT_EQ(codes.size(), 1u);
+    MVCBase::ISocket::setShared(nullptr);
 }

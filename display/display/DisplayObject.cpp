@@ -1,0 +1,400 @@
+#include "display/display/DisplayObject.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "display/display/DisplayObjectContainer.h"
+#include "display/display/EnterFrameRegistry.h"
+#include "display/errors/Errors.h"
+#include "display/events/Event.h"
+#include "display/events/TouchEvent.h"
+#include "display/utils/MatrixUtil.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Mouse.h"
+
+namespace engine::display {
+
+using runtime::Matrix;
+using runtime::Point;
+using runtime::Rectangle;
+using utils::MatrixUtil;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+// Beyond this, whole turns are first taken off with a remainder: stepping one
+// turn at a time would take too long (forever for huge values and infinities).
+constexpr double kStepwiseLimit = 4096 * kPi;
+
+std::vector<const DisplayObject*> sAncestors;
+Rectangle sHelperRect;
+Matrix sHelperMatrix;
+EnterFrameRegistry* sEnterFrameRegistry = nullptr;
+
+const char* const kCycleMessage =
+    "An object cannot be added as a child to itself or one of its children (or children's children, etc.)";
+
+}  // namespace
+
+DisplayObject::DisplayObject() = default;
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setEnterFrameRegistry(EnterFrameRegistry* registry) { sEnterFrameRegistry = registry; }
+EnterFrameRegistry* DisplayObject::enterFrameRegistry() { return sEnterFrameRegistry; }
+
+// --- listeners and the enter-frame list ---
+
+void DisplayObject::addEventListener(const std::string& type, const events::EventListener& listener) {
+    if (type == events::Event::ENTER_FRAME && !hasEventListener(events::Event::ENTER_FRAME)) {
+        EventDispatcher::addEventListener(events::Event::ADDED_TO_STAGE,
+                                          events::EventListener(this, &DisplayObject::addEnterFrameListenerToStage));
+        EventDispatcher::addEventListener(
+            events::Event::REMOVED_FROM_STAGE,
+            events::EventListener(this, &DisplayObject::removeEnterFrameListenerFromStage));
+        if (stage()) addEnterFrameListenerToStage();
+    }
+    EventDispatcher::addEventListener(type, listener);
+}
+
+void DisplayObject::removeEventListener(const std::string& type, const events::EventListener& listener) {
+    EventDispatcher::removeEventListener(type, listener);
+    if (type == events::Event::ENTER_FRAME && !hasEventListener(events::Event::ENTER_FRAME)) {
+        EventDispatcher::removeEventListener(events::Event::ADDED_TO_STAGE,
+                                             events::EventListener(this, &DisplayObject::addEnterFrameListenerToStage));
+        EventDispatcher::removeEventListener(
+            events::Event::REMOVED_FROM_STAGE,
+            events::EventListener(this, &DisplayObject::removeEnterFrameListenerFromStage));
+        removeEnterFrameListenerFromStage();
+    }
+}
+
+void DisplayObject::removeEventListeners(const std::string& type) {
+    EventDispatcher::removeEventListeners(type);
+    if (type.empty() || type == events::Event::ENTER_FRAME) {
+        EventDispatcher::removeEventListener(events::Event::ADDED_TO_STAGE,
+                                             events::EventListener(this, &DisplayObject::addEnterFrameListenerToStage));
+        EventDispatcher::removeEventListener(
+            events::Event::REMOVED_FROM_STAGE,
+            events::EventListener(this, &DisplayObject::removeEnterFrameListenerFromStage));
+        removeEnterFrameListenerFromStage();
+    }
+}
+
+void DisplayObject::addEnterFrameListenerToStage() {
+    if (sEnterFrameRegistry) sEnterFrameRegistry->addEnterFrameListener(this);
+}
+
+void DisplayObject::removeEnterFrameListenerFromStage() {
+    if (sEnterFrameRegistry) sEnterFrameRegistry->removeEnterFrameListener(this);
+}
+
+// --- life cycle ---
+
+void DisplayObject::dispose() {
+    // The filter is released here once fragment filters exist: mFilter->dispose().
+    removeEventListeners();
+}
+
+void DisplayObject::removeFromParent(bool dispose) {
+    if (mParent)
+        mParent->removeChild(this, dispose);
+    else if (dispose)
+        this->dispose();
+}
+
+void DisplayObject::setParent(DisplayObjectContainer* value) {
+    for (const DisplayObject* ancestor = value; ancestor; ancestor = ancestor->mParent)
+        if (ancestor == this) throw runtime::ArgumentError(kCycleMessage);
+    mParent = value;
+}
+
+events::EventDispatcher* DisplayObject::bubbleParent() const { return mParent; }
+
+DisplayObject* DisplayObject::base() const {
+    const DisplayObject* current = this;
+    while (current->mParent) current = current->mParent;
+    return const_cast<DisplayObject*>(current);
+}
+
+DisplayObject* DisplayObject::root() const {
+    for (const DisplayObject* current = this; current; current = current->mParent)
+        if (current->mParent && current->mParent->asStage()) return const_cast<DisplayObject*>(current);
+    return nullptr;
+}
+
+Stage* DisplayObject::stage() const { return base()->asStage(); }
+
+// --- transform ---
+
+double DisplayObject::normalizeAngle(double angle) {
+    if (!(std::abs(angle) <= kStepwiseLimit)) angle = std::fmod(angle, kPi + kPi);  // ±inf gives NaN
+    while (angle < -kPi) angle += kPi + kPi;
+    while (angle > kPi) angle -= kPi + kPi;
+    return angle;
+}
+
+// A NaN never equals the stored value, so it is stored and marks the matrix.
+#define VELMORA_TRANSFORM_SETTER(Name, field)  \
+    void DisplayObject::Name(double value) {   \
+        if (field != value) {                  \
+            field = value;                     \
+            mOrientationChanged = true;        \
+        }                                      \
+    }
+VELMORA_TRANSFORM_SETTER(setX, mX)
+VELMORA_TRANSFORM_SETTER(setY, mY)
+VELMORA_TRANSFORM_SETTER(setPivotX, mPivotX)
+VELMORA_TRANSFORM_SETTER(setPivotY, mPivotY)
+VELMORA_TRANSFORM_SETTER(setScaleX, mScaleX)
+VELMORA_TRANSFORM_SETTER(setScaleY, mScaleY)
+#undef VELMORA_TRANSFORM_SETTER
+
+void DisplayObject::setSkewX(double value) {
+    value = normalizeAngle(value);
+    if (mSkewX != value) {
+        mSkewX = value;
+        mOrientationChanged = true;
+    }
+}
+
+void DisplayObject::setSkewY(double value) {
+    value = normalizeAngle(value);
+    if (mSkewY != value) {
+        mSkewY = value;
+        mOrientationChanged = true;
+    }
+}
+
+void DisplayObject::setRotation(double value) {
+    value = normalizeAngle(value);
+    if (mRotation != value) {
+        mRotation = value;
+        mOrientationChanged = true;
+    }
+}
+
+void DisplayObject::setAlpha(double value) { mAlpha = value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value); }
+
+const Matrix& DisplayObject::transformationMatrix() const {
+    if (!mOrientationChanged) return mTransformationMatrix;
+    mOrientationChanged = false;
+    Matrix& m = mTransformationMatrix;
+    if (mSkewX == 0.0 && mSkewY == 0.0) {
+        if (mRotation == 0.0) {
+            m.setTo(mScaleX, 0.0, 0.0, mScaleY, mX - mPivotX * mScaleX, mY - mPivotY * mScaleY);
+        } else {
+            double cs = std::cos(mRotation), sn = std::sin(mRotation);
+            double a = mScaleX * cs, b = mScaleX * sn, c = mScaleY * -sn, d = mScaleY * cs;
+            m.setTo(a, b, c, d, mX - mPivotX * a - mPivotY * c, mY - mPivotX * b - mPivotY * d);
+        }
+    } else {
+        m.identity();
+        m.scale(mScaleX, mScaleY);
+        MatrixUtil::skew(m, mSkewX, mSkewY);
+        m.rotate(mRotation);
+        m.translate(mX, mY);
+        if (mPivotX != 0.0 || mPivotY != 0.0) {
+            m.tx = mX - m.a * mPivotX - m.c * mPivotY;
+            m.ty = mY - m.b * mPivotX - m.d * mPivotY;
+        }
+    }
+    return m;
+}
+
+void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
+    mOrientationChanged = false;
+    mTransformationMatrix.copyFrom(matrix);
+    mPivotX = mPivotY = 0.0;
+    mX = matrix.tx;
+    mY = matrix.ty;
+
+    mScaleX = std::sqrt(matrix.a * matrix.a + matrix.b * matrix.b);
+    mSkewY = std::acos(matrix.a / mScaleX);
+    if (!isEquivalent(matrix.b, mScaleX * std::sin(mSkewY))) {
+        mScaleX = -mScaleX;
+        mSkewY = std::acos(matrix.a / mScaleX);
+    }
+
+    mScaleY = std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d);
+    mSkewX = std::acos(matrix.d / mScaleY);
+    if (!isEquivalent(matrix.c, -mScaleY * std::sin(mSkewX))) {
+        mScaleY = -mScaleY;
+        mSkewX = std::acos(matrix.d / mScaleY);
+    }
+
+    if (isEquivalent(mSkewX, mSkewY)) {
+        mRotation = mSkewX;
+        mSkewX = mSkewY = 0.0;
+    } else {
+        mRotation = 0.0;
+    }
+}
+
+// --- spaces ---
+
+Matrix& DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace, Matrix& result) const {
+    result.identity();
+    if (targetSpace == this) return result;
+
+    if (targetSpace == mParent || (!targetSpace && !mParent)) {
+        result.copyFrom(transformationMatrix());
+        return result;
+    }
+
+    if (!targetSpace || targetSpace == base()) {
+        for (const DisplayObject* current = this; current != targetSpace; current = current->mParent)
+            result.concat(current->transformationMatrix());
+        return result;
+    }
+
+    if (targetSpace->mParent == this) {
+        targetSpace->getTransformationMatrix(this, result);
+        result.invert();
+        return result;
+    }
+
+    const DisplayObject* commonParent = nullptr;
+    for (const DisplayObject* current = this; current; current = current->mParent) sAncestors.push_back(current);
+    for (const DisplayObject* current = targetSpace; current && !commonParent; current = current->mParent)
+        for (const DisplayObject* ancestor : sAncestors)
+            if (ancestor == current) {
+                commonParent = current;
+                break;
+            }
+    sAncestors.clear();
+    if (!commonParent) throw runtime::ArgumentError("Object not connected to target");
+
+    for (const DisplayObject* current = this; current != commonParent; current = current->mParent)
+        result.concat(current->transformationMatrix());
+    if (commonParent == targetSpace) return result;
+
+    sHelperMatrix.identity();
+    for (const DisplayObject* current = targetSpace; current != commonParent; current = current->mParent)
+        sHelperMatrix.concat(current->transformationMatrix());
+    sHelperMatrix.invert();
+    result.concat(sHelperMatrix);
+    return result;
+}
+
+Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
+    Matrix m;
+    return getTransformationMatrix(targetSpace, m);
+}
+
+Point& DisplayObject::localToGlobal(const Point& localPoint, Point& result) const {
+    getTransformationMatrix(base(), sHelperMatrix);
+    return MatrixUtil::transformCoords(sHelperMatrix, localPoint.x, localPoint.y, result);
+}
+
+Point DisplayObject::localToGlobal(const Point& localPoint) const {
+    Point p;
+    return localToGlobal(localPoint, p);
+}
+
+Point& DisplayObject::globalToLocal(const Point& globalPoint, Point& result) const {
+    getTransformationMatrix(base(), sHelperMatrix);
+    sHelperMatrix.invert();
+    return MatrixUtil::transformCoords(sHelperMatrix, globalPoint.x, globalPoint.y, result);
+}
+
+Point DisplayObject::globalToLocal(const Point& globalPoint) const {
+    Point p;
+    return globalToLocal(globalPoint, p);
+}
+
+// --- bounds, hit test, drawing ---
+
+Rectangle& DisplayObject::getBounds(const DisplayObject*, Rectangle&) const { throw errors::AbstractMethodError(); }
+
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    Rectangle r;
+    return getBounds(targetSpace, r);
+}
+
+void DisplayObject::render(core::RenderSupport&, double) { throw errors::AbstractMethodError(); }
+
+DisplayObject* DisplayObject::hitTest(const Point& localPoint, bool forTouch) {
+    if (forTouch && (!mVisible || !mTouchable)) return nullptr;
+    return getBounds(this, sHelperRect).containsPoint(localPoint) ? this : nullptr;
+}
+
+Rectangle DisplayObject::bounds() const { return getBounds(mParent); }
+
+double DisplayObject::width() const { return getBounds(mParent, sHelperRect).width; }
+double DisplayObject::height() const { return getBounds(mParent, sHelperRect).height; }
+
+void DisplayObject::setWidth(double value) {
+    setScaleX(1.0);
+    double actualWidth = width();
+    if (actualWidth != 0.0) setScaleX(value / actualWidth);
+}
+
+void DisplayObject::setHeight(double value) {
+    setScaleY(1.0);
+    double actualHeight = height();
+    if (actualHeight != 0.0) setScaleY(value / actualHeight);
+}
+
+void DisplayObject::alignPivot(std::string_view hAlign, std::string_view vAlign) {
+    Rectangle b = getBounds(this);
+    mOrientationChanged = true;
+
+    if (hAlign == "left")
+        mPivotX = b.x;
+    else if (hAlign == "center")
+        mPivotX = b.x + b.width / 2.0;
+    else if (hAlign == "right")
+        mPivotX = b.x + b.width;
+    else
+        throw runtime::ArgumentError("Invalid horizontal alignment: " + std::string(hAlign));
+
+    if (vAlign == "top")
+        mPivotY = b.y;
+    else if (vAlign == "center")
+        mPivotY = b.y + b.height / 2.0;
+    else if (vAlign == "bottom")
+        mPivotY = b.y + b.height;
+    else
+        throw runtime::ArgumentError("Invalid vertical alignment: " + std::string(vAlign));
+}
+
+// --- hand cursor ---
+
+void DisplayObject::setUseHandCursor(bool value) {
+    if (value == mUseHandCursor) return;
+    mUseHandCursor = value;
+    events::EventListener listener(this, &DisplayObject::onTouch);
+    if (mUseHandCursor)
+        addEventListener(events::TouchEvent::TOUCH, listener);
+    else
+        removeEventListener(events::TouchEvent::TOUCH, listener);
+}
+
+void DisplayObject::onTouch(events::TouchEvent* event) {
+    runtime::Mouse::setCursor(event->interactsWith(this) ? runtime::MouseCursor::BUTTON : runtime::MouseCursor::AUTO);
+}
+
+// --- properties by name ---
+
+const runtime::PropertyTable* DisplayObject::propertyTable() const {
+    static const runtime::PropertyTable table = [] {
+        runtime::PropertyTable t;
+        t.add<DisplayObject>("x", &DisplayObject::x, &DisplayObject::setX)
+            .add<DisplayObject>("y", &DisplayObject::y, &DisplayObject::setY)
+            .add<DisplayObject>("pivotX", &DisplayObject::pivotX, &DisplayObject::setPivotX)
+            .add<DisplayObject>("pivotY", &DisplayObject::pivotY, &DisplayObject::setPivotY)
+            .add<DisplayObject>("scaleX", &DisplayObject::scaleX, &DisplayObject::setScaleX)
+            .add<DisplayObject>("scaleY", &DisplayObject::scaleY, &DisplayObject::setScaleY)
+            .add<DisplayObject>("skewX", &DisplayObject::skewX, &DisplayObject::setSkewX)
+            .add<DisplayObject>("skewY", &DisplayObject::skewY, &DisplayObject::setSkewY)
+            .add<DisplayObject>("rotation", &DisplayObject::rotation, &DisplayObject::setRotation)
+            .add<DisplayObject>("alpha", &DisplayObject::alpha, &DisplayObject::setAlpha)
+            .add<DisplayObject>("width", &DisplayObject::width, &DisplayObject::setWidth)
+            .add<DisplayObject>("height", &DisplayObject::height, &DisplayObject::setHeight);
+        return t;
+    }();
+    return &table;
+}
+
+}  // namespace engine::display

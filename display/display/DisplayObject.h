@@ -1,0 +1,185 @@
+#pragma once
+// Base of every node of the display tree: the 2D transform with its cached
+// matrix, alpha, visibility, touchability, blend mode, name, filter and the link
+// to the parent container; coordinate conversion between any two nodes of one
+// tree, bounds and hit tests. Display objects are always held by std::shared_ptr
+// (children by their container); the parent link is a plain pointer.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "display/events/EventDispatcher.h"
+#include "platform/runtime/Matrix.h"
+#include "platform/runtime/Point.h"
+#include "platform/runtime/Rectangle.h"
+
+namespace engine::core {
+class RenderSupport;
+}
+namespace engine::filters {
+class FragmentFilter;
+}
+namespace engine::events {
+class TouchEvent;
+}
+
+namespace engine::display {
+
+class DisplayObjectContainer;
+class EnterFrameRegistry;
+class Stage;
+
+class DisplayObject : public events::EventDispatcher {
+public:
+    ~DisplayObject() override;
+
+    // The dispatcher's operations, keeping the stage's enter-frame list current.
+    void addEventListener(const std::string& type, const events::EventListener& listener) override;
+    void removeEventListener(const std::string& type, const events::EventListener& listener) override;
+    void removeEventListeners(const std::string& type = "") override;
+
+    // Releases the filter and every listener; does not detach the object.
+    virtual void dispose();
+    void removeFromParent(bool dispose = false);
+
+    // The matrix from this object's coordinates into `targetSpace`'s; nullptr
+    // means the space above the topmost ancestor (its own transform included).
+    // Throws ArgumentError when the two are not in one tree.
+    runtime::Matrix& getTransformationMatrix(const DisplayObject* targetSpace, runtime::Matrix& result) const;
+    runtime::Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
+
+    // The axis-aligned bounds in `targetSpace`'s coordinates, written into
+    // `result`. Subclasses override this one; add `using DisplayObject::getBounds;`
+    // to keep the convenience form visible.
+    virtual runtime::Rectangle& getBounds(const DisplayObject* targetSpace, runtime::Rectangle& result) const;
+    runtime::Rectangle getBounds(const DisplayObject* targetSpace) const;
+
+    // This object when the point (in local coordinates) lies in its bounds; with
+    // `forTouch`, invisible and untouchable objects are never hit.
+    virtual DisplayObject* hitTest(const runtime::Point& localPoint, bool forTouch = false);
+
+    // "Global" is the space of `base` without its own transform (the stage's space on stage).
+    runtime::Point& localToGlobal(const runtime::Point& localPoint, runtime::Point& result) const;
+    runtime::Point localToGlobal(const runtime::Point& localPoint) const;
+    runtime::Point& globalToLocal(const runtime::Point& globalPoint, runtime::Point& result) const;
+    runtime::Point globalToLocal(const runtime::Point& globalPoint) const;
+
+    // `parentAlpha` is the product of the alphas of all ancestors.
+    virtual void render(core::RenderSupport& support, double parentAlpha);
+
+    bool hasVisibleArea() const { return mAlpha != 0.0 && mVisible && mScaleX != 0.0 && mScaleY != 0.0; }
+    // Throws ArgumentError for names other than left/center/right and top/center/bottom.
+    void alignPivot(std::string_view hAlign = "center", std::string_view vAlign = "center");
+
+    // The cached matrix itself, rebuilt first if a transform value changed; do not keep it.
+    const runtime::Matrix& transformationMatrix() const;
+    // Copies the matrix and decomposes it into position, scale, skew and rotation.
+    virtual void setTransformationMatrix(const runtime::Matrix& matrix);
+
+    bool useHandCursor() const { return mUseHandCursor; }
+    virtual void setUseHandCursor(bool value);
+
+    runtime::Rectangle bounds() const;
+    double width() const;
+    virtual void setWidth(double value);
+    double height() const;
+    virtual void setHeight(double value);
+
+    double x() const { return mX; }
+    virtual void setX(double value);
+    double y() const { return mY; }
+    virtual void setY(double value);
+    double pivotX() const { return mPivotX; }
+    virtual void setPivotX(double value);
+    double pivotY() const { return mPivotY; }
+    virtual void setPivotY(double value);
+    double scaleX() const { return mScaleX; }
+    virtual void setScaleX(double value);
+    double scaleY() const { return mScaleY; }
+    virtual void setScaleY(double value);
+    // Angles in radians, kept within [-pi, pi].
+    double skewX() const { return mSkewX; }
+    virtual void setSkewX(double value);
+    double skewY() const { return mSkewY; }
+    virtual void setSkewY(double value);
+    double rotation() const { return mRotation; }
+    virtual void setRotation(double value);
+    // Clamped to [0, 1].
+    double alpha() const { return mAlpha; }
+    virtual void setAlpha(double value);
+
+    bool visible() const { return mVisible; }
+    virtual void setVisible(bool value) { mVisible = value; }
+    bool touchable() const { return mTouchable; }
+    virtual void setTouchable(bool value) { mTouchable = value; }
+    const std::string& blendMode() const { return mBlendMode; }
+    virtual void setBlendMode(const std::string& value) { mBlendMode = value; }
+    // An empty name stands for no name.
+    virtual const std::string& name() const { return mName; }
+    virtual void setName(const std::string& value) { mName = value; }
+    // The object owns its filter; setting another one does not dispose the old one.
+    const std::shared_ptr<filters::FragmentFilter>& filter() const { return mFilter; }
+    virtual void setFilter(std::shared_ptr<filters::FragmentFilter> value) { mFilter = std::move(value); }
+
+    DisplayObjectContainer* parent() const { return mParent; }
+    // The topmost ancestor, or this object.
+    DisplayObject* base() const;
+    // The ancestor (or this object) whose parent is the stage; nullptr off the stage.
+    DisplayObject* root() const;
+    // `base` when it is a stage.
+    Stage* stage() const;
+
+    // A stage answers itself; everything else nullptr.
+    virtual Stage* asStage() { return nullptr; }
+
+    // Where "enterFrame" listeners are registered: the current engine's stage. The
+    // engine sets it when it becomes current and clears it when it goes; without
+    // one, the registration is skipped.
+    static void setEnterFrameRegistry(EnterFrameRegistry* registry);
+    static EnterFrameRegistry* enterFrameRegistry();
+
+    bool isDisplayObject() const override { return true; }
+    events::EventDispatcher* bubbleParent() const override;
+
+    const runtime::PropertyTable* propertyTable() const override;
+    std::string className() const override { return "DisplayObject"; }
+
+protected:
+    DisplayObject();
+
+private:
+    friend class DisplayObjectContainer;
+
+    // Containers only: sets the parent after checking it would not form a cycle.
+    void setParent(DisplayObjectContainer* value);
+
+    static bool isEquivalent(double a, double b, double epsilon = 0.0001) {
+        return a - epsilon < b && a + epsilon > b;
+    }
+    static double normalizeAngle(double angle);
+    void addEnterFrameListenerToStage();
+    void removeEnterFrameListenerFromStage();
+    void onTouch(events::TouchEvent* event);
+
+    double mX = 0;
+    double mY = 0;
+    double mPivotX = 0;
+    double mPivotY = 0;
+    double mScaleX = 1;
+    double mScaleY = 1;
+    double mSkewX = 0;
+    double mSkewY = 0;
+    double mRotation = 0;
+    double mAlpha = 1;
+    bool mVisible = true;
+    bool mTouchable = true;
+    std::string mBlendMode = "auto";
+    std::string mName;
+    bool mUseHandCursor = false;
+    DisplayObjectContainer* mParent = nullptr;
+    mutable runtime::Matrix mTransformationMatrix;
+    mutable bool mOrientationChanged = false;
+    std::shared_ptr<filters::FragmentFilter> mFilter;
+};
+
+}  // namespace engine::display

@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/runtime/Delegate.h"
+#include "platform/runtime/Object.h"
+
+namespace engine::events {
+
+class Event;
+
+// Called with the event and its data; a listener declared with fewer parameters
+// receives only the leading ones.
+using EventListener = runtime::Delegate<Event*, const runtime::Value&>;
+
+class EventDispatcher : public runtime::Object {
+public:
+    EventDispatcher();
+    ~EventDispatcher() override;
+
+    virtual void addEventListener(const std::string& type, const EventListener& listener);
+    virtual void removeEventListener(const std::string& type, const EventListener& listener);
+    // An empty type drops every listener of every type.
+    virtual void removeEventListeners(const std::string& type = "");
+    virtual void dispatchEvent(Event* event);
+    void dispatchEvent(Event& event) { dispatchEvent(&event); }
+    virtual void dispatchEventWith(const std::string& type, bool bubbles = false,
+                                   const runtime::Value& data = runtime::Value::null());
+    virtual bool hasEventListener(const std::string& type) const;
+
+    std::string className() const override { return "EventDispatcher"; }
+
+    // Events package: calls this dispatcher's own listeners; true when propagation is to stop.
+    virtual bool invokeEvent(Event* event);
+    // Events package: delivers the event from this display object up to its root.
+    virtual void bubbleEvent(Event* event);
+
+    // Display objects take part in bubbling: they answer true and give their parent.
+    virtual bool isDisplayObject() const { return false; }
+    virtual EventDispatcher* bubbleParent() const { return nullptr; }
+
+private:
+    // A list is never changed after a removal: removal stores a new one, so a
+    // dispatch in progress keeps walking the list it started with. Elements are
+    // shared so a listener stays alive while it runs even if the list grows.
+    using ListenerList = std::vector<std::shared_ptr<const EventListener>>;
+    using ListenerMap = std::unordered_map<std::string, std::shared_ptr<ListenerList>>;
+    std::unique_ptr<ListenerMap> mEventListeners;
+};
+
+}  // namespace engine::events

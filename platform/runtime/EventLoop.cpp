@@ -1,0 +1,118 @@
+#include "platform/runtime/EventLoop.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "platform/runtime/Clock.h"
+
+namespace runtime {
+
+EventLoop& EventLoop::instance() {
+    static EventLoop loop;
+    return loop;
+}
+
+void EventLoop::post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(mPostMutex);
+    mPosted.push_back(std::move(fn));
+}
+
+uint32_t EventLoop::setTimeout(std::function<void()> fn, double delayMs) {
+    uint32_t id = mNextTimer++;
+    if (mNextTimer == 0) mNextTimer = 1;
+    mTimers[id] = Timer{clock().nowMs() + std::max(0.0, delayMs), std::move(fn)};
+    return id;
+}
+
+void EventLoop::clearTimeout(uint32_t id) { mTimers.erase(id); }
+
+int EventLoop::addPoller(std::function<void()> poll) {
+    int id = mNextPoller++;
+    mPollers[id] = std::move(poll);
+    return id;
+}
+
+void EventLoop::removePoller(int id) { mPollers.erase(id); }
+
+void EventLoop::setErrorReporter(std::function<void(const std::string&)> reporter) { mReporter = std::move(reporter); }
+
+void EventLoop::report(const char* what) {
+    std::string text = std::string("Uncaught error in a main-loop callback: ") + what;
+    if (mReporter)
+        mReporter(text);
+    else
+        std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+size_t EventLoop::runPending() {
+    size_t ran = 0;
+    auto guarded = [&](const std::function<void()>& fn) {
+        ++ran;
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            report(e.what());
+        } catch (...) {
+            report("unknown error");
+        }
+    };
+
+    std::vector<int> pollerIds;
+    for (const auto& [id, fn] : mPollers) pollerIds.push_back(id);
+    for (int id : pollerIds) {
+        auto it = mPollers.find(id);
+        if (it == mPollers.end()) continue;
+        auto fn = it->second;  // the poller may remove itself
+        guarded(fn);
+    }
+
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard<std::mutex> lock(mPostMutex);
+        posted.swap(mPosted);
+    }
+    for (auto& fn : posted) guarded(fn);
+
+    // Due timers in order of due time, then creation; ones added now wait a turn.
+    double now = clock().nowMs();
+    std::vector<std::pair<double, uint32_t>> due;
+    for (const auto& [id, t] : mTimers)
+        if (t.due <= now) due.emplace_back(t.due, id);
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [when, id] : due) {
+        auto it = mTimers.find(id);
+        if (it == mTimers.end()) continue;  // cleared by an earlier callback
+        auto fn = std::move(it->second.fn);
+        mTimers.erase(it);
+        guarded(fn);
+    }
+    return ran - pollerIds.size();
+}
+
+size_t EventLoop::runUntilIdle(size_t maxTurns) {
+    size_t total = 0;
+    for (size_t i = 0; i < maxTurns; ++i) {
+        size_t n = runPending();
+        total += n;
+        if (n == 0) break;
+    }
+    return total;
+}
+
+void EventLoop::reset() {
+    {
+        std::lock_guard<std::mutex> lock(mPostMutex);
+        mPosted.clear();
+    }
+    mTimers.clear();
+    mPollers.clear();
+}
+
+uint32_t setTimeout(std::function<void()> fn, double delayMs) {
+    return EventLoop::instance().setTimeout(std::move(fn), delayMs);
+}
+
+void clearTimeout(uint32_t id) { EventLoop::instance().clearTimeout(id); }
+
+}  // namespace runtime

@@ -1,0 +1,67 @@
+#pragma once
+// The main loop's queue: completions of sockets, HTTP and files, one-shot timers
+// (setTimeout) and per-turn pollers all run here, on the main thread, never from
+// another thread into game code. The frame loop calls runPending() every turn;
+// tests call it directly after stepping the clock.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace runtime {
+
+class EventLoop {
+public:
+    static EventLoop& instance();
+
+    // Runs `fn` on a later turn. Safe to call from any thread.
+    void post(std::function<void()> fn);
+
+    // One-shot timer on the injectable clock; ids start at 1 and are never 0.
+    uint32_t setTimeout(std::function<void()> fn, double delayMs);
+    void clearTimeout(uint32_t id);
+
+    // Called once per turn before posted work (sockets and HTTP poll their handles here).
+    int addPoller(std::function<void()> poll);
+    void removePoller(int id);
+
+    // One turn: pollers, then the work posted before this turn, then timers that
+    // are due. Work posted during the turn waits for the next one. Returns the
+    // number of callbacks run. An exception from a callback is reported and the
+    // turn goes on.
+    size_t runPending();
+
+    // Turns until nothing is posted and no timer is due (tests); bounded.
+    size_t runUntilIdle(size_t maxTurns = 1000);
+
+    // Where callback errors are reported (stderr by default).
+    void setErrorReporter(std::function<void(const std::string&)> reporter);
+
+    size_t pendingTimers() const { return mTimers.size(); }
+    // Drops every posted callback, timer and poller (tests).
+    void reset();
+
+private:
+    EventLoop() = default;
+    void report(const char* what);
+
+    struct Timer {
+        double due;
+        std::function<void()> fn;
+    };
+    std::mutex mPostMutex;
+    std::vector<std::function<void()>> mPosted;
+    std::map<uint32_t, Timer> mTimers;  // by id: equal due times run in creation order
+    uint32_t mNextTimer = 1;
+    std::map<int, std::function<void()>> mPollers;
+    int mNextPoller = 1;
+    std::function<void(const std::string&)> mReporter;
+};
+
+// The runtime's global timer functions.
+uint32_t setTimeout(std::function<void()> fn, double delayMs);
+void clearTimeout(uint32_t id);
+
+}  // namespace runtime

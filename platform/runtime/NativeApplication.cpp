@@ -1,0 +1,158 @@
+#include "platform/runtime/NativeApplication.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <cstdio>
+#include <exception>
+
+#include "platform/runtime/Capabilities.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/InputEvents.h"
+#include "platform/runtime/NativeStage.h"
+
+namespace runtime {
+
+NativeApplication& NativeApplication::instance() {
+    static std::shared_ptr<NativeApplication> app(new NativeApplication());
+    return *app;
+}
+
+void NativeApplication::activate() {
+    if (mActive) return;
+    mActive = true;
+    Event e(Event::ACTIVATE);
+    dispatchEvent(e);
+}
+
+void NativeApplication::deactivate() {
+    if (!mActive) return;
+    mActive = false;
+    Event e(Event::DEACTIVATE);
+    dispatchEvent(e);
+}
+
+void NativeApplication::exit(int code) {
+    if (mExitRequested) return;
+    mExitRequested = true;
+    mExitCode = code;
+    Event e(Event::EXITING, false, true);
+    dispatchEvent(e);
+}
+
+Stage& NativeApplication::stage() { return *stagePtr(); }
+
+std::shared_ptr<Stage> NativeApplication::stagePtr() {
+    if (!mStage) {
+        const auto& p = Capabilities::profile();
+        mStage = std::make_shared<Stage>(p.screenResolutionX, p.screenResolutionY);
+    }
+    return mStage;
+}
+
+void NativeApplication::setStage(std::shared_ptr<Stage> s) { mStage = std::move(s); }
+
+double NativeApplication::turn(Backend& backend) {
+    Stage& s = stage();
+    auto guarded = [](const char* what, const std::function<void()>& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Uncaught error in %s: %s\n", what, e.what());
+        }
+    };
+    guarded("input", [&] { backend.poll(s); });
+    EventLoop::instance().runPending();
+
+    double interval = 1000.0 / s.frameRate();
+    double now = clock().nowMs();
+    if (mNextFrame < 0) mNextFrame = now;
+    if (now >= mNextFrame) {
+        mNextFrame += interval;
+        // A late frame is not made up with a burst of frames.
+        if (mNextFrame <= now) mNextFrame = now + interval;
+        ++mFrames;
+        guarded("a frame", [&] {
+            Event e(Event::ENTER_FRAME);
+            s.dispatchEvent(e);
+        });
+        guarded("presenting", [&] { backend.present(s); });
+        if (mAfterFrame) guarded("a frame hook", [&] { mAfterFrame(mFrames); });
+    }
+    return std::max(0.0, mNextFrame - clock().nowMs());
+}
+
+int NativeApplication::run(Backend& backend, uint64_t maxFrames) {
+    while (!mExitRequested && (maxFrames == 0 || mFrames < maxFrames)) {
+        double wait = turn(backend);
+        if (!mExitRequested && wait > 0) backend.waitFor(wait);
+    }
+    return mExitCode;
+}
+
+void NativeApplication::reset() {
+    mActive = true;
+    mExitRequested = false;
+    mExitCode = 0;
+    mFrames = 0;
+    mNextFrame = -1;
+    mAfterFrame = nullptr;
+    mStage.reset();
+}
+
+void HeadlessBackend::waitFor(double ms) {
+    if (mWaitHook)
+        mWaitHook(ms);
+    else
+        std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int64_t>(ms * 1000)));
+}
+
+void HeadlessBackend::poll(Stage& stage) {
+    std::vector<std::function<void(Stage&)>> q;
+    q.swap(mQueue);
+    for (auto& deliver : q) deliver(stage);
+}
+
+void HeadlessBackend::mouseDown(double x, double y) {
+    mButtonDown = true;
+    inject([x, y](Stage& s) {
+        s.setMousePosition(x, y);
+        MouseEvent e(MouseEvent::MOUSE_DOWN, x, y, true);
+        s.dispatchEvent(e);
+    });
+}
+
+void HeadlessBackend::mouseMove(double x, double y) {
+    bool down = mButtonDown;
+    inject([x, y, down](Stage& s) {
+        s.setMousePosition(x, y);
+        MouseEvent e(MouseEvent::MOUSE_MOVE, x, y, down);
+        s.dispatchEvent(e);
+    });
+}
+
+void HeadlessBackend::mouseUp(double x, double y) {
+    mButtonDown = false;
+    inject([x, y](Stage& s) {
+        s.setMousePosition(x, y);
+        MouseEvent e(MouseEvent::MOUSE_UP, x, y, false);
+        s.dispatchEvent(e);
+    });
+}
+
+void HeadlessBackend::keyDown(uint32_t keyCode, uint32_t charCode) {
+    inject([=](Stage& s) {
+        KeyboardEvent e(KeyboardEvent::KEY_DOWN, charCode, keyCode);
+        s.dispatchEvent(e);
+    });
+}
+
+void HeadlessBackend::keyUp(uint32_t keyCode, uint32_t charCode) {
+    inject([=](Stage& s) {
+        KeyboardEvent e(KeyboardEvent::KEY_UP, charCode, keyCode);
+        s.dispatchEvent(e);
+    });
+}
+
+}  // namespace runtime

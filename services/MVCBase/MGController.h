@@ -1,0 +1,44 @@
+#pragma once
+// Base of every feature controller: holds the shared server connection and
+// registers itself in the list of all controllers, over which the release of
+// view resources and of static data can be run at once.
+//
+// The list holds every live controller in order of construction; dispose()
+// leaves a controller in it, destruction takes it out.
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/EventDispatcher.h"
+#include "services/MVCBase/ISocket.h"
+
+namespace MVCBase {
+
+class MGController : public runtime::EventDispatcher {
+public:
+    using CmdHandler = ISocket::CmdHandler;
+
+    // Takes the shared connection (ISocket::shared(); throws when none is installed).
+    MGController();
+    ~MGController() override;
+    MGController(const MGController&) = delete;
+    MGController& operator=(const MGController&) = delete;
+
+    std::string className() const override { return "MGController"; }
+
+    virtual void openView(const runtime::Value& data = runtime::Value());
+    virtual void dispose();
+    virtual void disposeViewResource();
+    virtual void disposeStatic();
+
+    // disposeViewResource() / disposeStatic() on every listed controller, front to
+    // back; the first failure stops the sweep and reaches the caller.
+    static void disposeMgViewRes();
+    static void disposeMgStatics();
+
+    static const std::vector<MGController*>& mgCtrls();
+
+protected:
+    std::shared_ptr<ISocket> _Socket;
+};
+
+}  // namespace MVCBase

@@ -1,0 +1,172 @@
+#include "services/common/Time/TimerManage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Convert.h"
+#include "services/common/CaughtErrors.h"
+#include "services/common/Time/GlobalEnterFrame.h"
+#include "services/common/Time/StageFrameRate.h"
+
+namespace common::Time {
+
+namespace {
+
+struct Statics {
+    std::unique_ptr<TimerManage> instance;
+    int32_t frameRate = 30;
+    double lastFrameTime = std::numeric_limits<double>::quiet_NaN();
+};
+
+Statics& statics() {
+    static Statics s;
+    return s;
+}
+
+template <class List>
+auto findIn(List& list, const TimerManage::Callback& callback) {
+    return std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->callback == callback; });
+}
+
+}  // namespace
+
+TimerManage::TimerManage() = default;
+
+TimerManage& TimerManage::getInstance() {
+    auto& s = statics();
+    if (!s.instance) {
+        s.instance.reset(new TimerManage());
+        // The hook looks the service up on every call, so a disposed service is never reached.
+        GlobalEnterFrame::getInstance().setCompensationTimer([] {
+            if (auto& t = statics().instance) t->compensateHandler();
+        });
+        s.frameRate = runtime::toInt32(stageFrameRate());
+    }
+    return *s.instance;
+}
+
+void TimerManage::disposeInstance() {
+    auto& s = statics();
+    s.instance.reset();
+    s.lastFrameTime = std::numeric_limits<double>::quiet_NaN();
+}
+
+int32_t TimerManage::frameRate() { return statics().frameRate; }
+
+void TimerManage::Add(int32_t interval, const Callback& callback, const runtime::Value& param) {
+    auto entry = std::make_shared<Normal>(Normal{callback, TimerObj{static_cast<double>(interval), 0, param}});
+    auto it = findIn(_FunctionDict, callback);
+    if (it != _FunctionDict.end()) {
+        (*it)->live = false;
+        *it = std::move(entry);
+    } else {
+        _FunctionDict.push_back(std::move(entry));
+    }
+}
+
+void TimerManage::Remove(const Callback& callback) {
+    if (auto it = findIn(_FunctionDict, callback); it != _FunctionDict.end()) {
+        (*it)->live = false;
+        _FunctionDict.erase(it);
+    }
+    if (auto it = findIn(_CompensateHandleList, callback); it != _CompensateHandleList.end()) {
+        (*it)->live = false;
+        _CompensateHandleList.erase(it);
+    }
+}
+
+void TimerManage::RemoveAllOf(const void* receiver) {
+    if (!receiver) return;
+    auto bound = [receiver](const auto& e) {
+        if (e->callback.receiver() != receiver) return false;
+        e->live = false;
+        return true;
+    };
+    std::erase_if(_FunctionDict, bound);
+    std::erase_if(_CompensateHandleList, bound);
+}
+
+bool TimerManage::hasNormalTimer(const Callback& callback) const {
+    return findIn(_FunctionDict, callback) != _FunctionDict.end();
+}
+
+bool TimerManage::hasCompensateTimer(const Callback& callback) const {
+    return findIn(_CompensateHandleList, callback) != _CompensateHandleList.end();
+}
+
+bool TimerManage::hasTimer(const Callback& callback) const {
+    return hasNormalTimer(callback) || hasCompensateTimer(callback);
+}
+
+const TimerObj* TimerManage::normalTimer(const Callback& callback) const {
+    auto it = findIn(_FunctionDict, callback);
+    return it == _FunctionDict.end() ? nullptr : &(*it)->timer;
+}
+
+const TimerManage::HandlerInfo* TimerManage::compensateTimer(const Callback& callback) const {
+    auto it = findIn(_CompensateHandleList, callback);
+    return it == _CompensateHandleList.end() ? nullptr : &(*it)->info;
+}
+
+void TimerManage::addWithCompensate(int32_t interval, const Callback& callback, const runtime::Value& param) {
+    if (hasCompensateTimer(callback)) return;
+    _CompensateHandleList.push_back(std::make_shared<Compensate>(Compensate{callback, createHandlerInfo(interval, param)}));
+}
+
+TimerManage::HandlerInfo TimerManage::createHandlerInfo(int32_t interval, const runtime::Value& param) const {
+    HandlerInfo info;
+    // Math.round: a half goes up.
+    info.totalFrame = runtime::toInt32(std::floor(static_cast<double>(interval) * statics().frameRate / 1000.0 + 0.5));
+    info.curFrame = 0;
+    info.param = param;
+    return info;
+}
+
+void TimerManage::newFrameHandler(double seconds) {
+    // Timers added by a callback wait for the next frame; removed ones are skipped at once.
+    std::vector<std::shared_ptr<Normal>> pass = _FunctionDict;
+    for (auto& entry : pass) {
+        if (!entry->live) continue;
+        TimerObj& t = entry->timer;
+        t.Passed += seconds * 1000;
+        if (t.Passed < t.Interval) continue;
+        t.Passed = 0;
+        Callback callback = entry->callback;
+        runtime::Value param = t.Param.toBoolean() ? t.Param : runtime::Value();
+        try {
+            callback(param);
+        } catch (...) {
+            reportCaughtError("interval timer");
+        }
+    }
+}
+
+void TimerManage::compensateHandler() {
+    std::vector<std::shared_ptr<Compensate>> pass = _CompensateHandleList;
+    for (auto& entry : pass) {
+        if (!entry->live) continue;
+        HandlerInfo& info = entry->info;
+        info.curFrame += 1;
+        if (info.curFrame < info.totalFrame) continue;
+        info.curFrame = 0;
+        Callback callback = entry->callback;
+        runtime::Value param = info.param.isNullish() ? runtime::Value() : info.param;
+        try {
+            callback(param);
+        } catch (...) {
+            reportCaughtError("compensating timer");
+        }
+    }
+}
+
+void TimerManage::onEngineFrame() {
+    auto& s = statics();
+    double now = runtime::getTimer() * 0.001;
+    double elapsed = std::isnan(s.lastFrameTime) ? 0 : now - s.lastFrameTime;
+    s.lastFrameTime = now;
+    getInstance().newFrameHandler(elapsed);
+}
+
+}  // namespace common::Time
