@@ -1,6 +1,6 @@
 #pragma once
-// Where the connection writes. Until the game log is linked in, lines go to a
-// replaceable sink (stderr when VELMORA_NET_DEBUG is set, else nowhere).
+// Where the connection writes: the game log and the debug output by default
+// (also stderr when VELMORA_NET_DEBUG is set); tests replace the sink.
 //   netLog:   the game log at the debug level (the socket classes log at level 1)
 //   netTrace: the debug output (decoding warnings, connect and close lines)
 #include <functional>
