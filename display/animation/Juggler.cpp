@@ -1,0 +1,161 @@
+#include "display/animation/Juggler.h"
+
+#include <algorithm>
+
+#include "display/animation/DelayedCall.h"
+#include "display/animation/Tween.h"
+#include "display/events/Event.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Value.h"
+
+namespace engine::animation {
+
+namespace {
+
+const std::string& removeFromJuggler() {
+    static const std::string type = events::Event::REMOVE_FROM_JUGGLER;
+    return type;
+}
+
+// Distinct identities for the juggler's two listeners.
+const char kOnRemoveKey = 0;
+const char kOnPooledTweenCompleteKey = 0;
+
+}  // namespace
+
+Juggler::Juggler()
+    : mAlive(std::make_shared<char>()),
+      mOnRemove(makeListener(&Juggler::onRemove, &kOnRemoveKey)),
+      mOnPooledTweenComplete(makeListener(&Juggler::onPooledTweenComplete, &kOnPooledTweenCompleteKey)) {}
+
+Juggler::~Juggler() {
+    for (const auto& object : mObjects) {
+        if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object.get())) {
+            dispatcher->removeEventListener(removeFromJuggler(), mOnRemove);
+            dispatcher->removeEventListener(removeFromJuggler(), mOnPooledTweenComplete);
+        }
+    }
+}
+
+events::EventListener Juggler::makeListener(void (Juggler::*method)(events::Event*), const void* key) {
+    std::weak_ptr<char> alive = mAlive;
+    return events::EventListener(
+        [this, alive, method](events::Event* event) {
+            if (!alive.expired()) (this->*method)(event);
+        },
+        this, key);
+}
+
+void Juggler::add(std::shared_ptr<IAnimatable> object) {
+    if (!object || contains(object.get())) return;
+    if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object.get()))
+        dispatcher->addEventListener(removeFromJuggler(), mOnRemove);
+    mObjects.push_back(std::move(object));
+}
+
+bool Juggler::contains(const IAnimatable* object) const {
+    if (!object) return false;
+    return std::any_of(mObjects.begin(), mObjects.end(), [object](const auto& o) { return o.get() == object; });
+}
+
+void Juggler::remove(IAnimatable* object) {
+    if (!object) return;
+    if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object))
+        dispatcher->removeEventListener(removeFromJuggler(), mOnRemove);
+    // Only emptied: an advance in progress squeezes the entry out.
+    auto it = std::find_if(mObjects.begin(), mObjects.end(), [object](const auto& o) { return o.get() == object; });
+    if (it != mObjects.end()) it->reset();
+}
+
+void Juggler::removeTweens(const runtime::Object* target) {
+    if (!target) return;
+    for (size_t i = mObjects.size(); i-- > 0;) {
+        auto* tween = dynamic_cast<Tween*>(mObjects[i].get());
+        if (tween && tween->target().get() == target) {
+            tween->removeEventListener(removeFromJuggler(), mOnRemove);
+            mObjects[i].reset();
+        }
+    }
+}
+
+bool Juggler::containsTweens(const runtime::Object* target) const {
+    if (!target) return false;
+    for (size_t i = mObjects.size(); i-- > 0;) {
+        auto* tween = dynamic_cast<Tween*>(mObjects[i].get());
+        if (tween && tween->target().get() == target) return true;
+    }
+    return false;
+}
+
+void Juggler::purge() {
+    for (size_t i = mObjects.size(); i-- > 0;) {
+        if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(mObjects[i].get()))
+            dispatcher->removeEventListener(removeFromJuggler(), mOnRemove);
+        mObjects[i].reset();
+    }
+}
+
+std::shared_ptr<DelayedCall> Juggler::delayCall(const runtime::Function& call, double delay, runtime::Array args) {
+    if (!call) return nullptr;
+    auto delayedCall = std::make_shared<DelayedCall>(call, delay, std::move(args));
+    add(delayedCall);
+    return delayedCall;
+}
+
+void Juggler::tween(std::shared_ptr<runtime::Object> target, double time, const runtime::Value& properties) {
+    std::shared_ptr<Tween> tween = Tween::fromPool(target, time);
+    if (std::shared_ptr<runtime::Map> map = properties.getMap()) {
+        for (const auto& [name, value] : *map) {
+            if (tween->assignProperty(name, value)) continue;
+            if (!target)
+                throw runtime::TypeError("Cannot access a property or method of a null object reference.", 1009);
+            if (!target->hasProperty(name)) throw runtime::ArgumentError("Invalid property: " + name);
+            tween->animate(name, value.isNumeric() ? value.toNumber() : 0.0);
+        }
+    }
+    tween->addEventListener(removeFromJuggler(), mOnPooledTweenComplete);
+    add(tween);
+}
+
+void Juggler::advanceTime(double time) {
+    size_t numObjects = mObjects.size();
+    size_t currentIndex = 0;
+    size_t i = 0;
+
+    mElapsedTime += time;
+    if (numObjects == 0) return;
+
+    // Empty entries are squeezed out in the same sweep that advances the objects.
+    for (; i < numObjects; ++i) {
+        // A strong reference for the call: the object may remove (and so release) itself.
+        std::shared_ptr<IAnimatable> object = mObjects[i];
+        if (!object) continue;
+        if (currentIndex != i) {
+            mObjects[currentIndex] = std::move(mObjects[i]);
+            mObjects[i].reset();
+        }
+        object->advanceTime(time);
+        ++currentIndex;
+    }
+
+    if (currentIndex != i) {
+        numObjects = mObjects.size();  // objects added during the pass stay, in order
+        while (i < numObjects) mObjects[currentIndex++] = std::move(mObjects[i++]);
+        mObjects.resize(currentIndex);
+    }
+}
+
+void Juggler::onPooledTweenComplete(events::Event* event) {
+    auto* dispatcher = event->target();
+    if (!dispatcher) return;
+    if (auto tween = std::dynamic_pointer_cast<Tween>(dispatcher->shared_from_this())) Tween::toPool(tween);
+}
+
+void Juggler::onRemove(events::Event* event) {
+    auto* dispatcher = event->target();
+    remove(dynamic_cast<IAnimatable*>(dispatcher));
+    auto* tween = dynamic_cast<Tween*>(dispatcher);
+    if (tween && tween->isComplete()) add(tween->nextTween());
+}
+
+}  // namespace engine::animation

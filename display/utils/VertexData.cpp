@@ -1,0 +1,297 @@
+#include "display/utils/VertexData.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Matrix.h"
+#include "platform/runtime/Point.h"
+#include "platform/runtime/Rectangle.h"
+
+namespace engine::utils {
+
+namespace {
+
+constexpr int32_t kMaxVertices = std::numeric_limits<int32_t>::max() / VertexData::ELEMENTS_PER_VERTEX;
+
+[[noreturn]] void throwRange(int64_t index, int64_t count) {
+    throw runtime::RangeError("The index " + std::to_string(index) + " is out of range " + std::to_string(count) + ".",
+                              1125);
+}
+
+double clampAlpha(double alpha) {
+    if (alpha < 0.001) return 0.001;
+    if (alpha > 1.0) return 1.0;
+    return alpha;
+}
+
+// The runtime's Number.toFixed: exact ties round away from zero, where printf
+// would round them to even.
+std::string toFixed(double value, int digits) {
+    if (!std::isfinite(value) || std::fabs(value) >= 1e21) return runtime::numberToString(value);
+    if (value == 0) value = 0;  // no "-0.0"
+    double magnitude = std::fabs(value);
+    char probe[512];
+    std::snprintf(probe, sizeof probe, "%.*f", digits + 40, magnitude);
+    std::string exact(probe);
+    size_t dot = exact.find('.');
+    bool tie = exact[dot + digits + 1] == '5' &&
+               exact.find_first_not_of('0', dot + digits + 2) == std::string::npos;
+    if (tie) magnitude = std::nextafter(magnitude, INFINITY);
+    char out[512];
+    std::snprintf(out, sizeof out, "%s%.*f", value < 0 ? "-" : "", digits, magnitude);
+    return out;
+}
+
+}  // namespace
+
+VertexData::VertexData(int32_t numVertices, bool premultipliedAlpha) : mPremultipliedAlpha(premultipliedAlpha) {
+    setNumVertices(numVertices);
+}
+
+size_t VertexData::index(int32_t vertexID, int32_t offset) const {
+    if (vertexID < 0 || vertexID >= mNumVertices) throwRange(vertexID, mNumVertices);
+    return static_cast<size_t>(vertexID) * ELEMENTS_PER_VERTEX + offset;
+}
+
+int32_t VertexData::normalizedCount(int32_t vertexID, int32_t numVertices) const {
+    if (vertexID < 0 || vertexID > mNumVertices) throwRange(vertexID, mNumVertices);
+    if (numVertices < 0 || static_cast<int64_t>(vertexID) + numVertices > mNumVertices)
+        numVertices = mNumVertices - vertexID;
+    return numVertices;
+}
+
+void VertexData::checkSpan(int32_t vertexID, int32_t numVertices) const {
+    if (vertexID < 0) throwRange(vertexID, mNumVertices);
+    if (static_cast<int64_t>(vertexID) + numVertices > mNumVertices)
+        throwRange(static_cast<int64_t>(vertexID) + numVertices - 1, mNumVertices);
+}
+
+void VertexData::setNumVertices(int32_t value) {
+    if (value < 0 || value > kMaxVertices) throwRange(value, kMaxVertices);
+    mRawData.resize(static_cast<size_t>(value) * ELEMENTS_PER_VERTEX, 0.0);
+    for (int32_t i = mNumVertices; i < value; ++i)
+        mRawData[static_cast<size_t>(i) * ELEMENTS_PER_VERTEX + COLOR_OFFSET + 3] = 1.0;
+    mNumVertices = value;
+}
+
+VertexData VertexData::clone(int32_t vertexID, int32_t numVertices) const {
+    numVertices = normalizedCount(vertexID, numVertices);
+    VertexData result(0, mPremultipliedAlpha);
+    result.mNumVertices = numVertices;
+    auto first = mRawData.begin() + static_cast<ptrdiff_t>(vertexID) * ELEMENTS_PER_VERTEX;
+    result.mRawData.assign(first, first + static_cast<ptrdiff_t>(numVertices) * ELEMENTS_PER_VERTEX);
+    return result;
+}
+
+void VertexData::copyTo(VertexData& targetData, int32_t targetVertexID, int32_t vertexID, int32_t numVertices) const {
+    copyTransformedTo(targetData, targetVertexID, nullptr, vertexID, numVertices);
+}
+
+void VertexData::copyTransformedTo(VertexData& targetData, int32_t targetVertexID, const runtime::Matrix* matrix,
+                                   int32_t vertexID, int32_t numVertices) const {
+    numVertices = normalizedCount(vertexID, numVertices);
+    targetData.checkSpan(targetVertexID, numVertices);
+
+    const double* src = mRawData.data() + static_cast<size_t>(vertexID) * ELEMENTS_PER_VERTEX;
+    double* dst = targetData.mRawData.data() + static_cast<size_t>(targetVertexID) * ELEMENTS_PER_VERTEX;
+    size_t count = static_cast<size_t>(numVertices) * ELEMENTS_PER_VERTEX;
+
+    // Element by element in order, so a copy within one instance behaves as the runtime's loop does.
+    if (!matrix) {
+        for (size_t i = 0; i < count; ++i) dst[i] = src[i];
+        return;
+    }
+    for (size_t i = 0; i < count; i += ELEMENTS_PER_VERTEX) {
+        double x = src[i], y = src[i + 1];
+        dst[i] = matrix->a * x + matrix->c * y + matrix->tx;
+        dst[i + 1] = matrix->b * x + matrix->d * y + matrix->ty;
+        for (size_t e = 2; e < ELEMENTS_PER_VERTEX; ++e) dst[i + e] = src[i + e];
+    }
+}
+
+void VertexData::append(const VertexData& data) {
+    if (static_cast<int64_t>(mNumVertices) + data.mNumVertices > kMaxVertices)
+        throwRange(static_cast<int64_t>(mNumVertices) + data.mNumVertices, kMaxVertices);
+    size_t oldSize = mRawData.size(), added = data.mRawData.size();
+    mRawData.resize(oldSize + added);  // `data` may be this instance: copy by index after growing
+    for (size_t i = 0; i < added; ++i) mRawData[oldSize + i] = data.mRawData[i];
+    mNumVertices += data.mNumVertices;
+}
+
+void VertexData::setPosition(int32_t vertexID, double x, double y) {
+    size_t o = index(vertexID, POSITION_OFFSET);
+    mRawData[o] = x;
+    mRawData[o + 1] = y;
+}
+
+void VertexData::getPosition(int32_t vertexID, runtime::Point& position) const {
+    size_t o = index(vertexID, POSITION_OFFSET);
+    position.x = mRawData[o];
+    position.y = mRawData[o + 1];
+}
+
+void VertexData::setColorAndAlpha(int32_t vertexID, uint32_t color, double alpha) {
+    size_t o = index(vertexID, COLOR_OFFSET);
+    alpha = clampAlpha(alpha);
+    double multiplier = mPremultipliedAlpha ? alpha : 1.0;
+    mRawData[o] = ((color >> 16) & 0xFF) / 255.0 * multiplier;
+    mRawData[o + 1] = ((color >> 8) & 0xFF) / 255.0 * multiplier;
+    mRawData[o + 2] = (color & 0xFF) / 255.0 * multiplier;
+    mRawData[o + 3] = alpha;
+}
+
+void VertexData::setColor(int32_t vertexID, uint32_t color) {
+    size_t o = index(vertexID, COLOR_OFFSET);
+    double multiplier = mPremultipliedAlpha ? mRawData[o + 3] : 1.0;
+    mRawData[o] = ((color >> 16) & 0xFF) / 255.0 * multiplier;
+    mRawData[o + 1] = ((color >> 8) & 0xFF) / 255.0 * multiplier;
+    mRawData[o + 2] = (color & 0xFF) / 255.0 * multiplier;
+}
+
+uint32_t VertexData::getColor(int32_t vertexID) const {
+    size_t o = index(vertexID, COLOR_OFFSET);
+    double divisor = mPremultipliedAlpha ? mRawData[o + 3] : 1.0;
+    if (divisor == 0) return 0;
+    int32_t red = runtime::toInt32(mRawData[o] / divisor * 255.0);
+    int32_t green = runtime::toInt32(mRawData[o + 1] / divisor * 255.0);
+    int32_t blue = runtime::toInt32(mRawData[o + 2] / divisor * 255.0);
+    return static_cast<uint32_t>(red) << 16 | static_cast<uint32_t>(green) << 8 | static_cast<uint32_t>(blue);
+}
+
+void VertexData::setAlpha(int32_t vertexID, double alpha) {
+    if (mPremultipliedAlpha) {
+        setColorAndAlpha(vertexID, getColor(vertexID), alpha);
+    } else {
+        mRawData[index(vertexID, COLOR_OFFSET + 3)] = alpha;
+    }
+}
+
+double VertexData::getAlpha(int32_t vertexID) const { return mRawData[index(vertexID, COLOR_OFFSET + 3)]; }
+
+void VertexData::setTexCoords(int32_t vertexID, double u, double v) {
+    size_t o = index(vertexID, TEXCOORD_OFFSET);
+    mRawData[o] = u;
+    mRawData[o + 1] = v;
+}
+
+void VertexData::getTexCoords(int32_t vertexID, runtime::Point& texCoords) const {
+    size_t o = index(vertexID, TEXCOORD_OFFSET);
+    texCoords.x = mRawData[o];
+    texCoords.y = mRawData[o + 1];
+}
+
+void VertexData::translateVertex(int32_t vertexID, double deltaX, double deltaY) {
+    size_t o = index(vertexID, POSITION_OFFSET);
+    mRawData[o] += deltaX;
+    mRawData[o + 1] += deltaY;
+}
+
+void VertexData::transformVertex(int32_t vertexID, const runtime::Matrix& matrix, int32_t numVertices) {
+    if (numVertices <= 0) return;
+    checkSpan(vertexID, numVertices);
+    size_t o = static_cast<size_t>(vertexID) * ELEMENTS_PER_VERTEX;
+    for (int32_t i = 0; i < numVertices; ++i, o += ELEMENTS_PER_VERTEX) {
+        double x = mRawData[o], y = mRawData[o + 1];
+        mRawData[o] = matrix.a * x + matrix.c * y + matrix.tx;
+        mRawData[o + 1] = matrix.b * x + matrix.d * y + matrix.ty;
+    }
+}
+
+void VertexData::setUniformColor(uint32_t color) {
+    for (int32_t i = 0; i < mNumVertices; ++i) setColor(i, color);
+}
+
+void VertexData::setUniformAlpha(double alpha) {
+    for (int32_t i = 0; i < mNumVertices; ++i) setAlpha(i, alpha);
+}
+
+void VertexData::scaleAlpha(int32_t vertexID, double factor, int32_t numVertices) {
+    if (factor == 1.0) return;
+    numVertices = normalizedCount(vertexID, numVertices);
+    if (mPremultipliedAlpha) {
+        for (int32_t i = vertexID; i < vertexID + numVertices; ++i) setAlpha(i, getAlpha(i) * factor);
+    } else {
+        for (int32_t i = vertexID; i < vertexID + numVertices; ++i)
+            mRawData[static_cast<size_t>(i) * ELEMENTS_PER_VERTEX + COLOR_OFFSET + 3] *= factor;
+    }
+}
+
+runtime::Rectangle VertexData::getBounds(const runtime::Matrix* transformationMatrix, int32_t vertexID,
+                                         int32_t numVertices, runtime::Rectangle* resultRect) const {
+    runtime::Rectangle bounds;
+    numVertices = normalizedCount(vertexID, numVertices);
+    if (numVertices == 0) {
+        if (transformationMatrix) {
+            bounds.setTo(transformationMatrix->tx, transformationMatrix->ty, 0, 0);
+        } else {
+            bounds.setEmpty();
+        }
+    } else {
+        double minX = DBL_MAX, maxX = -DBL_MAX, minY = DBL_MAX, maxY = -DBL_MAX;
+        size_t o = static_cast<size_t>(vertexID) * ELEMENTS_PER_VERTEX + POSITION_OFFSET;
+        for (int32_t i = 0; i < numVertices; ++i, o += ELEMENTS_PER_VERTEX) {
+            double x = mRawData[o], y = mRawData[o + 1];
+            if (transformationMatrix) {
+                const runtime::Matrix& m = *transformationMatrix;
+                double tx = m.a * x + m.c * y + m.tx;
+                y = m.b * x + m.d * y + m.ty;
+                x = tx;
+            }
+            if (minX > x) minX = x;
+            if (maxX < x) maxX = x;
+            if (minY > y) minY = y;
+            if (maxY < y) maxY = y;
+        }
+        bounds.setTo(minX, minY, maxX - minX, maxY - minY);
+    }
+    if (resultRect) *resultRect = bounds;
+    return bounds;
+}
+
+std::string VertexData::toString() const {
+    std::string result = "[VertexData \n";
+    runtime::Point position, texCoords;
+    char color[16];
+    for (int32_t i = 0; i < mNumVertices; ++i) {
+        getPosition(i, position);
+        getTexCoords(i, texCoords);
+        std::snprintf(color, sizeof color, "%x", getColor(i));
+        result += "  [Vertex " + std::to_string(i) + ": x=" + toFixed(position.x, 1) +
+                  ", y=" + toFixed(position.y, 1) + ", rgb=" + color + ", a=" + toFixed(getAlpha(i), 2) +
+                  ", u=" + toFixed(texCoords.x, 4) + ", v=" + toFixed(texCoords.y, 4) + "]";
+        result += i == mNumVertices - 1 ? "\n" : ",\n";
+    }
+    result += "]";
+    return result;
+}
+
+bool VertexData::tinted() const {
+    for (int32_t i = 0; i < mNumVertices; ++i) {
+        size_t o = static_cast<size_t>(i) * ELEMENTS_PER_VERTEX + COLOR_OFFSET;
+        for (int e = 0; e < 4; ++e)
+            if (mRawData[o + e] != 1.0) return true;
+    }
+    return false;
+}
+
+void VertexData::setPremultipliedAlpha(bool value, bool updateData) {
+    if (value == mPremultipliedAlpha) return;
+    if (updateData) {
+        for (size_t o = COLOR_OFFSET; o < mRawData.size(); o += ELEMENTS_PER_VERTEX) {
+            double alpha = mRawData[o + 3];
+            double divisor = mPremultipliedAlpha ? alpha : 1.0;
+            double multiplier = value ? alpha : 1.0;
+            if (divisor == 0) continue;
+            mRawData[o] = mRawData[o] / divisor * multiplier;
+            mRawData[o + 1] = mRawData[o + 1] / divisor * multiplier;
+            mRawData[o + 2] = mRawData[o + 2] / divisor * multiplier;
+        }
+    }
+    mPremultipliedAlpha = value;
+}
+
+}  // namespace engine::utils
