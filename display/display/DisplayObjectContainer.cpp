@@ -72,6 +72,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child,
                                                                   int32_t index) {
+    if (!child) throw runtime::TypeError("Cannot access a property or method of a null object reference.", 1009);
     int32_t numChildren = this->numChildren();
     if (index < 0 || index > numChildren) throw runtime::RangeError(kInvalidIndex);
 

@@ -33,10 +33,6 @@ std::string& inputModeValue() {
     static std::string m = Multitouch::GESTURE;
     return m;
 }
-std::string& cursorValue() {
-    static std::string c = "auto";
-    return c;
-}
 }  // namespace
 
 const DeviceProfile& Capabilities::profile() { return current(); }
@@ -46,8 +42,5 @@ const std::string& Multitouch::inputMode() { return inputModeValue(); }
 void Multitouch::setInputMode(const std::string& mode) {
     if (mode == NONE || mode == TOUCH_POINT || mode == GESTURE) inputModeValue() = mode;
 }
-
-const std::string& Mouse::cursor() { return cursorValue(); }
-void Mouse::setCursor(const std::string& name) { cursorValue() = name; }
 
 }  // namespace runtime

@@ -4,6 +4,8 @@
 // another profile.
 #include <string>
 
+#include "platform/runtime/Mouse.h"
+
 namespace runtime {
 
 struct DeviceProfile {
@@ -50,14 +52,6 @@ public:
     static void setInputMode(const std::string& mode);
     static bool supportsTouchEvents() { return Capabilities::profile().supportsTouchEvents; }
     static int maxTouchPoints() { return Capabilities::profile().maxTouchPoints; }
-};
-
-// flash.ui.Mouse
-class Mouse {
-public:
-    static bool supportsCursor() { return Capabilities::profile().supportsCursor; }
-    static const std::string& cursor();
-    static void setCursor(const std::string& name);  // "auto", "arrow", "button", "hand", "ibeam"
 };
 
 }  // namespace runtime

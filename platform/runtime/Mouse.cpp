@@ -1,5 +1,7 @@
 #include "platform/runtime/Mouse.h"
 
+#include "platform/runtime/Capabilities.h"
+
 namespace runtime {
 
 namespace {
@@ -11,5 +13,6 @@ std::string& currentCursor() {
 
 const std::string& Mouse::cursor() { return currentCursor(); }
 void Mouse::setCursor(const std::string& value) { currentCursor() = value; }
+bool Mouse::supportsCursor() { return Capabilities::profile().supportsCursor; }
 
 }  // namespace runtime

@@ -20,6 +20,8 @@ public:
     Mouse() = delete;
     static const std::string& cursor();
     static void setCursor(const std::string& value);
+    // Whether the device has a pointer (the device profile says).
+    static bool supportsCursor();
 };
 
 }  // namespace runtime

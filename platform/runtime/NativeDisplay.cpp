@@ -7,12 +7,20 @@
 
 namespace runtime {
 
-DisplayObject::~DisplayObject() = default;
-
 Stage* DisplayObject::stage() const {
     const DisplayObject* o = this;
     while (o->mParent) o = o->mParent;
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+}
+
+void DisplayObjectContainer::drawInto(BitmapData& target, const Matrix& m, const PixelBox& clip,
+                                      bool smoothing) const {
+    for (const auto& child : mChildren) {
+        if (!child->visible() || child->alpha() <= 0) continue;
+        Matrix placed = child->transformMatrix();
+        placed.concat(m);
+        child->drawInto(target, placed, clip, smoothing);
+    }
 }
 
 DisplayObjectContainer::~DisplayObjectContainer() {

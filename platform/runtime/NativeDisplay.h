@@ -5,49 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/RuntimeEvents.h"
+#include "platform/runtime/DisplayObject.h"
 
 namespace runtime {
-
-class DisplayObjectContainer;
-class Stage;
-
-class DisplayObject : public EventDispatcher {
-public:
-    ~DisplayObject() override;
-
-    double x() const { return mX; }
-    void setX(double v) { mX = v; }
-    double y() const { return mY; }
-    void setY(double v) { mY = v; }
-    double scaleX() const { return mScaleX; }
-    void setScaleX(double v) { mScaleX = v; }
-    double scaleY() const { return mScaleY; }
-    void setScaleY(double v) { mScaleY = v; }
-    double alpha() const { return mAlpha; }
-    void setAlpha(double v) { mAlpha = v; }
-    bool visible() const { return mVisible; }
-    void setVisible(bool v) { mVisible = v; }
-    const std::string& name() const { return mName; }
-    void setName(std::string n) { mName = std::move(n); }
-    // Unscaled content size; the displayed size is this times the scale.
-    virtual double contentWidth() const { return 0; }
-    virtual double contentHeight() const { return 0; }
-    double width() const { return contentWidth() * mScaleX; }
-    double height() const { return contentHeight() * mScaleY; }
-
-    DisplayObjectContainer* parent() const { return mParent; }
-    // The stage this object is on, or nullptr.
-    Stage* stage() const;
-    std::string className() const override { return "DisplayObject"; }
-
-private:
-    friend class DisplayObjectContainer;
-    DisplayObjectContainer* mParent = nullptr;
-    double mX = 0, mY = 0, mScaleX = 1, mScaleY = 1, mAlpha = 1;
-    bool mVisible = true;
-    std::string mName;
-};
 
 class DisplayObjectContainer : public DisplayObject {
 public:
@@ -65,6 +25,8 @@ public:
     void setChildIndex(const std::shared_ptr<DisplayObject>& child, size_t index);
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return mChildren; }
     std::string className() const override { return "DisplayObjectContainer"; }
+    // Draws the visible children in order, each through its own placement.
+    void drawInto(BitmapData& target, const Matrix& m, const PixelBox& clip, bool smoothing) const override;
 
 private:
     std::vector<std::shared_ptr<DisplayObject>> mChildren;

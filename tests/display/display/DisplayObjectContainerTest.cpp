@@ -137,6 +137,7 @@ TEST(DisplayObjectContainer, IndexAndCycleErrors) {
     expectError<runtime::RangeError>([&] { c->removeChildAt(2); }, "Invalid child index");
     expectError<runtime::RangeError>([&] { c->removeChildAt(-1); }, "Invalid child index");
     expectError<runtime::RangeError>([&] { c->swapChildrenAt(0, 5); }, "Invalid child index");
+    EXPECT_THROW(c->addChild(nullptr), runtime::TypeError);
     EXPECT_EQ(names(*c), "AB");
     c->addChildAt(extra, 2);
     EXPECT_EQ(names(*c), "ABX");
@@ -426,4 +427,29 @@ TEST(DisplayObjectContainer, ChildrenOutlivingTheirContainerLoseTheParent) {
     }
     EXPECT_EQ(child->parent(), nullptr);
     EXPECT_EQ(child->base(), child.get());
+}
+
+// Listeners of the removal from the old parent run before the insertion: the
+// index they leave behind must not reach past the list, nor may they make a cycle.
+TEST(DisplayObjectContainer, RemovalListenersCannotBreakTheInsertion) {
+    auto target = withChildren("AB");
+    auto old = std::make_shared<Container>("old");
+    auto child = std::make_shared<Container>("C");
+    old->addChild(child);
+    old->addEventListener(Event::REMOVED, EventListener([&](Event*) { target->removeChildAt(0); }));
+    target->addChildAt(child, 2);
+    EXPECT_EQ(names(*target), "BC");
+    EXPECT_EQ(child->parent(), target.get());
+
+    auto other = std::make_shared<Container>("other");
+    auto looping = std::make_shared<Container>("L");
+    other->addChild(looping);
+    other->addEventListener(Event::REMOVED, EventListener([&](Event*) {
+        other->removeEventListeners(Event::REMOVED);
+        looping->addChild(target);  // target now lies inside looping
+    }));
+    EXPECT_THROW(target->addChild(looping), runtime::ArgumentError);
+    EXPECT_EQ(names(*target), "BC");
+    EXPECT_EQ(looping->parent(), nullptr);
+    EXPECT_EQ(target->parent(), looping.get());
 }
