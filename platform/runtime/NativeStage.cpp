@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/Stage3D.h"
+
 namespace runtime {
 
 void Stage::resize(int width, int height) {
@@ -16,6 +18,11 @@ void Stage::resize(int width, int height) {
 void Stage::setFrameRate(double fps) {
     if (!std::isfinite(fps)) return;
     mFrameRate = std::clamp(fps, 0.01, 1000.0);
+}
+
+const std::vector<std::shared_ptr<Stage3D>>& Stage::stage3Ds() {
+    if (mStage3Ds.empty()) mStage3Ds.push_back(std::make_shared<Stage3D>());
+    return mStage3Ds;
 }
 
 }  // namespace runtime

@@ -1,11 +1,15 @@
 #pragma once
 // The runtime's native stage: the window's drawing surface in pixels, its frame
 // rate and the input events the backends dispatch on it.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/NativeDisplay.h"
 
 namespace runtime {
+
+class Stage3D;
 
 class Stage : public DisplayObjectContainer {
 public:
@@ -40,7 +44,11 @@ public:
     }
     std::string className() const override { return "Stage"; }
 
+    // The stage's GPU surfaces (one), made on first use.
+    const std::vector<std::shared_ptr<Stage3D>>& stage3Ds();
+
 private:
+    std::vector<std::shared_ptr<Stage3D>> mStage3Ds;
     int mStageWidth, mStageHeight;
     double mFrameRate = 30;
     uint32_t mColor = 0xFFFFFF;
