@@ -539,7 +539,8 @@ void Engine::onKey(runtime::Event* event) {
                                       keyEvent->keyLocation(), keyEvent->ctrlKey(), keyEvent->altKey(),
                                       keyEvent->shiftKey());
     makeCurrent();
-    mStage->broadcastEvent(&engineEvent);
+    // A failing key listener must not cost the input still queued behind this event.
+    guardedStep("key input", [&] { mStage->broadcastEvent(&engineEvent); });
     if (engineEvent.isDefaultPrevented()) event->preventDefault();
 }
 

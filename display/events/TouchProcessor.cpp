@@ -8,6 +8,7 @@
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchMarker.h"
 #include "display/events/TouchPhase.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/NativeApplication.h"
 #include "platform/runtime/RuntimeEvents.h"
 
@@ -265,7 +266,13 @@ void TouchProcessor::onInterruption(runtime::Event*) {
                 touch->phase() == TouchPhase::STATIONARY)
                 touch->setPhase(TouchPhase::ENDED);
         TouchList touches = *mCurrentTouches;
-        processTouches(touches, mShiftDown, mCtrlDown);
+        // Called by the application, not the frame: a failing listener is reported here.
+        try {
+            processTouches(touches, mShiftDown, mCtrlDown);
+        } catch (const std::exception& e) {
+            runtime::EventLoop::instance().reportError(std::string("[Engine] Error in touch processing: ") +
+                                                       e.what());
+        }
     }
     mCurrentTouches->clear();
 }
