@@ -8,13 +8,26 @@
 
 namespace runtime {
 
+void ByteArray::requireWritable() const {
+    if (mReadOnly) throw IllegalOperationError("The byte array is shared read-only.", 2037);
+}
+
+void ByteArray::clear() {
+    requireWritable();
+    mData.clear();
+    mData.shrink_to_fit();
+    mPosition = 0;
+}
+
 void ByteArray::setLength(size_t n) {
+    requireWritable();
     if (n > MAX_LENGTH) throw RangeError("Error #1506: The specified range is invalid.", 1506);
     mData.resize(n);
     if (mPosition > n) mPosition = n;
 }
 
 uint8_t& ByteArray::operator[](size_t i) {
+    requireWritable();
     if (i >= mData.size()) setLength(i + 1);
     return mData[i];
 }
@@ -126,6 +139,7 @@ void ByteArray::writeBytes(const ByteArray& src, size_t offset, size_t length) {
 }
 
 void ByteArray::writeRaw(const uint8_t* p, size_t n) {
+    requireWritable();
     if (mPosition + n > MAX_LENGTH) throw RangeError("Error #1506: The specified range is invalid.", 1506);
     if (mData.size() < mPosition + n) mData.resize(mPosition + n);
     if (n) std::memcpy(mData.data() + mPosition, p, n);
@@ -173,18 +187,22 @@ std::vector<uint8_t> inflateBytes(const std::vector<uint8_t>& in, int windowBits
 }  // namespace
 
 void ByteArray::compress() {
+    requireWritable();
     mData = deflateBytes(mData, 15);
     mPosition = mData.size();
 }
 void ByteArray::deflate() {
+    requireWritable();
     mData = deflateBytes(mData, -15);
     mPosition = mData.size();
 }
 void ByteArray::uncompress(size_t maxLength) {
+    requireWritable();
     mData = inflateBytes(mData, 15, maxLength);
     mPosition = 0;
 }
 void ByteArray::inflate(size_t maxLength) {
+    requireWritable();
     mData = inflateBytes(mData, -15, maxLength);
     mPosition = 0;
 }

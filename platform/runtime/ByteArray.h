@@ -32,7 +32,11 @@ public:
     bool bigEndian() const { return mBigEndian; }
     std::string endian() const { return mBigEndian ? ENDIAN_BIG : ENDIAN_LITTLE; }
     void setEndian(std::string_view e) { mBigEndian = (e != ENDIAN_LITTLE); }
-    void clear() { mData.clear(); mData.shrink_to_fit(); mPosition = 0; }
+    void clear();
+    // A read-only array (one shared by a cache with several holders) refuses every
+    // change of its content with IllegalOperationError; reading moves only the position.
+    void setReadOnly(bool readOnly) { mReadOnly = readOnly; }
+    bool readOnly() const { return mReadOnly; }
 
     const std::vector<uint8_t>& data() const { return mData; }
     std::vector<uint8_t>& data() { return mData; }
@@ -77,11 +81,13 @@ public:
 
 private:
     void need(size_t n) const;
+    void requireWritable() const;
     uint64_t readN(int n);
     void writeN(uint64_t v, int n);
     std::vector<uint8_t> mData;
     size_t mPosition = 0;
     bool mBigEndian = true;
+    bool mReadOnly = false;
 };
 
 }  // namespace runtime

@@ -1,0 +1,39 @@
+#pragma once
+// User-visible texts by number, from the text table "lang.cfg" (loaded on first use).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/Config/ConfigDictionary.h"
+#include "platform/runtime/Value.h"
+
+namespace runtime {
+class ByteArray;
+}
+
+namespace Config {
+
+class LanguageConfig {
+public:
+    static constexpr const char* LANG_PATH = "Assets/Config/BIN/LoadJIT/lang.cfg";
+
+    static inline std::shared_ptr<ConfigDictionary> _langCfgDic;
+
+    static void Init();
+    static std::shared_ptr<ConfigDictionary> InitCfg();
+    static std::shared_ptr<runtime::ByteArray> readLangCfg();
+    // The text of the number; " " when the table lacks it, "" when its entry has no
+    // text. Throws when the table cannot be read (it stays unloaded).
+    static std::string Get(int32_t number);
+    // The text with {0}, {1} ... replaced by the arguments in order; a single array
+    // argument stands for the list. "$" in an argument follows the ECMAScript
+    // replacement rules ("$$" -> "$", "$&" -> the placeholder).
+    static std::string substitute(int32_t number, const runtime::Array& args = {});
+    // The placeholder of that index, matched literally: "{i}".
+    static std::string getRegExp(int32_t index);
+    // Get() for log lines and error texts: never throws (the number in brackets
+    // when the table cannot be read).
+    static std::string textOrNumber(int32_t number);
+};
+
+}  // namespace Config

@@ -1,0 +1,180 @@
+#include "core/GameBase/LoadMgr/CommonLoader.h"
+
+#include "core/Config/LanguageConfig.h"
+#include "platform/runtime/Bitmap.h"
+#include "platform/runtime/ByteArray.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/ImageCodec.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Trace.h"
+#include "platform/runtime/URLLoader.h"
+#include "services/common/Events/ParamEvent.h"
+
+namespace GameBase::LoadMgr {
+
+using runtime::ByteArray;
+using runtime::Value;
+
+namespace {
+bool isImage(const ByteArray& b) {
+    return runtime::ImageCodec::sniff(b.data().data(), b.length()) != runtime::ImageCodec::Kind::Unknown;
+}
+
+Value decodeImage(const ByteArray& b) {
+    runtime::ImageCodec::Result r = runtime::ImageCodec::decode(b.data().data(), b.length());
+    if (!r) throw runtime::IOError(r.error, 2124);
+    return Value(std::make_shared<runtime::Bitmap>(r.bitmap));
+}
+}  // namespace
+
+CommonLoader::CommonLoader() = default;
+
+CommonLoader::~CommonLoader() {
+    mAlive.reset();
+    if (_urlLoader) _urlLoader->close();
+}
+
+void CommonLoader::emit(runtime::Event& e) {
+    // A faulty listener must not leave the job list stuck.
+    try {
+        dispatchEvent(e);
+    } catch (const std::exception& ex) {
+        runtime::reportUncaught("listener of \"" + e.type() + "\" on the common loader", ex);
+    } catch (...) {
+        runtime::reportUncaught("listener of \"" + e.type() + "\" on the common loader");
+    }
+}
+
+void CommonLoader::load(const std::string& url, bool decode, const Value& domain) {
+    _loadList.push_back(Job{url, decode, nullptr, domain});
+    if (_loadList.size() == 1 && !mDispatching) requestUrlLoader(url);
+}
+
+void CommonLoader::decode(const std::string& url, std::shared_ptr<ByteArray> bytes, const Value& domain) {
+    _loadList.push_back(Job{url, true, bytes, domain});
+    if (_loadList.size() == 1 && !mDispatching) requestDecoder(bytes);
+}
+
+void CommonLoader::nextLoad() {
+    if (_loadList.empty()) {
+        runtime::Event all(ALL_COMPLETE);
+        emit(all);
+        return;
+    }
+    Job& head = _loadList.front();
+    if (head.data)
+        requestDecoder(head.data);
+    else
+        requestUrlLoader(head.url);
+}
+
+void CommonLoader::requestUrlLoader(const std::string& url) {
+    if (!_urlLoader) {
+        _urlLoader = std::make_shared<runtime::URLLoader>();
+        _urlLoader->dataFormat = runtime::URLLoaderDataFormat::BINARY;
+        _urlLoader->addEventListener(runtime::Event::COMPLETE, runtime::Listener(this, &CommonLoader::completeHandler));
+        _urlLoader->addEventListener(runtime::ProgressEvent::PROGRESS, runtime::Listener(this, &CommonLoader::onProgress));
+        _urlLoader->addEventListener(runtime::IOErrorEvent::IO_ERROR, runtime::Listener(this, &CommonLoader::ioErrorHandler));
+        _urlLoader->addEventListener("networkError", runtime::Listener(this, &CommonLoader::ioErrorHandler));
+    }
+    _urlLoader->load(runtime::URLRequest(url));
+}
+
+void CommonLoader::requestDecoder(std::shared_ptr<ByteArray> bytes) {
+    // The runtime's decoder answers on a later turn.
+    std::weak_ptr<int> alive = mAlive;
+    runtime::EventLoop::instance().post([this, alive, bytes] {
+        if (alive.expired()) return;
+        Value content;
+        std::string why;
+        if (!bytes || !isImage(*bytes)) {
+            why = "not an image";
+        } else {
+            try {
+                content = decoder ? decoder(*bytes) : decodeImage(*bytes);
+            } catch (const std::exception& e) {
+                why = e.what();
+            }
+        }
+        if (why.empty())
+            decodeCompleteHandler(content);
+        else
+            decodeIoErrorHandler(why);
+    });
+}
+
+void CommonLoader::completeHandler(runtime::Event*) {
+    if (_loadList.empty()) return;
+    auto bytes = _urlLoader->data().as<ByteArray>();
+    if (!bytes) bytes = std::make_shared<ByteArray>();
+    _lastDownload = bytes;
+    Job& head = _loadList.front();
+    if (head.decode) {
+        head.data = bytes;
+        requestDecoder(bytes);
+        return;
+    }
+    Job job = std::move(head);
+    _loadList.pop_front();
+    std::weak_ptr<int> alive = mAlive;
+    common::Events::ParamEvent done(runtime::Event::COMPLETE,
+                                    Value::object({{"url", job.url}, {"content", Value(bytes)}, {"data", Value(bytes)}}));
+    mDispatching = true;
+    emit(done);
+    if (alive.expired()) return;
+    mDispatching = false;
+    if (log) log(Config::LanguageConfig::textOrNumber(1132) + job.url);
+    nextLoad();
+}
+
+void CommonLoader::onProgress(runtime::Event* e) {
+    auto* p = static_cast<runtime::ProgressEvent*>(e);
+    runtime::ProgressEvent copy(runtime::ProgressEvent::PROGRESS, p->bytesLoaded(), p->bytesTotal());
+    emit(copy);
+}
+
+void CommonLoader::ioErrorHandler(runtime::Event* e) {
+    if (_loadList.empty()) return;
+    std::string url = _loadList.front().url;
+    if (log) log(url + " load error");
+    _loadList.pop_front();
+    runtime::trace(url + " load error");
+    std::weak_ptr<int> alive = mAlive;
+    runtime::IOErrorEvent failed(e->type(), url, 0);
+    mDispatching = true;
+    emit(failed);
+    if (alive.expired()) return;
+    mDispatching = false;
+    if (!_loadList.empty()) nextLoad();
+}
+
+void CommonLoader::decodeCompleteHandler(const Value& content) {
+    if (_loadList.empty()) return;
+    Job job = std::move(_loadList.front());
+    _loadList.pop_front();
+    std::shared_ptr<ByteArray> data = job.data ? job.data : _lastDownload;
+    std::weak_ptr<int> alive = mAlive;
+    common::Events::ParamEvent done(runtime::Event::COMPLETE,
+                                    Value::object({{"url", job.url}, {"content", content}, {"data", Value(data)}}));
+    mDispatching = true;
+    emit(done);
+    if (alive.expired()) return;
+    mDispatching = false;
+    nextLoad();
+}
+
+void CommonLoader::decodeIoErrorHandler(const std::string& why) {
+    if (_loadList.empty()) return;
+    std::string url = _loadList.front().url;
+    _loadList.pop_front();
+    runtime::trace(url + " decode error: " + why);
+    std::weak_ptr<int> alive = mAlive;
+    runtime::IOErrorEvent failed(DECODE_ERROR, url, 0);
+    mDispatching = true;
+    emit(failed);
+    if (alive.expired()) return;
+    mDispatching = false;
+    if (!_loadList.empty()) nextLoad();
+}
+
+}  // namespace GameBase::LoadMgr

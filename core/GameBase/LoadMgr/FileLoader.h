@@ -1,0 +1,129 @@
+#pragma once
+// The one road by which the client reads its data files and assets: synchronous
+// whole-file reads for the table readers (readFile), background loads through
+// six priority queues, one job at a time (load), a storage cache of every byte
+// array read, and small files of the data folder (ReadOrSaveSDFile).
+//
+// Cached byte arrays are shared read-only by every holder; dropping them from
+// the cache never empties them under another holder. Every load ends in its
+// callbacks, a "complete" event or "LOAD_ERROR" (failed urgent reads and HTTP
+// network errors included), so the queues never stall.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Delegate.h"
+#include "platform/runtime/RuntimeEvents.h"
+#include "platform/runtime/Value.h"
+
+namespace runtime {
+class ByteArray;
+class File;
+class FileStream;
+}  // namespace runtime
+
+namespace GameBase::LoadMgr {
+
+class CommonLoader;
+
+class FileLoader : public runtime::EventDispatcher {
+public:
+    static constexpr const char* ALL_COMPLETE = "ALL_COMPLETE";
+    static constexpr const char* LOAD_ERROR = "LOAD_ERROR";
+
+    // Receives the content: the ByteArray of a raw load, the decoded content of a decode job.
+    using Callback = runtime::Delegate<const runtime::Value&>;
+
+    static inline std::function<void(const std::string&)> debugFun;
+    static inline std::function<void(const std::string&)> logAddFun;
+    // "OSAssets/<os>/<channel>/" + path for the edition's channel, or for the
+    // default channel when the flag is true. The channel bridge installs its own.
+    static inline std::function<std::string(const std::string&, bool)> osAssetsFilePath;
+
+    static std::shared_ptr<FileLoader> getInstance();
+    // Drops the singleton with its cache and queues (tests; a full restart).
+    static void resetInstance();
+
+    // Throws "FileLoader multi_construct" when the singleton exists.
+    FileLoader();
+    ~FileLoader() override;
+
+    std::string className() const override { return "FileLoader"; }
+
+    // Throws (text 1134) for a level outside 0..5.
+    void load(const std::string& path, const Callback& callback = Callback(), double level = 2, bool decode = false,
+              const runtime::Value& domain = runtime::Value::null());
+    // The cached bytes of `path`, else the file read whole (channel folders first),
+    // cached and rewound. Throws when it exists nowhere.
+    std::shared_ptr<runtime::ByteArray> readFile(const std::string& path);
+    // Writes `bytes` (when given) to the data folder and the cache, else reads the
+    // file once (empty when missing); returns the cached entry.
+    std::shared_ptr<runtime::ByteArray> ReadOrSaveSDFile(const std::string& path,
+                                                         const std::shared_ptr<runtime::ByteArray>& bytes = nullptr);
+    runtime::File getTruePathFile(const std::string& path, bool inChannelFolder, bool defaultChannel);
+    bool isExist(const std::string& path) const;
+    bool hasStorage(const std::string& path) const;
+    std::shared_ptr<runtime::ByteArray> getStorage(const std::string& path) const;
+    // Forgets the entry; other holders keep their bytes.
+    bool clearFileStorage(const std::string& path);
+    // Forgets every entry and every waiting callback.
+    void clearAllFileStorage();
+    int32_t loadQueueLength() const;
+
+    void addCallback(const std::string& path, const Callback& fn);
+    std::vector<Callback> getCallback(const std::string& path) const;
+    bool excuteCallbacks(const std::string& path, const runtime::Value& content);
+
+    void debug(const std::string& text);
+    void logAdd(const std::string& text);
+
+    // Whether a queued job is in flight / urgent reads are outstanding.
+    bool isCommonLoading() const { return __isCommonLoading; }
+    bool isUrgentLoading() const { return _urgentLoad; }
+
+private:
+    struct Job {
+        std::string path;
+        bool decode = false;
+        double level = 0;
+        runtime::Value domain;
+        int32_t reload = 0;
+    };
+    struct UrgentRead {
+        std::shared_ptr<runtime::FileStream> stream;
+        std::string path;
+    };
+
+    void nextLoad();
+    std::optional<Job> PopFirstPriorityObj();
+    void reauestLoader(const std::string& path, bool decode, const runtime::Value& domain);
+    void onFileLoaded(runtime::Event* e);
+    void onFileLoadError(runtime::Event* e);
+    void loaderCompleted(runtime::Event* e);
+    void onDecodeError(runtime::Event* e);
+    void urgentLoad(const std::string& resolved);
+    void urgentFinished(uint64_t id, bool ok);
+    void deliver(const std::string& key, const runtime::Value& content);
+    void store(const std::string& key, const std::shared_ptr<runtime::ByteArray>& bytes);
+    void emit(runtime::Event& e);
+    void failLater();
+
+    std::shared_ptr<runtime::FileStream> _fileStream;
+    std::shared_ptr<CommonLoader> _commonLoader;
+    std::map<std::string, std::vector<Callback>> _callBackList;
+    std::map<std::string, std::shared_ptr<runtime::ByteArray>> _fileStorage;
+    bool _urgentLoad = false;
+    bool __isCommonLoading = false;
+    std::optional<Job> _currentLoadingObj;
+    std::array<std::vector<Job>, 6> _loadQueue;
+    std::map<uint64_t, UrgentRead> _urgentPath;
+    uint64_t mNextUrgent = 1;
+    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
+};
+
+}  // namespace GameBase::LoadMgr

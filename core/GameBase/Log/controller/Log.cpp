@@ -1,0 +1,40 @@
+#include "core/GameBase/Log/controller/Log.h"
+
+#include "core/Config/ConfigManager.h"
+#include "core/GameBase/Log/controller/LoaderLogFile.h"
+#include "platform/runtime/File.h"
+#include "platform/runtime/FileStream.h"
+#include "platform/runtime/Trace.h"
+
+namespace GameBase::Log::controller {
+
+void Log::Add(const std::string& text, int32_t level) {
+    if (!EnableLog) return;
+    if (IsToFile && writeLog) writeLog(text);
+    if ((level & LogMak) != 0 && _LogView) {
+        _LogView->AppendLog(text);
+        _LogView->Relayout();
+    }
+}
+
+void Log::Init(engine::display::DisplayObjectContainer* container) {
+    try {
+        runtime::File flag(Config::ConfigManager::EXTERNAL_SD_CARD + "Log/LogFlag");
+        if (flag.exists() && !flag.isDirectory()) {
+            runtime::ByteArray bytes = runtime::FileStream::readAll(flag);
+            // An empty switch file keeps the switch as it is.
+            if (bytes.length() > 0) EnableLog = bytes[0] != 0;
+        }
+    } catch (const std::exception& e) {
+        runtime::trace(std::string("log switch not read: ") + e.what());
+    }
+    if (IsToFile) writeLog = &LoaderLogFile::write;
+    if (container && !_LogView && viewFactory) _LogView = viewFactory(container);
+}
+
+void Log::dispose() {
+    if (_LogView) _LogView->dispose();
+    _LogView.reset();
+}
+
+}  // namespace GameBase::Log::controller

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/Config/ConfigDictionary.h"
+#include "core/Config/ConfigProcessor.h"
+#include "core/Config/LanguageConfig.h"
+#include "platform/runtime/Error.h"
+#include "tests/core/CoreEnv.h"
+#include "tests/support/TestEnv.h"
+
+using Config::ConfigDictionary;
+using Config::ConfigProcessor;
+using Config::LanguageConfig;
+using runtime::Value;
+
+namespace {
+class ItemRow : public runtime::Record {
+public:
+    int32_t id = 0;
+    std::string name = "none";
+    int32_t level = -1;
+    const runtime::FieldTable& fields() const override { return table(); }
+    static const runtime::FieldTable& table() {
+        static const runtime::FieldTable t = runtime::FieldTable()
+                                                 .field("id", &ItemRow::id)
+                                                 .field("name", &ItemRow::name)
+                                                 .field("level", &ItemRow::level);
+        return t;
+    }
+};
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(testsupport::fixturePath("amf3/" + name), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class Tables : public CoreEnv {
+protected:
+    void install(const std::string& path, const std::string& fixtureName) { bundle.write(path, fixture(fixtureName)); }
+};
+}  // namespace
+
+TEST_F(Tables, RecordsAreBuiltOnFirstUseFromAHandWrittenTable) {
+    install("Assets/Config/BIN/LoadJIT/items.cfg", "items.cfg");
+    auto table = ConfigProcessor::InitConfig<ItemRow>("Assets/Config/BIN/LoadJIT/items.cfg");
+    EXPECT_TRUE(table->OriginalDict()->get(Value(7)).isMap());  // raw until asked for
+
+    auto sword = table->GetItemAs<ItemRow>(7);
+    ASSERT_TRUE(sword);
+    EXPECT_EQ(sword->name, "sword");
+    EXPECT_EQ(sword->level, 12);  // "12.7" into an int field
+    EXPECT_EQ(table->GetItemAs<ItemRow>(7), sword);
+    EXPECT_EQ(logLines, (std::vector<std::string>{"id:'7'", "level:'12.7'", "name:'sword'"}));  // "extra" dropped
+
+    auto eight = table->GetItemAs<ItemRow>(8);  // stored under the text "8"
+    ASSERT_TRUE(eight);
+    EXPECT_EQ(eight->level, 0);  // "word"
+    EXPECT_EQ(eight->name, "none");  // no such member: the default stays
+
+    auto rawNine = table->OriginalDict()->get(Value(9)).getArray();
+    Value nine = table->GetItem(9);
+    ASSERT_EQ(nine.length(), 2u);
+    EXPECT_EQ(nine.at(1).as<ItemRow>()->name, "b");
+    EXPECT_EQ(rawNine->size(), 0u);  // the raw array is emptied
+    EXPECT_EQ(table->GetItem(9).getArray(), nine.getArray());
+
+    Value ten = table->GetItem(10);
+    EXPECT_TRUE(ten.isArray());
+    EXPECT_EQ(ten.length(), 0u);
+    for (int32_t id : {11, 12, 13, 99}) EXPECT_TRUE(table->GetItem(id).isNull()) << id;
+}
+
+TEST_F(Tables, EagerConversionAndDamagedTables) {
+    install("Assets/Config/BIN/LoadJIT/items.cfg", "items.cfg");
+    auto table = ConfigProcessor::InitConfig<ItemRow>("Assets/Config/BIN/LoadJIT/items.cfg", true);
+    EXPECT_TRUE(table->OriginalDict()->get(Value(7)).as<ItemRow>() != nullptr);
+
+    std::string bytes = fixture("items.cfg");
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {{"truncated", bytes.substr(0, 40)}, {"not a dictionary", "\x06\x05hi"}, {"empty", ""}};
+    for (const Case& c : cases) {
+        std::string path = std::string("Assets/Config/BIN/LoadJIT/bad-") + c.what + ".cfg";
+        bundle.write(path, c.content);
+        EXPECT_THROW(ConfigProcessor::InitConfig<ItemRow>(path), runtime::Error) << c.what;
+    }
+    EXPECT_THROW(ConfigProcessor::InitConfig<ItemRow>("Assets/Config/BIN/LoadJIT/missing.cfg"), runtime::Error);
+}
+
+TEST_F(Tables, TextTableGivesTextsWithPlaceholdersFilled) {
+    install("Assets/Config/BIN/LoadJIT/lang.cfg", "lang.cfg");
+    EXPECT_EQ(LanguageConfig::Get(1), "Lv{0}/{1}");
+    EXPECT_EQ(LanguageConfig::Get(1133), "loaded ");  // stored under a text key
+    EXPECT_EQ(LanguageConfig::Get(404), " ");
+    EXPECT_EQ(LanguageConfig::Get(3), "");  // an entry without text
+    struct Case {
+        int32_t number;
+        runtime::Array args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {1, {5, 10}, "Lv5/10"},
+        {1, {Value::array({5, 10})}, "Lv5/10"},
+        {1, {5}, "Lv5/{1}"},
+        {1, {"{1}", 7}, "Lv7/7"},  // a placeholder brought in by an earlier argument
+        {2, {2.5}, "2.5 and 2.5"},
+        {404, {1}, " "},
+        {3, {1}, ""},
+        {5, {"$$ and $&"}, "cost $ and {0}$"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LanguageConfig::substitute(c.number, c.args), c.out) << c.out;
+}
+
+TEST_F(Tables, TextTableLocalCopyFirstAndAMissingTableIsRetried) {
+    EXPECT_THROW(LanguageConfig::Get(1), std::exception);
+    EXPECT_EQ(LanguageConfig::_langCfgDic, nullptr);
+    EXPECT_EQ(LanguageConfig::textOrNumber(1136), "[1136]");
+    install("Assets/Config/BIN/LoadJIT/lang.cfg", "lang.cfg");
+    EXPECT_EQ(LanguageConfig::Get(2), "{0} and {0}");
+
+    // A copy in the local store wins over the bundle's.
+    std::string local = fixture("lang.cfg");
+    local.replace(local.find("loaded "), 7, "LOCAL!!");
+    user.write(userRel("Assets/Config/BIN/LoadJIT/lang.cfg"), local);
+    LanguageConfig::_langCfgDic.reset();
+    EXPECT_EQ(LanguageConfig::Get(1133), "LOCAL!!");
+}

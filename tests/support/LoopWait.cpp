@@ -1,0 +1,20 @@
+#include "tests/support/LoopWait.h"
+
+#include <chrono>
+
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/URLLoader.h"
+
+namespace testsupport {
+
+bool runLoopUntil(const std::function<bool()>& done, int timeoutMs) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        runtime::EventLoop::instance().runPending();
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (runtime::URLLoader::transfersRunning()) runtime::URLLoader::waitForNetwork(20);
+    }
+}
+
+}  // namespace testsupport
