@@ -1,6 +1,5 @@
 #include "display/core/Engine.h"
 
-#include <cstdio>
 #include <exception>
 #include <vector>
 
@@ -30,6 +29,7 @@
 #include "platform/runtime/RuntimeEvents.h"
 #include "platform/runtime/Stage3D.h"
 #include "platform/runtime/TextField.h"
+#include "platform/runtime/Trace.h"
 
 namespace engine::core {
 
@@ -69,9 +69,6 @@ runtime::Value newProgramTable() { return runtime::Value(std::make_shared<Progra
 
 // Identities of the runtime listeners (one per handler).
 char sContextKey, sErrorKey, sEnterFrameKey, sKeyKey, sResizeKey, sMouseLeaveKey, sTouchKey;
-
-// The runtime's debug output.
-void traceLine(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
 double nowSeconds() { return runtime::getTimer() / 1000.0; }
 
@@ -264,7 +261,7 @@ void Engine::onContextCreated(runtime::Event* event) {
         stop();
         event->stopImmediatePropagation();
         showFatalError(FATAL_CONTEXT_LOST);
-        traceLine(
+        runtime::trace(
             "[Engine] The device context was lost. Enable 'Engine.handleLostContext' to avoid this error.");
     } else {
         initialize();
@@ -295,8 +292,8 @@ void Engine::initializeGraphicsAPI() {
     // The programs of a lost context are dropped; their users register them again.
     contextData()[PROGRAM_DATA_NAME] = newProgramTable();
     updateViewPort(true);
-    traceLine("[Engine] Initialization complete.");
-    traceLine("[Engine] Display Driver: " + mContext->driverInfo());
+    runtime::trace("[Engine] Initialization complete.");
+    runtime::trace("[Engine] Display Driver: " + mContext->driverInfo());
     dispatchEventWith(events::Event::CONTEXT3D_CREATE, false, runtime::Value(mContext->shared_from_this()));
 }
 
@@ -429,7 +426,7 @@ void Engine::showFatalError(const std::string& message) {
     textField->setBackgroundColor(0x440000);
     mNativeOverlay->addChild(textField);
     mFatalError = message;
-    traceLine(message);
+    runtime::trace(message);
 }
 
 int32_t Engine::backBufferWidth() const { return static_cast<int32_t>(mClippedViewPort.width); }

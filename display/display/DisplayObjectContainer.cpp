@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "display/core/RenderSupport.h"
 #include "display/events/Event.h"
 #include "display/utils/MatrixUtil.h"
 #include "platform/runtime/Error.h"
@@ -289,6 +290,26 @@ Rectangle& DisplayObjectContainer::getBounds(const DisplayObject* targetSpace, R
     }
     result.setTo(minX, minY, maxX - minX, maxY - minY);
     return result;
+}
+
+// --- drawing ---
+
+void DisplayObjectContainer::render(core::RenderSupport& support, double parentAlpha) {
+    double alpha = parentAlpha * this->alpha();
+    size_t numChildren = mChildren.size();
+    // Copied: a child's blend mode must not move the string being restored.
+    const std::string blendMode = support.blendMode();
+    for (size_t i = 0; i < numChildren && i < mChildren.size(); ++i) {
+        DisplayObject& child = *mChildren[i];
+        if (!child.hasVisibleArea()) continue;
+        support.pushMatrix();
+        support.transformMatrix(child);
+        support.setBlendMode(child.blendMode());
+        // Filtered children render through their filter once fragment filters exist.
+        child.render(support, alpha);
+        support.setBlendMode(blendMode);
+        support.popMatrix();
+    }
 }
 
 // --- disposal ---

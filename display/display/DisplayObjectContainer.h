@@ -26,6 +26,8 @@ public:
     runtime::Rectangle& getBounds(const DisplayObject* targetSpace, runtime::Rectangle& result) const override;
     // The front-most hit descendant; a container is never hit itself.
     DisplayObject* hitTest(const runtime::Point& localPoint, bool forTouch = false) override;
+    // Draws every child with visible area in its own transform and blend mode.
+    void render(core::RenderSupport& support, double parentAlpha) override;
 
     std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
     // Takes `child` from its previous parent. Throws RangeError for an index

@@ -1,0 +1,254 @@
+#include "display/core/RenderSupport.h"
+
+#include "display/core/Engine.h"
+#include "display/display/BlendMode.h"
+#include "display/display/DisplayObject.h"
+#include "display/display/Quad.h"
+#include "display/display/QuadBatch.h"
+#include "display/display/QuadBatchPrograms.h"
+#include "display/errors/Errors.h"
+#include "display/textures/ConcreteTexture.h"
+#include "display/textures/Texture.h"
+#include "display/utils/Color.h"
+#include "display/utils/MatrixUtil.h"
+#include "display/utils/RectangleUtil.h"
+#include "platform/runtime/AGALMiniAssembler.h"
+#include "platform/runtime/Context3D.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Program3D.h"
+
+namespace engine::core {
+
+using display::BlendMode;
+using utils::MatrixUtil;
+
+namespace {
+runtime::Point sPoint;
+runtime::Rectangle sClipRect;
+runtime::Rectangle sBufferRect;
+runtime::Rectangle sScissorRect;
+
+runtime::AGALMiniAssembler& assembler() {
+    static runtime::AGALMiniAssembler sAssembler(false);
+    return sAssembler;
+}
+
+runtime::Context3D& requireContext() {
+    runtime::Context3D* context = Engine::context();
+    if (!context) throw errors::MissingContextError();
+    return *context;
+}
+}  // namespace
+
+RenderSupport::RenderSupport() : mBlendMode(BlendMode::NORMAL) {
+    mQuadBatches.push_back(std::make_shared<display::QuadBatch>());
+    loadIdentity();
+    setOrthographicProjection(0, 0, 400, 300);
+}
+
+RenderSupport::~RenderSupport() = default;
+
+void RenderSupport::dispose() {
+    for (auto& batch : mQuadBatches) batch->dispose();
+}
+
+void RenderSupport::setOrthographicProjection(double x, double y, double width, double height) {
+    mProjectionMatrix.setTo(2.0 / width, 0, 0, -2.0 / height, -(2 * x + width) / width, (2 * y + height) / height);
+    applyClipRect();
+}
+
+void RenderSupport::loadIdentity() { mModelViewMatrix.identity(); }
+
+void RenderSupport::translateMatrix(double dx, double dy) { MatrixUtil::prependTranslation(mModelViewMatrix, dx, dy); }
+
+void RenderSupport::rotateMatrix(double angle) { MatrixUtil::prependRotation(mModelViewMatrix, angle); }
+
+void RenderSupport::scaleMatrix(double sx, double sy) { MatrixUtil::prependScale(mModelViewMatrix, sx, sy); }
+
+void RenderSupport::prependMatrix(const runtime::Matrix& matrix) { MatrixUtil::prependMatrix(mModelViewMatrix, matrix); }
+
+void RenderSupport::transformMatrix(display::DisplayObject& object) {
+    MatrixUtil::prependMatrix(mModelViewMatrix, object.transformationMatrix());
+}
+
+void RenderSupport::pushMatrix() {
+    if (mMatrixStack.size() < static_cast<size_t>(mMatrixStackSize) + 1) mMatrixStack.emplace_back();
+    mMatrixStack[static_cast<size_t>(mMatrixStackSize++)] = mModelViewMatrix;
+}
+
+void RenderSupport::popMatrix() {
+    if (mMatrixStackSize <= 0) throw runtime::IllegalOperationError("popMatrix without a matching pushMatrix");
+    mModelViewMatrix = mMatrixStack[static_cast<size_t>(--mMatrixStackSize)];
+}
+
+void RenderSupport::resetMatrix() {
+    mMatrixStackSize = 0;
+    loadIdentity();
+}
+
+const runtime::Matrix& RenderSupport::mvpMatrix() {
+    mMvpMatrix = mModelViewMatrix;
+    mMvpMatrix.concat(mProjectionMatrix);
+    return mMvpMatrix;
+}
+
+const runtime::Matrix3D& RenderSupport::mvpMatrix3D() {
+    return MatrixUtil::convertTo3D(mvpMatrix(), mMvpMatrix3D);
+}
+
+void RenderSupport::setProjectionMatrix(const runtime::Matrix& value) {
+    mProjectionMatrix = value;
+    applyClipRect();
+}
+
+void RenderSupport::applyBlendMode(bool premultipliedAlpha) { setBlendFactors(premultipliedAlpha, mBlendMode); }
+
+void RenderSupport::setBlendMode(const std::string& value) {
+    if (value != BlendMode::AUTO) mBlendMode = value;
+}
+
+void RenderSupport::setRenderTarget(std::shared_ptr<textures::Texture> target) {
+    mRenderTarget = std::move(target);
+    applyClipRect();
+    runtime::Context3D& context = requireContext();
+    if (mRenderTarget)
+        context.setRenderToTexture(mRenderTarget->base(), false, 0, 0);
+    else
+        context.setRenderToBackBuffer();
+}
+
+const runtime::Rectangle& RenderSupport::pushClipRect(const runtime::Rectangle& rectangle) {
+    if (mClipRectStack.size() < static_cast<size_t>(mClipRectStackSize) + 1) mClipRectStack.emplace_back();
+    runtime::Rectangle& stored = mClipRectStack[static_cast<size_t>(mClipRectStackSize)];
+    stored = rectangle;
+    if (mClipRectStackSize > 0)
+        utils::RectangleUtil::intersect(stored, mClipRectStack[static_cast<size_t>(mClipRectStackSize - 1)], stored);
+    ++mClipRectStackSize;
+    applyClipRect();
+    return stored;
+}
+
+void RenderSupport::popClipRect() {
+    if (mClipRectStackSize > 0) {
+        --mClipRectStackSize;
+        applyClipRect();
+    }
+}
+
+void RenderSupport::applyClipRect() {
+    finishQuadBatch();
+    runtime::Context3D* context = Engine::context();
+    if (!context) return;
+    if (mClipRectStackSize == 0) {
+        context->setScissorRectangle(nullptr);
+        return;
+    }
+    double width, height;
+    if (mRenderTarget) {
+        textures::ConcreteTexture* root = mRenderTarget->root();
+        width = static_cast<int32_t>(root->nativeWidth());
+        height = static_cast<int32_t>(root->nativeHeight());
+    } else {
+        Engine* engine = Engine::current();
+        width = engine ? engine->backBufferWidth() : 0;
+        height = engine ? engine->backBufferHeight() : 0;
+    }
+    const runtime::Rectangle& rect = mClipRectStack[static_cast<size_t>(mClipRectStackSize - 1)];
+    MatrixUtil::transformCoords(mProjectionMatrix, rect.x, rect.y, sPoint);
+    sClipRect.x = (0.5 + 0.5 * sPoint.x) * width;
+    sClipRect.y = (0.5 - 0.5 * sPoint.y) * height;
+    MatrixUtil::transformCoords(mProjectionMatrix, rect.right(), rect.bottom(), sPoint);
+    sClipRect.setRight((0.5 + 0.5 * sPoint.x) * width);
+    sClipRect.setBottom((0.5 - 0.5 * sPoint.y) * height);
+    sBufferRect.setTo(0, 0, width, height);
+    utils::RectangleUtil::intersect(sClipRect, sBufferRect, sScissorRect);
+    if (sScissorRect.width < 1 || sScissorRect.height < 1) sScissorRect.setTo(0, 0, 1, 1);
+    context->setScissorRectangle(&sScissorRect);
+}
+
+void RenderSupport::batchQuad(display::Quad& quad, double parentAlpha,
+                              const std::shared_ptr<textures::Texture>& texture, const std::string& smoothing) {
+    display::QuadBatch& current = *mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)];
+    if (current.isStateChange(quad.tinted(), parentAlpha, texture.get(), smoothing, mBlendMode, 1))
+        finishQuadBatch();
+    mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)]->addQuad(quad, parentAlpha, texture, smoothing,
+                                                                    &mModelViewMatrix, &mBlendMode);
+}
+
+void RenderSupport::batchQuadBatch(display::QuadBatch& quadBatch, double parentAlpha) {
+    display::QuadBatch& current = *mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)];
+    if (current.isStateChange(quadBatch.tinted(), parentAlpha, quadBatch.texture().get(), quadBatch.smoothing(),
+                              mBlendMode, quadBatch.numQuads()))
+        finishQuadBatch();
+    mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)]->addQuadBatch(quadBatch, parentAlpha, &mModelViewMatrix,
+                                                                         &mBlendMode);
+}
+
+void RenderSupport::finishQuadBatch() {
+    display::QuadBatch& current = *mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)];
+    if (current.numQuads() == 0) return;
+    current.renderCustom(mProjectionMatrix);
+    current.reset();
+    ++mCurrentQuadBatchID;
+    ++mDrawCount;
+    if (mQuadBatches.size() <= static_cast<size_t>(mCurrentQuadBatchID))
+        mQuadBatches.push_back(std::make_shared<display::QuadBatch>());
+}
+
+void RenderSupport::nextFrame() {
+    resetMatrix();
+    trimQuadBatches();
+    mCurrentQuadBatchID = 0;
+    mBlendMode = BlendMode::NORMAL;
+    mDrawCount = 0;
+}
+
+void RenderSupport::trimQuadBatches() {
+    size_t numUsedBatches = static_cast<size_t>(mCurrentQuadBatchID) + 1;
+    size_t numTotalBatches = mQuadBatches.size();
+    if (numTotalBatches >= 16 && numTotalBatches > 2 * numUsedBatches) {
+        while (mQuadBatches.size() > numUsedBatches) {
+            mQuadBatches.back()->dispose();
+            mQuadBatches.pop_back();
+        }
+    }
+}
+
+void RenderSupport::transformMatrixForObject(runtime::Matrix& matrix, display::DisplayObject& object) {
+    MatrixUtil::prependMatrix(matrix, object.transformationMatrix());
+}
+
+void RenderSupport::setDefaultBlendFactors(bool premultipliedAlpha) {
+    setBlendFactors(premultipliedAlpha, BlendMode::NORMAL);
+}
+
+void RenderSupport::setBlendFactors(bool premultipliedAlpha, const std::string& blendMode) {
+    const BlendMode::Factors& factors = BlendMode::getBlendFactors(blendMode, premultipliedAlpha);
+    requireContext().setBlendFactors(factors[0], factors[1]);
+}
+
+void RenderSupport::clear(uint32_t rgb, double alpha) {
+    requireContext().clear(utils::Color::getRed(rgb) / 255.0, utils::Color::getGreen(rgb) / 255.0,
+                           utils::Color::getBlue(rgb) / 255.0, alpha);
+}
+
+std::shared_ptr<runtime::Program3D> RenderSupport::assembleAgal(const std::string& vertexShader,
+                                                                const std::string& fragmentShader,
+                                                                std::shared_ptr<runtime::Program3D> resultProgram) {
+    if (!resultProgram) {
+        runtime::Context3D* context = Engine::context();
+        if (!context) throw errors::MissingContextError();
+        resultProgram = context->createProgram();
+    }
+    auto vertexBytes = assembler().assemble("vertex", vertexShader, 1, false);
+    auto fragmentBytes = assembler().assemble("fragment", fragmentShader, 1, false);
+    resultProgram->upload(vertexBytes, fragmentBytes);
+    return resultProgram;
+}
+
+std::string RenderSupport::getTextureLookupFlags(const std::string& format, bool mipMapping, bool repeat,
+                                                 const std::string& smoothing) {
+    return display::textureLookupFlags(format, mipMapping, repeat, smoothing);
+}
+
+}  // namespace engine::core

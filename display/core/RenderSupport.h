@@ -1,0 +1,123 @@
+#pragma once
+// The render state while the display tree is drawn: projection, model-view
+// stack, blend mode, render target, clip rectangles and quad batching.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Matrix.h"
+#include "platform/runtime/Matrix3D.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/Rectangle.h"
+
+namespace runtime {
+class Program3D;
+}
+
+namespace engine::display {
+class DisplayObject;
+class Quad;
+class QuadBatch;
+}  // namespace engine::display
+
+namespace engine::textures {
+class Texture;
+}
+
+namespace engine::core {
+
+class RenderSupport : public runtime::Object {
+public:
+    RenderSupport();
+    ~RenderSupport() override;
+
+    // Disposes every batch of the pool.
+    void dispose();
+
+    // Projection for the stage area (x, y, width, height), then applyClipRect.
+    void setOrthographicProjection(double x, double y, double width, double height);
+
+    void loadIdentity();
+    void translateMatrix(double dx, double dy);
+    void rotateMatrix(double angle);
+    void scaleMatrix(double sx, double sy);
+    void prependMatrix(const runtime::Matrix& matrix);
+    void transformMatrix(display::DisplayObject& object);
+    void pushMatrix();
+    // Restores the last pushed matrix; throws IllegalOperationError on an empty stack.
+    void popMatrix();
+    void resetMatrix();
+
+    // Scratch results, valid until the next call.
+    const runtime::Matrix& mvpMatrix();
+    const runtime::Matrix3D& mvpMatrix3D();
+    runtime::Matrix& modelViewMatrix() { return mModelViewMatrix; }
+    const runtime::Matrix& projectionMatrix() const { return mProjectionMatrix; }
+    void setProjectionMatrix(const runtime::Matrix& value);
+
+    void applyBlendMode(bool premultipliedAlpha);
+    const std::string& blendMode() const { return mBlendMode; }
+    // "auto" keeps the mode in force.
+    void setBlendMode(const std::string& value);
+
+    const std::shared_ptr<textures::Texture>& renderTarget() const { return mRenderTarget; }
+    // Flushes, then switches the GPU target (even when it does not change).
+    void setRenderTarget(std::shared_ptr<textures::Texture> target);
+
+    // Pushes the rectangle (stage coordinates) intersected with the current top;
+    // returns the stored rectangle.
+    const runtime::Rectangle& pushClipRect(const runtime::Rectangle& rectangle);
+    void popClipRect();
+    void applyClipRect();
+
+    // An empty smoothing name stands for none (untextured quads).
+    void batchQuad(display::Quad& quad, double parentAlpha,
+                   const std::shared_ptr<textures::Texture>& texture = nullptr,
+                   const std::string& smoothing = "");
+    void batchQuadBatch(display::QuadBatch& quadBatch, double parentAlpha);
+    void finishQuadBatch();
+    void nextFrame();
+    void trimQuadBatches();
+
+    void raiseDrawCount(uint32_t value = 1) { mDrawCount += static_cast<int32_t>(value); }
+    int32_t drawCount() const { return mDrawCount; }
+
+    // Introspection for tests and statistics.
+    size_t numQuadBatches() const { return mQuadBatches.size(); }
+    int32_t currentQuadBatchID() const { return mCurrentQuadBatchID; }
+    int32_t matrixStackSize() const { return mMatrixStackSize; }
+    int32_t clipRectStackSize() const { return mClipRectStackSize; }
+
+    static void transformMatrixForObject(runtime::Matrix& matrix, display::DisplayObject& object);
+    static void setDefaultBlendFactors(bool premultipliedAlpha);
+    static void setBlendFactors(bool premultipliedAlpha, const std::string& blendMode = "normal");
+    // Clears the current target of the current context: rgb with each channel / 255, alpha as given.
+    static void clear(uint32_t rgb = 0, double alpha = 0.0);
+    // Assembles both sources and uploads them into resultProgram, or into a new
+    // program of the current context (MissingContextError without one).
+    static std::shared_ptr<runtime::Program3D> assembleAgal(const std::string& vertexShader,
+                                                            const std::string& fragmentShader,
+                                                            std::shared_ptr<runtime::Program3D> resultProgram = nullptr);
+    static std::string getTextureLookupFlags(const std::string& format, bool mipMapping, bool repeat = false,
+                                             const std::string& smoothing = "bilinear");
+
+    std::string className() const override { return "RenderSupport"; }
+
+private:
+    runtime::Matrix mProjectionMatrix;
+    runtime::Matrix mModelViewMatrix;
+    runtime::Matrix mMvpMatrix;
+    runtime::Matrix3D mMvpMatrix3D;
+    std::vector<runtime::Matrix> mMatrixStack;
+    int32_t mMatrixStackSize = 0;
+    int32_t mDrawCount = 0;
+    std::string mBlendMode;
+    std::shared_ptr<textures::Texture> mRenderTarget;
+    std::vector<runtime::Rectangle> mClipRectStack;
+    int32_t mClipRectStackSize = 0;
+    std::vector<std::shared_ptr<display::QuadBatch>> mQuadBatches;
+    int32_t mCurrentQuadBatchID = 0;
+};
+
+}  // namespace engine::core

@@ -1,0 +1,104 @@
+#include "display/display/Image.h"
+
+#include "display/core/RenderSupport.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureSmoothing.h"
+#include "display/utils/VertexData.h"
+#include "platform/runtime/Bitmap.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Point.h"
+
+namespace engine::display {
+
+namespace {
+const std::shared_ptr<textures::Texture>& requireTexture(const std::shared_ptr<textures::Texture>& texture) {
+    if (!texture) throw runtime::ArgumentError("Texture cannot be null");
+    return texture;
+}
+}  // namespace
+
+Image::Image(std::shared_ptr<textures::Texture> texture) : Image(texture, requireTexture(texture)->frame()) {}
+
+Image::Image(std::shared_ptr<textures::Texture> texture, const runtime::Rectangle& frame)
+    : Quad(frame.width, frame.height, 0xFFFFFF, texture->premultipliedAlpha()),
+      mTexture(std::move(texture)),
+      mSmoothing(textures::TextureSmoothing::BILINEAR),
+      mVertexDataCache(std::make_unique<utils::VertexData>(4, mTexture->premultipliedAlpha())) {
+    mVertexData->setTexCoords(0, 0.0, 0.0);
+    mVertexData->setTexCoords(1, 1.0, 0.0);
+    mVertexData->setTexCoords(2, 0.0, 1.0);
+    mVertexData->setTexCoords(3, 1.0, 1.0);
+    mVertexDataCacheInvalid = true;
+}
+
+Image::~Image() = default;
+
+std::shared_ptr<Image> Image::fromBitmap(const std::shared_ptr<runtime::Bitmap>& bitmap, bool generateMipMaps,
+                                         double scale) {
+    return std::make_shared<Image>(textures::Texture::fromBitmap(bitmap, generateMipMaps, false, scale, "bgra"));
+}
+
+void Image::onVertexDataChanged() { mVertexDataCacheInvalid = true; }
+
+void Image::readjustSize() {
+    runtime::Rectangle frame = mTexture->frame();
+    mVertexData->setPosition(0, 0.0, 0.0);
+    mVertexData->setPosition(1, frame.width, 0.0);
+    mVertexData->setPosition(2, 0.0, frame.height);
+    mVertexData->setPosition(3, frame.width, frame.height);
+    onVertexDataChanged();
+}
+
+void Image::setTexCoords(int32_t vertexID, const runtime::Point& coords) {
+    mVertexData->setTexCoords(vertexID, coords.x, coords.y);
+    onVertexDataChanged();
+}
+
+void Image::setTexCoordsTo(int32_t vertexID, double u, double v) {
+    mVertexData->setTexCoords(vertexID, u, v);
+    onVertexDataChanged();
+}
+
+runtime::Point Image::getTexCoords(int32_t vertexID) const {
+    runtime::Point result;
+    return getTexCoords(vertexID, result);
+}
+
+runtime::Point& Image::getTexCoords(int32_t vertexID, runtime::Point& resultPoint) const {
+    mVertexData->getTexCoords(vertexID, resultPoint);
+    return resultPoint;
+}
+
+void Image::copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexID) {
+    copyVertexDataTransformedTo(targetData, targetVertexID, nullptr);
+}
+
+void Image::copyVertexDataTransformedTo(utils::VertexData& targetData, int32_t targetVertexID,
+                                        const runtime::Matrix* matrix) {
+    if (mVertexDataCacheInvalid) {
+        mVertexDataCacheInvalid = false;
+        mVertexData->copyTo(*mVertexDataCache, 0, 0, -1);
+        mTexture->adjustVertexData(*mVertexDataCache, 0, 4);
+    }
+    mVertexDataCache->copyTransformedTo(targetData, targetVertexID, matrix, 0, 4);
+}
+
+void Image::setTexture(std::shared_ptr<textures::Texture> value) {
+    requireTexture(value);
+    if (value == mTexture) return;
+    mTexture = std::move(value);
+    mVertexData->setPremultipliedAlpha(mTexture->premultipliedAlpha(), true);
+    mVertexDataCache->setPremultipliedAlpha(mTexture->premultipliedAlpha(), false);
+    onVertexDataChanged();
+}
+
+void Image::setSmoothing(const std::string& value) {
+    if (!textures::TextureSmoothing::isValid(value)) throw runtime::ArgumentError("Invalid smoothing mode: " + value);
+    mSmoothing = value;
+}
+
+void Image::render(core::RenderSupport& support, double parentAlpha) {
+    support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
+}
+
+}  // namespace engine::display

@@ -1,0 +1,62 @@
+#pragma once
+// A quad that shows a texture.
+#include <memory>
+#include <string>
+
+#include "display/display/Quad.h"
+
+namespace runtime {
+class Bitmap;
+struct Point;
+}  // namespace runtime
+
+namespace engine::textures {
+class Texture;
+}
+
+namespace engine::display {
+
+class Image : public Quad {
+public:
+    // Sized to the texture's frame; throws ArgumentError "Texture cannot be null".
+    explicit Image(std::shared_ptr<textures::Texture> texture);
+    ~Image() override;
+
+    // A new image on a new mip-mapped texture; the image does not own that texture.
+    static std::shared_ptr<Image> fromBitmap(const std::shared_ptr<runtime::Bitmap>& bitmap,
+                                             bool generateMipMaps = true, double scale = 1);
+
+    void render(core::RenderSupport& support, double parentAlpha) override;
+    void copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexID = 0) override;
+    void copyVertexDataTransformedTo(utils::VertexData& targetData, int32_t targetVertexID = 0,
+                                     const runtime::Matrix* matrix = nullptr) override;
+
+    // Resizes the quad to the texture's frame (or size).
+    virtual void readjustSize();
+    virtual void setTexCoords(int32_t vertexID, const runtime::Point& coords);
+    virtual void setTexCoordsTo(int32_t vertexID, double u, double v);
+    // The stored coordinates, before the texture adjusts them.
+    virtual runtime::Point getTexCoords(int32_t vertexID) const;
+    virtual runtime::Point& getTexCoords(int32_t vertexID, runtime::Point& resultPoint) const;
+    const std::shared_ptr<textures::Texture>& texture() const { return mTexture; }
+    // Throws ArgumentError "Texture cannot be null"; keeps the size.
+    virtual void setTexture(std::shared_ptr<textures::Texture> value);
+    const std::string& smoothing() const { return mSmoothing; }
+    // Throws ArgumentError "Invalid smoothing mode: <name>".
+    virtual void setSmoothing(const std::string& value);
+
+    std::string className() const override { return "Image"; }
+
+protected:
+    void onVertexDataChanged() override;
+
+private:
+    Image(std::shared_ptr<textures::Texture> texture, const runtime::Rectangle& frame);
+
+    std::shared_ptr<textures::Texture> mTexture;
+    std::string mSmoothing;
+    std::unique_ptr<utils::VertexData> mVertexDataCache;
+    bool mVertexDataCacheInvalid = true;
+};
+
+}  // namespace engine::display

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "display/core/RenderSupport.h"
+#include "display/display/Image.h"
+#include "display/display/Quad.h"
+#include "display/display/QuadBatch.h"
+#include "display/errors/Errors.h"
+#include "display/textures/Texture.h"
+#include "display/utils/MatrixUtil.h"
+#include "platform/runtime/Error.h"
+#include "tests/display/support/EngineFixture.h"
+
+using engine::core::RenderSupport;
+using engine::display::Image;
+using engine::display::Quad;
+using engine::display::QuadBatch;
+using engine::textures::Texture;
+using engine::utils::MatrixUtil;
+using runtime::Matrix;
+using runtime::Point;
+using runtime::Rectangle;
+
+namespace {
+
+class RenderSupportTest : public testdisplay::EngineFixture {
+protected:
+    void SetUp() override { startEngine(true, 640, 960); }
+};
+
+void expectScissor(const runtime::RecordingContext3D& context, double x, double y, double w, double h) {
+    ASSERT_FALSE(context.scissorCalls().empty());
+    const auto& last = context.scissorCalls().back();
+    ASSERT_TRUE(last.enabled);
+    EXPECT_NEAR(last.rectangle.x, x, 1e-9);
+    EXPECT_NEAR(last.rectangle.y, y, 1e-9);
+    EXPECT_NEAR(last.rectangle.width, w, 1e-9);
+    EXPECT_NEAR(last.rectangle.height, h, 1e-9);
+}
+
+}  // namespace
+
+TEST(RenderSupport, StartsWithNormalBlendOneBatchAndA400By300Projection) {
+    RenderSupport support;
+    EXPECT_EQ(support.blendMode(), "normal");
+    EXPECT_EQ(support.drawCount(), 0);
+    EXPECT_EQ(support.numQuadBatches(), 1u);
+    EXPECT_EQ(MatrixUtil::transformCoords(support.projectionMatrix(), 0, 0), Point(-1, 1));
+    EXPECT_EQ(MatrixUtil::transformCoords(support.projectionMatrix(), 400, 300), Point(1, -1));
+}
+
+TEST(RenderSupport, OrthographicProjection) {
+    RenderSupport support;
+    support.setOrthographicProjection(0, 0, 320, 480);
+    const Matrix& m = support.projectionMatrix();
+    EXPECT_DOUBLE_EQ(m.a, 0.00625);
+    EXPECT_DOUBLE_EQ(m.d, -2.0 / 480);
+    EXPECT_DOUBLE_EQ(m.tx, -1);
+    EXPECT_DOUBLE_EQ(m.ty, 1);
+    support.setOrthographicProjection(10, 20, 100, 50);
+    EXPECT_EQ(MatrixUtil::transformCoords(support.projectionMatrix(), 10, 20), Point(-1, 1));
+    Point corner = MatrixUtil::transformCoords(support.projectionMatrix(), 110, 70);
+    EXPECT_NEAR(corner.x, 1, 1e-12);
+    EXPECT_NEAR(corner.y, -1, 1e-12);
+}
+
+TEST(RenderSupport, AutoBlendModeKeepsTheModeInForce) {
+    RenderSupport support;
+    support.setBlendMode("add");
+    support.setBlendMode("auto");
+    EXPECT_EQ(support.blendMode(), "add");
+}
+
+TEST(RenderSupport, MatrixStackRestoresAndRefusesAnUnmatchedPop) {
+    RenderSupport support;
+    support.translateMatrix(5, 6);
+    support.pushMatrix();
+    support.scaleMatrix(2, 2);
+    support.pushMatrix();
+    support.rotateMatrix(1);
+    support.popMatrix();
+    EXPECT_EQ(support.modelViewMatrix(), Matrix(2, 0, 0, 2, 5, 6));
+    support.popMatrix();
+    EXPECT_EQ(support.modelViewMatrix(), Matrix(1, 0, 0, 1, 5, 6));
+    EXPECT_THROW(support.popMatrix(), runtime::IllegalOperationError);
+    EXPECT_EQ(support.modelViewMatrix(), Matrix(1, 0, 0, 1, 5, 6));
+
+    // mvp: model-view first, then projection
+    support.resetMatrix();
+    support.translateMatrix(400, 300);
+    EXPECT_EQ(MatrixUtil::transformCoords(support.mvpMatrix(), 0, 0), Point(1, -1));
+}
+
+TEST(RenderSupport, TextureLookupFlags) {
+    const std::tuple<const char*, bool, bool, const char*, const char*> cases[] = {
+        {"bgra", true, false, "bilinear", "<2d,clamp,linear,mipnearest>"},
+        {"compressedAlpha", false, true, "none", "<2d,repeat,dxt5,nearest,mipnone>"},
+        {"compressed", true, false, "trilinear", "<2d,clamp,dxt1,linear,miplinear>"},
+        {"bgra", false, false, "trilinear", "<2d,clamp,linear,mipnone>"},
+        {"bgra", true, true, "none", "<2d,repeat,nearest,mipnearest>"},
+    };
+    for (const auto& [format, mip, repeat, smoothing, expected] : cases)
+        EXPECT_EQ(RenderSupport::getTextureLookupFlags(format, mip, repeat, smoothing), expected);
+}
+
+TEST_F(RenderSupportTest, NestedClipRectsIntersect) {
+    RenderSupport& s = support();
+    s.setOrthographicProjection(0, 0, 320, 480);
+    s.pushClipRect(Rectangle(0, 0, 100, 100));
+    EXPECT_EQ(s.pushClipRect(Rectangle(50, 50, 100, 100)), Rectangle(50, 50, 50, 50));
+    s.popClipRect();
+    s.popClipRect();
+    s.popClipRect();  // on an empty stack: nothing
+    EXPECT_EQ(s.clipRectStackSize(), 0);
+    EXPECT_FALSE(recording().scissorCalls().back().enabled);
+
+    s.pushClipRect(Rectangle(0, 0, 10, 10));
+    s.pushClipRect(Rectangle(50, 50, 10, 10));  // disjoint
+    expectScissor(recording(), 0, 0, 1, 1);
+}
+
+TEST_F(RenderSupportTest, ScissorIsTheClipRectInTargetPixelsUnrounded) {
+    RenderSupport& s = support();
+    s.setOrthographicProjection(0, 0, 320, 480);  // back buffer 640 x 960
+    s.pushClipRect(Rectangle(10, 20, 100, 50));
+    expectScissor(recording(), 20, 40, 200, 100);
+    s.pushClipRect(Rectangle(10.25, 20, 10, 10));
+    expectScissor(recording(), 20.5, 40, 20, 20);
+
+    s.popClipRect();
+    s.popClipRect();
+    auto target = Texture::empty(64, 32, true, false, true, 1);
+    s.setRenderTarget(target);  // scissor now in the texture's pixels
+    s.setOrthographicProjection(0, 0, 64, 32);
+    s.pushClipRect(Rectangle(-8, 8, 200, 8));
+    expectScissor(recording(), 0, 8, 64, 8);
+    s.setRenderTarget(nullptr);
+}
+
+TEST_F(RenderSupportTest, ClearUsesChannelFractions) {
+    RenderSupport::clear(0xFF8000, 0.5);
+    const auto& clear = recording().clears().back();
+    EXPECT_DOUBLE_EQ(clear.red, 1.0);
+    EXPECT_DOUBLE_EQ(clear.green, 128 / 255.0);
+    EXPECT_DOUBLE_EQ(clear.blue, 0.0);
+    EXPECT_DOUBLE_EQ(clear.alpha, 0.5);
+}
+
+TEST_F(RenderSupportTest, BatchesBreakOnTextureAndEmptyFlushesCountNothing) {
+    RenderSupport& s = support();
+    s.nextFrame();
+    s.finishQuadBatch();
+    EXPECT_EQ(s.drawCount(), 0);
+    EXPECT_EQ(s.currentQuadBatchID(), 0);
+
+    auto a = Texture::fromColor(8, 8, 0xFFFF0000, false, 1);
+    auto b = Texture::fromColor(8, 8, 0xFF00FF00, false, 1);
+    Image i1(a), i2(a), i3(a), i4(b);
+    for (Image* image : {&i1, &i2, &i3, &i4}) image->render(s, 1.0);
+    s.finishQuadBatch();
+    EXPECT_EQ(s.drawCount(), 2);
+    ASSERT_EQ(recording().draws().size(), 2u);
+    EXPECT_EQ(recording().draws()[0].numTriangles, 6);
+    EXPECT_EQ(recording().draws()[1].numTriangles, 2);
+}
+
+TEST_F(RenderSupportTest, BatchPoolIsTrimmedOnlyWhenLargeAndMostlyUnused) {
+    auto texture = Texture::fromColor(4, 4, 0xFFFFFFFF, false, 1);
+    const std::tuple<int, int, size_t> cases[] = {{20, 3, 3}, {15, 1, 15}, {16, 8, 16}, {16, 7, 7}};
+    for (auto [pooled, used, expected] : cases) {
+        RenderSupport s;
+        s.setOrthographicProjection(0, 0, 320, 480);
+        // Every quad in its own colour mode pair: untextured and textured alternate.
+        Quad quad(1, 1);
+        Image image(texture);
+        for (int i = 0; i < pooled - 1; ++i) {
+            if (i % 2)
+                quad.render(s, 1.0);
+            else
+                image.render(s, 1.0);
+        }
+        s.finishQuadBatch();
+        ASSERT_EQ(s.numQuadBatches(), static_cast<size_t>(pooled));
+        s.nextFrame();
+        for (int i = 0; i < used - 1; ++i) {
+            if (i % 2)
+                quad.render(s, 1.0);
+            else
+                image.render(s, 1.0);
+        }
+        s.finishQuadBatch();
+        s.nextFrame();
+        EXPECT_EQ(s.numQuadBatches(), expected) << pooled << " pooled, " << used << " used";
+        s.dispose();
+    }
+}
+
+TEST_F(RenderSupportTest, AssemblingWithoutAContextIsRefused) {
+    engineInstance->dispose();
+    engineInstance.reset();
+    EXPECT_THROW(RenderSupport::assembleAgal("m44 op, va0, vc1\n", "mov oc, v0\n"),
+                 engine::errors::MissingContextError);
+}

@@ -1,0 +1,152 @@
+// Pixels read back from the headless GPU context.
+#include <gtest/gtest.h>
+
+#include "display/core/RenderSupport.h"
+#include "display/display/Image.h"
+#include "display/display/Quad.h"
+#include "display/display/Sprite.h"
+#include "display/textures/ConcreteTexture.h"
+#include "display/textures/Texture.h"
+#include "platform/runtime/BitmapData.h"
+#include "tests/display/support/EngineFixture.h"
+
+using engine::display::Image;
+using engine::display::Quad;
+using engine::display::Sprite;
+using engine::textures::Texture;
+using runtime::BitmapData;
+using runtime::Rectangle;
+
+namespace {
+
+class Pixels : public testdisplay::EngineFixture {
+protected:
+    void SetUp() override {
+        startEngine(false, 64, 64);
+        if (!engine::core::Engine::context()) GTEST_SKIP() << "no headless GPU context: " << engine().fatalError();
+        stage().setColor(0x000000);
+    }
+
+    // The stage drawn into a new bitmap of the back buffer's size.
+    std::shared_ptr<BitmapData> snapshot() { return stage().drawToBitmapData(); }
+};
+
+// Straight ARGB within one step per channel.
+void expectPixel(const BitmapData& bitmap, int x, int y, uint32_t expected) {
+    uint32_t actual = bitmap.getPixel32(x, y);
+    for (int shift : {24, 16, 8, 0}) {
+        int a = (actual >> shift) & 0xFF, e = (expected >> shift) & 0xFF;
+        EXPECT_NEAR(a, e, 2) << std::hex << "pixel (" << std::dec << x << ", " << y << ") is " << std::hex << actual
+                             << ", expected " << expected;
+    }
+}
+
+}  // namespace
+
+TEST_F(Pixels, ColouredQuad) {
+    auto quad = std::make_shared<Quad>(20, 10, 0xFF0000);
+    quad->setX(10);
+    quad->setY(30);
+    stage().addChild(quad);
+    auto bitmap = snapshot();
+    ASSERT_EQ(bitmap->width(), 64);
+    expectPixel(*bitmap, 10, 30, 0xFFFF0000);
+    expectPixel(*bitmap, 29, 39, 0xFFFF0000);
+    expectPixel(*bitmap, 30, 35, 0xFF000000);
+    expectPixel(*bitmap, 15, 40, 0xFF000000);
+    expectPixel(*bitmap, 9, 30, 0xFF000000);
+}
+
+TEST_F(Pixels, TexturedImageWithAlpha) {
+    stage().setColor(0xFFFFFF);
+    auto bitmap = std::make_shared<BitmapData>(16, 16, true, 0x800000FF);  // half-transparent blue
+    bitmap->fillRect(Rectangle(8, 0, 8, 16), 0xFF00FF00);                  // right half opaque green
+    auto image = std::make_shared<Image>(Texture::fromBitmapData(bitmap, false, false, 1));
+    stage().addChild(image);
+    auto faded = std::make_shared<Image>(Texture::fromBitmapData(bitmap, false, false, 1));
+    faded->setY(32);
+    faded->setAlpha(0.5);
+    stage().addChild(faded);
+
+    auto shot = snapshot();
+    expectPixel(*shot, 2, 8, 0xFF7F7FFF);    // blue at 50 % over white
+    expectPixel(*shot, 12, 8, 0xFF00FF00);   // opaque green
+    expectPixel(*shot, 12, 40, 0xFF7FFF7F);  // green at 50 % over white
+    expectPixel(*shot, 2, 40, 0xFFBFBFFF);   // blue at 25 % over white
+    expectPixel(*shot, 20, 8, 0xFFFFFFFF);
+}
+
+TEST_F(Pixels, ClippedSprite) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->addChild(std::make_shared<Quad>(64, 64, 0x00FF00));
+    sprite->setClipRect(Rectangle(8, 16, 24, 8));
+    sprite->setX(4);
+    stage().addChild(sprite);
+    auto shot = snapshot();
+    expectPixel(*shot, 12, 16, 0xFF00FF00);
+    expectPixel(*shot, 35, 23, 0xFF00FF00);
+    expectPixel(*shot, 11, 16, 0xFF000000);
+    expectPixel(*shot, 36, 20, 0xFF000000);
+    expectPixel(*shot, 20, 24, 0xFF000000);
+    expectPixel(*shot, 20, 15, 0xFF000000);
+}
+
+TEST_F(Pixels, RenderToTextureRoundTrip) {
+    auto target = Texture::empty(32, 32, true, false, true, 1);
+    target->root()->clear(0x0000FF, 1.0);
+
+    // Draw a red quad into the upper-left quarter of the texture.
+    engine::core::RenderSupport& s = support();
+    s.nextFrame();
+    s.setRenderTarget(target);
+    s.setOrthographicProjection(0, 0, 32, 32);
+    Quad quad(16, 16, 0xFF0000);
+    quad.render(s, 1.0);
+    s.finishQuadBatch();
+    s.setRenderTarget(nullptr);
+
+    auto image = std::make_shared<Image>(target);
+    image->setX(8);
+    image->setY(8);
+    stage().addChild(image);
+    auto shot = snapshot();
+    expectPixel(*shot, 8, 8, 0xFFFF0000);
+    expectPixel(*shot, 23, 23, 0xFFFF0000);
+    expectPixel(*shot, 24, 8, 0xFF0000FF);
+    expectPixel(*shot, 8, 24, 0xFF0000FF);
+    expectPixel(*shot, 39, 39, 0xFF0000FF);
+    expectPixel(*shot, 40, 40, 0xFF000000);
+}
+
+TEST_F(Pixels, StageDrawsIntoAGivenBitmapOverItsColour) {
+    stage().setColor(0x336699);
+    stage().addChild(std::make_shared<Quad>(8, 8, 0xFFFF00));
+    auto given = std::make_shared<BitmapData>(32, 16, true, 0);
+    auto result = stage().drawToBitmapData(given);
+    EXPECT_EQ(result, given);
+    expectPixel(*given, 4, 4, 0xFFFFFF00);
+    expectPixel(*given, 20, 10, 0xFF336699);
+
+    auto fresh = stage().drawToBitmapData();
+    EXPECT_EQ(fresh->width(), engine().backBufferWidth());
+    EXPECT_EQ(fresh->height(), engine().backBufferHeight());
+    expectPixel(*fresh, 63, 63, 0xFF336699);
+}
+
+TEST_F(Pixels, MipMappedAtlasRegionsScaledDown) {
+    auto atlas = std::make_shared<BitmapData>(64, 64, true, 0xFFFF0000);  // red left half
+    atlas->fillRect(Rectangle(32, 0, 32, 64), 0xFF0000FF);                 // blue right half
+    auto texture = Texture::fromBitmapData(atlas);                          // with mip maps
+    for (int half : {0, 1}) {
+        auto image = std::make_shared<Image>(Texture::fromTexture(texture, Rectangle(half * 32, 0, 32, 64)));
+        image->setSmoothing(half ? "trilinear" : "bilinear");
+        image->setScaleX(0.25);
+        image->setScaleY(0.25);
+        image->setX(half * 16);
+        stage().addChild(image);
+    }
+    auto shot = snapshot();
+    expectPixel(*shot, 4, 8, 0xFFFF0000);
+    expectPixel(*shot, 20, 8, 0xFF0000FF);
+    expectPixel(*shot, 4, 20, 0xFF000000);
+}

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "display/display/Image.h"
+#include "display/display/Quad.h"
+#include "display/display/Sprite.h"
+#include "display/textures/SubTexture.h"
+#include "display/utils/VertexData.h"
+#include "platform/runtime/Error.h"
+#include "tests/display/support/FakeTexture.h"
+
+using engine::display::Image;
+using engine::display::Quad;
+using engine::display::Sprite;
+using engine::textures::SubTexture;
+using engine::textures::Texture;
+using engine::utils::VertexData;
+using runtime::Point;
+using runtime::Rectangle;
+using testdisplay::FakeTexture;
+
+namespace {
+void expectRect(const Rectangle& r, double x, double y, double w, double h, double eps = 1e-9) {
+    EXPECT_NEAR(r.x, x, eps);
+    EXPECT_NEAR(r.y, y, eps);
+    EXPECT_NEAR(r.width, w, eps);
+    EXPECT_NEAR(r.height, h, eps);
+}
+}  // namespace
+
+TEST(Quad, TintedFollowsColoursAndAlpha) {
+    Quad quad(10, 10);
+    EXPECT_FALSE(quad.tinted());
+    quad.setAlpha(0.5);
+    EXPECT_TRUE(quad.tinted());
+    quad.setAlpha(1.0);
+    EXPECT_FALSE(quad.tinted());
+    quad.setAlpha(1.5);  // above 1 counts as full opacity
+    EXPECT_FALSE(quad.tinted());
+
+    quad.setColor(0xFF0000);
+    EXPECT_TRUE(quad.tinted());
+    quad.setVertexColor(2, 0xFFFFFF);  // the others are still red
+    EXPECT_TRUE(quad.tinted());
+    quad.setColor(0xFFFFFF);
+    EXPECT_FALSE(quad.tinted());
+
+    quad.setVertexAlpha(1, 0.5);
+    EXPECT_TRUE(quad.tinted());
+    quad.setVertexAlpha(1, 1.0);
+    EXPECT_FALSE(quad.tinted());
+
+    Quad red(10, 10, 0xFF0000);
+    EXPECT_TRUE(red.tinted());
+}
+
+TEST(Quad, ColorIsTheFirstVertexColour) {
+    Quad quad(10, 10, 0x00FF00);
+    quad.setVertexColor(0, 0x123456);
+    quad.setVertexColor(3, 0xABCDEF);
+    EXPECT_EQ(quad.color(), 0x123456u);
+    EXPECT_EQ(quad.getVertexColor(3), 0xABCDEFu);
+}
+
+TEST(Quad, BoundsInOwnSpaceIgnoreTheTransform) {
+    auto quad = std::make_shared<Quad>(100, 50);
+    quad->setX(7);
+    quad->setScaleX(3);
+    quad->setRotation(0.4);
+    expectRect(quad->getBounds(quad.get()), 0, 0, 100, 50);
+}
+
+TEST(Quad, BoundsInParentSpace) {
+    Sprite parent;
+    auto quad = std::make_shared<Quad>(100, 50);
+    parent.addChild(quad);
+    quad->setX(10);
+    quad->setY(20);
+    quad->setPivotX(50);
+    quad->setScaleX(-2);
+    // x = 10 - 50 * (-2) - 200
+    expectRect(quad->getBounds(&parent), -90, 20, 200, 50);
+
+    quad->setScaleX(1);
+    quad->setPivotX(0);
+    quad->setRotation(0.1);
+    Rectangle expected;
+    {
+        // the matrix path: the bounding box of the turned corners
+        runtime::Matrix m = quad->transformationMatrix();
+        double xs[] = {0, 100, 0, 100}, ys[] = {0, 0, 50, 50};
+        double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+        for (int i = 0; i < 4; ++i) {
+            runtime::Point p = m.transformPoint({xs[i], ys[i]});
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        expected.setTo(minX, minY, maxX - minX, maxY - minY);
+    }
+    expectRect(quad->getBounds(&parent), expected.x, expected.y, expected.width, expected.height);
+}
+
+TEST(Image, IsSizedToTheFrameOrTheTexture) {
+    auto plain = std::make_shared<FakeTexture>(80, 40);
+    Image image(plain);
+    expectRect(image.getBounds(&image), 0, 0, 80, 40);
+
+    auto framed = Texture::fromTexture(plain, std::nullopt, Rectangle(-10, -10, 100, 60));
+    Image framedImage(framed);
+    expectRect(framedImage.getBounds(&framedImage), 0, 0, 100, 60);
+
+    framedImage.setTexture(std::make_shared<FakeTexture>(20, 10));  // keeps the old size
+    expectRect(framedImage.getBounds(&framedImage), 0, 0, 100, 60);
+    framedImage.readjustSize();
+    expectRect(framedImage.getBounds(&framedImage), 0, 0, 20, 10);
+}
+
+TEST(Image, NullTexturesAndUnknownSmoothingAreRefused) {
+    EXPECT_THROW(Image(nullptr), runtime::ArgumentError);
+    auto texture = std::make_shared<FakeTexture>(8, 8);
+    Image image(texture);
+    EXPECT_THROW(image.setTexture(nullptr), runtime::ArgumentError);
+    EXPECT_EQ(image.texture(), texture);
+
+    EXPECT_EQ(image.smoothing(), "bilinear");
+    image.setSmoothing("trilinear");
+    EXPECT_EQ(image.smoothing(), "trilinear");
+    try {
+        image.setSmoothing("linear");
+        FAIL() << "accepted an unknown smoothing";
+    } catch (const runtime::ArgumentError& e) {
+        EXPECT_STREQ(e.what(), "Invalid smoothing mode: linear");
+    }
+    EXPECT_THROW(image.setSmoothing("Trilinear"), runtime::ArgumentError);
+    EXPECT_EQ(image.smoothing(), "trilinear");
+}
+
+TEST(Image, CopiesCarryTheSubTextureRegionWhileTexCoordsStayUnadjusted) {
+    auto root = std::make_shared<FakeTexture>(100, 100);
+    auto sub = std::make_shared<SubTexture>(root, Rectangle(50, 50, 50, 50));
+    Image image(sub);
+    EXPECT_EQ(image.getTexCoords(1), Point(1, 0));
+
+    VertexData copy(4);
+    image.copyVertexDataTo(copy);
+    Point uv;
+    copy.getTexCoords(1, uv);
+    EXPECT_EQ(uv, Point(1, 0.5));
+    copy.getTexCoords(2, uv);
+    EXPECT_EQ(uv, Point(0.5, 1));
+}
+
+TEST(Image, TheTextureAdjustsTheCacheOncePerChange) {
+    auto texture = std::make_shared<FakeTexture>(16, 16);
+    Image image(texture);
+    VertexData target(4);
+    image.copyVertexDataTo(target);
+    image.copyVertexDataTo(target);
+    EXPECT_EQ(texture->adjustCount, 1);
+
+    image.setTexture(texture);  // the same texture: nothing to redo
+    image.copyVertexDataTo(target);
+    EXPECT_EQ(texture->adjustCount, 1);
+
+    image.setTexCoordsTo(0, 0.25, 0.25);
+    image.copyVertexDataTo(target);
+    EXPECT_EQ(texture->adjustCount, 2);
+    image.setColor(0xFF0000);
+    image.copyVertexDataTo(target);
+    EXPECT_EQ(texture->adjustCount, 3);
+}
