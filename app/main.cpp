@@ -1,7 +1,8 @@
 // Entry of the Velmora client: opens the native stage in an SDL2 window when a
 // display is present (or headless), starts the display engine on it and runs the
-// main loop. A headless run steps its own clock, so it runs as fast as it can and
-// gives the same frames every time; it can write a screenshot of a chosen frame.
+// main loop. A headless run of a counted number of frames steps its own clock, so
+// it runs as fast as it can and gives the same frames every time; it can write a
+// screenshot of a chosen frame.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -122,11 +123,13 @@ int main(int argc, char** argv) {
         }
     }
     if (!backend) {
-        // Waiting between frames only moves the clock on.
-        headlessClock = std::make_unique<runtime::ScopedManualClock>();
         auto headless = std::make_unique<runtime::HeadlessBackend>();
-        runtime::ManualClock* clock = &**headlessClock;
-        headless->setWaitHook([clock](double ms) { clock->advance(ms); });
+        if (options.frames > 0) {
+            // A counted run: waiting between frames only moves the clock on.
+            headlessClock = std::make_unique<runtime::ScopedManualClock>();
+            runtime::ManualClock* clock = &**headlessClock;
+            headless->setWaitHook([clock](double ms) { clock->advance(ms); });
+        }
         backend = std::move(headless);
     }
 
