@@ -278,11 +278,10 @@ TEST_F(QuadBatchTest, FlatteningCompilesBatchesInDrawingOrderAndReusesThem) {
         batches.push_back(std::make_shared<QuadBatch>());
         batches.back()->addQuad(filler);
     }
-    std::vector<QuadBatch*> before;
-    for (auto& b : batches) before.push_back(b.get());
+    const std::vector<std::shared_ptr<QuadBatch>> before = batches;
     QuadBatch::compile(*sprite, batches);
     ASSERT_EQ(batches.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(batches[i].get(), before[i]);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(batches[i], before[i]);
     EXPECT_EQ(before[3]->capacity(), 0) << "surplus batches are disposed";
 
     sprite->addChild(std::make_shared<Plain>());

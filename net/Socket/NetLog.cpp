@@ -1,0 +1,28 @@
+#include "net/Socket/NetLog.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace Socket {
+
+namespace {
+void defaultSink(NetChannel channel, const std::string& text) {
+    static const bool enabled = std::getenv("VELMORA_NET_DEBUG") != nullptr;
+    if (enabled) std::fprintf(stderr, "%s %s\n", channel == NetChannel::Log ? "[net]" : "[trace]", text.c_str());
+}
+NetSink& sink() {
+    static NetSink s = defaultSink;
+    return s;
+}
+}  // namespace
+
+void netLog(const std::string& text) { sink()(NetChannel::Log, text); }
+void netTrace(const std::string& text) { sink()(NetChannel::Trace, text); }
+
+NetSink setNetSink(NetSink s) {
+    NetSink previous = sink();
+    sink() = s ? std::move(s) : NetSink(defaultSink);
+    return previous;
+}
+
+}  // namespace Socket
