@@ -1,17 +1,156 @@
-// Entry of the Velmora client.
+// Entry of the Velmora client: opens the native stage in an SDL2 window when a
+// display is present (or headless), starts the display engine on it and runs the
+// main loop. A headless run of a counted number of frames steps its own clock, so
+// it runs as fast as it can and gives the same frames every time; it can write a
+// screenshot of a chosen frame.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
 
+#include "display/core/Engine.h"
+#include "display/core/FrameCapture.h"
+#include "display/display/Sprite.h"
+#include "display/events/Event.h"
+#include "platform/runtime/BitmapData.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/ImageCodec.h"
+#include "platform/runtime/NativeApplication.h"
+#include "platform/runtime/NativeStage.h"
+#include "platform/runtime/SdlBackend.h"
+#include "platform/runtime/Stage3D.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+const char* const kUsage =
+    "usage: velmora [--window | --headless] [--frames N] [--screenshot FILE.png]\n"
+    "  --window           open an SDL2 window (fails without a display)\n"
+    "  --headless         run without a window (the default when no display is present)\n"
+    "  --frames N         stop after N frames (0: run until the window is closed)\n"
+    "  --screenshot FILE  write frame N (the last one) as PNG; needs --frames\n";
+
+struct Options {
+    enum class Mode { Auto, Window, Headless } mode = Mode::Auto;
+    uint64_t frames = 0;
+    std::string screenshot;
+};
+
+// Returns an error text, or an empty one.
+std::string parse(int argc, char** argv, Options& options, bool& help) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: velmora [--window | --headless]");
-            return 0;
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--window") {
+            options.mode = Options::Mode::Window;
+        } else if (arg == "--headless") {
+            options.mode = Options::Mode::Headless;
+        } else if (arg == "--frames" || arg == "--screenshot") {
+            if (i + 1 >= argc) return arg + " needs a value";
+            std::string value = argv[++i];
+            if (arg == "--screenshot") {
+                options.screenshot = value;
+            } else {
+                char* end = nullptr;
+                unsigned long long n = std::strtoull(value.c_str(), &end, 10);
+                if (value.empty() || *end != '\0' || value[0] == '-' || n > 100000000ULL)
+                    return "--frames takes a whole number of frames, not " + value;
+                options.frames = n;
+            }
+        } else {
+            return "unknown option " + arg;
         }
     }
-    runtime::getTimer();
-    std::puts("Velmora: platform started; the boot sequence is not built yet, exiting.");
-    return 0;
+    if (!options.screenshot.empty() && options.frames == 0) return "--screenshot needs --frames N";
+    return {};
+}
+
+bool writeScreenshot(const engine::core::Engine& engine, const std::string& path) {
+    try {
+        auto shot = engine::core::FrameCapture::capture(engine);
+        std::vector<uint8_t> png = runtime::ImageCodec::encodePng(*shot);
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        if (!out) {
+            std::fprintf(stderr, "velmora: cannot write %s\n", path.c_str());
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmora: screenshot failed: %s\n", e.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    bool help = false;
+    std::string error = parse(argc, argv, options, help);
+    if (help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "velmora: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+
+    auto& app = runtime::NativeApplication::instance();
+    std::shared_ptr<runtime::Stage> stage = app.stagePtr();
+    stage->setColor(0x000000);
+    std::shared_ptr<runtime::Stage3D> stage3D = stage->stage3Ds().at(0);
+
+    bool wantWindow = options.mode == Options::Mode::Window ||
+                      (options.mode == Options::Mode::Auto && runtime::SdlBackend::displayAvailable());
+    std::unique_ptr<runtime::Backend> backend;
+    std::unique_ptr<runtime::ScopedManualClock> headlessClock;
+    if (wantWindow) {
+        try {
+            auto window = std::make_unique<runtime::SdlBackend>(stage->stageWidth(), stage->stageHeight());
+            stage3D->setContextFactory(window->windowContextFactory());
+            backend = std::move(window);
+        } catch (const std::exception& e) {
+            if (options.mode == Options::Mode::Window) {
+                std::fprintf(stderr, "velmora: %s\n", e.what());
+                return 1;
+            }
+            std::fprintf(stderr, "velmora: no window (%s); running headless\n", e.what());
+        }
+    }
+    if (!backend) {
+        auto headless = std::make_unique<runtime::HeadlessBackend>();
+        if (options.frames > 0) {
+            // A counted run: waiting between frames only moves the clock on.
+            headlessClock = std::make_unique<runtime::ScopedManualClock>();
+            runtime::ManualClock* clock = &**headlessClock;
+            headless->setWaitHook([clock](double ms) { clock->advance(ms); });
+        }
+        backend = std::move(headless);
+    }
+
+    // As the game's shell sets the engine up; the boot sequence replaces the empty root.
+    engine::core::Engine::setMultitouchEnabled(true);
+    engine::core::Engine displayEngine(
+        engine::core::Engine::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), stage, std::nullopt,
+        stage3D, "auto", "baseline");
+    displayEngine.setSimulateMultitouch(true);
+    displayEngine.addEventListener(engine::events::Event::ROOT_CREATED,
+                              engine::events::EventListener([&displayEngine] { displayEngine.start(); }));
+
+    bool screenshotFailed = false;
+    if (!options.screenshot.empty()) {
+        app.setAfterFrame([&](uint64_t frame) {
+            if (frame == options.frames && !writeScreenshot(displayEngine, options.screenshot)) screenshotFailed = true;
+        });
+    }
+
+    int code = app.run(*backend, options.frames);
+    app.setAfterFrame(nullptr);
+    displayEngine.dispose();
+    return screenshotFailed ? 1 : code;
 }

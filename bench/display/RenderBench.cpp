@@ -15,6 +15,7 @@
 #include "display/textures/Texture.h"
 #include "platform/runtime/BitmapData.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/NativeStage.h"
 #include "platform/runtime/RecordingContext3D.h"
 #include "platform/runtime/Stage3D.h"
 #include "support/AllocCounter.h"
@@ -44,8 +45,10 @@ void renderScene(benchmark::State& state, bool recording) {
             return context;
         });
     }
-    auto engine = std::make_unique<Engine>(stage3D, runtime::Rectangle(0, 0, kWidth, kHeight), 0x202020, "auto",
-                                           "baseline");
+    auto nativeStage = std::make_shared<runtime::Stage>(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    nativeStage->setColor(0x202020);
+    auto engine = std::make_unique<Engine>(Engine::RootClass::of<Sprite>("Sprite"), nativeStage,
+                                           std::nullopt, stage3D, "auto", "baseline");
     for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
     if (!Engine::context()) {
         state.SkipWithError("no GPU context");

@@ -1,10 +1,19 @@
 #include "display/core/Engine.h"
 
+#include <exception>
+#include <vector>
+
+#include "display/animation/Juggler.h"
+#include "display/core/NativeLayer.h"
 #include "display/core/RenderSupport.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/Stage.h"
 #include "display/errors/Errors.h"
 #include "display/events/Event.h"
+#include "display/events/KeyboardEvent.h"
+#include "display/events/ResizeEvent.h"
+#include "display/events/TouchPhase.h"
+#include "display/events/TouchProcessor.h"
 #include "platform/runtime/AGALMiniAssembler.h"
 #include "platform/runtime/ByteArray.h"
 #include "platform/runtime/Capabilities.h"
@@ -12,9 +21,14 @@
 #include "platform/runtime/Context3D.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/InputEvents.h"
+#include "platform/runtime/Mouse.h"
+#include "platform/runtime/NativeDisplay.h"
+#include "platform/runtime/NativeStage.h"
 #include "platform/runtime/Program3D.h"
 #include "platform/runtime/RuntimeEvents.h"
 #include "platform/runtime/Stage3D.h"
+#include "platform/runtime/TextField.h"
 #include "platform/runtime/Trace.h"
 
 namespace engine::core {
@@ -51,50 +65,87 @@ public:
     std::string className() const override { return "Dictionary"; }
 };
 
-const char sContextListenerKey = 0;
-const char sErrorListenerKey = 0;
+runtime::Value newProgramTable() { return runtime::Value(std::make_shared<ProgramTable>()); }
+
+// Identities of the runtime listeners (one per handler).
+char sContextKey, sErrorKey, sEnterFrameKey, sKeyKey, sResizeKey, sMouseLeaveKey, sTouchKey;
 
 double nowSeconds() { return runtime::getTimer() / 1000.0; }
 
+// One step of a frame: an exception is reported and the frame goes on.
+template <class F>
+void guardedStep(const char* step, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        runtime::EventLoop::instance().reportError(std::string("[Engine] Error in ") + step + ": " + e.what());
+    } catch (...) {
+        runtime::EventLoop::instance().reportError(std::string("[Engine] Error in ") + step);
+    }
+}
+
+const char* const kMouseTypes[] = {runtime::MouseEvent::MOUSE_DOWN, runtime::MouseEvent::MOUSE_MOVE,
+                                   runtime::MouseEvent::MOUSE_UP};
+const char* const kTouchTypes[] = {runtime::TouchEvent::TOUCH_BEGIN, runtime::TouchEvent::TOUCH_MOVE,
+                                   runtime::TouchEvent::TOUCH_END};
+
 }  // namespace
 
-Engine::Engine(std::shared_ptr<runtime::Stage3D> stage3D, const runtime::Rectangle& viewPort, uint32_t stageColor,
-               const std::string& renderMode, const std::string& profile)
-    : mStage3D(std::move(stage3D)), mProfile(profile), mViewPort(viewPort), mAlive(std::make_shared<bool>(true)) {
-    if (!mStage3D) throw runtime::ArgumentError("Stage3D must not be null");
+Engine::Engine(RootClass rootClass, std::shared_ptr<runtime::Stage> stage, std::optional<runtime::Rectangle> viewPort,
+               std::shared_ptr<runtime::Stage3D> stage3D, const std::string& renderMode, const std::string& profile)
+    : mAlive(std::make_shared<bool>(true)) {
+    if (!stage) throw runtime::ArgumentError("Stage must not be null");
+    if (!rootClass) throw runtime::ArgumentError("Root class must not be null");
+
+    if (!viewPort) viewPort = runtime::Rectangle(0, 0, stage->stageWidth(), stage->stageHeight());
+    if (!stage3D) stage3D = stage->stage3Ds().at(0);
+
     makeCurrent();
+
+    mRootClass = std::move(rootClass);
+    mViewPort = *viewPort;
+    mPreviousViewPort = runtime::Rectangle(0, 0, 0, 0);
+    mStage3D = std::move(stage3D);
+
     mStage = std::make_shared<display::Stage>(static_cast<int32_t>(mViewPort.width),
-                                              static_cast<int32_t>(mViewPort.height), stageColor);
+                                              static_cast<int32_t>(mViewPort.height), stage->color());
     display::DisplayObject::setEnterFrameRegistry(mStage.get());
+
+    mNativeOverlay = std::make_shared<runtime::Sprite>();
+    mNativeStage = std::move(stage);
+    mNativeStage->addChild(mNativeOverlay);
+
+    mNativeStageContentScaleFactor = 1.0;
+    mTouchProcessor = std::make_shared<events::TouchProcessor>(mStage);
+    mJuggler = std::make_shared<animation::Juggler>();
+    mAntiAliasing = 0;
+    mSimulateMultitouch = false;
+    mEnableErrorChecking = false;
+    mSupportHighResolutions = false;
+    mProfile = profile;
     mLastFrameTimestamp = nowSeconds();
     mSupport = std::make_unique<RenderSupport>();
+    mNativeLayer = std::make_unique<NativeLayer>();
 
     purgeContextData();
     auto data = std::make_shared<ContextData>();
-    (*data)[PROGRAM_DATA_NAME] = runtime::Value(std::make_shared<ProgramTable>());
+    (*data)[PROGRAM_DATA_NAME] = newProgramTable();
     contextDataStore()[mStage3D.get()] = ContextDataEntry{mStage3D, data};
 
-    std::weak_ptr<bool> alive = mAlive;
-    mStage3D->addEventListener(
-        runtime::Event::CONTEXT3D_CREATE,
-        runtime::Listener([this, alive](runtime::Event* e) { if (alive.lock()) onContextCreated(e); }, this,
-                          &sContextListenerKey),
-        10);
-    mStage3D->addEventListener(
-        runtime::ErrorEvent::ERROR,
-        runtime::Listener([this, alive](runtime::Event* e) { if (alive.lock()) onStage3DError(e); }, this,
-                          &sErrorListenerKey),
-        10);
+    mNativeStage->setScaleMode("noScale");
+    mNativeStage->setAlign("TL");
+
+    addNativeListeners();
 
     runtime::Context3D* existing = mStage3D->context3D().get();
-    if (existing && !existing->isDisposed()) {
+    if (existing && existing->driverInfo() != "Disposed") {
         mShareContext = true;
+        std::weak_ptr<bool> alive = mAlive;
         mInitTimer = runtime::setTimeout(
             [this, alive] {
-                if (alive.lock()) {
-                    mInitTimer = 0;
-                    initialize();
-                }
+                if (!alive.lock()) return;
+                mInitTimer = 0;
+                initialize();
             },
             1);
     } else {
@@ -108,7 +159,64 @@ Engine::Engine(std::shared_ptr<runtime::Stage3D> stage3D, const runtime::Rectang
 }
 
 Engine::~Engine() {
-    if (sCurrent == this) sCurrent = nullptr;
+    // An instance dropped without dispose must not be called back.
+    removeNativeListeners();
+    if (mInitTimer) runtime::clearTimeout(mInitTimer);
+    if (sCurrent == this) {
+        sCurrent = nullptr;
+        display::DisplayObject::setEnterFrameRegistry(nullptr);
+    }
+}
+
+namespace {
+template <class Method>
+runtime::Listener bindListener(Engine* engine, const std::shared_ptr<bool>& aliveFlag, Method method,
+                               const void* key) {
+    std::weak_ptr<bool> alive = aliveFlag;
+    return runtime::Listener(
+        [engine, alive, method](runtime::Event* e) {
+            if (alive.lock()) (engine->*method)(e);
+        },
+        engine, key);
+}
+}  // namespace
+
+void Engine::addNativeListeners() {
+    if (mListening) return;
+    mListening = true;
+    for (const std::string& type : touchEventTypes())
+        mNativeStage->addEventListener(type, bindListener(this, mAlive, &Engine::onTouch, &sTouchKey));
+    mNativeStage->addEventListener(runtime::Event::ENTER_FRAME,
+                                   bindListener(this, mAlive, &Engine::onEnterFrame, &sEnterFrameKey));
+    mNativeStage->addEventListener(runtime::KeyboardEvent::KEY_DOWN,
+                                   bindListener(this, mAlive, &Engine::onKey, &sKeyKey));
+    mNativeStage->addEventListener(runtime::KeyboardEvent::KEY_UP,
+                                   bindListener(this, mAlive, &Engine::onKey, &sKeyKey));
+    mNativeStage->addEventListener(runtime::Event::RESIZE,
+                                   bindListener(this, mAlive, &Engine::onResize, &sResizeKey));
+    mNativeStage->addEventListener(runtime::Event::MOUSE_LEAVE,
+                                   bindListener(this, mAlive, &Engine::onMouseLeave, &sMouseLeaveKey));
+    mStage3D->addEventListener(runtime::Event::CONTEXT3D_CREATE,
+                               bindListener(this, mAlive, &Engine::onContextCreated, &sContextKey), 10);
+    mStage3D->addEventListener(runtime::ErrorEvent::ERROR,
+                               bindListener(this, mAlive, &Engine::onStage3DError, &sErrorKey), 10);
+}
+
+void Engine::removeNativeListeners() {
+    if (!mListening) return;
+    mListening = false;
+    auto same = [this](const void* key) { return runtime::Listener([](runtime::Event*) {}, this, key); };
+    mNativeStage->removeEventListener(runtime::Event::ENTER_FRAME, same(&sEnterFrameKey));
+    mNativeStage->removeEventListener(runtime::KeyboardEvent::KEY_DOWN, same(&sKeyKey));
+    mNativeStage->removeEventListener(runtime::KeyboardEvent::KEY_UP, same(&sKeyKey));
+    mNativeStage->removeEventListener(runtime::Event::RESIZE, same(&sResizeKey));
+    mNativeStage->removeEventListener(runtime::Event::MOUSE_LEAVE, same(&sMouseLeaveKey));
+    if (mNativeOverlay && mNativeOverlay->parent()) mNativeStage->removeChild(mNativeOverlay);
+    mStage3D->removeEventListener(runtime::Event::CONTEXT3D_CREATE, same(&sContextKey));
+    mStage3D->removeEventListener(runtime::ErrorEvent::ERROR, same(&sErrorKey));
+    // Every type that may have been registered, whatever the input mode is now.
+    for (const char* type : kTouchTypes) mNativeStage->removeEventListener(type, same(&sTouchKey));
+    for (const char* type : kMouseTypes) mNativeStage->removeEventListener(type, same(&sTouchKey));
 }
 
 void Engine::dispose() {
@@ -117,12 +225,13 @@ void Engine::dispose() {
         runtime::clearTimeout(mInitTimer);
         mInitTimer = 0;
     }
-    mStage3D->removeEventListener(runtime::Event::CONTEXT3D_CREATE,
-                                  runtime::Listener([](runtime::Event*) {}, this, &sContextListenerKey));
-    mStage3D->removeEventListener(runtime::ErrorEvent::ERROR,
-                                  runtime::Listener([](runtime::Event*) {}, this, &sErrorListenerKey));
+    removeNativeListeners();
+
     if (mStage) mStage->dispose();
     if (mSupport) mSupport->dispose();
+    if (mTouchProcessor) mTouchProcessor->dispose();
+    if (mNativeLayer) mNativeLayer->dispose();
+
     if (sCurrent == this) {
         sCurrent = nullptr;
         display::DisplayObject::setEnterFrameRegistry(nullptr);
@@ -145,17 +254,15 @@ void Engine::stop(bool suspendRendering) {
     mRendering = !suspendRendering;
 }
 
-void Engine::setEnableErrorChecking(bool value) {
-    mEnableErrorChecking = value;
-    if (mContext) mContext->setEnableErrorChecking(value);
-}
+// Context.
 
 void Engine::onContextCreated(runtime::Event* event) {
     if (!sHandleLostContext && mContext) {
         stop();
         event->stopImmediatePropagation();
         showFatalError(FATAL_CONTEXT_LOST);
-        runtime::trace("[Engine] The device context was lost. Enable 'Engine.handleLostContext' to avoid this error.");
+        runtime::trace(
+            "[Engine] The device context was lost. Enable 'Engine.handleLostContext' to avoid this error.");
     } else {
         initialize();
     }
@@ -164,17 +271,18 @@ void Engine::onContextCreated(runtime::Event* event) {
 void Engine::onStage3DError(runtime::Event* event) {
     auto* error = dynamic_cast<runtime::ErrorEvent*>(event);
     if (error && error->errorID() == 3702) {
-        const char* mode = runtime::Capabilities::playerType() == "Desktop" ? "renderMode" : "wmode";
-        showFatalError(std::string("Context3D not available! Possible reasons: wrong ") + mode +
-                       " or missing device support.");
-    }
-    else
+        std::string mode = runtime::Capabilities::playerType() == "Desktop" ? "renderMode" : "wmode";
+        showFatalError("Context3D not available! Possible reasons: wrong " + mode + " or missing device support.");
+    } else {
         showFatalError("Stage3D error: " + (error ? error->text() : event->type()));
+    }
 }
 
 void Engine::initialize() {
     makeCurrent();
     initializeGraphicsAPI();
+    initializeRoot();
+    mTouchProcessor->setSimulateMultitouch(mSimulateMultitouch);
     mLastFrameTimestamp = nowSeconds();
 }
 
@@ -182,27 +290,68 @@ void Engine::initializeGraphicsAPI() {
     mContext = mStage3D->context3D();
     mContext->setEnableErrorChecking(mEnableErrorChecking);
     // The programs of a lost context are dropped; their users register them again.
-    programs().clear();
-    mPreviousViewPort.setEmpty();
-    configureBackBuffer();
+    contextData()[PROGRAM_DATA_NAME] = newProgramTable();
+    updateViewPort(true);
     runtime::trace("[Engine] Initialization complete.");
     runtime::trace("[Engine] Display Driver: " + mContext->driverInfo());
-    dispatchEventWith(events::Event::CONTEXT3D_CREATE, false, runtime::Value(mContext));
+    dispatchEventWith(events::Event::CONTEXT3D_CREATE, false, runtime::Value(mContext->shared_from_this()));
 }
 
-void Engine::configureBackBuffer() {
-    if (!mContext || mShareContext) return;
-    if (mViewPort == mPreviousViewPort) return;
-    mPreviousViewPort = mViewPort;
-    mContext->configureBackBuffer(static_cast<int32_t>(mViewPort.width), static_cast<int32_t>(mViewPort.height),
-                                  mAntiAliasing, false, false);
+void Engine::initializeRoot() {
+    if (mRoot) return;
+    std::shared_ptr<runtime::Object> made = mRootClass.create();
+    auto root = std::dynamic_pointer_cast<display::DisplayObject>(made);
+    if (!root) throw runtime::Error("Invalid root class: " + mRootClass.name);
+    mRoot = root;
+    mStage->addChildAt(mRoot, 0);
+    dispatchEventWith(events::Event::ROOT_CREATED, false, runtime::Value(std::static_pointer_cast<runtime::Object>(mRoot)));
+}
+
+bool Engine::contextValid() const { return mContext && mContext->driverInfo() != "Disposed"; }
+
+// Frame.
+
+void Engine::onEnterFrame(runtime::Event*) {
+    if (mShareContext) return;
+    if (mStarted)
+        nextFrame();
+    else if (mRendering)
+        guardedStep("render", [this] { render(); });
+}
+
+void Engine::nextFrame() {
+    double now = nowSeconds();
+    double passedTime = now - mLastFrameTimestamp;
+    mLastFrameTimestamp = now;
+    advanceTime(passedTime);
+    guardedStep("render", [this] { render(); });
+}
+
+void Engine::advanceTime(double passedTime) {
+    makeCurrent();
+    guardedStep("touch processing", [&] { mTouchProcessor->advanceTime(passedTime); });
+    guardedStep("enter frame", [&] { mStage->advanceTime(passedTime); });
+    guardedStep("animation", [&] { mJuggler->advanceTime(passedTime); });
 }
 
 void Engine::render() {
-    if (!mContext || mContext->isDisposed()) return;  // its driver info reads "Disposed"
+    if (!contextValid()) return;
+    try {
+        renderFrame();
+    } catch (...) {
+        // A frame that failed halfway must not leave clipping or a render target behind.
+        while (mSupport->clipRectStackSize() > 0) mSupport->popClipRect();
+        mSupport->setRenderTarget(nullptr);
+        throw;
+    }
+}
+
+void Engine::renderFrame() {
     makeCurrent();
-    configureBackBuffer();
+    updateViewPort();
+    updateNativeOverlay();
     mSupport->nextFrame();
+
     if (!mShareContext) RenderSupport::clear(mStage->color(), 1.0);
 
     double scaleX = mViewPort.width / mStage->stageWidth();
@@ -212,24 +361,201 @@ void Engine::render() {
     mSupport->setRenderTarget(nullptr);
     mSupport->setOrthographicProjection(mViewPort.x < 0 ? -mViewPort.x / scaleX : 0.0,
                                         mViewPort.y < 0 ? -mViewPort.y / scaleY : 0.0,
-                                        mViewPort.width / scaleX, mViewPort.height / scaleY);
+                                        mClippedViewPort.width / scaleX, mClippedViewPort.height / scaleY);
     mStage->render(*mSupport, 1.0);
     mSupport->finishQuadBatch();
-    if (!mShareContext) mContext->present();
+
+    if (!mShareContext) {
+        // The runtime shows its native display list above the GPU surface.
+        mNativeLayer->draw(*mSupport, *mNativeStage, mClippedViewPort);
+        mContext->present();
+    }
+}
+
+// Viewport, back buffer and overlay.
+
+void Engine::updateViewPort(bool forceUpdate) {
+    if (!forceUpdate && mPreviousViewPort.width == mViewPort.width && mPreviousViewPort.height == mViewPort.height &&
+        mPreviousViewPort.x == mViewPort.x && mPreviousViewPort.y == mViewPort.y)
+        return;
+
+    mPreviousViewPort.setTo(mViewPort.x, mViewPort.y, mViewPort.width, mViewPort.height);
+    mClippedViewPort =
+        mViewPort.intersection(runtime::Rectangle(0, 0, mNativeStage->stageWidth(), mNativeStage->stageHeight()));
+
+    if (mShareContext) return;
+
+    if (mProfile == "baselineConstrained") configureBackBuffer(32, 32, mAntiAliasing, false, false);
+
+    mStage3D->setX(mClippedViewPort.x);
+    mStage3D->setY(mClippedViewPort.y);
+
+    configureBackBuffer(static_cast<int32_t>(mClippedViewPort.width), static_cast<int32_t>(mClippedViewPort.height),
+                        mAntiAliasing, false, mSupportHighResolutions);
+
+    if (mSupportHighResolutions && mNativeStage->hasContentsScaleFactor())
+        mNativeStageContentScaleFactor = mNativeStage->contentsScaleFactor();
+    else
+        mNativeStageContentScaleFactor = 1.0;
+}
+
+void Engine::configureBackBuffer(int32_t width, int32_t height, int32_t antiAlias, bool enableDepthAndStencil,
+                                 bool wantsBestResolution) {
+    mContext->configureBackBuffer(width, height, antiAlias, enableDepthAndStencil, wantsBestResolution);
+}
+
+void Engine::updateNativeOverlay() {
+    mNativeOverlay->setX(mViewPort.x);
+    mNativeOverlay->setY(mViewPort.y);
+    mNativeOverlay->setScaleX(mViewPort.width / mStage->stageWidth());
+    mNativeOverlay->setScaleY(mViewPort.height / mStage->stageHeight());
 }
 
 void Engine::showFatalError(const std::string& message) {
-    // The native overlay shows it on screen; until then it is kept and traced.
+    auto textField = std::make_shared<runtime::TextField>();
+    runtime::TextFormat format("Verdana", 12, 0xFFFFFF);
+    format.align = runtime::TextFormatAlign::CENTER;
+    textField->setDefaultTextFormat(format);
+    textField->setWordWrap(true);
+    textField->setWidth(mStage->stageWidth() * 0.75);
+    textField->setAutoSize(runtime::TextFieldAutoSize::CENTER);
+    textField->setText(message);
+    textField->setX((mStage->stageWidth() - textField->boxWidth()) / 2);
+    textField->setY((mStage->stageHeight() - textField->boxHeight()) / 2);
+    textField->setBackground(true);
+    textField->setBackgroundColor(0x440000);
+    mNativeOverlay->addChild(textField);
     mFatalError = message;
     runtime::trace(message);
 }
+
+int32_t Engine::backBufferWidth() const { return static_cast<int32_t>(mClippedViewPort.width); }
+int32_t Engine::backBufferHeight() const { return static_cast<int32_t>(mClippedViewPort.height); }
+
+double Engine::getContentScaleFactor() const {
+    return mViewPort.width * mNativeStageContentScaleFactor / mStage->stageWidth();
+}
+
+void Engine::setAntiAliasing(int32_t value) {
+    if (value == mAntiAliasing) return;
+    mAntiAliasing = value;
+    if (contextValid()) updateViewPort(true);
+}
+
+void Engine::setSupportHighResolutions(bool value) {
+    if (value == mSupportHighResolutions) return;
+    mSupportHighResolutions = value;
+    if (contextValid()) updateViewPort(true);
+}
+
+void Engine::setEnableErrorChecking(bool value) {
+    mEnableErrorChecking = value;
+    if (mContext) mContext->setEnableErrorChecking(value);
+}
+
+void Engine::setSimulateMultitouch(bool value) {
+    mSimulateMultitouch = value;
+    if (mContext) mTouchProcessor->setSimulateMultitouch(value);
+}
+
+void Engine::setTouchProcessor(std::shared_ptr<events::TouchProcessor> value) {
+    if (value == mTouchProcessor) return;
+    if (mTouchProcessor) mTouchProcessor->dispose();
+    mTouchProcessor = std::move(value);
+}
+
+// Native input.
+
+std::vector<std::string> Engine::touchEventTypes() const {
+    std::vector<std::string> types;
+    if (multitouchEnabled()) types.insert(types.end(), std::begin(kTouchTypes), std::end(kTouchTypes));
+    if (!multitouchEnabled() || runtime::Mouse::supportsCursor())
+        types.insert(types.end(), std::begin(kMouseTypes), std::end(kMouseTypes));
+    return types;
+}
+
+void Engine::onTouch(runtime::Event* event) {
+    if (!mStarted) return;
+
+    double globalX, globalY;
+    int32_t touchID;
+    double pressure = 1.0, width = 1.0, height = 1.0;
+
+    if (auto* mouseEvent = dynamic_cast<runtime::MouseEvent*>(event)) {
+        globalX = mouseEvent->stageX();
+        globalY = mouseEvent->stageY();
+        touchID = 0;
+        if (event->type() == runtime::MouseEvent::MOUSE_DOWN)
+            mLeftMouseDown = true;
+        else if (event->type() == runtime::MouseEvent::MOUSE_UP)
+            mLeftMouseDown = false;
+    } else if (auto* touchEvent = dynamic_cast<runtime::TouchEvent*>(event)) {
+        // With a pointer, the primary touch point arrives as mouse events too.
+        if (runtime::Mouse::supportsCursor() && touchEvent->isPrimaryTouchPoint()) return;
+        globalX = touchEvent->stageX();
+        globalY = touchEvent->stageY();
+        touchID = touchEvent->touchPointID();
+        pressure = touchEvent->pressure();
+        width = touchEvent->sizeX();
+        height = touchEvent->sizeY();
+    } else {
+        return;
+    }
+
+    const std::string& type = event->type();
+    const char* phase = nullptr;
+    if (type == runtime::TouchEvent::TOUCH_BEGIN || type == runtime::MouseEvent::MOUSE_DOWN)
+        phase = events::TouchPhase::BEGAN;
+    else if (type == runtime::TouchEvent::TOUCH_MOVE)
+        phase = events::TouchPhase::MOVED;
+    else if (type == runtime::TouchEvent::TOUCH_END || type == runtime::MouseEvent::MOUSE_UP)
+        phase = events::TouchPhase::ENDED;
+    else if (type == runtime::MouseEvent::MOUSE_MOVE)
+        phase = mLeftMouseDown ? events::TouchPhase::MOVED : events::TouchPhase::HOVER;
+    else
+        return;
+
+    globalX = mStage->stageWidth() * (globalX - mViewPort.x) / mViewPort.width;
+    globalY = mStage->stageHeight() * (globalY - mViewPort.y) / mViewPort.height;
+
+    mTouchProcessor->enqueue(touchID, phase, globalX, globalY, pressure, width, height);
+
+    // The pointer hovers where it was released.
+    if (type == runtime::MouseEvent::MOUSE_UP)
+        mTouchProcessor->enqueue(touchID, events::TouchPhase::HOVER, globalX, globalY);
+}
+
+void Engine::onMouseLeave(runtime::Event*) { mTouchProcessor->enqueueMouseLeftStage(); }
+
+void Engine::onKey(runtime::Event* event) {
+    if (!mStarted) return;
+    auto* keyEvent = dynamic_cast<runtime::KeyboardEvent*>(event);
+    if (!keyEvent) return;
+
+    events::KeyboardEvent engineEvent(keyEvent->type(), keyEvent->charCode(), keyEvent->keyCode(),
+                                      keyEvent->keyLocation(), keyEvent->ctrlKey(), keyEvent->altKey(),
+                                      keyEvent->shiftKey());
+    makeCurrent();
+    // A failing key listener must not cost the input still queued behind this event.
+    guardedStep("key input", [&] { mStage->broadcastEvent(&engineEvent); });
+    if (engineEvent.isDefaultPrevented()) event->preventDefault();
+}
+
+void Engine::onResize(runtime::Event* event) {
+    auto* stage = dynamic_cast<runtime::Stage*>(event->target());
+    if (!stage) stage = mNativeStage.get();
+    events::ResizeEvent resizeEvent(events::Event::RESIZE, stage->stageWidth(), stage->stageHeight());
+    mStage->dispatchEvent(&resizeEvent);
+}
+
+// Program registry.
 
 Engine::ContextData& Engine::contextData() const {
     auto& store = contextDataStore();
     auto it = store.find(mStage3D.get());
     if (it == store.end()) {
         auto data = std::make_shared<ContextData>();
-        (*data)[PROGRAM_DATA_NAME] = runtime::Value(std::make_shared<ProgramTable>());
+        (*data)[PROGRAM_DATA_NAME] = newProgramTable();
         it = store.emplace(mStage3D.get(), ContextDataEntry{mStage3D, data}).first;
     }
     return *it->second.data;
@@ -270,7 +596,7 @@ void Engine::deleteProgram(const std::string& name) {
     ProgramRegistry& registry = programs();
     auto it = registry.find(name);
     if (it != registry.end()) {
-        it->second->dispose();
+        if (it->second) it->second->dispose();
         registry.erase(it);
     }
 }
@@ -286,16 +612,21 @@ bool Engine::hasProgram(const std::string& name) const { return programs().count
 
 size_t Engine::numPrograms() const { return programs().size(); }
 
-int32_t Engine::backBufferWidth() const { return static_cast<int32_t>(mViewPort.width); }
-int32_t Engine::backBufferHeight() const { return static_cast<int32_t>(mViewPort.height); }
-
-double Engine::getContentScaleFactor() const {
-    return mViewPort.width * mNativeStageContentScaleFactor / mStage->stageWidth();
-}
+// Statics.
 
 runtime::Context3D* Engine::context() { return sCurrent ? sCurrent->mContext.get() : nullptr; }
 
+animation::Juggler* Engine::juggler() { return sCurrent ? sCurrent->mJuggler.get() : nullptr; }
+
 double Engine::contentScaleFactor() { return sCurrent ? sCurrent->getContentScaleFactor() : 1.0; }
+
+bool Engine::multitouchEnabled() { return runtime::Multitouch::inputMode() == runtime::Multitouch::TOUCH_POINT; }
+
+void Engine::setMultitouchEnabled(bool value) {
+    if (sCurrent)
+        throw runtime::IllegalOperationError("'multitouchEnabled' must be set before Engine instance is created");
+    runtime::Multitouch::setInputMode(value ? runtime::Multitouch::TOUCH_POINT : runtime::Multitouch::NONE);
+}
 
 void Engine::setHandleLostContext(bool value) {
     if (sCurrent)

@@ -38,9 +38,14 @@ struct CallableTraits<R (*)(P...)> {
     using Params = std::tuple<P...>;
 };
 
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
 // Converts a caller's argument to the declared parameter type, as the runtime
-// coerces: a base pointer to a derived one (checked), a Value to a number,
-// Boolean or String.
+// coerces: a base pointer (raw or shared) to a derived one (checked), a Value to
+// a number, Boolean or String.
 template <class P, class A>
 decltype(auto) coerceArg(A&& a) {
     using PD = std::remove_cvref_t<P>;
@@ -50,6 +55,11 @@ decltype(auto) coerceArg(A&& a) {
     } else if constexpr (std::is_pointer_v<PD> && std::is_pointer_v<AD>) {
         if (!a) return static_cast<PD>(nullptr);
         auto* p = dynamic_cast<PD>(a);
+        if (!p) throw TypeError("Type Coercion failed: cannot convert argument to the listener's parameter type", 1034);
+        return p;
+    } else if constexpr (IsSharedPtr<PD>::value && IsSharedPtr<AD>::value) {
+        if (!a) return PD();
+        auto p = std::dynamic_pointer_cast<typename PD::element_type>(a);
         if (!p) throw TypeError("Type Coercion failed: cannot convert argument to the listener's parameter type", 1034);
         return p;
     } else if constexpr (std::is_same_v<AD, Value> && std::is_same_v<PD, bool>) {

@@ -37,8 +37,9 @@ void EventLoop::removePoller(int id) { mPollers.erase(id); }
 
 void EventLoop::setErrorReporter(std::function<void(const std::string&)> reporter) { mReporter = std::move(reporter); }
 
-void EventLoop::report(const char* what) {
-    std::string text = std::string("Uncaught error in a main-loop callback: ") + what;
+void EventLoop::report(const char* what) { reportError(std::string("Uncaught error in a main-loop callback: ") + what); }
+
+void EventLoop::reportError(const std::string& text) {
     if (mReporter)
         mReporter(text);
     else

@@ -38,6 +38,8 @@ public:
 
     // Where callback errors are reported (stderr by default).
     void setErrorReporter(std::function<void(const std::string&)> reporter);
+    // Reports an error caught at another callback boundary (a frame step) the same way.
+    void reportError(const std::string& text);
 
     size_t pendingTimers() const { return mTimers.size(); }
     // Drops every posted callback, timer and poller (tests).

@@ -141,6 +141,39 @@ void HeadlessBackend::mouseUp(double x, double y) {
     });
 }
 
+void HeadlessBackend::touchBegin(int32_t id, double x, double y, double pressure) {
+    if (mPrimaryTouch < 0) mPrimaryTouch = id;
+    touch(TouchEvent::TOUCH_BEGIN, id, x, y, pressure);
+}
+
+void HeadlessBackend::touchMove(int32_t id, double x, double y, double pressure) {
+    touch(TouchEvent::TOUCH_MOVE, id, x, y, pressure);
+}
+
+void HeadlessBackend::touchEnd(int32_t id, double x, double y) {
+    touch(TouchEvent::TOUCH_END, id, x, y, 0);
+    if (id == mPrimaryTouch) mPrimaryTouch = -1;
+}
+
+void HeadlessBackend::touch(const char* type, int32_t id, double x, double y, double pressure) {
+    bool primary = id == mPrimaryTouch;
+    inject([=](Stage& s) {
+        TouchEvent e(type, id, primary, x, y, pressure);
+        s.dispatchEvent(e);
+    });
+}
+
+void HeadlessBackend::mouseLeave() {
+    inject([](Stage& s) {
+        Event e(Event::MOUSE_LEAVE);
+        s.dispatchEvent(e);
+    });
+}
+
+void HeadlessBackend::resize(int width, int height) {
+    inject([=](Stage& s) { s.resize(width, height); });
+}
+
 void HeadlessBackend::keyDown(uint32_t keyCode, uint32_t charCode) {
     inject([=](Stage& s) {
         KeyboardEvent e(KeyboardEvent::KEY_DOWN, charCode, keyCode);

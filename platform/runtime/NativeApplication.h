@@ -87,13 +87,22 @@ public:
     void mouseDown(double x, double y);
     void mouseMove(double x, double y);
     void mouseUp(double x, double y);
+    // Touch points; the first finger down is the primary one, as on a device.
+    void touchBegin(int32_t id, double x, double y, double pressure = 1);
+    void touchMove(int32_t id, double x, double y, double pressure = 1);
+    void touchEnd(int32_t id, double x, double y);
+    void mouseLeave();
+    void resize(int width, int height);
     void keyDown(uint32_t keyCode, uint32_t charCode = 0);
     void keyUp(uint32_t keyCode, uint32_t charCode = 0);
 
 private:
     std::vector<std::function<void(Stage&)>> mQueue;
     std::function<void(double)> mWaitHook;
+    void touch(const char* type, int32_t id, double x, double y, double pressure);
+
     bool mButtonDown = false;
+    int32_t mPrimaryTouch = -1;
 };
 
 }  // namespace runtime

@@ -33,12 +33,17 @@ namespace runtime {
 
 class Record;
 
+// The declared type of a field, for readers whose rule depends on it (an XML
+// attribute makes a Boolean field true whatever its text).
+enum class FieldKind { Boolean, Int, Uint, Number, String, OptionalString, Untyped, Array };
+
 class FieldTable {
 public:
     using Setter = std::function<void(Record&, const Value&)>;
     using Getter = std::function<Value(const Record&)>;
     struct Field {
         std::string name;
+        FieldKind kind;
         Setter set;
         Getter get;
     };
@@ -51,6 +56,7 @@ public:
         static_assert(std::is_base_of_v<Record, T>, "a field table describes a runtime::Record");
         Field f;
         f.name = std::move(name);
+        f.kind = kindOf<M>();
         f.set = [member, n = f.name](Record& r, const Value& v) { static_cast<T&>(r).*member = coerce<M>(v, n); };
         f.get = [member](const Record& r) { return toValue(static_cast<const T&>(r).*member); };
         mFields.push_back(std::move(f));
@@ -68,6 +74,18 @@ public:
         std::vector<std::string> out = mBase ? mBase->names() : std::vector<std::string>();
         for (const Field& f : mFields) out.push_back(f.name);
         return out;
+    }
+
+    template <class M>
+    static constexpr FieldKind kindOf() {
+        if constexpr (std::is_same_v<M, bool>) return FieldKind::Boolean;
+        else if constexpr (std::is_same_v<M, int32_t>) return FieldKind::Int;
+        else if constexpr (std::is_same_v<M, uint32_t>) return FieldKind::Uint;
+        else if constexpr (std::is_same_v<M, double>) return FieldKind::Number;
+        else if constexpr (std::is_same_v<M, std::string>) return FieldKind::String;
+        else if constexpr (std::is_same_v<M, std::optional<std::string>>) return FieldKind::OptionalString;
+        else if constexpr (std::is_same_v<M, Value>) return FieldKind::Untyped;
+        else return FieldKind::Array;
     }
 
     template <class M>

@@ -9,6 +9,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/InputEvents.h"
 #include "platform/runtime/NativeStage.h"
+#include "platform/runtime/gles/GlesContext3D.h"
 
 namespace runtime {
 
@@ -23,6 +24,7 @@ SdlBackend::SdlBackend(int width, int height, const std::string& title) {
         throw Error(std::string("Cannot start the window system: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    GlesContext3D::prepareWindowAttributes();
     mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!mWindow) throw Error(std::string("Cannot open a window: ") + SDL_GetError());
@@ -31,6 +33,13 @@ SdlBackend::SdlBackend(int width, int height, const std::string& title) {
 SdlBackend::~SdlBackend() {
     if (mWindow) SDL_DestroyWindow(mWindow);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Stage3D::ContextFactory SdlBackend::windowContextFactory() const {
+    SDL_Window* window = mWindow;
+    return [window](const std::string&, const std::string& profile) -> std::shared_ptr<Context3D> {
+        return GlesContext3D::createForWindow(window, profile);
+    };
 }
 
 void SdlBackend::poll(Stage& stage) {

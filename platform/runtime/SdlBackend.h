@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/runtime/NativeApplication.h"
+#include "platform/runtime/Stage3D.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -27,6 +28,9 @@ public:
     bool headless() const override { return false; }
 
     SDL_Window* window() const { return mWindow; }
+    // Makes OpenGL ES contexts that draw into this window (install it on the Stage3D
+    // or as the default); present() then shows the back buffer in the window.
+    Stage3D::ContextFactory windowContextFactory() const;
     // The GPU side swaps the window's buffers here.
     void setPresentHook(std::function<void(Stage&)> hook) { mPresentHook = std::move(hook); }
 

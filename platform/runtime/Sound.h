@@ -38,8 +38,9 @@ public:
     // Length in milliseconds.
     double length() const;
     // A channel playing from startTime (ms); the sound runs max(1, loops) times.
-    // nullptr when all channels are in use, as the runtime answers.
-    std::shared_ptr<SoundChannel> play(double startTime = 0, int loops = 0,
+    // nullptr when all channels are in use, as the runtime answers. Virtual so a
+    // recording sound can stand in for tests.
+    virtual std::shared_ptr<SoundChannel> play(double startTime = 0, int loops = 0,
                                        const SoundTransform* transform = nullptr);
     void close();
     std::string className() const override { return "Sound"; }

@@ -9,6 +9,7 @@
 #include "display/textures/Texture.h"
 #include "platform/runtime/BitmapData.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/NativeStage.h"
 #include "platform/runtime/RuntimeEvents.h"
 #include "tests/display/support/EngineFixture.h"
 
@@ -163,7 +164,8 @@ TEST_F(EngineTest, ASharedContextIsUsedAsItIsAndNeverPresented) {
     ASSERT_EQ(contextsMade, 1);
     owned->configureBackBuffer(320, 480, 0, false);  // the owner's business
 
-    engineInstance = std::make_unique<Engine>(stage3D, runtime::Rectangle(0, 0, 320, 480));
+    engineInstance = std::make_unique<Engine>(testdisplay::EngineFixture::rootClass(),
+                                              std::make_shared<runtime::Stage>(320, 480), std::nullopt, stage3D);
     EXPECT_TRUE(engine().shareContext());
     testdisplay::pumpRuntime();
     EXPECT_EQ(Engine::context(), nullptr) << "initialised on a timer, not at once";
@@ -185,7 +187,8 @@ TEST_F(EngineTest, AContextThatCannotBeMadeIsAFatalMessage) {
     stage3D->setContextFactory([](const std::string&, const std::string&) -> std::shared_ptr<runtime::Context3D> {
         throw runtime::Error("no device");
     });
-    engineInstance = std::make_unique<Engine>(stage3D, runtime::Rectangle(0, 0, 320, 480));
+    engineInstance = std::make_unique<Engine>(testdisplay::EngineFixture::rootClass(),
+                                              std::make_shared<runtime::Stage>(320, 480), std::nullopt, stage3D);
     testdisplay::pumpRuntime();
     EXPECT_EQ(Engine::context(), nullptr);
     EXPECT_EQ(engine().fatalError(),

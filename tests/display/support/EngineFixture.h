@@ -9,8 +9,10 @@
 
 #include "display/core/Engine.h"
 #include "display/core/RenderSupport.h"
+#include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/NativeStage.h"
 #include "platform/runtime/Program3D.h"
 #include "platform/runtime/RecordingContext3D.h"
 #include "platform/runtime/Rectangle.h"
@@ -33,7 +35,7 @@ protected:
     }
     ~EngineFixture() override { runtime::setTraceHandler(mPreviousTrace); }
 
-    // Stage of 320 x 480 points on a viewport of the given size (pixels).
+    // A stage of the viewport's size on a native stage of that size.
     void startEngine(bool recording = true, double viewWidth = 320, double viewHeight = 480,
                      const std::string& profile = "baseline", bool handleLostContext = false) {
         engine::core::Engine::setHandleLostContext(handleLostContext);
@@ -45,9 +47,16 @@ protected:
                 return context;
             });
         }
+        nativeStage = std::make_shared<runtime::Stage>(static_cast<int>(viewWidth), static_cast<int>(viewHeight));
+        nativeStage->setColor(0x000000);
         engineInstance = std::make_unique<engine::core::Engine>(
-            stage3D, runtime::Rectangle(0, 0, viewWidth, viewHeight), 0x000000, "auto", profile);
+            rootClass(), nativeStage, runtime::Rectangle(0, 0, viewWidth, viewHeight), stage3D, "auto", profile);
         pumpRuntime();
+    }
+
+    // An empty sprite: the root the engine adds to the stage once the context exists.
+    static engine::core::Engine::RootClass rootClass() {
+        return engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite");
     }
 
     void TearDown() override {
@@ -63,6 +72,7 @@ protected:
     runtime::RecordingContext3D& recording() { return *recording_; }
     runtime::Context3D& context() { return *engine::core::Engine::context(); }
 
+    std::shared_ptr<runtime::Stage> nativeStage;
     std::shared_ptr<runtime::Stage3D> stage3D;
     std::unique_ptr<engine::core::Engine> engineInstance;
     std::vector<std::string> traces;

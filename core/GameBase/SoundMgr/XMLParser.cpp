@@ -1,0 +1,177 @@
+#include "core/GameBase/SoundMgr/XMLParser.h"
+
+#include <pugixml.hpp>
+
+#include "core/Config/ConfigManager.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
+#include "core/GameBase/LoadMgr/Loadlevel.h"
+#include "core/GameBase/Log/controller/SLOG.h"
+#include "platform/runtime/ByteArray.h"
+#include "platform/runtime/Dictionary.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Record.h"
+
+namespace GameBase::SoundMgr {
+
+using Log::controller::SLOG;
+using runtime::Array;
+using runtime::Value;
+
+namespace {
+
+pugi::xml_node rootOf(const pugi::xml_node& xml) {
+    if (xml.type() != pugi::node_document) return xml;
+    for (pugi::xml_node n = xml.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element) return n;
+    return pugi::xml_node();
+}
+
+// Calls fn(record) for a new record per row of the table, in document order.
+template <class F>
+void eachRecord(const XMLParser::RecordType& type, const std::string& fileName, const pugi::xml_node* xml,
+                const XMLParser::FieldSpecs& specs, F&& fn) {
+    std::shared_ptr<pugi::xml_document> read;
+    pugi::xml_node root;
+    if (xml) {
+        root = rootOf(*xml);
+    } else {
+        read = XMLParser::loadTable(fileName);
+        root = rootOf(*read);
+    }
+    for (pugi::xml_node row = root.first_child(); row; row = row.next_sibling()) {
+        if (row.type() != pugi::node_element) continue;
+        std::shared_ptr<runtime::Record> record = type.create();
+        XMLParser::XMLList2Object(record.get(), row, specs);
+        fn(record);
+    }
+}
+
+Value keyOf(const runtime::Record& record, const std::string& key) {
+    if (!record.hasField(key)) throw runtime::ArgumentError("XML table record has no key field \"" + key + "\"");
+    return record.getField(key);
+}
+
+Value textList(const std::string& text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text)
+        if (c != '{' && c != '}' && c != '[' && c != ']') kept += c;
+    Array parts;
+    size_t from = 0;
+    for (;;) {
+        size_t comma = kept.find(',', from);
+        parts.emplace_back(kept.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    return Value::array(std::move(parts));
+}
+
+}  // namespace
+
+std::shared_ptr<pugi::xml_document> XMLParser::parse(const runtime::ByteArray& bytes, const std::string& fileName) {
+    if (bytes.length() > MAX_TABLE_BYTES)
+        throw runtime::Error("XML table " + fileName + " is too large (" + std::to_string(bytes.length()) + " bytes)");
+    auto doc = std::make_shared<pugi::xml_document>();
+    const std::vector<uint8_t>& data = bytes.data();
+    // No DTD is kept and no entity is ever resolved: pugixml knows only the five predefined ones.
+    pugi::xml_parse_result result = doc->load_buffer(data.data(), data.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result)
+        throw runtime::Error("XML table " + fileName + " is not well-formed: " + result.description() + " at byte " +
+                             std::to_string(result.offset));
+    int roots = 0;
+    for (pugi::xml_node n = doc->first_child(); n; n = n.next_sibling()) roots += n.type() == pugi::node_element;
+    if (roots != 1) throw runtime::Error("XML table " + fileName + " is not well-formed: more than one root element");
+    return doc;
+}
+
+std::shared_ptr<pugi::xml_document> XMLParser::loadTable(const std::string& fileName) {
+    std::shared_ptr<runtime::ByteArray> bytes =
+        LoadMgr::FileLoader::getInstance()->readFile(Config::ConfigManager::CONFIG_DATA_PATH + fileName);
+    return parse(*bytes, fileName);
+}
+
+void XMLParser::XMLList2Object(runtime::Record* target, const pugi::xml_node& row, const FieldSpecs& specs) {
+    if (!target) throw runtime::TypeError("Error #1009: Cannot access a property or method of a null object reference.", 1009);
+    for (pugi::xml_attribute attr = row.first_attribute(); attr; attr = attr.next_attribute()) {
+        const runtime::FieldTable::Field* field = target->fields().find(attr.name());
+        if (!field) continue;
+        std::string text = attr.value();
+        const FieldSpec* spec = nullptr;
+        for (const FieldSpec& s : specs)
+            if (s.name == field->name) {
+                spec = &s;
+                break;
+            }
+        if (spec && spec->convert)
+            field->set(*target, spec->convert(text));
+        else if (spec)
+            field->set(*target, textList(text));
+        else if (field->kind == runtime::FieldKind::Boolean)
+            field->set(*target, Value(true));  // an attribute that is present is true, "false" and "0" included
+        else
+            field->set(*target, Value(std::move(text)));
+    }
+}
+
+std::shared_ptr<Array> XMLParser::parseItemToArray(const RecordType& type, const std::string& fileName,
+                                                   const pugi::xml_node* xml, std::shared_ptr<Array> target) {
+    SLOG::RE();
+    if (!target) target = std::make_shared<Array>();
+    eachRecord(type, fileName, xml, {}, [&](const std::shared_ptr<runtime::Record>& r) { target->emplace_back(r); });
+    SLOG::PE(fileName);
+    return target;
+}
+
+std::shared_ptr<runtime::Dictionary> XMLParser::parseItemToDic(const RecordType& type, const std::string& key,
+                                                               const std::string& fileName, const pugi::xml_node* xml,
+                                                               const FieldSpecs& specs) {
+    SLOG::RE();
+    auto dic = std::make_shared<runtime::Dictionary>();
+    eachRecord(type, fileName, xml, specs,
+               [&](const std::shared_ptr<runtime::Record>& r) { dic->set(keyOf(*r, key), Value(r)); });
+    SLOG::PE(fileName);
+    return dic;
+}
+
+std::shared_ptr<runtime::Dictionary> XMLParser::parseItem2DicArr(const RecordType& type, const std::string& key,
+                                                                 const std::string& fileName,
+                                                                 const pugi::xml_node* xml) {
+    SLOG::RE();
+    auto dic = std::make_shared<runtime::Dictionary>();
+    eachRecord(type, fileName, xml, {}, [&](const std::shared_ptr<runtime::Record>& r) {
+        Value k = keyOf(*r, key);
+        Value group = dic->get(k);
+        if (group.isNullish()) {
+            group = Value::array();
+            dic->set(k, group);
+        }
+        group.getArray()->emplace_back(r);
+    });
+    SLOG::PE(fileName);
+    return dic;
+}
+
+std::shared_ptr<Array> XMLParser::asynParseItemToArray(const RecordType& type, const std::string& fileName,
+                                                       Completion onDone, std::shared_ptr<Array> target) {
+    SLOG::RE();
+    if (!target) target = std::make_shared<Array>();
+    LoadMgr::FileLoader::Callback delivered([type, fileName, onDone, target](const Value& content) {
+        try {
+            auto bytes = content.as<runtime::ByteArray>();
+            if (!bytes) throw runtime::Error("XML table " + fileName + " was delivered without bytes");
+            std::shared_ptr<pugi::xml_document> doc = parse(*bytes, fileName);
+            parseItemToArray(type, fileName, doc.get(), target);
+        } catch (const std::exception& e) {
+            SLOG::ERROR(e.what());
+            return;
+        }
+        if (onDone) onDone(target);
+    });
+    LoadMgr::FileLoader::getInstance()->load(Config::ConfigManager::CONFIG_DATA_PATH + fileName, delivered,
+                                             LoadMgr::Loadlevel::MID, false);
+    SLOG::PE(fileName);
+    return target;
+}
+
+}  // namespace GameBase::SoundMgr

@@ -1,0 +1,96 @@
+#include "display/core/NativeLayer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "display/core/RenderSupport.h"
+#include "display/display/BlendMode.h"
+#include "display/display/Image.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureSmoothing.h"
+#include "platform/runtime/Bitmap.h"
+#include "platform/runtime/BitmapData.h"
+#include "platform/runtime/Matrix.h"
+#include "platform/runtime/NativeDisplay.h"
+#include "platform/runtime/NativeStage.h"
+#include "platform/runtime/Rectangle.h"
+#include "platform/runtime/Shape.h"
+#include "platform/runtime/TextField.h"
+
+namespace engine::core {
+
+NativeLayer::NativeLayer() = default;
+
+NativeLayer::~NativeLayer() = default;
+
+bool NativeLayer::hasVisibleContent(const runtime::DisplayObject& object) {
+    if (!object.visible() || object.alpha() <= 0 || object.scaleX() == 0 || object.scaleY() == 0) return false;
+    if (auto* container = dynamic_cast<const runtime::DisplayObjectContainer*>(&object)) {
+        return std::any_of(container->children().begin(), container->children().end(),
+                           [](const auto& child) { return hasVisibleContent(*child); });
+    }
+    if (auto* bitmap = dynamic_cast<const runtime::Bitmap*>(&object))
+        return bitmap->bitmapData() && !bitmap->bitmapData()->disposed();
+    if (auto* shape = dynamic_cast<const runtime::Shape*>(&object)) return !shape->graphics().empty();
+    if (auto* text = dynamic_cast<const runtime::TextField*>(&object))
+        return !text->text().empty() || text->background() || text->border();
+    return true;
+}
+
+void NativeLayer::rasterize(runtime::Stage& nativeStage, const runtime::Rectangle& area,
+                            runtime::BitmapData& target) {
+    runtime::Matrix placement(1, 0, 0, 1, -area.x, -area.y);
+    target.draw(nativeStage, &placement);
+}
+
+void NativeLayer::draw(RenderSupport& support, runtime::Stage& nativeStage, const runtime::Rectangle& area) {
+    auto width = static_cast<int32_t>(area.width);
+    auto height = static_cast<int32_t>(area.height);
+    if (width < 1 || height < 1 || !runtime::BitmapData::validSize(width, height) ||
+        !hasVisibleContent(nativeStage)) {
+        dispose();
+        return;
+    }
+
+    if (!mRaster || mRaster->width() != width || mRaster->height() != height)
+        mRaster = std::make_shared<runtime::BitmapData>(width, height, true, 0);
+    else
+        mRaster->fillRect(mRaster->rect(), 0);
+    rasterize(nativeStage, area, *mRaster);
+
+    size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    const uint32_t* pixels = mRaster->data();
+    bool changed = !mTexture || mShown.size() != count ||
+                   std::memcmp(mShown.data(), pixels, count * sizeof(uint32_t)) != 0;
+    if (changed) {
+        mShown.assign(pixels, pixels + count);
+        auto texture = textures::Texture::fromBitmapData(mRaster, false, false, 1);
+        if (mImage) {
+            mImage->setTexture(texture);
+            mImage->readjustSize();
+        } else {
+            mImage = std::make_shared<display::Image>(texture);
+            mImage->setSmoothing(textures::TextureSmoothing::NONE);
+        }
+        if (mTexture) mTexture->dispose();
+        mTexture = std::move(texture);
+        ++mUploadCount;
+    }
+
+    // One pixel of the raster on each pixel of the area.
+    support.setOrthographicProjection(0, 0, width, height);
+    support.loadIdentity();
+    support.setBlendMode(display::BlendMode::NORMAL);
+    mImage->render(support, 1.0);
+    support.finishQuadBatch();
+}
+
+void NativeLayer::dispose() {
+    if (mTexture) mTexture->dispose();
+    mTexture.reset();
+    mImage.reset();
+    mShown.clear();
+    mRaster.reset();
+}
+
+}  // namespace engine::core

@@ -1,0 +1,57 @@
+#pragma once
+// The runtime's native display list (the engine's overlay with its fatal
+// messages, boot screens' bitmaps and text) drawn over the engine's frame: the
+// visible native tree is rasterised on the CPU and drawn as one texture on top of
+// the back buffer before it is presented. Nothing is done while the native list
+// shows nothing; the texture is uploaded again only when the picture changed.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace runtime {
+class BitmapData;
+class DisplayObject;
+class Stage;
+struct Rectangle;
+}  // namespace runtime
+namespace engine::display {
+class Image;
+}
+namespace engine::textures {
+class Texture;
+}
+
+namespace engine::core {
+
+class RenderSupport;
+
+class NativeLayer {
+public:
+    NativeLayer();
+    ~NativeLayer();
+    NativeLayer(const NativeLayer&) = delete;
+    NativeLayer& operator=(const NativeLayer&) = delete;
+
+    // Draws the part `area` (native pixels, the back buffer's place on the native
+    // stage) of the native stage's display list over the current render target.
+    void draw(RenderSupport& support, runtime::Stage& nativeStage, const runtime::Rectangle& area);
+    // Frees the texture.
+    void dispose();
+
+    // Whether the object (or anything in it) would put pixels on the screen.
+    static bool hasVisibleContent(const runtime::DisplayObject& object);
+    // The native tree of `nativeStage` rasterised over `target`, with `area`'s corner at the target's origin.
+    static void rasterize(runtime::Stage& nativeStage, const runtime::Rectangle& area, runtime::BitmapData& target);
+
+    // Uploads so far (tests).
+    uint32_t uploadCount() const { return mUploadCount; }
+
+private:
+    std::shared_ptr<runtime::BitmapData> mRaster;
+    std::vector<uint32_t> mShown;
+    std::shared_ptr<textures::Texture> mTexture;
+    std::shared_ptr<display::Image> mImage;
+    uint32_t mUploadCount = 0;
+};
+
+}  // namespace engine::core

@@ -1,0 +1,196 @@
+#include "net/Socket/CustomSingleSocket.h"
+
+#include <algorithm>
+#include <exception>
+#include <random>
+
+#include "net/Socket/CommandMap.h"
+#include "net/Socket/MessageCodec.h"
+#include "net/Socket/NetLog.h"
+#include "net/Socket/ParamEvent.h"
+#include "services/common/CaughtErrors.h"
+#include "platform/runtime/ByteArray.h"
+#include "platform/runtime/Error.h"
+
+namespace Socket {
+
+namespace {
+bool quietOnSend(uint32_t id) { return id == 12008 || id == 12001; }
+bool quietOnReceive(uint32_t id) { return id == 12008 || id == 12081 || id == 12001 || id == 12011 || id == 13016; }
+}  // namespace
+
+CustomSingleSocket::CustomSingleSocket() {
+    std::random_device rd;
+    _token = static_cast<int32_t>(std::uniform_int_distribution<int32_t>(0, 999999)(rd));
+}
+
+CustomSingleSocket::~CustomSingleSocket() = default;
+
+void CustomSingleSocket::configureListeners() {
+    // Registering a listener again has no effect.
+    mSocket.addEventListener(runtime::Event::CONNECT, runtime::Listener(this, &CustomSingleSocket::connectHandler));
+    mSocket.addEventListener(runtime::Event::CLOSE, runtime::Listener(this, &CustomSingleSocket::closeHandler));
+    mSocket.addEventListener(runtime::IOErrorEvent::IO_ERROR, runtime::Listener(this, &CustomSingleSocket::ioErrorHandler));
+    mSocket.addEventListener(runtime::ProgressEvent::SOCKET_DATA,
+                             runtime::Listener(this, &CustomSingleSocket::socketDataHandler));
+}
+
+void CustomSingleSocket::start(const std::string& host, int32_t p) {
+    ip = host;
+    port = p;
+    configureListeners();
+    mSocket.connect(host, p);
+}
+
+void CustomSingleSocket::raiseError(int32_t code) {
+    ParamEvent e(ERROR, runtime::Value::object({{"code", runtime::Value(code)}}));
+    dispatchEvent(e);
+}
+
+void CustomSingleSocket::sendMessage(uint32_t id, const MessageBody& message) {
+    if (!connected()) {
+        netLog("还未建立连接");
+        raiseError(4);
+        return;
+    }
+    if (!quietOnSend(id)) {
+        std::string line = "<--Send: " + std::to_string(id) + "-->|SocketSN:" + std::to_string(socketSN) +
+                           "|Token:" + std::to_string(_token);
+        netLog(line);
+        netTrace(line);
+    }
+    mFrame.clear();
+    mFrame.resize(HEADLENGTH);
+    MessageCodec::encode(message, mFrame);
+    size_t body = mFrame.size() - HEADLENGTH;
+    if (body > MessageCodec::MAX_BODY)
+        throw runtime::RangeError("message " + std::to_string(id) + " has a body of " + std::to_string(body) +
+                                      " bytes, more than a frame carries",
+                                  2006);
+    size_t length = body + SEND_HEADLENGTH - HEADLENGTH;
+    mFrame[0] = static_cast<uint8_t>(length >> 8);
+    mFrame[1] = static_cast<uint8_t>(length);
+    mFrame[2] = static_cast<uint8_t>(id >> 8);
+    mFrame[3] = static_cast<uint8_t>(id);
+    mSocket.writeBytes(mFrame.data(), mFrame.size());
+    mSocket.flush();
+}
+
+void CustomSingleSocket::addCmdListener(int32_t id, const CmdHandler& handler) { _cmdArray[id].push_back(handler); }
+
+void CustomSingleSocket::removeCmdListener(int32_t id, const CmdHandler& handler) {
+    auto it = _cmdArray.find(id);
+    if (it == _cmdArray.end()) return;
+    auto& list = it->second;
+    for (size_t i = list.size(); i-- > 0;) {
+        if (list[i] == handler) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+std::vector<uint8_t> CustomSingleSocket::packageData(const MessageBody& value) {
+    std::vector<uint8_t> out;
+    MessageCodec::encode(value, out);
+    return out;
+}
+
+std::shared_ptr<Message> CustomSingleSocket::mappingObject(std::shared_ptr<Message> object,
+                                                           const std::vector<uint8_t>& bytes) {
+    if (object) MessageCodec::decode(*object, bytes.data(), bytes.size());
+    return object;
+}
+
+const std::vector<const FieldInfo*>& CustomSingleSocket::getDescribeArr(const Message& value) {
+    return value.classInfo().wireOrder();
+}
+
+void CustomSingleSocket::connectHandler(runtime::Event*) {
+    netTrace("SOCKET " + std::to_string(socketSN) + "连接成功！[Event type=\"connect\"]");
+    runtime::Event e(runtime::Event::CONNECT);
+    dispatchEvent(e);
+}
+
+void CustomSingleSocket::closeHandler(runtime::Event*) {
+    netTrace("socket" + std::to_string(socketSN) + "已关闭:[Event type=\"close\"]");
+    raiseError(1);
+}
+
+void CustomSingleSocket::ioErrorHandler(runtime::IOErrorEvent* e) {
+    netTrace("socket io错误[object CustomSingleSocket]currentTarget:[object CustomSingleSocket] " + e->text());
+    raiseError(2);
+    mSocket.close();
+}
+
+void CustomSingleSocket::socketDataHandler(runtime::Event* e) {
+    // The owner's reaction to any data comes before the frames of this read.
+    auto* progress = dynamic_cast<runtime::ProgressEvent*>(e);
+    runtime::ProgressEvent data(runtime::ProgressEvent::SOCKET_DATA, progress ? progress->bytesLoaded() : 0, 0);
+    dispatchEvent(data);
+    // A spare buffer is recycled between reads; a nested read gets its own.
+    std::vector<uint8_t> chunk;
+    chunk.swap(mChunk);
+    mSocket.readAll(chunk);
+    if (!chunk.empty()) mReader.feed(chunk.data(), chunk.size(), *this);
+    chunk.clear();
+    if (mChunk.capacity() < chunk.capacity()) mChunk.swap(chunk);
+}
+
+void CustomSingleSocket::onFrame(uint16_t id, uint16_t lengthField, const uint8_t* body, size_t size) {
+    if (!quietOnReceive(id)) {
+        std::string line = "<--Receive: " + std::to_string(id) + "-->总长度:" + std::to_string(lengthField + 2) +
+                           "|socketSN:" + std::to_string(socketSN);
+        netLog(line);
+        netTrace(line);
+    }
+    if (_cmdMap && _cmdMap->isNeedUnCompress(id)) {
+        auto it = _cmdArray.find(id);
+        // Without handlers the frame is dropped anyway: no need to inflate it.
+        if (it == _cmdArray.end() || it->second.empty()) return;
+        runtime::ByteArray inflated(body, size);
+        try {
+            inflated.uncompress(MAX_INFLATED_BODY);
+        } catch (const std::exception& e) {
+            netLog("[WARNING] frame " + std::to_string(id) + " dropped: its compressed body does not inflate (" +
+                   e.what() + ")");
+            return;
+        }
+        receiveData(id, inflated.data().data(), inflated.length());
+        return;
+    }
+    receiveData(id, body, size);
+}
+
+void CustomSingleSocket::receiveData(uint16_t id, const uint8_t* body, size_t size) {
+    auto it = _cmdArray.find(id);
+    if (it == _cmdArray.end() || it->second.empty()) return;
+    std::shared_ptr<Message> message = _cmdMap ? _cmdMap->getCMDObject(id) : nullptr;
+    if (!message) {
+        netLog("没有配置协议(" + std::to_string(id) + ")对应的类");
+    } else if (size == 0) {
+        message.reset();
+    } else {
+        auto result = MessageCodec::decode(*message, body, size);
+        if (result.malformed) {
+            netLog("[WARNING] frame " + std::to_string(id) + " dropped: " + result.problem + " (" +
+                   message->classInfo().name() + ", " + std::to_string(size) + " bytes)");
+            return;
+        }
+        if (result.shortRecords) netTrace("[WARNING] 消息数据欠缺");
+        if (result.consumed < size)
+            netTrace("[WARNING] 消息数据多余（" + std::to_string(id) + ":" + std::to_string(size - result.consumed) +
+                     "字节）");
+    }
+    // Handlers may add or remove handlers (a handler of 106 removes itself).
+    std::vector<CmdHandler> handlers = it->second;
+    std::shared_ptr<runtime::Object> delivered = message;
+    for (const auto& h : handlers) {
+        try {
+            h(delivered);
+        } catch (...) {
+            common::reportCaughtError("handler of server message " + std::to_string(id));
+        }
+        ParamEvent reach(CMD_REACH, runtime::Value(static_cast<int32_t>(id)));
+        dispatchEvent(reach);
+    }
+}
+
+}  // namespace Socket

@@ -1,0 +1,307 @@
+#include "net/Socket/MessageCodec.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "platform/runtime/Error.h"
+
+namespace Socket {
+
+namespace {
+
+MessageCodec::UnsetFieldReporter gUnsetReporter = nullptr;
+
+// ---- writing ------------------------------------------------------------------
+
+void put8(std::vector<uint8_t>& out, uint32_t v) { out.push_back(static_cast<uint8_t>(v)); }
+void put16(std::vector<uint8_t>& out, uint32_t v) {
+    uint8_t b[2] = {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+    out.insert(out.end(), b, b + 2);
+}
+void put32(std::vector<uint8_t>& out, uint32_t v) {
+    uint8_t b[4] = {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
+                    static_cast<uint8_t>(v)};
+    out.insert(out.end(), b, b + 4);
+}
+
+void putString(std::vector<uint8_t>& out, std::string_view s) {
+    if (s.size() > MessageCodec::MAX_STRING)
+        throw runtime::RangeError("Error #2006: The supplied index is out of bounds. (text of " +
+                                      std::to_string(s.size()) + " bytes)",
+                                  2006);
+    put16(out, static_cast<uint32_t>(s.size()));
+    out.insert(out.end(), s.begin(), s.end());
+}
+
+void putNumber(std::vector<uint8_t>& out, double v) {
+    float f;
+    if (std::isnan(v)) f = 0.0f;
+    else if (std::fabs(v) > std::numeric_limits<float>::max()) f = v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    else f = static_cast<float>(v);
+    uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    put32(out, bits);
+}
+
+void putInWidth(std::vector<uint8_t>& out, int32_t value, int width) {
+    auto u = static_cast<uint32_t>(value);
+    if (width == 8) put8(out, u);
+    else if (width == 16) put16(out, u);
+    else put32(out, u);
+}
+
+template <class T>
+void putBitField(std::vector<uint8_t>& out, const void* addr, int width, const Message& m, const FieldInfo& f) {
+    const auto& n = *static_cast<const runtime::Nullable<T>*>(addr);
+    if (n.isNull()) {
+        if (gUnsetReporter) gUnsetReporter(m.classInfo().name(), f.name);
+        putInWidth(out, 0, width);
+        return;
+    }
+    putInWidth(out, n->value, width);
+}
+
+template <class T>
+void putNarrow(std::vector<uint8_t>& out, const void* addr) {
+    // No coding of its own: an object of another class goes out as its fields
+    // in name order, `size` then `value`.
+    const auto& n = *static_cast<const runtime::Nullable<T>*>(addr);
+    if (n.isNull()) return;
+    put32(out, static_cast<uint32_t>(n->size));
+    put32(out, static_cast<uint32_t>(n->value));
+}
+
+void putArray(std::vector<uint8_t>& out, const void* addr, const ElementInfo& e) {
+    size_t n = e.size(addr);
+    if (n > MessageCodec::MAX_ARRAY)
+        throw runtime::RangeError("Error #2006: The supplied index is out of bounds. (array of " + std::to_string(n) +
+                                      " elements)",
+                                  2006);
+    put16(out, static_cast<uint32_t>(n));
+    for (size_t i = 0; i < n; ++i) {
+        const void* el = e.at(addr, i);
+        switch (e.kind) {
+            case ElementKind::Int: put32(out, static_cast<uint32_t>(*static_cast<const int32_t*>(el))); break;
+            case ElementKind::Uint: put32(out, *static_cast<const uint32_t*>(el)); break;
+            case ElementKind::String: putString(out, *static_cast<const std::string*>(el)); break;
+            case ElementKind::Int8: putInWidth(out, static_cast<const Int8*>(el)->value, 8); break;
+            case ElementKind::Int16: putInWidth(out, static_cast<const Int16*>(el)->value, 16); break;
+            case ElementKind::Int32: putInWidth(out, static_cast<const Int32*>(el)->value, 32); break;
+            case ElementKind::Record:
+                // An element standing for the class itself has no fields to write.
+                if (el) MessageCodec::encodeMessage(*static_cast<const Message*>(el), out);
+                break;
+        }
+    }
+}
+
+// ---- reading ------------------------------------------------------------------
+
+struct Malformed {
+    const char* what;
+};
+
+struct Reader {
+    const uint8_t* data;
+    size_t size;
+    size_t pos = 0;
+
+    size_t remaining() const { return size - pos; }
+    void need(size_t n, const char* what) const {
+        if (remaining() < n) throw Malformed{what};
+    }
+    uint32_t u8(const char* what) {
+        need(1, what);
+        return data[pos++];
+    }
+    uint32_t u16(const char* what) {
+        need(2, what);
+        uint32_t v = (uint32_t(data[pos]) << 8) | data[pos + 1];
+        pos += 2;
+        return v;
+    }
+    uint32_t u32(const char* what) {
+        need(4, what);
+        uint32_t v = (uint32_t(data[pos]) << 24) | (uint32_t(data[pos + 1]) << 16) | (uint32_t(data[pos + 2]) << 8) |
+                     data[pos + 3];
+        pos += 4;
+        return v;
+    }
+    std::string string() {
+        uint32_t n = u16("body ends inside a text length");
+        need(n, "text longer than the rest of the body");
+        std::string s(reinterpret_cast<const char*>(data + pos), n);
+        pos += n;
+        return s;
+    }
+};
+
+struct Counters {
+    size_t shortRecords = 0;
+};
+
+void readRecord(Message& m, const ClassInfo& info, Reader& r, Counters& c);
+
+size_t minElementSize(const ElementInfo& e) {
+    switch (e.kind) {
+        case ElementKind::Int:
+        case ElementKind::Uint: return 4;
+        case ElementKind::String: return 2;
+        case ElementKind::Int8:
+        case ElementKind::Int16:
+        case ElementKind::Int32: return 1;
+        case ElementKind::Record: return e.record().wireOrder().empty() ? 0 : 1;
+    }
+    return 1;
+}
+
+// A bit-width object read as a record of its two fields, `size` then `value`.
+void readIntObject(common::BaseData::BaseInt& el, Reader& r, Counters& c) {
+    if (r.remaining() == 0) {
+        ++c.shortRecords;
+        return;
+    }
+    el.size = static_cast<int32_t>(r.u32("body ends inside an array element"));
+    if (r.remaining() == 0) {
+        ++c.shortRecords;
+        return;
+    }
+    el.value = static_cast<int32_t>(r.u32("body ends inside an array element"));
+}
+
+void readArray(void* addr, const ElementInfo& e, Reader& r, Counters& c) {
+    auto count = static_cast<int16_t>(r.u16("body ends inside an array count"));
+    e.popBack(addr);  // the template element
+    if (count <= 0) return;
+    auto n = static_cast<size_t>(count);
+    if (n * minElementSize(e) > r.remaining()) throw Malformed{"array count beyond the rest of the body"};
+    e.reserve(addr, n);
+    for (size_t i = 0; i < n; ++i) {
+        void* el = e.append(addr);
+        switch (e.kind) {
+            case ElementKind::Int: *static_cast<int32_t*>(el) = static_cast<int32_t>(r.u32("body ends inside an array element")); break;
+            case ElementKind::Uint: *static_cast<uint32_t*>(el) = r.u32("body ends inside an array element"); break;
+            case ElementKind::String: *static_cast<std::string*>(el) = r.string(); break;
+            case ElementKind::Int8: readIntObject(*static_cast<Int8*>(el), r, c); break;
+            case ElementKind::Int16: readIntObject(*static_cast<Int16*>(el), r, c); break;
+            case ElementKind::Int32: readIntObject(*static_cast<Int32*>(el), r, c); break;
+            case ElementKind::Record: readRecord(*static_cast<Message*>(el), e.record(), r, c); break;
+        }
+    }
+}
+
+void readRecord(Message& m, const ClassInfo& info, Reader& r, Counters& c) {
+    bool haveBits = false;
+    uint32_t bitByte = 0;
+    uint32_t bitPos = 0;
+    for (const FieldInfo* f : info.wireOrder()) {
+        int width = f->kind == FieldKind::Int4 ? 4 : f->kind == FieldKind::Int2 ? 2 : f->kind == FieldKind::Int1 ? 1 : 0;
+        // A narrow field whose bits already sit in the byte under way is read even
+        // when no further byte is left, so the last byte's fields are not lost.
+        bool fromCurrentByte = width && haveBits && bitPos + static_cast<uint32_t>(width) <= 8;
+        if (r.remaining() == 0 && !fromCurrentByte) {
+            ++c.shortRecords;
+            return;
+        }
+        if (!width) haveBits = false;
+        void* addr = f->member(m);
+        switch (f->kind) {
+            case FieldKind::Int: *static_cast<int32_t*>(addr) = static_cast<int32_t>(r.u32("body ends inside an int")); break;
+            case FieldKind::Uint: *static_cast<uint32_t*>(addr) = r.u32("body ends inside a uint"); break;
+            case FieldKind::Number: {
+                uint32_t bits = r.u32("body ends inside a Number");
+                float v;
+                std::memcpy(&v, &bits, 4);
+                *static_cast<double*>(addr) = v;
+                break;
+            }
+            case FieldKind::String: *static_cast<String*>(addr) = r.string(); break;
+            case FieldKind::Int8:
+                *static_cast<runtime::Nullable<Int8>*>(addr) = Int8(static_cast<int8_t>(r.u8("body ends inside an Int8")));
+                break;
+            case FieldKind::Int16:
+                *static_cast<runtime::Nullable<Int16>*>(addr) = Int16(static_cast<int16_t>(r.u16("body ends inside an Int16")));
+                break;
+            case FieldKind::Int32:
+                *static_cast<runtime::Nullable<Int32>*>(addr) = Int32(static_cast<int32_t>(r.u32("body ends inside an Int32")));
+                break;
+            case FieldKind::Int4:
+            case FieldKind::Int2:
+            case FieldKind::Int1: {
+                auto w = static_cast<uint32_t>(width);
+                if (!haveBits || bitPos + w > 8) {
+                    bitByte = r.u8("body ends before a bit field");
+                    bitPos = 0;
+                    haveBits = true;
+                }
+                auto v = static_cast<int32_t>(((bitByte << bitPos) & 255u) >> (8 - w));
+                bitPos += w;
+                if (f->kind == FieldKind::Int4) *static_cast<runtime::Nullable<Int4>*>(addr) = Int4(v);
+                else if (f->kind == FieldKind::Int2) *static_cast<runtime::Nullable<Int2>*>(addr) = Int2(v);
+                else *static_cast<runtime::Nullable<Int1>*>(addr) = Int1(v);
+                break;
+            }
+            case FieldKind::Array: readArray(addr, *f->element, r, c); break;
+        }
+    }
+}
+
+}  // namespace
+
+void MessageCodec::setUnsetFieldReporter(UnsetFieldReporter reporter) { gUnsetReporter = reporter; }
+
+void MessageCodec::encodeMessage(const Message& message, std::vector<uint8_t>& out) {
+    auto& m = const_cast<Message&>(message);  // member addresses are only read
+    for (const FieldInfo* f : message.classInfo().wireOrder()) {
+        const void* addr = f->member(m);
+        switch (f->kind) {
+            case FieldKind::Int: put32(out, static_cast<uint32_t>(*static_cast<const int32_t*>(addr))); break;
+            case FieldKind::Uint: put32(out, *static_cast<const uint32_t*>(addr)); break;
+            case FieldKind::Number: putNumber(out, *static_cast<const double*>(addr)); break;
+            case FieldKind::String: {
+                const auto& s = *static_cast<const String*>(addr);
+                putString(out, s.isNull() ? std::string_view(" ") : std::string_view(*s));
+                break;
+            }
+            case FieldKind::Int8: putBitField<Int8>(out, addr, 8, message, *f); break;
+            case FieldKind::Int16: putBitField<Int16>(out, addr, 16, message, *f); break;
+            case FieldKind::Int32: putBitField<Int32>(out, addr, 32, message, *f); break;
+            case FieldKind::Int4: putNarrow<Int4>(out, addr); break;
+            case FieldKind::Int2: putNarrow<Int2>(out, addr); break;
+            case FieldKind::Int1: putNarrow<Int1>(out, addr); break;
+            case FieldKind::Array: putArray(out, addr, *f->element); break;
+        }
+    }
+}
+
+void MessageCodec::encode(const MessageBody& body, std::vector<uint8_t>& out) {
+    const auto& v = body.value();
+    switch (v.index()) {
+        case 0: break;
+        case 1: put32(out, static_cast<uint32_t>(std::get<int32_t>(v))); break;
+        case 2: put32(out, std::get<uint32_t>(v)); break;
+        case 3: putString(out, std::get<std::string>(v)); break;
+        case 4: putInWidth(out, std::get<Int8>(v).value, 8); break;
+        case 5: putInWidth(out, std::get<Int16>(v).value, 16); break;
+        case 6: putInWidth(out, std::get<Int32>(v).value, 32); break;
+        case 7: encodeMessage(*std::get<std::shared_ptr<const Message>>(v), out); break;
+    }
+}
+
+MessageCodec::DecodeResult MessageCodec::decode(Message& into, const uint8_t* data, size_t size) {
+    DecodeResult result;
+    Reader r{data, size};
+    Counters c;
+    try {
+        readRecord(into, into.classInfo(), r, c);
+    } catch (const Malformed& m) {
+        result.malformed = true;
+        result.problem = m.what;
+    }
+    result.consumed = r.pos;
+    result.shortRecords = c.shortRecords;
+    return result;
+}
+
+}  // namespace Socket

@@ -1,0 +1,48 @@
+#pragma once
+// The body coding of the server protocol. Writing follows the value rule: a
+// message's fields in wire order, each by its declared type, big-endian. Reading
+// fills a fresh object field by field and stops quietly, leaving the rest at the
+// constructor's values, when the body ends before a field; a body that ends
+// inside a field, or a count or length larger than what remains, is malformed
+// and nothing more is read. Nothing is allocated for a count or length before
+// it has been checked against the bytes that remain.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/Socket/Message.h"
+#include "net/Socket/MessageBody.h"
+
+namespace Socket {
+
+class MessageCodec {
+public:
+    // Largest body a frame can carry (its 16-bit length counts the id too).
+    static constexpr size_t MAX_BODY = 65533;
+    static constexpr size_t MAX_STRING = 65535;
+    static constexpr size_t MAX_ARRAY = 32767;
+
+    // Appends the coding of `body` to `out`. Throws runtime::RangeError for a text
+    // longer than MAX_STRING bytes or an array longer than MAX_ARRAY elements;
+    // `out` may then hold part of the coding.
+    static void encode(const MessageBody& body, std::vector<uint8_t>& out);
+    static void encodeMessage(const Message& message, std::vector<uint8_t>& out);
+
+    struct DecodeResult {
+        bool malformed = false;    // ended inside a field, or a size beyond the body
+        size_t consumed = 0;       // bytes read
+        size_t shortRecords = 0;   // records that ran out of body before a field
+        std::string problem;       // what was malformed, for the log
+    };
+    // Fills `into` from `data`.
+    static DecodeResult decode(Message& into, const uint8_t* data, size_t size);
+
+    // Bit-width fields left null when a client message is written go out as 0 in
+    // their width; this reports each one (class and field) so the slip shows in
+    // the log. Null by default.
+    using UnsetFieldReporter = void (*)(const char* className, std::string_view field);
+    static void setUnsetFieldReporter(UnsetFieldReporter reporter);
+};
+
+}  // namespace Socket

@@ -1,0 +1,14 @@
+#pragma once
+// Developer command: a command type and a value.
+#include "net/Socket/Message.h"
+
+namespace Socket::gmCmd {
+
+class CCMD2801 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD2801,
+        (Int16, a_type),
+        (int, b_value))
+};
+
+}  // namespace Socket::gmCmd

@@ -1,0 +1,13 @@
+#pragma once
+// Declared for the login request; no feature sends it.
+#include "net/Socket/Message.h"
+
+namespace Socket::loginCmd {
+
+class CCMD113 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD113,
+        (String, refresh_token, ""))
+};
+
+}  // namespace Socket::loginCmd

@@ -1,0 +1,13 @@
+#pragma once
+// The nickname was changed.
+#include "net/Socket/Message.h"
+
+namespace Socket::loginCmd {
+
+class SCMD114 : public Message {
+public:
+    VELMORA_MESSAGE(SCMD114,
+        (String, a_newNickName))
+};
+
+}  // namespace Socket::loginCmd

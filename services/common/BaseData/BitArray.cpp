@@ -1,0 +1,29 @@
+#include "services/common/BaseData/BitArray.h"
+
+#include "platform/runtime/Error.h"
+
+namespace common::BaseData {
+
+namespace {
+BitArray::TextLookup gLookup = nullptr;
+
+std::string text(int32_t id) { return gLookup ? gLookup(id) : "#" + std::to_string(id); }
+}  // namespace
+
+void BitArray::setTextLookup(TextLookup lookup) { gLookup = lookup; }
+
+uint32_t BitArray::getBits(uint32_t count) {
+    if (count > 8 || position + count > 8) throw runtime::RangeError(text(1186), 0);
+    if (count == 0) return 0;
+    uint32_t v = ((byte << position) & 255u) >> (8 - count);
+    position += count;
+    return v;
+}
+
+void BitArray::setBits(uint32_t value, uint32_t count) {
+    if (count > 8 || position + count > 8) throw runtime::RangeError(text(1187), 0);
+    byte += value << (8 - position - count);
+    position += count;
+}
+
+}  // namespace common::BaseData

@@ -1,0 +1,28 @@
+#pragma once
+// One byte taken apart or put together bit by bit, most significant bit first.
+#include <cstdint>
+#include <string>
+
+namespace common::BaseData {
+
+class BitArray {
+public:
+    explicit BitArray(uint32_t byte) : byte(byte) {}
+
+    // The next `count` bits as a number. Throws runtime::RangeError (text 1186,
+    // error number 0) past the eighth bit, changing nothing.
+    uint32_t getBits(uint32_t count);
+    // Adds `value` shifted into the next `count` bits (an addition: a value wider
+    // than `count` bits spills over). Throws runtime::RangeError (text 1187) past
+    // the eighth bit, changing nothing.
+    void setBits(uint32_t value, uint32_t count);
+
+    // The text table lives in a later library; it installs its lookup at start.
+    using TextLookup = std::string (*)(int32_t id);
+    static void setTextLookup(TextLookup lookup);
+
+    uint32_t position = 0;
+    uint32_t byte = 0;
+};
+
+}  // namespace common::BaseData

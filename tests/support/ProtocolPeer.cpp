@@ -1,0 +1,129 @@
+#include "tests/support/ProtocolPeer.h"
+
+#include <chrono>
+
+#include "net/Socket/MessageCodec.h"
+#include "net/Socket/gmCmd/CCMD2801.h"
+#include "net/Socket/loginCmd/CCMD100.h"
+#include "net/Socket/loginCmd/CCMD101.h"
+#include "net/Socket/loginCmd/CCMD102.h"
+#include "net/Socket/loginCmd/CCMD104.h"
+#include "net/Socket/loginCmd/CCMD108.h"
+#include "net/Socket/loginCmd/CCMD109.h"
+#include "net/Socket/loginCmd/CCMD113.h"
+#include "net/Socket/loginCmd/CCMD114.h"
+#include "net/Socket/sysCmd/CCMD9005.h"
+#include "net/Socket/sysCmd/CCMD9006.h"
+#include "net/Socket/sysCmd/CCMD9010.h"
+#include "platform/runtime/ServerSocket.h"
+#include "platform/runtime/Socket.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/SocketPump.h"
+
+namespace testsupport {
+
+bool pumpUntil(const std::function<bool()>& done, int limitMs) {
+    auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        runtime::EventLoop::instance().runPending();
+        if (done()) return true;
+        auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        if (elapsed.count() >= limitMs) return false;
+        // Wait for the next socket event rather than spin.
+        runtime::pumpSockets(10);
+        if (done()) return true;
+    }
+}
+
+ProtocolPeer::ProtocolPeer() {
+    using namespace Socket;
+    knowClientMessage(100, loginCmd::CCMD100::describe());
+    knowClientMessage(101, loginCmd::CCMD101::describe());
+    knowClientMessage(102, loginCmd::CCMD102::describe());
+    knowClientMessage(104, loginCmd::CCMD104::describe());
+    knowClientMessage(108, loginCmd::CCMD108::describe());
+    knowClientMessage(109, loginCmd::CCMD109::describe());
+    knowClientMessage(113, loginCmd::CCMD113::describe());
+    knowClientMessage(114, loginCmd::CCMD114::describe());
+    knowClientMessage(9005, sysCmd::CCMD9005::describe());
+    knowClientMessage(9006, sysCmd::CCMD9006::describe());
+    knowClientMessage(9010, sysCmd::CCMD9010::describe());
+    knowClientMessage(2801, gmCmd::CCMD2801::describe());
+    listenAgain();
+}
+
+ProtocolPeer::~ProtocolPeer() = default;
+
+void ProtocolPeer::listenAgain() {
+    mServer = std::make_unique<runtime::ServerSocket>();
+    mServer->bind(mPort, "127.0.0.1");
+    mServer->listen();
+    mPort = mServer->localPort();
+    mServer->addEventListener(runtime::Event::CONNECT, runtime::Listener(this, &ProtocolPeer::onAccept));
+}
+
+void ProtocolPeer::stopListening() {
+    if (mServer) mServer->close();
+}
+
+void ProtocolPeer::onAccept(runtime::ServerSocketConnectEvent* e) {
+    ++mAccepted;
+    mClient = e->socket();
+    mReader.reset();
+    mClient->addEventListener(runtime::ProgressEvent::SOCKET_DATA, runtime::Listener(this, &ProtocolPeer::onClientData));
+}
+
+bool ProtocolPeer::clientConnected() const { return mClient && mClient->connected(); }
+
+void ProtocolPeer::dropClient() {
+    if (mClient) mClient->close();
+    mRetired = std::move(mClient);
+    mReader.reset();
+}
+
+void ProtocolPeer::onClientData() {
+    mClient->readAll(mChunk);
+    mReader.feed(mChunk.data(), mChunk.size(), *this);
+}
+
+void ProtocolPeer::onFrame(uint16_t id, uint16_t lengthField, const uint8_t* body, size_t size) {
+    Received r;
+    r.id = id;
+    r.body.assign(body, body + size);
+    r.frame = {static_cast<uint8_t>(lengthField >> 8), static_cast<uint8_t>(lengthField), static_cast<uint8_t>(id >> 8),
+               static_cast<uint8_t>(id)};
+    r.frame.insert(r.frame.end(), body, body + size);
+    if (auto it = mClientClasses.find(id); it != mClientClasses.end()) {
+        r.message = it->second->make();
+        Socket::MessageCodec::decode(*r.message, body, size);
+    }
+    mReceived.push_back(r);
+    if (auto it = mScripts.find(id); it != mScripts.end()) it->second(*this, mReceived.back());
+}
+
+std::vector<uint16_t> ProtocolPeer::receivedIds() const {
+    std::vector<uint16_t> ids;
+    for (auto& r : mReceived) ids.push_back(r.id);
+    return ids;
+}
+
+std::vector<uint8_t> ProtocolPeer::frame(uint16_t id, const Socket::MessageBody& body) {
+    std::vector<uint8_t> out(4);
+    Socket::MessageCodec::encode(body, out);
+    size_t length = out.size() - 2;
+    out[0] = static_cast<uint8_t>(length >> 8);
+    out[1] = static_cast<uint8_t>(length);
+    out[2] = static_cast<uint8_t>(id >> 8);
+    out[3] = static_cast<uint8_t>(id);
+    return out;
+}
+
+void ProtocolPeer::send(uint16_t id, const Socket::MessageBody& body) { sendRaw(frame(id, body)); }
+
+void ProtocolPeer::sendRaw(const std::vector<uint8_t>& bytes) {
+    if (!clientConnected()) return;
+    mClient->writeBytes(bytes.data(), bytes.size());
+    mClient->flush();
+}
+
+}  // namespace testsupport
