@@ -12,6 +12,7 @@
 
 #include "display/core/Engine.h"
 #include "display/core/FrameCapture.h"
+#include "app/PlaceholderRoot.h"
 #include "display/display/Sprite.h"
 #include "display/events/Event.h"
 #include "platform/runtime/BitmapData.h"
@@ -133,10 +134,10 @@ int main(int argc, char** argv) {
         backend = std::move(headless);
     }
 
-    // As the game's shell sets the engine up; the boot sequence replaces the empty root.
+    // As the game's shell sets the engine up; the boot sequence replaces the placeholder root.
     engine::core::Engine::setMultitouchEnabled(true);
     engine::core::Engine displayEngine(
-        engine::core::Engine::RootClass::of<engine::display::Sprite>("engine.display::Sprite"), stage, std::nullopt,
+        engine::core::Engine::RootClass::of<PlaceholderRoot>("PlaceholderRoot"), stage, std::nullopt,
         stage3D, "auto", "baseline");
     displayEngine.setSimulateMultitouch(true);
     displayEngine.addEventListener(engine::events::Event::ROOT_CREATED,
