@@ -97,15 +97,15 @@ void XMLParser::XMLList2Object(runtime::Record* target, const pugi::xml_node& ro
         const runtime::FieldTable::Field* field = target->fields().find(attr.name());
         if (!field) continue;
         std::string text = attr.value();
-        const FieldSpec* spec = nullptr;
+        const FieldSpec* rule = nullptr;
         for (const FieldSpec& s : specs)
             if (s.name == field->name) {
-                spec = &s;
+                rule = &s;
                 break;
             }
-        if (spec && spec->convert)
-            field->set(*target, spec->convert(text));
-        else if (spec)
+        if (rule && rule->convert)
+            field->set(*target, rule->convert(text));
+        else if (rule)
             field->set(*target, textList(text));
         else if (field->kind == runtime::FieldKind::Boolean)
             field->set(*target, Value(true));  // an attribute that is present is true, "false" and "0" included

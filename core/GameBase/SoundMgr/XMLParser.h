@@ -7,7 +7,7 @@
 //
 // Attribute text is assigned with the record's own conversions, except that a
 // Boolean field becomes true for every attribute present, whatever its text. A
-// field named in a specification list takes its converter's result, or, without
+// field named in a field-rule list takes its converter's result, or, without
 // a converter, the text stripped of "{}[]" and split at "," ("[1,2]" -> "1","2").
 //
 // Tables are parsed without a DTD and without entity expansion; a table that is
@@ -43,7 +43,7 @@ public:
         return Config::ConfigDictionary::classOf<T>();
     }
 
-    // One entry of a field specification list.
+    // One entry of a field-rule list.
     struct FieldSpec {
         std::string name;
         // Called with the attribute's text; empty: the field becomes the list of texts.
