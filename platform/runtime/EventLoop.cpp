@@ -1,10 +1,10 @@
 #include "platform/runtime/EventLoop.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Trace.h"
 
 namespace runtime {
 
@@ -35,16 +35,9 @@ int EventLoop::addPoller(std::function<void()> poll) {
 
 void EventLoop::removePoller(int id) { mPollers.erase(id); }
 
-void EventLoop::setErrorReporter(std::function<void(const std::string&)> reporter) { mReporter = std::move(reporter); }
-
-void EventLoop::report(const char* what) { reportError(std::string("Uncaught error in a main-loop callback: ") + what); }
-
-void EventLoop::reportError(const std::string& text) {
-    if (mReporter)
-        mReporter(text);
-    else
-        std::fprintf(stderr, "%s\n", text.c_str());
-}
+namespace {
+void report(const char* what) { reportUncaughtLine(std::string("Uncaught error in a main-loop callback: ") + what); }
+}  // namespace
 
 size_t EventLoop::runPending() {
     size_t ran = 0;

@@ -11,7 +11,6 @@
 #include "net/Socket/NetLog.h"
 #include "net/Socket/ParamEvent.h"
 #include "services/MVCBase/ISocket.h"
-#include "services/common/CaughtErrors.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD104.h"
@@ -25,6 +24,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Trace.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ProtocolPeer.h"
 #include "tests/support/ScriptedSocketMonitor.h"
@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         CustomSocket::inStrictOrder = false;
         mPreviousSink = setNetSink([this](NetChannel, const std::string& line) { logs.push_back(line); });
-        mPreviousCaught = common::setCaughtErrorSink([this](const std::string& line) { logs.push_back(line); });
+        mPreviousCaught = runtime::setUncaughtHandler([this](const std::string& line) { logs.push_back(line); });
         socket = std::make_unique<CustomSocket>();
         socket->setMonitorFactory([this](const std::string& host, int32_t port) { return monitors.make(host, port); });
         for (const char* type : {"connect", CustomSocket::DATA_HUNGRY, CustomSingleSocket::ERROR}) {
@@ -57,7 +57,7 @@ protected:
         socket.reset();
         runtime::EventLoop::instance().runPending();
         setNetSink(mPreviousSink);
-        common::setCaughtErrorSink(mPreviousCaught);
+        runtime::setUncaughtHandler(mPreviousCaught);
         CustomSocket::inStrictOrder = false;
     }
 
@@ -86,7 +86,7 @@ protected:
     std::vector<std::string> events;
     std::vector<std::string> logs;
     NetSink mPreviousSink;
-    common::CaughtErrorSink mPreviousCaught;
+    runtime::TraceHandler mPreviousCaught;
 };
 
 std::shared_ptr<sysCmd::CCMD9006> flagMessage(int16_t type, int32_t value) {
