@@ -52,7 +52,10 @@ size_t EventLoop::runPending() {
         }
     };
 
-    std::vector<int> pollerIds;
+    // Lists are reused from turn to turn (a nested turn simply makes its own), so
+    // an idle turn allocates nothing.
+    std::vector<int> pollerIds = std::move(mSparePollerIds);
+    pollerIds.clear();
     for (const auto& [id, fn] : mPollers) pollerIds.push_back(id);
     for (int id : pollerIds) {
         auto it = mPollers.find(id);
@@ -60,13 +63,17 @@ size_t EventLoop::runPending() {
         auto fn = it->second;  // the poller may remove itself
         guarded(fn);
     }
+    const size_t polled = pollerIds.size();
+    mSparePollerIds = std::move(pollerIds);
 
-    std::vector<std::function<void()>> posted;
+    std::vector<std::function<void()>> posted = std::move(mSparePosted);
     {
         std::lock_guard<std::mutex> lock(mPostMutex);
         posted.swap(mPosted);
     }
     for (auto& fn : posted) guarded(fn);
+    posted.clear();
+    mSparePosted = std::move(posted);
 
     // Due timers in order of due time, then creation; ones added now wait a turn.
     double now = clock().nowMs();
@@ -81,7 +88,7 @@ size_t EventLoop::runPending() {
         mTimers.erase(it);
         guarded(fn);
     }
-    return ran - pollerIds.size();
+    return ran - polled;
 }
 
 size_t EventLoop::runUntilIdle(size_t maxTurns) {

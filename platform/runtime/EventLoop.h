@@ -48,6 +48,8 @@ private:
     };
     std::mutex mPostMutex;
     std::vector<std::function<void()>> mPosted;
+    std::vector<std::function<void()>> mSparePosted;
+    std::vector<int> mSparePollerIds;
     std::map<uint32_t, Timer> mTimers;  // by id: equal due times run in creation order
     uint32_t mNextTimer = 1;
     std::map<int, std::function<void()>> mPollers;
