@@ -3,6 +3,7 @@
 #include "core/Config/ConfigManager.h"
 #include "core/Config/ConfigProcessor.h"
 #include "core/Config/LanguageCfg.h"
+#include "display/utils/formatString.h"
 #include "platform/runtime/ByteArray.h"
 #include "platform/runtime/File.h"
 #include "services/common/File/FileUtil.h"
@@ -48,40 +49,6 @@ std::string LanguageConfig::textOrNumber(int32_t number) {
 
 std::string LanguageConfig::getRegExp(int32_t index) { return "{" + std::to_string(index) + "}"; }
 
-namespace {
-// Replaces every `placeholder` in `text` by `replacement` read as an ECMAScript
-// replacement pattern.
-std::string replaceAll(const std::string& text, const std::string& placeholder, const std::string& replacement) {
-    std::string out;
-    size_t from = 0;
-    for (;;) {
-        size_t at = text.find(placeholder, from);
-        if (at == std::string::npos) break;
-        out.append(text, from, at - from);
-        for (size_t i = 0; i < replacement.size(); ++i) {
-            char c = replacement[i];
-            if (c != '$' || i + 1 >= replacement.size()) {
-                out += c;
-                continue;
-            }
-            char n = replacement[i + 1];
-            if (n == '$') out += '$';
-            else if (n == '&') out += placeholder;
-            else if (n == '`') out.append(text, 0, at);
-            else if (n == '\'') out.append(text, at + placeholder.size(), std::string::npos);
-            else {
-                out += c;
-                continue;
-            }
-            ++i;
-        }
-        from = at + placeholder.size();
-    }
-    out.append(text, from, std::string::npos);
-    return out;
-}
-}  // namespace
-
 std::string LanguageConfig::substitute(int32_t number, const runtime::Array& args) {
     if (!_langCfgDic) Init();
     auto record = _langCfgDic->GetItemAs<LanguageCfg>(number);
@@ -93,9 +60,7 @@ std::string LanguageConfig::substitute(int32_t number, const runtime::Array& arg
         expanded = args[0].getArray();
         list = expanded.get();
     }
-    for (size_t i = 0; i < list->size(); ++i)
-        text = replaceAll(text, getRegExp(static_cast<int32_t>(i)), (*list)[i].toString());
-    return text;
+    return engine::utils::formatString(text, *list);
 }
 
 }  // namespace Config

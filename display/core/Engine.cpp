@@ -78,9 +78,9 @@ void guardedStep(const char* step, F&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        runtime::EventLoop::instance().reportError(std::string("[Engine] Error in ") + step + ": " + e.what());
+        runtime::reportUncaughtLine(std::string("[Engine] Error in ") + step + ": " + e.what());
     } catch (...) {
-        runtime::EventLoop::instance().reportError(std::string("[Engine] Error in ") + step);
+        runtime::reportUncaughtLine(std::string("[Engine] Error in ") + step);
     }
 }
 

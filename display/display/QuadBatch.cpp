@@ -72,8 +72,15 @@ void QuadBatch::removeContextListener() {
 
 void QuadBatch::dispose() {
     removeContextListener();
+    // The vertex data goes with the buffers, so no quad is left to draw or measure.
+    mNumQuads = 0;
     mVertexData->setNumVertices(0);
     mIndexData.clear();
+    disposeBuffers();
+    DisplayObject::dispose();
+}
+
+void QuadBatch::disposeBuffers() {
     if (mVertexBuffer) {
         mVertexBuffer->dispose();
         mVertexBuffer.reset();
@@ -82,7 +89,6 @@ void QuadBatch::dispose() {
         mIndexBuffer->dispose();
         mIndexBuffer.reset();
     }
-    DisplayObject::dispose();
 }
 
 void QuadBatch::onContextCreated(runtime::Event*) {
@@ -138,14 +144,7 @@ void QuadBatch::expand() {
 void QuadBatch::createBuffers() {
     int32_t numVertices = mVertexData->numVertices();
     int32_t numIndices = static_cast<int32_t>(mIndexData.size());
-    if (mVertexBuffer) {
-        mVertexBuffer->dispose();
-        mVertexBuffer.reset();
-    }
-    if (mIndexBuffer) {
-        mIndexBuffer->dispose();
-        mIndexBuffer.reset();
-    }
+    disposeBuffers();
     if (numVertices == 0) return;
     runtime::Context3D& context = requireContext();
     mVertexBuffer = context.createVertexBuffer(numVertices, VertexData::ELEMENTS_PER_VERTEX, "staticDraw");

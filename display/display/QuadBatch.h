@@ -114,6 +114,7 @@ public:
 
 private:
     void removeContextListener();
+    void disposeBuffers();
     // Resets the batch at quadBatchID for a compilation, appending one when the list is that short.
     static QuadBatch* nextCompiledBatch(std::vector<std::shared_ptr<QuadBatch>>& quadBatches, int32_t quadBatchID);
 

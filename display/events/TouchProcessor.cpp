@@ -8,9 +8,9 @@
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchMarker.h"
 #include "display/events/TouchPhase.h"
-#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/NativeApplication.h"
 #include "platform/runtime/RuntimeEvents.h"
+#include "platform/runtime/Trace.h"
 
 namespace engine::events {
 
@@ -270,8 +270,7 @@ void TouchProcessor::onInterruption(runtime::Event*) {
         try {
             processTouches(touches, mShiftDown, mCtrlDown);
         } catch (const std::exception& e) {
-            runtime::EventLoop::instance().reportError(std::string("[Engine] Error in touch processing: ") +
-                                                       e.what());
+            runtime::reportUncaughtLine(std::string("[Engine] Error in touch processing: ") + e.what());
         }
     }
     mCurrentTouches->clear();

@@ -16,6 +16,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Trace.h"
+#include "platform/runtime/Utf8.h"
 #include "platform/runtime/XML.h"
 
 namespace engine::text {
@@ -27,35 +28,13 @@ constexpr int32_t CHAR_TAB = 9;
 constexpr int32_t CHAR_NEWLINE = 10;
 constexpr int32_t CHAR_CARRIAGE_RETURN = 13;
 
-// UTF-8 to UTF-16 code units into `out` (reused); malformed bytes become U+FFFD.
+// UTF-8 to UTF-16 code units into `out` (reused).
 void toUtf16(const std::string& text, std::u16string& out) {
     out.clear();
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
-        uint32_t c = *p;
-        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || end - p <= extra) {
-            out.push_back(0xFFFD);
-            ++p;
-            continue;
-        }
-        uint32_t code = extra == 0 ? c : c & (0x3F >> extra);
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
-            if ((p[k] & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            code = (code << 6) | (p[k] & 0x3F);
-        }
-        static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (!valid || code < kMin[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            out.push_back(0xFFFD);
-            ++p;
-            continue;
-        }
-        p += extra + 1;
+        char32_t code = runtime::decodeUtf8(p, end);
         if (code >= 0x10000) {
             code -= 0x10000;
             out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));

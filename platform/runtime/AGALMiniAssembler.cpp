@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/ShaderBytecode.h"
 
@@ -36,12 +37,6 @@ class LineError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
 
 std::vector<std::string> splitWords(std::string_view s) {
     std::vector<std::string> out;
@@ -213,7 +208,7 @@ void assembleLine(std::string_view line, ProgramType mode, std::vector<uint8_t>&
     if (open != std::string_view::npos) {
         size_t close = line.find('>', open);
         if (close == std::string_view::npos) throw LineError("unterminated sampler flags");
-        if (!trim(line.substr(close + 1)).empty()) throw LineError("text after the sampler flags");
+        if (!trimSpace(line.substr(close + 1)).empty()) throw LineError("text after the sampler flags");
         flags = line.substr(open + 1, close - open - 1);
         line = line.substr(0, open);
     }
@@ -285,7 +280,7 @@ ByteArray AGALMiniAssembler::assemble(const std::string& mode, const std::string
         start = end + 1;
         size_t comment = line.find("//");
         if (comment != std::string_view::npos) line = line.substr(0, comment);
-        line = trim(line);
+        line = trimSpace(line);
         if (line.empty()) continue;
         try {
             assembleLine(line, type, out);

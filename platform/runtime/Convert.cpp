@@ -65,12 +65,6 @@ std::string numberToString(double v) {
 namespace {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // Longest decimal literal prefix; returns chars consumed (0 when none).
 size_t decimalPrefix(std::string_view s, double& out) {
     size_t i = 0;
@@ -102,8 +96,14 @@ size_t decimalPrefix(std::string_view s, double& out) {
 }
 }  // namespace
 
+std::string_view trimSpace(std::string_view s) noexcept {
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    return s;
+}
+
 double stringToNumber(std::string_view s) noexcept {
-    s = trim(s);
+    s = trimSpace(s);
     if (s.empty()) return 0;
     if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
         double v = 0;

@@ -19,6 +19,9 @@ std::string numberToString(double v);
 // hexadecimal "0x" prefix; anything unparsable gives NaN.
 double stringToNumber(std::string_view s) noexcept;
 
+// `s` without leading and trailing white space (space, tab, line breaks, form feed, vertical tab).
+std::string_view trimSpace(std::string_view s) noexcept;
+
 // parseFloat / parseInt: read the longest valid prefix; NaN when there is none.
 double parseFloat(std::string_view s) noexcept;
 double parseInt(std::string_view s, int radix = 0) noexcept;

@@ -1,10 +1,10 @@
 #include "platform/runtime/EventLoop.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Trace.h"
 
 namespace runtime {
 
@@ -35,16 +35,9 @@ int EventLoop::addPoller(std::function<void()> poll) {
 
 void EventLoop::removePoller(int id) { mPollers.erase(id); }
 
-void EventLoop::setErrorReporter(std::function<void(const std::string&)> reporter) { mReporter = std::move(reporter); }
-
-void EventLoop::report(const char* what) { reportError(std::string("Uncaught error in a main-loop callback: ") + what); }
-
-void EventLoop::reportError(const std::string& text) {
-    if (mReporter)
-        mReporter(text);
-    else
-        std::fprintf(stderr, "%s\n", text.c_str());
-}
+namespace {
+void report(const char* what) { reportUncaughtLine(std::string("Uncaught error in a main-loop callback: ") + what); }
+}  // namespace
 
 size_t EventLoop::runPending() {
     size_t ran = 0;
@@ -59,7 +52,10 @@ size_t EventLoop::runPending() {
         }
     };
 
-    std::vector<int> pollerIds;
+    // Lists are reused from turn to turn (a nested turn simply makes its own), so
+    // an idle turn allocates nothing.
+    std::vector<int> pollerIds = std::move(mSparePollerIds);
+    pollerIds.clear();
     for (const auto& [id, fn] : mPollers) pollerIds.push_back(id);
     for (int id : pollerIds) {
         auto it = mPollers.find(id);
@@ -67,13 +63,17 @@ size_t EventLoop::runPending() {
         auto fn = it->second;  // the poller may remove itself
         guarded(fn);
     }
+    const size_t polled = pollerIds.size();
+    mSparePollerIds = std::move(pollerIds);
 
-    std::vector<std::function<void()>> posted;
+    std::vector<std::function<void()>> posted = std::move(mSparePosted);
     {
         std::lock_guard<std::mutex> lock(mPostMutex);
         posted.swap(mPosted);
     }
     for (auto& fn : posted) guarded(fn);
+    posted.clear();
+    mSparePosted = std::move(posted);
 
     // Due timers in order of due time, then creation; ones added now wait a turn.
     double now = clock().nowMs();
@@ -88,7 +88,7 @@ size_t EventLoop::runPending() {
         mTimers.erase(it);
         guarded(fn);
     }
-    return ran - pollerIds.size();
+    return ran - polled;
 }
 
 size_t EventLoop::runUntilIdle(size_t maxTurns) {

@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <string>
 #include <vector>
 
 namespace runtime {
@@ -29,17 +28,12 @@ public:
 
     // One turn: pollers, then the work posted before this turn, then timers that
     // are due. Work posted during the turn waits for the next one. Returns the
-    // number of callbacks run. An exception from a callback is reported and the
-    // turn goes on.
+    // number of callbacks run. An exception from a callback is reported
+    // (runtime::reportUncaught) and the turn goes on.
     size_t runPending();
 
     // Turns until nothing is posted and no timer is due (tests); bounded.
     size_t runUntilIdle(size_t maxTurns = 1000);
-
-    // Where callback errors are reported (stderr by default).
-    void setErrorReporter(std::function<void(const std::string&)> reporter);
-    // Reports an error caught at another callback boundary (a frame step) the same way.
-    void reportError(const std::string& text);
 
     size_t pendingTimers() const { return mTimers.size(); }
     // Drops every posted callback, timer and poller (tests).
@@ -47,7 +41,6 @@ public:
 
 private:
     EventLoop() = default;
-    void report(const char* what);
 
     struct Timer {
         double due;
@@ -55,11 +48,12 @@ private:
     };
     std::mutex mPostMutex;
     std::vector<std::function<void()>> mPosted;
+    std::vector<std::function<void()>> mSparePosted;
+    std::vector<int> mSparePollerIds;
     std::map<uint32_t, Timer> mTimers;  // by id: equal due times run in creation order
     uint32_t mNextTimer = 1;
     std::map<int, std::function<void()>> mPollers;
     int mNextPoller = 1;
-    std::function<void(const std::string&)> mReporter;
 };
 
 // The runtime's global timer functions.

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
-#include <cstdio>
 #include <exception>
+#include <thread>
 
 #include "platform/runtime/Capabilities.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/InputEvents.h"
 #include "platform/runtime/NativeStage.h"
+#include "platform/runtime/Trace.h"
 
 namespace runtime {
 
@@ -59,7 +59,9 @@ double NativeApplication::turn(Backend& backend) {
         try {
             fn();
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "Uncaught error in %s: %s\n", what, e.what());
+            reportUncaughtLine(std::string("Uncaught error in ") + what + ": " + e.what());
+        } catch (...) {
+            reportUncaughtLine(std::string("Uncaught error in ") + what);
         }
     };
     guarded("input", [&] { backend.poll(s); });

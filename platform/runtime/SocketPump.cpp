@@ -15,6 +15,9 @@ struct Registry {
     uint64_t nextId = 1;
     std::map<uint64_t, detail::Pollable*> live;
     int poller = 0;
+    // Reused by every pump (the main loop pumps once per turn); a nested pump makes its own.
+    std::vector<uint64_t> spareIds;
+    std::vector<pollfd> spareFds;
 };
 // Never destroyed: sockets with static lifetime unregister at exit.
 Registry& registry() {
@@ -42,8 +45,10 @@ Pollable::~Pollable() {
 
 int pumpSockets(int waitMs) {
     auto& r = registry();
-    std::vector<uint64_t> ids;
-    std::vector<pollfd> fds;
+    std::vector<uint64_t> ids = std::move(r.spareIds);
+    std::vector<pollfd> fds = std::move(r.spareFds);
+    ids.clear();
+    fds.clear();
     bool pending = false;
     for (auto& [id, p] : r.live) {
         if (p->hasPendingEvent()) pending = true;
@@ -72,6 +77,8 @@ int pumpSockets(int waitMs) {
             if (!failure) failure = std::current_exception();
         }
     }
+    r.spareIds = std::move(ids);
+    r.spareFds = std::move(fds);
     if (failure) std::rethrow_exception(failure);
     return delivered;
 }

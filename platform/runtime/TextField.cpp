@@ -7,68 +7,9 @@
 #include "platform/runtime/FontEngine.h"
 #include "platform/runtime/Matrix.h"
 #include "platform/runtime/PixelMath.h"
+#include "platform/runtime/Utf8.h"
 
 namespace runtime {
-
-std::u32string utf8ToCodePoints(const std::string& s) {
-    std::u32string out;
-    out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (n < 0 || i + static_cast<size_t>(n) >= s.size() + (n == 0 ? 1 : 0)) {
-            if (n != 0) {
-                out.push_back(0xFFFD);
-                ++i;
-                continue;
-            }
-        }
-        if (n == 0) {
-            out.push_back(c);
-            ++i;
-            continue;
-        }
-        char32_t cp = c & (0x3F >> n);
-        bool ok = i + static_cast<size_t>(n) < s.size() + 0 || i + static_cast<size_t>(n) <= s.size() - 1;
-        for (int k = 1; k <= n && ok; ++k) {
-            if (i + static_cast<size_t>(k) >= s.size()) { ok = false; break; }
-            unsigned char cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((cc & 0xC0) != 0x80) { ok = false; break; }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<size_t>(n) + 1;
-    }
-    return out;
-}
-
-std::string codePointsToUtf8(const std::u32string& s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 namespace {
 bool isBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
@@ -250,7 +191,8 @@ int32_t TextField::numLines() const {
 std::vector<std::string> TextField::lineTexts() const {
     layout();
     std::vector<std::string> out;
-    for (const Line& l : mLines) out.push_back(codePointsToUtf8(mCodePoints.substr(l.begin, l.end - l.begin)));
+    const std::u32string_view text(mCodePoints);
+    for (const Line& l : mLines) out.push_back(codePointsToUtf8(text.substr(l.begin, l.end - l.begin)));
     return out;
 }
 

@@ -94,8 +94,4 @@ private:
     mutable double mTextWidth = 0, mTextHeight = 0, mAscent = 0, mDescent = 0;
 };
 
-// UTF-8 helpers shared by text code: invalid bytes become U+FFFD.
-std::u32string utf8ToCodePoints(const std::string& s);
-std::string codePointsToUtf8(const std::u32string& s);
-
 }  // namespace runtime

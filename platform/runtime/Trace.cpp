@@ -15,18 +15,19 @@ TraceHandler& uncaughtHandler() {
     static TraceHandler h;
     return h;
 }
-void deliver(const std::string& text) {
+}  // namespace
+
+void reportUncaughtLine(const std::string& line) {
     if (uncaughtHandler()) {
         try {
-            uncaughtHandler()(text);
+            uncaughtHandler()(line);
             return;
         } catch (...) {
             // A failing report must not turn into a second fault; fall back to trace.
         }
     }
-    trace(text);
+    trace(line);
 }
-}  // namespace
 
 void trace(const std::string& text) {
     if (traceHandler()) {
@@ -51,9 +52,9 @@ TraceHandler setUncaughtHandler(TraceHandler handler) {
 void reportUncaught(const std::string& where, const std::exception& e) {
     std::string name = "Error";
     if (auto* re = dynamic_cast<const Error*>(&e)) name = re->name();
-    deliver(where + ": " + name + ": " + e.what());
+    reportUncaughtLine(where + ": " + name + ": " + e.what());
 }
 
-void reportUncaught(const std::string& where) { deliver(where + ": unknown exception"); }
+void reportUncaught(const std::string& where) { reportUncaughtLine(where + ": unknown exception"); }
 
 }  // namespace runtime

@@ -19,8 +19,11 @@ TraceHandler setTraceHandler(TraceHandler handler);
 // Reports an exception that a callback let escape. `where` names the boundary.
 void reportUncaught(const std::string& where, const std::exception& e);
 void reportUncaught(const std::string& where);  // an exception that is no std::exception
-// Installs the handler of such reports (the game log takes them); returns the previous one.
-// Without a handler the report goes to the trace output.
+// Reports a line already written about such an exception (boundaries with their own wording).
+void reportUncaughtLine(const std::string& line);
+// Installs the one handler of every such report, from any layer (the game log
+// takes them); returns the previous one. Without a handler (or when it throws)
+// the report goes to the trace output.
 TraceHandler setUncaughtHandler(TraceHandler handler);
 
 }  // namespace runtime

@@ -28,6 +28,10 @@ public:
     explicit XML(std::string_view text);
     ~XML() override;
     static std::shared_ptr<XML> parse(std::string_view text) { return std::make_shared<XML>(text); }
+    // Parses `text` into `document` by the same rules, for readers that keep a
+    // pugixml document and apply their own size limit. Returns what is wrong, or
+    // an empty text.
+    static std::string load(pugi::xml_document& document, std::string_view text);
 
     // The root element; an empty node once disposed.
     pugi::xml_node root() const;

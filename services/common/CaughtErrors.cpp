@@ -1,24 +1,12 @@
 #include "services/common/CaughtErrors.h"
 
 #include <exception>
-#include <iostream>
+#include <string>
 
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Trace.h"
 
 namespace common {
-
-namespace {
-CaughtErrorSink& sink() {
-    static CaughtErrorSink s;
-    return s;
-}
-}  // namespace
-
-CaughtErrorSink setCaughtErrorSink(CaughtErrorSink s) {
-    CaughtErrorSink previous = std::move(sink());
-    sink() = std::move(s);
-    return previous;
-}
 
 void reportCaughtError(std::string_view where) {
     std::string line(where);
@@ -34,15 +22,7 @@ void reportCaughtError(std::string_view where) {
     } catch (...) {
         line += "unknown error";
     }
-    if (sink()) {
-        try {
-            sink()(line);
-            return;
-        } catch (...) {
-            // a failing sink must not turn a reported error into a crash
-        }
-    }
-    std::cerr << line << '\n';
+    runtime::reportUncaughtLine(line);
 }
 
 }  // namespace common

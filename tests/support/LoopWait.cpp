@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/SocketPump.h"
 #include "platform/runtime/URLLoader.h"
 
 namespace testsupport {
@@ -13,7 +14,10 @@ bool runLoopUntil(const std::function<bool()>& done, int timeoutMs) {
         runtime::EventLoop::instance().runPending();
         if (done()) return true;
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        if (runtime::URLLoader::transfersRunning()) runtime::URLLoader::waitForNetwork(20);
+        if (runtime::URLLoader::transfersRunning())
+            runtime::URLLoader::waitForNetwork(20);
+        else
+            runtime::pumpSockets(10);  // returns at once without sockets
     }
 }
 

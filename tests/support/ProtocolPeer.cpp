@@ -1,6 +1,5 @@
 #include "tests/support/ProtocolPeer.h"
 
-#include <chrono>
 
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/gmCmd/CCMD2801.h"
@@ -17,23 +16,8 @@
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "platform/runtime/ServerSocket.h"
 #include "platform/runtime/Socket.h"
-#include "platform/runtime/EventLoop.h"
-#include "platform/runtime/SocketPump.h"
 
 namespace testsupport {
-
-bool pumpUntil(const std::function<bool()>& done, int limitMs) {
-    auto start = std::chrono::steady_clock::now();
-    for (;;) {
-        runtime::EventLoop::instance().runPending();
-        if (done()) return true;
-        auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        if (elapsed.count() >= limitMs) return false;
-        // Wait for the next socket event rather than spin.
-        runtime::pumpSockets(10);
-        if (done()) return true;
-    }
-}
 
 ProtocolPeer::ProtocolPeer() {
     using namespace Socket;

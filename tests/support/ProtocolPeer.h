@@ -22,11 +22,6 @@ class Socket;
 
 namespace testsupport {
 
-// Runs main-loop turns (sockets, posted work, due timeouts) until `done` holds,
-// waiting on the sockets (not sleeping) at most `limitMs` of real time.
-// Returns done().
-bool pumpUntil(const std::function<bool()>& done, int limitMs = 5000);
-
 class ProtocolPeer : private Socket::FrameReader::Sink {
 public:
     struct Received {

@@ -10,6 +10,7 @@
 #include "platform/runtime/Dictionary.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/XML.h"
 
 namespace GameBase::SoundMgr {
 
@@ -74,14 +75,9 @@ std::shared_ptr<pugi::xml_document> XMLParser::parse(const runtime::ByteArray& b
         throw runtime::Error("XML table " + fileName + " is too large (" + std::to_string(bytes.length()) + " bytes)");
     auto doc = std::make_shared<pugi::xml_document>();
     const std::vector<uint8_t>& data = bytes.data();
-    // No DTD is kept and no entity is ever resolved: pugixml knows only the five predefined ones.
-    pugi::xml_parse_result result = doc->load_buffer(data.data(), data.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result)
-        throw runtime::Error("XML table " + fileName + " is not well-formed: " + result.description() + " at byte " +
-                             std::to_string(result.offset));
-    int roots = 0;
-    for (pugi::xml_node n = doc->first_child(); n; n = n.next_sibling()) roots += n.type() == pugi::node_element;
-    if (roots != 1) throw runtime::Error("XML table " + fileName + " is not well-formed: more than one root element");
+    std::string fault =
+        runtime::XML::load(*doc, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    if (!fault.empty()) throw runtime::Error("XML table " + fileName + " is not well-formed: " + fault);
     return doc;
 }
 

@@ -30,6 +30,7 @@
 #include "platform/runtime/RecordingContext3D.h"
 #include "platform/runtime/Stage3D.h"
 #include "platform/runtime/TextField.h"
+#include "platform/runtime/Trace.h"
 
 namespace {
 
@@ -57,14 +58,14 @@ protected:
             contexts.push_back(context.get());
             return context;
         });
-        runtime::EventLoop::instance().setErrorReporter([this](const std::string& text) { errors.push_back(text); });
+        runtime::setUncaughtHandler([this](const std::string& text) { errors.push_back(text); });
     }
 
     void TearDown() override {
         if (engine) engine->dispose();
         engine.reset();
         runtime::EventLoop::instance().reset();
-        runtime::EventLoop::instance().setErrorReporter(nullptr);
+        runtime::setUncaughtHandler(nullptr);
         runtime::NativeApplication::instance().reset();
         runtime::Multitouch::setInputMode(runtime::Multitouch::GESTURE);
         Engine::setHandleLostContext(false);

@@ -261,6 +261,18 @@ TEST_F(QuadBatchTest, RenderOfAnEmptyBatchDrawsNothing) {
     EXPECT_TRUE(recording().draws().empty());
 }
 
+TEST_F(QuadBatchTest, ADisposedBatchHoldsNoQuads) {
+    QuadBatch batch;
+    Quad quad(3, 4);
+    batch.addQuad(quad);
+    batch.dispose();
+    EXPECT_EQ(batch.numQuads(), 0);
+    EXPECT_EQ(batch.getBounds(&batch), Rectangle(0, 0, 0, 0));
+    support().nextFrame();
+    batch.render(support(), 1.0);
+    EXPECT_TRUE(recording().draws().empty());
+}
+
 TEST_F(QuadBatchTest, FlatteningCompilesBatchesInDrawingOrderAndReusesThem) {
     auto sprite = std::make_shared<Sprite>();
     sprite->addChild(std::make_shared<Image>(region(0)));

@@ -11,7 +11,6 @@
 #include "net/Socket/NetLog.h"
 #include "net/Socket/ParamEvent.h"
 #include "services/MVCBase/ISocket.h"
-#include "services/common/CaughtErrors.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD104.h"
@@ -25,12 +24,14 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Trace.h"
+#include "tests/support/LoopWait.h"
 #include "tests/support/ProtocolPeer.h"
 #include "tests/support/ScriptedSocketMonitor.h"
 
 using namespace Socket;
 using testsupport::ProtocolPeer;
-using testsupport::pumpUntil;
+using testsupport::runLoopUntil;
 using Bytes = std::vector<uint8_t>;
 
 namespace {
@@ -42,7 +43,7 @@ protected:
     void SetUp() override {
         CustomSocket::inStrictOrder = false;
         mPreviousSink = setNetSink([this](NetChannel, const std::string& line) { logs.push_back(line); });
-        mPreviousCaught = common::setCaughtErrorSink([this](const std::string& line) { logs.push_back(line); });
+        mPreviousCaught = runtime::setUncaughtHandler([this](const std::string& line) { logs.push_back(line); });
         socket = std::make_unique<CustomSocket>();
         socket->setMonitorFactory([this](const std::string& host, int32_t port) { return monitors.make(host, port); });
         for (const char* type : {"connect", CustomSocket::DATA_HUNGRY, CustomSingleSocket::ERROR}) {
@@ -56,13 +57,13 @@ protected:
         socket.reset();
         runtime::EventLoop::instance().runPending();
         setNetSink(mPreviousSink);
-        common::setCaughtErrorSink(mPreviousCaught);
+        runtime::setUncaughtHandler(mPreviousCaught);
         CustomSocket::inStrictOrder = false;
     }
 
     void connect() {
         socket->start("127.0.0.1", peer.port());
-        ASSERT_TRUE(pumpUntil([&] { return count("connect") == 1 && peer.clientConnected(); }));
+        ASSERT_TRUE(runLoopUntil([&] { return count("connect") == 1 && peer.clientConnected(); }));
     }
     // Steps the clock and runs what falls due.
     void advance(double ms) {
@@ -75,7 +76,7 @@ protected:
     }
     // Waits until the peer has `n` frames.
     void awaitPeer(size_t n) {
-        ASSERT_TRUE(pumpUntil([&] { return peer.received().size() >= n; })) << "peer has " << peer.received().size();
+        ASSERT_TRUE(runLoopUntil([&] { return peer.received().size() >= n; })) << "peer has " << peer.received().size();
     }
 
     runtime::ScopedManualClock clock;
@@ -85,7 +86,7 @@ protected:
     std::vector<std::string> events;
     std::vector<std::string> logs;
     NetSink mPreviousSink;
-    common::CaughtErrorSink mPreviousCaught;
+    runtime::TraceHandler mPreviousCaught;
 };
 
 std::shared_ptr<sysCmd::CCMD9006> flagMessage(int16_t type, int32_t value) {
@@ -147,7 +148,7 @@ TEST_F(Connection, A9002ReachesEveryHandlerAsOneSharedObject) {
                                           }));
 
     peer.sendRaw(kErrorFrame);
-    ASSERT_TRUE(pumpUntil([&] { return bare == 1; }));
+    ASSERT_TRUE(runLoopUntil([&] { return bare == 1; }));
     ASSERT_EQ(typed.size(), 1u);
     EXPECT_EQ(typed[0]->a_ErrCode->value, 120);
     EXPECT_EQ(*typed[0]->b_Content, "abc");
@@ -159,7 +160,7 @@ TEST_F(Connection, A9002ReachesEveryHandlerAsOneSharedObject) {
     // One removal takes out both registrations.
     socket->removeCmdListener(9002, twice);
     peer.sendRaw(kErrorFrame);
-    ASSERT_TRUE(pumpUntil([&] { return bare == 2; }));
+    ASSERT_TRUE(runLoopUntil([&] { return bare == 2; }));
     EXPECT_EQ(typed.size(), 2u);
     EXPECT_EQ(plain.size(), 2u);
     EXPECT_NE(typed[0].get(), typed[1].get());  // a fresh object per frame
@@ -174,10 +175,10 @@ TEST_F(Connection, AFrameSplitAtAnyBytePositionIsDeliveredOnce) {
         uint64_t before = platform.totalBytesRead();
         peer.sendRaw(Bytes(kErrorFrame.begin(), kErrorFrame.begin() + static_cast<std::ptrdiff_t>(cut)));
         // The first part has been read and kept before the rest leaves the peer.
-        ASSERT_TRUE(pumpUntil([&] { return platform.totalBytesRead() == before + cut; })) << cut;
+        ASSERT_TRUE(runLoopUntil([&] { return platform.totalBytesRead() == before + cut; })) << cut;
         EXPECT_EQ(got.size(), cut - 1) << cut;
         peer.sendRaw(Bytes(kErrorFrame.begin() + static_cast<std::ptrdiff_t>(cut), kErrorFrame.end()));
-        ASSERT_TRUE(pumpUntil([&] { return got.size() == cut; })) << cut;
+        ASSERT_TRUE(runLoopUntil([&] { return got.size() == cut; })) << cut;
         EXPECT_EQ(got.back()->a_ErrCode->value, 120);
         EXPECT_EQ(*got.back()->b_Content, "abc");
     }
@@ -189,7 +190,7 @@ TEST_F(Connection, AFrameSplitAtAnyBytePositionIsDeliveredOnce) {
     }
     size_t start = got.size();
     peer.sendRaw(three);
-    ASSERT_TRUE(pumpUntil([&] { return got.size() == start + 3; }));
+    ASSERT_TRUE(runLoopUntil([&] { return got.size() == start + 3; }));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(got[start + i]->a_ErrCode->value, i + 1);
 }
 
@@ -215,7 +216,7 @@ TEST_F(Connection, IdsWithoutClassOrHandlersAndMalformedBodies) {
     peer.sendRaw({0x00, 0x02, 0x10, 0xCC});                                // 4300, empty body
     peer.sendRaw({0x00, 0x05, 0x23, 0x2A, 0x00, 0x78, 0x00});              // 9002 cut inside its text length
     peer.sendRaw(kErrorFrame);
-    ASSERT_TRUE(pumpUntil([&] { return errors.size() == 1; }));
+    ASSERT_TRUE(runLoopUntil([&] { return errors.size() == 1; }));
     EXPECT_EQ(checkReplies, 1);
     EXPECT_FALSE(checkHadMessage);
     EXPECT_TRUE(logged("没有配置协议(106)对应的类"));
@@ -234,7 +235,7 @@ TEST_F(Connection, AFailingHandlerDoesNotStopTheOthersOrLaterFrames) {
     socket->addCmdListener(9002, CustomSocket::CmdHandler([&] { ++after; }));
     peer.sendRaw(kErrorFrame);
     peer.sendRaw(kErrorFrame);
-    ASSERT_TRUE(pumpUntil([&] { return after == 2; }));
+    ASSERT_TRUE(runLoopUntil([&] { return after == 2; }));
     EXPECT_TRUE(logged("handler of server message 9002: Error: boom"));
     EXPECT_TRUE(logged("handler of server message 9002: TypeError: Type Coercion failed"));
 }
@@ -259,7 +260,7 @@ TEST_F(Connection, CompressedBodiesAreInflatedWithinACap) {
     peer.sendRaw(compressedFrame(bomb));
     peer.sendRaw({0x00, 0x05, 0x2E, 0xE2, 0x01, 0x02, 0x03});  // not zlib at all
     peer.sendRaw(compressedFrame({0x00, 0x07, 0x00, 0x01, 'z'}));
-    ASSERT_TRUE(pumpUntil([&] { return got.size() == 1; }));
+    ASSERT_TRUE(runLoopUntil([&] { return got.size() == 1; }));
     EXPECT_EQ(got[0]->a_ErrCode->value, 7);
     EXPECT_EQ(*got[0]->b_Content, "z");
     EXPECT_EQ(std::count_if(logs.begin(), logs.end(), [](const std::string& l) { return l.find("does not inflate") != std::string::npos; }), 2);
@@ -286,7 +287,7 @@ TEST_F(Connection, AnyReplyBefore1000msEndsTheWaitAndEmptiesTheResendList) {
     socket->sendMessage(9006, flagMessage(1, 0));
     advance(999);
     peer.send(9004, std::string("unrelated"));  // any byte counts
-    ASSERT_TRUE(pumpUntil([&] { return !socket->isHungry(); }));
+    ASSERT_TRUE(runLoopUntil([&] { return !socket->isHungry(); }));
     EXPECT_TRUE(socket->hungerList().empty());
     advance(5000);
     EXPECT_EQ(count(CustomSocket::DATA_HUNGRY), 0u);
@@ -302,7 +303,7 @@ TEST_F(Connection, TheWatchdogClosesASilentConnectionAndStartsTheMonitor) {
     EXPECT_EQ(peer.received()[1].frame, (Bytes{0x00, 0x03, 0x00, 0x6A, 0x00}));
     // Any frame, not only the reply to 106, calls the watchdog off.
     peer.send(9004, std::string("x"));
-    ASSERT_TRUE(pumpUntil([&] { return !socket->isHungry() && socket->hungerList().empty(); }));
+    ASSERT_TRUE(runLoopUntil([&] { return !socket->isHungry() && socket->hungerList().empty(); }));
     advance(6000);
     EXPECT_TRUE(socket->mainSocket().connected());
     EXPECT_TRUE(monitors.made.empty());
@@ -323,11 +324,11 @@ TEST_F(Connection, TheWatchdogClosesASilentConnectionAndStartsTheMonitor) {
 TEST_F(Connection, FourAttemptsFollowALossThenSocketErrorUntilTheCountIsCleared) {
     peer.stopListening();  // the port now refuses connections
     socket->start("127.0.0.1", peer.port());
-    ASSERT_TRUE(pumpUntil([&] { return monitors.made.size() == 1; }));
+    ASSERT_TRUE(runLoopUntil([&] { return monitors.made.size() == 1; }));
     for (size_t attempt = 1; attempt <= 4; ++attempt) {
         monitors.last().reportStatus(true);
         EXPECT_EQ(socket->reConnectTime(), static_cast<int32_t>(attempt));
-        ASSERT_TRUE(pumpUntil([&] { return monitors.made.size() == attempt + 1; })) << attempt;
+        ASSERT_TRUE(runLoopUntil([&] { return monitors.made.size() == attempt + 1; })) << attempt;
     }
     EXPECT_EQ(count("socket_error:1"), 0u);
     monitors.last().reportStatus(true);
@@ -339,11 +340,11 @@ TEST_F(Connection, FourAttemptsFollowALossThenSocketErrorUntilTheCountIsCleared)
     peer.listenAgain();
     socket->clearReconnectTime();
     socket->start("127.0.0.1", peer.port());
-    ASSERT_TRUE(pumpUntil([&] { return count("connect") == 1; }));
+    ASSERT_TRUE(runLoopUntil([&] { return count("connect") == 1; }));
     peer.dropClient();
-    ASSERT_TRUE(pumpUntil([&] { return monitors.made.size() == 6; }));
+    ASSERT_TRUE(runLoopUntil([&] { return monitors.made.size() == 6; }));
     monitors.last().reportStatus(true);
-    ASSERT_TRUE(pumpUntil([&] { return count("connect") == 2; }));
+    ASSERT_TRUE(runLoopUntil([&] { return count("connect") == 2; }));
     EXPECT_EQ(socket->reConnectTime(), 1);
     EXPECT_EQ(count("socket_error:1"), 1u);
 }
@@ -351,16 +352,16 @@ TEST_F(Connection, FourAttemptsFollowALossThenSocketErrorUntilTheCountIsCleared)
 TEST_F(Connection, AnUnreachableServerOrStrictOrderGivesUpAtTheFirstReport) {
     connect();
     peer.dropClient();
-    ASSERT_TRUE(pumpUntil([&] { return monitors.made.size() == 1; }));
+    ASSERT_TRUE(runLoopUntil([&] { return monitors.made.size() == 1; }));
     monitors.last().reportStatus(false);
     EXPECT_EQ(count("socket_error:1"), 1u);
     EXPECT_EQ(socket->reConnectTime(), 0);
 
     socket->start("127.0.0.1", peer.port());
-    ASSERT_TRUE(pumpUntil([&] { return count("connect") == 2; }));
+    ASSERT_TRUE(runLoopUntil([&] { return count("connect") == 2; }));
     CustomSocket::inStrictOrder = true;
     peer.dropClient();
-    ASSERT_TRUE(pumpUntil([&] { return monitors.made.size() == 2; }));
+    ASSERT_TRUE(runLoopUntil([&] { return monitors.made.size() == 2; }));
     monitors.last().reportStatus(true);
     EXPECT_EQ(count("socket_error:1"), 2u);
     EXPECT_EQ(peer.accepted(), 2u);
@@ -388,7 +389,7 @@ TEST_F(Connection, AfterAReconnectionTheLoginGoesFirstThenTheUnansweredInSendOrd
         ++accepted;
     }));
     connect();
-    ASSERT_TRUE(pumpUntil([&] { return accepted == 1; }));
+    ASSERT_TRUE(runLoopUntil([&] { return accepted == 1; }));
     EXPECT_TRUE(socket->hungerList().empty());
 
     auto head = std::make_shared<loginCmd::CCMD104>();
@@ -403,7 +404,7 @@ TEST_F(Connection, AfterAReconnectionTheLoginGoesFirstThenTheUnansweredInSendOrd
 
     peer.clearReceived();
     peer.dropClient();
-    ASSERT_TRUE(pumpUntil([&] { return monitors.made.size() == 1; }));
+    ASSERT_TRUE(runLoopUntil([&] { return monitors.made.size() == 1; }));
     monitors.last().reportStatus(true);
     awaitPeer(4);
     EXPECT_EQ(peer.receivedIds(), (std::vector<uint16_t>{100, 104, 9005, 107}));
@@ -426,11 +427,11 @@ TEST_F(Connection, CloseLeavesNothingRunningAndStartConnectsAgain) {
     EXPECT_TRUE(monitors.made.empty());
 
     socket->start("127.0.0.1", peer.port());
-    ASSERT_TRUE(pumpUntil([&] { return count("connect") == 2; }));
+    ASSERT_TRUE(runLoopUntil([&] { return count("connect") == 2; }));
 
     // A close while the monitor waits: its report changes nothing.
     peer.dropClient();
-    ASSERT_TRUE(pumpUntil([&] { return monitors.made.size() == 1; }));
+    ASSERT_TRUE(runLoopUntil([&] { return monitors.made.size() == 1; }));
     socket->close();
     monitors.last().reportStatus(true);
     EXPECT_EQ(socket->reConnectTime(), 0);
@@ -443,7 +444,7 @@ TEST_F(Connection, ASendBeforeTheConnectionIsUpIsKeptAndCostsNoAttempt) {
     socket->sendMessage(9006, flagMessage(4, 4));
     EXPECT_TRUE(logged("还未建立连接"));
     EXPECT_FALSE(socket->isHungry());
-    ASSERT_TRUE(pumpUntil([&] { return count("connect") == 1; }));
+    ASSERT_TRUE(runLoopUntil([&] { return count("connect") == 1; }));
     awaitPeer(1);
     EXPECT_EQ(peer.receivedIds(), (std::vector<uint16_t>{9006}));
     EXPECT_TRUE(monitors.made.empty());
@@ -468,7 +469,7 @@ TEST_F(Connection, ControllersReachTheConnectionThroughTheirInterface) {
     MVCBase::ISocket::CmdHandler onError([&](sysCmd::SCMD9002* m) { codes.push_back(m->a_ErrCode->value); });
     shared->addCmdListener(9002, onError);
     peer.sendRaw(kErrorFrame);
-    ASSERT_TRUE(pumpUntil([&] { return codes.size() == 1; }));
+    ASSERT_TRUE(runLoopUntil([&] { return codes.size() == 1; }));
     EXPECT_EQ(codes[0], 120);
 
     auto flags = flagMessage(7, 1);
@@ -484,7 +485,7 @@ TEST_F(Connection, ControllersReachTheConnectionThroughTheirInterface) {
     int sentinel = 0;
     socket->addCmdListener(9002, CustomSocket::CmdHandler([&] { ++sentinel; }));
     peer.sendRaw(kErrorFrame);
-    ASSERT_TRUE(pumpUntil([&] { return sentinel == 1; }));
+    ASSERT_TRUE(runLoopUntil([&] { return sentinel == 1; }));
     EXPECT_EQ(codes.size(), 1u);
     MVCBase::ISocket::setShared(nullptr);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Trace.h"
 
 using namespace runtime;
 
@@ -14,7 +15,7 @@ protected:
     void SetUp() override { EventLoop::instance().reset(); }
     void TearDown() override {
         EventLoop::instance().reset();
-        EventLoop::instance().setErrorReporter(nullptr);
+        runtime::setUncaughtHandler(nullptr);
     }
     ScopedManualClock clock{1000};
 };
@@ -50,7 +51,7 @@ TEST_F(EventLoopTest, TimersFireWhenDueByTimeThenCreation) {
 
 TEST_F(EventLoopTest, CallbackErrorIsReportedAndTheTurnGoesOn) {
     std::string reported;
-    EventLoop::instance().setErrorReporter([&](const std::string& s) { reported = s; });
+    runtime::setUncaughtHandler([&](const std::string& s) { reported = s; });
     bool after = false;
     EventLoop::instance().post([] { throw std::runtime_error("bad frame"); });
     EventLoop::instance().post([&] { after = true; });

@@ -6,6 +6,7 @@
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/ServerSocket.h"
 #include "platform/runtime/SocketMonitor.h"
+#include "tests/support/LoopWait.h"
 #include "tests/support/ProtocolPeer.h"
 
 using namespace runtime;
@@ -35,7 +36,7 @@ TEST(SocketMonitor, ReportsWhetherTheAddressTakesAConnection) {
     Findings f;
     f.watch(up);
     up.start();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return f.reports == 1; }));
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return f.reports == 1; }));
     EXPECT_TRUE(*f.available);
     EXPECT_EQ(f.code, "Service.available");
 
@@ -44,7 +45,7 @@ TEST(SocketMonitor, ReportsWhetherTheAddressTakesAConnection) {
     Findings g;
     g.watch(down);
     down.start();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return g.reports == 1; }));
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return g.reports == 1; }));
     EXPECT_FALSE(*g.available);
     EXPECT_EQ(g.code, "Service.unavailable");
 }
@@ -64,7 +65,7 @@ TEST(SocketMonitor, AStoppedMonitorReportsNothing) {
     m.stop();
     // The probe reached the server, yet the stopped monitor stays silent, also
     // once its probe time has passed.
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return accepted == 1; }));
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return accepted == 1; }));
     clock->advance(SocketMonitor::PROBE_TIMEOUT_MS);
     EventLoop::instance().runPending();
     EXPECT_EQ(f.reports, 0);

@@ -9,6 +9,7 @@
 #include "platform/runtime/RecordingContext3D.h"
 #include "platform/runtime/Stage3D.h"
 #include "platform/runtime/Texture.h"
+#include "platform/runtime/Trace.h"
 
 using namespace runtime;
 
@@ -96,7 +97,7 @@ TEST_F(Stage3DTest, FailureIsAnErrorEventAndAThrowingListenerIsReported) {
         throw Error("no GPU here");
     });
     std::vector<std::string> reported;
-    EventLoop::instance().setErrorReporter([&](const std::string& line) { reported.push_back(line); });
+    runtime::setUncaughtHandler([&](const std::string& line) { reported.push_back(line); });
     int errorID = 0;
     std::string text;
     stage->addEventListener("error", [&](ErrorEvent* e) {
@@ -108,7 +109,7 @@ TEST_F(Stage3DTest, FailureIsAnErrorEventAndAThrowingListenerIsReported) {
     bool later = false;
     EventLoop::instance().post([&] { later = true; });
     EventLoop::instance().runPending();
-    EventLoop::instance().setErrorReporter(nullptr);
+    runtime::setUncaughtHandler(nullptr);
     EXPECT_EQ(errorID, 3702);
     EXPECT_NE(text.find("no GPU here"), std::string::npos);
     EXPECT_EQ(stage->context3D(), nullptr);

@@ -6,6 +6,7 @@
 #include "platform/runtime/FontEngine.h"
 #include "platform/runtime/Matrix.h"
 #include "platform/runtime/TextField.h"
+#include "platform/runtime/Utf8.h"
 
 using namespace runtime;
 

@@ -6,7 +6,7 @@
 
 #include "core/GameBase/RenderMgr/RenderManage.h"
 #include "platform/runtime/Clock.h"
-#include "services/common/CaughtErrors.h"
+#include "platform/runtime/Trace.h"
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/StageFrameRate.h"
 
@@ -38,7 +38,7 @@ protected:
     void TearDown() override {
         RenderManage::disposeInstance();
         GlobalEnterFrame::disposeInstance();
-        common::setCaughtErrorSink(nullptr);
+        runtime::setUncaughtHandler(nullptr);
     }
     static RenderManage& registry() { return RenderManage::getInstance(); }
     void frameAfter(double ms) {
@@ -123,7 +123,7 @@ TEST_F(Registry, StepsEachRegisteredObjectOnceBeforeTheOverFrameTest) {
 
 TEST_F(Registry, AGoneObjectIsSkippedAndAFailingStepIsReported) {
     std::vector<std::string> reported;
-    common::setCaughtErrorSink([&reported](const std::string& line) { reported.push_back(line); });
+    runtime::setUncaughtHandler([&reported](const std::string& line) { reported.push_back(line); });
     auto gone = std::make_shared<Counter>();
     auto failing = std::make_shared<Counter>();
     auto after = std::make_shared<Counter>();

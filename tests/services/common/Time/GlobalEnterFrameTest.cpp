@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/Clock.h"
-#include "services/common/CaughtErrors.h"
+#include "platform/runtime/Trace.h"
 #include "services/common/Time/CallBack.h"
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/StageFrameRate.h"
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         GlobalEnterFrame::disposeInstance();
-        common::setCaughtErrorSink(nullptr);
+        runtime::setUncaughtHandler(nullptr);
     }
     static GlobalEnterFrame& clockRef() { return GlobalEnterFrame::getInstance(); }
     // One runtime frame `ms` after the previous one (34 ms adds no lag at 30 frames per second).
@@ -236,7 +236,7 @@ TEST_F(FrameClock, WeakCallbacksSkipAGoneReceiver) {
 
 TEST_F(FrameClock, AFailingCallbackIsReportedAndTheFrameGoesOn) {
     std::vector<std::string> reported;
-    common::setCaughtErrorSink([&reported](const std::string& line) { reported.push_back(line); });
+    runtime::setUncaughtHandler([&reported](const std::string& line) { reported.push_back(line); });
     int after = 0;
     Function ok([&after]() { ++after; });
     Function bad([]() { throw runtime::RangeError("out of range"); });

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/Clock.h"
-#include "services/common/CaughtErrors.h"
+#include "platform/runtime/Trace.h"
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/StageFrameRate.h"
 #include "services/common/Time/TimerManage.h"
@@ -26,7 +26,7 @@ protected:
     void TearDown() override {
         TimerManage::disposeInstance();
         GlobalEnterFrame::disposeInstance();
-        common::setCaughtErrorSink(nullptr);
+        runtime::setUncaughtHandler(nullptr);
     }
     static TimerManage& timers() { return TimerManage::getInstance(); }
     // One engine frame `ms` after the previous one.
@@ -200,7 +200,7 @@ TEST_F(Timers, AnOwnerRemovesAllItsTimersOnDispose) {
 
 TEST_F(Timers, AFailingCallbackIsReportedAndTheOthersStillFire) {
     std::vector<std::string> reported;
-    common::setCaughtErrorSink([&reported](const std::string& line) { reported.push_back(line); });
+    runtime::setUncaughtHandler([&reported](const std::string& line) { reported.push_back(line); });
     Callback bad([](const Value&) { throw runtime::Error("boom"); });
     Callback good = recorder("good");
     timers().Add(0, bad);

@@ -1,0 +1,16 @@
+#pragma once
+// UTF-8 for every text path (native and bitmap-font text): a malformed byte
+// (bad lead byte, cut sequence, overlong form, surrogate, past U+10FFFF) becomes
+// U+FFFD and decoding goes on at the next byte.
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+// The code point starting at `p` (p < end); moves `p` past it.
+char32_t decodeUtf8(const unsigned char*& p, const unsigned char* end);
+
+std::u32string utf8ToCodePoints(std::string_view s);
+std::string codePointsToUtf8(std::u32string_view s);
+
+}  // namespace runtime
