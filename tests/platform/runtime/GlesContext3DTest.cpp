@@ -337,6 +337,24 @@ TEST_F(GlesContext3DTest, ColourMatrixProgramWorksThroughMasksAndConstantsSetBef
     EXPECT_TRUE(near(pixels()[20], 0x80262626));  // (0.15, 0.15, 0.15, 0.5)
 }
 
+TEST_F(GlesContext3DTest, StandardFilterProgramsCopyThePassTexture) {
+    // The filters' standard pair: a matrix transform and one unlined texture read into oc.
+    const uint32_t colour = 0xC0604020;  // premultiplied
+    auto t = ctx->createTexture(1, 1, "bgra", false);
+    t->uploadFromPixels(&colour, 1, 1, 0);
+    ctx->clear(0, 0, 0, 0);
+    std::array<double, 16> raw{};
+    raw[0] = 2.0 / W, raw[5] = -2.0 / H, raw[10] = 1, raw[12] = -1, raw[13] = 1, raw[15] = 1;
+    ctx->setProgramConstantsFromMatrix("vertex", 0, Matrix3D(raw), true);
+    ctx->setProgram(program("m44 op, va0, vc0 \nmov v0, va1      \n", "tex oc, v0, fs0 <2d, clamp, linear, mipnone>"));
+    auto vb = quad(0, 0, W, H);
+    ctx->setVertexBufferAt(1, vb, 6, "float2");
+    ctx->setVertexBufferAt(2, nullptr);
+    ctx->setTextureAt(0, t);
+    ctx->drawTriangles(indices);
+    EXPECT_TRUE(near(pixels()[20], colour));
+}
+
 TEST_F(GlesContext3DTest, DrawingRefusesToSampleTheRenderTarget) {
     auto target = ctx->createTexture(8, 8, "bgra", true);
     ctx->setRenderToTexture(target);
