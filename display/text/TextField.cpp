@@ -362,10 +362,7 @@ runtime::Rectangle TextField::textBounds() {
 }
 
 void TextField::setText(const std::string& value) {
-    if (mText != value) {
-        mText = value;
-        mRequiresRedraw = true;
-    }
+    setAndMark(mText, value);
 }
 
 void TextField::setFontName(const std::string& value) {
@@ -379,34 +376,21 @@ void TextField::setFontName(const std::string& value) {
 }
 
 void TextField::setFontSize(double value) {
-    // Compared as the runtime does: NaN never equals, so setting NaN always marks.
-    if (mFontSize != value) {
-        mFontSize = value;
-        mRequiresRedraw = true;
-    }
+    setAndMark(mFontSize, value);
 }
 
 void TextField::setColor(uint32_t value) {
-    if (mColor != value) {
-        mColor = value;
-        mRequiresRedraw = true;
-    }
+    setAndMark(mColor, value);
 }
 
 void TextField::setHAlign(const std::string& value) {
     if (!utils::HAlign::isValid(value)) throw runtime::ArgumentError("Invalid horizontal align: " + value);
-    if (mHAlign != value) {
-        mHAlign = value;
-        mRequiresRedraw = true;
-    }
+    setAndMark(mHAlign, value);
 }
 
 void TextField::setVAlign(const std::string& value) {
     if (!utils::VAlign::isValid(value)) throw runtime::ArgumentError("Invalid vertical align: " + value);
-    if (mVAlign != value) {
-        mVAlign = value;
-        mRequiresRedraw = true;
-    }
+    setAndMark(mVAlign, value);
 }
 
 void TextField::setBorder(bool value) {
@@ -422,45 +406,27 @@ void TextField::setBorder(bool value) {
 }
 
 void TextField::setBold(bool value) {
-    if (mBold != value) {
-        mBold = value;
-        mRequiresRedraw = true;
-    }
+    setAndMark(mBold, value);
 }
 
 void TextField::setItalic(bool value) {
-    if (mItalic != value) {
-        mItalic = value;
-        mRequiresRedraw = true;
-    }
+    setAndMark(mItalic, value);
 }
 
 void TextField::setUnderline(bool value) {
-    if (mUnderline != value) {
-        mUnderline = value;
-        mRequiresRedraw = true;
-    }
+    setAndMark(mUnderline, value);
 }
 
 void TextField::setKerning(bool value) {
-    if (mKerning != value) {
-        mKerning = value;
-        mRequiresRedraw = true;
-    }
+    setAndMark(mKerning, value);
 }
 
 void TextField::setAutoScale(bool value) {
-    if (mAutoScale != value) {
-        mAutoScale = value;
-        mRequiresRedraw = true;
-    }
+    setAndMark(mAutoScale, value);
 }
 
 void TextField::setAutoSize(const std::string& value) {
-    if (mAutoSize != value) {
-        mAutoSize = value;
-        mRequiresRedraw = true;
-    }
+    setAndMark(mAutoSize, value);
 }
 
 void TextField::setBatchable(bool value) {

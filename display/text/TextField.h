@@ -117,6 +117,15 @@ protected:
     virtual void formatText(runtime::TextField& textField, runtime::TextFormat& textFormat) {}
 
 private:
+    // Stores a changed value and marks the contents for rebuilding; an equal value
+    // (by !=, so NaN always counts as a change, as the runtime compares) does nothing.
+    template <class T>
+    void setAndMark(T& field, const T& value) {
+        if (field != value) {
+            field = value;
+            mRequiresRedraw = true;
+        }
+    }
     void onFlatten();
     void createRenderedContents();
     std::shared_ptr<runtime::BitmapData> renderText(double scale, runtime::Rectangle& resultTextBounds);
