@@ -181,11 +181,14 @@ void TextField::createRenderedContents() {
     }
 }
 
-std::shared_ptr<runtime::BitmapData> TextField::renderText(double scale, runtime::Rectangle& resultTextBounds) {
-    double width = mHitArea->width() * scale;
-    double height = mHitArea->height() * scale;
-    std::string hAlign = mHAlign;
-    std::string vAlign = mVAlign;
+// The box text is laid out in: auto-sized directions are unbounded and aligned to
+// the start, so the measured text decides the size.
+void TextField::layoutBox(double scale, double& width, double& height, std::string& hAlign,
+                          std::string& vAlign) const {
+    width = mHitArea->width() * scale;
+    height = mHitArea->height() * scale;
+    hAlign = mHAlign;
+    vAlign = mVAlign;
     if (isHorizontalAutoSize()) {
         width = UNBOUNDED;
         hAlign = utils::HAlign::LEFT;
@@ -194,6 +197,12 @@ std::shared_ptr<runtime::BitmapData> TextField::renderText(double scale, runtime
         height = UNBOUNDED;
         vAlign = utils::VAlign::TOP;
     }
+}
+
+std::shared_ptr<runtime::BitmapData> TextField::renderText(double scale, runtime::Rectangle& resultTextBounds) {
+    double width, height;
+    std::string hAlign, vAlign;
+    layoutBox(scale, width, height, hAlign, vAlign);
 
     runtime::TextFormat textFormat(mFontName, mFontSize * scale, mColor, mBold, mItalic, mUnderline, hAlign);
     textFormat.kerning = mKerning;
@@ -293,18 +302,9 @@ void TextField::createComposedContents() {
     std::shared_ptr<BitmapFont> bitmapFont = getBitmapFont(mFontName);
     if (!bitmapFont) throw runtime::Error("Bitmap font not registered: " + mFontName);
 
-    double width = mHitArea->width();
-    double height = mHitArea->height();
-    std::string hAlign = mHAlign;
-    std::string vAlign = mVAlign;
-    if (isHorizontalAutoSize()) {
-        width = UNBOUNDED;
-        hAlign = utils::HAlign::LEFT;
-    }
-    if (isVerticalAutoSize()) {
-        height = UNBOUNDED;
-        vAlign = utils::VAlign::TOP;
-    }
+    double width, height;
+    std::string hAlign, vAlign;
+    layoutBox(1.0, width, height, hAlign, vAlign);
     bitmapFont->fillQuadBatch(*mQuadBatch, width, height, mText, mFontSize, mColor, hAlign, vAlign, mAutoScale,
                               mKerning);
     mQuadBatch->setBatchable(mBatchable);

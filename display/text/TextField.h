@@ -126,6 +126,7 @@ private:
             mRequiresRedraw = true;
         }
     }
+    void layoutBox(double scale, double& width, double& height, std::string& hAlign, std::string& vAlign) const;
     void onFlatten();
     void createRenderedContents();
     std::shared_ptr<runtime::BitmapData> renderText(double scale, runtime::Rectangle& resultTextBounds);
