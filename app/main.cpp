@@ -15,14 +15,14 @@
 #include "app/PlaceholderRoot.h"
 #include "display/display/Sprite.h"
 #include "display/events/Event.h"
-#include "platform/runtime/BitmapData.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/ImageCodec.h"
-#include "platform/runtime/NativeApplication.h"
-#include "platform/runtime/NativeStage.h"
-#include "platform/runtime/SdlBackend.h"
-#include "platform/runtime/Stage3D.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/utils/Clock.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/system/NativeApplication.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/system/SdlBackend.h"
+#include "platform/runtime/display/Stage3D.h"
 
 namespace {
 

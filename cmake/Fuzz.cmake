@@ -18,8 +18,8 @@ add_executable(velmora_fuzz_net
   ${PROJECT_SOURCE_DIR}/net/Socket/MessageCodec.cpp
   ${PROJECT_SOURCE_DIR}/net/Socket/FrameReader.cpp
   ${PROJECT_SOURCE_DIR}/net/Socket/CommandMap.cpp
-  ${PROJECT_SOURCE_DIR}/platform/runtime/ByteArray.cpp
-  ${PROJECT_SOURCE_DIR}/platform/runtime/Object.cpp
+  ${PROJECT_SOURCE_DIR}/platform/runtime/utils/ByteArray.cpp
+  ${PROJECT_SOURCE_DIR}/platform/runtime/lang/Object.cpp
   ${fuzz_package_rows})
 set(fuzz_flags -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
 target_compile_options(velmora_fuzz_net PRIVATE ${fuzz_flags})

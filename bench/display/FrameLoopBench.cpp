@@ -12,11 +12,11 @@
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
 #include "display/events/TouchProcessor.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/EventLoop.h"
-#include "platform/runtime/NativeStage.h"
-#include "platform/runtime/RecordingContext3D.h"
-#include "platform/runtime/Stage3D.h"
+#include "platform/runtime/utils/Clock.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/display3D/RecordingContext3D.h"
+#include "platform/runtime/display/Stage3D.h"
 #include "support/AllocCounter.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "display/animation/DelayedCall.h"
 #include "display/animation/Juggler.h"
 #include "display/animation/Tween.h"
-#include "platform/runtime/Object.h"
-#include "platform/runtime/Value.h"
+#include "platform/runtime/lang/Object.h"
+#include "platform/runtime/lang/Value.h"
 #include "support/AllocCounter.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "display/display/QuadBatchPrograms.h"
-#include "platform/runtime/AGALMiniAssembler.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Program3D.h"
-#include "platform/runtime/gles/GlesContext3D.h"
+#include "platform/runtime/display3D/AGALMiniAssembler.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/display3D/Program3D.h"
+#include "platform/runtime/display3D/gles/GlesContext3D.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "display/textures/Texture.h"
-#include "platform/runtime/BitmapData.h"
-#include "platform/runtime/EventLoop.h"
-#include "platform/runtime/NativeStage.h"
-#include "platform/runtime/RecordingContext3D.h"
-#include "platform/runtime/Stage3D.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/display3D/RecordingContext3D.h"
+#include "platform/runtime/display/Stage3D.h"
 #include "support/AllocCounter.h"
 
 namespace {

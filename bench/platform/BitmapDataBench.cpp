@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/runtime/AtfDecoder.h"
-#include "platform/runtime/BitmapData.h"
-#include "platform/runtime/Matrix.h"
+#include "platform/runtime/display3D/textures/AtfDecoder.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/geom/Matrix.h"
 
 using namespace runtime;
 

@@ -7,15 +7,15 @@
 #include <memory>
 #include <vector>
 
-#include "platform/runtime/AGALMiniAssembler.h"
-#include "platform/runtime/GlslTranslator.h"
-#include "platform/runtime/IndexBuffer3D.h"
-#include "platform/runtime/Matrix3D.h"
-#include "platform/runtime/Program3D.h"
-#include "platform/runtime/RecordingContext3D.h"
-#include "platform/runtime/ShaderBytecode.h"
-#include "platform/runtime/Texture.h"
-#include "platform/runtime/VertexBuffer3D.h"
+#include "platform/runtime/display3D/AGALMiniAssembler.h"
+#include "platform/runtime/display3D/GlslTranslator.h"
+#include "platform/runtime/display3D/IndexBuffer3D.h"
+#include "platform/runtime/geom/Matrix3D.h"
+#include "platform/runtime/display3D/Program3D.h"
+#include "platform/runtime/display3D/RecordingContext3D.h"
+#include "platform/runtime/display3D/ShaderBytecode.h"
+#include "platform/runtime/display3D/textures/Texture.h"
+#include "platform/runtime/display3D/VertexBuffer3D.h"
 #include "support/AllocCounter.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/Log/controller/Log.h"
-#include "platform/runtime/Amf3.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/CredentialStore.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/File.h"
-#include "platform/runtime/Value.h"
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/system/CredentialStore.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/lang/Value.h"
 #include "services/common/File/FileUtil.h"
 
 namespace Config {

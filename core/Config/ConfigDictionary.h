@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/runtime/Dictionary.h"
-#include "platform/runtime/Record.h"
-#include "platform/runtime/Value.h"
+#include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/Record.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace Config {
 

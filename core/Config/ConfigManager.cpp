@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "platform/runtime/Capabilities.h"
-#include "platform/runtime/File.h"
+#include "platform/runtime/system/Capabilities.h"
+#include "platform/runtime/filesystem/File.h"
 
 namespace Config {
 

@@ -1,9 +1,9 @@
 #include "core/Config/ConfigProcessor.h"
 
 #include "core/GameBase/LoadMgr/FileLoader.h"
-#include "platform/runtime/Amf3.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace Config {
 

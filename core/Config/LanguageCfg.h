@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/runtime/Record.h"
+#include "platform/runtime/lang/Record.h"
 
 namespace Config {
 

@@ -4,8 +4,8 @@
 #include "core/Config/ConfigProcessor.h"
 #include "core/Config/LanguageCfg.h"
 #include "display/utils/formatString.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/File.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/filesystem/File.h"
 #include "services/common/File/FileUtil.h"
 
 namespace Config {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Config/ConfigDictionary.h"
-#include "platform/runtime/Value.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace runtime {
 class ByteArray;

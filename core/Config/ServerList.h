@@ -1,6 +1,6 @@
 #pragma once
 // The server list that the login screens fetch and cache; its records are theirs.
-#include "platform/runtime/Value.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace Config {
 

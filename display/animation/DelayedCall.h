@@ -4,7 +4,7 @@
 
 #include "display/animation/IAnimatable.h"
 #include "display/events/EventDispatcher.h"
-#include "platform/runtime/Delegate.h"
+#include "platform/runtime/lang/Delegate.h"
 
 namespace engine::animation {
 

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "display/events/Event.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Value.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace engine::animation {
 

@@ -10,8 +10,8 @@
 #include "display/animation/IAnimatable.h"
 #include "display/animation/Transitions.h"
 #include "display/events/EventDispatcher.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/runtime/Object.h"
+#include "platform/runtime/lang/Delegate.h"
+#include "platform/runtime/lang/Object.h"
 
 namespace engine::animation {
 

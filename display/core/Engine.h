@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "display/events/EventDispatcher.h"
-#include "platform/runtime/Rectangle.h"
-#include "platform/runtime/Value.h"
+#include "platform/runtime/geom/Rectangle.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace runtime {
 class ByteArray;

@@ -2,11 +2,11 @@
 
 #include "display/core/Engine.h"
 #include "display/core/NativeLayer.h"
-#include "platform/runtime/BitmapData.h"
-#include "platform/runtime/Context3D.h"
-#include "platform/runtime/NativeStage.h"
-#include "platform/runtime/Point.h"
-#include "platform/runtime/Rectangle.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display3D/Context3D.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/geom/Point.h"
+#include "platform/runtime/geom/Rectangle.h"
 
 namespace engine::core {
 

@@ -8,14 +8,14 @@
 #include "display/display/Image.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureSmoothing.h"
-#include "platform/runtime/Bitmap.h"
-#include "platform/runtime/BitmapData.h"
-#include "platform/runtime/Matrix.h"
-#include "platform/runtime/NativeDisplay.h"
-#include "platform/runtime/NativeStage.h"
-#include "platform/runtime/Rectangle.h"
-#include "platform/runtime/Shape.h"
-#include "platform/runtime/TextField.h"
+#include "platform/runtime/display/Bitmap.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/geom/Matrix.h"
+#include "platform/runtime/display/NativeDisplay.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/geom/Rectangle.h"
+#include "platform/runtime/display/Shape.h"
+#include "platform/runtime/text/TextField.h"
 
 namespace engine::core {
 

@@ -12,10 +12,10 @@
 #include "display/utils/Color.h"
 #include "display/utils/MatrixUtil.h"
 #include "display/utils/RectangleUtil.h"
-#include "platform/runtime/AGALMiniAssembler.h"
-#include "platform/runtime/Context3D.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Program3D.h"
+#include "platform/runtime/display3D/AGALMiniAssembler.h"
+#include "platform/runtime/display3D/Context3D.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/display3D/Program3D.h"
 
 namespace engine::core {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Matrix.h"
-#include "platform/runtime/Matrix3D.h"
-#include "platform/runtime/Object.h"
-#include "platform/runtime/Rectangle.h"
+#include "platform/runtime/geom/Matrix.h"
+#include "platform/runtime/geom/Matrix3D.h"
+#include "platform/runtime/lang/Object.h"
+#include "platform/runtime/geom/Rectangle.h"
 
 namespace runtime {
 class Program3D;

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "display/errors/Errors.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace engine::display {
 

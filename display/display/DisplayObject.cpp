@@ -10,8 +10,8 @@
 #include "display/events/Event.h"
 #include "display/events/TouchEvent.h"
 #include "display/utils/MatrixUtil.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Mouse.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/ui/Mouse.h"
 
 namespace engine::display {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "display/events/EventDispatcher.h"
-#include "platform/runtime/Matrix.h"
-#include "platform/runtime/Point.h"
-#include "platform/runtime/Rectangle.h"
+#include "platform/runtime/geom/Matrix.h"
+#include "platform/runtime/geom/Point.h"
+#include "platform/runtime/geom/Rectangle.h"
 
 namespace engine::core {
 class RenderSupport;

@@ -6,7 +6,7 @@
 #include "display/core/RenderSupport.h"
 #include "display/events/Event.h"
 #include "display/utils/MatrixUtil.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace engine::display {
 

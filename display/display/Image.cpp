@@ -4,9 +4,9 @@
 #include "display/textures/Texture.h"
 #include "display/textures/TextureSmoothing.h"
 #include "display/utils/VertexData.h"
-#include "platform/runtime/Bitmap.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Point.h"
+#include "platform/runtime/display/Bitmap.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/geom/Point.h"
 
 namespace engine::display {
 

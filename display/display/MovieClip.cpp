@@ -5,9 +5,9 @@
 
 #include "display/events/Event.h"
 #include "display/textures/Texture.h"
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Sound.h"
+#include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/media/Sound.h"
 
 namespace engine::display {
 

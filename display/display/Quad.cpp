@@ -3,7 +3,7 @@
 #include "display/core/RenderSupport.h"
 #include "display/display/DisplayObjectContainer.h"
 #include "display/utils/VertexData.h"
-#include "platform/runtime/Point.h"
+#include "platform/runtime/geom/Point.h"
 
 namespace engine::display {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/display/DisplayObject.h"
-#include "platform/runtime/Matrix.h"
+#include "platform/runtime/geom/Matrix.h"
 
 namespace runtime {
 class Event;

@@ -6,9 +6,9 @@
 #include "display/core/RenderSupport.h"
 #include "display/errors/Errors.h"
 #include "display/events/EnterFrameEvent.h"
-#include "platform/runtime/BitmapData.h"
-#include "platform/runtime/Context3D.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display3D/Context3D.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace engine::display {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The engine's own error classes; the engine throws them with these default texts and id 0.
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace engine::errors {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Value.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace engine::events {
 

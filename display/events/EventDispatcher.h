@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/runtime/Delegate.h"
-#include "platform/runtime/Object.h"
+#include "platform/runtime/lang/Delegate.h"
+#include "platform/runtime/lang/Object.h"
 
 namespace engine::events {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "display/events/Event.h"
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Point.h"
+#include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/geom/Point.h"
 
 namespace engine::events {
 

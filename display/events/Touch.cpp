@@ -9,8 +9,8 @@
 #include "display/events/TouchPhase.h"
 #include "display/utils/MatrixUtil.h"
 #include "display/utils/formatString.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Matrix.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/geom/Matrix.h"
 
 namespace engine::events {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Point.h"
+#include "platform/runtime/geom/Point.h"
 
 namespace runtime {
 class Object;

@@ -3,8 +3,8 @@
 #include "display/core/Engine.h"
 #include "display/display/Image.h"
 #include "display/textures/Texture.h"
-#include "platform/runtime/BitmapData.h"
-#include "platform/runtime/Shape.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/Shape.h"
 
 namespace engine::events {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "display/display/Sprite.h"
-#include "platform/runtime/Point.h"
+#include "platform/runtime/geom/Point.h"
 
 namespace engine::display {
 class Image;

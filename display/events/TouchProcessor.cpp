@@ -8,9 +8,9 @@
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchMarker.h"
 #include "display/events/TouchPhase.h"
-#include "platform/runtime/NativeApplication.h"
-#include "platform/runtime/RuntimeEvents.h"
-#include "platform/runtime/Trace.h"
+#include "platform/runtime/system/NativeApplication.h"
+#include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/lang/Trace.h"
 
 namespace engine::events {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "display/events/Touch.h"
-#include "platform/runtime/Point.h"
+#include "platform/runtime/geom/Point.h"
 
 namespace runtime {
 class Event;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/runtime/Object.h"
+#include "platform/runtime/lang/Object.h"
 
 namespace engine::textures {
 class Texture;

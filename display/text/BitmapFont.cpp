@@ -13,11 +13,11 @@
 #include "display/textures/TextureSmoothing.h"
 #include "display/utils/HAlign.h"
 #include "display/utils/VAlign.h"
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Trace.h"
-#include "platform/runtime/Utf8.h"
-#include "platform/runtime/XML.h"
+#include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/lang/Utf8.h"
+#include "platform/runtime/lang/XML.h"
 
 namespace engine::text {
 

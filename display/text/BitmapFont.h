@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/runtime/Object.h"
+#include "platform/runtime/lang/Object.h"
 
 namespace runtime {
 class XML;

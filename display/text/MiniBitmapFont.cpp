@@ -1,9 +1,9 @@
 #include "display/text/MiniBitmapFont.h"
 
 #include "display/textures/Texture.h"
-#include "platform/runtime/BitmapData.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/XML.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/lang/XML.h"
 
 namespace engine::text {
 

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "display/display/DisplayObjectContainer.h"
-#include "platform/runtime/Rectangle.h"
-#include "platform/runtime/Value.h"
+#include "platform/runtime/geom/Rectangle.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace runtime {
 class BitmapData;

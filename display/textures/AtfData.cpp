@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace engine::textures {
 

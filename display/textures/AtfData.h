@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/runtime/Object.h"
+#include "platform/runtime/lang/Object.h"
 
 namespace runtime {
 class ByteArray;

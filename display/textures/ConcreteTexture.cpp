@@ -6,14 +6,14 @@
 #include "display/events/Event.h"
 #include "display/utils/Color.h"
 #include "display/utils/getNextPowerOfTwo.h"
-#include "platform/runtime/Bitmap.h"
-#include "platform/runtime/BitmapData.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/Context3D.h"
-#include "platform/runtime/Matrix.h"
-#include "platform/runtime/RectangleTexture.h"
-#include "platform/runtime/RuntimeEvents.h"
-#include "platform/runtime/Texture.h"
+#include "platform/runtime/display/Bitmap.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/display3D/Context3D.h"
+#include "platform/runtime/geom/Matrix.h"
+#include "platform/runtime/display3D/textures/RectangleTexture.h"
+#include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/display3D/textures/Texture.h"
 
 namespace engine::textures {
 

@@ -1,8 +1,8 @@
 #include "display/textures/SubTexture.h"
 
 #include "display/utils/VertexData.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Point.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/geom/Point.h"
 
 namespace engine::textures {
 

@@ -8,14 +8,14 @@
 #include "display/utils/Color.h"
 #include "display/utils/VertexData.h"
 #include "display/utils/getNextPowerOfTwo.h"
-#include "platform/runtime/Bitmap.h"
-#include "platform/runtime/BitmapData.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/Context3D.h"
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/RectangleTexture.h"
-#include "platform/runtime/Texture.h"
+#include "platform/runtime/display/Bitmap.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/display3D/Context3D.h"
+#include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/display3D/textures/RectangleTexture.h"
+#include "platform/runtime/display3D/textures/Texture.h"
 
 namespace engine::textures {
 

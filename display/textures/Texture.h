@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Object.h"
-#include "platform/runtime/Rectangle.h"
-#include "platform/runtime/Value.h"
+#include "platform/runtime/lang/Object.h"
+#include "platform/runtime/geom/Rectangle.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace runtime {
 class Bitmap;

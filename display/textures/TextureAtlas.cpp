@@ -4,9 +4,9 @@
 
 #include "display/textures/Texture.h"
 #include "display/utils/sortNames.h"
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/XML.h"
+#include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/XML.h"
 
 namespace engine::textures {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Object.h"
-#include "platform/runtime/Rectangle.h"
+#include "platform/runtime/lang/Object.h"
+#include "platform/runtime/geom/Rectangle.h"
 
 namespace runtime {
 class XML;

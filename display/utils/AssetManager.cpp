@@ -4,11 +4,11 @@
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"
 #include "display/utils/sortNames.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/EventLoop.h"
-#include "platform/runtime/Sound.h"
-#include "platform/runtime/Trace.h"
-#include "platform/runtime/XML.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/media/Sound.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/lang/XML.h"
 
 namespace engine::utils {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "display/events/EventDispatcher.h"
-#include "platform/runtime/Value.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace runtime {
 class ByteArray;

@@ -1,9 +1,9 @@
 #pragma once
 // 2D affine matrix helpers. "Prepend T" makes T apply to points first (M·T);
 // every operation changes the given matrix in place.
-#include "platform/runtime/Matrix.h"
-#include "platform/runtime/Matrix3D.h"
-#include "platform/runtime/Point.h"
+#include "platform/runtime/geom/Matrix.h"
+#include "platform/runtime/geom/Matrix3D.h"
+#include "platform/runtime/geom/Point.h"
 
 namespace engine::utils {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "display/utils/ScaleMode.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace engine::utils {
 

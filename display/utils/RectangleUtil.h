@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/runtime/Rectangle.h"
+#include "platform/runtime/geom/Rectangle.h"
 
 namespace engine::utils {
 

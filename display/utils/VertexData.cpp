@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <limits>
 
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Matrix.h"
-#include "platform/runtime/Point.h"
-#include "platform/runtime/Rectangle.h"
+#include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/geom/Matrix.h"
+#include "platform/runtime/geom/Point.h"
+#include "platform/runtime/geom/Rectangle.h"
 
 namespace engine::utils {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/runtime/Value.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace engine::utils {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace engine::utils {
 

@@ -1,6 +1,6 @@
 #include "net/Socket/ControllerSocket.h"
 
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace Socket {
 

@@ -9,8 +9,8 @@
 #include "net/Socket/NetLog.h"
 #include "net/Socket/ParamEvent.h"
 #include "services/common/CaughtErrors.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace Socket {
 

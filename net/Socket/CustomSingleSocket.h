@@ -17,9 +17,9 @@
 #include "net/Socket/FrameReader.h"
 #include "net/Socket/Message.h"
 #include "net/Socket/MessageBody.h"
-#include "platform/runtime/Delegate.h"
-#include "platform/runtime/RuntimeEvents.h"
-#include "platform/runtime/Socket.h"
+#include "platform/runtime/lang/Delegate.h"
+#include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/net/Socket.h"
 
 namespace Socket {
 

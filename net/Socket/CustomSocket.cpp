@@ -3,9 +3,9 @@
 #include "net/Socket/CommandMap.h"
 #include "net/Socket/ControllerSocket.h"
 #include "net/Socket/ParamEvent.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/EventLoop.h"
-#include "platform/runtime/SocketMonitor.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/net/SocketMonitor.h"
 #include "services/MVCBase/ISocket.h"
 #include "services/common/CaughtErrors.h"
 

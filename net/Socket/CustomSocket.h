@@ -15,7 +15,7 @@
 
 #include "net/Socket/CustomSingleSocket.h"
 #include "net/Socket/MessageBody.h"
-#include "platform/runtime/RuntimeEvents.h"
+#include "platform/runtime/events/RuntimeEvents.h"
 
 namespace runtime {
 class SocketMonitor;

@@ -30,8 +30,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/runtime/Nullable.h"
-#include "platform/runtime/Object.h"
+#include "platform/runtime/lang/Nullable.h"
+#include "platform/runtime/lang/Object.h"
 #include "services/common/BaseData/BaseInt.h"
 
 namespace Socket {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace Socket {
 

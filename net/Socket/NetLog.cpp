@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/GameBase/Log/controller/Log.h"
-#include "platform/runtime/Trace.h"
+#include "platform/runtime/lang/Trace.h"
 
 namespace Socket {
 

@@ -1,6 +1,6 @@
 #include "services/MVCBase/ISocket.h"
 
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace MVCBase {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/runtime/Delegate.h"
+#include "platform/runtime/lang/Delegate.h"
 
 namespace MVCBase {
 

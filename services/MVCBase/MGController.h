@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/runtime/EventDispatcher.h"
+#include "platform/runtime/events/EventDispatcher.h"
 #include "services/MVCBase/ISocket.h"
 
 namespace MVCBase {

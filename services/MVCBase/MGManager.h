@@ -1,6 +1,6 @@
 #pragma once
 // Base of every feature's data manager.
-#include "platform/runtime/EventDispatcher.h"
+#include "platform/runtime/events/EventDispatcher.h"
 
 namespace MVCBase {
 

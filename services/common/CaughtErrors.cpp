@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Trace.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Trace.h"
 
 namespace common {
 

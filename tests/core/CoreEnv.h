@@ -14,11 +14,11 @@
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
 #include "core/GameBase/Log/controller/Log.h"
-#include "platform/runtime/CredentialStore.h"
-#include "platform/runtime/Capabilities.h"
-#include "platform/runtime/EventLoop.h"
-#include "platform/runtime/File.h"
-#include "platform/runtime/Trace.h"
+#include "platform/runtime/system/CredentialStore.h"
+#include "platform/runtime/system/Capabilities.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/lang/Trace.h"
 #include "tests/support/TempDir.h"
 
 class CoreEnv : public ::testing::Test {

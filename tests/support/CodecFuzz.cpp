@@ -11,7 +11,7 @@
 #include "net/Socket/loginCmd/CCMD109.h"
 #include "net/Socket/loginCmd/SCMD107.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
-#include "platform/runtime/ByteArray.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "tests/support/CodecTestMessages.h"
 
 namespace testsupport {

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "platform/runtime/EventLoop.h"
-#include "platform/runtime/SocketPump.h"
-#include "platform/runtime/URLLoader.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/net/SocketPump.h"
+#include "platform/runtime/net/URLLoader.h"
 
 namespace testsupport {
 

@@ -14,8 +14,8 @@
 #include "net/Socket/sysCmd/CCMD9005.h"
 #include "net/Socket/sysCmd/CCMD9006.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
-#include "platform/runtime/ServerSocket.h"
-#include "platform/runtime/Socket.h"
+#include "platform/runtime/net/ServerSocket.h"
+#include "platform/runtime/net/Socket.h"
 
 namespace testsupport {
 

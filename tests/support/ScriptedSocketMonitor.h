@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/SocketMonitor.h"
+#include "platform/runtime/net/SocketMonitor.h"
 
 namespace testsupport {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A small object with numeric properties by name, for tweens and property maps.
-#include "platform/runtime/Object.h"
+#include "platform/runtime/lang/Object.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 #include "core/GameBase/LoadMgr/Loadlevel.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/VersionMgr/GetPath.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "services/common/Events/ParamEvent.h"

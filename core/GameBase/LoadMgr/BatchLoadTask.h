@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/RuntimeEvents.h"
-#include "platform/runtime/Value.h"
+#include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace GameBase::LoadMgr {
 

@@ -1,13 +1,13 @@
 #include "core/GameBase/LoadMgr/CommonLoader.h"
 
 #include "core/Config/LanguageConfig.h"
-#include "platform/runtime/Bitmap.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/ImageCodec.h"
-#include "platform/runtime/EventLoop.h"
-#include "platform/runtime/Trace.h"
-#include "platform/runtime/URLLoader.h"
+#include "platform/runtime/display/Bitmap.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/net/URLLoader.h"
 #include "services/common/Events/ParamEvent.h"
 
 namespace GameBase::LoadMgr {

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/runtime/RuntimeEvents.h"
-#include "platform/runtime/Value.h"
+#include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace runtime {
 class ByteArray;

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Delegate.h"
-#include "platform/runtime/RuntimeEvents.h"
-#include "platform/runtime/Value.h"
+#include "platform/runtime/lang/Delegate.h"
+#include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace runtime {
 class ByteArray;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/GameBase/RenderMgr/IRender.h"
-#include "platform/runtime/EventDispatcher.h"
+#include "platform/runtime/events/EventDispatcher.h"
 
 namespace GameBase::RenderMgr {
 

@@ -6,11 +6,11 @@
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/LoadMgr/Loadlevel.h"
 #include "core/GameBase/Log/controller/SLOG.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/Dictionary.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Record.h"
-#include "platform/runtime/XML.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Record.h"
+#include "platform/runtime/lang/XML.h"
 
 namespace GameBase::SoundMgr {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/Config/ConfigDictionary.h"
-#include "platform/runtime/Value.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace pugi {
 class xml_document;

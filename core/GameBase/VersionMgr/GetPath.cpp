@@ -1,7 +1,7 @@
 #include "core/GameBase/VersionMgr/GetPath.h"
 
 #include "core/Config/ConfigManager.h"
-#include "platform/runtime/File.h"
+#include "platform/runtime/filesystem/File.h"
 
 namespace GameBase::VersionMgr {
 

@@ -1,6 +1,6 @@
 #include "services/common/BaseData/BitArray.h"
 
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace common::BaseData {
 

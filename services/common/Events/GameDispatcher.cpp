@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/runtime/Trace.h"
+#include "platform/runtime/lang/Trace.h"
 #include "services/common/Events/ParamEvent.h"
 
 namespace common::Events {

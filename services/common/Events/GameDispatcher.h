@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/RuntimeEvents.h"
-#include "platform/runtime/Value.h"
+#include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace common::Events {
 

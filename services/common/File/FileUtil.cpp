@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/File.h"
-#include "platform/runtime/FileStream.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/filesystem/FileStream.h"
 
 namespace common::File {
 

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace common::ObjectPool {
 

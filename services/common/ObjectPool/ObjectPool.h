@@ -11,7 +11,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/runtime/Object.h"
+#include "platform/runtime/lang/Object.h"
 
 namespace common::ObjectPool {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/runtime/Delegate.h"
+#include "platform/runtime/lang/Delegate.h"
 
 namespace common::Time {
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/Convert.h"
+#include "platform/runtime/utils/Clock.h"
+#include "platform/runtime/lang/Convert.h"
 #include "services/common/CaughtErrors.h"
 #include "services/common/Time/CallBack.h"
 #include "services/common/Time/StageFrameRate.h"

@@ -13,7 +13,7 @@
 #include <optional>
 #include <variant>
 
-#include "platform/runtime/Delegate.h"
+#include "platform/runtime/lang/Delegate.h"
 
 namespace common::Time {
 

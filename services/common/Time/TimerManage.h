@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/runtime/Delegate.h"
+#include "platform/runtime/lang/Delegate.h"
 #include "services/common/Time/TimerObj.h"
 
 namespace common::Time {

@@ -1,6 +1,6 @@
 #pragma once
 // One interval timer of the timer service.
-#include "platform/runtime/Value.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace common::Time {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/Config/AccountInfo.h"
-#include "platform/runtime/Amf3.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/CredentialStore.h"
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/system/CredentialStore.h"
 #include "tests/core/CoreEnv.h"
 
 using Config::AccountInfo;

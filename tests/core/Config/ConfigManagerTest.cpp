@@ -4,7 +4,7 @@
 
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/VersionMgr/GetPath.h"
-#include "platform/runtime/Capabilities.h"
+#include "platform/runtime/system/Capabilities.h"
 #include "tests/core/CoreEnv.h"
 #include "tests/support/TestEnv.h"
 

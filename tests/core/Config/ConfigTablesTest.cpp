@@ -7,7 +7,7 @@
 #include "core/Config/ConfigDictionary.h"
 #include "core/Config/ConfigProcessor.h"
 #include "core/Config/LanguageConfig.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 #include "tests/core/CoreEnv.h"
 #include "tests/support/TestEnv.h"
 

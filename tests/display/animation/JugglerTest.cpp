@@ -8,7 +8,7 @@
 #include "display/animation/Juggler.h"
 #include "display/animation/Tween.h"
 #include "display/events/Event.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 #include "tests/support/TweenTarget.h"
 
 using engine::animation::DelayedCall;

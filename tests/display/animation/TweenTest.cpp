@@ -7,8 +7,8 @@
 
 #include "display/animation/Tween.h"
 #include "display/events/Event.h"
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/lang/Error.h"
 #include "tests/support/TweenTarget.h"
 
 using engine::animation::Tween;

@@ -7,10 +7,10 @@
 #include "display/events/Event.h"
 #include "display/textures/ConcreteTexture.h"
 #include "display/textures/Texture.h"
-#include "platform/runtime/BitmapData.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/NativeStage.h"
-#include "platform/runtime/RuntimeEvents.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/utils/Clock.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/events/RuntimeEvents.h"
 #include "tests/display/support/EngineFixture.h"
 
 using engine::core::Engine;

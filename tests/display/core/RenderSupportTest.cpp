@@ -10,7 +10,7 @@
 #include "display/errors/Errors.h"
 #include "display/textures/Texture.h"
 #include "display/utils/MatrixUtil.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 #include "tests/display/support/EngineFixture.h"
 
 using engine::core::RenderSupport;

@@ -2,7 +2,7 @@
 
 #include "display/display/BlendMode.h"
 #include "display/errors/Errors.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 
 using engine::display::BlendMode;
 using Factors = BlendMode::Factors;

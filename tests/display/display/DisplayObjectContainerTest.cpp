@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "display/events/Event.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 #include "tests/display/display/TestDisplayObjects.h"
 
 using namespace testdisplay;

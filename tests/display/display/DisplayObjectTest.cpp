@@ -8,8 +8,8 @@
 #include "display/events/Event.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Mouse.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/ui/Mouse.h"
 #include "tests/display/display/TestDisplayObjects.h"
 
 using namespace testdisplay;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "display/events/Event.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Sound.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/media/Sound.h"
 #include "tests/display/support/FakeTexture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "display/display/Sprite.h"
 #include "display/textures/ConcreteTexture.h"
 #include "display/textures/Texture.h"
-#include "platform/runtime/BitmapData.h"
+#include "platform/runtime/display/BitmapData.h"
 #include "tests/display/support/EngineFixture.h"
 
 using engine::display::Image;

@@ -11,8 +11,8 @@
 #include "display/textures/SubTexture.h"
 #include "display/textures/Texture.h"
 #include "display/utils/VertexData.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Program3D.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/display3D/Program3D.h"
 #include "tests/display/support/EngineFixture.h"
 
 using engine::display::DisplayObject;

@@ -5,7 +5,7 @@
 #include "display/display/Sprite.h"
 #include "display/textures/SubTexture.h"
 #include "display/utils/VertexData.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 #include "tests/display/support/FakeTexture.h"
 
 using engine::display::Image;

@@ -8,7 +8,7 @@
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "display/events/Event.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 
 using engine::display::DisplayObject;
 using engine::display::Quad;

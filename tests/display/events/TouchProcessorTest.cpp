@@ -11,7 +11,7 @@
 #include "display/display/Stage.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
-#include "platform/runtime/NativeApplication.h"
+#include "platform/runtime/system/NativeApplication.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 #include "tests/display/display/TestDisplayObjects.h"
 
 using namespace testdisplay;

@@ -11,14 +11,14 @@
 #include "display/core/RenderSupport.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
-#include "platform/runtime/EventLoop.h"
-#include "platform/runtime/NativeStage.h"
-#include "platform/runtime/Program3D.h"
-#include "platform/runtime/RecordingContext3D.h"
-#include "platform/runtime/Rectangle.h"
-#include "platform/runtime/Stage3D.h"
-#include "platform/runtime/TextureBase.h"
-#include "platform/runtime/Trace.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/display3D/Program3D.h"
+#include "platform/runtime/display3D/RecordingContext3D.h"
+#include "platform/runtime/geom/Rectangle.h"
+#include "platform/runtime/display/Stage3D.h"
+#include "platform/runtime/display3D/textures/TextureBase.h"
+#include "platform/runtime/lang/Trace.h"
 
 namespace testdisplay {
 

@@ -11,9 +11,9 @@
 #include "display/text/BitmapChar.h"
 #include "display/text/BitmapFont.h"
 #include "display/textures/SubTexture.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Trace.h"
-#include "platform/runtime/XML.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/lang/XML.h"
 #include "tests/display/support/FakeTexture.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "display/text/TextField.h"
-#include "platform/runtime/BitmapData.h"
-#include "platform/runtime/FontEngine.h"
-#include "platform/runtime/ImageCodec.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/text/FontEngine.h"
+#include "platform/runtime/display/ImageCodec.h"
 #include "tests/display/support/EngineFixture.h"
 #include "tests/support/TestEnv.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "display/textures/AtfData.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/lang/Error.h"
 
 using engine::textures::AtfData;
 using runtime::ByteArray;

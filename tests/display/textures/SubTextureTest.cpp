@@ -4,7 +4,7 @@
 
 #include "display/textures/SubTexture.h"
 #include "display/utils/VertexData.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 #include "tests/display/support/FakeTexture.h"
 
 using engine::textures::SubTexture;

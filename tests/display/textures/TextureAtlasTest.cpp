@@ -7,8 +7,8 @@
 
 #include "display/textures/SubTexture.h"
 #include "display/textures/TextureAtlas.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/XML.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/XML.h"
 #include "tests/display/support/FakeTexture.h"
 
 namespace {

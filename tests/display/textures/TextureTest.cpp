@@ -7,10 +7,10 @@
 #include "display/textures/ConcreteTexture.h"
 #include "display/textures/SubTexture.h"
 #include "display/textures/Texture.h"
-#include "platform/runtime/Bitmap.h"
-#include "platform/runtime/BitmapData.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/Texture.h"
+#include "platform/runtime/display/Bitmap.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/display3D/textures/Texture.h"
 #include "tests/display/support/EngineFixture.h"
 
 using engine::textures::ConcreteTexture;

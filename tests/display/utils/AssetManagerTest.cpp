@@ -7,11 +7,11 @@
 
 #include "display/textures/TextureAtlas.h"
 #include "display/utils/AssetManager.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/EventLoop.h"
-#include "platform/runtime/Sound.h"
-#include "platform/runtime/Trace.h"
-#include "platform/runtime/XML.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/media/Sound.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/lang/XML.h"
 #include "tests/display/support/FakeTexture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "display/utils/getNextPowerOfTwo.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 
 using engine::utils::getNextPowerOfTwo;
 

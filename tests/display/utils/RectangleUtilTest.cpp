@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "display/utils/RectangleUtil.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 
 using engine::utils::RectangleUtil;
 using runtime::Rectangle;

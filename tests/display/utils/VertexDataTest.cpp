@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "display/utils/VertexData.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/Matrix.h"
-#include "platform/runtime/Point.h"
-#include "platform/runtime/Rectangle.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/geom/Matrix.h"
+#include "platform/runtime/geom/Point.h"
+#include "platform/runtime/geom/Rectangle.h"
 
 using engine::utils::VertexData;
 using runtime::Matrix;

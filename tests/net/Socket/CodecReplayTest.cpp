@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "net/Socket/MessageCodec.h"
-#include "platform/runtime/ByteArray.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "tests/support/CodecFuzz.h"
 
 using Bytes = std::vector<uint8_t>;

@@ -32,7 +32,7 @@
 #include "net/Socket/sysCmd/SCMD9004.h"
 #include "net/Socket/sysCmd/SCMD9005.h"
 #include "net/Socket/sysCmd/SCMD9011.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 #include "tests/support/CodecTestMessages.h"
 
 using namespace Socket;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 #include "services/MVCBase/MGController.h"
 #include "services/MVCBase/MGManager.h"
 

@@ -11,7 +11,7 @@
 #include "core/GameBase/GameMain/vo/RoleIndexCfg.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
-#include "platform/runtime/Dictionary.h"
+#include "platform/runtime/lang/Dictionary.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Value.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace runtime {
 class Dictionary;

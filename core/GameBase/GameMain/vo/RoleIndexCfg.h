@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/runtime/Record.h"
+#include "platform/runtime/lang/Record.h"
 
 namespace GameBase::GameMain::vo {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "core/Config/ConfigManager.h"
-#include "platform/runtime/File.h"
-#include "platform/runtime/Trace.h"
+#include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/lang/Trace.h"
 
 namespace GameBase::Log::controller {
 

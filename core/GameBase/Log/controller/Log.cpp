@@ -2,9 +2,9 @@
 
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
-#include "platform/runtime/File.h"
-#include "platform/runtime/FileStream.h"
-#include "platform/runtime/Trace.h"
+#include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/filesystem/FileStream.h"
+#include "platform/runtime/lang/Trace.h"
 
 namespace GameBase::Log::controller {
 

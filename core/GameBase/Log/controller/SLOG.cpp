@@ -1,7 +1,7 @@
 #include "core/GameBase/Log/controller/SLOG.h"
 
 #include "core/GameBase/Log/controller/Log.h"
-#include "platform/runtime/Clock.h"
+#include "platform/runtime/utils/Clock.h"
 
 namespace GameBase::Log::controller {
 

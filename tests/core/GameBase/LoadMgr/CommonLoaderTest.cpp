@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/GameBase/LoadMgr/CommonLoader.h"
-#include "platform/runtime/Bitmap.h"
-#include "platform/runtime/BitmapData.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/ImageCodec.h"
+#include "platform/runtime/display/Bitmap.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/display/ImageCodec.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/core/CoreEnv.h"
 #include "tests/support/LoopWait.h"

@@ -7,8 +7,8 @@
 
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/LoadMgr/Loadlevel.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/Error.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/core/CoreEnv.h"
 #include "tests/support/LoopWait.h"

@@ -6,7 +6,7 @@
 #include "core/GameBase/Log/controller/Log.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "display/display/DisplayObjectContainer.h"
-#include "platform/runtime/Clock.h"
+#include "platform/runtime/utils/Clock.h"
 #include "tests/core/CoreEnv.h"
 
 using GameBase::Log::controller::LoaderLogFile;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/GameBase/RenderMgr/RenderManage.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/Trace.h"
+#include "platform/runtime/utils/Clock.h"
+#include "platform/runtime/lang/Trace.h"
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/StageFrameRate.h"
 

@@ -11,10 +11,10 @@
 
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/Dictionary.h"
-#include "platform/runtime/Error.h"
-#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/system/EventLoop.h"
 #include "tests/core/CoreEnv.h"
 
 using GameBase::SoundMgr::XMLParser;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 #include "services/common/BaseData/BaseInt.h"
 #include "services/common/BaseData/BitArray.h"
 

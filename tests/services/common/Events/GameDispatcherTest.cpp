@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Trace.h"
+#include "platform/runtime/lang/Trace.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "services/common/Events/MGUIEvent.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/runtime/ByteArray.h"
-#include "platform/runtime/File.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/filesystem/File.h"
 #include "services/common/File/FileUtil.h"
 #include "tests/support/TempDir.h"
 

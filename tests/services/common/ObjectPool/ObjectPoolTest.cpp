@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/runtime/Error.h"
+#include "platform/runtime/lang/Error.h"
 #include "services/common/ObjectPool/ObjectPool.h"
 
 using common::ObjectPool::ObjectPool;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/Trace.h"
+#include "platform/runtime/utils/Clock.h"
+#include "platform/runtime/lang/Trace.h"
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/StageFrameRate.h"
 #include "services/common/Time/TimerManage.h"

@@ -1,3 +1,0 @@
-#pragma once
-// runtime::EventDispatcher and the runtime's event classes.
-#include "platform/runtime/RuntimeEvents.h"

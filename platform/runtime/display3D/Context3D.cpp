@@ -1,0 +1,456 @@
+#include "platform/runtime/display3D/Context3D.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display3D/Context3DConstants.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/display3D/IndexBuffer3D.h"
+#include "platform/runtime/geom/Matrix3D.h"
+#include "platform/runtime/display3D/Program3D.h"
+#include "platform/runtime/display3D/textures/RectangleTexture.h"
+#include "platform/runtime/display3D/ShaderBytecode.h"
+#include "platform/runtime/display/Stage3D.h"
+#include "platform/runtime/display3D/textures/Texture.h"
+#include "platform/runtime/display3D/VertexBuffer3D.h"
+
+namespace runtime {
+
+namespace {
+
+// Maps a name to its interned constant, so state holds no strings of its own.
+const char* lookup(std::string_view name, std::initializer_list<const char*> names) {
+    for (const char* n : names) {
+        if (name == n) return n;
+    }
+    return nullptr;
+}
+
+const char* blendFactor(std::string_view name) {
+    using F = Context3DBlendFactor;
+    const char* f = lookup(name, {F::DESTINATION_ALPHA, F::DESTINATION_COLOR, F::ONE, F::ONE_MINUS_DESTINATION_ALPHA,
+                                  F::ONE_MINUS_DESTINATION_COLOR, F::ONE_MINUS_SOURCE_ALPHA,
+                                  F::ONE_MINUS_SOURCE_COLOR, F::SOURCE_ALPHA, F::SOURCE_COLOR, F::ZERO});
+    if (!f) throw ArgumentError("Invalid blend factor \"" + std::string(name) + "\"", 2008);
+    return f;
+}
+
+bool isVertexProgramType(std::string_view type) {
+    if (type == Context3DProgramType::VERTEX) return true;
+    if (type == Context3DProgramType::FRAGMENT) return false;
+    throw ArgumentError("Program type must be \"vertex\" or \"fragment\", not \"" + std::string(type) + "\"", 2008);
+}
+
+bool isDynamicUsage(const std::string& usage) {
+    if (usage == Context3DBufferUsage::STATIC_DRAW) return false;
+    if (usage == Context3DBufferUsage::DYNAMIC_DRAW) return true;
+    throw ArgumentError("Invalid buffer usage \"" + usage + "\"", 2008);
+}
+
+void checkTextureFormat(const std::string& format, bool rectangle) {
+    using T = Context3DTextureFormat;
+    bool plain = format == T::BGRA || format == T::BGR_PACKED || format == "bgraPacked4444";
+    bool compressed = format == T::COMPRESSED || format == T::COMPRESSED_ALPHA;
+    if (plain || (compressed && !rectangle)) return;
+    throw ArgumentError("Invalid texture format \"" + format + "\"" +
+                            (compressed ? " for a rectangle texture" : ""),
+                        2008);
+}
+
+bool isPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+}  // namespace
+
+namespace detail {
+uint32_t nextResourceId() {
+    static uint32_t next = 0;
+    return ++next;
+}
+void throwDisposed(const char* what) {
+    throw Error(std::string(what) + ": the object was disposed by an earlier call of dispose() on it", 3694);
+}
+}  // namespace detail
+
+Context3D::Context3D(std::string profile)
+    : mLink(std::make_shared<detail::ContextLink>()),
+      mProfile(std::move(profile)),
+      mSourceFactor(Context3DBlendFactor::ONE),
+      mDestinationFactor(Context3DBlendFactor::ZERO),
+      mDepthCompare(Context3DCompareMode::LESS),
+      mCulling(Context3DTriangleFace::NONE) {
+    mLink->context = this;
+}
+
+Context3D::~Context3D() { mLink->context = nullptr; }
+
+void Context3D::disposeOnDestruction() {
+    mOwner = nullptr;
+    if (!mDisposed) {
+        mDisposed = true;
+        mLink->context = nullptr;
+        backendDispose();
+    }
+}
+
+void Context3D::checkLive() const {
+    if (mDisposed) detail::throwDisposed("Context3D");
+}
+
+std::string Context3D::driverInfo() const { return mDisposed ? DISPOSED : backendDriverInfo(); }
+
+void Context3D::configureBackBuffer(int width, int height, int antiAlias, bool enableDepthAndStencil,
+                                    bool wantsBestResolution) {
+    checkLive();
+    if (width < 1 || height < 1 || width > MAX_BACK_BUFFER_SIZE || height > MAX_BACK_BUFFER_SIZE) {
+        throw ArgumentError("Back buffer size " + std::to_string(width) + "x" + std::to_string(height) +
+                                " is outside 1.." + std::to_string(MAX_BACK_BUFFER_SIZE),
+                            3669);
+    }
+    if (antiAlias < 0) throw ArgumentError("Anti-aliasing level must not be negative", 2008);
+    backendConfigureBackBuffer(width, height, enableDepthAndStencil);
+    mBackBufferWidth = width;
+    mBackBufferHeight = height;
+    mDepthAndStencil = enableDepthAndStencil;
+    noteCall(Call::ConfigureBackBuffer, width, height);
+}
+
+void Context3D::dispose(bool recreate) {
+    if (mDisposed) return;
+    noteCall(Call::Dispose, recreate ? 1 : 0);
+    mDisposed = true;
+    mLink->context = nullptr;
+    mProgram.reset();
+    mRenderTarget.reset();
+    for (auto& b : mVertexBuffers) b = VertexBinding{};
+    for (auto& t : mTextures) t.reset();
+    backendDispose();
+    if (recreate && mOwner) mOwner->contextLost(this);
+}
+
+void Context3D::clear(double red, double green, double blue, double alpha, double depth, uint32_t stencil,
+                      uint32_t mask) {
+    checkLive();
+    if (!mRenderTarget && mBackBufferWidth == 0) throw Error("The back buffer is not configured", 3600);
+    auto unit = [](double v) { return std::isnan(v) ? 0.0 : v < 0 ? 0.0 : v > 1 ? 1.0 : v; };
+    backendClear(unit(red), unit(green), unit(blue), unit(alpha), unit(depth), stencil, mask);
+    noteCall(Call::Clear, static_cast<int>(mask));
+}
+
+void Context3D::setDepthTest(bool depthMask, std::string_view passCompareMode) {
+    checkLive();
+    using M = Context3DCompareMode;
+    const char* mode = lookup(passCompareMode, {M::ALWAYS, M::EQUAL, M::GREATER, M::GREATER_EQUAL, M::LESS,
+                                                M::LESS_EQUAL, M::NEVER, M::NOT_EQUAL});
+    if (!mode) throw ArgumentError("Invalid compare mode \"" + std::string(passCompareMode) + "\"", 2008);
+    mDepthMask = depthMask;
+    mDepthCompare = mode;
+    noteCall(Call::DepthTest);
+}
+
+void Context3D::setCulling(std::string_view triangleFaceToCull) {
+    checkLive();
+    using F = Context3DTriangleFace;
+    const char* face = lookup(triangleFaceToCull, {F::BACK, F::FRONT, F::FRONT_AND_BACK, F::NONE});
+    if (!face) throw ArgumentError("Invalid triangle face \"" + std::string(triangleFaceToCull) + "\"", 2008);
+    mCulling = face;
+    noteCall(Call::Culling);
+}
+
+void Context3D::setBlendFactors(std::string_view sourceFactor, std::string_view destinationFactor) {
+    checkLive();
+    const char* s = blendFactor(sourceFactor);
+    const char* d = blendFactor(destinationFactor);
+    mSourceFactor = s;
+    mDestinationFactor = d;
+    noteCall(Call::BlendFactors);
+}
+
+void Context3D::setRenderToBackBuffer() {
+    checkLive();
+    mRenderTarget.reset();
+    noteCall(Call::RenderTarget);
+}
+
+void Context3D::setRenderToTexture(const std::shared_ptr<TextureBase>& texture, bool enableDepthAndStencil,
+                                   int antiAlias, int surfaceSelector) {
+    checkLive();
+    if (!texture) throw ArgumentError("Parameter texture must be non-null", 2007);
+    if (!texture->belongsTo(this)) {
+        if (texture->isDisposed()) detail::throwDisposed("Texture");
+        throw Error("The texture belongs to another context", 3700);
+    }
+    if (surfaceSelector != 0) throw ArgumentError("Surface selector must be 0", 2008);
+    if (antiAlias < 0) throw ArgumentError("Anti-aliasing level must not be negative", 2008);
+    mRenderTarget = texture;
+    texture->markFilled(0);
+    noteCall(Call::RenderTarget);
+}
+
+void Context3D::setScissorRectangle(const Rectangle* rectangle) {
+    checkLive();
+    if (rectangle) {
+        if (!std::isfinite(rectangle->x) || !std::isfinite(rectangle->y) || !std::isfinite(rectangle->width) ||
+            !std::isfinite(rectangle->height)) {
+            throw ArgumentError("Scissor rectangle must have finite values", 2008);
+        }
+        mScissor = *rectangle;
+        mScissorEnabled = true;
+    } else {
+        mScissorEnabled = false;
+    }
+    noteCall(Call::Scissor);
+}
+
+int Context3D::targetWidth() const { return mRenderTarget ? mRenderTarget->width() : mBackBufferWidth; }
+int Context3D::targetHeight() const { return mRenderTarget ? mRenderTarget->height() : mBackBufferHeight; }
+
+Context3D::ScissorBox Context3D::scissorBox() const {
+    int tw = targetWidth(), th = targetHeight();
+    auto edge = [](double v, int limit) {
+        double r = std::round(v);
+        return r < 0 ? 0 : r > limit ? limit : static_cast<int>(r);
+    };
+    int x0 = edge(mScissor.x, tw), x1 = edge(mScissor.x + mScissor.width, tw);
+    int y0 = edge(mScissor.y, th), y1 = edge(mScissor.y + mScissor.height, th);
+    return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+}
+
+std::shared_ptr<Program3D> Context3D::createProgram() {
+    checkLive();
+    return backendCreateProgram();
+}
+
+void Context3D::setProgram(const std::shared_ptr<Program3D>& program) {
+    checkLive();
+    if (program && !program->belongsTo(this)) {
+        if (program->isDisposed()) detail::throwDisposed("Program3D");
+        throw Error("The program belongs to another context", 3700);
+    }
+    mProgram = program;
+    noteCall(Call::Program);
+}
+
+void Context3D::setConstants(bool vertex, int firstRegister, const double* values, int numRegisters) {
+    int limit = vertex ? MAX_VERTEX_CONSTANTS : MAX_FRAGMENT_CONSTANTS;
+    if (firstRegister < 0 || numRegisters < 0 || firstRegister + numRegisters > limit) {
+        throw RangeError("Constant registers " + std::to_string(firstRegister) + " to " +
+                             std::to_string(firstRegister + numRegisters - 1) + " are outside the " +
+                             std::to_string(limit) + (vertex ? " vertex" : " fragment") + " registers",
+                         3670);
+    }
+    float* dst = (vertex ? mVertexConstants.data() : mFragmentConstants.data()) + 4 * firstRegister;
+    for (int i = 0; i < 4 * numRegisters; ++i) dst[i] = static_cast<float>(values[i]);
+    if (vertex) {
+        ++mVertexConstantsVersion;
+    } else {
+        ++mFragmentConstantsVersion;
+    }
+    noteCall(vertex ? Call::VertexConstants : Call::FragmentConstants, firstRegister, numRegisters);
+}
+
+void Context3D::setProgramConstantsFromVector(std::string_view programType, int firstRegister,
+                                              std::span<const double> data, int numRegisters) {
+    checkLive();
+    bool vertex = isVertexProgramType(programType);
+    if (numRegisters == -1) {
+        if (data.size() % 4 != 0) throw RangeError("Constants come in groups of four values", 3670);
+        numRegisters = static_cast<int>(std::min<size_t>(data.size() / 4, 1024));
+    }
+    if (numRegisters < 0 || data.size() < 4 * static_cast<size_t>(numRegisters)) {
+        throw RangeError("Constant data is shorter than " + std::to_string(numRegisters) + " registers", 3670);
+    }
+    setConstants(vertex, firstRegister, data.data(), numRegisters);
+}
+
+void Context3D::setProgramConstantsFromMatrix(std::string_view programType, int firstRegister,
+                                              const Matrix3D& matrix, bool transposedMatrix) {
+    checkLive();
+    bool vertex = isVertexProgramType(programType);
+    const auto& raw = matrix.rawData();
+    double values[16];
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) values[4 * r + c] = transposedMatrix ? raw[4 * c + r] : raw[4 * r + c];
+    }
+    setConstants(vertex, firstRegister, values, 4);
+}
+
+std::shared_ptr<VertexBuffer3D> Context3D::createVertexBuffer(int numVertices, int data32PerVertex,
+                                                              const std::string& bufferUsage) {
+    checkLive();
+    bool dynamic = isDynamicUsage(bufferUsage);
+    if (numVertices < 1 || numVertices > VertexBuffer3D::MAX_VERTICES) {
+        throw ArgumentError("Vertex count " + std::to_string(numVertices) + " is outside 1.." +
+                                std::to_string(VertexBuffer3D::MAX_VERTICES),
+                            3670);
+    }
+    if (data32PerVertex < 1 || data32PerVertex > VertexBuffer3D::MAX_DATA32_PER_VERTEX) {
+        throw ArgumentError("Values per vertex " + std::to_string(data32PerVertex) + " are outside 1.." +
+                                std::to_string(VertexBuffer3D::MAX_DATA32_PER_VERTEX),
+                            3670);
+    }
+    return backendCreateVertexBuffer(numVertices, data32PerVertex, dynamic);
+}
+
+std::shared_ptr<IndexBuffer3D> Context3D::createIndexBuffer(int numIndices, const std::string& bufferUsage) {
+    checkLive();
+    bool dynamic = isDynamicUsage(bufferUsage);
+    if (numIndices < 1 || numIndices > IndexBuffer3D::MAX_INDICES) {
+        throw ArgumentError("Index count " + std::to_string(numIndices) + " is outside 1.." +
+                                std::to_string(IndexBuffer3D::MAX_INDICES),
+                            3670);
+    }
+    return backendCreateIndexBuffer(numIndices, dynamic);
+}
+
+void Context3D::setVertexBufferAt(int index, const std::shared_ptr<VertexBuffer3D>& buffer, int bufferOffset,
+                                  std::string_view format) {
+    checkLive();
+    if (index < 0 || index >= MAX_ATTRIBUTES) {
+        throw RangeError("Attribute index " + std::to_string(index) + " is outside 0.." +
+                             std::to_string(MAX_ATTRIBUTES - 1),
+                         3670);
+    }
+    if (!buffer) {
+        mVertexBuffers[index] = VertexBinding{};
+        noteCall(Call::VertexBuffer, index);
+        return;
+    }
+    if (!buffer->belongsTo(this)) {
+        if (buffer->isDisposed()) detail::throwDisposed("VertexBuffer3D");
+        throw Error("The vertex buffer belongs to another context", 3700);
+    }
+    int components = 0;
+    if (format == "float1") components = 1;
+    else if (format == "float2") components = 2;
+    else if (format == "float3") components = 3;
+    else if (format == "float4") components = 4;
+    else throw ArgumentError("Invalid vertex buffer format \"" + std::string(format) + "\"", 2008);
+    if (bufferOffset < 0 || bufferOffset + components > buffer->data32PerVertex()) {
+        throw RangeError("Attribute " + std::to_string(index) + ": " + std::string(format) + " at offset " +
+                             std::to_string(bufferOffset) + " does not fit a vertex of " +
+                             std::to_string(buffer->data32PerVertex()) + " values",
+                         3670);
+    }
+    mVertexBuffers[index] = VertexBinding{buffer, bufferOffset, components};
+    noteCall(Call::VertexBuffer, index);
+}
+
+void Context3D::setTextureAt(int sampler, const std::shared_ptr<TextureBase>& texture) {
+    checkLive();
+    if (sampler < 0 || sampler >= MAX_SAMPLERS) {
+        throw RangeError("Sampler " + std::to_string(sampler) + " is outside 0.." + std::to_string(MAX_SAMPLERS - 1),
+                         3670);
+    }
+    if (texture && !texture->belongsTo(this)) {
+        if (texture->isDisposed()) detail::throwDisposed("Texture");
+        throw Error("The texture belongs to another context", 3700);
+    }
+    mTextures[sampler] = texture;
+    noteCall(Call::Texture, sampler);
+}
+
+void Context3D::drawTriangles(const std::shared_ptr<IndexBuffer3D>& indexBuffer, int firstIndex, int numTriangles) {
+    checkLive();
+    if (!indexBuffer) throw ArgumentError("Parameter indexBuffer must be non-null", 2007);
+    if (!indexBuffer->belongsTo(this)) {
+        if (indexBuffer->isDisposed()) detail::throwDisposed("IndexBuffer3D");
+        throw Error("The index buffer belongs to another context", 3700);
+    }
+    if (!mProgram) throw Error("No program is set", 3693);
+    if (!mProgram->belongsTo(this)) detail::throwDisposed("Program3D");
+    if (!mProgram->isUploaded()) throw Error("The program has not been uploaded", 3693);
+    if (!mRenderTarget && mBackBufferWidth == 0) throw Error("The back buffer is not configured", 3600);
+    if (mRenderTarget && mRenderTarget->isDisposed()) detail::throwDisposed("Texture");
+
+    int count = indexBuffer->numIndices();
+    if (firstIndex < 0 || firstIndex > count) {
+        throw RangeError("First index " + std::to_string(firstIndex) + " is outside the " + std::to_string(count) +
+                             " indices",
+                         3670);
+    }
+    if (numTriangles == -1) numTriangles = (count - firstIndex) / 3;
+    if (numTriangles < 0 || static_cast<int64_t>(firstIndex) + 3 * static_cast<int64_t>(numTriangles) > count) {
+        throw RangeError(std::to_string(numTriangles) + " triangles from index " + std::to_string(firstIndex) +
+                             " reach past the " + std::to_string(count) + " indices",
+                         3670);
+    }
+
+    const shader::Program& vp = *mProgram->vertexProgram();
+    const shader::Program& fp = *mProgram->fragmentProgram();
+    int vertices = VertexBuffer3D::MAX_VERTICES + 1;
+    for (int i = 0; i < MAX_ATTRIBUTES; ++i) {
+        if (!(vp.attributesRead & (1 << i))) continue;
+        const VertexBinding& b = mVertexBuffers[i];
+        if (!b.buffer) throw Error("The program reads va" + std::to_string(i) + ", which has no vertex buffer", 3694);
+        if (b.buffer->isDisposed()) detail::throwDisposed("VertexBuffer3D");
+        vertices = std::min(vertices, b.buffer->numVertices());
+    }
+    if (numTriangles > 0 && vertices <= VertexBuffer3D::MAX_VERTICES) {
+        int top = indexBuffer->maxIndex(firstIndex, 3 * numTriangles);
+        if (top >= vertices) {
+            throw RangeError("Index " + std::to_string(top) + " reaches past a vertex buffer of " +
+                                 std::to_string(vertices) + " vertices",
+                             3670);
+        }
+    }
+    for (int i = 0; i < MAX_SAMPLERS; ++i) {
+        if (!(fp.samplersUsed & (1 << i))) continue;
+        const auto& t = mTextures[i];
+        if (!t) throw Error("The program samples fs" + std::to_string(i) + ", which has no texture", 3694);
+        if (t->isDisposed()) detail::throwDisposed("Texture");
+        if (t == mRenderTarget) {
+            throw Error("fs" + std::to_string(i) + " samples the texture that is the current render target", 3605);
+        }
+    }
+    backendDraw(*indexBuffer, firstIndex, numTriangles);
+    noteCall(Call::Draw, firstIndex, numTriangles);
+}
+
+std::shared_ptr<Texture> Context3D::createTexture(int width, int height, const std::string& format,
+                                                  bool optimizeForRenderToTexture, int streamingLevels) {
+    checkLive();
+    checkTextureFormat(format, false);
+    if (!isPowerOfTwo(width) || !isPowerOfTwo(height) || width > MAX_TEXTURE_SIZE || height > MAX_TEXTURE_SIZE) {
+        throw ArgumentError("Texture size " + std::to_string(width) + "x" + std::to_string(height) +
+                                " must be powers of two up to " + std::to_string(MAX_TEXTURE_SIZE),
+                            3683);
+    }
+    if (streamingLevels < 0) throw ArgumentError("Streaming levels must not be negative", 2008);
+    int levels = 1;
+    while ((width >> levels) > 0 || (height >> levels) > 0) ++levels;
+    return backendCreateTexture(width, height, format, optimizeForRenderToTexture, levels);
+}
+
+std::shared_ptr<RectangleTexture> Context3D::createRectangleTexture(int width, int height, const std::string& format,
+                                                                    bool optimizeForRenderToTexture) {
+    checkLive();
+    checkTextureFormat(format, true);
+    if (width < 1 || height < 1 || width > MAX_TEXTURE_SIZE || height > MAX_TEXTURE_SIZE) {
+        throw ArgumentError("Rectangle texture size " + std::to_string(width) + "x" + std::to_string(height) +
+                                " is outside 1.." + std::to_string(MAX_TEXTURE_SIZE),
+                            3683);
+    }
+    return backendCreateRectangleTexture(width, height, format, optimizeForRenderToTexture);
+}
+
+void Context3D::present() {
+    checkLive();
+    if (mBackBufferWidth == 0) throw Error("The back buffer is not configured", 3600);
+    backendPresent();
+    noteCall(Call::Present);
+}
+
+void Context3D::drawToPixels(uint32_t* pixels, int width, int height) {
+    checkLive();
+    if (!pixels || width < 1 || height < 1) throw ArgumentError("Invalid destination pixels", 2007);
+    if (mBackBufferWidth == 0) throw Error("The back buffer is not configured", 3600);
+    backendReadPixels(pixels, width, height);
+    noteCall(Call::DrawToPixels, width, height);
+}
+
+void Context3D::drawToBitmapData(BitmapData& destination) {
+    drawToPixels(destination.data(), destination.width(), destination.height());
+}
+
+}  // namespace runtime

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/runtime/display3D/Context3DResource.h"
+#include "platform/runtime/events/EventDispatcher.h"
+
+namespace runtime {
+
+// A GPU texture: Texture (power-of-two sides, mip levels) or RectangleTexture (any
+// size, one level). Pixels are 32-bit ARGB words (0xAARRGGBB), rows top first.
+class TextureBase : public EventDispatcher {
+public:
+    std::string className() const override { return "TextureBase"; }
+
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+    const std::string& format() const { return mFormat; }
+    bool optimizeForRenderToTexture() const { return mOptimizeForRenderToTexture; }
+    int levelCount() const { return mLevelCount; }
+    // Bit n set once level n holds data (uploaded, or rendered to for level 0).
+    uint32_t levelsFilled() const { return mLevelsFilled; }
+    uint32_t id() const { return mId; }
+    virtual bool isRectangle() const = 0;
+
+    void dispose();
+    bool isDisposed() const { return mDisposed || !mLink->context; }
+    bool belongsTo(const Context3D* context) const { return mLink->context == context && context; }
+
+protected:
+    TextureBase(std::shared_ptr<detail::ContextLink> link, int width, int height, std::string format,
+                bool optimizeForRenderToTexture, int levelCount);
+    // Uploads the top-left levelWidth x levelHeight region of `pixels` (rows of
+    // `stride` words) as `level`. Called only after checks.
+    virtual void backendUpload(uint32_t level, int levelWidth, int levelHeight, const uint32_t* pixels,
+                               int stride) = 0;
+    virtual void backendDispose() = 0;
+
+    // Checks and uploads one level from a source of sourceWidth x sourceHeight words;
+    // a larger source gives its top-left region unless `exact`.
+    void uploadLevel(const uint32_t* pixels, int sourceWidth, int sourceHeight, uint32_t level, bool exact);
+    void checkUsable(const char* what) const;
+    detail::ContextLink& link() { return *mLink; }
+
+private:
+    friend class Context3D;
+    void markFilled(uint32_t level) { mLevelsFilled |= 1u << level; }
+
+    std::shared_ptr<detail::ContextLink> mLink;
+    int mWidth;
+    int mHeight;
+    std::string mFormat;
+    bool mOptimizeForRenderToTexture;
+    int mLevelCount;
+    uint32_t mLevelsFilled = 0;
+    uint32_t mId;
+    bool mDisposed = false;
+};
+
+}  // namespace runtime

@@ -1,0 +1,262 @@
+#include "platform/runtime/filesystem/File.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/runtime/lang/Error.h"
+
+namespace fs = std::filesystem;
+
+namespace runtime {
+
+namespace {
+
+std::string& appRootSetting() {
+    static std::string s;
+    return s;
+}
+std::string& userRootSetting() {
+    static std::string s;
+    return s;
+}
+
+[[noreturn]] void invalidPath() { throw ArgumentError("Error #2004: One of the parameters is invalid.", 2004); }
+[[noreturn]] void missing() { throw IOError("Error #3003: File or directory does not exist.", 3003); }
+[[noreturn]] void denied() { throw SecurityError("Error #3001: File or directory access denied.", 3001); }
+[[noreturn]] void ioFailure() { throw IOError("Error #2038: File I/O Error.", 2038); }
+
+std::string stripTrailing(std::string p) {
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    return p;
+}
+
+std::string normalAbsolute(const std::string& p) {
+    if (p.empty() || p[0] != '/' || p.find('\0') != std::string::npos) invalidPath();
+    return stripTrailing(fs::path(p).lexically_normal().string());
+}
+
+std::string exeDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return fs::current_path(ec).string();
+    return exe.parent_path().string();
+}
+
+std::string home() {
+    const char* h = std::getenv("HOME");
+    return (h && *h) ? h : "/tmp";
+}
+
+std::string xdg(const char* var, const char* fallback) {
+    const char* v = std::getenv(var);
+    if (v && *v == '/') return v;
+    return home() + fallback;
+}
+
+std::string appRoot() {
+    if (!appRootSetting().empty()) return appRootSetting();
+    if (const char* env = std::getenv("VELMORA_APP_DIR"); env && *env == '/') return normalAbsolute(env);
+    return stripTrailing(exeDir() + "/app");
+}
+
+std::string userDir(const char* sub) {
+    std::string root = userRootSetting();
+    if (root.empty()) {
+        if (const char* env = std::getenv("VELMORA_USER_DIR"); env && *env == '/') root = normalAbsolute(env);
+    }
+    if (!root.empty()) return root + "/" + sub;
+    if (std::string(sub) == "cache") return xdg("XDG_CACHE_HOME", "/.cache") + "/velmora";
+    return xdg("XDG_DATA_HOME", "/.local/share") + "/velmora/" + sub;
+}
+
+File ensuredDir(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);  // a failure shows later as a clear I/O error
+    return File(path);
+}
+
+bool within(const std::string& path, const std::string& root) {
+    if (path == root) return true;
+    return path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/';
+}
+
+// Joins `rel` below `root`, refusing anything that climbs out of it.
+std::string joinInside(const std::string& root, std::string rel) {
+    while (!rel.empty() && rel[0] == '/') rel.erase(0, 1);
+    std::string joined = stripTrailing(fs::path(root + "/" + rel).lexically_normal().string());
+    if (!within(joined, root)) invalidPath();
+    return joined;
+}
+
+std::string percentDecode(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
+            out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+std::string resolve(const std::string& pathOrUrl) {
+    if (pathOrUrl.rfind("app:", 0) == 0) return joinInside(appRoot(), pathOrUrl.substr(4));
+    if (pathOrUrl.rfind("app-storage:", 0) == 0) return joinInside(userDir("storage"), pathOrUrl.substr(12));
+    if (pathOrUrl.rfind("file://", 0) == 0) return normalAbsolute(percentDecode(pathOrUrl.substr(7)));
+    if (pathOrUrl.find('\0') != std::string::npos) invalidPath();
+    return normalAbsolute(pathOrUrl);
+}
+
+}  // namespace
+
+File::File(const std::string& pathOrUrl) : mPath(resolve(pathOrUrl)) {}
+
+void File::setNativePath(const std::string& pathOrUrl) { mPath = resolve(pathOrUrl); }
+
+File File::applicationDirectory() { return File(appRoot()); }
+File File::applicationStorageDirectory() { return ensuredDir(userDir("storage")); }
+File File::cacheDirectory() { return ensuredDir(userDir("cache")); }
+File File::documentsDirectory() { return ensuredDir(userDir("documents")); }
+
+void File::setApplicationRoot(const std::string& dir) { appRootSetting() = dir.empty() ? "" : normalAbsolute(dir); }
+void File::setUserRoot(const std::string& dir) { userRootSetting() = dir.empty() ? "" : normalAbsolute(dir); }
+
+std::string File::url() const {
+    if (mPath.empty()) return "";
+    std::string root = appRoot();
+    if (within(mPath, root)) return "app:/" + (mPath == root ? std::string() : mPath.substr(root.size() + 1));
+    return "file://" + mPath;
+}
+
+bool File::exists() const {
+    if (mPath.empty()) return false;
+    std::error_code ec;
+    return fs::exists(mPath, ec);
+}
+
+bool File::isDirectory() const {
+    if (mPath.empty()) return false;
+    std::error_code ec;
+    return fs::is_directory(mPath, ec);
+}
+
+bool File::isInBundle() const { return !mPath.empty() && within(mPath, appRoot()); }
+
+std::string File::name() const { return fs::path(mPath).filename().string(); }
+
+std::string File::type() const {
+    std::string n = name();
+    auto dot = n.rfind('.');
+    if (dot == std::string::npos || dot == 0) return "";
+    return n.substr(dot);
+}
+
+std::string File::extension() const {
+    std::string t = type();
+    return t.empty() ? t : t.substr(1);
+}
+
+double File::size() const {
+    std::error_code ec;
+    auto s = fs::file_size(mPath, ec);
+    return ec ? 0 : static_cast<double>(s);
+}
+
+File File::parent() const {
+    if (mPath.empty() || mPath == "/") return File();
+    File f;
+    f.mPath = stripTrailing(fs::path(mPath).parent_path().string());
+    return f;
+}
+
+File File::resolvePath(const std::string& relative) const {
+    if (relative.rfind("app:", 0) == 0 || relative.rfind("app-storage:", 0) == 0 || relative.rfind("file://", 0) == 0 ||
+        (!relative.empty() && relative[0] == '/'))
+        return File(relative);
+    File f;
+    f.mPath = normalAbsolute(mPath + "/" + relative);
+    return f;
+}
+
+std::vector<File> File::getDirectoryListing() const {
+    if (!isDirectory()) missing();
+    std::vector<File> out;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(mPath, ec)) {
+        File f;
+        f.mPath = entry.path().string();
+        out.push_back(std::move(f));
+    }
+    if (ec) ioFailure();
+    std::sort(out.begin(), out.end(), [](const File& a, const File& b) { return a.mPath < b.mPath; });
+    return out;
+}
+
+void File::requireWritable() const {
+    if (mPath.empty()) invalidPath();
+    if (isInBundle()) denied();
+}
+
+void File::createDirectory() const {
+    requireWritable();
+    std::error_code ec;
+    fs::create_directories(mPath, ec);
+    if (ec || !isDirectory()) ioFailure();
+}
+
+void File::deleteFile() const {
+    requireWritable();
+    if (!exists()) missing();
+    if (isDirectory()) ioFailure();
+    std::error_code ec;
+    if (!fs::remove(mPath, ec) || ec) ioFailure();
+}
+
+void File::deleteDirectory(bool deleteDirectoryContents) const {
+    requireWritable();
+    if (!exists()) missing();
+    if (!isDirectory()) ioFailure();
+    std::error_code ec;
+    if (deleteDirectoryContents)
+        fs::remove_all(mPath, ec);
+    else
+        fs::remove(mPath, ec);
+    if (ec) ioFailure();
+}
+
+void File::copyTo(const File& destination, bool overwrite) const {
+    destination.requireWritable();
+    if (!exists()) missing();
+    if (destination.exists()) {
+        if (!overwrite) throw IOError("Error #3012: Cannot delete file or directory.", 3012);
+        std::error_code ec;
+        fs::remove_all(destination.mPath, ec);
+    }
+    std::error_code ec;
+    fs::copy(mPath, destination.mPath, fs::copy_options::recursive, ec);
+    if (ec) ioFailure();
+}
+
+void File::moveTo(const File& destination, bool overwrite) const {
+    requireWritable();
+    destination.requireWritable();
+    if (!exists()) missing();
+    if (destination.exists()) {
+        if (!overwrite) throw IOError("Error #3012: Cannot delete file or directory.", 3012);
+        std::error_code ec;
+        if (destination.isDirectory()) fs::remove_all(destination.mPath, ec);
+    }
+    std::error_code ec;
+    fs::rename(mPath, destination.mPath, ec);
+    if (ec) ioFailure();
+}
+
+}  // namespace runtime

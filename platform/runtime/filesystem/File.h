@@ -1,0 +1,72 @@
+#pragma once
+// The runtime's file: a path in the native file system, built from a native path
+// or from the addresses "app:/" (the read-only application bundle),
+// "app-storage:/" (the application storage folder) and "file://".
+//
+// Roots (for tests: setApplicationRoot / setUserRoot with a temporary folder):
+// - bundle: setApplicationRoot(), else $VELMORA_APP_DIR, else the folder "app"
+//   beside the executable;
+// - cache, documents and application storage: below setUserRoot() or
+//   $VELMORA_USER_DIR as "cache", "documents", "storage"; else the XDG cache
+//   folder + "/velmora" and the XDG data folder + "/velmora/documents" and
+//   "/velmora/storage". They are created when first asked for.
+// An address that climbs out of its root ("app:/../x") is refused.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/lang/Object.h"
+
+namespace runtime {
+
+class File : public Object {
+public:
+    static constexpr char separator = '/';
+
+    File() = default;
+    // Throws ArgumentError ("Error #2004") for an empty, relative or escaping path.
+    explicit File(const std::string& pathOrUrl);
+
+    std::string className() const override { return "File"; }
+
+    static File applicationDirectory();
+    static File applicationStorageDirectory();
+    static File cacheDirectory();
+    static File documentsDirectory();
+
+    // "" restores the default root.
+    static void setApplicationRoot(const std::string& dir);
+    static void setUserRoot(const std::string& dir);
+
+    // Absolute native path without a trailing separator; empty for a File made without a path.
+    const std::string& nativePath() const { return mPath; }
+    void setNativePath(const std::string& pathOrUrl);
+    std::string url() const;
+
+    bool exists() const;
+    bool isDirectory() const;
+    // Inside the application bundle: never written.
+    bool isInBundle() const;
+    // Last part of the path, with its extension.
+    std::string name() const;
+    // The extension with its dot (".png"); empty when there is none.
+    std::string type() const;
+    std::string extension() const;  // without the dot
+    double size() const;            // bytes; 0 when missing
+    File parent() const;
+    File resolvePath(const std::string& relative) const;
+    // Entries sorted by name, so listings are the same on every run.
+    std::vector<File> getDirectoryListing() const;
+
+    void createDirectory() const;
+    void deleteFile() const;
+    void deleteDirectory(bool deleteDirectoryContents = false) const;
+    void copyTo(const File& destination, bool overwrite = false) const;
+    void moveTo(const File& destination, bool overwrite = false) const;
+
+private:
+    void requireWritable() const;
+    std::string mPath;
+};
+
+}  // namespace runtime

@@ -1,0 +1,112 @@
+#pragma once
+// Loosely typed value for the runtime's untyped data (Object, *, open records):
+// undefined, null, Boolean, int, uint, Number, String, Array, an open object
+// (name -> value), or a reference to any runtime::Object. Arrays and open objects
+// are shared by reference, as in the runtime.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/runtime/lang/Object.h"
+
+namespace runtime {
+
+class Value;
+using Array = std::vector<Value>;
+using Map = std::map<std::string, Value>;  // ordered: iteration order is observable
+
+// A value type carried by reference inside a Value (e.g. a Point as event data).
+template <class T>
+class Boxed : public Object {
+public:
+    explicit Boxed(T v) : value(std::move(v)) {}
+    T value;
+};
+
+class Value {
+public:
+    enum class Type { Undefined, Null, Boolean, Int, Uint, Number, String, Array, Map, Object };
+    struct UndefinedTag {};
+    struct NullTag {};
+
+    Value() : mData(UndefinedTag{}) {}
+    Value(std::nullptr_t) : mData(NullTag{}) {}
+    Value(bool b) : mData(b) {}
+    Value(int32_t i) : mData(i) {}
+    Value(uint32_t u) : mData(u) {}
+    Value(double d) : mData(d) {}
+    Value(const char* s) : mData(std::string(s)) {}
+    Value(std::string s) : mData(std::move(s)) {}
+    Value(std::shared_ptr<Array> a) : mData(std::move(a)) {}
+    Value(std::shared_ptr<Map> m) : mData(std::move(m)) {}
+    template <class T, class = std::enable_if_t<std::is_base_of_v<Object, T>>>
+    Value(std::shared_ptr<T> o) : mData(std::shared_ptr<Object>(std::move(o))) {}
+    // Other integer widths go through the runtime's int/uint/Number rules.
+    Value(int64_t i);
+    Value(long long i) : Value(static_cast<int64_t>(i)) {}
+
+    static Value undefined() { return Value(); }
+    static Value null() { return Value(nullptr); }
+    static Value array(Array items = {}) { return Value(std::make_shared<Array>(std::move(items))); }
+    static Value object(Map fields = {}) { return Value(std::make_shared<Map>(std::move(fields))); }
+    template <class T>
+    static Value box(T v) { return Value(std::make_shared<Boxed<T>>(std::move(v))); }
+
+    Type type() const { return static_cast<Type>(mData.index()); }
+    bool isUndefined() const { return type() == Type::Undefined; }
+    bool isNull() const { return type() == Type::Null; }
+    // null or undefined
+    bool isNullish() const { return isUndefined() || isNull() || (isObject() && !std::get<ObjectRef>(mData)); }
+    bool isBoolean() const { return type() == Type::Boolean; }
+    bool isNumeric() const { return type() == Type::Int || type() == Type::Uint || type() == Type::Number; }
+    bool isString() const { return type() == Type::String; }
+    bool isArray() const { return type() == Type::Array; }
+    bool isMap() const { return type() == Type::Map; }
+    bool isObject() const { return type() == Type::Object; }
+
+    // The runtime's coercions.
+    bool toBoolean() const;
+    double toNumber() const;
+    int32_t toInt() const;
+    uint32_t toUint() const;
+    std::string toString() const;
+
+    // Typed access; an empty/null result when the value holds something else.
+    const std::string* getString() const { return std::get_if<std::string>(&mData); }
+    std::shared_ptr<Array> getArray() const;
+    std::shared_ptr<Map> getMap() const;
+    std::shared_ptr<Object> getObject() const;
+    template <class T>
+    std::shared_ptr<T> as() const { return std::dynamic_pointer_cast<T>(getObject()); }
+    template <class T>
+    const T* unbox() const {
+        auto* ref = std::get_if<ObjectRef>(&mData);
+        auto* b = ref ? dynamic_cast<Boxed<T>*>(ref->get()) : nullptr;
+        return b ? &b->value : nullptr;
+    }
+
+    // Field of an open object (undefined when absent or not an object).
+    Value get(const std::string& name) const;
+    bool has(const std::string& name) const;
+    // Sets a field; turns an undefined/null value into a new open object first.
+    void set(const std::string& name, Value v);
+    // Element of an array (undefined when out of range or not an array).
+    Value at(size_t index) const;
+    size_t length() const;  // array length, 0 otherwise
+
+    // Strict equality (===): same type and value; references compare by identity;
+    // int, uint and Number compare by numeric value.
+    bool strictEquals(const Value& other) const;
+    bool operator==(const Value& other) const { return strictEquals(other); }
+
+private:
+    using ObjectRef = std::shared_ptr<Object>;
+    std::variant<UndefinedTag, NullTag, bool, int32_t, uint32_t, double, std::string,
+                 std::shared_ptr<Array>, std::shared_ptr<Map>, ObjectRef>
+        mData;
+};
+
+}  // namespace runtime

@@ -1,0 +1,66 @@
+#pragma once
+// The runtime's HTTP loader over libcurl: the transfer runs without blocking and
+// every event arrives on the main thread when the event loop turns ("open",
+// "progress", "httpStatus", then "complete" or "ioError"). An HTTP status of 400
+// or more, a refused scheme (only http, https and file are fetched), a transfer
+// that stalls for a minute or an answer above maxResponseBytes is an "ioError"
+// ("Error #2032: Stream Error. URL: ..."), never a "complete".
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/runtime/events/EventDispatcher.h"
+#include "platform/runtime/net/URLRequest.h"
+#include "platform/runtime/lang/Value.h"
+
+namespace runtime {
+
+struct URLLoaderDataFormat {
+    static constexpr const char* BINARY = "binary";
+    static constexpr const char* TEXT = "text";
+    static constexpr const char* VARIABLES = "variables";  // read as text here
+};
+
+class URLLoader : public EventDispatcher {
+public:
+    static constexpr size_t DEFAULT_MAX_RESPONSE = 64u * 1024u * 1024u;
+
+    URLLoader() = default;
+    ~URLLoader() override;
+
+    std::string className() const override { return "URLLoader"; }
+
+    std::string dataFormat = URLLoaderDataFormat::TEXT;
+    size_t maxResponseBytes = DEFAULT_MAX_RESPONSE;
+
+    // Starts a transfer; one already running is dropped first.
+    void load(const URLRequest& request);
+    // Drops the running transfer; no further event of it arrives.
+    void close();
+
+    // A String (text) or a ByteArray (binary) once "complete" has arrived.
+    const Value& data() const { return mData; }
+    double bytesLoaded() const { return mLoaded; }
+    double bytesTotal() const { return mTotal; }
+
+    // Whether any transfer is running, and a wait of at most `ms` for network news
+    // (tools and tests that turn the loop until an answer is in).
+    static bool transfersRunning();
+    static void waitForNetwork(int ms);
+
+    // Internal: called by the transfer pump on the main thread.
+    struct Result;
+    void onOpen();
+    void onProgress(double loaded, double total);
+    void onFinished(Result& result);
+
+private:
+    uint64_t mTransfer = 0;
+    Value mData;
+    double mLoaded = 0;
+    double mTotal = 0;
+    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
+};
+
+}  // namespace runtime

@@ -1,0 +1,119 @@
+#include "platform/runtime/system/EventLoop.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/runtime/utils/Clock.h"
+#include "platform/runtime/lang/Trace.h"
+
+namespace runtime {
+
+EventLoop& EventLoop::instance() {
+    static EventLoop loop;
+    return loop;
+}
+
+void EventLoop::post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(mPostMutex);
+    mPosted.push_back(std::move(fn));
+}
+
+uint32_t EventLoop::setTimeout(std::function<void()> fn, double delayMs) {
+    uint32_t id = mNextTimer++;
+    if (mNextTimer == 0) mNextTimer = 1;
+    mTimers[id] = Timer{clock().nowMs() + std::max(0.0, delayMs), std::move(fn)};
+    return id;
+}
+
+void EventLoop::clearTimeout(uint32_t id) { mTimers.erase(id); }
+
+int EventLoop::addPoller(std::function<void()> poll) {
+    int id = mNextPoller++;
+    mPollers[id] = std::move(poll);
+    return id;
+}
+
+void EventLoop::removePoller(int id) { mPollers.erase(id); }
+
+namespace {
+void report(const char* what) { reportUncaughtLine(std::string("Uncaught error in a main-loop callback: ") + what); }
+}  // namespace
+
+size_t EventLoop::runPending() {
+    size_t ran = 0;
+    auto guarded = [&](const std::function<void()>& fn) {
+        ++ran;
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            report(e.what());
+        } catch (...) {
+            report("unknown error");
+        }
+    };
+
+    // Lists are reused from turn to turn (a nested turn simply makes its own), so
+    // an idle turn allocates nothing.
+    std::vector<int> pollerIds = std::move(mSparePollerIds);
+    pollerIds.clear();
+    for (const auto& [id, fn] : mPollers) pollerIds.push_back(id);
+    for (int id : pollerIds) {
+        auto it = mPollers.find(id);
+        if (it == mPollers.end()) continue;
+        auto fn = it->second;  // the poller may remove itself
+        guarded(fn);
+    }
+    const size_t polled = pollerIds.size();
+    mSparePollerIds = std::move(pollerIds);
+
+    std::vector<std::function<void()>> posted = std::move(mSparePosted);
+    {
+        std::lock_guard<std::mutex> lock(mPostMutex);
+        posted.swap(mPosted);
+    }
+    for (auto& fn : posted) guarded(fn);
+    posted.clear();
+    mSparePosted = std::move(posted);
+
+    // Due timers in order of due time, then creation; ones added now wait a turn.
+    double now = clock().nowMs();
+    std::vector<std::pair<double, uint32_t>> due;
+    for (const auto& [id, t] : mTimers)
+        if (t.due <= now) due.emplace_back(t.due, id);
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [when, id] : due) {
+        auto it = mTimers.find(id);
+        if (it == mTimers.end()) continue;  // cleared by an earlier callback
+        auto fn = std::move(it->second.fn);
+        mTimers.erase(it);
+        guarded(fn);
+    }
+    return ran - polled;
+}
+
+size_t EventLoop::runUntilIdle(size_t maxTurns) {
+    size_t total = 0;
+    for (size_t i = 0; i < maxTurns; ++i) {
+        size_t n = runPending();
+        total += n;
+        if (n == 0) break;
+    }
+    return total;
+}
+
+void EventLoop::reset() {
+    {
+        std::lock_guard<std::mutex> lock(mPostMutex);
+        mPosted.clear();
+    }
+    mTimers.clear();
+    mPollers.clear();
+}
+
+uint32_t setTimeout(std::function<void()> fn, double delayMs) {
+    return EventLoop::instance().setTimeout(std::move(fn), delayMs);
+}
+
+void clearTimeout(uint32_t id) { EventLoop::instance().clearTimeout(id); }
+
+}  // namespace runtime

@@ -1,0 +1,185 @@
+#include "platform/runtime/system/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/events/InputEvents.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/display3D/gles/GlesContext3D.h"
+
+namespace runtime {
+
+bool SdlBackend::displayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+SdlBackend::SdlBackend(int width, int height, const std::string& title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw Error(std::string("Cannot start the window system: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    GlesContext3D::prepareWindowAttributes();
+    mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!mWindow) throw Error(std::string("Cannot open a window: ") + SDL_GetError());
+}
+
+SdlBackend::~SdlBackend() {
+    if (mWindow) SDL_DestroyWindow(mWindow);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Stage3D::ContextFactory SdlBackend::windowContextFactory() const {
+    SDL_Window* window = mWindow;
+    return [window](const std::string&, const std::string& profile) -> std::shared_ptr<Context3D> {
+        return GlesContext3D::createForWindow(window, profile);
+    };
+}
+
+void SdlBackend::poll(Stage& stage) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) translate(ev, stage, NativeApplication::instance(), mPrimaryFinger);
+}
+
+void SdlBackend::present(Stage& stage) {
+    if (mPresentHook) mPresentHook(stage);
+}
+
+void SdlBackend::waitFor(double ms) { SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(ms))); }
+
+uint32_t SdlBackend::keyCodeFor(int32_t k) {
+    if (k >= 'a' && k <= 'z') return static_cast<uint32_t>(k - 'a' + 'A');
+    if (k >= '0' && k <= '9') return static_cast<uint32_t>(k);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return Keyboard::F1 + static_cast<uint32_t>(k - SDLK_F1);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + static_cast<uint32_t>(k - SDLK_KP_1);
+    switch (k) {
+        case SDLK_BACKSPACE: return Keyboard::BACKSPACE;
+        case SDLK_TAB: return Keyboard::TAB;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Keyboard::ENTER;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return Keyboard::SHIFT;
+        case SDLK_LCTRL: case SDLK_RCTRL: return Keyboard::CONTROL;
+        case SDLK_LALT: case SDLK_RALT: return Keyboard::ALTERNATE;
+        case SDLK_LGUI: case SDLK_RGUI: return Keyboard::COMMAND;
+        case SDLK_ESCAPE: return Keyboard::ESCAPE;
+        case SDLK_SPACE: return Keyboard::SPACE;
+        case SDLK_PAGEUP: return Keyboard::PAGE_UP;
+        case SDLK_PAGEDOWN: return Keyboard::PAGE_DOWN;
+        case SDLK_END: return Keyboard::END;
+        case SDLK_HOME: return Keyboard::HOME;
+        case SDLK_LEFT: return Keyboard::LEFT;
+        case SDLK_UP: return Keyboard::UP;
+        case SDLK_RIGHT: return Keyboard::RIGHT;
+        case SDLK_DOWN: return Keyboard::DOWN;
+        case SDLK_INSERT: return Keyboard::INSERT;
+        case SDLK_DELETE: return Keyboard::DELETE;
+        case SDLK_KP_0: return 96;
+        case SDLK_SEMICOLON: return 186;
+        case SDLK_EQUALS: return 187;
+        case SDLK_COMMA: return 188;
+        case SDLK_MINUS: return 189;
+        case SDLK_PERIOD: return 190;
+        case SDLK_SLASH: return 191;
+        case SDLK_BACKQUOTE: return 192;
+        case SDLK_LEFTBRACKET: return 219;
+        case SDLK_BACKSLASH: return 220;
+        case SDLK_RIGHTBRACKET: return 221;
+        case SDLK_QUOTE: return 222;
+        case SDLK_AC_BACK: return Keyboard::BACK;
+        case SDLK_MENU: return Keyboard::MENU;
+        default: return 0;
+    }
+}
+
+namespace {
+uint32_t charCodeFor(int32_t k, bool shift) {
+    if (k >= 32 && k < 127) {
+        if (shift && k >= 'a' && k <= 'z') return static_cast<uint32_t>(std::toupper(k));
+        return static_cast<uint32_t>(k);
+    }
+    if (k == SDLK_RETURN) return 13;
+    if (k == SDLK_BACKSPACE) return 8;
+    if (k == SDLK_TAB) return 9;
+    if (k == SDLK_ESCAPE) return 27;
+    return 0;
+}
+}  // namespace
+
+void SdlBackend::translate(const SDL_Event& ev, Stage& stage, NativeApplication& app, int64_t& primaryFinger) {
+    switch (ev.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (ev.button.button != SDL_BUTTON_LEFT) return;
+            double x = ev.button.x, y = ev.button.y;
+            stage.setMousePosition(x, y);
+            bool down = ev.type == SDL_MOUSEBUTTONDOWN;
+            MouseEvent e(down ? MouseEvent::MOUSE_DOWN : MouseEvent::MOUSE_UP, x, y, down);
+            SDL_Keymod mod = SDL_GetModState();
+            e.ctrlKey = mod & KMOD_CTRL;
+            e.shiftKey = mod & KMOD_SHIFT;
+            e.altKey = mod & KMOD_ALT;
+            stage.dispatchEvent(e);
+            return;
+        }
+        case SDL_MOUSEMOTION: {
+            double x = ev.motion.x, y = ev.motion.y;
+            stage.setMousePosition(x, y);
+            MouseEvent e(MouseEvent::MOUSE_MOVE, x, y, (ev.motion.state & SDL_BUTTON_LMASK) != 0);
+            SDL_Keymod mod = SDL_GetModState();
+            e.ctrlKey = mod & KMOD_CTRL;
+            e.shiftKey = mod & KMOD_SHIFT;
+            e.altKey = mod & KMOD_ALT;
+            stage.dispatchEvent(e);
+            return;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // SDL also reports the first finger as the mouse: it is the primary touch point.
+            if (ev.type == SDL_FINGERDOWN && primaryFinger < 0) primaryFinger = ev.tfinger.fingerId;
+            bool primary = ev.tfinger.fingerId == primaryFinger;
+            const char* type = ev.type == SDL_FINGERDOWN   ? TouchEvent::TOUCH_BEGIN
+                               : ev.type == SDL_FINGERUP   ? TouchEvent::TOUCH_END
+                                                           : TouchEvent::TOUCH_MOVE;
+            TouchEvent e(type, static_cast<int32_t>(ev.tfinger.fingerId & 0x7FFFFFFF), primary,
+                         ev.tfinger.x * stage.stageWidth(), ev.tfinger.y * stage.stageHeight(), ev.tfinger.pressure);
+            if (ev.type == SDL_FINGERUP && primary) primaryFinger = -1;
+            stage.dispatchEvent(e);
+            return;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            int32_t k = ev.key.keysym.sym;
+            bool shift = ev.key.keysym.mod & KMOD_SHIFT;
+            KeyboardEvent e(ev.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
+                            charCodeFor(k, shift), keyCodeFor(k), 0, ev.key.keysym.mod & KMOD_CTRL,
+                            ev.key.keysym.mod & KMOD_ALT, shift);
+            stage.dispatchEvent(e);
+            return;
+        }
+        case SDL_WINDOWEVENT:
+            switch (ev.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: stage.resize(ev.window.data1, ev.window.data2); return;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: app.deactivate(); return;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED: app.activate(); return;
+                case SDL_WINDOWEVENT_LEAVE: {
+                    Event e(Event::MOUSE_LEAVE);
+                    stage.dispatchEvent(e);
+                    return;
+                }
+                default: return;
+            }
+        case SDL_QUIT: app.exit(0); return;
+        default: return;
+    }
+}
+
+}  // namespace runtime

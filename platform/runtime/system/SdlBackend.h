@@ -1,0 +1,51 @@
+#pragma once
+// The window backend: an SDL2 window whose events become the native stage's
+// mouse, touch, key, resize and mouse-leave events and the application's
+// activate/deactivate (minimised or hidden means background; focus does not).
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/system/NativeApplication.h"
+#include "platform/runtime/display/Stage3D.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace runtime {
+
+class Event;
+
+class SdlBackend : public Backend {
+public:
+    // Opens a window of the stage's size; throws runtime::Error when no display can be used.
+    SdlBackend(int width, int height, const std::string& title = "Velmora");
+    ~SdlBackend() override;
+
+    void poll(Stage& stage) override;
+    void present(Stage& stage) override;
+    void waitFor(double ms) override;
+    bool headless() const override { return false; }
+
+    SDL_Window* window() const { return mWindow; }
+    // Makes OpenGL ES contexts that draw into this window (install it on the Stage3D
+    // or as the default); present() then shows the back buffer in the window.
+    Stage3D::ContextFactory windowContextFactory() const;
+    // The GPU side swaps the window's buffers here.
+    void setPresentHook(std::function<void(Stage&)> hook) { mPresentHook = std::move(hook); }
+
+    // Whether a window can be opened at all (a display is present).
+    static bool displayAvailable();
+
+    // Turns one SDL event into runtime events on the stage and application
+    // (exposed for tests, which build SDL events by hand).
+    static void translate(const SDL_Event& ev, Stage& stage, NativeApplication& app, int64_t& primaryFinger);
+    static uint32_t keyCodeFor(int32_t sdlKeycode);
+
+private:
+    SDL_Window* mWindow = nullptr;
+    std::function<void(Stage&)> mPresentHook;
+    int64_t mPrimaryFinger = -1;
+};
+
+}  // namespace runtime

@@ -1,0 +1,459 @@
+#include "platform/runtime/utils/Amf3.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/Error.h"
+
+namespace runtime {
+
+namespace {
+
+enum Marker : uint8_t {
+    kUndefined = 0x00,
+    kNull = 0x01,
+    kFalse = 0x02,
+    kTrue = 0x03,
+    kInteger = 0x04,
+    kDouble = 0x05,
+    kString = 0x06,
+    kXmlDoc = 0x07,
+    kDate = 0x08,
+    kArray = 0x09,
+    kObject = 0x0A,
+    kXml = 0x0B,
+    kByteArray = 0x0C,
+    kVectorInt = 0x0D,
+    kVectorUint = 0x0E,
+    kVectorDouble = 0x0F,
+    kVectorObject = 0x10,
+    kDictionary = 0x11,
+};
+
+[[noreturn]] void bad(const std::string& why) { throw RangeError("AMF3 data is invalid: " + why, 2006); }
+
+class Reader {
+public:
+    Reader(ByteArray& b, const Amf3Limits& l) : mB(b), mL(l) {}
+
+    Value value(uint64_t& nodes) {
+        uint8_t marker = mB.readUnsignedByte();
+        switch (marker) {
+            case kUndefined: return count(nodes, 1), Value();
+            case kNull: return count(nodes, 1), Value(nullptr);
+            case kFalse: return count(nodes, 1), Value(false);
+            case kTrue: return count(nodes, 1), Value(true);
+            case kInteger: {
+                uint32_t u = u29();
+                int32_t i = (u & 0x10000000u) ? static_cast<int32_t>(u) - 0x20000000 : static_cast<int32_t>(u);
+                count(nodes, 1);
+                return Value(i);
+            }
+            case kDouble: return count(nodes, 1), Value(mB.readDouble());
+            case kString: return count(nodes, 1), Value(string());
+            case kXmlDoc:
+            case kXml:
+            case kDate:
+            case kByteArray: return simpleObject(marker, nodes);
+            case kArray: return array(nodes);
+            case kObject: return object(nodes);
+            case kVectorInt:
+            case kVectorUint:
+            case kVectorDouble:
+            case kVectorObject: return vector(marker, nodes);
+            case kDictionary: return dictionary(nodes);
+            default: throw TypeError("AMF3 data is invalid: unknown type marker " + std::to_string(marker), 1034);
+        }
+    }
+
+private:
+    struct ObjectEntry {
+        Value value;
+        bool complete = false;
+        uint64_t nodes = 0;
+    };
+    struct Traits {
+        bool dynamic;
+        std::vector<std::string> sealed;
+    };
+
+    void count(uint64_t& nodes, uint64_t n) {
+        nodes += n;
+        if (nodes > mL.maxNodes) bad("too many values (shared references expanded)");
+    }
+
+    uint32_t u29() {
+        uint32_t v = 0;
+        for (int i = 0; i < 3; ++i) {
+            uint8_t b = mB.readUnsignedByte();
+            v = (v << 7) | (b & 0x7F);
+            if (!(b & 0x80)) return v;
+        }
+        return (v << 8) | mB.readUnsignedByte();
+    }
+
+    // A length or count from the data, checked against what remains (each item
+    // takes at least `minBytes`).
+    size_t sized(uint32_t n, size_t minBytes) {
+        if (static_cast<uint64_t>(n) * minBytes > mB.bytesAvailable()) bad("count larger than the data");
+        return n;
+    }
+
+    std::string string() {
+        uint32_t h = u29();
+        if (!(h & 1)) {
+            size_t idx = h >> 1;
+            if (idx >= mStrings.size()) bad("string reference out of range");
+            return mStrings[idx];
+        }
+        size_t len = sized(h >> 1, 1);
+        if (len == 0) return std::string();
+        std::string s(reinterpret_cast<const char*>(mB.data().data() + mB.position()), len);
+        mB.setPosition(mB.position() + len);
+        if (mStrings.size() >= mL.maxReferences) bad("too many strings");
+        mStrings.push_back(s);
+        return s;
+    }
+
+    // Looks up an object reference; a reference to an object still being read is a cycle.
+    Value reference(uint32_t h, uint64_t& nodes) {
+        size_t idx = h >> 1;
+        if (idx >= mObjects.size()) bad("object reference out of range");
+        const ObjectEntry& e = mObjects[idx];
+        if (!e.complete) bad("cyclic reference");
+        count(nodes, e.nodes);
+        return e.value;
+    }
+
+    size_t open() {
+        if (mObjects.size() >= mL.maxReferences) bad("too many objects");
+        if (++mDepth > mL.maxDepth) bad("nesting too deep");
+        mObjects.emplace_back();
+        return mObjects.size() - 1;
+    }
+
+    Value close(size_t idx, Value v, uint64_t own, uint64_t& nodes) {
+        --mDepth;
+        ObjectEntry& e = mObjects[idx];
+        e.value = v;
+        e.complete = true;
+        e.nodes = own;
+        count(nodes, own);
+        return v;
+    }
+
+    Value simpleObject(uint8_t marker, uint64_t& nodes) {
+        uint32_t h = u29();
+        if (!(h & 1)) return reference(h, nodes);
+        size_t idx = open();
+        Value v;
+        if (marker == kDate) {
+            v = Value(mB.readDouble());
+        } else {
+            size_t len = sized(h >> 1, 1);
+            const uint8_t* p = mB.data().data() + mB.position();
+            if (marker == kByteArray)
+                v = Value(std::make_shared<ByteArray>(p, len));
+            else
+                v = Value(std::string(reinterpret_cast<const char*>(p), len));
+            mB.setPosition(mB.position() + len);
+        }
+        return close(idx, v, 1, nodes);
+    }
+
+    Value array(uint64_t& nodes) {
+        uint32_t h = u29();
+        if (!(h & 1)) return reference(h, nodes);
+        size_t dense = sized(h >> 1, 1);
+        size_t idx = open();
+        uint64_t own = 1;
+        std::shared_ptr<Map> named;
+        for (;;) {
+            std::string key = string();
+            if (key.empty()) break;
+            if (!named) named = std::make_shared<Map>();
+            (*named)[key] = value(own);
+        }
+        auto items = std::make_shared<Array>();
+        items->reserve(std::min<size_t>(dense, 1024));
+        for (size_t i = 0; i < dense; ++i) items->push_back(value(own));
+        if (!named) return close(idx, Value(items), own, nodes);
+        for (size_t i = 0; i < items->size(); ++i) (*named)[std::to_string(i)] = (*items)[i];
+        return close(idx, Value(named), own, nodes);
+    }
+
+    Value object(uint64_t& nodes) {
+        uint32_t h = u29();
+        if (!(h & 1)) return reference(h, nodes);
+        Traits traits;
+        if (!(h & 2)) {
+            size_t ti = h >> 2;
+            if (ti >= mTraits.size()) bad("traits reference out of range");
+            traits = mTraits[ti];
+        } else if (h & 4) {
+            throw TypeError("AMF3 data is invalid: externalizable object of class \"" + string() + "\"", 1034);
+        } else {
+            traits.dynamic = (h & 8) != 0;
+            size_t sealedCount = sized(h >> 4, 1);
+            string();  // class name: typed objects are read as open objects
+            for (size_t i = 0; i < sealedCount; ++i) traits.sealed.push_back(string());
+            if (mTraits.size() >= mL.maxReferences) bad("too many traits");
+            mTraits.push_back(traits);
+        }
+        size_t idx = open();
+        uint64_t own = 1;
+        auto members = std::make_shared<Map>();
+        for (const std::string& name : traits.sealed) (*members)[name] = value(own);
+        if (traits.dynamic) {
+            for (;;) {
+                std::string key = string();
+                if (key.empty()) break;
+                (*members)[key] = value(own);
+            }
+        }
+        return close(idx, Value(members), own, nodes);
+    }
+
+    Value vector(uint8_t marker, uint64_t& nodes) {
+        uint32_t h = u29();
+        if (!(h & 1)) return reference(h, nodes);
+        size_t width = marker == kVectorDouble ? 8 : marker == kVectorObject ? 1 : 4;
+        size_t n = sized(h >> 1, width);
+        mB.readUnsignedByte();  // fixed-length flag
+        if (marker == kVectorObject) string();  // element type name
+        size_t idx = open();
+        uint64_t own = 1;
+        auto items = std::make_shared<Array>();
+        items->reserve(std::min<size_t>(n, 1024));
+        for (size_t i = 0; i < n; ++i) {
+            if (marker == kVectorInt) items->push_back(Value(mB.readInt()));
+            else if (marker == kVectorUint) items->push_back(Value(mB.readUnsignedInt()));
+            else if (marker == kVectorDouble) items->push_back(Value(mB.readDouble()));
+            else { items->push_back(value(own)); continue; }
+            count(own, 1);
+        }
+        return close(idx, Value(items), own, nodes);
+    }
+
+    Value dictionary(uint64_t& nodes) {
+        uint32_t h = u29();
+        if (!(h & 1)) return reference(h, nodes);
+        size_t n = sized(h >> 1, 2);
+        mB.readUnsignedByte();  // weak keys flag
+        size_t idx = open();
+        uint64_t own = 1;
+        auto dict = std::make_shared<Dictionary>();
+        for (size_t i = 0; i < n; ++i) {
+            Value k = value(own);
+            Value v = value(own);
+            dict->set(k, std::move(v));
+        }
+        return close(idx, Value(dict), own, nodes);
+    }
+
+    ByteArray& mB;
+    const Amf3Limits& mL;
+    std::vector<std::string> mStrings;
+    std::vector<ObjectEntry> mObjects;
+    std::vector<Traits> mTraits;
+    size_t mDepth = 0;
+};
+
+constexpr size_t kMaxWriteDepth = 256;
+
+class Writer {
+public:
+    explicit Writer(ByteArray& b) : mB(b) {}
+
+    void value(const Value& v) {
+        switch (v.type()) {
+            case Value::Type::Undefined: mB.writeByte(kUndefined); return;
+            case Value::Type::Null: mB.writeByte(kNull); return;
+            case Value::Type::Boolean: mB.writeByte(v.toBoolean() ? kTrue : kFalse); return;
+            case Value::Type::Int:
+            case Value::Type::Uint:
+            case Value::Type::Number: number(v.toNumber()); return;
+            case Value::Type::String:
+                mB.writeByte(kString);
+                string(*v.getString());
+                return;
+            case Value::Type::Array: array(v); return;
+            case Value::Type::Map: map(v); return;
+            case Value::Type::Object: object(v); return;
+        }
+    }
+
+private:
+    void u29(uint32_t v) {
+        if (v >= 0x20000000u) throw RangeError("AMF3: value too large for an integer field", 2006);
+        if (v < 0x80) {
+            mB.writeByte(static_cast<int32_t>(v));
+        } else if (v < 0x4000) {
+            mB.writeByte(static_cast<int32_t>((v >> 7) | 0x80));
+            mB.writeByte(static_cast<int32_t>(v & 0x7F));
+        } else if (v < 0x200000) {
+            mB.writeByte(static_cast<int32_t>((v >> 14) | 0x80));
+            mB.writeByte(static_cast<int32_t>(((v >> 7) & 0x7F) | 0x80));
+            mB.writeByte(static_cast<int32_t>(v & 0x7F));
+        } else {
+            mB.writeByte(static_cast<int32_t>((v >> 22) | 0x80));
+            mB.writeByte(static_cast<int32_t>(((v >> 15) & 0x7F) | 0x80));
+            mB.writeByte(static_cast<int32_t>(((v >> 8) & 0x7F) | 0x80));
+            mB.writeByte(static_cast<int32_t>(v & 0xFF));
+        }
+    }
+
+    uint32_t length(size_t n) {
+        if (n >= 0x10000000u) throw RangeError("AMF3: too many items", 2006);
+        return static_cast<uint32_t>(n << 1) | 1u;
+    }
+
+    void number(double d) {
+        bool integral = std::isfinite(d) && d == std::floor(d) && d >= -268435456.0 && d <= 268435455.0 &&
+                        !(d == 0 && std::signbit(d));
+        if (integral) {
+            mB.writeByte(kInteger);
+            u29(static_cast<uint32_t>(static_cast<int32_t>(d)) & 0x1FFFFFFFu);
+        } else {
+            mB.writeByte(kDouble);
+            mB.writeDouble(d);
+        }
+    }
+
+    void string(const std::string& s) {
+        if (s.empty()) {
+            mB.writeByte(0x01);
+            return;
+        }
+        auto it = mStrings.find(s);
+        if (it != mStrings.end()) {
+            u29(static_cast<uint32_t>(it->second << 1));
+            return;
+        }
+        mStrings.emplace(s, mStrings.size());
+        u29(length(s.size()));
+        mB.writeUTFBytes(s);
+    }
+
+    // Writes a reference and returns true when `p` was written before; else records it.
+    bool seen(const void* p) {
+        auto it = mObjects.find(p);
+        if (it != mObjects.end()) {
+            u29(static_cast<uint32_t>(it->second << 1));
+            return true;
+        }
+        mObjects.emplace(p, mObjects.size());
+        return false;
+    }
+
+    struct Depth {
+        explicit Depth(size_t& d) : d(d) {
+            if (++d > kMaxWriteDepth) {
+                --d;
+                throw RangeError("AMF3: nesting too deep to write", 2006);
+            }
+        }
+        ~Depth() { --d; }
+        size_t& d;
+    };
+
+    void array(const Value& v) {
+        auto a = v.getArray();
+        mB.writeByte(kArray);
+        if (seen(a.get())) return;
+        Depth guard(mDepth);
+        u29(length(a->size()));
+        mB.writeByte(0x01);  // no named members
+        for (const Value& item : *a) value(item);
+    }
+
+    void map(const Value& v) {
+        auto m = v.getMap();
+        mB.writeByte(kObject);
+        if (seen(m.get())) return;
+        Depth guard(mDepth);
+        if (mAnonymousTraits < 0) {
+            mAnonymousTraits = mTraitsCount++;
+            mB.writeByte(0x0B);  // traits inline, dynamic, no sealed members
+            string("");          // anonymous class
+        } else {
+            u29(static_cast<uint32_t>(mAnonymousTraits << 2) | 1u);
+        }
+        for (const auto& [name, item] : *m) {
+            if (name.empty()) continue;  // the empty name ends the member list
+            string(name);
+            value(item);
+        }
+        mB.writeByte(0x01);
+    }
+
+    void object(const Value& v) {
+        auto o = v.getObject();
+        if (auto bytes = std::dynamic_pointer_cast<ByteArray>(o)) {
+            mB.writeByte(kByteArray);
+            if (seen(bytes.get())) return;
+            u29(length(bytes->length()));
+            mB.writeRaw(bytes->data().data(), bytes->length());
+            return;
+        }
+        if (auto dict = std::dynamic_pointer_cast<Dictionary>(o)) {
+            mB.writeByte(kDictionary);
+            if (seen(dict.get())) return;
+            Depth guard(mDepth);
+            u29(length(dict->size()));
+            mB.writeByte(0x00);  // strong keys
+            dict->forEach([this](const Value& k, const Value& item) {
+                value(k);
+                value(item);
+            });
+            return;
+        }
+        // Objects without a serial form travel as null, as functions do in the runtime.
+        mB.writeByte(kNull);
+    }
+
+    ByteArray& mB;
+    std::map<std::string, size_t> mStrings;
+    std::unordered_map<const void*, size_t> mObjects;
+    int mAnonymousTraits = -1;
+    int mTraitsCount = 0;
+    size_t mDepth = 0;
+};
+
+}  // namespace
+
+namespace {
+// AMF3 is big-endian whatever byte order the array is set to.
+struct BigEndianScope {
+    explicit BigEndianScope(ByteArray& b) : b(b), previous(b.endian()) { b.setEndian(ByteArray::ENDIAN_BIG); }
+    ~BigEndianScope() { b.setEndian(previous); }
+    ByteArray& b;
+    std::string previous;
+};
+}  // namespace
+
+Value readObject(ByteArray& bytes, const Amf3Limits& limits) {
+    size_t start = bytes.position();
+    BigEndianScope order(bytes);
+    try {
+        Reader r(bytes, limits);
+        uint64_t nodes = 0;
+        return r.value(nodes);
+    } catch (...) {
+        bytes.setPosition(start);
+        throw;
+    }
+}
+
+void writeObject(ByteArray& bytes, const Value& value) {
+    BigEndianScope order(bytes);
+    Writer w(bytes);
+    w.value(value);
+}
+
+}  // namespace runtime

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/utils/Clock.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/events/InputEvents.h"
+#include "platform/runtime/system/NativeApplication.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/system/SdlBackend.h"
+
+using namespace runtime;
+
+class NativeApplicationTest : public testing::Test {
+protected:
+    void SetUp() override {
+        NativeApplication::instance().reset();
+        EventLoop::instance().reset();
+    }
+    void TearDown() override { NativeApplication::instance().reset(); }
+    ScopedManualClock clock{0};
+};
+
+TEST_F(NativeApplicationTest, FramesAtTheStageRateWithoutBursts) {
+    auto& app = NativeApplication::instance();
+    HeadlessBackend backend;
+    int frames = 0;
+    app.stage().addEventListener(Event::ENTER_FRAME, Listener([&](Event*) { ++frames; }));
+    app.turn(backend);  // the first turn runs a frame at once
+    EXPECT_EQ(frames, 1);
+    clock->advance(20);
+    app.turn(backend);
+    EXPECT_EQ(frames, 1);
+    clock->advance(14);  // 34 ms: one 30 fps frame is due
+    app.turn(backend);
+    EXPECT_EQ(frames, 2);
+    clock->advance(500);  // far behind: one frame, not fifteen
+    app.turn(backend);
+    app.turn(backend);
+    EXPECT_EQ(frames, 3);
+}
+
+TEST_F(NativeApplicationTest, InjectedInputArrivesBeforeTheFrameAndErrorsDoNotStopTheLoop) {
+    auto& app = NativeApplication::instance();
+    HeadlessBackend backend;
+    std::vector<std::string> seen;
+    app.stage().addEventListener(MouseEvent::MOUSE_DOWN, Listener([&](MouseEvent* e) {
+        seen.push_back("down@" + std::to_string(int(e->stageX())));
+        throw Error("handler failed");
+    }));
+    app.stage().addEventListener(Event::ENTER_FRAME, Listener([&](Event*) { seen.push_back("frame"); }));
+    backend.mouseDown(12, 34);
+    app.turn(backend);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down@12", "frame"}));
+    backend.setWaitHook([&](double ms) { clock->advance(ms); });
+    app.setAfterFrame([&](uint64_t n) { if (n == 3) app.exit(); });
+    EXPECT_EQ(app.run(backend), 0);
+    EXPECT_EQ(app.frameCount(), 3u);
+}
+
+TEST_F(NativeApplicationTest, SdlEventsBecomeRuntimeEvents) {
+    auto& app = NativeApplication::instance();
+    Stage& stage = app.stage();
+    std::vector<std::string> seen;
+    auto record = Listener([&](Event* e) { seen.push_back(e->type()); });
+    for (const char* t : {"mouseDown", "touchBegin", "keyDown", "resize", "mouseLeave"}) stage.addEventListener(t, record);
+    uint32_t key = 0;
+    stage.addEventListener(KeyboardEvent::KEY_DOWN, Listener([&](KeyboardEvent* e) { key = e->keyCode(); }));
+    app.addEventListener(Event::DEACTIVATE, record);
+    app.addEventListener(Event::ACTIVATE, record);
+    int64_t primary = -1;
+
+    SDL_Event ev{};
+    ev.type = SDL_MOUSEBUTTONDOWN;
+    ev.button.button = SDL_BUTTON_LEFT;
+    ev.button.x = 5;
+    SdlBackend::translate(ev, stage, app, primary);
+    ev = {};
+    ev.type = SDL_FINGERDOWN;
+    ev.tfinger.fingerId = 7;
+    SdlBackend::translate(ev, stage, app, primary);
+    EXPECT_EQ(primary, 7);
+    ev = {};
+    ev.type = SDL_KEYDOWN;
+    ev.key.keysym.sym = SDLK_a;
+    SdlBackend::translate(ev, stage, app, primary);
+    EXPECT_EQ(key, 65u);
+    ev = {};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    ev.window.data1 = 800;
+    ev.window.data2 = 600;
+    SdlBackend::translate(ev, stage, app, primary);
+    EXPECT_EQ(stage.stageWidth(), 800);
+    ev.window.event = SDL_WINDOWEVENT_FOCUS_LOST;  // losing focus is not going to the background
+    SdlBackend::translate(ev, stage, app, primary);
+    ev.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SdlBackend::translate(ev, stage, app, primary);
+    ev.window.event = SDL_WINDOWEVENT_RESTORED;
+    SdlBackend::translate(ev, stage, app, primary);
+    ev.window.event = SDL_WINDOWEVENT_LEAVE;
+    SdlBackend::translate(ev, stage, app, primary);
+    EXPECT_EQ(seen, (std::vector<std::string>{"mouseDown", "touchBegin", "keyDown", "resize", "deactivate",
+                                              "activate", "mouseLeave"}));
+}

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/Error.h"
+
+using namespace runtime;
+
+namespace {
+ByteArray bytes(std::vector<uint8_t> b) { return ByteArray(std::move(b)); }
+
+std::vector<uint8_t> encode(const Value& v) {
+    ByteArray b;
+    writeObject(b, v);
+    return b.data();
+}
+}  // namespace
+
+// Bytes assembled by hand from the format, so the codec is not only checked against itself.
+TEST(Amf3, ReadsHandAssembledValues) {
+    struct Case {
+        std::vector<uint8_t> in;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{0x04, 0x05}, "5"},
+        {{0x04, 0x81, 0x00}, "128"},
+        {{0x04, 0xFF, 0xFF, 0xFF, 0xFF}, "-1"},
+        {{0x04, 0xBF, 0xFF, 0xFF, 0xFF}, "268435455"},
+        {{0x05, 0x3F, 0xF8, 0, 0, 0, 0, 0, 0}, "1.5"},
+        {{0x06, 0x05, 'h', 'i'}, "hi"},
+        {{0x06, 0x01}, ""},
+        {{0x01}, "null"},
+        {{0x03}, "true"},
+        {{0x09, 0x07, 0x01, 0x04, 0x01, 0x06, 0x03, 'x', 0x06, 0x00}, "1,x,x"},  // string reference
+    };
+    for (const Case& c : cases) {
+        ByteArray b = bytes(c.in);
+        EXPECT_EQ(readObject(b).toString(), c.text);
+        EXPECT_EQ(b.bytesAvailable(), 0u);
+    }
+
+    // A dictionary 1 -> {id: 1, name: "a"}, then two objects sharing traits and a member name.
+    ByteArray dict = bytes({0x11, 0x03, 0x00, 0x04, 0x01, 0x0A, 0x0B, 0x01, 0x05, 'i', 'd', 0x04, 0x01, 0x09,
+                            'n', 'a', 'm', 'e', 0x06, 0x03, 'a', 0x01});
+    Value d = readObject(dict);
+    auto table = d.as<Dictionary>();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->get(Value("1")).get("name").toString(), "a");
+    EXPECT_EQ(table->get(Value(1)).get("id").toInt(), 1);
+
+    std::vector<uint8_t> shared = {0x09, 0x05, 0x01, 0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 0x01, 0x01,
+                                   0x0A, 0x01, 0x00, 0x04, 0x02, 0x01};
+    ByteArray sb = bytes(shared);
+    Value arr = readObject(sb);
+    EXPECT_EQ(arr.at(1).get("a").toInt(), 2);
+    // The writer produces exactly these bytes for the same value.
+    EXPECT_EQ(encode(Value::array({Value::object({{"a", 1}}), Value::object({{"a", 2}})})), shared);
+}
+
+TEST(Dictionary, NumberAndTextKeysShareAnEntryAndRemovalKeepsOrder) {
+    Dictionary d;
+    d.set(Value(7), Value("seven"));
+    EXPECT_EQ(d.get(Value("7")).toString(), "seven");
+    d.set(Value("7"), Value("again"));
+    EXPECT_EQ(d.size(), 1u);
+    for (int i = 0; i < 200; ++i) d.set(Value(100 + i), Value(i));
+    for (int i = 0; i < 150; ++i) EXPECT_TRUE(d.remove(Value(100 + i)));
+    EXPECT_FALSE(d.remove(Value(100)));
+    EXPECT_EQ(d.size(), 51u);
+    EXPECT_EQ(d.keys().front().toInt(), 7);
+    EXPECT_EQ(d.get(Value(299)).toInt(), 199);
+    auto key = std::make_shared<ByteArray>();
+    d.set(Value(key), Value(true));
+    EXPECT_TRUE(d.has(Value(key)));
+    EXPECT_FALSE(d.has(Value(std::make_shared<ByteArray>())));  // objects by identity
+}
+
+TEST(Amf3, WritesNumbersByRangeAndRoundTrips) {
+    EXPECT_EQ(encode(Value(268435455)), (std::vector<uint8_t>{0x04, 0xBF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(encode(Value(-268435456)), (std::vector<uint8_t>{0x04, 0xC0, 0x80, 0x80, 0x00}));
+    EXPECT_EQ(encode(Value(268435456))[0], 0x05);  // outside 29 bits: a double
+    EXPECT_EQ(encode(Value(2.0)), (std::vector<uint8_t>{0x04, 0x02}));
+    EXPECT_EQ(encode(Value(0.5))[0], 0x05);
+
+    auto dict = std::make_shared<Dictionary>();
+    dict->set(Value(7), Value::array({Value::object({{"n", "x"}}), Value::object({{"n", 2.25}})}));
+    dict->set(Value("k"), Value(nullptr));
+    Value inner = Value::object({{"deep", Value::array({1, -5, "s"})}});
+    Value original = Value::object(
+        {{"d", Value(dict)}, {"b", Value(std::make_shared<ByteArray>(std::vector<uint8_t>{1, 2, 3}))},
+         {"same1", inner}, {"same2", inner}, {"t", true}, {"u", Value()}});
+    ByteArray b;
+    writeObject(b, original);
+    b.setPosition(0);
+    Value back = readObject(b);
+    auto d2 = back.get("d").as<Dictionary>();
+    ASSERT_TRUE(d2);
+    EXPECT_EQ(d2->get(Value("7")).at(1).get("n").toNumber(), 2.25);
+    EXPECT_TRUE(d2->get(Value("k")).isNull());
+    EXPECT_EQ(back.get("b").as<ByteArray>()->length(), 3u);
+    EXPECT_EQ(back.get("same1").get("deep").toString(), "1,-5,s");
+    // A value met twice travels as a reference and comes back shared.
+    EXPECT_EQ(back.get("same1").getMap(), back.get("same2").getMap());
+    EXPECT_TRUE(back.get("u").isUndefined());
+}
+
+TEST(Amf3, HostileInputGivesAClearErrorAndKeepsThePosition) {
+    std::vector<uint8_t> deep;
+    for (int i = 0; i < 200; ++i) deep.insert(deep.end(), {0x09, 0x03, 0x01});
+    deep.push_back(0x01);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> in;
+    };
+    const Case cases[] = {
+        {"cycle", {0x09, 0x03, 0x01, 0x09, 0x00}},
+        {"object cycle", {0x0A, 0x0B, 0x01, 0x03, 'a', 0x0A, 0x00, 0x01}},
+        {"huge array count", {0x09, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+        {"huge dictionary count", {0x11, 0xBF, 0xFF, 0xFF, 0xFF, 0x00}},
+        {"huge vector", {0x0F, 0x8F, 0xFF, 0xFF, 0xFF, 0x00}},
+        {"string past the end", {0x06, 0x81, 0x00, 'a'}},
+        {"bad string reference", {0x06, 0x02}},
+        {"bad object reference", {0x09, 0x04}},
+        {"bad traits reference", {0x0A, 0x05}},
+        {"externalizable", {0x0A, 0x07, 0x03, 'a'}},
+        {"unknown marker", {0x20}},
+        {"truncated double", {0x05, 0x3F, 0xF8}},
+        {"empty", {}},
+        {"too deep", deep},
+    };
+    for (const Case& c : cases) {
+        ByteArray b = bytes(c.in);
+        EXPECT_THROW(readObject(b), Error) << c.what;
+        EXPECT_EQ(b.position(), 0u) << c.what;
+    }
+
+    // Shared references that would expand to millions of values.
+    Value v = Value::array({1});
+    for (int i = 0; i < 24; ++i) v = Value::array({v, v});
+    ByteArray bomb;
+    writeObject(bomb, v);
+    EXPECT_LT(bomb.length(), 200u);
+    bomb.setPosition(0);
+    EXPECT_THROW(readObject(bomb), RangeError);
+}
