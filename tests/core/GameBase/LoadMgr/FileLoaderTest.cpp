@@ -42,7 +42,6 @@ protected:
             events.push_back(name + ":" + (bytes ? bytes->toString() : content.toString()));
         });
     }
-    void turn() { runtime::EventLoop::instance().runPending(); }
     void idle() { runtime::EventLoop::instance().runUntilIdle(); }
     size_t count(const std::string& needle) const {
         return std::count_if(debugLines.begin(), debugLines.end(),
@@ -93,9 +92,13 @@ TEST_F(Loader, CallbacksOncePerRegistrationAndLevelsChecked) {
 }
 
 TEST_F(Loader, RetriesThreeTimesThenReportsAfterStartingTheNextJob) {
+    // The file appears as the third failure is logged, so the fourth try finds it.
+    FileLoader::debugFun = [this](const std::string& t) {
+        debugLines.push_back(t);
+        if (count(" load error !") == 3 && t.find(" load error !") != std::string::npos)
+            bundle.write("Assets/late.txt", "finally");
+    };
     loader->load("Assets/late.txt", got("late"), Loadlevel::MID);
-    while (count(" load error !") < 3) turn();
-    bundle.write("Assets/late.txt", "finally");  // the fourth try finds it
     idle();
     EXPECT_EQ(events, (std::vector<std::string>{"late:finally", "ALL_COMPLETE"}));
 

@@ -7,6 +7,7 @@
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/filesystem/FileStream.h"
 #include "platform/runtime/events/RuntimeEvents.h"
+#include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
 
 using namespace runtime;
@@ -78,7 +79,7 @@ TEST_F(FileRoots, AsynchronousReadCompletesOnALaterTurn) {
                        }));
     s.openAsync(File("app:/Assets/c.txt"), FileMode::READ);
     EXPECT_TRUE(events.empty());
-    EventLoop::instance().runPending();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return events.size() == 2; }));
     EXPECT_EQ(events, (std::vector<std::string>{"progress", "complete"}));
     ByteArray b;
     s.readBytes(b);
@@ -86,7 +87,7 @@ TEST_F(FileRoots, AsynchronousReadCompletesOnALaterTurn) {
 
     events.clear();
     s.openAsync(File("app:/Assets/missing.txt"), FileMode::READ);
-    EventLoop::instance().runPending();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return !events.empty(); }));
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].rfind("ioError:Error #3003", 0), 0u) << events[0];
 
@@ -94,8 +95,9 @@ TEST_F(FileRoots, AsynchronousReadCompletesOnALaterTurn) {
     events.clear();
     s.openAsync(File("app:/Assets/c.txt"), FileMode::READ);
     s.close();
-    EventLoop::instance().runPending();
+    EventLoop::instance().runUntilIdle();
     EXPECT_TRUE(events.empty());
+    EXPECT_EQ(EventLoop::instance().backgroundPending(), 0u);
 }
 
 TEST_F(FileRoots, ListingIsSortedAndDeletionWorks) {
