@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -24,6 +26,25 @@ TEST(FileUtil, QuietSaveCreatesFoldersAndReplacesWholly) {
     size_t entries = 0;
     for (auto& e : std::filesystem::directory_iterator(dir.path() + "/a/b")) entries += e.is_regular_file();
     EXPECT_EQ(entries, 1u);
+}
+
+TEST(FileUtil, QuietSaveNeverWritesThroughALinkPlantedWhereATemporaryCouldBe) {
+    TempDir dir;
+    TempDir outside;
+    outside.write("victim", "untouched");
+    std::string path = dir.path() + "/state.data";
+    FileUtil::quietSaveString("old", "utf-8", path);
+    // Links under the names a guessable temporary would take.
+    for (const std::string& guess : {path + ".tmp-" + std::to_string(::getpid()), path + ".tmp", path + "~",
+                                     dir.path() + "/.state.data.tmp"})
+        std::filesystem::create_symlink(outside.path() + "/victim", guess);
+    FileUtil::quietSaveString("new state", "utf-8", path);
+    EXPECT_EQ(dir.read("state.data"), "new state");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(outside.read("victim"), "untouched");
+    size_t own = 0;  // besides the links only the state file: no temporary left behind
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) own += !e.is_symlink();
+    EXPECT_EQ(own, 1u);
 }
 
 TEST(FileUtil, ReadsWholeFilesAndTellsFoldersAndMissingFiles) {
