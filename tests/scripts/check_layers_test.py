@@ -60,6 +60,8 @@ CASES = [
     ("display/display/Quad.h", "platform/runtime/Value.h", None),
     ("platform/runtime/Bad.h", "display/display/Sprite.h", "display comes after platform"),
     ("display/display/Bad.cpp", "../../battle/MinorController.h", "battle comes after display"),
+    ("display/display/Bad.cpp", "<battle/MinorController.h>", "battle comes after display"),
+    ("display/display/Fine.cpp", "<net/if.h>", None),
     ("features/item/Module/Item/Bad.h", "battle/MinorController.h", "battle comes after features/item"),
     ("battle/Bad.h", "features/item/Module/Item/view/BagView.h", "shared interface"),
     ("features/arena/Module/arena/Bad.h", "features/item/Module/Item/view/BagView.h", "features/item/shared.txt"),
@@ -112,7 +114,8 @@ class CheckLayers(unittest.TestCase):
     def test_each_case(self):
         for path, include, reason in CASES:
             with self.subTest(path=path, include=include):
-                write_tree(self.root, {path: '// why\n#include "%s"\n' % include})
+                quoted = include if include.startswith("<") else '"%s"' % include
+                write_tree(self.root, {path: "// why\n#include %s\n" % quoted})
                 problems = []
                 check.check_file(self.root, self.layers, path, problems)
                 if reason is None:
