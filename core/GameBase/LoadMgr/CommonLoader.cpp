@@ -2,13 +2,13 @@
 
 #include "core/Config/LanguageConfig.h"
 #include "platform/runtime/display/Bitmap.h"
-#include "platform/runtime/utils/ByteArray.h"
-#include "platform/runtime/lang/Error.h"
 #include "platform/runtime/display/ImageCodec.h"
-#include "platform/runtime/system/BackgroundWork.h"
-#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/URLLoader.h"
+#include "platform/runtime/system/BackgroundWork.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/ParamEvent.h"
 
 namespace GameBase::LoadMgr {
@@ -115,7 +115,8 @@ void CommonLoader::requestDecoder(std::shared_ptr<ByteArray> bytes) {
                 job->why = "not an image";
                 return;
             }
-            runtime::ImageCodec::Result r = runtime::ImageCodec::decode(job->input->data().data(), job->input->length());
+            runtime::ImageCodec::Result r =
+                runtime::ImageCodec::decode(job->input->data().data(), job->input->length());
             if (r)
                 job->bitmap = r.bitmap;
             else

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/lang/Delegate.h"
 #include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/lang/Delegate.h"
 #include "platform/runtime/lang/Value.h"
 
 namespace runtime {

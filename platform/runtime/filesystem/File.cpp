@@ -1,12 +1,11 @@
 #include "platform/runtime/filesystem/File.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"

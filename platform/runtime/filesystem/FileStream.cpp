@@ -1,18 +1,17 @@
 #include "platform/runtime/filesystem/FileStream.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/system/BackgroundWork.h"
 #include "platform/runtime/system/EventLoop.h"
-#include "platform/runtime/events/RuntimeEvents.h"
 
 namespace runtime {
 
@@ -115,9 +114,7 @@ FileStream::~FileStream() {
     if (mOut) std::fclose(mOut);
 }
 
-ByteArray FileStream::readAll(const File& file, size_t maxBytes) {
-    return readLocation(file.realLocation(), maxBytes);
-}
+ByteArray FileStream::readAll(const File& file, size_t maxBytes) { return readLocation(file.realLocation(), maxBytes); }
 
 void FileStream::writeReplacing(const File& target, const uint8_t* data, size_t size) {
     if (target.isInBundle()) denied();

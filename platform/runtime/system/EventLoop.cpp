@@ -4,8 +4,8 @@
 #include <chrono>
 #include <exception>
 
-#include "platform/runtime/utils/Clock.h"
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/utils/Clock.h"
 
 namespace runtime {
 

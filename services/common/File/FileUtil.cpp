@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/runtime/utils/ByteArray.h"
-#include "platform/runtime/lang/Error.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/filesystem/FileStream.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/utils/ByteArray.h"
 
 namespace common::File {
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/LoadMgr/Loadlevel.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/core/CoreEnv.h"
 #include "tests/support/LoopWait.h"

@@ -1,23 +1,23 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <condition_variable>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <mutex>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
+#include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/filesystem/FileStream.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/system/BackgroundWork.h"
 #include "platform/runtime/system/EventLoop.h"
-#include "platform/runtime/filesystem/File.h"
-#include "platform/runtime/filesystem/FileStream.h"
-#include "platform/runtime/events/RuntimeEvents.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
 

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
-#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "services/common/File/FileUtil.h"
 #include "tests/support/TempDir.h"
 
@@ -35,8 +34,8 @@ TEST(FileUtil, QuietSaveNeverWritesThroughALinkPlantedWhereATemporaryCouldBe) {
     std::string path = dir.path() + "/state.data";
     FileUtil::quietSaveString("old", "utf-8", path);
     // Links under the names a guessable temporary would take.
-    for (const std::string& guess : {path + ".tmp-" + std::to_string(::getpid()), path + ".tmp", path + "~",
-                                     dir.path() + "/.state.data.tmp"})
+    for (const std::string& guess :
+         {path + ".tmp-" + std::to_string(::getpid()), path + ".tmp", path + "~", dir.path() + "/.state.data.tmp"})
         std::filesystem::create_symlink(outside.path() + "/victim", guess);
     FileUtil::quietSaveString("new state", "utf-8", path);
     EXPECT_EQ(dir.read("state.data"), "new state");
