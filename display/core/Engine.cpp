@@ -307,7 +307,8 @@ void Engine::initializeRoot() {
     dispatchEventWith(events::Event::ROOT_CREATED, false, runtime::Value(std::static_pointer_cast<runtime::Object>(mRoot)));
 }
 
-bool Engine::contextValid() const { return mContext && mContext->driverInfo() != "Disposed"; }
+// isDisposed() is what "Disposed" in driverInfo() reports, without building the text.
+bool Engine::contextValid() const { return mContext && !mContext->isDisposed(); }
 
 // Frame.
 

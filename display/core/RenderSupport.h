@@ -45,6 +45,9 @@ public:
     void prependMatrix(const runtime::Matrix& matrix);
     void transformMatrix(display::DisplayObject& object);
     void pushMatrix();
+    // pushMatrix followed by prependMatrix(matrix), written straight into the new
+    // entry: what containers do for every child.
+    void pushMatrix(const runtime::Matrix& matrix);
     // Restores the last pushed matrix; throws IllegalOperationError on an empty stack.
     void popMatrix();
     void resetMatrix();
@@ -52,14 +55,18 @@ public:
     // Scratch results, valid until the next call.
     const runtime::Matrix& mvpMatrix();
     const runtime::Matrix3D& mvpMatrix3D();
-    runtime::Matrix& modelViewMatrix() { return mModelViewMatrix; }
+    // The current entry of the matrix stack; a push or pop moves to another entry.
+    runtime::Matrix& modelViewMatrix() { return mMatrixStack[static_cast<size_t>(mMatrixStackSize)]; }
     const runtime::Matrix& projectionMatrix() const { return mProjectionMatrix; }
     void setProjectionMatrix(const runtime::Matrix& value);
 
     void applyBlendMode(bool premultipliedAlpha);
-    const std::string& blendMode() const { return mBlendMode; }
+    // Interned (utils/InternedName.h).
+    const std::string& blendMode() const { return *mBlendMode; }
     // "auto" keeps the mode in force.
     void setBlendMode(const std::string& value);
+    // The same for a name already interned, such as a display object's blendMode().
+    void setInternedBlendMode(const std::string& interned);
 
     const std::shared_ptr<textures::Texture>& renderTarget() const { return mRenderTarget; }
     // Flushes, then switches the GPU target (even when it does not change).
@@ -106,13 +113,14 @@ public:
 
 private:
     runtime::Matrix mProjectionMatrix;
-    runtime::Matrix mModelViewMatrix;
     runtime::Matrix mMvpMatrix;
     runtime::Matrix3D mMvpMatrix3D;
+    // Entry mMatrixStackSize is the model-view; those below it are the saved ones.
+    // Entries stay allocated between frames.
     std::vector<runtime::Matrix> mMatrixStack;
     int32_t mMatrixStackSize = 0;
     int32_t mDrawCount = 0;
-    std::string mBlendMode;
+    const std::string* mBlendMode;
     std::shared_ptr<textures::Texture> mRenderTarget;
     std::vector<runtime::Rectangle> mClipRectStack;
     int32_t mClipRectStackSize = 0;

@@ -112,8 +112,9 @@ public:
     virtual void setVisible(bool value) { mVisible = value; }
     bool touchable() const { return mTouchable; }
     virtual void setTouchable(bool value) { mTouchable = value; }
-    const std::string& blendMode() const { return mBlendMode; }
-    virtual void setBlendMode(const std::string& value) { mBlendMode = value; }
+    // Interned (see utils/InternedName.h): the same string object for the same name.
+    const std::string& blendMode() const { return *mBlendMode; }
+    virtual void setBlendMode(const std::string& value);
     // An empty name stands for no name.
     virtual const std::string& name() const { return mName; }
     virtual void setName(const std::string& value) { mName = value; }
@@ -173,7 +174,7 @@ private:
     double mAlpha = 1;
     bool mVisible = true;
     bool mTouchable = true;
-    std::string mBlendMode = "auto";
+    const std::string* mBlendMode;
     std::string mName;
     bool mUseHandCursor = false;
     DisplayObjectContainer* mParent = nullptr;

@@ -84,8 +84,8 @@ public:
     int32_t numQuads() const { return mNumQuads; }
     bool tinted() const { return mTinted; }
     const std::shared_ptr<textures::Texture>& texture() const { return mTexture; }
-    // Empty when the batch has no texture.
-    const std::string& smoothing() const { return mSmoothing; }
+    // Empty when the batch has no texture; interned.
+    const std::string& smoothing() const { return *mSmoothing; }
     bool premultipliedAlpha() const;
     bool batchable() const { return mBatchable; }
     void setBatchable(bool value) { mBatchable = value; }
@@ -123,7 +123,7 @@ private:
     bool mBatchable = false;
     bool mTinted = false;
     std::shared_ptr<textures::Texture> mTexture;
-    std::string mSmoothing;
+    const std::string* mSmoothing;
     std::shared_ptr<runtime::VertexBuffer3D> mVertexBuffer;
     std::vector<uint32_t> mIndexData;
     std::shared_ptr<runtime::IndexBuffer3D> mIndexBuffer;

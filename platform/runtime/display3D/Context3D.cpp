@@ -387,7 +387,9 @@ void Context3D::drawTriangles(const std::shared_ptr<IndexBuffer3D>& indexBuffer,
         vertices = std::min(vertices, b.buffer->numVertices());
     }
     if (numTriangles > 0 && vertices <= VertexBuffer3D::MAX_VERTICES) {
-        int top = indexBuffer->maxIndex(firstIndex, 3 * numTriangles);
+        int end = firstIndex + 3 * numTriangles;
+        int top = indexBuffer->maxIndexBefore(end);
+        if (top >= vertices && firstIndex > 0) top = indexBuffer->maxIndex(firstIndex, 3 * numTriangles);
         if (top >= vertices) {
             throw RangeError("Index " + std::to_string(top) + " reaches past a vertex buffer of " +
                                  std::to_string(vertices) + " vertices",

@@ -1,5 +1,6 @@
 #include "platform/runtime/display3D/gles/GlesResources.h"
 
+#include <cstring>
 #include <string>
 
 #include "platform/runtime/lang/Error.h"
@@ -113,6 +114,20 @@ void GlesVertexBuffer::backendUpload(const float* data, int startVertex, int num
     GLintptr stride = static_cast<GLintptr>(data32PerVertex()) * 4;
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferSubData(GL_ARRAY_BUFFER, startVertex * stride, numVertices * stride, data);
+}
+
+void GlesVertexBuffer::backendUploadDiscardingRest(const float* data, int numVertices) {
+    mDevice->makeCurrent();
+    GLsizeiptr bytes = static_cast<GLsizeiptr>(numVertices) * data32PerVertex() * 4;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    // Invalidating the whole buffer lets the driver hand out fresh storage when a
+    // draw of the previous frame still reads the old one, instead of waiting.
+    void* target = glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (target) {
+        std::memcpy(target, data, static_cast<size_t>(bytes));
+        if (glUnmapBuffer(GL_ARRAY_BUFFER)) return;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, data);
 }
 
 void GlesVertexBuffer::release() {

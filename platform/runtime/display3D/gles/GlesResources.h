@@ -50,6 +50,7 @@ public:
 
 protected:
     void backendUpload(const float* data, int startVertex, int numVertices) override;
+    void backendUploadDiscardingRest(const float* data, int numVertices) override;
     void backendDispose() override { release(); }
 
 private:
