@@ -162,6 +162,7 @@ private:
     void removeEnterFrameListenerFromStage();
     void onTouch(events::TouchEvent* event);
 
+    // What every frame reads of every object comes first, in as few cache lines as it fits.
     double mX = 0;
     double mY = 0;
     double mPivotX = 0;
@@ -172,14 +173,14 @@ private:
     double mSkewY = 0;
     double mRotation = 0;
     double mAlpha = 1;
-    bool mVisible = true;
-    bool mTouchable = true;
-    const std::string* mBlendMode;
-    std::string mName;
-    bool mUseHandCursor = false;
-    DisplayObjectContainer* mParent = nullptr;
     mutable runtime::Matrix mTransformationMatrix;
     mutable bool mOrientationChanged = false;
+    bool mVisible = true;
+    bool mTouchable = true;
+    bool mUseHandCursor = false;
+    const std::string* mBlendMode;
+    DisplayObjectContainer* mParent = nullptr;
+    std::string mName;
     std::shared_ptr<filters::FragmentFilter> mFilter;
 };
 

@@ -56,8 +56,8 @@ private:
 
     std::shared_ptr<textures::Texture> mTexture;
     const std::string* mSmoothing;  // interned
-    utils::VertexData mVertexDataCache;
     bool mVertexDataCacheInvalid = true;
+    utils::VertexData mVertexDataCache;
 };
 
 }  // namespace engine::display

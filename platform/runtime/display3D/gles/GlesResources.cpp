@@ -166,13 +166,31 @@ void GlesIndexBuffer::release() {
 }
 
 TextureStorage::TextureStorage(std::shared_ptr<Device> device, int width, int height, int levels)
-    : mDevice(std::move(device)), mLevels(levels) {
+    : mDevice(std::move(device)), mWidth(width), mHeight(height), mLevels(levels) {}
+
+void TextureStorage::setEncoding(TextureEncoding encoding) {
+    // Formats of EXT_texture_compression_s3tc; ETC1 blocks are valid ETC2 blocks.
+    constexpr GLenum DXT1 = 0x83F1, DXT5 = 0x83F3;
+    GLenum format = encoding == TextureEncoding::DXT1   ? DXT1
+                    : encoding == TextureEncoding::DXT5 ? DXT5
+                    : encoding == TextureEncoding::ETC1 || encoding == TextureEncoding::ETC2
+                        ? GL_COMPRESSED_RGB8_ETC2
+                        : GL_RGBA8;
+    release();
     mDevice->makeCurrent();
     glGenTextures(1, &mTexture);
     glBindTexture(GL_TEXTURE_2D, mTexture);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, mLevels, format, mWidth, mHeight);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    mInternalFormat = format;
     mMaxLevel = 0;
+}
+
+void TextureStorage::uploadBlocks(uint32_t level, int width, int height, const uint8_t* blocks, size_t bytes) {
+    mDevice->makeCurrent();
+    glBindTexture(GL_TEXTURE_2D, mTexture);
+    glCompressedTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, width, height, mInternalFormat,
+                              static_cast<GLsizei>(bytes), blocks);
 }
 
 void TextureStorage::upload(uint32_t level, int width, int height, const uint32_t* pixels, int stride) {
