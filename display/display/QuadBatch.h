@@ -97,6 +97,7 @@ public:
     const utils::VertexData& vertexData() const { return *mVertexData; }
     const std::vector<uint32_t>& indexData() const { return mIndexData; }
     bool syncRequired() const { return mSyncRequired; }
+    const std::shared_ptr<runtime::VertexBuffer3D>& vertexBuffer() const { return mVertexBuffer; }
 
     // Turns a display subtree into batches in drawing order, reusing those in `quadBatches`.
     static void compile(DisplayObject& object, std::vector<std::shared_ptr<QuadBatch>>& quadBatches);

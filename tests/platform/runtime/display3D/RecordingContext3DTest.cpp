@@ -238,6 +238,36 @@ TEST_F(RecordingContext3DTest, RefusesWhatTheGpuCouldNotDo) {
     EXPECT_TRUE(p->isUploaded());
 }
 
+TEST_F(RecordingContext3DTest, IndexChecksFollowEveryUploadAndTheRangeDrawn) {
+    // The vertex buffer holds 8 vertices; index 9 lies past it.
+    struct Case {
+        const char* what;
+        std::vector<uint32_t> indices;  // uploaded at 0
+        std::vector<uint32_t> patch;    // then uploaded at 3 (may be empty)
+        int first, triangles;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"far index before the range", {9, 9, 9, 0, 1, 2}, {}, 3, 1, false},
+        {"far index inside a later range", {0, 1, 2, 0, 1, 9}, {}, 3, 1, true},
+        {"far index after the range", {0, 1, 2, 9, 9, 9}, {}, 0, 1, false},
+        {"far index in the whole buffer", {0, 1, 2, 9, 9, 9}, {}, 0, 2, true},
+        {"far index patched away", {0, 1, 2, 9, 9, 9}, {3, 4, 5}, 0, 2, false},
+        {"far index patched in", {0, 1, 2, 3, 4, 5}, {6, 7, 9}, 0, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto buffer = ctx.createIndexBuffer(6);
+        buffer->uploadFromVector(c.indices, 0, 6);
+        if (!c.patch.empty()) buffer->uploadFromVector(c.patch, 3, 3);
+        bindQuad();
+        if (c.refused)
+            EXPECT_THROW(ctx.drawTriangles(buffer, c.first, c.triangles), RangeError);
+        else
+            EXPECT_NO_THROW(ctx.drawTriangles(buffer, c.first, c.triangles));
+    }
+}
+
 TEST_F(RecordingContext3DTest, DisposedContextRefusesWorkAndItsObjectsGoQuietly) {
     ctx.dispose(false);
     EXPECT_EQ(ctx.driverInfo(), "Disposed");
