@@ -41,6 +41,8 @@ runtime::Context3D& requireContext() {
 }
 }  // namespace
 
+const std::string* const RenderSupport::sAutoMode = &utils::internName(BlendMode::AUTO);
+
 RenderSupport::RenderSupport() : mMatrixStack(1), mBlendMode(&utils::internName(BlendMode::NORMAL)) {
     mQuadBatches.push_back(std::make_shared<display::QuadBatch>());
     loadIdentity();
@@ -79,15 +81,6 @@ void RenderSupport::pushMatrix() {
     ++mMatrixStackSize;
 }
 
-void RenderSupport::pushMatrix(const runtime::Matrix& m) {
-    size_t next = static_cast<size_t>(mMatrixStackSize) + 1;
-    if (mMatrixStack.size() <= next) mMatrixStack.emplace_back();
-    const runtime::Matrix& p = mMatrixStack[next - 1];
-    mMatrixStack[next].setTo(p.a * m.a + p.c * m.b, p.b * m.a + p.d * m.b, p.a * m.c + p.c * m.d,
-                             p.b * m.c + p.d * m.d, p.tx + p.a * m.tx + p.c * m.ty, p.ty + p.b * m.tx + p.d * m.ty);
-    ++mMatrixStackSize;
-}
-
 void RenderSupport::popMatrix() {
     if (mMatrixStackSize <= 0) throw runtime::IllegalOperationError("popMatrix without a matching pushMatrix");
     --mMatrixStackSize;
@@ -117,10 +110,7 @@ void RenderSupport::applyBlendMode(bool premultipliedAlpha) { setBlendFactors(pr
 
 void RenderSupport::setBlendMode(const std::string& value) { setInternedBlendMode(utils::internName(value)); }
 
-void RenderSupport::setInternedBlendMode(const std::string& interned) {
-    static const std::string& autoMode = utils::internName(BlendMode::AUTO);
-    if (&interned != &autoMode) mBlendMode = &interned;
-}
+
 
 void RenderSupport::setRenderTarget(std::shared_ptr<textures::Texture> target) {
     mRenderTarget = std::move(target);

@@ -47,7 +47,15 @@ public:
     void pushMatrix();
     // pushMatrix followed by prependMatrix(matrix), written straight into the new
     // entry: what containers do for every child.
-    void pushMatrix(const runtime::Matrix& matrix);
+    void pushMatrix(const runtime::Matrix& m) {
+        size_t next = static_cast<size_t>(mMatrixStackSize) + 1;
+        if (mMatrixStack.size() <= next) mMatrixStack.emplace_back();
+        const runtime::Matrix& p = mMatrixStack[next - 1];
+        mMatrixStack[next].setTo(p.a * m.a + p.c * m.b, p.b * m.a + p.d * m.b, p.a * m.c + p.c * m.d,
+                                 p.b * m.c + p.d * m.d, p.tx + p.a * m.tx + p.c * m.ty,
+                                 p.ty + p.b * m.tx + p.d * m.ty);
+        ++mMatrixStackSize;
+    }
     // Restores the last pushed matrix; throws IllegalOperationError on an empty stack.
     void popMatrix();
     void resetMatrix();
@@ -66,7 +74,9 @@ public:
     // "auto" keeps the mode in force.
     void setBlendMode(const std::string& value);
     // The same for a name already interned, such as a display object's blendMode().
-    void setInternedBlendMode(const std::string& interned);
+    void setInternedBlendMode(const std::string& interned) {
+        if (&interned != sAutoMode) mBlendMode = &interned;
+    }
 
     const std::shared_ptr<textures::Texture>& renderTarget() const { return mRenderTarget; }
     // Flushes, then switches the GPU target (even when it does not change).
@@ -112,6 +122,8 @@ public:
     std::string className() const override { return "RenderSupport"; }
 
 private:
+    static const std::string* const sAutoMode;  // interned "auto"
+
     runtime::Matrix mProjectionMatrix;
     runtime::Matrix mMvpMatrix;
     runtime::Matrix3D mMvpMatrix3D;
