@@ -396,6 +396,17 @@ void FileLoader::addCallback(const std::string& path, const Callback& fn) {
     list.push_back(fn);
 }
 
+bool FileLoader::removeCallback(const std::string& path, const Callback& fn) {
+    auto it = _callBackList.find(path);
+    if (it == _callBackList.end()) return false;
+    for (auto c = it->second.begin(); c != it->second.end(); ++c)
+        if (*c == fn) {
+            it->second.erase(c);
+            return true;
+        }
+    return false;
+}
+
 std::vector<FileLoader::Callback> FileLoader::getCallback(const std::string& path) const {
     auto it = _callBackList.find(path);
     return it == _callBackList.end() ? std::vector<Callback>() : it->second;

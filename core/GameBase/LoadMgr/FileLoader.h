@@ -76,6 +76,8 @@ public:
     int32_t loadQueueLength() const;
 
     void addCallback(const std::string& path, const Callback& fn);
+    // Takes a waiting callback back (a caller that heard its load fail); false when not waiting.
+    bool removeCallback(const std::string& path, const Callback& fn);
     std::vector<Callback> getCallback(const std::string& path) const;
     bool excuteCallbacks(const std::string& path, const runtime::Value& content);
 
