@@ -42,6 +42,8 @@ add_library(velmora_fuzz_entries STATIC
   ${PROJECT_SOURCE_DIR}/tests/support/TempDir.cpp)
 target_link_libraries(velmora_fuzz_entries PUBLIC ${fuzz_libraries})
 add_custom_target(velmora_fuzz)
+# A new regression folder changes the test commands below.
+file(GLOB fuzz_regression_folders CONFIGURE_DEPENDS LIST_DIRECTORIES true ${fuzz_dir}/regressions/*)
 
 enable_testing()
 # velmora_fuzz_target(<entry> [PENDING <why>]): the libFuzzer executable of one
@@ -81,7 +83,7 @@ velmora_fuzz_target(image)
 velmora_fuzz_target(mp3)
 velmora_fuzz_target(xml)
 velmora_fuzz_target(xml_table)
-velmora_fuzz_target(bitmap_font)
+velmora_fuzz_target(bitmap_font PENDING "a huge font size with room for one line only steps auto-scale down one by one")
 velmora_fuzz_target(atlas)
 velmora_fuzz_target(binary_table)
 velmora_fuzz_target(account)

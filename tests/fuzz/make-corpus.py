@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the seed inputs of the fuzz targets to tests/fuzz/corpus/<target>/.
+"""Writes the seed inputs of the fuzz targets to tests/fuzz/corpus/<target>/
+and the inputs of faults found by hand to tests/fuzz/regressions/<target>/.
 
 Every seed is small and made here (no sample files from elsewhere); the replay
 test checks that each one is still accepted by its parser. net_codec keeps its
@@ -7,7 +8,6 @@ hand-made frames. Run again after changing a seed; the output is deterministic.
 """
 import os
 import struct
-import sys
 import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
@@ -317,11 +317,7 @@ def record_with(member, value_of):
     return head + value_of(w) + w.string("")
 
 
-def regressions(pending):
-    """The known faults; those not mended yet only with --pending (for a look
-    with the fuzz executables: they would fail the replay test)."""
-    if not pending:
-        return
+def regressions():
     table_of = lambda value: b"\x11" + u29(3) + b"\x00" + b"\x04\x01" + value
     write_regression("amf3", "shared_string_8gb", shared_string_array(65536, 128 * 1024))
     write_regression("binary_table", "shared_string_8gb", table_of(shared_string_array(65536, 128 * 1024)))
@@ -345,4 +341,4 @@ REGRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "regressi
 
 if __name__ == "__main__":
     main()
-    regressions("--pending" in sys.argv)
+    regressions()
