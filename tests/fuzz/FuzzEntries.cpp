@@ -37,7 +37,7 @@
 #include "platform/runtime/system/CredentialStore.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
-#include "tests/display/support/FakeTexture.h"
+#include "tests/support/FakeTexture.h"
 #include "tests/support/CodecFuzz.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
