@@ -74,12 +74,17 @@ UpdateLoading::UpdateLoading() {
 }
 
 UpdateLoading::~UpdateLoading() {
+    if (auto s = std::dynamic_pointer_cast<runtime::Stage>(mStageRef.lock())) {
+        s->removeEventListener(runtime::KeyboardEvent::KEY_DOWN, runtime::Listener(this, &UpdateLoading::keyboardHandler));
+        s->removeEventListener(runtime::Event::ENTER_FRAME, runtime::Listener(this, &UpdateLoading::updateView));
+    }
     if (_radomTimeId) runtime::clearTimeout(_radomTimeId);
     for (auto& read : mReads) read->close();
     for (auto* loader : {_WebRootPointerLoader.get(), _KernalVerLoader.get(), mSecondRootLoader.get()})
         if (loader) loader->close();
-    common::Events::GameDispatcher::removeNotify(PLATFORM_UPDATE_CHECK_COMPLETE,
-                                                 runtime::Listener(this, &UpdateLoading::onVersionHandle));
+    if (mListeningVersion)
+        common::Events::GameDispatcher::removeNotify(PLATFORM_UPDATE_CHECK_COMPLETE,
+                                                     runtime::Listener(this, &UpdateLoading::onVersionHandle));
 }
 
 void UpdateLoading::MyLog(const std::string& text) {
@@ -261,6 +266,7 @@ void UpdateLoading::addToStageHandler() {
     if (runtime::Stage* s = stage(); s && !mListeningKeys) {
         s->addEventListener(runtime::KeyboardEvent::KEY_DOWN, runtime::Listener(this, &UpdateLoading::keyboardHandler));
         mListeningKeys = true;
+        mStageRef = s->weak_from_this();
     }
 }
 
@@ -281,6 +287,7 @@ void UpdateLoading::uiCompleteHandler() {
     FirstRunMgr::UnzipMgr::GetInstance().setLogFunc(log);
     common::Events::GameDispatcher::addNotify(PLATFORM_UPDATE_CHECK_COMPLETE,
                                               runtime::Listener(this, &UpdateLoading::onVersionHandle));
+    mListeningVersion = true;
     if (channelSdk.spicialCall) channelSdk.spicialCall("activeOpenLog");
     if (channelSdk.updateVersion)
         channelSdk.updateVersion();
@@ -337,6 +344,7 @@ void UpdateLoading::onVersionHandle(runtime::Event* e) {
     } else {
         common::Events::GameDispatcher::removeNotify(PLATFORM_UPDATE_CHECK_COMPLETE,
                                                      runtime::Listener(this, &UpdateLoading::onVersionHandle));
+        mListeningVersion = false;
         TryUnzip();
     }
 }
@@ -593,6 +601,7 @@ void UpdateLoading::starUpdateHandler(runtime::Event*) {
     if (s && !mListeningFrames) {
         s->addEventListener(runtime::Event::ENTER_FRAME, runtime::Listener(this, &UpdateLoading::updateView));
         mListeningFrames = true;
+        mStageRef = s->weak_from_this();
     }
 }
 

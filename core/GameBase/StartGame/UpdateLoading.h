@@ -130,12 +130,14 @@ private:
     std::vector<std::shared_ptr<runtime::DisplayObject>> mBands;
     bool _IsInExitAlert = false;
     bool mListeningKeys = false;
+    bool mListeningVersion = false;
     bool mListeningFrames = false;
     bool mListeningUpdate = false;
     double _seedProgress = -1;
     double _fakeProgress = 0;
     int32_t _seedCount = 0;
     uint32_t _radomTimeId = 0;
+    std::weak_ptr<runtime::Object> mStageRef;  // the native stage our key and frame listeners sit on
     std::shared_ptr<int> mAlive = std::make_shared<int>(0);
 };
 
