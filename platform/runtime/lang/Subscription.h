@@ -15,6 +15,7 @@
 //       mSubs += stage->addEventListener("enterFrame", EventListener(this, &View::onFrame));
 //       mSubs += GameDispatcher::addNotify("evt", runtime::Listener(this, &View::onEvt));
 //   };
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -95,6 +96,8 @@ public:
         mPruneAt = 16;
     }
 
+    // Tokens kept, ended ones not yet dropped included (for tests and diagnostics).
+    size_t size() const { return mTokens.size(); }
     // Registrations still held (for tests and diagnostics).
     size_t activeCount() const {
         size_t n = 0;
