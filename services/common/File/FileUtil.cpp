@@ -1,14 +1,12 @@
 #include "services/common/File/FileUtil.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/runtime/utils/ByteArray.h"
-#include "platform/runtime/lang/Error.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/filesystem/FileStream.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/utils/ByteArray.h"
 
 namespace common::File {
 
@@ -48,23 +46,7 @@ void FileUtil::quietSave(const ByteArray& bytes, const std::string& path) {
     if (target.isInBundle()) throw runtime::SecurityError("Error #3001: File or directory access denied.", 3001);
     runtime::File folder = target.parent();
     if (!folder.exists()) folder.createDirectory();
-    runtime::File temp(target.nativePath() + ".tmp-" + std::to_string(::getpid()));
-    {
-        runtime::FileStream out;
-        out.open(temp, runtime::FileMode::WRITE);
-        try {
-            out.writeBytes(bytes);
-            out.close();
-        } catch (...) {
-            out.close();
-            std::remove(temp.nativePath().c_str());
-            throw;
-        }
-    }
-    if (std::rename(temp.nativePath().c_str(), target.nativePath().c_str()) != 0) {
-        std::remove(temp.nativePath().c_str());
-        throw runtime::IOError("Error #2038: File I/O Error.", 2038);
-    }
+    runtime::FileStream::writeReplacing(target, bytes.data().data(), bytes.length());
 }
 
 void FileUtil::quietSaveString(const std::string& text, const std::string&, const std::string& path) {

@@ -23,7 +23,8 @@ public:
     static void delFile(const std::string& path);
     // Creates the missing folders, then writes `bytes` whole. The bytes go to a
     // temporary file beside the target that then replaces it, so an interrupted
-    // save leaves the old content rather than a part of the new one.
+    // save leaves the old content rather than a part of the new one (see
+    // FileStream::writeReplacing). Reads are bounded by FileStream::MAX_SYNC_READ.
     static void quietSave(const runtime::ByteArray& bytes, const std::string& path);
     static void quietSaveString(const std::string& text, const std::string& charSet, const std::string& path);
     // The bytes from `start` up to min(size, end); empty for a null file. Throws when it cannot be read.
