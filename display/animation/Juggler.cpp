@@ -28,12 +28,10 @@ struct Juggler::Entry : runtime::Registration {
     IAnimatable* object;
 };
 
-Juggler::Juggler()
-    : mOnRemove(this, &Juggler::onRemove), mOnPooledTweenComplete(this, &Juggler::onPooledTweenComplete) {}
+Juggler::Juggler() : mOnRemove(this, &Juggler::onRemove) {}
 
 Juggler::~Juggler() {
-    for (auto& slot : mObjects)
-        if (slot.entry) slot.entry->juggler = nullptr;
+    for (auto& slot : mObjects) release(slot);
 }
 
 Juggler::Slot* Juggler::find(const IAnimatable* object) {
@@ -45,6 +43,9 @@ Juggler::Slot* Juggler::find(const IAnimatable* object) {
 
 void Juggler::release(Slot& slot) {
     if (slot.entry) slot.entry->juggler = nullptr;
+    // A pooled tween that leaves this juggler no longer reports to it.
+    if (auto* tween = dynamic_cast<Tween*>(slot.object.get()); tween && tween->mPoolJuggler == this)
+        tween->mPoolJuggler = nullptr;
     slot.entry.reset();
     slot.object.reset();
 }
@@ -106,8 +107,7 @@ std::shared_ptr<DelayedCall> Juggler::delayCall(const runtime::Function& call, d
     return delayedCall;
 }
 
-runtime::Subscription Juggler::tween(std::shared_ptr<runtime::Object> target, double time,
-                                     const runtime::Value& properties) {
+void Juggler::tween(std::shared_ptr<runtime::Object> target, double time, const runtime::Value& properties) {
     std::shared_ptr<Tween> tween = Tween::fromPool(target, time);
     if (std::shared_ptr<runtime::Map> map = properties.getMap()) {
         for (const auto& [name, value] : *map) {
@@ -118,8 +118,9 @@ runtime::Subscription Juggler::tween(std::shared_ptr<runtime::Object> target, do
             tween->animate(name, value.isNumeric() ? value.toNumber() : 0.0);
         }
     }
-    mListening += tween->addEventListener(removeFromJuggler(), mOnPooledTweenComplete);
-    return add(tween);
+    // Told directly when it finishes (see Tween::mPoolJuggler): no listeners, no token.
+    tween->mPoolJuggler = this;
+    mObjects.push_back(Slot{std::move(tween), nullptr});
 }
 
 void Juggler::advanceTime(double time) {
@@ -150,10 +151,10 @@ void Juggler::advanceTime(double time) {
     }
 }
 
-void Juggler::onPooledTweenComplete(events::Event* event) {
-    auto* dispatcher = event->target();
-    if (!dispatcher) return;
-    if (auto tween = std::dynamic_pointer_cast<Tween>(dispatcher->shared_from_this())) Tween::toPool(tween);
+void Juggler::onPooledTweenFinished(Tween& tween) {
+    Tween::toPool(std::static_pointer_cast<Tween>(tween.shared_from_this()));
+    remove(&tween);
+    if (tween.isComplete()) add(tween.nextTween());
 }
 
 void Juggler::onRemove(events::Event* event) {

@@ -17,6 +17,7 @@ class Value;
 namespace engine::animation {
 
 class DelayedCall;
+class Tween;
 
 class Juggler : public IAnimatable {
 public:
@@ -50,20 +51,23 @@ public:
     // A pooled tween configured from an open object whose keys are tween
     // properties or numeric properties of the target; it goes back to the pool
     // when it completes. Throws ArgumentError "Invalid property: <name>" for any other key.
-    // The token removes the tween.
-    runtime::Subscription tween(std::shared_ptr<runtime::Object> target, double time,
-                                const runtime::Value& properties);
+    // No token (starting a pooled tween allocates nothing): an owner ends its
+    // pooled tweens with removeTweens(target) and guards their callbacks with
+    // Subscriptions::bind.
+    void tween(std::shared_ptr<runtime::Object> target, double time, const runtime::Value& properties);
 
     void advanceTime(double time) override;
     double elapsedTime() const { return mElapsedTime; }
 
 private:
+    friend class Tween;
     struct Entry;
     struct Slot {
         std::shared_ptr<IAnimatable> object;
-        std::shared_ptr<Entry> entry;  // what the object's token watches
+        std::shared_ptr<Entry> entry;  // what the object's token watches; none for pooled tweens
     };
-    void onPooledTweenComplete(events::Event* event);
+    // A tween of this juggler's pool finished: back to the pool, out of the juggler.
+    void onPooledTweenFinished(Tween& tween);
     void onRemove(events::Event* event);
     // Empties a slot; an advance in progress squeezes it out.
     void release(Slot& slot);
@@ -72,7 +76,6 @@ private:
     std::vector<Slot> mObjects;
     double mElapsedTime = 0;
     events::EventListener mOnRemove;
-    events::EventListener mOnPooledTweenComplete;
     // The juggler's listeners on its objects; cleared first when it goes, so a
     // dispatch already under way on an object no longer reaches it.
     runtime::Subscriptions mListening;

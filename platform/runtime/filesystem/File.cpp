@@ -188,6 +188,11 @@ bool File::isDirectory() const {
     }
 }
 
+bool File::isSymbolicLink() const {
+    std::error_code ec;
+    return !mPath.empty() && fs::is_symlink(fs::symlink_status(mPath, ec));
+}
+
 bool File::isInBundle() const { return !mPath.empty() && within(mPath, appRoot()); }
 
 std::string File::name() const { return fs::path(mPath).filename().string(); }
@@ -238,7 +243,7 @@ std::vector<File> File::getDirectoryListing() const {
     std::vector<File> out;
     for (const auto& entry : fs::directory_iterator(loc.path, ec)) {
         File f;
-        f.mPath = mPath + "/" + entry.path().filename().string();
+        f.mPath = (mPath == "/" ? "" : mPath) + "/" + entry.path().filename().string();
         out.push_back(std::move(f));
     }
     if (ec) ioFailure();

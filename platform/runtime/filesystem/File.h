@@ -56,6 +56,8 @@ public:
 
     bool exists() const;
     bool isDirectory() const;
+    // The entry itself is a symbolic link (whatever it points to).
+    bool isSymbolicLink() const;
     // Inside the application bundle: never written.
     bool isInBundle() const;
     // Last part of the path, with its extension.

@@ -21,10 +21,12 @@ std::string nativeForm(const std::string& path) {
 
 void listInto(const runtime::File& dir, std::vector<std::string>& out) {
     for (const runtime::File& f : dir.getDirectoryListing()) {
-        if (f.isDirectory())
-            listInto(f, out);
-        else
+        // A link to a folder is not walked: a link back up would never end.
+        if (f.isDirectory()) {
+            if (!f.isSymbolicLink()) listInto(f, out);
+        } else {
             out.push_back(f.nativePath());
+        }
     }
 }
 }  // namespace

@@ -35,8 +35,8 @@ public:
     // There is no save dialog on this platform: the user is taken to cancel, nothing is written.
     static void saveTo(const runtime::ByteArray& bytes, const std::string& type);
     static void saveString(const std::string& text, const std::string& charSet, const std::string& type);
-    // Every file below a folder, depth first, a subfolder's files where the subfolder stands;
-    // for anything else a list with the path's own native form.
+    // Every file below a folder, depth first, a subfolder's files where the subfolder stands
+    // (links to folders are not walked); for anything else a list with the path's own native form.
     static std::vector<std::string> listFilePath(const std::string& path);
     static std::string parseFileName(const std::string& path);
     // The extension without its dot; "" when there is none.

@@ -90,6 +90,8 @@ TEST(FileUtil, PathFormsAndListing) {
     dir.write("a.txt", "1");
     dir.write("s/b.txt", "2");
     dir.write("z.txt", "3");
+    // A link back up is not walked (it would never end).
+    std::filesystem::create_symlink(dir.path(), dir.path() + "/s/up");
     auto files = FileUtil::listFilePath(dir.path());
     EXPECT_EQ(files, (std::vector<std::string>{dir.path() + "/a.txt", dir.path() + "/s/b.txt", dir.path() + "/z.txt"}));
     EXPECT_EQ(FileUtil::listFilePath(dir.path() + "/nothing"), (std::vector<std::string>{dir.path() + "/nothing"}));
