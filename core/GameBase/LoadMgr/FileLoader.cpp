@@ -50,6 +50,10 @@ bool isWebAddress(const std::string& path) {
 
 }  // namespace
 
+std::string FileLoader::toOSAssetsFilePath(const std::string& path, bool common) {
+    return osAssetsFilePath ? osAssetsFilePath(path, common) : defaultOsAssetsFilePath(path, common);
+}
+
 std::shared_ptr<FileLoader> FileLoader::getInstance() {
     if (!theLoader()) theLoader() = std::make_shared<FileLoader>();
     return theLoader();
