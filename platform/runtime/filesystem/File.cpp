@@ -295,8 +295,13 @@ void File::deleteFile() const {
 
 void File::deleteDirectory(bool deleteDirectoryContents) const {
     requireWritable();
-    std::string real = realLocation().path;
     std::error_code ec;
+    if (isSymbolicLink()) {
+        // The link goes, never what it points to.
+        if (!fs::remove(entryPath(), ec) || ec) ioFailure();
+        return;
+    }
+    std::string real = realLocation().path;
     if (!fs::exists(real, ec)) missing();
     if (!fs::is_directory(real, ec)) ioFailure();
     // remove_all takes links inside away as links, without following them.
