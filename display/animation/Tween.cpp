@@ -12,7 +12,7 @@ namespace engine::animation {
 
 namespace {
 
-const std::string& removeFromJuggler() {
+const std::string& tweenRemoveFromJuggler() {
     static const std::string type = events::Event::REMOVE_FROM_JUGGLER;
     return type;
 }
@@ -205,7 +205,7 @@ void Tween::advanceTime(double time) {
                 if (!self) self = weak_from_this().lock();
                 FunctionRef onComplete = mOnComplete;
                 ArrayRef onCompleteArgs = mOnCompleteArgs;
-                dispatchEventWith(removeFromJuggler());
+                dispatchEventWith(tweenRemoveFromJuggler());
                 call(onComplete, onCompleteArgs, generation, self);
                 // Whatever the callbacks did, the rest of this advance belongs to the
                 // finished animation: a recycled tween must not receive it.

@@ -10,8 +10,8 @@
 namespace runtime {
 
 namespace {
-[[noreturn]] void missing() { throw IOError("Error #3003: File or directory does not exist.", 3003); }
-[[noreturn]] void ioFailure(const std::string& why = "") {
+[[noreturn]] void missingFile() { throw IOError("Error #3003: File or directory does not exist.", 3003); }
+[[noreturn]] void streamFailure(const std::string& why = "") {
     throw IOError("Error #2038: File I/O Error." + (why.empty() ? std::string() : " " + why), 2038);
 }
 }  // namespace
@@ -22,16 +22,16 @@ FileStream::~FileStream() {
 }
 
 ByteArray FileStream::readAll(const File& file) {
-    if (!file.exists()) missing();
-    if (file.isDirectory()) ioFailure("(a folder)");
+    if (!file.exists()) missingFile();
+    if (file.isDirectory()) streamFailure("(a folder)");
     std::ifstream in(file.nativePath(), std::ios::binary | std::ios::ate);
-    if (!in) ioFailure();
+    if (!in) streamFailure();
     std::streamoff size = in.tellg();
-    if (size < 0) ioFailure();
-    if (static_cast<uint64_t>(size) > ByteArray::MAX_LENGTH) ioFailure("(file too large)");
+    if (size < 0) streamFailure();
+    if (static_cast<uint64_t>(size) > ByteArray::MAX_LENGTH) streamFailure("(file too large)");
     std::vector<uint8_t> data(static_cast<size_t>(size));
     in.seekg(0);
-    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), size)) ioFailure();
+    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), size)) streamFailure();
     return ByteArray(std::move(data));
 }
 
@@ -49,11 +49,11 @@ void FileStream::open(const File& file, const std::string& fileMode) {
     else throw ArgumentError("Error #2008: Parameter fileMode must be one of the accepted values.", 2008);
     if (file.nativePath().empty()) throw ArgumentError("Error #2004: One of the parameters is invalid.", 2004);
     if (file.isInBundle()) throw SecurityError("Error #3001: File or directory access denied.", 3001);
-    if (file.isDirectory()) ioFailure("(a folder)");
+    if (file.isDirectory()) streamFailure("(a folder)");
     mOut = std::fopen(file.nativePath().c_str(), how);
     if (!mOut) {
-        if (errno == ENOENT) missing();
-        ioFailure();
+        if (errno == ENOENT) missingFile();
+        streamFailure();
     }
 }
 
@@ -102,7 +102,7 @@ void FileStream::close() {
 }
 
 void FileStream::requireReadable() const {
-    if (!mReadable) ioFailure("(stream not open for reading)");
+    if (!mReadable) streamFailure("(stream not open for reading)");
 }
 
 void FileStream::readBytes(ByteArray& bytes, size_t offset, size_t length) {
@@ -117,9 +117,9 @@ std::string FileStream::readUTFBytes(size_t length) {
 }
 
 void FileStream::writeRaw(const uint8_t* data, size_t size) {
-    if (!mOut) ioFailure("(stream not open for writing)");
-    if (size && std::fwrite(data, 1, size, mOut) != size) ioFailure();
-    if (std::fflush(mOut) != 0) ioFailure();
+    if (!mOut) streamFailure("(stream not open for writing)");
+    if (size && std::fwrite(data, 1, size, mOut) != size) streamFailure();
+    if (std::fflush(mOut) != 0) streamFailure();
 }
 
 void FileStream::writeBytes(const ByteArray& bytes, size_t offset, size_t length) {

@@ -14,14 +14,14 @@ namespace common::Time {
 
 namespace {
 
-struct Statics {
+struct TimerStatics {
     std::unique_ptr<TimerManage> instance;
     int32_t frameRate = 30;
     double lastFrameTime = std::numeric_limits<double>::quiet_NaN();
 };
 
-Statics& statics() {
-    static Statics s;
+TimerStatics& timerStatics() {
+    static TimerStatics s;
     return s;
 }
 
@@ -35,12 +35,12 @@ auto findIn(List& list, const TimerManage::Callback& callback) {
 TimerManage::TimerManage() = default;
 
 TimerManage& TimerManage::getInstance() {
-    auto& s = statics();
+    auto& s = timerStatics();
     if (!s.instance) {
         s.instance.reset(new TimerManage());
         // The hook looks the service up on every call, so a disposed service is never reached.
         GlobalEnterFrame::getInstance().setCompensationTimer([] {
-            if (auto& t = statics().instance) t->compensateHandler();
+            if (auto& t = timerStatics().instance) t->compensateHandler();
         });
         s.frameRate = runtime::toInt32(stageFrameRate());
     }
@@ -48,12 +48,12 @@ TimerManage& TimerManage::getInstance() {
 }
 
 void TimerManage::disposeInstance() {
-    auto& s = statics();
+    auto& s = timerStatics();
     s.instance.reset();
     s.lastFrameTime = std::numeric_limits<double>::quiet_NaN();
 }
 
-int32_t TimerManage::frameRate() { return statics().frameRate; }
+int32_t TimerManage::frameRate() { return timerStatics().frameRate; }
 
 void TimerManage::Add(int32_t interval, const Callback& callback, const runtime::Value& param) {
     auto entry = std::make_shared<Normal>(Normal{callback, TimerObj{static_cast<double>(interval), 0, param}});
@@ -118,7 +118,7 @@ void TimerManage::addWithCompensate(int32_t interval, const Callback& callback, 
 TimerManage::HandlerInfo TimerManage::createHandlerInfo(int32_t interval, const runtime::Value& param) const {
     HandlerInfo info;
     // Math.round: a half goes up.
-    info.totalFrame = runtime::toInt32(std::floor(static_cast<double>(interval) * statics().frameRate / 1000.0 + 0.5));
+    info.totalFrame = runtime::toInt32(std::floor(static_cast<double>(interval) * timerStatics().frameRate / 1000.0 + 0.5));
     info.curFrame = 0;
     info.param = param;
     return info;
@@ -162,7 +162,7 @@ void TimerManage::compensateHandler() {
 }
 
 void TimerManage::onEngineFrame() {
-    auto& s = statics();
+    auto& s = timerStatics();
     double now = runtime::getTimer() * 0.001;
     double elapsed = std::isnan(s.lastFrameTime) ? 0 : now - s.lastFrameTime;
     s.lastFrameTime = now;
