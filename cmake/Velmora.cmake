@@ -63,9 +63,9 @@ function(velmora_fast_sources target)
         math(EXPR index "${index} + 1")
       endif()
     endforeach()
-    # The originals stay in the target for IDEs, without being compiled twice.
-    set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
-    target_sources(${target} PRIVATE ${generated} ${batched} ${alone})
+    # Only the batches are the target's sources: marking the originals as
+    # headers would hide them from other targets that compile them (the fuzzer).
+    target_sources(${target} PRIVATE ${generated} ${alone})
   else()
     target_sources(${target} PRIVATE ${sources})
   endif()
