@@ -18,6 +18,7 @@
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/utils/Clock.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/system/NativeApplication.h"
 #include "platform/runtime/display/NativeStage.h"
@@ -126,10 +127,16 @@ int main(int argc, char** argv) {
     if (!backend) {
         auto headless = std::make_unique<runtime::HeadlessBackend>();
         if (options.frames > 0) {
-            // A counted run: waiting between frames only moves the clock on.
+            // A counted run: waiting between frames only moves the clock on, once
+            // every background job (file reads, decoding) has delivered, so the
+            // same frames come out on every run.
             headlessClock = std::make_unique<runtime::ScopedManualClock>();
             runtime::ManualClock* clock = &**headlessClock;
-            headless->setWaitHook([clock](double ms) { clock->advance(ms); });
+            headless->setWaitHook([clock](double ms) {
+                runtime::EventLoop& loop = runtime::EventLoop::instance();
+                while (loop.backgroundPending() > 0 && loop.waitForPost(10000)) loop.runPending();
+                clock->advance(ms);
+            });
         }
         backend = std::move(headless);
     }

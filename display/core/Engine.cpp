@@ -307,7 +307,10 @@ void Engine::initializeRoot() {
     dispatchEventWith(events::Event::ROOT_CREATED, false, runtime::Value(std::static_pointer_cast<runtime::Object>(mRoot)));
 }
 
-bool Engine::contextValid() const { return mContext && mContext->driverInfo() != "Disposed"; }
+uint64_t Engine::textureMemory() const { return contextValid() ? mContext->textureMemory() : 0; }
+
+// isDisposed() is what "Disposed" in driverInfo() reports, without building the text.
+bool Engine::contextValid() const { return mContext && !mContext->isDisposed(); }
 
 // Frame.
 

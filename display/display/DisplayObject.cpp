@@ -9,6 +9,7 @@
 #include "display/errors/Errors.h"
 #include "display/events/Event.h"
 #include "display/events/TouchEvent.h"
+#include "display/utils/InternedName.h"
 #include "display/utils/MatrixUtil.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/PropertyTable.h"
@@ -38,7 +39,10 @@ const char* const kCycleMessage =
 
 }  // namespace
 
-DisplayObject::DisplayObject() = default;
+DisplayObject::DisplayObject() {
+    static const std::string& autoMode = utils::internName("auto");
+    mBlendMode = &autoMode;
+}
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setEnterFrameRegistry(EnterFrameRegistry* registry) { sEnterFrameRegistry = registry; }
@@ -174,6 +178,8 @@ void DisplayObject::setRotation(double value) {
         mOrientationChanged = true;
     }
 }
+
+void DisplayObject::setBlendMode(const std::string& value) { mBlendMode = &utils::internName(value); }
 
 void DisplayObject::setAlpha(double value) { mAlpha = value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value); }
 

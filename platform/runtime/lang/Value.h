@@ -2,7 +2,9 @@
 // Loosely typed value for the runtime's untyped data (Object, *, open records):
 // undefined, null, Boolean, int, uint, Number, String, Array, an open object
 // (name -> value), or a reference to any runtime::Object. Arrays and open objects
-// are shared by reference, as in the runtime.
+// are shared by reference, as in the runtime; so is the text of a long string,
+// which never changes, so copies of a value never copy it.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -32,14 +34,21 @@ public:
     struct UndefinedTag {};
     struct NullTag {};
 
+    // Strings longer than this are held once and shared by every copy of the value.
+    static constexpr size_t SHARED_TEXT_BYTES = 64;
+    // Text made from an array (toString, and every coercion built on it) stops at
+    // this many bytes, or after as many elements, with a trace line: shared arrays
+    // can stand for far more text than memory holds.
+    static constexpr size_t MAX_TEXT_BYTES = 64u * 1024u;
+
     Value() : mData(UndefinedTag{}) {}
     Value(std::nullptr_t) : mData(NullTag{}) {}
     Value(bool b) : mData(b) {}
     Value(int32_t i) : mData(i) {}
     Value(uint32_t u) : mData(u) {}
     Value(double d) : mData(d) {}
-    Value(const char* s) : mData(std::string(s)) {}
-    Value(std::string s) : mData(std::move(s)) {}
+    Value(const char* s) : Value(std::string(s)) {}
+    Value(std::string s);
     Value(std::shared_ptr<Array> a) : mData(std::move(a)) {}
     Value(std::shared_ptr<Map> m) : mData(std::move(m)) {}
     template <class T, class = std::enable_if_t<std::is_base_of_v<Object, T>>>
@@ -55,7 +64,10 @@ public:
     template <class T>
     static Value box(T v) { return Value(std::make_shared<Boxed<T>>(std::move(v))); }
 
-    Type type() const { return static_cast<Type>(mData.index()); }
+    Type type() const {
+        size_t i = mData.index();
+        return i == kSharedTextIndex ? Type::String : static_cast<Type>(i);
+    }
     bool isUndefined() const { return type() == Type::Undefined; }
     bool isNull() const { return type() == Type::Null; }
     // null or undefined
@@ -75,7 +87,7 @@ public:
     std::string toString() const;
 
     // Typed access; an empty/null result when the value holds something else.
-    const std::string* getString() const { return std::get_if<std::string>(&mData); }
+    const std::string* getString() const;
     std::shared_ptr<Array> getArray() const;
     std::shared_ptr<Map> getMap() const;
     std::shared_ptr<Object> getObject() const;
@@ -104,8 +116,11 @@ public:
 
 private:
     using ObjectRef = std::shared_ptr<Object>;
+    using SharedText = std::shared_ptr<const std::string>;
+    static constexpr size_t kSharedTextIndex = 10;
+    std::string arrayText() const;
     std::variant<UndefinedTag, NullTag, bool, int32_t, uint32_t, double, std::string,
-                 std::shared_ptr<Array>, std::shared_ptr<Map>, ObjectRef>
+                 std::shared_ptr<Array>, std::shared_ptr<Map>, ObjectRef, SharedText>
         mData;
 };
 
