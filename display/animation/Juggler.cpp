@@ -19,20 +19,16 @@ const std::string& removeFromJuggler() {
 
 // Distinct identities for the juggler's two listeners.
 const char kOnRemoveKey = 0;
-const char kOnPooledTweenCompleteKey = 0;
 
 }  // namespace
 
 Juggler::Juggler()
-    : mAlive(std::make_shared<char>()),
-      mOnRemove(makeListener(&Juggler::onRemove, &kOnRemoveKey)),
-      mOnPooledTweenComplete(makeListener(&Juggler::onPooledTweenComplete, &kOnPooledTweenCompleteKey)) {}
+    : mAlive(std::make_shared<char>()), mOnRemove(makeListener(&Juggler::onRemove, &kOnRemoveKey)) {}
 
 Juggler::~Juggler() {
     for (const auto& object : mObjects) {
         if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object.get())) {
             dispatcher->removeEventListener(removeFromJuggler(), mOnRemove);
-            dispatcher->removeEventListener(removeFromJuggler(), mOnPooledTweenComplete);
         }
     }
 }
@@ -113,8 +109,10 @@ void Juggler::tween(std::shared_ptr<runtime::Object> target, double time, const 
             tween->animate(name, value.isNumeric() ? value.toNumber() : 0.0);
         }
     }
-    tween->addEventListener(removeFromJuggler(), mOnPooledTweenComplete);
-    add(tween);
+    // Told directly when it finishes (see Tween::mPoolJuggler): no listeners.
+    tween->mPoolJuggler = this;
+    tween->mPoolJugglerAlive = mAlive;
+    mObjects.push_back(std::move(tween));
 }
 
 void Juggler::advanceTime(double time) {
@@ -145,10 +143,10 @@ void Juggler::advanceTime(double time) {
     }
 }
 
-void Juggler::onPooledTweenComplete(events::Event* event) {
-    auto* dispatcher = event->target();
-    if (!dispatcher) return;
-    if (auto tween = std::dynamic_pointer_cast<Tween>(dispatcher->shared_from_this())) Tween::toPool(tween);
+void Juggler::onPooledTweenFinished(Tween& tween) {
+    Tween::toPool(std::static_pointer_cast<Tween>(tween.shared_from_this()));
+    remove(&tween);
+    if (tween.isComplete()) add(tween.nextTween());
 }
 
 void Juggler::onRemove(events::Event* event) {

@@ -16,6 +16,7 @@ class Value;
 namespace engine::animation {
 
 class DelayedCall;
+class Tween;
 
 class Juggler : public IAnimatable {
 public:
@@ -54,7 +55,9 @@ public:
     double elapsedTime() const { return mElapsedTime; }
 
 private:
-    void onPooledTweenComplete(events::Event* event);
+    friend class Tween;
+    // A tween of this juggler's pool finished: back to the pool, out of the juggler.
+    void onPooledTweenFinished(Tween& tween);
     void onRemove(events::Event* event);
     events::EventListener makeListener(void (Juggler::*method)(events::Event*), const void* key);
 
@@ -63,7 +66,6 @@ private:
     // Listeners left on objects after the juggler is gone do nothing.
     std::shared_ptr<char> mAlive;
     events::EventListener mOnRemove;
-    events::EventListener mOnPooledTweenComplete;
 };
 
 }  // namespace engine::animation
