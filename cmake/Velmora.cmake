@@ -24,13 +24,14 @@ set(VELMORA_PCH_HEADERS
   <platform/runtime/lang/Error.h> <platform/runtime/lang/Object.h>
   <platform/runtime/lang/Value.h> <platform/runtime/lang/Delegate.h>)
 
-# velmora_fast_sources(<target> <sources...>): adds the sources to the target in
-# batches of VELMORA_UNITY_BATCH (one generated file per batch that includes
-# them by their path from the source root), and the precompiled headers.
-# A source that cannot share a batch goes in VELMORA_UNITY_ALONE (its path from
-# the source root).
+# velmora_fast_sources(<target> <sources...> [PCH <headers...>]): adds the
+# sources to the target in batches of VELMORA_UNITY_BATCH (one generated file
+# per batch that includes them by their path from the source root), and the
+# precompiled headers (VELMORA_PCH_HEADERS and the ones given). A source that
+# cannot share a batch goes in VELMORA_UNITY_ALONE (its path from the source root).
 function(velmora_fast_sources target)
-  set(sources ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PCH" ${ARGN})
+  set(sources ${ARG_UNPARSED_ARGUMENTS})
   list(SORT sources)
   if(VELMORA_UNITY AND VELMORA_UNITY_BATCH GREATER 1)
     set(batched)
@@ -70,8 +71,32 @@ function(velmora_fast_sources target)
     target_sources(${target} PRIVATE ${sources})
   endif()
   if(VELMORA_PCH)
-    target_precompile_headers(${target} PRIVATE ${VELMORA_PCH_HEADERS} ${VELMORA_PCH_EXTRA})
+    target_precompile_headers(${target} PRIVATE ${VELMORA_PCH_HEADERS} ${ARG_PCH})
+    # ccache caches compilations with a clang precompiled header only without its timestamp.
+    target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
   endif()
+endfunction()
+
+# Each test executable runs as a few processes (gtest shards), not one process
+# per test: starting a process per test costs more than most tests. Only
+# failures are printed, with the trace lines of the failing test; each process
+# leaves its results in test-results/ for the count that scripts/test prints.
+# Run one test with the executable itself: velmora_tests_display --gtest_filter=...
+set(VELMORA_TEST_SHARDS 2 CACHE STRING "Processes per test executable")
+
+# velmora_test_shards(<executable> <name>): registers the executable as the
+# CTest tests <name>.0, <name>.1, ...
+function(velmora_test_shards executable name)
+  math(EXPR last "${VELMORA_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    set(test ${name})
+    if(VELMORA_TEST_SHARDS GREATER 1)
+      set(test ${name}.${shard})
+    endif()
+    add_test(NAME ${test} COMMAND ${executable} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT
+      "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${VELMORA_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:${PROJECT_BINARY_DIR}/test-results/${test}.xml")
+  endforeach()
 endfunction()
 
 # velmora_library(<folder> DEPS <targets>): a static library velmora_<folder> from
