@@ -42,7 +42,7 @@ struct TimerManage::Normal : runtime::Registration {
     Normal(Callback c, TimerObj t) : callback(std::move(c)), timer(std::move(t)) {}
     void cancel() override {
         if (!markCancelled()) return;
-        if (auto& t = statics().instance) t->erase(this);
+        if (auto& t = timerStatics().instance) t->erase(this);
     }
     void detach() { markCancelled(); }
     Callback callback;
@@ -53,7 +53,7 @@ struct TimerManage::Compensate : runtime::Registration {
     Compensate(Callback c, HandlerInfo i) : callback(std::move(c)), info(std::move(i)) {}
     void cancel() override {
         if (!markCancelled()) return;
-        if (auto& t = statics().instance) t->erase(this);
+        if (auto& t = timerStatics().instance) t->erase(this);
     }
     void detach() { markCancelled(); }
     Callback callback;
