@@ -47,6 +47,8 @@ public:
     // "OSAssets/<os>/<channel>/" + path for the edition's channel, or for the
     // default channel when the flag is true. The channel bridge installs its own.
     static inline std::function<std::string(const std::string&, bool)> osAssetsFilePath;
+    // osAssetsFilePath when installed, else the built-in version.
+    static std::string toOSAssetsFilePath(const std::string& path, bool common);
 
     static constexpr size_t DEFAULT_STORAGE_LIMIT = 64u * 1024u * 1024u;
 
