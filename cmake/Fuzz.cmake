@@ -10,16 +10,19 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   return()
 endif()
 
-file(GLOB fuzz_package_rows CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/net/Socket/*/Commands.cpp)
+file(GLOB fuzz_package_rows CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/net/Socket/*/Commands.cpp
+  ${PROJECT_SOURCE_DIR}/net/Socket/*/Messages.cpp)
 add_executable(velmora_fuzz_net
   ${PROJECT_SOURCE_DIR}/tests/fuzz/NetCodecFuzz.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecFuzz.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/CodecTestMessages.cpp
   ${PROJECT_SOURCE_DIR}/net/Socket/Message.cpp
   ${PROJECT_SOURCE_DIR}/net/Socket/MessageCodec.cpp
   ${PROJECT_SOURCE_DIR}/net/Socket/FrameReader.cpp
   ${PROJECT_SOURCE_DIR}/net/Socket/CommandMap.cpp
   ${PROJECT_SOURCE_DIR}/platform/runtime/utils/ByteArray.cpp
   ${PROJECT_SOURCE_DIR}/platform/runtime/lang/Object.cpp
+  ${PROJECT_SOURCE_DIR}/platform/runtime/lang/Fields.cpp
   ${fuzz_package_rows})
 set(fuzz_flags -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
 target_compile_options(velmora_fuzz_net PRIVATE ${fuzz_flags})

@@ -1,17 +1,23 @@
 #include "net/Socket/Message.h"
 
-#include <algorithm>
-
 namespace Socket {
 
-ClassInfo::ClassInfo(const char* name, Factory make, const FieldInfo* fields, const ClassInfo* base)
+ClassInfo::ClassInfo(const char* name, Factory make, const ClassInfo* base, std::vector<FieldInfo> own)
     : mName(name), mMake(make) {
-    if (base) mOrder = base->mOrder;
-    for (const FieldInfo* f = fields; !f->name.empty(); ++f) mOrder.push_back(f);
-    // Character-code order, case-sensitive, a prefix first: digits, then upper
-    // case, then "_", then lower case. Equal names cannot occur in one class.
-    std::stable_sort(mOrder.begin(), mOrder.end(),
-                     [](const FieldInfo* a, const FieldInfo* b) { return a->name < b->name; });
+    if (base) mFields = base->mFields;
+    mFields.insert(mFields.end(), own.begin(), own.end());
+    std::vector<std::string_view> names;
+    names.reserve(mFields.size());
+    for (const FieldInfo& f : mFields) names.push_back(f.name);
+    mIndex = runtime::FieldIndex(names);
+    // The wire order is the order by name. Equal names cannot occur in one class.
+    mOrder.reserve(mFields.size());
+    for (const runtime::FieldIndex::Entry& e : mIndex.byName()) mOrder.push_back(&mFields[e.position]);
+}
+
+const FieldInfo* ClassInfo::find(std::string_view name) const {
+    size_t i = mIndex.find(name);
+    return i == runtime::FieldIndex::npos ? nullptr : &mFields[i];
 }
 
 std::vector<std::string> ClassInfo::fieldNames() const {
@@ -21,4 +27,36 @@ std::vector<std::string> ClassInfo::fieldNames() const {
     return names;
 }
 
+// Constant-initialised: messages built during static initialisation use them.
+namespace detail {
+
+namespace {
+
+template <class T, ElementKind K>
+constexpr ElementInfo plainElements() {
+    using V = std::vector<T>;
+    return ElementInfo{
+        K,
+        nullptr,
+        [](const void* a) { return static_cast<const V*>(a)->size(); },
+        [](void* a) {
+            auto* v = static_cast<V*>(a);
+            if (!v->empty()) v->pop_back();
+        },
+        [](void* a, size_t n) { static_cast<V*>(a)->reserve(n); },
+        [](void* a) -> void* { return &static_cast<V*>(a)->emplace_back(); },
+        [](const void* a, size_t i) -> const void* { return &(*static_cast<const V*>(a))[i]; },
+    };
+}
+
+}  // namespace
+
+constinit const ElementInfo intElements = plainElements<int32_t, ElementKind::Int>();
+constinit const ElementInfo uintElements = plainElements<uint32_t, ElementKind::Uint>();
+constinit const ElementInfo stringElements = plainElements<std::string, ElementKind::String>();
+constinit const ElementInfo int8Elements = plainElements<Int8, ElementKind::Int8>();
+constinit const ElementInfo int16Elements = plainElements<Int16, ElementKind::Int16>();
+constinit const ElementInfo int32Elements = plainElements<Int32, ElementKind::Int32>();
+
+}  // namespace detail
 }  // namespace Socket
