@@ -1,5 +1,7 @@
 #include "net/Socket/Message.h"
 
+#include "net/Socket/MessageDefine.h"
+
 namespace Socket {
 
 ClassInfo::ClassInfo(const char* name, Factory make, const ClassInfo* base, std::vector<FieldInfo> own)
@@ -20,6 +22,8 @@ const FieldInfo* ClassInfo::find(std::string_view name) const {
     return i == runtime::FieldIndex::npos ? nullptr : &mFields[i];
 }
 
+std::string Message::className() const { return classInfo().name(); }
+
 std::vector<std::string> ClassInfo::fieldNames() const {
     std::vector<std::string> names;
     names.reserve(mOrder.size());
@@ -27,8 +31,11 @@ std::vector<std::string> ClassInfo::fieldNames() const {
     return names;
 }
 
-// Constant-initialised: messages built during static initialisation use them.
 namespace detail {
+
+void MessageFields::add(const char* name, FieldKind kind, const void* member, const ElementInfo* element) {
+    mOwn.push_back(FieldInfo{name, kind, runtime::fieldOffset(mProbe, member), element});
+}
 
 namespace {
 
@@ -39,13 +46,18 @@ constexpr ElementInfo plainElements() {
         K,
         nullptr,
         [](const void* a) { return static_cast<const V*>(a)->size(); },
-        [](void* a) {
+        [](ElementInfo::Op op, void* a, size_t n) -> void* {
             auto* v = static_cast<V*>(a);
-            if (!v->empty()) v->pop_back();
+            switch (op) {
+                case ElementInfo::Op::PopBack:
+                    if (!v->empty()) v->pop_back();
+                    return nullptr;
+                case ElementInfo::Op::Reserve: v->reserve(n); return nullptr;
+                case ElementInfo::Op::Append: return &v->emplace_back();
+                case ElementInfo::Op::At: return &(*v)[n];
+            }
+            return nullptr;
         },
-        [](void* a, size_t n) { static_cast<V*>(a)->reserve(n); },
-        [](void* a) -> void* { return &static_cast<V*>(a)->emplace_back(); },
-        [](const void* a, size_t i) -> const void* { return &(*static_cast<const V*>(a))[i]; },
     };
 }
 

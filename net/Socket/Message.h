@@ -68,24 +68,31 @@ class Message;
 
 // How the codec reaches the elements of one array type.
 struct ElementInfo {
+    enum class Op : uint8_t { PopBack, Reserve, Append, At };
     ElementKind kind;
     const ClassInfo& (*record)();  // the element class (Record only, else null)
-    size_t (*size)(const void* array);
-    void (*popBack)(void* array);
-    void (*reserve)(void* array, size_t n);
+    size_t (*count)(const void* array);
+    // Every other operation in one function, so that an element class adds two.
+    void* (*edit)(Op op, void* array, size_t n);
+
+    size_t size(const void* array) const { return count(array); }
+    void popBack(void* array) const { edit(Op::PopBack, array, 0); }
+    void reserve(void* array, size_t n) const { edit(Op::Reserve, array, n); }
     // Appends a new element and returns its address; for a Record, the new
     // object as a Message*.
-    void* (*append)(void* array);
+    void* append(void* array) const { return edit(Op::Append, array, 0); }
     // Address of element i; for a Record, the object as a const Message* (null
     // for an element that stands for the class itself).
-    const void* (*at)(const void* array, size_t i);
+    const void* at(const void* array, size_t i) const { return edit(Op::At, const_cast<void*>(array), i); }
 };
 
 struct FieldInfo {
     std::string_view name;
     FieldKind kind = FieldKind::Int;
-    void* (*member)(Message&) = nullptr;
+    uint32_t offset = 0;  // from the object's Message base
     const ElementInfo* element = nullptr;
+
+    void* member(Message& m) const { return reinterpret_cast<char*>(&m) + offset; }
 };
 
 // The description of one message or record class: its factory and its fields in
@@ -118,6 +125,7 @@ private:
 class Message : public runtime::Object {
 public:
     virtual const ClassInfo& classInfo() const = 0;
+    std::string className() const override;
 };
 
 namespace detail {
@@ -125,66 +133,50 @@ namespace detail {
 template <class T>
 constexpr bool isMessage = std::is_base_of_v<Message, T>;
 
-// Arrays of the plain element types (Message.cpp); arrays of a record class are
-// described by the class's own anchor (velmoraArrayOf).
-extern const ElementInfo intElements, uintElements, stringElements, int8Elements, int16Elements, int32Elements;
-
+// The member type of each declared type.
 template <class E, class = void>
 struct ElementTraits;
-#define VELMORA_ELEMENT_TRAITS(E, T, info)                          \
-    template <>                                                      \
-    struct ElementTraits<E> {                                        \
-        using type = T;                                              \
-        static const ElementInfo& elements() { return info; }        \
-    };
-VELMORA_ELEMENT_TRAITS(int32_t, int32_t, intElements)
-VELMORA_ELEMENT_TRAITS(uint32_t, uint32_t, uintElements)
-VELMORA_ELEMENT_TRAITS(String, std::string, stringElements)
-VELMORA_ELEMENT_TRAITS(Int8, Int8, int8Elements)
-VELMORA_ELEMENT_TRAITS(Int16, Int16, int16Elements)
-VELMORA_ELEMENT_TRAITS(Int32, Int32, int32Elements)
-#undef VELMORA_ELEMENT_TRAITS
+template <>
+struct ElementTraits<int32_t> {
+    using type = int32_t;
+};
+template <>
+struct ElementTraits<uint32_t> {
+    using type = uint32_t;
+};
+template <>
+struct ElementTraits<String> {
+    using type = std::string;
+};
+template <>
+struct ElementTraits<Int8> {
+    using type = Int8;
+};
+template <>
+struct ElementTraits<Int16> {
+    using type = Int16;
+};
+template <>
+struct ElementTraits<Int32> {
+    using type = Int32;
+};
 template <class R>
 struct ElementTraits<R, std::enable_if_t<isMessage<R>>> {
     using type = std::shared_ptr<R>;
-    static const ElementInfo& elements() { return R::velmoraArrayOf(); }
 };
-
-template <class E>
-using ElementType = typename ElementTraits<E>::type;
 
 template <class T>
-struct FieldTraits;
-template <>
-struct FieldTraits<int32_t> {
-    using type = int32_t;
-    static constexpr FieldKind kind = FieldKind::Int;
-    static const ElementInfo* element() { return nullptr; }
-};
-template <>
-struct FieldTraits<uint32_t> {
-    using type = uint32_t;
-    static constexpr FieldKind kind = FieldKind::Uint;
-    static const ElementInfo* element() { return nullptr; }
-};
-template <>
-struct FieldTraits<double> {
-    using type = double;
-    static constexpr FieldKind kind = FieldKind::Number;
-    static const ElementInfo* element() { return nullptr; }
+struct FieldTraits {
+    using type = T;  // int, uint, Number
 };
 template <>
 struct FieldTraits<String> {
     using type = String;
-    static constexpr FieldKind kind = FieldKind::String;
-    static const ElementInfo* element() { return nullptr; }
 };
-#define VELMORA_BIT_FIELD_TRAITS(T)                                  \
-    template <>                                                      \
-    struct FieldTraits<T> {                                          \
-        using type = runtime::Nullable<T>;                           \
-        static constexpr FieldKind kind = FieldKind::T;              \
-        static const ElementInfo* element() { return nullptr; }      \
+#define VELMORA_BIT_FIELD_TRAITS(T)            \
+    template <>                                \
+    struct FieldTraits<T> {                    \
+        using type = runtime::Nullable<T>;     \
     };
 VELMORA_BIT_FIELD_TRAITS(Int8)
 VELMORA_BIT_FIELD_TRAITS(Int16)
@@ -195,38 +187,8 @@ VELMORA_BIT_FIELD_TRAITS(Int1)
 #undef VELMORA_BIT_FIELD_TRAITS
 template <class E>
 struct FieldTraits<Array<E>> {
-    using type = std::vector<ElementType<E>>;
-    static constexpr FieldKind kind = FieldKind::Array;
-    static const ElementInfo* element() { return &ElementTraits<E>::elements(); }
+    using type = std::vector<typename ElementTraits<E>::type>;
 };
-
-template <class T>
-struct ArrayElement;
-template <class E>
-struct ArrayElement<Array<E>> {
-    using type = E;
-};
-
-template <class T>
-typename FieldTraits<T>::type makeDefault() {
-    return {};
-}
-template <class T, class A>
-typename FieldTraits<T>::type makeDefault(const A& a) {
-    using F = typename FieldTraits<T>::type;
-    if constexpr (std::is_same_v<A, Proto>) {
-        F v;
-        ElementTraits<typename ArrayElement<T>::type>::elements().append(&v);
-        return v;
-    } else if constexpr (std::is_same_v<A, ClassProto>) {
-        static_assert(isMessage<typename ArrayElement<T>::type>, "classProto is for arrays of records");
-        return F(1);  // null: the element class itself
-    } else if constexpr (std::is_base_of_v<common::BaseData::BaseInt, T>) {
-        return F(T(static_cast<int32_t>(a)));
-    } else {
-        return F(a);
-    }
-}
 
 }  // namespace detail
 }  // namespace Socket
@@ -234,15 +196,12 @@ typename FieldTraits<T>::type makeDefault(const A& a) {
 // ---- declaration macro -------------------------------------------------------
 
 #define VELMORA_MESSAGE_MEMBER_(entry) VELMORA_MESSAGE_MEMBER_I_ entry
-#define VELMORA_MESSAGE_MEMBER_I_(T_, N_, ...) \
-    typename ::Socket::detail::FieldTraits<T_>::type N_ = ::Socket::detail::makeDefault<T_>(__VA_ARGS__);
-#define VELMORA_MESSAGE_EXTRA_ static const ::Socket::ElementInfo& velmoraArrayOf();
-
+#define VELMORA_MESSAGE_MEMBER_I_(T_, N_, ...) typename ::Socket::detail::FieldTraits<T_>::type N_{};
 // A class whose only base is Socket::Message.
 #define VELMORA_MESSAGE(Cls, ...)                                                                        \
-    VELMORA_FIELDS_CLASS_(Cls, ::Socket::ClassInfo, classInfo, VELMORA_MESSAGE_MEMBER_, VELMORA_MESSAGE_EXTRA_, , \
+    VELMORA_FIELDS_CLASS_(Cls, ::Socket::ClassInfo, classInfo, VELMORA_MESSAGE_MEMBER_, , \
                           __VA_ARGS__)
 // A class derived from another message class `Base`: its fields join Base's.
 #define VELMORA_MESSAGE_EXTENDS(Cls, Base, ...)                                                          \
-    VELMORA_FIELDS_CLASS_(Cls, ::Socket::ClassInfo, classInfo, VELMORA_MESSAGE_MEMBER_, VELMORA_MESSAGE_EXTRA_, \
-                          v.base(Base::describe());, __VA_ARGS__)
+    VELMORA_FIELDS_CLASS_(Cls, ::Socket::ClassInfo, classInfo, VELMORA_MESSAGE_MEMBER_, \
+                          v.template base<Base>();, __VA_ARGS__)

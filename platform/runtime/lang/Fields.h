@@ -5,9 +5,9 @@
 // A class lists each field once, as (type, name) or (type, name, default), in
 // its family's macro (VELMORA_RECORD in Record.h, VELMORA_MESSAGE in
 // net/Socket/Message.h). The macro declares the members and a field visitor;
-// the class's description (field table, factory) and its virtuals are compiled
-// once, in the .cpp that names the class in the family's VELMORA_DEFINE_...
-// line, not in every file that includes or builds the class.
+// the class's description (field table, factory), constructor, destructor and
+// virtuals are compiled once, in the .cpp that names the class in the family's
+// VELMORA_DEFINE_... line, not in every file that includes or builds the class.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -37,13 +37,10 @@ private:
     std::vector<Entry> mSorted;
 };
 
-// Address of the member `M` in an object of its class reached as `Base&`.
-template <class C, class T>
-C velmoraMemberClass(T C::*);
-template <class Base, auto M>
-void* memberAddress(Base& object) {
-    using C = decltype(velmoraMemberClass(M));
-    return &(static_cast<C&>(object).*M);
+// Offset of a member from the family's base (Record, Message) of the object
+// that holds it; fields are reached by offset, so a field adds no code.
+inline uint32_t fieldOffset(const void* base, const void* member) {
+    return static_cast<uint32_t>(static_cast<const char*>(member) - static_cast<const char*>(base));
 }
 
 }  // namespace runtime
@@ -52,34 +49,35 @@ void* memberAddress(Base& object) {
 //
 // Cls: the class; Desc: its description type, returned by the static
 // describe() and by the virtual Virtual(); Member(entry) declares one member;
-// Extra: further declarations of the family; BaseVisit: the visitor's first
-// statement (a base class's fields) or nothing.
-#define VELMORA_FIELDS_CLASS_(Cls, Desc, Virtual, Member, Extra, BaseVisit, ...) \
-public:                                                                          \
-    VELMORA_PP_FOR_EACH(Member, __VA_ARGS__)                                     \
-    static constexpr const char* velmoraClassName = #Cls;                        \
-    static const Desc& describe();                                               \
-    const Desc& Virtual() const override;                                        \
-    std::string className() const override;                                      \
-    Extra                                                                        \
-    template <class VelmoraVisitor>                                              \
-    static void velmoraFields([[maybe_unused]] VelmoraVisitor& v) {              \
-        using VelmoraSelf [[maybe_unused]] = Cls;                                \
-        BaseVisit VELMORA_PP_FOR_EACH(VELMORA_FIELDS_VISIT_, __VA_ARGS__)        \
+// BaseVisit: the visitor's first statement (a base class's fields) or nothing.
+// The visitor is handed an instance of the class and sees each member, with
+// its declared default when there is one: v.field("name", p.name[, default]).
+#define VELMORA_FIELDS_CLASS_(Cls, Desc, Virtual, Member, BaseVisit, ...)     \
+public:                                                                      \
+    VELMORA_PP_FOR_EACH(Member, __VA_ARGS__)                                 \
+    static constexpr const char* velmoraClassName = #Cls;                    \
+    Cls();                                                                   \
+    ~Cls() override;                                                         \
+    static const Desc& describe();                                           \
+    const Desc& Virtual() const override;                                    \
+    template <class VelmoraVisitor>                                          \
+    static void velmoraFields([[maybe_unused]] VelmoraVisitor& v, [[maybe_unused]] Cls& p) { \
+        BaseVisit VELMORA_PP_FOR_EACH(VELMORA_FIELDS_VISIT_, __VA_ARGS__)    \
     }
 
 #define VELMORA_FIELDS_VISIT_(entry) VELMORA_FIELDS_VISIT_I_ entry
-#define VELMORA_FIELDS_VISIT_I_(T_, N_, ...) v.template field<T_, &VelmoraSelf::N_>(#N_);
+#define VELMORA_FIELDS_VISIT_I_(T_, N_, ...) v.field(#N_, p.N_ __VA_OPT__(, __VA_ARGS__));
 
-// The anchor: describe(), the virtual and className(), compiled in one file.
+// The anchor: the destructor, describe() and the virtual, compiled in one
+// file, inside the class's namespace (the family adds the constructor).
 // Build<Cls>() makes the description.
 #define VELMORA_FIELDS_DEFINE_(Cls, Desc, Virtual, Build) \
+    Cls::~Cls() = default;                                \
     const Desc& Cls::describe() {                         \
         static const Desc description = Build<Cls>();     \
         return description;                               \
     }                                                     \
-    const Desc& Cls::Virtual() const { return describe(); } \
-    std::string Cls::className() const { return velmoraClassName; }
+    const Desc& Cls::Virtual() const { return describe(); }
 
 // ---- VELMORA_PP_FOR_EACH(macro, a, b, ...): macro(a) macro(b) ... ------------
 // Linear (one expansion step per entry); at most 128 entries.

@@ -1,6 +1,7 @@
 #include "platform/runtime/lang/Record.h"
 
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/RecordDefine.h"
 
 namespace runtime {
 
@@ -83,6 +84,12 @@ bool FieldTable::describes(const FieldTable& derived) const {
         if (t == this) return true;
     return false;
 }
+
+void detail::RecordFields::add(const char* name, FieldKind kind, const void* member) {
+    mOwn.push_back(FieldTable::Field{name, kind, fieldOffset(mProbe, member)});
+}
+
+std::string Record::className() const { return fields().name(); }
 
 bool Record::setField(std::string_view name, const Value& value) {
     const FieldTable::Field* f = fields().find(name);

@@ -47,7 +47,9 @@ public:
     struct Field {
         std::string_view name;
         FieldKind kind;
-        void* (*address)(Record&);
+        uint32_t offset;  // from the object's Record base
+
+        void* address(Record& r) const { return reinterpret_cast<char*>(&r) + offset; }
 
         // Assigns with the runtime's conversion; throws TypeError (and nothing
         // changes) when the value cannot take the type.
@@ -79,6 +81,7 @@ private:
 class Record : public Object {
 public:
     virtual const FieldTable& fields() const = 0;
+    std::string className() const override;
 
     bool hasField(std::string_view name) const { return fields().find(name) != nullptr; }
     // Assigns with the runtime's conversion; false (and nothing changes) when the
@@ -95,8 +98,8 @@ public:
 
 // A record class whose only base is runtime::Record.
 #define VELMORA_RECORD(Cls, ...) \
-    VELMORA_FIELDS_CLASS_(Cls, ::runtime::FieldTable, fields, VELMORA_RECORD_MEMBER_, , , __VA_ARGS__)
+    VELMORA_FIELDS_CLASS_(Cls, ::runtime::FieldTable, fields, VELMORA_RECORD_MEMBER_, , __VA_ARGS__)
 // A record class derived from another record class `Base`: its fields join Base's.
 #define VELMORA_RECORD_EXTENDS(Cls, Base, ...)                                                        \
-    VELMORA_FIELDS_CLASS_(Cls, ::runtime::FieldTable, fields, VELMORA_RECORD_MEMBER_, , \
-                          v.base(Base::describe());, __VA_ARGS__)
+    VELMORA_FIELDS_CLASS_(Cls, ::runtime::FieldTable, fields, VELMORA_RECORD_MEMBER_, \
+                          v.template base<Base>();, __VA_ARGS__)

@@ -1,6 +1,7 @@
 #pragma once
-// The anchors of record classes: VELMORA_DEFINE_RECORDS(Cls, ...) in one .cpp
-// compiles each class's field table, factory and virtuals (see Record.h).
+// The anchors of record classes: VELMORA_DEFINE_RECORDS(Cls, ...) in one .cpp,
+// inside the classes' namespace, compiles each class's field table, factory,
+// constructor, destructor and virtuals (see Record.h).
 #include <memory>
 #include <type_traits>
 
@@ -21,32 +22,49 @@ constexpr FieldKind recordFieldKind() {
     else static_assert(sizeof(T) == 0, "unsupported record field type");
 }
 
-// Collects a record class's fields from its visitor.
-struct RecordFields {
-    const FieldTable* baseTable = nullptr;
-    std::vector<FieldTable::Field> own;
+// Collects a record class's fields from its visitor, by the members' types.
+class RecordFields {
+public:
+    explicit RecordFields(const Record& probe) : mProbe(&probe) {}
 
-    void base(const FieldTable& table) { baseTable = &table; }
-    template <class T, auto M>
-    void field(std::string_view name) {
-        own.push_back(FieldTable::Field{name, recordFieldKind<T>(), &memberAddress<Record, M>});
+    template <class B>
+    void base() {
+        mBase = &B::describe();
     }
+    template <class M, class... Default>
+    void field(const char* name, M& m, const Default&...) {
+        add(name, recordFieldKind<M>(), &m);
+    }
+
+    FieldTable table(const char* name, FieldTable::Factory make) {
+        return FieldTable(name, make, mBase, std::move(mOwn));
+    }
+
+private:
+    void add(const char* name, FieldKind kind, const void* member);
+
+    const Record* mProbe;
+    const FieldTable* mBase = nullptr;
+    std::vector<FieldTable::Field> mOwn;
 };
 
+// One control block type for every record class (the destructor is virtual).
 template <class C>
 std::shared_ptr<Record> makeRecord() {
-    return std::make_shared<C>();
+    return std::shared_ptr<Record>(static_cast<Record*>(new C()));
 }
 
 template <class C>
 FieldTable describeRecord() {
-    RecordFields v;
-    C::velmoraFields(v);
-    return FieldTable(C::velmoraClassName, &makeRecord<C>, v.baseTable, std::move(v.own));
+    C probe;
+    RecordFields v(probe);
+    C::velmoraFields(v, probe);
+    return v.table(C::velmoraClassName, &makeRecord<C>);
 }
 
 }  // namespace runtime::detail
 
 #define VELMORA_DEFINE_RECORD_(Cls) \
+    Cls::Cls() = default;           \
     VELMORA_FIELDS_DEFINE_(Cls, ::runtime::FieldTable, fields, ::runtime::detail::describeRecord)
 #define VELMORA_DEFINE_RECORDS(...) VELMORA_PP_FOR_EACH(VELMORA_DEFINE_RECORD_, __VA_ARGS__)
