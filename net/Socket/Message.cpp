@@ -47,16 +47,13 @@ constexpr ElementInfo plainElements() {
         nullptr,
         [](const void* a) { return static_cast<const V*>(a)->size(); },
         [](ElementInfo::Op op, void* a, size_t n) -> void* {
-            auto* v = static_cast<V*>(a);
+            auto& v = *static_cast<V*>(a);
             switch (op) {
-                case ElementInfo::Op::PopBack:
-                    if (!v->empty()) v->pop_back();
-                    return nullptr;
-                case ElementInfo::Op::Reserve: v->reserve(n); return nullptr;
-                case ElementInfo::Op::Append: return &v->emplace_back();
-                case ElementInfo::Op::At: return &(*v)[n];
+                case ElementInfo::Op::Resize: v.resize(n); return nullptr;
+                case ElementInfo::Op::Fill: v[n] = T(); break;
+                case ElementInfo::Op::At: break;
             }
-            return nullptr;
+            return &v[n];
         },
     };
 }

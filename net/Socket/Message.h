@@ -25,8 +25,8 @@
 //
 // The codec sends the fields sorted by name in character-code order, whatever
 // the order of declaration; the order is computed once per class (ClassInfo).
-// The class may add constants, constructors and methods of its own; only the
-// declared fields travel.
+// The class may add constants and methods of its own (its default constructor
+// is the anchor's, which sets the defaults); only the declared fields travel.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -68,7 +68,7 @@ class Message;
 
 // How the codec reaches the elements of one array type.
 struct ElementInfo {
-    enum class Op : uint8_t { PopBack, Reserve, Append, At };
+    enum class Op : uint8_t { Resize, Fill, At };
     ElementKind kind;
     const ClassInfo& (*record)();  // the element class (Record only, else null)
     size_t (*count)(const void* array);
@@ -76,14 +76,22 @@ struct ElementInfo {
     void* (*edit)(Op op, void* array, size_t n);
 
     size_t size(const void* array) const { return count(array); }
-    void popBack(void* array) const { edit(Op::PopBack, array, 0); }
-    void reserve(void* array, size_t n) const { edit(Op::Reserve, array, n); }
-    // Appends a new element and returns its address; for a Record, the new
-    // object as a Message*.
-    void* append(void* array) const { return edit(Op::Append, array, 0); }
+    // Keeps the first n elements, or adds empty ones (null for a Record) up to n.
+    void resize(void* array, size_t n) const { edit(Op::Resize, array, n); }
+    // Makes element i a new value and returns its address; for a Record, a new
+    // object, as a Message*.
+    void* fill(void* array, size_t i) const { return edit(Op::Fill, array, i); }
     // Address of element i; for a Record, the object as a const Message* (null
     // for an element that stands for the class itself).
     const void* at(const void* array, size_t i) const { return edit(Op::At, const_cast<void*>(array), i); }
+    void popBack(void* array) const {
+        if (size_t n = size(array)) resize(array, n - 1);
+    }
+    void* append(void* array) const {
+        size_t n = size(array);
+        resize(array, n + 1);
+        return fill(array, n);
+    }
 };
 
 struct FieldInfo {

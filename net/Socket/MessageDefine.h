@@ -21,7 +21,8 @@ std::shared_ptr<Message> makeMessage() {
 }
 
 // How the codec reaches the elements of an array of record class R; compiled
-// where a class with such an array is anchored.
+// where a class with such an array is anchored. Resizing builds a new vector, so
+// that no growth path of the vector is compiled for each element class.
 template <class R>
 const ElementInfo& recordElements() {
     using V = std::vector<std::shared_ptr<R>>;
@@ -30,18 +31,18 @@ const ElementInfo& recordElements() {
         &R::describe,
         [](const void* a) { return static_cast<const V*>(a)->size(); },
         [](ElementInfo::Op op, void* a, size_t n) -> void* {
-            auto* v = static_cast<V*>(a);
+            auto& v = *static_cast<V*>(a);
             switch (op) {
-                case ElementInfo::Op::PopBack:
-                    if (!v->empty()) v->pop_back();
+                case ElementInfo::Op::Resize: {
+                    V resized(n);
+                    for (size_t i = 0; i < n && i < v.size(); ++i) resized[i] = std::move(v[i]);
+                    v = std::move(resized);
                     return nullptr;
-                case ElementInfo::Op::Reserve: v->reserve(n); return nullptr;
-                case ElementInfo::Op::Append:
-                    v->push_back(std::static_pointer_cast<R>(R::describe().make()));
-                    return static_cast<Message*>(v->back().get());
-                case ElementInfo::Op::At: return static_cast<Message*>((*v)[n].get());
+                }
+                case ElementInfo::Op::Fill: v[n] = std::static_pointer_cast<R>(makeMessage<R>()); break;
+                case ElementInfo::Op::At: break;
             }
-            return nullptr;
+            return static_cast<Message*>(v[n].get());
         },
     };
     return info;
@@ -108,11 +109,11 @@ struct MessageDefaults {
     }
     template <class R>
     void field(const char*, std::vector<std::shared_ptr<R>>& m, Proto) {
-        m.push_back(std::static_pointer_cast<R>(makeMessage<R>()));  // one fresh template element
+        recordElements<R>().append(&m);  // one fresh template element
     }
     template <class R>
     void field(const char*, std::vector<std::shared_ptr<R>>& m, ClassProto) {
-        m.emplace_back();  // null: the element class itself
+        recordElements<R>().resize(&m, 1);  // null: the element class itself
     }
     template <class M, class A>
     void field(const char*, M& m, const A& a) {
