@@ -9,7 +9,7 @@
 #include "display/text/BitmapFont.h"
 #include "display/text/MiniBitmapFont.h"
 #include "support/AllocCounter.h"
-#include "tests/display/support/FakeTexture.h"
+#include "tests/support/FakeTexture.h"
 
 namespace {
 
@@ -34,5 +34,23 @@ void BM_LayoutThousandCharactersWithAutoScale(benchmark::State& state) {
     state.counters["glyphs"] = static_cast<double>(placed);
 }
 BENCHMARK(BM_LayoutThousandCharactersWithAutoScale);
+
+// The same text from an absurd size: auto-scale searches for the size instead of
+// trying every point, so this costs a few dozen passes, not a million.
+void BM_AutoScaleFromAMillionPoints(benchmark::State& state) {
+    engine::text::BitmapFont font(std::make_shared<testdisplay::FakeTexture>(128, 64),
+                                  &engine::text::MiniBitmapFont::xml());
+    std::string text;
+    while (text.size() < 1000) text += (text.size() % 120 == 0) ? "Line of text,\n" : "words and more ";
+    text.resize(1000);
+    double scale = 0;
+    for (auto _ : state) {
+        const auto& placed = font.arrangeChars(300, 300, text, 1e6, "center", "center", true, true);
+        scale = placed.empty() ? 0 : placed[0]->scale;
+        benchmark::DoNotOptimize(scale);
+    }
+    state.counters["scale"] = scale;
+}
+BENCHMARK(BM_AutoScaleFromAMillionPoints);
 
 }  // namespace

@@ -54,7 +54,12 @@ void AccountInfo::readSDCard() {
             auto bytes = FileUtil::readToByteArray(&file);
             if (bytes->length() > kMaxRecordBytes) throw runtime::RangeError("record too large", 2006);
             bytes->uncompress(kMaxRecordBytes);
-            Value record = runtime::readObject(*bytes);
+            // Six names and numbers: anything nested or shared far beyond that is damage.
+            runtime::Amf3Limits limits;
+            limits.maxDepth = 4;
+            limits.maxNodes = 1024;
+            limits.maxBytes = kMaxRecordBytes;
+            Value record = runtime::readObject(*bytes, limits);
             if (!record.isMap()) throw runtime::TypeError("record is no object", 1034);
             Value legacyPassword = record.get("passWord");
             fillText(passWord, record, "passWord");

@@ -34,8 +34,9 @@ Value ConfigDictionary::ReplaceArray(int32_t id, const Value& raw) {
     converted.reserve(items->size());
     for (const Value& item : *items) converted.push_back(Value(ConvertVO(item)));
     Value result = Value::array(std::move(converted));
+    // Dropping the table's reference frees the raw objects; the raw array is not
+    // emptied, because another id or record of the table may share it.
     _OriginalDict->set(Value(id), result);
-    items->clear();  // the raw objects are no longer referenced
     return result;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A binary data table: record id -> raw entry (an open object, or an array of
 // them) as decoded, turned into typed records the first time an id is asked for;
-// the record then replaces the raw entry.
+// the record then replaces the raw entry. Raw entries are never changed in place:
+// the decoder shares an array met twice between all its holders.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <pugixml.hpp>
 
 #include "display/display/Image.h"
@@ -13,6 +14,8 @@
 #include "display/textures/TextureSmoothing.h"
 #include "display/utils/HAlign.h"
 #include "display/utils/VAlign.h"
+#include "display/utils/shrinkToFit.h"
+#include "platform/runtime/display3D/Context3D.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
@@ -47,6 +50,22 @@ void toUtf16(const std::string& text, std::u16string& out) {
 
 double number(const pugi::xml_node& node, const char* attribute) {
     return runtime::parseFloat(node.attribute(attribute).value());
+}
+
+// No glyph, line or size of a font can exceed the texture that holds its glyphs.
+constexpr double kMaxMetric = runtime::Context3D::MAX_TEXTURE_SIZE;
+
+// `value` within [low, kMaxMetric]; `nan` stands for a value that is no number.
+double bounded(double value, double low, double nan, bool& cut) {
+    if (std::isnan(value)) {
+        if (!std::isnan(nan)) cut = true;
+        return nan;
+    }
+    if (value > kMaxMetric || value < low) {
+        cut = true;
+        return std::clamp(value, low, kMaxMetric);
+    }
+    return value;
 }
 
 int32_t integer(const pugi::xml_node& node, const char* attribute) {
@@ -84,26 +103,31 @@ void BitmapFont::parseFontXml(const runtime::XML& fontXml) {
     pugi::xml_node info = root.child("info");
     pugi::xml_node common = root.child("common");
 
+    // Line metrics, glyph boxes and kernings are cut to the largest texture
+    // (a number that is none stays so for the line metrics, 0 for a glyph).
+    bool cut = false;
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     mName = info.attribute("face").value();
     mSize = number(info, "size") / scale;
-    mLineHeight = number(common, "lineHeight") / scale;
-    mBaseline = number(common, "base") / scale;
+    mLineHeight = bounded(number(common, "lineHeight") / scale, -kMaxMetric, kNaN, cut);
+    mBaseline = bounded(number(common, "base") / scale, -kMaxMetric, kNaN, cut);
 
     if (std::string_view(info.attribute("smooth").value()) == "0") setSmoothing(textures::TextureSmoothing::NONE);
 
-    if (mSize <= 0) {
+    if (mSize <= 0 || mSize > kMaxMetric) {
         runtime::trace("[Engine] Warning: invalid font size in '" + mName + "' font.");
-        mSize = mSize == 0.0 ? 16.0 : -mSize;
+        mSize = mSize == 0.0 ? 16.0 : std::min(std::abs(mSize), kMaxMetric);
     }
 
     for (pugi::xml_node charElement : root.child("chars").children("char")) {
         int32_t id = integer(charElement, "id");
-        double xOffset = number(charElement, "xoffset") / scale;
-        double yOffset = number(charElement, "yoffset") / scale;
-        double xAdvance = number(charElement, "xadvance") / scale;
-        runtime::Rectangle region(number(charElement, "x") / scale + frame.x,
-                                  number(charElement, "y") / scale + frame.y, number(charElement, "width") / scale,
-                                  number(charElement, "height") / scale);
+        double xOffset = bounded(number(charElement, "xoffset") / scale, -kMaxMetric, 0, cut);
+        double yOffset = bounded(number(charElement, "yoffset") / scale, -kMaxMetric, 0, cut);
+        double xAdvance = bounded(number(charElement, "xadvance") / scale, -kMaxMetric, 0, cut);
+        runtime::Rectangle region(bounded(number(charElement, "x") / scale, 0, 0, cut) + frame.x,
+                                  bounded(number(charElement, "y") / scale, 0, 0, cut) + frame.y,
+                                  bounded(number(charElement, "width") / scale, 0, 0, cut),
+                                  bounded(number(charElement, "height") / scale, 0, 0, cut));
         auto texture = textures::Texture::fromTexture(mTexture, region);
         addChar(id, std::make_shared<BitmapChar>(id, std::move(texture), xOffset, yOffset, xAdvance));
     }
@@ -111,9 +135,12 @@ void BitmapFont::parseFontXml(const runtime::XML& fontXml) {
     for (pugi::xml_node kerning : root.child("kernings").children("kerning")) {
         int32_t first = integer(kerning, "first");
         int32_t second = integer(kerning, "second");
-        double amount = number(kerning, "amount") / scale;
+        double amount = bounded(number(kerning, "amount") / scale, -kMaxMetric, 0, cut);
         if (BitmapChar* glyph = getChar(second)) glyph->addKerning(first, amount);
     }
+    if (cut)
+        runtime::trace("[Engine] Warning: metrics beyond " + std::to_string(static_cast<int>(kMaxMetric)) +
+                       " points cut in '" + mName + "' font.");
 }
 
 BitmapChar* BitmapFont::getChar(int32_t charID) const {
@@ -183,106 +210,110 @@ void BitmapFont::releaseLocations(Line& line, size_t count) {
     }
 }
 
+bool BitmapFont::layoutPass(double fontSize, double width, double height, bool kerning, Pass& pass) {
+    const int32_t numChars = static_cast<int32_t>(mUnits.size());
+    bool finished = false;
+    pass.scale = fontSize / mSize;
+    pass.containerWidth = width / pass.scale;
+    pass.containerHeight = height / pass.scale;
+    const double containerWidth = pass.containerWidth;
+    const double containerHeight = pass.containerHeight;
+    // Locations of an abandoned pass go back to the pool.
+    for (Line& line : mLines) releaseLocations(line, line.size());
+    mMissing.clear();
+    size_t numLines = 0;
+    double currentY = 0;
+
+    if (mLineHeight <= containerHeight) {
+        int32_t lastWhiteSpace = -1;
+        int32_t lastCharID = -1;
+        double currentX = 0;
+        Line* currentLine = &lineAt(0);
+
+        for (int32_t i = 0; i < numChars; ++i) {
+            bool lineFull = false;
+            const int32_t charID = mUnits[static_cast<size_t>(i)];
+            BitmapChar* bitmapChar = getChar(charID);
+
+            if (charID == CHAR_NEWLINE || charID == CHAR_CARRIAGE_RETURN) {
+                lineFull = true;
+            } else if (!bitmapChar) {
+                mMissing.push_back(charID);
+            } else {
+                if (charID == CHAR_SPACE || charID == CHAR_TAB) lastWhiteSpace = i;
+                if (kerning) currentX += bitmapChar->getKerning(lastCharID);
+
+                std::unique_ptr<CharLocation> location = takeLocation(bitmapChar);
+                location->x = currentX + bitmapChar->xOffset();
+                location->y = currentY + bitmapChar->yOffset();
+                const double right = location->x + bitmapChar->width();
+                currentLine->push_back(std::move(location));
+
+                currentX += bitmapChar->xAdvance();
+                lastCharID = charID;
+
+                if (right > containerWidth) {
+                    // Take the word back (or this glyph alone when the line has no break).
+                    const int32_t numCharsToRemove = lastWhiteSpace == -1 ? 1 : i - lastWhiteSpace;
+                    releaseLocations(*currentLine,
+                                     std::min(static_cast<size_t>(numCharsToRemove), currentLine->size()));
+                    if (currentLine->empty()) break;
+                    i -= numCharsToRemove;
+                    lineFull = true;
+                }
+            }
+
+            if (i == numChars - 1) {
+                ++numLines;
+                finished = true;
+            } else if (lineFull) {
+                Line& fullLine = mLines[numLines++];
+                if (lastWhiteSpace == i) releaseLocations(fullLine, 1);
+                if (currentY + 2 * mLineHeight <= containerHeight) {
+                    currentLine = &lineAt(numLines);
+                    currentX = 0;
+                    currentY += mLineHeight;
+                    lastWhiteSpace = -1;
+                    lastCharID = -1;
+                } else {
+                    break;
+                }
+            }
+        }
+    }
+    pass.numLines = numLines;
+    pass.currentY = currentY;
+    return finished;
+}
+
 const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double height, const std::string& text,
                                                            double fontSize, const std::string& hAlign,
                                                            const std::string& vAlign, bool autoScale, bool kerning) {
     mResult.clear();
     if (text.empty()) return mResult;
     toUtf16(text, mUnits);
-    const int32_t numChars = static_cast<int32_t>(mUnits.size());
 
     if (fontSize < 0) fontSize *= -mSize;
 
-    size_t numLines = 0;
-    double scale = 1, containerWidth = 0, containerHeight = 0, currentY = 0;
-    for (;;) {
-        bool finished = false;
-        scale = fontSize / mSize;
-        containerWidth = width / scale;
-        containerHeight = height / scale;
-        // Locations of an abandoned pass go back to the pool.
-        for (Line& line : mLines) releaseLocations(line, line.size());
-        numLines = 0;
-
-        if (mLineHeight <= containerHeight) {
-            int32_t lastWhiteSpace = -1;
-            int32_t lastCharID = -1;
-            double currentX = 0;
-            currentY = 0;
-            Line* currentLine = &lineAt(0);
-
-            for (int32_t i = 0; i < numChars; ++i) {
-                bool lineFull = false;
-                const int32_t charID = mUnits[static_cast<size_t>(i)];
-                BitmapChar* bitmapChar = getChar(charID);
-
-                if (charID == CHAR_NEWLINE || charID == CHAR_CARRIAGE_RETURN) {
-                    lineFull = true;
-                } else if (!bitmapChar) {
-                    runtime::trace("[Engine] Missing character: " + std::to_string(charID));
-                } else {
-                    if (charID == CHAR_SPACE || charID == CHAR_TAB) lastWhiteSpace = i;
-                    if (kerning) currentX += bitmapChar->getKerning(lastCharID);
-
-                    std::unique_ptr<CharLocation> location = takeLocation(bitmapChar);
-                    location->x = currentX + bitmapChar->xOffset();
-                    location->y = currentY + bitmapChar->yOffset();
-                    const double right = location->x + bitmapChar->width();
-                    currentLine->push_back(std::move(location));
-
-                    currentX += bitmapChar->xAdvance();
-                    lastCharID = charID;
-
-                    if (right > containerWidth) {
-                        // Take the word back (or this glyph alone when the line has no break).
-                        const int32_t numCharsToRemove = lastWhiteSpace == -1 ? 1 : i - lastWhiteSpace;
-                        releaseLocations(*currentLine,
-                                         std::min(static_cast<size_t>(numCharsToRemove), currentLine->size()));
-                        if (currentLine->empty()) break;
-                        i -= numCharsToRemove;
-                        lineFull = true;
-                    }
-                }
-
-                if (i == numChars - 1) {
-                    ++numLines;
-                    finished = true;
-                } else if (lineFull) {
-                    Line& fullLine = mLines[numLines++];
-                    if (lastWhiteSpace == i) releaseLocations(fullLine, 1);
-                    if (currentY + 2 * mLineHeight <= containerHeight) {
-                        currentLine = &lineAt(numLines);
-                        currentX = 0;
-                        currentY += mLineHeight;
-                        lastWhiteSpace = -1;
-                        lastCharID = -1;
-                    } else {
-                        break;
-                    }
-                }
-            }
-        }
-
-        if (autoScale && !finished && fontSize > 3) {
-            const double next = fontSize - 1;
-            if (next == fontSize) break;  // infinite, or too large for a step of one to change it
-            if (!(mLineHeight <= containerHeight)) {
-                // Not even one line fits: skip the sizes that cannot fit either,
-                // stopping short of the first that might and of the last size tried.
-                double steps = std::ceil(fontSize - 3) - 1;
-                if (mLineHeight > 0) {
-                    const double fits = mSize * height / mLineHeight;  // NaN: no size ever fits
-                    if (!std::isnan(fits)) steps = std::min(steps, std::floor(fontSize - fits) - 1);
-                } else if (!std::isnan(mLineHeight)) {
-                    steps = 0;
-                }
-                if (steps >= 1) fontSize -= steps;
-            }
-            fontSize -= 1;
-            continue;
-        }
-        break;
-    }
+    // Auto-scale tries the sizes one point apart down to the first at or below 3
+    // (none below an infinite size, or one too large for a point to change it)
+    // and keeps the first that fits.
+    uint64_t lastStep = 0;
+    if (autoScale && fontSize > 3 && fontSize - 1 != fontSize) lastStep = static_cast<uint64_t>(std::ceil(fontSize - 3));
+    Pass pass;
+    uint64_t laidOut = 0;
+    const uint64_t step = utils::shrinkToFit(lastStep, [&](uint64_t k) {
+        laidOut = k;
+        return layoutPass(fontSize - static_cast<double>(k), width, height, kerning, pass);
+    });
+    if (laidOut != step) layoutPass(fontSize - static_cast<double>(step), width, height, kerning, pass);
+    // Reported for the pass that stands only: how many passes a search takes is no concern of the reader.
+    for (int32_t charID : mMissing) runtime::trace("[Engine] Missing character: " + std::to_string(charID));
+    const double scale = pass.scale;
+    const double containerWidth = pass.containerWidth;
+    const double containerHeight = pass.containerHeight;
+    const double currentY = pass.currentY;
+    const size_t numLines = pass.numLines;
 
     const double bottom = currentY + mLineHeight;
     const int32_t yOffset = alignOffset(vAlign, utils::VAlign::BOTTOM, containerHeight - bottom);

@@ -94,7 +94,15 @@ public:
 private:
     using Line = std::vector<std::unique_ptr<CharLocation>>;
 
+    // The state one layout pass leaves for alignment.
+    struct Pass {
+        double scale = 1, containerWidth = 0, containerHeight = 0, currentY = 0;
+        size_t numLines = 0;
+    };
+
     void parseFontXml(const runtime::XML& fontXml);
+    // Lays the text (in mUnits) out at one size into mLines; true when all of it fits.
+    bool layoutPass(double fontSize, double width, double height, bool kerning, Pass& pass);
     std::unique_ptr<CharLocation> takeLocation(BitmapChar* bitmapChar);
     Line& lineAt(size_t index);
     // Moves the last `count` locations of `line` into the pool.
@@ -113,6 +121,7 @@ private:
     std::u16string mUnits;
     std::vector<Line> mLines;
     std::vector<CharLocation*> mResult;
+    std::vector<int32_t> mMissing;  // codes without a glyph met by the last pass
 };
 
 }  // namespace engine::text

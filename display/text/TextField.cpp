@@ -17,6 +17,7 @@
 #include "display/textures/Texture.h"
 #include "display/utils/HAlign.h"
 #include "display/utils/VAlign.h"
+#include "display/utils/shrinkToFit.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display3D/Context3D.h"
 #include "platform/runtime/display3D/Context3DConstants.h"
@@ -270,17 +271,29 @@ std::shared_ptr<runtime::BitmapData> TextField::renderText(double scale, runtime
 }
 
 void TextField::autoScaleNativeTextField(runtime::TextField& textField) {
-    double size = textField.defaultTextFormat().size;
+    const double size = textField.defaultTextFormat().size;
     const int32_t maxHeight = runtime::toInt32(textField.boxHeight() - 4);
     const int32_t maxWidth = runtime::toInt32(textField.boxWidth() - 4);
+    auto fits = [&] { return !(textField.textWidth() > maxWidth || textField.textHeight() > maxHeight); };
+    if (fits()) return;
 
-    while (textField.textWidth() > maxWidth || textField.textHeight() > maxHeight) {
-        if (size <= 4 || size - 1 == size) break;  // the second: infinite sizes never shrink
+    // The whole text takes the default format at the sizes size, size - 1, ...
+    // while they are above 4 (none when a point cannot change the size), and the
+    // first that fits stays; found by search, as each try lays the text out again.
+    if (!(size > 4) || size - 1 == size) return;
+    const uint64_t lastStep = static_cast<uint64_t>(std::ceil(size - 4)) - 1;
+    uint64_t applied = lastStep + 1;
+    auto apply = [&](uint64_t step) {
         runtime::TextFormat format = textField.defaultTextFormat();
-        format.size = size;
+        format.size = size - static_cast<double>(step);
         textField.setTextFormat(format, -1, -1);
-        size -= 1;
-    }
+        applied = step;
+    };
+    const uint64_t step = utils::shrinkToFit(lastStep, [&](uint64_t k) {
+        apply(k);
+        return fits();
+    });
+    if (applied != step) apply(step);
 }
 
 void TextField::createComposedContents() {

@@ -6,6 +6,7 @@
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/LoadMgr/Loadlevel.h"
 #include "core/GameBase/Log/controller/SLOG.h"
+#include "services/common/Events/ParamEvent.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Error.h"
@@ -148,24 +149,106 @@ std::shared_ptr<runtime::Dictionary> XMLParser::parseItem2DicArr(const RecordTyp
     return dic;
 }
 
+namespace {
+
+// One asynchronous read: it ends once, by the loader's delivery, by its
+// LOAD_ERROR for the path, or by a "complete" for the path (the loader dropped
+// the callback, e.g. when its storage was cleared). The delegates registered
+// with the loader share this object's address as their identity, so they can
+// be taken back without being kept here.
+struct AsyncRead {
+    XMLParser::RecordType type;
+    std::string fileName;
+    std::string path;
+    XMLParser::Completion onDone;
+    std::shared_ptr<Array> target;
+    bool ended = false;
+
+    static inline const char kDelivered = 0;
+    static inline const char kFailed = 0;
+    static inline const char kCompleted = 0;
+
+    LoadMgr::FileLoader::Callback delivered() const { return LoadMgr::FileLoader::Callback([](const Value&) {}, this, &kDelivered); }
+    runtime::Listener failed() const { return runtime::Listener([](runtime::Event*) {}, this, &kFailed); }
+    runtime::Listener completed() const { return runtime::Listener([](runtime::Event*) {}, this, &kCompleted); }
+
+    // Takes every registration back; false when the read had already ended.
+    bool end(LoadMgr::FileLoader& loader) {
+        if (ended) return false;
+        ended = true;
+        loader.removeCallback(path, delivered());
+        loader.removeEventListener(LoadMgr::FileLoader::LOAD_ERROR, failed());
+        loader.removeEventListener(runtime::Event::COMPLETE, completed());
+        return true;
+    }
+
+    void fill(const Value& content) {
+        std::string error;
+        try {
+            auto bytes = content.as<runtime::ByteArray>();
+            if (!bytes) throw runtime::Error("XML table " + fileName + " was delivered without bytes");
+            std::shared_ptr<pugi::xml_document> doc = XMLParser::parse(*bytes, fileName);
+            XMLParser::parseItemToArray(type, fileName, doc.get(), target);
+        } catch (const std::exception& e) {
+            error = e.what();
+            SLOG::ERROR(error);
+        }
+        finish(error);
+    }
+
+    void finish(const std::string& error) {
+        if (onDone) onDone(target, error);
+    }
+};
+
+std::string urlOf(runtime::Event* e) {
+    auto* p = dynamic_cast<common::Events::ParamEvent*>(e);
+    if (!p) return std::string();
+    return p->param.isString() ? p->param.toString() : p->param.get("url").toString();
+}
+
+}  // namespace
+
 std::shared_ptr<Array> XMLParser::asynParseItemToArray(const RecordType& type, const std::string& fileName,
                                                        Completion onDone, std::shared_ptr<Array> target) {
     SLOG::RE();
     if (!target) target = std::make_shared<Array>();
-    LoadMgr::FileLoader::Callback delivered([type, fileName, onDone, target](const Value& content) {
-        try {
-            auto bytes = content.as<runtime::ByteArray>();
-            if (!bytes) throw runtime::Error("XML table " + fileName + " was delivered without bytes");
-            std::shared_ptr<pugi::xml_document> doc = parse(*bytes, fileName);
-            parseItemToArray(type, fileName, doc.get(), target);
-        } catch (const std::exception& e) {
-            SLOG::ERROR(e.what());
-            return;
-        }
-        if (onDone) onDone(target);
-    });
-    LoadMgr::FileLoader::getInstance()->load(Config::ConfigManager::CONFIG_DATA_PATH + fileName, delivered,
-                                             LoadMgr::Loadlevel::MID, false);
+    auto read = std::make_shared<AsyncRead>();
+    read->type = type;
+    read->fileName = fileName;
+    read->path = Config::ConfigManager::CONFIG_DATA_PATH + fileName;
+    read->onDone = std::move(onDone);
+    read->target = target;
+    std::shared_ptr<LoadMgr::FileLoader> loader = LoadMgr::FileLoader::getInstance();
+    // The loader holds the registrations and they hold the read; the loader's
+    // own lifetime bounds theirs.
+    std::weak_ptr<LoadMgr::FileLoader> weakLoader = loader;
+    auto ending = [read, weakLoader] {
+        auto l = weakLoader.lock();
+        return l && read->end(*l);
+    };
+    loader->addEventListener(LoadMgr::FileLoader::LOAD_ERROR,
+                             runtime::Listener(
+                                 [read, ending](runtime::Event* e) {
+                                     if (urlOf(e) != read->path || !ending()) return;
+                                     std::string error = "XML table " + read->fileName + " could not be loaded";
+                                     SLOG::ERROR(error);
+                                     read->finish(error);
+                                 },
+                                 read.get(), &AsyncRead::kFailed));
+    loader->addEventListener(runtime::Event::COMPLETE,
+                             runtime::Listener(
+                                 [read, ending](runtime::Event* e) {
+                                     if (urlOf(e) != read->path || !ending()) return;
+                                     read->fill(static_cast<common::Events::ParamEvent*>(e)->param.get("content"));
+                                 },
+                                 read.get(), &AsyncRead::kCompleted));
+    LoadMgr::FileLoader::Callback delivered(
+        [read, ending](const Value& content) {
+            if (ending()) read->fill(content);
+        },
+        read.get(), &AsyncRead::kDelivered);
+    loader->load(read->path, delivered, LoadMgr::Loadlevel::MID, false);
     SLOG::PE(fileName);
     return target;
 }

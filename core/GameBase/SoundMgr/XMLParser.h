@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/Config/ConfigDictionary.h"
+#include "platform/runtime/lang/Delegate.h"
 #include "platform/runtime/lang/Value.h"
 
 namespace pugi {
@@ -50,7 +51,9 @@ public:
         std::function<runtime::Value(const std::string& text)> convert;
     };
     using FieldSpecs = std::vector<FieldSpec>;
-    using Completion = std::function<void(const std::shared_ptr<runtime::Array>&)>;
+    // Called with the array, and with an error text ("" when the table was read);
+    // a completion may declare the array alone.
+    using Completion = runtime::Delegate<const std::shared_ptr<runtime::Array>&, const std::string&>;
 
     // Largest table file accepted.
     static constexpr size_t MAX_TABLE_BYTES = 32u * 1024u * 1024u;
@@ -74,10 +77,11 @@ public:
                                                                  const pugi::xml_node* xml = nullptr);
     // Returns `target` (or a new array) at once and fills it when the file loader
     // delivers the file, then calls `onDone` with it. A file in the loader's cache
-    // is delivered before this returns. A table that cannot be parsed is logged and
-    // `onDone` is not called.
+    // is delivered before this returns. A table that cannot be loaded or parsed is
+    // logged and `onDone` gets the error with the array as far as it was filled;
+    // nothing of the request stays registered with the loader afterwards.
     static std::shared_ptr<runtime::Array> asynParseItemToArray(const RecordType& type, const std::string& fileName,
-                                                                Completion onDone = nullptr,
+                                                                Completion onDone = Completion(),
                                                                 std::shared_ptr<runtime::Array> target = nullptr);
     // Copies the attributes of `row` onto the fields of the same name; attributes
     // without a field are skipped. Throws TypeError for a null target, and when a

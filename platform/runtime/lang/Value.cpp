@@ -4,8 +4,93 @@
 #include <limits>
 
 #include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/lang/Trace.h"
 
 namespace runtime {
+
+namespace {
+
+// Joins an array's elements by "," as the runtime does, within MAX_TEXT_BYTES of
+// output and as many elements visited (a chain of one-element arrays writes
+// nothing but still costs), so shared or cyclic arrays cannot run away.
+class ArrayJoin {
+public:
+    static constexpr size_t kMaxDepth = 256;
+
+    // False once the budget is spent.
+    bool append(const Value& v, size_t depth) {
+        if (!v.isArray()) {
+            if (const std::string* s = v.getString()) return add(*s);
+            return add(v.toString());
+        }
+        auto items = v.getArray();
+        if (!items) return true;
+        if (depth >= kMaxDepth) return stop();
+        for (size_t i = 0; i < items->size(); ++i) {
+            if (++mVisited > Value::MAX_TEXT_BYTES) return stop();
+            if (i && !add(",")) return false;
+            const Value& item = (*items)[i];
+            if (!item.isNullish() && !append(item, depth + 1)) return false;
+        }
+        return true;
+    }
+
+    std::string finish() {
+        if (mCut) {
+            // Never end inside a UTF-8 sequence.
+            size_t last = mOut.size();
+            while (last > 0 && (static_cast<unsigned char>(mOut[last - 1]) & 0xC0) == 0x80) --last;
+            if (last > 0) {
+                unsigned char lead = static_cast<unsigned char>(mOut[last - 1]);
+                size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+                if (mOut.size() - (last - 1) < need) mOut.resize(last - 1);
+            }
+            trace("Error: the text of an array was cut at " + std::to_string(mOut.size()) +
+                  " bytes (too long, too many elements or nested too deep)");
+        }
+        return std::move(mOut);
+    }
+
+private:
+    bool add(const std::string& s) {
+        size_t room = Value::MAX_TEXT_BYTES - mOut.size();
+        if (s.size() <= room) {
+            mOut += s;
+            return true;
+        }
+        mOut.append(s, 0, room);
+        return stop();
+    }
+    bool stop() {
+        mCut = true;
+        return false;
+    }
+
+    std::string mOut;
+    size_t mVisited = 0;
+    bool mCut = false;
+};
+
+}  // namespace
+
+Value::Value(std::string s) {
+    if (s.size() > SHARED_TEXT_BYTES)
+        mData = std::make_shared<const std::string>(std::move(s));
+    else
+        mData = std::move(s);
+}
+
+const std::string* Value::getString() const {
+    if (auto* s = std::get_if<std::string>(&mData)) return s;
+    if (auto* shared = std::get_if<SharedText>(&mData)) return shared->get();
+    return nullptr;
+}
+
+std::string Value::arrayText() const {
+    ArrayJoin join;
+    join.append(*this, 0);
+    return join.finish();
+}
 
 Value::Value(int64_t i) {
     if (i >= INT32_MIN && i <= INT32_MAX)
@@ -27,7 +112,7 @@ bool Value::toBoolean() const {
             double d = std::get<double>(mData);
             return !(d == 0 || std::isnan(d));
         }
-        case Type::String: return !std::get<std::string>(mData).empty();
+        case Type::String: return !getString()->empty();
         case Type::Object: return std::get<ObjectRef>(mData) != nullptr;
         default: return true;
     }
@@ -41,7 +126,7 @@ double Value::toNumber() const {
         case Type::Int: return std::get<int32_t>(mData);
         case Type::Uint: return std::get<uint32_t>(mData);
         case Type::Number: return std::get<double>(mData);
-        case Type::String: return stringToNumber(std::get<std::string>(mData));
+        case Type::String: return stringToNumber(*getString());
         case Type::Array: {
             // The runtime converts through the joined text: [] is 0, [5] is 5.
             return stringToNumber(toString());
@@ -69,16 +154,8 @@ std::string Value::toString() const {
         case Type::Int: return std::to_string(std::get<int32_t>(mData));
         case Type::Uint: return std::to_string(std::get<uint32_t>(mData));
         case Type::Number: return numberToString(std::get<double>(mData));
-        case Type::String: return std::get<std::string>(mData);
-        case Type::Array: {
-            std::string out;
-            const auto& a = *std::get<std::shared_ptr<Array>>(mData);
-            for (size_t i = 0; i < a.size(); ++i) {
-                if (i) out += ',';
-                if (!a[i].isNullish()) out += a[i].toString();
-            }
-            return out;
-        }
+        case Type::String: return *getString();
+        case Type::Array: return arrayText();
         case Type::Map: return "[object Object]";
         case Type::Object: {
             const auto& o = std::get<ObjectRef>(mData);
@@ -139,7 +216,7 @@ bool Value::strictEquals(const Value& other) const {
         case Type::Undefined:
         case Type::Null: return true;
         case Type::Boolean: return std::get<bool>(mData) == std::get<bool>(other.mData);
-        case Type::String: return std::get<std::string>(mData) == std::get<std::string>(other.mData);
+        case Type::String: return *getString() == *other.getString();
         case Type::Array: return std::get<std::shared_ptr<Array>>(mData) == std::get<std::shared_ptr<Array>>(other.mData);
         case Type::Map: return std::get<std::shared_ptr<Map>>(mData) == std::get<std::shared_ptr<Map>>(other.mData);
         case Type::Object: return std::get<ObjectRef>(mData) == std::get<ObjectRef>(other.mData);

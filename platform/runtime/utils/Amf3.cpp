@@ -55,7 +55,7 @@ public:
                 return Value(i);
             }
             case kDouble: return count(nodes, 1), Value(mB.readDouble());
-            case kString: return count(nodes, 1), Value(string());
+            case kString: return count(nodes, 1), text();
             case kXmlDoc:
             case kXml:
             case kDate:
@@ -78,13 +78,19 @@ private:
         uint64_t nodes = 0;
     };
     struct Traits {
-        bool dynamic;
+        bool dynamic = false;
         std::vector<std::string> sealed;
     };
 
     void count(uint64_t& nodes, uint64_t n) {
         nodes += n;
         if (nodes > mL.maxNodes) bad("too many values (shared references expanded)");
+    }
+
+    // Bytes of text and byte arrays that the result holds, every copy counted.
+    void held(size_t n) {
+        mBytes += n;
+        if (mBytes > mL.maxBytes) bad("too many bytes of text and byte arrays");
     }
 
     uint32_t u29() {
@@ -104,7 +110,9 @@ private:
         return n;
     }
 
-    std::string string() {
+    // The string table's entry of a string, new or referenced (a new one is counted).
+    const Value& entry() {
+        static const Value empty{std::string()};
         uint32_t h = u29();
         if (!(h & 1)) {
             size_t idx = h >> 1;
@@ -112,11 +120,27 @@ private:
             return mStrings[idx];
         }
         size_t len = sized(h >> 1, 1);
-        if (len == 0) return std::string();
+        if (len == 0) return empty;
+        held(len);
         std::string s(reinterpret_cast<const char*>(mB.data().data() + mB.position()), len);
         mB.setPosition(mB.position() + len);
         if (mStrings.size() >= mL.maxReferences) bad("too many strings");
-        mStrings.push_back(s);
+        mStrings.emplace_back(std::move(s));
+        return mStrings.back();
+    }
+
+    // A string value: a long one shares the table's text, a short one is a copy.
+    Value text() {
+        const Value& v = entry();
+        size_t len = v.getString()->size();
+        if (len <= Value::SHARED_TEXT_BYTES) held(len);
+        return v;
+    }
+
+    // A string used as a name (member, class): always a copy.
+    std::string string() {
+        const std::string& s = *entry().getString();
+        held(s.size());
         return s;
     }
 
@@ -156,6 +180,7 @@ private:
             v = Value(mB.readDouble());
         } else {
             size_t len = sized(h >> 1, 1);
+            held(len);
             const uint8_t* p = mB.data().data() + mB.position();
             if (marker == kByteArray)
                 v = Value(std::make_shared<ByteArray>(p, len));
@@ -190,7 +215,7 @@ private:
     Value object(uint64_t& nodes) {
         uint32_t h = u29();
         if (!(h & 1)) return reference(h, nodes);
-        Traits traits;
+        std::shared_ptr<const Traits> traits;
         if (!(h & 2)) {
             size_t ti = h >> 2;
             if (ti >= mTraits.size()) bad("traits reference out of range");
@@ -198,18 +223,23 @@ private:
         } else if (h & 4) {
             throw TypeError("AMF3 data is invalid: externalizable object of class \"" + string() + "\"", 1034);
         } else {
-            traits.dynamic = (h & 8) != 0;
+            auto fresh = std::make_shared<Traits>();
+            fresh->dynamic = (h & 8) != 0;
             size_t sealedCount = sized(h >> 4, 1);
             string();  // class name: typed objects are read as open objects
-            for (size_t i = 0; i < sealedCount; ++i) traits.sealed.push_back(string());
+            for (size_t i = 0; i < sealedCount; ++i) fresh->sealed.push_back(string());
             if (mTraits.size() >= mL.maxReferences) bad("too many traits");
-            mTraits.push_back(traits);
+            mTraits.push_back(fresh);
+            traits = std::move(fresh);
         }
         size_t idx = open();
         uint64_t own = 1;
         auto members = std::make_shared<Map>();
-        for (const std::string& name : traits.sealed) (*members)[name] = value(own);
-        if (traits.dynamic) {
+        for (const std::string& name : traits->sealed) {
+            held(name.size());  // each object keeps its own copy of the name
+            (*members)[name] = value(own);
+        }
+        if (traits->dynamic) {
             for (;;) {
                 std::string key = string();
                 if (key.empty()) break;
@@ -250,6 +280,7 @@ private:
         auto dict = std::make_shared<Dictionary>();
         for (size_t i = 0; i < n; ++i) {
             Value k = value(own);
+            if (const std::string* name = k.getString()) held(name->size());  // the key's slot is a copy
             Value v = value(own);
             dict->set(k, std::move(v));
         }
@@ -258,9 +289,10 @@ private:
 
     ByteArray& mB;
     const Amf3Limits& mL;
-    std::vector<std::string> mStrings;
+    std::vector<Value> mStrings;
     std::vector<ObjectEntry> mObjects;
-    std::vector<Traits> mTraits;
+    std::vector<std::shared_ptr<const Traits>> mTraits;
+    uint64_t mBytes = 0;
     size_t mDepth = 0;
 };
 

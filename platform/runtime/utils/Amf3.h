@@ -7,8 +7,11 @@
 // object of their members), dictionaries (runtime::Dictionary), byte arrays,
 // dates (their milliseconds), XML (its text) and vectors (Arrays). Input from
 // outside is bounded: nesting depth, reference tables, the expanded size of
-// shared references, every count and length against the bytes that remain. A
-// reference back into an object still being decoded (a cycle) is refused.
+// shared references, the bytes of text and byte arrays the result holds, every
+// count and length against the bytes that remain. A string met again by
+// reference shares the first one's text (long strings are never copied per
+// reference; names of members are). A reference back into an object still
+// being decoded (a cycle) is refused.
 // Failures throw (RangeError, TypeError, EOFError) and leave the position where
 // it was.
 #include <cstddef>
@@ -23,6 +26,7 @@ struct Amf3Limits {
     size_t maxDepth = 64;
     size_t maxReferences = 1u << 20;  // entries of each reference table
     size_t maxNodes = 2u << 20;       // values counted with every shared reference expanded
+    size_t maxBytes = 64u << 20;      // text and byte-array bytes held, every copy counted
 };
 
 Value readObject(ByteArray& bytes, const Amf3Limits& limits = {});

@@ -119,8 +119,15 @@ TEST_F(Account, DamagedRecordsAreLoggedAndLeaveTheFieldsUnset) {
     ByteArray notAnObject;
     runtime::writeObject(notAnObject, Value("text"));
     notAnObject.compress();
+    // A name that is an array sharing itself 2^16 times: 64 MB of text from 100 bytes.
+    Value nest = Value::array({std::string(1000, 'u')});
+    for (int i = 0; i < 16; ++i) nest = Value::array({nest, nest});
+    ByteArray nestedName;
+    runtime::writeObject(nestedName, Value::object({{"userName", nest}}));
+    nestedName.compress();
+    ASSERT_LT(nestedName.length(), 200u);
     const std::string cases[] = {"not zlib at all", bomb.toString(), notAnObject.toString(),
-                                 notAnObject.toString().substr(0, 5)};
+                                 notAnObject.toString().substr(0, 5), nestedName.toString()};
     for (const std::string& content : cases) {
         SetUp();
         user.write("cache/Velmora/cookie.data", content);

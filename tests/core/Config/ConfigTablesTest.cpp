@@ -7,8 +7,11 @@
 #include "core/Config/ConfigDictionary.h"
 #include "core/Config/ConfigProcessor.h"
 #include "core/Config/LanguageConfig.h"
+#include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/RecordDefine.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/utils/Amf3.h"
 #include "tests/core/CoreEnv.h"
 #include "tests/support/TestEnv.h"
 
@@ -36,12 +39,12 @@ std::string fixture(const std::string& name) {
 
 class Tables : public CoreEnv {
 protected:
-    void install(const std::string& path, const std::string& fixtureName) { bundle.write(path, fixture(fixtureName)); }
+    void install(const std::string& path, const std::string& content) { bundle.write(path, content); }
 };
 }  // namespace
 
 TEST_F(Tables, RecordsAreBuiltOnFirstUseFromAHandWrittenTable) {
-    install("Assets/Config/BIN/LoadJIT/items.cfg", "items.cfg");
+    install("Assets/Config/BIN/LoadJIT/items.cfg", fixture("items.cfg"));
     auto table = ConfigProcessor::InitConfig<ItemRow>("Assets/Config/BIN/LoadJIT/items.cfg");
     EXPECT_TRUE(table->OriginalDict()->get(Value(7)).isMap());  // raw until asked for
 
@@ -57,11 +60,11 @@ TEST_F(Tables, RecordsAreBuiltOnFirstUseFromAHandWrittenTable) {
     EXPECT_EQ(eight->level, 0);  // "word"
     EXPECT_EQ(eight->name, "none");  // no such member: the default stays
 
-    auto rawNine = table->OriginalDict()->get(Value(9)).getArray();
+    std::weak_ptr<runtime::Array> rawNine = table->OriginalDict()->get(Value(9)).getArray();
     Value nine = table->GetItem(9);
     ASSERT_EQ(nine.length(), 2u);
     EXPECT_EQ(nine.at(1).as<ItemRow>()->name, "b");
-    EXPECT_EQ(rawNine->size(), 0u);  // the raw array is emptied
+    EXPECT_TRUE(rawNine.expired());  // the raw objects are let go
     EXPECT_EQ(table->GetItem(9).getArray(), nine.getArray());
 
     Value ten = table->GetItem(10);
@@ -70,8 +73,38 @@ TEST_F(Tables, RecordsAreBuiltOnFirstUseFromAHandWrittenTable) {
     for (int32_t id : {11, 12, 13, 99}) EXPECT_TRUE(table->GetItem(id).isNull()) << id;
 }
 
+TEST_F(Tables, SharedRawDataStaysWholeAndTextFieldsStayBounded) {
+    // Ids 1 and 2 share one raw array (the encoder writes the second as a
+    // reference); id 3's name is an array sharing itself 2^19 times.
+    Value rows = Value::array({Value::object({{"name", "a"}}), Value::object({{"name", "b"}})});
+    Value nest = Value::array({std::string(100, 'w')});
+    for (int i = 0; i < 19; ++i) nest = Value::array({nest, nest});
+    auto dict = std::make_shared<runtime::Dictionary>();
+    dict->set(Value(1), rows);
+    dict->set(Value(2), rows);
+    dict->set(Value(3), Value::object({{"name", nest}}));
+    runtime::ByteArray bytes;
+    runtime::writeObject(bytes, Value(dict));
+    ASSERT_LT(bytes.length(), 4096u);
+    install("Assets/Config/BIN/LoadJIT/shared.cfg", bytes.toString());
+    std::vector<std::string> traced;
+    runtime::setTraceHandler([&](const std::string& line) { traced.push_back(line); });
+
+    auto table = ConfigProcessor::InitConfig<ItemRow>("Assets/Config/BIN/LoadJIT/shared.cfg");
+    for (int32_t id : {1, 2}) {
+        Value records = table->GetItem(id);
+        ASSERT_EQ(records.length(), 2u) << id;
+        EXPECT_EQ(records.at(1).as<ItemRow>()->name, "b") << id;
+    }
+    auto three = table->GetItemAs<ItemRow>(3);
+    ASSERT_TRUE(three);
+    EXPECT_LE(three->name.size(), Value::MAX_TEXT_BYTES);
+    EXPECT_EQ(three->name.substr(0, 101), std::string(100, 'w') + ",");
+    EXPECT_FALSE(traced.empty());
+}
+
 TEST_F(Tables, EagerConversionAndDamagedTables) {
-    install("Assets/Config/BIN/LoadJIT/items.cfg", "items.cfg");
+    install("Assets/Config/BIN/LoadJIT/items.cfg", fixture("items.cfg"));
     auto table = ConfigProcessor::InitConfig<ItemRow>("Assets/Config/BIN/LoadJIT/items.cfg", true);
     EXPECT_TRUE(table->OriginalDict()->get(Value(7)).as<ItemRow>() != nullptr);
 
@@ -90,7 +123,7 @@ TEST_F(Tables, EagerConversionAndDamagedTables) {
 }
 
 TEST_F(Tables, TextTableGivesTextsWithPlaceholdersFilled) {
-    install("Assets/Config/BIN/LoadJIT/lang.cfg", "lang.cfg");
+    install("Assets/Config/BIN/LoadJIT/lang.cfg", fixture("lang.cfg"));
     EXPECT_EQ(LanguageConfig::Get(1), "Lv{0}/{1}");
     EXPECT_EQ(LanguageConfig::Get(1133), "loaded ");  // stored under a text key
     EXPECT_EQ(LanguageConfig::Get(404), " ");
@@ -117,7 +150,7 @@ TEST_F(Tables, TextTableLocalCopyFirstAndAMissingTableIsRetried) {
     EXPECT_THROW(LanguageConfig::Get(1), std::exception);
     EXPECT_EQ(LanguageConfig::_langCfgDic, nullptr);
     EXPECT_EQ(LanguageConfig::textOrNumber(1136), "[1136]");
-    install("Assets/Config/BIN/LoadJIT/lang.cfg", "lang.cfg");
+    install("Assets/Config/BIN/LoadJIT/lang.cfg", fixture("lang.cfg"));
     EXPECT_EQ(LanguageConfig::Get(2), "{0} and {0}");
 
     // A copy in the local store wins over the bundle's.

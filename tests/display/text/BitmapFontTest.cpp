@@ -14,7 +14,7 @@
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/lang/XML.h"
-#include "tests/display/support/FakeTexture.h"
+#include "tests/support/FakeTexture.h"
 
 namespace {
 
@@ -144,6 +144,31 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"auto-scale shrinks until the text fits one line", "abcdef", 35, 12, -1, "left", "top", true,
                    true, "a@0.5,1 b@5.5,1 c@10.5,1 d@15.5,1 e@20.5,1 f@25.5,1", 0.5},
         LayoutCase{"auto-scale stops at size 3", "a", 100, 1, -1, "left", "top", true, true, "", 1},
+        // Auto-scale finds the first size that fits by search; these are the layouts of trying every size.
+        LayoutCase{"auto-scale: two lines at 8", "abc def", 50, 20, -1, "left", "top", true, true,
+                   "a@0.8,1.6 b@8.8,1.6 c@16.8,1.6 d@0.8,11.2 e@8.8,11.2 f@16.8,11.2", 0.8},
+        LayoutCase{"auto-scale: centred at 9", "abc def abc def", 60, 30, -1, "center", "center", true, true,
+                   "a@0.9,5.4 b@9.9,5.4 c@18.9,5.4 d@32.4,5.4 e@41.4,5.4 f@50.4,5.4 a@0.9,16.2 b@9.9,16.2 "
+                   "c@18.9,16.2 d@32.4,16.2 e@41.4,16.2 f@50.4,16.2",
+                   0.9},
+        LayoutCase{"auto-scale: half sizes stay half", "abc def abc def", 60, 30, 37.5, "right", "bottom", true,
+                   true,
+                   "a@5.1,11.05 b@13.6,11.05 c@22.1,11.05 d@34.85,11.05 e@43.35,11.05 f@51.85,11.05 a@5.1,21.25 "
+                   "b@13.6,21.25 c@22.1,21.25 d@34.85,21.25 e@43.35,21.25 f@51.85,21.25",
+                   0.85},
+        LayoutCase{"auto-scale: 22 sizes down", "abcdef\nab", 40, 30, -3, "left", "top", true, true,
+                   "a@0.8,1.6 b@8.8,1.6 c@16.8,1.6 d@24.8,1.6 e@32.8,1.6 f@0.8,11.2 a@0.8,20.8 b@8.8,20.8", 0.8},
+        LayoutCase{"auto-scale: until the widest glyph fits", "aWb", 35, 100, -1, "left", "top", true, true,
+                   "a@0.8,1.6 W@0,11.2 b@0.8,20.8", 0.8},
+        LayoutCase{"auto-scale: from 400", "aWb cd", 30, 40, 400, "left", "top", true, true,
+                   "a@0.7,1.4 W@0,9.8 b@0.7,18.2 c@11.2,18.2 d@18.2,18.2", 0.7},
+        LayoutCase{"auto-scale: from 1000 to 5", "a b c d e f a b c d e f", 25, 25, 1000, "center", "top", true,
+                   true,
+                   "a@3,1 b@10.5,1 c@18,1 d@3,7 e@10.5,7 f@18,7 a@3,13 b@10.5,13 c@18,13 d@3,19 e@10.5,19 f@18,19",
+                   0.5},
+        LayoutCase{"auto-scale: fractions kept from 10000.25", "AVa", 20, 100, 10000.25, "left", "top", true, true,
+                   "A@2.125,4.25 V@2.125,29.75 a@2.125,55.25", 2.125},
+        LayoutCase{"auto-scale: below 4 once", "a", 100, 10, 3.5, "left", "top", true, true, "a@0.35,0.7", 0.35},
         LayoutCase{"a character without a glyph is skipped", "a\xE2\x98\x83"
                                                              "b",
                    100, 100, -1, "left", "top", false, true, "a@1,2 b@11,2", 1},
@@ -161,7 +186,44 @@ TEST(BitmapFontTest, AutoScaleOfHugeOrInfiniteSizesEnds) {
     EXPECT_TRUE(noLineHeight->arrangeChars(100, 100, "a", 1e15, "left", "top", true, true).empty());
 }
 
-TEST(BitmapFontTest, MissingCharactersAreReportedOncePerOccurrenceAndPass) {
+// A font may claim any size or line height; with no line height every line
+// fits, and only shrinking makes the wide glyph fit: one point per pass would
+// never end.
+TEST(BitmapFontTest, AbsurdDescriptorsAreBoundedAndAutoScaleEndsQuickly) {
+    const char* xml = R"(<font>
+      <info face="odd" size="1e9"/>
+      <common lineHeight="0" base="-1e12"/>
+      <chars>
+        <char id="97" x="0" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+        <char id="87" x="0" y="0" width="40" height="10" xoffset="0" yoffset="2" xadvance="42"/>
+        <char id="98" x="1e9" y="NaN" width="1e9" height="-5" xoffset="-1e9" yoffset="x" xadvance="1e300"/>
+      </chars>
+      <kernings><kerning first="97" second="87" amount="-1e9"/></kernings>
+    </font>)";
+    TraceCapture trace;
+    auto font = makeFont(1, xml);
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"[Engine] Warning: invalid font size in 'odd' font.",
+                                                     "[Engine] Warning: metrics beyond 4096 points cut in 'odd' font."}));
+    EXPECT_EQ(font->size(), 4096);
+    EXPECT_EQ(font->lineHeight(), 0);
+    EXPECT_EQ(font->baseline(), -4096);
+    BitmapChar* b = font->getChar('b');
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->width(), 4096);
+    EXPECT_EQ(b->height(), 0);
+    EXPECT_EQ(b->xOffset(), -4096);
+    EXPECT_EQ(b->yOffset(), 0);
+    EXPECT_EQ(b->xAdvance(), 4096);
+    EXPECT_EQ(font->getChar('W')->getKerning('a'), -4096);
+
+    for (double size : {-1.0, 1e12, 4e15}) {
+        const auto& placed = font->arrangeChars(35, 100, "W", size, "left", "top", true, true);
+        ASSERT_EQ(placed.size(), 1u) << size;
+        EXPECT_LE(placed[0]->scale * 40, 35) << size;
+    }
+}
+
+TEST(BitmapFontTest, MissingCharactersAreReportedOncePerOccurrenceInTheLayoutThatStands) {
     auto font = makeFont();
     TraceCapture trace;
     font->arrangeChars(100, 100, "x\xE4\xB8\xADx", -1, "left", "top", false, true);
@@ -169,8 +231,10 @@ TEST(BitmapFontTest, MissingCharactersAreReportedOncePerOccurrenceAndPass) {
                                                      "[Engine] Missing character: 20013",
                                                      "[Engine] Missing character: 120"}));
     trace.lines.clear();
-    font->arrangeChars(100, 10, "x", -1, "left", "top", true, true);  // sizes 10, 9 do not fit; 8 does
-    EXPECT_EQ(trace.lines.size(), 1u);
+    const auto& shrunk = font->arrangeChars(30, 12, "xaaaa", -1, "left", "top", true, true);  // several passes
+    ASSERT_EQ(shrunk.size(), 4u);
+    EXPECT_DOUBLE_EQ(shrunk[0]->scale, 0.7);
+    EXPECT_EQ(trace.lines, std::vector<std::string>{"[Engine] Missing character: 120"});
 }
 
 TEST(BitmapFontTest, PlacedGlyphsAreReusedFromOneLayoutToTheNext) {

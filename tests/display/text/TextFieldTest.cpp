@@ -27,7 +27,7 @@
 #include "platform/runtime/display3D/textures/TextureBase.h"
 #include "platform/runtime/lang/XML.h"
 #include "tests/display/support/EngineFixture.h"
-#include "tests/display/support/FakeTexture.h"
+#include "tests/support/FakeTexture.h"
 
 namespace runtime {
 void PrintTo(const Rectangle& r, std::ostream* os) {
@@ -293,6 +293,15 @@ TEST_F(TextFieldTest, DevicePathAutoScaleShrinksUntilTheTextFitsButNotBelowFive)
     field->setText(std::string(1000, 'x'));
     // At size 5 the text wraps into 46 lines of 22 glyphs and still does not fit.
     EXPECT_EQ(field->textBounds().height, 46 * 5);
+
+    // An absurd size ends at the same answer (one layout per point would take a billion).
+    field->setText("abcdefghij");
+    field->setFontSize(1e9);
+    bounds = field->textBounds();
+    EXPECT_EQ(bounds.width, 52);
+    EXPECT_EQ(bounds.height, 26);
+    field->setFontSize(NAN);  // shrinks nothing, and ends
+    field->redraw();
 }
 
 TEST_F(TextFieldTest, DeviceTextLargerThanABitmapMayBeIsCut) {

@@ -259,11 +259,55 @@ TEST_F(Xml, AsynchronousFormFillsTheReturnedArray) {
     EXPECT_EQ(ids(*target), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(done.size(), 2u);
 
-    // A broken table is logged; nothing is called and nothing escapes the loader's turn.
+}
+
+TEST_F(Xml, AsynchronousFormReportsEveryFailureOnceAndLeavesNothingRegistered) {
+    using GameBase::LoadMgr::FileLoader;
+    struct Call {
+        std::shared_ptr<Array> rows;
+        std::string error;
+    };
+    std::vector<Call> calls;
+    XMLParser::Completion onDone([&](const std::shared_ptr<Array>& a, const std::string& error) {
+        calls.push_back({a, error});
+    });
     table("broken.xml", "<t><r id='1'>");
-    auto broken = XMLParser::asynParseItemToArray(kRow, "broken.xml", onDone);
+    struct Case {
+        const char* file;
+        const char* error;
+    };
+    const Case cases[] = {{"missing.xml", "missing.xml could not be loaded"},
+                          {"broken.xml", "broken.xml is not well-formed"}};
+    for (const Case& c : cases) {
+        calls.clear();
+        auto rows = XMLParser::asynParseItemToArray(kRow, c.file, onDone);
+        runtime::EventLoop::instance().runUntilIdle();
+        ASSERT_EQ(calls.size(), 1u) << c.file;
+        EXPECT_EQ(calls[0].rows, rows) << c.file;
+        EXPECT_TRUE(rows->empty()) << c.file;
+        EXPECT_NE(calls[0].error.find(c.error), std::string::npos) << calls[0].error;
+        EXPECT_TRUE(logged(c.error)) << c.file;
+        auto loader = FileLoader::getInstance();
+        EXPECT_TRUE(loader->getCallback("Assets/Config/LoadJIT/" + std::string(c.file)).empty()) << c.file;
+        EXPECT_FALSE(loader->hasEventListener(FileLoader::LOAD_ERROR)) << c.file;
+        EXPECT_FALSE(loader->hasEventListener(runtime::Event::COMPLETE)) << c.file;
+    }
+
+    // The table appears later: only the new request hears of it.
+    calls.clear();
+    table("missing.xml", R"(<t><r id="5"/></t>)");
+    auto rows = XMLParser::asynParseItemToArray(kRow, "missing.xml", onDone);
     runtime::EventLoop::instance().runUntilIdle();
-    EXPECT_TRUE(broken->empty());
-    EXPECT_EQ(done.size(), 2u);
-    EXPECT_TRUE(logged("broken.xml is not well-formed"));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].error, "");
+    EXPECT_EQ(ids(*rows), (std::vector<int32_t>{5}));
+
+    // A request whose callback the loader drops (its storage cleared) still ends.
+    calls.clear();
+    table("dropped.xml", R"(<t><r id="6"/></t>)");
+    auto dropped = XMLParser::asynParseItemToArray(kRow, "dropped.xml", onDone);
+    FileLoader::getInstance()->clearAllFileStorage();
+    runtime::EventLoop::instance().runUntilIdle();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(ids(*dropped), (std::vector<int32_t>{6}));
 }

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <type_traits>
+
+#include <string>
+#include <vector>
 
 #include "platform/runtime/lang/Delegate.h"
 #include "platform/runtime/geom/Point.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/lang/Utf8.h"
 #include "platform/runtime/lang/Value.h"
 
 using namespace runtime;
@@ -33,6 +40,73 @@ TEST(Value, OpenObjectsAndArraysAreSharedByReference) {
     ASSERT_NE(p.unbox<Point>(), nullptr);
     EXPECT_EQ(p.unbox<Point>()->y, 4);
     EXPECT_EQ(Value(5).unbox<Point>(), nullptr);
+}
+
+// A raw pointer once became a Boolean without a word; now it does not compile,
+// and an object reference is made from its shared_ptr.
+static_assert(!std::is_constructible_v<Value, Object*>);
+static_assert(!std::is_constructible_v<Value, const Object*>);
+static_assert(!std::is_convertible_v<Object*, Value>);
+static_assert(!std::is_constructible_v<Value, int*>);
+static_assert(!std::is_constructible_v<Value, void (*)()>);
+static_assert(std::is_constructible_v<Value, const char*>);
+static_assert(std::is_constructible_v<Value, std::shared_ptr<Object>>);
+
+TEST(Value, TextStaysTextAndObjectsAreReferences) {
+    char buffer[] = "abc";
+    EXPECT_EQ(Value(buffer).toString(), "abc");
+    auto object = std::make_shared<Object>();
+    Value ref(object->shared_from_this());
+    EXPECT_TRUE(ref.isObject());
+    EXPECT_EQ(ref.getObject(), object);
+}
+
+TEST(Value, LongTextIsSharedByCopies) {
+    Value longText(std::string(1000, 'x'));
+    Value copy = longText;
+    EXPECT_EQ(copy.getString(), longText.getString());  // one text, two values
+    EXPECT_TRUE(copy.isString());
+    EXPECT_EQ(copy, Value(std::string(1000, 'x')));
+    EXPECT_EQ(copy.toString().size(), 1000u);
+    EXPECT_TRUE(copy.toBoolean());
+    Value shortText("abc");
+    EXPECT_NE(Value(shortText).getString(), shortText.getString());
+}
+
+// Arrays that share their elements stand for far more text than they hold.
+TEST(Value, TextOfSharedOrCyclicArraysIsCutWithATraceLine) {
+    std::vector<std::string> traced;
+    TraceHandler previous = setTraceHandler([&](const std::string& line) { traced.push_back(line); });
+
+    Value nest = Value::array({std::string(100, 'w')});
+    for (int i = 0; i < 20; ++i) nest = Value::array({nest, nest});  // 2^20 copies of 100 bytes
+    Value cycle = Value::array({1});
+    cycle.getArray()->push_back(cycle);
+    Value deepChain = Value::array({"end"});
+    for (int i = 0; i < 2000; ++i) deepChain = Value::array({deepChain});  // no comma ever written
+    Value wide = Value::array(Array(Value::MAX_TEXT_BYTES + 10, Value("")));
+    Value euros = Value::array(Array(30000, Value("\xE2\x82\xAC")));  // 3-byte characters
+    struct Case {
+        const char* what;
+        Value value;
+    };
+    const Case cases[] = {{"nest", nest}, {"cycle", cycle}, {"deep chain", deepChain}, {"wide", wide}, {"euros", euros}};
+    for (const Case& c : cases) {
+        traced.clear();
+        std::string text = c.value.toString();
+        EXPECT_LE(text.size(), Value::MAX_TEXT_BYTES) << c.what;
+        EXPECT_EQ(utf8ToCodePoints(text).find(U'\uFFFD'), std::u32string::npos) << c.what;
+        ASSERT_EQ(traced.size(), 1u) << c.what;
+        EXPECT_NE(traced[0].find("cut"), std::string::npos) << c.what;
+    }
+    EXPECT_EQ(nest.toString().substr(0, 202), std::string(100, 'w') + "," + std::string(100, 'w') + ",");
+    EXPECT_TRUE(std::isnan(nest.toNumber()));
+    cycle.getArray()->clear();  // let the cycle go
+
+    traced.clear();
+    EXPECT_EQ(Value::array(Array(1000, Value("ab"))).toString().size(), 2999u);  // within bounds: whole, silent
+    EXPECT_TRUE(traced.empty());
+    setTraceHandler(previous);
 }
 
 namespace {

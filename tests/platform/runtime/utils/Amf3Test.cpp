@@ -148,3 +148,110 @@ TEST(Amf3, HostileInputGivesAClearErrorAndKeepsThePosition) {
     bomb.setPosition(0);
     EXPECT_THROW(readObject(bomb), RangeError);
 }
+
+namespace {
+void putU29(std::vector<uint8_t>& out, uint32_t v) {
+    ByteArray b;
+    writeObject(b, Value(static_cast<int32_t>(v)));  // an integer marker, then the U29
+    out.insert(out.end(), b.data().begin() + 1, b.data().end());
+}
+void putInlineString(std::vector<uint8_t>& out, const std::string& s) {
+    putU29(out, static_cast<uint32_t>(s.size() << 1 | 1));
+    out.insert(out.end(), s.begin(), s.end());
+}
+}  // namespace
+
+// One long string and thousands of references to it: the references share its text.
+TEST(Amf3, StringReferencesShareTheirText) {
+    const std::string big(128 * 1024, 'q');
+    const uint32_t n = 64 * 1024;
+    std::vector<uint8_t> in = {0x11};
+    putU29(in, n << 1 | 1);
+    in.push_back(0x00);
+    for (uint32_t i = 0; i < n; ++i) {
+        in.push_back(0x04);
+        putU29(in, i);
+        in.push_back(0x06);
+        if (i == 0)
+            putInlineString(in, big);
+        else
+            in.push_back(0x00);  // string reference 0
+    }
+    ByteArray b = bytes(in);
+    auto table = readObject(b).as<Dictionary>();
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->size(), n);
+    const std::string* first = table->get(Value(0)).getString();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, big);
+    EXPECT_EQ(table->get(Value(static_cast<int32_t>(n - 1))).getString(), first);
+}
+
+// Names are copied into every object that has them, so they are budgeted per copy.
+TEST(Amf3, CopiesOfNamesCountAgainstTheByteBudget) {
+    const std::string name(1024 * 1024, 'n');
+    const uint32_t objects = 80;  // 80 MiB of names against a 64 MiB budget
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> in;
+    };
+    std::vector<Case> cases;
+    {
+        // An array of objects sharing traits with one sealed member of that name.
+        std::vector<uint8_t> in = {0x09};
+        putU29(in, objects << 1 | 1);
+        in.push_back(0x01);
+        for (uint32_t i = 0; i < objects; ++i) {
+            in.push_back(0x0A);
+            if (i == 0) {
+                in.push_back(0x13);  // inline traits, not dynamic, one sealed member
+                in.push_back(0x01);  // anonymous
+                putInlineString(in, name);
+            } else {
+                in.push_back(0x01);  // traits reference 0
+            }
+            in.push_back(0x01);  // the member's value: null
+        }
+        cases.push_back({"sealed member names", in});
+    }
+    {
+        // Dynamic objects whose member name is a string reference.
+        std::vector<uint8_t> in = {0x09};
+        putU29(in, objects << 1 | 1);
+        in.push_back(0x01);
+        for (uint32_t i = 0; i < objects; ++i) {
+            in.insert(in.end(), {0x0A, static_cast<uint8_t>(i == 0 ? 0x0B : 0x01)});
+            if (i == 0) {
+                in.push_back(0x01);
+                putInlineString(in, name);
+            } else {
+                in.push_back(0x00);  // string reference 0
+            }
+            in.insert(in.end(), {0x01, 0x01});  // null value, end of members
+        }
+        cases.push_back({"dynamic member names", in});
+    }
+    {
+        // Dictionaries keyed by the same long text.
+        std::vector<uint8_t> in = {0x09};
+        putU29(in, objects << 1 | 1);
+        in.push_back(0x01);
+        for (uint32_t i = 0; i < objects; ++i) {
+            in.insert(in.end(), {0x11, 0x03, 0x00, 0x06});
+            if (i == 0)
+                putInlineString(in, name);
+            else
+                in.push_back(0x00);
+            in.push_back(0x01);
+        }
+        cases.push_back({"dictionary keys", in});
+    }
+    for (const Case& c : cases) {
+        ByteArray b = bytes(c.in);
+        EXPECT_THROW(readObject(b), RangeError) << c.what;
+        EXPECT_EQ(b.position(), 0u) << c.what;
+        Amf3Limits roomy;
+        roomy.maxBytes = 128u << 20;
+        EXPECT_EQ(readObject(b, roomy).length(), objects) << c.what;
+    }
+}
