@@ -137,8 +137,8 @@ protected:
         return runUntil([&] { return completes > 0 || runtime::NativeApplication::instance().exitRequested(); });
     }
 
+    // Every line is flushed as it is written.
     std::string loaderLog() const {
-        GameBase::Log::controller::LoaderLogFile::close();
         return user.read("cache/" + std::string(GameLoader::LOADER_LOG_PATH));
     }
     // Something an earlier run left in the store.
