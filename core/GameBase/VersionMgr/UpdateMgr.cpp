@@ -276,8 +276,8 @@ void UpdateMgr::compare(const std::shared_ptr<Dictionary>& published) {
                 k.find(common) == std::string::npos)
                 continue;
             if (channel != common) {
-                if (size_t at = k.find("/common/"); at != std::string::npos &&
-                                                    published->has(Value(channel + k.substr(at + 8))))
+                if (size_t at = k.find("/common/");
+                    at != std::string::npos && published->has(Value(channel + k.substr(at + 8))))
                     continue;
             }
             if (storePathFor(k).empty()) {
@@ -347,8 +347,7 @@ void UpdateMgr::complete() {
     dispatchEvent(done);
 }
 
-void UpdateMgr::readLocalAsync(const std::string& path,
-                               std::function<void(std::shared_ptr<ByteArray>)> done) {
+void UpdateMgr::readLocalAsync(const std::string& path, std::function<void(std::shared_ptr<ByteArray>)> done) {
     auto stream = std::make_shared<runtime::FileStream>();
     _localRead = stream;
     auto finish = std::make_shared<std::function<void(std::shared_ptr<ByteArray>)>>(std::move(done));

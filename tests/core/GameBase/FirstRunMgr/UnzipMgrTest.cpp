@@ -44,9 +44,8 @@ protected:
     }
     std::vector<double> extract(UnzipMgr& mgr) {
         std::vector<double> progress;
-        mgr.addEventListener(FirstRunEvent::UNZIP_PROGRESS, runtime::Listener([&](FirstRunEvent* e) {
-                                 progress.push_back(e->Param.toNumber());
-                             }));
+        mgr.addEventListener(FirstRunEvent::UNZIP_PROGRESS,
+                             runtime::Listener([&](FirstRunEvent* e) { progress.push_back(e->Param.toNumber()); }));
         EXPECT_TRUE(mgr.Start());
         for (int i = 0; i < 100 && (progress.empty() || progress.back() < 1); ++i) mgr.onTick();
         return progress;

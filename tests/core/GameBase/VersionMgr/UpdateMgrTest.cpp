@@ -16,7 +16,8 @@ protected:
         Config::ConfigManager::WebServRoot = server.url("/res/");
         for (const char* type : {UpdateMgr::START_UPDATE, UpdateMgr::UPDATE_COMPLETE, UpdateMgr::UPDATE_LOAD_PEND,
                                  UpdateMgr::UPDATE_NETWORD_ERROR})
-            updater().addEventListener(type, runtime::Listener([this](runtime::Event* e) { events.push_back(e->type()); }));
+            updater().addEventListener(type,
+                                       runtime::Listener([this](runtime::Event* e) { events.push_back(e->type()); }));
         updater().setLog([this](const std::string& line) { lines.push_back(line); });
     }
     void TearDown() override {
@@ -70,7 +71,7 @@ TEST(UpdateMgrRules, VersionValuesCompareLoosely) {
     EXPECT_TRUE(UpdateMgr::sameVersion(3, "3"));
     EXPECT_TRUE(UpdateMgr::sameVersion(3.0, 3));
     EXPECT_TRUE(UpdateMgr::sameVersion("a", "a"));
-    EXPECT_FALSE(UpdateMgr::sameVersion("3", "03") );
+    EXPECT_FALSE(UpdateMgr::sameVersion("3", "03"));
     EXPECT_FALSE(UpdateMgr::sameVersion(3, 4));
     EXPECT_FALSE(UpdateMgr::sameVersion(Value::null(), 0));
 }

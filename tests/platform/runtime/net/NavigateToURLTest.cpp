@@ -14,15 +14,9 @@ TEST(NavigateToURL, OpensOnlyPlainWebAddresses) {
     });
     auto previousTrace = runtime::setTraceHandler([](const std::string&) {});
     const std::pair<const char*, bool> cases[] = {
-        {"https://example.com/get?x=1", true},
-        {"HTTP://example.com/", true},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"ftp://example.com/", false},
-        {"-https://x", false},
-        {"https://example.com/a b", false},
-        {"https://example.com/\n--new", false},
-        {"", false},
+        {"https://example.com/get?x=1", true}, {"HTTP://example.com/", true},          {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},        {"ftp://example.com/", false},          {"-https://x", false},
+        {"https://example.com/a b", false},    {"https://example.com/\n--new", false}, {"", false},
     };
     for (const auto& [url, ok] : cases) EXPECT_EQ(runtime::navigateToURL(runtime::URLRequest(url)), ok) << url;
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/get?x=1", "HTTP://example.com/"}));

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/runtime/lang/Trace.h"
-#include "platform/runtime/system/NativeAlert.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/system/NativeAlert.h"
 
 using runtime::NativeAlert;
 

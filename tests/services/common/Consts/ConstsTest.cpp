@@ -70,9 +70,8 @@ TEST(Consts, GlobalHelpers) {
 TEST(Consts, MenuTipFlagsAnnounceWhetherEitherIsSet) {
     std::vector<bool> shown;
     common::Events::GameDispatcher::addNotify(
-        Global::NEW_TIP_STATUS_CHANGE, runtime::Listener([&](common::Events::ParamEvent* e) {
-            shown.push_back(e->param.get("show").toBoolean());
-        }));
+        Global::NEW_TIP_STATUS_CHANGE,
+        runtime::Listener([&](common::Events::ParamEvent* e) { shown.push_back(e->param.get("show").toBoolean()); }));
     Global::setShowMenuTipSys(true);
     Global::setShowMenuTipZh(false);
     Global::setShowMenuTipSys(false);
