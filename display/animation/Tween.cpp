@@ -207,7 +207,7 @@ void Tween::advanceTime(double time) {
                 FunctionRef onComplete = mOnComplete;
                 ArrayRef onCompleteArgs = mOnCompleteArgs;
                 dispatchEventWith(removeFromJuggler());
-                if (mPoolJuggler && !mPoolJugglerAlive.expired()) mPoolJuggler->onPooledTweenFinished(*this);
+                if (mPoolJuggler) mPoolJuggler->onPooledTweenFinished(*this);
                 call(onComplete, onCompleteArgs, generation, self);
                 // Whatever the callbacks did, the rest of this advance belongs to the
                 // finished animation: a recycled tween must not receive it.
@@ -316,7 +316,6 @@ void Tween::toPool(const std::shared_ptr<Tween>& tween) {
     tween->mTransitionFunc = nullptr;
     tween->removeEventListeners();
     tween->mPoolJuggler = nullptr;
-    tween->mPoolJugglerAlive.reset();
     tweenPool().push_back(tween);
 }
 

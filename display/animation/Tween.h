@@ -140,8 +140,7 @@ private:
     // "removeFromJuggler" instead of listening for it: two listeners per started
     // tween would allocate, and nobody else can reach a pooled tween to listen.
     friend class Juggler;
-    Juggler* mPoolJuggler = nullptr;
-    std::weak_ptr<char> mPoolJugglerAlive;
+    Juggler* mPoolJuggler = nullptr;  // cleared by the juggler when the tween leaves it or the juggler goes
 };
 
 }  // namespace engine::animation

@@ -49,7 +49,8 @@ EnterFrameRegistry* DisplayObject::enterFrameRegistry() { return sEnterFrameRegi
 
 // --- listeners and the enter-frame list ---
 
-void DisplayObject::addEventListener(const std::string& type, const events::EventListener& listener) {
+runtime::Subscription DisplayObject::addEventListener(const std::string& type,
+                                                     const events::EventListener& listener) {
     if (type == events::Event::ENTER_FRAME && !hasEventListener(events::Event::ENTER_FRAME)) {
         EventDispatcher::addEventListener(events::Event::ADDED_TO_STAGE,
                                           events::EventListener(this, &DisplayObject::addEnterFrameListenerToStage));
@@ -58,7 +59,7 @@ void DisplayObject::addEventListener(const std::string& type, const events::Even
             events::EventListener(this, &DisplayObject::removeEnterFrameListenerFromStage));
         if (stage()) addEnterFrameListenerToStage();
     }
-    EventDispatcher::addEventListener(type, listener);
+    return EventDispatcher::addEventListener(type, listener);
 }
 
 void DisplayObject::removeEventListener(const std::string& type, const events::EventListener& listener) {

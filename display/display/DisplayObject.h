@@ -34,7 +34,7 @@ public:
     ~DisplayObject() override;
 
     // The dispatcher's operations, keeping the stage's enter-frame list current.
-    void addEventListener(const std::string& type, const events::EventListener& listener) override;
+    runtime::Subscription addEventListener(const std::string& type, const events::EventListener& listener) override;
     void removeEventListener(const std::string& type, const events::EventListener& listener) override;
     void removeEventListeners(const std::string& type = "") override;
 

@@ -31,14 +31,8 @@ CommonLoader::~CommonLoader() {
 }
 
 void CommonLoader::emit(runtime::Event& e) {
-    // A faulty listener must not leave the job list stuck.
-    try {
-        dispatchEvent(e);
-    } catch (const std::exception& ex) {
-        runtime::reportUncaught("listener of \"" + e.type() + "\" on the common loader", ex);
-    } catch (...) {
-        runtime::reportUncaught("listener of \"" + e.type() + "\" on the common loader");
-    }
+    // Each listener is guarded by the dispatcher: a faulty one cannot leave the job list stuck.
+    dispatchEvent(e);
 }
 
 void CommonLoader::load(const std::string& url, bool decode, const Value& domain) {

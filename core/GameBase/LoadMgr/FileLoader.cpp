@@ -92,14 +92,8 @@ void FileLoader::logAdd(const std::string& text) {
 }
 
 void FileLoader::emit(runtime::Event& e) {
-    // A faulty listener must not stall the queues.
-    try {
-        dispatchEvent(e);
-    } catch (const std::exception& ex) {
-        runtime::reportUncaught("listener of \"" + e.type() + "\" on the file loader", ex);
-    } catch (...) {
-        runtime::reportUncaught("listener of \"" + e.type() + "\" on the file loader");
-    }
+    // Each listener is guarded by the dispatcher: a faulty one cannot stall the queues.
+    dispatchEvent(e);
 }
 
 void FileLoader::store(const std::string& key, const std::shared_ptr<ByteArray>& bytes) {
@@ -463,13 +457,7 @@ bool FileLoader::excuteCallbacks(const std::string& path, const Value& content) 
         if (list == _callBackList.end() || list->second.empty()) break;
         Callback fn = list->second.front();
         list->second.erase(list->second.begin());
-        try {
-            fn(content);
-        } catch (const std::exception& e) {
-            runtime::reportUncaught("load callback of " + path, e);
-        } catch (...) {
-            runtime::reportUncaught("load callback of " + path);
-        }
+        runtime::guard([&path] { return "a load callback of " + path; }, [&] { fn(content); });
         if (alive.expired()) break;
     }
     return true;

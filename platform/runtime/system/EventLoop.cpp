@@ -53,21 +53,11 @@ int EventLoop::addPoller(std::function<void()> poll) {
 
 void EventLoop::removePoller(int id) { mPollers.erase(id); }
 
-namespace {
-void report(const char* what) { reportUncaughtLine(std::string("Uncaught error in a main-loop callback: ") + what); }
-}  // namespace
-
 size_t EventLoop::runPending() {
     size_t ran = 0;
     auto guarded = [&](const std::function<void()>& fn) {
         ++ran;
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            report(e.what());
-        } catch (...) {
-            report("unknown error");
-        }
+        guard("a main-loop callback", fn);
     };
 
     // Lists are reused from turn to turn (a nested turn simply makes its own), so

@@ -30,7 +30,7 @@ public:
     // One turn: pollers, then the work posted before this turn, then timers that
     // are due. Work posted during the turn waits for the next one. Returns the
     // number of callbacks run. An exception from a callback is reported
-    // (runtime::reportUncaught) and the turn goes on.
+    // (runtime::reportCaught) and the turn goes on.
     size_t runPending();
 
     // Turns until nothing is posted, no timer is due and no background job is
