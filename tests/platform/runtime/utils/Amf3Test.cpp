@@ -185,6 +185,8 @@ TEST(Amf3, StringReferencesShareTheirText) {
     ASSERT_TRUE(first);
     EXPECT_EQ(*first, big);
     EXPECT_EQ(table->get(Value(static_cast<int32_t>(n - 1))).getString(), first);
+    // Written back, the shared text is found again by reference.
+    EXPECT_EQ(encode(Value(table)), in);
 }
 
 // Names are copied into every object that has them, so they are budgeted per copy.
