@@ -87,7 +87,11 @@ public:
     std::string toString() const;
 
     // Typed access; an empty/null result when the value holds something else.
-    const std::string* getString() const;
+    const std::string* getString() const {
+        if (auto* s = std::get_if<std::string>(&mData)) return s;
+        auto* shared = std::get_if<SharedText>(&mData);
+        return shared ? shared->get() : nullptr;
+    }
     std::shared_ptr<Array> getArray() const;
     std::shared_ptr<Map> getMap() const;
     std::shared_ptr<Object> getObject() const;
