@@ -1,6 +1,7 @@
 #pragma once
-// What the client shows until the boot sequence exists: the game's name and a
-// line saying the game itself is not there yet.
+// What the engine shows once the boot has handed over, until the game root
+// exists: the game's name and a line saying the game itself is not there yet.
+// Before the hand-over it is empty, so only the boot screens show.
 #include <memory>
 
 #include "display/display/Sprite.h"
@@ -16,15 +17,25 @@ public:
                          engine::events::EventListener(this, &PlaceholderRoot::onAddedToStage));
     }
 
+    // The hand-over: shows the content now, or when the root reaches the stage.
+    void showContent() {
+        mShow = true;
+        onAddedToStage();
+    }
+
 private:
+    bool mShow = false;
+    bool mShown = false;
+
     void onAddedToStage() {
         auto* s = stage();
-        if (!s) return;
+        if (!s || !mShow || mShown) return;
+        mShown = true;
         int32_t w = s->stageWidth(), h = s->stageHeight();
         auto title = std::make_shared<engine::text::TextField>(w, 80, "Velmora", "Verdana", 48, 0xF0D9A0, true);
         title->setY(h / 2.0 - 90);
         addChild(title);
-        auto line = std::make_shared<engine::text::TextField>(w, 40, "The boot sequence is not built yet.", "Verdana",
+        auto line = std::make_shared<engine::text::TextField>(w, 40, "The game itself is not built yet.", "Verdana",
                                                               20, 0xC0C0C0);
         line->setY(h / 2.0);
         addChild(line);

@@ -1,6 +1,6 @@
 // Entry of the Velmora client: opens the native stage in an SDL2 window when a
-// display is present (or headless), starts the display engine on it and runs the
-// main loop. A headless run of a counted number of frames steps its own clock, so
+// display is present (or headless), wires the services, starts the boot entry
+// (update screen, version checks, resource update) and runs the main loop. A headless run of a counted number of frames steps its own clock, so
 // it runs as fast as it can and gives the same frames every time; it can write a
 // screenshot of a chosen frame.
 #include <cstdio>
@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "app/BootServices.h"
+#include "core/GameLoader.h"
 #include "display/core/Engine.h"
 #include "display/core/FrameCapture.h"
 #include "app/PlaceholderRoot.h"
@@ -18,7 +20,9 @@
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/utils/Clock.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/system/NativeAlert.h"
 #include "platform/runtime/system/NativeApplication.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/system/SdlBackend.h"
@@ -27,16 +31,20 @@
 namespace {
 
 const char* const kUsage =
-    "usage: velmora [--window | --headless] [--frames N] [--screenshot FILE.png]\n"
+    "usage: velmora [--window | --headless] [--frames N] [--screenshot FILE.png] [--until-handover]\n"
     "  --window           open an SDL2 window (fails without a display)\n"
     "  --headless         run without a window (the default when no display is present)\n"
     "  --frames N         stop after N frames (0: run until the window is closed)\n"
-    "  --screenshot FILE  write frame N (the last one) as PNG; needs --frames\n";
+    "  --screenshot FILE  write frame N (the last one) as PNG; needs --frames\n"
+    "  --until-handover   end once the boot hands over to the engine (status 0), or 1 when\n"
+    "                     the client quit before that\n"
+    "Headless runs answer alerts from $VELMORA_ALERT_ANSWERS (\"0,1\"), then with their last button.\n";
 
 struct Options {
     enum class Mode { Auto, Window, Headless } mode = Mode::Auto;
     uint64_t frames = 0;
     std::string screenshot;
+    bool untilHandover = false;
 };
 
 // Returns an error text, or an empty one.
@@ -47,6 +55,8 @@ std::string parse(int argc, char** argv, Options& options, bool& help) {
             help = true;
         } else if (arg == "--window") {
             options.mode = Options::Mode::Window;
+        } else if (arg == "--until-handover") {
+            options.untilHandover = true;
         } else if (arg == "--headless") {
             options.mode = Options::Mode::Headless;
         } else if (arg == "--frames" || arg == "--screenshot") {
@@ -114,6 +124,7 @@ int main(int argc, char** argv) {
         try {
             auto window = std::make_unique<runtime::SdlBackend>(stage->stageWidth(), stage->stageHeight());
             stage3D->setContextFactory(window->windowContextFactory());
+            runtime::NativeAlert::setResponder(window->alertResponder());
             backend = std::move(window);
         } catch (const std::exception& e) {
             if (options.mode == Options::Mode::Window) {
@@ -126,15 +137,25 @@ int main(int argc, char** argv) {
     if (!backend) {
         auto headless = std::make_unique<runtime::HeadlessBackend>();
         if (options.frames > 0) {
-            // A counted run: waiting between frames only moves the clock on.
+            // A counted run: waiting between frames only moves the clock on, once
+            // every background job (file reads, decoding) has delivered, so the
+            // same frames come out on every run.
             headlessClock = std::make_unique<runtime::ScopedManualClock>();
             runtime::ManualClock* clock = &**headlessClock;
-            headless->setWaitHook([clock](double ms) { clock->advance(ms); });
+            headless->setWaitHook([clock](double ms) {
+                runtime::EventLoop& loop = runtime::EventLoop::instance();
+                while (loop.backgroundPending() > 0 && loop.waitForPost(10000)) loop.runPending();
+                clock->advance(ms);
+            });
         }
         backend = std::move(headless);
     }
 
-    // As the game's shell sets the engine up; the boot sequence replaces the placeholder root.
+    app::installBootServices(*stage);
+
+    // The engine draws the native display list, and so the boot screens, over its
+    // frames; until the engine shell exists it runs from the start with a root that
+    // stays empty until the hand-over.
     engine::core::Engine::setMultitouchEnabled(true);
     engine::core::Engine displayEngine(
         engine::core::Engine::RootClass::of<PlaceholderRoot>("PlaceholderRoot"), stage, std::nullopt,
@@ -142,6 +163,17 @@ int main(int argc, char** argv) {
     displayEngine.setSimulateMultitouch(true);
     displayEngine.addEventListener(engine::events::Event::ROOT_CREATED,
                               engine::events::EventListener([&displayEngine] { displayEngine.start(); }));
+
+    // The seam to the engine shell: the boot ends here.
+    bool handedOver = false;
+    GameLoader::startEngine = [&](runtime::Stage&) {
+        if (handedOver) return;
+        handedOver = true;
+        app::hookEngineFrames(displayEngine);
+        if (auto root = std::dynamic_pointer_cast<PlaceholderRoot>(displayEngine.root())) root->showContent();
+        if (options.untilHandover) app.exit(0);
+    };
+    std::shared_ptr<GameLoader> bootEntry = GameLoader::boot(*stage);
 
     bool screenshotFailed = false;
     if (!options.screenshot.empty()) {
@@ -152,6 +184,11 @@ int main(int argc, char** argv) {
 
     int code = app.run(*backend, options.frames);
     app.setAfterFrame(nullptr);
+    GameLoader::startEngine = nullptr;
+    // The boot screens leave before the services they listen to go away.
+    stage->removeChild(bootEntry);
+    bootEntry.reset();
     displayEngine.dispose();
+    if (options.untilHandover && !handedOver) return 1;
     return screenshotFailed ? 1 : code;
 }

@@ -9,7 +9,7 @@
 #include "display/text/BitmapFont.h"
 #include "display/text/MiniBitmapFont.h"
 #include "support/AllocCounter.h"
-#include "tests/display/support/FakeTexture.h"
+#include "tests/support/FakeTexture.h"
 
 namespace {
 

@@ -84,7 +84,8 @@ void BM_Advance10000Tweens(benchmark::State& state) {
 BENCHMARK(BM_Advance10000Tweens)->Unit(benchmark::kMicrosecond);
 
 // Short pooled tweens that finish and are replaced: what starting and ending an
-// animation costs (listener registration allocates; the tween object is reused).
+// animation costs; after warm-up nothing is allocated (the tween object is reused
+// and the juggler registers no listener on it).
 void BM_PooledTweenTurnover(benchmark::State& state) {
     engine::animation::Juggler juggler;
     auto sprite = std::make_shared<Sprite>();
@@ -97,8 +98,11 @@ void BM_PooledTweenTurnover(benchmark::State& state) {
         juggler.tween(sprite, 0.01, properties);
         juggler.advanceTime(1.0);
     }
-    reportAllocations(state, benchsupport::allocationCount() - before, "allocs_per_tween");
+    uint64_t allocations = benchsupport::allocationCount() - before;
+    reportAllocations(state, allocations, "allocs_per_tween");
     state.counters["pool"] = static_cast<double>(engine::animation::Tween::poolSize());
+    if (allocations * 1000 > static_cast<uint64_t>(state.iterations()))
+        state.SkipWithError("starting and finishing a pooled tween allocated");
 }
 BENCHMARK(BM_PooledTweenTurnover);
 

@@ -17,63 +17,68 @@ const std::string& removeFromJuggler() {
     return type;
 }
 
-// Distinct identities for the juggler's two listeners.
-const char kOnRemoveKey = 0;
-const char kOnPooledTweenCompleteKey = 0;
-
 }  // namespace
 
-Juggler::Juggler()
-    : mAlive(std::make_shared<char>()),
-      mOnRemove(makeListener(&Juggler::onRemove, &kOnRemoveKey)),
-      mOnPooledTweenComplete(makeListener(&Juggler::onPooledTweenComplete, &kOnPooledTweenCompleteKey)) {}
+struct Juggler::Entry : runtime::Registration {
+    Entry(Juggler* j, IAnimatable* o) : juggler(j), object(o) {}
+    void cancel() override {
+        if (markCancelled() && juggler) juggler->remove(object);
+    }
+    Juggler* juggler;  // null once the object left the juggler
+    IAnimatable* object;
+};
+
+Juggler::Juggler() : mOnRemove(this, &Juggler::onRemove) {}
 
 Juggler::~Juggler() {
-    for (const auto& object : mObjects) {
-        if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object.get())) {
-            dispatcher->removeEventListener(removeFromJuggler(), mOnRemove);
-            dispatcher->removeEventListener(removeFromJuggler(), mOnPooledTweenComplete);
-        }
-    }
+    for (auto& slot : mObjects) release(slot);
 }
 
-events::EventListener Juggler::makeListener(void (Juggler::*method)(events::Event*), const void* key) {
-    std::weak_ptr<char> alive = mAlive;
-    return events::EventListener(
-        [this, alive, method](events::Event* event) {
-            if (!alive.expired()) (this->*method)(event);
-        },
-        this, key);
+Juggler::Slot* Juggler::find(const IAnimatable* object) {
+    if (!object) return nullptr;
+    for (auto& slot : mObjects)
+        if (slot.object.get() == object) return &slot;
+    return nullptr;
 }
 
-void Juggler::add(std::shared_ptr<IAnimatable> object) {
-    if (!object || contains(object.get())) return;
+void Juggler::release(Slot& slot) {
+    if (slot.entry) slot.entry->juggler = nullptr;
+    // A pooled tween that leaves this juggler no longer reports to it.
+    if (auto* tween = dynamic_cast<Tween*>(slot.object.get()); tween && tween->mPoolJuggler == this)
+        tween->mPoolJuggler = nullptr;
+    slot.entry.reset();
+    slot.object.reset();
+}
+
+runtime::Subscription Juggler::add(std::shared_ptr<IAnimatable> object) {
+    if (!object) return {};
+    if (Slot* held = find(object.get())) return runtime::Subscription(held->entry);
     if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object.get()))
-        dispatcher->addEventListener(removeFromJuggler(), mOnRemove);
-    mObjects.push_back(std::move(object));
+        mListening += dispatcher->addEventListener(removeFromJuggler(), mOnRemove);
+    auto entry = std::make_shared<Entry>(this, object.get());
+    mObjects.push_back(Slot{std::move(object), entry});
+    return runtime::Subscription(entry);
 }
 
 bool Juggler::contains(const IAnimatable* object) const {
     if (!object) return false;
-    return std::any_of(mObjects.begin(), mObjects.end(), [object](const auto& o) { return o.get() == object; });
+    return std::any_of(mObjects.begin(), mObjects.end(), [object](const Slot& s) { return s.object.get() == object; });
 }
 
 void Juggler::remove(IAnimatable* object) {
     if (!object) return;
     if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object))
         dispatcher->removeEventListener(removeFromJuggler(), mOnRemove);
-    // Only emptied: an advance in progress squeezes the entry out.
-    auto it = std::find_if(mObjects.begin(), mObjects.end(), [object](const auto& o) { return o.get() == object; });
-    if (it != mObjects.end()) it->reset();
+    if (Slot* slot = find(object)) release(*slot);
 }
 
 void Juggler::removeTweens(const runtime::Object* target) {
     if (!target) return;
     for (size_t i = mObjects.size(); i-- > 0;) {
-        auto* tween = dynamic_cast<Tween*>(mObjects[i].get());
+        auto* tween = dynamic_cast<Tween*>(mObjects[i].object.get());
         if (tween && tween->target().get() == target) {
             tween->removeEventListener(removeFromJuggler(), mOnRemove);
-            mObjects[i].reset();
+            release(mObjects[i]);
         }
     }
 }
@@ -81,7 +86,7 @@ void Juggler::removeTweens(const runtime::Object* target) {
 bool Juggler::containsTweens(const runtime::Object* target) const {
     if (!target) return false;
     for (size_t i = mObjects.size(); i-- > 0;) {
-        auto* tween = dynamic_cast<Tween*>(mObjects[i].get());
+        auto* tween = dynamic_cast<Tween*>(mObjects[i].object.get());
         if (tween && tween->target().get() == target) return true;
     }
     return false;
@@ -89,9 +94,9 @@ bool Juggler::containsTweens(const runtime::Object* target) const {
 
 void Juggler::purge() {
     for (size_t i = mObjects.size(); i-- > 0;) {
-        if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(mObjects[i].get()))
+        if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(mObjects[i].object.get()))
             dispatcher->removeEventListener(removeFromJuggler(), mOnRemove);
-        mObjects[i].reset();
+        release(mObjects[i]);
     }
 }
 
@@ -113,8 +118,9 @@ void Juggler::tween(std::shared_ptr<runtime::Object> target, double time, const 
             tween->animate(name, value.isNumeric() ? value.toNumber() : 0.0);
         }
     }
-    tween->addEventListener(removeFromJuggler(), mOnPooledTweenComplete);
-    add(tween);
+    // Told directly when it finishes (see Tween::mPoolJuggler): no listeners, no token.
+    tween->mPoolJuggler = this;
+    mObjects.push_back(Slot{std::move(tween), nullptr});
 }
 
 void Juggler::advanceTime(double time) {
@@ -128,11 +134,11 @@ void Juggler::advanceTime(double time) {
     // Empty entries are squeezed out in the same sweep that advances the objects.
     for (; i < numObjects; ++i) {
         // A strong reference for the call: the object may remove (and so release) itself.
-        std::shared_ptr<IAnimatable> object = mObjects[i];
+        std::shared_ptr<IAnimatable> object = mObjects[i].object;
         if (!object) continue;
         if (currentIndex != i) {
             mObjects[currentIndex] = std::move(mObjects[i]);
-            mObjects[i].reset();
+            mObjects[i] = Slot{};
         }
         object->advanceTime(time);
         ++currentIndex;
@@ -145,10 +151,10 @@ void Juggler::advanceTime(double time) {
     }
 }
 
-void Juggler::onPooledTweenComplete(events::Event* event) {
-    auto* dispatcher = event->target();
-    if (!dispatcher) return;
-    if (auto tween = std::dynamic_pointer_cast<Tween>(dispatcher->shared_from_this())) Tween::toPool(tween);
+void Juggler::onPooledTweenFinished(Tween& tween) {
+    Tween::toPool(std::static_pointer_cast<Tween>(tween.shared_from_this()));
+    remove(&tween);
+    if (tween.isComplete()) add(tween.nextTween());
 }
 
 void Juggler::onRemove(events::Event* event) {

@@ -7,6 +7,7 @@
 #include "display/animation/IAnimatable.h"
 #include "display/events/EventDispatcher.h"
 #include "platform/runtime/lang/Delegate.h"
+#include "platform/runtime/lang/Subscription.h"
 
 namespace runtime {
 class Object;
@@ -16,6 +17,7 @@ class Value;
 namespace engine::animation {
 
 class DelayedCall;
+class Tween;
 
 class Juggler : public IAnimatable {
 public:
@@ -24,8 +26,9 @@ public:
     Juggler(const Juggler&) = delete;
     Juggler& operator=(const Juggler&) = delete;
 
-    // Holds the object until it is removed; null and objects already held are ignored.
-    void add(std::shared_ptr<IAnimatable> object);
+    // Holds the object until it is removed; null and objects already held are
+    // ignored (the token is then the holding entry's). The token removes the object.
+    runtime::Subscription add(std::shared_ptr<IAnimatable> object);
     bool contains(const IAnimatable* object) const;
     template <class T>
     bool contains(const std::shared_ptr<T>& object) const { return contains(static_cast<const IAnimatable*>(object.get())); }
@@ -48,22 +51,34 @@ public:
     // A pooled tween configured from an open object whose keys are tween
     // properties or numeric properties of the target; it goes back to the pool
     // when it completes. Throws ArgumentError "Invalid property: <name>" for any other key.
+    // No token (starting a pooled tween allocates nothing): an owner ends its
+    // pooled tweens with removeTweens(target) and guards their callbacks with
+    // Subscriptions::bind.
     void tween(std::shared_ptr<runtime::Object> target, double time, const runtime::Value& properties);
 
     void advanceTime(double time) override;
     double elapsedTime() const { return mElapsedTime; }
 
 private:
-    void onPooledTweenComplete(events::Event* event);
+    friend class Tween;
+    struct Entry;
+    struct Slot {
+        std::shared_ptr<IAnimatable> object;
+        std::shared_ptr<Entry> entry;  // what the object's token watches; none for pooled tweens
+    };
+    // A tween of this juggler's pool finished: back to the pool, out of the juggler.
+    void onPooledTweenFinished(Tween& tween);
     void onRemove(events::Event* event);
-    events::EventListener makeListener(void (Juggler::*method)(events::Event*), const void* key);
+    // Empties a slot; an advance in progress squeezes it out.
+    void release(Slot& slot);
+    Slot* find(const IAnimatable* object);
 
-    std::vector<std::shared_ptr<IAnimatable>> mObjects;
+    std::vector<Slot> mObjects;
     double mElapsedTime = 0;
-    // Listeners left on objects after the juggler is gone do nothing.
-    std::shared_ptr<char> mAlive;
     events::EventListener mOnRemove;
-    events::EventListener mOnPooledTweenComplete;
+    // The juggler's listeners on its objects; cleared first when it goes, so a
+    // dispatch already under way on an object no longer reaches it.
+    runtime::Subscriptions mListening;
 };
 
 }  // namespace engine::animation

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "display/animation/Juggler.h"
 #include "display/events/Event.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Value.h"
@@ -206,6 +207,7 @@ void Tween::advanceTime(double time) {
                 FunctionRef onComplete = mOnComplete;
                 ArrayRef onCompleteArgs = mOnCompleteArgs;
                 dispatchEventWith(removeFromJuggler());
+                if (mPoolJuggler) mPoolJuggler->onPooledTweenFinished(*this);
                 call(onComplete, onCompleteArgs, generation, self);
                 // Whatever the callbacks did, the rest of this advance belongs to the
                 // finished animation: a recycled tween must not receive it.
@@ -313,6 +315,7 @@ void Tween::toPool(const std::shared_ptr<Tween>& tween) {
     tween->mTarget.reset();
     tween->mTransitionFunc = nullptr;
     tween->removeEventListeners();
+    tween->mPoolJuggler = nullptr;
     tweenPool().push_back(tween);
 }
 

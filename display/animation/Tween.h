@@ -15,6 +15,8 @@
 
 namespace engine::animation {
 
+class Juggler;
+
 class Tween : public events::EventDispatcher, public IAnimatable {
 public:
     // The target is not owned and is held weakly: once it is gone the tween runs
@@ -134,6 +136,11 @@ private:
     // Changes whenever the tween is reset or pooled, so an advance notices that a
     // callback has turned it into another animation.
     uint64_t mGeneration = 0;
+    // The juggler that took this tween from the pool. It is told right after
+    // "removeFromJuggler" instead of listening for it: two listeners per started
+    // tween would allocate, and nobody else can reach a pooled tween to listen.
+    friend class Juggler;
+    Juggler* mPoolJuggler = nullptr;  // cleared by the juggler when the tween leaves it or the juggler goes
 };
 
 }  // namespace engine::animation

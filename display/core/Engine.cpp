@@ -75,13 +75,7 @@ double nowSeconds() { return runtime::getTimer() / 1000.0; }
 // One step of a frame: an exception is reported and the frame goes on.
 template <class F>
 void guardedStep(const char* step, F&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        runtime::reportUncaughtLine(std::string("[Engine] Error in ") + step + ": " + e.what());
-    } catch (...) {
-        runtime::reportUncaughtLine(std::string("[Engine] Error in ") + step);
-    }
+    runtime::guard([step] { return std::string("the engine's ") + step; }, std::forward<F>(fn));
 }
 
 const char* const kMouseTypes[] = {runtime::MouseEvent::MOUSE_DOWN, runtime::MouseEvent::MOUSE_MOVE,
@@ -307,7 +301,10 @@ void Engine::initializeRoot() {
     dispatchEventWith(events::Event::ROOT_CREATED, false, runtime::Value(std::static_pointer_cast<runtime::Object>(mRoot)));
 }
 
-bool Engine::contextValid() const { return mContext && mContext->driverInfo() != "Disposed"; }
+uint64_t Engine::textureMemory() const { return contextValid() ? mContext->textureMemory() : 0; }
+
+// isDisposed() is what "Disposed" in driverInfo() reports, without building the text.
+bool Engine::contextValid() const { return mContext && !mContext->isDisposed(); }
 
 // Frame.
 

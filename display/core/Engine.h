@@ -145,6 +145,10 @@ public:
     void setTouchProcessor(std::shared_ptr<events::TouchProcessor> value);
     // The last fatal message shown on the native overlay; empty without one.
     const std::string& fatalError() const { return mFatalError; }
+    // GPU memory of the textures of this instance's context in bytes (every level of
+    // their storage, compressed ones at their block size); 0 without a live context.
+    // The statistics display shows it.
+    uint64_t textureMemory() const;
 
     // The current instance and what it holds; nullptr (1.0) without one.
     static Engine* current() { return sCurrent; }

@@ -10,6 +10,7 @@
 #include "display/textures/ConcreteTexture.h"
 #include "display/textures/Texture.h"
 #include "display/utils/Color.h"
+#include "display/utils/InternedName.h"
 #include "display/utils/MatrixUtil.h"
 #include "display/utils/RectangleUtil.h"
 #include "platform/runtime/display3D/AGALMiniAssembler.h"
@@ -40,7 +41,9 @@ runtime::Context3D& requireContext() {
 }
 }  // namespace
 
-RenderSupport::RenderSupport() : mBlendMode(BlendMode::NORMAL) {
+const std::string* const RenderSupport::sAutoMode = &utils::internName(BlendMode::AUTO);
+
+RenderSupport::RenderSupport() : mMatrixStack(1), mBlendMode(&utils::internName(BlendMode::NORMAL)) {
     mQuadBatches.push_back(std::make_shared<display::QuadBatch>());
     loadIdentity();
     setOrthographicProjection(0, 0, 400, 300);
@@ -57,28 +60,30 @@ void RenderSupport::setOrthographicProjection(double x, double y, double width, 
     applyClipRect();
 }
 
-void RenderSupport::loadIdentity() { mModelViewMatrix.identity(); }
+void RenderSupport::loadIdentity() { modelViewMatrix().identity(); }
 
-void RenderSupport::translateMatrix(double dx, double dy) { MatrixUtil::prependTranslation(mModelViewMatrix, dx, dy); }
+void RenderSupport::translateMatrix(double dx, double dy) { MatrixUtil::prependTranslation(modelViewMatrix(), dx, dy); }
 
-void RenderSupport::rotateMatrix(double angle) { MatrixUtil::prependRotation(mModelViewMatrix, angle); }
+void RenderSupport::rotateMatrix(double angle) { MatrixUtil::prependRotation(modelViewMatrix(), angle); }
 
-void RenderSupport::scaleMatrix(double sx, double sy) { MatrixUtil::prependScale(mModelViewMatrix, sx, sy); }
+void RenderSupport::scaleMatrix(double sx, double sy) { MatrixUtil::prependScale(modelViewMatrix(), sx, sy); }
 
-void RenderSupport::prependMatrix(const runtime::Matrix& matrix) { MatrixUtil::prependMatrix(mModelViewMatrix, matrix); }
+void RenderSupport::prependMatrix(const runtime::Matrix& matrix) { MatrixUtil::prependMatrix(modelViewMatrix(), matrix); }
 
 void RenderSupport::transformMatrix(display::DisplayObject& object) {
-    MatrixUtil::prependMatrix(mModelViewMatrix, object.transformationMatrix());
+    MatrixUtil::prependMatrix(modelViewMatrix(), object.transformationMatrix());
 }
 
 void RenderSupport::pushMatrix() {
-    if (mMatrixStack.size() < static_cast<size_t>(mMatrixStackSize) + 1) mMatrixStack.emplace_back();
-    mMatrixStack[static_cast<size_t>(mMatrixStackSize++)] = mModelViewMatrix;
+    size_t next = static_cast<size_t>(mMatrixStackSize) + 1;
+    if (mMatrixStack.size() <= next) mMatrixStack.emplace_back();
+    mMatrixStack[next] = mMatrixStack[next - 1];
+    ++mMatrixStackSize;
 }
 
 void RenderSupport::popMatrix() {
     if (mMatrixStackSize <= 0) throw runtime::IllegalOperationError("popMatrix without a matching pushMatrix");
-    mModelViewMatrix = mMatrixStack[static_cast<size_t>(--mMatrixStackSize)];
+    --mMatrixStackSize;
 }
 
 void RenderSupport::resetMatrix() {
@@ -87,7 +92,7 @@ void RenderSupport::resetMatrix() {
 }
 
 const runtime::Matrix& RenderSupport::mvpMatrix() {
-    mMvpMatrix = mModelViewMatrix;
+    mMvpMatrix = modelViewMatrix();
     mMvpMatrix.concat(mProjectionMatrix);
     return mMvpMatrix;
 }
@@ -101,11 +106,11 @@ void RenderSupport::setProjectionMatrix(const runtime::Matrix& value) {
     applyClipRect();
 }
 
-void RenderSupport::applyBlendMode(bool premultipliedAlpha) { setBlendFactors(premultipliedAlpha, mBlendMode); }
+void RenderSupport::applyBlendMode(bool premultipliedAlpha) { setBlendFactors(premultipliedAlpha, *mBlendMode); }
 
-void RenderSupport::setBlendMode(const std::string& value) {
-    if (value != BlendMode::AUTO) mBlendMode = value;
-}
+void RenderSupport::setBlendMode(const std::string& value) { setInternedBlendMode(utils::internName(value)); }
+
+
 
 void RenderSupport::setRenderTarget(std::shared_ptr<textures::Texture> target) {
     mRenderTarget = std::move(target);
@@ -169,19 +174,19 @@ void RenderSupport::applyClipRect() {
 void RenderSupport::batchQuad(display::Quad& quad, double parentAlpha,
                               const std::shared_ptr<textures::Texture>& texture, const std::string& smoothing) {
     display::QuadBatch& current = *mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)];
-    if (current.isStateChange(quad.tinted(), parentAlpha, texture.get(), smoothing, mBlendMode, 1))
+    if (current.isStateChange(quad.tinted(), parentAlpha, texture.get(), smoothing, *mBlendMode, 1))
         finishQuadBatch();
     mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)]->addQuad(quad, parentAlpha, texture, smoothing,
-                                                                    &mModelViewMatrix, &mBlendMode);
+                                                                    &modelViewMatrix(), mBlendMode);
 }
 
 void RenderSupport::batchQuadBatch(display::QuadBatch& quadBatch, double parentAlpha) {
     display::QuadBatch& current = *mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)];
     if (current.isStateChange(quadBatch.tinted(), parentAlpha, quadBatch.texture().get(), quadBatch.smoothing(),
-                              mBlendMode, quadBatch.numQuads()))
+                              *mBlendMode, quadBatch.numQuads()))
         finishQuadBatch();
-    mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)]->addQuadBatch(quadBatch, parentAlpha, &mModelViewMatrix,
-                                                                         &mBlendMode);
+    mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)]->addQuadBatch(quadBatch, parentAlpha, &modelViewMatrix(),
+                                                                         mBlendMode);
 }
 
 void RenderSupport::finishQuadBatch() {
@@ -199,7 +204,7 @@ void RenderSupport::nextFrame() {
     resetMatrix();
     trimQuadBatches();
     mCurrentQuadBatchID = 0;
-    mBlendMode = BlendMode::NORMAL;
+    mBlendMode = &utils::internName(BlendMode::NORMAL);
     mDrawCount = 0;
 }
 

@@ -45,6 +45,17 @@ public:
     void prependMatrix(const runtime::Matrix& matrix);
     void transformMatrix(display::DisplayObject& object);
     void pushMatrix();
+    // pushMatrix followed by prependMatrix(matrix), written straight into the new
+    // entry: what containers do for every child.
+    void pushMatrix(const runtime::Matrix& m) {
+        size_t next = static_cast<size_t>(mMatrixStackSize) + 1;
+        if (mMatrixStack.size() <= next) mMatrixStack.emplace_back();
+        const runtime::Matrix& p = mMatrixStack[next - 1];
+        mMatrixStack[next].setTo(p.a * m.a + p.c * m.b, p.b * m.a + p.d * m.b, p.a * m.c + p.c * m.d,
+                                 p.b * m.c + p.d * m.d, p.tx + p.a * m.tx + p.c * m.ty,
+                                 p.ty + p.b * m.tx + p.d * m.ty);
+        ++mMatrixStackSize;
+    }
     // Restores the last pushed matrix; throws IllegalOperationError on an empty stack.
     void popMatrix();
     void resetMatrix();
@@ -52,14 +63,20 @@ public:
     // Scratch results, valid until the next call.
     const runtime::Matrix& mvpMatrix();
     const runtime::Matrix3D& mvpMatrix3D();
-    runtime::Matrix& modelViewMatrix() { return mModelViewMatrix; }
+    // The current entry of the matrix stack; a push or pop moves to another entry.
+    runtime::Matrix& modelViewMatrix() { return mMatrixStack[static_cast<size_t>(mMatrixStackSize)]; }
     const runtime::Matrix& projectionMatrix() const { return mProjectionMatrix; }
     void setProjectionMatrix(const runtime::Matrix& value);
 
     void applyBlendMode(bool premultipliedAlpha);
-    const std::string& blendMode() const { return mBlendMode; }
+    // Interned (utils/InternedName.h).
+    const std::string& blendMode() const { return *mBlendMode; }
     // "auto" keeps the mode in force.
     void setBlendMode(const std::string& value);
+    // The same for a name already interned, such as a display object's blendMode().
+    void setInternedBlendMode(const std::string& interned) {
+        if (&interned != sAutoMode) mBlendMode = &interned;
+    }
 
     const std::shared_ptr<textures::Texture>& renderTarget() const { return mRenderTarget; }
     // Flushes, then switches the GPU target (even when it does not change).
@@ -105,14 +122,17 @@ public:
     std::string className() const override { return "RenderSupport"; }
 
 private:
+    static const std::string* const sAutoMode;  // interned "auto"
+
     runtime::Matrix mProjectionMatrix;
-    runtime::Matrix mModelViewMatrix;
     runtime::Matrix mMvpMatrix;
     runtime::Matrix3D mMvpMatrix3D;
+    // Entry mMatrixStackSize is the model-view; those below it are the saved ones.
+    // Entries stay allocated between frames.
     std::vector<runtime::Matrix> mMatrixStack;
     int32_t mMatrixStackSize = 0;
     int32_t mDrawCount = 0;
-    std::string mBlendMode;
+    const std::string* mBlendMode;
     std::shared_ptr<textures::Texture> mRenderTarget;
     std::vector<runtime::Rectangle> mClipRectStack;
     int32_t mClipRectStackSize = 0;

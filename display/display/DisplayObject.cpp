@@ -9,6 +9,7 @@
 #include "display/errors/Errors.h"
 #include "display/events/Event.h"
 #include "display/events/TouchEvent.h"
+#include "display/utils/InternedName.h"
 #include "display/utils/MatrixUtil.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/ui/Mouse.h"
@@ -37,7 +38,10 @@ const char* const kCycleMessage =
 
 }  // namespace
 
-DisplayObject::DisplayObject() = default;
+DisplayObject::DisplayObject() {
+    static const std::string& autoMode = utils::internName("auto");
+    mBlendMode = &autoMode;
+}
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setEnterFrameRegistry(EnterFrameRegistry* registry) { sEnterFrameRegistry = registry; }
@@ -45,7 +49,8 @@ EnterFrameRegistry* DisplayObject::enterFrameRegistry() { return sEnterFrameRegi
 
 // --- listeners and the enter-frame list ---
 
-void DisplayObject::addEventListener(const std::string& type, const events::EventListener& listener) {
+runtime::Subscription DisplayObject::addEventListener(const std::string& type,
+                                                     const events::EventListener& listener) {
     if (type == events::Event::ENTER_FRAME && !hasEventListener(events::Event::ENTER_FRAME)) {
         EventDispatcher::addEventListener(events::Event::ADDED_TO_STAGE,
                                           events::EventListener(this, &DisplayObject::addEnterFrameListenerToStage));
@@ -54,7 +59,7 @@ void DisplayObject::addEventListener(const std::string& type, const events::Even
             events::EventListener(this, &DisplayObject::removeEnterFrameListenerFromStage));
         if (stage()) addEnterFrameListenerToStage();
     }
-    EventDispatcher::addEventListener(type, listener);
+    return EventDispatcher::addEventListener(type, listener);
 }
 
 void DisplayObject::removeEventListener(const std::string& type, const events::EventListener& listener) {
@@ -173,6 +178,8 @@ void DisplayObject::setRotation(double value) {
         mOrientationChanged = true;
     }
 }
+
+void DisplayObject::setBlendMode(const std::string& value) { mBlendMode = &utils::internName(value); }
 
 void DisplayObject::setAlpha(double value) { mAlpha = value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value); }
 

@@ -34,7 +34,7 @@ public:
     ~DisplayObject() override;
 
     // The dispatcher's operations, keeping the stage's enter-frame list current.
-    void addEventListener(const std::string& type, const events::EventListener& listener) override;
+    runtime::Subscription addEventListener(const std::string& type, const events::EventListener& listener) override;
     void removeEventListener(const std::string& type, const events::EventListener& listener) override;
     void removeEventListeners(const std::string& type = "") override;
 
@@ -112,8 +112,9 @@ public:
     virtual void setVisible(bool value) { mVisible = value; }
     bool touchable() const { return mTouchable; }
     virtual void setTouchable(bool value) { mTouchable = value; }
-    const std::string& blendMode() const { return mBlendMode; }
-    virtual void setBlendMode(const std::string& value) { mBlendMode = value; }
+    // Interned (see utils/InternedName.h): the same string object for the same name.
+    const std::string& blendMode() const { return *mBlendMode; }
+    virtual void setBlendMode(const std::string& value);
     // An empty name stands for no name.
     virtual const std::string& name() const { return mName; }
     virtual void setName(const std::string& value) { mName = value; }
@@ -161,6 +162,7 @@ private:
     void removeEnterFrameListenerFromStage();
     void onTouch(events::TouchEvent* event);
 
+    // What every frame reads of every object comes first, in as few cache lines as it fits.
     double mX = 0;
     double mY = 0;
     double mPivotX = 0;
@@ -171,14 +173,14 @@ private:
     double mSkewY = 0;
     double mRotation = 0;
     double mAlpha = 1;
-    bool mVisible = true;
-    bool mTouchable = true;
-    std::string mBlendMode = "auto";
-    std::string mName;
-    bool mUseHandCursor = false;
-    DisplayObjectContainer* mParent = nullptr;
     mutable runtime::Matrix mTransformationMatrix;
     mutable bool mOrientationChanged = false;
+    bool mVisible = true;
+    bool mTouchable = true;
+    bool mUseHandCursor = false;
+    const std::string* mBlendMode;
+    DisplayObjectContainer* mParent = nullptr;
+    std::string mName;
     std::shared_ptr<filters::FragmentFilter> mFilter;
 };
 

@@ -297,17 +297,16 @@ Rectangle& DisplayObjectContainer::getBounds(const DisplayObject* targetSpace, R
 void DisplayObjectContainer::render(core::RenderSupport& support, double parentAlpha) {
     double alpha = parentAlpha * this->alpha();
     size_t numChildren = mChildren.size();
-    // Copied: a child's blend mode must not move the string being restored.
-    const std::string blendMode = support.blendMode();
+    // Interned names outlive every change of mode.
+    const std::string& blendMode = support.blendMode();
     for (size_t i = 0; i < numChildren && i < mChildren.size(); ++i) {
         DisplayObject& child = *mChildren[i];
         if (!child.hasVisibleArea()) continue;
-        support.pushMatrix();
-        support.transformMatrix(child);
-        support.setBlendMode(child.blendMode());
+        support.pushMatrix(child.transformationMatrix());
+        support.setInternedBlendMode(child.blendMode());
         // Filtered children render through their filter once fragment filters exist.
         child.render(support, alpha);
-        support.setBlendMode(blendMode);
+        support.setInternedBlendMode(blendMode);
         support.popMatrix();
     }
 }

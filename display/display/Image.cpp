@@ -3,6 +3,7 @@
 #include "display/core/RenderSupport.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureSmoothing.h"
+#include "display/utils/InternedName.h"
 #include "display/utils/VertexData.h"
 #include "platform/runtime/display/Bitmap.h"
 #include "platform/runtime/lang/Error.h"
@@ -22,8 +23,8 @@ Image::Image(std::shared_ptr<textures::Texture> texture) : Image(texture, requir
 Image::Image(std::shared_ptr<textures::Texture> texture, const runtime::Rectangle& frame)
     : Quad(frame.width, frame.height, 0xFFFFFF, texture->premultipliedAlpha()),
       mTexture(std::move(texture)),
-      mSmoothing(textures::TextureSmoothing::BILINEAR),
-      mVertexDataCache(std::make_unique<utils::VertexData>(4, mTexture->premultipliedAlpha())) {
+      mSmoothing(&utils::internName(textures::TextureSmoothing::BILINEAR)),
+      mVertexDataCache(4, mTexture->premultipliedAlpha()) {
     mVertexData->setTexCoords(0, 0.0, 0.0);
     mVertexData->setTexCoords(1, 1.0, 0.0);
     mVertexData->setTexCoords(2, 0.0, 1.0);
@@ -77,10 +78,13 @@ void Image::copyVertexDataTransformedTo(utils::VertexData& targetData, int32_t t
                                         const runtime::Matrix* matrix) {
     if (mVertexDataCacheInvalid) {
         mVertexDataCacheInvalid = false;
-        mVertexData->copyTo(*mVertexDataCache, 0, 0, -1);
-        mTexture->adjustVertexData(*mVertexDataCache, 0, 4);
+        mVertexData->copyTo(mVertexDataCache, 0, 0, -1);
+        mTexture->adjustVertexData(mVertexDataCache, 0, 4);
     }
-    mVertexDataCache->copyTransformedTo(targetData, targetVertexID, matrix, 0, 4);
+    if (matrix)
+        targetData.copyQuadTransformedFrom(mVertexDataCache, 0, targetVertexID, *matrix);
+    else
+        mVertexDataCache.copyTo(targetData, targetVertexID, 0, 4);
 }
 
 void Image::setTexture(std::shared_ptr<textures::Texture> value) {
@@ -88,17 +92,17 @@ void Image::setTexture(std::shared_ptr<textures::Texture> value) {
     if (value == mTexture) return;
     mTexture = std::move(value);
     mVertexData->setPremultipliedAlpha(mTexture->premultipliedAlpha(), true);
-    mVertexDataCache->setPremultipliedAlpha(mTexture->premultipliedAlpha(), false);
+    mVertexDataCache.setPremultipliedAlpha(mTexture->premultipliedAlpha(), false);
     onVertexDataChanged();
 }
 
 void Image::setSmoothing(const std::string& value) {
     if (!textures::TextureSmoothing::isValid(value)) throw runtime::ArgumentError("Invalid smoothing mode: " + value);
-    mSmoothing = value;
+    mSmoothing = &utils::internName(value);
 }
 
 void Image::render(core::RenderSupport& support, double parentAlpha) {
-    support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
+    support.batchQuad(*this, parentAlpha, mTexture, *mSmoothing);
 }
 
 }  // namespace engine::display

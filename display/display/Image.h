@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display/display/Quad.h"
+#include "display/utils/VertexData.h"
 
 namespace runtime {
 class Bitmap;
@@ -41,7 +42,7 @@ public:
     const std::shared_ptr<textures::Texture>& texture() const { return mTexture; }
     // Throws ArgumentError "Texture cannot be null"; keeps the size.
     virtual void setTexture(std::shared_ptr<textures::Texture> value);
-    const std::string& smoothing() const { return mSmoothing; }
+    const std::string& smoothing() const { return *mSmoothing; }
     // Throws ArgumentError "Invalid smoothing mode: <name>".
     virtual void setSmoothing(const std::string& value);
 
@@ -54,9 +55,9 @@ private:
     Image(std::shared_ptr<textures::Texture> texture, const runtime::Rectangle& frame);
 
     std::shared_ptr<textures::Texture> mTexture;
-    std::string mSmoothing;
-    std::unique_ptr<utils::VertexData> mVertexDataCache;
+    const std::string* mSmoothing;  // interned
     bool mVertexDataCacheInvalid = true;
+    utils::VertexData mVertexDataCache;
 };
 
 }  // namespace engine::display

@@ -87,7 +87,10 @@ void Quad::copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexI
 
 void Quad::copyVertexDataTransformedTo(utils::VertexData& targetData, int32_t targetVertexID,
                                        const runtime::Matrix* matrix) {
-    mVertexData->copyTransformedTo(targetData, targetVertexID, matrix, 0, 4);
+    if (matrix)
+        targetData.copyQuadTransformedFrom(*mVertexData, 0, targetVertexID, *matrix);
+    else
+        mVertexData->copyTo(targetData, targetVertexID, 0, 4);
 }
 
 bool Quad::premultipliedAlpha() const { return mVertexData->premultipliedAlpha(); }

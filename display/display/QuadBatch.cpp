@@ -11,6 +11,7 @@
 #include "display/display/QuadBatchPrograms.h"
 #include "display/errors/Errors.h"
 #include "display/textures/Texture.h"
+#include "display/utils/InternedName.h"
 #include "display/utils/MatrixUtil.h"
 #include "display/utils/VertexData.h"
 #include "platform/runtime/display3D/AGALMiniAssembler.h"
@@ -54,7 +55,10 @@ runtime::Listener contextListener(QuadBatch* batch, std::weak_ptr<bool> alive) {
 }
 }  // namespace
 
-QuadBatch::QuadBatch() : mVertexData(std::make_unique<VertexData>(0, true)), mAlive(std::make_shared<bool>(true)) {
+QuadBatch::QuadBatch()
+    : mSmoothing(&utils::internName("")),
+      mVertexData(std::make_unique<VertexData>(0, true)),
+      mAlive(std::make_shared<bool>(true)) {
     core::Engine* engine = core::Engine::current();
     if (engine && engine->stage3D()) {
         mStage3D = engine->stage3D();
@@ -159,8 +163,8 @@ void QuadBatch::syncBuffers() {
         registerPrograms();
         createBuffers();
     } else {
-        // The whole capacity, used or not: one upload call per change.
-        mVertexBuffer->uploadFromVector(mVertexData->rawData(), 0, mVertexData->numVertices());
+        // Only the quads in use: draws read no others.
+        mVertexBuffer->uploadAndDiscardRest(mVertexData->rawData(), mNumQuads * 4);
         mSyncRequired = false;
     }
 }
@@ -175,7 +179,7 @@ void QuadBatch::renderCustom(const runtime::Matrix& mvpMatrix, double parentAlph
     static const std::string quadProgramName = QUAD_PROGRAM_NAME;
     const std::string& programName =
         mTexture ? getImageProgramName(tinted, mTexture->mipMapping(), mTexture->repeat(), mTexture->format(),
-                                       mSmoothing)
+                                       *mSmoothing)
                  : quadProgramName;
 
     sRenderAlpha[0] = sRenderAlpha[1] = sRenderAlpha[2] = pma ? parentAlpha : 1.0;
@@ -217,7 +221,8 @@ void QuadBatch::renderCustom(const runtime::Matrix& mvpMatrix, double parentAlph
 void QuadBatch::reset() {
     mNumQuads = 0;
     mTexture.reset();
-    mSmoothing.clear();
+    static const std::string& none = utils::internName("");
+    mSmoothing = &none;
     mSyncRequired = true;
 }
 
@@ -239,7 +244,7 @@ void QuadBatch::addQuad(Quad& quad, double parentAlpha, const std::shared_ptr<te
         setBlendMode(blendMode ? *blendMode : quad.blendMode());
         mTexture = texture;
         mTinted = texture && (quad.tinted() || parentAlpha != 1.0);
-        mSmoothing = smoothing;
+        mSmoothing = &utils::internName(smoothing);
         mVertexData->setPremultipliedAlpha(quad.premultipliedAlpha(), true);
     }
 
@@ -280,11 +285,15 @@ bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const textures::T
                               const std::string& smoothing, const std::string& blendMode, int32_t numQuads) const {
     if (mNumQuads == 0) return false;
     if (mNumQuads + numQuads > MAX_NUM_QUADS) return true;
-    if (!mTexture && !texture) return this->blendMode() != blendMode;
-    if (mTexture && texture)
-        return mTexture->base() != texture->base() || mTexture->repeat() != texture->repeat() ||
-               mSmoothing != smoothing || mTinted != (tinted || parentAlpha != 1.0) ||
-               this->blendMode() != blendMode;
+    if (!mTexture && !texture) return !utils::sameName(this->blendMode(), blendMode);
+    if (mTexture && texture) {
+        // One texture object has one base and one repeat flag.
+        if (mTexture.get() != texture &&
+            (mTexture->base() != texture->base() || mTexture->repeat() != texture->repeat()))
+            return true;
+        return !utils::sameName(*mSmoothing, smoothing) || mTinted != (tinted || parentAlpha != 1.0) ||
+               !utils::sameName(this->blendMode(), blendMode);
+    }
     return true;
 }
 

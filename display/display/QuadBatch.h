@@ -84,8 +84,8 @@ public:
     int32_t numQuads() const { return mNumQuads; }
     bool tinted() const { return mTinted; }
     const std::shared_ptr<textures::Texture>& texture() const { return mTexture; }
-    // Empty when the batch has no texture.
-    const std::string& smoothing() const { return mSmoothing; }
+    // Empty when the batch has no texture; interned.
+    const std::string& smoothing() const { return *mSmoothing; }
     bool premultipliedAlpha() const;
     bool batchable() const { return mBatchable; }
     void setBatchable(bool value) { mBatchable = value; }
@@ -97,6 +97,7 @@ public:
     const utils::VertexData& vertexData() const { return *mVertexData; }
     const std::vector<uint32_t>& indexData() const { return mIndexData; }
     bool syncRequired() const { return mSyncRequired; }
+    const std::shared_ptr<runtime::VertexBuffer3D>& vertexBuffer() const { return mVertexBuffer; }
 
     // Turns a display subtree into batches in drawing order, reusing those in `quadBatches`.
     static void compile(DisplayObject& object, std::vector<std::shared_ptr<QuadBatch>>& quadBatches);
@@ -123,7 +124,7 @@ private:
     bool mBatchable = false;
     bool mTinted = false;
     std::shared_ptr<textures::Texture> mTexture;
-    std::string mSmoothing;
+    const std::string* mSmoothing;
     std::shared_ptr<runtime::VertexBuffer3D> mVertexBuffer;
     std::vector<uint32_t> mIndexData;
     std::shared_ptr<runtime::IndexBuffer3D> mIndexBuffer;

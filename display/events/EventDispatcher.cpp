@@ -1,6 +1,7 @@
 #include "display/events/EventDispatcher.h"
 
 #include "display/events/Event.h"
+#include "platform/runtime/lang/Trace.h"
 
 namespace engine::events {
 
@@ -18,21 +19,45 @@ std::vector<std::unique_ptr<BubbleChain>>& bubbleChains() {
 }
 }  // namespace
 
-EventDispatcher::EventDispatcher() = default;
-EventDispatcher::~EventDispatcher() = default;
+struct EventDispatcher::Entry : runtime::Registration {
+    Entry(EventDispatcher* s, const std::string& t, const EventListener& l) : source(s), type(t), listener(l) {}
+    // Through the virtual removal, so a display object's enter-frame bookkeeping follows.
+    void cancel() override {
+        if (markCancelled() && source) source->removeEventListener(type, listener);
+    }
+    EventDispatcher* source;  // null once the listener left the dispatcher
+    std::string type;
+    EventListener listener;
+};
 
-void EventDispatcher::addEventListener(const std::string& type, const EventListener& listener) {
+namespace {
+template <class Map>
+void detachAll(Map& map) {
+    for (auto& [type, list] : map)
+        for (auto& e : *list) e->source = nullptr;
+}
+}  // namespace
+
+EventDispatcher::EventDispatcher() = default;
+EventDispatcher::~EventDispatcher() {
+    if (mEventListeners) detachAll(*mEventListeners);
+}
+
+runtime::Subscription EventDispatcher::addEventListener(const std::string& type, const EventListener& listener) {
     if (!mEventListeners) mEventListeners = std::make_unique<ListenerMap>();
     auto it = mEventListeners->find(type);
     if (it == mEventListeners->end()) {
         auto list = std::make_shared<ListenerList>();
-        list->push_back(std::make_shared<const EventListener>(listener));
+        auto entry = std::make_shared<Entry>(this, type, listener);
+        list->push_back(entry);
         mEventListeners->emplace(type, std::move(list));
-        return;
+        return runtime::Subscription(entry);
     }
     for (const auto& l : *it->second)
-        if (*l == listener) return;
-    it->second->push_back(std::make_shared<const EventListener>(listener));
+        if (l->listener == listener) return runtime::Subscription(l);
+    auto entry = std::make_shared<Entry>(this, type, listener);
+    it->second->push_back(entry);
+    return runtime::Subscription(entry);
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const EventListener& listener) {
@@ -41,16 +66,26 @@ void EventDispatcher::removeEventListener(const std::string& type, const EventLi
     if (it == mEventListeners->end()) return;
     auto replacement = std::make_shared<ListenerList>();
     replacement->reserve(it->second->size());
-    for (const auto& l : *it->second)
-        if (*l != listener) replacement->push_back(l);
+    for (const auto& l : *it->second) {
+        if (l->listener != listener)
+            replacement->push_back(l);
+        else
+            l->source = nullptr;
+    }
     it->second = std::move(replacement);
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type) {
-    if (!type.empty() && mEventListeners)
-        mEventListeners->erase(type);
-    else
+    if (!mEventListeners) return;
+    if (!type.empty()) {
+        auto it = mEventListeners->find(type);
+        if (it == mEventListeners->end()) return;
+        for (auto& e : *it->second) e->source = nullptr;
+        mEventListeners->erase(it);
+    } else {
+        detachAll(*mEventListeners);
         mEventListeners.reset();
+    }
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
@@ -84,8 +119,10 @@ bool EventDispatcher::invokeEvent(Event* event) {
 
     event->setCurrentTarget(this);
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<const EventListener> listener = (*list)[i];
-        (*listener)(event, event->data());
+        std::shared_ptr<Entry> entry = (*list)[i];
+        if (entry->cancelled()) continue;
+        runtime::guard([event] { return "listener of \"" + event->type() + "\""; },
+                       [&] { entry->listener(event, event->data()); });
         if (event->stopsImmediatePropagation()) return true;
     }
     return event->stopsPropagation();
@@ -113,7 +150,6 @@ void EventDispatcher::bubbleEvent(Event* event) {
 
 void EventDispatcher::dispatchEventWith(const std::string& type, bool bubbles, const runtime::Value& data) {
     if (!bubbles && !hasEventListener(type)) return;
-    // On a listener's error the event is dropped, not pooled again.
     std::unique_ptr<Event> event(Event::fromPool(type, bubbles, data));
     dispatchEvent(event.get());
     Event::toPool(event.release());

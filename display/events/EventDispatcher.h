@@ -6,6 +6,7 @@
 
 #include "platform/runtime/lang/Delegate.h"
 #include "platform/runtime/lang/Object.h"
+#include "platform/runtime/lang/Subscription.h"
 
 namespace engine::events {
 
@@ -15,12 +16,18 @@ class Event;
 // receives only the leading ones.
 using EventListener = runtime::Delegate<Event*, const runtime::Value&>;
 
+// Each listener is guarded on its own: what it throws is reported and the next
+// listener (and the rest of a bubble or broadcast) runs. A listener removed during
+// a dispatch still hears that pass, unless it was removed through its token.
 class EventDispatcher : public runtime::Object {
 public:
     EventDispatcher();
     ~EventDispatcher() override;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-    virtual void addEventListener(const std::string& type, const EventListener& listener);
+    // A listener added again for the same type is ignored; the token is the first registration's.
+    virtual runtime::Subscription addEventListener(const std::string& type, const EventListener& listener);
     virtual void removeEventListener(const std::string& type, const EventListener& listener);
     // An empty type drops every listener of every type.
     virtual void removeEventListeners(const std::string& type = "");
@@ -42,10 +49,11 @@ public:
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
 
 private:
+    struct Entry;
     // A list is never changed after a removal: removal stores a new one, so a
     // dispatch in progress keeps walking the list it started with. Elements are
     // shared so a listener stays alive while it runs even if the list grows.
-    using ListenerList = std::vector<std::shared_ptr<const EventListener>>;
+    using ListenerList = std::vector<std::shared_ptr<Entry>>;
     using ListenerMap = std::unordered_map<std::string, std::shared_ptr<ListenerList>>;
     std::unique_ptr<ListenerMap> mEventListeners;
 };

@@ -267,11 +267,7 @@ void TouchProcessor::onInterruption(runtime::Event*) {
                 touch->setPhase(TouchPhase::ENDED);
         TouchList touches = *mCurrentTouches;
         // Called by the application, not the frame: a failing listener is reported here.
-        try {
-            processTouches(touches, mShiftDown, mCtrlDown);
-        } catch (const std::exception& e) {
-            runtime::reportUncaughtLine(std::string("[Engine] Error in touch processing: ") + e.what());
-        }
+        runtime::guard("the engine's touch processing", [&] { processTouches(touches, mShiftDown, mCtrlDown); });
     }
     mCurrentTouches->clear();
 }

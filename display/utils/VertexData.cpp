@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <limits>
 
 #include "platform/runtime/lang/Convert.h"
@@ -20,6 +21,13 @@ constexpr int32_t kMaxVertices = std::numeric_limits<int32_t>::max() / VertexDat
 [[noreturn]] void throwRange(int64_t index, int64_t count) {
     throw runtime::RangeError("The index " + std::to_string(index) + " is out of range " + std::to_string(count) + ".",
                               1125);
+}
+
+// A component read back from single precision lies within a few millionths of the
+// byte that was stored; the runtime's truncation would turn 127.99999 into 127.
+int32_t colorByte(double value) {
+    double nearest = std::round(value);
+    return runtime::toInt32(std::fabs(value - nearest) < 1e-3 ? nearest : value);
 }
 
 double clampAlpha(double alpha) {
@@ -48,8 +56,63 @@ std::string toFixed(double value, int digits) {
 
 }  // namespace
 
-VertexData::VertexData(int32_t numVertices, bool premultipliedAlpha) : mPremultipliedAlpha(premultipliedAlpha) {
+VertexData::VertexData(int32_t numVertices, bool premultipliedAlpha)
+    : mRawData(mInline), mPremultipliedAlpha(premultipliedAlpha) {
     setNumVertices(numVertices);
+}
+
+VertexData::VertexData(const VertexData& other) : mRawData(mInline), mPremultipliedAlpha(other.mPremultipliedAlpha) {
+    *this = other;
+}
+
+VertexData::VertexData(VertexData&& other) noexcept
+    : mRawData(mInline), mPremultipliedAlpha(other.mPremultipliedAlpha) {
+    *this = std::move(other);
+}
+
+VertexData& VertexData::operator=(const VertexData& other) {
+    if (this == &other) return *this;
+    mSize = 0;
+    resizeElements(other.mSize);
+    std::copy(other.mRawData, other.mRawData + other.mSize, mRawData);
+    mNumVertices = other.mNumVertices;
+    mPremultipliedAlpha = other.mPremultipliedAlpha;
+    return *this;
+}
+
+VertexData& VertexData::operator=(VertexData&& other) noexcept {
+    if (this == &other) return *this;
+    if (other.mHeap) {
+        mHeap = std::move(other.mHeap);
+        mRawData = mHeap.get();
+        mCapacity = other.mCapacity;
+        mSize = other.mSize;
+        other.mRawData = other.mInline;
+        other.mCapacity = INLINE_ELEMENTS;
+    } else {
+        mSize = 0;
+        resizeElements(other.mSize);
+        std::copy(other.mRawData, other.mRawData + other.mSize, mRawData);
+    }
+    mNumVertices = other.mNumVertices;
+    mPremultipliedAlpha = other.mPremultipliedAlpha;
+    other.mSize = 0;
+    other.mNumVertices = 0;
+    return *this;
+}
+
+VertexData::~VertexData() = default;
+
+void VertexData::resizeElements(size_t size) {
+    if (size > mCapacity) {
+        auto heap = std::make_unique<float[]>(size);
+        std::copy(mRawData, mRawData + mSize, heap.get());
+        mHeap = std::move(heap);
+        mRawData = mHeap.get();
+        mCapacity = size;
+    }
+    if (size > mSize) std::fill(mRawData + mSize, mRawData + size, 0.0f);
+    mSize = size;
 }
 
 size_t VertexData::index(int32_t vertexID, int32_t offset) const {
@@ -72,18 +135,19 @@ void VertexData::checkSpan(int32_t vertexID, int32_t numVertices) const {
 
 void VertexData::setNumVertices(int32_t value) {
     if (value < 0 || value > kMaxVertices) throwRange(value, kMaxVertices);
-    mRawData.resize(static_cast<size_t>(value) * ELEMENTS_PER_VERTEX, 0.0);
+    resizeElements(static_cast<size_t>(value) * ELEMENTS_PER_VERTEX);
     for (int32_t i = mNumVertices; i < value; ++i)
-        mRawData[static_cast<size_t>(i) * ELEMENTS_PER_VERTEX + COLOR_OFFSET + 3] = 1.0;
+        mRawData[static_cast<size_t>(i) * ELEMENTS_PER_VERTEX + COLOR_OFFSET + 3] = 1.0f;
     mNumVertices = value;
 }
 
 VertexData VertexData::clone(int32_t vertexID, int32_t numVertices) const {
     numVertices = normalizedCount(vertexID, numVertices);
     VertexData result(0, mPremultipliedAlpha);
+    result.resizeElements(static_cast<size_t>(numVertices) * ELEMENTS_PER_VERTEX);
     result.mNumVertices = numVertices;
-    auto first = mRawData.begin() + static_cast<ptrdiff_t>(vertexID) * ELEMENTS_PER_VERTEX;
-    result.mRawData.assign(first, first + static_cast<ptrdiff_t>(numVertices) * ELEMENTS_PER_VERTEX);
+    const float* first = mRawData + static_cast<size_t>(vertexID) * ELEMENTS_PER_VERTEX;
+    std::copy(first, first + result.mSize, result.mRawData);
     return result;
 }
 
@@ -96,8 +160,8 @@ void VertexData::copyTransformedTo(VertexData& targetData, int32_t targetVertexI
     numVertices = normalizedCount(vertexID, numVertices);
     targetData.checkSpan(targetVertexID, numVertices);
 
-    const double* src = mRawData.data() + static_cast<size_t>(vertexID) * ELEMENTS_PER_VERTEX;
-    double* dst = targetData.mRawData.data() + static_cast<size_t>(targetVertexID) * ELEMENTS_PER_VERTEX;
+    const float* src = mRawData + static_cast<size_t>(vertexID) * ELEMENTS_PER_VERTEX;
+    float* dst = targetData.mRawData + static_cast<size_t>(targetVertexID) * ELEMENTS_PER_VERTEX;
     size_t count = static_cast<size_t>(numVertices) * ELEMENTS_PER_VERTEX;
 
     // Element by element in order, so a copy within one instance behaves as the runtime's loop does.
@@ -105,19 +169,48 @@ void VertexData::copyTransformedTo(VertexData& targetData, int32_t targetVertexI
         for (size_t i = 0; i < count; ++i) dst[i] = src[i];
         return;
     }
+    const float a = static_cast<float>(matrix->a), b = static_cast<float>(matrix->b);
+    const float c = static_cast<float>(matrix->c), d = static_cast<float>(matrix->d);
+    const float tx = static_cast<float>(matrix->tx), ty = static_cast<float>(matrix->ty);
     for (size_t i = 0; i < count; i += ELEMENTS_PER_VERTEX) {
-        double x = src[i], y = src[i + 1];
-        dst[i] = matrix->a * x + matrix->c * y + matrix->tx;
-        dst[i + 1] = matrix->b * x + matrix->d * y + matrix->ty;
+        float x = src[i], y = src[i + 1];
+        dst[i] = a * x + c * y + tx;
+        dst[i + 1] = b * x + d * y + ty;
         for (size_t e = 2; e < ELEMENTS_PER_VERTEX; ++e) dst[i + e] = src[i + e];
+    }
+}
+
+void VertexData::copyQuadTransformedFrom(const VertexData& source, int32_t sourceVertexID, int32_t vertexID,
+                                         const runtime::Matrix& matrix) {
+    source.checkSpan(sourceVertexID, 4);
+    checkSpan(vertexID, 4);
+    const float* __restrict src = source.mRawData + static_cast<size_t>(sourceVertexID) * ELEMENTS_PER_VERTEX;
+    float* __restrict dst = mRawData + static_cast<size_t>(vertexID) * ELEMENTS_PER_VERTEX;
+    if (src == dst) {  // a quad transformed in place
+        transformVertex(vertexID, matrix, 4);
+        return;
+    }
+    const float a = static_cast<float>(matrix.a), b = static_cast<float>(matrix.b);
+    const float c = static_cast<float>(matrix.c), d = static_cast<float>(matrix.d);
+    const float tx = static_cast<float>(matrix.tx), ty = static_cast<float>(matrix.ty);
+    for (int v = 0; v < 4; ++v, src += ELEMENTS_PER_VERTEX, dst += ELEMENTS_PER_VERTEX) {
+        float x = src[0], y = src[1];
+        dst[0] = a * x + c * y + tx;
+        dst[1] = b * x + d * y + ty;
+        dst[2] = src[2];
+        dst[3] = src[3];
+        dst[4] = src[4];
+        dst[5] = src[5];
+        dst[6] = src[6];
+        dst[7] = src[7];
     }
 }
 
 void VertexData::append(const VertexData& data) {
     if (static_cast<int64_t>(mNumVertices) + data.mNumVertices > kMaxVertices)
         throwRange(static_cast<int64_t>(mNumVertices) + data.mNumVertices, kMaxVertices);
-    size_t oldSize = mRawData.size(), added = data.mRawData.size();
-    mRawData.resize(oldSize + added);  // `data` may be this instance: copy by index after growing
+    size_t oldSize = mSize, added = data.mSize;
+    resizeElements(oldSize + added);  // `data` may be this instance: copy by index after growing
     for (size_t i = 0; i < added; ++i) mRawData[oldSize + i] = data.mRawData[i];
     mNumVertices += data.mNumVertices;
 }
@@ -156,9 +249,9 @@ uint32_t VertexData::getColor(int32_t vertexID) const {
     size_t o = index(vertexID, COLOR_OFFSET);
     double divisor = mPremultipliedAlpha ? mRawData[o + 3] : 1.0;
     if (divisor == 0) return 0;
-    int32_t red = runtime::toInt32(mRawData[o] / divisor * 255.0);
-    int32_t green = runtime::toInt32(mRawData[o + 1] / divisor * 255.0);
-    int32_t blue = runtime::toInt32(mRawData[o + 2] / divisor * 255.0);
+    int32_t red = colorByte(mRawData[o] / divisor * 255.0);
+    int32_t green = colorByte(mRawData[o + 1] / divisor * 255.0);
+    int32_t blue = colorByte(mRawData[o + 2] / divisor * 255.0);
     return static_cast<uint32_t>(red) << 16 | static_cast<uint32_t>(green) << 8 | static_cast<uint32_t>(blue);
 }
 
@@ -281,7 +374,7 @@ bool VertexData::tinted() const {
 void VertexData::setPremultipliedAlpha(bool value, bool updateData) {
     if (value == mPremultipliedAlpha) return;
     if (updateData) {
-        for (size_t o = COLOR_OFFSET; o < mRawData.size(); o += ELEMENTS_PER_VERTEX) {
+        for (size_t o = COLOR_OFFSET; o < mSize; o += ELEMENTS_PER_VERTEX) {
             double alpha = mRawData[o + 3];
             double divisor = mPremultipliedAlpha ? alpha : 1.0;
             double multiplier = value ? alpha : 1.0;

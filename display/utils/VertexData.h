@@ -1,9 +1,13 @@
 #pragma once
 // The engine's one vertex format: x, y, r, g, b, a, u, v per vertex in one flat
-// array of doubles, uploaded to the GPU element for element.
+// array of 32-bit floats, the GPU's own vertex format, so a batch uploads it as it
+// is. The operations take and give doubles as the runtime does; values read back
+// are the stored single-precision ones (colours come back as the bytes set).
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace runtime {
 struct Matrix;
@@ -21,6 +25,11 @@ public:
     static constexpr int32_t TEXCOORD_OFFSET = 6;
 
     explicit VertexData(int32_t numVertices, bool premultipliedAlpha = false);
+    VertexData(const VertexData& other);
+    VertexData(VertexData&& other) noexcept;
+    VertexData& operator=(const VertexData& other);
+    VertexData& operator=(VertexData&& other) noexcept;
+    ~VertexData();
 
     // Ranges: a negative count, or one that runs past the end, means "up to the
     // last vertex". A start outside 0..numVertices throws RangeError.
@@ -62,7 +71,12 @@ public:
     int32_t numVertices() const { return mNumVertices; }
     void setNumVertices(int32_t value);
     // The elements themselves, in GPU vertex order.
-    const std::vector<double>& rawData() const { return mRawData; }
+    std::span<const float> rawData() const { return {mRawData, mSize}; }
+
+    // Writes four vertices from `source` (at sourceVertexID) to vertexID, positions
+    // transformed by the matrix (a, b, c, d, tx, ty); the batch's fast path, no range rule.
+    void copyQuadTransformedFrom(const VertexData& source, int32_t sourceVertexID, int32_t vertexID,
+                                 const runtime::Matrix& matrix);
 
 private:
     // Offset of element `offset` of vertex `vertexID`, after checking the id.
@@ -70,10 +84,19 @@ private:
     // Applies the range rule and checks the start; returns the count.
     int32_t normalizedCount(int32_t vertexID, int32_t numVertices) const;
     void checkSpan(int32_t vertexID, int32_t numVertices) const;
+    // Grows or shrinks the element count, keeping the elements in front; new ones are 0.
+    void resizeElements(size_t size);
 
-    std::vector<double> mRawData;
+    // Quads and images hold four vertices: those live inside the object.
+    static constexpr size_t INLINE_ELEMENTS = 4 * ELEMENTS_PER_VERTEX;
+
+    float* mRawData;
+    size_t mSize = 0;
+    size_t mCapacity = INLINE_ELEMENTS;
+    std::unique_ptr<float[]> mHeap;
     bool mPremultipliedAlpha;
     int32_t mNumVertices = 0;
+    float mInline[INLINE_ELEMENTS];
 };
 
 }  // namespace engine::utils

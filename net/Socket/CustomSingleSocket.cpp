@@ -8,7 +8,7 @@
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/NetLog.h"
 #include "net/Socket/ParamEvent.h"
-#include "services/common/CaughtErrors.h"
+#include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/lang/Error.h"
 
@@ -24,7 +24,6 @@ CustomSingleSocket::CustomSingleSocket() {
     _token = static_cast<int32_t>(std::uniform_int_distribution<int32_t>(0, 999999)(rd));
 }
 
-CustomSingleSocket::~CustomSingleSocket() = default;
 
 void CustomSingleSocket::configureListeners() {
     // Registering a listener again has no effect.
@@ -76,15 +75,41 @@ void CustomSingleSocket::sendMessage(uint32_t id, const MessageBody& message) {
     mSocket.flush();
 }
 
-void CustomSingleSocket::addCmdListener(int32_t id, const CmdHandler& handler) { _cmdArray[id].push_back(handler); }
+struct CustomSingleSocket::HandlerEntry : runtime::Registration {
+    HandlerEntry(CustomSingleSocket* s, int32_t i, const CmdHandler& h) : socket(s), id(i), handler(h) {}
+    void cancel() override {
+        if (markCancelled() && socket) socket->eraseHandler(id, this);
+    }
+    CustomSingleSocket* socket;  // null once the handler left the socket
+    int32_t id;
+    CmdHandler handler;
+};
+
+CustomSingleSocket::~CustomSingleSocket() {
+    for (auto& [id, list] : _cmdArray)
+        for (auto& e : list) e->socket = nullptr;
+}
+
+runtime::Subscription CustomSingleSocket::addCmdListener(int32_t id, const CmdHandler& handler) {
+    auto entry = std::make_shared<HandlerEntry>(this, id, handler);
+    _cmdArray[id].push_back(entry);
+    return runtime::Subscription(entry);
+}
 
 void CustomSingleSocket::removeCmdListener(int32_t id, const CmdHandler& handler) {
     auto it = _cmdArray.find(id);
     if (it == _cmdArray.end()) return;
-    auto& list = it->second;
-    for (size_t i = list.size(); i-- > 0;) {
-        if (list[i] == handler) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    std::erase_if(it->second, [&](const std::shared_ptr<HandlerEntry>& e) {
+        if (e->handler != handler) return false;
+        e->socket = nullptr;
+        return true;
+    });
+}
+
+void CustomSingleSocket::eraseHandler(int32_t id, const HandlerEntry* entry) {
+    auto it = _cmdArray.find(id);
+    if (it == _cmdArray.end()) return;
+    std::erase_if(it->second, [entry](const std::shared_ptr<HandlerEntry>& e) { return e.get() == entry; });
 }
 
 std::vector<uint8_t> CustomSingleSocket::packageData(const MessageBody& value) {
@@ -180,14 +205,12 @@ void CustomSingleSocket::receiveData(uint16_t id, const uint8_t* body, size_t si
                      "字节）");
     }
     // Handlers may add or remove handlers (a handler of 106 removes itself).
-    std::vector<CmdHandler> handlers = it->second;
+    std::vector<std::shared_ptr<HandlerEntry>> handlers = it->second;
     std::shared_ptr<runtime::Object> delivered = message;
     for (const auto& h : handlers) {
-        try {
-            h(delivered);
-        } catch (...) {
-            common::reportCaughtError("handler of server message " + std::to_string(id));
-        }
+        if (h->cancelled()) continue;
+        runtime::guard([id] { return "a handler of server message " + std::to_string(id); },
+                       [&] { h->handler(delivered); });
         ParamEvent reach(CMD_REACH, runtime::Value(static_cast<int32_t>(id)));
         dispatchEvent(reach);
     }

@@ -18,6 +18,7 @@
 #include "net/Socket/Message.h"
 #include "net/Socket/MessageBody.h"
 #include "platform/runtime/lang/Delegate.h"
+#include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/net/Socket.h"
 
@@ -57,7 +58,9 @@ public:
     // "socket_error" with code 4. Throws runtime::RangeError, writing nothing,
     // when the body would not fit a frame.
     void sendMessage(uint32_t id, const MessageBody& message = MessageBody());
-    void addCmdListener(int32_t id, const CmdHandler& handler);
+    // A handler added twice runs twice; removeCmdListener takes out every
+    // registration of it, the token only its own.
+    runtime::Subscription addCmdListener(int32_t id, const CmdHandler& handler);
     void removeCmdListener(int32_t id, const CmdHandler& handler);
     // Forgets kept bytes, queued chunks and the frame under way.
     void resetData() { mReader.reset(); }
@@ -90,7 +93,9 @@ private:
     FrameReader mReader;
     std::vector<uint8_t> mChunk;
     std::vector<uint8_t> mFrame;
-    std::unordered_map<int32_t, std::vector<CmdHandler>> _cmdArray;
+    struct HandlerEntry;
+    void eraseHandler(int32_t id, const HandlerEntry* entry);
+    std::unordered_map<int32_t, std::vector<std::shared_ptr<HandlerEntry>>> _cmdArray;
     const CommandMap* _cmdMap = nullptr;
     int32_t _token = 0;
 };

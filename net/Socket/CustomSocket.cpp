@@ -1,13 +1,11 @@
 #include "net/Socket/CustomSocket.h"
 
 #include "net/Socket/CommandMap.h"
-#include "net/Socket/ControllerSocket.h"
 #include "net/Socket/ParamEvent.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/net/SocketMonitor.h"
 #include "services/MVCBase/ISocket.h"
-#include "services/common/CaughtErrors.h"
 
 namespace Socket {
 
@@ -24,8 +22,10 @@ CustomSocket& CustomSocket::getInstance() {
 }
 
 void CustomSocket::installForControllers() {
-    static auto adapter = std::make_shared<ControllerSocket>();
-    MVCBase::ISocket::setShared([] { return std::static_pointer_cast<MVCBase::ISocket>(adapter); });
+    // The connection lives for the process: the controllers share it without owning it.
+    MVCBase::ISocket::setShared([] {
+        return std::shared_ptr<MVCBase::ISocket>(std::shared_ptr<void>(), &CustomSocket::getInstance());
+    });
 }
 
 CustomSocket::CustomSocket() {
@@ -74,13 +74,7 @@ void CustomSocket::removeListeners() {
     }
 }
 
-void CustomSocket::raise(runtime::Event& e) {
-    try {
-        dispatchEvent(e);
-    } catch (...) {
-        common::reportCaughtError("listener of \"" + e.type() + "\" on the server connection");
-    }
-}
+void CustomSocket::raise(runtime::Event& e) { dispatchEvent(e); }
 
 void CustomSocket::start(const std::string& ip, int32_t port) {
     removeListeners();
@@ -111,8 +105,13 @@ void CustomSocket::sendMessage(uint32_t id, const MessageBody& message) {
     if (id != 100) _hungerList.push_back(HungerEntry{id, message});
 }
 
-void CustomSocket::addCmdListener(int32_t id, const CmdHandler& handler) {
-    for (auto& [sn, s] : _socketDic) s->addCmdListener(id, handler);
+runtime::Subscription CustomSocket::addCmdListener(int32_t id, const CmdHandler& handler) {
+    runtime::Subscription token;
+    for (auto& [sn, s] : _socketDic) {
+        runtime::Subscription t = s->addCmdListener(id, handler);
+        if (s == _mainSocket) token = t;
+    }
+    return token;
 }
 
 void CustomSocket::removeCmdListener(int32_t id, const CmdHandler& handler) {

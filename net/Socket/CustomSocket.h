@@ -16,6 +16,7 @@
 #include "net/Socket/CustomSingleSocket.h"
 #include "net/Socket/MessageBody.h"
 #include "platform/runtime/events/RuntimeEvents.h"
+#include "services/MVCBase/ISocket.h"
 
 namespace runtime {
 class SocketMonitor;
@@ -25,14 +26,15 @@ namespace Socket {
 
 class CommandMap;
 
-class CustomSocket : public runtime::EventDispatcher {
+class CustomSocket : public runtime::EventDispatcher, public MVCBase::ISocket {
 public:
     static constexpr const char* DATA_HUNGRY = "DATA_HUNGRY";
     static constexpr int32_t hungerTime = 1000;  // ms; the watchdog waits six times as long
     // While true, a lost connection is not reconnected automatically.
     static bool inStrictOrder;
 
-    using CmdHandler = CustomSingleSocket::CmdHandler;
+    using CmdHandler = MVCBase::ISocket::CmdHandler;
+    static_assert(std::is_same_v<CmdHandler, CustomSingleSocket::CmdHandler>);
     using MonitorFactory = std::function<std::shared_ptr<runtime::SocketMonitor>(const std::string& host, int32_t port)>;
 
     struct HungerEntry {
@@ -43,7 +45,8 @@ public:
     // The connection, created on first use and kept for the process. While
     // another instance exists (one made directly, as tests do), that one.
     static CustomSocket& getInstance();
-    // Publishes the connection to the controllers (MVCBase::ISocket::shared()).
+    // Publishes the connection to the controllers (MVCBase::ISocket::shared()
+    // gives the instance of the moment, not owned).
     static void installForControllers();
 
     // Throws runtime::Error "single instance error ! CustomSocket" while another
@@ -57,9 +60,10 @@ public:
     // Sends on the main socket (message: a message object, a bare value or
     // nothing) and tracks the send for liveness and resending; message 100 (the
     // login) is never kept for resending.
-    void sendMessage(uint32_t id, const MessageBody& message = MessageBody());
-    void addCmdListener(int32_t id, const CmdHandler& handler);
-    void removeCmdListener(int32_t id, const CmdHandler& handler);
+    void sendMessage(uint32_t id, const MessageBody& message = MessageBody()) override;
+    // On every socket (the main one); the token is the main socket's registration.
+    runtime::Subscription addCmdListener(int32_t id, const CmdHandler& handler) override;
+    void removeCmdListener(int32_t id, const CmdHandler& handler) override;
     // Stops listening to the sockets and closes the main socket; no monitor,
     // timer or reconnection follows until the next start.
     void close();

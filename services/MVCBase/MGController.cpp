@@ -1,6 +1,9 @@
 #include "services/MVCBase/MGController.h"
 
 #include <algorithm>
+#include <string>
+
+#include "platform/runtime/lang/Trace.h"
 
 namespace MVCBase {
 
@@ -10,13 +13,15 @@ std::vector<MGController*>& list() {
     return l;
 }
 
+// Each controller is a feature of its own: a failure is reported and the sweep
+// goes on to the next one.
 template <class Op>
-void sweep(Op op) {
+void sweep(const char* what, Op op) {
     // A controller destroyed by an earlier one's operation is skipped, never reached.
     std::vector<MGController*> snapshot = list();
     for (MGController* c : snapshot) {
         if (std::find(list().begin(), list().end(), c) == list().end()) continue;
-        op(*c);
+        runtime::guard([c, what] { return std::string(what) + " of " + c->className(); }, [&] { op(*c); });
     }
 }
 }  // namespace
@@ -34,11 +39,11 @@ void MGController::disposeViewResource() {}
 void MGController::disposeStatic() {}
 
 void MGController::disposeMgViewRes() {
-    sweep([](MGController& c) { c.disposeViewResource(); });
+    sweep("disposeViewResource", [](MGController& c) { c.disposeViewResource(); });
 }
 
 void MGController::disposeMgStatics() {
-    sweep([](MGController& c) { c.disposeStatic(); });
+    sweep("disposeStatic", [](MGController& c) { c.disposeStatic(); });
 }
 
 const std::vector<MGController*>& MGController::mgCtrls() { return list(); }

@@ -31,7 +31,7 @@ public:
     virtual void disposeStatic();
 
     // disposeViewResource() / disposeStatic() on every listed controller, front to
-    // back; the first failure stops the sweep and reaches the caller.
+    // back; a controller's failure is reported and the sweep goes on.
     static void disposeMgViewRes();
     static void disposeMgStatics();
 

@@ -16,6 +16,8 @@ bool runLoopUntil(const std::function<bool()>& done, int timeoutMs) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
         if (runtime::URLLoader::transfersRunning())
             runtime::URLLoader::waitForNetwork(20);
+        else if (runtime::EventLoop::instance().backgroundPending() > 0)
+            runtime::EventLoop::instance().waitForPost(20);
         else
             runtime::pumpSockets(10);  // returns at once without sockets
     }

@@ -2,12 +2,13 @@
 
 #include "core/Config/LanguageConfig.h"
 #include "platform/runtime/display/Bitmap.h"
-#include "platform/runtime/utils/ByteArray.h"
-#include "platform/runtime/lang/Error.h"
 #include "platform/runtime/display/ImageCodec.h"
-#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/URLLoader.h"
+#include "platform/runtime/system/BackgroundWork.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/ParamEvent.h"
 
 namespace GameBase::LoadMgr {
@@ -20,11 +21,6 @@ bool isImage(const ByteArray& b) {
     return runtime::ImageCodec::sniff(b.data().data(), b.length()) != runtime::ImageCodec::Kind::Unknown;
 }
 
-Value decodeImage(const ByteArray& b) {
-    runtime::ImageCodec::Result r = runtime::ImageCodec::decode(b.data().data(), b.length());
-    if (!r) throw runtime::IOError(r.error, 2124);
-    return Value(std::make_shared<runtime::Bitmap>(r.bitmap));
-}
 }  // namespace
 
 CommonLoader::CommonLoader() = default;
@@ -35,14 +31,8 @@ CommonLoader::~CommonLoader() {
 }
 
 void CommonLoader::emit(runtime::Event& e) {
-    // A faulty listener must not leave the job list stuck.
-    try {
-        dispatchEvent(e);
-    } catch (const std::exception& ex) {
-        runtime::reportUncaught("listener of \"" + e.type() + "\" on the common loader", ex);
-    } catch (...) {
-        runtime::reportUncaught("listener of \"" + e.type() + "\" on the common loader");
-    }
+    // Each listener is guarded by the dispatcher: a faulty one cannot leave the job list stuck.
+    dispatchEvent(e);
 }
 
 void CommonLoader::load(const std::string& url, bool decode, const Value& domain) {
@@ -81,26 +71,58 @@ void CommonLoader::requestUrlLoader(const std::string& url) {
 }
 
 void CommonLoader::requestDecoder(std::shared_ptr<ByteArray> bytes) {
-    // The runtime's decoder answers on a later turn.
     std::weak_ptr<int> alive = mAlive;
-    runtime::EventLoop::instance().post([this, alive, bytes] {
-        if (alive.expired()) return;
-        Value content;
-        std::string why;
-        if (!bytes || !isImage(*bytes)) {
-            why = "not an image";
-        } else {
-            try {
-                content = decoder ? decoder(*bytes) : decodeImage(*bytes);
-            } catch (const std::exception& e) {
-                why = e.what();
+    if (decoder) {
+        // A decoder of our own makes display content, which belongs to the main thread.
+        runtime::EventLoop::instance().post([this, alive, bytes] {
+            if (alive.expired()) return;
+            Value content;
+            std::string why;
+            if (!bytes || !isImage(*bytes)) {
+                why = "not an image";
+            } else {
+                try {
+                    content = decoder(*bytes);
+                } catch (const std::exception& e) {
+                    why = e.what();
+                }
             }
-        }
-        if (why.empty())
-            decodeCompleteHandler(content);
-        else
-            decodeIoErrorHandler(why);
-    });
+            if (why.empty())
+                decodeCompleteHandler(content);
+            else
+                decodeIoErrorHandler(why);
+        });
+        return;
+    }
+    // The pixels are decoded on the background worker, from bytes nobody changes
+    // meanwhile: the cache's read-only arrays as they are, anything else copied.
+    struct Decoded {
+        std::shared_ptr<const ByteArray> input;
+        std::shared_ptr<runtime::BitmapData> bitmap;
+        std::string why;
+    };
+    auto job = std::make_shared<Decoded>();
+    if (bytes) job->input = bytes->readOnly() ? bytes : std::make_shared<ByteArray>(bytes->data());
+    runtime::BackgroundWork::run(
+        [job] {
+            if (!job->input || !isImage(*job->input)) {
+                job->why = "not an image";
+                return;
+            }
+            runtime::ImageCodec::Result r =
+                runtime::ImageCodec::decode(job->input->data().data(), job->input->length());
+            if (r)
+                job->bitmap = r.bitmap;
+            else
+                job->why = r.error;
+        },
+        [this, alive, job] {
+            if (alive.expired()) return;
+            if (job->bitmap)
+                decodeCompleteHandler(Value(std::make_shared<runtime::Bitmap>(job->bitmap)));
+            else
+                decodeIoErrorHandler(job->why);
+        });
 }
 
 void CommonLoader::completeHandler(runtime::Event*) {

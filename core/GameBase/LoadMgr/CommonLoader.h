@@ -5,8 +5,9 @@
 // url), "DECODE_ERROR" (text: the url) and "ALL_COMPLETE".
 //
 // Decoding accepts PNG and JPEG bytes only; the content is a runtime::Bitmap of
-// the decoded picture (or what `decoder` makes, when set). Anything else, or
-// damaged bytes, ends in "DECODE_ERROR". Nothing fetched is ever run as code.
+// the decoded picture, decoded on the background worker (or what `decoder`
+// makes, when set, on the main thread). Anything else, or damaged bytes, ends in
+// "DECODE_ERROR". Nothing fetched is ever run as code.
 #include <deque>
 #include <functional>
 #include <memory>

@@ -50,6 +50,10 @@ bool isWebAddress(const std::string& path) {
 
 }  // namespace
 
+std::string FileLoader::toOSAssetsFilePath(const std::string& path, bool common) {
+    return osAssetsFilePath ? osAssetsFilePath(path, common) : defaultOsAssetsFilePath(path, common);
+}
+
 std::shared_ptr<FileLoader> FileLoader::getInstance() {
     if (!theLoader()) theLoader() = std::make_shared<FileLoader>();
     return theLoader();
@@ -88,19 +92,37 @@ void FileLoader::logAdd(const std::string& text) {
 }
 
 void FileLoader::emit(runtime::Event& e) {
-    // A faulty listener must not stall the queues.
-    try {
-        dispatchEvent(e);
-    } catch (const std::exception& ex) {
-        runtime::reportUncaught("listener of \"" + e.type() + "\" on the file loader", ex);
-    } catch (...) {
-        runtime::reportUncaught("listener of \"" + e.type() + "\" on the file loader");
-    }
+    // Each listener is guarded by the dispatcher: a faulty one cannot stall the queues.
+    dispatchEvent(e);
 }
 
 void FileLoader::store(const std::string& key, const std::shared_ptr<ByteArray>& bytes) {
     bytes->setReadOnly(true);
-    _fileStorage[key] = bytes;
+    clearFileStorage(key);
+    mUseOrder.push_front(key);
+    _fileStorage[key] = Stored{bytes, bytes->length(), mUseOrder.begin()};
+    mStoredBytes += bytes->length();
+    evictBeyondLimit(key);
+}
+
+std::shared_ptr<ByteArray> FileLoader::stored(const std::string& key) {
+    auto it = _fileStorage.find(key);
+    if (it == _fileStorage.end()) return nullptr;
+    mUseOrder.splice(mUseOrder.begin(), mUseOrder, it->second.use);
+    return it->second.bytes;
+}
+
+void FileLoader::evictBeyondLimit(const std::string& keep) {
+    while (mStoredBytes > mStorageLimit && !mUseOrder.empty()) {
+        // The entry just stored stays even alone above the limit: its caller is about to use it.
+        if (mUseOrder.back() == keep) break;
+        clearFileStorage(mUseOrder.back());
+    }
+}
+
+void FileLoader::setStorageLimit(size_t bytes) {
+    mStorageLimit = bytes;
+    evictBeyondLimit(mUseOrder.empty() ? std::string() : mUseOrder.front());
 }
 
 void FileLoader::deliver(const std::string& key, const Value& content) {
@@ -113,8 +135,8 @@ void FileLoader::load(const std::string& path, const Callback& callback, double 
                       const Value& domain) {
     if (!(level >= 0 && level <= 5)) throw runtime::Error(txt(1134));
     if (callback) addCallback(path, callback);
-    auto cached = _fileStorage.find(path);
-    if (cached == _fileStorage.end() || decode) {
+    std::shared_ptr<ByteArray> cached = stored(path);
+    if (!cached || decode) {
         std::string resolved = GetPath::truePath(path);
         int32_t queue = runtime::toInt32(level);
         if (queue == 0) {
@@ -125,7 +147,7 @@ void FileLoader::load(const std::string& path, const Callback& callback, double 
         }
         return;
     }
-    deliver(path, Value(cached->second));
+    deliver(path, Value(cached));
 }
 
 std::optional<FileLoader::Job> FileLoader::PopFirstPriorityObj() {
@@ -171,9 +193,9 @@ void FileLoader::failLater() {
 
 void FileLoader::reauestLoader(const std::string& path, bool decode, const Value& domain) {
     __isCommonLoading = true;
-    auto cached = _fileStorage.find(GetPath::relativelyPath(path));
-    if (decode && cached != _fileStorage.end()) {
-        _commonLoader->decode(path, cached->second, domain);
+    std::shared_ptr<ByteArray> cached = decode ? stored(GetPath::relativelyPath(path)) : nullptr;
+    if (cached) {
+        _commonLoader->decode(path, cached, domain);
     } else if (isWebAddress(path)) {
         // A web address arrives behind the bundle prefix that path resolution gave it.
         _commonLoader->load(path.substr(path.find("http")), decode, domain);
@@ -307,10 +329,9 @@ void FileLoader::urgentFinished(uint64_t id, bool ok) {
 }
 
 std::shared_ptr<ByteArray> FileLoader::readFile(const std::string& path) {
-    auto cached = _fileStorage.find(path);
-    if (cached != _fileStorage.end()) {
-        cached->second->setPosition(0);
-        return cached->second;
+    if (std::shared_ptr<ByteArray> cached = stored(path)) {
+        cached->setPosition(0);
+        return cached;
     }
     std::optional<runtime::File> chosen;
     for (bool defaultChannel : {false, true}) {
@@ -344,13 +365,19 @@ runtime::File FileLoader::getTruePathFile(const std::string& path, bool inChanne
 }
 
 std::shared_ptr<ByteArray> FileLoader::ReadOrSaveSDFile(const std::string& path, const std::shared_ptr<ByteArray>& bytes) {
+    // The data folder holds the game's own state files under fixed names; a name
+    // that could lead elsewhere (from a table or the server) is refused.
+    if (!GetPath::isSafeRelative(path)) {
+        debug("ReadOrSaveSDFile refused \"" + path + "\": not a plain name inside the data folder");
+        throw runtime::ArgumentError("Error #2004: One of the parameters is invalid.", 2004);
+    }
     std::string file = GetPath::SDCardPath(path);
     if (bytes) {
         // The cache keeps its own read-only copy; the caller's array stays the caller's.
         auto copy = std::make_shared<ByteArray>(bytes->data());
         store(path, copy);
         common::File::FileUtil::quietSave(*copy, file);
-    } else if (!_fileStorage.count(path)) {
+    } else if (!stored(path)) {
         std::shared_ptr<ByteArray> read;
         if (common::File::FileUtil::exist(file)) {
             runtime::File f(file);
@@ -359,8 +386,9 @@ std::shared_ptr<ByteArray> FileLoader::ReadOrSaveSDFile(const std::string& path,
             read = std::make_shared<ByteArray>();
         }
         store(path, read);
+        return read;
     }
-    return _fileStorage[path];
+    return stored(path);
 }
 
 bool FileLoader::isExist(const std::string& path) const { return _fileStorage.count(path) != 0; }
@@ -371,15 +399,22 @@ bool FileLoader::hasStorage(const std::string& path) const {
 
 std::shared_ptr<ByteArray> FileLoader::getStorage(const std::string& path) const {
     auto it = _fileStorage.find(GetPath::relativelyPath(path));
-    return it == _fileStorage.end() ? nullptr : it->second;
+    return it == _fileStorage.end() ? nullptr : it->second.bytes;
 }
 
 bool FileLoader::clearFileStorage(const std::string& path) {
-    return _fileStorage.erase(path) != 0;
+    auto it = _fileStorage.find(path);
+    if (it == _fileStorage.end()) return false;
+    mStoredBytes -= it->second.size;
+    mUseOrder.erase(it->second.use);
+    _fileStorage.erase(it);
+    return true;
 }
 
 void FileLoader::clearAllFileStorage() {
     _fileStorage.clear();
+    mUseOrder.clear();
+    mStoredBytes = 0;
     _callBackList.clear();
 }
 
@@ -422,13 +457,7 @@ bool FileLoader::excuteCallbacks(const std::string& path, const Value& content) 
         if (list == _callBackList.end() || list->second.empty()) break;
         Callback fn = list->second.front();
         list->second.erase(list->second.begin());
-        try {
-            fn(content);
-        } catch (const std::exception& e) {
-            runtime::reportUncaught("load callback of " + path, e);
-        } catch (...) {
-            runtime::reportUncaught("load callback of " + path);
-        }
+        runtime::guard([&path] { return "a load callback of " + path; }, [&] { fn(content); });
         if (alive.expired()) break;
     }
     return true;

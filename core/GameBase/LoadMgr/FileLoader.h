@@ -5,20 +5,23 @@
 // array read, and small files of the data folder (ReadOrSaveSDFile).
 //
 // Cached byte arrays are shared read-only by every holder; dropping them from
-// the cache never empties them under another holder. Every load ends in its
+// the cache never empties them under another holder. The cache holds at most
+// storageLimit() bytes: beyond that the entries used least recently are dropped
+// (a later request reads the file again). Every load ends in its
 // callbacks, a "complete" event or "LOAD_ERROR" (failed urgent reads and HTTP
 // network errors included), so the queues never stall.
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/runtime/lang/Delegate.h"
 #include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/lang/Delegate.h"
 #include "platform/runtime/lang/Value.h"
 
 namespace runtime {
@@ -44,6 +47,10 @@ public:
     // "OSAssets/<os>/<channel>/" + path for the edition's channel, or for the
     // default channel when the flag is true. The channel bridge installs its own.
     static inline std::function<std::string(const std::string&, bool)> osAssetsFilePath;
+    // osAssetsFilePath when installed, else the built-in version.
+    static std::string toOSAssetsFilePath(const std::string& path, bool common);
+
+    static constexpr size_t DEFAULT_STORAGE_LIMIT = 64u * 1024u * 1024u;
 
     static std::shared_ptr<FileLoader> getInstance();
     // Drops the singleton with its cache and queues (tests; a full restart).
@@ -62,7 +69,9 @@ public:
     // cached and rewound. Throws when it exists nowhere.
     std::shared_ptr<runtime::ByteArray> readFile(const std::string& path);
     // Writes `bytes` (when given) to the data folder and the cache, else reads the
-    // file once (empty when missing); returns the cached entry.
+    // file once (empty when missing); returns the cached entry. A path that is not
+    // a plain relative name inside the data folder (empty, absolute, "..", "\\",
+    // ":") is refused with ArgumentError and a debug line.
     std::shared_ptr<runtime::ByteArray> ReadOrSaveSDFile(const std::string& path,
                                                          const std::shared_ptr<runtime::ByteArray>& bytes = nullptr);
     runtime::File getTruePathFile(const std::string& path, bool inChannelFolder, bool defaultChannel);
@@ -74,6 +83,11 @@ public:
     // Forgets every entry and every waiting callback.
     void clearAllFileStorage();
     int32_t loadQueueLength() const;
+
+    // Bytes held by the cache, and its limit (dropping entries at once when lowered).
+    size_t storedBytes() const { return mStoredBytes; }
+    size_t storageLimit() const { return mStorageLimit; }
+    void setStorageLimit(size_t bytes);
 
     void addCallback(const std::string& path, const Callback& fn);
     // Takes a waiting callback back (a caller that heard its load fail); false when not waiting.
@@ -96,6 +110,11 @@ private:
         runtime::Value domain;
         int32_t reload = 0;
     };
+    struct Stored {
+        std::shared_ptr<runtime::ByteArray> bytes;
+        size_t size = 0;
+        std::list<std::string>::iterator use;  // place in mUseOrder
+    };
     struct UrgentRead {
         std::shared_ptr<runtime::FileStream> stream;
         std::string path;
@@ -112,13 +131,19 @@ private:
     void urgentFinished(uint64_t id, bool ok);
     void deliver(const std::string& key, const runtime::Value& content);
     void store(const std::string& key, const std::shared_ptr<runtime::ByteArray>& bytes);
+    // The entry under `key`, marked as used now; null when there is none.
+    std::shared_ptr<runtime::ByteArray> stored(const std::string& key);
+    void evictBeyondLimit(const std::string& keep);
     void emit(runtime::Event& e);
     void failLater();
 
     std::shared_ptr<runtime::FileStream> _fileStream;
     std::shared_ptr<CommonLoader> _commonLoader;
     std::map<std::string, std::vector<Callback>> _callBackList;
-    std::map<std::string, std::shared_ptr<runtime::ByteArray>> _fileStorage;
+    std::map<std::string, Stored> _fileStorage;
+    std::list<std::string> mUseOrder;  // most recently used first
+    size_t mStoredBytes = 0;
+    size_t mStorageLimit = DEFAULT_STORAGE_LIMIT;
     bool _urgentLoad = false;
     bool __isCommonLoading = false;
     std::optional<Job> _currentLoadingObj;

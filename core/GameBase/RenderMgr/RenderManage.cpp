@@ -6,7 +6,7 @@
 
 #include "platform/runtime/utils/Clock.h"
 #include "platform/runtime/lang/Convert.h"
-#include "services/common/CaughtErrors.h"
+#include "platform/runtime/lang/Trace.h"
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/StageFrameRate.h"
 
@@ -97,11 +97,7 @@ void RenderManage::enterFrameHandler() {
     _lastSec = now;
     if (d >= kOverFrameMs) {
         runtime::Event event(OVER_FRAME_TIME);
-        try {
-            dispatchEvent(event);
-        } catch (...) {
-            common::reportCaughtError("over-frame listener");
-        }
+        dispatchEvent(event);
     }
 }
 
@@ -112,11 +108,7 @@ void RenderManage::nextStep() {
         if (!slot->live) continue;
         std::shared_ptr<IRender> target = slot->target.lock();
         if (!target) continue;
-        try {
-            target->step();
-        } catch (...) {
-            common::reportCaughtError("render step");
-        }
+        runtime::guard("a render step", [&] { target->step(); });
     }
 }
 

@@ -58,6 +58,10 @@ void checkTextureFormat(const std::string& format, bool rectangle) {
                         2008);
 }
 
+bool isCompressedFormat(const std::string& format) {
+    return format == Context3DTextureFormat::COMPRESSED || format == Context3DTextureFormat::COMPRESSED_ALPHA;
+}
+
 bool isPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
 }  // namespace
@@ -83,6 +87,20 @@ Context3D::Context3D(std::string profile)
 }
 
 Context3D::~Context3D() { mLink->context = nullptr; }
+
+void Context3D::setExtensions(const std::vector<std::string>& extensions) {
+    auto has = [&](std::string_view name) {
+        for (const std::string& e : extensions)
+            if (e == name) return true;
+        return false;
+    };
+    auto bit = [](TextureEncoding e) { return 1u << static_cast<int>(e); };
+    mNativeEncodings = bit(TextureEncoding::ETC1) | bit(TextureEncoding::ETC2);
+    bool s3tc = has("GL_EXT_texture_compression_s3tc");
+    if (s3tc || has("GL_EXT_texture_compression_dxt1") || has("GL_ANGLE_texture_compression_dxt1"))
+        mNativeEncodings |= bit(TextureEncoding::DXT1);
+    if (s3tc || has("GL_ANGLE_texture_compression_dxt5")) mNativeEncodings |= bit(TextureEncoding::DXT5);
+}
 
 void Context3D::disposeOnDestruction() {
     mOwner = nullptr;
@@ -120,6 +138,7 @@ void Context3D::dispose(bool recreate) {
     noteCall(Call::Dispose, recreate ? 1 : 0);
     mDisposed = true;
     mLink->context = nullptr;
+    mLink->textureBytes = 0;
     mProgram.reset();
     mRenderTarget.reset();
     for (auto& b : mVertexBuffers) b = VertexBinding{};
@@ -182,6 +201,7 @@ void Context3D::setRenderToTexture(const std::shared_ptr<TextureBase>& texture, 
     }
     if (surfaceSelector != 0) throw ArgumentError("Surface selector must be 0", 2008);
     if (antiAlias < 0) throw ArgumentError("Anti-aliasing level must not be negative", 2008);
+    if (texture->encoding() == TextureEncoding::NONE) texture->useEncoding(TextureEncoding::RGBA8);
     mRenderTarget = texture;
     texture->markFilled(0);
     noteCall(Call::RenderTarget);
@@ -387,7 +407,9 @@ void Context3D::drawTriangles(const std::shared_ptr<IndexBuffer3D>& indexBuffer,
         vertices = std::min(vertices, b.buffer->numVertices());
     }
     if (numTriangles > 0 && vertices <= VertexBuffer3D::MAX_VERTICES) {
-        int top = indexBuffer->maxIndex(firstIndex, 3 * numTriangles);
+        int end = firstIndex + 3 * numTriangles;
+        int top = indexBuffer->maxIndexBefore(end);
+        if (top >= vertices && firstIndex > 0) top = indexBuffer->maxIndex(firstIndex, 3 * numTriangles);
         if (top >= vertices) {
             throw RangeError("Index " + std::to_string(top) + " reaches past a vertex buffer of " +
                                  std::to_string(vertices) + " vertices",
@@ -419,7 +441,9 @@ std::shared_ptr<Texture> Context3D::createTexture(int width, int height, const s
     if (streamingLevels < 0) throw ArgumentError("Streaming levels must not be negative", 2008);
     int levels = 1;
     while ((width >> levels) > 0 || (height >> levels) > 0) ++levels;
-    return backendCreateTexture(width, height, format, optimizeForRenderToTexture, levels);
+    auto texture = backendCreateTexture(width, height, format, optimizeForRenderToTexture, levels);
+    if (!isCompressedFormat(format)) texture->useEncoding(TextureEncoding::RGBA8);
+    return texture;
 }
 
 std::shared_ptr<RectangleTexture> Context3D::createRectangleTexture(int width, int height, const std::string& format,
@@ -431,7 +455,9 @@ std::shared_ptr<RectangleTexture> Context3D::createRectangleTexture(int width, i
                                 " is outside 1.." + std::to_string(MAX_TEXTURE_SIZE),
                             3683);
     }
-    return backendCreateRectangleTexture(width, height, format, optimizeForRenderToTexture);
+    auto texture = backendCreateRectangleTexture(width, height, format, optimizeForRenderToTexture);
+    texture->useEncoding(TextureEncoding::RGBA8);
+    return texture;
 }
 
 void Context3D::present() {

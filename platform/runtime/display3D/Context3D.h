@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/display3D/Context3DResource.h"
 #include "platform/runtime/events/EventDispatcher.h"
@@ -50,6 +51,15 @@ public:
     bool isDisposed() const { return mDisposed; }
     // Fixed capability answers: rectangle textures exist ("createRectangleTexture").
     static constexpr bool supportsRectangleTextures() { return true; }
+    // Whether the GPU samples blocks of this encoding as they are (told by the back
+    // end from its extensions); RGBA8 always. Compressed uploads use the first of the
+    // file's block formats that it samples and decode on the CPU only otherwise.
+    bool supportsEncoding(TextureEncoding encoding) const {
+        return encoding == TextureEncoding::RGBA8 || (mNativeEncodings & (1u << static_cast<int>(encoding))) != 0;
+    }
+    // GPU memory held by the live textures of this context, in bytes (every level of
+    // their storage); 0 once the context is disposed.
+    uint64_t textureMemory() const { return mLink->textureBytes; }
 
     // Sizes 1..MAX_BACK_BUFFER_SIZE, else ArgumentError. Anti-aliasing is accepted
     // and not applied.
@@ -183,6 +193,9 @@ protected:
                                                                             bool optimizeForRenderToTexture) = 0;
 
     const std::shared_ptr<detail::ContextLink>& link() const { return mLink; }
+    // The block formats an OpenGL ES 3 context with these extensions samples as they
+    // are: ETC1/ETC2 always (core), DXT1/DXT5 with S3TC.
+    void setExtensions(const std::vector<std::string>& extensions);
     // Call from the most derived destructor, so that back-end objects die while the
     // back end still exists.
     void disposeOnDestruction();
@@ -195,6 +208,7 @@ private:
     void noteCall(Call call, int first = 0, int count = 0) { onCall(call, first, count); }
 
     std::shared_ptr<detail::ContextLink> mLink;
+    uint32_t mNativeEncodings = 0;
     Stage3D* mOwner = nullptr;
     std::string mProfile;
     bool mDisposed = false;

@@ -8,10 +8,21 @@ namespace runtime {
 
 class Context3D;
 
+// How a texture's texels are stored on the GPU. A "bgra" texture is RGBA8 from the
+// start; a "compressed" one gets its encoding with its first upload: the block format
+// of the file where the context samples it, else RGBA8 decoded on the CPU.
+enum class TextureEncoding : uint8_t { NONE, RGBA8, DXT1, DXT5, ETC1, ETC2 };
+// "rgba8", "dxt1", "dxt5", "etc1", "etc2" ("none" before the first upload).
+const char* encodingName(TextureEncoding encoding);
+// Bytes of one level of width x height texels.
+uint64_t encodedLevelSize(TextureEncoding encoding, int width, int height);
+
+
 namespace detail {
 
 struct ContextLink {
     Context3D* context = nullptr;  // null once the context is disposed or destroyed
+    uint64_t textureBytes = 0;     // GPU memory of the context's live textures
 };
 
 // Sequential ids for GPU objects, so that records and logs can name them.

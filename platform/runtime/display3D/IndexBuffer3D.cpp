@@ -5,7 +5,7 @@
 namespace runtime {
 
 IndexBuffer3D::IndexBuffer3D(std::shared_ptr<detail::ContextLink> link, int numIndices)
-    : mLink(std::move(link)), mIndices(numIndices, 0), mId(detail::nextResourceId()) {}
+    : mLink(std::move(link)), mIndices(numIndices, 0), mRunningMax(numIndices, 0), mId(detail::nextResourceId()) {}
 
 void IndexBuffer3D::uploadFromVector(std::span<const uint32_t> data, int startOffset, int count) {
     if (isDisposed()) detail::throwDisposed("IndexBuffer3D");
@@ -25,10 +25,16 @@ void IndexBuffer3D::uploadFromVector(std::span<const uint32_t> data, int startOf
     }
     if (count == 0) return;
     for (int i = 0; i < count; ++i) mIndices[startOffset + i] = static_cast<uint16_t>(data[i]);
+    uint16_t top = startOffset > 0 ? mRunningMax[startOffset - 1] : 0;
+    for (int i = startOffset; i < total; ++i) {
+        top = mIndices[i] > top ? mIndices[i] : top;
+        mRunningMax[i] = top;
+    }
     backendUpload(mIndices.data() + startOffset, startOffset, count);
 }
 
 uint16_t IndexBuffer3D::maxIndex(int first, int count) const {
+    if (first == 0) return maxIndexBefore(count);
     uint16_t top = 0;
     for (int i = first; i < first + count; ++i) top = mIndices[i] > top ? mIndices[i] : top;
     return top;

@@ -27,8 +27,11 @@ public:
     void dispose();
     bool isDisposed() const { return mDisposed || !mLink->context; }
     bool belongsTo(const Context3D* context) const { return mLink->context == context && context; }
-    // Largest index in [first, first + count).
+    // Largest index in [first, first + count): read from the running maximum kept
+    // since the upload when the range starts at 0, else counted.
     uint16_t maxIndex(int first, int count) const;
+    // Largest index in [0, end), kept since the upload: a bound for any range that ends there.
+    uint16_t maxIndexBefore(int end) const { return end > 0 ? mRunningMax[end - 1] : 0; }
 
 protected:
     IndexBuffer3D(std::shared_ptr<detail::ContextLink> link, int numIndices);
@@ -38,6 +41,7 @@ protected:
 private:
     std::shared_ptr<detail::ContextLink> mLink;
     std::vector<uint16_t> mIndices;
+    std::vector<uint16_t> mRunningMax;  // entry i: largest of indices 0..i
     uint32_t mId;
     bool mDisposed = false;
 };

@@ -28,17 +28,30 @@ private:
 
 class RecordingVertexBuffer final : public VertexBuffer3D {
 public:
-    RecordingVertexBuffer(std::shared_ptr<detail::ContextLink> link, int numVertices, int data32PerVertex)
+    RecordingVertexBuffer(std::shared_ptr<detail::ContextLink> link, RecordingContext3D* owner, int numVertices,
+                          int data32PerVertex)
         : VertexBuffer3D(std::move(link), numVertices, data32PerVertex),
-          values(static_cast<size_t>(numVertices) * data32PerVertex, 0.0f) {}
+          values(static_cast<size_t>(numVertices) * data32PerVertex, 0.0f),
+          mOwner(owner) {}
     std::vector<float> values;
 
 protected:
     void backendUpload(const float* data, int startVertex, int numVertices) override {
+        store(data, startVertex, numVertices);
+        mOwner->recordVertexUpload({id(), startVertex, numVertices, false});
+    }
+    void backendUploadDiscardingRest(const float* data, int numVertices) override {
+        store(data, 0, numVertices);
+        mOwner->recordVertexUpload({id(), 0, numVertices, true});
+    }
+    void backendDispose() override {}
+
+private:
+    void store(const float* data, int startVertex, int numVertices) {
         size_t stride = static_cast<size_t>(data32PerVertex());
         std::copy(data, data + numVertices * stride, values.begin() + startVertex * stride);
     }
-    void backendDispose() override {}
+    RecordingContext3D* mOwner;
 };
 
 class RecordingIndexBuffer final : public IndexBuffer3D {
@@ -61,6 +74,10 @@ protected:
     void backendUpload(uint32_t level, int w, int h, const uint32_t* pixels, int stride) override {
         mOwner->recordUpload(id(), level, w, h, pixels, stride);
     }
+    void backendUploadBlocks(uint32_t level, int w, int h, const uint8_t* blocks, size_t bytes) override {
+        mOwner->recordBlocks(id(), level, w, h, encoding(), blocks, bytes);
+    }
+    void backendSetEncoding(TextureEncoding) override {}
     void backendDispose() override {}
 
 private:
@@ -77,6 +94,10 @@ protected:
     void backendUpload(uint32_t level, int w, int h, const uint32_t* pixels, int stride) override {
         mOwner->recordUpload(id(), level, w, h, pixels, stride);
     }
+    void backendUploadBlocks(uint32_t level, int w, int h, const uint8_t* blocks, size_t bytes) override {
+        mOwner->recordBlocks(id(), level, w, h, encoding(), blocks, bytes);
+    }
+    void backendSetEncoding(TextureEncoding) override {}
     void backendDispose() override {}
 
 private:
@@ -85,7 +106,10 @@ private:
 
 }  // namespace
 
-RecordingContext3D::RecordingContext3D(const std::string& profile) : Context3D(profile) {}
+RecordingContext3D::RecordingContext3D(const std::string& profile, const std::vector<std::string>& extensions)
+    : Context3D(profile) {
+    setExtensions(extensions);
+}
 
 RecordingContext3D::~RecordingContext3D() { disposeOnDestruction(); }
 
@@ -105,6 +129,7 @@ void RecordingContext3D::clearRecords() {
     mConstants.clear();
     mTextures.clear();
     mUploads.clear();
+    mVertexUploads.clear();
     mProgramsCreated = mProgramUploads = mBuffersCreated = mPresentCount = 0;
 }
 
@@ -116,6 +141,12 @@ void RecordingContext3D::recordUpload(uint32_t texture, uint32_t level, int widt
         const uint32_t* row = pixels + static_cast<size_t>(y) * stride;
         r.pixels.insert(r.pixels.end(), row, row + width);
     }
+    mUploads.push_back(std::move(r));
+}
+
+void RecordingContext3D::recordBlocks(uint32_t texture, uint32_t level, int width, int height,
+                                      TextureEncoding encoding, const uint8_t* blocks, size_t bytes) {
+    UploadRecord r{texture, level, width, height, {}, encoding, std::vector<uint8_t>(blocks, blocks + bytes)};
     mUploads.push_back(std::move(r));
 }
 
@@ -165,7 +196,7 @@ std::shared_ptr<Program3D> RecordingContext3D::backendCreateProgram() {
 std::shared_ptr<VertexBuffer3D> RecordingContext3D::backendCreateVertexBuffer(int numVertices, int data32PerVertex,
                                                                               bool) {
     ++mBuffersCreated;
-    return std::make_shared<RecordingVertexBuffer>(link(), numVertices, data32PerVertex);
+    return std::make_shared<RecordingVertexBuffer>(link(), this, numVertices, data32PerVertex);
 }
 
 std::shared_ptr<IndexBuffer3D> RecordingContext3D::backendCreateIndexBuffer(int numIndices, bool) {

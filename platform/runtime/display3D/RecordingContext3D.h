@@ -75,10 +75,22 @@ public:
         uint32_t level;
         int width;
         int height;
-        std::vector<uint32_t> pixels;  // the level as uploaded, rows top first
+        std::vector<uint32_t> pixels;  // the level as uploaded, rows top first (RGBA8)
+        TextureEncoding encoding = TextureEncoding::RGBA8;
+        std::vector<uint8_t> blocks;  // the level as uploaded in a block encoding
     };
 
-    explicit RecordingContext3D(const std::string& profile = "baseline");
+    // `extensions` are the OpenGL ES extension names the context pretends to have;
+    // they decide which compressed formats are uploaded as they are.
+    struct VertexUploadRecord {
+        uint32_t buffer;
+        int startVertex;
+        int numVertices;
+        bool discardsRest;  // uploadAndDiscardRest
+    };
+
+    explicit RecordingContext3D(const std::string& profile = "baseline",
+                                const std::vector<std::string>& extensions = {});
     ~RecordingContext3D() override;
 
     const std::vector<CallRecord>& calls() const { return mCalls; }
@@ -90,6 +102,7 @@ public:
     const std::vector<ConstantsRecord>& constantCalls() const { return mConstants; }
     const std::vector<TextureRecord>& texturesCreated() const { return mTextures; }
     const std::vector<UploadRecord>& uploads() const { return mUploads; }
+    const std::vector<VertexUploadRecord>& vertexUploads() const { return mVertexUploads; }
     int programsCreated() const { return mProgramsCreated; }
     int programUploads() const { return mProgramUploads; }
     int buffersCreated() const { return mBuffersCreated; }
@@ -102,7 +115,10 @@ public:
 
     // For the context's own objects.
     void recordUpload(uint32_t texture, uint32_t level, int width, int height, const uint32_t* pixels, int stride);
+    void recordBlocks(uint32_t texture, uint32_t level, int width, int height, TextureEncoding encoding,
+                      const uint8_t* blocks, size_t bytes);
     void recordProgramUpload() { ++mProgramUploads; }
+    void recordVertexUpload(const VertexUploadRecord& r) { mVertexUploads.push_back(r); }
 
 protected:
     void onCall(Call call, int first, int count) override;
@@ -133,6 +149,7 @@ private:
     std::vector<ConstantsRecord> mConstants;
     std::vector<TextureRecord> mTextures;
     std::vector<UploadRecord> mUploads;
+    std::vector<VertexUploadRecord> mVertexUploads;
     int mProgramsCreated = 0;
     int mProgramUploads = 0;
     int mBuffersCreated = 0;

@@ -8,7 +8,7 @@ VertexBuffer3D::VertexBuffer3D(std::shared_ptr<detail::ContextLink> link, int nu
     : mLink(std::move(link)), mNumVertices(numVertices), mData32PerVertex(data32PerVertex),
       mId(detail::nextResourceId()) {}
 
-void VertexBuffer3D::uploadFromVector(std::span<const double> data, int startVertex, int numVertices) {
+void VertexBuffer3D::checkUpload(size_t dataSize, int startVertex, int numVertices) const {
     if (isDisposed()) detail::throwDisposed("VertexBuffer3D");
     if (startVertex < 0 || numVertices < 0 || startVertex + numVertices > mNumVertices) {
         throw RangeError("Vertices " + std::to_string(startVertex) + " + " + std::to_string(numVertices) +
@@ -16,15 +16,32 @@ void VertexBuffer3D::uploadFromVector(std::span<const double> data, int startVer
                          3670);
     }
     size_t values = static_cast<size_t>(numVertices) * mData32PerVertex;
-    if (data.size() < values) {
-        throw RangeError("Vertex data holds " + std::to_string(data.size()) + " values, " + std::to_string(values) +
+    if (dataSize < values) {
+        throw RangeError("Vertex data holds " + std::to_string(dataSize) + " values, " + std::to_string(values) +
                              " are needed",
                          3670);
     }
+}
+
+void VertexBuffer3D::uploadFromVector(std::span<const double> data, int startVertex, int numVertices) {
+    checkUpload(data.size(), startVertex, numVertices);
     if (numVertices == 0) return;
+    size_t values = static_cast<size_t>(numVertices) * mData32PerVertex;
     mScratch.resize(values);
     for (size_t i = 0; i < values; ++i) mScratch[i] = static_cast<float>(data[i]);
     backendUpload(mScratch.data(), startVertex, numVertices);
+}
+
+void VertexBuffer3D::uploadFromVector(std::span<const float> data, int startVertex, int numVertices) {
+    checkUpload(data.size(), startVertex, numVertices);
+    if (numVertices == 0) return;
+    backendUpload(data.data(), startVertex, numVertices);
+}
+
+void VertexBuffer3D::uploadAndDiscardRest(std::span<const float> data, int numVertices) {
+    checkUpload(data.size(), 0, numVertices);
+    if (numVertices == 0) return;
+    backendUploadDiscardingRest(data.data(), numVertices);
 }
 
 void VertexBuffer3D::dispose() {

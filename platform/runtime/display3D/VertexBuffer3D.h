@@ -24,6 +24,12 @@ public:
     // Stores numVertices vertices from the start of `data` (as 32-bit floats) at
     // startVertex. RangeError when the range leaves the buffer or data is too short.
     void uploadFromVector(std::span<const double> data, int startVertex, int numVertices);
+    // The same from 32-bit floats, stored as they are without a conversion copy.
+    void uploadFromVector(std::span<const float> data, int startVertex, int numVertices);
+    // Stores numVertices vertices from vertex 0 and leaves the vertices after them
+    // undefined, so the GPU may take fresh storage rather than wait for draws that
+    // still read the old contents (a buffer refilled every frame).
+    void uploadAndDiscardRest(std::span<const float> data, int numVertices);
     void dispose();
     bool isDisposed() const { return mDisposed || !mLink->context; }
     bool belongsTo(const Context3D* context) const { return mLink->context == context && context; }
@@ -31,9 +37,14 @@ public:
 protected:
     VertexBuffer3D(std::shared_ptr<detail::ContextLink> link, int numVertices, int data32PerVertex);
     virtual void backendUpload(const float* data, int startVertex, int numVertices) = 0;
+    virtual void backendUploadDiscardingRest(const float* data, int numVertices) {
+        backendUpload(data, 0, numVertices);
+    }
     virtual void backendDispose() = 0;
 
 private:
+    void checkUpload(size_t dataSize, int startVertex, int numVertices) const;
+
     std::shared_ptr<detail::ContextLink> mLink;
     int mNumVertices;
     int mData32PerVertex;

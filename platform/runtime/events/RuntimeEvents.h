@@ -9,6 +9,7 @@
 
 #include "platform/runtime/lang/Delegate.h"
 #include "platform/runtime/lang/Object.h"
+#include "platform/runtime/lang/Subscription.h"
 
 namespace runtime {
 
@@ -137,10 +138,20 @@ private:
 using Listener = Delegate<Event*>;
 
 // Listeners run by priority (higher first), then in order of registration. A
-// listener registered again for the same type is ignored.
+// listener registered again for the same type is ignored (the first
+// registration's token stays valid). Each listener is guarded on its own: what
+// it throws is reported and the next one runs. A listener removed during a
+// dispatch still hears that dispatch, as in the runtime, unless it was removed
+// through its token.
 class EventDispatcher : public Object {
 public:
-    void addEventListener(const std::string& type, const Listener& listener, int priority = 0);
+    EventDispatcher() = default;
+    // A copy starts without listeners: registrations belong to one dispatcher.
+    EventDispatcher(const EventDispatcher& other) : Object(other) {}
+    EventDispatcher& operator=(const EventDispatcher&) { return *this; }
+    ~EventDispatcher() override;
+
+    Subscription addEventListener(const std::string& type, const Listener& listener, int priority = 0);
     void removeEventListener(const std::string& type, const Listener& listener);
     bool hasEventListener(const std::string& type) const;
     // Returns false when the event was cancelable and its default was prevented.
@@ -148,11 +159,9 @@ public:
     std::string className() const override { return "EventDispatcher"; }
 
 private:
-    struct Entry {
-        std::shared_ptr<const Listener> listener;
-        int priority;
-    };
-    using List = std::vector<Entry>;
+    struct Entry;
+    using List = std::vector<std::shared_ptr<Entry>>;
+    void removeEntry(const std::string& type, const Entry* entry);
     std::unordered_map<std::string, std::shared_ptr<const List>> mListeners;
 };
 

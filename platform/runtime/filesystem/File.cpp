@@ -1,14 +1,14 @@
 #include "platform/runtime/filesystem/File.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Trace.h"
 
 namespace fs = std::filesystem;
 
@@ -93,6 +93,21 @@ std::string joinInside(const std::string& root, std::string rel) {
     return joined;
 }
 
+// The most specific known root that holds `path` by its name; empty when none does.
+std::string rootFor(const std::string& path) {
+    std::string best;
+    for (const std::string& root : {appRoot(), userDir("cache"), userDir("documents"), userDir("storage")})
+        if (within(path, root) && root.size() > best.size()) best = root;
+    return best;
+}
+
+std::string realOf(const std::string& path) {
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(path, ec);
+    if (ec) ioFailure();  // a loop of links, say
+    return stripTrailing(real.string());
+}
+
 std::string percentDecode(const std::string& s) {
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -136,16 +151,46 @@ std::string File::url() const {
     return "file://" + mPath;
 }
 
+File::RealLocation File::realLocation() const {
+    if (mPath.empty()) invalidPath();
+    RealLocation loc{realOf(mPath), ""};
+    std::string root = rootFor(mPath);
+    if (root.empty()) return loc;
+    loc.root = realOf(root);
+    if (!within(loc.path, loc.root)) {
+        trace("[File] refused " + mPath + ": it leads to " + loc.path + ", outside " + root);
+        denied();
+    }
+    return loc;
+}
+
+bool File::insideRoot(const std::string& realPath, const std::string& root) {
+    return root.empty() || within(realPath, root);
+}
+
 bool File::exists() const {
     if (mPath.empty()) return false;
-    std::error_code ec;
-    return fs::exists(mPath, ec);
+    try {
+        std::error_code ec;
+        return fs::exists(realLocation().path, ec);
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 bool File::isDirectory() const {
     if (mPath.empty()) return false;
+    try {
+        std::error_code ec;
+        return fs::is_directory(realLocation().path, ec);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+bool File::isSymbolicLink() const {
     std::error_code ec;
-    return fs::is_directory(mPath, ec);
+    return !mPath.empty() && fs::is_symlink(fs::symlink_status(mPath, ec));
 }
 
 bool File::isInBundle() const { return !mPath.empty() && within(mPath, appRoot()); }
@@ -165,9 +210,14 @@ std::string File::extension() const {
 }
 
 double File::size() const {
-    std::error_code ec;
-    auto s = fs::file_size(mPath, ec);
-    return ec ? 0 : static_cast<double>(s);
+    if (mPath.empty()) return 0;
+    try {
+        std::error_code ec;
+        auto s = fs::file_size(realLocation().path, ec);
+        return ec ? 0 : static_cast<double>(s);
+    } catch (const Error&) {
+        return 0;
+    }
 }
 
 File File::parent() const {
@@ -187,12 +237,13 @@ File File::resolvePath(const std::string& relative) const {
 }
 
 std::vector<File> File::getDirectoryListing() const {
-    if (!isDirectory()) missing();
-    std::vector<File> out;
+    RealLocation loc = realLocation();
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(mPath, ec)) {
+    if (!fs::is_directory(loc.path, ec)) missing();
+    std::vector<File> out;
+    for (const auto& entry : fs::directory_iterator(loc.path, ec)) {
         File f;
-        f.mPath = entry.path().string();
+        f.mPath = (mPath == "/" ? "" : mPath) + "/" + entry.path().filename().string();
         out.push_back(std::move(f));
     }
     if (ec) ioFailure();
@@ -207,55 +258,71 @@ void File::requireWritable() const {
 
 void File::createDirectory() const {
     requireWritable();
+    std::string real = realLocation().path;
     std::error_code ec;
-    fs::create_directories(mPath, ec);
-    if (ec || !isDirectory()) ioFailure();
+    fs::create_directories(real, ec);
+    if (ec || !fs::is_directory(real, ec)) ioFailure();
+}
+
+std::string File::entryPath() const {
+    // The entry itself, not what a link there points to: a link is removed or
+    // moved as a link, never followed out of its root.
+    if (mPath == "/") invalidPath();
+    return parent().realLocation().path + "/" + name();
 }
 
 void File::deleteFile() const {
     requireWritable();
-    if (!exists()) missing();
-    if (isDirectory()) ioFailure();
+    std::string entry = entryPath();
     std::error_code ec;
-    if (!fs::remove(mPath, ec) || ec) ioFailure();
+    auto status = fs::symlink_status(entry, ec);
+    if (!fs::exists(status)) missing();
+    if (fs::is_directory(status)) ioFailure();
+    if (!fs::remove(entry, ec) || ec) ioFailure();
 }
 
 void File::deleteDirectory(bool deleteDirectoryContents) const {
     requireWritable();
-    if (!exists()) missing();
-    if (!isDirectory()) ioFailure();
+    std::string real = realLocation().path;
     std::error_code ec;
+    if (!fs::exists(real, ec)) missing();
+    if (!fs::is_directory(real, ec)) ioFailure();
+    // remove_all takes links inside away as links, without following them.
     if (deleteDirectoryContents)
-        fs::remove_all(mPath, ec);
+        fs::remove_all(real, ec);
     else
-        fs::remove(mPath, ec);
+        fs::remove(real, ec);
     if (ec) ioFailure();
 }
 
 void File::copyTo(const File& destination, bool overwrite) const {
     destination.requireWritable();
-    if (!exists()) missing();
-    if (destination.exists()) {
-        if (!overwrite) throw IOError("Error #3012: Cannot delete file or directory.", 3012);
-        std::error_code ec;
-        fs::remove_all(destination.mPath, ec);
-    }
+    std::string from = realLocation().path;
+    std::string to = destination.realLocation().path;
     std::error_code ec;
-    fs::copy(mPath, destination.mPath, fs::copy_options::recursive, ec);
+    if (!fs::exists(from, ec)) missing();
+    if (fs::exists(fs::symlink_status(to, ec))) {
+        if (!overwrite) throw IOError("Error #3012: Cannot delete file or directory.", 3012);
+        fs::remove_all(to, ec);
+    }
+    // Links inside a copied tree are left out rather than followed.
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::skip_symlinks, ec);
     if (ec) ioFailure();
 }
 
 void File::moveTo(const File& destination, bool overwrite) const {
     requireWritable();
     destination.requireWritable();
-    if (!exists()) missing();
-    if (destination.exists()) {
-        if (!overwrite) throw IOError("Error #3012: Cannot delete file or directory.", 3012);
-        std::error_code ec;
-        if (destination.isDirectory()) fs::remove_all(destination.mPath, ec);
-    }
+    std::string from = entryPath();
+    std::string to = destination.entryPath();
     std::error_code ec;
-    fs::rename(mPath, destination.mPath, ec);
+    if (!fs::exists(fs::symlink_status(from, ec))) missing();
+    auto target = fs::symlink_status(to, ec);
+    if (fs::exists(target)) {
+        if (!overwrite) throw IOError("Error #3012: Cannot delete file or directory.", 3012);
+        if (fs::is_directory(target)) fs::remove_all(to, ec);
+    }
+    fs::rename(from, to, ec);
     if (ec) ioFailure();
 }
 

@@ -10,7 +10,11 @@
 //   $VELMORA_USER_DIR as "cache", "documents", "storage"; else the XDG cache
 //   folder + "/velmora" and the XDG data folder + "/velmora/documents" and
 //   "/velmora/storage". They are created when first asked for.
-// An address that climbs out of its root ("app:/../x") is refused.
+// An address that climbs out of its root ("app:/../x") is refused. A path that
+// lies in one of these roots is also checked after its links are followed: one
+// that leads outside its root (a link in a downloaded tree, say) is refused with
+// SecurityError and a trace line, and the queries (exists, isDirectory, size)
+// answer as for a missing file.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +25,13 @@ namespace runtime {
 
 class File : public Object {
 public:
+    // Where a path really lies: every link followed. `root` is the real folder of
+    // the root it must stay in, empty for a path outside every known root.
+    struct RealLocation {
+        std::string path;
+        std::string root;
+    };
+
     static constexpr char separator = '/';
 
     File() = default;
@@ -45,6 +56,8 @@ public:
 
     bool exists() const;
     bool isDirectory() const;
+    // The entry itself is a symbolic link (whatever it points to).
+    bool isSymbolicLink() const;
     // Inside the application bundle: never written.
     bool isInBundle() const;
     // Last part of the path, with its extension.
@@ -58,6 +71,12 @@ public:
     // Entries sorted by name, so listings are the same on every run.
     std::vector<File> getDirectoryListing() const;
 
+    // Throws SecurityError (with a trace line) when the path leads outside its root.
+    RealLocation realLocation() const;
+    // Whether a real path (as the system reports an open file's) lies inside `root`;
+    // every path does for an empty root.
+    static bool insideRoot(const std::string& realPath, const std::string& root);
+
     void createDirectory() const;
     void deleteFile() const;
     void deleteDirectory(bool deleteDirectoryContents = false) const;
@@ -66,6 +85,7 @@ public:
 
 private:
     void requireWritable() const;
+    std::string entryPath() const;
     std::string mPath;
 };
 

@@ -1,19 +1,112 @@
 #include "platform/runtime/filesystem/FileStream.h"
 
 #include <cerrno>
-#include <fstream>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "platform/runtime/lang/Error.h"
-#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/system/BackgroundWork.h"
+#include "platform/runtime/system/EventLoop.h"
 
 namespace runtime {
 
 namespace {
 [[noreturn]] void missing() { throw IOError("Error #3003: File or directory does not exist.", 3003); }
+[[noreturn]] void denied() { throw SecurityError("Error #3001: File or directory access denied.", 3001); }
 [[noreturn]] void ioFailure(const std::string& why = "") {
     throw IOError("Error #2038: File I/O Error." + (why.empty() ? std::string() : " " + why), 2038);
 }
+
+class Fd {
+public:
+    explicit Fd(int fd = -1) : mFd(fd) {}
+    ~Fd() {
+        if (mFd >= 0) ::close(mFd);
+    }
+    Fd(Fd&& other) noexcept : mFd(other.release()) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return mFd; }
+    int release() {
+        int fd = mFd;
+        mFd = -1;
+        return fd;
+    }
+
+private:
+    int mFd;
+};
+
+// The file that an open descriptor really is must lie in the root, whatever
+// was swapped into the path between the check and the open.
+void requireInside(int fd, const File::RealLocation& loc) {
+    if (loc.root.empty()) return;
+    char real[PATH_MAX];
+    std::string link = "/proc/self/fd/" + std::to_string(fd);
+    ssize_t n = ::readlink(link.c_str(), real, sizeof(real) - 1);
+    if (n <= 0) return;  // no /proc: the check before the open stands
+    if (!File::insideRoot(std::string(real, static_cast<size_t>(n)), loc.root)) denied();
+}
+
+// Opens without following a last link and without waiting on a FIFO or device,
+// then insists on a regular file.
+Fd openRegular(const File::RealLocation& loc, int flags) {
+    Fd fd(::open(loc.path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) missing();
+        if (errno == ELOOP) denied();
+        if (errno == EISDIR) ioFailure("(a folder)");
+        if (errno == ENXIO) ioFailure("(not a regular file)");
+        ioFailure();
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) ioFailure();
+    if (S_ISDIR(st.st_mode)) ioFailure("(a folder)");
+    if (!S_ISREG(st.st_mode)) ioFailure("(not a regular file)");
+    requireInside(fd.get(), loc);
+    return fd;
+}
+
+// Worker-safe: touches nothing but the file it is given.
+ByteArray readLocation(const File::RealLocation& loc, size_t maxBytes) {
+    Fd fd = openRegular(loc, O_RDONLY);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) ioFailure();
+    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > maxBytes) ioFailure("(file too large)");
+    std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (got < data.size()) {
+        ssize_t n = ::read(fd.get(), data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ioFailure();
+        if (n == 0) break;  // shrunk while reading: what is there
+        got += static_cast<size_t>(n);
+    }
+    data.resize(got);
+    return ByteArray(std::move(data));
+}
+
+void writeAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ioFailure();
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+}
+
+struct AsyncRead {
+    std::optional<File::RealLocation> location;
+    ByteArray data;
+    std::string error;
+    int32_t errorID = 0;
+};
 }  // namespace
 
 FileStream::~FileStream() {
@@ -21,18 +114,31 @@ FileStream::~FileStream() {
     if (mOut) std::fclose(mOut);
 }
 
-ByteArray FileStream::readAll(const File& file) {
-    if (!file.exists()) missing();
-    if (file.isDirectory()) ioFailure("(a folder)");
-    std::ifstream in(file.nativePath(), std::ios::binary | std::ios::ate);
-    if (!in) ioFailure();
-    std::streamoff size = in.tellg();
-    if (size < 0) ioFailure();
-    if (static_cast<uint64_t>(size) > ByteArray::MAX_LENGTH) ioFailure("(file too large)");
-    std::vector<uint8_t> data(static_cast<size_t>(size));
-    in.seekg(0);
-    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), size)) ioFailure();
-    return ByteArray(std::move(data));
+ByteArray FileStream::readAll(const File& file, size_t maxBytes) { return readLocation(file.realLocation(), maxBytes); }
+
+void FileStream::writeReplacing(const File& target, const uint8_t* data, size_t size) {
+    if (target.isInBundle()) denied();
+    File::RealLocation loc = target.realLocation();
+    auto slash = loc.path.rfind('/');
+    if (slash == std::string::npos || slash + 1 == loc.path.size()) ioFailure();
+    // mkostemp creates with O_EXCL (so never through a link) under a random name.
+    std::string pattern = loc.path.substr(0, slash + 1) + "." + loc.path.substr(slash + 1) + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    Fd fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (fd.get() < 0) ioFailure();
+    std::string temp(name.data());
+    try {
+        requireInside(fd.get(), loc);
+        writeAll(fd.get(), data, size);
+        if (::fsync(fd.get()) != 0) ioFailure();
+        if (::close(fd.release()) != 0) ioFailure();
+        // rename replaces a link at the target by the file, never writes through it
+        if (::rename(temp.c_str(), loc.path.c_str()) != 0) ioFailure();
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
 }
 
 void FileStream::open(const File& file, const std::string& fileMode) {
@@ -42,19 +148,28 @@ void FileStream::open(const File& file, const std::string& fileMode) {
         mReadable = true;
         return;
     }
+    int flags = 0;
     const char* how = nullptr;
-    if (fileMode == FileMode::WRITE) how = "wb";
-    else if (fileMode == FileMode::APPEND) how = "ab";
-    else if (fileMode == FileMode::UPDATE) how = file.exists() ? "r+b" : "w+b";
-    else throw ArgumentError("Error #2008: Parameter fileMode must be one of the accepted values.", 2008);
-    if (file.nativePath().empty()) throw ArgumentError("Error #2004: One of the parameters is invalid.", 2004);
-    if (file.isInBundle()) throw SecurityError("Error #3001: File or directory access denied.", 3001);
-    if (file.isDirectory()) ioFailure("(a folder)");
-    mOut = std::fopen(file.nativePath().c_str(), how);
-    if (!mOut) {
-        if (errno == ENOENT) missing();
-        ioFailure();
+    if (fileMode == FileMode::WRITE) {
+        flags = O_WRONLY | O_CREAT;
+        how = "wb";
+    } else if (fileMode == FileMode::APPEND) {
+        flags = O_WRONLY | O_CREAT | O_APPEND;
+        how = "ab";
+    } else if (fileMode == FileMode::UPDATE) {
+        flags = O_RDWR | O_CREAT;
+        how = "r+b";
+    } else {
+        throw ArgumentError("Error #2008: Parameter fileMode must be one of the accepted values.", 2008);
     }
+    if (file.nativePath().empty()) throw ArgumentError("Error #2004: One of the parameters is invalid.", 2004);
+    if (file.isInBundle()) denied();
+    Fd fd = openRegular(file.realLocation(), flags);
+    // Emptied only once it is known to be a regular file of its root.
+    if (fileMode == FileMode::WRITE && ::ftruncate(fd.get(), 0) != 0) ioFailure();
+    mOut = ::fdopen(fd.get(), how);
+    if (!mOut) ioFailure();
+    fd.release();
 }
 
 void FileStream::openAsync(const File& file, const std::string& fileMode) {
@@ -63,32 +178,43 @@ void FileStream::openAsync(const File& file, const std::string& fileMode) {
     close();
     mToken = std::make_shared<int>(0);
     std::weak_ptr<int> token = mToken;
-    File target = file;
-    EventLoop::instance().post([this, token, target] {
-        if (token.expired()) return;  // closed or destroyed meanwhile
-        ByteArray data;
-        std::string error;
-        int32_t id = 0;
-        try {
-            data = readAll(target);
-        } catch (const Error& e) {
-            error = e.what();
-            id = e.errorID();
-        }
-        if (!error.empty()) {
-            IOErrorEvent ev(IOErrorEvent::IO_ERROR, error, id);
-            dispatchEvent(ev);
-            return;
-        }
-        double total = static_cast<double>(data.length());
-        mBuffer = std::move(data);
-        mReadable = true;
-        ProgressEvent progress(ProgressEvent::PROGRESS, total, total);
-        dispatchEvent(progress);
-        if (token.expired()) return;
-        Event complete(Event::COMPLETE);
-        dispatchEvent(complete);
-    });
+    auto read = std::make_shared<AsyncRead>();
+    // The roots are main-thread state: the path is resolved here, the worker only opens and reads.
+    try {
+        read->location = file.realLocation();
+    } catch (const Error& e) {
+        read->error = e.what();
+        read->errorID = e.errorID();
+    }
+    BackgroundWork::run(
+        [read] {
+            if (!read->location) return;
+            try {
+                read->data = readLocation(*read->location, ByteArray::MAX_LENGTH);
+            } catch (const Error& e) {
+                read->error = e.what();
+                read->errorID = e.errorID();
+            } catch (const std::exception& e) {
+                read->error = std::string("Error #2038: File I/O Error. ") + e.what();
+                read->errorID = 2038;
+            }
+        },
+        [this, token, read] {
+            if (token.expired()) return;  // closed or destroyed meanwhile
+            if (!read->error.empty()) {
+                IOErrorEvent ev(IOErrorEvent::IO_ERROR, read->error, read->errorID);
+                dispatchEvent(ev);
+                return;
+            }
+            double total = static_cast<double>(read->data.length());
+            mBuffer = std::move(read->data);
+            mReadable = true;
+            ProgressEvent progress(ProgressEvent::PROGRESS, total, total);
+            dispatchEvent(progress);
+            if (token.expired()) return;
+            Event complete(Event::COMPLETE);
+            dispatchEvent(complete);
+        });
 }
 
 void FileStream::close() {

@@ -1,8 +1,14 @@
 #pragma once
 // The runtime's file stream. A stream opened for reading holds the whole file in
-// memory (files of this client are small; anything above ByteArray::MAX_LENGTH is
-// refused). openAsync() reads on a later turn of the main loop and then
-// dispatches "progress" and "complete", or "ioError" when the read fails.
+// memory. open() reads at once and refuses files above MAX_SYNC_READ;
+// openAsync() reads on the background worker (up to ByteArray::MAX_LENGTH) and
+// then, on a later turn of the main loop, dispatches "progress" and "complete",
+// or "ioError" when the read fails. A stream closed or destroyed first
+// dispatches nothing.
+//
+// Only regular files are opened, never through a link as the last part of the
+// path, and without waiting (a FIFO or device is refused at once); the opened
+// file must still lie in its root (File::realLocation).
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -23,6 +29,9 @@ struct FileMode {
 
 class FileStream : public EventDispatcher {
 public:
+    // What the main thread reads at once; tables and state files stay far below.
+    static constexpr size_t MAX_SYNC_READ = 32u * 1024u * 1024u;
+
     FileStream() = default;
     ~FileStream() override;
 
@@ -46,8 +55,13 @@ public:
     void writeUTFBytes(std::string_view text);
     void writeRaw(const uint8_t* data, size_t size);
 
-    // The whole content of a file for reading; IOError when missing, a folder or too large.
-    static ByteArray readAll(const File& file);
+    // The whole content of a file for reading; IOError when missing, a folder,
+    // not a regular file or above `maxBytes`; SecurityError when it leads out of its root.
+    static ByteArray readAll(const File& file, size_t maxBytes = MAX_SYNC_READ);
+    // Replaces the content of `target` through a fresh temporary file beside it
+    // (unpredictable name, created exclusively, never through a link), flushed to
+    // storage and then renamed over the target: an interrupted write keeps the old file.
+    static void writeReplacing(const File& target, const uint8_t* data, size_t size);
 
 private:
     void requireReadable() const;

@@ -44,8 +44,8 @@ template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 // Converts a caller's argument to the declared parameter type, as the runtime
-// coerces: a base pointer (raw or shared) to a derived one (checked), a Value to
-// a number, Boolean or String.
+// coerces: a base pointer (raw or shared) to a derived one (checked; a shared
+// one may be taken as a plain pointer), a Value to a number, Boolean or String.
 template <class P, class A>
 decltype(auto) coerceArg(A&& a) {
     using PD = std::remove_cvref_t<P>;
@@ -55,6 +55,12 @@ decltype(auto) coerceArg(A&& a) {
     } else if constexpr (std::is_pointer_v<PD> && std::is_pointer_v<AD>) {
         if (!a) return static_cast<PD>(nullptr);
         auto* p = dynamic_cast<PD>(a);
+        if (!p) throw TypeError("Type Coercion failed: cannot convert argument to the listener's parameter type", 1034);
+        return p;
+    } else if constexpr (std::is_pointer_v<PD> && IsSharedPtr<AD>::value) {
+        // A listener may take a shared argument as a plain pointer, valid for the call.
+        if (!a) return static_cast<PD>(nullptr);
+        auto* p = dynamic_cast<PD>(a.get());
         if (!p) throw TypeError("Type Coercion failed: cannot convert argument to the listener's parameter type", 1034);
         return p;
     } else if constexpr (IsSharedPtr<PD>::value && IsSharedPtr<AD>::value) {

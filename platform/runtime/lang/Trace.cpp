@@ -15,9 +15,8 @@ TraceHandler& uncaughtHandler() {
     static TraceHandler h;
     return h;
 }
-}  // namespace
 
-void reportUncaughtLine(const std::string& line) {
+void reportLine(const std::string& line) {
     if (uncaughtHandler()) {
         try {
             uncaughtHandler()(line);
@@ -28,6 +27,7 @@ void reportUncaughtLine(const std::string& line) {
     }
     trace(line);
 }
+}  // namespace
 
 void trace(const std::string& text) {
     if (traceHandler()) {
@@ -49,12 +49,27 @@ TraceHandler setUncaughtHandler(TraceHandler handler) {
     return prev;
 }
 
-void reportUncaught(const std::string& where, const std::exception& e) {
-    std::string name = "Error";
-    if (auto* re = dynamic_cast<const Error*>(&e)) name = re->name();
-    reportUncaughtLine(where + ": " + name + ": " + e.what());
+void reportCaught(std::string_view where) noexcept {
+    try {
+        std::string line = "Uncaught error in ";
+        line += where;
+        line += ": ";
+        try {
+            throw;
+        } catch (const Error& e) {
+            line += e.name();
+            line += ": ";
+            line += e.what();
+        } catch (const std::exception& e) {
+            line += "Error: ";
+            line += e.what();
+        } catch (...) {
+            line += "unknown exception";
+        }
+        reportLine(line);
+    } catch (...) {
+        // Out of memory while reporting: nothing more can be said.
+    }
 }
-
-void reportUncaught(const std::string& where) { reportUncaughtLine(where + ": unknown exception"); }
 
 }  // namespace runtime

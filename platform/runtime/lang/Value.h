@@ -48,6 +48,11 @@ public:
     Value(uint32_t u) : mData(u) {}
     Value(double d) : mData(d) {}
     Value(const char* s) : Value(std::string(s)) {}
+    Value(char* s) : Value(static_cast<const char*>(s)) {}
+    // A raw pointer would silently become a Boolean: an object reference is made
+    // from its shared_ptr (obj->shared_from_this() for an object at hand).
+    template <class T>
+    Value(T*) = delete;
     Value(std::string s);
     Value(std::shared_ptr<Array> a) : mData(std::move(a)) {}
     Value(std::shared_ptr<Map> m) : mData(std::move(m)) {}
@@ -57,66 +62,70 @@ public:
     Value(int64_t i);
     Value(long long i) : Value(static_cast<int64_t>(i)) {}
 
-    static Value undefined() { return Value(); }
-    static Value null() { return Value(nullptr); }
-    static Value array(Array items = {}) { return Value(std::make_shared<Array>(std::move(items))); }
-    static Value object(Map fields = {}) { return Value(std::make_shared<Map>(std::move(fields))); }
+    [[nodiscard]] static Value undefined() { return Value(); }
+    [[nodiscard]] static Value null() { return Value(nullptr); }
+    [[nodiscard]] static Value array(Array items = {}) { return Value(std::make_shared<Array>(std::move(items))); }
+    [[nodiscard]] static Value object(Map fields = {}) { return Value(std::make_shared<Map>(std::move(fields))); }
     template <class T>
-    static Value box(T v) { return Value(std::make_shared<Boxed<T>>(std::move(v))); }
+    [[nodiscard]] static Value box(T v) { return Value(std::make_shared<Boxed<T>>(std::move(v))); }
 
-    Type type() const {
+    [[nodiscard]] Type type() const {
         size_t i = mData.index();
         return i == kSharedTextIndex ? Type::String : static_cast<Type>(i);
     }
-    bool isUndefined() const { return type() == Type::Undefined; }
-    bool isNull() const { return type() == Type::Null; }
+    [[nodiscard]] bool isUndefined() const { return type() == Type::Undefined; }
+    [[nodiscard]] bool isNull() const { return type() == Type::Null; }
     // null or undefined
-    bool isNullish() const { return isUndefined() || isNull() || (isObject() && !std::get<ObjectRef>(mData)); }
-    bool isBoolean() const { return type() == Type::Boolean; }
-    bool isNumeric() const { return type() == Type::Int || type() == Type::Uint || type() == Type::Number; }
-    bool isString() const { return type() == Type::String; }
-    bool isArray() const { return type() == Type::Array; }
-    bool isMap() const { return type() == Type::Map; }
-    bool isObject() const { return type() == Type::Object; }
+    [[nodiscard]] bool isNullish() const {
+        return isUndefined() || isNull() || (isObject() && !std::get<ObjectRef>(mData));
+    }
+    [[nodiscard]] bool isBoolean() const { return type() == Type::Boolean; }
+    [[nodiscard]] bool isNumeric() const {
+        return type() == Type::Int || type() == Type::Uint || type() == Type::Number;
+    }
+    [[nodiscard]] bool isString() const { return type() == Type::String; }
+    [[nodiscard]] bool isArray() const { return type() == Type::Array; }
+    [[nodiscard]] bool isMap() const { return type() == Type::Map; }
+    [[nodiscard]] bool isObject() const { return type() == Type::Object; }
 
     // The runtime's coercions.
-    bool toBoolean() const;
-    double toNumber() const;
-    int32_t toInt() const;
-    uint32_t toUint() const;
-    std::string toString() const;
+    [[nodiscard]] bool toBoolean() const;
+    [[nodiscard]] double toNumber() const;
+    [[nodiscard]] int32_t toInt() const;
+    [[nodiscard]] uint32_t toUint() const;
+    [[nodiscard]] std::string toString() const;
 
     // Typed access; an empty/null result when the value holds something else.
-    const std::string* getString() const {
+    [[nodiscard]] const std::string* getString() const {
         if (auto* s = std::get_if<std::string>(&mData)) return s;
         auto* shared = std::get_if<SharedText>(&mData);
         return shared ? shared->get() : nullptr;
     }
-    std::shared_ptr<Array> getArray() const;
-    std::shared_ptr<Map> getMap() const;
-    std::shared_ptr<Object> getObject() const;
+    [[nodiscard]] std::shared_ptr<Array> getArray() const;
+    [[nodiscard]] std::shared_ptr<Map> getMap() const;
+    [[nodiscard]] std::shared_ptr<Object> getObject() const;
     template <class T>
-    std::shared_ptr<T> as() const { return std::dynamic_pointer_cast<T>(getObject()); }
+    [[nodiscard]] std::shared_ptr<T> as() const { return std::dynamic_pointer_cast<T>(getObject()); }
     template <class T>
-    const T* unbox() const {
+    [[nodiscard]] const T* unbox() const {
         auto* ref = std::get_if<ObjectRef>(&mData);
         auto* b = ref ? dynamic_cast<Boxed<T>*>(ref->get()) : nullptr;
         return b ? &b->value : nullptr;
     }
 
     // Field of an open object (undefined when absent or not an object).
-    Value get(const std::string& name) const;
-    bool has(const std::string& name) const;
+    [[nodiscard]] Value get(const std::string& name) const;
+    [[nodiscard]] bool has(const std::string& name) const;
     // Sets a field; turns an undefined/null value into a new open object first.
     void set(const std::string& name, Value v);
     // Element of an array (undefined when out of range or not an array).
-    Value at(size_t index) const;
-    size_t length() const;  // array length, 0 otherwise
+    [[nodiscard]] Value at(size_t index) const;
+    [[nodiscard]] size_t length() const;  // array length, 0 otherwise
 
     // Strict equality (===): same type and value; references compare by identity;
     // int, uint and Number compare by numeric value.
-    bool strictEquals(const Value& other) const;
-    bool operator==(const Value& other) const { return strictEquals(other); }
+    [[nodiscard]] bool strictEquals(const Value& other) const;
+    [[nodiscard]] bool operator==(const Value& other) const { return strictEquals(other); }
 
 private:
     using ObjectRef = std::shared_ptr<Object>;

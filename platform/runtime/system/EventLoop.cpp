@@ -1,10 +1,11 @@
 #include "platform/runtime/system/EventLoop.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
-#include "platform/runtime/utils/Clock.h"
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/utils/Clock.h"
 
 namespace runtime {
 
@@ -14,8 +15,25 @@ EventLoop& EventLoop::instance() {
 }
 
 void EventLoop::post(std::function<void()> fn) {
-    std::lock_guard<std::mutex> lock(mPostMutex);
-    mPosted.push_back(std::move(fn));
+    {
+        std::lock_guard<std::mutex> lock(mPostMutex);
+        mPosted.push_back(std::move(fn));
+    }
+    mPostSignal.notify_all();
+}
+
+uint64_t EventLoop::backgroundStarted() {
+    ++mBackground;
+    return mGeneration;
+}
+
+void EventLoop::backgroundFinished(uint64_t generation) {
+    if (generation == mGeneration && mBackground > 0) --mBackground;
+}
+
+bool EventLoop::waitForPost(int ms) {
+    std::unique_lock<std::mutex> lock(mPostMutex);
+    return mPostSignal.wait_for(lock, std::chrono::milliseconds(std::max(0, ms)), [this] { return !mPosted.empty(); });
 }
 
 uint32_t EventLoop::setTimeout(std::function<void()> fn, double delayMs) {
@@ -35,21 +53,11 @@ int EventLoop::addPoller(std::function<void()> poll) {
 
 void EventLoop::removePoller(int id) { mPollers.erase(id); }
 
-namespace {
-void report(const char* what) { reportUncaughtLine(std::string("Uncaught error in a main-loop callback: ") + what); }
-}  // namespace
-
 size_t EventLoop::runPending() {
     size_t ran = 0;
     auto guarded = [&](const std::function<void()>& fn) {
         ++ran;
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            report(e.what());
-        } catch (...) {
-            report("unknown error");
-        }
+        guard("a main-loop callback", fn);
     };
 
     // Lists are reused from turn to turn (a nested turn simply makes its own), so
@@ -96,7 +104,9 @@ size_t EventLoop::runUntilIdle(size_t maxTurns) {
     for (size_t i = 0; i < maxTurns; ++i) {
         size_t n = runPending();
         total += n;
-        if (n == 0) break;
+        if (n > 0) continue;
+        // A job that never delivers within this guard is a hang, not something to wait out.
+        if (mBackground == 0 || !waitForPost(10000)) break;
     }
     return total;
 }
@@ -108,6 +118,8 @@ void EventLoop::reset() {
     }
     mTimers.clear();
     mPollers.clear();
+    mBackground = 0;
+    ++mGeneration;
 }
 
 uint32_t setTimeout(std::function<void()> fn, double delayMs) {

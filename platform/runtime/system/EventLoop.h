@@ -3,6 +3,7 @@
 // (setTimeout) and per-turn pollers all run here, on the main thread, never from
 // another thread into game code. The frame loop calls runPending() every turn;
 // tests call it directly after stepping the clock.
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,11 +30,21 @@ public:
     // One turn: pollers, then the work posted before this turn, then timers that
     // are due. Work posted during the turn waits for the next one. Returns the
     // number of callbacks run. An exception from a callback is reported
-    // (runtime::reportUncaught) and the turn goes on.
+    // (runtime::reportCaught) and the turn goes on.
     size_t runPending();
 
-    // Turns until nothing is posted and no timer is due (tests); bounded.
+    // Turns until nothing is posted, no timer is due and no background job is
+    // outstanding (tests); bounded. Waits on the queue, never sleeps, while a
+    // background job has not delivered yet.
     size_t runUntilIdle(size_t maxTurns = 1000);
+
+    // Background jobs (BackgroundWork) started and not yet delivered on this loop.
+    // Main thread only: a job counts from its start until its completion runs.
+    uint64_t backgroundStarted();
+    void backgroundFinished(uint64_t generation);
+    size_t backgroundPending() const { return mBackground; }
+    // Blocks until something is posted or `ms` pass; true when work is waiting.
+    bool waitForPost(int ms);
 
     size_t pendingTimers() const { return mTimers.size(); }
     // Drops every posted callback, timer and poller (tests).
@@ -47,7 +58,10 @@ private:
         std::function<void()> fn;
     };
     std::mutex mPostMutex;
+    std::condition_variable mPostSignal;
     std::vector<std::function<void()>> mPosted;
+    size_t mBackground = 0;
+    uint64_t mGeneration = 1;  // reset() makes jobs started before it count for nothing
     std::vector<std::function<void()>> mSparePosted;
     std::vector<int> mSparePollerIds;
     std::map<uint32_t, Timer> mTimers;  // by id: equal due times run in creation order

@@ -55,16 +55,7 @@ void NativeApplication::setStage(std::shared_ptr<Stage> s) { mStage = std::move(
 
 double NativeApplication::turn(Backend& backend) {
     Stage& s = stage();
-    auto guarded = [](const char* what, const std::function<void()>& fn) {
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            reportUncaughtLine(std::string("Uncaught error in ") + what + ": " + e.what());
-        } catch (...) {
-            reportUncaughtLine(std::string("Uncaught error in ") + what);
-        }
-    };
-    guarded("input", [&] { backend.poll(s); });
+    guard("input", [&] { backend.poll(s); });
     EventLoop::instance().runPending();
 
     double interval = 1000.0 / s.frameRate();
@@ -75,12 +66,12 @@ double NativeApplication::turn(Backend& backend) {
         // A late frame is not made up with a burst of frames.
         if (mNextFrame <= now) mNextFrame = now + interval;
         ++mFrames;
-        guarded("a frame", [&] {
+        guard("a frame", [&] {
             Event e(Event::ENTER_FRAME);
             s.dispatchEvent(e);
         });
-        guarded("presenting", [&] { backend.present(s); });
-        if (mAfterFrame) guarded("a frame hook", [&] { mAfterFrame(mFrames); });
+        guard("presenting", [&] { backend.present(s); });
+        if (mAfterFrame) guard("a frame hook", [&] { mAfterFrame(mFrames); });
     }
     return std::max(0.0, mNextFrame - clock().nowMs());
 }

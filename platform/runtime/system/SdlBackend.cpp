@@ -13,6 +13,30 @@
 
 namespace runtime {
 
+NativeAlert::Responder SdlBackend::alertResponder() const {
+    SDL_Window* window = mWindow;
+    return [window](const NativeAlert::Request& request, std::function<void(int)> answer) {
+        SDL_MessageBoxButtonData buttons[2] = {};
+        int count = request.buttonCount();
+        buttons[0].buttonid = 0;
+        buttons[0].text = request.firstButton.c_str();
+        buttons[0].flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (count == 2) {
+            buttons[1].buttonid = 1;
+            buttons[1].text = request.secondButton.c_str();
+            buttons[1].flags = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        } else {
+            buttons[0].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        }
+        SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, window, request.title.c_str(), request.message.c_str(),
+                                count, buttons, nullptr};
+        int pressed = count - 1;
+        // Closing the box without a button counts as its escape button.
+        if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) pressed = count - 1;
+        answer(pressed);
+    };
+}
+
 bool SdlBackend::displayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/system/NativeAlert.h"
 #include "platform/runtime/system/NativeApplication.h"
 #include "platform/runtime/display/Stage3D.h"
 
@@ -33,6 +34,9 @@ public:
     Stage3D::ContextFactory windowContextFactory() const;
     // The GPU side swaps the window's buffers here.
     void setPresentHook(std::function<void(Stage&)> hook) { mPresentHook = std::move(hook); }
+
+    // Answers native alerts with an SDL message box over this window.
+    NativeAlert::Responder alertResponder() const;
 
     // Whether a window can be opened at all (a display is present).
     static bool displayAvailable();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/runtime/lang/Trace.h"
 #include "services/common/Events/ParamEvent.h"
 
 namespace common::Events {
@@ -21,8 +20,8 @@ std::shared_ptr<GameDispatcher> GameDispatcher::getInstance() {
 
 std::shared_ptr<GameDispatcher> GameDispatcher::instance() { return theBus(); }
 
-void GameDispatcher::addNotify(const std::string& type, const runtime::Listener& listener) {
-    getInstance()->addEventListener(type, listener, false, 0, false);
+runtime::Subscription GameDispatcher::addNotify(const std::string& type, const runtime::Listener& listener) {
+    return getInstance()->addEventListener(type, listener, false, 0, false);
 }
 
 void GameDispatcher::removeNotify(const std::string& type, const runtime::Listener& listener) {
@@ -37,38 +36,25 @@ bool GameDispatcher::sendNotify(const std::string& type, const runtime::Value& p
 
 void GameDispatcher::dispose() { theBus().reset(); }
 
-GameDispatcher::GameDispatcher() : eventDispatcher(std::make_shared<runtime::EventDispatcher>()) {}
+namespace {
+// Names the bus in reports of its listeners' failures.
+class BusDispatcher : public runtime::EventDispatcher {
+public:
+    std::string className() const override { return "the bus"; }
+};
+}  // namespace
 
-GameDispatcher::Registration* GameDispatcher::find(const std::string& type, const runtime::Listener& listener,
-                                                   bool useCapture) {
-    for (Registration& r : mRegistrations)
-        if (r.useCapture == useCapture && r.type == type && r.listener == listener) return &r;
-    return nullptr;
-}
+GameDispatcher::GameDispatcher()
+    : eventDispatcher(std::make_shared<BusDispatcher>()), mCaptureListeners(std::make_shared<runtime::EventDispatcher>()) {}
 
-void GameDispatcher::addEventListener(const std::string& type, const runtime::Listener& listener, bool useCapture,
-                                      int32_t priority, bool) {
-    if (find(type, listener, useCapture)) return;  // one registration per listener
-    runtime::Listener original = listener;
-    runtime::Listener guarded([original, type](runtime::Event* e) {
-        try {
-            original(e);
-        } catch (const std::exception& ex) {
-            runtime::reportUncaught("bus listener of \"" + type + "\"", ex);
-        } catch (...) {
-            runtime::reportUncaught("bus listener of \"" + type + "\"");
-        }
-    });
-    mRegistrations.push_back(Registration{type, useCapture, listener, guarded});
-    if (!useCapture) eventDispatcher->addEventListener(type, guarded, priority);
+runtime::Subscription GameDispatcher::addEventListener(const std::string& type, const runtime::Listener& listener,
+                                                       bool useCapture, int32_t priority, bool) {
+    return (useCapture ? mCaptureListeners : eventDispatcher)->addEventListener(type, listener, priority);
 }
 
 void GameDispatcher::removeEventListener(const std::string& type, const runtime::Listener& listener,
                                          bool useCapture) {
-    Registration* r = find(type, listener, useCapture);
-    if (!r) return;
-    if (!useCapture) eventDispatcher->removeEventListener(type, r->guarded);
-    mRegistrations.erase(mRegistrations.begin() + (r - mRegistrations.data()));
+    (useCapture ? mCaptureListeners : eventDispatcher)->removeEventListener(type, listener);
 }
 
 bool GameDispatcher::dispatchEvent(runtime::Event& event) {
@@ -83,8 +69,7 @@ bool GameDispatcher::dispatchEvent(runtime::Event& event) {
 }
 
 bool GameDispatcher::hasEventListener(const std::string& type) const {
-    return std::any_of(mRegistrations.begin(), mRegistrations.end(),
-                       [&](const Registration& r) { return r.type == type; });
+    return eventDispatcher->hasEventListener(type) || mCaptureListeners->hasEventListener(type);
 }
 
 bool GameDispatcher::willTrigger(const std::string& type) const { return hasEventListener(type); }

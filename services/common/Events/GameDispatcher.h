@@ -2,8 +2,9 @@
 // The process-wide notification bus. Features send a string event with one
 // payload; every listener of that string runs at once, in the sender's call, in
 // priority order and then in order of registration. A listener that throws is
-// reported (runtime::reportUncaught) and the next one still runs: the bus is the
-// boundary between features.
+// reported (runtime::reportCaught) and the next one still runs: the bus is the
+// boundary between features. Every registration returns a token for an owner's
+// runtime::Subscriptions.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ public:
     // The bus, or null before the first use and after dispose().
     static std::shared_ptr<GameDispatcher> instance();
 
-    static void addNotify(const std::string& type, const runtime::Listener& listener);
+    static runtime::Subscription addNotify(const std::string& type, const runtime::Listener& listener);
     static void removeNotify(const std::string& type, const runtime::Listener& listener);
     // Dispatches ParamEvent(type, param); true (the event is never cancelable).
     static bool sendNotify(const std::string& type, const runtime::Value& param = runtime::Value::null());
@@ -34,8 +35,9 @@ public:
     std::shared_ptr<runtime::EventDispatcher> eventDispatcher;
 
     // A capture listener is kept but never called: the bus has no display tree.
-    void addEventListener(const std::string& type, const runtime::Listener& listener, bool useCapture = false,
-                          int32_t priority = 0, bool useWeakReference = false);
+    runtime::Subscription addEventListener(const std::string& type, const runtime::Listener& listener,
+                                           bool useCapture = false, int32_t priority = 0,
+                                           bool useWeakReference = false);
     void removeEventListener(const std::string& type, const runtime::Listener& listener, bool useCapture = false);
     // An event that was dispatched before goes out as its clone.
     bool dispatchEvent(runtime::Event& event);
@@ -43,14 +45,8 @@ public:
     bool willTrigger(const std::string& type) const;
 
 private:
-    struct Registration {
-        std::string type;
-        bool useCapture;
-        runtime::Listener listener;
-        runtime::Listener guarded;  // what the dispatcher holds
-    };
-    Registration* find(const std::string& type, const runtime::Listener& listener, bool useCapture);
-    std::vector<Registration> mRegistrations;
+    // Capture listeners, kept (and removable) but never dispatched to.
+    std::shared_ptr<runtime::EventDispatcher> mCaptureListeners;
 };
 
 }  // namespace common::Events

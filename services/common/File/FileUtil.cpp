@@ -1,14 +1,12 @@
 #include "services/common/File/FileUtil.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/runtime/utils/ByteArray.h"
-#include "platform/runtime/lang/Error.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/filesystem/FileStream.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/utils/ByteArray.h"
 
 namespace common::File {
 
@@ -23,10 +21,12 @@ std::string nativeForm(const std::string& path) {
 
 void listInto(const runtime::File& dir, std::vector<std::string>& out) {
     for (const runtime::File& f : dir.getDirectoryListing()) {
-        if (f.isDirectory())
-            listInto(f, out);
-        else
+        // A link to a folder is not walked: a link back up would never end.
+        if (f.isDirectory()) {
+            if (!f.isSymbolicLink()) listInto(f, out);
+        } else {
             out.push_back(f.nativePath());
+        }
     }
 }
 }  // namespace
@@ -48,23 +48,7 @@ void FileUtil::quietSave(const ByteArray& bytes, const std::string& path) {
     if (target.isInBundle()) throw runtime::SecurityError("Error #3001: File or directory access denied.", 3001);
     runtime::File folder = target.parent();
     if (!folder.exists()) folder.createDirectory();
-    runtime::File temp(target.nativePath() + ".tmp-" + std::to_string(::getpid()));
-    {
-        runtime::FileStream out;
-        out.open(temp, runtime::FileMode::WRITE);
-        try {
-            out.writeBytes(bytes);
-            out.close();
-        } catch (...) {
-            out.close();
-            std::remove(temp.nativePath().c_str());
-            throw;
-        }
-    }
-    if (std::rename(temp.nativePath().c_str(), target.nativePath().c_str()) != 0) {
-        std::remove(temp.nativePath().c_str());
-        throw runtime::IOError("Error #2038: File I/O Error.", 2038);
-    }
+    runtime::FileStream::writeReplacing(target, bytes.data().data(), bytes.length());
 }
 
 void FileUtil::quietSaveString(const std::string& text, const std::string&, const std::string& path) {

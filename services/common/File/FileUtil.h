@@ -23,7 +23,8 @@ public:
     static void delFile(const std::string& path);
     // Creates the missing folders, then writes `bytes` whole. The bytes go to a
     // temporary file beside the target that then replaces it, so an interrupted
-    // save leaves the old content rather than a part of the new one.
+    // save leaves the old content rather than a part of the new one (see
+    // FileStream::writeReplacing). Reads are bounded by FileStream::MAX_SYNC_READ.
     static void quietSave(const runtime::ByteArray& bytes, const std::string& path);
     static void quietSaveString(const std::string& text, const std::string& charSet, const std::string& path);
     // The bytes from `start` up to min(size, end); empty for a null file. Throws when it cannot be read.
@@ -34,8 +35,8 @@ public:
     // There is no save dialog on this platform: the user is taken to cancel, nothing is written.
     static void saveTo(const runtime::ByteArray& bytes, const std::string& type);
     static void saveString(const std::string& text, const std::string& charSet, const std::string& type);
-    // Every file below a folder, depth first, a subfolder's files where the subfolder stands;
-    // for anything else a list with the path's own native form.
+    // Every file below a folder, depth first, a subfolder's files where the subfolder stands
+    // (links to folders are not walked); for anything else a list with the path's own native form.
     static std::vector<std::string> listFilePath(const std::string& path);
     static std::string parseFileName(const std::string& path);
     // The extension without its dot; "" when there is none.

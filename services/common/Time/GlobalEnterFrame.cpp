@@ -1,12 +1,13 @@
 #include "services/common/Time/GlobalEnterFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
 
 #include "platform/runtime/utils/Clock.h"
 #include "platform/runtime/lang/Convert.h"
-#include "services/common/CaughtErrors.h"
+#include "platform/runtime/lang/Trace.h"
 #include "services/common/Time/CallBack.h"
 #include "services/common/Time/StageFrameRate.h"
 
@@ -14,9 +15,15 @@ namespace common::Time {
 
 namespace {
 
+// The token's end of one booked entry.
+struct Booking : runtime::Registration {
+    void cancel() override;
+};
+
 struct Entry {
     GlobalEnterFrame::FrameCall call;
     std::optional<runtime::Array> param;
+    std::shared_ptr<Booking> booking;
 };
 
 struct Statics {
@@ -30,6 +37,19 @@ struct Statics {
 Statics& statics() {
     static Statics s;
     return s;
+}
+
+void Booking::cancel() {
+    if (!markCancelled()) return;
+    auto& table = statics().delayFrameCallBackDic;
+    for (auto it = table.begin(); it != table.end(); ++it) {
+        auto& list = it->second;
+        auto e = std::find_if(list.begin(), list.end(), [this](const Entry& x) { return x.booking.get() == this; });
+        if (e == list.end()) continue;
+        list.erase(e);
+        if (list.empty()) table.erase(it);
+        return;
+    }
 }
 
 bool sameCall(const GlobalEnterFrame::FrameCall& a, const GlobalEnterFrame::FrameCall& b) {
@@ -55,12 +75,7 @@ void runEntry(const Entry& e) {
 }
 
 void callGuarded(const std::function<void()>& f, std::string_view where) {
-    if (!f) return;
-    try {
-        f();
-    } catch (...) {
-        reportCaughtError(where);
-    }
+    if (f) runtime::guard(where, f);
 }
 
 }  // namespace
@@ -105,11 +120,13 @@ void GlobalEnterFrame::setRenderStep(std::function<void()> step) { statics().ren
 
 uint32_t GlobalEnterFrame::currentFrame() { return statics().currentFrame; }
 
-int32_t GlobalEnterFrame::addFrameDelayCallBack(int32_t delay, FrameCall call, std::optional<runtime::Array> param) {
+FrameBooking GlobalEnterFrame::addFrameDelayCallBack(int32_t delay, FrameCall call,
+                                                    std::optional<runtime::Array> param) {
     // Wraps like the runtime's int arithmetic instead of overflowing.
     int32_t frame = frameKey(statics().currentFrame + static_cast<uint32_t>(delay));
-    statics().delayFrameCallBackDic[frame].push_back(Entry{std::move(call), std::move(param)});
-    return frame;
+    auto booking = std::make_shared<Booking>();
+    statics().delayFrameCallBackDic[frame].push_back(Entry{std::move(call), std::move(param), booking});
+    return FrameBooking{frame, runtime::Subscription(booking)};
 }
 
 void GlobalEnterFrame::deleteFrameDelayCallBack(int32_t frame, const FrameCall& call, const runtime::Value& param) {
@@ -160,11 +177,7 @@ void GlobalEnterFrame::excuteFrameDelayCallBack(int32_t frame) {
         }
         Entry e = std::move(it->second.back());
         it->second.pop_back();
-        try {
-            runEntry(e);
-        } catch (...) {
-            reportCaughtError("frame-delay callback");
-        }
+        runtime::guard("a frame-delay callback", [&] { runEntry(e); });
     }
 }
 

@@ -14,10 +14,20 @@
 #include <variant>
 
 #include "platform/runtime/lang/Delegate.h"
+#include "platform/runtime/lang/Subscription.h"
 
 namespace common::Time {
 
 class CallBack;
+
+// What a booking returns: the frame number (the handle for deletion, as an int)
+// and the token of this one entry.
+struct FrameBooking {
+    int32_t frame;
+    runtime::Subscription token;
+    operator int32_t() const { return frame; }
+    operator runtime::Subscription() const { return token; }
+};
 
 class GlobalEnterFrame {
 public:
@@ -46,8 +56,8 @@ public:
 
     // Books `call` for frame currentFrame() + delay; returns that frame number (the handle
     // for deletion). `param` is the argument list, or none.
-    static int32_t addFrameDelayCallBack(int32_t delay, FrameCall call,
-                                         std::optional<runtime::Array> param = std::nullopt);
+    static FrameBooking addFrameDelayCallBack(int32_t delay, FrameCall call,
+                                              std::optional<runtime::Array> param = std::nullopt);
     // Removes the first entry of `frame` with this call; when `param` is truthy and the
     // entry has arguments, its first argument must equal `param`.
     static void deleteFrameDelayCallBack(int32_t frame, const FrameCall& call,

@@ -6,7 +6,7 @@
 
 #include "platform/runtime/utils/Clock.h"
 #include "platform/runtime/lang/Convert.h"
-#include "services/common/CaughtErrors.h"
+#include "platform/runtime/lang/Trace.h"
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/StageFrameRate.h"
 
@@ -25,6 +25,12 @@ Statics& statics() {
     return s;
 }
 
+// Cancels an entry that leaves its list by removal or replacement.
+template <class E>
+void retire(const std::shared_ptr<E>& e) {
+    e->detach();
+}
+
 template <class List>
 auto findIn(List& list, const TimerManage::Callback& callback) {
     return std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->callback == callback; });
@@ -32,7 +38,34 @@ auto findIn(List& list, const TimerManage::Callback& callback) {
 
 }  // namespace
 
+struct TimerManage::Normal : runtime::Registration {
+    Normal(Callback c, TimerObj t) : callback(std::move(c)), timer(std::move(t)) {}
+    void cancel() override {
+        if (!markCancelled()) return;
+        if (auto& t = statics().instance) t->erase(this);
+    }
+    void detach() { markCancelled(); }
+    Callback callback;
+    TimerObj timer;
+};
+
+struct TimerManage::Compensate : runtime::Registration {
+    Compensate(Callback c, HandlerInfo i) : callback(std::move(c)), info(std::move(i)) {}
+    void cancel() override {
+        if (!markCancelled()) return;
+        if (auto& t = statics().instance) t->erase(this);
+    }
+    void detach() { markCancelled(); }
+    Callback callback;
+    HandlerInfo info;
+};
+
 TimerManage::TimerManage() = default;
+
+void TimerManage::erase(const runtime::Registration* entry) {
+    std::erase_if(_FunctionDict, [entry](const auto& e) { return e.get() == entry; });
+    std::erase_if(_CompensateHandleList, [entry](const auto& e) { return e.get() == entry; });
+}
 
 TimerManage& TimerManage::getInstance() {
     auto& s = statics();
@@ -55,24 +88,26 @@ void TimerManage::disposeInstance() {
 
 int32_t TimerManage::frameRate() { return statics().frameRate; }
 
-void TimerManage::Add(int32_t interval, const Callback& callback, const runtime::Value& param) {
-    auto entry = std::make_shared<Normal>(Normal{callback, TimerObj{static_cast<double>(interval), 0, param}});
+runtime::Subscription TimerManage::Add(int32_t interval, const Callback& callback, const runtime::Value& param) {
+    auto entry = std::make_shared<Normal>(callback, TimerObj{static_cast<double>(interval), 0, param});
+    runtime::Subscription token(entry);
     auto it = findIn(_FunctionDict, callback);
     if (it != _FunctionDict.end()) {
-        (*it)->live = false;
+        retire(*it);
         *it = std::move(entry);
     } else {
         _FunctionDict.push_back(std::move(entry));
     }
+    return token;
 }
 
 void TimerManage::Remove(const Callback& callback) {
     if (auto it = findIn(_FunctionDict, callback); it != _FunctionDict.end()) {
-        (*it)->live = false;
+        retire(*it);
         _FunctionDict.erase(it);
     }
     if (auto it = findIn(_CompensateHandleList, callback); it != _CompensateHandleList.end()) {
-        (*it)->live = false;
+        retire(*it);
         _CompensateHandleList.erase(it);
     }
 }
@@ -81,7 +116,7 @@ void TimerManage::RemoveAllOf(const void* receiver) {
     if (!receiver) return;
     auto bound = [receiver](const auto& e) {
         if (e->callback.receiver() != receiver) return false;
-        e->live = false;
+        retire(e);
         return true;
     };
     std::erase_if(_FunctionDict, bound);
@@ -110,9 +145,13 @@ const TimerManage::HandlerInfo* TimerManage::compensateTimer(const Callback& cal
     return it == _CompensateHandleList.end() ? nullptr : &(*it)->info;
 }
 
-void TimerManage::addWithCompensate(int32_t interval, const Callback& callback, const runtime::Value& param) {
-    if (hasCompensateTimer(callback)) return;
-    _CompensateHandleList.push_back(std::make_shared<Compensate>(Compensate{callback, createHandlerInfo(interval, param)}));
+runtime::Subscription TimerManage::addWithCompensate(int32_t interval, const Callback& callback,
+                                                     const runtime::Value& param) {
+    if (auto it = findIn(_CompensateHandleList, callback); it != _CompensateHandleList.end())
+        return runtime::Subscription(*it);
+    auto entry = std::make_shared<Compensate>(callback, createHandlerInfo(interval, param));
+    _CompensateHandleList.push_back(entry);
+    return runtime::Subscription(entry);
 }
 
 TimerManage::HandlerInfo TimerManage::createHandlerInfo(int32_t interval, const runtime::Value& param) const {
@@ -128,36 +167,28 @@ void TimerManage::newFrameHandler(double seconds) {
     // Timers added by a callback wait for the next frame; removed ones are skipped at once.
     std::vector<std::shared_ptr<Normal>> pass = _FunctionDict;
     for (auto& entry : pass) {
-        if (!entry->live) continue;
+        if (entry->cancelled()) continue;
         TimerObj& t = entry->timer;
         t.Passed += seconds * 1000;
         if (t.Passed < t.Interval) continue;
         t.Passed = 0;
         Callback callback = entry->callback;
         runtime::Value param = t.Param.toBoolean() ? t.Param : runtime::Value();
-        try {
-            callback(param);
-        } catch (...) {
-            reportCaughtError("interval timer");
-        }
+        runtime::guard("an interval timer", [&] { callback(param); });
     }
 }
 
 void TimerManage::compensateHandler() {
     std::vector<std::shared_ptr<Compensate>> pass = _CompensateHandleList;
     for (auto& entry : pass) {
-        if (!entry->live) continue;
+        if (entry->cancelled()) continue;
         HandlerInfo& info = entry->info;
         info.curFrame += 1;
         if (info.curFrame < info.totalFrame) continue;
         info.curFrame = 0;
         Callback callback = entry->callback;
         runtime::Value param = info.param.isNullish() ? runtime::Value() : info.param;
-        try {
-            callback(param);
-        } catch (...) {
-            reportCaughtError("compensating timer");
-        }
+        runtime::guard("a compensating timer", [&] { callback(param); });
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/runtime/lang/Delegate.h"
+#include "platform/runtime/lang/Subscription.h"
 #include "services/common/Time/TimerObj.h"
 
 namespace common::Time {
@@ -32,8 +33,8 @@ public:
     // Forgets the service and its timers and unhooks it from the frame clock (a full restart, and tests).
     static void disposeInstance();
 
-    // A new interval timer for `callback`, replacing the one it had.
-    void Add(int32_t interval, const Callback& callback, const runtime::Value& param = nullptr);
+    // A new interval timer for `callback`, replacing the one it had. The token ends this timer.
+    runtime::Subscription Add(int32_t interval, const Callback& callback, const runtime::Value& param = nullptr);
     // Removes the interval and the compensating timer of `callback`.
     void Remove(const Callback& callback);
     // Removes every timer whose callback is bound to `receiver`: what an owner calls when disposed.
@@ -43,8 +44,9 @@ public:
     bool hasCompensateTimer(const Callback& callback) const;
     bool hasTimer(const Callback& callback) const;
 
-    // A compensating timer for `callback` unless it has one already.
-    void addWithCompensate(int32_t interval, const Callback& callback, const runtime::Value& param = nullptr);
+    // A compensating timer for `callback` unless it has one already (then that one's token).
+    runtime::Subscription addWithCompensate(int32_t interval, const Callback& callback,
+                                            const runtime::Value& param = nullptr);
     HandlerInfo createHandlerInfo(int32_t interval, const runtime::Value& param) const;
 
     // Advances the interval timers by the elapsed time of one engine frame.
@@ -63,19 +65,12 @@ public:
 private:
     TimerManage();
 
-    struct Normal {
-        Callback callback;
-        TimerObj timer;
-        bool live = true;
-    };
-    struct Compensate {
-        Callback callback;
-        HandlerInfo info;
-        bool live = true;
-    };
+    struct Normal;
+    struct Compensate;
+    void erase(const runtime::Registration* entry);
 
     // Insertion order; entries are shared with a pass in progress so that one
-    // removed by a callback is skipped for the rest of the pass.
+    // removed by a callback (cancelled) is skipped for the rest of the pass.
     std::vector<std::shared_ptr<Normal>> _FunctionDict;
     std::vector<std::shared_ptr<Compensate>> _CompensateHandleList;
 };

@@ -364,3 +364,28 @@ TEST(Juggler, ListenersLeftOnObjectsOutliveTheJugglerHarmlessly) {
     call->advanceTime(1.0);
     EXPECT_TRUE(call->isComplete());
 }
+
+TEST(Juggler, PooledTweensReturnToThePoolWithoutListeningToThemselves) {
+    Juggler juggler;
+    auto box = std::make_shared<TweenTarget>();
+    juggler.tween(box, 1.0, props({{"x", 10}}));
+    juggler.advanceTime(1.0);
+    EXPECT_FALSE(juggler.containsTweens(box));
+    auto pooled = Tween::fromPool(nullptr, 1.0);  // the one that just finished
+    EXPECT_FALSE(pooled->hasEventListener(Event::REMOVE_FROM_JUGGLER));
+    const Tween* identity = pooled.get();
+    Tween::toPool(pooled);
+    pooled.reset();
+
+    size_t size = Tween::poolSize();
+    juggler.tween(box, 1.0, props({{"x", 20}}));
+    EXPECT_EQ(Tween::poolSize(), size - 1);
+    juggler.advanceTime(0.5);
+    EXPECT_EQ(box->x(), 15);
+    juggler.advanceTime(0.5);
+    EXPECT_EQ(box->x(), 20);
+    EXPECT_EQ(Tween::poolSize(), size);
+    auto again = Tween::fromPool(nullptr, 1.0);
+    EXPECT_EQ(again.get(), identity);
+    Tween::toPool(again);
+}

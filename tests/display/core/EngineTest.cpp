@@ -135,6 +135,19 @@ TEST_F(EngineTest, StaticAccessorsWithoutAnEngine) {
     EXPECT_EQ(Engine::context(), nullptr);
 }
 
+TEST_F(EngineTest, TextureMemoryCountsEveryLevelOfTheLiveTextures) {
+    startEngine();
+    EXPECT_EQ(engine().textureMemory(), 0u);
+    // 16 x 16 with mip maps: 16x16 + 8x8 + 4x4 + 2x2 + 1x1 texels of four bytes.
+    auto mipped = engine::textures::Texture::empty(16, 16, true, true, false, 1);
+    auto plain = engine::textures::Texture::empty(30, 10, true, false, false, 1);  // a rectangle texture
+    EXPECT_EQ(engine().textureMemory(), (256u + 64 + 16 + 4 + 1) * 4 + 300 * 4);
+    mipped->dispose();
+    EXPECT_EQ(engine().textureMemory(), 300u * 4);
+    context().dispose(false);
+    EXPECT_EQ(engine().textureMemory(), 0u);
+}
+
 TEST_F(EngineTest, ProgramRegistry) {
     startEngine();
     const char* vertex = "m44 op, va0, vc1\nmov v0, va1\n";

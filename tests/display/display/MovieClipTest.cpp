@@ -9,7 +9,7 @@
 #include "display/events/Event.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/media/Sound.h"
-#include "tests/display/support/FakeTexture.h"
+#include "tests/support/FakeTexture.h"
 
 namespace {
 

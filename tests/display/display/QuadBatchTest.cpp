@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -303,6 +304,37 @@ TEST_F(QuadBatchTest, FlatteningCompilesBatchesInDrawingOrderAndReusesThem) {
     } catch (const runtime::Error& e) {
         EXPECT_EQ(std::string(e.what()), "Unsupported display object: Plain");
     }
+}
+
+TEST_F(QuadBatchTest, UploadsOnlyTheQuadsInUseAsTheyAre) {
+    QuadBatch batch;
+    Quad quad(10, 20, 0x336699);
+    quad.setAlpha(0.5);
+    quad.setBlendMode(kNormal);
+    for (int i = 0; i < 17; ++i) {
+        quad.setX(i);
+        batch.addQuad(quad);
+    }
+    ASSERT_EQ(batch.capacity(), 32);
+    recording().clearRecords();
+    batch.renderCustom(runtime::Matrix());
+    ASSERT_EQ(recording().vertexUploads().size(), 1u);
+    auto upload = recording().vertexUploads()[0];
+    EXPECT_EQ(upload.numVertices, 17 * 4);
+    EXPECT_TRUE(upload.discardsRest);
+    ASSERT_EQ(recording().draws().size(), 1u);
+    const std::vector<float>& gpu = runtime::RecordingContext3D::vertexData(*batch.vertexBuffer());
+    auto cpu = batch.vertexData().rawData();
+    EXPECT_TRUE(std::equal(cpu.begin(), cpu.begin() + 17 * 4 * 8, gpu.begin()));
+
+    // A smaller frame in the same batch uploads only its own quads; nothing changed, nothing goes up.
+    batch.reset();
+    batch.addQuad(quad);
+    recording().clearRecords();
+    batch.renderCustom(runtime::Matrix());
+    batch.renderCustom(runtime::Matrix());
+    ASSERT_EQ(recording().vertexUploads().size(), 1u);
+    EXPECT_EQ(recording().vertexUploads()[0].numVertices, 4);
 }
 
 TEST_F(QuadBatchTest, DrawsAgainAfterAContextLossWithoutRefilling) {

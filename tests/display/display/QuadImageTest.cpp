@@ -6,7 +6,7 @@
 #include "display/textures/SubTexture.h"
 #include "display/utils/VertexData.h"
 #include "platform/runtime/lang/Error.h"
-#include "tests/display/support/FakeTexture.h"
+#include "tests/support/FakeTexture.h"
 
 using engine::display::Image;
 using engine::display::Quad;

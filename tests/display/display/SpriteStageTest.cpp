@@ -9,6 +9,7 @@
 #include "display/display/Stage.h"
 #include "display/events/Event.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Trace.h"
 
 using engine::display::DisplayObject;
 using engine::display::Quad;
@@ -184,5 +185,40 @@ TEST_F(StageTest, ObjectsOffTheStageGetNoFrameEvent) {
     container->removeFromParent();
     stage->advanceTime(0.1);
     EXPECT_EQ(frames, 1);
+    EXPECT_EQ(stage->numEnterFrameListeners(), 0u);
+}
+
+// A throwing "enterFrame" listener is reported once per frame; the other
+// listeners of its object and every later receiver still get their frame.
+TEST_F(StageTest, AThrowingFrameListenerIsReportedAndTheOthersRun) {
+    std::vector<std::string> reported;
+    auto previous = runtime::setUncaughtHandler([&](const std::string& line) { reported.push_back(line); });
+    auto a = std::make_shared<Quad>(1, 1);
+    auto b = std::make_shared<Quad>(1, 1);
+    stage->addChild(a);
+    stage->addChild(b);
+    std::vector<std::string> calls;
+    a->addEventListener(Event::ENTER_FRAME, EventListener([] { throw runtime::RangeError("bad frame"); }));
+    a->addEventListener(Event::ENTER_FRAME, EventListener([&] { calls.push_back("a"); }));
+    b->addEventListener(Event::ENTER_FRAME, EventListener([&] { calls.push_back("b"); }));
+    stage->advanceTime(0.1);
+    stage->advanceTime(0.1);
+    runtime::setUncaughtHandler(previous);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a", "b"}));
+    EXPECT_EQ(reported,
+              (std::vector<std::string>(2, "Uncaught error in listener of \"enterFrame\": RangeError: bad frame")));
+}
+
+// Removing through the token takes the object off the stage's frame list, as removing the listener does.
+TEST_F(StageTest, AFrameListenerEndedByItsTokenLeavesTheFrameList) {
+    auto a = std::make_shared<Quad>(1, 1);
+    stage->addChild(a);
+    int frames = 0;
+    runtime::Subscription token = a->addEventListener(Event::ENTER_FRAME, EventListener([&frames] { ++frames; }));
+    stage->advanceTime(0.1);
+    token.cancel();
+    stage->advanceTime(0.1);
+    EXPECT_EQ(frames, 1);
+    EXPECT_FALSE(a->hasEventListener(Event::ENTER_FRAME));
     EXPECT_EQ(stage->numEnterFrameListeners(), 0u);
 }

@@ -7,6 +7,7 @@
 #include "display/events/EventDispatcher.h"
 #include "display/events/KeyboardEvent.h"
 #include "display/events/ResizeEvent.h"
+#include "platform/runtime/lang/Trace.h"
 
 using namespace engine::events;
 using runtime::Value;
@@ -197,11 +198,17 @@ TEST(Event, SmallEventClassesAndText) {
     EXPECT_EQ(Event(Event::ADDED).toString(), "[Event type=\"added\" bubbles=false]");
 }
 
-TEST(EventDispatcher, ListenerErrorLeavesDispatch) {
+// Each listener is a boundary: its error is reported once and the next one runs.
+TEST(EventDispatcher, AListenerErrorIsReportedAndTheNextListenerRuns) {
+    std::vector<std::string> reported;
+    auto previous = runtime::setUncaughtHandler([&](const std::string& line) { reported.push_back(line); });
     EventDispatcher d;
     int later = 0;
     d.addEventListener("t", EventListener([]() { throw runtime::Error("boom"); }));
     d.addEventListener("t", EventListener([&]() { ++later; }));
-    EXPECT_THROW(d.dispatchEventWith("t"), runtime::Error);
-    EXPECT_EQ(later, 0);
+    d.dispatchEventWith("t");
+    d.dispatchEventWith("t");
+    runtime::setUncaughtHandler(previous);
+    EXPECT_EQ(later, 2);
+    EXPECT_EQ(reported, (std::vector<std::string>(2, "Uncaught error in listener of \"t\": Error: boom")));
 }

@@ -10,6 +10,7 @@
 #include "display/display/Quad.h"
 #include "display/display/Stage.h"
 #include "display/events/TouchEvent.h"
+#include "platform/runtime/lang/Trace.h"
 #include "display/events/TouchPhase.h"
 #include "platform/runtime/system/NativeApplication.h"
 
@@ -221,15 +222,15 @@ TEST_F(TouchProcessorTest, ListenerErrorLeavesTheProcessorConsistent) {
     processor.enqueue(1, TouchPhase::ENDED, 50, 50);
     processor.enqueue(2, TouchPhase::BEGAN, 250, 50);
     processor.enqueue(2, TouchPhase::ENDED, 250, 50);
-    // The second batch (1 ended, 2 began) fails in A's listener.
-    EXPECT_THROW(processor.advanceTime(0.1), std::runtime_error);
-    EXPECT_EQ(processor.tracked(), 1u);
-
-    // The ended finger is gone; the entries the failed batch did not take wait for the next frame.
-    log.clear();
+    // The second batch (1 ended, 2 began) fails in A's listener: reported there, and
+    // the other listeners and batches still run.
+    std::vector<std::string> reported;
+    auto previous = runtime::setUncaughtHandler([&](const std::string& line) { reported.push_back(line); });
     processor.advanceTime(0.1);
-    EXPECT_EQ(log, (Log{"B 2:ended (left)"}));
+    runtime::setUncaughtHandler(previous);
+    EXPECT_EQ(reported, (Log{"Uncaught error in listener of \"touch\": Error: listener failed"}));
     EXPECT_EQ(processor.tracked(), 0u);
+    EXPECT_EQ(log.back(), "B 2:ended (left)");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/lang/XML.h"
-#include "tests/display/support/FakeTexture.h"
+#include "tests/support/FakeTexture.h"
 
 namespace {
 

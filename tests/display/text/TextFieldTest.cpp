@@ -27,7 +27,7 @@
 #include "platform/runtime/display3D/textures/TextureBase.h"
 #include "platform/runtime/lang/XML.h"
 #include "tests/display/support/EngineFixture.h"
-#include "tests/display/support/FakeTexture.h"
+#include "tests/support/FakeTexture.h"
 
 namespace runtime {
 void PrintTo(const Rectangle& r, std::ostream* os) {

@@ -9,7 +9,7 @@
 #include "display/textures/TextureAtlas.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/XML.h"
-#include "tests/display/support/FakeTexture.h"
+#include "tests/support/FakeTexture.h"
 
 namespace {
 

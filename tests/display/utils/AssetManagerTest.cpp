@@ -12,7 +12,7 @@
 #include "platform/runtime/media/Sound.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/lang/XML.h"
-#include "tests/display/support/FakeTexture.h"
+#include "tests/support/FakeTexture.h"
 
 namespace {
 

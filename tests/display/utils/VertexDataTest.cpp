@@ -61,19 +61,19 @@ TEST(VertexData, ResizingKeepsOldVerticesAndGivesNewOnesAlphaOne) {
 TEST(VertexData, AlphaIsClampedOnlyWhereColoursAreMultiplied) {
     VertexData pma(1, true);
     pma.setColorAndAlpha(0, 0xFF8000, 0);
-    EXPECT_EQ(pma.getAlpha(0), 0.001);
-    EXPECT_DOUBLE_EQ(pma.rawData()[2], 0.001);  // red premultiplied by the clamped alpha
+    EXPECT_FLOAT_EQ(pma.getAlpha(0), 0.001);
+    EXPECT_FLOAT_EQ(pma.rawData()[2], 0.001);  // red premultiplied by the clamped alpha
     EXPECT_EQ(pma.getColor(0), 0xFF8000u);
     pma.setColorAndAlpha(0, 0xFF8000, 2.5);
     EXPECT_EQ(pma.getAlpha(0), 1.0);
 
     VertexData straight(1, false);
     straight.setColorAndAlpha(0, 0xFF8000, 0);  // setColorAndAlpha clamps always
-    EXPECT_EQ(straight.getAlpha(0), 0.001);
+    EXPECT_FLOAT_EQ(straight.getAlpha(0), 0.001);
     straight.setAlpha(0, 0);
     EXPECT_EQ(straight.getAlpha(0), 0.0);
     pma.setAlpha(0, 0);
-    EXPECT_EQ(pma.getAlpha(0), 0.001);
+    EXPECT_FLOAT_EQ(pma.getAlpha(0), 0.001);
 }
 
 TEST(VertexData, ScaleAlphaClampsOnPremultipliedDataOnly) {
@@ -91,10 +91,10 @@ TEST(VertexData, ScaleAlphaClampsOnPremultipliedDataOnly) {
     pma.setColorAndAlpha(0, 0xFFFFFF, 1.0);
     pma.scaleAlpha(0, 0.5, 100);
     EXPECT_EQ(pma.getAlpha(0), 0.5);
-    EXPECT_DOUBLE_EQ(pma.rawData()[2], 0.5);
+    EXPECT_FLOAT_EQ(pma.rawData()[2], 0.5);
     EXPECT_EQ(pma.getAlpha(1), 0.5);
     pma.scaleAlpha(0, 0.0);
-    EXPECT_EQ(pma.getAlpha(0), 0.001);
+    EXPECT_FLOAT_EQ(pma.getAlpha(0), 0.001);
     EXPECT_EQ(pma.getColor(0), 0xFFFFFFu);
 }
 
@@ -106,22 +106,67 @@ TEST(VertexData, SwitchingPremultipliedAlphaConvertsColours) {
 
     data.setPremultipliedAlpha(true);
     EXPECT_TRUE(data.premultipliedAlpha());
-    EXPECT_DOUBLE_EQ(data.rawData()[2], 0.5);
-    EXPECT_DOUBLE_EQ(data.rawData()[3], 128 / 255.0 * 0.5);
+    EXPECT_FLOAT_EQ(data.rawData()[2], 0.5);
+    EXPECT_FLOAT_EQ(data.rawData()[3], 128 / 255.0 * 0.5);
     EXPECT_EQ(data.getColor(0), 0xFF8040u);
     EXPECT_EQ(data.rawData()[10], 0.0);  // alpha 0: colour becomes 0
     EXPECT_EQ(data.getColor(1), 0u);
 
     data.setPremultipliedAlpha(false);
-    EXPECT_DOUBLE_EQ(data.rawData()[2], 1.0);
+    EXPECT_FLOAT_EQ(data.rawData()[2], 1.0);
     EXPECT_EQ(data.getColor(0), 0xFF8040u);
     EXPECT_EQ(data.rawData()[10], 0.0);  // divisor 0 is skipped
     EXPECT_EQ(data.getAlpha(0), 0.5);
 
-    std::vector<double> before = data.rawData();
+    std::vector<float> before(data.rawData().begin(), data.rawData().end());
     data.setPremultipliedAlpha(true, false);
     EXPECT_TRUE(data.premultipliedAlpha());
-    EXPECT_EQ(data.rawData(), before);
+    EXPECT_EQ(std::vector<float>(data.rawData().begin(), data.rawData().end()), before);
+}
+
+TEST(VertexData, SinglePrecisionStorageGivesBackEveryColourByte) {
+    for (bool pma : {false, true}) {
+        for (double alpha : {1.0, 0.77, 0.5, 0.3, 0.0031, 0.001}) {
+            VertexData data(1, pma);
+            for (uint32_t c = 0; c < 256; ++c) {
+                uint32_t color = c << 16 | (255 - c) << 8 | ((c * 7) & 0xFF);
+                data.setColorAndAlpha(0, color, alpha);
+                ASSERT_EQ(data.getColor(0), color) << pma << " " << alpha;
+                data.setColor(0, color);
+                ASSERT_EQ(data.getColor(0), color) << pma << " " << alpha;
+            }
+        }
+    }
+    // Fading premultiplied data step by step re-reads the colour each time.
+    VertexData fading(1, true);
+    fading.setColorAndAlpha(0, 0x7F8081, 1.0);
+    for (int i = 0; i < 20; ++i) fading.scaleAlpha(0, 0.7);
+    EXPECT_EQ(fading.getColor(0), 0x7F8081u);
+}
+
+TEST(VertexData, CopiesAndMovesOwnTheirElements) {
+    for (int n : {4, 100}) {  // inside the object, and on the heap
+        VertexData original = numbered(n);
+        VertexData copy = original;
+        VertexData assigned(1);
+        assigned = original;
+        original.setPosition(n - 1, -5, -5);
+        Point p;
+        copy.getPosition(n - 1, p);
+        EXPECT_EQ(p, Point(n - 1, 10 * (n - 1)));
+        assigned.getPosition(n - 1, p);
+        EXPECT_EQ(p, Point(n - 1, 10 * (n - 1)));
+
+        VertexData moved = std::move(copy);
+        EXPECT_EQ(moved.numVertices(), n);
+        moved.getPosition(n - 1, p);
+        EXPECT_EQ(p, Point(n - 1, 10 * (n - 1)));
+        assigned = std::move(moved);
+        assigned.setNumVertices(n + 300);  // grows past its storage
+        assigned.getPosition(n - 1, p);
+        EXPECT_EQ(p, Point(n - 1, 10 * (n - 1)));
+        EXPECT_EQ(assigned.getAlpha(n + 299), 1.0);
+    }
 }
 
 TEST(VertexData, TransformsAndTranslatesPositionsOnly) {
@@ -138,7 +183,8 @@ TEST(VertexData, TransformsAndTranslatesPositionsOnly) {
     EXPECT_EQ(p, Point(9, 67));
     EXPECT_EQ(data.getColor(1), 0x336699u);
     data.getTexCoords(2, p);
-    EXPECT_EQ(p, Point(0.2, 0.8));
+    EXPECT_FLOAT_EQ(p.x, 0.2f);  // stored in single precision
+    EXPECT_FLOAT_EQ(p.y, 0.8f);
 
     data.translateVertex(0, -1, 2);
     data.getPosition(0, p);
@@ -163,13 +209,15 @@ TEST(VertexData, CopiesAndClonesRanges) {
     moved.getPosition(0, p);
     EXPECT_EQ(p, Point(101, 210));
     moved.getTexCoords(1, p);
-    EXPECT_EQ(p, Point(0.2, 0.8));
+    EXPECT_FLOAT_EQ(p.x, 0.2f);  // stored in single precision
+    EXPECT_FLOAT_EQ(p.y, 0.8f);
     EXPECT_EQ(moved.rawData()[8 + 5], 0.5);  // colour and alpha copied as they are
 
     VertexData part = source.clone(1, 2);
     EXPECT_EQ(part.numVertices(), 2);
     EXPECT_TRUE(part.premultipliedAlpha());
-    EXPECT_EQ(std::vector<double>(source.rawData().begin() + 8, source.rawData().begin() + 24), part.rawData());
+    EXPECT_EQ(std::vector<float>(source.rawData().begin() + 8, source.rawData().begin() + 24),
+              std::vector<float>(part.rawData().begin(), part.rawData().end()));
     EXPECT_EQ(source.clone(3, 100).numVertices(), 1);
     EXPECT_EQ(source.clone(4).numVertices(), 0);
 }

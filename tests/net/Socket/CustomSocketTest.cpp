@@ -473,13 +473,11 @@ TEST_F(Connection, ControllersReachTheConnectionThroughTheirInterface) {
     EXPECT_EQ(codes[0], 120);
 
     auto flags = flagMessage(7, 1);
-    shared->sendMessage(9006, flags.get());
-    shared->sendMessage(9011, nullptr);
+    shared->sendMessage(9006, flags);
+    shared->sendMessage(9011);
     awaitPeer(2);
     EXPECT_EQ(peer.received()[0].frame, (Bytes{0x00, 0x08, 0x23, 0x2E, 0x00, 0x07, 0x00, 0x00, 0x00, 0x01}));
     EXPECT_EQ(peer.received()[1].frame, (Bytes{0x00, 0x02, 0x23, 0x33}));
-    sysCmd::CCMD9006 notShared;
-    EXPECT_THROW(shared->sendMessage(9006, &notShared), runtime::TypeError);
 
     shared->removeCmdListener(9002, onError);
     int sentinel = 0;

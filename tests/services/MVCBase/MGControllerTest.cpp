@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Trace.h"
 #include "services/MVCBase/MGController.h"
 #include "services/MVCBase/MGManager.h"
 
@@ -21,20 +22,18 @@ struct OtherMessage : runtime::Object {};
 // A connection that records what is sent and delivers messages by hand.
 class FakeSocket : public ISocket {
 public:
-    void sendMessage(uint32_t id, const runtime::Object* message) override { sent.push_back(id); }
-    void addCmdListener(uint32_t id, const CmdHandler& handler) override {
-        auto& list = handlers[id];
-        for (const auto& h : list)
-            if (h == handler) return;
-        list.push_back(handler);
+    void sendMessage(uint32_t id, const MVCBase::MessageBody&) override { sent.push_back(id); }
+    runtime::Subscription addCmdListener(int32_t id, const CmdHandler& handler) override {
+        handlers[id].push_back(handler);
+        return {};
     }
-    void removeCmdListener(uint32_t id, const CmdHandler& handler) override { std::erase(handlers[id], handler); }
-    void deliver(uint32_t id, runtime::Object& message) {
+    void removeCmdListener(int32_t id, const CmdHandler& handler) override { std::erase(handlers[id], handler); }
+    void deliver(int32_t id, const std::shared_ptr<runtime::Object>& message) {
         auto list = handlers[id];
-        for (const auto& h : list) h(&message);
+        for (const auto& h : list) h(message);
     }
     std::vector<uint32_t> sent;
-    std::map<uint32_t, std::vector<CmdHandler>> handlers;
+    std::map<int32_t, std::vector<CmdHandler>> handlers;
 };
 
 std::vector<std::string> journal;
@@ -45,7 +44,7 @@ public:
         _Socket->addCmdListener(2502, CmdHandler(this, &FeatureController::onMessage));
     }
     void request() { _Socket->sendMessage(2502, nullptr); }
-    void onMessage(Message* m) { received = m->value; }
+    void onMessage(const std::shared_ptr<Message>& m) { received = m->value; }
     void disposeViewResource() override { journal.push_back(name + " views"); }
     void disposeStatic() override {
         if (failStatic) throw runtime::Error(name + " failed");
@@ -86,13 +85,12 @@ TEST_F(Controllers, ControllersShareTheConnectionAndAreListedInOrder) {
     // Handlers may take the message class; the socket sees one entry per controller.
     bag.request();
     EXPECT_EQ(socket->sent, std::vector<uint32_t>{2502});
-    Message m;
-    m.value = 9;
+    auto m = std::make_shared<Message>();
+    m->value = 9;
     socket->deliver(2502, m);
     EXPECT_EQ(bag.received, 9);
     EXPECT_EQ(mail.received, 9);
-    OtherMessage wrong;
-    EXPECT_THROW(socket->deliver(2502, wrong), runtime::TypeError);
+    EXPECT_THROW(socket->deliver(2502, std::make_shared<OtherMessage>()), runtime::TypeError);
 }
 
 TEST_F(Controllers, SweepsVisitEveryControllerFrontToBack) {
@@ -113,17 +111,17 @@ TEST_F(Controllers, SweepsVisitEveryControllerFrontToBack) {
     EXPECT_EQ(journal, (std::vector<std::string>{"bag views", "mail views"}));
 }
 
-TEST_F(Controllers, AFailureStopsTheSweepAndReachesTheCaller) {
+// Each controller is a feature boundary: one failure is reported and the rest are still swept.
+TEST_F(Controllers, AFailureIsReportedAndTheSweepGoesOn) {
+    std::vector<std::string> reported;
+    auto previous = runtime::setUncaughtHandler([&](const std::string& line) { reported.push_back(line); });
     FeatureController bag("bag");
     FeatureController mail("mail");
     bag.failStatic = true;
-    try {
-        MGController::disposeMgStatics();
-        FAIL() << "the sweep swallowed the failure";
-    } catch (const runtime::Error& e) {
-        EXPECT_STREQ(e.what(), "bag failed");
-    }
-    EXPECT_TRUE(journal.empty());
+    MGController::disposeMgStatics();
+    runtime::setUncaughtHandler(previous);
+    EXPECT_EQ(journal, std::vector<std::string>{"mail statics"});
+    EXPECT_EQ(reported, std::vector<std::string>{"Uncaught error in disposeStatic of MGController: Error: bag failed"});
 }
 
 TEST_F(Controllers, ADestroyedControllerLeavesTheList) {

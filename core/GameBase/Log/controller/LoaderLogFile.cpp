@@ -1,17 +1,18 @@
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
 
-#include <cstdio>
-#include <filesystem>
+#include <memory>
 
 #include "core/Config/ConfigManager.h"
 #include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/filesystem/FileStream.h"
 #include "platform/runtime/lang/Trace.h"
 
 namespace GameBase::Log::controller {
 
 namespace {
 struct State {
-    std::FILE* file = nullptr;
+    // Opened through the runtime's checks: never through a link out of its folder.
+    std::unique_ptr<runtime::FileStream> file;
     std::string path;
     size_t written = 0;
     bool full = false;
@@ -31,9 +32,11 @@ void LoaderLogFile::open() {
                                  ? runtime::File::documentsDirectory()
                                  : runtime::File::cacheDirectory();
         s.path = base.nativePath() + runtime::File::separator + LOADER_LOG_PATH;
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(s.path).parent_path(), ec);
-        s.file = std::fopen(s.path.c_str(), "wb");
+        runtime::File target(s.path);
+        target.parent().createDirectory();
+        auto stream = std::make_unique<runtime::FileStream>();
+        stream->open(target, runtime::FileMode::WRITE);
+        s.file = std::move(stream);
     } catch (const std::exception& e) {
         runtime::trace(std::string("loader log: ") + e.what());
     }
@@ -42,8 +45,8 @@ void LoaderLogFile::open() {
 
 void LoaderLogFile::close() {
     State& s = state();
-    if (s.file) std::fclose(s.file);
-    s.file = nullptr;
+    if (s.file) s.file->close();
+    s.file.reset();
     s.written = 0;
     s.full = false;
 }
@@ -55,16 +58,20 @@ const std::string& LoaderLogFile::path() { return state().path; }
 void LoaderLogFile::write(const std::string& text) {
     State& s = state();
     if (!s.file || s.full) return;
-    if (s.written + text.size() + 1 > MAX_BYTES) {
+    try {
+        if (s.written + text.size() + 1 > MAX_BYTES) {
+            s.full = true;
+            s.file->writeUTFBytes("(log full: later lines are dropped)\n");
+            return;
+        }
+        s.file->writeUTFBytes(text);
+        s.file->writeUTFBytes("\n");
+        s.written += text.size() + 1;
+    } catch (const std::exception& e) {
+        // A full or vanished storage must not stop the game for the sake of its log.
         s.full = true;
-        std::fputs("(log full: later lines are dropped)\n", s.file);
-        std::fflush(s.file);
-        return;
+        runtime::trace(std::string("loader log: ") + e.what() + "; later lines are dropped");
     }
-    std::fwrite(text.data(), 1, text.size(), s.file);
-    std::fputc('\n', s.file);
-    std::fflush(s.file);
-    s.written += text.size() + 1;
 }
 
 }  // namespace GameBase::Log::controller

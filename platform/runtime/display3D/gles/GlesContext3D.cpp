@@ -63,6 +63,14 @@ GlesContext3D::GlesContext3D(std::shared_ptr<gles::Device> device, const std::st
     : Context3D(profile), mDevice(std::move(device)) {
     mDevice->makeCurrent();
     mDriverInfo = glText(GL_VERSION) + " (" + glText(GL_RENDERER) + ")";
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    std::vector<std::string> extensions;
+    for (GLint i = 0; i < count; ++i) {
+        const GLubyte* name = glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i));
+        if (name) extensions.emplace_back(reinterpret_cast<const char*>(name));
+    }
+    setExtensions(extensions);
     glDisable(GL_DITHER);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
 }

@@ -1,5 +1,6 @@
 #include "platform/runtime/display3D/gles/GlesResources.h"
 
+#include <cstring>
 #include <string>
 
 #include "platform/runtime/lang/Error.h"
@@ -115,6 +116,20 @@ void GlesVertexBuffer::backendUpload(const float* data, int startVertex, int num
     glBufferSubData(GL_ARRAY_BUFFER, startVertex * stride, numVertices * stride, data);
 }
 
+void GlesVertexBuffer::backendUploadDiscardingRest(const float* data, int numVertices) {
+    mDevice->makeCurrent();
+    GLsizeiptr bytes = static_cast<GLsizeiptr>(numVertices) * data32PerVertex() * 4;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    // Invalidating the whole buffer lets the driver hand out fresh storage when a
+    // draw of the previous frame still reads the old one, instead of waiting.
+    void* target = glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (target) {
+        std::memcpy(target, data, static_cast<size_t>(bytes));
+        if (glUnmapBuffer(GL_ARRAY_BUFFER)) return;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, data);
+}
+
 void GlesVertexBuffer::release() {
     if (!buffer) return;
     if (mDevice->alive()) {
@@ -151,13 +166,31 @@ void GlesIndexBuffer::release() {
 }
 
 TextureStorage::TextureStorage(std::shared_ptr<Device> device, int width, int height, int levels)
-    : mDevice(std::move(device)), mLevels(levels) {
+    : mDevice(std::move(device)), mWidth(width), mHeight(height), mLevels(levels) {}
+
+void TextureStorage::setEncoding(TextureEncoding encoding) {
+    // Formats of EXT_texture_compression_s3tc; ETC1 blocks are valid ETC2 blocks.
+    constexpr GLenum DXT1 = 0x83F1, DXT5 = 0x83F3;
+    GLenum format = encoding == TextureEncoding::DXT1   ? DXT1
+                    : encoding == TextureEncoding::DXT5 ? DXT5
+                    : encoding == TextureEncoding::ETC1 || encoding == TextureEncoding::ETC2
+                        ? GL_COMPRESSED_RGB8_ETC2
+                        : GL_RGBA8;
+    release();
     mDevice->makeCurrent();
     glGenTextures(1, &mTexture);
     glBindTexture(GL_TEXTURE_2D, mTexture);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, mLevels, format, mWidth, mHeight);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    mInternalFormat = format;
     mMaxLevel = 0;
+}
+
+void TextureStorage::uploadBlocks(uint32_t level, int width, int height, const uint8_t* blocks, size_t bytes) {
+    mDevice->makeCurrent();
+    glBindTexture(GL_TEXTURE_2D, mTexture);
+    glCompressedTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, width, height, mInternalFormat,
+                              static_cast<GLsizei>(bytes), blocks);
 }
 
 void TextureStorage::upload(uint32_t level, int width, int height, const uint32_t* pixels, int stride) {

@@ -50,6 +50,7 @@ public:
 
 protected:
     void backendUpload(const float* data, int startVertex, int numVertices) override;
+    void backendUploadDiscardingRest(const float* data, int numVertices) override;
     void backendDispose() override { release(); }
 
 private:
@@ -79,7 +80,10 @@ class TextureStorage {
 public:
     TextureStorage(std::shared_ptr<Device> device, int width, int height, int levels);
     ~TextureStorage() { release(); }
+    // (Re)creates the GL texture in this encoding; its levels are empty.
+    void setEncoding(TextureEncoding encoding);
     void upload(uint32_t level, int width, int height, const uint32_t* pixels, int stride);
+    void uploadBlocks(uint32_t level, int width, int height, const uint8_t* blocks, size_t bytes);
     // Limits sampling to the levels that hold data, so a texture whose smaller levels
     // were never filled still samples its first ones.
     void limitLevels(uint32_t levelsFilled);
@@ -91,6 +95,9 @@ private:
     std::shared_ptr<Device> mDevice;
     GLuint mTexture = 0;
     GLuint mFramebuffer = 0;
+    GLenum mInternalFormat = 0;
+    int mWidth;
+    int mHeight;
     int mLevels;
     int mMaxLevel = -1;
 };
@@ -107,6 +114,10 @@ protected:
     void backendUpload(uint32_t level, int w, int h, const uint32_t* pixels, int stride) override {
         storage.upload(level, w, h, pixels, stride);
     }
+    void backendUploadBlocks(uint32_t level, int w, int h, const uint8_t* blocks, size_t bytes) override {
+        storage.uploadBlocks(level, w, h, blocks, bytes);
+    }
+    void backendSetEncoding(TextureEncoding encoding) override { storage.setEncoding(encoding); }
     void backendDispose() override { storage.release(); }
 };
 
@@ -122,6 +133,10 @@ protected:
     void backendUpload(uint32_t level, int w, int h, const uint32_t* pixels, int stride) override {
         storage.upload(level, w, h, pixels, stride);
     }
+    void backendUploadBlocks(uint32_t level, int w, int h, const uint8_t* blocks, size_t bytes) override {
+        storage.uploadBlocks(level, w, h, blocks, bytes);
+    }
+    void backendSetEncoding(TextureEncoding encoding) override { storage.setEncoding(encoding); }
     void backendDispose() override { storage.release(); }
 };
 

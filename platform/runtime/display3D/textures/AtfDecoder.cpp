@@ -39,12 +39,9 @@ void colourBlock(const uint8_t* block, bool allowTransparent, uint32_t out[16]) 
     for (int i = 0; i < 16; ++i) out[i] = palette[(bits >> (2 * i)) & 3];
 }
 
-enum Family { DXT = 0, PVRTC = 1, ETC1 = 2, ETC2 = 3 };
-
-struct Span {
-    size_t offset = 0;
-    size_t length = 0;
-};
+using Family = AtfLayout::Family;
+using Span = AtfLayout::Span;
+constexpr Family DXT = AtfLayout::DXT, PVRTC = AtfLayout::PVRTC, ETC1 = AtfLayout::ETC1, ETC2 = AtfLayout::ETC2;
 
 // Bytes of a block image of w x h pixels with `blockBytes` per 4 x 4 block.
 size_t blockImageSize(int w, int h, size_t blockBytes) {
@@ -129,13 +126,17 @@ void decodeEtc1Block(const uint8_t block[8], uint32_t out[16]) {
     }
 }
 
-AtfImage AtfDecoder::decode(const ByteArray& bytes, size_t offset) {
+AtfImage AtfDecoder::decode(const ByteArray& bytes, size_t offset) { return decode(read(bytes, offset)); }
+
+AtfImage AtfDecoder::decode(const uint8_t* data, size_t size) { return decode(read(data, size)); }
+
+AtfLayout AtfDecoder::read(const ByteArray& bytes, size_t offset) {
     const auto& v = bytes.data();
     if (offset > v.size()) fail("the offset lies beyond the data");
-    return decode(v.data() + offset, v.size() - offset);
+    return read(v.data() + offset, v.size() - offset);
 }
 
-AtfImage AtfDecoder::decode(const uint8_t* data, size_t size) {
+AtfLayout AtfDecoder::read(const uint8_t* data, size_t size) {
     if (!data || size < 3 || data[0] != 'A' || data[1] != 'T' || data[2] != 'F')
         fail("the signature \"ATF\" is missing");
     const bool extended = size > 6 && data[6] == 0xFF;
@@ -143,7 +144,8 @@ AtfImage AtfDecoder::decode(const uint8_t* data, size_t size) {
     if (size < p + 4) fail("the header is cut off");
     const int version = extended ? data[7] : 0;
 
-    AtfImage img;
+    AtfLayout img;
+    img.data = data;
     img.cubeMap = (data[p] & 0x80) != 0;
     img.formatCode = data[p] & 0x7F;
     const int log2w = data[p + 1], log2h = data[p + 2], count = data[p + 3];
@@ -172,12 +174,12 @@ AtfImage AtfDecoder::decode(const uint8_t* data, size_t size) {
     total *= static_cast<uint64_t>(faces);
     if (total > MAX_DECODED_PIXELS) fail("the texture decodes to more than " + std::to_string(MAX_DECODED_PIXELS) + " pixels");
 
-    // First walk the whole container, checking every length against what remains.
+    // Walk the whole container, checking every length against what remains.
     const size_t lengthBytes = extended ? 4 : 3;
     const int families = extended && version >= 3 ? 4 : 3;
-    std::vector<std::array<Span, 4>> spans(static_cast<size_t>(faces) * count);
+    img.images.resize(static_cast<size_t>(faces) * count);
     size_t pos = p + 4;
-    for (auto& entry : spans) {
+    for (auto& entry : img.images) {
         for (int f = 0; f < families; ++f) {
             if (size - pos < lengthBytes) fail("the data ends inside a block length");
             size_t len = 0;
@@ -188,22 +190,44 @@ AtfImage AtfDecoder::decode(const uint8_t* data, size_t size) {
             pos += len;
         }
     }
+    return img;
+}
+
+std::span<const uint8_t> AtfLayout::blocks(int face, int level, Family family, size_t blockBytes) const {
+    const Span& span = images[static_cast<size_t>(face) * numTextures + level][family];
+    const size_t expected = blockImageSize(levelWidth(level), levelHeight(level), blockBytes);
+    if (span.length != expected)
+        fail("level " + std::to_string(level) + " holds " + std::to_string(span.length) + " bytes of blocks instead of " +
+             std::to_string(expected));
+    return {data + span.offset, span.length};
+}
+
+AtfImage AtfDecoder::decode(const AtfLayout& layout) {
+    AtfImage img;
+    img.formatCode = layout.formatCode;
+    img.format = layout.format;
+    img.width = layout.width;
+    img.height = layout.height;
+    img.numTextures = layout.numTextures;
+    img.cubeMap = layout.cubeMap;
+    const auto& spans = layout.images;
+    const int count = layout.numTextures;
 
     const bool alpha = img.formatCode == 5;
-    int family;
+    Family family;
     size_t blockBytes;
     BlockDecoder decoder;
-    if (spans[0][DXT].length > 0) {
+    if (layout.has(DXT)) {
         family = DXT;
         blockBytes = alpha ? 16 : 8;
         decoder = alpha ? decodeDxt5 : decodeDxt1;
         img.blockFormat = alpha ? "dxt5" : "dxt1";
-    } else if (!alpha && spans[0][ETC1].length > 0) {
+    } else if (!alpha && layout.has(ETC1)) {
         family = ETC1;
         blockBytes = 8;
         decoder = decodeEtc1;
         img.blockFormat = "etc1";
-    } else if (spans[0][PVRTC].length > 0 || spans[0][ETC1].length > 0 || spans[0][ETC2].length > 0) {
+    } else if (layout.has(PVRTC) || layout.has(ETC1) || layout.has(ETC2)) {
         fail(alpha ? "the file carries no DXT5 blocks; its other block formats cannot be decoded here"
                    : "the file carries neither DXT1 nor ETC1 blocks (PVRTC or ETC2 only) and cannot be decoded here");
     } else {
@@ -220,8 +244,8 @@ AtfImage AtfDecoder::decode(const uint8_t* data, size_t size) {
     img.levels.reserve(spans.size());
     for (size_t i = 0; i < spans.size(); ++i) {
         const int l = static_cast<int>(i % static_cast<size_t>(count));
-        img.levels.push_back(
-            decodeImage(data + spans[i][family].offset, img.levelWidth(l), img.levelHeight(l), blockBytes, decoder));
+        img.levels.push_back(decodeImage(layout.data + spans[i][family].offset, img.levelWidth(l),
+                                         img.levelHeight(l), blockBytes, decoder));
     }
     return img;
 }

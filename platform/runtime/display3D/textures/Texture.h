@@ -24,9 +24,10 @@ public:
     // The same from a bitmap (premultiplied storage), e.g. a canvas larger than the level.
     void uploadFromBitmapData(const BitmapData& source, uint32_t miplevel = 0);
 
-    // Decodes compressed texture (ATF) data with AtfDecoder and uploads every level it
-    // holds, as stored (straight alpha). The file's size must be the texture's; cube
-    // maps are refused. With async the upload is finished when "textureReady" is
+    // Uploads every level of compressed texture (ATF) data, as stored (straight alpha):
+    // the blocks as they are in the first of the file's block formats the context
+    // samples (Context3D::supportsEncoding), else decoded by AtfDecoder into RGBA8.
+    // The file's size must be the texture's; cube maps are refused. With async the upload is finished when "textureReady" is
     // dispatched on this texture on a later turn of the main loop. Bad data throws
     // Error "Invalid ATF data: ..." at once.
     void uploadCompressedTextureFromByteArray(const ByteArray& data, uint32_t byteArrayOffset, bool async = false);

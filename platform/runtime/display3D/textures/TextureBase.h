@@ -23,6 +23,9 @@ public:
     uint32_t levelsFilled() const { return mLevelsFilled; }
     uint32_t id() const { return mId; }
     virtual bool isRectangle() const = 0;
+    TextureEncoding encoding() const { return mEncoding; }
+    // GPU memory of every level of the storage in its encoding (0 once disposed).
+    uint64_t memoryBytes() const { return mMemoryBytes; }
 
     void dispose();
     bool isDisposed() const { return mDisposed || !mLink->context; }
@@ -31,21 +34,32 @@ public:
 protected:
     TextureBase(std::shared_ptr<detail::ContextLink> link, int width, int height, std::string format,
                 bool optimizeForRenderToTexture, int levelCount);
+    ~TextureBase() override;
     // Uploads the top-left levelWidth x levelHeight region of `pixels` (rows of
     // `stride` words) as `level`. Called only after checks.
     virtual void backendUpload(uint32_t level, int levelWidth, int levelHeight, const uint32_t* pixels,
                                int stride) = 0;
     virtual void backendDispose() = 0;
+    // Makes the storage hold `encoding` (every level; old contents are gone). Called
+    // before the first upload and whenever an upload needs another encoding.
+    virtual void backendSetEncoding(TextureEncoding encoding) = 0;
+    // Uploads one level of blocks as they are, in the current encoding.
+    virtual void backendUploadBlocks(uint32_t level, int levelWidth, int levelHeight, const uint8_t* blocks,
+                                     size_t bytes) = 0;
 
+    // Switches the storage to `encoding` when it holds another (forgetting every level).
+    void useEncoding(TextureEncoding encoding);
     // Checks and uploads one level from a source of sourceWidth x sourceHeight words;
     // a larger source gives its top-left region unless `exact`.
     void uploadLevel(const uint32_t* pixels, int sourceWidth, int sourceHeight, uint32_t level, bool exact);
     void checkUsable(const char* what) const;
     detail::ContextLink& link() { return *mLink; }
 
+    void markFilled(uint32_t level) { mLevelsFilled |= 1u << level; }
+
 private:
     friend class Context3D;
-    void markFilled(uint32_t level) { mLevelsFilled |= 1u << level; }
+    void setMemory(uint64_t bytes);
 
     std::shared_ptr<detail::ContextLink> mLink;
     int mWidth;
@@ -56,6 +70,8 @@ private:
     uint32_t mLevelsFilled = 0;
     uint32_t mId;
     bool mDisposed = false;
+    TextureEncoding mEncoding = TextureEncoding::NONE;
+    uint64_t mMemoryBytes = 0;
 };
 
 }  // namespace runtime

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/LoadMgr/Loadlevel.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/core/CoreEnv.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TempDir.h"
 
 using common::Events::ParamEvent;
 using GameBase::LoadMgr::FileLoader;
@@ -42,7 +44,6 @@ protected:
             events.push_back(name + ":" + (bytes ? bytes->toString() : content.toString()));
         });
     }
-    void turn() { runtime::EventLoop::instance().runPending(); }
     void idle() { runtime::EventLoop::instance().runUntilIdle(); }
     size_t count(const std::string& needle) const {
         return std::count_if(debugLines.begin(), debugLines.end(),
@@ -93,9 +94,13 @@ TEST_F(Loader, CallbacksOncePerRegistrationAndLevelsChecked) {
 }
 
 TEST_F(Loader, RetriesThreeTimesThenReportsAfterStartingTheNextJob) {
+    // The file appears as the third failure is logged, so the fourth try finds it.
+    FileLoader::debugFun = [this](const std::string& t) {
+        debugLines.push_back(t);
+        if (count(" load error !") == 3 && t.find(" load error !") != std::string::npos)
+            bundle.write("Assets/late.txt", "finally");
+    };
     loader->load("Assets/late.txt", got("late"), Loadlevel::MID);
-    while (count(" load error !") < 3) turn();
-    bundle.write("Assets/late.txt", "finally");  // the fourth try finds it
     idle();
     EXPECT_EQ(events, (std::vector<std::string>{"late:finally", "ALL_COMPLETE"}));
 
@@ -231,4 +236,68 @@ TEST_F(Loader, WebJobsAndErrorPages) {
     auto reqs = server.requests();
     EXPECT_EQ(std::count(reqs.begin(), reqs.end(), "/res/Assets/missing.txt"), 4);
     EXPECT_FALSE(loader->hasStorage("Assets/missing.txt"));
+}
+
+TEST_F(Loader, DataFolderNamesThatCouldLeadElsewhereAreRefused) {
+    auto bytes = std::make_shared<ByteArray>();
+    bytes->writeUTFBytes("planted");
+    for (const char* bad : {"../qtrvlocalstore/Assets/x.txt", "a/../../qtrvlocalstore/Assets/x.txt", "/tmp/x.txt",
+                            "..\\qtrvlocalstore\\x.txt", ""}) {
+        debugLines.clear();
+        EXPECT_THROW(loader->ReadOrSaveSDFile(bad, bytes), runtime::ArgumentError) << bad;
+        EXPECT_THROW(loader->ReadOrSaveSDFile(bad), runtime::ArgumentError) << bad;
+        EXPECT_EQ(count("refused"), 2u) << bad;
+        EXPECT_FALSE(loader->isExist(bad)) << bad;
+    }
+    EXPECT_FALSE(std::filesystem::exists(storePath("Assets/x.txt")));
+    // A plain name below the data folder is still fine.
+    EXPECT_EQ(loader->ReadOrSaveSDFile("Log/LogFlag", bytes)->toString(), "planted");
+}
+
+TEST_F(Loader, ALinkOutOfTheLocalStoreCountsForNothing) {
+    testsupport::TempDir outside;
+    outside.write("secret.txt", "secret");
+    bundle.write("Assets/a.txt", "bundle");
+    std::filesystem::create_directories(storePath("Assets"));
+    std::filesystem::create_symlink(outside.path() + "/secret.txt", storePath("Assets/a.txt"));
+    std::filesystem::create_symlink(outside.path() + "/secret.txt", storePath("Assets/only-local.txt"));
+    std::filesystem::create_symlink(outside.path(), storePath("Assets/dir"));
+    loader->load("Assets/a.txt", got("A"), Loadlevel::MID);
+    idle();
+    EXPECT_EQ(events, (std::vector<std::string>{"A:bundle", "ALL_COMPLETE"}));
+    EXPECT_EQ(loader->readFile("Assets/a.txt")->toString(), "bundle");
+    EXPECT_THROW(loader->readFile("Assets/only-local.txt"), runtime::IOError);
+    EXPECT_THROW(loader->readFile("Assets/dir/secret.txt"), runtime::IOError);
+}
+
+TEST_F(Loader, AFifoInTheLocalStoreFailsWithoutBlocking) {
+    std::filesystem::create_directories(storePath("Assets"));
+    ASSERT_EQ(::mkfifo(storePath("Assets/pipe.txt").c_str(), 0600), 0);
+    EXPECT_THROW(loader->readFile("Assets/pipe.txt"), runtime::IOError);
+    loader->load("Assets/pipe.txt", got("never"), Loadlevel::MID);
+    idle();
+    EXPECT_EQ(events, (std::vector<std::string>{"ALL_COMPLETE", "LOAD_ERROR:Assets/pipe.txt"}));
+}
+
+TEST_F(Loader, TheCacheDropsTheEntriesUsedLeastRecentlyBeyondItsLimit) {
+    for (const char* n : {"a", "b", "c", "d"}) bundle.write(std::string("Assets/") + n + ".txt", "four");
+    loader->setStorageLimit(12);
+    auto a = loader->readFile("Assets/a.txt");
+    loader->readFile("Assets/b.txt");
+    loader->readFile("Assets/c.txt");
+    EXPECT_EQ(loader->storedBytes(), 12u);
+    loader->load("Assets/a.txt", FileLoader::Callback(), Loadlevel::MID);  // a cache hit is a use
+    loader->readFile("Assets/d.txt");
+    EXPECT_TRUE(loader->isExist("Assets/a.txt"));
+    EXPECT_FALSE(loader->isExist("Assets/b.txt"));
+    EXPECT_TRUE(loader->isExist("Assets/c.txt"));
+    EXPECT_EQ(loader->storedBytes(), 12u);
+
+    loader->setStorageLimit(4);
+    EXPECT_EQ(loader->storedBytes(), 4u);
+    EXPECT_TRUE(loader->isExist("Assets/d.txt"));  // the most recent stays
+    EXPECT_EQ(a->toString(), "four");              // a holder keeps its bytes
+    // A dropped file is read again when asked for.
+    EXPECT_EQ(loader->readFile("Assets/a.txt")->toString(), "four");
+    EXPECT_NE(loader->readFile("Assets/a.txt"), a);
 }

@@ -97,3 +97,14 @@ TEST_F(GameLog, StopwatchAndAndroidLogFolder) {
     EXPECT_EQ(LoaderLogFile::path(), user.path() + "/documents/VelmoraLog/GameLoader.log");
     EXPECT_EQ(user.read("documents/VelmoraLog/GameLoader.log"), "on android\n");
 }
+
+TEST_F(GameLog, TheLoaderLogIsNeverWrittenThroughALinkOutOfItsFolder) {
+    testsupport::TempDir outside;
+    outside.write("victim", "untouched");
+    std::filesystem::create_directories(user.path() + "/cache/VelmoraLog");
+    std::filesystem::create_symlink(outside.path() + "/victim", user.path() + "/cache/VelmoraLog/GameLoader.log");
+    LoaderLogFile::open();
+    EXPECT_FALSE(LoaderLogFile::isOpen());
+    LoaderLogFile::write("a line");  // dropped, not thrown
+    EXPECT_EQ(outside.read("victim"), "untouched");
+}

@@ -134,7 +134,7 @@ TEST_F(Registry, AGoneObjectIsSkippedAndAFailingStepIsReported) {
     gone.reset();
     frameAfter(33);
     EXPECT_EQ(after->steps, 1);
-    EXPECT_EQ(reported, (std::vector<std::string>{"render step: bad step"}));
+    EXPECT_EQ(reported, (std::vector<std::string>{"Uncaught error in a render step: Error: bad step"}));
 }
 
 TEST_F(Registry, AStoppedRegistryDoesNothingAndThenMeasuresTheWholePause) {

@@ -238,6 +238,36 @@ TEST_F(RecordingContext3DTest, RefusesWhatTheGpuCouldNotDo) {
     EXPECT_TRUE(p->isUploaded());
 }
 
+TEST_F(RecordingContext3DTest, IndexChecksFollowEveryUploadAndTheRangeDrawn) {
+    // The vertex buffer holds 8 vertices; index 9 lies past it.
+    struct Case {
+        const char* what;
+        std::vector<uint32_t> indices;  // uploaded at 0
+        std::vector<uint32_t> patch;    // then uploaded at 3 (may be empty)
+        int first, triangles;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"far index before the range", {9, 9, 9, 0, 1, 2}, {}, 3, 1, false},
+        {"far index inside a later range", {0, 1, 2, 0, 1, 9}, {}, 3, 1, true},
+        {"far index after the range", {0, 1, 2, 9, 9, 9}, {}, 0, 1, false},
+        {"far index in the whole buffer", {0, 1, 2, 9, 9, 9}, {}, 0, 2, true},
+        {"far index patched away", {0, 1, 2, 9, 9, 9}, {3, 4, 5}, 0, 2, false},
+        {"far index patched in", {0, 1, 2, 3, 4, 5}, {6, 7, 9}, 0, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto buffer = ctx.createIndexBuffer(6);
+        buffer->uploadFromVector(c.indices, 0, 6);
+        if (!c.patch.empty()) buffer->uploadFromVector(c.patch, 3, 3);
+        bindQuad();
+        if (c.refused)
+            EXPECT_THROW(ctx.drawTriangles(buffer, c.first, c.triangles), RangeError);
+        else
+            EXPECT_NO_THROW(ctx.drawTriangles(buffer, c.first, c.triangles));
+    }
+}
+
 TEST_F(RecordingContext3DTest, DisposedContextRefusesWorkAndItsObjectsGoQuietly) {
     ctx.dispose(false);
     EXPECT_EQ(ctx.driverInfo(), "Disposed");
@@ -308,4 +338,105 @@ TEST_F(RecordingContext3DTest, BitmapUploadsAndReadBackGoThroughBitmapData) {
     EXPECT_THROW(rect->uploadFromBitmapData(small), ArgumentError);
     EXPECT_NO_THROW(ctx.drawToBitmapData(small));
     EXPECT_EQ(ctx.calls().back().call, Context3D::Call::DrawToPixels);
+}
+
+namespace {
+
+// A short-header file of 4x4 texels with `levels` levels, one 4x4 block per level of
+// each family given (empty: absent), in the container's family order.
+ByteArray atfFile(uint8_t format, int levels, const std::vector<uint8_t>& dxt, const std::vector<uint8_t>& etc1) {
+    std::vector<uint8_t> out = {'A', 'T', 'F', 0, 0, 0, format, 2, 2, static_cast<uint8_t>(levels)};
+    auto part = [&](const std::vector<uint8_t>& block) {
+        out.insert(out.end(), {0, 0, static_cast<uint8_t>(block.size())});
+        out.insert(out.end(), block.begin(), block.end());
+    };
+    for (int level = 0; level < levels; ++level) {
+        part(dxt);
+        part({});  // no PVRTC
+        part(etc1);
+    }
+    return ByteArray(out);
+}
+
+}  // namespace
+
+TEST(RecordingContext3DCompressed, BlocksGoUpAsTheyAreWhereTheContextSamplesThem) {
+    const std::vector<uint8_t> dxt1 = {0x00, 0xF8, 0x1F, 0x00, 0x00, 0x55, 0xAA, 0xFF};
+    const std::vector<uint8_t> dxt5 = {0xFF, 0x00, 0, 0, 0, 0, 0, 0, 0x00, 0xF8, 0x1F, 0x00, 0x00, 0x55, 0xAA, 0xFF};
+    const std::vector<uint8_t> etc1 = {0xF0, 0x0F, 0x80, 0x02, 0x12, 0x34, 0x56, 0x78};
+    const std::vector<std::string> s3tc = {"GL_OES_something", "GL_EXT_texture_compression_s3tc"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> extensions;
+        uint8_t format;
+        std::vector<uint8_t> dxt, etc1;
+        TextureEncoding encoding;  // RGBA8: decoded on the CPU
+        uint64_t memory;           // three levels
+    };
+    const Case cases[] = {
+        {"dxt1 with S3TC", s3tc, 3, dxt1, etc1, TextureEncoding::DXT1, 3 * 8},
+        {"etc1 without S3TC", {}, 3, dxt1, etc1, TextureEncoding::ETC1, 3 * 8},
+        {"dxt1 only, without S3TC", {}, 3, dxt1, {}, TextureEncoding::RGBA8, (16 + 4 + 1) * 4},
+        {"dxt1 alone is enough", {"GL_EXT_texture_compression_dxt1"}, 3, dxt1, {}, TextureEncoding::DXT1, 3 * 8},
+        {"dxt5 with S3TC", s3tc, 5, dxt5, {}, TextureEncoding::DXT5, 3 * 16},
+        {"dxt5 without S3TC", {}, 5, dxt5, {}, TextureEncoding::RGBA8, (16 + 4 + 1) * 4},
+        {"dxt5 with DXT1 only", {"GL_EXT_texture_compression_dxt1"}, 5, dxt5, {}, TextureEncoding::RGBA8,
+         (16 + 4 + 1) * 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingContext3D ctx("baseline", c.extensions);
+        auto texture = ctx.createTexture(4, 4, c.format == 5 ? "compressedAlpha" : "compressed", false);
+        EXPECT_EQ(texture->encoding(), TextureEncoding::NONE);
+        EXPECT_EQ(ctx.textureMemory(), 0u);
+        texture->uploadCompressedTextureFromByteArray(atfFile(c.format, 3, c.dxt, c.etc1), 0);
+        EXPECT_EQ(texture->encoding(), c.encoding);
+        EXPECT_EQ(texture->levelsFilled(), 0b111u);
+        EXPECT_EQ(ctx.textureMemory(), c.memory);
+        ASSERT_EQ(ctx.uploads().size(), 3u);
+        const auto& first = ctx.uploads()[0];
+        EXPECT_EQ(first.encoding, c.encoding);
+        if (c.encoding == TextureEncoding::RGBA8) {
+            EXPECT_EQ(first.pixels.size(), 16u);
+            EXPECT_TRUE(first.blocks.empty());
+        } else {
+            EXPECT_EQ(first.blocks, c.encoding == TextureEncoding::ETC1 ? c.etc1 : c.dxt);
+            EXPECT_TRUE(first.pixels.empty());
+        }
+    }
+}
+
+TEST(RecordingContext3DCompressed, BadBlockSizesAreRefusedBeforeTheStorageChanges) {
+    RecordingContext3D ctx("baseline", {"GL_EXT_texture_compression_s3tc"});
+    auto texture = ctx.createTexture(4, 4, "compressed", false);
+    // DXT1 blocks of 5 bytes: the level is not 8 bytes as a 4x4 level must be.
+    EXPECT_THROW(texture->uploadCompressedTextureFromByteArray(atfFile(3, 1, {1, 2, 3, 4, 5}, {}), 0), Error);
+    EXPECT_EQ(texture->encoding(), TextureEncoding::NONE);
+    EXPECT_EQ(ctx.textureMemory(), 0u);
+}
+
+TEST(RecordingContext3DCompressed, TextureMemoryFollowsCreationUploadsAndDisposal) {
+    RecordingContext3D ctx("baseline", {"GL_EXT_texture_compression_s3tc"});
+    auto plain = ctx.createTexture(8, 8, "bgra", false);      // four levels, RGBA8 at once
+    auto rect = ctx.createRectangleTexture(3, 5, "bgra", true);  // one level
+    EXPECT_EQ(plain->memoryBytes(), (64u + 16 + 4 + 1) * 4);
+    EXPECT_EQ(rect->memoryBytes(), 15u * 4);
+    EXPECT_EQ(ctx.textureMemory(), (64u + 16 + 4 + 1) * 4 + 15 * 4);
+
+    auto compressed = ctx.createTexture(4, 4, "compressed", false);
+    compressed->uploadCompressedTextureFromByteArray(atfFile(3, 1, {0, 0xF8, 0x1F, 0, 0, 0, 0, 0}, {}), 0);
+    EXPECT_EQ(compressed->memoryBytes(), 3u * 8);  // all three levels of the storage
+    // Pixels uploaded into it afterwards need RGBA8 storage: the blocks are gone.
+    const std::vector<uint32_t> pixels(16, 0xFF00FF00);
+    compressed->uploadFromPixels(pixels.data(), 4, 4);
+    EXPECT_EQ(compressed->encoding(), TextureEncoding::RGBA8);
+    EXPECT_EQ(compressed->levelsFilled(), 1u);
+    EXPECT_EQ(compressed->memoryBytes(), (16u + 4 + 1) * 4);
+
+    plain->dispose();
+    EXPECT_EQ(ctx.textureMemory(), 15u * 4 + (16 + 4 + 1) * 4);
+    rect.reset();  // released without dispose
+    EXPECT_EQ(ctx.textureMemory(), (16u + 4 + 1) * 4);
+    ctx.dispose(false);
+    EXPECT_EQ(ctx.textureMemory(), 0u);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <type_traits>
 
 #include <string>
 #include <vector>
@@ -38,6 +40,25 @@ TEST(Value, OpenObjectsAndArraysAreSharedByReference) {
     ASSERT_NE(p.unbox<Point>(), nullptr);
     EXPECT_EQ(p.unbox<Point>()->y, 4);
     EXPECT_EQ(Value(5).unbox<Point>(), nullptr);
+}
+
+// A raw pointer once became a Boolean without a word; now it does not compile,
+// and an object reference is made from its shared_ptr.
+static_assert(!std::is_constructible_v<Value, Object*>);
+static_assert(!std::is_constructible_v<Value, const Object*>);
+static_assert(!std::is_convertible_v<Object*, Value>);
+static_assert(!std::is_constructible_v<Value, int*>);
+static_assert(!std::is_constructible_v<Value, void (*)()>);
+static_assert(std::is_constructible_v<Value, const char*>);
+static_assert(std::is_constructible_v<Value, std::shared_ptr<Object>>);
+
+TEST(Value, TextStaysTextAndObjectsAreReferences) {
+    char buffer[] = "abc";
+    EXPECT_EQ(Value(buffer).toString(), "abc");
+    auto object = std::make_shared<Object>();
+    Value ref(object->shared_from_this());
+    EXPECT_TRUE(ref.isObject());
+    EXPECT_EQ(ref.getObject(), object);
 }
 
 TEST(Value, LongTextIsSharedByCopies) {

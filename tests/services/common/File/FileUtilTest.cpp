@@ -2,9 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
-#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "services/common/File/FileUtil.h"
 #include "tests/support/TempDir.h"
 
@@ -24,6 +25,25 @@ TEST(FileUtil, QuietSaveCreatesFoldersAndReplacesWholly) {
     size_t entries = 0;
     for (auto& e : std::filesystem::directory_iterator(dir.path() + "/a/b")) entries += e.is_regular_file();
     EXPECT_EQ(entries, 1u);
+}
+
+TEST(FileUtil, QuietSaveNeverWritesThroughALinkPlantedWhereATemporaryCouldBe) {
+    TempDir dir;
+    TempDir outside;
+    outside.write("victim", "untouched");
+    std::string path = dir.path() + "/state.data";
+    FileUtil::quietSaveString("old", "utf-8", path);
+    // Links under the names a guessable temporary would take.
+    for (const std::string& guess :
+         {path + ".tmp-" + std::to_string(::getpid()), path + ".tmp", path + "~", dir.path() + "/.state.data.tmp"})
+        std::filesystem::create_symlink(outside.path() + "/victim", guess);
+    FileUtil::quietSaveString("new state", "utf-8", path);
+    EXPECT_EQ(dir.read("state.data"), "new state");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(outside.read("victim"), "untouched");
+    size_t own = 0;  // besides the links only the state file: no temporary left behind
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) own += !e.is_symlink();
+    EXPECT_EQ(own, 1u);
 }
 
 TEST(FileUtil, ReadsWholeFilesAndTellsFoldersAndMissingFiles) {
@@ -70,6 +90,8 @@ TEST(FileUtil, PathFormsAndListing) {
     dir.write("a.txt", "1");
     dir.write("s/b.txt", "2");
     dir.write("z.txt", "3");
+    // A link back up is not walked (it would never end).
+    std::filesystem::create_symlink(dir.path(), dir.path() + "/s/up");
     auto files = FileUtil::listFilePath(dir.path());
     EXPECT_EQ(files, (std::vector<std::string>{dir.path() + "/a.txt", dir.path() + "/s/b.txt", dir.path() + "/z.txt"}));
     EXPECT_EQ(FileUtil::listFilePath(dir.path() + "/nothing"), (std::vector<std::string>{dir.path() + "/nothing"}));

@@ -247,8 +247,8 @@ TEST_F(FrameClock, AFailingCallbackIsReportedAndTheFrameGoesOn) {
     EXPECT_EQ(after, 1);
     EXPECT_EQ(GlobalEnterFrame::currentFrame(), 1u);
     ASSERT_EQ(reported.size(), 2u);
-    EXPECT_EQ(reported[0], "render step: render failed");
-    EXPECT_EQ(reported[1], "frame-delay callback: RangeError: out of range");
+    EXPECT_EQ(reported[0], "Uncaught error in render step: Error: render failed");
+    EXPECT_EQ(reported[1], "Uncaught error in a frame-delay callback: RangeError: out of range");
 }
 
 TEST_F(FrameClock, CallBackRunsOnceAtOnceOrFramesLater) {

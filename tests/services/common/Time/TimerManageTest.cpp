@@ -209,7 +209,8 @@ TEST_F(Timers, AFailingCallbackIsReportedAndTheOthersStillFire) {
     timers().newFrameHandler(0.1);
     timers().compensateHandler();
     EXPECT_EQ(calls, (std::vector<std::string>{"good"}));
-    EXPECT_EQ(reported, (std::vector<std::string>{"interval timer: Error: boom", "compensating timer: Error: boom"}));
+    EXPECT_EQ(reported, (std::vector<std::string>{"Uncaught error in an interval timer: Error: boom",
+                                                  "Uncaught error in a compensating timer: Error: boom"}));
 }
 
 TEST_F(Timers, TheFirstEngineFrameAfterAnAbsenceFiresEachDueTimerOnce) {

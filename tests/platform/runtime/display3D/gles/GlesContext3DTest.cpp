@@ -15,7 +15,9 @@
 #include "platform/runtime/display3D/Program3D.h"
 #include "platform/runtime/display3D/textures/RectangleTexture.h"
 #include "platform/runtime/display/Stage3D.h"
+#include "platform/runtime/display3D/textures/AtfDecoder.h"
 #include "platform/runtime/display3D/textures/Texture.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/display3D/VertexBuffer3D.h"
 #include "platform/runtime/display3D/gles/GlesContext3D.h"
 
@@ -221,6 +223,54 @@ TEST_F(GlesContext3DTest, TexturedQuadSamplesUploadedRowsTopFirst) {
         EXPECT_TRUE(near(px[1 * W + 6], 0xFF00FF00));
         EXPECT_TRUE(near(px[6 * W + 1], 0xFF0000FF));
         EXPECT_TRUE(near(px[6 * W + 6], 0xFFFFFFFF));
+    }
+}
+
+TEST_F(GlesContext3DTest, CompressedBlocksUploadedAsTheyAreSampleAsTheCpuDecodesThem) {
+    // 8x8 texels in one level: four DXT1 blocks (four-colour mode) and four ETC1 blocks.
+    std::vector<uint8_t> dxt1(32), etc1(32);
+    uint32_t seed = 99;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<uint8_t>(seed >> 24);
+    };
+    for (auto& b : dxt1) b = next();
+    for (auto& b : etc1) b = next();
+    for (int block = 0; block < 4; ++block) {  // colour 0 above colour 1
+        dxt1[block * 8 + 1] |= 0x80;
+        dxt1[block * 8 + 3] &= 0x7F;
+    }
+    auto file = [](const std::vector<uint8_t>& dxt, const std::vector<uint8_t>& etc) {
+        std::vector<uint8_t> out = {'A', 'T', 'F', 0, 0, 0, 3, 3, 3, 1};
+        for (const auto* part : {&dxt, static_cast<const std::vector<uint8_t>*>(nullptr), &etc}) {
+            uint8_t n = part ? static_cast<uint8_t>(part->size()) : 0;
+            out.insert(out.end(), {0, 0, n});
+            if (part) out.insert(out.end(), part->begin(), part->end());
+        }
+        return ByteArray(out);
+    };
+    struct Case {
+        const char* name;
+        ByteArray data;
+        TextureEncoding encoding;
+    };
+    std::vector<Case> cases = {{"etc1", file({}, etc1), TextureEncoding::ETC1}};
+    if (ctx->supportsEncoding(TextureEncoding::DXT1)) cases.push_back({"dxt1", file(dxt1, {}), TextureEncoding::DXT1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto texture = ctx->createTexture(8, 8, "compressed", false);
+        texture->uploadCompressedTextureFromByteArray(c.data, 0);
+        EXPECT_EQ(texture->encoding(), c.encoding);
+        EXPECT_EQ(texture->memoryBytes(), 32u + 8 + 8 + 8);  // 8x8, 4x4, 2x2, 1x1
+        ctx->clear(0, 0, 0, 0);
+        ctx->setProgram(program(kImageVertex, "tex  oc,  v1, fs0 <2d,clamp,dxt1,nearest,mipnone> \n"));
+        auto vb = quad(0, 0, W, H);
+        ctx->setVertexBufferAt(1, nullptr);
+        ctx->setTextureAt(0, texture);
+        ctx->drawTriangles(indices);
+        auto px = pixels();
+        const std::vector<uint32_t> want = AtfDecoder::decode(c.data).levels[0];
+        for (int i = 0; i < W * H; ++i) EXPECT_TRUE(near(px[i], want[i])) << "texel " << i;
     }
 }
 

@@ -1,0 +1,158 @@
+// Sprite benchmark: N images of one 26 x 37 texture with transparent edges, blended
+// ("normal"), moving and bouncing inside a 640 x 960 stage. Every frame moves all
+// sprites, renders the stage and then waits for finished pixels (a one-pixel read-back).
+//
+//   velmora_sprite_bench N [gles|recording] [frames]
+//
+// Prints ms per frame (whole frame; engine part = moving + render; wait = read-back),
+// ns per image, draw calls and heap allocations (operator new) per steady frame.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display/core/Engine.h"
+#include "display/core/RenderSupport.h"
+#include "display/display/Image.h"
+#include "display/display/Sprite.h"
+#include "display/display/Stage.h"
+#include "display/textures/Texture.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/display/Stage3D.h"
+#include "platform/runtime/display3D/Context3D.h"
+#include "platform/runtime/display3D/RecordingContext3D.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "support/AllocCounter.h"
+
+namespace {
+
+using engine::core::Engine;
+using engine::display::Image;
+using engine::display::Sprite;
+using engine::textures::Texture;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kStageWidth = 640, kStageHeight = 960;
+constexpr int kSpriteWidth = 26, kSpriteHeight = 37;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// An opaque ellipse with a soft transparent rim, premultiplied.
+std::shared_ptr<runtime::BitmapData> spriteBitmap() {
+    auto bitmap = std::make_shared<runtime::BitmapData>(kSpriteWidth, kSpriteHeight, true, 0);
+    for (int y = 0; y < kSpriteHeight; ++y) {
+        for (int x = 0; x < kSpriteWidth; ++x) {
+            double dx = (x + 0.5 - kSpriteWidth / 2.0) / (kSpriteWidth / 2.0);
+            double dy = (y + 0.5 - kSpriteHeight / 2.0) / (kSpriteHeight / 2.0);
+            double d = std::sqrt(dx * dx + dy * dy);
+            double a = d >= 1 ? 0 : d < 0.8 ? 1 : (1 - d) / 0.2;
+            uint32_t alpha = static_cast<uint32_t>(a * 255);
+            bitmap->setPixel32(x, y, alpha << 24 | 0xE08030u);
+        }
+    }
+    return bitmap;
+}
+
+struct Mover {
+    Image* image;
+    double dx, dy;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s N [gles|recording] [frames]\n", argv[0]);
+        return 2;
+    }
+    const int count = std::atoi(argv[1]);
+    const std::string contextKind = argc > 2 ? argv[2] : "recording";
+    const int frames = argc > 3 ? std::atoi(argv[3]) : 100;
+    const bool recording = contextKind == "recording";
+    if (count < 1 || frames < 1 || (!recording && contextKind != "gles")) {
+        std::fprintf(stderr, "N and frames must be positive; context is gles or recording\n");
+        return 2;
+    }
+
+    auto stage3D = std::make_shared<runtime::Stage3D>();
+    runtime::RecordingContext3D* recorder = nullptr;
+    if (recording) {
+        stage3D->setContextFactory([&recorder](const std::string&, const std::string& profile) {
+            auto context = std::make_shared<runtime::RecordingContext3D>(profile);
+            recorder = context.get();
+            return context;
+        });
+    }
+    auto nativeStage = std::make_shared<runtime::Stage>(kStageWidth, kStageHeight);
+    nativeStage->setColor(0x202040);
+    auto engine = std::make_unique<Engine>(Engine::RootClass::of<Sprite>("Sprite"), nativeStage, std::nullopt,
+                                           stage3D, "auto", "baseline");
+    for (int i = 0; i < 4 && !Engine::context(); ++i) runtime::EventLoop::instance().runPending();
+    runtime::Context3D* context = Engine::context();
+    if (!context) {
+        std::fprintf(stderr, "no GPU context\n");
+        return 1;
+    }
+
+    auto texture = Texture::fromBitmapData(spriteBitmap(), false, false, 1);
+    auto layer = std::make_shared<Sprite>();
+    engine->stage()->addChild(layer);
+    std::vector<Mover> movers;
+    movers.reserve(static_cast<size_t>(count));
+    uint32_t seed = 12345;
+    auto random = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / static_cast<double>(1u << 24);
+    };
+    for (int i = 0; i < count; ++i) {
+        auto image = std::make_shared<Image>(texture);
+        image->setX(random() * (kStageWidth - kSpriteWidth));
+        image->setY(random() * (kStageHeight - kSpriteHeight));
+        layer->addChild(image);
+        movers.push_back({image.get(), random() * 4 - 2, random() * 4 - 2});
+    }
+
+    uint32_t pixel = 0;
+    double engineMs = 0, waitMs = 0;
+    auto frame = [&] {
+        Clock::time_point start = Clock::now();
+        for (Mover& m : movers) {
+            double x = m.image->x() + m.dx, y = m.image->y() + m.dy;
+            if (x < 0 || x > kStageWidth - kSpriteWidth) m.dx = -m.dx;
+            if (y < 0 || y > kStageHeight - kSpriteHeight) m.dy = -m.dy;
+            m.image->setX(x);
+            m.image->setY(y);
+        }
+        engine->render();
+        if (recorder) recorder->clearRecords();
+        Clock::time_point rendered = Clock::now();
+        context->drawToPixels(&pixel, 1, 1);  // waits until the frame's pixels exist
+        engineMs += std::chrono::duration<double, std::milli>(rendered - start).count();
+        waitMs += msSince(rendered);
+    };
+
+    for (int i = 0; i < 10; ++i) frame();  // pools, buffers and programs reach their steady size
+    engineMs = waitMs = 0;
+    uint64_t allocationsBefore = benchsupport::allocationCount();
+    Clock::time_point start = Clock::now();
+    for (int i = 0; i < frames; ++i) frame();
+    double totalMs = msSince(start);
+    uint64_t allocations = benchsupport::allocationCount() - allocationsBefore;
+
+    double perFrame = totalMs / frames;
+    std::printf(
+        "N=%d context=%s frames=%d ms/frame=%.3f engine-ms/frame=%.3f wait-ms/frame=%.3f ns/image=%.1f "
+        "draws/frame=%d allocs/frame=%.2f\n",
+        count, contextKind.c_str(), frames, perFrame, engineMs / frames, waitMs / frames, perFrame * 1e6 / count,
+        engine->support().drawCount(), static_cast<double>(allocations) / frames);
+    engine->dispose();
+    return 0;
+}

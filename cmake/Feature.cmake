@@ -1,0 +1,36 @@
+# velmora_feature(<name> DEPS <targets>): the feature folder features/<name>/ as
+# the static library velmora_feature_<name> (every .cpp below it), linked into
+# the game, and, when tests/features/<name>/ has sources, the test executable
+# velmora_tests_feature_<name>. features/CMakeLists.txt lists the features in
+# the order of the subsystems; scripts/new-feature adds a line there.
+function(velmora_feature name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/features/${name}/*.cpp)
+  if(NOT sources)
+    message(FATAL_ERROR "velmora_feature(${name}): features/${name}/ has no sources")
+  endif()
+  add_library(velmora_feature_${name} STATIC ${sources})
+  target_link_libraries(velmora_feature_${name} PUBLIC velmora_options ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY VELMORA_FEATURES ${name})
+endfunction()
+
+# The game and the test support are defined after the features, so the features'
+# executables are made once the whole tree has been read.
+function(velmora_feature_executables)
+  get_property(features GLOBAL PROPERTY VELMORA_FEATURES)
+  foreach(name IN LISTS features)
+    if(TARGET velmora)
+      target_link_libraries(velmora PRIVATE velmora_feature_${name})
+    endif()
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/features/${name}/*.cpp)
+    if(VELMORA_TESTS AND test_sources)
+      add_executable(velmora_tests_feature_${name} ${test_sources})
+      target_link_libraries(velmora_tests_feature_${name} PRIVATE velmora_feature_${name} velmora_testsupport)
+      gtest_discover_tests(velmora_tests_feature_${name}
+        DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        PROPERTIES ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL velmora_feature_executables)

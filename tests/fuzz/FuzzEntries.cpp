@@ -1,0 +1,426 @@
+#include "tests/fuzz/FuzzEntries.h"
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <new>
+#include <pugixml.hpp>
+#include <string>
+#include <thread>
+
+#include "core/Config/AccountInfo.h"
+#include "core/Config/ConfigDictionary.h"
+#include "core/Config/ConfigManager.h"
+#include "core/Config/ConfigProcessor.h"
+#include "core/GameBase/GameMain/vo/OpenCfg.h"
+#include "core/GameBase/SoundMgr/XMLParser.h"
+#include "display/text/BitmapFont.h"
+#include "display/textures/TextureAtlas.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/display3D/textures/AtfDecoder.h"
+#include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/lang/XML.h"
+#include "platform/runtime/media/Sound.h"
+#include "platform/runtime/net/URLLoader.h"
+#include "platform/runtime/system/CredentialStore.h"
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "tests/support/FakeTexture.h"
+#include "tests/support/CodecFuzz.h"
+#include "tests/support/LoopWait.h"
+#include "tests/support/TempDir.h"
+
+namespace fuzz {
+
+namespace {
+
+using runtime::ByteArray;
+using runtime::Value;
+
+[[noreturn]] void fail(const char* entry, const std::string& what) {
+    std::fprintf(stderr, "fuzz %s: %s\n", entry, what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+// Warnings of the readers are expected for hostile input; printing them would
+// only slow the run down.
+void quiet() {
+    static const bool once = [] {
+        runtime::setTraceHandler([](const std::string&) {});
+        runtime::setUncaughtHandler([](const std::string&) {});
+        return true;
+    }();
+    (void)once;
+}
+
+// Runs a reader: true when it read the input, false when it refused it with the
+// runtime's error. Anything else thrown is a fault of the reader (running out of
+// memory included, which the fuzzer's own limit reports first).
+template <class F>
+bool readOrRefuse(const char* entry, F&& read) {
+    quiet();
+    try {
+        read();
+        return true;
+    } catch (const runtime::Error& e) {
+        if (std::getenv("VELMORA_FUZZ_VERBOSE")) std::fprintf(stderr, "fuzz %s: refused: %s\n", entry, e.what());
+        return false;
+    } catch (const std::bad_alloc&) {
+        fail(entry, "out of memory");
+    } catch (const std::exception& e) {
+        fail(entry, std::string("unexpected exception: ") + e.what());
+    }
+}
+
+std::string_view textOf(const uint8_t* data, size_t size) {
+    return std::string_view(reinterpret_cast<const char*>(data), size);
+}
+
+std::string encoded(const Value& v) {
+    ByteArray out;
+    runtime::writeObject(out, v);
+    return out.toString();
+}
+
+bool netCodec(const uint8_t* data, size_t size) {
+    quiet();
+    auto outcome = testsupport::runCodecFuzzInput(data, size);
+    // Where the stream is cut must not change the frames found.
+    if (outcome.whole != outcome.chunked) fail("net_codec", "the frames depend on where the stream is cut");
+    return outcome.malformed == 0;
+}
+
+bool amf3(const uint8_t* data, size_t size) {
+    ByteArray bytes(data, size);
+    Value value;
+    bool read = readOrRefuse("amf3", [&] { value = runtime::readObject(bytes); });
+    if (!read) {
+        if (bytes.position() != 0) fail("amf3", "a refused value moved the position");
+        return false;
+    }
+    // What was read is written, read back and written again to the same bytes.
+    std::string first = encoded(value);
+    ByteArray again(reinterpret_cast<const uint8_t*>(first.data()), first.size());
+    Value back;
+    if (!readOrRefuse("amf3", [&] { back = runtime::readObject(again); }))
+        fail("amf3", "a written value cannot be read back");
+    if (encoded(back) != first) fail("amf3", "a value read back is written differently");
+    return true;
+}
+
+bool zlib(const uint8_t* data, size_t size) {
+    bool any = false;
+    for (bool raw : {false, true}) {
+        auto expand = [raw](ByteArray& b, size_t cap) { raw ? b.inflate(cap) : b.uncompress(cap); };
+        ByteArray b(data, size);
+        if (!readOrRefuse("zlib", [&] { expand(b, ByteArray::MAX_LENGTH); })) {
+            if (b.length() != size || !std::equal(b.data().begin(), b.data().end(), data))
+                fail("zlib", "a refused stream changed the array");
+            continue;
+        }
+        any = true;
+        // Packed again and expanded: the same bytes.
+        ByteArray packed(b.data());
+        raw ? packed.deflate() : packed.compress();
+        if (!readOrRefuse("zlib", [&] { expand(packed, b.length()); }) || packed.data() != b.data())
+            fail("zlib", "a stream packed again does not give the same bytes");
+        // A cap below the result refuses it.
+        if (b.length() > 0) {
+            ByteArray capped(data, size);
+            if (readOrRefuse("zlib", [&] { expand(capped, b.length() - 1); })) fail("zlib", "the cap was not applied");
+        }
+    }
+    return any;
+}
+
+bool atf(const uint8_t* data, size_t size) {
+    runtime::AtfImage image;
+    if (!readOrRefuse("atf", [&] { image = runtime::AtfDecoder::decode(data, size); })) return false;
+    const size_t faces = image.cubeMap ? 6 : 1;
+    if (image.levels.size() != faces * static_cast<size_t>(image.numTextures)) fail("atf", "wrong number of levels");
+    for (size_t i = 0; i < image.levels.size(); ++i) {
+        const int level = static_cast<int>(i % static_cast<size_t>(image.numTextures));
+        if (image.levels[i].size() !=
+            static_cast<size_t>(image.levelWidth(level)) * static_cast<size_t>(image.levelHeight(level)))
+            fail("atf", "a level's pixels do not match its size");
+    }
+    return true;
+}
+
+bool image(const uint8_t* data, size_t size) {
+    quiet();
+    runtime::ImageCodec::Result result;
+    try {
+        result = runtime::ImageCodec::decode(data, size);
+    } catch (const std::exception& e) {
+        fail("image", std::string("the decoder threw instead of answering with an error: ") + e.what());
+    }
+    if (!result) {
+        if (result.error.empty()) fail("image", "a refused image without an error text");
+        return false;
+    }
+    const auto& bitmap = *result.bitmap;
+    if (!runtime::BitmapData::validSize(bitmap.width(), bitmap.height())) fail("image", "a bitmap beyond the limits");
+    return true;
+}
+
+bool mp3(const uint8_t* data, size_t size) {
+    runtime::Sound sound;
+    if (!readOrRefuse("mp3", [&] { sound.loadCompressedDataFromByteArray(ByteArray(data, size), size); }))
+        return false;
+    if (sound.length() > runtime::Sound::MAX_SECONDS * 1000) fail("mp3", "a sound longer than the limit");
+    return true;
+}
+
+bool xml(const uint8_t* data, size_t size) {
+    std::string written;
+    if (!readOrRefuse("xml", [&] {
+            runtime::XML document(textOf(data, size));
+            (void)document.localName();
+            written = document.toXMLString();
+        }))
+        return false;
+    // What the document writes is read again.
+    if (!readOrRefuse("xml", [&] { runtime::XML again(written); })) fail("xml", "written XML cannot be read again");
+    return true;
+}
+
+bool xmlTable(const uint8_t* data, size_t size) {
+    using GameBase::SoundMgr::XMLParser;
+    using GameBase::GameMain::vo::OpenCfg;
+    return readOrRefuse("xml_table", [&] {
+        auto document = XMLParser::parse(ByteArray(data, size), "fuzz.xml");
+        const auto type = XMLParser::recordOf<OpenCfg>();
+        XMLParser::parseItemToArray(type, "fuzz.xml", document.get());
+        XMLParser::FieldSpecs specs = {{"open_des", nullptr},
+                                       {"sort", [](const std::string& text) { return Value(text + text); }}};
+        XMLParser::parseItemToDic(type, "id", "fuzz.xml", document.get(), specs);
+        XMLParser::parseItem2DicArr(type, "open_des", "fuzz.xml", document.get());
+    });
+}
+
+bool bitmapFont(const uint8_t* data, size_t size) {
+    static const std::string kText = "The quick brown fox\njumps over\tthe lazy dog. \xE4\xB8\xAD ab Ta";
+    return readOrRefuse("bitmap_font", [&] {
+        runtime::XML descriptor(textOf(data, size));
+        engine::text::BitmapFont font(std::make_shared<testdisplay::FakeTexture>(64, 64), &descriptor);
+        font.arrangeChars(120, 40, kText);
+        font.arrangeChars(30, 8, kText, 48, "right", "bottom", true, false);
+        font.arrangeChars(400, 400, kText, engine::text::BitmapFont::NATIVE_SIZE * 3, "left", "top", false);
+    });
+}
+
+bool atlas(const uint8_t* data, size_t size) {
+    return readOrRefuse("atlas", [&] {
+        runtime::XML descriptor(textOf(data, size));
+        engine::textures::TextureAtlas atlas(std::make_shared<testdisplay::FakeTexture>(256, 256, 2), &descriptor);
+        size_t n = 0;
+        for (const std::string& name : atlas.getNames()) {
+            if (++n > 64) break;
+            atlas.getTexture(name);
+            atlas.getRegion(name);
+            atlas.getFrame(name);
+        }
+    });
+}
+
+bool binaryTable(const uint8_t* data, size_t size) {
+    return readOrRefuse("binary_table", [&] {
+        ByteArray bytes(data, size);
+        auto dict = Config::ConfigProcessor::decodeTable(bytes, "fuzz.bin");
+        Config::ConfigDictionary table(Config::ConfigDictionary::classOf<GameBase::GameMain::vo::OpenCfg>());
+        table.setOriginalDict(dict);
+        table.Conver2ClassVo();
+        for (const Value& key : dict->keys()) table.GetItem(key.toInt());  // converted once, then kept
+    });
+}
+
+// The record file lives in a temporary data folder for the whole run.
+struct AccountFolder {
+    testsupport::TempDir user;
+    AccountFolder() {
+        runtime::File::setUserRoot(user.path());
+        Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
+        runtime::File(Config::ConfigManager::EXTERNAL_SD_CARD).createDirectory();
+    }
+};
+
+bool account(const uint8_t* data, size_t size) {
+    using Config::AccountInfo;
+    static AccountFolder folder;
+    quiet();
+    {
+        std::ofstream out(AccountInfo::cookiePath(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    AccountInfo::userName.clear();
+    AccountInfo::nickName.clear();
+    AccountInfo::passWord.clear();
+    AccountInfo::phone.clear();
+    AccountInfo::serverId = AccountInfo::profession = AccountInfo::sex = 0;
+    AccountInfo::_hasInit = false;
+    runtime::CredentialStore::clearAll();
+    // The reader logs a damaged record itself; it must never throw.
+    try {
+        AccountInfo::readSDCard();
+    } catch (const std::exception& e) {
+        fail("account", std::string("the record reader threw: ") + e.what());
+    }
+    if (!AccountInfo::_hasInit) fail("account", "the record was not marked as read");
+    return !AccountInfo::userName.empty() || AccountInfo::serverId != 0;
+}
+
+bool config(const uint8_t* data, size_t size) {
+    return readOrRefuse("config", [&] {
+        runtime::XML file(textOf(data, size));
+        Config::ConfigManager::InitData(file.root());
+        pugi::xml_document document;
+        if (!runtime::XML::load(document, textOf(data, size)).empty()) fail("config", "the two XML readers disagree");
+        Config::ConfigManager::InitData(document);
+    });
+}
+
+// Answers every connection with the same raw bytes, then closes it: the bytes
+// are the whole HTTP answer, status line and headers included.
+class RawHttpServer {
+public:
+    RawHttpServer() {
+        mListen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (mListen < 0 || ::bind(mListen, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(mListen, 16) != 0 ||
+            ::getsockname(mListen, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            fail("http", "no loopback socket");
+        mPort = ntohs(a.sin_port);
+        mThread = std::thread([this] { serve(); });
+    }
+    ~RawHttpServer() {
+        mStop = true;
+        mThread.join();
+        ::close(mListen);
+    }
+    void setAnswer(std::string answer) {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mAnswer = std::move(answer);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(mPort) + "/answer"; }
+
+private:
+    void serve() {
+        while (!mStop) {
+            pollfd p{mListen, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            int fd = ::accept(mListen, nullptr, nullptr);
+            if (fd < 0) continue;
+            // The request head, so that closing does not reset the connection.
+            std::string request;
+            char buf[4096];
+            while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
+                pollfd r{fd, POLLIN, 0};
+                if (::poll(&r, 1, 2000) <= 0) break;
+                ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                request.append(buf, static_cast<size_t>(n));
+            }
+            std::string answer;
+            {
+                std::lock_guard<std::mutex> lock(mMutex);
+                answer = mAnswer;
+            }
+            for (size_t sent = 0; sent < answer.size();) {
+                ssize_t n = ::send(fd, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
+                if (n <= 0) break;
+                sent += static_cast<size_t>(n);
+            }
+            ::shutdown(fd, SHUT_WR);
+            ::close(fd);
+        }
+    }
+
+    int mListen = -1;
+    int mPort = 0;
+    std::atomic<bool> mStop{false};
+    std::mutex mMutex;
+    std::string mAnswer;
+    std::thread mThread;
+};
+
+bool http(const uint8_t* data, size_t size) {
+    if (size == 0) return false;
+    quiet();
+    static RawHttpServer server;
+    // A redirect must not leave the loopback server (another program may listen
+    // on a port the input names), so the answer never names a location.
+    std::string answer(reinterpret_cast<const char*>(data) + 1, size - 1);
+    for (size_t i = 0; i + 8 <= answer.size(); ++i)
+        if (strncasecmp(answer.data() + i, "location", 8) == 0) answer[i + 7] = 'm';
+    server.setAnswer(std::move(answer));
+
+    runtime::URLLoader loader;
+    loader.dataFormat = (data[0] & 1) ? runtime::URLLoaderDataFormat::BINARY : runtime::URLLoaderDataFormat::TEXT;
+    loader.maxResponseBytes = (data[0] & 2) ? 16 : 1u << 20;
+    int completes = 0, errors = 0, status = -1;
+    loader.addEventListener(runtime::Event::COMPLETE, runtime::Delegate<runtime::Event*>([&](runtime::Event*) { ++completes; }));
+    loader.addEventListener(runtime::IOErrorEvent::IO_ERROR,
+                            runtime::Delegate<runtime::Event*>([&](runtime::Event*) { ++errors; }));
+    loader.addEventListener(runtime::HTTPStatusEvent::HTTP_STATUS, runtime::Delegate<runtime::Event*>([&](runtime::Event* e) {
+                                status = static_cast<runtime::HTTPStatusEvent*>(e)->status();
+                            }));
+    try {
+        loader.load(runtime::URLRequest(server.url()));
+        if (!testsupport::runLoopUntil([&] { return completes + errors > 0; }, 8000))
+            fail("http", "neither complete nor ioError within 8 s");
+    } catch (const std::exception& e) {
+        fail("http", std::string("the loader threw: ") + e.what());
+    }
+    if (completes + errors != 1) fail("http", "more than one final event");
+    if (completes == 0) return false;
+    if (status >= 400) fail("http", "complete after a failing status");
+    size_t got = 0;
+    if (auto bytes = loader.data().as<ByteArray>())
+        got = bytes->length();
+    else if (const std::string* text = loader.data().getString())
+        got = text->size();
+    else
+        fail("http", "complete without data");
+    if (got > loader.maxResponseBytes) fail("http", "an answer above the cap was delivered");
+    return true;
+}
+
+}  // namespace
+
+const std::vector<Entry>& entries() {
+    static const std::vector<Entry> all = {
+        {"net_codec", netCodec},       {"amf3", amf3},
+        {"zlib", zlib},                {"atf", atf},
+        {"image", image},              {"mp3", mp3},
+        {"xml", xml},                  {"xml_table", xmlTable},
+        {"bitmap_font", bitmapFont},   {"atlas", atlas},
+        {"binary_table", binaryTable}, {"account", account},
+        {"config", config},            {"http", http},
+    };
+    return all;
+}
+
+const Entry* findEntry(std::string_view name) {
+    for (const Entry& e : entries())
+        if (name == e.name) return &e;
+    return nullptr;
+}
+
+}  // namespace fuzz

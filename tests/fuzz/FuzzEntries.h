@@ -1,0 +1,24 @@
+#pragma once
+// Every reader of outside input as one function taking raw bytes. The libFuzzer
+// targets (FuzzTarget.cpp, one executable per entry) and the replay test of the
+// normal build (ReplayTest.cpp: seeds and saved crash inputs) run these same
+// functions, so a crash input found by one is a regression case of the other.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace fuzz {
+
+struct Entry {
+    const char* name;  // also the folder of its seeds and regression inputs
+    // True when the input was read as valid data, false when it was refused
+    // with a runtime error (the expected outcome for most mutated inputs). A
+    // broken invariant or an error of an unexpected kind stops the process.
+    bool (*run)(const uint8_t* data, size_t size);
+};
+
+const std::vector<Entry>& entries();
+const Entry* findEntry(std::string_view name);
+
+}  // namespace fuzz

@@ -1,0 +1,344 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the fuzz targets to tests/fuzz/corpus/<target>/
+and the inputs of faults found by hand to tests/fuzz/regressions/<target>/.
+
+Every seed is small and made here (no sample files from elsewhere); the replay
+test checks that each one is still accepted by its parser. net_codec keeps its
+hand-made frames. Run again after changing a seed; the output is deterministic.
+"""
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+
+
+def write(target, name, data):
+    folder = os.path.join(ROOT, target)
+    os.makedirs(folder, exist_ok=True)
+    if isinstance(data, str):
+        data = data.encode("utf-8")
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+# --- AMF3 -----------------------------------------------------------------
+
+def u29(n):
+    n &= 0x1FFFFFFF
+    if n < 0x80:
+        return bytes([n])
+    if n < 0x4000:
+        return bytes([(n >> 7) | 0x80, n & 0x7F])
+    if n < 0x200000:
+        return bytes([(n >> 14) | 0x80, ((n >> 7) & 0x7F) | 0x80, n & 0x7F])
+    return bytes([(n >> 22) | 0x80, ((n >> 15) & 0x7F) | 0x80, ((n >> 8) & 0x7F) | 0x80, n & 0xFF])
+
+
+class Amf3:
+    """A small AMF3 writer: strings by reference, anonymous dynamic objects."""
+
+    def __init__(self):
+        self.strings = []
+        self.out = bytearray()
+
+    def string(self, s):
+        b = s.encode("utf-8")
+        if b and s in self.strings:
+            return u29(self.strings.index(s) << 1)
+        if b:
+            self.strings.append(s)
+        return u29((len(b) << 1) | 1) + b
+
+    def value(self, v):
+        if v is None:
+            return b"\x01"
+        if v is False:
+            return b"\x02"
+        if v is True:
+            return b"\x03"
+        if isinstance(v, int) and -(1 << 28) <= v < (1 << 28):
+            return b"\x04" + u29(v)
+        if isinstance(v, (int, float)):
+            return b"\x05" + struct.pack(">d", float(v))
+        if isinstance(v, str):
+            return b"\x06" + self.string(v)
+        if isinstance(v, bytes):
+            return b"\x0C" + u29((len(v) << 1) | 1) + v
+        if isinstance(v, list):
+            return b"\x09" + u29((len(v) << 1) | 1) + self.string("") + b"".join(self.value(x) for x in v)
+        if isinstance(v, dict):
+            # anonymous dynamic object without sealed members
+            out = b"\x0A" + u29(0x0B) + self.string("")
+            for k, x in v.items():
+                out += self.string(k) + self.value(x)
+            return out + self.string("")
+        if isinstance(v, Dictionary):
+            out = b"\x11" + u29((len(v.items) << 1) | 1) + b"\x00"
+            for k, x in v.items:
+                out += self.value(k) + self.value(x)
+            return out
+        if isinstance(v, Date):
+            return b"\x08" + u29(1) + struct.pack(">d", v.ms)
+        if isinstance(v, Xml):
+            return b"\x0B" + u29((len(v.text.encode()) << 1) | 1) + v.text.encode()
+        raise TypeError(v)
+
+
+class Dictionary:
+    def __init__(self, items):
+        self.items = items
+
+
+class Date:
+    def __init__(self, ms):
+        self.ms = ms
+
+
+class Xml:
+    def __init__(self, text):
+        self.text = text
+
+
+def amf3(v):
+    return Amf3().value(v)
+
+
+def open_row(i, lv, des):
+    return {"id": i, "lv": lv, "dun": 0, "open_des": des, "enopen_des": "opens at " + str(lv), "sort": i}
+
+
+# --- PNG and JPEG ---------------------------------------------------------
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+def png(width, height, colour_type, rows, bit_depth=8, extra=b"", interlace=0):
+    raw = b"".join(b"\x00" + r for r in rows)
+    header = struct.pack(">IIBBBBB", width, height, bit_depth, colour_type, 0, 0, interlace)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + extra + png_chunk(b"IDAT", zlib.compress(raw))
+            + png_chunk(b"IEND", b""))
+
+
+def jpeg_gray(width, height):
+    """Baseline grey JPEG whose blocks are all mid-grey: one-code Huffman tables,
+    every block is 'DC difference 0, end of block'."""
+    def seg(marker, body):
+        return b"\xFF" + bytes([marker]) + struct.pack(">H", len(body) + 2) + body
+    dqt = seg(0xDB, b"\x00" + bytes([1] * 64))
+    sof = seg(0xC0, b"\x08" + struct.pack(">HH", height, width) + b"\x01" + b"\x01\x11\x00")
+    one_code = bytes([1] + [0] * 15) + b"\x00"  # a single code of length 1 for the value 0
+    dht = seg(0xC4, b"\x00" + one_code + b"\x10" + one_code)
+    sos = seg(0xDA, b"\x01\x01\x00\x00\x3F\x00")
+    blocks = ((width + 7) // 8) * ((height + 7) // 8)
+    bits = "00" * blocks
+    bits += "1" * (-len(bits) % 8)
+    scan = bytes(int(bits[i:i + 8], 2) for i in range(0, len(bits), 8)).replace(b"\xFF", b"\xFF\x00")
+    return b"\xFF\xD8" + dqt + sof + dht + sos + scan + b"\xFF\xD9"
+
+
+# --- MP3 ------------------------------------------------------------------
+
+def mp3_silence(frames, id3=False):
+    """MPEG-1 Layer III, 32 kbit/s, 32 kHz, mono: 144-byte frames whose side
+    information and main data are zero, which decode to silence."""
+    header = b"\xFF\xFB\x18\xC0"
+    frame = header + bytes(144 - len(header))
+    data = frame * frames
+    if id3:
+        tag = b"TIT2" + struct.pack(">I", 6) + b"\x00\x00" + b"\x00seed"
+        data = b"ID3\x03\x00\x00" + bytes([0, 0, 0, len(tag)]) + tag + data
+    return data
+
+
+def mp3_layer2_silence(frames):
+    """MPEG-1 Layer II, 32 kbit/s, 32 kHz, mono, all allocations zero."""
+    header = b"\xFF\xFD\x18\xC0"
+    frame = header + bytes(144 - len(header))
+    return frame * frames
+
+
+# --- compressed textures --------------------------------------------------
+
+def atf(format_code, log2, levels_data, extended=False, version=0, count=None):
+    """levels_data: per face and level a list of family blocks (DXT, PVRTC, ETC1[, ETC2])."""
+    body = bytes([format_code, log2, log2, count or len(levels_data)])
+    lb = 4 if extended else 3
+    for families in levels_data:
+        for block in families:
+            body += len(block).to_bytes(lb, "big") + block
+    if extended:
+        return b"ATF" + b"\x00\x00\x00" + b"\xFF" + bytes([version]) + struct.pack(">I", len(body)) + body
+    return b"ATF" + len(body).to_bytes(3, "big") + body
+
+
+def dxt1_block(c0, c1, bits):
+    return struct.pack("<HHI", c0, c1, bits)
+
+
+# --- HTTP -----------------------------------------------------------------
+
+def http(status_line, headers, body):
+    head = status_line + "\r\n" + "".join(h + "\r\n" for h in headers) + "\r\n"
+    return head.encode() + body
+
+
+def main():
+    # AMF3 values as the runtime writes them.
+    write("amf3", "scalars", amf3([None, True, False, 7, -3, 1 << 29, 2.5, "text", "text", ""]))
+    write("amf3", "object", amf3({"name": "Ada", "level": 12, "tags": ["a", "b", "a"], "inner": {"x": 1.5}}))
+    write("amf3", "dictionary", amf3(Dictionary([(1, "one"), ("two", 2), (3, [1, 2, 3])])))
+    write("amf3", "bytes_date_xml", amf3([b"\x00\x01\x02", Date(1.5e12), Xml("<a b='1'/>")]))
+    write("amf3", "mixed_array", b"\x09\x05" + Amf3().string("key") + b"\x04\x01" + b"\x01" + b"\x06\x03x\x04\x02")
+
+    # zlib and raw deflate streams.
+    text = b"Velmora " * 40 + bytes(range(64))
+    write("zlib", "zlib_text", zlib.compress(text, 9))
+    write("zlib", "zlib_empty", zlib.compress(b""))
+    raw = zlib.compressobj(6, zlib.DEFLATED, -15)
+    write("zlib", "deflate_text", raw.compress(text) + raw.flush())
+    stored = zlib.compressobj(0, zlib.DEFLATED, 15)
+    write("zlib", "zlib_stored", stored.compress(b"stored block") + stored.flush())
+
+    # Compressed textures: DXT1, DXT5 and ETC1 images with their mip levels.
+    red = dxt1_block(0xF800, 0x001F, 0x1B1B1B1B)
+    write("atf", "dxt1_4x4", atf(3, 2, [[red, b"", b""], [red, b"", b""], [red, b"", b""]]))
+    dxt5 = bytes([255, 0]) + bytes(6) + red
+    write("atf", "dxt5_8x8", atf(5, 3, [[dxt5 * 4, b"", b""], [dxt5, b"", b""]]))
+    etc1 = bytes([0x8C, 0x44, 0x22, 0x02, 0x00, 0xFF, 0x0F, 0xF0])
+    write("atf", "etc1_4x4", atf(3, 2, [[b"", b"", etc1]]))
+    write("atf", "extended_v3", atf(3, 2, [[red, b"", b"", b""]], extended=True, version=3))
+    write("atf", "cube_dxt1_4x4", atf(0x83, 2, [[red, b"", b""]] * 6, count=1))
+
+    # Images: PNG of several colour types, grey JPEGs.
+    write("image", "png_rgba_2x2", png(2, 2, 6, [b"\xFF\x00\x00\xFF\x00\xFF\x00\x80", b"\x00\x00\xFF\x00\xFF\xFF\xFF\xFF"]))
+    write("image", "png_gray_3x1", png(3, 1, 0, [b"\x00\x80\xFF"]))
+    plte = png_chunk(b"PLTE", b"\x00\x00\x00\xFF\xFF\xFF") + png_chunk(b"tRNS", b"\x00")
+    write("image", "png_palette_4x1", png(4, 1, 3, [b"\x50"], bit_depth=2, extra=plte))
+    write("image", "png_rgb16_1x1", png(1, 1, 2, [b"\x12\x34\x56\x78\x9A\xBC"], bit_depth=16))
+    write("image", "png_interlaced_3x3", png(3, 3, 0, [b"\x00", b"\x00", b"\x00\x00", b"\x00", b"\x00", b"\x00\x00\x00"], interlace=1))
+    write("image", "jpeg_gray_8x8", jpeg_gray(8, 8))
+    write("image", "jpeg_gray_17x9", jpeg_gray(17, 9))
+
+    # MP3: silent frames, with and without a tag, Layer III and II.
+    write("mp3", "layer3_silence", mp3_silence(4))
+    write("mp3", "layer3_id3", mp3_silence(3, id3=True))
+    write("mp3", "layer2_silence", mp3_layer2_silence(4))
+
+    # XML documents.
+    write("xml", "element", '<?xml version="1.0"?><root a="1"><child>text &amp; more</child><!-- note --></root>')
+    write("xml", "namespaced", '<ns:root xmlns:ns="urn:x"><ns:item id="2"/><![CDATA[<raw>]]></ns:root>')
+    write("xml", "entities", '<r t="&lt;&gt;&quot;&apos;&#65;&#x42;">\xe4\xb8\xad</r>')
+
+    # XML tables with the fields of a feature-unlock row.
+    write("xml_table", "sys_open", '<?xml version="1.0" encoding="utf-8"?>\n<sys_open>\n'
+          '  <item id="1" lv="10" dun="0" open_des="Arena" enopen_des="at level 10" sort="3"/>\n'
+          '  <item id="2" lv="1.5" dun="x" open_des="[1,2]"/>\n  <item id="2" lv="-4"/>\n  <item/>\n</sys_open>\n')
+    write("xml_table", "bom_nested", '\ufeff<t><row id="0x10" sort="1e3"><sub id="9"/></row></t>')
+
+    # Bitmap-font descriptors.
+    write("bitmap_font", "font", '<font>\n  <info face="Seed" size="12" smooth="1"/>\n'
+          '  <common lineHeight="14" base="11" scaleW="64" scaleH="64" pages="1"/>\n'
+          '  <pages><page id="0" file="seed.png"/></pages>\n  <chars count="4">\n'
+          '    <char id="32" x="0" y="0" width="0" height="0" xoffset="0" yoffset="0" xadvance="4"/>\n'
+          '    <char id="97" x="0" y="0" width="6" height="8" xoffset="1" yoffset="3" xadvance="7"/>\n'
+          '    <char id="98" x="8" y="0" width="6" height="11" xoffset="1" yoffset="0" xadvance="7"/>\n'
+          '    <char id="84" x="16" y="0" width="8" height="11" xoffset="0" yoffset="0" xadvance="8"/>\n'
+          '  </chars>\n  <kernings count="1"><kerning first="84" second="97" amount="-1"/></kernings>\n</font>\n')
+    write("bitmap_font", "odd_numbers", '<font><info face="Odd" size="-8" smooth="0"/>'
+          '<common lineHeight="0" base="7"/><chars><char id="0x61" x="1.5" width="3" height="4" xadvance="2.5"/>'
+          '</chars></font>')
+
+    # Atlas descriptors.
+    write("atlas", "atlas", '<TextureAtlas imagePath="seed.png">\n'
+          '  <SubTexture name="button_up" x="0" y="0" width="32" height="16"/>\n'
+          '  <SubTexture name="button_down" x="0" y="16" width="32" height="16"/>\n'
+          '  <SubTexture name="trimmed" x="32" y="0" width="10" height="12" frameX="-2" frameY="-1" frameWidth="14" frameHeight="14"/>\n'
+          '</TextureAtlas>\n')
+    write("atlas", "rotated_and_loose", '<TextureAtlas><SubTexture name="r" x="1" y="2" width="3" height="4" rotated="true"/>'
+          '<SubTexture name="" x="-5" y="1e2" width="NaN" height="7"/></TextureAtlas>')
+
+    # Binary tables: a dictionary of rows by id, one entry an array of rows.
+    write("binary_table", "open_rows", amf3(Dictionary([(1, open_row(1, 10, "Arena")), (2, open_row(2, 1, "Tower")),
+                                                       (3, [open_row(3, 5, "a"), open_row(3, 6, "b")])])))
+    write("binary_table", "loose_fields", amf3(Dictionary([("4", {"id": "4", "lv": 2.7, "open_des": None, "extra": [1]}),
+                                                          (5, False), (6, {"open_des": {"nested": [1, "x"]}})])))
+
+    # The account record: zlib over one AMF3 object.
+    write("account", "record", zlib.compress(amf3({"userName": "player1", "nickName": "Hero", "phone": "12345678",
+                                                   "serverId": 3, "profession": 2, "sex": 1})))
+    write("account", "legacy_password", zlib.compress(amf3({"userName": "old", "passWord": "secret", "serverId": 1})))
+
+    # The configuration file.
+    write("config", "config", '<?xml version="1.0" encoding="utf-8"?>\n<config>\n'
+          '  <logUrl>http://log.example.test/log</logUrl>\n  <ListServer>http://list.example.test/s.json</ListServer>\n'
+          '  <WebRootPointer>http://wrp.example.test/wrp</WebRootPointer>\n'
+          '  <KernalVerPointer>http://kver.example.test/kver</KernalVerPointer>\n'
+          '  <AppStoreLogin>http://store.example.test/login</AppStoreLogin>\n'
+          '  <DownLoadUrl>http://dl.example.test/get</DownLoadUrl>\n</config>\n')
+    write("config", "partial", '<config><logUrl/><ListServer><![CDATA[x]]></ListServer></config>')
+
+    # HTTP answers: the first byte picks the loader's data format and answer cap.
+    write("http", "ok_length", b"\x00" + http("HTTP/1.1 200 OK", ["Content-Length: 5", "Content-Type: text/plain"], b"hello"))
+    write("http", "chunked", b"\x01" + http("HTTP/1.1 200 OK", ["Transfer-Encoding: chunked"], b"3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n"))
+    write("http", "close_delimited", b"\x02" + http("HTTP/1.0 200 OK", ["Connection: close"], b"until the end"))
+    write("http", "refused_not_found", b"\x03" + http("HTTP/1.1 404 Not Found", ["Content-Length: 9"], b"not found"))
+    write("http", "no_content", b"\x00" + http("HTTP/1.1 204 No Content", [], b""))
+
+
+# --- inputs of faults found, kept as regression cases -----------------------
+
+def shared_string_array(count, length):
+    """An array of `count` references to one string of `length` bytes."""
+    w = Amf3()
+    return b"\x09" + u29((count << 1) | 1) + w.string("") + w.value("s" * length) + b"\x06\x00" * (count - 1)
+
+
+def shared_array_nest(w, depth, leaf, first):
+    """Arrays `depth` deep, each holding its child and a reference to it (no
+    cycle), with one shared string at the bottom: small to store, 2^depth
+    strings when turned into text. `first` is the object reference the
+    outermost array takes."""
+    out = b""
+    for level in range(depth):
+        out += b"\x09" + u29((2 << 1) | 1) + w.string("")
+    text = "x" * leaf
+    out += w.value(text) + b"\x06" + u29(w.strings.index(text) << 1)
+    for level in reversed(range(depth - 1)):
+        out += b"\x09" + u29((first + level + 1) << 1)
+    return out
+
+
+def record_with(member, value_of):
+    """An anonymous object with one member."""
+    w = Amf3()
+    head = b"\x0A\x0B" + w.string("") + w.string(member)
+    return head + value_of(w) + w.string("")
+
+
+def regressions():
+    table_of = lambda value: b"\x11" + u29(3) + b"\x00" + b"\x04\x01" + value
+    write_regression("amf3", "shared_string_8gb", shared_string_array(65536, 128 * 1024))
+    write_regression("binary_table", "shared_string_8gb", table_of(shared_string_array(65536, 128 * 1024)))
+    # The dictionary itself takes object reference 0 in a table, the row 1.
+    row = record_with("open_des", lambda w: shared_array_nest(w, 19, 6000, 2))
+    write_regression("binary_table", "array_nest_in_text_field", table_of(row))
+    write_regression("account", "array_nest_in_name",
+                     zlib.compress(record_with("userName", lambda w: shared_array_nest(w, 19, 6000, 1)), 9))
+
+
+def write_regression(target, name, data):
+    folder = os.path.join(REGRESSIONS, target)
+    os.makedirs(folder, exist_ok=True)
+    if isinstance(data, str):
+        data = data.encode("utf-8")
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+REGRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "regressions")
+
+if __name__ == "__main__":
+    main()
+    regressions()

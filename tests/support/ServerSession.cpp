@@ -1,0 +1,25 @@
+#include "tests/support/ServerSession.h"
+
+#include "net/Socket/CustomSocket.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "services/MVCBase/ISocket.h"
+#include "tests/support/LoopWait.h"
+
+namespace testsupport {
+
+ServerSession::ServerSession() : mSocket(std::make_unique<Socket::CustomSocket>()) {
+    Socket::CustomSocket::installForControllers();
+}
+
+ServerSession::~ServerSession() {
+    mSocket.reset();
+    runtime::EventLoop::instance().runPending();
+    MVCBase::ISocket::setShared(nullptr);
+}
+
+bool ServerSession::connect() {
+    mSocket->start("127.0.0.1", mPeer.port());
+    return runLoopUntil([this] { return mSocket->mainSocket().connected() && mPeer.clientConnected(); });
+}
+
+}  // namespace testsupport

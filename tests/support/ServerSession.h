@@ -1,0 +1,38 @@
+#pragma once
+// A client connected to the loopback peer the way the features see it: one
+// CustomSocket published to the controllers (MVCBase::ISocket), a manual clock
+// and the peer answering from the test's scripts. Controllers a test creates
+// must be disposed before the session ends, since their handlers sit on its
+// connection.
+#include <memory>
+
+#include "platform/runtime/utils/Clock.h"
+#include "tests/support/ProtocolPeer.h"
+
+namespace Socket {
+class CustomSocket;
+}
+
+namespace testsupport {
+
+class ServerSession {
+public:
+    ServerSession();
+    ~ServerSession();
+    ServerSession(const ServerSession&) = delete;
+    ServerSession& operator=(const ServerSession&) = delete;
+
+    // Connects to the peer; false when the connection did not come up.
+    bool connect();
+
+    ProtocolPeer& peer() { return mPeer; }
+    Socket::CustomSocket& socket() { return *mSocket; }
+    runtime::ManualClock& clock() { return *mClock; }
+
+private:
+    runtime::ScopedManualClock mClock;
+    ProtocolPeer mPeer;
+    std::unique_ptr<Socket::CustomSocket> mSocket;
+};
+
+}  // namespace testsupport
