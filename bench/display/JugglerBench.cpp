@@ -90,8 +90,10 @@ void BM_PooledTweenTurnover(benchmark::State& state) {
     engine::animation::Juggler juggler;
     auto sprite = std::make_shared<Sprite>();
     const runtime::Value properties = runtime::Value::object({{"x", 10}, {"alpha", 0.5}});
-    juggler.tween(sprite, 0.01, properties);
-    juggler.advanceTime(1.0);
+    for (int i = 0; i < 3; ++i) {  // the pool and the juggler's list reach their size
+        juggler.tween(sprite, 0.01, properties);
+        juggler.advanceTime(1.0);
+    }
 
     uint64_t before = benchsupport::allocationCount();
     for (auto _ : state) {

@@ -294,6 +294,16 @@ Rectangle& DisplayObjectContainer::getBounds(const DisplayObject* targetSpace, R
 
 // --- drawing ---
 
+namespace {
+// Children lie wherever they were allocated: asking for a later child's memory while
+// this one renders hides most of the wait for it in large trees.
+constexpr size_t kPrefetchAhead = 4;
+inline void prefetchObject(const void* object) {
+    const char* p = static_cast<const char*>(object);
+    for (int line = 0; line < 8; ++line) __builtin_prefetch(p + 64 * line);
+}
+}  // namespace
+
 void DisplayObjectContainer::render(core::RenderSupport& support, double parentAlpha) {
     double alpha = parentAlpha * this->alpha();
     size_t numChildren = mChildren.size();
@@ -301,6 +311,7 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
     const std::string& blendMode = support.blendMode();
     for (size_t i = 0; i < numChildren && i < mChildren.size(); ++i) {
         DisplayObject& child = *mChildren[i];
+        if (i + kPrefetchAhead < numChildren) prefetchObject(mChildren[i + kPrefetchAhead].get());
         if (!child.hasVisibleArea()) continue;
         support.pushMatrix(child.transformationMatrix());
         support.setInternedBlendMode(child.blendMode());
