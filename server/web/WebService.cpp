@@ -50,6 +50,8 @@ void WebService::start(int port) {
     auto server = std::make_unique<httplib::Server>();
     server->Get(WEB_ROOT_POINTER_PATH, [this](const auto& req, auto& res) { onPointer(req, res); });
     server->Get(CLIENT_VERSION_PATH, [this](const auto& req, auto& res) { onClientVersion(req, res); });
+    server->Get(DOWNLOAD_PATH,
+                [](const auto&, auto& res) { res.set_content(DOWNLOAD_PAGE, "text/html; charset=utf-8"); });
     server->Get(std::string(WEB_ROOT_PATH) + "(.+)", [this](const auto& req, auto& res) { onFile(req, res); });
     server->set_error_handler([](const auto&, auto& res) {
         if (res.body.empty()) res.set_content("not found", kText);

@@ -25,6 +25,12 @@ public:
     static constexpr const char* WEB_ROOT_POINTER_PATH = "/wrp";
     static constexpr const char* CLIENT_VERSION_PATH = "/kver";
     static constexpr const char* WEB_ROOT_PATH = "/res/";
+    // Where a refused client sends the player (the configuration's DownLoadUrl).
+    static constexpr const char* DOWNLOAD_PATH = "/download";
+    static constexpr const char* DOWNLOAD_PAGE =
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Velmora</title></head><body>"
+        "<h1>Velmora</h1><p>A new version of the game is out. Build it from the repository and start it "
+        "with scripts/run.</p></body></html>";
     // The client runs only on exactly this answer; any other text is shown to the
     // player as the reason, so the refusal is written for them.
     static constexpr const char* CLIENT_ACCEPTED = "1";

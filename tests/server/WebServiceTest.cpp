@@ -87,10 +87,17 @@ TEST_F(WebServiceTest, UpToDatePublishesTheBundlesOwnVersionAndServesEveryListed
     EXPECT_EQ(versionMap(map), versionMap(readFile(kBundle + "/main.ver")));
     auto listed = versionMap(map);
     ASSERT_GT(listed.size(), 5u);
-    for (const auto& [path, version] : listed) EXPECT_EQ(body("/res/" + path), readFile(kBundle + "/" + path)) << path;
+    for (const auto& [path, version] : listed) {
+        std::string file = body("/res/" + path);
+        EXPECT_EQ(file, readFile(kBundle + "/" + path)) << path;
+        // Answers are taken as they come; a trailing line break would be part of the data.
+        EXPECT_NE(file.back(), '\n') << path;
+    }
     // The configuration names one run's port; it is not published.
     EXPECT_EQ(listed.count("Assets/config.xml"), 0u);
     EXPECT_EQ(get("/res/Assets/config.xml").first, 404);
+    // The configuration's download page, where a refused client sends the player.
+    EXPECT_NE(body("/download").find("new version"), std::string::npos);
 }
 
 TEST_F(WebServiceTest, UpdatePublishesANewerNumberWithAChangedTableAndOneVariantPerSystem) {
