@@ -1,9 +1,8 @@
 #include "core/GameBase/StartGame/UpdateLoading.h"
 
 #include <cmath>
-#include <random>
-
 #include <pugixml.hpp>
+#include <random>
 
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
@@ -41,18 +40,14 @@ namespace {
 
 std::string T(int32_t id) { return Config::LanguageConfig::textOrNumber(id); }
 
-std::string percent(double fraction) {
-    return std::to_string(static_cast<int64_t>(std::trunc(fraction * 100))) + "%";
-}
+std::string percent(double fraction) { return std::to_string(static_cast<int64_t>(std::trunc(fraction * 100))) + "%"; }
 
 void setText(UpdateLoadingUI* ui, const char* slot, const std::string& text) {
     if (!ui) return;
     if (auto* field = ui->T(slot)) field->setText(text);
 }
 
-std::string numberText(const runtime::Value& v) {
-    return v.isUndefined() ? "undefined" : v.toString();
-}
+std::string numberText(const runtime::Value& v) { return v.isUndefined() ? "undefined" : v.toString(); }
 
 }  // namespace
 
@@ -69,13 +64,15 @@ UpdateLoading::UpdateLoading() {
     MyLog("20131231:4");
     ConfigManager::InitOSInfo();
     _talkArr.clear();
-    loadBytes(_configXmlUrl, [this](const runtime::ByteArray& b) { configXmlCompleteHandler(b); }, true);
+    loadBytes(
+        _configXmlUrl, [this](const runtime::ByteArray& b) { configXmlCompleteHandler(b); }, true);
     MyLog("20131231:5");
 }
 
 UpdateLoading::~UpdateLoading() {
     if (auto s = std::dynamic_pointer_cast<runtime::Stage>(mStageRef.lock())) {
-        s->removeEventListener(runtime::KeyboardEvent::KEY_DOWN, runtime::Listener(this, &UpdateLoading::keyboardHandler));
+        s->removeEventListener(runtime::KeyboardEvent::KEY_DOWN,
+                               runtime::Listener(this, &UpdateLoading::keyboardHandler));
         s->removeEventListener(runtime::Event::ENTER_FRAME, runtime::Listener(this, &UpdateLoading::updateView));
     }
     if (_radomTimeId) runtime::clearTimeout(_radomTimeId);
@@ -140,9 +137,7 @@ void UpdateLoading::loadBytes(const std::string& path, std::function<void(const 
     auto stream = std::make_shared<runtime::FileStream>();
     mReads.push_back(stream);
     runtime::FileStream* raw = stream.get();
-    auto done = [this, raw] {
-        std::erase_if(mReads, [raw](const auto& s) { return s.get() == raw; });
-    };
+    auto done = [this, raw] { std::erase_if(mReads, [raw](const auto& s) { return s.get() == raw; }); };
     auto onError = [this, path, required, callback, done](const std::string& why) {
         runtime::trace(path + ": 加载错误 " + why);
         done();
@@ -201,7 +196,8 @@ bool UpdateLoading::readConfig(const runtime::ByteArray& bytes, const std::funct
 
 void UpdateLoading::configXmlCompleteHandler(const runtime::ByteArray& bytes) {
     auto retry = [this] {
-        loadBytes(_configXmlUrl, [this](const runtime::ByteArray& b) { configXmlCompleteHandler(b); }, true);
+        loadBytes(
+            _configXmlUrl, [this](const runtime::ByteArray& b) { configXmlCompleteHandler(b); }, true);
     };
     if (!readConfig(bytes, retry)) return;
     ConfigManager::RUN_TIME_HOME_DIR = GameLoader::RUN_TIME_HOME_DIR;
@@ -367,7 +363,8 @@ void UpdateLoading::RetryCheckVerBySDK(int index) {
 void UpdateLoading::TryUnzip() {
     MyLog("TryUnzip");
     MyLog("unzip");
-    loadBytes(_talkXmlUrl, [this](const runtime::ByteArray& b) { yltalkCompleteHandler(b); }, false);
+    loadBytes(
+        _talkXmlUrl, [this](const runtime::ByteArray& b) { yltalkCompleteHandler(b); }, false);
     if (FirstRunMgr::UnzipMgr::GetInstance().IsNeedUnzipAssets()) {
         std::weak_ptr<int> alive = mAlive;
         runtime::setTimeout(
@@ -446,8 +443,9 @@ void UpdateLoading::yltalkCompleteHandler(const runtime::ByteArray& bytes) {
         runtime::XML xml(bytes.toString());
         for (pugi::xml_node tip : xml.root().children()) {
             if (tip.type() != pugi::node_element) continue;
-            _talkArr.push_back(runtime::Value::object({{"talkContent", std::string(tip.attribute("talkContent").value())},
-                                                       {"name", std::string(tip.attribute("name").value())}}));
+            _talkArr.push_back(
+                runtime::Value::object({{"talkContent", std::string(tip.attribute("talkContent").value())},
+                                        {"name", std::string(tip.attribute("name").value())}}));
         }
     } catch (const std::exception& e) {
         // Tips are decoration: the start goes on without them.

@@ -77,8 +77,7 @@ public:
     size_t tipCount() const { return _talkArr.size(); }
 
 private:
-    void loadBytes(const std::string& path, std::function<void(const runtime::ByteArray&)> callback,
-                   bool required);
+    void loadBytes(const std::string& path, std::function<void(const runtime::ByteArray&)> callback, bool required);
     void MyLog(const std::string& text);
     void plainLog(const std::string& text);
     void alert(const std::string& message, const std::string& title, const std::string& first,
