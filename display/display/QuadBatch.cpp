@@ -33,21 +33,11 @@ namespace {
 runtime::Matrix sHelperMatrix;
 std::array<double, 4> sRenderAlpha = {1.0, 1.0, 1.0, 1.0};
 runtime::Matrix3D sRenderMatrix;
-const char sContextListenerKey = 0;
 
 runtime::Context3D& requireContext() {
     runtime::Context3D* context = core::Engine::context();
     if (!context) throw errors::MissingContextError();
     return *context;
-}
-
-// A listener with the batch's identity, for adding and for removing.
-runtime::Listener contextListener(QuadBatch* batch, std::weak_ptr<bool> alive) {
-    return runtime::Listener(
-        [batch, alive](runtime::Event* event) {
-            if (alive.lock()) batch->onContextCreated(event);
-        },
-        batch, &sContextListenerKey);
 }
 
 [[noreturn]] void throwFull() {
@@ -57,22 +47,16 @@ runtime::Listener contextListener(QuadBatch* batch, std::weak_ptr<bool> alive) {
 
 QuadBatch::QuadBatch()
     : mSmoothing(&utils::internName("")),
-      mVertexData(std::make_unique<VertexData>(0, true)),
-      mAlive(std::make_shared<bool>(true)) {
+      mVertexData(std::make_unique<VertexData>(0, true)) {
     core::Engine* engine = core::Engine::current();
-    if (engine && engine->stage3D()) {
-        mStage3D = engine->stage3D();
-        engine->stage3D()->addEventListener(runtime::Event::CONTEXT3D_CREATE, contextListener(this, mAlive), 0);
-    }
+    if (engine && engine->stage3D())
+        mContextListening += engine->stage3D()->addEventListener(
+            runtime::Event::CONTEXT3D_CREATE, runtime::Listener(this, &QuadBatch::onContextCreated), 0);
 }
 
 QuadBatch::~QuadBatch() { removeContextListener(); }
 
-void QuadBatch::removeContextListener() {
-    if (auto stage3D = mStage3D.lock())
-        stage3D->removeEventListener(runtime::Event::CONTEXT3D_CREATE, contextListener(this, {}));
-    mStage3D.reset();
-}
+void QuadBatch::removeContextListener() { mContextListening.clear(); }
 
 void QuadBatch::dispose() {
     removeContextListener();
