@@ -108,7 +108,7 @@ void UpdateLoading::alert(const std::string& message, const std::string& title, 
         // Nothing can ask the player: say it on the screen and leave instead of waiting for ever.
         MyLog("no native alert: " + message);
         setText(_UI.get(), "_txt_ud", message);
-        std::weak_ptr<int> alive = mAlive;
+        auto alive = mLife.watch();
         runtime::setTimeout(
             [this, alive] {
                 if (!alive.expired()) quit();
@@ -116,7 +116,7 @@ void UpdateLoading::alert(const std::string& message, const std::string& title, 
             QUIT_DELAY_MS);
         return;
     }
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     runtime::NativeAlert::show(
         message, title, first, second,
         [this, alive, handler = std::move(handler)](int index) {
@@ -167,7 +167,7 @@ void UpdateLoading::loadBytes(const std::string& path, std::function<void(const 
         stream->openAsync(runtime::File(hasLocal ? local : bundle), runtime::FileMode::READ);
     } catch (const std::exception& e) {
         std::string why = e.what();
-        std::weak_ptr<int> alive = mAlive;
+        auto alive = mLife.watch();
         // Reported on a later turn, as an asynchronous read would.
         runtime::EventLoop::instance().post([alive, onError, why] {
             if (!alive.expired()) onError(why);
@@ -369,7 +369,7 @@ void UpdateLoading::TryUnzip() {
     MyLog("unzip");
     loadBytes(_talkXmlUrl, [this](const runtime::ByteArray& b) { yltalkCompleteHandler(b); }, false);
     if (FirstRunMgr::UnzipMgr::GetInstance().IsNeedUnzipAssets()) {
-        std::weak_ptr<int> alive = mAlive;
+        auto alive = mLife.watch();
         runtime::setTimeout(
             [this, alive] {
                 if (!alive.expired()) DeleteStorageDir([this] { UnzipAssets(); });
@@ -477,7 +477,7 @@ void UpdateLoading::updateViewByTime() {
         setText(ui, "_txt_dn", "--" + _talkArr[index].get("name").toString());
     }
     if (stage()) {
-        std::weak_ptr<int> alive = mAlive;
+        auto alive = mLife.watch();
         _radomTimeId = runtime::setTimeout(
             [this, alive] {
                 if (!alive.expired()) updateViewByTime();
@@ -544,7 +544,7 @@ void UpdateLoading::resetConfigArg(std::function<void()> next) {
             mSecondRootLoader = std::make_shared<runtime::URLLoader>();
             mSecondRootLoader->dataFormat = runtime::URLLoaderDataFormat::TEXT;
             runtime::URLLoader* loader = mSecondRootLoader.get();
-            std::weak_ptr<int> alive = mAlive;
+            auto alive = mLife.watch();
             auto fired = std::make_shared<bool>(false);
             auto finish = [this, loader, alive, go, fired](bool ok) {
                 if (alive.expired() || *fired) return;
@@ -662,7 +662,7 @@ void UpdateLoading::exitGame(int index) {
         return;
     }
     if (channelSdk.spicialCall) channelSdk.spicialCall("exitSDK");
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     runtime::setTimeout(
         [this, alive] {
             if (!alive.expired()) quit();

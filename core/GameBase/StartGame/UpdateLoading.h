@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/runtime/display/NativeDisplay.h"
+#include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 
 namespace runtime {
@@ -138,7 +139,8 @@ private:
     int32_t _seedCount = 0;
     uint32_t _radomTimeId = 0;
     std::weak_ptr<runtime::Object> mStageRef;  // the native stage our key and frame listeners sit on
-    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
+    // Callbacks that may arrive after the object is gone check it.
+    runtime::Subscriptions mLife;
 };
 
 }  // namespace GameBase::StartGame
