@@ -11,12 +11,10 @@ set(VELMORA_FUZZ_SECONDS 12 CACHE STRING "Seconds each fuzz target runs in the b
 set(fuzz_dir ${PROJECT_SOURCE_DIR}/tests/fuzz)
 
 if(VELMORA_TESTS)
-  add_executable(velmora_tests_fuzz ${fuzz_dir}/FuzzEntries.cpp ${fuzz_dir}/ReplayTest.cpp)
+  add_executable(velmora_tests_fuzz)
+  velmora_fast_sources(velmora_tests_fuzz ${fuzz_dir}/FuzzEntries.cpp ${fuzz_dir}/ReplayTest.cpp PCH <gtest/gtest.h>)
   target_link_libraries(velmora_tests_fuzz PRIVATE velmora_testsupport)
-  gtest_discover_tests(velmora_tests_fuzz
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  velmora_test_shards(velmora_tests_fuzz fuzz_replay)
 endif()
 
 if(NOT VELMORA_FUZZ)
@@ -83,7 +81,7 @@ velmora_fuzz_target(image)
 velmora_fuzz_target(mp3)
 velmora_fuzz_target(xml)
 velmora_fuzz_target(xml_table)
-velmora_fuzz_target(bitmap_font PENDING "a huge font size with room for one line only steps auto-scale down one by one")
+velmora_fuzz_target(bitmap_font)
 velmora_fuzz_target(atlas)
 velmora_fuzz_target(binary_table)
 velmora_fuzz_target(account)

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "net/Socket/FrameReader.h"
@@ -116,6 +117,32 @@ void BM_DecodeMixed(benchmark::State& state) {
     report(state, messages, bytes, benchsupport::allocationCount() - before);
 }
 BENCHMARK(BM_DecodeMixed);
+
+// Small messages only (no record arrays): the frames a running game receives most.
+// Decoding allocates the message and nothing else.
+void BM_DecodeSmall(benchmark::State& state) {
+    std::vector<std::shared_ptr<Message>> set;
+    for (auto& m : mixedMessages())
+        if (std::string_view(m->classInfo().name()) != "SCMD107") set.push_back(m);
+    std::vector<std::vector<uint8_t>> bodies;
+    for (auto& m : set) {
+        bodies.emplace_back();
+        MessageCodec::encodeMessage(*m, bodies.back());
+    }
+    size_t messages = 0, bytes = 0;
+    uint64_t before = benchsupport::allocationCount();
+    for (auto _ : state) {
+        for (size_t i = 0; i < set.size(); ++i) {
+            auto fresh = set[i]->classInfo().make();
+            auto r = MessageCodec::decode(*fresh, bodies[i].data(), bodies[i].size());
+            benchmark::DoNotOptimize(r.consumed);
+            bytes += bodies[i].size();
+        }
+        messages += set.size();
+    }
+    report(state, messages, bytes, benchsupport::allocationCount() - before);
+}
+BENCHMARK(BM_DecodeSmall);
 
 struct CountingSink : FrameReader::Sink {
     size_t frames = 0;

@@ -162,7 +162,12 @@ private:
     void removeEnterFrameListenerFromStage();
     void onTouch(events::TouchEvent* event);
 
-    // What every frame reads of every object comes first, in as few cache lines as it fits.
+    // What every frame reads of every object comes first, in as few cache lines as it
+    // fits; the flags a move sets lie next to the position.
+    mutable bool mOrientationChanged = false;
+    bool mVisible = true;
+    bool mTouchable = true;
+    bool mUseHandCursor = false;
     double mX = 0;
     double mY = 0;
     double mPivotX = 0;
@@ -174,10 +179,6 @@ private:
     double mRotation = 0;
     double mAlpha = 1;
     mutable runtime::Matrix mTransformationMatrix;
-    mutable bool mOrientationChanged = false;
-    bool mVisible = true;
-    bool mTouchable = true;
-    bool mUseHandCursor = false;
     const std::string* mBlendMode;
     DisplayObjectContainer* mParent = nullptr;
     std::string mName;

@@ -2,7 +2,6 @@
 
 #include "display/core/Engine.h"
 #include "display/core/RenderSupport.h"
-#include "display/errors/Errors.h"
 #include "display/events/Event.h"
 #include "display/utils/Color.h"
 #include "display/utils/getNextPowerOfTwo.h"
@@ -18,14 +17,6 @@
 namespace engine::textures {
 
 using utils::Color;
-
-namespace {
-runtime::Context3D& requireContext() {
-    runtime::Context3D* context = core::Engine::context();
-    if (!context) throw errors::MissingContextError();
-    return *context;
-}
-}  // namespace
 
 ConcreteTexture::ConcreteTexture(std::shared_ptr<runtime::TextureBase> base, const std::string& format,
                                  int32_t width, int32_t height, bool mipMapping, bool premultipliedAlpha,
@@ -112,7 +103,7 @@ void ConcreteTexture::uploadAtfData(const runtime::ByteArray& data, int32_t offs
 }
 
 void ConcreteTexture::clear(uint32_t color, double alpha) {
-    runtime::Context3D& context = requireContext();
+    runtime::Context3D& context = core::Engine::requireContext();
     if (mPremultipliedAlpha && alpha < 1.0) {
         color = Color::rgb(static_cast<int32_t>(Color::getRed(color) * alpha),
                            static_cast<int32_t>(Color::getGreen(color) * alpha),
@@ -129,7 +120,7 @@ void ConcreteTexture::clear(uint32_t color, double alpha) {
 }
 
 void ConcreteTexture::createBase() {
-    runtime::Context3D& context = requireContext();
+    runtime::Context3D& context = core::Engine::requireContext();
     if (mWidth == utils::getNextPowerOfTwo(mWidth) && mHeight == utils::getNextPowerOfTwo(mHeight))
         mBase = context.createTexture(mWidth, mHeight, mFormat, mOptimizedForRenderTexture, 0);
     else

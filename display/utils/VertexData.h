@@ -90,13 +90,14 @@ private:
     // Quads and images hold four vertices: those live inside the object.
     static constexpr size_t INLINE_ELEMENTS = 4 * ELEMENTS_PER_VERTEX;
 
+    // What a copy reads first, next to the elements of a quad.
     float* mRawData;
+    int32_t mNumVertices = 0;
+    bool mPremultipliedAlpha;
+    float mInline[INLINE_ELEMENTS];
     size_t mSize = 0;
     size_t mCapacity = INLINE_ELEMENTS;
     std::unique_ptr<float[]> mHeap;
-    bool mPremultipliedAlpha;
-    int32_t mNumVertices = 0;
-    float mInline[INLINE_ELEMENTS];
 };
 
 }  // namespace engine::utils

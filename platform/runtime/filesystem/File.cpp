@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -41,10 +44,13 @@ std::string normalAbsolute(const std::string& p) {
 }
 
 std::string exeDir() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return fs::current_path(ec).string();
-    return exe.parent_path().string();
+    static const std::string dir = [] {
+        std::error_code ec;
+        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        if (ec) return fs::current_path(ec).string();
+        return exe.parent_path().string();
+    }();
+    return dir;
 }
 
 std::string home() {
@@ -102,10 +108,14 @@ std::string rootFor(const std::string& path) {
 }
 
 std::string realOf(const std::string& path) {
+    char real[PATH_MAX];
+    if (::realpath(path.c_str(), real)) return real;
+    if (errno != ENOENT) ioFailure();  // a loop of links, say
+    // Not there yet (a file about to be written): the part that exists, resolved, and the rest.
     std::error_code ec;
-    fs::path real = fs::weakly_canonical(path, ec);
-    if (ec) ioFailure();  // a loop of links, say
-    return stripTrailing(real.string());
+    fs::path weak = fs::weakly_canonical(path, ec);
+    if (ec) ioFailure();
+    return stripTrailing(weak.string());
 }
 
 std::string percentDecode(const std::string& s) {
@@ -170,6 +180,8 @@ bool File::insideRoot(const std::string& realPath, const std::string& root) {
 
 bool File::exists() const {
     if (mPath.empty()) return false;
+    struct stat st {};
+    if (::stat(mPath.c_str(), &st) != 0) return false;  // nothing there, through links or not
     try {
         std::error_code ec;
         return fs::exists(realLocation().path, ec);
@@ -283,8 +295,13 @@ void File::deleteFile() const {
 
 void File::deleteDirectory(bool deleteDirectoryContents) const {
     requireWritable();
-    std::string real = realLocation().path;
     std::error_code ec;
+    if (isSymbolicLink()) {
+        // The link goes, never what it points to.
+        if (!fs::remove(entryPath(), ec) || ec) ioFailure();
+        return;
+    }
+    std::string real = realLocation().path;
     if (!fs::exists(real, ec)) missing();
     if (!fs::is_directory(real, ec)) ioFailure();
     // remove_all takes links inside away as links, without following them.

@@ -175,7 +175,13 @@ TEST_F(FileRoots, LinksThatLeadOutOfTheirRootAreRefused) {
     EXPECT_EQ(outside.read("secret.txt"), "secret");
     // Deleting a link takes the link, not what it points to.
     File(user.path() + "/cache/store/file-out").deleteFile();
+    File(user.path() + "/cache/store/dir-out").deleteDirectory(true);
     EXPECT_EQ(outside.read("secret.txt"), "secret");
+    fs::create_directories(user.path() + "/cache/store/real-dir");
+    fs::create_symlink(user.path() + "/cache/store/real-dir", user.path() + "/cache/store/dir-in");
+    File(user.path() + "/cache/store/dir-in").deleteDirectory(true);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(user.path() + "/cache/store/dir-in")));
+    EXPECT_TRUE(fs::is_directory(user.path() + "/cache/store/real-dir"));
 
     // A link that stays inside its root is an ordinary path.
     EXPECT_EQ(FileStream::readAll(File(user.path() + "/cache/store/file-in")).toString(), "inside");
