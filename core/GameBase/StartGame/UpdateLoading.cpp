@@ -70,18 +70,11 @@ UpdateLoading::UpdateLoading() {
 }
 
 UpdateLoading::~UpdateLoading() {
-    if (auto s = std::dynamic_pointer_cast<runtime::Stage>(mStageRef.lock())) {
-        s->removeEventListener(runtime::KeyboardEvent::KEY_DOWN,
-                               runtime::Listener(this, &UpdateLoading::keyboardHandler));
-        s->removeEventListener(runtime::Event::ENTER_FRAME, runtime::Listener(this, &UpdateLoading::updateView));
-    }
+    mSubs.clear();
     if (_radomTimeId) runtime::clearTimeout(_radomTimeId);
     for (auto& read : mReads) read->close();
     for (auto* loader : {_WebRootPointerLoader.get(), _KernalVerLoader.get(), mSecondRootLoader.get()})
         if (loader) loader->close();
-    if (mListeningVersion)
-        common::Events::GameDispatcher::removeNotify(PLATFORM_UPDATE_CHECK_COMPLETE,
-                                                     runtime::Listener(this, &UpdateLoading::onVersionHandle));
 }
 
 void UpdateLoading::MyLog(const std::string& text) {
@@ -105,27 +98,19 @@ void UpdateLoading::alert(const std::string& message, const std::string& title, 
         // Nothing can ask the player: say it on the screen and leave instead of waiting for ever.
         MyLog("no native alert: " + message);
         setText(_UI.get(), "_txt_ud", message);
-        std::weak_ptr<int> alive = mAlive;
-        runtime::setTimeout(
-            [this, alive] {
-                if (!alive.expired()) quit();
-            },
-            QUIT_DELAY_MS);
+        runtime::setTimeout(mSubs.bind([this] { quit(); }), QUIT_DELAY_MS);
         return;
     }
-    std::weak_ptr<int> alive = mAlive;
-    runtime::NativeAlert::show(
-        message, title, first, second,
-        [this, alive, handler = std::move(handler)](int index) {
-            if (alive.expired()) return;
-            try {
-                handler(index);
-            } catch (const std::exception& e) {
-                MyLog(std::string("alert handler failed: ") + e.what());
-                quit();
-            }
-        },
-        true, -1);
+    runtime::NativeAlert::show(message, title, first, second,
+                               mSubs.bind([this, handler = std::move(handler)](int index) {
+                                   try {
+                                       handler(index);
+                                   } catch (const std::exception& e) {
+                                       MyLog(std::string("alert handler failed: ") + e.what());
+                                       quit();
+                                   }
+                               }),
+                               true, -1);
 }
 
 // Start files.
@@ -162,11 +147,8 @@ void UpdateLoading::loadBytes(const std::string& path, std::function<void(const 
         stream->openAsync(runtime::File(hasLocal ? local : bundle), runtime::FileMode::READ);
     } catch (const std::exception& e) {
         std::string why = e.what();
-        std::weak_ptr<int> alive = mAlive;
         // Reported on a later turn, as an asynchronous read would.
-        runtime::EventLoop::instance().post([alive, onError, why] {
-            if (!alive.expired()) onError(why);
-        });
+        runtime::EventLoop::instance().post(mSubs.bind([onError, why] { onError(why); }));
     }
 }
 
@@ -260,9 +242,9 @@ void UpdateLoading::addToStageHandler() {
     MyLog("20131209:addToStageHandler");
     InitUI();
     if (runtime::Stage* s = stage(); s && !mListeningKeys) {
-        s->addEventListener(runtime::KeyboardEvent::KEY_DOWN, runtime::Listener(this, &UpdateLoading::keyboardHandler));
+        mSubs += s->addEventListener(runtime::KeyboardEvent::KEY_DOWN,
+                                     runtime::Listener(this, &UpdateLoading::keyboardHandler));
         mListeningKeys = true;
-        mStageRef = s->weak_from_this();
     }
 }
 
@@ -281,9 +263,9 @@ void UpdateLoading::uiCompleteHandler() {
     MyLog("End platform sdk");
     if (channelSdk.setLogFunc) channelSdk.setLogFunc(log);
     FirstRunMgr::UnzipMgr::GetInstance().setLogFunc(log);
-    common::Events::GameDispatcher::addNotify(PLATFORM_UPDATE_CHECK_COMPLETE,
-                                              runtime::Listener(this, &UpdateLoading::onVersionHandle));
-    mListeningVersion = true;
+    mVersionSub = common::Events::GameDispatcher::addNotify(PLATFORM_UPDATE_CHECK_COMPLETE,
+                                                            runtime::Listener(this, &UpdateLoading::onVersionHandle));
+    mSubs += mVersionSub;
     if (channelSdk.spicialCall) channelSdk.spicialCall("activeOpenLog");
     if (channelSdk.updateVersion)
         channelSdk.updateVersion();
@@ -338,9 +320,8 @@ void UpdateLoading::onVersionHandle(runtime::Event* e) {
     } else if (isCode && c == 0x3008) {
         alert(T(891), ConfigManager::APP_DISP_NAME, T(893), T(894), [this](int index) { RetryCheckVerBySDK(index); });
     } else {
-        common::Events::GameDispatcher::removeNotify(PLATFORM_UPDATE_CHECK_COMPLETE,
-                                                     runtime::Listener(this, &UpdateLoading::onVersionHandle));
-        mListeningVersion = false;
+        // The store check runs once per start, whatever the channel sends later.
+        mVersionSub.cancel();
         TryUnzip();
     }
 }
@@ -366,12 +347,7 @@ void UpdateLoading::TryUnzip() {
     loadBytes(
         _talkXmlUrl, [this](const runtime::ByteArray& b) { yltalkCompleteHandler(b); }, false);
     if (FirstRunMgr::UnzipMgr::GetInstance().IsNeedUnzipAssets()) {
-        std::weak_ptr<int> alive = mAlive;
-        runtime::setTimeout(
-            [this, alive] {
-                if (!alive.expired()) DeleteStorageDir([this] { UnzipAssets(); });
-            },
-            1);
+        runtime::setTimeout(mSubs.bind([this] { DeleteStorageDir([this] { UnzipAssets(); }); }), 1);
     } else {
         CheckKernalVer();
     }
@@ -475,12 +451,7 @@ void UpdateLoading::updateViewByTime() {
         setText(ui, "_txt_dn", "--" + _talkArr[index].get("name").toString());
     }
     if (stage()) {
-        std::weak_ptr<int> alive = mAlive;
-        _radomTimeId = runtime::setTimeout(
-            [this, alive] {
-                if (!alive.expired()) updateViewByTime();
-            },
-            TIP_INTERVAL_MS);
+        _radomTimeId = runtime::setTimeout(mSubs.bind([this] { updateViewByTime(); }), TIP_INTERVAL_MS);
     }
     ++_seedCount;
 }
@@ -542,10 +513,9 @@ void UpdateLoading::resetConfigArg(std::function<void()> next) {
             mSecondRootLoader = std::make_shared<runtime::URLLoader>();
             mSecondRootLoader->dataFormat = runtime::URLLoaderDataFormat::TEXT;
             runtime::URLLoader* loader = mSecondRootLoader.get();
-            std::weak_ptr<int> alive = mAlive;
             auto fired = std::make_shared<bool>(false);
-            auto finish = [this, loader, alive, go, fired](bool ok) {
-                if (alive.expired() || *fired) return;
+            auto finish = [this, loader, go, fired](bool ok) {
+                if (*fired) return;
                 *fired = true;
                 if (ok) {
                     ConfigManager::WebServRoot = loader->data().toString();
@@ -584,11 +554,13 @@ void UpdateLoading::TryUpdate() {
     UpdateMgr& updater = UpdateMgr::getInstance();
     updater.setLog(log);
     if (!mListeningUpdate) {
-        updater.addEventListener(UpdateMgr::START_UPDATE, runtime::Listener(this, &UpdateLoading::starUpdateHandler));
-        updater.addEventListener(UpdateMgr::UPDATE_COMPLETE,
-                                 runtime::Listener(this, &UpdateLoading::updateCompleteHandler));
-        updater.addEventListener(UpdateMgr::UPDATE_NETWORD_ERROR,
-                                 runtime::Listener(this, &UpdateLoading::networdErrorHandler));
+        // The updater outlives this screen.
+        mSubs += updater.addEventListener(UpdateMgr::START_UPDATE,
+                                          runtime::Listener(this, &UpdateLoading::starUpdateHandler));
+        mSubs += updater.addEventListener(UpdateMgr::UPDATE_COMPLETE,
+                                          runtime::Listener(this, &UpdateLoading::updateCompleteHandler));
+        mSubs += updater.addEventListener(UpdateMgr::UPDATE_NETWORD_ERROR,
+                                          runtime::Listener(this, &UpdateLoading::networdErrorHandler));
         mListeningUpdate = true;
     }
     updater.startUpdate();
@@ -596,10 +568,10 @@ void UpdateLoading::TryUpdate() {
 
 void UpdateLoading::starUpdateHandler(runtime::Event*) {
     runtime::Stage* s = GameLoader::GameLoaderStage ? GameLoader::GameLoaderStage : stage();
-    if (s && !mListeningFrames) {
-        s->addEventListener(runtime::Event::ENTER_FRAME, runtime::Listener(this, &UpdateLoading::updateView));
-        mListeningFrames = true;
-        mStageRef = s->weak_from_this();
+    if (s && !mFrameSub.active()) {
+        mFrameSub =
+            s->addEventListener(runtime::Event::ENTER_FRAME, runtime::Listener(this, &UpdateLoading::updateView));
+        mSubs += mFrameSub;
     }
 }
 
@@ -624,11 +596,7 @@ void UpdateLoading::networdErrorHandler(runtime::Event*) {
 }
 
 void UpdateLoading::updateCompleteHandler(runtime::Event*) {
-    runtime::Stage* s = GameLoader::GameLoaderStage ? GameLoader::GameLoaderStage : stage();
-    if (s && mListeningFrames) {
-        s->removeEventListener(runtime::Event::ENTER_FRAME, runtime::Listener(this, &UpdateLoading::updateView));
-        mListeningFrames = false;
-    }
+    mFrameSub.cancel();
     updateView(nullptr);
     GameLoader::versionDic = VersionMgr::VersionMgr::versionDic;
     raise(COMPLETE);
@@ -660,12 +628,7 @@ void UpdateLoading::exitGame(int index) {
         return;
     }
     if (channelSdk.spicialCall) channelSdk.spicialCall("exitSDK");
-    std::weak_ptr<int> alive = mAlive;
-    runtime::setTimeout(
-        [this, alive] {
-            if (!alive.expired()) quit();
-        },
-        EXIT_DELAY_MS);
+    runtime::setTimeout(mSubs.bind([this] { quit(); }), EXIT_DELAY_MS);
 }
 
 }  // namespace GameBase::StartGame

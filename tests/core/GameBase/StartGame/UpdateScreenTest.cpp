@@ -170,3 +170,17 @@ TEST_F(UpdateScreenTest, TipsRotateAndTheHandOverProgressClimbsToNinety) {
     EXPECT_EQ(shown, expected);
     EXPECT_NEAR(screen().view()->maskWidth(), screen().view()->barOrigLen() * 0.9, 1e-9);
 }
+
+TEST_F(UpdateScreenTest, AScreenThatIsGoneHearsNothingMore) {
+    bootUntilChannelCheck();
+    stage->removeChild(loader);
+    loader.reset();
+    pressKey(UpdateLoading::BACK_KEY);
+    channelAnswers(Value::object({{"code", 0x3008}}));
+    runtime::Event done(GameBase::VersionMgr::UpdateMgr::UPDATE_COMPLETE);
+    GameBase::VersionMgr::UpdateMgr::getInstance().dispatchEvent(done);
+    (*clock).advance(1000);
+    runtime::EventLoop::instance().runUntilIdle();
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(completes, 0);
+}
