@@ -23,6 +23,8 @@
 #include "platform/runtime/display3D/Program3D.h"
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/display/Stage3D.h"
+#include "display/filters/FragmentFilter.h"
+#include "display/filters/FragmentFilterMode.h"
 #include "platform/runtime/display3D/VertexBuffer3D.h"
 
 namespace engine::display {
@@ -379,9 +381,18 @@ int32_t QuadBatch::compileObject(DisplayObject& object, std::vector<std::shared_
             quadBatches[0]->reset();
     }
     if (!blendMode) blendMode = &object.blendMode();
-    (void)ignoreCurrentFilter;  // filters join the compilation with the fragment filter
 
-    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+    const std::shared_ptr<filters::FragmentFilter>& filter = object.filter();
+    if (filter && !ignoreCurrentFilter) {
+        if (filter->mode() == filters::FragmentFilterMode::ABOVE)
+            quadBatchID = compileObject(object, quadBatches, quadBatchID, transformationMatrix, alpha, blendMode, true);
+        std::shared_ptr<QuadBatch> filtered = filter->compile(object);
+        quadBatchID = compileObject(*filtered, quadBatches, quadBatchID, transformationMatrix, alpha, blendMode);
+        // The flattened batches keep the texture; a batch that is not the cache is spent.
+        if (filtered != filter->cachedBatch()) filtered->dispose();
+        if (filter->mode() == filters::FragmentFilterMode::BELOW)
+            quadBatchID = compileObject(object, quadBatches, quadBatchID, transformationMatrix, alpha, blendMode, true);
+    } else if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
         int32_t numChildren = container->numChildren();
         runtime::Matrix childMatrix;
         for (int32_t i = 0; i < numChildren; ++i) {
