@@ -35,16 +35,6 @@ namespace {
 runtime::Matrix sQuadBatchHelperMatrix;
 std::array<double, 4> sRenderAlpha = {1.0, 1.0, 1.0, 1.0};
 runtime::Matrix3D sRenderMatrix;
-const char sContextListenerKey = 0;
-
-// A listener with the batch's identity, for adding and for removing.
-runtime::Listener contextListener(QuadBatch* batch, std::weak_ptr<bool> alive) {
-    return runtime::Listener(
-        [batch, alive](runtime::Event* event) {
-            if (alive.lock()) batch->onContextCreated(event);
-        },
-        batch, &sContextListenerKey);
-}
 
 [[noreturn]] void throwFull() {
     throw runtime::RangeError("A quad batch holds at most " + std::to_string(QuadBatch::MAX_NUM_QUADS) + " quads");
@@ -53,22 +43,16 @@ runtime::Listener contextListener(QuadBatch* batch, std::weak_ptr<bool> alive) {
 
 QuadBatch::QuadBatch()
     : mSmoothing(&utils::internName("")),
-      mVertexData(std::make_unique<VertexData>(0, true)),
-      mAlive(std::make_shared<bool>(true)) {
+      mVertexData(std::make_unique<VertexData>(0, true)) {
     core::Engine* engine = core::Engine::current();
-    if (engine && engine->stage3D()) {
-        mStage3D = engine->stage3D();
-        engine->stage3D()->addEventListener(runtime::Event::CONTEXT3D_CREATE, contextListener(this, mAlive), 0);
-    }
+    if (engine && engine->stage3D())
+        mContextListening += engine->stage3D()->addEventListener(
+            runtime::Event::CONTEXT3D_CREATE, runtime::Listener(this, &QuadBatch::onContextCreated), 0);
 }
 
 QuadBatch::~QuadBatch() { removeContextListener(); }
 
-void QuadBatch::removeContextListener() {
-    if (auto stage3D = mStage3D.lock())
-        stage3D->removeEventListener(runtime::Event::CONTEXT3D_CREATE, contextListener(this, {}));
-    mStage3D.reset();
-}
+void QuadBatch::removeContextListener() { mContextListening.clear(); }
 
 void QuadBatch::dispose() {
     removeContextListener();
