@@ -6,6 +6,7 @@
 #include "display/animation/Juggler.h"
 #include "display/core/NativeLayer.h"
 #include "display/core/RenderSupport.h"
+#include "display/core/StatsDisplay.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/Stage.h"
 #include "display/errors/Errors.h"
@@ -326,6 +327,7 @@ void Engine::renderFrame() {
                                         mClippedViewPort.width / scaleX, mClippedViewPort.height / scaleY);
     mStage->render(*mSupport, 1.0);
     mSupport->finishQuadBatch();
+    if (mStatsDisplay) mStatsDisplay->setDrawCount(mSupport->drawCount());
 
     if (!mShareContext) {
         // The runtime shows its native display list above the GPU surface.
@@ -600,6 +602,57 @@ void Engine::setHandleLostContext(bool value) {
     if (sCurrent)
         throw runtime::IllegalOperationError("'handleLostContext' must be set before Engine instance is created");
     sHandleLostContext = value;
+}
+
+// Statistics display.
+
+bool Engine::showStats() const { return mStatsDisplay && mStatsDisplay->parent(); }
+
+void Engine::setShowStats(bool value) {
+    if (value == showStats()) return;
+    if (value) {
+        if (mStatsDisplay)
+            mStage->addChild(mStatsDisplay);
+        else
+            showStatsAt();
+    } else {
+        mStatsDisplay->removeFromParent();
+    }
+}
+
+void Engine::showStatsAt(const std::string& hAlign, const std::string& vAlign, double scale) {
+    if (!mContext) {
+        // Runs once, when the first context has made the root.
+        auto token = std::make_shared<runtime::Subscription>();
+        *token = addEventListener(events::Event::ROOT_CREATED, events::EventListener([this, hAlign, vAlign, scale, token]() {
+                                      token->cancel();
+                                      showStatsAt(hAlign, vAlign, scale);
+                                  }));
+        return;
+    }
+    if (!mStatsDisplay) {
+        mStatsDisplay = std::make_shared<StatsDisplay>();
+        mStatsDisplay->setTouchable(false);
+        mStage->addChild(mStatsDisplay);
+    }
+    int32_t stageWidth = mStage->stageWidth();
+    int32_t stageHeight = mStage->stageHeight();
+    mStatsDisplay->setScaleX(scale);
+    mStatsDisplay->setScaleY(scale);
+    double width = mStatsDisplay->width();
+    double height = mStatsDisplay->height();
+    if (hAlign == "left")
+        mStatsDisplay->setX(0);
+    else if (hAlign == "right")
+        mStatsDisplay->setX(stageWidth - width);
+    else
+        mStatsDisplay->setX(static_cast<int32_t>((stageWidth - width) / 2));
+    if (vAlign == "top")
+        mStatsDisplay->setY(0);
+    else if (vAlign == "bottom")
+        mStatsDisplay->setY(stageHeight - height);
+    else
+        mStatsDisplay->setY(static_cast<int32_t>((stageHeight - height) / 2));
 }
 
 }  // namespace engine::core

@@ -44,6 +44,7 @@ namespace engine::core {
 
 class NativeLayer;
 class RenderSupport;
+class StatsDisplay;
 
 class Engine : public events::EventDispatcher {
 public:
@@ -145,6 +146,13 @@ public:
     void setTouchProcessor(std::shared_ptr<events::TouchProcessor> value);
     // The last fatal message shown on the native overlay; empty without one.
     const std::string& fatalError() const { return mFatalError; }
+    // The statistics overlay: shown on top of the stage, hidden without disposal.
+    bool showStats() const;
+    void setShowStats(bool value);
+    // Before the first context the call waits for "rootCreated".
+    void showStatsAt(const std::string& hAlign = "left", const std::string& vAlign = "top", double scale = 1);
+    StatsDisplay* statsDisplay() const { return mStatsDisplay.get(); }
+
     // GPU memory of the textures of this instance's context in bytes (every level of
     // their storage, compressed ones at their block size); 0 without a live context.
     // The statistics display shows it.
@@ -194,6 +202,7 @@ private:
     std::shared_ptr<display::Stage> mStage;
     RootClass mRootClass;
     std::shared_ptr<display::DisplayObject> mRoot;
+    std::shared_ptr<StatsDisplay> mStatsDisplay;
     std::shared_ptr<animation::Juggler> mJuggler;
     std::unique_ptr<RenderSupport> mSupport;
     std::shared_ptr<events::TouchProcessor> mTouchProcessor;
