@@ -12,12 +12,12 @@ option(VELMORA_UNITY "Compile the sources of a target in batches" ON)
 set(VELMORA_UNITY_BATCH 10 CACHE STRING "Sources per batch of a unity build")
 option(VELMORA_PCH "Precompile the most included headers" ON)
 
-# Headers that most sources of every target read; written as they are found
-# through the include path, so the generated files hold no absolute path and
-# ccache shares entries between checkouts.
 set(VELMORA_UNITY_ALONE
   # Replaces operator new and delete; the benchmarks must not see it inline.
   bench/support/AllocCounter.cpp)
+# Headers that most sources of every target read; written as they are found
+# through the include path, so the generated files hold no absolute path and
+# ccache shares entries between checkouts.
 set(VELMORA_PCH_HEADERS
   <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional>
   <string> <string_view> <unordered_map> <utility> <vector>
