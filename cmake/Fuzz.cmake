@@ -36,6 +36,7 @@ list(TRANSFORM fuzz_libraries PREPEND velmora_)
 add_library(velmora_fuzz_entries STATIC
   ${fuzz_dir}/FuzzEntries.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecFuzz.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/CodecTestMessages.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/LoopWait.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/TempDir.cpp)
 target_link_libraries(velmora_fuzz_entries PUBLIC ${fuzz_libraries})

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 
 namespace runtime {
@@ -59,6 +60,8 @@ public:
     // Requests every failed path again.
     void loadPendingUrls();
     Progress progress() const;
+    // current / total, plus the file in transfer's share less one percent while total < 100.
+    static double overallFraction(int32_t total, int32_t current, double childProgress);
 
     // The local store path a published path is saved under, or "" when it must not be written.
     static std::string storePathFor(const std::string& publishedPath);
@@ -100,7 +103,8 @@ private:
     std::string _remoteVersionPath;
     bool _listeningAll = false;
     std::shared_ptr<runtime::FileStream> _localRead;
-    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
+    // Callbacks that may arrive after the object is gone check it.
+    runtime::Subscriptions mLife;
 };
 
 }  // namespace GameBase::VersionMgr
