@@ -11,12 +11,10 @@ set(VELMORA_FUZZ_SECONDS 12 CACHE STRING "Seconds each fuzz target runs in the b
 set(fuzz_dir ${PROJECT_SOURCE_DIR}/tests/fuzz)
 
 if(VELMORA_TESTS)
-  add_executable(velmora_tests_fuzz ${fuzz_dir}/FuzzEntries.cpp ${fuzz_dir}/ReplayTest.cpp)
+  add_executable(velmora_tests_fuzz)
+  velmora_fast_sources(velmora_tests_fuzz ${fuzz_dir}/FuzzEntries.cpp ${fuzz_dir}/ReplayTest.cpp PCH <gtest/gtest.h>)
   target_link_libraries(velmora_tests_fuzz PRIVATE velmora_testsupport)
-  gtest_discover_tests(velmora_tests_fuzz
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  velmora_test_shards(velmora_tests_fuzz fuzz_replay)
 endif()
 
 if(NOT VELMORA_FUZZ)
@@ -38,6 +36,7 @@ list(TRANSFORM fuzz_libraries PREPEND velmora_)
 add_library(velmora_fuzz_entries STATIC
   ${fuzz_dir}/FuzzEntries.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecFuzz.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/CodecTestMessages.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/LoopWait.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/TempDir.cpp)
 target_link_libraries(velmora_fuzz_entries PUBLIC ${fuzz_libraries})

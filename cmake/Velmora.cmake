@@ -1,7 +1,103 @@
 # Shared compile settings for every target of the project.
 add_library(velmora_options INTERFACE)
-target_compile_options(velmora_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_compile_options(velmora_options INTERFACE -Wall -Wextra -Wno-unused-parameter
+  # A test fixture in an anonymous namespace is fine; GCC only warns once the
+  # test file is compiled as part of a batch.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 target_include_directories(velmora_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+# Build speed (docs/ARCHITECTURE.md, "Build speed"): sources are compiled in
+# batches, and each target precompiles the headers most of its sources read.
+option(VELMORA_UNITY "Compile the sources of a target in batches" ON)
+set(VELMORA_UNITY_BATCH 10 CACHE STRING "Sources per batch of a unity build")
+option(VELMORA_PCH "Precompile the most included headers" ON)
+
+# Headers that most sources of every target read; written as they are found
+# through the include path, so the generated files hold no absolute path and
+# ccache shares entries between checkouts.
+set(VELMORA_UNITY_ALONE
+  # Replaces operator new and delete; the benchmarks must not see it inline.
+  bench/support/AllocCounter.cpp)
+set(VELMORA_PCH_HEADERS
+  <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional>
+  <string> <string_view> <unordered_map> <utility> <vector>
+  <platform/runtime/lang/Error.h> <platform/runtime/lang/Object.h>
+  <platform/runtime/lang/Value.h> <platform/runtime/lang/Delegate.h>)
+
+# velmora_fast_sources(<target> <sources...> [PCH <headers...>]): adds the
+# sources to the target in batches of VELMORA_UNITY_BATCH (one generated file
+# per batch that includes them by their path from the source root), and the
+# precompiled headers (VELMORA_PCH_HEADERS and the ones given). A source that
+# cannot share a batch goes in VELMORA_UNITY_ALONE (its path from the source root).
+function(velmora_fast_sources target)
+  cmake_parse_arguments(ARG "" "" "PCH" ${ARGN})
+  set(sources ${ARG_UNPARSED_ARGUMENTS})
+  list(SORT sources)
+  if(VELMORA_UNITY AND VELMORA_UNITY_BATCH GREATER 1)
+    set(batched)
+    set(alone)
+    foreach(source IN LISTS sources)
+      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${source})
+      if(rel IN_LIST VELMORA_UNITY_ALONE)
+        list(APPEND alone ${source})
+      else()
+        list(APPEND batched ${source})
+      endif()
+    endforeach()
+    set(generated)
+    set(text "")
+    set(count 0)
+    set(index 0)
+    list(LENGTH batched total)
+    foreach(source IN LISTS batched)
+      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${source})
+      string(APPEND text "#include \"${rel}\"\n")
+      math(EXPR count "${count} + 1")
+      math(EXPR total "${total} - 1")
+      if(count EQUAL VELMORA_UNITY_BATCH OR total EQUAL 0)
+        set(out ${CMAKE_CURRENT_BINARY_DIR}/unity/${target}_${index}.cpp)
+        # Written only when it changes, so a reconfigure rebuilds nothing.
+        file(CONFIGURE OUTPUT ${out} CONTENT "${text}" @ONLY)
+        list(APPEND generated ${out})
+        set(text "")
+        set(count 0)
+        math(EXPR index "${index} + 1")
+      endif()
+    endforeach()
+    # Only the batches are the target's sources: marking the originals as
+    # headers would hide them from other targets that compile them (the fuzzer).
+    target_sources(${target} PRIVATE ${generated} ${alone})
+  else()
+    target_sources(${target} PRIVATE ${sources})
+  endif()
+  if(VELMORA_PCH)
+    target_precompile_headers(${target} PRIVATE ${VELMORA_PCH_HEADERS} ${ARG_PCH})
+    # ccache caches compilations with a clang precompiled header only without its timestamp.
+    target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+  endif()
+endfunction()
+
+# Each test executable runs as a few processes (gtest shards), not one process
+# per test: starting a process per test costs more than most tests. Only
+# failures are printed, with the trace lines of the failing test; each process
+# leaves its results in test-results/ for the count that scripts/test prints.
+# Run one test with the executable itself: velmora_tests_display --gtest_filter=...
+set(VELMORA_TEST_SHARDS 2 CACHE STRING "Processes per test executable")
+
+# velmora_test_shards(<executable> <name>): registers the executable as the
+# CTest tests <name>.0, <name>.1, ...
+function(velmora_test_shards executable name)
+  math(EXPR last "${VELMORA_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    set(test ${name})
+    if(VELMORA_TEST_SHARDS GREATER 1)
+      set(test ${name}.${shard})
+    endif()
+    add_test(NAME ${test} COMMAND ${executable} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT
+      "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${VELMORA_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:${PROJECT_BINARY_DIR}/test-results/${test}.xml")
+  endforeach()
+endfunction()
 
 # velmora_library(<folder> DEPS <targets>): a static library velmora_<folder> from
 # every .cpp below <folder>/, and, when tests/<folder>/ has sources, a test
@@ -13,8 +109,11 @@ function(velmora_library folder)
     # A folder whose first sources have not landed yet still gives a library.
     set(sources ${PROJECT_BINARY_DIR}/empty_${folder}.cpp)
     file(WRITE ${sources} "")
+    add_library(velmora_${folder} STATIC ${sources})
+  else()
+    add_library(velmora_${folder} STATIC)
+    velmora_fast_sources(velmora_${folder} ${sources})
   endif()
-  add_library(velmora_${folder} STATIC ${sources})
   target_link_libraries(velmora_${folder} PUBLIC velmora_options ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY VELMORA_LIBRARIES ${folder})
 endfunction()

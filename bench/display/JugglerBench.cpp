@@ -10,12 +10,13 @@
 #include "display/animation/Juggler.h"
 #include "display/animation/Tween.h"
 #include "platform/runtime/lang/Object.h"
+#include "platform/runtime/lang/PropertyTable.h"
 #include "platform/runtime/lang/Value.h"
 #include "support/AllocCounter.h"
 
 namespace {
 
-class Sprite : public runtime::Object {
+class FakeSprite : public runtime::Object {
 public:
     double x() const { return mX; }
     void setX(double v) { mX = v; }
@@ -26,9 +27,9 @@ public:
     const runtime::PropertyTable* propertyTable() const override {
         static const runtime::PropertyTable table = [] {
             runtime::PropertyTable t;
-            t.add<Sprite>("x", &Sprite::x, &Sprite::setX)
-                .add<Sprite>("y", &Sprite::y, &Sprite::setY)
-                .add<Sprite>("alpha", &Sprite::alpha, &Sprite::setAlpha);
+            t.add<FakeSprite>("x", &FakeSprite::x, &FakeSprite::setX)
+                .add<FakeSprite>("y", &FakeSprite::y, &FakeSprite::setY)
+                .add<FakeSprite>("alpha", &FakeSprite::alpha, &FakeSprite::setAlpha);
             return t;
         }();
         return &table;
@@ -40,7 +41,7 @@ private:
 
 const char* const kTransitions[] = {"linear", "easeInOut", "easeOutBack", "easeOutElastic", "easeInOutBounce"};
 
-void reportAllocations(benchmark::State& state, uint64_t allocations, const char* counter) {
+void reportFrameAllocations(benchmark::State& state, uint64_t allocations, const char* counter) {
     state.counters[counter] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
 }
 
@@ -49,10 +50,10 @@ void reportAllocations(benchmark::State& state, uint64_t allocations, const char
 void BM_Advance10000Tweens(benchmark::State& state) {
     const int count = 10000;
     engine::animation::Juggler juggler;
-    std::vector<std::shared_ptr<Sprite>> sprites;
+    std::vector<std::shared_ptr<FakeSprite>> sprites;
     int fired = 0;
     for (int i = 0; i < count; ++i) {
-        auto sprite = std::make_shared<Sprite>();
+        auto sprite = std::make_shared<FakeSprite>();
         sprites.push_back(sprite);
         juggler.tween(sprite, 0.5 + (i % 7) * 0.25,
                       runtime::Value::object({{"x", 100 + i % 50},
@@ -75,7 +76,7 @@ void BM_Advance10000Tweens(benchmark::State& state) {
     for (auto _ : state) juggler.advanceTime(1.0 / 30);
     uint64_t allocations = benchsupport::allocationCount() - before;
 
-    reportAllocations(state, allocations, "allocs_per_frame");
+    reportFrameAllocations(state, allocations, "allocs_per_frame");
     state.counters["tweens_per_s"] = benchmark::Counter(count * static_cast<double>(state.iterations()),
                                                         benchmark::Counter::kIsRate);
     benchmark::DoNotOptimize(fired);
@@ -88,7 +89,7 @@ BENCHMARK(BM_Advance10000Tweens)->Unit(benchmark::kMicrosecond);
 // and the juggler registers no listener on it).
 void BM_PooledTweenTurnover(benchmark::State& state) {
     engine::animation::Juggler juggler;
-    auto sprite = std::make_shared<Sprite>();
+    auto sprite = std::make_shared<FakeSprite>();
     const runtime::Value properties = runtime::Value::object({{"x", 10}, {"alpha", 0.5}});
     for (int i = 0; i < 3; ++i) {  // the pool and the juggler's list reach their size
         juggler.tween(sprite, 0.01, properties);
@@ -101,7 +102,7 @@ void BM_PooledTweenTurnover(benchmark::State& state) {
         juggler.advanceTime(1.0);
     }
     uint64_t allocations = benchsupport::allocationCount() - before;
-    reportAllocations(state, allocations, "allocs_per_tween");
+    reportFrameAllocations(state, allocations, "allocs_per_tween");
     state.counters["pool"] = static_cast<double>(engine::animation::Tween::poolSize());
     if (allocations * 1000 > static_cast<uint64_t>(state.iterations()))
         state.SkipWithError("starting and finishing a pooled tween allocated");

@@ -4,7 +4,6 @@
 // the record then replaces the raw entry. Raw entries are never changed in place:
 // the decoder shares an array met twice between all its holders.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,13 +17,16 @@ class ConfigDictionary {
 public:
     // The record type: makes a new record with its defaults, and tells its instances.
     struct DataClass {
-        std::function<std::shared_ptr<runtime::Record>()> create;
-        std::function<bool(const runtime::Object*)> isInstance;
+        const runtime::FieldTable* table = nullptr;
+        std::shared_ptr<runtime::Record> create() const { return table->make(); }
+        bool isInstance(const runtime::Object* o) const {
+            auto* record = dynamic_cast<const runtime::Record*>(o);
+            return record && table->describes(record->fields());
+        }
     };
     template <class T>
     static DataClass classOf() {
-        return DataClass{[] { return std::make_shared<T>(); },
-                         [](const runtime::Object* o) { return dynamic_cast<const T*>(o) != nullptr; }};
+        return DataClass{&T::describe()};
     }
 
     explicit ConfigDictionary(DataClass dataClass);

@@ -8,7 +8,7 @@
 namespace engine::animation {
 
 namespace {
-const std::string& removeFromJuggler() {
+const std::string& callRemoveFromJuggler() {
     static const std::string type = events::Event::REMOVE_FROM_JUGGLER;
     return type;
 }
@@ -48,7 +48,7 @@ void DelayedCall::advanceTime(double time) {
             time = (previousTime + time) - mTotalTime;
             if (std::isinf(time)) return;  // an endless advance would fire for ever
         } else {
-            dispatchEventWith(removeFromJuggler());
+            dispatchEventWith(callRemoveFromJuggler());
             return;
         }
     }

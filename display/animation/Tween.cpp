@@ -13,7 +13,7 @@ namespace engine::animation {
 
 namespace {
 
-const std::string& removeFromJuggler() {
+const std::string& tweenRemoveFromJuggler() {
     static const std::string type = events::Event::REMOVE_FROM_JUGGLER;
     return type;
 }
@@ -206,7 +206,7 @@ void Tween::advanceTime(double time) {
                 if (!self) self = weak_from_this().lock();
                 FunctionRef onComplete = mOnComplete;
                 ArrayRef onCompleteArgs = mOnCompleteArgs;
-                dispatchEventWith(removeFromJuggler());
+                dispatchEventWith(tweenRemoveFromJuggler());
                 if (mPoolJuggler) mPoolJuggler->onPooledTweenFinished(*this);
                 call(onComplete, onCompleteArgs, generation, self);
                 // Whatever the callbacks did, the rest of this advance belongs to the

@@ -12,6 +12,7 @@
 #include "display/events/EventDispatcher.h"
 #include "platform/runtime/lang/Delegate.h"
 #include "platform/runtime/lang/Object.h"
+#include "platform/runtime/lang/PropertyTable.h"
 
 namespace engine::animation {
 

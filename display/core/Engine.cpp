@@ -613,6 +613,12 @@ size_t Engine::numPrograms() const { return programs().size(); }
 
 runtime::Context3D* Engine::context() { return sCurrent ? sCurrent->mContext.get() : nullptr; }
 
+runtime::Context3D& Engine::requireContext() {
+    runtime::Context3D* context = Engine::context();
+    if (!context) throw errors::MissingContextError();
+    return *context;
+}
+
 animation::Juggler* Engine::juggler() { return sCurrent ? sCurrent->mJuggler.get() : nullptr; }
 
 double Engine::contentScaleFactor() { return sCurrent ? sCurrent->getContentScaleFactor() : 1.0; }

@@ -153,6 +153,8 @@ public:
     // The current instance and what it holds; nullptr (1.0) without one.
     static Engine* current() { return sCurrent; }
     static runtime::Context3D* context();
+    // The current context; MissingContextError without one.
+    static runtime::Context3D& requireContext();
     static animation::Juggler* juggler();
     static double contentScaleFactor();
     // Whether the native input mode is "touchPoint". IllegalOperationError once an instance is current.

@@ -34,11 +34,6 @@ runtime::AGALMiniAssembler& assembler() {
     return sAssembler;
 }
 
-runtime::Context3D& requireContext() {
-    runtime::Context3D* context = Engine::context();
-    if (!context) throw errors::MissingContextError();
-    return *context;
-}
 }  // namespace
 
 const std::string* const RenderSupport::sAutoMode = &utils::internName(BlendMode::AUTO);
@@ -115,7 +110,7 @@ void RenderSupport::setBlendMode(const std::string& value) { setInternedBlendMod
 void RenderSupport::setRenderTarget(std::shared_ptr<textures::Texture> target) {
     mRenderTarget = std::move(target);
     applyClipRect();
-    runtime::Context3D& context = requireContext();
+    runtime::Context3D& context = Engine::requireContext();
     if (mRenderTarget)
         context.setRenderToTexture(mRenderTarget->base(), false, 0, 0);
     else
@@ -229,12 +224,12 @@ void RenderSupport::setDefaultBlendFactors(bool premultipliedAlpha) {
 
 void RenderSupport::setBlendFactors(bool premultipliedAlpha, const std::string& blendMode) {
     const BlendMode::Factors& factors = BlendMode::getBlendFactors(blendMode, premultipliedAlpha);
-    requireContext().setBlendFactors(factors[0], factors[1]);
+    Engine::requireContext().setBlendFactors(factors[0], factors[1]);
 }
 
 void RenderSupport::clear(uint32_t rgb, double alpha) {
-    requireContext().clear(utils::Color::getRed(rgb) / 255.0, utils::Color::getGreen(rgb) / 255.0,
-                           utils::Color::getBlue(rgb) / 255.0, alpha);
+    Engine::requireContext().clear(utils::Color::getRed(rgb) / 255.0, utils::Color::getGreen(rgb) / 255.0,
+                                   utils::Color::getBlue(rgb) / 255.0, alpha);
 }
 
 std::shared_ptr<runtime::Program3D> RenderSupport::assembleAgal(const std::string& vertexShader,

@@ -12,6 +12,7 @@
 #include "display/utils/InternedName.h"
 #include "display/utils/MatrixUtil.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/PropertyTable.h"
 #include "platform/runtime/ui/Mouse.h"
 
 namespace engine::display {
@@ -29,8 +30,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kStepwiseLimit = 4096 * kPi;
 
 std::vector<const DisplayObject*> sAncestors;
-Rectangle sHelperRect;
-Matrix sHelperMatrix;
+Rectangle sDisplayObjectHelperRect;
+Matrix sDisplayObjectHelperMatrix;
 EnterFrameRegistry* sEnterFrameRegistry = nullptr;
 
 const char* const kCycleMessage =
@@ -276,11 +277,11 @@ Matrix& DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace,
         result.concat(current->transformationMatrix());
     if (commonParent == targetSpace) return result;
 
-    sHelperMatrix.identity();
+    sDisplayObjectHelperMatrix.identity();
     for (const DisplayObject* current = targetSpace; current != commonParent; current = current->mParent)
-        sHelperMatrix.concat(current->transformationMatrix());
-    sHelperMatrix.invert();
-    result.concat(sHelperMatrix);
+        sDisplayObjectHelperMatrix.concat(current->transformationMatrix());
+    sDisplayObjectHelperMatrix.invert();
+    result.concat(sDisplayObjectHelperMatrix);
     return result;
 }
 
@@ -290,8 +291,8 @@ Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) 
 }
 
 Point& DisplayObject::localToGlobal(const Point& localPoint, Point& result) const {
-    getTransformationMatrix(base(), sHelperMatrix);
-    return MatrixUtil::transformCoords(sHelperMatrix, localPoint.x, localPoint.y, result);
+    getTransformationMatrix(base(), sDisplayObjectHelperMatrix);
+    return MatrixUtil::transformCoords(sDisplayObjectHelperMatrix, localPoint.x, localPoint.y, result);
 }
 
 Point DisplayObject::localToGlobal(const Point& localPoint) const {
@@ -300,9 +301,9 @@ Point DisplayObject::localToGlobal(const Point& localPoint) const {
 }
 
 Point& DisplayObject::globalToLocal(const Point& globalPoint, Point& result) const {
-    getTransformationMatrix(base(), sHelperMatrix);
-    sHelperMatrix.invert();
-    return MatrixUtil::transformCoords(sHelperMatrix, globalPoint.x, globalPoint.y, result);
+    getTransformationMatrix(base(), sDisplayObjectHelperMatrix);
+    sDisplayObjectHelperMatrix.invert();
+    return MatrixUtil::transformCoords(sDisplayObjectHelperMatrix, globalPoint.x, globalPoint.y, result);
 }
 
 Point DisplayObject::globalToLocal(const Point& globalPoint) const {
@@ -323,13 +324,13 @@ void DisplayObject::render(core::RenderSupport&, double) { throw errors::Abstrac
 
 DisplayObject* DisplayObject::hitTest(const Point& localPoint, bool forTouch) {
     if (forTouch && (!mVisible || !mTouchable)) return nullptr;
-    return getBounds(this, sHelperRect).containsPoint(localPoint) ? this : nullptr;
+    return getBounds(this, sDisplayObjectHelperRect).containsPoint(localPoint) ? this : nullptr;
 }
 
 Rectangle DisplayObject::bounds() const { return getBounds(mParent); }
 
-double DisplayObject::width() const { return getBounds(mParent, sHelperRect).width; }
-double DisplayObject::height() const { return getBounds(mParent, sHelperRect).height; }
+double DisplayObject::width() const { return getBounds(mParent, sDisplayObjectHelperRect).width; }
+double DisplayObject::height() const { return getBounds(mParent, sDisplayObjectHelperRect).height; }
 
 void DisplayObject::setWidth(double value) {
     setScaleX(1.0);

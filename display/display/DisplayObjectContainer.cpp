@@ -16,8 +16,8 @@ using runtime::Rectangle;
 
 namespace {
 
-Matrix sHelperMatrix;
-Point sHelperPoint;
+Matrix sDisplayObjectContainerHelperMatrix;
+Point sDisplayObjectContainerHelperPoint;
 
 // Receivers of all broadcasts in progress; each broadcast works above the length
 // it found. The strong references keep receivers alive that a listener removes.
@@ -30,7 +30,7 @@ bool sSortBufferInUse = false;
 
 const char* const kInvalidIndex = "Invalid child index";
 const char* const kNotAChild = "Not a child of this container";
-const char* const kCycleMessage =
+const char* const kChildCycleMessage =
     "An object cannot be added as a child to itself or one of its children (or children's children, etc.)";
 
 // Stable top-down merge sort in place. Elements are copied, not moved, so that a
@@ -82,7 +82,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
         return child;
     }
     for (const DisplayObject* ancestor = this; ancestor; ancestor = ancestor->parent())
-        if (ancestor == child.get()) throw runtime::ArgumentError(kCycleMessage);
+        if (ancestor == child.get()) throw runtime::ArgumentError(kChildCycleMessage);
 
     child->removeFromParent();
 
@@ -262,9 +262,9 @@ DisplayObject* DisplayObjectContainer::hitTest(const Point& localPoint, bool for
     for (size_t i = mChildren.size(); i-- > 0;) {
         if (i >= mChildren.size()) continue;
         DisplayObject* child = mChildren[i].get();
-        getTransformationMatrix(child, sHelperMatrix);
-        utils::MatrixUtil::transformCoords(sHelperMatrix, localX, localY, sHelperPoint);
-        if (DisplayObject* target = child->hitTest(sHelperPoint, forTouch)) return target;
+        getTransformationMatrix(child, sDisplayObjectContainerHelperMatrix);
+        utils::MatrixUtil::transformCoords(sDisplayObjectContainerHelperMatrix, localX, localY, sDisplayObjectContainerHelperPoint);
+        if (DisplayObject* target = child->hitTest(sDisplayObjectContainerHelperPoint, forTouch)) return target;
     }
     return nullptr;
 }
@@ -272,9 +272,9 @@ DisplayObject* DisplayObjectContainer::hitTest(const Point& localPoint, bool for
 Rectangle& DisplayObjectContainer::getBounds(const DisplayObject* targetSpace, Rectangle& result) const {
     size_t numChildren = mChildren.size();
     if (numChildren == 0) {
-        getTransformationMatrix(targetSpace, sHelperMatrix);
-        utils::MatrixUtil::transformCoords(sHelperMatrix, 0.0, 0.0, sHelperPoint);
-        result.setTo(sHelperPoint.x, sHelperPoint.y, 0.0, 0.0);
+        getTransformationMatrix(targetSpace, sDisplayObjectContainerHelperMatrix);
+        utils::MatrixUtil::transformCoords(sDisplayObjectContainerHelperMatrix, 0.0, 0.0, sDisplayObjectContainerHelperPoint);
+        result.setTo(sDisplayObjectContainerHelperPoint.x, sDisplayObjectContainerHelperPoint.y, 0.0, 0.0);
         return result;
     }
     if (numChildren == 1) return mChildren[0]->getBounds(targetSpace, result);

@@ -8,8 +8,8 @@
 namespace engine::display {
 
 namespace {
-runtime::Point sHelperPoint;
-runtime::Matrix sHelperMatrix;
+runtime::Point sQuadHelperPoint;
+runtime::Matrix sQuadHelperMatrix;
 }  // namespace
 
 Quad::Quad(double width, double height, uint32_t color, bool premultipliedAlpha)
@@ -27,13 +27,13 @@ Quad::~Quad() = default;
 
 runtime::Rectangle& Quad::getBounds(const DisplayObject* targetSpace, runtime::Rectangle& result) const {
     if (targetSpace == this) {
-        mVertexData->getPosition(3, sHelperPoint);
-        result.setTo(0.0, 0.0, sHelperPoint.x, sHelperPoint.y);
+        mVertexData->getPosition(3, sQuadHelperPoint);
+        result.setTo(0.0, 0.0, sQuadHelperPoint.x, sQuadHelperPoint.y);
     } else if (targetSpace != nullptr && targetSpace == static_cast<const DisplayObject*>(parent()) &&
                rotation() == 0.0) {
         double sx = scaleX(), sy = scaleY();
-        mVertexData->getPosition(3, sHelperPoint);
-        result.setTo(x() - pivotX() * sx, y() - pivotY() * sy, sHelperPoint.x * sx, sHelperPoint.y * sy);
+        mVertexData->getPosition(3, sQuadHelperPoint);
+        result.setTo(x() - pivotX() * sx, y() - pivotY() * sy, sQuadHelperPoint.x * sx, sQuadHelperPoint.y * sy);
         if (sx < 0) {
             result.width *= -1;
             result.x -= result.width;
@@ -43,8 +43,8 @@ runtime::Rectangle& Quad::getBounds(const DisplayObject* targetSpace, runtime::R
             result.y -= result.height;
         }
     } else {
-        getTransformationMatrix(targetSpace, sHelperMatrix);
-        mVertexData->getBounds(&sHelperMatrix, 0, 4, &result);
+        getTransformationMatrix(targetSpace, sQuadHelperMatrix);
+        mVertexData->getBounds(&sQuadHelperMatrix, 0, 4, &result);
     }
     return result;
 }

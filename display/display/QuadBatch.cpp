@@ -30,16 +30,10 @@ namespace engine::display {
 using utils::VertexData;
 
 namespace {
-runtime::Matrix sHelperMatrix;
+runtime::Matrix sQuadBatchHelperMatrix;
 std::array<double, 4> sRenderAlpha = {1.0, 1.0, 1.0, 1.0};
 runtime::Matrix3D sRenderMatrix;
 const char sContextListenerKey = 0;
-
-runtime::Context3D& requireContext() {
-    runtime::Context3D* context = core::Engine::context();
-    if (!context) throw errors::MissingContextError();
-    return *context;
-}
 
 // A listener with the batch's identity, for adding and for removing.
 runtime::Listener contextListener(QuadBatch* batch, std::weak_ptr<bool> alive) {
@@ -150,7 +144,7 @@ void QuadBatch::createBuffers() {
     int32_t numIndices = static_cast<int32_t>(mIndexData.size());
     disposeBuffers();
     if (numVertices == 0) return;
-    runtime::Context3D& context = requireContext();
+    runtime::Context3D& context = core::Engine::requireContext();
     mVertexBuffer = context.createVertexBuffer(numVertices, VertexData::ELEMENTS_PER_VERTEX, "staticDraw");
     mVertexBuffer->uploadFromVector(mVertexData->rawData(), 0, numVertices);
     mIndexBuffer = context.createIndexBuffer(numIndices, "staticDraw");
@@ -173,7 +167,7 @@ void QuadBatch::renderCustom(const runtime::Matrix& mvpMatrix, double parentAlph
     if (mNumQuads == 0) return;
     if (mSyncRequired) syncBuffers();
 
-    runtime::Context3D& context = requireContext();
+    runtime::Context3D& context = core::Engine::requireContext();
     bool pma = mVertexData->premultipliedAlpha();
     bool tinted = mTinted || parentAlpha != 1.0;
     static const std::string quadProgramName = QUAD_PROGRAM_NAME;
@@ -344,8 +338,8 @@ bool QuadBatch::premultipliedAlpha() const { return mVertexData->premultipliedAl
 runtime::Rectangle& QuadBatch::getBounds(const DisplayObject* targetSpace, runtime::Rectangle& result) const {
     const runtime::Matrix* matrix = nullptr;
     if (targetSpace != this) {
-        getTransformationMatrix(targetSpace, sHelperMatrix);
-        matrix = &sHelperMatrix;
+        getTransformationMatrix(targetSpace, sQuadBatchHelperMatrix);
+        matrix = &sQuadBatchHelperMatrix;
     }
     mVertexData->getBounds(matrix, 0, mNumQuads * 4, &result);
     return result;

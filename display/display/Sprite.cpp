@@ -12,9 +12,9 @@
 namespace engine::display {
 
 namespace {
-runtime::Matrix sHelperMatrix;
-runtime::Point sHelperPoint;
-runtime::Rectangle sHelperRect;
+runtime::Matrix sSpriteHelperMatrix;
+runtime::Point sSpriteHelperPoint;
+runtime::Rectangle sSpriteHelperRect;
 }  // namespace
 
 Sprite::Sprite() = default;
@@ -51,18 +51,18 @@ void Sprite::setClipRect(const runtime::Rectangle* value) {
 
 bool Sprite::getClipRect(const DisplayObject* targetSpace, runtime::Rectangle& result) const {
     if (!mClipRect) return false;
-    getTransformationMatrix(targetSpace, sHelperMatrix);
+    getTransformationMatrix(targetSpace, sSpriteHelperMatrix);
     double minX = std::numeric_limits<double>::max(), maxX = -minX;
     double minY = minX, maxY = -minX;
     const runtime::Rectangle& r = *mClipRect;
     const double xs[4] = {r.left(), r.left(), r.right(), r.right()};
     const double ys[4] = {r.top(), r.bottom(), r.top(), r.bottom()};
     for (int i = 0; i < 4; ++i) {
-        utils::MatrixUtil::transformCoords(sHelperMatrix, xs[i], ys[i], sHelperPoint);
-        if (minX > sHelperPoint.x) minX = sHelperPoint.x;
-        if (maxX < sHelperPoint.x) maxX = sHelperPoint.x;
-        if (minY > sHelperPoint.y) minY = sHelperPoint.y;
-        if (maxY < sHelperPoint.y) maxY = sHelperPoint.y;
+        utils::MatrixUtil::transformCoords(sSpriteHelperMatrix, xs[i], ys[i], sSpriteHelperPoint);
+        if (minX > sSpriteHelperPoint.x) minX = sSpriteHelperPoint.x;
+        if (maxX < sSpriteHelperPoint.x) maxX = sSpriteHelperPoint.x;
+        if (minY > sSpriteHelperPoint.y) minY = sSpriteHelperPoint.y;
+        if (maxY < sSpriteHelperPoint.y) maxY = sSpriteHelperPoint.y;
     }
     result.setTo(minX, minY, maxX - minX, maxY - minY);
     return true;
@@ -82,8 +82,8 @@ DisplayObject* Sprite::hitTest(const runtime::Point& localPoint, bool forTouch) 
 
 void Sprite::render(core::RenderSupport& support, double parentAlpha) {
     if (mClipRect) {
-        getClipRect(stage(), sHelperRect);
-        const runtime::Rectangle& clipRect = support.pushClipRect(sHelperRect);
+        getClipRect(stage(), sSpriteHelperRect);
+        const runtime::Rectangle& clipRect = support.pushClipRect(sSpriteHelperRect);
         if (clipRect.isEmpty()) {
             // Nothing of the sprite is visible.
             support.popClipRect();

@@ -2,7 +2,6 @@
 
 #include "display/core/Engine.h"
 #include "display/core/RenderSupport.h"
-#include "display/errors/Errors.h"
 #include "display/events/Event.h"
 #include "display/utils/Color.h"
 #include "display/utils/getNextPowerOfTwo.h"
@@ -21,12 +20,6 @@ using utils::Color;
 
 namespace {
 const char sRestoreListenerKey = 0;
-
-runtime::Context3D& requireContext() {
-    runtime::Context3D* context = core::Engine::context();
-    if (!context) throw errors::MissingContextError();
-    return *context;
-}
 
 events::EventListener restoreListener(ConcreteTexture* texture, std::function<void()> call) {
     return events::EventListener(std::move(call), texture, &sRestoreListenerKey);
@@ -125,7 +118,7 @@ void ConcreteTexture::uploadAtfData(const runtime::ByteArray& data, int32_t offs
 }
 
 void ConcreteTexture::clear(uint32_t color, double alpha) {
-    runtime::Context3D& context = requireContext();
+    runtime::Context3D& context = core::Engine::requireContext();
     if (mPremultipliedAlpha && alpha < 1.0) {
         color = Color::rgb(static_cast<int32_t>(Color::getRed(color) * alpha),
                            static_cast<int32_t>(Color::getGreen(color) * alpha),
@@ -142,7 +135,7 @@ void ConcreteTexture::clear(uint32_t color, double alpha) {
 }
 
 void ConcreteTexture::createBase() {
-    runtime::Context3D& context = requireContext();
+    runtime::Context3D& context = core::Engine::requireContext();
     if (mWidth == utils::getNextPowerOfTwo(mWidth) && mHeight == utils::getNextPowerOfTwo(mHeight))
         mBase = context.createTexture(mWidth, mHeight, mFormat, mOptimizedForRenderTexture, 0);
     else

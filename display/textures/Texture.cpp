@@ -1,7 +1,6 @@
 #include "display/textures/Texture.h"
 
 #include "display/core/Engine.h"
-#include "display/errors/Errors.h"
 #include "display/textures/AtfData.h"
 #include "display/textures/ConcreteTexture.h"
 #include "display/textures/SubTexture.h"
@@ -60,18 +59,10 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& te
     return subTexture;
 }
 
-namespace {
-runtime::Context3D& requireContext() {
-    runtime::Context3D* context = core::Engine::context();
-    if (!context) throw errors::MissingContextError();
-    return *context;
-}
-}  // namespace
-
 std::shared_ptr<Texture> Texture::empty(double width, double height, bool premultipliedAlpha, bool mipMapping,
                                         bool optimizeForRenderToTexture, double scale, const std::string& format) {
     if (scale <= 0) scale = core::Engine::contentScaleFactor();
-    runtime::Context3D& context = requireContext();
+    runtime::Context3D& context = core::Engine::requireContext();
 
     int32_t origWidth = runtime::toInt32(width * scale);
     int32_t origHeight = runtime::toInt32(height * scale);
@@ -127,7 +118,7 @@ std::shared_ptr<Texture> Texture::fromBitmap(const std::shared_ptr<runtime::Bitm
 
 std::shared_ptr<Texture> Texture::fromAtfData(const std::shared_ptr<runtime::ByteArray>& data, double scale,
                                               bool useMipMaps, const UploadCallback& async) {
-    runtime::Context3D& context = requireContext();
+    runtime::Context3D& context = core::Engine::requireContext();
     if (!data) throw runtime::ArgumentError("Compressed texture data cannot be null");
     AtfData atfData(data);
     auto nativeTexture = context.createTexture(atfData.width(), atfData.height(), atfData.format(), false, 0);

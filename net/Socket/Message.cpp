@@ -1,18 +1,28 @@
 #include "net/Socket/Message.h"
 
-#include <algorithm>
+#include "net/Socket/MessageDefine.h"
 
 namespace Socket {
 
-ClassInfo::ClassInfo(const char* name, Factory make, const FieldInfo* fields, const ClassInfo* base)
+ClassInfo::ClassInfo(const char* name, Factory make, const ClassInfo* base, std::vector<FieldInfo> own)
     : mName(name), mMake(make) {
-    if (base) mOrder = base->mOrder;
-    for (const FieldInfo* f = fields; !f->name.empty(); ++f) mOrder.push_back(f);
-    // Character-code order, case-sensitive, a prefix first: digits, then upper
-    // case, then "_", then lower case. Equal names cannot occur in one class.
-    std::stable_sort(mOrder.begin(), mOrder.end(),
-                     [](const FieldInfo* a, const FieldInfo* b) { return a->name < b->name; });
+    if (base) mFields = base->mFields;
+    mFields.insert(mFields.end(), own.begin(), own.end());
+    std::vector<std::string_view> names;
+    names.reserve(mFields.size());
+    for (const FieldInfo& f : mFields) names.push_back(f.name);
+    mIndex = runtime::FieldIndex(names);
+    // The wire order is the order by name. Equal names cannot occur in one class.
+    mOrder.reserve(mFields.size());
+    for (const runtime::FieldIndex::Entry& e : mIndex.byName()) mOrder.push_back(&mFields[e.position]);
 }
+
+const FieldInfo* ClassInfo::find(std::string_view name) const {
+    size_t i = mIndex.find(name);
+    return i == runtime::FieldIndex::npos ? nullptr : &mFields[i];
+}
+
+std::string Message::className() const { return classInfo().name(); }
 
 std::vector<std::string> ClassInfo::fieldNames() const {
     std::vector<std::string> names;
@@ -21,4 +31,41 @@ std::vector<std::string> ClassInfo::fieldNames() const {
     return names;
 }
 
+namespace detail {
+
+void MessageFields::add(const char* name, FieldKind kind, const void* member, const ElementInfo* element) {
+    mOwn.push_back(FieldInfo{name, kind, runtime::fieldOffset(mProbe, member), element});
+}
+
+namespace {
+
+template <class T, ElementKind K>
+constexpr ElementInfo plainElements() {
+    using V = std::vector<T>;
+    return ElementInfo{
+        K,
+        nullptr,
+        [](const void* a) { return static_cast<const V*>(a)->size(); },
+        [](ElementInfo::Op op, void* a, size_t n) -> void* {
+            auto& v = *static_cast<V*>(a);
+            switch (op) {
+                case ElementInfo::Op::Resize: v.resize(n); return nullptr;
+                case ElementInfo::Op::Fill: v[n] = T(); break;
+                case ElementInfo::Op::At: break;
+            }
+            return &v[n];
+        },
+    };
+}
+
+}  // namespace
+
+constinit const ElementInfo intElements = plainElements<int32_t, ElementKind::Int>();
+constinit const ElementInfo uintElements = plainElements<uint32_t, ElementKind::Uint>();
+constinit const ElementInfo stringElements = plainElements<std::string, ElementKind::String>();
+constinit const ElementInfo int8Elements = plainElements<Int8, ElementKind::Int8>();
+constinit const ElementInfo int16Elements = plainElements<Int16, ElementKind::Int16>();
+constinit const ElementInfo int32Elements = plainElements<Int32, ElementKind::Int32>();
+
+}  // namespace detail
 }  // namespace Socket

@@ -1,6 +1,9 @@
 #pragma once
 // Message and record classes of the server protocol. A class declares each field
-// once, with its protocol name and type, through VELMORA_MESSAGE:
+// once, with its protocol name and type, through VELMORA_MESSAGE (the field-list
+// form of platform/runtime/lang/Fields.h), and its package names it in one
+// VELMORA_DEFINE_MESSAGES line of its Messages.cpp (MessageDefine.h), where its
+// field table, factory and virtuals are compiled:
 //
 //   class SCMD9002 : public Socket::Message {
 //   public:
@@ -9,6 +12,8 @@
 //           (Int16, a_ErrCode),
 //           (String, b_Content))
 //   };
+//   // net/Socket/sysCmd/Messages.cpp:
+//   VELMORA_DEFINE_MESSAGES(SCMD9002, ...)
 //
 // Each entry is (type, name) or (type, name, default). Types: int, uint, Number,
 // String, Int8, Int16, Int32, Int4, Int2, Int1 and Array<E> with E one of int,
@@ -20,8 +25,8 @@
 //
 // The codec sends the fields sorted by name in character-code order, whatever
 // the order of declaration; the order is computed once per class (ClassInfo).
-// The class may add constants, constructors and methods of its own; only the
-// declared fields travel.
+// The class may add constants and methods of its own (its default constructor
+// is the anchor's, which sets the defaults); only the declared fields travel.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,6 +35,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/runtime/lang/Fields.h"
 #include "platform/runtime/lang/Nullable.h"
 #include "platform/runtime/lang/Object.h"
 #include "services/common/BaseData/BaseInt.h"
@@ -62,46 +68,63 @@ class Message;
 
 // How the codec reaches the elements of one array type.
 struct ElementInfo {
+    enum class Op : uint8_t { Resize, Fill, At };
     ElementKind kind;
     const ClassInfo& (*record)();  // the element class (Record only, else null)
-    size_t (*size)(const void* array);
-    void (*popBack)(void* array);
-    void (*reserve)(void* array, size_t n);
-    // Appends a new element and returns its address; for a Record, the new
-    // object as a Message*.
-    void* (*append)(void* array);
+    size_t (*count)(const void* array);
+    // Every other operation in one function, so that an element class adds two.
+    void* (*edit)(Op op, void* array, size_t n);
+
+    size_t size(const void* array) const { return count(array); }
+    // Keeps the first n elements, or adds empty ones (null for a Record) up to n.
+    void resize(void* array, size_t n) const { edit(Op::Resize, array, n); }
+    // Makes element i a new value and returns its address; for a Record, a new
+    // object, as a Message*.
+    void* fill(void* array, size_t i) const { return edit(Op::Fill, array, i); }
     // Address of element i; for a Record, the object as a const Message* (null
     // for an element that stands for the class itself).
-    const void* (*at)(const void* array, size_t i);
+    const void* at(const void* array, size_t i) const { return edit(Op::At, const_cast<void*>(array), i); }
+    void popBack(void* array) const {
+        if (size_t n = size(array)) resize(array, n - 1);
+    }
+    void* append(void* array) const {
+        size_t n = size(array);
+        resize(array, n + 1);
+        return fill(array, n);
+    }
 };
 
 struct FieldInfo {
     std::string_view name;
     FieldKind kind = FieldKind::Int;
-    void* (*member)(Message&) = nullptr;
+    uint32_t offset = 0;  // from the object's Message base
     const ElementInfo* element = nullptr;
+
+    void* member(Message& m) const { return reinterpret_cast<char*>(&m) + offset; }
 };
 
 // The description of one message or record class: its factory and its fields in
-// wire order (sorted by name once, at first use).
+// wire order (sorted by name once, when the class is first described).
 class ClassInfo {
 public:
     using Factory = std::shared_ptr<Message> (*)();
-    // `fields` ends with an entry whose name is empty. A `base` class's fields
-    // are the class's fields too.
-    ClassInfo(const char* name, Factory make, const FieldInfo* fields, const ClassInfo* base = nullptr);
-    ClassInfo(const ClassInfo&) = delete;
-    ClassInfo& operator=(const ClassInfo&) = delete;
+    // A `base` class's fields are the class's fields too.
+    ClassInfo(const char* name, Factory make, const ClassInfo* base, std::vector<FieldInfo> own);
+    ClassInfo(ClassInfo&&) = default;
 
     const char* name() const { return mName; }
     std::shared_ptr<Message> make() const { return mMake(); }
     const std::vector<const FieldInfo*>& wireOrder() const { return mOrder; }
+    // The field of that name, or null.
+    const FieldInfo* find(std::string_view name) const;
     // Names in wire order (tests and diagnostics).
     std::vector<std::string> fieldNames() const;
 
 private:
     const char* mName;
     Factory mMake;
+    std::vector<FieldInfo> mFields;  // base class's first
+    runtime::FieldIndex mIndex;
     std::vector<const FieldInfo*> mOrder;
 };
 
@@ -110,6 +133,7 @@ private:
 class Message : public runtime::Object {
 public:
     virtual const ClassInfo& classInfo() const = 0;
+    std::string className() const override;
 };
 
 namespace detail {
@@ -117,116 +141,50 @@ namespace detail {
 template <class T>
 constexpr bool isMessage = std::is_base_of_v<Message, T>;
 
+// The member type of each declared type.
 template <class E, class = void>
 struct ElementTraits;
 template <>
 struct ElementTraits<int32_t> {
     using type = int32_t;
-    static constexpr ElementKind kind = ElementKind::Int;
 };
 template <>
 struct ElementTraits<uint32_t> {
     using type = uint32_t;
-    static constexpr ElementKind kind = ElementKind::Uint;
 };
 template <>
 struct ElementTraits<String> {
     using type = std::string;
-    static constexpr ElementKind kind = ElementKind::String;
 };
 template <>
 struct ElementTraits<Int8> {
     using type = Int8;
-    static constexpr ElementKind kind = ElementKind::Int8;
 };
 template <>
 struct ElementTraits<Int16> {
     using type = Int16;
-    static constexpr ElementKind kind = ElementKind::Int16;
 };
 template <>
 struct ElementTraits<Int32> {
     using type = Int32;
-    static constexpr ElementKind kind = ElementKind::Int32;
 };
 template <class R>
 struct ElementTraits<R, std::enable_if_t<isMessage<R>>> {
     using type = std::shared_ptr<R>;
-    static constexpr ElementKind kind = ElementKind::Record;
 };
-
-template <class E>
-using ElementType = typename ElementTraits<E>::type;
-
-template <class E>
-constexpr auto recordInfo() -> const ClassInfo& (*)() {
-    if constexpr (isMessage<E>) return &E::describe;
-    else return nullptr;
-}
-
-template <class E>
-const ElementInfo* elementInfo() {
-    using V = std::vector<ElementType<E>>;
-    static const ElementInfo info{
-        ElementTraits<E>::kind,
-        recordInfo<E>(),
-        [](const void* a) { return static_cast<const V*>(a)->size(); },
-        [](void* a) {
-            auto* v = static_cast<V*>(a);
-            if (!v->empty()) v->pop_back();
-        },
-        [](void* a, size_t n) { static_cast<V*>(a)->reserve(n); },
-        [](void* a) -> void* {
-            auto* v = static_cast<V*>(a);
-            if constexpr (isMessage<E>) {
-                v->push_back(std::make_shared<E>());
-                return static_cast<Message*>(v->back().get());
-            } else {
-                v->emplace_back();
-                return &v->back();
-            }
-        },
-        [](const void* a, size_t i) -> const void* {
-            auto* v = static_cast<const V*>(a);
-            if constexpr (isMessage<E>) return static_cast<const Message*>((*v)[i].get());
-            else return &(*v)[i];
-        },
-    };
-    return &info;
-}
 
 template <class T>
-struct FieldTraits;
-template <>
-struct FieldTraits<int32_t> {
-    using type = int32_t;
-    static constexpr FieldKind kind = FieldKind::Int;
-    static const ElementInfo* element() { return nullptr; }
-};
-template <>
-struct FieldTraits<uint32_t> {
-    using type = uint32_t;
-    static constexpr FieldKind kind = FieldKind::Uint;
-    static const ElementInfo* element() { return nullptr; }
-};
-template <>
-struct FieldTraits<double> {
-    using type = double;
-    static constexpr FieldKind kind = FieldKind::Number;
-    static const ElementInfo* element() { return nullptr; }
+struct FieldTraits {
+    using type = T;  // int, uint, Number
 };
 template <>
 struct FieldTraits<String> {
     using type = String;
-    static constexpr FieldKind kind = FieldKind::String;
-    static const ElementInfo* element() { return nullptr; }
 };
-#define VELMORA_BIT_FIELD_TRAITS(T)                                  \
-    template <>                                                      \
-    struct FieldTraits<T> {                                          \
-        using type = runtime::Nullable<T>;                           \
-        static constexpr FieldKind kind = FieldKind::T;              \
-        static const ElementInfo* element() { return nullptr; }      \
+#define VELMORA_BIT_FIELD_TRAITS(T)            \
+    template <>                                \
+    struct FieldTraits<T> {                    \
+        using type = runtime::Nullable<T>;     \
     };
 VELMORA_BIT_FIELD_TRAITS(Int8)
 VELMORA_BIT_FIELD_TRAITS(Int16)
@@ -237,86 +195,21 @@ VELMORA_BIT_FIELD_TRAITS(Int1)
 #undef VELMORA_BIT_FIELD_TRAITS
 template <class E>
 struct FieldTraits<Array<E>> {
-    using type = std::vector<ElementType<E>>;
-    static constexpr FieldKind kind = FieldKind::Array;
-    static const ElementInfo* element() { return elementInfo<E>(); }
+    using type = std::vector<typename ElementTraits<E>::type>;
 };
-
-template <class T>
-struct ArrayElement;
-template <class E>
-struct ArrayElement<Array<E>> {
-    using type = E;
-};
-
-template <class T>
-typename FieldTraits<T>::type makeDefault() {
-    return {};
-}
-template <class T, class A>
-typename FieldTraits<T>::type makeDefault(const A& a) {
-    using F = typename FieldTraits<T>::type;
-    if constexpr (std::is_same_v<A, Proto>) {
-        using E = typename ArrayElement<T>::type;
-        F v;
-        if constexpr (isMessage<E>) v.push_back(std::make_shared<E>());
-        else v.emplace_back();
-        return v;
-    } else if constexpr (std::is_same_v<A, ClassProto>) {
-        static_assert(isMessage<typename ArrayElement<T>::type>, "classProto is for arrays of records");
-        F v;
-        v.emplace_back();  // null: the element class itself
-        return v;
-    } else if constexpr (std::is_base_of_v<common::BaseData::BaseInt, T>) {
-        return F(T(static_cast<int32_t>(a)));
-    } else {
-        return F(a);
-    }
-}
-
-template <class C>
-std::shared_ptr<Message> make() {
-    return std::make_shared<C>();
-}
 
 }  // namespace detail
 }  // namespace Socket
 
 // ---- declaration macro -------------------------------------------------------
 
-#define VELMORA_PP_PARENS ()
-#define VELMORA_PP_EXPAND(...) VELMORA_PP_EXPAND3(VELMORA_PP_EXPAND3(VELMORA_PP_EXPAND3(VELMORA_PP_EXPAND3(__VA_ARGS__))))
-#define VELMORA_PP_EXPAND3(...) VELMORA_PP_EXPAND2(VELMORA_PP_EXPAND2(VELMORA_PP_EXPAND2(VELMORA_PP_EXPAND2(__VA_ARGS__))))
-#define VELMORA_PP_EXPAND2(...) VELMORA_PP_EXPAND1(VELMORA_PP_EXPAND1(VELMORA_PP_EXPAND1(VELMORA_PP_EXPAND1(__VA_ARGS__))))
-#define VELMORA_PP_EXPAND1(...) __VA_ARGS__
-#define VELMORA_PP_FOR_EACH(macro, ...) __VA_OPT__(VELMORA_PP_EXPAND(VELMORA_PP_FOR_EACH_HELPER(macro, __VA_ARGS__)))
-#define VELMORA_PP_FOR_EACH_HELPER(macro, a1, ...) \
-    macro(a1) __VA_OPT__(VELMORA_PP_FOR_EACH_AGAIN VELMORA_PP_PARENS(macro, __VA_ARGS__))
-#define VELMORA_PP_FOR_EACH_AGAIN() VELMORA_PP_FOR_EACH_HELPER
-
 #define VELMORA_MESSAGE_MEMBER_(entry) VELMORA_MESSAGE_MEMBER_I_ entry
-#define VELMORA_MESSAGE_MEMBER_I_(T_, N_, ...) \
-    typename ::Socket::detail::FieldTraits<T_>::type N_ = ::Socket::detail::makeDefault<T_>(__VA_ARGS__);
-#define VELMORA_MESSAGE_FIELD_(entry) VELMORA_MESSAGE_FIELD_I_ entry
-#define VELMORA_MESSAGE_FIELD_I_(T_, N_, ...)                                                          \
-    ::Socket::FieldInfo{#N_, ::Socket::detail::FieldTraits<T_>::kind,                                  \
-                        [](::Socket::Message& m) -> void* { return &static_cast<VelmoraSelf&>(m).N_; }, \
-                        ::Socket::detail::FieldTraits<T_>::element()},
-
-#define VELMORA_MESSAGE_BODY_(Cls, BasePtr, ...)                                                       \
-public:                                                                                                \
-    VELMORA_PP_FOR_EACH(VELMORA_MESSAGE_MEMBER_, __VA_ARGS__)                                          \
-    static const ::Socket::ClassInfo& describe() {                                                    \
-        using VelmoraSelf [[maybe_unused]] = Cls;                                                                     \
-        static const ::Socket::FieldInfo fields[] = {VELMORA_PP_FOR_EACH(VELMORA_MESSAGE_FIELD_, __VA_ARGS__) \
-                                                         ::Socket::FieldInfo{}};                       \
-        static const ::Socket::ClassInfo info(#Cls, &::Socket::detail::make<Cls>, fields, BasePtr);    \
-        return info;                                                                                   \
-    }                                                                                                  \
-    const ::Socket::ClassInfo& classInfo() const override { return describe(); }                     \
-    std::string className() const override { return #Cls; }
-
+#define VELMORA_MESSAGE_MEMBER_I_(T_, N_, ...) typename ::Socket::detail::FieldTraits<T_>::type N_{};
 // A class whose only base is Socket::Message.
-#define VELMORA_MESSAGE(Cls, ...) VELMORA_MESSAGE_BODY_(Cls, nullptr, __VA_ARGS__)
+#define VELMORA_MESSAGE(Cls, ...)                                                                        \
+    VELMORA_FIELDS_CLASS_(Cls, ::Socket::ClassInfo, classInfo, VELMORA_MESSAGE_MEMBER_, , \
+                          __VA_ARGS__)
 // A class derived from another message class `Base`: its fields join Base's.
-#define VELMORA_MESSAGE_EXTENDS(Cls, Base, ...) VELMORA_MESSAGE_BODY_(Cls, &Base::describe(), __VA_ARGS__)
+#define VELMORA_MESSAGE_EXTENDS(Cls, Base, ...)                                                          \
+    VELMORA_FIELDS_CLASS_(Cls, ::Socket::ClassInfo, classInfo, VELMORA_MESSAGE_MEMBER_, \
+                          v.template base<Base>();, __VA_ARGS__)

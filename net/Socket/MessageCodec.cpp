@@ -176,9 +176,10 @@ void readArray(void* addr, const ElementInfo& e, Reader& r, Counters& c) {
     if (count <= 0) return;
     auto n = static_cast<size_t>(count);
     if (n * minElementSize(e) > r.remaining()) throw Malformed{"array count beyond the rest of the body"};
-    e.reserve(addr, n);
+    size_t first = e.size(addr);
+    e.resize(addr, first + n);
     for (size_t i = 0; i < n; ++i) {
-        void* el = e.append(addr);
+        void* el = e.fill(addr, first + i);
         switch (e.kind) {
             case ElementKind::Int: *static_cast<int32_t*>(el) = static_cast<int32_t>(r.u32("body ends inside an array element")); break;
             case ElementKind::Uint: *static_cast<uint32_t*>(el) = r.u32("body ends inside an array element"); break;

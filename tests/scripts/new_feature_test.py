@@ -13,7 +13,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCRIPTS = os.path.join(ROOT, "scripts")
 # The files the generator edits; the rest of the project is read from ROOT.
 EDITED = ["scripts/layers.txt", "features/CMakeLists.txt", "net/Socket/CommandMap.h", "net/Socket/CommandMap.cpp",
-          "net/Socket/sysCmd/Commands.cpp"]
+          "net/Socket/sysCmd/Commands.cpp", "net/Socket/sysCmd/Messages.cpp"]
 
 
 def read(path):
@@ -55,6 +55,10 @@ class NewFeature(unittest.TestCase):
         self.assertEqual(ids, sorted(ids))
         self.assertIn(9007, ids)
         self.assertIn('#include "net/Socket/sysCmd/SCMD9005.h"\n#include "net/Socket/sysCmd/SCMD9007.h"', rows)
+        anchors = read(os.path.join(self.root, "net/Socket/sysCmd/Messages.cpp"))
+        self.assertIn("VELMORA_DEFINE_MESSAGES(CCMD9001, SCMD9007)\n", anchors)
+        self.assertIn("VELMORA_DEFINE_MESSAGES(CCMD2301, SCMD2302)\n",
+                      read(os.path.join(self.root, "net/Socket/arenaCmd/Messages.cpp")))
         self.assertTrue(os.path.exists(os.path.join(self.root, "features/guild_boss/Module/guildBoss/controller/"
                                                                 "GuildBossController.h")))
         self.assertIn("velmora_feature(arena DEPS velmora_net)\nvelmora_feature(guild_boss DEPS velmora_net)\n",
@@ -67,7 +71,7 @@ class NewFeature(unittest.TestCase):
         # The second skeleton differs from the first only in its names: its controller stands for it.
         sources = sorted(p for p in self.written() if p.endswith(".cpp") and
                          ("guild_boss" not in p or p.endswith("/GuildBossController.cpp")))
-        self.assertEqual(len(sources), 8, sources)
+        self.assertEqual(len(sources), 11, sources)
         compiler = os.environ.get("VELMORA_CXX", "c++")
 
         def compile_one(path):

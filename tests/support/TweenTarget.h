@@ -1,6 +1,7 @@
 #pragma once
 // A small object with numeric properties by name, for tweens and property maps.
 #include "platform/runtime/lang/Object.h"
+#include "platform/runtime/lang/PropertyTable.h"
 
 namespace testsupport {
 

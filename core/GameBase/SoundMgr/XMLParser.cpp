@@ -21,7 +21,7 @@ using runtime::Value;
 
 namespace {
 
-pugi::xml_node rootOf(const pugi::xml_node& xml) {
+pugi::xml_node rootElement(const pugi::xml_node& xml) {
     if (xml.type() != pugi::node_document) return xml;
     for (pugi::xml_node n = xml.first_child(); n; n = n.next_sibling())
         if (n.type() == pugi::node_element) return n;
@@ -35,10 +35,10 @@ void eachRecord(const XMLParser::RecordType& type, const std::string& fileName, 
     std::shared_ptr<pugi::xml_document> read;
     pugi::xml_node root;
     if (xml) {
-        root = rootOf(*xml);
+        root = rootElement(*xml);
     } else {
         read = XMLParser::loadTable(fileName);
-        root = rootOf(*read);
+        root = rootElement(*read);
     }
     for (pugi::xml_node row = root.first_child(); row; row = row.next_sibling()) {
         if (row.type() != pugi::node_element) continue;

@@ -16,9 +16,9 @@
 namespace runtime {
 
 namespace {
-[[noreturn]] void missing() { throw IOError("Error #3003: File or directory does not exist.", 3003); }
-[[noreturn]] void denied() { throw SecurityError("Error #3001: File or directory access denied.", 3001); }
-[[noreturn]] void ioFailure(const std::string& why = "") {
+[[noreturn]] void missingFile() { throw IOError("Error #3003: File or directory does not exist.", 3003); }
+[[noreturn]] void deniedFile() { throw SecurityError("Error #3001: File or directory access denied.", 3001); }
+[[noreturn]] void streamFailure(const std::string& why = "") {
     throw IOError("Error #2038: File I/O Error." + (why.empty() ? std::string() : " " + why), 2038);
 }
 
@@ -50,7 +50,7 @@ void requireInside(int fd, const File::RealLocation& loc) {
     std::string link = "/proc/self/fd/" + std::to_string(fd);
     ssize_t n = ::readlink(link.c_str(), real, sizeof(real) - 1);
     if (n <= 0) return;  // no /proc: the check before the open stands
-    if (!File::insideRoot(std::string(real, static_cast<size_t>(n)), loc.root)) denied();
+    if (!File::insideRoot(std::string(real, static_cast<size_t>(n)), loc.root)) deniedFile();
 }
 
 // Opens without following a last link and without waiting on a FIFO or device,
@@ -58,16 +58,16 @@ void requireInside(int fd, const File::RealLocation& loc) {
 Fd openRegular(const File::RealLocation& loc, int flags) {
     Fd fd(::open(loc.path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
     if (fd.get() < 0) {
-        if (errno == ENOENT) missing();
-        if (errno == ELOOP) denied();
-        if (errno == EISDIR) ioFailure("(a folder)");
-        if (errno == ENXIO) ioFailure("(not a regular file)");
-        ioFailure();
+        if (errno == ENOENT) missingFile();
+        if (errno == ELOOP) deniedFile();
+        if (errno == EISDIR) streamFailure("(a folder)");
+        if (errno == ENXIO) streamFailure("(not a regular file)");
+        streamFailure();
     }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) ioFailure();
-    if (S_ISDIR(st.st_mode)) ioFailure("(a folder)");
-    if (!S_ISREG(st.st_mode)) ioFailure("(not a regular file)");
+    if (::fstat(fd.get(), &st) != 0) streamFailure();
+    if (S_ISDIR(st.st_mode)) streamFailure("(a folder)");
+    if (!S_ISREG(st.st_mode)) streamFailure("(not a regular file)");
     requireInside(fd.get(), loc);
     return fd;
 }
@@ -76,14 +76,14 @@ Fd openRegular(const File::RealLocation& loc, int flags) {
 ByteArray readLocation(const File::RealLocation& loc, size_t maxBytes) {
     Fd fd = openRegular(loc, O_RDONLY);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) ioFailure();
-    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > maxBytes) ioFailure("(file too large)");
+    if (::fstat(fd.get(), &st) != 0) streamFailure();
+    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > maxBytes) streamFailure("(file too large)");
     std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
     size_t got = 0;
     while (got < data.size()) {
         ssize_t n = ::read(fd.get(), data.data() + got, data.size() - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ioFailure();
+        if (n < 0) streamFailure();
         if (n == 0) break;  // shrunk while reading: what is there
         got += static_cast<size_t>(n);
     }
@@ -95,7 +95,7 @@ void writeAll(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ioFailure();
+        if (n <= 0) streamFailure();
         data += n;
         size -= static_cast<size_t>(n);
     }
@@ -117,24 +117,24 @@ FileStream::~FileStream() {
 ByteArray FileStream::readAll(const File& file, size_t maxBytes) { return readLocation(file.realLocation(), maxBytes); }
 
 void FileStream::writeReplacing(const File& target, const uint8_t* data, size_t size) {
-    if (target.isInBundle()) denied();
+    if (target.isInBundle()) deniedFile();
     File::RealLocation loc = target.realLocation();
     auto slash = loc.path.rfind('/');
-    if (slash == std::string::npos || slash + 1 == loc.path.size()) ioFailure();
+    if (slash == std::string::npos || slash + 1 == loc.path.size()) streamFailure();
     // mkostemp creates with O_EXCL (so never through a link) under a random name.
     std::string pattern = loc.path.substr(0, slash + 1) + "." + loc.path.substr(slash + 1) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     Fd fd(::mkostemp(name.data(), O_CLOEXEC));
-    if (fd.get() < 0) ioFailure();
+    if (fd.get() < 0) streamFailure();
     std::string temp(name.data());
     try {
         requireInside(fd.get(), loc);
         writeAll(fd.get(), data, size);
-        if (::fsync(fd.get()) != 0) ioFailure();
-        if (::close(fd.release()) != 0) ioFailure();
+        if (::fsync(fd.get()) != 0) streamFailure();
+        if (::close(fd.release()) != 0) streamFailure();
         // rename replaces a link at the target by the file, never writes through it
-        if (::rename(temp.c_str(), loc.path.c_str()) != 0) ioFailure();
+        if (::rename(temp.c_str(), loc.path.c_str()) != 0) streamFailure();
     } catch (...) {
         ::unlink(temp.c_str());
         throw;
@@ -163,12 +163,12 @@ void FileStream::open(const File& file, const std::string& fileMode) {
         throw ArgumentError("Error #2008: Parameter fileMode must be one of the accepted values.", 2008);
     }
     if (file.nativePath().empty()) throw ArgumentError("Error #2004: One of the parameters is invalid.", 2004);
-    if (file.isInBundle()) denied();
+    if (file.isInBundle()) deniedFile();
     Fd fd = openRegular(file.realLocation(), flags);
     // Emptied only once it is known to be a regular file of its root.
-    if (fileMode == FileMode::WRITE && ::ftruncate(fd.get(), 0) != 0) ioFailure();
+    if (fileMode == FileMode::WRITE && ::ftruncate(fd.get(), 0) != 0) streamFailure();
     mOut = ::fdopen(fd.get(), how);
-    if (!mOut) ioFailure();
+    if (!mOut) streamFailure();
     fd.release();
 }
 
@@ -228,7 +228,7 @@ void FileStream::close() {
 }
 
 void FileStream::requireReadable() const {
-    if (!mReadable) ioFailure("(stream not open for reading)");
+    if (!mReadable) streamFailure("(stream not open for reading)");
 }
 
 void FileStream::readBytes(ByteArray& bytes, size_t offset, size_t length) {
@@ -243,9 +243,9 @@ std::string FileStream::readUTFBytes(size_t length) {
 }
 
 void FileStream::writeRaw(const uint8_t* data, size_t size) {
-    if (!mOut) ioFailure("(stream not open for writing)");
-    if (size && std::fwrite(data, 1, size, mOut) != size) ioFailure();
-    if (std::fflush(mOut) != 0) ioFailure();
+    if (!mOut) streamFailure("(stream not open for writing)");
+    if (size && std::fwrite(data, 1, size, mOut) != size) streamFailure();
+    if (std::fflush(mOut) != 0) streamFailure();
 }
 
 void FileStream::writeBytes(const ByteArray& bytes, size_t offset, size_t length) {

@@ -1,6 +1,7 @@
 #include "platform/runtime/lang/Object.h"
 
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/PropertyTable.h"
 
 namespace runtime {
 

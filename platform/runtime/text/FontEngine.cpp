@@ -12,21 +12,21 @@
 namespace runtime {
 
 namespace {
-std::shared_ptr<FontEngine>& installed() {
+std::shared_ptr<FontEngine>& installedEngine() {
     static std::shared_ptr<FontEngine> engine;
     return engine;
 }
 }  // namespace
 
 FontEngine& FontEngine::current() {
-    auto& e = installed();
+    auto& e = installedEngine();
     if (!e) e = std::make_shared<FreeTypeFontEngine>();
     return *e;
 }
 
 std::shared_ptr<FontEngine> FontEngine::setCurrent(std::shared_ptr<FontEngine> engine) {
-    auto previous = installed();
-    installed() = std::move(engine);
+    auto previous = installedEngine();
+    installedEngine() = std::move(engine);
     return previous;
 }
 

@@ -13,7 +13,7 @@ namespace runtime {
 
 namespace {
 bool isBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
-bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool isBreakSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 // Ideographic scripts break between any two characters.
 bool isIdeographic(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF); }
 double clampSize(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, TextField::MAX_SIZE) : 0.0; }
@@ -95,7 +95,7 @@ void TextField::layout() const {
         return a;
     };
     auto visibleWidth = [&](size_t b, size_t e) {
-        while (e > b && isSpace(mCodePoints[e - 1])) --e;
+        while (e > b && isBreakSpace(mCodePoints[e - 1])) --e;
         double w = 0;
         for (size_t i = b; i < e; ++i) w += advanceOf(i);
         return w;
@@ -116,7 +116,7 @@ void TextField::layout() const {
                 bool wrapped = false;
                 for (; i < paraEnd; ++i) {
                     char32_t c = mCodePoints[i];
-                    if (isSpace(c)) {
+                    if (isBreakSpace(c)) {
                         lastBreak = i + 1;
                         w += advanceOf(i);
                         continue;
@@ -138,7 +138,7 @@ void TextField::layout() const {
                 size_t cut = lastBreak > lineStart ? lastBreak : i;
                 mLines.push_back({lineStart, cut, visibleWidth(lineStart, cut)});
                 lineStart = cut;
-                while (lineStart < paraEnd && isSpace(mCodePoints[lineStart])) ++lineStart;
+                while (lineStart < paraEnd && isBreakSpace(mCodePoints[lineStart])) ++lineStart;
                 if (lineStart >= paraEnd) break;
             }
         }

@@ -10,7 +10,7 @@ int64_t steadyNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
-std::shared_ptr<Clock>& installed() {
+std::shared_ptr<Clock>& installedClock() {
     static std::shared_ptr<Clock> c = std::make_shared<SteadyClock>();
     return c;
 }
@@ -19,11 +19,11 @@ std::shared_ptr<Clock>& installed() {
 SteadyClock::SteadyClock() : mStartNs(steadyNs()) {}
 double SteadyClock::nowMs() const { return static_cast<double>(steadyNs() - mStartNs) / 1e6; }
 
-Clock& clock() { return *installed(); }
+Clock& clock() { return *installedClock(); }
 
 std::shared_ptr<Clock> setClock(std::shared_ptr<Clock> c) {
-    auto prev = installed();
-    installed() = c ? std::move(c) : std::make_shared<SteadyClock>();
+    auto prev = installedClock();
+    installedClock() = c ? std::move(c) : std::make_shared<SteadyClock>();
     return prev;
 }
 

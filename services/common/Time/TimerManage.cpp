@@ -14,14 +14,14 @@ namespace common::Time {
 
 namespace {
 
-struct Statics {
+struct TimerStatics {
     std::unique_ptr<TimerManage> instance;
     int32_t frameRate = 30;
     double lastFrameTime = std::numeric_limits<double>::quiet_NaN();
 };
 
-Statics& statics() {
-    static Statics s;
+TimerStatics& timerStatics() {
+    static TimerStatics s;
     return s;
 }
 
@@ -42,7 +42,7 @@ struct TimerManage::Normal : runtime::Registration {
     Normal(Callback c, TimerObj t) : callback(std::move(c)), timer(std::move(t)) {}
     void cancel() override {
         if (!markCancelled()) return;
-        if (auto& t = statics().instance) t->erase(this);
+        if (auto& t = timerStatics().instance) t->erase(this);
     }
     void detach() { markCancelled(); }
     Callback callback;
@@ -53,7 +53,7 @@ struct TimerManage::Compensate : runtime::Registration {
     Compensate(Callback c, HandlerInfo i) : callback(std::move(c)), info(std::move(i)) {}
     void cancel() override {
         if (!markCancelled()) return;
-        if (auto& t = statics().instance) t->erase(this);
+        if (auto& t = timerStatics().instance) t->erase(this);
     }
     void detach() { markCancelled(); }
     Callback callback;
@@ -68,12 +68,12 @@ void TimerManage::erase(const runtime::Registration* entry) {
 }
 
 TimerManage& TimerManage::getInstance() {
-    auto& s = statics();
+    auto& s = timerStatics();
     if (!s.instance) {
         s.instance.reset(new TimerManage());
         // The hook looks the service up on every call, so a disposed service is never reached.
         GlobalEnterFrame::getInstance().setCompensationTimer([] {
-            if (auto& t = statics().instance) t->compensateHandler();
+            if (auto& t = timerStatics().instance) t->compensateHandler();
         });
         s.frameRate = runtime::toInt32(stageFrameRate());
     }
@@ -81,12 +81,12 @@ TimerManage& TimerManage::getInstance() {
 }
 
 void TimerManage::disposeInstance() {
-    auto& s = statics();
+    auto& s = timerStatics();
     s.instance.reset();
     s.lastFrameTime = std::numeric_limits<double>::quiet_NaN();
 }
 
-int32_t TimerManage::frameRate() { return statics().frameRate; }
+int32_t TimerManage::frameRate() { return timerStatics().frameRate; }
 
 runtime::Subscription TimerManage::Add(int32_t interval, const Callback& callback, const runtime::Value& param) {
     auto entry = std::make_shared<Normal>(callback, TimerObj{static_cast<double>(interval), 0, param});
@@ -157,7 +157,7 @@ runtime::Subscription TimerManage::addWithCompensate(int32_t interval, const Cal
 TimerManage::HandlerInfo TimerManage::createHandlerInfo(int32_t interval, const runtime::Value& param) const {
     HandlerInfo info;
     // Math.round: a half goes up.
-    info.totalFrame = runtime::toInt32(std::floor(static_cast<double>(interval) * statics().frameRate / 1000.0 + 0.5));
+    info.totalFrame = runtime::toInt32(std::floor(static_cast<double>(interval) * timerStatics().frameRate / 1000.0 + 0.5));
     info.curFrame = 0;
     info.param = param;
     return info;
@@ -193,7 +193,7 @@ void TimerManage::compensateHandler() {
 }
 
 void TimerManage::onEngineFrame() {
-    auto& s = statics();
+    auto& s = timerStatics();
     double now = runtime::getTimer() * 0.001;
     double elapsed = std::isnan(s.lastFrameTime) ? 0 : now - s.lastFrameTime;
     s.lastFrameTime = now;

@@ -9,6 +9,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/RecordDefine.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "tests/core/CoreEnv.h"
@@ -22,18 +23,12 @@ using runtime::Value;
 namespace {
 class ItemRow : public runtime::Record {
 public:
-    int32_t id = 0;
-    std::string name = "none";
-    int32_t level = -1;
-    const runtime::FieldTable& fields() const override { return table(); }
-    static const runtime::FieldTable& table() {
-        static const runtime::FieldTable t = runtime::FieldTable()
-                                                 .field("id", &ItemRow::id)
-                                                 .field("name", &ItemRow::name)
-                                                 .field("level", &ItemRow::level);
-        return t;
-    }
+    VELMORA_RECORD(ItemRow,
+        (int32_t, id),
+        (std::string, name, "none"),
+        (int32_t, level, -1))
 };
+VELMORA_DEFINE_RECORDS(ItemRow)
 
 std::string fixture(const std::string& name) {
     std::ifstream in(testsupport::fixturePath("amf3/" + name), std::ios::binary);

@@ -9,6 +9,7 @@
 #include "display/animation/Tween.h"
 #include "display/events/Event.h"
 #include "platform/runtime/lang/Error.h"
+#include "tests/display/support/Checks.h"
 #include "tests/support/TweenTarget.h"
 
 using engine::animation::DelayedCall;
@@ -39,14 +40,7 @@ public:
 
 Value props(runtime::Map fields) { return Value::object(std::move(fields)); }
 
-std::string message(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const runtime::Error& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using testdisplay::errorMessage;
 
 }  // namespace
 
@@ -250,8 +244,8 @@ TEST(Juggler, TweenFromAPropertyMap) {
     EXPECT_FALSE(juggler.containsTweens(box));
 
     size_t pooled = Tween::poolSize();
-    EXPECT_EQ(message([&] { juggler.tween(box, 1.0, props({{"speed", 3}})); }), "Invalid property: speed");
-    EXPECT_EQ(message([&] { juggler.tween(box, 1.0, props({{"transition", "bounce"}})); }),
+    EXPECT_EQ(errorMessage([&] { juggler.tween(box, 1.0, props({{"speed", 3}})); }), "Invalid property: speed");
+    EXPECT_EQ(errorMessage([&] { juggler.tween(box, 1.0, props({{"transition", "bounce"}})); }),
               "Invalid transiton: bounce");
     EXPECT_FALSE(juggler.containsTweens(box));
     EXPECT_EQ(Tween::poolSize(), pooled - 1);  // the failing tweens are neither added nor returned

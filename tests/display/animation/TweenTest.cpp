@@ -9,6 +9,7 @@
 #include "display/events/Event.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Error.h"
+#include "tests/display/support/Checks.h"
 #include "tests/support/TweenTarget.h"
 
 using engine::animation::Tween;
@@ -42,14 +43,7 @@ protected:
     int count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
 };
 
-std::string message(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const runtime::Error& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using testdisplay::errorMessage;
 
 }  // namespace
 
@@ -229,7 +223,7 @@ TEST_F(TweenFixture, ShortcutsAndEndValues) {
 
     Tween other(box, 1.0);
     other.moveTo(1, 2);
-    EXPECT_EQ(message([&] { other.getEndValue("alpha"); }), "The property 'alpha' is not animated");
+    EXPECT_EQ(errorMessage([&] { other.getEndValue("alpha"); }), "The property 'alpha' is not animated");
 }
 
 TEST_F(TweenFixture, PropertiesTheTargetCannotTakeAreRefusedWhenAnimated) {
@@ -247,7 +241,7 @@ TEST_F(TweenFixture, PropertiesTheTargetCannotTakeAreRefusedWhenAnimated) {
 TEST_F(TweenFixture, UnknownTransitionLeavesTheTweenInertUntilAValidOneIsSet) {
     auto tween = makeTween(1.0);
     tween->animate("x", 100);
-    EXPECT_EQ(message([&] { tween->setTransition("bounce"); }), "Invalid transiton: bounce");
+    EXPECT_EQ(errorMessage([&] { tween->setTransition("bounce"); }), "Invalid transiton: bounce");
     EXPECT_EQ(tween->transition(), "bounce");
     EXPECT_FALSE(tween->transitionFunc());
     tween->advanceTime(0.5);
@@ -259,8 +253,8 @@ TEST_F(TweenFixture, UnknownTransitionLeavesTheTweenInertUntilAValidOneIsSet) {
     EXPECT_EQ(tween->progress(), 0.765625);
     EXPECT_EQ(box->x(), 76.5625);
 
-    EXPECT_EQ(message([&] { Tween(box, 1.0, "bounce"); }), "Invalid transiton: bounce");
-    EXPECT_EQ(message([&] { tween->reset(box, 1.0, engine::animation::TransitionFunction()); }),
+    EXPECT_EQ(errorMessage([&] { Tween(box, 1.0, "bounce"); }), "Invalid transiton: bounce");
+    EXPECT_EQ(errorMessage([&] { tween->reset(box, 1.0, engine::animation::TransitionFunction()); }),
               "Transition must be either a string or a function");
 }
 

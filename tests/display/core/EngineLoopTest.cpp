@@ -39,7 +39,7 @@ using engine::display::Quad;
 using engine::display::Sprite;
 using engine::events::EventListener;
 using engine::events::TouchEvent;
-using Log = std::vector<std::string>;
+using LoopLog = std::vector<std::string>;
 
 const char* const kVertex = "mov op, va0\nmov v0, va1";
 const char* const kFragment = "mov oc, v0";
@@ -96,7 +96,7 @@ protected:
     std::shared_ptr<runtime::Stage3D> stage3D = std::make_shared<runtime::Stage3D>();
     std::vector<runtime::RecordingContext3D*> contexts;
     std::unique_ptr<Engine> engine;
-    Log errors;
+    LoopLog errors;
 };
 
 TEST_F(EngineLoopTest, ConstructionRefusesMissingStageBeforeMissingRootClass) {
@@ -120,7 +120,7 @@ TEST_F(EngineLoopTest, RootIsCreatedWhenTheContextArrivesEvenBeforeStart) {
     EXPECT_EQ(Engine::contentScaleFactor(), 1.0);
 
     make();
-    Log events;
+    LoopLog events;
     engine->addEventListener(engine::events::Event::CONTEXT3D_CREATE,
                              EventListener([&] { events.push_back("context3DCreate"); }));
     engine->addEventListener(engine::events::Event::ROOT_CREATED, EventListener([&](engine::events::Event* e) {
@@ -133,7 +133,7 @@ TEST_F(EngineLoopTest, RootIsCreatedWhenTheContextArrivesEvenBeforeStart) {
     engine->getJuggler()->add(recorder);
 
     pump();
-    EXPECT_EQ(events, (Log{"context3DCreate", "rootCreated"}));
+    EXPECT_EQ(events, (LoopLog{"context3DCreate", "rootCreated"}));
     ASSERT_NE(engine->root(), nullptr);
     EXPECT_EQ(engine->stage()->getChildAt(0), engine->root().get());
     EXPECT_FALSE(engine->isStarted());
@@ -231,13 +231,13 @@ TEST_F(EngineLoopTest, LostContextWithHandlingRebuildsWithoutANewRoot) {
     engine->registerProgramFromSource("test", kVertex, kFragment);
     ASSERT_TRUE(engine->hasProgram("test"));
     auto rootBefore = engine->root();
-    Log events;
+    LoopLog events;
     engine->addEventListener(engine::events::Event::CONTEXT3D_CREATE, EventListener([&] { events.push_back("context"); }));
     engine->addEventListener(engine::events::Event::ROOT_CREATED, EventListener([&] { events.push_back("root"); }));
 
     stage3D->simulateContextLoss();
     pump();
-    EXPECT_EQ(events, (Log{"context"}));
+    EXPECT_EQ(events, (LoopLog{"context"}));
     EXPECT_FALSE(engine->hasProgram("test"));
     EXPECT_EQ(engine->root(), rootBefore);
     EXPECT_TRUE(engine->isStarted());
@@ -422,7 +422,7 @@ protected:
 
     runtime::NativeApplication& app = runtime::NativeApplication::instance();
     runtime::HeadlessBackend backend;
-    Log log;
+    LoopLog log;
 };
 
 TEST_F(EngineInputTest, MouseClicksBecomeTouchesWithPhasesAndTapCounts) {
@@ -438,7 +438,7 @@ TEST_F(EngineInputTest, MouseClicksBecomeTouchesWithPhasesAndTapCounts) {
     backend.mouseDown(60, 52);
     backend.mouseUp(60, 52);
     turn();
-    EXPECT_EQ(log, (Log{"B:0:hover:0",
+    EXPECT_EQ(log, (LoopLog{"B:0:hover:0",
                         // pressed on A: the hover over B ends with the press
                         "A:0:began:1", "A:0:moved:1", "A:0:ended:1", "A:0:hover:0",
                         // the pointer hovers on as a new touch; a second click nearby soon after is a double tap
@@ -455,7 +455,7 @@ TEST_F(EngineInputTest, TouchPointsBesideThePointerKeepTheirIds) {
     backend.touchMove(8, 260, 60);
     backend.touchEnd(8, 260, 60);
     turn();
-    EXPECT_EQ(log, (Log{"B:8:began:1", "B:8:moved:1", "B:8:ended:1"}));
+    EXPECT_EQ(log, (LoopLog{"B:8:began:1", "B:8:moved:1", "B:8:ended:1"}));
 }
 
 TEST_F(EngineInputTest, NativePositionsMapFromTheViewportToStageCoordinates) {
@@ -479,7 +479,7 @@ TEST_F(EngineInputTest, NativePositionsMapFromTheViewportToStageCoordinates) {
 TEST_F(EngineInputTest, InputWhileStoppedIsDroppedButResizeAndLeavingStillArrive) {
     makeStarted();
     buildScene();
-    Log keys;
+    LoopLog keys;
     root().addEventListener(engine::events::KeyboardEvent::KEY_DOWN, EventListener([&](engine::events::KeyboardEvent* e) {
                                 keys.push_back(std::to_string(e->keyCode()));
                                 e->preventDefault();
@@ -492,7 +492,7 @@ TEST_F(EngineInputTest, InputWhileStoppedIsDroppedButResizeAndLeavingStillArrive
 
     runtime::KeyboardEvent key(runtime::KeyboardEvent::KEY_DOWN, 'a', 65);
     nativeStage->dispatchEvent(key);
-    EXPECT_EQ(keys, (Log{"65"}));
+    EXPECT_EQ(keys, (LoopLog{"65"}));
     EXPECT_TRUE(key.isDefaultPrevented());
 
     engine->stop();
@@ -532,7 +532,7 @@ TEST_F(EngineInputTest, SimulatedMultitouchShowsItsMarkerAndMirrorsTheMouse) {
     backend.mouseDown(90, 50);
     turn();
     // The mirrored finger lands outside both quads, on the stage: only A's press bubbles to the root.
-    EXPECT_EQ(log, (Log{"A:0:began:1"}));
+    EXPECT_EQ(log, (LoopLog{"A:0:began:1"}));
 
     backend.keyUp(runtime::Keyboard::CONTROL);
     turn();

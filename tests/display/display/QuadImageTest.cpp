@@ -19,7 +19,7 @@ using runtime::Rectangle;
 using testdisplay::FakeTexture;
 
 namespace {
-void expectRect(const Rectangle& r, double x, double y, double w, double h, double eps = 1e-9) {
+void expectRectNear(const Rectangle& r, double x, double y, double w, double h, double eps = 1e-9) {
     EXPECT_NEAR(r.x, x, eps);
     EXPECT_NEAR(r.y, y, eps);
     EXPECT_NEAR(r.width, w, eps);
@@ -66,7 +66,7 @@ TEST(Quad, BoundsInOwnSpaceIgnoreTheTransform) {
     quad->setX(7);
     quad->setScaleX(3);
     quad->setRotation(0.4);
-    expectRect(quad->getBounds(quad.get()), 0, 0, 100, 50);
+    expectRectNear(quad->getBounds(quad.get()), 0, 0, 100, 50);
 }
 
 TEST(Quad, BoundsInParentSpace) {
@@ -78,7 +78,7 @@ TEST(Quad, BoundsInParentSpace) {
     quad->setPivotX(50);
     quad->setScaleX(-2);
     // x = 10 - 50 * (-2) - 200
-    expectRect(quad->getBounds(&parent), -90, 20, 200, 50);
+    expectRectNear(quad->getBounds(&parent), -90, 20, 200, 50);
 
     quad->setScaleX(1);
     quad->setPivotX(0);
@@ -96,22 +96,22 @@ TEST(Quad, BoundsInParentSpace) {
         }
         expected.setTo(minX, minY, maxX - minX, maxY - minY);
     }
-    expectRect(quad->getBounds(&parent), expected.x, expected.y, expected.width, expected.height);
+    expectRectNear(quad->getBounds(&parent), expected.x, expected.y, expected.width, expected.height);
 }
 
 TEST(Image, IsSizedToTheFrameOrTheTexture) {
     auto plain = std::make_shared<FakeTexture>(80, 40);
     Image image(plain);
-    expectRect(image.getBounds(&image), 0, 0, 80, 40);
+    expectRectNear(image.getBounds(&image), 0, 0, 80, 40);
 
     auto framed = Texture::fromTexture(plain, std::nullopt, Rectangle(-10, -10, 100, 60));
     Image framedImage(framed);
-    expectRect(framedImage.getBounds(&framedImage), 0, 0, 100, 60);
+    expectRectNear(framedImage.getBounds(&framedImage), 0, 0, 100, 60);
 
     framedImage.setTexture(std::make_shared<FakeTexture>(20, 10));  // keeps the old size
-    expectRect(framedImage.getBounds(&framedImage), 0, 0, 100, 60);
+    expectRectNear(framedImage.getBounds(&framedImage), 0, 0, 100, 60);
     framedImage.readjustSize();
-    expectRect(framedImage.getBounds(&framedImage), 0, 0, 20, 10);
+    expectRectNear(framedImage.getBounds(&framedImage), 0, 0, 20, 10);
 }
 
 TEST(Image, NullTexturesAndUnknownSmoothingAreRefused) {

@@ -10,6 +10,7 @@
 #include "display/events/Event.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
+#include "tests/display/support/Checks.h"
 
 using engine::display::DisplayObject;
 using engine::display::Quad;
@@ -21,12 +22,7 @@ using runtime::Point;
 using runtime::Rectangle;
 
 namespace {
-void expectRect(const Rectangle& r, double x, double y, double w, double h) {
-    EXPECT_DOUBLE_EQ(r.x, x);
-    EXPECT_DOUBLE_EQ(r.y, y);
-    EXPECT_DOUBLE_EQ(r.width, w);
-    EXPECT_DOUBLE_EQ(r.height, h);
-}
+using testdisplay::expectRect;
 
 // A sprite covering (0, 0, 100, 100) with one quad.
 std::shared_ptr<Sprite> spriteWithQuad() {

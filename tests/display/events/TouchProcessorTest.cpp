@@ -22,7 +22,7 @@ using engine::events::EventListener;
 using engine::events::TouchEvent;
 using engine::events::TouchPhase;
 using engine::events::TouchProcessor;
-using Log = std::vector<std::string>;
+using TouchLog = std::vector<std::string>;
 
 // Exposes the queue and the tracked touches.
 class TestProcessor : public TouchProcessor {
@@ -60,14 +60,14 @@ protected:
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(480, 320);
     std::shared_ptr<Quad> a, b;
     TestProcessor processor{stage};
-    Log log;
+    TouchLog log;
 };
 
 TEST_F(TouchProcessorTest, FingerDownAndUpInOneFrameGivesTwoBatches) {
     processor.enqueue(3, TouchPhase::BEGAN, 50, 50);
     processor.enqueue(3, TouchPhase::ENDED, 50, 50);
     processor.advanceTime(0.1);
-    EXPECT_EQ(log, (Log{"A 3:began", "A 3:ended (left)"}));
+    EXPECT_EQ(log, (TouchLog{"A 3:began", "A 3:ended (left)"}));
     EXPECT_EQ(processor.tracked(), 0u);
     EXPECT_EQ(processor.queueLength(), 0u);
 }
@@ -83,7 +83,7 @@ TEST_F(TouchProcessorTest, OneUpdatePerFingerPerBatchAndStillFingersAreStationar
     processor.enqueue(5, TouchPhase::MOVED, 70, 70);
     processor.enqueue(5, TouchPhase::ENDED, 70, 70);
     processor.advanceTime(0.1);
-    EXPECT_EQ(log, (Log{"A 5:moved 6:moved", "B 5:moved 6:moved", "A 5:moved 6:stationary",
+    EXPECT_EQ(log, (TouchLog{"A 5:moved 6:moved", "B 5:moved 6:moved", "A 5:moved 6:stationary",
                         "A 5:ended 6:stationary (left)"}));
     EXPECT_EQ(processor.tracked(), 1u);
 
@@ -100,7 +100,7 @@ TEST_F(TouchProcessorTest, FingerStaysBoundToTheObjectItBeganOn) {
     processor.advanceTime(0.1);
     processor.enqueue(1, TouchPhase::ENDED, 250, 50);
     processor.advanceTime(0.1);
-    EXPECT_EQ(log, (Log{"A 1:began", "A 1:moved", "A 1:ended (left)"}));
+    EXPECT_EQ(log, (TouchLog{"A 1:began", "A 1:moved", "A 1:ended (left)"}));
 }
 
 TEST_F(TouchProcessorTest, HoverMovingToAnotherObjectTellsTheOldOneFirst) {
@@ -108,7 +108,7 @@ TEST_F(TouchProcessorTest, HoverMovingToAnotherObjectTellsTheOldOneFirst) {
     processor.advanceTime(0.1);
     processor.enqueue(0, TouchPhase::HOVER, 250, 50);
     processor.advanceTime(0.1);
-    EXPECT_EQ(log, (Log{"A 0:hover", "A 0:hover (left)", "B 0:hover"}));
+    EXPECT_EQ(log, (TouchLog{"A 0:hover", "A 0:hover (left)", "B 0:hover"}));
 }
 
 TEST_F(TouchProcessorTest, TapCountsByTimeAndDistanceBetweenBeginnings) {
@@ -181,7 +181,7 @@ TEST_F(TouchProcessorTest, LeavingTheStageEndsTheHover) {
     processor.advanceTime(0.1);
     processor.enqueueMouseLeftStage();
     processor.advanceTime(0.1);
-    EXPECT_EQ(log, (Log{"A 0:hover", "A 0:hover (left)"}));
+    EXPECT_EQ(log, (TouchLog{"A 0:hover", "A 0:hover (left)"}));
 }
 
 TEST_F(TouchProcessorTest, DeactivationEndsEveryFingerInOneEvent) {
@@ -194,12 +194,12 @@ TEST_F(TouchProcessorTest, DeactivationEndsEveryFingerInOneEvent) {
     auto& app = runtime::NativeApplication::instance();
     app.deactivate();
     app.activate();
-    EXPECT_EQ(log, (Log{"A 1:ended 2:ended (left)", "B 1:ended 2:ended (left)"}));
+    EXPECT_EQ(log, (TouchLog{"A 1:ended 2:ended (left)", "B 1:ended 2:ended (left)"}));
     EXPECT_EQ(processor.tracked(), 0u);
 
     log.clear();
     processor.advanceTime(0.1);
-    EXPECT_EQ(log, (Log{"A 7:began"}));
+    EXPECT_EQ(log, (TouchLog{"A 7:began"}));
 }
 
 TEST_F(TouchProcessorTest, DisposedProcessorNoLongerHearsDeactivation) {
@@ -228,7 +228,7 @@ TEST_F(TouchProcessorTest, ListenerErrorLeavesTheProcessorConsistent) {
     auto previous = runtime::setUncaughtHandler([&](const std::string& line) { reported.push_back(line); });
     processor.advanceTime(0.1);
     runtime::setUncaughtHandler(previous);
-    EXPECT_EQ(reported, (Log{"Uncaught error in listener of \"touch\": Error: listener failed"}));
+    EXPECT_EQ(reported, (TouchLog{"Uncaught error in listener of \"touch\": Error: listener failed"}));
     EXPECT_EQ(processor.tracked(), 0u);
     EXPECT_EQ(log.back(), "B 2:ended (left)");
 }

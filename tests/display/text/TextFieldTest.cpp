@@ -45,7 +45,7 @@ using runtime::Rectangle;
 using testdisplay::FakeTexture;
 
 // Letters a to f: 8 x 10 at xoffset 1, yoffset 2, advancing 10; a space advances 5.
-const char* kFontXml = R"(<font><info face="Square" size="10"/><common lineHeight="12" base="9"/><chars>
+const char* kSquareFontXml = R"(<font><info face="Square" size="10"/><common lineHeight="12" base="9"/><chars>
   <char id="97" x="0" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
   <char id="98" x="10" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
   <char id="99" x="20" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
@@ -68,7 +68,7 @@ protected:
 
     std::shared_ptr<FakeTexture> fontTexture = std::make_shared<FakeTexture>(256, 256);
     std::shared_ptr<BitmapFont> squareFont() {
-        runtime::XML descriptor(kFontXml);
+        runtime::XML descriptor(kSquareFontXml);
         return std::make_shared<BitmapFont>(fontTexture, &descriptor);
     }
 

@@ -5,6 +5,7 @@
 #include "display/textures/SubTexture.h"
 #include "display/utils/VertexData.h"
 #include "platform/runtime/lang/Error.h"
+#include "tests/display/support/Checks.h"
 #include "tests/support/FakeTexture.h"
 
 using engine::textures::SubTexture;
@@ -16,12 +17,7 @@ using testdisplay::FakeTexture;
 
 namespace {
 
-void expectRect(const Rectangle& r, double x, double y, double w, double h) {
-    EXPECT_DOUBLE_EQ(r.x, x);
-    EXPECT_DOUBLE_EQ(r.y, y);
-    EXPECT_DOUBLE_EQ(r.width, w);
-    EXPECT_DOUBLE_EQ(r.height, h);
-}
+using testdisplay::expectRect;
 
 VertexData unitQuad() {
     VertexData data(4);

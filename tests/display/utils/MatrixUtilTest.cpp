@@ -11,7 +11,7 @@ using runtime::Point;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kHalfTurn = std::numbers::pi;
 
 // A general matrix, so that every coefficient takes part.
 Matrix sample() { return Matrix(2, 0.5, -0.25, 3, 7, -11); }
@@ -69,7 +69,7 @@ TEST(MatrixUtil, SkewAppliesAfterTheMatrixIncludingTranslation) {
 
 TEST(MatrixUtil, RotationByHalfTurnNegatesTheLinearPart) {
     Matrix m = sample();
-    MatrixUtil::prependRotation(m, kPi);
+    MatrixUtil::prependRotation(m, kHalfTurn);
     expectNear(apply(m, Point(1, 1)), apply(sample(), Point(-1, -1)));
 }
 

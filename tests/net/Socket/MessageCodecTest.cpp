@@ -101,7 +101,13 @@ TEST(MessageDeclarations, WireOrderIsTheNameOrder) {
         {testmsg::Bits::describe(), "a_four b_two c_one d_byte e_one"},
         {testmsg::Derived::describe(), "a_own b_base c_own"},
     };
-    for (auto& c : cases) EXPECT_EQ(joined(c.info.fieldNames()), c.order) << c.info.name();
+    for (auto& c : cases) {
+        EXPECT_EQ(joined(c.info.fieldNames()), c.order) << c.info.name();
+        // The same index finds each field by name, base class's included.
+        for (const FieldInfo* f : c.info.wireOrder()) EXPECT_EQ(c.info.find(f->name), f) << f->name;
+        EXPECT_EQ(c.info.find("a_"), nullptr);
+        EXPECT_EQ(c.info.make()->className(), c.info.name());
+    }
 }
 
 TEST(MessageDeclarations, ConstructorsGiveTheListedDefaults) {

@@ -16,7 +16,7 @@ namespace runtime {
 
 namespace {
 
-GLenum blendFactor(const char* name) {
+GLenum glBlendFactor(const char* name) {
     using F = Context3DBlendFactor;
     if (name == F::ONE) return GL_ONE;
     if (name == F::ZERO) return GL_ZERO;
@@ -188,7 +188,7 @@ void GlesContext3D::backendDraw(IndexBuffer3D& indexBuffer, int firstIndex, int 
         glBindSampler(i, program.samplers[i]);
     }
     glEnable(GL_BLEND);
-    glBlendFunc(blendFactor(sourceFactor()), blendFactor(destinationFactor()));
+    glBlendFunc(glBlendFactor(sourceFactor()), glBlendFactor(destinationFactor()));
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (!renderTarget() && depthAndStencil()) {
         glEnable(GL_DEPTH_TEST);

@@ -24,7 +24,7 @@ using runtime::Value;
 
 namespace {
 
-std::string fixture(const std::string& name) {
+std::string entryFixture(const std::string& name) {
     std::ifstream in(testsupport::fixturePath("tables/" + name), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -55,7 +55,7 @@ protected:
         texts->OriginalDict()->set(Value(1155), Value::object({{"id", 1155}, {"name", " (locked)"}}));
         Config::LanguageConfig::_langCfgDic = texts;
         Config::AccountInfo::level = 1;
-        for (const char* name : {"sys.xml", "sys_open.xml", "main_role_index.xml"}) install(name, fixture(name));
+        for (const char* name : {"sys.xml", "sys_open.xml", "main_role_index.xml"}) install(name, entryFixture(name));
     }
     void TearDown() override {
         EntryMgr::resetInstance();
@@ -205,11 +205,11 @@ TEST_F(Entry, AMissingOrBrokenTableFailsTheFirstCallWhichIsTriedAgain) {
     EXPECT_TRUE(announced.empty());
 
     GameBase::LoadMgr::FileLoader::resetInstance();
-    install("sys_open.xml", fixture("sys_open.xml"));
+    install("sys_open.xml", entryFixture("sys_open.xml"));
     std::remove((bundle.path() + "/Assets/Config/LoadJIT/sys.xml").c_str());
     EXPECT_ANY_THROW(EntryMgr::getInstance());
 
-    install("sys.xml", fixture("sys.xml"));
+    install("sys.xml", entryFixture("sys.xml"));
     EXPECT_EQ(EntryMgr::getInstance()->getSysValue(76).toInt(), 150);
     EXPECT_EQ(announced.size(), 1u);
 }

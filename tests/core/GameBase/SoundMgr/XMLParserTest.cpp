@@ -14,6 +14,7 @@
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/RecordDefine.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "tests/core/CoreEnv.h"
 
@@ -25,30 +26,17 @@ namespace {
 
 class Row : public runtime::Record {
 public:
-    int32_t id = 0;
-    uint32_t count = 7;
-    double rate = -1;
-    bool flag = false;
-    std::string name = "none";
-    std::optional<std::string> note;
-    Value any;
-    std::shared_ptr<Array> list;
-
-    std::string className() const override { return "Row"; }
-    const runtime::FieldTable& fields() const override { return table(); }
-    static const runtime::FieldTable& table() {
-        static const runtime::FieldTable t = runtime::FieldTable()
-                                                 .field("id", &Row::id)
-                                                 .field("count", &Row::count)
-                                                 .field("rate", &Row::rate)
-                                                 .field("flag", &Row::flag)
-                                                 .field("name", &Row::name)
-                                                 .field("note", &Row::note)
-                                                 .field("any", &Row::any)
-                                                 .field("list", &Row::list);
-        return t;
-    }
+    VELMORA_RECORD(Row,
+        (int32_t, id),
+        (uint32_t, count, 7),
+        (double, rate, -1),
+        (bool, flag),
+        (std::string, name, "none"),
+        (std::optional<std::string>, note),
+        (Value, any),
+        (std::shared_ptr<Array>, list))
 };
+VELMORA_DEFINE_RECORDS(Row)
 
 const XMLParser::RecordType kRow = XMLParser::recordOf<Row>();
 

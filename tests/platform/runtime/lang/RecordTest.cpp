@@ -3,43 +3,30 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/runtime/lang/Record.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/RecordDefine.h"
 
 using namespace runtime;
 
 namespace {
 class Base : public Record {
 public:
-    int32_t id = 0;
-    const FieldTable& fields() const override { return table(); }
-    static const FieldTable& table() {
-        static const FieldTable t = FieldTable().field("id", &Base::id);
-        return t;
-    }
+    VELMORA_RECORD(Base,
+        (int32_t, id))
 };
 
 class Row : public Base {
 public:
-    uint32_t count = 0;
-    double rate = 0;
-    bool open = false;
-    std::string title = "none";
-    std::optional<std::string> note;
-    Value any;
-    std::shared_ptr<Array> list;
-    const FieldTable& fields() const override { return table(); }
-    static const FieldTable& table() {
-        static const FieldTable t = FieldTable(&Base::table())
-                                        .field("count", &Row::count)
-                                        .field("rate", &Row::rate)
-                                        .field("open", &Row::open)
-                                        .field("title", &Row::title)
-                                        .field("note", &Row::note)
-                                        .field("any", &Row::any)
-                                        .field("list", &Row::list);
-        return t;
-    }
+    VELMORA_RECORD_EXTENDS(Row, Base,
+        (uint32_t, count),
+        (double, rate),
+        (bool, open),
+        (std::string, title, "none"),
+        (std::optional<std::string>, note),
+        (Value, any),
+        (std::shared_ptr<Array>, list))
 };
+VELMORA_DEFINE_RECORDS(Base, Row)
 }  // namespace
 
 TEST(Record, AssignmentsConvertLikeTheRuntime) {
@@ -66,6 +53,6 @@ TEST(Record, AssignmentsConvertLikeTheRuntime) {
     EXPECT_EQ(r.list->size(), 2u);
     EXPECT_THROW(r.setField("list", Value::object({{"a", 1}})), TypeError);
     EXPECT_EQ(r.list->size(), 2u);
-    EXPECT_EQ(Row::table().names(),
+    EXPECT_EQ(Row::describe().names(),
               (std::vector<std::string>{"id", "count", "rate", "open", "title", "note", "any", "list"}));
 }

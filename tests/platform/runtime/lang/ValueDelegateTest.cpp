@@ -117,8 +117,8 @@ struct Receiver {
     void one(int* a) { ++calls; last = *a; }
     void two(int* a, const Value& v) { ++calls; last = *a + v.toNumber(); }
 };
-struct Base { virtual ~Base() = default; };
-struct Derived : Base { int tag = 7; };
+struct TypedBase { virtual ~TypedBase() = default; };
+struct TypedDerived : TypedBase { int tag = 7; };
 }  // namespace
 
 TEST(Delegate, IdentityIsReceiverPlusFunction) {
@@ -151,11 +151,11 @@ TEST(Delegate, CallsWithTheDeclaredNumberOfArguments) {
 
 TEST(Delegate, CoercesArgumentsAndChecksDowncasts) {
     double got = 0;
-    Delegate<Base*, const Value&> typed([&](Derived* d, double v) { got = d->tag + v; });
-    Derived d;
+    Delegate<TypedBase*, const Value&> typed([&](TypedDerived* d, double v) { got = d->tag + v; });
+    TypedDerived d;
     typed(&d, Value("2.5"));
     EXPECT_EQ(got, 9.5);
-    Base b;
+    TypedBase b;
     EXPECT_THROW(typed(&b, Value()), TypeError);
 }
 

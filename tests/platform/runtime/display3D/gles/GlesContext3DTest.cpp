@@ -28,9 +28,9 @@ namespace {
 constexpr int W = 8;
 constexpr int H = 8;
 
-const char* kQuadVertex = "m44 op, va0, vc1 \nmul v0, va1, vc0 \n";
-const char* kQuadFragment = "mov oc, v0       \n";
-const char* kImageVertex = "m44 op, va0, vc1 \nmov v1, va2      \n";
+const char* kGlesQuadVertex = "m44 op, va0, vc1 \nmul v0, va1, vc0 \n";
+const char* kGlesQuadFragment = "mov oc, v0       \n";
+const char* kGlesImageVertex = "m44 op, va0, vc1 \nmov v1, va2      \n";
 const char* kTintedVertex = "m44 op, va0, vc1 \nmul v0, va1, vc0 \nmov v1, va2      \n";
 
 std::string rgba(uint32_t argb) {
@@ -143,7 +143,7 @@ TEST_F(GlesContext3DTest, QuadLandsOnTheTopRowsAndBlendsWithTheFactors) {
         {"zero", "oneMinusSourceAlpha", 0x80000080},
         {"one", "zero", 0x80800000},
     };
-    auto p = program(kQuadVertex, kQuadFragment);
+    auto p = program(kGlesQuadVertex, kGlesQuadFragment);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.source) + " " + c.destination);
         ctx->setBlendFactors("one", "zero");
@@ -163,7 +163,7 @@ TEST_F(GlesContext3DTest, QuadLandsOnTheTopRowsAndBlendsWithTheFactors) {
 
 TEST_F(GlesContext3DTest, ReadBackIntoABitmapGivesTheTopRowFirst) {
     ctx->clear(0, 0, 0, 1);
-    ctx->setProgram(program(kQuadVertex, kQuadFragment));
+    ctx->setProgram(program(kGlesQuadVertex, kGlesQuadFragment));
     auto vb = quad(0, 0, W, 1, 0.5, 0, 0, 0.5);
     ctx->setVertexBufferAt(2, nullptr);
     ctx->drawTriangles(indices);
@@ -177,7 +177,7 @@ TEST_F(GlesContext3DTest, ReadBackIntoABitmapGivesTheTopRowFirst) {
 
 TEST_F(GlesContext3DTest, AlphaConstantScalesTheVertexColour) {
     ctx->clear(0, 0, 0, 1);
-    ctx->setProgram(program(kQuadVertex, kQuadFragment));
+    ctx->setProgram(program(kGlesQuadVertex, kGlesQuadFragment));
     auto vb = quad(0, 0, W, H, 1, 0, 0, 1);
     ctx->setVertexBufferAt(2, nullptr);
     setAlpha(0.5, 0.5, 0.5, 0.5);
@@ -213,7 +213,7 @@ TEST_F(GlesContext3DTest, TexturedQuadSamplesUploadedRowsTopFirst) {
             texture = t;
         }
         ctx->clear(0, 0, 0, 0);
-        ctx->setProgram(program(kImageVertex, std::string("tex  oc,  v1, fs0 ") + c.flags + " \n"));
+        ctx->setProgram(program(kGlesImageVertex, std::string("tex  oc,  v1, fs0 ") + c.flags + " \n"));
         auto vb = quad(0, 0, W, H);
         ctx->setVertexBufferAt(1, nullptr);
         ctx->setTextureAt(0, texture);
@@ -282,7 +282,7 @@ TEST_F(GlesContext3DTest, MinifiedTextureSamplesTheLevelsThatHoldData) {
         uint32_t expected;
     };
     const Case cases[] = {{1, 0xFFFF0000}, {2, 0xFF00FF00}, {3, 0xFF0000FF}};
-    auto p = program(kImageVertex, "tex  oc,  v1, fs0 <2d,clamp,nearest,mipnearest> \n");
+    auto p = program(kGlesImageVertex, "tex  oc,  v1, fs0 <2d,clamp,nearest,mipnearest> \n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levels);
         auto t = ctx->createTexture(16, 16, "bgra", false);
@@ -313,7 +313,7 @@ TEST_F(GlesContext3DTest, TintedProgramMultipliesTextureAndVertexColour) {
 
 TEST_F(GlesContext3DTest, ScissorRoundsEdgesToTheNearestPixelFromTheTop) {
     ctx->clear(0, 0, 0, 1);
-    ctx->setProgram(program(kQuadVertex, kQuadFragment));
+    ctx->setProgram(program(kGlesQuadVertex, kGlesQuadFragment));
     auto vb = quad(0, 0, W, H, 1, 0, 0, 1);
     ctx->setVertexBufferAt(2, nullptr);
     ctx->setScissorRectangle(Rectangle(2, 1, 3.4, 2.6));  // edges 2, 5.4 -> 5 and 1, 3.6 -> 4
@@ -332,8 +332,8 @@ TEST_F(GlesContext3DTest, ScissorRoundsEdgesToTheNearestPixelFromTheTop) {
 
 TEST_F(GlesContext3DTest, RenderToTextureKeepsTheTopOnTop) {
     auto target = ctx->createTexture(8, 8, "bgra", true);
-    auto colour = program(kQuadVertex, kQuadFragment);
-    auto image = program(kImageVertex, "tex  oc,  v1, fs0 <2d,clamp,nearest,mipnearest> \n");
+    auto colour = program(kGlesQuadVertex, kGlesQuadFragment);
+    auto image = program(kGlesImageVertex, "tex  oc,  v1, fs0 <2d,clamp,nearest,mipnearest> \n");
 
     ctx->setRenderToTexture(target);
     ctx->clear(0, 0, 0, 0);
@@ -408,7 +408,7 @@ TEST_F(GlesContext3DTest, StandardFilterProgramsCopyThePassTexture) {
 TEST_F(GlesContext3DTest, DrawingRefusesToSampleTheRenderTarget) {
     auto target = ctx->createTexture(8, 8, "bgra", true);
     ctx->setRenderToTexture(target);
-    ctx->setProgram(program(kImageVertex, "tex  oc,  v1, fs0 <2d,clamp,nearest,mipnone> \n"));
+    ctx->setProgram(program(kGlesImageVertex, "tex  oc,  v1, fs0 <2d,clamp,nearest,mipnone> \n"));
     auto vb = quad(0, 0, W, H);
     ctx->setTextureAt(0, target);
     EXPECT_THROW(ctx->drawTriangles(indices), Error);
