@@ -35,8 +35,9 @@ void installBootServices(runtime::Stage& nativeStage) {
     common::BaseData::BitArray::setTextLookup(&Config::LanguageConfig::textOrNumber);
     runtime::Stage* stage = &nativeStage;
     common::Time::setStageFrameRateSource([stage] { return stage->frameRate(); });
-    nativeStage.addEventListener(runtime::Event::ENTER_FRAME,
-                                 runtime::Listener([](runtime::Event*) { common::Time::GlobalEnterFrame::onNativeFrame(); }),
+    nativeStage.addEventListener(runtime::Event::ENTER_FRAME, runtime::Listener([](runtime::Event*) {
+                                     common::Time::GlobalEnterFrame::onNativeFrame();
+                                 }),
                                  FRAME_CLOCK_PRIORITY);
 }
 

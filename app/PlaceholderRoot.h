@@ -35,8 +35,8 @@ private:
         auto title = std::make_shared<engine::text::TextField>(w, 80, "Velmora", "Verdana", 48, 0xF0D9A0, true);
         title->setY(h / 2.0 - 90);
         addChild(title);
-        auto line = std::make_shared<engine::text::TextField>(w, 40, "The game itself is not built yet.", "Verdana",
-                                                              20, 0xC0C0C0);
+        auto line = std::make_shared<engine::text::TextField>(w, 40, "The game itself is not built yet.", "Verdana", 20,
+                                                              0xC0C0C0);
         line->setY(h / 2.0);
         addChild(line);
         auto version = std::make_shared<engine::text::TextField>(w, 20, "engine 1.4.1",

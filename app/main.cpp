@@ -1,8 +1,9 @@
 // Entry of the Velmora client: opens the native stage in an SDL2 window when a
 // display is present (or headless), wires the services, starts the boot entry
-// (update screen, version checks, resource update) and runs the main loop. A headless run of a counted number of frames steps its own clock, so
-// it runs as fast as it can and gives the same frames every time; it can write a
-// screenshot of a chosen frame.
+// (update screen, version checks, resource update) and runs the main loop. A
+// headless run of a counted number of frames steps its own clock, so it runs as
+// fast as it can and gives the same frames every time; it can write a screenshot
+// of a chosen frame.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,22 +12,22 @@
 #include <string>
 
 #include "app/BootServices.h"
+#include "app/PlaceholderRoot.h"
 #include "core/GameLoader.h"
 #include "display/core/Engine.h"
 #include "display/core/FrameCapture.h"
-#include "app/PlaceholderRoot.h"
 #include "display/display/Sprite.h"
 #include "display/events/Event.h"
 #include "platform/runtime/display/BitmapData.h"
-#include "platform/runtime/utils/Clock.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/display/Stage3D.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/system/EventLoop.h"
-#include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/system/NativeAlert.h"
 #include "platform/runtime/system/NativeApplication.h"
-#include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/system/SdlBackend.h"
-#include "platform/runtime/display/Stage3D.h"
+#include "platform/runtime/utils/Clock.h"
 
 namespace {
 

@@ -23,3 +23,5 @@ target_link_libraries(velmora_deps_platform INTERFACE
   PkgConfig::CURL PkgConfig::LIBZIP PkgConfig::MPG123
   nlohmann_json::nlohmann_json)
 add_library(velmora::deps_platform ALIAS velmora_deps_platform)
+# The local server program's HTTP side.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

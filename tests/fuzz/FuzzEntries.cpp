@@ -13,6 +13,7 @@
 #include <mutex>
 #include <new>
 #include <pugixml.hpp>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -147,7 +148,27 @@ bool zlib(const uint8_t* data, size_t size) {
     return any;
 }
 
+// The blocks the GPU context uploads as they are: every span handed out lies inside the file.
+void atfBlocks(const uint8_t* data, size_t size) {
+    runtime::AtfLayout layout;
+    if (!readOrRefuse("atf", [&] { layout = runtime::AtfDecoder::read(data, size); })) return;
+    const int faces = layout.cubeMap ? 6 : 1;
+    for (int face = 0; face < faces; ++face) {
+        for (int level = 0; level < layout.numTextures; ++level) {
+            for (auto family : {runtime::AtfLayout::DXT, runtime::AtfLayout::ETC1, runtime::AtfLayout::ETC2}) {
+                for (size_t blockBytes : {size_t{8}, size_t{16}}) {
+                    std::span<const uint8_t> blocks;
+                    if (!readOrRefuse("atf", [&] { blocks = layout.blocks(face, level, family, blockBytes); })) continue;
+                    if (blocks.data() < data || blocks.data() + blocks.size() > data + size)
+                        fail("atf", "a block span leaves the file");
+                }
+            }
+        }
+    }
+}
+
 bool atf(const uint8_t* data, size_t size) {
+    atfBlocks(data, size);
     runtime::AtfImage image;
     if (!readOrRefuse("atf", [&] { image = runtime::AtfDecoder::decode(data, size); })) return false;
     const size_t faces = image.cubeMap ? 6 : 1;

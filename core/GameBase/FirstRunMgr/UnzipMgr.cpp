@@ -1,18 +1,17 @@
 #include "core/GameBase/FirstRunMgr/UnzipMgr.h"
 
-#include <zip.h>
-
 #include <optional>
+#include <zip.h>
 
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/FirstRunMgr/FirstRunEvent.h"
 #include "core/GameBase/VersionMgr/GetPath.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/filesystem/FileStream.h"
+#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
 #include "platform/runtime/utils/Timer.h"
-#include "platform/runtime/system/EventLoop.h"
 #include "services/common/File/FileUtil.h"
 
 namespace GameBase::FirstRunMgr {
@@ -140,16 +139,17 @@ void UnzipMgr::onTick() {
             Log("cannot write " + entry.name + ": " + e.what());
         }
     }
-    double fraction = _TotalEntryLength == 0
-                          ? 1.0
-                          : static_cast<double>(_TotalEntryLength - static_cast<int32_t>(_ZipEntryList.size())) /
-                                _TotalEntryLength;
+    double fraction =
+        _TotalEntryLength == 0
+            ? 1.0
+            : static_cast<double>(_TotalEntryLength - static_cast<int32_t>(_ZipEntryList.size())) / _TotalEntryLength;
     FirstRunEvent progress(FirstRunEvent::UNZIP_PROGRESS, fraction);
     dispatchEvent(progress);
 }
 
 void UnzipMgr::finish() {
-    if (_ZipTimer) _ZipTimer->removeEventListener(runtime::TimerEvent::TIMER, runtime::Listener(this, &UnzipMgr::onTick));
+    if (_ZipTimer)
+        _ZipTimer->removeEventListener(runtime::TimerEvent::TIMER, runtime::Listener(this, &UnzipMgr::onTick));
     Dispose();
 }
 

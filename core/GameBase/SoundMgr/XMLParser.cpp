@@ -164,9 +164,9 @@ struct AsyncRead {
     std::shared_ptr<Array> target;
     bool ended = false;
 
-    static inline const char kDelivered = 0;
-    static inline const char kFailed = 0;
-    static inline const char kCompleted = 0;
+    static inline char kDelivered = 0;  // identities of the registrations (distinct addresses)
+    static inline char kFailed = 0;
+    static inline char kCompleted = 0;
 
     LoadMgr::FileLoader::Callback delivered() const { return LoadMgr::FileLoader::Callback([](const Value&) {}, this, &kDelivered); }
     runtime::Listener failed() const { return runtime::Listener([](runtime::Event*) {}, this, &kFailed); }

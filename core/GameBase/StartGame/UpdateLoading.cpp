@@ -1,9 +1,8 @@
 #include "core/GameBase/StartGame/UpdateLoading.h"
 
 #include <cmath>
-#include <random>
-
 #include <pugixml.hpp>
+#include <random>
 
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
@@ -41,18 +40,14 @@ namespace {
 
 std::string T(int32_t id) { return Config::LanguageConfig::textOrNumber(id); }
 
-std::string percent(double fraction) {
-    return std::to_string(static_cast<int64_t>(std::trunc(fraction * 100))) + "%";
-}
+std::string percent(double fraction) { return std::to_string(static_cast<int64_t>(std::trunc(fraction * 100))) + "%"; }
 
 void setText(UpdateLoadingUI* ui, const char* slot, const std::string& text) {
     if (!ui) return;
     if (auto* field = ui->T(slot)) field->setText(text);
 }
 
-std::string numberText(const runtime::Value& v) {
-    return v.isUndefined() ? "undefined" : v.toString();
-}
+std::string numberText(const runtime::Value& v) { return v.isUndefined() ? "undefined" : v.toString(); }
 
 }  // namespace
 
@@ -69,22 +64,17 @@ UpdateLoading::UpdateLoading() {
     MyLog("20131231:4");
     ConfigManager::InitOSInfo();
     _talkArr.clear();
-    loadBytes(_configXmlUrl, [this](const runtime::ByteArray& b) { configXmlCompleteHandler(b); }, true);
+    loadBytes(
+        _configXmlUrl, [this](const runtime::ByteArray& b) { configXmlCompleteHandler(b); }, true);
     MyLog("20131231:5");
 }
 
 UpdateLoading::~UpdateLoading() {
-    if (auto s = std::dynamic_pointer_cast<runtime::Stage>(mStageRef.lock())) {
-        s->removeEventListener(runtime::KeyboardEvent::KEY_DOWN, runtime::Listener(this, &UpdateLoading::keyboardHandler));
-        s->removeEventListener(runtime::Event::ENTER_FRAME, runtime::Listener(this, &UpdateLoading::updateView));
-    }
+    mSubs.clear();
     if (_radomTimeId) runtime::clearTimeout(_radomTimeId);
     for (auto& read : mReads) read->close();
     for (auto* loader : {_WebRootPointerLoader.get(), _KernalVerLoader.get(), mSecondRootLoader.get()})
         if (loader) loader->close();
-    if (mListeningVersion)
-        common::Events::GameDispatcher::removeNotify(PLATFORM_UPDATE_CHECK_COMPLETE,
-                                                     runtime::Listener(this, &UpdateLoading::onVersionHandle));
 }
 
 void UpdateLoading::MyLog(const std::string& text) {
@@ -108,27 +98,19 @@ void UpdateLoading::alert(const std::string& message, const std::string& title, 
         // Nothing can ask the player: say it on the screen and leave instead of waiting for ever.
         MyLog("no native alert: " + message);
         setText(_UI.get(), "_txt_ud", message);
-        std::weak_ptr<int> alive = mAlive;
-        runtime::setTimeout(
-            [this, alive] {
-                if (!alive.expired()) quit();
-            },
-            QUIT_DELAY_MS);
+        runtime::setTimeout(mSubs.bind([this] { quit(); }), QUIT_DELAY_MS);
         return;
     }
-    std::weak_ptr<int> alive = mAlive;
-    runtime::NativeAlert::show(
-        message, title, first, second,
-        [this, alive, handler = std::move(handler)](int index) {
-            if (alive.expired()) return;
-            try {
-                handler(index);
-            } catch (const std::exception& e) {
-                MyLog(std::string("alert handler failed: ") + e.what());
-                quit();
-            }
-        },
-        true, -1);
+    runtime::NativeAlert::show(message, title, first, second,
+                               mSubs.bind([this, handler = std::move(handler)](int index) {
+                                   try {
+                                       handler(index);
+                                   } catch (const std::exception& e) {
+                                       MyLog(std::string("alert handler failed: ") + e.what());
+                                       quit();
+                                   }
+                               }),
+                               true, -1);
 }
 
 // Start files.
@@ -140,9 +122,7 @@ void UpdateLoading::loadBytes(const std::string& path, std::function<void(const 
     auto stream = std::make_shared<runtime::FileStream>();
     mReads.push_back(stream);
     runtime::FileStream* raw = stream.get();
-    auto done = [this, raw] {
-        std::erase_if(mReads, [raw](const auto& s) { return s.get() == raw; });
-    };
+    auto done = [this, raw] { std::erase_if(mReads, [raw](const auto& s) { return s.get() == raw; }); };
     auto onError = [this, path, required, callback, done](const std::string& why) {
         runtime::trace(path + ": 加载错误 " + why);
         done();
@@ -167,11 +147,8 @@ void UpdateLoading::loadBytes(const std::string& path, std::function<void(const 
         stream->openAsync(runtime::File(hasLocal ? local : bundle), runtime::FileMode::READ);
     } catch (const std::exception& e) {
         std::string why = e.what();
-        std::weak_ptr<int> alive = mAlive;
         // Reported on a later turn, as an asynchronous read would.
-        runtime::EventLoop::instance().post([alive, onError, why] {
-            if (!alive.expired()) onError(why);
-        });
+        runtime::EventLoop::instance().post(mSubs.bind([onError, why] { onError(why); }));
     }
 }
 
@@ -201,7 +178,8 @@ bool UpdateLoading::readConfig(const runtime::ByteArray& bytes, const std::funct
 
 void UpdateLoading::configXmlCompleteHandler(const runtime::ByteArray& bytes) {
     auto retry = [this] {
-        loadBytes(_configXmlUrl, [this](const runtime::ByteArray& b) { configXmlCompleteHandler(b); }, true);
+        loadBytes(
+            _configXmlUrl, [this](const runtime::ByteArray& b) { configXmlCompleteHandler(b); }, true);
     };
     if (!readConfig(bytes, retry)) return;
     ConfigManager::RUN_TIME_HOME_DIR = GameLoader::RUN_TIME_HOME_DIR;
@@ -264,9 +242,9 @@ void UpdateLoading::addToStageHandler() {
     MyLog("20131209:addToStageHandler");
     InitUI();
     if (runtime::Stage* s = stage(); s && !mListeningKeys) {
-        s->addEventListener(runtime::KeyboardEvent::KEY_DOWN, runtime::Listener(this, &UpdateLoading::keyboardHandler));
+        mSubs += s->addEventListener(runtime::KeyboardEvent::KEY_DOWN,
+                                     runtime::Listener(this, &UpdateLoading::keyboardHandler));
         mListeningKeys = true;
-        mStageRef = s->weak_from_this();
     }
 }
 
@@ -285,9 +263,9 @@ void UpdateLoading::uiCompleteHandler() {
     MyLog("End platform sdk");
     if (channelSdk.setLogFunc) channelSdk.setLogFunc(log);
     FirstRunMgr::UnzipMgr::GetInstance().setLogFunc(log);
-    common::Events::GameDispatcher::addNotify(PLATFORM_UPDATE_CHECK_COMPLETE,
-                                              runtime::Listener(this, &UpdateLoading::onVersionHandle));
-    mListeningVersion = true;
+    mVersionSub = common::Events::GameDispatcher::addNotify(PLATFORM_UPDATE_CHECK_COMPLETE,
+                                                            runtime::Listener(this, &UpdateLoading::onVersionHandle));
+    mSubs += mVersionSub;
     if (channelSdk.spicialCall) channelSdk.spicialCall("activeOpenLog");
     if (channelSdk.updateVersion)
         channelSdk.updateVersion();
@@ -342,9 +320,8 @@ void UpdateLoading::onVersionHandle(runtime::Event* e) {
     } else if (isCode && c == 0x3008) {
         alert(T(891), ConfigManager::APP_DISP_NAME, T(893), T(894), [this](int index) { RetryCheckVerBySDK(index); });
     } else {
-        common::Events::GameDispatcher::removeNotify(PLATFORM_UPDATE_CHECK_COMPLETE,
-                                                     runtime::Listener(this, &UpdateLoading::onVersionHandle));
-        mListeningVersion = false;
+        // The store check runs once per start, whatever the channel sends later.
+        mVersionSub.cancel();
         TryUnzip();
     }
 }
@@ -367,14 +344,10 @@ void UpdateLoading::RetryCheckVerBySDK(int index) {
 void UpdateLoading::TryUnzip() {
     MyLog("TryUnzip");
     MyLog("unzip");
-    loadBytes(_talkXmlUrl, [this](const runtime::ByteArray& b) { yltalkCompleteHandler(b); }, false);
+    loadBytes(
+        _talkXmlUrl, [this](const runtime::ByteArray& b) { yltalkCompleteHandler(b); }, false);
     if (FirstRunMgr::UnzipMgr::GetInstance().IsNeedUnzipAssets()) {
-        std::weak_ptr<int> alive = mAlive;
-        runtime::setTimeout(
-            [this, alive] {
-                if (!alive.expired()) DeleteStorageDir([this] { UnzipAssets(); });
-            },
-            1);
+        runtime::setTimeout(mSubs.bind([this] { DeleteStorageDir([this] { UnzipAssets(); }); }), 1);
     } else {
         CheckKernalVer();
     }
@@ -446,8 +419,9 @@ void UpdateLoading::yltalkCompleteHandler(const runtime::ByteArray& bytes) {
         runtime::XML xml(bytes.toString());
         for (pugi::xml_node tip : xml.root().children()) {
             if (tip.type() != pugi::node_element) continue;
-            _talkArr.push_back(runtime::Value::object({{"talkContent", std::string(tip.attribute("talkContent").value())},
-                                                       {"name", std::string(tip.attribute("name").value())}}));
+            _talkArr.push_back(
+                runtime::Value::object({{"talkContent", std::string(tip.attribute("talkContent").value())},
+                                        {"name", std::string(tip.attribute("name").value())}}));
         }
     } catch (const std::exception& e) {
         // Tips are decoration: the start goes on without them.
@@ -477,12 +451,7 @@ void UpdateLoading::updateViewByTime() {
         setText(ui, "_txt_dn", "--" + _talkArr[index].get("name").toString());
     }
     if (stage()) {
-        std::weak_ptr<int> alive = mAlive;
-        _radomTimeId = runtime::setTimeout(
-            [this, alive] {
-                if (!alive.expired()) updateViewByTime();
-            },
-            TIP_INTERVAL_MS);
+        _radomTimeId = runtime::setTimeout(mSubs.bind([this] { updateViewByTime(); }), TIP_INTERVAL_MS);
     }
     ++_seedCount;
 }
@@ -544,10 +513,9 @@ void UpdateLoading::resetConfigArg(std::function<void()> next) {
             mSecondRootLoader = std::make_shared<runtime::URLLoader>();
             mSecondRootLoader->dataFormat = runtime::URLLoaderDataFormat::TEXT;
             runtime::URLLoader* loader = mSecondRootLoader.get();
-            std::weak_ptr<int> alive = mAlive;
             auto fired = std::make_shared<bool>(false);
-            auto finish = [this, loader, alive, go, fired](bool ok) {
-                if (alive.expired() || *fired) return;
+            auto finish = [this, loader, go, fired](bool ok) {
+                if (*fired) return;
                 *fired = true;
                 if (ok) {
                     ConfigManager::WebServRoot = loader->data().toString();
@@ -586,11 +554,13 @@ void UpdateLoading::TryUpdate() {
     UpdateMgr& updater = UpdateMgr::getInstance();
     updater.setLog(log);
     if (!mListeningUpdate) {
-        updater.addEventListener(UpdateMgr::START_UPDATE, runtime::Listener(this, &UpdateLoading::starUpdateHandler));
-        updater.addEventListener(UpdateMgr::UPDATE_COMPLETE,
-                                 runtime::Listener(this, &UpdateLoading::updateCompleteHandler));
-        updater.addEventListener(UpdateMgr::UPDATE_NETWORD_ERROR,
-                                 runtime::Listener(this, &UpdateLoading::networdErrorHandler));
+        // The updater outlives this screen.
+        mSubs += updater.addEventListener(UpdateMgr::START_UPDATE,
+                                          runtime::Listener(this, &UpdateLoading::starUpdateHandler));
+        mSubs += updater.addEventListener(UpdateMgr::UPDATE_COMPLETE,
+                                          runtime::Listener(this, &UpdateLoading::updateCompleteHandler));
+        mSubs += updater.addEventListener(UpdateMgr::UPDATE_NETWORD_ERROR,
+                                          runtime::Listener(this, &UpdateLoading::networdErrorHandler));
         mListeningUpdate = true;
     }
     updater.startUpdate();
@@ -598,10 +568,10 @@ void UpdateLoading::TryUpdate() {
 
 void UpdateLoading::starUpdateHandler(runtime::Event*) {
     runtime::Stage* s = GameLoader::GameLoaderStage ? GameLoader::GameLoaderStage : stage();
-    if (s && !mListeningFrames) {
-        s->addEventListener(runtime::Event::ENTER_FRAME, runtime::Listener(this, &UpdateLoading::updateView));
-        mListeningFrames = true;
-        mStageRef = s->weak_from_this();
+    if (s && !mFrameSub.active()) {
+        mFrameSub =
+            s->addEventListener(runtime::Event::ENTER_FRAME, runtime::Listener(this, &UpdateLoading::updateView));
+        mSubs += mFrameSub;
     }
 }
 
@@ -626,11 +596,7 @@ void UpdateLoading::networdErrorHandler(runtime::Event*) {
 }
 
 void UpdateLoading::updateCompleteHandler(runtime::Event*) {
-    runtime::Stage* s = GameLoader::GameLoaderStage ? GameLoader::GameLoaderStage : stage();
-    if (s && mListeningFrames) {
-        s->removeEventListener(runtime::Event::ENTER_FRAME, runtime::Listener(this, &UpdateLoading::updateView));
-        mListeningFrames = false;
-    }
+    mFrameSub.cancel();
     updateView(nullptr);
     GameLoader::versionDic = VersionMgr::VersionMgr::versionDic;
     raise(COMPLETE);
@@ -662,12 +628,7 @@ void UpdateLoading::exitGame(int index) {
         return;
     }
     if (channelSdk.spicialCall) channelSdk.spicialCall("exitSDK");
-    std::weak_ptr<int> alive = mAlive;
-    runtime::setTimeout(
-        [this, alive] {
-            if (!alive.expired()) quit();
-        },
-        EXIT_DELAY_MS);
+    runtime::setTimeout(mSubs.bind([this] { quit(); }), EXIT_DELAY_MS);
 }
 
 }  // namespace GameBase::StartGame

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/runtime/display/NativeDisplay.h"
+#include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 
 namespace runtime {
@@ -77,8 +78,7 @@ public:
     size_t tipCount() const { return _talkArr.size(); }
 
 private:
-    void loadBytes(const std::string& path, std::function<void(const runtime::ByteArray&)> callback,
-                   bool required);
+    void loadBytes(const std::string& path, std::function<void(const runtime::ByteArray&)> callback, bool required);
     void MyLog(const std::string& text);
     void plainLog(const std::string& text);
     void alert(const std::string& message, const std::string& title, const std::string& first,
@@ -130,15 +130,15 @@ private:
     std::vector<std::shared_ptr<runtime::DisplayObject>> mBands;
     bool _IsInExitAlert = false;
     bool mListeningKeys = false;
-    bool mListeningVersion = false;
-    bool mListeningFrames = false;
     bool mListeningUpdate = false;
     double _seedProgress = -1;
     double _fakeProgress = 0;
     int32_t _seedCount = 0;
     uint32_t _radomTimeId = 0;
-    std::weak_ptr<runtime::Object> mStageRef;  // the native stage our key and frame listeners sit on
-    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
+    runtime::Subscription mVersionSub;
+    runtime::Subscription mFrameSub;
+    // Every registration on the stage, the bus, the updater, timers and alerts; last, so it ends first.
+    runtime::Subscriptions mSubs;
 };
 
 }  // namespace GameBase::StartGame

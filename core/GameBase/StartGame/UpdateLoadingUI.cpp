@@ -17,9 +17,9 @@ struct Slot {
 
 // The skin's text slots, in design units.
 constexpr Slot kSlots[] = {
-    {"_txt_pt", 80, 700, 480, 32, 22, 0xF0D9A0}, {"_txt_dt", 80, 736, 480, 28, 16, 0xC8C8C8},
-    {"_txt_p", 480, 770, 80, 24, 16, 0xFFFFFF},  {"_txt_pn", 80, 770, 200, 24, 16, 0xFFFFFF},
-    {"_txt_ud", 80, 830, 480, 24, 14, 0xC8C8C8}, {"_txt_dc", 60, 880, 520, 48, 16, 0xFFFFFF},
+    {"_txt_pt", 80, 700, 480, 32, 22, 0xF0D9A0},  {"_txt_dt", 80, 736, 480, 28, 16, 0xC8C8C8},
+    {"_txt_p", 480, 770, 80, 24, 16, 0xFFFFFF},   {"_txt_pn", 80, 770, 200, 24, 16, 0xFFFFFF},
+    {"_txt_ud", 80, 830, 480, 24, 14, 0xC8C8C8},  {"_txt_dc", 60, 880, 520, 48, 16, 0xFFFFFF},
     {"_txt_dn", 380, 928, 200, 24, 14, 0xF0D9A0},
 };
 constexpr double kBarX = 80, kBarY = 800, kBarWidth = 480, kBarHeight = 14;
@@ -62,9 +62,8 @@ void UpdateLoadingUI::InitUI() {
     _Skin = std::make_shared<runtime::Sprite>();
     _Skin->setName("LoadingProgressUI");
     _Bg = std::make_shared<runtime::Bitmap>(BGClass());
-    auto track = std::make_shared<runtime::Bitmap>(
-        std::make_shared<runtime::BitmapData>(static_cast<int32_t>(kBarWidth), static_cast<int32_t>(kBarHeight), false,
-                                              0xFF302820));
+    auto track = std::make_shared<runtime::Bitmap>(std::make_shared<runtime::BitmapData>(
+        static_cast<int32_t>(kBarWidth), static_cast<int32_t>(kBarHeight), false, 0xFF302820));
     track->setX(kBarX);
     track->setY(kBarY);
     _Skin->addChild(track);

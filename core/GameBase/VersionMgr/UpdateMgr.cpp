@@ -96,11 +96,15 @@ UpdateMgr::Progress UpdateMgr::progress() const {
     Progress p;
     p.total = _updataFileCount;
     p.current = _hasUpdateFileCount;
-    if (p.total > 0) {
-        p.pro = static_cast<double>(p.current) / p.total;
-        if (p.total < 100) p.pro += (1.0 / p.total - 0.01) * _childProgress;
-    }
+    p.pro = overallFraction(p.total, p.current, _childProgress);
     return p;
+}
+
+double UpdateMgr::overallFraction(int32_t total, int32_t current, double childProgress) {
+    if (total <= 0) return 0;
+    double pro = static_cast<double>(current) / total;
+    if (total < 100) pro += (1.0 / total - 0.01) * childProgress;
+    return pro;
 }
 
 std::string UpdateMgr::storePathFor(const std::string& publishedPath) {
@@ -129,6 +133,8 @@ void UpdateMgr::onProgress(runtime::Event* e) {
 }
 
 void UpdateMgr::failPath(const std::string& path) {
+    // A failed transfer's progress (an error page's bytes) is not the next file's.
+    _childProgress = 0;
     if (std::find(_pendingUrls.begin(), _pendingUrls.end(), path) == _pendingUrls.end()) _pendingUrls.push_back(path);
     runtime::Event pend(UPDATE_LOAD_PEND);
     dispatchEvent(pend);
@@ -270,8 +276,8 @@ void UpdateMgr::compare(const std::shared_ptr<Dictionary>& published) {
                 k.find(common) == std::string::npos)
                 continue;
             if (channel != common) {
-                if (size_t at = k.find("/common/"); at != std::string::npos &&
-                                                    published->has(Value(channel + k.substr(at + 8))))
+                if (size_t at = k.find("/common/");
+                    at != std::string::npos && published->has(Value(channel + k.substr(at + 8))))
                     continue;
             }
             if (storePathFor(k).empty()) {
@@ -341,8 +347,7 @@ void UpdateMgr::complete() {
     dispatchEvent(done);
 }
 
-void UpdateMgr::readLocalAsync(const std::string& path,
-                               std::function<void(std::shared_ptr<ByteArray>)> done) {
+void UpdateMgr::readLocalAsync(const std::string& path, std::function<void(std::shared_ptr<ByteArray>)> done) {
     auto stream = std::make_shared<runtime::FileStream>();
     _localRead = stream;
     auto finish = std::make_shared<std::function<void(std::shared_ptr<ByteArray>)>>(std::move(done));

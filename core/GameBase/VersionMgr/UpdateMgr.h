@@ -59,6 +59,8 @@ public:
     // Requests every failed path again.
     void loadPendingUrls();
     Progress progress() const;
+    // current / total, plus the file in transfer's share less one percent while total < 100.
+    static double overallFraction(int32_t total, int32_t current, double childProgress);
 
     // The local store path a published path is saved under, or "" when it must not be written.
     static std::string storePathFor(const std::string& publishedPath);

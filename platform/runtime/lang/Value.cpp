@@ -74,17 +74,13 @@ private:
 }  // namespace
 
 Value::Value(std::string s) {
+    static_assert(std::is_same_v<std::variant_alternative_t<kSharedTextIndex, decltype(mData)>, SharedText>);
     if (s.size() > SHARED_TEXT_BYTES)
         mData = std::make_shared<const std::string>(std::move(s));
     else
         mData = std::move(s);
 }
 
-const std::string* Value::getString() const {
-    if (auto* s = std::get_if<std::string>(&mData)) return s;
-    if (auto* shared = std::get_if<SharedText>(&mData)) return shared->get();
-    return nullptr;
-}
 
 std::string Value::arrayText() const {
     ArrayJoin join;

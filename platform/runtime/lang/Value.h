@@ -96,7 +96,11 @@ public:
     [[nodiscard]] std::string toString() const;
 
     // Typed access; an empty/null result when the value holds something else.
-    [[nodiscard]] const std::string* getString() const;
+    [[nodiscard]] const std::string* getString() const {
+        if (auto* s = std::get_if<std::string>(&mData)) return s;
+        auto* shared = std::get_if<SharedText>(&mData);
+        return shared ? shared->get() : nullptr;
+    }
     [[nodiscard]] std::shared_ptr<Array> getArray() const;
     [[nodiscard]] std::shared_ptr<Map> getMap() const;
     [[nodiscard]] std::shared_ptr<Object> getObject() const;

@@ -1,10 +1,9 @@
 #include "platform/runtime/net/navigateToURL.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
 #include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <vector>
 
 #include "platform/runtime/lang/Trace.h"

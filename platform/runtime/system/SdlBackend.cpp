@@ -28,8 +28,13 @@ NativeAlert::Responder SdlBackend::alertResponder() const {
         } else {
             buttons[0].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
         }
-        SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, window, request.title.c_str(), request.message.c_str(),
-                                count, buttons, nullptr};
+        SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,
+                                window,
+                                request.title.c_str(),
+                                request.message.c_str(),
+                                count,
+                                buttons,
+                                nullptr};
         int pressed = count - 1;
         // Closing the box without a button counts as its escape button.
         if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) pressed = count - 1;

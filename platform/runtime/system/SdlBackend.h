@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/display/Stage3D.h"
 #include "platform/runtime/system/NativeAlert.h"
 #include "platform/runtime/system/NativeApplication.h"
-#include "platform/runtime/display/Stage3D.h"
 
 union SDL_Event;
 struct SDL_Window;

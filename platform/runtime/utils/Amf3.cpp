@@ -362,11 +362,20 @@ private:
             mB.writeByte(0x01);
             return;
         }
+        // A long text shared by many values is found by its address, not compared
+        // byte by byte per reference.
+        auto same = mStringAt.find(&s);
+        if (same != mStringAt.end()) {
+            u29(static_cast<uint32_t>(same->second << 1));
+            return;
+        }
         auto it = mStrings.find(s);
         if (it != mStrings.end()) {
+            if (s.size() > Value::SHARED_TEXT_BYTES) mStringAt.emplace(&s, it->second);
             u29(static_cast<uint32_t>(it->second << 1));
             return;
         }
+        if (s.size() > Value::SHARED_TEXT_BYTES) mStringAt.emplace(&s, mStrings.size());
         mStrings.emplace(s, mStrings.size());
         u29(length(s.size()));
         mB.writeUTFBytes(s);
@@ -451,6 +460,7 @@ private:
 
     ByteArray& mB;
     std::map<std::string, size_t> mStrings;
+    std::unordered_map<const std::string*, size_t> mStringAt;  // shared texts (they outlive the write)
     std::unordered_map<const void*, size_t> mObjects;
     int mAnonymousTraits = -1;
     int mTraitsCount = 0;

@@ -7,9 +7,9 @@
 namespace common::Consts {
 
 const std::array<std::optional<std::string>, 12>& Global::CAREER_ICON() {
-    static const std::array<std::optional<std::string>, 12> icons{
-        std::nullopt, "Canvas41", "Canvas44", "Canvas42", "Canvas77", "Canvas76",
-        "Canvas45",   "Canvas75", "Canvas74", "Canvas43", "Canvas78", "Canvas19"};
+    static const std::array<std::optional<std::string>, 12> icons{std::nullopt, "Canvas41", "Canvas44", "Canvas42",
+                                                                  "Canvas77",   "Canvas76", "Canvas45", "Canvas75",
+                                                                  "Canvas74",   "Canvas43", "Canvas78", "Canvas19"};
     return icons;
 }
 

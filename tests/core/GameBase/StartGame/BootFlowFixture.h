@@ -15,7 +15,6 @@
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
 #include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameBase/StartGame/UpdateLoadingUI.h"
-#include "platform/runtime/text/TextField.h"
 #include "core/GameBase/VersionMgr/UpdateMgr.h"
 #include "core/GameBase/VersionMgr/VersionMgr.h"
 #include "core/GameLoader.h"
@@ -25,6 +24,7 @@
 #include "platform/runtime/system/ApplicationDescriptor.h"
 #include "platform/runtime/system/NativeAlert.h"
 #include "platform/runtime/system/NativeApplication.h"
+#include "platform/runtime/text/TextField.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
@@ -104,10 +104,11 @@ protected:
     // A bundle with the configuration and version files.
     void writeBundle(uint32_t version, const std::map<std::string, runtime::Value>& map, bool withConfig = true) {
         if (withConfig)
-            bundle.write("Assets/config.xml", "<config><WebRootPointer>" + server.url("/wrp") +
-                                                  "</WebRootPointer><KernalVerPointer>" + server.url("/kver") +
-                                                  "</KernalVerPointer><DownLoadUrl>https://example.com/get</DownLoadUrl>"
-                                                  "</config>");
+            bundle.write("Assets/config.xml",
+                         "<config><WebRootPointer>" + server.url("/wrp") + "</WebRootPointer><KernalVerPointer>" +
+                             server.url("/kver") +
+                             "</KernalVerPointer><DownLoadUrl>https://example.com/get</DownLoadUrl>"
+                             "</config>");
         bundle.write("main_.ver", number(version));
         bundle.write("main.ver", versionMap(map));
     }
@@ -137,10 +138,8 @@ protected:
         return runUntil([&] { return completes > 0 || runtime::NativeApplication::instance().exitRequested(); });
     }
 
-    std::string loaderLog() const {
-        GameBase::Log::controller::LoaderLogFile::close();
-        return user.read("cache/" + std::string(GameLoader::LOADER_LOG_PATH));
-    }
+    // Every line is flushed as it is written.
+    std::string loaderLog() const { return user.read("cache/" + std::string(GameLoader::LOADER_LOG_PATH)); }
     // Something an earlier run left in the store.
     void storeAtStart() const { user.write(userRel("Assets/old.txt"), "old"); }
     bool storeHas(const std::string& rel) const { return runtime::File(storePath(rel)).exists(); }

@@ -181,10 +181,13 @@ TEST(Amf3, StringReferencesShareTheirText) {
     auto table = readObject(b).as<Dictionary>();
     ASSERT_TRUE(table);
     ASSERT_EQ(table->size(), n);
-    const std::string* first = table->get(Value(0)).getString();
-    ASSERT_TRUE(first);
-    EXPECT_EQ(*first, big);
-    EXPECT_EQ(table->get(Value(static_cast<int32_t>(n - 1))).getString(), first);
+    Value first = table->get(Value(0));
+    Value last = table->get(Value(static_cast<int32_t>(n - 1)));
+    ASSERT_TRUE(first.getString());
+    EXPECT_EQ(*first.getString(), big);
+    EXPECT_EQ(last.getString(), first.getString());
+    // Written back, the shared text is found again by reference.
+    EXPECT_EQ(encode(Value(table)), in);
 }
 
 // Names are copied into every object that has them, so they are budgeted per copy.

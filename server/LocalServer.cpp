@@ -1,0 +1,86 @@
+#include "server/LocalServer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "server/web/WebService.h"
+
+namespace server {
+
+const char* const LocalServer::USAGE =
+    "usage: velmora-server --data DIR [--web-port P] [--scenario NAME] [--port-file FILE] [--quiet]\n"
+    "  --data DIR        the data folder (web roots res/ and res-update/)\n"
+    "  --web-port P      the web services' port on 127.0.0.1 (0, the default: any free port)\n"
+    "  --scenario NAME   what the services answer: up-to-date (default), update, refused,\n"
+    "                    pointer-down, update-fails-once\n"
+    "  --port-file FILE  write the web port there once it listens\n"
+    "  --quiet           no line per request\n"
+    "Listens on loopback only; stops on SIGINT or SIGTERM.\n";
+
+std::string LocalServer::parse(int argc, const char* const* argv, Options& options, bool& help) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--quiet") {
+            options.quiet = true;
+        } else if (arg == "--data" || arg == "--web-port" || arg == "--scenario" || arg == "--port-file") {
+            if (i + 1 >= argc) return arg + " needs a value";
+            std::string value = argv[++i];
+            if (arg == "--data") {
+                options.dataFolder = value;
+            } else if (arg == "--port-file") {
+                options.portFile = value;
+            } else if (arg == "--scenario") {
+                auto scenario = scenarioNamed(value);
+                if (!scenario) return "unknown scenario " + value + " (one of " + scenarioNames() + ")";
+                options.scenario = *scenario;
+            } else {
+                char* end = nullptr;
+                long port = std::strtol(value.c_str(), &end, 10);
+                if (value.empty() || *end != '\0' || port < 0 || port > MAX_PORT)
+                    return "--web-port takes a port from 0 to 65535, not " + value;
+                options.webPort = static_cast<int>(port);
+            }
+        } else {
+            return "unknown option " + arg;
+        }
+    }
+    if (!help && options.dataFolder.empty()) return "--data DIR is needed";
+    return {};
+}
+
+LocalServer::LocalServer(Options options)
+    : mOptions(std::move(options)), mWeb(std::make_unique<web::WebService>(mOptions.dataFolder, mOptions.scenario)) {
+    if (!mOptions.quiet)
+        mWeb->setLog([](const std::string& line) {
+            std::printf("web: %s\n", line.c_str());
+            std::fflush(stdout);
+        });
+}
+
+LocalServer::~LocalServer() { stop(); }
+
+void LocalServer::start() {
+    mWeb->start(mOptions.webPort);
+    if (mOptions.portFile.empty()) return;
+    // Written aside and renamed, so a reader never sees half a number.
+    std::string temp = mOptions.portFile + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << mWeb->port();
+        if (!out) throw std::runtime_error("cannot write the port file " + mOptions.portFile);
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, mOptions.portFile, ec);
+    if (ec) throw std::runtime_error("cannot write the port file " + mOptions.portFile + ": " + ec.message());
+}
+
+void LocalServer::stop() {
+    if (mWeb) mWeb->stop();
+}
+
+}  // namespace server

@@ -1,0 +1,48 @@
+// Entry of velmora-server, the local stand-in for the game's servers: serves until
+// SIGINT or SIGTERM.
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <pthread.h>
+#include <signal.h>
+#include <string>
+
+#include "server/LocalServer.h"
+#include "server/web/WebService.h"
+
+int main(int argc, char** argv) {
+    server::LocalServer::Options options;
+    bool help = false;
+    std::string error = server::LocalServer::parse(argc, argv, options, help);
+    if (help) {
+        std::fputs(server::LocalServer::USAGE, stdout);
+        return 0;
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "velmora-server: %s\n%s", error.c_str(), server::LocalServer::USAGE);
+        return 2;
+    }
+
+    // The serving threads inherit the blocked signals; only sigwait below takes them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    server::LocalServer local(options);
+    try {
+        local.start();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmora-server: %s\n", e.what());
+        return 1;
+    }
+    std::printf("velmora-server: web services on %s (scenario %s)\n", local.web().url("/").c_str(),
+                server::scenarioName(options.scenario));
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    local.stop();
+    return 0;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The game's web services on loopback: the web-root pointer, the client-version
+// check and the web root (version files and assets) read from a data folder.
+// Serves on threads of its own; the answers follow the chosen scenario.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/Scenario.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace server::web {
+
+class WebService {
+public:
+    static constexpr const char* WEB_ROOT_POINTER_PATH = "/wrp";
+    static constexpr const char* CLIENT_VERSION_PATH = "/kver";
+    static constexpr const char* WEB_ROOT_PATH = "/res/";
+    // Where a refused client sends the player (the configuration's DownLoadUrl).
+    static constexpr const char* DOWNLOAD_PATH = "/download";
+    static constexpr const char* DOWNLOAD_PAGE =
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Velmora</title></head><body>"
+        "<h1>Velmora</h1><p>A new version of the game is out. Build it from the repository and start it "
+        "with scripts/run.</p></body></html>";
+    // The client runs only on exactly this answer; any other text is shown to the
+    // player as the reason, so the refusal is written for them.
+    static constexpr const char* CLIENT_ACCEPTED = "1";
+    static constexpr const char* CLIENT_REFUSED =
+        "This version of Velmora is out of date. Please download the new version to keep playing.";
+    // Folders of the data folder holding the web roots: the bundle's own version,
+    // and the one an update brings.
+    static constexpr const char* CURRENT_ROOT = "res";
+    static constexpr const char* UPDATE_ROOT = "res-update";
+    static constexpr const char* MAX_VER_FILE = "main_.ver";
+    static constexpr const char* VER_FILE = "main.ver";
+    static constexpr size_t MAX_FILE_BYTES = size_t(64) << 20;
+
+    using Log = std::function<void(const std::string&)>;
+
+    WebService(std::string dataFolder, Scenario scenario);
+    ~WebService();
+    WebService(const WebService&) = delete;
+    WebService& operator=(const WebService&) = delete;
+
+    // Binds 127.0.0.1 (port 0: any free one) and serves until stop(); throws
+    // std::runtime_error when the port cannot be bound or the data folder lacks
+    // the scenario's web root.
+    void start(int port);
+    void stop();
+    int port() const { return mPort; }
+    // "http://127.0.0.1:<port>" + path.
+    std::string url(const std::string& path) const;
+    // One line per answered request (from the serving threads).
+    void setLog(Log log) { mLog = std::move(log); }
+    // Request targets answered so far (path and query), in order.
+    std::vector<std::string> requests() const;
+
+private:
+    void onPointer(const httplib::Request& req, httplib::Response& res);
+    void onClientVersion(const httplib::Request& req, httplib::Response& res);
+    void onFile(const httplib::Request& req, httplib::Response& res);
+    std::string webRootFolder() const;
+
+    std::string mDataFolder;
+    Scenario mScenario;
+    std::unique_ptr<httplib::Server> mServer;
+    std::thread mThread;
+    int mPort = 0;
+    Log mLog;
+    mutable std::mutex mMutex;
+    std::vector<std::string> mRequests;
+    bool mFailedOnce = false;
+};
+
+}  // namespace server::web

@@ -1,0 +1,120 @@
+// The generated sample bundle is read by the client's own readers: the text table,
+// the tables, the configuration, the start pictures, the UI atlas and the font.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <pugixml.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "core/Config/ConfigProcessor.h"
+#include "display/text/BitmapFont.h"
+#include "display/textures/TextureAtlas.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/XML.h"
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "tests/support/FakeTexture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kBundle = VELMORA_SAMPLE_BUNDLE;
+
+std::string readFile(const std::string& rel) {
+    std::ifstream in(kBundle + "/" + rel, std::ios::binary);
+    EXPECT_TRUE(in) << rel;
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+runtime::ByteArray bytesOf(const std::string& rel) {
+    std::string bytes = readFile(rel);
+    return runtime::ByteArray(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+std::shared_ptr<runtime::BitmapData> picture(const std::string& rel) {
+    std::string bytes = readFile(rel);
+    auto decoded = runtime::ImageCodec::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    EXPECT_TRUE(decoded) << rel << ": " << decoded.error;
+    return decoded.bitmap;
+}
+
+TEST(SampleBundleTest, TextTableHoldsEveryTextTheStartShowsUnderItsNumber) {
+    runtime::ByteArray bytes = bytesOf("Assets/Config/BIN/LoadJIT/lang.cfg");
+    auto table = Config::ConfigProcessor::decodeTable(bytes, "lang.cfg");
+    // The alerts and phases of the start and the loader's lines.
+    for (int id : {883, 885, 886, 887, 888,  890,  891,  893,  894,  896,  900,  905,  906, 907,
+                   909, 910, 911, 912, 1132, 1133, 1134, 1135, 1136, 1137, 1155, 1181, 1182}) {
+        runtime::Value row = table->get(runtime::Value(id));
+        EXPECT_EQ(row.get("id").toInt(), id);
+        EXPECT_FALSE(row.get("name").toString().empty()) << id;
+    }
+    EXPECT_EQ(table->get(runtime::Value(905)).get("name").toString(), "Checking for updates");
+    // Leading spaces are part of a text that follows a number.
+    EXPECT_EQ(table->get(runtime::Value(1779)).get("name").toString(), " minutes");
+}
+
+TEST(SampleBundleTest, VersionFilesListEveryAssetButTheConfiguration) {
+    runtime::ByteArray number = bytesOf("main_.ver");
+    ASSERT_EQ(number.length(), 4u);
+    EXPECT_EQ(number.readUnsignedInt(), 1u);
+
+    runtime::ByteArray map = bytesOf("main.ver");
+    map.uncompress();
+    auto dict = runtime::readObject(map).as<runtime::Dictionary>();
+    ASSERT_TRUE(dict);
+    std::set<std::string> listed, files;
+    for (const runtime::Value& key : dict->keys()) listed.insert(key.toString());
+    for (const auto& entry : fs::recursive_directory_iterator(kBundle + "/Assets"))
+        if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), kBundle).string());
+    files.erase("Assets/config.xml");
+    EXPECT_EQ(listed, files);
+}
+
+TEST(SampleBundleTest, ConfigurationAndTablesParse) {
+    pugi::xml_document config;
+    ASSERT_TRUE(config.load_string(readFile("Assets/config.xml").c_str()));
+    std::string pointer = config.first_child().child("WebRootPointer").text().get();
+    EXPECT_EQ(pointer.rfind("http://127.0.0.1:", 0), 0u) << pointer;
+    EXPECT_EQ(pointer.substr(pointer.size() - 4), "/wrp");
+
+    for (const char* table : {"sys.xml", "sys_open.xml", "main_role_index.xml", "yltalk.xml"})
+        EXPECT_NO_THROW(runtime::XML::parse(readFile(std::string("Assets/Config/LoadJIT/") + table))) << table;
+    pugi::xml_document tips;
+    ASSERT_TRUE(tips.load_string(readFile("Assets/Config/LoadJIT/yltalk.xml").c_str()));
+    int count = 0;
+    for (pugi::xml_node tip : tips.first_child().children())
+        count += !std::string(tip.attribute("talkContent").value()).empty();
+    EXPECT_EQ(count, 2);
+}
+
+TEST(SampleBundleTest, PicturesAtlasAndFontAreAcceptedByTheEngine) {
+    auto head = picture("Assets/startGame/gamehead.jpg");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->width(), 640);
+    EXPECT_EQ(head->height(), 88);
+
+    auto sheet = picture("Assets/Ui/skin/uiTexture.png");
+    ASSERT_TRUE(sheet);
+    auto atlasXml = runtime::XML::parse(readFile("Assets/Ui/skin/uiTexture.xml"));
+    engine::textures::TextureAtlas atlas(std::make_shared<testdisplay::FakeTexture>(sheet->width(), sheet->height()),
+                                         atlasXml.get());
+    for (const char* region : {"btn_up", "btn_down", "panel_bg"}) EXPECT_TRUE(atlas.getRegion(region)) << region;
+
+    auto glyphs = picture("Assets/font/QV_Font.png");
+    ASSERT_TRUE(glyphs);
+    auto fontXml = runtime::XML::parse(readFile("Assets/font/QV_Font.fnt"));
+    engine::text::BitmapFont font(std::make_shared<testdisplay::FakeTexture>(glyphs->width(), glyphs->height()),
+                                  fontXml.get());
+    EXPECT_EQ(font.name(), "QV_Font");
+    for (char c : std::string("Az09!?")) EXPECT_TRUE(font.getChar(c)) << c;
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+"""The client's boot against velmora-server, one case per scenario, with the
+programs and the sample bundle as scripts/run starts them: a fresh bundle and
+user folder each, the client headless until it hands over or quits."""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ARGS = None
+IOS_VARIANT = "OSAssets/IOS/common/Assets/Ui/update/banner.png"
+TIPS = "Assets/Config/LoadJIT/yltalk.xml"
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class Run:
+    """One server, one bundle naming its port, one client run."""
+
+    def __init__(self, scenario, answers=""):
+        self.tmp = tempfile.TemporaryDirectory()
+        root = self.tmp.name
+        server = subprocess.Popen([ARGS.server, "--data", ARGS.data, "--scenario", scenario],
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        try:
+            first = server.stdout.readline()
+            if "web services on http://127.0.0.1:" not in first:
+                raise AssertionError("the server did not start: " + first + server.stdout.read())
+            port = first.split("127.0.0.1:")[1].split("/")[0]
+            subprocess.run([ARGS.generator, "--source", ARGS.source, "--bundle", root + "/app", "--port", port],
+                           check=True)
+            env = dict(os.environ, VELMORA_APP_DIR=root + "/app", VELMORA_USER_DIR=root + "/user",
+                       VELMORA_NO_BROWSER="1", VELMORA_ALERT_ANSWERS=answers)
+            client = subprocess.run([ARGS.client, "--headless", "--until-handover"], env=env,
+                                    capture_output=True, text=True, timeout=120)
+        finally:
+            server.terminate()
+            rest = server.communicate(timeout=30)[0]
+        self.status = client.returncode
+        self.output = client.stdout + client.stderr
+        self.paths = [line.split()[2].split("?")[0] for line in rest.splitlines() if line.startswith("web: GET ")]
+        self.store = root + "/user/cache/qtrvlocalstore/"
+
+    def close(self):
+        self.tmp.cleanup()
+
+
+class BootScenarios(unittest.TestCase):
+    def run_case(self, scenario, answers=""):
+        run = Run(scenario, answers)
+        self.addCleanup(run.close)
+        return run
+
+    def web(self, root, path):
+        return read(os.path.join(ARGS.data, root, path))
+
+    def test_up_to_date_hands_over_without_downloads(self):
+        run = self.run_case("up-to-date")
+        self.assertEqual(run.status, 0, run.output)
+        self.assertEqual(run.paths, ["/wrp", "/kver", "/wrp", "/res/main_.ver"])
+        self.assertEqual(read(run.store + "main_.ver"), self.web("res", "main_.ver"))
+
+    def test_update_fetches_the_changed_table_and_only_this_systems_variant(self):
+        run = self.run_case("update")
+        self.assertEqual(run.status, 0, run.output)
+        self.assertEqual(sorted(p for p in run.paths if p.startswith("/res/") and not p.endswith(".ver")),
+                         ["/res/" + TIPS, "/res/" + IOS_VARIANT])
+        self.assertEqual(read(run.store + TIPS), self.web("res-update", TIPS))
+        self.assertEqual(read(run.store + "Assets/Ui/update/banner.png"), self.web("res-update", IOS_VARIANT))
+        self.assertEqual(read(run.store + "main_.ver"), self.web("res-update", "main_.ver"))
+
+    def test_refused_version_shows_the_servers_reason_and_quits(self):
+        run = self.run_case("refused")
+        self.assertEqual(run.status, 1, run.output)
+        self.assertIn("Please download the new version", run.output)
+        self.assertFalse([p for p in run.paths if p.startswith("/res/")], run.paths)
+
+    def test_pointer_down_retries_once_when_asked_then_quits(self):
+        run = self.run_case("pointer-down", answers="0")
+        self.assertEqual(run.status, 1, run.output)
+        self.assertEqual(run.paths, ["/wrp", "/wrp"])
+
+    def test_failed_download_is_retried_and_the_update_completes(self):
+        run = self.run_case("update-fails-once", answers="0")
+        self.assertEqual(run.status, 0, run.output)
+        self.assertEqual(run.paths.count("/res/" + TIPS), 2)
+        self.assertEqual(read(run.store + TIPS), self.web("res-update", TIPS))
+        self.assertEqual(read(run.store + "main_.ver"), self.web("res-update", "main_.ver"))
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    for name in ("server", "client", "generator", "source", "data"):
+        parser.add_argument("--" + name, required=True)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0]] + rest)

@@ -1,0 +1,351 @@
+// velmora-sample-bundle: writes the smallest asset set the client boots with, and
+// the local server's web roots, from the text sources in data/ and pictures drawn
+// here. Nothing in the output is kept in the repository.
+//
+//   velmora-sample-bundle --source DIR [--bundle DIR] [--web DIR] [--port P]
+//
+// --bundle: the application folder (Assets/..., main_.ver, main.ver), its
+//   configuration pointing at the local server on 127.0.0.1:P.
+// --web: the server's data folder: res/ (the bundle's own version) and
+//   res-update/ (one update: a changed tips table and a picture per system).
+// jpeglib.h needs size_t and FILE declared before it.
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <jpeglib.h>
+#include <map>
+#include <memory>
+#include <pugixml.hpp>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "display/text/MiniBitmapFont.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/geom/Rectangle.h"
+#include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/Value.h"
+#include "platform/runtime/lang/XML.h"
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/utils/ByteArray.h"
+
+namespace fs = std::filesystem;
+using runtime::BitmapData;
+using runtime::Rectangle;
+using runtime::Value;
+
+namespace {
+
+constexpr uint32_t kBundleVersion = 1;
+constexpr uint32_t kUpdateVersion = 2;
+constexpr const char* kConfig = "Assets/config.xml";
+constexpr const char* kTips = "Assets/Config/LoadJIT/yltalk.xml";
+constexpr const char* kVariant = "Assets/Ui/update/banner.png";
+
+using Bytes = std::string;
+// Relative path -> content; ordered so the output is the same on every run.
+using Files = std::map<std::string, Bytes>;
+
+Bytes readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::stringstream s;
+    s << in.rdbuf();
+    Bytes text = s.str();
+    // Served files never end with a line break: answers are compared as they come.
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
+void writeFile(const fs::path& path, const Bytes& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+void writeTree(const fs::path& root, const Files& files) {
+    for (const auto& [rel, bytes] : files) writeFile(root / rel, bytes);
+}
+
+Bytes bytesOf(runtime::ByteArray& b) { return b.toString(); }
+
+Bytes versionNumber(uint32_t v) {
+    runtime::ByteArray b;
+    b.writeUnsignedInt(v);
+    return bytesOf(b);
+}
+
+Bytes versionMap(const std::map<std::string, Value>& entries) {
+    auto dict = std::make_shared<runtime::Dictionary>();
+    for (const auto& [path, version] : entries) dict->set(Value(path), version);
+    runtime::ByteArray b;
+    runtime::writeObject(b, Value(dict));
+    b.compress();
+    return bytesOf(b);
+}
+
+// The text table: number -> {id, name}, from "number<TAB>text" lines.
+Bytes textTable(const fs::path& source) {
+    std::ifstream in(source, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + source.string());
+    auto dict = std::make_shared<runtime::Dictionary>();
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        size_t tab = line.find('\t');
+        char* end = nullptr;
+        long id = tab == std::string::npos ? 0 : std::strtol(line.c_str(), &end, 10);
+        if (tab == std::string::npos || end != line.c_str() + tab || id <= 0)
+            throw std::runtime_error(source.string() + ":" + std::to_string(lineNumber) + ": expected number<TAB>text");
+        std::string text = line.substr(tab + 1);
+        dict->set(Value(static_cast<int32_t>(id)), Value::object({{"id", static_cast<int32_t>(id)}, {"name", text}}));
+    }
+    runtime::ByteArray b;
+    runtime::writeObject(b, Value(dict));
+    return bytesOf(b);
+}
+
+Bytes png(const BitmapData& bitmap) {
+    std::vector<uint8_t> bytes = runtime::ImageCodec::encodePng(bitmap);
+    return Bytes(bytes.begin(), bytes.end());
+}
+
+Bytes jpeg(const BitmapData& bitmap, int quality = 88) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(bitmap.width());
+    info.image_height = static_cast<JDIMENSION>(bitmap.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<size_t>(bitmap.width()) * 3);
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            uint32_t rgb = bitmap.getPixel(x, y);
+            row[x * 3] = static_cast<JSAMPLE>(rgb >> 16);
+            row[x * 3 + 1] = static_cast<JSAMPLE>(rgb >> 8);
+            row[x * 3 + 2] = static_cast<JSAMPLE>(rgb);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    Bytes bytes(reinterpret_cast<const char*>(out), size);
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    return bytes;
+}
+
+uint32_t mix(uint32_t a, uint32_t b, double t) {
+    auto channel = [&](int shift) {
+        double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+        return static_cast<uint32_t>(ca + (cb - ca) * t + 0.5) << shift;
+    };
+    return 0xFF000000u | channel(16) | channel(8) | channel(0);
+}
+
+void verticalGradient(BitmapData& bitmap, const Rectangle& r, uint32_t top, uint32_t bottom) {
+    for (int y = 0; y < static_cast<int>(r.height); ++y)
+        bitmap.fillRect(Rectangle(r.x, r.y + y, r.width, 1), mix(top, bottom, r.height > 1 ? y / (r.height - 1) : 0));
+}
+
+void frame(BitmapData& bitmap, const Rectangle& r, uint32_t color) {
+    bitmap.fillRect(Rectangle(r.x, r.y, r.width, 1), color);
+    bitmap.fillRect(Rectangle(r.x, r.y + r.height - 1, r.width, 1), color);
+    bitmap.fillRect(Rectangle(r.x, r.y, 1, r.height), color);
+    bitmap.fillRect(Rectangle(r.x + r.width - 1, r.y, 1, r.height), color);
+}
+
+// The band above and below the game on tall screens: night sky over a gold rule.
+Bytes headPicture() {
+    BitmapData head(640, 88, false, 0xFF000000);
+    verticalGradient(head, Rectangle(0, 0, 640, 84), 0xFF101A3A, 0xFF3A2458);
+    for (int i = 0; i < 40; ++i) head.setPixel((i * 157) % 640, (i * 37) % 76 + 4, 0xE8E0C0);
+    head.fillRect(Rectangle(0, 84, 640, 4), 0xFFC8A040);
+    return jpeg(head);
+}
+
+struct Region {
+    const char* name;
+    Rectangle rect;
+};
+
+// The UI atlas: two button states and a panel background.
+Files uiAtlas() {
+    const Region regions[] = {{"btn_up", Rectangle(0, 0, 32, 16)},
+                              {"btn_down", Rectangle(0, 16, 32, 16)},
+                              {"panel_bg", Rectangle(32, 0, 32, 32)}};
+    BitmapData atlas(64, 64, true, 0x00000000);
+    verticalGradient(atlas, regions[0].rect, 0xFFF0C860, 0xFFB07820);
+    frame(atlas, regions[0].rect, 0xFF5A3A10);
+    verticalGradient(atlas, regions[1].rect, 0xFFB07820, 0xFF805010);
+    frame(atlas, regions[1].rect, 0xFF5A3A10);
+    atlas.fillRect(regions[2].rect, 0xC0182038);
+    frame(atlas, regions[2].rect, 0xFFC8A040);
+
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("TextureAtlas");
+    root.append_attribute("imagePath") = "uiTexture.png";
+    for (const Region& r : regions) {
+        pugi::xml_node sub = root.append_child("SubTexture");
+        sub.append_attribute("name") = r.name;
+        sub.append_attribute("x") = static_cast<int>(r.rect.x);
+        sub.append_attribute("y") = static_cast<int>(r.rect.y);
+        sub.append_attribute("width") = static_cast<int>(r.rect.width);
+        sub.append_attribute("height") = static_cast<int>(r.rect.height);
+    }
+    std::ostringstream xml;
+    doc.save(xml, "  ", pugi::format_default | pugi::format_no_declaration);
+    Bytes text = xml.str();
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return {{"Assets/Ui/skin/uiTexture.png", png(atlas)}, {"Assets/Ui/skin/uiTexture.xml", text}};
+}
+
+// "QV_Font": the engine's built-in small font under the game's font name.
+Files bitmapFont() {
+    pugi::xml_document doc;
+    if (!doc.load_string(engine::text::MiniBitmapFont::xml().toXMLString().c_str()))
+        throw std::runtime_error("the built-in font descriptor does not parse");
+    pugi::xml_node font = doc.child("font");
+    font.child("info").attribute("face") = "QV_Font";
+    pugi::xml_node pages = font.insert_child_after("pages", font.child("common"));
+    pugi::xml_node page = pages.append_child("page");
+    page.append_attribute("id") = 0;
+    page.append_attribute("file") = "QV_Font.png";
+    std::ostringstream xml;
+    doc.save(xml, "  ", pugi::format_default | pugi::format_no_declaration);
+    Bytes text = xml.str();
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return {{"Assets/font/QV_Font.png", png(*engine::text::MiniBitmapFont::sheet())},
+            {"Assets/font/QV_Font.fnt", text}};
+}
+
+// A picture published once per system; only the client's own system's is fetched.
+Bytes variantPicture(uint32_t color) {
+    BitmapData picture(32, 32, false, color);
+    frame(picture, Rectangle(0, 0, 32, 32), 0xFFFFFFFF);
+    return png(picture);
+}
+
+Bytes configuration(int port) {
+    std::string host = "http://127.0.0.1:" + std::to_string(port);
+    return "<config>\n"
+           "  <WebRootPointer>" +
+           host +
+           "/wrp</WebRootPointer>\n"
+           "  <KernalVerPointer>" +
+           host +
+           "/kver</KernalVerPointer>\n"
+           "  <DownLoadUrl>" +
+           host +
+           "/download</DownLoadUrl>\n"
+           "</config>";
+}
+
+// Every bundle file but the configuration, which names the port of one run.
+Files assets(const fs::path& source) {
+    Files files;
+    const std::pair<const char*, const char*> tables[] = {
+        {"sys.xml", "Assets/Config/LoadJIT/sys.xml"},
+        {"sys_open.xml", "Assets/Config/LoadJIT/sys_open.xml"},
+        {"main_role_index.xml", "Assets/Config/LoadJIT/main_role_index.xml"},
+        {"yltalk.xml", kTips},
+        {"uiCss.xml", "Assets/Ui/skin/uiCss.xml"}};
+    for (const auto& [name, path] : tables) files[path] = readText(source / name);
+    files["Assets/Config/BIN/LoadJIT/lang.cfg"] = textTable(source / "lang.tsv");
+    files.merge(uiAtlas());
+    files.merge(bitmapFont());
+    files["Assets/startGame/gamehead.jpg"] = headPicture();
+    return files;
+}
+
+std::map<std::string, Value> mapOf(const Files& files) {
+    std::map<std::string, Value> map;
+    for (const auto& [path, bytes] : files) map[path] = Value(1);
+    return map;
+}
+
+const char* const kUsage = "usage: velmora-sample-bundle --source DIR [--bundle DIR] [--web DIR] [--port P]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path source, bundle, web;
+    int port = 8080;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "velmora-sample-bundle: %s needs a value\n%s", arg.c_str(), kUsage);
+            return 2;
+        }
+        std::string value = argv[++i];
+        if (arg == "--source") {
+            source = value;
+        } else if (arg == "--bundle") {
+            bundle = value;
+        } else if (arg == "--web") {
+            web = value;
+        } else if (arg == "--port") {
+            port = std::atoi(value.c_str());
+            if (port <= 0 || port > 65535) {
+                std::fprintf(stderr, "velmora-sample-bundle: no port %s\n", value.c_str());
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "velmora-sample-bundle: unknown option %s\n%s", arg.c_str(), kUsage);
+            return 2;
+        }
+    }
+    if (source.empty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    try {
+        Files files = assets(source);
+        std::map<std::string, Value> map = mapOf(files);
+        if (!bundle.empty()) {
+            Files app = files;
+            app[kConfig] = configuration(port);
+            app["main_.ver"] = versionNumber(kBundleVersion);
+            app["main.ver"] = versionMap(map);
+            writeTree(bundle, app);
+        }
+        if (!web.empty()) {
+            Files current = files;
+            current["main_.ver"] = versionNumber(kBundleVersion);
+            current["main.ver"] = versionMap(map);
+            writeTree(web / "res", current);
+
+            Files update = files;
+            update[kTips] = readText(source / "yltalk-update.xml");
+            map[kTips] = Value(kUpdateVersion);
+            for (const auto& [os, color] : {std::pair{"IOS", 0xFF3070D0u}, std::pair{"ANDROID", 0xFF30A050u}}) {
+                std::string path = std::string("OSAssets/") + os + "/common/" + kVariant;
+                update[path] = variantPicture(color);
+                map[path] = Value(1);
+            }
+            update["main_.ver"] = versionNumber(kUpdateVersion);
+            update["main.ver"] = versionMap(map);
+            writeTree(web / "res-update", update);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmora-sample-bundle: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
