@@ -12,7 +12,7 @@ set(fuzz_dir ${PROJECT_SOURCE_DIR}/tests/fuzz)
 
 if(VELMORA_TESTS)
   add_executable(velmora_tests_fuzz)
-  velmora_fast_sources(velmora_tests_fuzz ${fuzz_dir}/FuzzEntries.cpp ${fuzz_dir}/ReplayTest.cpp PCH <gtest/gtest.h>)
+  velmora_fast_sources(velmora_tests_fuzz ${fuzz_dir}/FuzzEntries.cpp ${fuzz_dir}/ReplayTest.cpp PCH tests)
   target_link_libraries(velmora_tests_fuzz PRIVATE velmora_testsupport)
   velmora_test_shards(velmora_tests_fuzz fuzz_replay)
 endif()

@@ -12,25 +12,50 @@ option(VELMORA_UNITY "Compile the sources of a target in batches" ON)
 set(VELMORA_UNITY_BATCH 10 CACHE STRING "Sources per batch of a unity build")
 option(VELMORA_PCH "Precompile the most included headers" ON)
 
-# Headers that most sources of every target read; written as they are found
-# through the include path, so the generated files hold no absolute path and
-# ccache shares entries between checkouts.
 set(VELMORA_UNITY_ALONE
   # Replaces operator new and delete; the benchmarks must not see it inline.
   bench/support/AllocCounter.cpp)
+# Headers that most sources of every target read; written as they are found
+# through the include path, so the generated files hold no absolute path and
+# ccache shares entries between checkouts.
 set(VELMORA_PCH_HEADERS
   <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional>
   <string> <string_view> <unordered_map> <utility> <vector>
   <platform/runtime/lang/Error.h> <platform/runtime/lang/Object.h>
   <platform/runtime/lang/Value.h> <platform/runtime/lang/Delegate.h>)
 
-# velmora_fast_sources(<target> <sources...> [PCH <headers...>]): adds the
+# The precompiled headers are built once per kind of target and reused by every
+# target of that kind, which has the same flags: libraries and features (lib),
+# test executables (tests, with GoogleTest), benchmarks (bench).
+function(velmora_pch_kind kind)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LINK" ${ARGN})
+  set(source ${PROJECT_BINARY_DIR}/pch/${kind}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "" @ONLY)
+  add_library(velmora_pch_${kind} STATIC ${source})
+  target_link_libraries(velmora_pch_${kind} PRIVATE velmora_options ${ARG_LINK})
+  target_precompile_headers(velmora_pch_${kind} PRIVATE ${VELMORA_PCH_HEADERS} ${ARG_HEADERS})
+  # ccache caches compilations with a clang precompiled header only without its timestamp.
+  target_compile_options(velmora_pch_${kind} PUBLIC "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+endfunction()
+if(VELMORA_PCH)
+  velmora_pch_kind(lib LINK velmora::deps_platform)
+  if(VELMORA_TESTS)
+    find_package(GTest REQUIRED)
+    velmora_pch_kind(tests HEADERS <gtest/gtest.h> LINK velmora::deps_platform GTest::gtest)
+  endif()
+  if(VELMORA_BENCH)
+    find_package(benchmark REQUIRED)
+    velmora_pch_kind(bench HEADERS <benchmark/benchmark.h> LINK velmora::deps_platform benchmark::benchmark)
+  endif()
+endif()
+
+# velmora_fast_sources(<target> <sources...> [PCH lib|tests|bench]): adds the
 # sources to the target in batches of VELMORA_UNITY_BATCH (one generated file
 # per batch that includes them by their path from the source root), and the
-# precompiled headers (VELMORA_PCH_HEADERS and the ones given). A source that
-# cannot share a batch goes in VELMORA_UNITY_ALONE (its path from the source root).
+# precompiled headers of that kind (lib unless given). A source that cannot
+# share a batch goes in VELMORA_UNITY_ALONE (its path from the source root).
 function(velmora_fast_sources target)
-  cmake_parse_arguments(ARG "" "" "PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "" ${ARGN})
   set(sources ${ARG_UNPARSED_ARGUMENTS})
   list(SORT sources)
   if(VELMORA_UNITY AND VELMORA_UNITY_BATCH GREATER 1)
@@ -71,8 +96,10 @@ function(velmora_fast_sources target)
     target_sources(${target} PRIVATE ${sources})
   endif()
   if(VELMORA_PCH)
-    target_precompile_headers(${target} PRIVATE ${VELMORA_PCH_HEADERS} ${ARG_PCH})
-    # ccache caches compilations with a clang precompiled header only without its timestamp.
+    if(NOT ARG_PCH)
+      set(ARG_PCH lib)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM velmora_pch_${ARG_PCH})
     target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
   endif()
 endfunction()

@@ -67,8 +67,6 @@ public:
 
 runtime::Value newProgramTable() { return runtime::Value(std::make_shared<ProgramTable>()); }
 
-// Identities of the runtime listeners (one per handler).
-char sContextKey, sErrorKey, sEnterFrameKey, sKeyKey, sResizeKey, sMouseLeaveKey, sTouchKey;
 
 double nowSeconds() { return runtime::getTimer() / 1000.0; }
 
@@ -86,8 +84,7 @@ const char* const kTouchTypes[] = {runtime::TouchEvent::TOUCH_BEGIN, runtime::To
 }  // namespace
 
 Engine::Engine(RootClass rootClass, std::shared_ptr<runtime::Stage> stage, std::optional<runtime::Rectangle> viewPort,
-               std::shared_ptr<runtime::Stage3D> stage3D, const std::string& renderMode, const std::string& profile)
-    : mAlive(std::make_shared<bool>(true)) {
+               std::shared_ptr<runtime::Stage3D> stage3D, const std::string& renderMode, const std::string& profile) {
     if (!stage) throw runtime::ArgumentError("Stage must not be null");
     if (!rootClass) throw runtime::ArgumentError("Root class must not be null");
 
@@ -134,14 +131,11 @@ Engine::Engine(RootClass rootClass, std::shared_ptr<runtime::Stage> stage, std::
     runtime::Context3D* existing = mStage3D->context3D().get();
     if (existing && existing->driverInfo() != "Disposed") {
         mShareContext = true;
-        std::weak_ptr<bool> alive = mAlive;
-        mInitTimer = runtime::setTimeout(
-            [this, alive] {
-                if (!alive.lock()) return;
-                mInitTimer = 0;
-                initialize();
-            },
-            1);
+        mInitTimer = runtime::setTimeout(mNativeListening.bind([this] {
+                                             mInitTimer = 0;
+                                             initialize();
+                                         }),
+                                         1);
     } else {
         mShareContext = false;
         try {
@@ -162,55 +156,26 @@ Engine::~Engine() {
     }
 }
 
-namespace {
-template <class Method>
-runtime::Listener bindListener(Engine* engine, const std::shared_ptr<bool>& aliveFlag, Method method,
-                               const void* key) {
-    std::weak_ptr<bool> alive = aliveFlag;
-    return runtime::Listener(
-        [engine, alive, method](runtime::Event* e) {
-            if (alive.lock()) (engine->*method)(e);
-        },
-        engine, key);
-}
-}  // namespace
-
 void Engine::addNativeListeners() {
-    if (mListening) return;
-    mListening = true;
+    if (mNativeListening.size() != 0) return;
+    using runtime::Listener;
     for (const std::string& type : touchEventTypes())
-        mNativeStage->addEventListener(type, bindListener(this, mAlive, &Engine::onTouch, &sTouchKey));
-    mNativeStage->addEventListener(runtime::Event::ENTER_FRAME,
-                                   bindListener(this, mAlive, &Engine::onEnterFrame, &sEnterFrameKey));
-    mNativeStage->addEventListener(runtime::KeyboardEvent::KEY_DOWN,
-                                   bindListener(this, mAlive, &Engine::onKey, &sKeyKey));
-    mNativeStage->addEventListener(runtime::KeyboardEvent::KEY_UP,
-                                   bindListener(this, mAlive, &Engine::onKey, &sKeyKey));
-    mNativeStage->addEventListener(runtime::Event::RESIZE,
-                                   bindListener(this, mAlive, &Engine::onResize, &sResizeKey));
-    mNativeStage->addEventListener(runtime::Event::MOUSE_LEAVE,
-                                   bindListener(this, mAlive, &Engine::onMouseLeave, &sMouseLeaveKey));
-    mStage3D->addEventListener(runtime::Event::CONTEXT3D_CREATE,
-                               bindListener(this, mAlive, &Engine::onContextCreated, &sContextKey), 10);
-    mStage3D->addEventListener(runtime::ErrorEvent::ERROR,
-                               bindListener(this, mAlive, &Engine::onStage3DError, &sErrorKey), 10);
+        mNativeListening += mNativeStage->addEventListener(type, Listener(this, &Engine::onTouch));
+    mNativeListening += mNativeStage->addEventListener(runtime::Event::ENTER_FRAME, Listener(this, &Engine::onEnterFrame));
+    mNativeListening += mNativeStage->addEventListener(runtime::KeyboardEvent::KEY_DOWN, Listener(this, &Engine::onKey));
+    mNativeListening += mNativeStage->addEventListener(runtime::KeyboardEvent::KEY_UP, Listener(this, &Engine::onKey));
+    mNativeListening += mNativeStage->addEventListener(runtime::Event::RESIZE, Listener(this, &Engine::onResize));
+    mNativeListening +=
+        mNativeStage->addEventListener(runtime::Event::MOUSE_LEAVE, Listener(this, &Engine::onMouseLeave));
+    mNativeListening +=
+        mStage3D->addEventListener(runtime::Event::CONTEXT3D_CREATE, Listener(this, &Engine::onContextCreated), 10);
+    mNativeListening += mStage3D->addEventListener(runtime::ErrorEvent::ERROR, Listener(this, &Engine::onStage3DError), 10);
 }
 
 void Engine::removeNativeListeners() {
-    if (!mListening) return;
-    mListening = false;
-    auto same = [this](const void* key) { return runtime::Listener([](runtime::Event*) {}, this, key); };
-    mNativeStage->removeEventListener(runtime::Event::ENTER_FRAME, same(&sEnterFrameKey));
-    mNativeStage->removeEventListener(runtime::KeyboardEvent::KEY_DOWN, same(&sKeyKey));
-    mNativeStage->removeEventListener(runtime::KeyboardEvent::KEY_UP, same(&sKeyKey));
-    mNativeStage->removeEventListener(runtime::Event::RESIZE, same(&sResizeKey));
-    mNativeStage->removeEventListener(runtime::Event::MOUSE_LEAVE, same(&sMouseLeaveKey));
+    if (mNativeListening.size() == 0) return;
+    mNativeListening.clear();
     if (mNativeOverlay && mNativeOverlay->parent()) mNativeStage->removeChild(mNativeOverlay);
-    mStage3D->removeEventListener(runtime::Event::CONTEXT3D_CREATE, same(&sContextKey));
-    mStage3D->removeEventListener(runtime::ErrorEvent::ERROR, same(&sErrorKey));
-    // Every type that may have been registered, whatever the input mode is now.
-    for (const char* type : kTouchTypes) mNativeStage->removeEventListener(type, same(&sTouchKey));
-    for (const char* type : kMouseTypes) mNativeStage->removeEventListener(type, same(&sTouchKey));
 }
 
 void Engine::dispose() {

@@ -219,9 +219,8 @@ private:
     std::unique_ptr<NativeLayer> mNativeLayer;
     std::string mFatalError;
     uint32_t mInitTimer = 0;
-    bool mListening = false;
-    // Listeners left behind on runtime dispatchers do nothing once the instance is gone.
-    std::shared_ptr<bool> mAlive;
+    // The instance's listeners on the native stage and the Stage3D, and its start-up timer.
+    runtime::Subscriptions mNativeListening;
 
     static Engine* sCurrent;
     static bool sHandleLostContext;

@@ -1,5 +1,7 @@
 #include "display/display/DisplayObject.h"
 
+#include "display/filters/FragmentFilter.h"
+
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -98,7 +100,7 @@ void DisplayObject::removeEnterFrameListenerFromStage() {
 // --- life cycle ---
 
 void DisplayObject::dispose() {
-    // The filter is released here once fragment filters exist: mFilter->dispose().
+    if (mFilter) mFilter->dispose();
     removeEventListeners();
 }
 

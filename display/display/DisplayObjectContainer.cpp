@@ -1,5 +1,7 @@
 #include "display/display/DisplayObjectContainer.h"
 
+#include "display/filters/FragmentFilter.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -315,8 +317,10 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
         if (!child.hasVisibleArea()) continue;
         support.pushMatrix(child.transformationMatrix());
         support.setInternedBlendMode(child.blendMode());
-        // Filtered children render through their filter once fragment filters exist.
-        child.render(support, alpha);
+        if (child.filter())
+            child.filter()->render(child, support, alpha);
+        else
+            child.render(support, alpha);
         support.setInternedBlendMode(blendMode);
         support.popMatrix();
     }

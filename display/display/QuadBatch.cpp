@@ -23,6 +23,8 @@
 #include "platform/runtime/display3D/Program3D.h"
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/display/Stage3D.h"
+#include "display/filters/FragmentFilter.h"
+#include "display/filters/FragmentFilterMode.h"
 #include "platform/runtime/display3D/VertexBuffer3D.h"
 
 namespace engine::display {
@@ -33,16 +35,6 @@ namespace {
 runtime::Matrix sQuadBatchHelperMatrix;
 std::array<double, 4> sRenderAlpha = {1.0, 1.0, 1.0, 1.0};
 runtime::Matrix3D sRenderMatrix;
-const char sContextListenerKey = 0;
-
-// A listener with the batch's identity, for adding and for removing.
-runtime::Listener contextListener(QuadBatch* batch, std::weak_ptr<bool> alive) {
-    return runtime::Listener(
-        [batch, alive](runtime::Event* event) {
-            if (alive.lock()) batch->onContextCreated(event);
-        },
-        batch, &sContextListenerKey);
-}
 
 [[noreturn]] void throwFull() {
     throw runtime::RangeError("A quad batch holds at most " + std::to_string(QuadBatch::MAX_NUM_QUADS) + " quads");
@@ -51,22 +43,16 @@ runtime::Listener contextListener(QuadBatch* batch, std::weak_ptr<bool> alive) {
 
 QuadBatch::QuadBatch()
     : mSmoothing(&utils::internName("")),
-      mVertexData(std::make_unique<VertexData>(0, true)),
-      mAlive(std::make_shared<bool>(true)) {
+      mVertexData(std::make_unique<VertexData>(0, true)) {
     core::Engine* engine = core::Engine::current();
-    if (engine && engine->stage3D()) {
-        mStage3D = engine->stage3D();
-        engine->stage3D()->addEventListener(runtime::Event::CONTEXT3D_CREATE, contextListener(this, mAlive), 0);
-    }
+    if (engine && engine->stage3D())
+        mContextListening += engine->stage3D()->addEventListener(
+            runtime::Event::CONTEXT3D_CREATE, runtime::Listener(this, &QuadBatch::onContextCreated), 0);
 }
 
 QuadBatch::~QuadBatch() { removeContextListener(); }
 
-void QuadBatch::removeContextListener() {
-    if (auto stage3D = mStage3D.lock())
-        stage3D->removeEventListener(runtime::Event::CONTEXT3D_CREATE, contextListener(this, {}));
-    mStage3D.reset();
-}
+void QuadBatch::removeContextListener() { mContextListening.clear(); }
 
 void QuadBatch::dispose() {
     removeContextListener();
@@ -379,9 +365,18 @@ int32_t QuadBatch::compileObject(DisplayObject& object, std::vector<std::shared_
             quadBatches[0]->reset();
     }
     if (!blendMode) blendMode = &object.blendMode();
-    (void)ignoreCurrentFilter;  // filters join the compilation with the fragment filter
 
-    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+    const std::shared_ptr<filters::FragmentFilter>& filter = object.filter();
+    if (filter && !ignoreCurrentFilter) {
+        if (filter->mode() == filters::FragmentFilterMode::ABOVE)
+            quadBatchID = compileObject(object, quadBatches, quadBatchID, transformationMatrix, alpha, blendMode, true);
+        std::shared_ptr<QuadBatch> filtered = filter->compile(object);
+        quadBatchID = compileObject(*filtered, quadBatches, quadBatchID, transformationMatrix, alpha, blendMode);
+        // The flattened batches keep the texture; a batch that is not the cache is spent.
+        if (filtered != filter->cachedBatch()) filtered->dispose();
+        if (filter->mode() == filters::FragmentFilterMode::BELOW)
+            quadBatchID = compileObject(object, quadBatches, quadBatchID, transformationMatrix, alpha, blendMode, true);
+    } else if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
         int32_t numChildren = container->numChildren();
         runtime::Matrix childMatrix;
         for (int32_t i = 0; i < numChildren; ++i) {

@@ -8,6 +8,7 @@
 
 #include "display/display/DisplayObject.h"
 #include "platform/runtime/geom/Matrix.h"
+#include "platform/runtime/lang/Subscription.h"
 
 namespace runtime {
 class Event;
@@ -129,10 +130,9 @@ private:
     std::vector<uint32_t> mIndexData;
     std::shared_ptr<runtime::IndexBuffer3D> mIndexBuffer;
     std::unique_ptr<utils::VertexData> mVertexData;
-    // The Stage3D whose "context3DCreate" this batch listens to; the token lets a
-    // listener that outlived the batch in a dispatch snapshot do nothing.
-    std::weak_ptr<runtime::Stage3D> mStage3D;
-    std::shared_ptr<bool> mAlive;
+    // The batch's listener for "context3DCreate" on the Stage3D; a dispatch
+    // already under way skips it once it is cleared.
+    runtime::Subscriptions mContextListening;
 };
 
 }  // namespace engine::display

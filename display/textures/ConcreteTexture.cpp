@@ -18,14 +18,6 @@ namespace engine::textures {
 
 using utils::Color;
 
-namespace {
-const char sRestoreListenerKey = 0;
-
-events::EventListener restoreListener(ConcreteTexture* texture, std::function<void()> call) {
-    return events::EventListener(std::move(call), texture, &sRestoreListenerKey);
-}
-}  // namespace
-
 ConcreteTexture::ConcreteTexture(std::shared_ptr<runtime::TextureBase> base, const std::string& format,
                                  int32_t width, int32_t height, bool mipMapping, bool premultipliedAlpha,
                                  bool optimizedForRenderTexture, double scale)
@@ -36,8 +28,7 @@ ConcreteTexture::ConcreteTexture(std::shared_ptr<runtime::TextureBase> base, con
       mMipMapping(mipMapping),
       mPremultipliedAlpha(premultipliedAlpha),
       mOptimizedForRenderTexture(optimizedForRenderTexture),
-      mScale(scale <= 0 ? 1.0 : scale),
-      mAlive(std::make_shared<bool>(true)) {}
+      mScale(scale <= 0 ? 1.0 : scale) {}
 
 ConcreteTexture::~ConcreteTexture() { removeRestoreListener(); }
 
@@ -97,20 +88,14 @@ void ConcreteTexture::uploadAtfData(const runtime::ByteArray& data, int32_t offs
     if (offset < 0) throw runtime::RangeError("Invalid offset into compressed texture data");
 
     if (callback) {
-        std::weak_ptr<bool> alive = mAlive;
-        auto key = std::make_shared<char>(0);
-        runtime::TextureBase* gpuTexture = mBase.get();
-        // Removes itself on the first "textureReady", then tells the caller.
-        mBase->addEventListener(
-            runtime::Event::TEXTURE_READY,
-            runtime::Listener(
-                [this, alive, callback, gpuTexture, key](runtime::Event*) {
-                    gpuTexture->removeEventListener(
-                        runtime::Event::TEXTURE_READY,
-                        runtime::Listener([](runtime::Event*) {}, gpuTexture, key.get()));
-                    if (alive.lock()) callback(this);
-                },
-                gpuTexture, key.get()));
+        // Ends itself on the first "textureReady", then tells the caller; ended with the texture too.
+        auto self = std::make_shared<runtime::Subscription>();
+        *self = mBase->addEventListener(runtime::Event::TEXTURE_READY,
+                                        runtime::Listener([this, callback, self](runtime::Event*) {
+                                            self->cancel();
+                                            callback(this);
+                                        }));
+        mListening += *self;
     }
 
     potTexture->uploadCompressedTextureFromByteArray(data, static_cast<uint32_t>(offset), isAsync);
@@ -148,19 +133,14 @@ void ConcreteTexture::setOnRestore(std::function<void()> value) {
     core::Engine* engine = core::Engine::current();
     if (core::Engine::handleLostContext() && value && engine) {
         mOnRestore = std::move(value);
-        std::weak_ptr<bool> alive = mAlive;
-        engine->addEventListener(events::Event::CONTEXT3D_CREATE, restoreListener(this, [this, alive] {
-                                     if (alive.lock()) onContextCreated();
-                                 }));
+        mRestoreListening += engine->addEventListener(events::Event::CONTEXT3D_CREATE,
+                                                      events::EventListener([this] { onContextCreated(); }));
     } else {
         mOnRestore = nullptr;
     }
 }
 
-void ConcreteTexture::removeRestoreListener() {
-    if (core::Engine* engine = core::Engine::current())
-        engine->removeEventListener(events::Event::CONTEXT3D_CREATE, restoreListener(this, [] {}));
-}
+void ConcreteTexture::removeRestoreListener() { mRestoreListening.clear(); }
 
 void ConcreteTexture::onContextCreated() {
     // The old GPU texture went with the lost context.

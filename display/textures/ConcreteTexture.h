@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/textures/Texture.h"
+#include "platform/runtime/lang/Subscription.h"
 
 namespace runtime {
 class Event;
@@ -69,7 +70,9 @@ private:
     double mScale;
     std::function<void()> mOnRestore;
     bool mDataUploaded = false;
-    std::shared_ptr<bool> mAlive;
+    // The restore listener on the engine, and one-off upload listeners on the GPU texture.
+    runtime::Subscriptions mRestoreListening;
+    runtime::Subscriptions mListening;
 };
 
 }  // namespace engine::textures

@@ -14,10 +14,10 @@ namespace Socket::detail {
 // Arrays of the plain element types (Message.cpp).
 extern const ElementInfo intElements, uintElements, stringElements, int8Elements, int16Elements, int32Elements;
 
-// One control block type for every message class (the destructor is virtual).
+// One allocation per message (decoding makes many).
 template <class C>
 std::shared_ptr<Message> makeMessage() {
-    return std::shared_ptr<Message>(static_cast<Message*>(new C()));
+    return std::make_shared<C>();
 }
 
 // How the codec reaches the elements of an array of record class R; compiled

@@ -1,6 +1,7 @@
 #include "server/web/WebService.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <httplib.h>
@@ -79,9 +80,13 @@ void WebService::start(int port) {
     if (bound <= 0) throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ":" + std::to_string(port));
     mPort = bound;
     mServer = std::move(server);
-    mThread = std::thread([s = mServer.get()] { s->listen_after_bind(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    mThread = std::thread([s = mServer.get(), ended] {
+        s->listen_after_bind();
+        *ended = true;
+    });
     // Stopping works only once the loop runs; connections made before that wait in the backlog.
-    while (!mServer->is_running()) std::this_thread::yield();
+    while (!mServer->is_running() && !*ended) std::this_thread::yield();
 }
 
 void WebService::stop() {

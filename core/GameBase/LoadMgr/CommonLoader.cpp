@@ -26,7 +26,7 @@ bool isImage(const ByteArray& b) {
 CommonLoader::CommonLoader() = default;
 
 CommonLoader::~CommonLoader() {
-    mAlive.reset();
+    mLife.clear();
     if (_urlLoader) _urlLoader->close();
 }
 
@@ -71,7 +71,7 @@ void CommonLoader::requestUrlLoader(const std::string& url) {
 }
 
 void CommonLoader::requestDecoder(std::shared_ptr<ByteArray> bytes) {
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     if (decoder) {
         // A decoder of our own makes display content, which belongs to the main thread.
         runtime::EventLoop::instance().post([this, alive, bytes] {
@@ -138,7 +138,7 @@ void CommonLoader::completeHandler(runtime::Event*) {
     }
     Job job = std::move(head);
     _loadList.pop_front();
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     common::Events::ParamEvent done(runtime::Event::COMPLETE,
                                     Value::object({{"url", job.url}, {"content", Value(bytes)}, {"data", Value(bytes)}}));
     mDispatching = true;
@@ -161,7 +161,7 @@ void CommonLoader::ioErrorHandler(runtime::Event* e) {
     if (log) log(url + " load error");
     _loadList.pop_front();
     runtime::trace(url + " load error");
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     runtime::IOErrorEvent failed(e->type(), url, 0);
     mDispatching = true;
     emit(failed);
@@ -175,7 +175,7 @@ void CommonLoader::decodeCompleteHandler(const Value& content) {
     Job job = std::move(_loadList.front());
     _loadList.pop_front();
     std::shared_ptr<ByteArray> data = job.data ? job.data : _lastDownload;
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     common::Events::ParamEvent done(runtime::Event::COMPLETE,
                                     Value::object({{"url", job.url}, {"content", content}, {"data", Value(data)}}));
     mDispatching = true;
@@ -190,7 +190,7 @@ void CommonLoader::decodeIoErrorHandler(const std::string& why) {
     std::string url = _loadList.front().url;
     _loadList.pop_front();
     runtime::trace(url + " decode error: " + why);
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     runtime::IOErrorEvent failed(DECODE_ERROR, url, 0);
     mDispatching = true;
     emit(failed);

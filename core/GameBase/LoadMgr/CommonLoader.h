@@ -67,7 +67,8 @@ private:
     std::shared_ptr<runtime::ByteArray> _lastDownload;
     std::deque<Job> _loadList;
     bool mDispatching = false;
-    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
+    // Work posted to the main loop and code after a dispatch check it: a listener may destroy the loader.
+    runtime::Subscriptions mLife;
 };
 
 }  // namespace GameBase::LoadMgr

@@ -75,7 +75,7 @@ FileLoader::FileLoader() {
     _commonLoader->addEventListener(CommonLoader::DECODE_ERROR, runtime::Listener(this, &FileLoader::onDecodeError));
 }
 
-FileLoader::~FileLoader() { mAlive.reset(); }
+FileLoader::~FileLoader() { mLife.clear(); }
 
 void FileLoader::debug(const std::string& text) {
     if (debugFun)
@@ -185,7 +185,7 @@ void FileLoader::nextLoad() {
 }
 
 void FileLoader::failLater() {
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     runtime::EventLoop::instance().post([this, alive] {
         if (!alive.expired()) onFileLoadError(nullptr);
     });
@@ -222,7 +222,7 @@ void FileLoader::onFileLoaded(runtime::Event*) {
         return;
     }
     __isCommonLoading = false;
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     deliver(key, Value(bytes));
     if (alive.expired()) return;
     debug(txt(1133) + key);
@@ -236,7 +236,7 @@ void FileLoader::loaderCompleted(runtime::Event* e) {
     __isCommonLoading = false;
     if (!_fileStorage.count(key))
         if (auto data = done->param.get("data").as<ByteArray>()) store(key, data);
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     deliver(key, done->param.get("content"));
     if (alive.expired()) return;
     nextLoad();
@@ -258,7 +258,7 @@ void FileLoader::onFileLoadError(runtime::Event*) {
         return;
     }
     __isCommonLoading = false;
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     nextLoad();
     if (alive.expired()) return;
     ParamEvent failed(LOAD_ERROR, Value(key));
@@ -275,7 +275,7 @@ void FileLoader::onDecodeError(runtime::Event* e) {
     std::string key = GetPath::relativelyPath(p);
     clearFileStorage(key);
     __isCommonLoading = false;
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     nextLoad();
     if (alive.expired()) return;
     ParamEvent failed(LOAD_ERROR, Value(key));
@@ -296,7 +296,7 @@ void FileLoader::urgentLoad(const std::string& resolved) {
         stream->openAsync(runtime::File(resolved), runtime::FileMode::READ);
     } catch (const std::exception& e) {
         debug(resolved + ": " + e.what());
-        std::weak_ptr<int> alive = mAlive;
+        auto alive = mLife.watch();
         runtime::EventLoop::instance().post([this, alive, id] {
             if (!alive.expired()) urgentFinished(id, false);
         });
@@ -309,7 +309,7 @@ void FileLoader::urgentFinished(uint64_t id, bool ok) {
     UrgentRead read = std::move(it->second);
     _urgentPath.erase(it);
     std::string key = GetPath::relativelyPath(read.path);
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     if (ok) {
         auto bytes = std::make_shared<ByteArray>();
         read.stream->readBytes(*bytes);
@@ -450,7 +450,7 @@ std::vector<FileLoader::Callback> FileLoader::getCallback(const std::string& pat
 bool FileLoader::excuteCallbacks(const std::string& path, const Value& content) {
     auto it = _callBackList.find(path);
     if (it == _callBackList.end() || it->second.empty()) return false;
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     // Functions added to this list while it runs are called too.
     for (;;) {
         auto list = _callBackList.find(path);

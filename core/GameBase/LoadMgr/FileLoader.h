@@ -150,7 +150,8 @@ private:
     std::array<std::vector<Job>, 6> _loadQueue;
     std::map<uint64_t, UrgentRead> _urgentPath;
     uint64_t mNextUrgent = 1;
-    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
+    // Work posted to the main loop and code after a dispatch check it: a listener may destroy the loader.
+    runtime::Subscriptions mLife;
 };
 
 }  // namespace GameBase::LoadMgr

@@ -190,7 +190,7 @@ void UpdateMgr::compareLocalVersion() {
         readLocalMap();
         return;
     }
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     readLocalAsync(local, [this, alive](std::shared_ptr<ByteArray> bytes) {
         if (alive.expired()) return;
         Log("3");
@@ -217,7 +217,7 @@ void UpdateMgr::readLocalMap() {
         request(ConfigManager::VER_FILE_NAME);
         return;
     }
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     readLocalAsync(local, [this, alive](std::shared_ptr<ByteArray> bytes) {
         if (!alive.expired()) onLocalMap(std::move(bytes));
     });

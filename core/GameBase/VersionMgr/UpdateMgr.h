@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 
 namespace runtime {
@@ -102,7 +103,8 @@ private:
     std::string _remoteVersionPath;
     bool _listeningAll = false;
     std::shared_ptr<runtime::FileStream> _localRead;
-    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
+    // Callbacks that may arrive after the object is gone check it.
+    runtime::Subscriptions mLife;
 };
 
 }  // namespace GameBase::VersionMgr

@@ -110,7 +110,7 @@ struct AsyncRead {
 }  // namespace
 
 FileStream::~FileStream() {
-    mToken.reset();
+    mPending.clear();
     if (mOut) std::fclose(mOut);
 }
 
@@ -176,8 +176,7 @@ void FileStream::openAsync(const File& file, const std::string& fileMode) {
     if (fileMode != FileMode::READ)
         throw ArgumentError("Error #2008: Parameter fileMode must be one of the accepted values.", 2008);
     close();
-    mToken = std::make_shared<int>(0);
-    std::weak_ptr<int> token = mToken;
+    auto token = mPending.watch();
     auto read = std::make_shared<AsyncRead>();
     // The roots are main-thread state: the path is resolved here, the worker only opens and reads.
     try {
@@ -218,7 +217,7 @@ void FileStream::openAsync(const File& file, const std::string& fileMode) {
 }
 
 void FileStream::close() {
-    mToken.reset();
+    mPending.clear();
     mReadable = false;
     mBuffer.clear();
     if (mOut) {

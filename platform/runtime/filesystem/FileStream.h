@@ -68,7 +68,7 @@ private:
     ByteArray mBuffer;
     std::FILE* mOut = nullptr;
     bool mReadable = false;
-    std::shared_ptr<int> mToken;  // a pending asynchronous read is void once this changes
+    Subscriptions mPending;  // a pending asynchronous read is void once this is cleared (close, destruction)
 };
 
 }  // namespace runtime

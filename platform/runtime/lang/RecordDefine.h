@@ -48,10 +48,10 @@ private:
     std::vector<FieldTable::Field> mOwn;
 };
 
-// One control block type for every record class (the destructor is virtual).
+// One allocation per record (a table makes one per row).
 template <class C>
 std::shared_ptr<Record> makeRecord() {
-    return std::shared_ptr<Record>(static_cast<Record*>(new C()));
+    return std::make_shared<C>();
 }
 
 template <class C>

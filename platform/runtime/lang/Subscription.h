@@ -112,13 +112,19 @@ public:
     template <class F>
     auto bind(F f) {
         using Params = typename detail::CallableTraits<std::decay_t<F>>::Params;
+        return bindWith(watch(), std::move(f), static_cast<Params*>(nullptr));
+    }
+
+    // Expires once this bag is cleared or destroyed: an owner that calls out
+    // (dispatches an event) and may be destroyed by the call checks it afterwards.
+    std::weak_ptr<const void> watch() {
         if (!mLife) mLife = std::make_shared<char>();
-        return bindWith(std::weak_ptr<char>(mLife), std::move(f), static_cast<Params*>(nullptr));
+        return mLife;
     }
 
 private:
     template <class F, class... P>
-    static auto bindWith(std::weak_ptr<char> life, F f, std::tuple<P...>*) {
+    static auto bindWith(std::weak_ptr<const void> life, F f, std::tuple<P...>*) {
         return [life = std::move(life), f = std::move(f)](P... p) mutable {
             if (!life.expired()) f(std::forward<P>(p)...);
         };

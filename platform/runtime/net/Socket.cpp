@@ -36,7 +36,7 @@ std::string errorText(const char* what, int err) {
 Socket::Socket() = default;
 
 Socket::~Socket() {
-    *mAlive = false;
+    mLife.clear();
     closeFd();
 }
 
@@ -158,7 +158,7 @@ void Socket::fail(const std::string& message) {
 }
 
 void Socket::service(short revents) {
-    auto alive = mAlive;
+    auto alive = mLife.watch();
     if (!mPendingError.empty()) {
         std::string message = std::move(mPendingError);
         mPendingError.clear();
@@ -207,7 +207,7 @@ void Socket::service(short revents) {
         if (got > 0) {
             ProgressEvent e(ProgressEvent::SOCKET_DATA, double(got), 0);
             dispatchEvent(e);
-            if (!*alive || mState != State::Connected) return;
+            if (alive.expired() || mState != State::Connected) return;
         }
     }
     if (!readError.empty()) {

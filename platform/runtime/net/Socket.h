@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/net/SocketPump.h"
 
 namespace runtime {
@@ -58,7 +59,7 @@ private:
     size_t mOutHead = 0;
     std::string mPendingError;
     uint64_t mTotalRead = 0;
-    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+    Subscriptions mLife;  // a listener may destroy the socket while it reads
 };
 
 }  // namespace runtime

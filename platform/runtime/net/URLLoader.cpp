@@ -255,7 +255,7 @@ private:
 
 URLLoader::~URLLoader() {
     close();
-    mAlive.reset();
+    mLife.clear();
 }
 
 void URLLoader::load(const URLRequest& request) {
@@ -287,7 +287,7 @@ void URLLoader::onProgress(double loaded, double total) {
 }
 
 void URLLoader::onFinished(Result& r) {
-    std::weak_ptr<int> alive = mAlive;
+    auto alive = mLife.watch();
     mTransfer = 0;
     HTTPStatusEvent status(HTTPStatusEvent::HTTP_STATUS, r.status);
     dispatchEvent(status);

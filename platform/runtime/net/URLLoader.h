@@ -60,7 +60,7 @@ private:
     Value mData;
     double mLoaded = 0;
     double mTotal = 0;
-    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
+    Subscriptions mLife;  // a listener may destroy the loader while it reports
 };
 
 }  // namespace runtime

@@ -1,0 +1,160 @@
+#include "display/display/Button.h"
+
+#include "display/display/Image.h"
+#include "display/display/Sprite.h"
+#include "display/display/Stage.h"
+#include "display/events/Event.h"
+#include "display/events/Touch.h"
+#include "display/events/TouchEvent.h"
+#include "display/events/TouchPhase.h"
+#include "display/text/TextField.h"
+#include "display/textures/Texture.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/ui/Mouse.h"
+
+namespace engine::display {
+
+Button::Button(std::shared_ptr<textures::Texture> upState, const std::string& text,
+               std::shared_ptr<textures::Texture> downState) {
+    if (!upState) throw runtime::ArgumentError("Texture cannot be null");
+    mUpState = upState;
+    mDownState = downState ? downState : upState;
+    mBackground = std::make_shared<Image>(upState);
+    mScaleWhenDown = downState ? 1.0 : 0.9;
+    mTextBounds = runtime::Rectangle(0, 0, upState->width(), upState->height());
+    mContents = std::make_shared<Sprite>();
+    mContents->addChild(mBackground);
+    addChild(mContents);
+    mSubs += addEventListener(events::TouchEvent::TOUCH, events::EventListener(this, &Button::onTouch));
+    setText(text);
+}
+
+Button::~Button() = default;
+
+void Button::resetContents() {
+    mIsDown = false;
+    mBackground->setTexture(mUpState);
+    mContents->setX(0);
+    mContents->setY(0);
+    mContents->setScaleX(1.0);
+    mContents->setScaleY(1.0);
+}
+
+void Button::createTextField() {
+    if (!mTextField) {
+        mTextField = std::make_shared<text::TextField>(static_cast<int32_t>(mTextBounds.width),
+                                                       static_cast<int32_t>(mTextBounds.height), "");
+        mTextField->setVAlign("center");
+        mTextField->setHAlign("center");
+        mTextField->setTouchable(false);
+        mTextField->setAutoScale(true);
+        mTextField->setBatchable(true);
+    }
+    mTextField->setWidth(mTextBounds.width);
+    mTextField->setHeight(mTextBounds.height);
+    mTextField->setX(mTextBounds.x);
+    mTextField->setY(mTextBounds.y);
+}
+
+void Button::onTouch(events::TouchEvent* event) {
+    runtime::Mouse::setCursor(mUseHandCursor && mEnabled && event->interactsWith(this) ? runtime::MouseCursor::BUTTON
+                                                                                        : runtime::MouseCursor::AUTO);
+    events::Touch* touch = event->getTouch(this);
+    if (!mEnabled || !touch) return;
+
+    const std::string& phase = touch->phase();
+    if (phase == events::TouchPhase::BEGAN && !mIsDown) {
+        mBackground->setTexture(mDownState);
+        mContents->setScaleX(mScaleWhenDown);
+        mContents->setScaleY(mScaleWhenDown);
+        mContents->setX((1.0 - mScaleWhenDown) / 2.0 * mBackground->width());
+        mContents->setY((1.0 - mScaleWhenDown) / 2.0 * mBackground->height());
+        mIsDown = true;
+    } else if (phase == events::TouchPhase::MOVED && mIsDown) {
+        Stage* stage = this->stage();
+        if (!stage) return;
+        runtime::Rectangle buttonRect = getBounds(stage);
+        if (touch->globalX() < buttonRect.x - MAX_DRAG_DIST || touch->globalY() < buttonRect.y - MAX_DRAG_DIST ||
+            touch->globalX() > buttonRect.x + buttonRect.width + MAX_DRAG_DIST ||
+            touch->globalY() > buttonRect.y + buttonRect.height + MAX_DRAG_DIST)
+            resetContents();
+    } else if (phase == events::TouchPhase::ENDED && mIsDown) {
+        resetContents();
+        dispatchEventWith(events::Event::TRIGGERED, true);
+    }
+}
+
+void Button::setEnabled(bool value) {
+    if (mEnabled == value) return;
+    mEnabled = value;
+    mContents->setAlpha(value ? 1.0 : mAlphaWhenDisabled);
+    resetContents();
+}
+
+std::string Button::text() const { return mTextField ? mTextField->text() : std::string(); }
+
+void Button::setText(const std::string& value) {
+    if (!value.empty()) {
+        createTextField();
+        mTextField->setText(value);
+        if (!mTextField->parent()) mContents->addChild(mTextField);
+    } else if (mTextField) {
+        mTextField->setText("");
+        mTextField->removeFromParent();
+    }
+}
+
+std::string Button::fontName() const { return mTextField ? mTextField->fontName() : "Verdana"; }
+void Button::setFontName(const std::string& value) {
+    createTextField();
+    mTextField->setFontName(value);
+}
+
+double Button::fontSize() const { return mTextField ? mTextField->fontSize() : 12; }
+void Button::setFontSize(double value) {
+    createTextField();
+    mTextField->setFontSize(value);
+}
+
+uint32_t Button::fontColor() const { return mTextField ? mTextField->color() : 0; }
+void Button::setFontColor(uint32_t value) {
+    createTextField();
+    mTextField->setColor(value);
+}
+
+bool Button::fontBold() const { return mTextField ? mTextField->bold() : false; }
+void Button::setFontBold(bool value) {
+    createTextField();
+    mTextField->setBold(value);
+}
+
+std::string Button::textVAlign() const { return mTextField ? mTextField->vAlign() : "center"; }
+void Button::setTextVAlign(const std::string& value) {
+    createTextField();
+    mTextField->setVAlign(value);
+}
+
+std::string Button::textHAlign() const { return mTextField ? mTextField->hAlign() : "center"; }
+void Button::setTextHAlign(const std::string& value) {
+    createTextField();
+    mTextField->setHAlign(value);
+}
+
+void Button::setTextBounds(const runtime::Rectangle& value) {
+    mTextBounds = value;
+    createTextField();
+}
+
+void Button::setUpState(std::shared_ptr<textures::Texture> value) {
+    if (mUpState == value) return;
+    mUpState = std::move(value);
+    if (!mIsDown) mBackground->setTexture(mUpState);
+}
+
+void Button::setDownState(std::shared_ptr<textures::Texture> value) {
+    if (mDownState == value) return;
+    mDownState = std::move(value);
+    if (mIsDown) mBackground->setTexture(mDownState);
+}
+
+}  // namespace engine::display
