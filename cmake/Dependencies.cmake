@@ -13,6 +13,7 @@ pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
 find_package(nlohmann_json REQUIRED)
 
 add_library(velmora_deps_platform INTERFACE)
@@ -20,7 +21,7 @@ target_link_libraries(velmora_deps_platform INTERFACE
   ZLIB::ZLIB PNG::PNG JPEG::JPEG Threads::Threads
   PkgConfig::EGL PkgConfig::GLES PkgConfig::SDL2
   PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::PUGIXML
-  PkgConfig::CURL PkgConfig::LIBZIP PkgConfig::MPG123
+  PkgConfig::CURL PkgConfig::LIBZIP PkgConfig::MPG123 PkgConfig::ICU
   nlohmann_json::nlohmann_json)
 add_library(velmora::deps_platform ALIAS velmora_deps_platform)
 # The local server program's HTTP side.

@@ -9,13 +9,46 @@
 #include "platform/runtime/display/PixelMath.h"
 #include "platform/runtime/lang/Utf8.h"
 
+#include <unicode/ubrk.h>
+
 namespace runtime {
 
 namespace {
 bool isBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
 bool isBreakSpace(char32_t c) { return c == U' ' || c == U'\t'; }
-// Ideographic scripts break between any two characters.
-bool isIdeographic(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF); }
+
+// Where lines may start, by the Unicode line-breaking rules: after spaces, between
+// ideographs, never before closing punctuation such as "，" and "。". Without ICU's
+// data every position after a space stays allowed.
+void findLineBreaks(const std::u32string& text, std::vector<bool>& breakBefore) {
+    breakBefore.assign(text.size() + 1, false);
+    std::u16string utf16;
+    std::vector<size_t> codePointAt;  // UTF-16 index to code point index
+    utf16.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i] <= 0x10FFFF && (text[i] < 0xD800 || text[i] > 0xDFFF) ? text[i] : 0xFFFD;
+        if (c >= 0x10000) {
+            utf16.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            utf16.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+            codePointAt.push_back(i);
+            codePointAt.push_back(i);
+        } else {
+            utf16.push_back(static_cast<char16_t>(c));
+            codePointAt.push_back(i);
+        }
+    }
+    codePointAt.push_back(text.size());
+    UErrorCode status = U_ZERO_ERROR;
+    UBreakIterator* it = ubrk_open(UBRK_LINE, "", reinterpret_cast<const UChar*>(utf16.data()),
+                                   static_cast<int32_t>(utf16.size()), &status);
+    if (U_FAILURE(status) || !it) {
+        for (size_t i = 1; i < text.size(); ++i) breakBefore[i] = isBreakSpace(text[i - 1]) && !isBreakSpace(text[i]);
+        return;
+    }
+    for (int32_t pos = ubrk_first(it); pos != UBRK_DONE; pos = ubrk_next(it))
+        breakBefore[codePointAt[static_cast<size_t>(pos)]] = true;
+    ubrk_close(it);
+}
 double clampSize(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, TextField::MAX_SIZE) : 0.0; }
 }  // namespace
 
@@ -102,6 +135,7 @@ void TextField::layout() const {
     };
 
     size_t n = mCodePoints.size();
+    if (mWordWrap) findLineBreaks(mCodePoints, mBreakBefore);
     size_t start = 0;
     while (start <= n) {
         size_t paraEnd = start;
@@ -116,19 +150,18 @@ void TextField::layout() const {
                 bool wrapped = false;
                 for (; i < paraEnd; ++i) {
                     char32_t c = mCodePoints[i];
+                    if (i > lineStart && mBreakBefore[i]) lastBreak = i;
                     if (isBreakSpace(c)) {
-                        lastBreak = i + 1;
+                        // Spaces hang past the edge.
                         w += advanceOf(i);
                         continue;
                     }
-                    if (isIdeographic(c) && i > lineStart) lastBreak = i;
                     double a = advanceOf(i);
                     if (w + a > wrapWidth && i > lineStart) {
                         wrapped = true;
                         break;
                     }
                     w += a;
-                    if (isIdeographic(c)) lastBreak = i + 1;
                 }
                 if (!wrapped) {
                     mLines.push_back({lineStart, paraEnd, visibleWidth(lineStart, paraEnd)});

@@ -91,6 +91,8 @@ private:
 
     mutable bool mLayoutValid = false;
     mutable std::vector<Line> mLines;
+    // Per code point: a line may start there (Unicode line-breaking rules).
+    mutable std::vector<bool> mBreakBefore;
     mutable double mTextWidth = 0, mTextHeight = 0, mAscent = 0, mDescent = 0;
 };
 

@@ -40,6 +40,10 @@ TEST_F(TextFieldTest, WrapsAtSpacesInsideTheGutter) {
         {"aaa bbb ccc", 20, false, {"aaa bbb ccc"}},          // no wrap: one line
         {"\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96\xE7\x95\x8C", 24, true, {"\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96\xE7\x95\x8C"}},
         {"\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96\xE7\x95\x8C", 14, true, {"\xE4\xBD\xA0\xE5\xA5\xBD", "\xE4\xB8\x96\xE7\x95\x8C"}},
+        // Closing punctuation never starts a line: the ideograph before it goes along.
+        {"你好，世界", 14, true, {"你", "好，", "世界"}},
+        {"你好世界。", 14, true, {"你好", "世", "界。"}},
+        {"ab你好", 14, true, {"ab", "你好"}},  // between Latin and ideographs
     };
     for (const auto& c : cases) {
         TextField f = field(c.text, c.width, c.wrap);
