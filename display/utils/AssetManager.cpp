@@ -1,5 +1,8 @@
 #include "display/utils/AssetManager.h"
 
+#include <cctype>
+#include <optional>
+
 #include "display/core/Engine.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"
@@ -258,6 +261,85 @@ void AssetManager::purge() {
 
 void AssetManager::log(const std::string& message) {
     if (mVerbose) runtime::trace("[AssetManager] " + message);
+}
+
+// --- queue entries ---
+
+namespace {
+std::string typeName(const runtime::Value& value) {
+    switch (value.type()) {
+        case runtime::Value::Type::Undefined: return "void";
+        case runtime::Value::Type::Null: return "null";
+        case runtime::Value::Type::Boolean: return "Boolean";
+        case runtime::Value::Type::Int: return "int";
+        case runtime::Value::Type::Uint: return "uint";
+        case runtime::Value::Type::Number: return "Number";
+        case runtime::Value::Type::String: return "String";
+        case runtime::Value::Type::Array: return "Array";
+        case runtime::Value::Type::Map: return "Object";
+        case runtime::Value::Type::Object: return "Object";
+    }
+    return "Object";
+}
+}  // namespace
+
+void AssetManager::enqueue(const runtime::Value& rawAsset) {
+    if (const auto* items = rawAsset.getArray().get()) {
+        for (const runtime::Value& item : *items) enqueue(item);
+    } else if (rawAsset.isString()) {
+        enqueueWithName(rawAsset);
+    } else {
+        log("Ignoring unsupported asset type: " + typeName(rawAsset));
+    }
+}
+
+std::string AssetManager::enqueueWithName(const runtime::Value& asset, const std::string& name) {
+    std::string entryName = name.empty() ? getName(asset) : name;
+    log("Enqueuing '" + entryName + "'");
+    mQueue.push_back({entryName, asset});
+    return entryName;
+}
+
+std::string AssetManager::getName(const runtime::Value& rawAsset) {
+    const std::string* text = rawAsset.getString();
+    if (!text) throw runtime::ArgumentError("Cannot extract names for objects of type '" + typeName(rawAsset) + "'");
+    std::string name = *text;
+    for (size_t at = name.find("%20"); at != std::string::npos; at = name.find("%20", at + 1))
+        name.replace(at, 3, " ");
+    // (.*[\\/])?(.+)(\.\w{1,4}), first match: the folders as far as possible (the
+    // last slash first, then earlier ones, then none), then the longest stem that
+    // still leaves a dot followed by a word character.
+    auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    auto stemFrom = [&](size_t stemStart) -> std::optional<std::string> {
+        for (size_t dot = name.size(); dot-- > stemStart + 1;)
+            if (name[dot] == '.' && dot + 1 < name.size() && isWord(name[dot + 1]))
+                return name.substr(stemStart, dot - stemStart);
+        return std::nullopt;
+    };
+    for (size_t slash = name.find_last_of("\\/"); slash != std::string::npos;
+         slash = slash == 0 ? std::string::npos : name.find_last_of("\\/", slash - 1))
+        if (auto stem = stemFrom(slash + 1)) return *stem;
+    if (auto stem = stemFrom(0)) return *stem;
+    throw runtime::ArgumentError("Could not extract name from String '" + *text + "'");
+}
+
+bool AssetManager::byteArrayStartsWith(const runtime::ByteArray& bytes, char c) {
+    const std::vector<uint8_t>& d = bytes.data();
+    size_t start = 0;
+    size_t n = d.size();
+    if (n >= 4 && ((d[0] == 0x00 && d[1] == 0x00 && d[2] == 0xFE && d[3] == 0xFF) ||
+                   (d[0] == 0xFF && d[1] == 0xFE && d[2] == 0x00 && d[3] == 0x00)))
+        start = 4;
+    else if (n >= 3 && d[0] == 0xEF && d[1] == 0xBB && d[2] == 0xBF)
+        start = 3;
+    else if (n >= 2 && ((d[0] == 0xFE && d[1] == 0xFF) || (d[0] == 0xFF && d[1] == 0xFE)))
+        start = 2;
+    for (size_t i = start; i < n; ++i) {
+        uint8_t b = d[i];
+        if (b == 0 || b == 10 || b == 13 || b == 32) continue;
+        return b == static_cast<uint8_t>(c);
+    }
+    return false;
 }
 
 }  // namespace engine::utils

@@ -86,6 +86,20 @@ public:
     virtual void removeObject(const std::string& name);
     virtual void removeByteArray(const std::string& name, bool dispose = true);
 
+    // Enqueues strings (URLs) and arrays of them under the names getName gives;
+    // anything else is logged and skipped. The loading run is not built yet.
+    virtual void enqueue(const runtime::Value& rawAsset);
+    // Name from getName when empty; returns the name. Duplicates are allowed.
+    virtual std::string enqueueWithName(const runtime::Value& asset, const std::string& name = "");
+
+    // The file name without its folders and its last extension of one to four word
+    // characters ("a/b/atlas.png" gives "atlas", "%20" a blank); ArgumentError
+    // when there is none.
+    virtual std::string getName(const runtime::Value& rawAsset);
+    // Whether the first byte after a byte-order mark and any 0, LF, CR or blank
+    // bytes is `c` (so UTF-16 and UTF-32 text are recognised too).
+    static bool byteArrayStartsWith(const runtime::ByteArray& bytes, char c);
+
     // Stops loading: empties the queue and cancels the pending step.
     virtual void purgeQueue();
     // Stops loading, disposes every texture and atlas and empties every map.

@@ -10,6 +10,7 @@
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/media/Sound.h"
+#include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/lang/XML.h"
 #include "tests/support/FakeTexture.h"
@@ -248,3 +249,47 @@ TEST_F(AssetManagerTest, AScaleFactorNotAboveZeroTakesTheEnginesFactor) {
 }
 
 }  // namespace
+
+TEST(AssetManagerNames, FileNamesWithoutFoldersAndExtension) {
+    AssetManager manager;
+    struct Case {
+        const char* raw;
+        const char* name;  // nullptr: rejected
+    } cases[] = {
+        {"a/b/atlas.png", "atlas"},       {"img/hero.jpeg?v=3", "hero"}, {"C:\\dir\\my%20file.xml", "my file"},
+        {"archive.tar.gz", "archive.tar"}, {"file.backup", "file"},       {"a.b/c", "a"},
+        {"", nullptr},                     {"a/b/readme", nullptr},       {".png", nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.name) {
+            EXPECT_EQ(manager.getName(runtime::Value(c.raw)), c.name) << c.raw;
+        } else {
+            try {
+                manager.getName(runtime::Value(c.raw));
+                ADD_FAILURE() << c.raw << " gave a name";
+            } catch (const runtime::ArgumentError& e) {
+                EXPECT_EQ(std::string(e.what()), std::string("Could not extract name from String '") + c.raw + "'");
+            }
+        }
+    }
+    EXPECT_THROW(manager.getName(runtime::Value(3)), runtime::ArgumentError);
+
+    manager.enqueue(runtime::Value::array({runtime::Value("x/a.png"), runtime::Value::array({runtime::Value("b.json")}),
+                                           runtime::Value(7)}));
+    ASSERT_EQ(manager.numQueuedAssets(), 2u);
+    EXPECT_EQ(manager.enqueueWithName(runtime::Value("c.png"), "own"), "own");
+}
+
+TEST(AssetManagerNames, ContentTestSkipsMarksAndBlanks) {
+    auto bytes = [](std::initializer_list<uint8_t> b) {
+        runtime::ByteArray array;
+        array.data().assign(b);
+        return array;
+    };
+    EXPECT_TRUE(AssetManager::byteArrayStartsWith(bytes({0xEF, 0xBB, 0xBF, '\n', ' ', '<'}), '<'));
+    EXPECT_FALSE(AssetManager::byteArrayStartsWith(bytes({'\t', '<'}), '<'));  // tabs are not skipped
+    EXPECT_TRUE(AssetManager::byteArrayStartsWith(bytes({0xFF, 0xFE, '{', 0}), '{'));  // UTF-16
+    EXPECT_TRUE(AssetManager::byteArrayStartsWith(bytes({0, 0, 0xFE, 0xFF, 0, 0, 0, '['}), '['));
+    EXPECT_FALSE(AssetManager::byteArrayStartsWith(bytes({' ', '\r', 0}), '<'));
+    EXPECT_FALSE(AssetManager::byteArrayStartsWith(bytes({}), '<'));
+}
