@@ -7,6 +7,20 @@
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"
 #include "display/utils/sortNames.h"
+#include "display/events/Event.h"
+#include "display/text/BitmapFont.h"
+#include "display/text/TextField.h"
+#include "display/textures/AtfData.h"
+#include "display/textures/ConcreteTexture.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/net/URLLoader.h"
+#include "platform/runtime/net/URLRequest.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/media/Sound.h"
@@ -340,6 +354,272 @@ bool AssetManager::byteArrayStartsWith(const runtime::ByteArray& bytes, char c) 
         return b == static_cast<uint8_t>(c);
     }
     return false;
+}
+
+// --- the loading run ---
+
+namespace {
+constexpr int kMaxJsonDepth = 64;
+
+runtime::Value toValue(const nlohmann::json& j, int depth) {
+    if (depth > kMaxJsonDepth) throw runtime::RangeError("JSON nested too deeply");
+    switch (j.type()) {
+        case nlohmann::json::value_t::object: {
+            runtime::Map map;
+            for (auto it = j.begin(); it != j.end(); ++it) map[it.key()] = toValue(it.value(), depth + 1);
+            return runtime::Value::object(std::move(map));
+        }
+        case nlohmann::json::value_t::array: {
+            runtime::Array items;
+            items.reserve(j.size());
+            for (const auto& item : j) items.push_back(toValue(item, depth + 1));
+            return runtime::Value::array(std::move(items));
+        }
+        case nlohmann::json::value_t::string: return runtime::Value(j.get<std::string>());
+        case nlohmann::json::value_t::boolean: return runtime::Value(j.get<bool>());
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned:
+        case nlohmann::json::value_t::number_float: return runtime::Value(j.get<double>());
+        default: return runtime::Value::null();
+    }
+}
+
+std::string extensionOf(const std::string& url) {
+    size_t dot = url.rfind('.');
+    std::string extension = dot == std::string::npos ? url : url.substr(dot + 1);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    size_t query = extension.find('?');
+    return query == std::string::npos ? extension : extension.substr(0, query);
+}
+}  // namespace
+
+void AssetManager::loadQueue(std::function<void(double)> onProgress) {
+    if (!core::Engine::context())
+        throw runtime::Error("The Engine instance needs to be ready before textures can be loaded.");
+    if (mIsLoading) throw runtime::Error("The queue is already being processed");
+    mRun = std::make_shared<Run>();
+    mRun->numElements = mQueue.size();
+    mRun->onProgress = std::move(onProgress);
+    mIsLoading = true;
+    resume();
+}
+
+void AssetManager::resume() {
+    if (!mIsLoading || !mRun) return;
+    std::shared_ptr<Run> run = mRun;
+    // Entries enqueued during the run are not counted in numElements: the ratio
+    // stays at 0 rather than going below it.
+    run->currentRatio = mQueue.empty() ? 1.0
+                                       : std::max(0.0, 1.0 - static_cast<double>(mQueue.size()) /
+                                                                 static_cast<double>(run->numElements));
+    if (!mQueue.empty()) {
+        mTimeoutID = runtime::setTimeout(mSubs.bind([this] { processNext(); }), 1);
+    } else {
+        processXmls(*run);
+        mIsLoading = false;
+        mRun.reset();
+    }
+    if (run->onProgress) run->onProgress(run->currentRatio);
+}
+
+void AssetManager::processNext() {
+    if (mQueue.empty() || !mRun) return;
+    QueuedAsset entry = mQueue.back();
+    mQueue.pop_back();
+    runtime::clearTimeout(mTimeoutID);
+    mTimeoutID = 0;
+    std::shared_ptr<Run> run = mRun;
+    auto progress = [this, run](double ratio) {
+        if (run != mRun || !run->onProgress || run->numElements == 0) return;
+        run->onProgress(run->currentRatio +
+                        (1.0 / static_cast<double>(run->numElements)) * std::min(1.0, std::max(0.0, ratio)) * 0.99);
+    };
+    std::string name = entry.name;
+    mCurrentRawAsset = entry.asset;
+    loadRawAsset(entry.name, entry.asset, progress,
+                 [this, name, run](LoadedAsset asset) { process(name, std::move(asset), run); });
+}
+
+void AssetManager::loadRawAsset(const std::string& name, const runtime::Value& rawAsset,
+                                std::function<void(double)> onProgress,
+                                std::function<void(LoadedAsset)> onComplete) {
+    const std::string* url = rawAsset.getString();
+    if (!url) {
+        log("Ignoring unsupported asset type: " + typeName(rawAsset));
+        runtime::setTimeout(mSubs.bind([onComplete] { onComplete({}); }), 1);
+        return;
+    }
+    std::string extension = extensionOf(*url);
+    auto loader = std::make_shared<runtime::URLLoader>();
+    loader->dataFormat = runtime::URLLoaderDataFormat::BINARY;
+    runtime::URLLoader* key = loader.get();
+    mLoaders[key] = loader;
+    // The loader goes once its event is over.
+    auto release = [this, key] {
+        runtime::EventLoop::instance().post(mSubs.bind([this, key] { mLoaders.erase(key); }));
+    };
+    mSubs += loader->addEventListener(
+        runtime::IOErrorEvent::IO_ERROR, runtime::Listener(mSubs.bind([this, onComplete, release](runtime::Event* e) {
+            auto* error = dynamic_cast<runtime::ErrorEvent*>(e);
+            log("IO error: " + (error ? error->text() : std::string()));
+            release();
+            onComplete({});
+        })));
+    if (onProgress)
+        mSubs += loader->addEventListener(runtime::ProgressEvent::PROGRESS,
+                                          runtime::Listener(mSubs.bind([onProgress](runtime::Event* e) {
+                                              auto* p = dynamic_cast<runtime::ProgressEvent*>(e);
+                                              if (p && p->bytesTotal() > 0) onProgress(p->bytesLoaded() / p->bytesTotal());
+                                          })));
+    mSubs += loader->addEventListener(
+        runtime::Event::COMPLETE,
+        runtime::Listener(mSubs.bind([this, key, name, extension, onComplete, release](runtime::Event*) {
+            release();
+            std::shared_ptr<runtime::ByteArray> bytes = key->data().as<runtime::ByteArray>();
+            LoadedAsset asset;
+            if (!bytes) {
+                onComplete(asset);
+                return;
+            }
+            if (extension == "mp3") {
+                asset.sound = std::make_shared<runtime::Sound>();
+                asset.sound->loadCompressedDataFromByteArray(*bytes, bytes->length());
+                bytes->clear();
+            } else if (extension == "jpg" || extension == "jpeg" || extension == "png" || extension == "gif") {
+                runtime::ImageCodec::Result decoded = runtime::ImageCodec::decode(bytes->data().data(), bytes->length());
+                bytes->clear();
+                if (decoded)
+                    asset.bitmap = decoded.bitmap;
+                else
+                    log("Cannot decode image '" + name + "': " + decoded.error);
+            } else {
+                asset.bytes = bytes;
+            }
+            onComplete(std::move(asset));
+        })));
+    loader->load(runtime::URLRequest(*url));
+}
+
+void AssetManager::process(const std::string& name, LoadedAsset asset, const std::shared_ptr<Run>& run) {
+    if (run != mRun || !mIsLoading) return;  // purged meanwhile: this run is over
+    try {
+        if (asset.sound) {
+            addSound(name, asset.sound);
+        } else if (asset.bitmap) {
+            auto texture = textures::Texture::fromBitmapData(asset.bitmap, mUseMipMaps, false, mScaleFactor, "bgra");
+            restoreFrom(name, texture.get(), false);
+            asset.bitmap->dispose();
+            addTexture(name, texture);
+        } else if (asset.bytes) {
+            std::shared_ptr<runtime::ByteArray> bytes = asset.bytes;
+            if (textures::AtfData::isAtfData(bytes)) {
+                // The texture's upload ends the entry.
+                auto texture = textures::Texture::fromAtfData(
+                    bytes, mScaleFactor, mUseMipMaps, mSubs.bind([this, run](textures::ConcreteTexture*) {
+                        if (run == mRun) resume();
+                    }));
+                restoreFrom(name, texture.get(), true);
+                bytes->clear();
+                addTexture(name, texture);
+                return;
+            }
+            std::string text(bytes->data().begin(), bytes->data().end());
+            if (byteArrayStartsWith(*bytes, '{') || byteArrayStartsWith(*bytes, '[')) {
+                nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+                if (json.is_discarded())
+                    log("Malformed JSON in '" + name + "'");
+                else
+                    addObject(name, toValue(json, 0));
+            } else if (byteArrayStartsWith(*bytes, '<')) {
+                processXml(name, std::make_shared<runtime::XML>(text), *run);
+            } else {
+                addByteArray(name, bytes);
+                bytes.reset();
+            }
+            if (bytes) bytes->clear();
+        }
+    } catch (const std::exception& e) {
+        log("Cannot load '" + name + "': " + e.what());
+    }
+    resume();
+}
+
+void AssetManager::processXml(const std::string& name, const std::shared_ptr<runtime::XML>& xml, Run& run) {
+    std::string rootNode = xml->localName();
+    if (rootNode == "TextureAtlas" || rootNode == "font")
+        run.xmls.push_back(xml);
+    else
+        addXml(name, xml);
+}
+
+void AssetManager::processXmls(Run& run) {
+    std::stable_partition(run.xmls.begin(), run.xmls.end(),
+                          [](const std::shared_ptr<runtime::XML>& xml) { return xml->localName() == "TextureAtlas"; });
+    for (const auto& xml : run.xmls) {
+        try {
+            if (xml->localName() == "TextureAtlas") {
+                std::string name = getName(runtime::Value(std::string(xml->root().attribute("imagePath").value())));
+                if (auto texture = getTexture(name)) {
+                    addTextureAtlas(name, std::make_shared<textures::TextureAtlas>(texture, xml.get()));
+                    removeTexture(name, false);
+                } else {
+                    log("Cannot create atlas: texture '" + name + "' is missing.");
+                }
+            } else {
+                std::string file = xml->root().child("pages").child("page").attribute("file").value();
+                std::string name = getName(runtime::Value(file));
+                if (auto texture = getTexture(name)) {
+                    log("Adding bitmap font '" + name + "'");
+                    text::TextField::registerBitmapFont(std::make_shared<text::BitmapFont>(texture, xml.get()), name);
+                    removeTexture(name, false);
+                } else {
+                    log("Cannot create bitmap font: texture '" + name + "' is missing.");
+                }
+            }
+        } catch (const std::exception& e) {
+            log(std::string("Cannot use '") + xml->localName() + "' document: " + e.what());
+        }
+        xml->dispose();
+    }
+    run.xmls.clear();
+}
+
+void AssetManager::restoreFrom(const std::string& name, textures::Texture* texture, bool atf) {
+    textures::ConcreteTexture* root = texture ? texture->root() : nullptr;
+    if (!root) return;
+    // Which raw asset refills the texture: the one of the entry being processed.
+    runtime::Value rawAsset = mCurrentRawAsset;
+    root->setOnRestore(mSubs.bind([this, name, rawAsset, root, atf] {
+        ++mNumLostTextures;
+        loadRawAsset(name, rawAsset, nullptr, [this, root, atf](LoadedAsset asset) {
+            bool restored = false;
+            try {
+                if (!atf && asset.bitmap) {
+                    root->uploadBitmapData(*asset.bitmap);
+                    restored = true;
+                } else if (atf && asset.bytes && textures::AtfData::isAtfData(asset.bytes)) {
+                    root->uploadAtfData(*asset.bytes, 0, true);
+                    restored = true;
+                } else {
+                    log("Texture restoration failed: the asset could not be loaded again");
+                }
+            } catch (const std::exception& e) {
+                log(std::string("Texture restoration failed: ") + e.what());
+            }
+            if (asset.bitmap) asset.bitmap->dispose();
+            if (asset.bytes) asset.bytes->clear();
+            if (restored)
+                ++mNumRestoredTextures;
+            else
+                ++mNumFailedRestores;
+            // Only a loss whose textures all came back is announced as restored.
+            if (mNumLostTextures == mNumRestoredTextures + mNumFailedRestores) {
+                if (mNumFailedRestores == 0) dispatchEventWith(events::Event::TEXTURES_RESTORED);
+                mNumLostTextures -= mNumFailedRestores;
+                mNumFailedRestores = 0;
+            }
+        });
+    }));
 }
 
 }  // namespace engine::utils

@@ -5,15 +5,19 @@
 // manager owns its textures and atlases. Listing follows the atlas rule: the
 // names that begin with a prefix, sorted ignoring case.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "display/events/EventDispatcher.h"
+#include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 
 namespace runtime {
+class BitmapData;
+class URLLoader;
 class ByteArray;
 class Sound;
 class SoundChannel;
@@ -92,6 +96,12 @@ public:
     // Name from getName when empty; returns the name. Duplicates are allowed.
     virtual std::string enqueueWithName(const runtime::Value& asset, const std::string& name = "");
 
+    // Loads the queue one entry a turn (newest first), reporting progress from 0 to
+    // 1; atlases and bitmap fonts are made from their documents at the end. A
+    // broken entry (failed download, malformed JSON or XML, undecodable image) is
+    // logged and skipped. Error without a GPU context or while a run is active.
+    virtual void loadQueue(std::function<void(double)> onProgress);
+
     // The file name without its folders and its last extension of one to four word
     // characters ("a/b/atlas.png" gives "atlas", "%20" a blank); ArgumentError
     // when there is none.
@@ -148,6 +158,35 @@ private:
     std::map<std::string, std::shared_ptr<runtime::ByteArray>> mByteArrays;
 
     static std::vector<std::string> sNames;
+
+    // What a loading step delivers: one of them, or none.
+    struct LoadedAsset {
+        std::shared_ptr<runtime::Sound> sound;
+        std::shared_ptr<runtime::BitmapData> bitmap;
+        std::shared_ptr<runtime::ByteArray> bytes;
+    };
+    struct Run {
+        std::vector<std::shared_ptr<runtime::XML>> xmls;
+        size_t numElements = 0;
+        double currentRatio = 0;
+        std::function<void(double)> onProgress;
+    };
+    void resume();
+    void processNext();
+    void loadRawAsset(const std::string& name, const runtime::Value& rawAsset,
+                      std::function<void(double)> onProgress, std::function<void(LoadedAsset)> onComplete);
+    void process(const std::string& name, LoadedAsset asset, const std::shared_ptr<Run>& run);
+    void processXml(const std::string& name, const std::shared_ptr<runtime::XML>& xml, Run& run);
+    void processXmls(Run& run);
+    // Makes the texture reload its entry's raw asset after a context loss.
+    void restoreFrom(const std::string& name, textures::Texture* texture, bool atf);
+
+    runtime::Value mCurrentRawAsset;
+    int32_t mNumFailedRestores = 0;
+    std::map<runtime::URLLoader*, std::shared_ptr<runtime::URLLoader>> mLoaders;
+
+    std::shared_ptr<Run> mRun;
+    runtime::Subscriptions mSubs;  // last: cleared first on destruction
 };
 
 }  // namespace engine::utils
