@@ -43,17 +43,7 @@ void GameLoader::reset() {
 
 void GameLoader::Log(const std::string& text) { LoaderLogFile::write(text); }
 
-void GameLoader::InitOSInfo() {
-    const std::string& os = runtime::Capabilities::os();
-    if (os.find("Windows") != std::string::npos)
-        OSType = OS_WINDOWS;
-    else if (os.find("Linux") != std::string::npos)
-        OSType = OS_ANDROID;
-    else if (os.find("iPhone") != std::string::npos)
-        OSType = OS_IOS;
-    else
-        OSType = OS_OTHER;
-}
+void GameLoader::InitOSInfo() { OSType = Config::ConfigManager::osTypeOf(runtime::Capabilities::os()); }
 
 std::shared_ptr<runtime::BitmapData> GameLoader::logoCls() {
     // A gold emblem on a dark plate.

@@ -95,8 +95,8 @@ void BM_EncodeMixed(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeMixed);
 
-void BM_DecodeMixed(benchmark::State& state) {
-    auto set = mixedMessages();
+// Decodes each message's body into a fresh object of its class, as the socket does.
+void decodeAll(benchmark::State& state, const std::vector<std::shared_ptr<Message>>& set) {
     std::vector<std::vector<uint8_t>> bodies;
     for (auto& m : set) {
         bodies.emplace_back();
@@ -106,7 +106,6 @@ void BM_DecodeMixed(benchmark::State& state) {
     uint64_t before = benchsupport::allocationCount();
     for (auto _ : state) {
         for (size_t i = 0; i < set.size(); ++i) {
-            // As the socket does: a fresh object of the class, filled from the body.
             auto fresh = set[i]->classInfo().make();
             auto r = MessageCodec::decode(*fresh, bodies[i].data(), bodies[i].size());
             benchmark::DoNotOptimize(r.consumed);
@@ -116,6 +115,11 @@ void BM_DecodeMixed(benchmark::State& state) {
     }
     report(state, messages, bytes, benchsupport::allocationCount() - before);
 }
+
+void BM_DecodeMixed(benchmark::State& state) {
+    auto set = mixedMessages();
+    decodeAll(state, set);
+}
 BENCHMARK(BM_DecodeMixed);
 
 // Small messages only (no record arrays): the frames a running game receives most.
@@ -124,23 +128,7 @@ void BM_DecodeSmall(benchmark::State& state) {
     std::vector<std::shared_ptr<Message>> set;
     for (auto& m : mixedMessages())
         if (std::string_view(m->classInfo().name()) != "SCMD107") set.push_back(m);
-    std::vector<std::vector<uint8_t>> bodies;
-    for (auto& m : set) {
-        bodies.emplace_back();
-        MessageCodec::encodeMessage(*m, bodies.back());
-    }
-    size_t messages = 0, bytes = 0;
-    uint64_t before = benchsupport::allocationCount();
-    for (auto _ : state) {
-        for (size_t i = 0; i < set.size(); ++i) {
-            auto fresh = set[i]->classInfo().make();
-            auto r = MessageCodec::decode(*fresh, bodies[i].data(), bodies[i].size());
-            benchmark::DoNotOptimize(r.consumed);
-            bytes += bodies[i].size();
-        }
-        messages += set.size();
-    }
-    report(state, messages, bytes, benchsupport::allocationCount() - before);
+    decodeAll(state, set);
 }
 BENCHMARK(BM_DecodeSmall);
 

@@ -28,17 +28,16 @@ void ConfigManager::InitData(const pugi::xml_node& xml) {
     DownLoadUrl = read("DownLoadUrl");
 }
 
+int32_t ConfigManager::osTypeOf(const std::string& os) {
+    if (os.find("Windows") != std::string::npos) return OS_WINDOWS;
+    if (os.find("Linux") != std::string::npos) return OS_ANDROID;
+    if (os.find("iPhone") != std::string::npos) return OS_IOS;
+    return OS_OTHER;
+}
+
 void ConfigManager::InitOSInfo() {
     if (_IsOSInfoInited) return;
-    std::string os = runtime::Capabilities::os();
-    if (os.find("Windows") != std::string::npos)
-        OSType = OS_WINDOWS;
-    else if (os.find("Linux") != std::string::npos)
-        OSType = OS_ANDROID;
-    else if (os.find("iPhone") != std::string::npos)
-        OSType = OS_IOS;
-    else
-        OSType = OS_OTHER;
+    OSType = osTypeOf(runtime::Capabilities::os());
     _IsOSInfoInited = true;
 }
 

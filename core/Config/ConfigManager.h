@@ -65,6 +65,8 @@ public:
     static void InitData(const pugi::xml_node& xml);
     // Sets OSType from the device's operating-system string, once.
     static void InitOSInfo();
+    // The OS_ constant for an operating-system string.
+    static int32_t osTypeOf(const std::string& os);
 
     // The local store and the data folder below the cache directory, with a
     // closing separator (the boot entry computes them the same way).

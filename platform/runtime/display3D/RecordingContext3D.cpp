@@ -135,7 +135,7 @@ void RecordingContext3D::clearRecords() {
 
 void RecordingContext3D::recordUpload(uint32_t texture, uint32_t level, int width, int height,
                                       const uint32_t* pixels, int stride) {
-    UploadRecord r{texture, level, width, height, {}};
+    UploadRecord r{texture, level, width, height, {}, TextureEncoding::RGBA8, {}};
     r.pixels.reserve(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         const uint32_t* row = pixels + static_cast<size_t>(y) * stride;

@@ -245,7 +245,9 @@ TEST_F(FileRoots, AsynchronousReadsRunOffTheMainThreadWhileTheLoopTurns) {
     // The read is held on its thread; the main loop still turns and runs its timers.
     bool held = readerId.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
     EXPECT_TRUE(held);
-    if (held) EXPECT_NE(readerId.get(), std::this_thread::get_id());
+    if (held) {
+        EXPECT_NE(readerId.get(), std::this_thread::get_id());
+    }
     bool ticked = false;
     setTimeout([&] { ticked = true; }, 0);
     EventLoop::instance().runPending();
