@@ -16,6 +16,7 @@
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/net/URLLoader.h"
 #include "platform/runtime/net/URLRequest.h"
 
@@ -300,6 +301,18 @@ std::string typeName(const runtime::Value& value) {
 void AssetManager::enqueue(const runtime::Value& rawAsset) {
     if (const auto* items = rawAsset.getArray().get()) {
         for (const runtime::Value& item : *items) enqueue(item);
+    } else if (auto file = rawAsset.isObject() ? rawAsset.as<runtime::File>() : nullptr) {
+        if (!file->exists()) {
+            log("File or directory not found: '" + file->url() + "'");
+        } else if (file->name().starts_with(".") || file->isSymbolicLink()) {
+            // Hidden entries are skipped; links are not followed, so a walk always ends.
+        } else if (file->isDirectory()) {
+            for (const runtime::File& entry : file->getDirectoryListing())
+                enqueue(runtime::Value(std::static_pointer_cast<runtime::Object>(std::make_shared<runtime::File>(entry))));
+        } else {
+            // The loader fetches file addresses; the bundle's own "app:/" form is not one.
+            enqueueWithName(runtime::Value("file://" + file->nativePath()));
+        }
     } else if (rawAsset.isString()) {
         enqueueWithName(rawAsset);
     } else {

@@ -90,8 +90,9 @@ public:
     virtual void removeObject(const std::string& name);
     virtual void removeByteArray(const std::string& name, bool dispose = true);
 
-    // Enqueues strings (URLs) and arrays of them under the names getName gives;
-    // anything else is logged and skipped. The loading run is not built yet.
+    // Enqueues strings (URLs), files, folders (walked; hidden entries and links
+    // skipped) and arrays of these under the names getName gives; anything else is
+    // logged and skipped.
     virtual void enqueue(const runtime::Value& rawAsset);
     // Name from getName when empty; returns the name. Duplicates are allowed.
     virtual std::string enqueueWithName(const runtime::Value& asset, const std::string& name = "");

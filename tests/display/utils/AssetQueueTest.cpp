@@ -11,6 +11,7 @@
 #include "display/utils/AssetManager.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/media/Sound.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
@@ -116,7 +117,14 @@ TEST_F(AssetQueueTest, LoadsEveryKindNewestFirstWithExactProgress) {
     dir.write("ground.atf", atfFile());
     dir.write("table.json", "\xEF\xBB\xBF\n {\"hp\": [1, 2]}");
     dir.write("tone.mp3", readFixture("sound/tone-200ms.mp3"));
-    for (const char* file : {"atlas.png", "atlas.xml", "font.xml", "ground.atf", "table.json", "tone.mp3"}) enqueue(file);
+    dir.write(".hidden.json", "[]");
+    dir.write("sub/.also-hidden.json", "[]");
+    // The folder is walked in name order: the newest entry, tone.mp3, comes first.
+    manager.enqueue(runtime::Value(std::static_pointer_cast<runtime::Object>(std::make_shared<runtime::File>(dir.path()))));
+    manager.enqueue(runtime::Value(
+        std::static_pointer_cast<runtime::Object>(std::make_shared<runtime::File>(dir.path() + "/none.png"))));
+    EXPECT_TRUE(logged("File or directory not found: '"));
+    ASSERT_EQ(manager.numQueuedAssets(), 6u);
     run();
 
     EXPECT_EQ(added(), (std::vector<std::string>{
