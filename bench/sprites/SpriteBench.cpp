@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
     if (recording) {
         stage3D->setContextFactory([&recorder](const std::string&, const std::string& profile) {
             auto context = std::make_shared<runtime::RecordingContext3D>(profile);
+            context->setKeepsVertexData(false);  // its copy of the vertices is no engine work
             recorder = context.get();
             return context;
         });

@@ -48,6 +48,7 @@ protected:
 
 private:
     void store(const float* data, int startVertex, int numVertices) {
+        if (!mOwner->keepsVertexData()) return;
         size_t stride = static_cast<size_t>(data32PerVertex());
         std::copy(data, data + numVertices * stride, values.begin() + startVertex * stride);
     }

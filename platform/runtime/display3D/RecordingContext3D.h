@@ -107,8 +107,13 @@ public:
     int programUploads() const { return mProgramUploads; }
     int buffersCreated() const { return mBuffersCreated; }
     int presentCount() const { return mPresentCount; }
-    // Values last uploaded into a vertex buffer of this context (all vertices).
+    // Values last uploaded into a vertex buffer of this context (all vertices), while
+    // the context keeps them (the default). A benchmark that measures only the engine's
+    // own work turns keeping off: the uploads are still checked and recorded, their
+    // values not copied.
     static const std::vector<float>& vertexData(const VertexBuffer3D& buffer);
+    void setKeepsVertexData(bool value) { mKeepsVertexData = value; }
+    bool keepsVertexData() const { return mKeepsVertexData; }
 
     // Forgets every record (not the state); keeps the storage.
     void clearRecords();
@@ -154,6 +159,7 @@ private:
     int mProgramUploads = 0;
     int mBuffersCreated = 0;
     int mPresentCount = 0;
+    bool mKeepsVertexData = true;
 };
 
 }  // namespace runtime

@@ -335,6 +335,18 @@ TEST_F(QuadBatchTest, UploadsOnlyTheQuadsInUseAsTheyAre) {
     batch.renderCustom(runtime::Matrix());
     ASSERT_EQ(recording().vertexUploads().size(), 1u);
     EXPECT_EQ(recording().vertexUploads()[0].numVertices, 4);
+
+    // Without keeping values the upload is still checked and recorded; the values stay as they were.
+    std::vector<float> kept = gpu;
+    recording().setKeepsVertexData(false);
+    quad.setX(100);
+    batch.reset();
+    batch.addQuad(quad);
+    recording().clearRecords();
+    batch.renderCustom(runtime::Matrix());
+    recording().setKeepsVertexData(true);
+    ASSERT_EQ(recording().vertexUploads().size(), 1u);
+    EXPECT_EQ(runtime::RecordingContext3D::vertexData(*batch.vertexBuffer()), kept);
 }
 
 TEST_F(QuadBatchTest, DrawsAgainAfterAContextLossWithoutRefilling) {
