@@ -494,23 +494,34 @@ void AssetManager::loadRawAsset(const std::string& name, const runtime::Value& r
                 onComplete(asset);
                 return;
             }
-            if (extension == "mp3") {
-                asset.sound = std::make_shared<runtime::Sound>();
-                asset.sound->loadCompressedDataFromByteArray(*bytes, bytes->length());
-                bytes->clear();
-            } else if (extension == "jpg" || extension == "jpeg" || extension == "png" || extension == "gif") {
-                runtime::ImageCodec::Result decoded = runtime::ImageCodec::decode(bytes->data().data(), bytes->length());
-                bytes->clear();
-                if (decoded)
-                    asset.bitmap = decoded.bitmap;
-                else
-                    log("Cannot decode image '" + name + "': " + decoded.error);
-            } else {
-                asset.bytes = bytes;
+            try {
+                decode(name, extension, bytes, asset);
+            } catch (const std::exception& e) {
+                // The entry ends here all the same, so the run goes on.
+                log("Cannot load '" + name + "': " + e.what());
+                asset = {};
             }
             onComplete(std::move(asset));
         })));
     loader->load(runtime::URLRequest(*url));
+}
+
+void AssetManager::decode(const std::string& name, const std::string& extension,
+                  const std::shared_ptr<runtime::ByteArray>& bytes, LoadedAsset& asset) {
+    if (extension == "mp3") {
+        asset.sound = std::make_shared<runtime::Sound>();
+        asset.sound->loadCompressedDataFromByteArray(*bytes, bytes->length());
+        bytes->clear();
+    } else if (extension == "jpg" || extension == "jpeg" || extension == "png" || extension == "gif") {
+        runtime::ImageCodec::Result decoded = runtime::ImageCodec::decode(bytes->data().data(), bytes->length());
+        bytes->clear();
+        if (decoded)
+            asset.bitmap = decoded.bitmap;
+        else
+            log("Cannot decode image '" + name + "': " + decoded.error);
+    } else {
+        asset.bytes = bytes;
+    }
 }
 
 void AssetManager::process(const std::string& name, LoadedAsset asset, const std::shared_ptr<Run>& run) {

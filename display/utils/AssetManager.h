@@ -176,6 +176,9 @@ private:
     void processNext();
     void loadRawAsset(const std::string& name, const runtime::Value& rawAsset,
                       std::function<void(double)> onProgress, std::function<void(LoadedAsset)> onComplete);
+    // Turns downloaded bytes into a sound or an image by the URL's extension; other bytes stay bytes.
+    void decode(const std::string& name, const std::string& extension,
+                const std::shared_ptr<runtime::ByteArray>& bytes, LoadedAsset& asset);
     void process(const std::string& name, LoadedAsset asset, const std::shared_ptr<Run>& run);
     void processXml(const std::string& name, const std::shared_ptr<runtime::XML>& xml, Run& run);
     void processXmls(Run& run);

@@ -139,8 +139,9 @@ TEST_F(ButtonTest, LabelComesAndGoesWithTheSameTextField) {
     EXPECT_EQ(field->parent(), &button->contents());
 
     auto bounds = button->textBounds();
-    bounds.x = 30;
-    EXPECT_EQ(field->x(), 0);  // a copy
+    bounds.x = 30;  // a copy: neither the button nor its field moves
+    EXPECT_NE(button->textBounds().x, bounds.x);
+    EXPECT_EQ(field->x(), 0);
 
     auto other = addButton();
     other->setFontSize(20);

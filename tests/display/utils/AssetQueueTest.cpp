@@ -157,13 +157,16 @@ TEST_F(AssetQueueTest, LoadsEveryKindNewestFirstWithExactProgress) {
 
 TEST_F(AssetQueueTest, BrokenFilesAreLoggedAndTheRestLoads) {
     dir.write("good.png", pngFile(4));
+    dir.write("good.json", "[1]");
     dir.write("bad.png", "not an image");
     dir.write("bad.json", "{\"open\": ");
     dir.write("bad.xml", "<TextureAtlas imagePath='x.png'>");
     dir.write("orphan.xml", "<TextureAtlas imagePath='missing.png'/>");
-    dir.write("good.json", "[1]");
-    for (const char* file : {"good.png", "bad.png", "bad.json", "bad.xml", "orphan.xml", "good.json", "absent.png"})
-        enqueue(file);
+    dir.write("badfont.xml", "<font><pages><page id='0' file='nowhere.png'/></pages></font>");
+    dir.write("bad.atf", std::string("ATF\0\0\x10\x03\x04", 8));
+    dir.write("bad.mp3", "not a sound");
+    manager.enqueue(runtime::Value(std::static_pointer_cast<runtime::Object>(std::make_shared<runtime::File>(dir.path()))));
+    enqueue("absent.png");
     run();
 
     EXPECT_TRUE(manager.getTexture("good"));
@@ -174,7 +177,11 @@ TEST_F(AssetQueueTest, BrokenFilesAreLoggedAndTheRestLoads) {
     EXPECT_TRUE(logged("Malformed JSON in 'bad'"));
     EXPECT_TRUE(logged("Cannot load 'bad'"));  // the XML parser's error
     EXPECT_TRUE(logged("Cannot create atlas: texture 'missing' is missing."));
+    EXPECT_TRUE(logged("Cannot create bitmap font: texture 'nowhere' is missing."));
+    EXPECT_TRUE(logged("Cannot load 'bad': Error #2030"));  // the truncated compressed texture
+    EXPECT_TRUE(logged("Cannot load 'bad': Sound:"));
     EXPECT_TRUE(logged("IO error: "));
+    EXPECT_FALSE(manager.getTexture("bad"));
     EXPECT_EQ(progress.back(), 1.0);
 
     // Entries enqueued while running never push the ratio below 0.
