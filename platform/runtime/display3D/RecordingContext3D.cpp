@@ -65,38 +65,20 @@ protected:
     void backendDispose() override {}
 };
 
-class RecordingTexture final : public Texture {
+// A texture of either shape whose uploads the context records.
+template <class Shape>
+class RecordingTexture final : public Shape {
 public:
     RecordingTexture(std::shared_ptr<detail::ContextLink> link, RecordingContext3D* owner, int width, int height,
                      const std::string& format, bool rtt, int levels)
-        : Texture(std::move(link), width, height, format, rtt, levels), mOwner(owner) {}
+        : Shape(std::move(link), width, height, format, rtt, levels), mOwner(owner) {}
 
 protected:
     void backendUpload(uint32_t level, int w, int h, const uint32_t* pixels, int stride) override {
-        mOwner->recordUpload(id(), level, w, h, pixels, stride);
+        mOwner->recordUpload(this->id(), level, w, h, pixels, stride);
     }
     void backendUploadBlocks(uint32_t level, int w, int h, const uint8_t* blocks, size_t bytes) override {
-        mOwner->recordBlocks(id(), level, w, h, encoding(), blocks, bytes);
-    }
-    void backendSetEncoding(TextureEncoding) override {}
-    void backendDispose() override {}
-
-private:
-    RecordingContext3D* mOwner;
-};
-
-class RecordingRectangleTexture final : public RectangleTexture {
-public:
-    RecordingRectangleTexture(std::shared_ptr<detail::ContextLink> link, RecordingContext3D* owner, int width,
-                              int height, const std::string& format, bool rtt)
-        : RectangleTexture(std::move(link), width, height, format, rtt, 1), mOwner(owner) {}
-
-protected:
-    void backendUpload(uint32_t level, int w, int h, const uint32_t* pixels, int stride) override {
-        mOwner->recordUpload(id(), level, w, h, pixels, stride);
-    }
-    void backendUploadBlocks(uint32_t level, int w, int h, const uint8_t* blocks, size_t bytes) override {
-        mOwner->recordBlocks(id(), level, w, h, encoding(), blocks, bytes);
+        mOwner->recordBlocks(this->id(), level, w, h, this->encoding(), blocks, bytes);
     }
     void backendSetEncoding(TextureEncoding) override {}
     void backendDispose() override {}
@@ -207,8 +189,8 @@ std::shared_ptr<IndexBuffer3D> RecordingContext3D::backendCreateIndexBuffer(int 
 
 std::shared_ptr<Texture> RecordingContext3D::backendCreateTexture(int width, int height, const std::string& format,
                                                                   bool optimizeForRenderToTexture, int levels) {
-    auto t = std::make_shared<RecordingTexture>(link(), this, width, height, format, optimizeForRenderToTexture,
-                                                levels);
+    auto t = std::make_shared<RecordingTexture<Texture>>(link(), this, width, height, format,
+                                                         optimizeForRenderToTexture, levels);
     mTextures.push_back({t->id(), width, height, format, false, optimizeForRenderToTexture, levels});
     return t;
 }
@@ -216,8 +198,8 @@ std::shared_ptr<Texture> RecordingContext3D::backendCreateTexture(int width, int
 std::shared_ptr<RectangleTexture> RecordingContext3D::backendCreateRectangleTexture(int width, int height,
                                                                                     const std::string& format,
                                                                                     bool optimizeForRenderToTexture) {
-    auto t = std::make_shared<RecordingRectangleTexture>(link(), this, width, height, format,
-                                                         optimizeForRenderToTexture);
+    auto t = std::make_shared<RecordingTexture<RectangleTexture>>(link(), this, width, height, format,
+                                                                  optimizeForRenderToTexture, 1);
     mTextures.push_back({t->id(), width, height, format, true, optimizeForRenderToTexture, 1});
     return t;
 }

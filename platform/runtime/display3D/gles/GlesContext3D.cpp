@@ -297,7 +297,7 @@ std::shared_ptr<RectangleTexture> GlesContext3D::backendCreateRectangleTexture(i
                                                                                const std::string& format,
                                                                                bool optimizeForRenderToTexture) {
     return std::make_shared<gles::GlesRectangleTexture>(link(), mDevice, width, height, format,
-                                                        optimizeForRenderToTexture);
+                                                        optimizeForRenderToTexture, 1);
 }
 
 }  // namespace runtime

@@ -102,11 +102,13 @@ private:
     int mMaxLevel = -1;
 };
 
-class GlesTexture final : public Texture {
+// A texture of either shape whose levels live in one GL texture object.
+template <class Shape>
+class GlesBackedTexture final : public Shape {
 public:
-    GlesTexture(std::shared_ptr<detail::ContextLink> link, std::shared_ptr<Device> device, int width, int height,
-                const std::string& format, bool optimizeForRenderToTexture, int levels)
-        : Texture(std::move(link), width, height, format, optimizeForRenderToTexture, levels),
+    GlesBackedTexture(std::shared_ptr<detail::ContextLink> link, std::shared_ptr<Device> device, int width,
+                      int height, const std::string& format, bool optimizeForRenderToTexture, int levels)
+        : Shape(std::move(link), width, height, format, optimizeForRenderToTexture, levels),
           storage(std::move(device), width, height, levels) {}
     TextureStorage storage;
 
@@ -120,25 +122,8 @@ protected:
     void backendSetEncoding(TextureEncoding encoding) override { storage.setEncoding(encoding); }
     void backendDispose() override { storage.release(); }
 };
-
-class GlesRectangleTexture final : public RectangleTexture {
-public:
-    GlesRectangleTexture(std::shared_ptr<detail::ContextLink> link, std::shared_ptr<Device> device, int width,
-                         int height, const std::string& format, bool optimizeForRenderToTexture)
-        : RectangleTexture(std::move(link), width, height, format, optimizeForRenderToTexture, 1),
-          storage(std::move(device), width, height, 1) {}
-    TextureStorage storage;
-
-protected:
-    void backendUpload(uint32_t level, int w, int h, const uint32_t* pixels, int stride) override {
-        storage.upload(level, w, h, pixels, stride);
-    }
-    void backendUploadBlocks(uint32_t level, int w, int h, const uint8_t* blocks, size_t bytes) override {
-        storage.uploadBlocks(level, w, h, blocks, bytes);
-    }
-    void backendSetEncoding(TextureEncoding encoding) override { storage.setEncoding(encoding); }
-    void backendDispose() override { storage.release(); }
-};
+using GlesTexture = GlesBackedTexture<Texture>;
+using GlesRectangleTexture = GlesBackedTexture<RectangleTexture>;
 
 inline TextureStorage& storageOf(TextureBase& t) {
     return t.isRectangle() ? static_cast<GlesRectangleTexture&>(t).storage : static_cast<GlesTexture&>(t).storage;
