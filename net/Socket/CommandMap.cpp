@@ -15,6 +15,14 @@ CommandMap::CommandMap(bool withCatalogue) {
     for (int32_t id : {12002, 15010, 15017, 30000}) addCompressed(id);
     loginCmd::registerCommands(*this);
     sysCmd::registerCommands(*this);
+    falseBattleCmd::registerCommands(*this);
+    copyCmd::registerCommands(*this);
+    fightCmd::registerCommands(*this);
+    yinglingCmd::registerCommands(*this);
+    ylexchange::registerCommands(*this);
+    vocationAwake::registerCommands(*this);
+    minorFightCmd::registerCommands(*this);
+    storyCmd::registerCommands(*this);
 }
 
 std::shared_ptr<Message> CommandMap::getCMDObject(int32_t id) const {

@@ -42,5 +42,29 @@ void registerCommands(CommandMap& map);
 namespace sysCmd {
 void registerCommands(CommandMap& map);
 }
+namespace falseBattleCmd {
+void registerCommands(CommandMap& map);
+}
+namespace copyCmd {
+void registerCommands(CommandMap& map);
+}
+namespace fightCmd {
+void registerCommands(CommandMap& map);
+}
+namespace yinglingCmd {
+void registerCommands(CommandMap& map);
+}
+namespace ylexchange {
+void registerCommands(CommandMap& map);
+}
+namespace vocationAwake {
+void registerCommands(CommandMap& map);
+}
+namespace minorFightCmd {
+void registerCommands(CommandMap& map);
+}
+namespace storyCmd {
+void registerCommands(CommandMap& map);
+}
 
 }  // namespace Socket
