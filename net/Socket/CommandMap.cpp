@@ -15,6 +15,20 @@ CommandMap::CommandMap(bool withCatalogue) {
     for (int32_t id : {12002, 15010, 15017, 30000}) addCompressed(id);
     loginCmd::registerCommands(*this);
     sysCmd::registerCommands(*this);
+    bosstest::registerCommands(*this);
+    bossAttackCmd::registerCommands(*this);
+    airbossCmd::registerCommands(*this);
+    gemcopyCmd::registerCommands(*this);
+    hzcopyCmd::registerCommands(*this);
+    ylhouse::registerCommands(*this);
+    pvpCmd::registerCommands(*this);
+    arena::registerCommands(*this);
+    villageCmd::registerCommands(*this);
+    taskCmd::registerCommands(*this);
+    lianji::registerCommands(*this);
+    tujian::registerCommands(*this);
+    fairyCmd::registerCommands(*this);
+    caveCmd::registerCommands(*this);
 }
 
 std::shared_ptr<Message> CommandMap::getCMDObject(int32_t id) const {

@@ -42,5 +42,47 @@ void registerCommands(CommandMap& map);
 namespace sysCmd {
 void registerCommands(CommandMap& map);
 }
+namespace bosstest {
+void registerCommands(CommandMap& map);
+}
+namespace bossAttackCmd {
+void registerCommands(CommandMap& map);
+}
+namespace airbossCmd {
+void registerCommands(CommandMap& map);
+}
+namespace gemcopyCmd {
+void registerCommands(CommandMap& map);
+}
+namespace hzcopyCmd {
+void registerCommands(CommandMap& map);
+}
+namespace ylhouse {
+void registerCommands(CommandMap& map);
+}
+namespace pvpCmd {
+void registerCommands(CommandMap& map);
+}
+namespace arena {
+void registerCommands(CommandMap& map);
+}
+namespace villageCmd {
+void registerCommands(CommandMap& map);
+}
+namespace taskCmd {
+void registerCommands(CommandMap& map);
+}
+namespace lianji {
+void registerCommands(CommandMap& map);
+}
+namespace tujian {
+void registerCommands(CommandMap& map);
+}
+namespace fairyCmd {
+void registerCommands(CommandMap& map);
+}
+namespace caveCmd {
+void registerCommands(CommandMap& map);
+}
 
 }  // namespace Socket

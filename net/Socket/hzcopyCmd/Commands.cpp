@@ -1,0 +1,17 @@
+// Server messages of this package in the command map.
+#include "net/Socket/CommandMap.h"
+#include "net/Socket/hzcopyCmd/SCMD2800.h"
+#include "net/Socket/hzcopyCmd/SCMD2801.h"
+#include "net/Socket/hzcopyCmd/SCMD2804.h"
+#include "net/Socket/hzcopyCmd/SCMD2806.h"
+
+namespace Socket::hzcopyCmd {
+
+void registerCommands(CommandMap& map) {
+    map.add(2800, SCMD2800::describe());
+    map.add(2801, SCMD2801::describe());
+    map.add(2804, SCMD2804::describe());
+    map.add(2806, SCMD2806::describe());
+}
+
+}  // namespace Socket::hzcopyCmd
