@@ -1,4 +1,5 @@
-// Server messages of this package in the command map.
+// Server messages of this package in the command map, and its requests that
+// carry a bare value or nothing.
 #include "net/Socket/CommandMap.h"
 #include "net/Socket/bossAttackCmd/SCMD2201.h"
 #include "net/Socket/bossAttackCmd/SCMD2202.h"
@@ -16,6 +17,14 @@ void registerCommands(CommandMap& map) {
     map.add(2205, SCMD2205::describe());
     map.add(2206, SCMD2206::describe());
     map.add(2207, SCMD2207::describe());
+    // Requests without a message class and the body each carries.
+    map.addRequest(2201, RequestBody::Int);
+    map.addRequest(2202, RequestBody::Int8);
+    map.addRequest(2203, RequestBody::Int8);
+    map.addRequest(2204, RequestBody::Int);
+    map.addRequest(2205, RequestBody::Int);
+    map.addRequest(2206, RequestBody::Int8);
+    map.addRequest(2207, RequestBody::Int8);
 }
 
 }  // namespace Socket::bossAttackCmd

@@ -1,4 +1,5 @@
-// Server messages of this package in the command map.
+// Server messages of this package in the command map, and its requests that
+// carry a bare value or nothing.
 #include "net/Socket/CommandMap.h"
 #include "net/Socket/pvpCmd/SCMD1900.h"
 #include "net/Socket/pvpCmd/SCMD1901.h"
@@ -18,6 +19,14 @@ void registerCommands(CommandMap& map) {
     map.add(1904, SCMD1904::describe());
     map.add(1906, SCMD1906::describe());
     map.add(1907, SCMD1904Node::describe());
+    // Requests without a message class and the body each carries.
+    map.addRequest(1900, RequestBody::Int8);
+    map.addRequest(1902, RequestBody::Int);
+    map.addRequest(1903, RequestBody::Int);
+    map.addRequest(1904, RequestBody::Empty);
+    map.addRequest(1905, RequestBody::Int);
+    map.addRequest(1906, RequestBody::Empty);
+    map.addRequest(1908, RequestBody::Int8);
 }
 
 }  // namespace Socket::pvpCmd
