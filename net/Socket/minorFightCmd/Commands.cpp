@@ -1,4 +1,5 @@
-// Server messages of the dungeon run and battle package in the command map.
+// Server messages of the dungeon run and battle package in the command map, and its
+// requests that carry a bare value or nothing.
 #include "net/Socket/CommandMap.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD2001.h"
@@ -22,6 +23,12 @@ void registerCommands(CommandMap& map) {
     map.add(2012, SCMD2012::describe());
     map.add(2013, SCMD2013::describe());
     map.add(2100, SCMD2100::describe());
+    // Requests without a message class, with the body they carry.
+    map.addRequest(2001, RequestBody::Empty);
+    map.addRequest(2002, RequestBody::Int16);
+    map.addRequest(2004, RequestBody::Int16);
+    map.addRequest(2011, RequestBody::Empty);
+    map.addRequest(2013, RequestBody::Empty);
 }
 
 }  // namespace Socket::minorFightCmd

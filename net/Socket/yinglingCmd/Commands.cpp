@@ -1,4 +1,5 @@
-// Server messages of the hero package in the command map.
+// Server messages of the hero package in the command map, and its requests that
+// carry a bare value or nothing.
 #include "net/Socket/CommandMap.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1501.h"
@@ -52,6 +53,17 @@ void registerCommands(CommandMap& map) {
     map.add(1557, SCMD1557::describe());
     map.add(1562, SCMD1562::describe());
     map.add(1564, SCMD1564::describe());
+    // Requests without a message class, with the body they carry.
+    map.addRequest(1526, RequestBody::Empty);
+    map.addRequest(1527, RequestBody::Empty);
+    map.addRequest(1528, RequestBody::Empty);
+    map.addRequest(1530, RequestBody::Empty);
+    map.addRequest(1531, RequestBody::Int8);
+    map.addRequest(1532, RequestBody::Int8);
+    map.addRequest(1533, RequestBody::Int);
+    map.addRequest(1534, RequestBody::Int);
+    map.addRequest(1540, RequestBody::Int);
+    map.addRequest(1556, RequestBody::Empty);
 }
 
 }  // namespace Socket::yinglingCmd

@@ -7,7 +7,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "net/Socket/CommandMap.h"
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/copyCmd/SCMD200.h"
 #include "net/Socket/copyCmd/SCMD200Area.h"
@@ -934,4 +936,21 @@ TEST(GameplayMessages, EveryClassReadsItsOwnCodingBack) {
         EXPECT_EQ(result.consumed, body.size()) << row.info.name();
         EXPECT_EQ(renderValues(*back), renderValues(*sent)) << row.info.name();
     }
+}
+
+TEST(GameplayMessages, BareRequestsDeclareTheirBodies) {
+    const CommandMap& map = CommandMap::getInstance();
+    struct Case {
+        RequestBody body;
+        std::vector<int32_t> ids;
+    } cases[] = {
+        {RequestBody::Empty, {1526, 1527, 1528, 1530, 1556, 2001, 2011, 2013}},
+        {RequestBody::Int, {1533, 1534, 1540}},
+        {RequestBody::Int8, {1531, 1532}},
+        {RequestBody::Int16, {2002, 2004}},
+    };
+    for (auto& c : cases)
+        for (int32_t id : c.ids) EXPECT_EQ(map.requestBody(id), c.body) << id;
+    // The walk request has a class, sent under 2000.
+    EXPECT_EQ(map.requestBody(2000), std::nullopt);
 }
