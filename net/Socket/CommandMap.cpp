@@ -15,6 +15,13 @@ CommandMap::CommandMap(bool withCatalogue) {
     for (int32_t id : {12002, 15010, 15017, 30000}) addCompressed(id);
     loginCmd::registerCommands(*this);
     sysCmd::registerCommands(*this);
+    activeReward::registerCommands(*this);
+    guildCmd::registerCommands(*this);
+    guildBossCmd::registerCommands(*this);
+    rankCmd::registerCommands(*this);
+    chengjiu::registerCommands(*this);
+    continueLoginReward::registerCommands(*this);
+    welfareCmd::registerCommands(*this);
 }
 
 std::shared_ptr<Message> CommandMap::getCMDObject(int32_t id) const {

@@ -36,6 +36,27 @@ private:
 };
 
 // Rows of the message packages; each lives with its package.
+namespace activeReward {
+void registerCommands(CommandMap& map);
+}
+namespace chengjiu {
+void registerCommands(CommandMap& map);
+}
+namespace continueLoginReward {
+void registerCommands(CommandMap& map);
+}
+namespace guildBossCmd {
+void registerCommands(CommandMap& map);
+}
+namespace guildCmd {
+void registerCommands(CommandMap& map);
+}
+namespace rankCmd {
+void registerCommands(CommandMap& map);
+}
+namespace welfareCmd {
+void registerCommands(CommandMap& map);
+}
 namespace loginCmd {
 void registerCommands(CommandMap& map);
 }
