@@ -18,8 +18,8 @@ std::string TimeUtil::getTimeStr(double time, int32_t type, int32_t reverse) {
     int32_t days = runtime::toInt32(std::floor(left / SECONDS_ONE_DAY));
     int32_t hours = runtime::toInt32(std::floor((left - days * double(SECONDS_ONE_DAY)) / SECONDS_ONE_HOUR));
     int32_t secs = runtime::toInt32(std::fmod(left, SECONDS_ONE_MIN));
-    int32_t mins = runtime::toInt32(
-        std::floor((left - days * double(SECONDS_ONE_DAY) - hours * double(SECONDS_ONE_HOUR) - secs) / SECONDS_ONE_MIN));
+    int32_t mins = runtime::toInt32(std::floor(
+        (left - days * double(SECONDS_ONE_DAY) - hours * double(SECONDS_ONE_HOUR) - secs) / SECONDS_ONE_MIN));
     std::string hh = timeNumToStr(hours), mm = timeNumToStr(mins), ss = timeNumToStr(secs);
     auto unit = [](int32_t text) { return LanguageConfig::Get(text); };
     std::string d, h, m, s;

@@ -12,8 +12,8 @@ constexpr int32_t kTextMayCall = 1629;
 }  // namespace
 
 std::string SCMD1100::timeStr() const {
-    using GameBase::TimeMgr::TimeUtil;
     using Config::LanguageConfig;
+    using GameBase::TimeMgr::TimeUtil;
     if (h_callTime * 1000.0 > GameBase::TimeMgr::TimeMgr::getInstance()->serverTime())
         return LanguageConfig::Get(kTextCoolingDown) + TimeUtil::getTimeStr(h_callTime, 0, 0);
     return LanguageConfig::Get(kTextMayCall);

@@ -35,7 +35,8 @@ TEST(GuildWelfareMessages, EveryServerIdHasItsClass) {
         EXPECT_EQ(m->className(), "SCMD" + std::to_string(id));
     }
     // Requests the server never answers under their own id.
-    for (int32_t id : {603, 1121, 1140, 1150, 1162, 1310, 4017, 4103, 4205}) EXPECT_EQ(map.getCMDObject(id), nullptr) << id;
+    for (int32_t id : {603, 1121, 1140, 1150, 1162, 1310, 4017, 4103, 4205})
+        EXPECT_EQ(map.getCMDObject(id), nullptr) << id;
 }
 
 TEST(GuildWelfareMessages, CallForHelpCoolDownText) {

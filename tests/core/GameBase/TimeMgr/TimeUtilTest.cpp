@@ -53,7 +53,7 @@ TEST_F(ServerClock, WritesTheTimeLeftInEachLayout) {
         {86400 + 200, 0, 0, "1d"},  // a day or more: days alone
         {3725, 0, 0, "01h02m05s"},
         {125, 0, 0, "02m05s"},
-        {-125, 0, 1, "02m05s"},        // a past moment, counted back
+        {-125, 0, 1, "02m05s"},          // a past moment, counted back
         {86400 + 200, 1, 0, "1:03:20"},  // no hour field when hours are 0
         {3725, 1, 0, "01:02:05"},
         {86400 + 200, 2, 0, "1d03m20s"},
