@@ -1,5 +1,5 @@
 #pragma once
-// A hero's skill.
+// One skill of a hero (also in ranking entries).
 #include "net/Socket/Message.h"
 
 namespace Socket::yinglingCmd {

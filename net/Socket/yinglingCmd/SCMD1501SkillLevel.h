@@ -1,5 +1,5 @@
 #pragma once
-// A hero's extra skill and its level.
+// An extra (talent) skill of a hero with its level (also in ranking entries).
 #include "net/Socket/Message.h"
 
 namespace Socket::yinglingCmd {
