@@ -1,4 +1,5 @@
-// Server messages of the guildCmd package in the command map.
+// Server messages of the guildCmd package in the command map, and its requests that
+// carry a bare value or nothing.
 #include "net/Socket/CommandMap.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1105.h"
@@ -52,6 +53,19 @@ void registerCommands(CommandMap& map) {
     map.add(1155, SCMD1155::describe());
     map.add(1164, SCMD1164::describe());
     map.add(1165, SCMD1165::describe());
+
+    // Requests without a message class, with their bare bodies.
+    map.addRequest(1100, RequestBody::Int8);
+    map.addRequest(1110, RequestBody::Int8);
+    map.addRequest(1130, RequestBody::Int8);
+    map.addRequest(1136, RequestBody::String);
+    map.addRequest(1140, RequestBody::Int8);
+    map.addRequest(1141, RequestBody::Empty);
+    map.addRequest(1142, RequestBody::Empty);
+    map.addRequest(1143, RequestBody::Empty);
+    map.addRequest(1144, RequestBody::Empty);
+    map.addRequest(1145, RequestBody::Empty);
+    map.addRequest(1146, RequestBody::Empty);
 }
 
 }  // namespace Socket::guildCmd

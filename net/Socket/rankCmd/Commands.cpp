@@ -1,4 +1,5 @@
-// Server messages of the rankCmd package in the command map.
+// Server messages of the rankCmd package in the command map, and its requests that
+// carry a bare value or nothing.
 #include "net/Socket/CommandMap.h"
 #include "net/Socket/rankCmd/SCMD1301.h"
 #include "net/Socket/rankCmd/SCMD1302.h"
@@ -16,6 +17,12 @@ void registerCommands(CommandMap& map) {
     map.add(1304, SCMD1304::describe());
     map.add(1305, SCMD1305::describe());
     map.add(1306, SCMD1306::describe());
+
+    // Requests without a message class, with their bare bodies.
+    map.addRequest(1302, RequestBody::Int16);
+    map.addRequest(1303, RequestBody::Int16);
+    map.addRequest(1304, RequestBody::Int16);
+    map.addRequest(1305, RequestBody::Int16);
 }
 
 }  // namespace Socket::rankCmd

@@ -1,4 +1,5 @@
-// Server messages of the welfareCmd package in the command map.
+// Server messages of the welfareCmd package in the command map, and its requests that
+// carry a bare value or nothing.
 #include "net/Socket/CommandMap.h"
 #include "net/Socket/welfareCmd/SCMD4000.h"
 #include "net/Socket/welfareCmd/SCMD4002.h"
@@ -66,6 +67,31 @@ void registerCommands(CommandMap& map) {
     map.add(4207, SCMD4207::describe());
     map.add(4210, SCMD4210::describe());
     map.add(4211, SCMD4211::describe());
+
+    // Requests without a message class, with their bare bodies. 4000 goes out both
+    // with an Int8 and without a body, so it has no row.
+    map.addRequest(4001, RequestBody::Int16);
+    map.addRequest(4002, RequestBody::Int8);
+    map.addRequest(4003, RequestBody::Int8);
+    map.addRequest(4004, RequestBody::Int8);
+    map.addRequest(4005, RequestBody::Int16);
+    map.addRequest(4006, RequestBody::Int8);
+    map.addRequest(4007, RequestBody::Int8);
+    map.addRequest(4009, RequestBody::Int8);
+    map.addRequest(4010, RequestBody::Empty);
+    map.addRequest(4012, RequestBody::Empty);
+    map.addRequest(4013, RequestBody::Empty);
+    map.addRequest(4014, RequestBody::Int8);
+    map.addRequest(4015, RequestBody::Int8);
+    map.addRequest(4017, RequestBody::Int8);
+    map.addRequest(4100, RequestBody::Int8);
+    map.addRequest(4101, RequestBody::Int);
+    map.addRequest(4102, RequestBody::Int8);
+    map.addRequest(4104, RequestBody::Empty);
+    map.addRequest(4105, RequestBody::Empty);
+    map.addRequest(4200, RequestBody::Empty);
+    map.addRequest(4203, RequestBody::Empty);
+    map.addRequest(4210, RequestBody::Empty);
 }
 
 }  // namespace Socket::welfareCmd

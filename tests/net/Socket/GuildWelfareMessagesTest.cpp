@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "net/Socket/CommandMap.h"
@@ -812,9 +813,29 @@ TEST(GuildWelfareMessages, ClientMessagesEncode) {
     expectEncodes(encodes);
 }
 
-TEST(GuildWelfareMessages, RequestsWithoutAnAnswerOfTheirIdHaveNoClass) {
-    CommandMap& map = CommandMap::getInstance();
-    for (int32_t id : {603, 1121, 1140, 1150, 1162, 1310, 4017, 4103, 4205})
+// Requests without a message class name the body they carry; none of them, nor
+// of the requests with a class, is answered under its own id.
+TEST(GuildWelfareMessages, BareRequestsDeclareTheirBodies) {
+    const CommandMap& map = CommandMap::getInstance();
+    struct Case {
+        RequestBody body;
+        std::vector<int32_t> ids;
+    } cases[] = {
+        {RequestBody::Empty,
+         {1141, 1142, 1143, 1144, 1145, 1146, 2900, 4010, 4012, 4013, 4104, 4105, 4200, 4203, 4210}},
+        {RequestBody::Int, {4101}},
+        {RequestBody::Int8,
+         {1100, 1110, 1130, 1140, 2902, 4002, 4003, 4004, 4006, 4007, 4009, 4014, 4015, 4017, 4100, 4102}},
+        {RequestBody::Int16, {1302, 1303, 1304, 1305, 4001, 4005}},
+        {RequestBody::String, {1136}},
+    };
+    for (auto& c : cases)
+        for (int32_t id : c.ids) EXPECT_EQ(map.requestBody(id), c.body) << id;
+    EXPECT_TRUE(map.fitsRequest(1136, std::string("hello")));
+    EXPECT_FALSE(map.fitsRequest(1136, Int8(0)));
+    EXPECT_EQ(map.requestBody(4000), std::nullopt);  // sent both with an Int8 and without a body
+
+    for (int32_t id : {603, 1121, 1136, 1140, 1150, 1162, 1310, 4017, 4103, 4205})
         EXPECT_EQ(map.getCMDObject(id), nullptr) << id;
     // The report of an outside action is made with its kind.
     EXPECT_EQ(welfareCmd::CCMD4205(2).a_type->value, 2);
