@@ -32,17 +32,19 @@ runtime::Point gHelperPoint;
 
 TextInput::TextInput() : mOriginalSkinWidth(kNaN), mOriginalSkinHeight(kNaN) {
     setIsQuickHitAreaEnabled(true);
-    mControlSubs += addEventListener(engine::events::TouchEvent::TOUCH,
-                                     EventListener(this, &TextInput::textInputTouchHandler));
-    mControlSubs += addEventListener(Event::REMOVED_FROM_STAGE,
-                                     EventListener(this, &TextInput::textInputRemovedFromStageHandler));
+    mControlSubs +=
+        addEventListener(engine::events::TouchEvent::TOUCH, EventListener(this, &TextInput::textInputTouchHandler));
+    mControlSubs +=
+        addEventListener(Event::REMOVED_FROM_STAGE, EventListener(this, &TextInput::textInputRemovedFromStageHandler));
 }
 
 TextInput::~TextInput() {
-    if (mTextEditorProperties) mTextEditorProperties->removeOnChangeCallback(
-        core::PropertyProxy::OnChange(this, &TextInput::childPropertiesOnChange));
-    if (mPromptProperties) mPromptProperties->removeOnChangeCallback(
-        core::PropertyProxy::OnChange(this, &TextInput::childPropertiesOnChange));
+    if (mTextEditorProperties)
+        mTextEditorProperties->removeOnChangeCallback(
+            core::PropertyProxy::OnChange(this, &TextInput::childPropertiesOnChange));
+    if (mPromptProperties)
+        mPromptProperties->removeOnChangeCallback(
+            core::PropertyProxy::OnChange(this, &TextInput::childPropertiesOnChange));
 }
 
 void TextInput::setText(const std::string& value) {
@@ -53,10 +55,10 @@ void TextInput::setText(const std::string& value) {
 }
 
 #define VELMORA_INPUT_PROPERTY(Setter, Type, member, flag) \
-    void TextInput::Setter(Type value) {                  \
-        if (member == value) return;                      \
-        member = value;                                   \
-        invalidate(flag);                                 \
+    void TextInput::Setter(Type value) {                   \
+        if (member == value) return;                       \
+        member = value;                                    \
+        invalidate(flag);                                  \
     }
 VELMORA_INPUT_PROPERTY(setPrompt, const std::string&, mPrompt, INVALIDATION_FLAG_STYLES)
 VELMORA_INPUT_PROPERTY(setTypicalText, const std::string&, mTypicalText, INVALIDATION_FLAG_DATA)
@@ -78,15 +80,15 @@ void TextInput::setPromptFactory(PromptFactory value) {
 
 core::PropertyProxy& TextInput::textEditorProperties() {
     if (!mTextEditorProperties)
-        mTextEditorProperties =
-            std::make_shared<core::PropertyProxy>(core::PropertyProxy::OnChange(this, &TextInput::childPropertiesOnChange));
+        mTextEditorProperties = std::make_shared<core::PropertyProxy>(
+            core::PropertyProxy::OnChange(this, &TextInput::childPropertiesOnChange));
     return *mTextEditorProperties;
 }
 
 core::PropertyProxy& TextInput::promptProperties() {
     if (!mPromptProperties)
-        mPromptProperties =
-            std::make_shared<core::PropertyProxy>(core::PropertyProxy::OnChange(this, &TextInput::childPropertiesOnChange));
+        mPromptProperties = std::make_shared<core::PropertyProxy>(
+            core::PropertyProxy::OnChange(this, &TextInput::childPropertiesOnChange));
     return *mPromptProperties;
 }
 
@@ -94,8 +96,8 @@ std::shared_ptr<core::PropertyProxy> TextInput::replaceProxy(const std::shared_p
                                                              const runtime::Value& value) {
     std::shared_ptr<core::PropertyProxy> proxy = value.as<core::PropertyProxy>();
     if (proxy && proxy == old) return old;
-    if (!proxy) proxy = value.isNullish() ? std::make_shared<core::PropertyProxy>()
-                                          : core::PropertyProxy::fromObject(value);
+    if (!proxy)
+        proxy = value.isNullish() ? std::make_shared<core::PropertyProxy>() : core::PropertyProxy::fromObject(value);
     core::PropertyProxy::OnChange handler(this, &TextInput::childPropertiesOnChange);
     if (old) old->removeOnChangeCallback(handler);
     proxy->addOnChangeCallback(handler);
@@ -128,7 +130,9 @@ void TextInput::replaceSkin(std::shared_ptr<DisplayObject>& slot, std::shared_pt
     invalidate(INVALIDATION_FLAG_SKIN);
 }
 
-void TextInput::setBackgroundSkin(std::shared_ptr<DisplayObject> value) { replaceSkin(mBackgroundSkin, std::move(value)); }
+void TextInput::setBackgroundSkin(std::shared_ptr<DisplayObject> value) {
+    replaceSkin(mBackgroundSkin, std::move(value));
+}
 void TextInput::setBackgroundFocusedSkin(std::shared_ptr<DisplayObject> value) {
     replaceSkin(mBackgroundFocusedSkin, std::move(value));
 }
@@ -238,7 +242,8 @@ void TextInput::createTextEditor() {
     const TextEditorFactory& factory = mTextEditorFactory ? mTextEditorFactory : defaultTextEditorFactory;
     mTextEditor = factory ? factory() : nullptr;
     if (!mTextEditor) return;
-    mEditorSubs += mTextEditor->addEventListener(Event::CHANGE, EventListener(this, &TextInput::textEditorChangeHandler));
+    mEditorSubs +=
+        mTextEditor->addEventListener(Event::CHANGE, EventListener(this, &TextInput::textEditorChangeHandler));
     mEditorSubs +=
         mTextEditor->addEventListener(InputEventType::ENTER, EventListener(this, &TextInput::textEditorEnterHandler));
     mEditorSubs += mTextEditor->addEventListener(InputEventType::FOCUS_IN,
@@ -317,8 +322,8 @@ bool TextInput::autoSizeIfNeeded() {
     }
     // A NaN skin size loses against any number.
     auto larger = [](double skin, double measured) { return std::isnan(skin) ? measured : std::max(skin, measured); };
-    double newWidth = !std::isnan(explicitWidth) ? explicitWidth
-                                                 : larger(mOriginalSkinWidth, width + mPaddingLeft + mPaddingRight);
+    double newWidth =
+        !std::isnan(explicitWidth) ? explicitWidth : larger(mOriginalSkinWidth, width + mPaddingLeft + mPaddingRight);
     double newHeight = !std::isnan(explicitHeight) ? explicitHeight
                                                    : larger(mOriginalSkinHeight, height + mPaddingTop + mPaddingBottom);
     if (!mTypicalText.empty() && mTextEditor)
@@ -334,8 +339,8 @@ void TextInput::layout() {
         mCurrentBackground->setHeight(actualHeight);
     }
     double w = actualWidth - mPaddingLeft - mPaddingRight, h = actualHeight - mPaddingTop - mPaddingBottom;
-    for (InputControl* child : {static_cast<InputControl*>(mTextEditor.get()),
-                                static_cast<InputControl*>(mPromptTextRenderer.get())}) {
+    for (InputControl* child :
+         {static_cast<InputControl*>(mTextEditor.get()), static_cast<InputControl*>(mPromptTextRenderer.get())}) {
         if (!child) continue;
         child->setX(mPaddingLeft);
         child->setY(mPaddingTop);

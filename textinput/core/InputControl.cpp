@@ -5,12 +5,12 @@
 
 #include "display/events/Event.h"
 #include "platform/runtime/lang/Error.h"
+#include "textinput/controls/text/BitmapFontTextRenderer.h"
+#include "textinput/controls/text/StageTextTextEditor.h"
 #include "textinput/core/IFocusDisplayObject.h"
 #include "textinput/core/IFocusManager.h"
 #include "textinput/core/ILayoutData.h"
 #include "textinput/core/ValidationQueue.h"
-#include "textinput/controls/text/BitmapFontTextRenderer.h"
-#include "textinput/controls/text/StageTextTextEditor.h"
 #include "textinput/events/InputEventType.h"
 
 namespace textinput::core {
@@ -40,8 +40,8 @@ ValidationQueue& InputControl::validationQueue() { return *ValidationQueue::shar
 InputControl::InputControl() : explicitWidth(kNaN), explicitHeight(kNaN), mMaxWidth(kInfinity), mMaxHeight(kInfinity) {
     mControlSubs += addEventListener(Event::ADDED_TO_STAGE,
                                      engine::events::EventListener(this, &InputControl::initializeAddedToStageHandler));
-    mControlSubs +=
-        addEventListener(Event::FLATTEN, engine::events::EventListener(this, &InputControl::inputControlFlattenHandler));
+    mControlSubs += addEventListener(Event::FLATTEN,
+                                     engine::events::EventListener(this, &InputControl::inputControlFlattenHandler));
 }
 
 InputControl::~InputControl() { validationQueue().forget(this); }
@@ -72,12 +72,12 @@ void InputControl::setMinTouchHeight(double value) {
 }
 
 // A bound write: NaN is refused, an equal value changes nothing.
-#define VELMORA_SIZE_BOUND(Setter, member, label)                                   \
-    void InputControl::Setter(double value) {                                       \
-        if (same(member, value)) return;                                            \
+#define VELMORA_SIZE_BOUND(Setter, member, label)                                    \
+    void InputControl::Setter(double value) {                                        \
+        if (same(member, value)) return;                                             \
         if (std::isnan(value)) throw runtime::ArgumentError(label " cannot be NaN"); \
-        member = value;                                                             \
-        invalidate(INVALIDATION_FLAG_SIZE);                                         \
+        member = value;                                                              \
+        invalidate(INVALIDATION_FLAG_SIZE);                                          \
     }
 VELMORA_SIZE_BOUND(setMinWidth, mMinWidth, "minWidth")
 VELMORA_SIZE_BOUND(setMinHeight, mMinHeight, "minHeight")
@@ -152,11 +152,11 @@ void InputControl::setFocusPadding(double value) {
     setFocusPaddingLeft(value);
 }
 
-#define VELMORA_FOCUS_PADDING(Setter, member)      \
-    void InputControl::Setter(double value) {      \
-        if (same(member, value)) return;           \
-        member = value;                            \
-        invalidate(INVALIDATION_FLAG_FOCUS);       \
+#define VELMORA_FOCUS_PADDING(Setter, member) \
+    void InputControl::Setter(double value) { \
+        if (same(member, value)) return;      \
+        member = value;                       \
+        invalidate(INVALIDATION_FLAG_FOCUS);  \
     }
 VELMORA_FOCUS_PADDING(setFocusPaddingTop, mFocusPaddingTop)
 VELMORA_FOCUS_PADDING(setFocusPaddingRight, mFocusPaddingRight)

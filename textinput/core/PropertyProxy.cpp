@@ -8,7 +8,8 @@ PropertyProxy::PropertyProxy(const OnChange& onChangeCallback) {
     if (onChangeCallback) mOnChangeCallbacks.push_back(onChangeCallback);
 }
 
-std::shared_ptr<PropertyProxy> PropertyProxy::fromObject(const runtime::Value& source, const OnChange& onChangeCallback) {
+std::shared_ptr<PropertyProxy> PropertyProxy::fromObject(const runtime::Value& source,
+                                                         const OnChange& onChangeCallback) {
     auto proxy = std::make_shared<PropertyProxy>(onChangeCallback);
     if (auto other = source.as<PropertyProxy>()) {
         for (const auto& name : other->mNames) proxy->setProperty(name, *other->find(name));

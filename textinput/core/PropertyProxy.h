@@ -20,7 +20,8 @@ public:
 
     explicit PropertyProxy(const OnChange& onChangeCallback = {});
     // A proxy holding the entries of an open object (in its order), each set once.
-    static std::shared_ptr<PropertyProxy> fromObject(const runtime::Value& source, const OnChange& onChangeCallback = {});
+    static std::shared_ptr<PropertyProxy> fromObject(const runtime::Value& source,
+                                                     const OnChange& onChangeCallback = {});
 
     // The stored value, or undefined. With `nested`, a missing entry becomes a
     // new nested proxy first (and the callbacks hear of it).

@@ -21,8 +21,8 @@ std::shared_ptr<engine::text::BitmapFont> fontOf(const runtime::Value& font) {
 BitmapFontTextFormat::BitmapFontTextFormat(const runtime::Value& font, double size, uint32_t color, std::string align)
     : BitmapFontTextFormat(fontOf(font), size, color, std::move(align)) {}
 
-BitmapFontTextFormat::BitmapFontTextFormat(std::shared_ptr<engine::text::BitmapFont> font, double size,
-                                           uint32_t color, std::string align)
+BitmapFontTextFormat::BitmapFontTextFormat(std::shared_ptr<engine::text::BitmapFont> font, double size, uint32_t color,
+                                           std::string align)
     : font(std::move(font)), color(color), size(size), align(std::move(align)) {
     if (!this->font) throw runtime::ArgumentError(FONT_ERROR);
 }

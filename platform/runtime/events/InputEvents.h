@@ -108,7 +108,9 @@ namespace Keyboard {
 constexpr uint32_t BACKSPACE = 8, TAB = 9, ENTER = 13, COMMAND = 15, SHIFT = 16, CONTROL = 17, ALTERNATE = 18,
                    ESCAPE = 27, SPACE = 32, PAGE_UP = 33, PAGE_DOWN = 34, END = 35, HOME = 36, LEFT = 37,
                    UP = 38, RIGHT = 39, DOWN = 40, INSERT = 45, DELETE = 46, F1 = 112,
-                   BACK = 16777238, MENU = 16777234, SEARCH = 16777247, NEXT = 16777230;
+                   BACK = 16777238, MENU = 16777234, SEARCH = 16777247;
+// The soft keyboard's "next" key.
+constexpr uint32_t NEXT = 16777230;
 }  // namespace Keyboard
 
 }  // namespace runtime

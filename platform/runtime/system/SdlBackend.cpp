@@ -1,16 +1,15 @@
 #include "platform/runtime/system/SdlBackend.h"
 
 #include <SDL.h>
-
 #include <cctype>
-#include <cstring>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
-#include "platform/runtime/lang/Error.h"
-#include "platform/runtime/events/InputEvents.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/display3D/gles/GlesContext3D.h"
+#include "platform/runtime/events/InputEvents.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace runtime {
 

@@ -24,12 +24,16 @@ StageText::StageText(const StageTextInitOptions& options) : mField(std::make_sha
     mField->setWordWrap(options.multiline);
     mField->setDefaultTextFormat(TextFormat("", 11, 0x000000));
     mField->setTextFormat(mField->defaultTextFormat());
-    for (const char* type : {Event::CHANGE, FocusEvent::FOCUS_IN, FocusEvent::FOCUS_OUT, KeyboardEvent::KEY_DOWN,
-                             KeyboardEvent::KEY_UP})
+    for (const char* type :
+         {Event::CHANGE, FocusEvent::FOCUS_IN, FocusEvent::FOCUS_OUT, KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP})
         mSubs += mField->addEventListener(type, Listener(this, &StageText::forward));
 }
 
-StageText::~StageText() { dispose(); }
+StageText::~StageText() {
+    // Nothing is reported from an object that is going away.
+    mSubs.clear();
+    dispose();
+}
 
 void StageText::forward(Event* event) { dispatchEvent(*event); }
 
@@ -56,20 +60,18 @@ std::string StageText::fontWeight() const { return mField->defaultTextFormat().b
 std::string StageText::fontPosture() const { return mField->defaultTextFormat().italic ? "italic" : "normal"; }
 
 // Each change of the one format applies it to the whole text as well.
-#define VELMORA_FORMAT_CHANGE(current, assign)            \
-    if ((current) == v) return;                           \
-    TextFormat f = mField->defaultTextFormat();           \
-    assign;                                               \
-    mField->setDefaultTextFormat(f);                      \
+#define VELMORA_FORMAT_CHANGE(current, assign)  \
+    if ((current) == v) return;                 \
+    TextFormat f = mField->defaultTextFormat(); \
+    assign;                                     \
+    mField->setDefaultTextFormat(f);            \
     mField->setTextFormat(f);
 
 void StageText::setFontFamily(const std::string& v) { VELMORA_FORMAT_CHANGE(fontFamily(), f.font = v) }
 void StageText::setFontSize(int32_t v) { VELMORA_FORMAT_CHANGE(fontSize(), f.size = v) }
 void StageText::setColor(uint32_t v) { VELMORA_FORMAT_CHANGE(color(), f.color = v) }
 void StageText::setFontWeight(const std::string& v) { VELMORA_FORMAT_CHANGE(fontWeight(), f.bold = v == "bold") }
-void StageText::setFontPosture(const std::string& v) {
-    VELMORA_FORMAT_CHANGE(fontPosture(), f.italic = v == "italic")
-}
+void StageText::setFontPosture(const std::string& v) { VELMORA_FORMAT_CHANGE(fontPosture(), f.italic = v == "italic") }
 void StageText::setTextAlign(const std::string& v) {
     VELMORA_FORMAT_CHANGE(mTextAlign, f.align = v == "start" ? "left" : v == "end" ? "right" : v)
     mTextAlign = v;
@@ -109,7 +111,9 @@ void StageText::dispatchCompleteIfPossible() {
     dispatchEvent(complete);
 }
 
-void StageText::selectRange(int32_t anchorIndex, int32_t activeIndex) { mField->setSelection(anchorIndex, activeIndex); }
+void StageText::selectRange(int32_t anchorIndex, int32_t activeIndex) {
+    mField->setSelection(anchorIndex, activeIndex);
+}
 
 void StageText::assignFocus() {
     if (Stage* s = mField->stage()) s->setFocus(mField.get());

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unicode/ubrk.h>
 
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/NativeStage.h"
-#include "platform/runtime/events/InputEvents.h"
-#include "platform/runtime/lang/Error.h"
-#include "platform/runtime/text/FontEngine.h"
-#include "platform/runtime/geom/Matrix.h"
 #include "platform/runtime/display/PixelMath.h"
+#include "platform/runtime/events/InputEvents.h"
+#include "platform/runtime/geom/Matrix.h"
+#include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Utf8.h"
-
-#include <unicode/ubrk.h>
+#include "platform/runtime/text/FontEngine.h"
 
 namespace runtime {
 
@@ -167,12 +166,8 @@ void TextField::onInput(Event* event) {
         switch (key->keyCode()) {
             case Keyboard::BACKSPACE: changed = eraseSelectionOr(mActive - 1, mActive); break;
             case Keyboard::DELETE: changed = eraseSelectionOr(mActive, mActive + 1); break;
-            case Keyboard::LEFT:
-                moveTo(!extend && mAnchor != mActive ? selectionBeginIndex() : mActive - 1);
-                break;
-            case Keyboard::RIGHT:
-                moveTo(!extend && mAnchor != mActive ? selectionEndIndex() : mActive + 1);
-                break;
+            case Keyboard::LEFT: moveTo(!extend && mAnchor != mActive ? selectionBeginIndex() : mActive - 1); break;
+            case Keyboard::RIGHT: moveTo(!extend && mAnchor != mActive ? selectionEndIndex() : mActive + 1); break;
             case Keyboard::HOME: moveTo(0); break;
             case Keyboard::END: moveTo(n); break;
             case Keyboard::ENTER:
@@ -193,8 +188,8 @@ bool TextField::typeText(const std::u32string& typed) {
         accepted.push_back(c);
     }
     if (mMaxChars > 0) {
-        size_t room = static_cast<size_t>(std::max<int64_t>(
-            0, int64_t{mMaxChars} - (static_cast<int64_t>(mCodePoints.size()) - (end - begin))));
+        size_t room = static_cast<size_t>(
+            std::max<int64_t>(0, int64_t{mMaxChars} - (static_cast<int64_t>(mCodePoints.size()) - (end - begin))));
         if (accepted.size() > room) accepted.resize(room);
     }
     if (accepted.empty() && begin == end) return false;
@@ -299,8 +294,7 @@ void TextField::layout() const {
     double wrapWidth = std::max(0.0, mWidth - 2 * GUTTER);
     auto advanceOf = [&](size_t i) {
         double a = fe.advance(shown[i], mFormat);
-        if (mFormat.kerning && i > 0 && !isBreak(shown[i - 1]))
-            a += fe.kerning(shown[i - 1], shown[i], mFormat);
+        if (mFormat.kerning && i > 0 && !isBreak(shown[i - 1])) a += fe.kerning(shown[i - 1], shown[i], mFormat);
         return a;
     };
     auto visibleWidth = [&](size_t b, size_t e) {
@@ -432,7 +426,7 @@ int32_t TextField::getLineOffset(int32_t lineIndex) const {
 int32_t TextField::getLineLength(int32_t lineIndex) const {
     int32_t offset = getLineOffset(lineIndex);
     size_t next = static_cast<size_t>(lineIndex) + 1 < mLines.size() ? mLines[static_cast<size_t>(lineIndex) + 1].begin
-                                                                      : mShown.size();
+                                                                     : mShown.size();
     return static_cast<int32_t>(next) - offset;
 }
 
@@ -523,8 +517,10 @@ void TextField::drawInto(BitmapData& target, const Matrix& matrix, const PixelBo
         // composition's cursor while the input method composes).
         int32_t at = mActive;
         if (!mCompositionCodePoints.empty()) {
-            int32_t inside = mCompositionCursor < 0 ? static_cast<int32_t>(mCompositionCodePoints.size())
-                                                    : std::min<int32_t>(mCompositionCursor, static_cast<int32_t>(mCompositionCodePoints.size()));
+            int32_t inside =
+                mCompositionCursor < 0
+                    ? static_cast<int32_t>(mCompositionCodePoints.size())
+                    : std::min<int32_t>(mCompositionCursor, static_cast<int32_t>(mCompositionCodePoints.size()));
             at += inside;
         }
         double cx = GUTTER, cy = GUTTER;
@@ -533,8 +529,9 @@ void TextField::drawInto(BitmapData& target, const Matrix& matrix, const PixelBo
             while (li + 1 < mLines.size() && mLines[li + 1].begin <= static_cast<size_t>(at)) ++li;
             std::vector<double> edges;
             charEdges(mLines[li], edges);
-            size_t k = std::min(static_cast<size_t>(std::max(0, at)) - std::min(static_cast<size_t>(std::max(0, at)), mLines[li].begin),
-                                edges.size() - 1);
+            size_t k = std::min(
+                static_cast<size_t>(std::max(0, at)) - std::min(static_cast<size_t>(std::max(0, at)), mLines[li].begin),
+                edges.size() - 1);
             cx = edges[k];
             cy = lineTop(li);
         } else if (mFormat.align == "center") {

@@ -10,8 +10,8 @@
 
 #include "platform/runtime/display/DisplayObject.h"
 #include "platform/runtime/geom/Rectangle.h"
-#include "platform/runtime/text/TextFormat.h"
 #include "platform/runtime/lang/Value.h"
+#include "platform/runtime/text/TextFormat.h"
 
 namespace runtime {
 

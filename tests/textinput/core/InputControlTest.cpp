@@ -32,8 +32,8 @@ public:
 protected:
     void draw() override {
         std::set<std::string> seen;
-        for (const char* f : {INVALIDATION_FLAG_SIZE, INVALIDATION_FLAG_DATA, INVALIDATION_FLAG_STYLES,
-                              INVALIDATION_FLAG_STATE})
+        for (const char* f :
+             {INVALIDATION_FLAG_SIZE, INVALIDATION_FLAG_DATA, INVALIDATION_FLAG_STYLES, INVALIDATION_FLAG_STATE})
             if (isInvalid(f)) seen.insert(f);
         if (isInvalid(INVALIDATION_FLAG_ALL) && isInvalid("never set")) seen.insert("all");
         draws.push_back(seen);
@@ -59,7 +59,8 @@ protected:
 TEST_F(InputControlTest, ConfiguredOffStageIsDrawnOnceWithEverythingInvalid) {
     auto c = std::make_shared<ProbeControl>();
     int initialized = 0;
-    c->addEventListener(textinput::events::InputEventType::INITIALIZE, engine::events::EventListener([&] { ++initialized; }));
+    c->addEventListener(textinput::events::InputEventType::INITIALIZE,
+                        engine::events::EventListener([&] { ++initialized; }));
     c->setMinWidth(5);
     c->setIsEnabled(false);
     step();

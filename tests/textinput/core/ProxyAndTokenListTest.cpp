@@ -57,7 +57,8 @@ TEST(TokenList, AddToggleRemoveAndItem) {
 
 TEST(PropertyProxy, KeepsFirstSettingOrderAndFiresOnEverySet) {
     std::vector<std::string> fired;
-    PropertyProxy proxy(PropertyProxy::OnChange([&](PropertyProxy*, const std::string& name) { fired.push_back(name); }));
+    PropertyProxy proxy(
+        PropertyProxy::OnChange([&](PropertyProxy*, const std::string& name) { fired.push_back(name); }));
     EXPECT_EQ(proxy.nextNameIndex(0), 0);
     proxy.setProperty("fontSize", 30);
     proxy.setProperty("fontSize", 24);
@@ -75,7 +76,8 @@ TEST(PropertyProxy, KeepsFirstSettingOrderAndFiresOnEverySet) {
 
 TEST(PropertyProxy, NestedProxyReportsItsOwnName) {
     std::vector<std::string> fired;
-    PropertyProxy proxy(PropertyProxy::OnChange([&](PropertyProxy*, const std::string& name) { fired.push_back(name); }));
+    PropertyProxy proxy(
+        PropertyProxy::OnChange([&](PropertyProxy*, const std::string& name) { fired.push_back(name); }));
     auto first = proxy.getProperty("format", true).as<PropertyProxy>();
     auto second = proxy.getProperty("format", true).as<PropertyProxy>();
     ASSERT_TRUE(first);
@@ -100,8 +102,9 @@ TEST(PropertyProxy, CallbackAddedWhileFiringWaitsForTheNextChange) {
 
 TEST(PropertyProxy, FromObjectCopiesEntriesInOrder) {
     int calls = 0;
-    auto proxy = PropertyProxy::fromObject(runtime::Value::object({{"a", 1}, {"b", "x"}}),
-                                           PropertyProxy::OnChange([&](PropertyProxy*, const std::string&) { ++calls; }));
+    auto proxy =
+        PropertyProxy::fromObject(runtime::Value::object({{"a", 1}, {"b", "x"}}),
+                                  PropertyProxy::OnChange([&](PropertyProxy*, const std::string&) { ++calls; }));
     EXPECT_EQ(enumerate(*proxy), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(calls, 2);
 }

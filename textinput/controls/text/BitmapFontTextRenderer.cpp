@@ -346,7 +346,8 @@ runtime::Point& BitmapFontTextRenderer::measureText(runtime::Point& result) {
 void BitmapFontTextRenderer::trimBuffer(size_t skipCount) {
     size_t end = gCharacterBuffer.size() >= skipCount ? gCharacterBuffer.size() - skipCount : 0;
     size_t begin = end;
-    while (begin > 0 && gCharacterBuffer[begin - 1]->char_ && isWhitespace(gCharacterBuffer[begin - 1]->char_->charID()))
+    while (begin > 0 && gCharacterBuffer[begin - 1]->char_ &&
+           isWhitespace(gCharacterBuffer[begin - 1]->char_->charID()))
         --begin;
     for (size_t i = begin; i < end; ++i) poolRecord(gCharacterBuffer[i]);
     gCharacterBuffer.erase(gCharacterBuffer.begin() + static_cast<std::ptrdiff_t>(begin),

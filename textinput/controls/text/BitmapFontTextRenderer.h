@@ -63,6 +63,7 @@ public:
     const std::string& layoutText() const { return mLayoutText; }
     const std::shared_ptr<engine::display::QuadBatch>& characterBatch() const { return mCharacterBatch; }
     const std::vector<std::shared_ptr<engine::display::Image>>& images() const { return mImages; }
+    const std::vector<CharLocation*>& locations() const { return mLocations; }
     const textinput::text::BitmapFontTextFormat* currentTextFormat() const { return mCurrentTextFormat.get(); }
 
     std::string className() const override { return "BitmapFontTextRenderer"; }

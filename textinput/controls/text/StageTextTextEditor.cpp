@@ -34,8 +34,9 @@ StageTextTextEditor::StageTextTextEditor() {
     setIsQuickHitAreaEnabled(true);
     mControlSubs += addEventListener(engine::events::Event::ADDED_TO_STAGE,
                                      engine::events::EventListener(this, &StageTextTextEditor::addedToStageHandler));
-    mControlSubs += addEventListener(engine::events::Event::REMOVED_FROM_STAGE,
-                                     engine::events::EventListener(this, &StageTextTextEditor::removedFromStageHandler));
+    mControlSubs +=
+        addEventListener(engine::events::Event::REMOVED_FROM_STAGE,
+                         engine::events::EventListener(this, &StageTextTextEditor::removedFromStageHandler));
 }
 
 StageTextTextEditor::~StageTextTextEditor() { disposeContent(); }
@@ -75,24 +76,42 @@ VELMORA_EDITOR_STYLE(setTextAlign, const std::string&, mTextAlign)
 
 bool StageTextTextEditor::applyProperty(const std::string& name, const runtime::Value& value) {
     auto text = [&] { return value.isNullish() ? std::string() : value.toString(); };
-    if (name == "text") setText(text());
-    else if (name == "displayAsPassword") setDisplayAsPassword(value.toBoolean());
-    else if (name == "maxChars") setMaxChars(value.toInt());
-    else if (name == "restrict") setRestrict(text());
-    else if (name == "isEditable") setIsEditable(value.toBoolean());
-    else if (name == "autoCapitalize") setAutoCapitalize(text());
-    else if (name == "autoCorrect") setAutoCorrect(value.toBoolean());
-    else if (name == "color") setColor(value.toUint());
-    else if (name == "fontFamily") setFontFamily(text());
-    else if (name == "fontPosture") setFontPosture(text());
-    else if (name == "fontSize") setFontSize(value.toInt());
-    else if (name == "fontWeight") setFontWeight(text());
-    else if (name == "locale") setLocale(text());
-    else if (name == "multiline") setMultiline(value.toBoolean());
-    else if (name == "returnKeyLabel") setReturnKeyLabel(text());
-    else if (name == "softKeyboardType") setSoftKeyboardType(text());
-    else if (name == "textAlign") setTextAlign(text());
-    else return InputControl::applyProperty(name, value);
+    if (name == "text")
+        setText(text());
+    else if (name == "displayAsPassword")
+        setDisplayAsPassword(value.toBoolean());
+    else if (name == "maxChars")
+        setMaxChars(value.toInt());
+    else if (name == "restrict")
+        setRestrict(text());
+    else if (name == "isEditable")
+        setIsEditable(value.toBoolean());
+    else if (name == "autoCapitalize")
+        setAutoCapitalize(text());
+    else if (name == "autoCorrect")
+        setAutoCorrect(value.toBoolean());
+    else if (name == "color")
+        setColor(value.toUint());
+    else if (name == "fontFamily")
+        setFontFamily(text());
+    else if (name == "fontPosture")
+        setFontPosture(text());
+    else if (name == "fontSize")
+        setFontSize(value.toInt());
+    else if (name == "fontWeight")
+        setFontWeight(text());
+    else if (name == "locale")
+        setLocale(text());
+    else if (name == "multiline")
+        setMultiline(value.toBoolean());
+    else if (name == "returnKeyLabel")
+        setReturnKeyLabel(text());
+    else if (name == "softKeyboardType")
+        setSoftKeyboardType(text());
+    else if (name == "textAlign")
+        setTextAlign(text());
+    else
+        return InputControl::applyProperty(name, value);
     return true;
 }
 
@@ -295,8 +314,8 @@ void StageTextTextEditor::layout(bool sizeInvalid) {
         refreshViewPort();
         const runtime::Rectangle& vp = mStageText->viewPort();
         auto* root = mTextSnapshot && mTextSnapshot->texture() ? mTextSnapshot->texture()->root() : nullptr;
-        mNeedsNewTexture = mNeedsNewTexture || !mTextSnapshot || !root || vp.width != root->width() ||
-                           vp.height != root->height();
+        mNeedsNewTexture =
+            mNeedsNewTexture || !mTextSnapshot || !root || vp.width != root->width() || vp.height != root->height();
     }
     if (!mStageTextHasFocus && (stylesInvalid || dataInvalid || sizeInvalid || mNeedsNewTexture)) {
         if (!mText.empty()) refreshSnapshot();
@@ -333,8 +352,8 @@ void StageTextTextEditor::refreshSnapshot() {
     const runtime::Rectangle& vp = mStageText->viewPort();
     if (vp.width == 0 || vp.height == 0) return;
     if (!runtime::BitmapData::validSize(static_cast<int32_t>(vp.width), static_cast<int32_t>(vp.height))) return;
-    auto bitmap = std::make_shared<runtime::BitmapData>(static_cast<int32_t>(vp.width),
-                                                        static_cast<int32_t>(vp.height), true, 0x00FF00FF);
+    auto bitmap = std::make_shared<runtime::BitmapData>(static_cast<int32_t>(vp.width), static_cast<int32_t>(vp.height),
+                                                        true, 0x00FF00FF);
     mStageText->drawViewPortToBitmapData(bitmap.get());
     std::shared_ptr<engine::textures::Texture> texture;
     if (!mTextSnapshot || mNeedsNewTexture) {
