@@ -20,7 +20,7 @@ class Message;
 
 // The body of a client request without a message class: nothing, or one bare
 // value of this type.
-enum class RequestBody : uint8_t { Empty, Int, Int8, Int16 };
+enum class RequestBody : uint8_t { Empty, Int, Int8, Int16, String };
 
 class CommandMap {
 public:
@@ -54,10 +54,55 @@ private:
 };
 
 // Rows of the message packages; each lives with its package.
+namespace activeReward {
+void registerCommands(CommandMap& map);
+}
+namespace chengjiu {
+void registerCommands(CommandMap& map);
+}
+namespace continueLoginReward {
+void registerCommands(CommandMap& map);
+}
+namespace guildBossCmd {
+void registerCommands(CommandMap& map);
+}
+namespace guildCmd {
+void registerCommands(CommandMap& map);
+}
+namespace rankCmd {
+void registerCommands(CommandMap& map);
+}
+namespace welfareCmd {
+void registerCommands(CommandMap& map);
+}
 namespace loginCmd {
 void registerCommands(CommandMap& map);
 }
 namespace sysCmd {
+void registerCommands(CommandMap& map);
+}
+namespace falseBattleCmd {
+void registerCommands(CommandMap& map);
+}
+namespace copyCmd {
+void registerCommands(CommandMap& map);
+}
+namespace fightCmd {
+void registerCommands(CommandMap& map);
+}
+namespace yinglingCmd {
+void registerCommands(CommandMap& map);
+}
+namespace ylexchange {
+void registerCommands(CommandMap& map);
+}
+namespace vocationAwake {
+void registerCommands(CommandMap& map);
+}
+namespace minorFightCmd {
+void registerCommands(CommandMap& map);
+}
+namespace storyCmd {
 void registerCommands(CommandMap& map);
 }
 namespace bosstest {
