@@ -1,6 +1,7 @@
 #include "net/Socket/CommandMap.h"
 
 #include "net/Socket/Message.h"
+#include "net/Socket/MessageBody.h"
 
 namespace Socket {
 
@@ -27,6 +28,27 @@ CommandMap::CommandMap(bool withCatalogue) {
     dailyawardCmd::registerCommands(*this);
     chongbangCmd::registerCommands(*this);
     title::registerCommands(*this);
+    activeReward::registerCommands(*this);
+    guildCmd::registerCommands(*this);
+    guildBossCmd::registerCommands(*this);
+    rankCmd::registerCommands(*this);
+    chengjiu::registerCommands(*this);
+    continueLoginReward::registerCommands(*this);
+    welfareCmd::registerCommands(*this);
+    bosstest::registerCommands(*this);
+    bossAttackCmd::registerCommands(*this);
+    airbossCmd::registerCommands(*this);
+    gemcopyCmd::registerCommands(*this);
+    hzcopyCmd::registerCommands(*this);
+    ylhouse::registerCommands(*this);
+    pvpCmd::registerCommands(*this);
+    arena::registerCommands(*this);
+    villageCmd::registerCommands(*this);
+    taskCmd::registerCommands(*this);
+    lianji::registerCommands(*this);
+    tujian::registerCommands(*this);
+    fairyCmd::registerCommands(*this);
+    caveCmd::registerCommands(*this);
 }
 
 std::shared_ptr<Message> CommandMap::getCMDObject(int32_t id) const {
@@ -37,6 +59,26 @@ std::shared_ptr<Message> CommandMap::getCMDObject(int32_t id) const {
 const ClassInfo* CommandMap::classOf(int32_t id) const {
     auto it = mClasses.find(id);
     return it == mClasses.end() ? nullptr : it->second;
+}
+
+std::optional<RequestBody> CommandMap::requestBody(int32_t id) const {
+    auto it = mRequests.find(id);
+    if (it == mRequests.end()) return std::nullopt;
+    return it->second;
+}
+
+bool CommandMap::fitsRequest(int32_t id, const MessageBody& body) const {
+    auto declared = requestBody(id);
+    if (!declared) return true;
+    const auto& v = body.value();
+    switch (*declared) {
+        case RequestBody::Empty: return body.empty();
+        case RequestBody::Int: return std::holds_alternative<int32_t>(v);
+        case RequestBody::Int8: return std::holds_alternative<Int8>(v);
+        case RequestBody::Int16: return std::holds_alternative<Int16>(v);
+        case RequestBody::String: return std::holds_alternative<std::string>(v);
+    }
+    return false;
 }
 
 }  // namespace Socket
