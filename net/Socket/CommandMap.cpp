@@ -28,6 +28,14 @@ CommandMap::CommandMap(bool withCatalogue) {
     dailyawardCmd::registerCommands(*this);
     chongbangCmd::registerCommands(*this);
     title::registerCommands(*this);
+    falseBattleCmd::registerCommands(*this);
+    copyCmd::registerCommands(*this);
+    fightCmd::registerCommands(*this);
+    yinglingCmd::registerCommands(*this);
+    ylexchange::registerCommands(*this);
+    vocationAwake::registerCommands(*this);
+    minorFightCmd::registerCommands(*this);
+    storyCmd::registerCommands(*this);
     activeReward::registerCommands(*this);
     guildCmd::registerCommands(*this);
     guildBossCmd::registerCommands(*this);

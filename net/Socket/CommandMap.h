@@ -120,6 +120,28 @@ namespace chongbangCmd {
 void registerCommands(CommandMap& map);
 }
 namespace title {
+namespace falseBattleCmd {
+void registerCommands(CommandMap& map);
+}
+namespace copyCmd {
+void registerCommands(CommandMap& map);
+}
+namespace fightCmd {
+void registerCommands(CommandMap& map);
+}
+namespace yinglingCmd {
+void registerCommands(CommandMap& map);
+}
+namespace ylexchange {
+void registerCommands(CommandMap& map);
+}
+namespace vocationAwake {
+void registerCommands(CommandMap& map);
+}
+namespace minorFightCmd {
+void registerCommands(CommandMap& map);
+}
+namespace storyCmd {
 void registerCommands(CommandMap& map);
 }
 namespace bosstest {

@@ -18,16 +18,6 @@ namespace testsupport {
 
 using namespace Socket;
 
-const std::vector<const ClassInfo*>& unmappedFuzzClasses() {
-    static const std::vector<const ClassInfo*> classes = {
-        &loginCmd::CCMD100::describe(), &loginCmd::CCMD101::describe(), &loginCmd::CCMD102::describe(),
-        &loginCmd::CCMD109::describe(), &loginCmd::SCMDAwardVo::describe(), &sysCmd::CCMD9010::describe(),
-        &gmCmd::CCMD2801::describe(), &testmsg::Bits::describe(),         &testmsg::Ordered::describe(),
-        &testmsg::Tree::describe(),     &testmsg::Derived::describe(),    &testmsg::Empty::describe(),
-        &testmsg::EmptyList::describe()};
-    return classes;
-}
-
 const std::vector<const ClassInfo*>& fuzzClasses() {
     static const std::vector<const ClassInfo*> all = [] {
         std::vector<const ClassInfo*> v;
@@ -35,7 +25,13 @@ const std::vector<const ClassInfo*>& fuzzClasses() {
         for (int32_t id = 0; id < 65536; ++id) {
             if (const ClassInfo* c = map.classOf(id)) v.push_back(c);
         }
-        v.insert(v.end(), unmappedFuzzClasses().begin(), unmappedFuzzClasses().end());
+        for (const ClassInfo* c :
+             {&loginCmd::CCMD100::describe(), &loginCmd::CCMD101::describe(), &loginCmd::CCMD102::describe(),
+              &loginCmd::CCMD109::describe(), &loginCmd::SCMDAwardVo::describe(), &sysCmd::CCMD9010::describe(),
+              &gmCmd::CCMD2801::describe(), &testmsg::Bits::describe(), &testmsg::Ordered::describe(),
+              &testmsg::Tree::describe(), &testmsg::Derived::describe(), &testmsg::Empty::describe(),
+              &testmsg::EmptyList::describe()})
+            v.push_back(c);
         return v;
     }();
     return all;
@@ -65,7 +61,7 @@ struct Collector : FrameReader::Sink {
             size = inflated.size();
         }
         const ClassInfo* info = map.classOf(id);
-        if (!info) info = unmappedFuzzClasses()[id % unmappedFuzzClasses().size()];
+        if (!info) info = fuzzClasses()[id % fuzzClasses().size()];
         auto message = info->make();
         auto r = MessageCodec::decode(*message, body, size);
         if (r.consumed > size) __builtin_trap();

@@ -26,16 +26,13 @@ struct CodecFuzzOutcome {
 
 // The first byte picks how the rest is cut into pieces; the rest is the stream
 // from the server. Every frame is decoded into the class the command map gives
-// for its id, or else into one of the classes the map lacks chosen by the id (a
-// list that does not grow with the catalogue, so seeds keep their meaning),
-// then written back and read again. Compressed ids are inflated with the cap.
+// for its id, or else into one of all known classes chosen by the id, then
+// written back and read again. Compressed ids are inflated with the cap.
 CodecFuzzOutcome runCodecFuzzInput(const uint8_t* data, size_t size);
 
 // Every class the fuzzing decodes into (client and server messages, records,
 // and the codec's own test classes).
 const std::vector<const Socket::ClassInfo*>& fuzzClasses();
-// Those of them the command map does not name.
-const std::vector<const Socket::ClassInfo*>& unmappedFuzzClasses();
 
 // A message of the class with random field values and array lengths.
 std::shared_ptr<Socket::Message> randomMessage(const Socket::ClassInfo& info, std::mt19937& rng, int depth = 0);
