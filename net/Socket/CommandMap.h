@@ -120,6 +120,8 @@ namespace chongbangCmd {
 void registerCommands(CommandMap& map);
 }
 namespace title {
+void registerCommands(CommandMap& map);
+}
 namespace falseBattleCmd {
 void registerCommands(CommandMap& map);
 }
