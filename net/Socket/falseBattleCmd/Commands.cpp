@@ -4,8 +4,6 @@
 
 namespace Socket::falseBattleCmd {
 
-void registerCommands(CommandMap& map) {
-    map.add(110, SCMD110::describe());
-}
+void registerCommands(CommandMap& map) { map.add(110, SCMD110::describe()); }
 
 }  // namespace Socket::falseBattleCmd

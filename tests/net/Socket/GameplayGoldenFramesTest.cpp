@@ -359,6 +359,7 @@ TEST(GameplayDerivedValues, AnAwardGivesItsPlainRecord) {
 
 TEST(GameplayBadBodies, AreDroppedWithALogLineAndTheConnectionGoesOn) {
     std::vector<std::string> logs;
+    std::shared_ptr<Message> kept;  // a handler may keep what it gets
     NetSink previous = setNetSink([&](NetChannel, const std::string& line) { logs.push_back(line); });
     {
         testsupport::ServerSession session;
@@ -366,8 +367,9 @@ TEST(GameplayBadBodies, AreDroppedWithALogLineAndTheConnectionGoesOn) {
         std::map<int32_t, int> delivered;
         for (int32_t id : {1501, 2000, 2100})
             session.socket().addCmdListener(
-                id, CustomSocket::CmdHandler([&delivered, id](const std::shared_ptr<Message>& m) {
+                id, CustomSocket::CmdHandler([&delivered, &kept, id](const std::shared_ptr<Message>& m) {
                     if (m) ++delivered[id];
+                    if (id == 2100) kept = m;
                 }));
         for (const Bytes* golden : {&kFrame1501, &kFrame20000, &kFrame2100}) {
             // Cut after 5 bytes of body: inside a 4-byte field of each.
@@ -387,6 +389,11 @@ TEST(GameplayBadBodies, AreDroppedWithALogLineAndTheConnectionGoesOn) {
         EXPECT_EQ(delivered, (std::map<int32_t, int>{{1501, 1}, {2000, 1}, {2100, 1}}));
     }
     setNetSink(previous);
+    // The kept record outlives the connection whole.
+    auto record = std::dynamic_pointer_cast<minorFightCmd::SCMD2100>(kept);
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->c_actions.size(), 2u);
+    EXPECT_EQ(record->c_actions[0]->e_hits.size(), 2u);
     for (const char* id : {"1501", "2000", "2100"}) {
         auto dropped = std::count_if(logs.begin(), logs.end(), [&](const std::string& l) {
             return l.find(std::string("frame ") + id + " dropped") != std::string::npos;
