@@ -7,6 +7,7 @@
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
 #include "display/events/Event.h"
+#include "login/native/SkylarkANEExtension.h"
 #include "net/Socket/CustomSocket.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/lang/Trace.h"
@@ -32,6 +33,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     });
     GameBase::RenderMgr::RenderManage::hookFrameClock();
     Socket::CustomSocket::installForControllers();
+    native::registerSkylarkANE();
     common::BaseData::BitArray::setTextLookup(&Config::LanguageConfig::textOrNumber);
     runtime::Stage* stage = &nativeStage;
     common::Time::setStageFrameRateSource([stage] { return stage->frameRate(); });
