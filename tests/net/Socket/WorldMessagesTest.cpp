@@ -56,6 +56,7 @@
 #include "net/Socket/bosstest/SCMD2007.h"
 #include "net/Socket/bosstest/SCMD2010.h"
 #include "net/Socket/caveCmd/CCMD5202.h"
+#include "net/Socket/caveCmd/SCMD5200.h"
 #include "net/Socket/caveCmd/SCMD5200Buff.h"
 #include "net/Socket/caveCmd/SCMD5201.h"
 #include "net/Socket/caveCmd/SCMD5201Event.h"
@@ -288,6 +289,8 @@ const OrderRow kOrders[] = {
     {fairyCmd::SCMD4501::describe(), "a_list"},
     {fairyCmd::SCMD4501Info::describe(), "a_cfg b_pos"},
     {fairyCmd::CCMD4502::describe(), "a_id b_list"},
+    {caveCmd::SCMD5200::describe(),
+     "a_lv b_role c_buffs d_anger e_mon_num f_max_lv g_max_mon_num h_refresh_times i_lives"},
     {caveCmd::SCMD5200Buff::describe(), "a_id"},
     {caveCmd::SCMD5201::describe(), "a_list"},
     {caveCmd::SCMD5201Info::describe(), "a_id b_state c_events d_lv"},
@@ -504,6 +507,11 @@ const DecodeRow kDecodes[] = {
     {3011, tujian::SCMD3011::describe(), {0x01, 0x01}, R"(a_cfg=257)"},
     {4500, fairyCmd::SCMD4500::describe(), {0xFF}, R"(a_pos=-1)"},
     {4501, fairyCmd::SCMD4501::describe(), {0x00, 0x01, 0x01, 0x01, 0xFE}, R"(a_list=[{a_cfg=257 b_pos=-2}])"},
+    {5200,
+     caveCmd::SCMD5200::describe(),
+     {0x01, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x01, 0x02, 0x00, 0x01, 0x00, 0x03, 0x01, 0x04, 0x00, 0x01, 0x00,
+      0x05, 0xFA, 0x00, 0x01, 0x01, 0x01, 0x00, 0x01, 0x01, 0x01, 0x01, 0x04, 0x01, 0x05, 0xFA, 0x01, 0x07, 0xF8, 0xF7},
+     R"(a_lv=257 b_role=[{a_Id=65537 b_cfgId=258 c_hp=65539 d_lev=260 e_maxHp=65541 f_advanLv=-6 g_skills=[{a_id=257}]}] c_buffs=[{a_id=257}] d_anger=260 e_mon_num=261 f_max_lv=-6 g_max_mon_num=263 h_refresh_times=-8 i_lives=-9)"},
     {5201,
      caveCmd::SCMD5201::describe(),
      {0x00, 0x01, 0x01, 0x01, 0xFE, 0x00, 0x01, 0x01, 0x01, 0x00, 0x01, 0x00, 0x02, 0x01, 0x03, 0x01, 0x04, 0x01, 0x04},
@@ -654,6 +662,8 @@ const DefaultRow kDefaults[] = {
     {fairyCmd::SCMD4501::describe(), R"(a_list=[new SCMD4501Info])"},
     {fairyCmd::SCMD4501Info::describe(), R"(a_cfg=null b_pos=null)"},
     {fairyCmd::CCMD4502::describe(), R"(a_id=0 b_list=[])"},
+    {caveCmd::SCMD5200::describe(),
+     R"(a_lv=null b_role=[new SCMD20000Init] c_buffs=[new SCMD5200Buff] d_anger=null e_mon_num=null f_max_lv=null g_max_mon_num=null h_refresh_times=null i_lives=null)"},
     {caveCmd::SCMD5200Buff::describe(), R"(a_id=null)"},
     {caveCmd::SCMD5201::describe(), R"(a_list=[new SCMD5201Info])"},
     {caveCmd::SCMD5201Info::describe(), R"(a_id=null b_state=null c_events=[new SCMD5201Event] d_lv=null)"},
@@ -736,8 +746,8 @@ TEST(WorldMessages, HandWrittenServerFramesDecode) {
         // No automatic battle of the gem tower.
         {{0x00, 0x04, 0x07, 0xDF, 0x00, 0x00}, "a_list=[]"},
         // 1907 is a single battle report, a lost defence without a guild.
-        {{0x00, 0x1A, 0x07, 0x73, 0x00, 0x00, 0x23, 0x29, 0x02, 0x00, 0x02, 'L', 'u', 0x00, 0x04,
-          0x1E, 0x00, 0x00, 0x00, 0xFA, 0x00, 0xFF, 0xFF, 0xFF, 0xFB, 0x01, 0x00, 0x00},
+        {{0x00, 0x1A, 0x07, 0x73, 0x00, 0x00, 0x23, 0x29, 0x02, 0x00, 0x02, 'L',  'u',  0x00,
+          0x04, 0x1E, 0x00, 0x00, 0x00, 0xFA, 0x00, 0xFF, 0xFF, 0xFF, 0xFB, 0x01, 0x00, 0x00},
          "a_reportId=9001 b_type=2 c_name=\"Lu\" d_icon=4 e_lev=30 f_jiangbei=250 g_result=0 h_myJiangbei=-5 "
          "i_isNew=1 j_gonghuiName=\"\""},
         // The end of the arena cool-down changed.
@@ -746,13 +756,23 @@ TEST(WorldMessages, HandWrittenServerFramesDecode) {
         {{0x00, 0x1A, 0x13, 0x88, 0x00, 0x01, 0x00, 0x03, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00,
           0x00, 0x00, 0x00, 0x00, 0x00, 0x28, 0x00, 0x01, 0x9C, 0x40, 0x00, 0x00, 0x00, 0x00},
          "a_dun_list=[{a_id=3 b_start_time=-1 c_end_time=0 d_process=40 e_roles=[{a_id=-25536}] f_award_num=0}]"},
+        // A building under construction, not looked at yet.
+        {{0x00, 0x15, 0x13, 0x9C, 0x00, 0x01, 0x00, 0x00, 0x03, 0xE9, 0x01, 0x01,
+          0x05, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x65, 0x53, 0xF1, 0x00},
+         "a_list=[{a_id=1001 b_cfg=257 c_pos=5 d_state=0 e_new=1 f_start_time=0 g_finish_time=1700000000}]"},
         // Two new tasks; each element is an Int16 object's `size` and `value`.
-        {{0x00, 0x14, 0x06, 0xA8, 0x00, 0x02, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x65, 0x00, 0x00, 0x00, 0x10,
-          0x00, 0x00, 0x00, 0x66},
+        {{0x00, 0x14, 0x06, 0xA8, 0x00, 0x02, 0x00, 0x00, 0x00, 0x10, 0x00,
+          0x00, 0x00, 0x65, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x66},
          "a_taskArr=[101,102]"},
         // One alchemy try of grade 2.
         {{0x00, 0x0C, 0x0A, 0x8D, 0x00, 0x00, 0x13, 0x88, 0x03, 0x00, 0x01, 0x00, 0x64, 0x02},
          "a_gold=5000 b_type=3 c_baoji=[{a_exp=100 b_baoji=2}]"},
+        // The cave state with one hero (a walk record, one skill) and one held event.
+        {{0x00, 0x28, 0x14, 0x50, 0x00, 0x03, 0x00, 0x01, 0x00, 0x00, 0x9C, 0x41, 0x04, 0xB3, 0x00, 0x00,
+          0x03, 0x52, 0x00, 0x2D, 0x00, 0x00, 0x04, 0xB0, 0x02, 0x00, 0x01, 0x01, 0xF5, 0x00, 0x01, 0x00,
+          0x0C, 0x00, 0x14, 0x00, 0x07, 0x09, 0x00, 0x1F, 0x01, 0x00},
+         "a_lv=3 b_role=[{a_Id=40001 b_cfgId=1203 c_hp=850 d_lev=45 e_maxHp=1200 f_advanLv=2 g_skills=[{a_id=501}]}] "
+         "c_buffs=[{a_id=12}] d_anger=20 e_mon_num=7 f_max_lv=9 g_max_mon_num=31 h_refresh_times=1 i_lives=0"},
         // A red cave notice in UTF-8.
         {{0x00, 0x08, 0x14, 0x56, 0x01, 0x00, 0x03, 0xE9, 0x97, 0xA8}, "a_type=1 b_des=\"\xE9\x97\xA8\""},
     };
@@ -814,7 +834,8 @@ TEST(WorldMessages, BareRequestsDeclareTheirBodies) {
         RequestBody body;
         std::vector<int32_t> ids;
     } cases[] = {
-        {RequestBody::Empty, {1904, 1906, 2005, 2010, 2015, 2017, 2300, 2302, 2401, 3010, 4500, 5004, 5020, 5027, 5028, 5030, 5200, 5203, 5204, 5207, 5208}},
+        {RequestBody::Empty, {1904, 1906, 2005, 2010, 2015, 2017, 2300, 2302, 2401, 3010, 4500,
+                              5004, 5020, 5027, 5028, 5030, 5200, 5203, 5204, 5207, 5208}},
         {RequestBody::Int, {1902, 1903, 1905, 2201, 2204, 2205, 2402, 2403, 5023, 5024, 5025}},
         {RequestBody::Int8, {1900, 1908, 2016, 2202, 2203, 2206, 2207, 2404, 2405, 2406, 2407, 2700, 2701, 2800, 2803}},
         {RequestBody::Int16, {5000, 5003, 5005, 5205}},
