@@ -16,6 +16,18 @@ CommandMap::CommandMap(bool withCatalogue) {
     for (int32_t id : {12002, 15010, 15017, 30000}) addCompressed(id);
     loginCmd::registerCommands(*this);
     sysCmd::registerCommands(*this);
+    itemCmd::registerCommands(*this);
+    economyCmd::registerCommands(*this);
+    vipCmd::registerCommands(*this);
+    tradeCmd::registerCommands(*this);
+    chatCmd::registerCommands(*this);
+    friendCmd::registerCommands(*this);
+    mailCmd::registerCommands(*this);
+    smshop::registerCommands(*this);
+    investPlan::registerCommands(*this);
+    dailyawardCmd::registerCommands(*this);
+    chongbangCmd::registerCommands(*this);
+    title::registerCommands(*this);
     falseBattleCmd::registerCommands(*this);
     copyCmd::registerCommands(*this);
     fightCmd::registerCommands(*this);
@@ -72,6 +84,7 @@ bool CommandMap::fitsRequest(int32_t id, const MessageBody& body) const {
         case RequestBody::Int: return std::holds_alternative<int32_t>(v);
         case RequestBody::Int8: return std::holds_alternative<Int8>(v);
         case RequestBody::Int16: return std::holds_alternative<Int16>(v);
+        case RequestBody::Int32: return std::holds_alternative<Int32>(v);
         case RequestBody::String: return std::holds_alternative<std::string>(v);
     }
     return false;

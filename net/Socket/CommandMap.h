@@ -20,7 +20,7 @@ class Message;
 
 // The body of a client request without a message class: nothing, or one bare
 // value of this type.
-enum class RequestBody : uint8_t { Empty, Int, Int8, Int16, String };
+enum class RequestBody : uint8_t { Empty, Int, Int8, Int16, Int32, String };
 
 class CommandMap {
 public:
@@ -39,6 +39,10 @@ public:
 
     void add(int32_t id, const ClassInfo& info) { mClasses[id] = &info; }
     void addCompressed(int32_t id) { mCompressed.insert(id); }
+    // Client requests that spend money or goods: the connection never sends
+    // them a second time (no resend after a reconnection).
+    bool isSpending(int32_t id) const { return mSpending.count(id) != 0; }
+    void markSpending(int32_t id) { mSpending.insert(id); }
 
     void addRequest(int32_t id, RequestBody body) { mRequests[id] = body; }
     // The body a bare request's row declares, or nothing for an id without one.
@@ -50,6 +54,7 @@ public:
 private:
     std::unordered_map<int32_t, const ClassInfo*> mClasses;
     std::unordered_set<int32_t> mCompressed;
+    std::unordered_set<int32_t> mSpending;
     std::unordered_map<int32_t, RequestBody> mRequests;
 };
 
@@ -79,6 +84,42 @@ namespace loginCmd {
 void registerCommands(CommandMap& map);
 }
 namespace sysCmd {
+void registerCommands(CommandMap& map);
+}
+namespace itemCmd {
+void registerCommands(CommandMap& map);
+}
+namespace economyCmd {
+void registerCommands(CommandMap& map);
+}
+namespace vipCmd {
+void registerCommands(CommandMap& map);
+}
+namespace tradeCmd {
+void registerCommands(CommandMap& map);
+}
+namespace chatCmd {
+void registerCommands(CommandMap& map);
+}
+namespace friendCmd {
+void registerCommands(CommandMap& map);
+}
+namespace mailCmd {
+void registerCommands(CommandMap& map);
+}
+namespace smshop {
+void registerCommands(CommandMap& map);
+}
+namespace investPlan {
+void registerCommands(CommandMap& map);
+}
+namespace dailyawardCmd {
+void registerCommands(CommandMap& map);
+}
+namespace chongbangCmd {
+void registerCommands(CommandMap& map);
+}
+namespace title {
 void registerCommands(CommandMap& map);
 }
 namespace falseBattleCmd {

@@ -8,6 +8,7 @@
 namespace GameBase::AssetsMgr {
 
 void EnqueueNorm::setProgress(Progress fn) {
+    if (mFailedPath) return;
     if (!mEnqueue.empty()) {
         _progress = std::move(fn);
     } else if (fn) {
@@ -30,7 +31,28 @@ bool EnqueueNorm::completeSource(const std::string& name) {
     }
     Progress fn = std::move(_progress);
     _progress = nullptr;
+    mOnError = nullptr;
     if (fn) runtime::guard("EnqueueNorm progress", [&] { fn(1); });
+    return true;
+}
+
+void EnqueueNorm::setOnError(Failure fn) {
+    if (!mFailedPath) {
+        mOnError = std::move(fn);
+    } else if (fn) {
+        runtime::guard("EnqueueNorm error", [&] { fn(*mFailedPath); });
+    }
+}
+
+bool EnqueueNorm::failSource(const Item& item) {
+    auto it = std::find_if(mEnqueue.begin(), mEnqueue.end(), [&](const Item& i) { return i.asset == item.asset; });
+    if (it == mEnqueue.end()) return false;
+    mFailedPath = item.asset;
+    mEnqueue.clear();
+    _progress = nullptr;
+    Failure fn = std::move(mOnError);
+    mOnError = nullptr;
+    if (fn) runtime::guard("EnqueueNorm error", [&] { fn(item.asset); });
     return true;
 }
 

@@ -2,14 +2,26 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "core/Config/LanguageConfig.h"
+#include "core/GameBase/AssetsMgr/ColorTextureMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/Log/controller/SLOG.h"
+#include "core/GameBase/LoadMgr/Loadlevel.h"
+#include "core/GameBase/VersionMgr/GetPath.h"
+#include "display/core/Engine.h"
+#include "display/text/BitmapFont.h"
+#include "display/text/TextField.h"
+#include "display/textures/ConcreteTexture.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"
 #include "display/utils/AssetManager.h"
+#include "platform/runtime/display/Bitmap.h"
+#include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/lang/Utf8.h"
@@ -18,6 +30,7 @@
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
+#include "services/common/Events/ParamEvent.h"
 
 namespace GameBase::AssetsMgr {
 
@@ -95,6 +108,8 @@ std::shared_ptr<GAssetsMgr> GAssetsMgr::getInstance() {
 }
 
 void GAssetsMgr::resetInstance() {
+    // The colour pool's textures live in the store.
+    ColorTextureMgr::resetInstance();
     if (gInstance) gInstance->dispose();
     gInstance.reset();
     gConstructed = false;
@@ -355,6 +370,9 @@ void GAssetsMgr::dispose() {
     _stackForDispose.clear();
     _enqueue.clear();
     _enqueueList.clear();
+    if (_processNextTimeID) runtime::clearTimeout(_processNextTimeID);
+    if (mLoad) endLoad();
+    _processNextTimeID = 0;
 }
 
 // --- release and disposal ---
@@ -453,6 +471,287 @@ void GAssetsMgr::push2Queue(const std::string& path, const std::shared_ptr<Enque
     _fullPathNameDic[path] = item.name;
     appendOnce(_suffixNameDic[getName(runtime::Value(path))], item.name);
     appendOnce(_directNameDic[item.name], path);
+}
+
+void GAssetsMgr::loadQueue(EnqueueNorm::Progress onProgress) {
+    if (!engine::core::Engine::context())
+        throw runtime::Error("The Engine instance needs to be ready before textures can be loaded.");
+    _eqn = nullptr;
+    auto chain = std::make_shared<Chain>();
+    chain->onProgress = std::move(onProgress);
+    chain->numElements = _enqueue.size();
+    resume(chain);
+}
+
+void GAssetsMgr::resume(const std::shared_ptr<Chain>& chain) {
+    double queued = static_cast<double>(_enqueue.size());
+    chain->currentRatio = _enqueue.empty()        ? 1.0
+                          : chain->numElements == 0 ? 0.0
+                                                    : std::max(0.0, 1.0 - queued / chain->numElements);
+    xmlPass();
+    if (engine::core::Engine::context() && !_engineAMgr->isLoading()) {
+        // Objects other than paths, handed to the engine's own queue.
+        std::weak_ptr<Chain> weak = chain;
+        _engineAMgr->loadQueue(mSubs.bind([weak](double ratio) {
+            auto c = weak.lock();
+            if (!c) return;
+            if (ratio != 0) c->scurrentRatio = ratio;
+            if (c->onProgress) c->onProgress((c->scurrentRatio + c->currentRatio) / 2);
+        }));
+    }
+    if (!_enqueue.empty() && _processNextTimeID == 0)
+        _processNextTimeID = runtime::setTimeout(mSubs.bind([this, chain] { processNext(chain); }), 1);
+    if (chain->onProgress)
+        chain->onProgress(chain->scurrentRatio != 0 ? (chain->scurrentRatio + chain->currentRatio) / 2
+                                                    : chain->currentRatio);
+    if (chain->currentAssetInfo) {
+        EnqueueNorm::Item done = std::move(*chain->currentAssetInfo);
+        chain->currentAssetInfo.reset();
+        completeSource(done);
+    }
+}
+
+void GAssetsMgr::processNext(const std::shared_ptr<Chain>& chain) {
+    if (_enqueue.empty()) {
+        _processNextTimeID = 0;
+        return;
+    }
+    EnqueueNorm::Item item = _enqueue.front();
+    _enqueue.erase(_enqueue.begin());
+    chain->currentAssetInfo = item;
+    runtime::clearTimeout(_processNextTimeID);
+    loadRawAsset(item, chain);
+}
+
+namespace {
+std::string extensionOf(const std::string& url) {
+    size_t dot = url.rfind('.');
+    std::string ext = dot == std::string::npos ? url : url.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext;
+}
+}  // namespace
+
+void GAssetsMgr::loadRawAsset(const EnqueueNorm::Item& item, const std::shared_ptr<Chain>& chain) {
+    using GameBase::LoadMgr::FileLoader;
+    std::string ext = extensionOf(item.asset);
+    FileKind kind = ext == "atf"                   ? FileKind::Compressed
+                    : ext == "fnt" || ext == "xml" ? FileKind::Xml
+                    : ext == "mp3"                 ? FileKind::Sound
+                                                   : FileKind::Image;
+    uint64_t serial = ++mLoadSerial;
+    auto loader = FileLoader::getInstance();
+    Load load;
+    load.serial = serial;
+    load.url = item.asset;
+    load.chain = chain;
+    load.callback = FileLoader::Callback(mSubs.bind([this, serial, kind, name = item.name](const runtime::Value& v) {
+        onRawLoaded(serial, kind, name, v);
+    }));
+    load.errorListener = loader->addEventListener(
+        FileLoader::LOAD_ERROR,
+        runtime::Listener(mSubs.bind([this, serial](runtime::Event* e) { onLoadError(serial, e); })));
+    // Recorded before the request: a cached file completes inside it.
+    _currentLoadPath = item.asset;
+    FileLoader::Callback callback = load.callback;
+    mLoad = std::move(load);
+    try {
+        loader->load(item.asset, callback, GameBase::LoadMgr::Loadlevel::MID, kind == FileKind::Image);
+    } catch (const std::exception& e) {
+        failLoad(serial, e.what());
+    }
+}
+
+void GAssetsMgr::onRawLoaded(uint64_t serial, FileKind kind, const std::string& name, const runtime::Value& content) {
+    if (!mLoad || mLoad->serial != serial) return;
+    try {
+        auto bytes = content.isObject() ? content.as<runtime::ByteArray>() : nullptr;
+        if (kind != FileKind::Image && !bytes)
+            throw runtime::Error("Unsupported asset type: " + runtime::typeName(content));
+        switch (kind) {
+            case FileKind::Compressed: {
+                auto done = mSubs.bind([this, serial](engine::textures::ConcreteTexture*) { completeLoad(serial); });
+                addTexture(name, Texture::fromAtfData(bytes, scaleFactor(), useMipMaps(), done));
+                return;  // completes once uploaded
+            }
+            case FileKind::Xml: {
+                auto xml = runtime::XML::parse(std::string_view(reinterpret_cast<const char*>(std::as_const(*bytes).data().data()),
+                                                                bytes->length()));
+                std::string root = xml->localName();
+                if (root != ATLAS_ROOT && root != FONT_ROOT) throw runtime::Error("XML contents not recognized: " + root);
+                _nameHelpDic[xml.get()] = name;
+                mXmls.push_back(std::move(xml));
+                break;
+            }
+            case FileKind::Sound: {
+                auto sound = std::make_shared<runtime::Sound>();
+                sound->loadCompressedDataFromByteArray(*bytes, bytes->length());
+                addSound(name, std::move(sound));
+                break;
+            }
+            case FileKind::Image: {
+                auto bitmap = content.isObject() ? content.as<runtime::Bitmap>() : nullptr;
+                if (!bitmap || !bitmap->bitmapData())
+                    throw runtime::Error("Unsupported asset type: " + runtime::typeName(content));
+                auto texture = Texture::fromBitmap(bitmap, useMipMaps(), false, scaleFactor(), "bgra");
+                if (auto* root = texture->root()) {
+                    std::weak_ptr<Texture> weak = texture;
+                    root->setOnRestore(mSubs.bind([this, name, url = mLoad->url, weak] { restoreTexture(name, url, weak); }));
+                }
+                addTexture(name, texture);
+                bitmap->bitmapData()->dispose();
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        failLoad(serial, e.what());
+        return;
+    }
+    completeLoad(serial);
+}
+
+GAssetsMgr::Load GAssetsMgr::endLoad() {
+    Load load = std::move(*mLoad);
+    mLoad.reset();
+    load.errorListener.cancel();
+    // The file loader would otherwise call it again at the next load of the path.
+    if (auto loader = GameBase::LoadMgr::FileLoader::getInstance()) loader->removeCallback(load.url, load.callback);
+    _currentLoadPath.clear();
+    _processNextTimeID = 0;
+    return load;
+}
+
+void GAssetsMgr::completeLoad(uint64_t serial) {
+    if (!mLoad || mLoad->serial != serial) return;
+    Load load = endLoad();
+    resume(load.chain);
+}
+
+void GAssetsMgr::onLoadError(uint64_t serial, runtime::Event* e) {
+    auto* event = dynamic_cast<common::Events::ParamEvent*>(e);
+    if (!event || !mLoad || mLoad->serial != serial) return;
+    if (GameBase::VersionMgr::GetPath::relativelyPath(event->data().toString()) != mLoad->url) return;
+    failLoad(serial, "cannot be read");
+}
+
+void GAssetsMgr::failLoad(uint64_t serial, const std::string& reason) {
+    if (!mLoad || mLoad->serial != serial) return;
+    std::string url = mLoad->url;
+    SLOG::ERROR("[GAssetsMgr] " + url + ": " + reason);
+    // Already forgotten when another listener of the same failure called unFinishLoad.
+    bool current = _currentLoadPath == url;
+    Load load = endLoad();
+    EnqueueNorm::Item failed =
+        load.chain->currentAssetInfo.value_or(EnqueueNorm::Item{url, getDirectName(runtime::Value(url))});
+    load.chain->currentAssetInfo.reset();
+    _loadDic.erase(url);
+    failSource(failed);
+    if (current) dropMate(url);
+    // The rest of the queue does not depend on this file.
+    resume(load.chain);
+}
+
+void GAssetsMgr::unFinishLoad(const runtime::Value& x) {
+    std::string path;
+    if (const std::string* text = x.getString()) {
+        path = *text;
+    } else if (auto* event = x.isObject() ? dynamic_cast<common::Events::ParamEvent*>(x.getObject().get()) : nullptr) {
+        path = event->data().toString();
+    } else {
+        return;
+    }
+    std::string rel = GameBase::VersionMgr::GetPath::relativelyPath(path);
+    if (rel.empty() || rel != _currentLoadPath) return;
+    _loadDic.erase(rel);
+    _processNextTimeID = 0;
+    // Once per file: a second listener of the same failure changes nothing.
+    _currentLoadPath.clear();
+    dropMate(rel);
+}
+
+void GAssetsMgr::dropMate(const std::string& rel) {
+    std::string direct = getDirectName(runtime::Value(rel));
+    auto mate =
+        std::find_if(_enqueue.begin(), _enqueue.end(), [&](const EnqueueNorm::Item& i) { return i.name == direct; });
+    if (mate == _enqueue.end()) return;
+    EnqueueNorm::Item dropped = *mate;
+    _enqueue.erase(mate);
+    // Not left "loading": a later request loads it again.
+    _loadDic.erase(dropped.asset);
+    failSource(dropped);
+}
+
+void GAssetsMgr::completeSource(const EnqueueNorm::Item& item) {
+    _loadDic[item.asset] = LOADED;
+    // Progress functions may queue more: walk a copy.
+    std::vector<std::shared_ptr<EnqueueNorm>> trackers = _enqueueList;
+    for (const auto& tracker : trackers)
+        if (tracker->completeSource(item.name)) std::erase(_enqueueList, tracker);
+}
+
+void GAssetsMgr::failSource(const EnqueueNorm::Item& item) {
+    std::vector<std::shared_ptr<EnqueueNorm>> trackers = _enqueueList;
+    for (const auto& tracker : trackers)
+        if (tracker->failSource(item)) std::erase(_enqueueList, tracker);
+}
+
+void GAssetsMgr::xmlPass() {
+    std::stable_partition(mXmls.begin(), mXmls.end(),
+                          [](const std::shared_ptr<runtime::XML>& x) { return x->localName() == ATLAS_ROOT; });
+    std::vector<std::shared_ptr<runtime::XML>> waiting;
+    for (const auto& xml : mXmls) {
+        std::string name = getDirectName(runtime::Value(xml));
+        bool built = false;
+        try {
+            if (xml->localName() == ATLAS_ROOT) {
+                if (auto texture = _engineAMgr->getTexture(getReflectName(name, false))) {
+                    // An atlas already held under the name keeps it; the new image goes.
+                    bool taken = _engineAMgr->getTextureAtlas(name) != nullptr;
+                    if (!taken) addTextureAtlas(name, std::make_shared<TextureAtlas>(texture, xml.get()));
+                    removeTexture(name, taken);
+                    built = true;
+                }
+            } else if (auto texture = getTexture(name)) {
+                engine::text::TextField::registerBitmapFont(std::make_shared<engine::text::BitmapFont>(texture, xml.get()));
+                removeTexture(name, false);
+                referenceOut(name);
+                built = true;
+            }
+        } catch (const std::exception& e) {
+            SLOG::ERROR("[GAssetsMgr] " + name + ": " + e.what());
+            built = true;  // dropped: it would fail again at every pass
+        }
+        if (built)
+            _nameHelpDic.erase(xml.get());
+        else
+            waiting.push_back(xml);
+    }
+    mXmls.swap(waiting);
+}
+
+void GAssetsMgr::restoreTexture(const std::string& name, const std::string& url,
+                                const std::weak_ptr<Texture>& texture) {
+    reLoadAsset(name, url, [texture](const std::shared_ptr<runtime::Bitmap>& bitmap) {
+        if (auto t = texture.lock(); t && t->root()) {
+            try {
+                t->root()->uploadBitmap(*bitmap);
+            } catch (const std::exception& e) {
+                SLOG::DEBUG(std::string("Texture restoration failed: ") + e.what());
+            }
+        }
+        if (bitmap->bitmapData()) bitmap->bitmapData()->dispose();
+    });
+}
+
+void GAssetsMgr::reLoadAsset(const std::string&, const std::string& asset,
+                             std::function<void(const std::shared_ptr<runtime::Bitmap>&)> onLoaded) {
+    std::string ext = extensionOf(asset);
+    if (ext != "jpg" && ext != "jpeg" && ext != "png" && ext != "gif") return;
+    auto callback = mSubs.bind([onLoaded = std::move(onLoaded)](const runtime::Value& content) {
+        if (auto bitmap = content.isObject() ? content.as<runtime::Bitmap>() : nullptr) onLoaded(bitmap);
+    });
+    GameBase::LoadMgr::FileLoader::getInstance()->load(asset, GameBase::LoadMgr::FileLoader::Callback(callback),
+                                                      GameBase::LoadMgr::Loadlevel::MID, true);
 }
 
 // --- settings ---

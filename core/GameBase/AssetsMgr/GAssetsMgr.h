@@ -8,17 +8,21 @@
 // release is logged and clamped (an assertion in debug builds), so one view's
 // mistake cannot free a texture another view still draws.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/GameBase/AssetsMgr/EnqueueNorm.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 
 namespace runtime {
+class Bitmap;
 class Event;
 class Sound;
 class SoundChannel;
@@ -47,6 +51,9 @@ public:
     static constexpr int32_t ATLAS_NAME_TAKEN_TEXT = 1163;
     // Time one disposal check may spend, after each disposed asset.
     static constexpr int32_t DISPOSE_BUDGET_MS = 5;
+    // Root elements of the two kinds of XML files the queue reads.
+    static constexpr const char* ATLAS_ROOT = "TextureAtlas";
+    static constexpr const char* FONT_ROOT = "font";
     static constexpr const char* COUNT_BELOW_ZERO = "[GAssetsMgr] reference count below zero, kept at 0: ";
 
     // Texture-memory estimate (bytes) above which stacked assets are disposed.
@@ -159,10 +166,46 @@ public:
         return enqueue(runtime::Value::array({runtime::Value(paths)...}));
     }
     void push2Queue(const std::string& path, const std::shared_ptr<EnqueueNorm>& tracker);
+    // Loads the queue one file at a time (a 1 ms step between files); several
+    // calls share the one chain. onProgress, when given, hears the queue's share.
+    // Error without a GPU context. A file that cannot be read or turned into an
+    // asset ends the batches waiting for it with an error and the chain goes on.
+    void loadQueue(EnqueueNorm::Progress onProgress = nullptr);
+    // Forgets the file in flight when it is `x` (a path, or an event whose data is
+    // one), with the other file of the same asset still queued.
+    void unFinishLoad(const runtime::Value& x);
+    // Reads and decodes an image file again (after a GPU context loss); other
+    // kinds are left alone.
+    void reLoadAsset(const std::string& name, const std::string& asset,
+                     std::function<void(const std::shared_ptr<runtime::Bitmap>&)> onLoaded);
+    // A file is scheduled or in flight.
+    bool isQueueBusy() const { return _processNextTimeID != 0; }
+    size_t queuedFiles() const { return _enqueue.size(); }
+    const std::string& currentLoadPath() const { return _currentLoadPath; }
 
     // Load state of a path or name (LOADING, LOADED), or -1 without one.
     int32_t loadState(const std::string& name) const;
     const std::vector<std::string>& stackForDispose() const { return _stackForDispose; }
+
+private:
+    // The state of one loadQueue call.
+    struct Chain {
+        EnqueueNorm::Progress onProgress;
+        size_t numElements = 0;
+        double currentRatio = 0;
+        double scurrentRatio = 0;
+        std::optional<EnqueueNorm::Item> currentAssetInfo;
+    };
+    enum class FileKind { Compressed, Xml, Sound, Image };
+    // The file in flight.
+    struct Load {
+        uint64_t serial = 0;
+        std::string url;
+        std::shared_ptr<Chain> chain;
+        GameBase::LoadMgr::FileLoader::Callback callback;
+        runtime::Subscription errorListener;
+    };
+
 
 protected:
     std::shared_ptr<engine::utils::AssetManager> _engineAMgr;
@@ -178,8 +221,31 @@ protected:
     std::vector<EnqueueNorm::Item> _enqueue;
     std::vector<std::shared_ptr<EnqueueNorm>> _enqueueList;
     std::shared_ptr<EnqueueNorm> _eqn;
+    uint32_t _processNextTimeID = 0;
+    std::string _currentLoadPath;
+    // XML documents waiting for the image of their asset, whichever call loads it.
+    std::vector<std::shared_ptr<runtime::XML>> mXmls;
+    std::optional<Load> mLoad;
+    uint64_t mLoadSerial = 0;
 
 private:
+    void resume(const std::shared_ptr<Chain>& chain);
+    void processNext(const std::shared_ptr<Chain>& chain);
+    void loadRawAsset(const EnqueueNorm::Item& item, const std::shared_ptr<Chain>& chain);
+    void onRawLoaded(uint64_t serial, FileKind kind, const std::string& name, const runtime::Value& content);
+    void completeLoad(uint64_t serial);
+    void failLoad(uint64_t serial, const std::string& reason);
+    void onLoadError(uint64_t serial, runtime::Event* e);
+    // Ends the load in flight: callback and listener dropped.
+    Load endLoad();
+    void completeSource(const EnqueueNorm::Item& item);
+    // The batches waiting for the file end with an error.
+    void failSource(const EnqueueNorm::Item& item);
+    // Drops the other file of the failed file's asset from the queue, and its batches.
+    void dropMate(const std::string& rel);
+    void xmlPass();
+    void restoreTexture(const std::string& name, const std::string& url,
+                        const std::weak_ptr<engine::textures::Texture>& texture);
     void disposeNames(const runtime::Value& names, int32_t depth);
     void enqueuePaths(const runtime::Value& assets, std::vector<runtime::Value>& others, int32_t depth);
     // Disposes the stacked name when nothing references it; false when it was in use.

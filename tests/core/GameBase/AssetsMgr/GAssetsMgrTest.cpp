@@ -285,3 +285,14 @@ TEST_F(AssetStore, OneStoreOnly) {
     }
     EXPECT_EQ(GAssetsMgr::getInstance(), GAssetsMgr::getInstance());
 }
+
+TEST_F(AssetStore, LoadingNeedsTheEngine) {
+    (void)store().enqueue("Assets/x.png");
+    try {
+        store().loadQueue();
+        ADD_FAILURE();
+    } catch (const runtime::Error& e) {
+        EXPECT_STREQ(e.what(), "The Engine instance needs to be ready before textures can be loaded.");
+    }
+    EXPECT_FALSE(store().isQueueBusy());
+}
