@@ -103,6 +103,7 @@ void YLStartManager::dispose() {
     _init = false;
     _hasLoadInit = false;
     _ylcsCfgDicNew.reset();
+    mInitRows.clear();
 }
 
 // ---- binary tables ----
@@ -129,9 +130,14 @@ void YLStartManager::parseXMLAtt() {
 }
 
 std::shared_ptr<vo::MercInitCfgVo> YLStartManager::getMercInitCfgVo(int32_t id) {
-    if (!_hasLoadInit || !_ylcsCfgDicNew) parseXMLInit();
+    if (!_hasLoadInit || !_ylcsCfgDicNew) {
+        mInitRows.clear();
+        parseXMLInit();
+    }
     if (!_ylcsCfgDicNew) return nullptr;
+    if (auto known = mInitRows.find(id); known != mInitRows.end()) return known->second;
     auto row = _ylcsCfgDicNew->GetItemAs<vo::MercInitCfgVo>(id);
+    mInitRows.emplace(id, row);
     if (row && isMainRole(row->mainId)) {
         const std::string mark = PROTAGONIST_MARK;
         for (size_t at = row->name.find(mark); at != std::string::npos; at = row->name.find(mark, at)) {
@@ -312,6 +318,7 @@ std::vector<std::shared_ptr<Socket::yinglingCmd::SCMD1500>> YLStartManager::take
 void YLStartManager::nameChange() {
     _ylcsCfgDicNew.reset();
     _hasLoadInit = false;
+    mInitRows.clear();
 }
 
 }  // namespace Module::YingLingNew::Start::model

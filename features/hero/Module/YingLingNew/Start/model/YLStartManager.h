@@ -239,6 +239,9 @@ private:
     static std::vector<int32_t> memberSet(const std::vector<int32_t>& members);
 
     std::shared_ptr<Config::ConfigDictionary> _ylcsCfgDicNew;
+    // Definitions already looked up (null for ids without a row), so the hot
+    // queries skip the table's by-value key.
+    std::unordered_map<int32_t, std::shared_ptr<vo::MercInitCfgVo>> mInitRows;
     std::shared_ptr<Config::ConfigDictionary> _ylAttCfgDicBin;
     std::unordered_map<std::string, std::shared_ptr<vo::MercExpCfgVo>> _ylExpCfgDic;
     std::map<int32_t, std::shared_ptr<vo::MercSkillCfgVo>> _ylSkillDic;

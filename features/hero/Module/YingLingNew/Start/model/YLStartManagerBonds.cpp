@@ -3,6 +3,7 @@
 // cached, so every answer follows the current heroes.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "core/Config/AccountInfo.h"
@@ -57,7 +58,7 @@ std::shared_ptr<vo::MercComboVo> YLStartManager::get_current_combo(const std::ve
 
 YLStartManager::ComboList YLStartManager::getComboArrUni() {
     ComboList rows;
-    std::unordered_set<std::string> names;
+    std::unordered_set<std::string_view> names;  // views of the table's own names
     for (const auto& row : getComboCfg())
         if (names.insert(row->name).second) rows.push_back(row);
     return rows;
@@ -103,10 +104,13 @@ YLStartManager::ComboList YLStartManager::getCurrentCombo() {
 
 std::vector<YLStartManager::ComboInfo> YLStartManager::get_combo_info() {
     std::vector<ComboInfo> infos;
+    infos.reserve(getComboCfg().size());
     const auto team = getTeamMemberMainId();
     const auto stars = starsByFamily();
     for (const auto& row : getComboArrUni()) {
         ComboInfo info;
+        info.arr.reserve(row->role_arr.size());
+        info.starArr.reserve(row->role_arr.size());
         bool anyOwned = false;
         bool allInLineUp = true;
         int32_t lowest = INFO_STAR_CAP;

@@ -89,7 +89,7 @@ std::unordered_map<int32_t, int32_t> YLStartManager::starsByFamily() {
     for (const auto& [id, merc] : _baseMercDic) {
         auto cfg = getMercInitCfgVo(merc->mercCfgId);
         if (!cfg) continue;
-        auto [it, added] = stars.emplace(cfg->mainId, cfg->star);
+        auto [it, added] = stars.try_emplace(cfg->mainId, cfg->star);
         if (!added) it->second = std::max(it->second, cfg->star);
     }
     return stars;
