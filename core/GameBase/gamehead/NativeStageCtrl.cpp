@@ -77,10 +77,18 @@ void NativeStageCtrl::layoutHead() {
 void NativeStageCtrl::clearNativeStage() {
     engine::core::Engine& e = theEngine();
     runtime::Stage& stage = *e.nativeStage();
-    while (stage.numChildren() >= 2) stage.removeChildAt(1);
-    if (stage.numChildren() > 0)
-        if (auto boot = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(stage.getChildAt(0)))
-            while (boot->numChildren() > 0) boot->removeChildAt(0);
+    // The boot entry is the lowest child that is not the engine's overlay: after a
+    // first clearing the overlay lies beneath it, so a place number would lose it.
+    std::shared_ptr<runtime::DisplayObject> boot;
+    for (const auto& child : stage.children())
+        if (child != e.nativeOverlay()) {
+            boot = child;
+            break;
+        }
+    for (size_t i = stage.numChildren(); i-- > 0;)
+        if (stage.getChildAt(i) != boot) stage.removeChildAt(i);
+    if (auto container = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(boot))
+        while (container->numChildren() > 0) container->removeChildAt(0);
     layoutHead();
     if (e.nativeOverlay()) stage.addChildAt(e.nativeOverlay(), 0);
 }
