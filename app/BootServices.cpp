@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
 #include "core/GameBase/Log/controller/Log.h"
@@ -16,6 +17,7 @@
 #include "login/GameBase/NEMgr/NotificationMgr.h"
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
 #include "login/GameBase/platform/PlatformSDK.h"
+#include "login/native/SkylarkANEExtension.h"
 #include "net/Socket/CustomSocket.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/lang/Trace.h"
@@ -56,6 +58,7 @@ void installLifeCycleNeighbours() {
     n.socketClose = [] { Socket::CustomSocket::getInstance().close(); };
     n.socketMonitor = [] { Socket::CustomSocket::getInstance().socketMonitor(); };
     n.loginProgress = [] { return GameBase::Login::controller::LoginController::LoginProgress; };
+    n.clearStackTexture = [] { GameBase::AssetsMgr::GAssetsMgr::getInstance()->clearStackTexture(); };
     n.reStartGame = &Game::reStartGame;
     n.showAlert = [](const std::string& text) { Alert::show(text, Alert::OK, nullptr, false, 370, 200); };
     n.askExit = [](const std::string& text, std::function<void(int32_t)> answer) {
@@ -75,6 +78,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     });
     GameBase::RenderMgr::RenderManage::hookFrameClock();
     Socket::CustomSocket::installForControllers();
+    native::registerSkylarkANE();
     common::BaseData::BitArray::setTextLookup(&Config::LanguageConfig::textOrNumber);
     common::Time::setStageFrameRateSource([] { return StageManager::StageProxy::FrameRate; });
     nativeStage.addEventListener(runtime::Event::ENTER_FRAME, runtime::Listener([](runtime::Event*) {

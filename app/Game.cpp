@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "core/Config/ConfigManager.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/LoadMgr/BatchLoadTask.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
@@ -125,6 +126,7 @@ void Game::onComplete(common::Events::ParamEvent* event) {
             if (!picture) throw runtime::TypeError("the font picture is not an image");
             fontTexture = engine::textures::Texture::fromBitmap(picture, false, false, 1, "bgra");
             picture->bitmapData()->dispose();
+            GameBase::AssetsMgr::GAssetsMgr::getInstance()->addTexture(FONT_NAME, fontTexture);
             ++loadedNum;
         } else if (url == FONT_DESCRIPTOR) {
             fontXml = xmlOf(content);
@@ -165,6 +167,7 @@ void Game::initTexture() {
     engine::text::TextField::registerBitmapFont(font, FONT_NAME);
     auto texture = engine::textures::Texture::fromBitmap(textureBmp, true, false, 1, "bgra");
     auto atlas = std::make_shared<engine::textures::TextureAtlas>(texture, atlsXml.get());
+    GameBase::AssetsMgr::GAssetsMgr::getInstance()->addTextureAtlas(ConfigManager::UiTextureName, atlas);
     auto& textures = common::uiComponents::manager::TextureManager::instance();
     textures.addTextureAtls(ConfigManager::UiTextureName, atlas);
     textures.initUiAtls(ConfigManager::UiTextureName);

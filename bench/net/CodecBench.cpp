@@ -12,6 +12,7 @@
 #include "net/Socket/loginCmd/CCMD102.h"
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "net/Socket/loginCmd/SCMD107.h"
+#include "net/Socket/rankCmd/SCMD1304.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/sysCmd/SCMD9005.h"
 #include "support/AllocCounter.h"
@@ -131,6 +132,42 @@ void BM_DecodeSmall(benchmark::State& state) {
     decodeAll(state, set);
 }
 BENCHMARK(BM_DecodeSmall);
+
+// A page of 100 ranked heroes, each with four skills and four skill levels: the
+// deepest message the account screens receive (about 7 KB).
+void BM_DecodeHeroRanking(benchmark::State& state) {
+    auto page = std::make_shared<rankCmd::SCMD1304>();
+    page->a_currentPage = Int16(0);
+    page->b_totalPage = Int16(5);
+    page->c_myRank = 42;
+    page->d_rankList.clear();
+    for (int32_t i = 0; i < 100; ++i) {
+        auto hero = std::make_shared<rankCmd::SCMD1304Node>();
+        rankCmd::SCMD1304Node& h = *hero;
+        h.a_rank = Int16(i + 1);
+        h.b_accountId = 100000 + i;
+        h.c_name = std::string("owner ") + std::to_string(i);
+        for (auto* f :
+             {&h.d_lv, &h.e_cfg, &h.f_role_lv, &h.k_lead_skill, &h.l_aoyi_skill, &h.m_str, &h.n_int, &h.o_aig})
+            *f = Int16(i);
+        h.g_att = h.h_def = h.i_hp = h.j_point = 5000 + i;
+        h.p_advan_lv = Int8(3);
+        h.q_skill.clear();
+        h.r_skills_level.clear();
+        for (int16_t k = 0; k < 4; ++k) {
+            auto skill = std::make_shared<yinglingCmd::SCMD1501Skill>();
+            skill->a_skillId = Int16(k);
+            h.q_skill.push_back(skill);
+            auto level = std::make_shared<yinglingCmd::SCMD1501SkillLevel>();
+            level->a_skillId = Int16(k);
+            level->b_level = Int16(k + 1);
+            h.r_skills_level.push_back(level);
+        }
+        page->d_rankList.push_back(hero);
+    }
+    decodeAll(state, {page});
+}
+BENCHMARK(BM_DecodeHeroRanking);
 
 struct CountingSink : FrameReader::Sink {
     size_t frames = 0;

@@ -1,6 +1,7 @@
 #include "display/textures/AtfData.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/lang/Convert.h"
@@ -17,7 +18,8 @@ AtfData::AtfData(std::shared_ptr<runtime::ByteArray> data) {
     if (!isAtfData(data.get())) throw runtime::ArgumentError("Invalid ATF data");
     runtime::ByteArray& bytes = *data;
     // operator[] reads a missing byte as 0, which is not the extended-header mark.
-    bytes.setPosition(bytes[6] == 255 ? 12 : 6);
+    // (Read through const: the bytes may be a cache's shared read-only array.)
+    bytes.setPosition(std::as_const(bytes)[6] == 255 ? 12 : 6);
 
     const uint8_t code = bytes.readUnsignedByte();
     switch (code) {

@@ -280,23 +280,6 @@ void AssetManager::log(const std::string& message) {
 
 // --- queue entries ---
 
-namespace {
-std::string typeName(const runtime::Value& value) {
-    switch (value.type()) {
-        case runtime::Value::Type::Undefined: return "void";
-        case runtime::Value::Type::Null: return "null";
-        case runtime::Value::Type::Boolean: return "Boolean";
-        case runtime::Value::Type::Int: return "int";
-        case runtime::Value::Type::Uint: return "uint";
-        case runtime::Value::Type::Number: return "Number";
-        case runtime::Value::Type::String: return "String";
-        case runtime::Value::Type::Array: return "Array";
-        case runtime::Value::Type::Map: return "Object";
-        case runtime::Value::Type::Object: return "Object";
-    }
-    return "Object";
-}
-}  // namespace
 
 void AssetManager::enqueue(const runtime::Value& rawAsset) {
     if (const auto* items = rawAsset.getArray().get()) {
@@ -316,7 +299,7 @@ void AssetManager::enqueue(const runtime::Value& rawAsset) {
     } else if (rawAsset.isString()) {
         enqueueWithName(rawAsset);
     } else {
-        log("Ignoring unsupported asset type: " + typeName(rawAsset));
+        log("Ignoring unsupported asset type: " + runtime::typeName(rawAsset));
     }
 }
 
@@ -329,7 +312,7 @@ std::string AssetManager::enqueueWithName(const runtime::Value& asset, const std
 
 std::string AssetManager::getName(const runtime::Value& rawAsset) {
     const std::string* text = rawAsset.getString();
-    if (!text) throw runtime::ArgumentError("Cannot extract names for objects of type '" + typeName(rawAsset) + "'");
+    if (!text) throw runtime::ArgumentError("Cannot extract names for objects of type '" + runtime::typeName(rawAsset) + "'");
     std::string name = *text;
     for (size_t at = name.find("%20"); at != std::string::npos; at = name.find("%20", at + 1))
         name.replace(at, 3, " ");
@@ -458,7 +441,7 @@ void AssetManager::loadRawAsset(const std::string& name, const runtime::Value& r
                                 std::function<void(LoadedAsset)> onComplete) {
     const std::string* url = rawAsset.getString();
     if (!url) {
-        log("Ignoring unsupported asset type: " + typeName(rawAsset));
+        log("Ignoring unsupported asset type: " + runtime::typeName(rawAsset));
         runtime::setTimeout(mSubs.bind([onComplete] { onComplete({}); }), 1);
         return;
     }

@@ -184,6 +184,17 @@ void CustomSingleSocket::onFrame(uint16_t id, uint16_t lengthField, const uint8_
     receiveData(id, body, size);
 }
 
+void CustomSingleSocket::onOutOfStep(uint16_t lengthField) {
+    // No later byte can be placed in a frame: start over on a new connection.
+    std::string line = "[WARNING] frame length " + std::to_string(lengthField) + " below " +
+                       std::to_string(SEND_HEADLENGTH - HEADLENGTH) + ": stream out of step, reconnecting";
+    netLog(line);
+    netTrace(line);
+    mReader.reset();
+    mSocket.close();
+    raiseError(ERROR_OUT_OF_STEP);
+}
+
 void CustomSingleSocket::receiveData(uint16_t id, const uint8_t* body, size_t size) {
     auto it = _cmdArray.find(id);
     if (it == _cmdArray.end() || it->second.empty()) return;
@@ -204,6 +215,12 @@ void CustomSingleSocket::receiveData(uint16_t id, const uint8_t* body, size_t si
             netTrace("[WARNING] 消息数据多余（" + std::to_string(id) + ":" + std::to_string(size - result.consumed) +
                      "字节）");
     }
+    deliver(id, message);
+}
+
+void CustomSingleSocket::deliver(int32_t id, const std::shared_ptr<Message>& message) {
+    auto it = _cmdArray.find(id);
+    if (it == _cmdArray.end()) return;
     // Handlers may add or remove handlers (a handler of 106 removes itself).
     std::vector<std::shared_ptr<HandlerEntry>> handlers = it->second;
     std::shared_ptr<runtime::Object> delivered = message;

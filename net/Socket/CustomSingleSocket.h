@@ -5,7 +5,8 @@
 // it to the handlers registered for the id, in registration order.
 //
 // Events: "connect"; ParamEvent "socket_error" with {code}: 1 the peer closed,
-// 2 I/O error, 3 security error, 4 a send while not connected; ProgressEvent
+// 2 I/O error, 3 security error, 4 a send while not connected, 5 a frame length
+// the stream cannot be cut after (the socket is closed first); ProgressEvent
 // "socketData" before the frames of a read are delivered; ParamEvent
 // "socket_page_reach" with the id after each handler call.
 #include <cstdint>
@@ -32,6 +33,7 @@ public:
     static constexpr const char* CMD_REACH = "socket_page_reach";
     static constexpr int32_t HEADLENGTH = 4;
     static constexpr int32_t SEND_HEADLENGTH = 6;
+    static constexpr int32_t ERROR_OUT_OF_STEP = 5;  // "socket_error" code
     // Cap on the inflated size of a compressed body.
     static constexpr size_t MAX_INFLATED_BODY = 1u << 20;
 
@@ -65,6 +67,10 @@ public:
     // Forgets kept bytes, queued chunks and the frame under way.
     void resetData() { mReader.reset(); }
     void SetComandMap(const CommandMap* map) { _cmdMap = map; }
+    const CommandMap* commandMap() const { return _cmdMap; }
+    // Hands a message made on the client to the id's handlers as if it had
+    // arrived (null: a frame without a body).
+    void deliver(int32_t id, const std::shared_ptr<Message>& message);
 
     // The coding of a value, as sendMessage writes it in a frame body.
     static std::vector<uint8_t> packageData(const MessageBody& value);
@@ -86,6 +92,7 @@ private:
     void ioErrorHandler(runtime::IOErrorEvent* e);
     void socketDataHandler(runtime::Event* e);
     void onFrame(uint16_t id, uint16_t lengthField, const uint8_t* body, size_t size) override;
+    void onOutOfStep(uint16_t lengthField) override;
     void receiveData(uint16_t id, const uint8_t* body, size_t size);
     void raiseError(int32_t code);
 

@@ -1,7 +1,9 @@
 #include "net/Socket/CustomSocket.h"
 
 #include "net/Socket/CommandMap.h"
+#include "net/Socket/NetLog.h"
 #include "net/Socket/ParamEvent.h"
+#include "net/Socket/sysCmd/SCMD9002.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/net/SocketMonitor.h"
@@ -202,7 +204,24 @@ void CustomSocket::onSocketConnect(runtime::Event*) {
     raise(e);
     std::vector<HungerEntry> pending;
     pending.swap(_hungerList);
-    for (auto& entry : pending) sendMessage(entry.cmd, entry.object);
+    const CommandMap* map = mainSocket().commandMap();
+    std::vector<uint32_t> refused;
+    for (auto& entry : pending) {
+        if (map && map->isSpending(static_cast<int32_t>(entry.cmd))) {
+            refused.push_back(entry.cmd);
+            continue;
+        }
+        sendMessage(entry.cmd, entry.object);
+    }
+    for (uint32_t id : refused) refuseNotResent(id);
+}
+
+void CustomSocket::refuseNotResent(uint32_t id) {
+    netLog("request " + std::to_string(id) + " spends money or goods and got no answer: not sent again");
+    auto refusal = std::make_shared<sysCmd::SCMD9002>();
+    refusal->a_ErrCode = Int16(sysCmd::SCMD9002::ERROR_NOT_RESENT);
+    refusal->b_Content = std::string(NOT_RESENT_TEXT);
+    mainSocket().deliver(ERROR_CMD, refusal);
 }
 
 void CustomSocket::onSocketError(runtime::Event* e) {

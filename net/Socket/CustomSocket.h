@@ -3,7 +3,10 @@
 // send client messages (sendMessage) and register handlers by command id; the
 // connection watches liveness (a reply timer after each send, a check message
 // and a watchdog), keeps the messages that got no answer for a resend, and
-// reconnects through a network monitor. Events: "connect", "DATA_HUNGRY" and
+// reconnects through a network monitor. A request that spends money or goods
+// (CommandMap::isSpending) is never resent: after the reconnection the
+// handlers of 9002 get a refusal (SCMD9002::ERROR_NOT_RESENT) instead, so the
+// player may try again and nothing is bought twice. Events: "connect", "DATA_HUNGRY" and
 // "socket_error" with the payload 1 (reconnection off or used up, or the server
 // unreachable).
 #include <cstdint>
@@ -30,6 +33,9 @@ class CustomSocket : public runtime::EventDispatcher, public MVCBase::ISocket {
 public:
     static constexpr const char* DATA_HUNGRY = "DATA_HUNGRY";
     static constexpr int32_t hungerTime = 1000;  // ms; the watchdog waits six times as long
+    static constexpr int32_t ERROR_CMD = 9002;   // the server's error message
+    // The text of the refusal of a request that is not resent.
+    static constexpr const char* NOT_RESENT_TEXT = "网络中断，请确认上次操作的结果后再试";
     // While true, a lost connection is not reconnected automatically.
     static bool inStrictOrder;
 
@@ -103,6 +109,7 @@ private:
     void onSocketData(runtime::Event* e);
     void onPageReach(runtime::Event* e);
     void onMonitorStatus(runtime::Event* e);
+    void refuseNotResent(uint32_t id);
     // Raises an event of the connection; a listener's failure is reported and the
     // connection goes on.
     void raise(runtime::Event& e);

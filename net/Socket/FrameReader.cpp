@@ -1,6 +1,6 @@
 #include "net/Socket/FrameReader.h"
 
-#include <algorithm>
+#include <cstddef>
 
 namespace Socket {
 
@@ -8,6 +8,7 @@ void FrameReader::reset() {
     mQueued.clear();
     mContentLen = 0;
     mHaveLength = false;
+    mOutOfStep = false;
     ++mResets;
     if (!mProcessing) {
         mBuf.clear();
@@ -19,7 +20,7 @@ void FrameReader::reset() {
 }
 
 void FrameReader::feed(const uint8_t* data, size_t size, Sink& sink) {
-    if (size == 0) return;
+    if (size == 0 || mOutOfStep) return;
     if (mProcessing) {
         mQueued.emplace_back(data, data + size);
         return;
@@ -76,9 +77,15 @@ size_t FrameReader::parse(const uint8_t* data, size_t size, Sink& sink) {
             pos += 2;
             avail -= 2;
         }
-        // The id is read even when the length field is 0 or 1 (it then reaches
-        // past the frame, as the protocol has always done).
-        size_t need = std::max<size_t>(mContentLen, 2);
+        if (mContentLen < 2) {
+            // Reading the id anyway would take bytes of the next frame.
+            uint16_t lengthField = mContentLen;
+            mOutOfStep = true;
+            mQueued.clear();
+            sink.onOutOfStep(lengthField);
+            return size;
+        }
+        size_t need = mContentLen;
         if (avail < need) return pos;
         uint16_t id = static_cast<uint16_t>((data[pos] << 8) | data[pos + 1]);
         uint16_t lengthField = mContentLen;

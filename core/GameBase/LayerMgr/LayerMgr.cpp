@@ -8,16 +8,16 @@
 namespace GameBase::LayerMgr {
 
 namespace {
-std::unique_ptr<LayerMgr> gInstance;
+std::unique_ptr<LayerMgr> gLayerMgr;
 }
 
 LayerMgr& LayerMgr::GetInstance() {
-    if (!gInstance) gInstance.reset(new LayerMgr());
-    return *gInstance;
+    if (!gLayerMgr) gLayerMgr.reset(new LayerMgr());
+    return *gLayerMgr;
 }
 
 void LayerMgr::resetInstance() {
-    gInstance.reset();
+    gLayerMgr.reset();
     for (auto* layer : {&SceneLayer, &MainUILayer, &UILayer, &EffectLayer, &TopLayer, &GuideLayer, &TipsLayer,
                         &LogLayer})
         layer->reset();

@@ -1,5 +1,6 @@
 #include "core/GameBase/SoundMgr/SoundMgr.h"
 
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "core/GameBase/SoundMgr/MusicInfo.h"
 #include "core/GameBase/SoundMgr/SoundXMLDataProxy.h"
@@ -16,17 +17,40 @@ using common::Events::MGEvents;
 using common::Events::ParamEvent;
 
 namespace {
-std::unique_ptr<SoundMgr> gInstance;
+
+std::unique_ptr<SoundMgr> gSoundMgr;
+
+// The asset store's queue: sounds are held under their paths.
+class AssetStoreSource : public SoundMgr::SoundSource {
+public:
+    void load(const std::vector<std::string>& paths, std::function<void(double)> progress) override {
+        auto store = AssetsMgr::GAssetsMgr::getInstance();
+        runtime::Array list;
+        for (const auto& path : paths) list.push_back(runtime::Value(path));
+        auto batch = store->enqueue(runtime::Value::array(std::move(list)));
+        batch->setProgress(std::move(progress));
+        store->loadQueue();
+    }
+    std::shared_ptr<runtime::Sound> getSound(const std::string& path) override {
+        return AssetsMgr::GAssetsMgr::getInstance()->getSound(path);
+    }
+};
+
+SoundMgr::SoundSource& source() {
+    if (!SoundMgr::soundSource) SoundMgr::soundSource = std::make_shared<AssetStoreSource>();
+    return *SoundMgr::soundSource;
 }
 
+}  // namespace
+
 SoundMgr& SoundMgr::getInstance() {
-    if (!gInstance) gInstance.reset(new SoundMgr());
-    return *gInstance;
+    if (!gSoundMgr) gSoundMgr.reset(new SoundMgr());
+    return *gSoundMgr;
 }
 
 void SoundMgr::resetInstance() {
-    if (gInstance) gInstance->stop();
-    gInstance.reset();
+    if (gSoundMgr) gSoundMgr->stop();
+    gSoundMgr.reset();
 }
 
 SoundMgr::SoundMgr() {
@@ -172,8 +196,8 @@ void SoundMgr::tempBgMusicVolume(double volume) {
 void SoundMgr::_palyBgMusic(double progress) {
     if (progress != 1) return;
     dropChannel(_bgSoundChannel, mBgListening);
-    if (!_bgMusicInfo || !soundSource) return;
-    _bgSound = soundSource->getSound(pathOf(_bgMusicInfo->musicName));
+    if (!_bgMusicInfo) return;
+    _bgSound = source().getSound(pathOf(_bgMusicInfo->musicName));
     playGapSound(_bgSound);
 }
 
@@ -213,8 +237,8 @@ void SoundMgr::_playBgEffect(double progress) {
         mBgEffectListening.clear();
         _bgEffectSoundChannel.reset();
     }
-    if (!_bgEffectMusicInfo || !soundSource) return;
-    _bgEffectSound = soundSource->getSound(pathOf(_bgEffectMusicInfo->musicName));
+    if (!_bgEffectMusicInfo) return;
+    _bgEffectSound = source().getSound(pathOf(_bgEffectMusicInfo->musicName));
     playGapSound(_bgEffectSound);
 }
 
@@ -232,9 +256,9 @@ void SoundMgr::playEffect(const runtime::Value& key) {
 }
 
 void SoundMgr::_playMusic(double progress) {
-    if (progress != 1 || !soundSource) return;
+    if (progress != 1) return;
     for (size_t i = 0; i < _effectInfos.size();) {
-        std::shared_ptr<runtime::Sound> sound = soundSource->getSound(pathOf(_effectInfos[i]->musicName));
+        std::shared_ptr<runtime::Sound> sound = source().getSound(pathOf(_effectInfos[i]->musicName));
         if (sound) {
             sound->play(0, _effectInfos[i]->loopNum);
             _effectInfos.erase(_effectInfos.begin() + static_cast<long>(i));
@@ -245,16 +269,11 @@ void SoundMgr::_playMusic(double progress) {
 }
 
 void SoundMgr::loadMusic(const std::vector<std::string>& names, void (SoundMgr::*completion)(double)) {
-    if (!soundSource) {
-        Log::controller::Log::Add("SoundMgr: no sound source to load " + (names.empty() ? "" : names[0]),
-                                  Log::controller::Log::WARN);
-        return;
-    }
     std::vector<std::string> paths;
     for (const auto& name : names) paths.push_back(pathOf(name));
     // The manager lives for the process; a reset (tests) drops pending completions.
-    soundSource->load(paths, [completion](double progress) {
-        if (gInstance) (gInstance.get()->*completion)(progress);
+    source().load(paths, [completion](double progress) {
+        if (gSoundMgr) (gSoundMgr.get()->*completion)(progress);
     });
 }
 

@@ -36,7 +36,8 @@ public:
     static constexpr const char* SETTING_MUSIC = "v";
     static constexpr const char* SETTING_EFFECTS = "ve";
 
-    // Where sound files are loaded and kept: the asset store's queue.
+    // Where sound files are loaded and kept: the asset store's queue unless a test
+    // installs another.
     class SoundSource {
     public:
         virtual ~SoundSource() = default;

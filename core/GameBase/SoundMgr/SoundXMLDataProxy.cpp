@@ -14,7 +14,7 @@ namespace GameBase::SoundMgr {
 
 namespace {
 
-std::unique_ptr<SoundXMLDataProxy> gInstance;
+std::unique_ptr<SoundXMLDataProxy> gSoundTables;
 
 double uniform() {
     static std::mt19937_64 engine{std::random_device{}()};
@@ -24,11 +24,11 @@ double uniform() {
 }  // namespace
 
 SoundXMLDataProxy& SoundXMLDataProxy::getInstance() {
-    if (!gInstance) gInstance.reset(new SoundXMLDataProxy());
-    return *gInstance;
+    if (!gSoundTables) gSoundTables.reset(new SoundXMLDataProxy());
+    return *gSoundTables;
 }
 
-void SoundXMLDataProxy::resetInstance() { gInstance.reset(); }
+void SoundXMLDataProxy::resetInstance() { gSoundTables.reset(); }
 
 SoundXMLDataProxy::SoundXMLDataProxy() {
     _musicInfoDic = XMLParser::parseItemToDic(XMLParser::recordOf<MusicInfo>(), "id", MUSIC_INFO_FILE);

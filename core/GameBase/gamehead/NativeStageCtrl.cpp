@@ -15,7 +15,7 @@ namespace GameBase::gamehead {
 
 namespace {
 
-std::unique_ptr<NativeStageCtrl> gInstance;
+std::unique_ptr<NativeStageCtrl> gNativeStageCtrl;
 
 engine::core::Engine& theEngine() {
     auto* e = StageManager::StageProxy::engine();
@@ -31,11 +31,11 @@ double pictureHeight(const runtime::Bitmap& bar) {
 }  // namespace
 
 NativeStageCtrl& NativeStageCtrl::getInstance() {
-    if (!gInstance) gInstance.reset(new NativeStageCtrl());
-    return *gInstance;
+    if (!gNativeStageCtrl) gNativeStageCtrl.reset(new NativeStageCtrl());
+    return *gNativeStageCtrl;
 }
 
-void NativeStageCtrl::resetInstance() { gInstance.reset(); }
+void NativeStageCtrl::resetInstance() { gNativeStageCtrl.reset(); }
 
 void NativeStageCtrl::makeBars() {
     if (!_gameHead) _gameHead = std::make_shared<runtime::Bitmap>(nullptr, "auto", false);

@@ -150,6 +150,7 @@ File File::applicationDirectory() { return File(appRoot()); }
 File File::applicationStorageDirectory() { return ensuredDir(userDir("storage")); }
 File File::cacheDirectory() { return ensuredDir(userDir("cache")); }
 File File::documentsDirectory() { return ensuredDir(userDir("documents")); }
+File File::executableDirectory() { return File(exeDir()); }
 
 void File::setApplicationRoot(const std::string& dir) { appRootSetting() = dir.empty() ? "" : normalAbsolute(dir); }
 void File::setUserRoot(const std::string& dir) { userRootSetting() = dir.empty() ? "" : normalAbsolute(dir); }

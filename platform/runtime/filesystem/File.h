@@ -44,6 +44,8 @@ public:
     static File applicationStorageDirectory();
     static File cacheDirectory();
     static File documentsDirectory();
+    // The folder of the running program (its settings file lies there).
+    static File executableDirectory();
 
     // "" restores the default root.
     static void setApplicationRoot(const std::string& dir);

@@ -220,4 +220,23 @@ bool Value::strictEquals(const Value& other) const {
     }
 }
 
+std::string typeName(const Value& value) {
+    switch (value.type()) {
+        case Value::Type::Undefined: return "void";
+        case Value::Type::Null: return "null";
+        case Value::Type::Boolean: return "Boolean";
+        case Value::Type::Int: return "int";
+        case Value::Type::Uint: return "uint";
+        case Value::Type::Number: return "Number";
+        case Value::Type::String: return "String";
+        case Value::Type::Array: return "Array";
+        case Value::Type::Map: return "Object";
+        case Value::Type::Object: {
+            auto object = value.getObject();
+            return object ? object->className() : "null";
+        }
+    }
+    return "Object";
+}
+
 }  // namespace runtime

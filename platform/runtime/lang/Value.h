@@ -137,4 +137,8 @@ private:
         mData;
 };
 
+// The class name the runtime's getQualifiedClassName gives for the value ("String",
+// "Array", "null", an object's className()).
+[[nodiscard]] std::string typeName(const Value& value);
+
 }  // namespace runtime

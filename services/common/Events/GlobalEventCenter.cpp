@@ -29,20 +29,20 @@ constexpr int32_t LEVEL_INFO = 2;
 constexpr int EXIT_DELAY_MS = 500;
 
 template <class F, class... A>
-void call(const F& fn, A&&... args) {
+void callNeighbour(const F& fn, A&&... args) {
     if (fn) fn(std::forward<A>(args)...);
 }
 
-int32_t osType() { return GlobalEventCenter::neighbours.osType ? GlobalEventCenter::neighbours.osType() : -1; }
+int32_t neighbourOs() { return GlobalEventCenter::neighbours.osType ? GlobalEventCenter::neighbours.osType() : -1; }
 
-std::string text(int32_t id) {
+std::string lifeCycleText(int32_t id) {
     return GlobalEventCenter::neighbours.text ? GlobalEventCenter::neighbours.text(id) : " ";
 }
 
-uint32_t nowMs() { return static_cast<uint32_t>(runtime::getTimer()); }
+uint32_t msClock() { return static_cast<uint32_t>(runtime::getTimer()); }
 
 // The reminder's time: `hour`:`minute` of the date's day, or of the next day.
-std::tm at(const std::tm& date, int hour, int minute, bool nextDay) {
+std::tm reminderTime(const std::tm& date, int hour, int minute, bool nextDay) {
     std::tm t = date;
     t.tm_hour = hour;
     t.tm_min = minute;
@@ -53,7 +53,7 @@ std::tm at(const std::tm& date, int hour, int minute, bool nextDay) {
     return t;
 }
 
-void stopKey(runtime::Event* event) {
+void stopBackKey(runtime::Event* event) {
     event->preventDefault();
     event->stopPropagation();
     event->stopImmediatePropagation();
@@ -98,38 +98,38 @@ void GlobalEventCenter::onEnterFrameHandler() {
 }
 
 void GlobalEventCenter::onDeactivateApp() {
-    call(neighbours.sdkSpecialCall, "onStop");
-    call(neighbours.sdkAppDeActive);
-    call(neighbours.soundStop);
+    callNeighbour(neighbours.sdkSpecialCall, "onStop");
+    callNeighbour(neighbours.sdkAppDeActive);
+    callNeighbour(neighbours.soundStop);
     Time::GlobalEnterFrame::getInstance().stop();
-    if (osType() != OS_IOS) call(neighbours.socketClose);
+    if (neighbourOs() != OS_IOS) callNeighbour(neighbours.socketClose);
     localNotice();
-    call(neighbours.clearStackTexture);
-    if (osType() != OS_WINDOWS)
+    callNeighbour(neighbours.clearStackTexture);
+    if (neighbourOs() != OS_WINDOWS)
         if (engine::core::Engine* engine = neighbours.engine ? neighbours.engine() : nullptr) engine->stop(false);
-    _deactivateTime = nowMs();
+    _deactivateTime = msClock();
 }
 
 void GlobalEventCenter::onActiveApp() {
-    call(neighbours.sdkAppActive);
-    call(neighbours.clearNotification);
-    if (nowMs() - _deactivateTime >= RESET_AFTER_MS) {
+    callNeighbour(neighbours.sdkAppActive);
+    callNeighbour(neighbours.clearNotification);
+    if (msClock() - _deactivateTime >= RESET_AFTER_MS) {
         GameDispatcher::sendNotify(ModuleCmuEvents::RESET_GAME, runtime::Value::null());
-        call(neighbours.reStartGame, nowMs() - _deactivateTime);
+        callNeighbour(neighbours.reStartGame, msClock() - _deactivateTime);
     }
     GlobalEventAction::beforeActivity(&GlobalEventCenter::reActive);
 }
 
 void GlobalEventCenter::reActive() {
-    call(neighbours.soundStart);
-    if (neighbours.loginProgress && neighbours.loginProgress() > 0) call(neighbours.socketMonitor);
+    callNeighbour(neighbours.soundStart);
+    if (neighbours.loginProgress && neighbours.loginProgress() > 0) callNeighbour(neighbours.socketMonitor);
     if (engine::core::Engine* engine = neighbours.engine ? neighbours.engine() : nullptr) engine->start();
     Time::GlobalEnterFrame::getInstance().startTimer();
 }
 
 void GlobalEventCenter::localNotice() {
     int32_t on = neighbours.settingValue ? neighbours.settingValue("t") : 0;
-    if (on > 0 && (osType() == OS_IOS || osType() == OS_ANDROID)) call(neighbours.setBackNotify);
+    if (on > 0 && (neighbourOs() == OS_IOS || neighbourOs() == OS_ANDROID)) callNeighbour(neighbours.setBackNotify);
 }
 
 void GlobalEventCenter::onUnHandleError(const std::string& report) {
@@ -150,24 +150,24 @@ void GlobalEventCenter::onUnHandleError(const std::string& report) {
 void GlobalEventCenter::onFileLoadError(runtime::Event* event) {
     auto* failed = dynamic_cast<ParamEvent*>(event);
     std::string path = failed ? failed->param.toString() : "";
-    call(neighbours.showAlert, text(TEXT_LOAD_FAILED_BEFORE) + path + text(TEXT_LOAD_FAILED_AFTER));
+    callNeighbour(neighbours.showAlert, lifeCycleText(TEXT_LOAD_FAILED_BEFORE) + path + lifeCycleText(TEXT_LOAD_FAILED_AFTER));
 }
 
 void GlobalEventCenter::keyboardHandler(runtime::Event* event) {
     log("keyboardHandler", LEVEL_INFO);
     if (_IsInExitAlert) {
-        stopKey(event);
+        stopBackKey(event);
         return;
     }
     auto* key = dynamic_cast<runtime::KeyboardEvent*>(event);
     if (!key || key->keyCode() != KEY_BACK) return;
     log("keyboardHandler->Keyboard.BACK", LEVEL_INFO);
-    stopKey(event);
+    stopBackKey(event);
     bool shown = neighbours.sdkShowExitAlert && neighbours.sdkShowExitAlert();
     log(std::string("keyboardHandler->_hasShowPlatformExtPanel=") + (shown ? "true" : "false"), LEVEL_INFO);
     if (shown) return;
     _IsInExitAlert = true;
-    call(neighbours.askExit, text(TEXT_EXIT_QUESTION), [](int32_t detail) { alertReturnHandler(detail); });
+    callNeighbour(neighbours.askExit, lifeCycleText(TEXT_EXIT_QUESTION), [](int32_t detail) { alertReturnHandler(detail); });
 }
 
 void GlobalEventCenter::alertReturnHandler(int32_t detail) {
@@ -175,7 +175,7 @@ void GlobalEventCenter::alertReturnHandler(int32_t detail) {
         _IsInExitAlert = false;
         return;
     }
-    call(neighbours.sdkSpecialCall, "exitSDK");
+    callNeighbour(neighbours.sdkSpecialCall, "exitSDK");
     runtime::setTimeout([] {
         if (neighbours.exitApplication)
             neighbours.exitApplication();
@@ -194,8 +194,8 @@ void GlobalEventCenter::tiliNotify(const std::tm& date) {
     bool afternoon = h >= 12 && h < 18;
     int32_t slot = afternoon ? NOTIFY_STATE18 : NOTIFY_STATE12;
     if (slot == _timeNotifyState) return;
-    std::tm when = afternoon ? at(date, 18, 0, false) : at(date, 12, 0, h >= 18);
-    call(neighbours.scheduleNotification, text(TEXT_STAMINA_REMINDER), when);
+    std::tm when = afternoon ? reminderTime(date, 18, 0, false) : reminderTime(date, 12, 0, h >= 18);
+    callNeighbour(neighbours.scheduleNotification, lifeCycleText(TEXT_STAMINA_REMINDER), when);
     _timeNotifyState = slot;
 }
 
@@ -204,8 +204,8 @@ void GlobalEventCenter::worldbossNotify(const std::tm& date) {
     bool afternoon = h >= 12 && h < 20;
     int32_t slot = afternoon ? NOTIFY_STATE20 : NOTIFY_STATE12;
     if (slot == _wbNotifyState) return;
-    std::tm when = afternoon ? at(date, 20, 0, false) : at(date, 12, 30, h >= 20);
-    call(neighbours.scheduleNotification, text(TEXT_WORLD_BOSS_REMINDER), when);
+    std::tm when = afternoon ? reminderTime(date, 20, 0, false) : reminderTime(date, 12, 30, h >= 20);
+    callNeighbour(neighbours.scheduleNotification, lifeCycleText(TEXT_WORLD_BOSS_REMINDER), when);
     _wbNotifyState = slot;
 }
 

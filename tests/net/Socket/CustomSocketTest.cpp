@@ -10,6 +10,7 @@
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/NetLog.h"
 #include "net/Socket/ParamEvent.h"
+#include "net/Socket/itemCmd/CCMD1211.h"
 #include "services/MVCBase/ISocket.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
@@ -414,6 +415,66 @@ TEST_F(Connection, AfterAReconnectionTheLoginGoesFirstThenTheUnansweredInSendOrd
     EXPECT_EQ(again->e_ReConnect->value, 1);
     EXPECT_EQ(peer.received()[2].frame, (Bytes{0x00, 0x04, 0x23, 0x2D, 0x00, 0x02}));
     EXPECT_EQ(peer.received()[3].frame, (Bytes{0x00, 0x02, 0x00, 0x6B}));
+}
+
+TEST_F(Connection, AFrameLengthBelowTwoReconnectsAndLaterFramesDecode) {
+    std::vector<std::string> texts;
+    socket->addCmdListener(9004, CustomSocket::CmdHandler([&](const std::shared_ptr<sysCmd::SCMD9004>& m) {
+        texts.push_back(*m->content);
+    }));
+    connect();
+    for (uint8_t length : {0, 1}) {
+        std::string n = std::to_string(length);
+        Bytes stream = ProtocolPeer::frame(9004, std::string("before " + n));
+        Bytes bad = {0x00, length, 0x23, 0x2C};
+        Bytes after = ProtocolPeer::frame(9004, std::string("lost"));
+        stream.insert(stream.end(), bad.begin(), bad.end());
+        stream.insert(stream.end(), after.begin(), after.end());
+        peer.sendRaw(stream);
+        ASSERT_TRUE(runLoopUntil([&] { return monitors.made.size() == length + 1u; })) << n;
+        EXPECT_FALSE(socket->mainSocket().connected());
+        EXPECT_TRUE(logged("frame length " + n + " below 2"));
+        monitors.last().reportStatus(true);
+        ASSERT_TRUE(runLoopUntil([&] { return count("connect") == length + 2u && peer.clientConnected(); }));
+        peer.send(9004, std::string("after " + n));
+        ASSERT_TRUE(runLoopUntil([&] { return texts.size() == 2u * (length + 1); }));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"before 0", "after 0", "before 1", "after 1"}));
+    EXPECT_EQ(count("socket_error:1"), 0u);
+}
+
+TEST_F(Connection, ASpendingRequestIsRefusedInsteadOfResentAfterAReconnection) {
+    std::vector<std::string> refusals;
+    socket->addCmdListener(9002, CustomSocket::CmdHandler([&](const std::shared_ptr<sysCmd::SCMD9002>& m) {
+        refusals.push_back(std::to_string(m->a_ErrCode->value) + " " + *m->b_Content);
+    }));
+    connect();
+    auto buy = std::make_shared<itemCmd::CCMD1211>();
+    buy->a_MD5 = std::string("digest");
+    buy->b_index = Int16(4);
+    buy->c_num = Int8(1);
+    socket->sendMessage(1211, buy);       // market purchase
+    socket->sendMessage(9005, Int16(2));  // ordinary request
+    socket->sendMessage(2503);            // stamina purchase, a bare body
+    awaitPeer(3);
+    EXPECT_EQ(peer.receivedIds(), (std::vector<uint16_t>{1211, 9005, 2503}));
+
+    peer.clearReceived();
+    peer.dropClient();
+    ASSERT_TRUE(runLoopUntil([&] { return monitors.made.size() == 1; }));
+    monitors.last().reportStatus(true);
+    ASSERT_TRUE(runLoopUntil([&] { return count("connect") == 2 && peer.received().size() == 1; }));
+    EXPECT_EQ(peer.receivedIds(), (std::vector<uint16_t>{9005}));
+    std::string refusal = "-1 " + std::string(CustomSocket::NOT_RESENT_TEXT);
+    EXPECT_EQ(refusals, (std::vector<std::string>{refusal, refusal}));
+    EXPECT_EQ(CustomSocket::NOT_RESENT_TEXT, std::string("网络中断，请确认上次操作的结果后再试"));
+    ASSERT_EQ(socket->hungerList().size(), 1u);
+    EXPECT_EQ(socket->hungerList()[0].cmd, 9005u);
+
+    // Sent again by the player, the purchase goes out as any request.
+    socket->sendMessage(1211, buy);
+    awaitPeer(2);
+    EXPECT_EQ(peer.receivedIds(), (std::vector<uint16_t>{9005, 1211}));
 }
 
 TEST_F(Connection, CloseLeavesNothingRunningAndStartConnectsAgain) {

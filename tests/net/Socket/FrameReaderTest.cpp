@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,11 +21,13 @@ struct Frame {
 
 struct Recorder : FrameReader::Sink {
     std::vector<Frame> frames;
+    std::vector<uint16_t> outOfStep;
     std::function<void(const Frame&)> onEach;
     void onFrame(uint16_t id, uint16_t length, const uint8_t* body, size_t size) override {
         frames.push_back(Frame{id, length, Bytes(body, body + size)});
         if (onEach) onEach(frames.back());
     }
+    void onOutOfStep(uint16_t length) override { outOfStep.push_back(length); }
 };
 
 Bytes frame(uint16_t id, const Bytes& body) {
@@ -60,12 +63,28 @@ TEST(FrameReader, DeliversEachFrameOnceWhereverTheStreamIsCut) {
     EXPECT_EQ(rec.frames, expected);
 }
 
-TEST(FrameReader, ALengthFieldOfZeroOrOneStillConsumesTheId) {
-    FrameReader reader;
-    Recorder rec;
-    Bytes stream = {0x00, 0x00, 0x00, 0x05, 0x00, 0x01, 0x00, 0x06};
-    reader.feed(stream.data(), stream.size(), rec);
-    EXPECT_EQ(rec.frames, (std::vector<Frame>{{5, 0, {}}, {6, 1, {}}}));
+// A length field that cannot count the id leaves no frame boundary to go on
+// from: reported once, nothing after it is read until the reader is reset.
+TEST(FrameReader, ALengthFieldBelowTwoStopsReadingUntilReset) {
+    for (uint8_t length : {0, 1}) {
+        for (size_t piece : {size_t(1), size_t(64)}) {
+            FrameReader reader;
+            Recorder rec;
+            Bytes stream = concat({frame(7, {1}), {0x00, length, 0x00, 0x05}, frame(8, {2})});
+            for (size_t at = 0; at < stream.size(); at += piece)
+                reader.feed(stream.data() + at, std::min(piece, stream.size() - at), rec);
+            Bytes later = frame(9, {3});
+            reader.feed(later.data(), later.size(), rec);
+            EXPECT_EQ(rec.frames, (std::vector<Frame>{{7, 3, {1}}})) << int(length) << " " << piece;
+            EXPECT_EQ(rec.outOfStep, (std::vector<uint16_t>{length}));
+            EXPECT_TRUE(reader.outOfStep());
+
+            reader.reset();
+            reader.feed(later.data(), later.size(), rec);
+            EXPECT_EQ(rec.frames.back(), (Frame{9, 3, {3}}));
+            EXPECT_EQ(rec.outOfStep.size(), 1u);
+        }
+    }
 }
 
 TEST(FrameReader, KeepsAnIncompleteFrameUntilItsRestArrives) {

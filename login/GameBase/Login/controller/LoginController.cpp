@@ -14,18 +14,18 @@
 namespace GameBase::Login::controller {
 
 namespace {
-std::unique_ptr<LoginController> gInstance;
+std::unique_ptr<LoginController> gLoginController;
 constexpr const char* kFont = "QV_Font";
 }  // namespace
 
 LoginController& LoginController::GetInstance() {
-    if (!gInstance) gInstance.reset(new LoginController());
-    return *gInstance;
+    if (!gLoginController) gLoginController.reset(new LoginController());
+    return *gLoginController;
 }
 
 void LoginController::resetInstance() {
-    if (gInstance && gInstance->mView) gInstance->mView->removeFromParent(true);
-    gInstance.reset();
+    if (gLoginController && gLoginController->mView) gLoginController->mView->removeFromParent(true);
+    gLoginController.reset();
     LoginProgress = 0;
 }
 

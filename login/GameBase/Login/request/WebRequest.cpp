@@ -15,7 +15,7 @@ namespace GameBase::Login::request {
 
 namespace {
 
-std::unique_ptr<WebRequest> gInstance;
+std::unique_ptr<WebRequest> gWebRequest;
 
 // Form encoding of a query value.
 std::string escape(const std::string& text) {
@@ -33,30 +33,30 @@ std::string escape(const std::string& text) {
     return out;
 }
 
-std::string textOf(const runtime::Nullable<std::string>& field) { return field ? *field : std::string(); }
+std::string fieldText(const runtime::Nullable<std::string>& field) { return field ? *field : std::string(); }
 
 }  // namespace
 
 WebRequest& WebRequest::instance() {
-    if (!gInstance) gInstance.reset(new WebRequest());
-    return *gInstance;
+    if (!gWebRequest) gWebRequest.reset(new WebRequest());
+    return *gWebRequest;
 }
 
-void WebRequest::resetInstance() { gInstance.reset(); }
+void WebRequest::resetInstance() { gWebRequest.reset(); }
 
 std::string WebRequest::recordQuery(int32_t step) {
     auto info = StageManager::StageProxy::getCCMD101Info();
     std::vector<std::pair<std::string, std::string>> vars = {
         {"role_id", "0"},
-        {"account_name", textOf(info->i_deviceId)},
+        {"account_name", fieldText(info->i_deviceId)},
         {"step", std::to_string(step)},
-        {"os", textOf(info->a_mobileSys)},
-        {"os_version", textOf(info->b_ver)},
-        {"device", textOf(info->c_deviceName)},
-        {"device_type", textOf(info->d_deviceType)},
-        {"screen", textOf(info->e_screen)},
-        {"mno", textOf(info->f_operator)},
-        {"nm", textOf(info->g_netModel)}};
+        {"os", fieldText(info->a_mobileSys)},
+        {"os_version", fieldText(info->b_ver)},
+        {"device", fieldText(info->c_deviceName)},
+        {"device_type", fieldText(info->d_deviceType)},
+        {"screen", fieldText(info->e_screen)},
+        {"mno", fieldText(info->f_operator)},
+        {"nm", fieldText(info->g_netModel)}};
     std::string query;
     for (const auto& [key, value] : vars) query += (query.empty() ? "" : "&") + key + "=" + escape(value);
     return query;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/gamehead/NativeStageCtrl.h"
 #include "core/StageManager/StageProxy.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -10,15 +11,15 @@
 namespace GameBase::logout::controller {
 
 namespace {
-std::unique_ptr<LogoutController> gInstance;
+std::unique_ptr<LogoutController> gLogoutController;
 }
 
 LogoutController& LogoutController::getInstance() {
-    if (!gInstance) gInstance.reset(new LogoutController());
-    return *gInstance;
+    if (!gLogoutController) gLogoutController.reset(new LogoutController());
+    return *gLogoutController;
 }
 
-void LogoutController::resetInstance() { gInstance.reset(); }
+void LogoutController::resetInstance() { gLogoutController.reset(); }
 
 LogoutController::LogoutController() {
     mSubs += common::Events::GameDispatcher::addNotify(common::Events::ModuleCmuEvents::RESET_GAME,
@@ -27,6 +28,7 @@ LogoutController::LogoutController() {
 
 void LogoutController::onResetGame() {
     if (StageManager::StageProxy::engine()) gamehead::NativeStageCtrl::getInstance().showLogo();
+    AssetsMgr::GAssetsMgr::getInstance()->clearStackTexture();
 }
 
 }  // namespace GameBase::logout::controller

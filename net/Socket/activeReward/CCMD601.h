@@ -1,0 +1,12 @@
+#pragma once
+// Asks for the day's missions with their activity points.
+#include "net/Socket/Message.h"
+
+namespace Socket::activeReward {
+
+class CCMD601 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD601)
+};
+
+}  // namespace Socket::activeReward

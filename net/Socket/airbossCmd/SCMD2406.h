@@ -1,0 +1,13 @@
+#pragma once
+// When the world-boss attack cool-down ends.
+#include "net/Socket/Message.h"
+
+namespace Socket::airbossCmd {
+
+class SCMD2406 : public Message {
+public:
+    VELMORA_MESSAGE(SCMD2406,
+        (uint, a_cdtime))
+};
+
+}  // namespace Socket::airbossCmd

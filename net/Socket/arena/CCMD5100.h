@@ -1,0 +1,12 @@
+#pragma once
+// Asks for the player's arena state.
+#include "net/Socket/Message.h"
+
+namespace Socket::arena {
+
+class CCMD5100 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD5100)
+};
+
+}  // namespace Socket::arena

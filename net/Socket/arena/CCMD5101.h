@@ -1,0 +1,12 @@
+#pragma once
+// Asks for the arena challenge list.
+#include "net/Socket/Message.h"
+
+namespace Socket::arena {
+
+class CCMD5101 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD5101)
+};
+
+}  // namespace Socket::arena

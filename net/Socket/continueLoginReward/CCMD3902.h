@@ -1,0 +1,12 @@
+#pragma once
+// Asks for the consecutive-login state.
+#include "net/Socket/Message.h"
+
+namespace Socket::continueLoginReward {
+
+class CCMD3902 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD3902)
+};
+
+}  // namespace Socket::continueLoginReward

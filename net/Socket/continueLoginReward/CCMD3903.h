@@ -1,0 +1,12 @@
+#pragma once
+// Draws a card.
+#include "net/Socket/Message.h"
+
+namespace Socket::continueLoginReward {
+
+class CCMD3903 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD3903)
+};
+
+}  // namespace Socket::continueLoginReward

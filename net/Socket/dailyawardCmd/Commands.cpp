@@ -1,0 +1,13 @@
+// Server messages of this package in the command map.
+#include "net/Socket/CommandMap.h"
+#include "net/Socket/dailyawardCmd/SCMD3900.h"
+#include "net/Socket/dailyawardCmd/SCMD3901.h"
+
+namespace Socket::dailyawardCmd {
+
+void registerCommands(CommandMap& map) {
+    map.add(3900, SCMD3900::describe());
+    map.add(3901, SCMD3901::describe());
+}
+
+}  // namespace Socket::dailyawardCmd

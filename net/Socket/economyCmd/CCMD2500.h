@@ -1,0 +1,12 @@
+#pragma once
+// Asks for all currencies.
+#include "net/Socket/Message.h"
+
+namespace Socket::economyCmd {
+
+class CCMD2500 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD2500)
+};
+
+}  // namespace Socket::economyCmd

@@ -1,0 +1,12 @@
+#pragma once
+// The stamina purchase succeeded.
+#include "net/Socket/Message.h"
+
+namespace Socket::economyCmd {
+
+class SCMD2503 : public Message {
+public:
+    VELMORA_MESSAGE(SCMD2503)
+};
+
+}  // namespace Socket::economyCmd

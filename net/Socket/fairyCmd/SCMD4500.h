@@ -1,0 +1,13 @@
+#pragma once
+// Where the fairy wheel stands.
+#include "net/Socket/Message.h"
+
+namespace Socket::fairyCmd {
+
+class SCMD4500 : public Message {
+public:
+    VELMORA_MESSAGE(SCMD4500,
+        (Int8, a_pos))
+};
+
+}  // namespace Socket::fairyCmd

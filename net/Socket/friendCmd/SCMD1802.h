@@ -1,0 +1,13 @@
+#pragma once
+// A player was moved to the blacklist.
+#include "net/Socket/Message.h"
+
+namespace Socket::friendCmd {
+
+class SCMD1802 : public Message {
+public:
+    VELMORA_MESSAGE(SCMD1802,
+        (Int32, a_roleId))
+};
+
+}  // namespace Socket::friendCmd

@@ -1,0 +1,13 @@
+#pragma once
+// A friend was deleted.
+#include "net/Socket/Message.h"
+
+namespace Socket::friendCmd {
+
+class SCMD1803 : public Message {
+public:
+    VELMORA_MESSAGE(SCMD1803,
+        (Int32, a_roleId))
+};
+
+}  // namespace Socket::friendCmd

@@ -1,0 +1,13 @@
+#pragma once
+// Stamina was given to a friend.
+#include "net/Socket/Message.h"
+
+namespace Socket::friendCmd {
+
+class SCMD1807 : public Message {
+public:
+    VELMORA_MESSAGE(SCMD1807,
+        (Int32, a_friendId))
+};
+
+}  // namespace Socket::friendCmd

@@ -1,0 +1,13 @@
+#pragma once
+// Fights the guild boss.
+#include "net/Socket/Message.h"
+
+namespace Socket::guildBossCmd {
+
+class CCMD1157 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD1157,
+        (Int32, a_bossId))
+};
+
+}  // namespace Socket::guildBossCmd

@@ -1,0 +1,12 @@
+#pragma once
+// Asks for the merit ranking.
+#include "net/Socket/Message.h"
+
+namespace Socket::guildBossCmd {
+
+class CCMD1160 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD1160)
+};
+
+}  // namespace Socket::guildBossCmd

@@ -1,0 +1,12 @@
+#pragma once
+// Asks for the fight cool-down.
+#include "net/Socket/Message.h"
+
+namespace Socket::guildBossCmd {
+
+class CCMD1161 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD1161)
+};
+
+}  // namespace Socket::guildBossCmd

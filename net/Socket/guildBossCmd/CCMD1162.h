@@ -1,0 +1,12 @@
+#pragma once
+// Clears the fight cool-down for diamonds.
+#include "net/Socket/Message.h"
+
+namespace Socket::guildBossCmd {
+
+class CCMD1162 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD1162)
+};
+
+}  // namespace Socket::guildBossCmd

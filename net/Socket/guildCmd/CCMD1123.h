@@ -1,0 +1,13 @@
+#pragma once
+// Calls the guild for help (members lend heroes).
+#include "net/Socket/Message.h"
+
+namespace Socket::guildCmd {
+
+class CCMD1123 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD1123,
+        (String, a_content))
+};
+
+}  // namespace Socket::guildCmd

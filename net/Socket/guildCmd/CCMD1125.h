@@ -1,0 +1,13 @@
+#pragma once
+// Rejects the join applications of these account ids.
+#include "net/Socket/Message.h"
+
+namespace Socket::guildCmd {
+
+class CCMD1125 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD1125,
+        (Array<Int32>, a_rejectList, proto))
+};
+
+}  // namespace Socket::guildCmd

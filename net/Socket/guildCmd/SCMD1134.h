@@ -1,0 +1,13 @@
+#pragma once
+// Result of creating a guild.
+#include "net/Socket/Message.h"
+
+namespace Socket::guildCmd {
+
+class SCMD1134 : public Message {
+public:
+    VELMORA_MESSAGE(SCMD1134,
+        (Int8, a_result))
+};
+
+}  // namespace Socket::guildCmd

@@ -1,0 +1,13 @@
+#pragma once
+// Result of leaving or expelling (1: done).
+#include "net/Socket/Message.h"
+
+namespace Socket::guildCmd {
+
+class SCMD1135 : public Message {
+public:
+    VELMORA_MESSAGE(SCMD1135,
+        (Int8, a_result))
+};
+
+}  // namespace Socket::guildCmd

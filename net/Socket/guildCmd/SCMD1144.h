@@ -1,0 +1,13 @@
+#pragma once
+// The player's lives left in the guild battle.
+#include "net/Socket/Message.h"
+
+namespace Socket::guildCmd {
+
+class SCMD1144 : public Message {
+public:
+    VELMORA_MESSAGE(SCMD1144,
+        (Int8, a_times))
+};
+
+}  // namespace Socket::guildCmd

@@ -1,0 +1,12 @@
+#pragma once
+// Asks for the bag.
+#include "net/Socket/Message.h"
+
+namespace Socket::itemCmd {
+
+class CCMD1200 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD1200)
+};
+
+}  // namespace Socket::itemCmd

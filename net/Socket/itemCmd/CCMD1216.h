@@ -1,0 +1,13 @@
+#pragma once
+// Composes equipment.
+#include "net/Socket/Message.h"
+
+namespace Socket::itemCmd {
+
+class CCMD1216 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD1216,
+        (Int16, id))
+};
+
+}  // namespace Socket::itemCmd

@@ -1,0 +1,14 @@
+#pragma once
+// Asks what a reward bag holds.
+#include "net/Socket/Message.h"
+
+namespace Socket::itemCmd {
+
+class CCMD1298 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD1298,
+        (Int16, a_id),
+        (Int8, b_type))
+};
+
+}  // namespace Socket::itemCmd

@@ -1,0 +1,13 @@
+#pragma once
+// Result of a composition from fragments.
+#include "net/Socket/Message.h"
+
+namespace Socket::itemCmd {
+
+class SCMD1215 : public Message {
+public:
+    VELMORA_MESSAGE(SCMD1215,
+        (Int8, is_success))
+};
+
+}  // namespace Socket::itemCmd

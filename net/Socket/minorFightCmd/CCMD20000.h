@@ -1,0 +1,14 @@
+#pragma once
+// Starts the walk of the dungeon being entered; sent with command id 2000.
+#include "net/Socket/Message.h"
+
+namespace Socket::minorFightCmd {
+
+class CCMD20000 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD20000,
+        (Int16, cpoyId),
+        (Int8, teamId))
+};
+
+}  // namespace Socket::minorFightCmd

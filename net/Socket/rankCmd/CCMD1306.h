@@ -1,0 +1,13 @@
+#pragma once
+// Asks for the activity ranking of a type.
+#include "net/Socket/Message.h"
+
+namespace Socket::rankCmd {
+
+class CCMD1306 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD1306,
+        (Int16, a_type))
+};
+
+}  // namespace Socket::rankCmd

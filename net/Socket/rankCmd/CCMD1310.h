@@ -1,0 +1,13 @@
+#pragma once
+// Takes the ranking reward of a type.
+#include "net/Socket/Message.h"
+
+namespace Socket::rankCmd {
+
+class CCMD1310 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD1310,
+        (Int16, a_rankType))
+};
+
+}  // namespace Socket::rankCmd

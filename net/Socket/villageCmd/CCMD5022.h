@@ -1,0 +1,14 @@
+#pragma once
+// Places a new village building.
+#include "net/Socket/Message.h"
+
+namespace Socket::villageCmd {
+
+class CCMD5022 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD5022,
+        (Int8, a_pos),
+        (Int16, b_id))
+};
+
+}  // namespace Socket::villageCmd

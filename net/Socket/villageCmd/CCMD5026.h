@@ -1,0 +1,14 @@
+#pragma once
+// Moves a village building.
+#include "net/Socket/Message.h"
+
+namespace Socket::villageCmd {
+
+class CCMD5026 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD5026,
+        (int, a_id),
+        (Int8, b_pos))
+};
+
+}  // namespace Socket::villageCmd

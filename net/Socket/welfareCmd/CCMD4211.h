@@ -1,0 +1,12 @@
+#pragma once
+// Asks for the day's activity schedule.
+#include "net/Socket/Message.h"
+
+namespace Socket::welfareCmd {
+
+class CCMD4211 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD4211)
+};
+
+}  // namespace Socket::welfareCmd

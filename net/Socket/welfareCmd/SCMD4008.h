@@ -1,0 +1,13 @@
+#pragma once
+// Lucky draws left.
+#include "net/Socket/Message.h"
+
+namespace Socket::welfareCmd {
+
+class SCMD4008 : public Message {
+public:
+    VELMORA_MESSAGE(SCMD4008,
+        (Int8, times))
+};
+
+}  // namespace Socket::welfareCmd

@@ -1,0 +1,13 @@
+#pragma once
+// An award box taken.
+#include "net/Socket/Message.h"
+
+namespace Socket::welfareCmd {
+
+class SCMD4101 : public Message {
+public:
+    VELMORA_MESSAGE(SCMD4101,
+        (int, id))
+};
+
+}  // namespace Socket::welfareCmd

@@ -1,0 +1,15 @@
+#pragma once
+// A welfare reward entry: id, progress, state.
+#include "net/Socket/Message.h"
+
+namespace Socket::welfareCmd {
+
+class WelfareInfo : public Message {
+public:
+    VELMORA_MESSAGE(WelfareInfo,
+        (Int16, a_id),
+        (Int8, b_process),
+        (Int8, c_state))
+};
+
+}  // namespace Socket::welfareCmd

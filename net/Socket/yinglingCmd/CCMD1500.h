@@ -1,0 +1,12 @@
+#pragma once
+// Asks for the roster of owned heroes (no fields: an empty body).
+#include "net/Socket/Message.h"
+
+namespace Socket::yinglingCmd {
+
+class CCMD1500 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD1500)
+};
+
+}  // namespace Socket::yinglingCmd

@@ -1,0 +1,13 @@
+#pragma once
+// Summons once with one summon kind.
+#include "net/Socket/Message.h"
+
+namespace Socket::yinglingCmd {
+
+class CCMD1514 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD1514,
+        (Int8, a_type))
+};
+
+}  // namespace Socket::yinglingCmd

@@ -1,0 +1,13 @@
+#pragma once
+// Decomposes heroes (hero ids).
+#include "net/Socket/Message.h"
+
+namespace Socket::yinglingCmd {
+
+class CCMD1523 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD1523,
+        (Array<int>, a_mercList))
+};
+
+}  // namespace Socket::yinglingCmd

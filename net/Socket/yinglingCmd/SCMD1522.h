@@ -1,0 +1,13 @@
+#pragma once
+// The player's combat power.
+#include "net/Socket/Message.h"
+
+namespace Socket::yinglingCmd {
+
+class SCMD1522 : public Message {
+public:
+    VELMORA_MESSAGE(SCMD1522,
+        (int, point))
+};
+
+}  // namespace Socket::yinglingCmd

@@ -1,0 +1,12 @@
+#pragma once
+// Asks for the hero hall's entries and cool-down.
+#include "net/Socket/Message.h"
+
+namespace Socket::ylhouse {
+
+class CCMD4900 : public Message {
+public:
+    VELMORA_MESSAGE(CCMD4900)
+};
+
+}  // namespace Socket::ylhouse

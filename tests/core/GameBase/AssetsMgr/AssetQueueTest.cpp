@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
+#include "display/core/Engine.h"
+#include "display/display/Sprite.h"
+#include "display/text/TextField.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureAtlas.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/display/Stage3D.h"
+#include "platform/runtime/geom/Rectangle.h"
+#include "platform/runtime/media/Sound.h"
+#include "platform/runtime/utils/Clock.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "tests/core/CoreEnv.h"
+#include "tests/support/AtfBytes.h"
+#include "tests/support/LoopWait.h"
+#include "tests/support/TestEnv.h"
+
+using GameBase::AssetsMgr::EnqueueNorm;
+using GameBase::AssetsMgr::GAssetsMgr;
+
+namespace {
+
+constexpr const char* kRingXml =
+    "<TextureAtlas imagePath='ring.png'><SubTexture name='ring_01' x='0' y='0' width='8' height='8'/>"
+    "<SubTexture name='ring_02' x='8' y='0' width='8' height='8'/></TextureAtlas>";
+constexpr const char* kFontXml =
+    "<font><info face='TinyQueueFont' size='8'/><common lineHeight='8' base='6' scaleW='8' scaleH='8' pages='1'/>"
+    "<pages><page id='0' file='tiny.png'/></pages><chars count='1'>"
+    "<char id='65' x='0' y='0' width='4' height='6' xoffset='0' yoffset='0' xadvance='5' page='0'/></chars></font>";
+
+std::string pngOf(int width, int height) {
+    runtime::BitmapData pixels(width, height, true, 0xFF3366CC);
+    std::vector<uint8_t> bytes = runtime::ImageCodec::encodePng(pixels);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The store over an engine on the headless GPU context, files in the bundle.
+class AssetQueue : public CoreEnv {
+protected:
+    void SetUp() override {
+        CoreEnv::SetUp();
+        common::Events::GameDispatcher::dispose();
+        GAssetsMgr::resetInstance();
+        stage3D = std::make_shared<runtime::Stage3D>();
+        nativeStage = std::make_shared<runtime::Stage>(320, 480);
+        engineInstance = std::make_unique<engine::core::Engine>(
+            engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
+            runtime::Rectangle(0, 0, 320, 480), stage3D, "auto", "baseline");
+        ASSERT_TRUE(turnUntil([] { return engine::core::Engine::context() != nullptr; }));
+    }
+    void TearDown() override {
+        GAssetsMgr::resetInstance();
+        if (engineInstance) engineInstance->dispose();
+        engineInstance.reset();
+        common::Events::GameDispatcher::dispose();
+        CoreEnv::TearDown();
+    }
+
+    GAssetsMgr& store() { return *GAssetsMgr::getInstance(); }
+
+    // Turns the loop, a millisecond of the manual clock per turn, so the queue's steps come due.
+    bool turnUntil(const std::function<bool()>& done) {
+        return testsupport::runLoopUntil([&] {
+            if (done()) return true;
+            clock->advance(1);
+            return false;
+        });
+    }
+    // Turns until the queue is idle and nothing is left in it.
+    bool settle() {
+        return turnUntil([this] { return !store().isQueueBusy() && store().queuedFiles() == 0; });
+    }
+
+    std::shared_ptr<EnqueueNorm> track(const std::shared_ptr<EnqueueNorm>& batch, std::vector<double>& ratios) {
+        batch->setProgress([&ratios](double r) { ratios.push_back(r); });
+        return batch;
+    }
+
+    runtime::ScopedManualClock clock;
+    std::shared_ptr<runtime::Stage3D> stage3D;
+    std::shared_ptr<runtime::Stage> nativeStage;
+    std::unique_ptr<engine::core::Engine> engineInstance;
+};
+
+}  // namespace
+
+TEST_F(AssetQueue, PathsLoadOneAtATimeIntoTexturesAtlasesFontsAndSounds) {
+    bundle.write("Assets/fx/ring.png", pngOf(16, 8));
+    bundle.write("Assets/fx/ring.xml", kRingXml);
+    bundle.write("Assets/font/tiny.fnt", kFontXml);
+    bundle.write("Assets/font/tiny.png", pngOf(8, 8));
+    bundle.write("Assets/music/tone.mp3", fileText(testsupport::fixturePath("sound/tone-200ms.mp3")));
+    auto atf = testsupport::atfBytes(3, 3, 1);
+    bundle.write("Assets/fx/box.atf", std::string(atf->data().begin(), atf->data().end()));
+    bundle.write("Assets/ui/plain.jpg.png", pngOf(4, 4));
+
+    std::vector<double> ratios;
+    // The XML of each pair comes first: the atlas and the font wait for their image.
+    track(store().enqueue(runtime::Value::array({"Assets/fx/ring.xml", "Assets/font/tiny.fnt"}), "Assets/fx/ring.png",
+                          "Assets/font/tiny.png", "Assets/music/tone.mp3", "Assets/fx/box.atf",
+                          "Assets/ui/plain.jpg.png"),
+          ratios);
+    store().loadQueue();
+    int maxQueued = 0;
+    ASSERT_TRUE(turnUntil([&] {
+        maxQueued = std::max(maxQueued, GameBase::LoadMgr::FileLoader::getInstance()->loadQueueLength());
+        return !ratios.empty() && ratios.back() == 1;
+    })) << "reports: " << ratios.size();
+    EXPECT_LE(maxQueued, 1);  // never a second file asked for while one is in flight
+    EXPECT_EQ(ratios, (std::vector<double>{1 / 7.0, 2 / 7.0, 3 / 7.0, 4 / 7.0, 5 / 7.0, 6 / 7.0, 1}));
+    EXPECT_FALSE(store().isQueueBusy());
+
+    auto ring = store().getTextureAtlas("ring");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->getNames().size(), 2u);
+    EXPECT_FALSE(store().hasTexture("Assets/fx/ring.png"));  // the image lives in the atlas now
+    EXPECT_NE(engine::text::TextField::getBitmapFont("TinyQueueFont"), nullptr);
+    EXPECT_FALSE(store().hasTexture("tiny"));
+    EXPECT_EQ(store().getRerenceCount("tiny"), 0);
+    EXPECT_NE(store().getSound("tone"), nullptr);
+    auto box = store().getTexture("Assets/fx/box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->width(), 8);
+    EXPECT_NE(store().getTexture("plain"), nullptr);  // "a.b.png" gives the bare name "plain"
+    EXPECT_EQ(GAssetsMgr::_currentTextureStore, (16 * 8 + 8 * 8 + 4 * 4) * 4);
+    for (const char* path : {"Assets/fx/ring.png", "Assets/fx/ring.xml", "Assets/music/tone.mp3"})
+        EXPECT_EQ(store().loadState(path), GAssetsMgr::LOADED) << path;
+    engine::text::TextField::unregisterBitmapFont("TinyQueueFont");
+}
+
+TEST_F(AssetQueue, BatchesShareFilesAndReportTheirOwnShare) {
+    bundle.write("Assets/fx/a.png", pngOf(2, 2));
+    bundle.write("Assets/fx/b.png", pngOf(2, 2));
+    bundle.write("Assets/fx/pair.xml", kRingXml);
+    bundle.write("Assets/fx/pair.png", pngOf(16, 8));
+
+    // Two enqueue calls before one loadQueue share the batch; a second function replaces the first.
+    std::vector<double> first, replaced, second, pair;
+    auto batch = store().enqueue("Assets/fx/a.png");
+    EXPECT_EQ(store().enqueue("Assets/fx/b.png"), batch);
+    track(batch, replaced);
+    track(batch, first);
+    store().loadQueue();
+    // Queued for the first batch and not yet loaded: the second waits for it too, without a second load.
+    track(store().enqueue("Assets/fx/b.png"), second);
+    EXPECT_EQ(store().queuedFiles(), 2u);
+    store().loadQueue();
+    // The atlas exists when its batch reports 1, with the XML first.
+    auto pairBatch = store().enqueue("Assets/fx/pair.xml", "Assets/fx/pair.png");
+    pairBatch->setProgress([&](double r) {
+        pair.push_back(r);
+        if (r == 1) EXPECT_TRUE(store().hasTextureAltas("pair"));
+    });
+    store().loadQueue();
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(replaced.empty());
+    EXPECT_EQ(first, (std::vector<double>{0.5, 1}));
+    // Every batch hears every completion: its share stays until one of its files is done.
+    EXPECT_EQ(second, (std::vector<double>{0, 1}));
+    EXPECT_EQ(pair, (std::vector<double>{0, 0, 0.5, 1}));
+
+    // Loaded already: nothing is queued and the function hears 1 at once.
+    std::vector<double> again;
+    track(store().enqueue("Assets/fx/a.png"), again);
+    EXPECT_EQ(again, (std::vector<double>{1}));
+    EXPECT_EQ(store().queuedFiles(), 0u);
+
+    // An empty queue: 1 from the engine's queue and 1 from the queue itself.
+    std::vector<double> chain;
+    store().loadQueue([&](double r) { chain.push_back(r); });
+    EXPECT_EQ(chain, (std::vector<double>{1, 1}));
+    EXPECT_FALSE(store().isQueueBusy());
+}
+
+TEST_F(AssetQueue, AFailedFileEndsItsBatchesAndTheQueueGoesOn) {
+    bundle.write("Assets/fx/gone.xml", kRingXml);  // its image is missing
+    bundle.write("Assets/fx/odd.xml", "<odd/>");
+    bundle.write("Assets/fx/ok.png", pngOf(2, 2));
+    bundle.write("Assets/fx/later.png", pngOf(4, 4));
+
+    std::vector<double> failedRatios, laterRatios;
+    std::vector<std::string> errors;
+    auto failed = track(store().enqueue("Assets/fx/gone.png", "Assets/fx/gone.xml", "Assets/fx/ok.png"), failedRatios);
+    failed->setOnError([&](const std::string& path) { errors.push_back(path); });
+    store().loadQueue();
+    auto odd = store().enqueue("Assets/fx/odd.xml");
+    odd->setOnError([&](const std::string& path) { errors.push_back(path); });
+    store().loadQueue();
+    track(store().enqueue("Assets/fx/later.png"), laterRatios);
+    store().loadQueue();
+    ASSERT_TRUE(settle());
+
+    EXPECT_EQ(errors, (std::vector<std::string>{"Assets/fx/gone.png", "Assets/fx/odd.xml"}));
+    EXPECT_TRUE(failedRatios.empty());
+    EXPECT_EQ(laterRatios, (std::vector<double>{0, 1}));
+    EXPECT_NE(store().getTexture("ok"), nullptr);
+    // Nothing left "loading": both files of the failed asset are asked for again next time.
+    for (const char* path : {"Assets/fx/gone.png", "Assets/fx/gone.xml", "Assets/fx/odd.xml"})
+        EXPECT_EQ(store().loadState(path), -1) << path;
+    EXPECT_EQ(store().currentLoadPath(), "");
+    bool logged = false;
+    for (const std::string& line : logLines) logged |= line.find("XML contents not recognized: odd") != std::string::npos;
+    EXPECT_TRUE(logged);
+
+    // A later request loads the pair once: no handler of the failed request is left to add it twice.
+    bundle.write("Assets/fx/gone.png", pngOf(16, 8));
+    std::vector<double> retry;
+    track(store().enqueue("Assets/fx/gone.png", "Assets/fx/gone.xml"), retry);
+    store().loadQueue();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(retry, (std::vector<double>{0.5, 1}));
+    EXPECT_TRUE(store().hasTextureAltas("gone"));
+    for (const std::string& line : logLines) EXPECT_EQ(line.find("name taken"), std::string::npos) << line;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A text table of a few numbered texts for the guard's lifetime, in place of the
+// table file (Config::LanguageConfig); the table is dropped again at the end.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace testsupport {
+
+class ScopedTexts {
+public:
+    explicit ScopedTexts(std::initializer_list<std::pair<int32_t, std::string>> texts);
+    ~ScopedTexts();
+    ScopedTexts(const ScopedTexts&) = delete;
+    ScopedTexts& operator=(const ScopedTexts&) = delete;
+};
+
+}  // namespace testsupport
