@@ -35,14 +35,18 @@ namespace {
 // Above the engine's own listener on the native stage, so the frame clock runs first.
 constexpr int FRAME_CLOCK_PRIORITY = 100;
 
-int32_t setting(const std::string& key) { return Module::setting::model::SettingManager::getInstance().getSettingValue(key); }
+int32_t setting(const std::string& key) {
+    return Module::setting::model::SettingManager::getInstance().getSettingValue(key);
+}
 
 void installLifeCycleNeighbours() {
     using common::uiComponents::Alert;
     auto& n = common::Events::GlobalEventCenter::neighbours;
     auto sdk = [] { return &GameBase::platform::PlatformSDK::getInstance(); };
     n.engine = [] { return StageManager::StageProxy::engine(); };
-    n.fileLoader = [] { return static_cast<runtime::EventDispatcher*>(GameBase::LoadMgr::FileLoader::getInstance().get()); };
+    n.fileLoader = [] {
+        return static_cast<runtime::EventDispatcher*>(GameBase::LoadMgr::FileLoader::getInstance().get());
+    };
     n.osType = [] { return Config::ConfigManager::OSType; };
     n.text = &Config::LanguageConfig::Get;
     n.log = &GameBase::Log::controller::Log::Add;

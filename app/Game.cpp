@@ -64,8 +64,8 @@ std::string Game::styleSheet() { return ConfigManager::UI_FILE_PATH + "skin/uiCs
 
 Game::Game() {
     // The engine adds its root right after making it, so the stage arrives by event.
-    mStageListening += addEventListener(engine::events::Event::ADDED_TO_STAGE,
-                                        engine::events::EventListener([this] { MainInit(); }));
+    mStageListening +=
+        addEventListener(engine::events::Event::ADDED_TO_STAGE, engine::events::EventListener([this] { MainInit(); }));
 }
 
 Game::~Game() = default;
@@ -90,8 +90,7 @@ void Game::MainInit() {
 
 void Game::loadResource() {
     auto loader = FileLoader::getInstance();
-    mLoading += loader->addEventListener(runtime::Event::COMPLETE,
-                                         runtime::Listener(this, &Game::onComplete));
+    mLoading += loader->addEventListener(runtime::Event::COMPLETE, runtime::Listener(this, &Game::onComplete));
     mLoading += loader->addEventListener(FileLoader::LOAD_ERROR, runtime::Listener(this, &Game::onLoadError));
     Log::Add("Assets/config.xml true path:" + GameBase::VersionMgr::GetPath::truePath(ConfigManager::CONFIG_FILE_PATH),
              Log::DEBUG);

@@ -126,7 +126,8 @@ public:
         char file[64];
         std::snprintf(file, sizeof file, "%02d-%s.png", ++mCount, name.c_str());
         std::string path = (std::filesystem::path(mFolder) / file).string();
-        if (writeScreenshot(engine, path)) std::fprintf(stderr, "velmora: screen \"%s\" -> %s\n", name.c_str(), path.c_str());
+        if (writeScreenshot(engine, path))
+            std::fprintf(stderr, "velmora: screen \"%s\" -> %s\n", name.c_str(), path.c_str());
     }
 
 private:

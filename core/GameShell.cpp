@@ -44,8 +44,8 @@ void GameShell::startGame(runtime::Stage& stage) {
     auto& app = runtime::NativeApplication::instance();
     mSubs += app.addEventListener(runtime::Event::ACTIVATE, runtime::Listener([this] { handleActivate(); }));
     mSubs += app.addEventListener(runtime::Event::DEACTIVATE, runtime::Listener([this] { handleDeactivate(); }));
-    mSubs += stage.addEventListener(runtime::Stage::ORIENTATION_CHANGE,
-                                    runtime::Listener(this, &GameShell::onOrientHandle));
+    mSubs +=
+        stage.addEventListener(runtime::Stage::ORIENTATION_CHANGE, runtime::Listener(this, &GameShell::onOrientHandle));
     int32_t feedback = 0;
     try {
         feedback = GameBase::GameMain::Model::EntryMgr::getInstance()->getSysValue(SYS_TOUCH_EFFECT).toInt();
@@ -55,8 +55,7 @@ void GameShell::startGame(runtime::Stage& stage) {
     }
     if (feedback == 1)
         mSubs += TheOnlyEngine->stage()->addEventListener(
-            engine::events::TouchEvent::TOUCH,
-            engine::events::EventListener(this, &GameShell::showTouchEffectHandler));
+            engine::events::TouchEvent::TOUCH, engine::events::EventListener(this, &GameShell::showTouchEffectHandler));
 }
 
 void GameShell::MainInit(runtime::Stage& stage) {
@@ -64,7 +63,8 @@ void GameShell::MainInit(runtime::Stage& stage) {
     engine::core::Engine::setHandleLostContext(Config::ConfigManager::OSType != Config::ConfigManager::OS_IOS);
     engine::core::Engine::setMultitouchEnabled(true);
     auto native = std::static_pointer_cast<runtime::Stage>(stage.shared_from_this());
-    TheOnlyEngine = std::make_unique<engine::core::Engine>(rootClass, native, std::nullopt, nullptr, "auto", "baseline");
+    TheOnlyEngine =
+        std::make_unique<engine::core::Engine>(rootClass, native, std::nullopt, nullptr, "auto", "baseline");
     TheOnlyEngine->setSimulateMultitouch(true);
     engine::core::Engine* created = TheOnlyEngine.get();
     mSubs += TheOnlyEngine->addEventListener(engine::events::Event::ROOT_CREATED,

@@ -113,8 +113,8 @@ std::vector<std::string> WebService::linkRecords() const {
 
 void WebService::onLinkLog(const httplib::Request& req, httplib::Response& res) {
     // The fields in the client's order; the values as they arrived (decoded).
-    static const char* const kFields[] = {"step", "role_id", "account_name", "os", "os_version",
-                                          "device", "device_type", "screen", "mno", "nm"};
+    static const char* const kFields[] = {"step",   "role_id",     "account_name", "os",  "os_version",
+                                          "device", "device_type", "screen",       "mno", "nm"};
     std::string line;
     for (const char* field : kFields) {
         if (!req.has_param(field)) continue;

@@ -151,9 +151,9 @@ TEST_F(GameTest, StartsFromTheSixStartFilesAndHandsOverToLogin) {
     EXPECT_FALSE(atlas->getNames().empty());
     EXPECT_TRUE(common::uiComponents::manager::TipsManager::isRegistered("WarnTip"));
     EXPECT_EQ(GameBase::Login::request::WebRequest::instance().count(), 1);
-    for (const std::string& path : {Config::ConfigManager::CONFIG_FILE_PATH, Game::uiAtlasPicture(),
-                                    Game::uiAtlasDescription(), Game::styleSheet(), std::string(Game::FONT_PICTURE),
-                                    std::string(Game::FONT_DESCRIPTOR)})
+    for (const std::string& path :
+         {Config::ConfigManager::CONFIG_FILE_PATH, Game::uiAtlasPicture(), Game::uiAtlasDescription(),
+          Game::styleSheet(), std::string(Game::FONT_PICTURE), std::string(Game::FONT_DESCRIPTOR)})
         EXPECT_FALSE(FileLoader::getInstance()->hasStorage(path)) << path;
     EXPECT_FALSE(Config::ConfigManager::logUrl.value_or("").empty());
 

@@ -137,7 +137,8 @@ TEST_F(GameShellTest, StartsTheOneEngineAndPublishesTheStages) {
     native->setOrientation("rotatedLeft");
     runtime::Event turned(runtime::Stage::ORIENTATION_CHANGE);
     bool later = false;
-    auto after = native->addEventListener(runtime::Stage::ORIENTATION_CHANGE, runtime::Listener([&] { later = true; }), -1);
+    auto after =
+        native->addEventListener(runtime::Stage::ORIENTATION_CHANGE, runtime::Listener([&] { later = true; }), -1);
     native->dispatchEvent(turned);
     EXPECT_EQ(native->orientation(), runtime::Stage::ORIENTATION_DEFAULT);
     EXPECT_FALSE(later);
@@ -220,7 +221,7 @@ TEST_F(GameShellTest, HeadBarsFillTheBandsAndClearingLeavesThemOnTop) {
 
     auto picture = std::make_shared<runtime::Bitmap>(std::make_shared<runtime::BitmapData>(640, 88));
     ctrl.jpgLoadCompleted(runtime::Value(picture));
-    EXPECT_DOUBLE_EQ(ctrl.gameHead()->y(), 0);  // 88 - 88
+    EXPECT_DOUBLE_EQ(ctrl.gameHead()->y(), 0);       // 88 - 88
     EXPECT_DOUBLE_EQ(ctrl.gameBottom()->y(), 1136);  // mirrored: covers 1048 to 1136
     EXPECT_DOUBLE_EQ(ctrl.gameBottom()->scaleY(), -1);
     ctrl.clearNativeStage();

@@ -18,16 +18,16 @@ LayerMgr& LayerMgr::GetInstance() {
 
 void LayerMgr::resetInstance() {
     gLayerMgr.reset();
-    for (auto* layer : {&SceneLayer, &MainUILayer, &UILayer, &EffectLayer, &TopLayer, &GuideLayer, &TipsLayer,
-                        &LogLayer})
+    for (auto* layer :
+         {&SceneLayer, &MainUILayer, &UILayer, &EffectLayer, &TopLayer, &GuideLayer, &TipsLayer, &LogLayer})
         layer->reset();
 }
 
 LayerMgr::LayerMgr() {
     auto* stage = StageManager::StageProxy::GStage();
     if (!stage) throw runtime::IllegalOperationError("LayerMgr: the engine stage is not published yet");
-    for (auto* layer : {&SceneLayer, &MainUILayer, &UILayer, &EffectLayer, &TopLayer, &GuideLayer, &TipsLayer,
-                        &LogLayer})
+    for (auto* layer :
+         {&SceneLayer, &MainUILayer, &UILayer, &EffectLayer, &TopLayer, &GuideLayer, &TipsLayer, &LogLayer})
         if (!*layer) *layer = std::make_shared<engine::display::Sprite>();
     LogLayer->setVisible(false);
     // Each insertion at 0 pushes the earlier ones up: the last one ends at the bottom.

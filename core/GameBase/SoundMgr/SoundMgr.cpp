@@ -54,8 +54,8 @@ void SoundMgr::resetInstance() {
 }
 
 SoundMgr::SoundMgr() {
-    mSubs += GameDispatcher::addNotify(MGEvents::EVENT_SCENE_SWITCHED,
-                                       runtime::Listener(this, &SoundMgr::sceneSkipHandler));
+    mSubs +=
+        GameDispatcher::addNotify(MGEvents::EVENT_SCENE_SWITCHED, runtime::Listener(this, &SoundMgr::sceneSkipHandler));
     mSubs += GameDispatcher::addNotify(MGEvents::EVENT_SYSTEM_SET_CHANGE,
                                        runtime::Listener(this, &SoundMgr::systemsetChangeHandler));
     readSwitches();
@@ -88,7 +88,8 @@ void SoundMgr::stop() {
 void SoundMgr::createGapTimer() {
     if (_gapTimer) return;
     _gapTimer = std::make_shared<runtime::Timer>(GAP_TICK_MS, 0);
-    mGapTick += _gapTimer->addEventListener(runtime::TimerEvent::TIMER, runtime::Listener([this] { loopTimerHandler(); }));
+    mGapTick +=
+        _gapTimer->addEventListener(runtime::TimerEvent::TIMER, runtime::Listener([this] { loopTimerHandler(); }));
     _gapTimer->start();
 }
 

@@ -79,7 +79,8 @@ void GlobalEventCenter::startGlobalListeners() {
     sSubs += app.addEventListener(runtime::Event::DEACTIVATE, runtime::Listener([] { onDeactivateApp(); }));
     sSubs += app.addEventListener(runtime::Event::ACTIVATE, runtime::Listener([] { onActiveApp(); }));
     if (runtime::EventDispatcher* loader = neighbours.fileLoader ? neighbours.fileLoader() : nullptr)
-        sSubs += loader->addEventListener("LOAD_ERROR", runtime::Listener([](runtime::Event* e) { onFileLoadError(e); }));
+        sSubs +=
+            loader->addEventListener("LOAD_ERROR", runtime::Listener([](runtime::Event* e) { onFileLoadError(e); }));
 }
 
 void GlobalEventCenter::stopGlobalListeners() {
@@ -150,7 +151,8 @@ void GlobalEventCenter::onUnHandleError(const std::string& report) {
 void GlobalEventCenter::onFileLoadError(runtime::Event* event) {
     auto* failed = dynamic_cast<ParamEvent*>(event);
     std::string path = failed ? failed->param.toString() : "";
-    callNeighbour(neighbours.showAlert, lifeCycleText(TEXT_LOAD_FAILED_BEFORE) + path + lifeCycleText(TEXT_LOAD_FAILED_AFTER));
+    callNeighbour(neighbours.showAlert,
+                  lifeCycleText(TEXT_LOAD_FAILED_BEFORE) + path + lifeCycleText(TEXT_LOAD_FAILED_AFTER));
 }
 
 void GlobalEventCenter::keyboardHandler(runtime::Event* event) {
@@ -167,7 +169,8 @@ void GlobalEventCenter::keyboardHandler(runtime::Event* event) {
     log(std::string("keyboardHandler->_hasShowPlatformExtPanel=") + (shown ? "true" : "false"), LEVEL_INFO);
     if (shown) return;
     _IsInExitAlert = true;
-    callNeighbour(neighbours.askExit, lifeCycleText(TEXT_EXIT_QUESTION), [](int32_t detail) { alertReturnHandler(detail); });
+    callNeighbour(neighbours.askExit, lifeCycleText(TEXT_EXIT_QUESTION),
+                  [](int32_t detail) { alertReturnHandler(detail); });
 }
 
 void GlobalEventCenter::alertReturnHandler(int32_t detail) {
@@ -176,12 +179,14 @@ void GlobalEventCenter::alertReturnHandler(int32_t detail) {
         return;
     }
     callNeighbour(neighbours.sdkSpecialCall, "exitSDK");
-    runtime::setTimeout([] {
-        if (neighbours.exitApplication)
-            neighbours.exitApplication();
-        else
-            runtime::NativeApplication::instance().exit(0);
-    }, EXIT_DELAY_MS);
+    runtime::setTimeout(
+        [] {
+            if (neighbours.exitApplication)
+                neighbours.exitApplication();
+            else
+                runtime::NativeApplication::instance().exit(0);
+        },
+        EXIT_DELAY_MS);
 }
 
 void GlobalEventCenter::statusHandle(runtime::Event* event) {

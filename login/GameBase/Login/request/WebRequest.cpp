@@ -46,17 +46,16 @@ void WebRequest::resetInstance() { gWebRequest.reset(); }
 
 std::string WebRequest::recordQuery(int32_t step) {
     auto info = StageManager::StageProxy::getCCMD101Info();
-    std::vector<std::pair<std::string, std::string>> vars = {
-        {"role_id", "0"},
-        {"account_name", fieldText(info->i_deviceId)},
-        {"step", std::to_string(step)},
-        {"os", fieldText(info->a_mobileSys)},
-        {"os_version", fieldText(info->b_ver)},
-        {"device", fieldText(info->c_deviceName)},
-        {"device_type", fieldText(info->d_deviceType)},
-        {"screen", fieldText(info->e_screen)},
-        {"mno", fieldText(info->f_operator)},
-        {"nm", fieldText(info->g_netModel)}};
+    std::vector<std::pair<std::string, std::string>> vars = {{"role_id", "0"},
+                                                             {"account_name", fieldText(info->i_deviceId)},
+                                                             {"step", std::to_string(step)},
+                                                             {"os", fieldText(info->a_mobileSys)},
+                                                             {"os_version", fieldText(info->b_ver)},
+                                                             {"device", fieldText(info->c_deviceName)},
+                                                             {"device_type", fieldText(info->d_deviceType)},
+                                                             {"screen", fieldText(info->e_screen)},
+                                                             {"mno", fieldText(info->f_operator)},
+                                                             {"nm", fieldText(info->g_netModel)}};
     std::string query;
     for (const auto& [key, value] : vars) query += (query.empty() ? "" : "&") + key + "=" + escape(value);
     return query;
@@ -68,13 +67,12 @@ void WebRequest::sendRecord(int32_t step) {
     if (!base.empty()) {
         auto loader = std::make_shared<runtime::URLLoader>();
         runtime::URLLoader* raw = loader.get();
-        mSubs += loader->addEventListener(runtime::HTTPStatusEvent::HTTP_STATUS, runtime::Listener([](runtime::Event* e) {
-                                              auto* status = dynamic_cast<runtime::HTTPStatusEvent*>(e);
-                                              runtime::trace("http -> status : " +
-                                                             std::to_string(status ? status->status() : 0));
-                                          }));
-        mSubs += loader->addEventListener(runtime::Event::COMPLETE,
-                                          runtime::Listener([this, raw] { finished(raw); }));
+        mSubs += loader->addEventListener(
+            runtime::HTTPStatusEvent::HTTP_STATUS, runtime::Listener([](runtime::Event* e) {
+                auto* status = dynamic_cast<runtime::HTTPStatusEvent*>(e);
+                runtime::trace("http -> status : " + std::to_string(status ? status->status() : 0));
+            }));
+        mSubs += loader->addEventListener(runtime::Event::COMPLETE, runtime::Listener([this, raw] { finished(raw); }));
         mSubs += loader->addEventListener(runtime::IOErrorEvent::IO_ERROR, runtime::Listener([this, raw] {
                                               runtime::trace("http status IO error !");
                                               finished(raw);
@@ -85,9 +83,9 @@ void WebRequest::sendRecord(int32_t step) {
         runtime::trace("login-step record " + std::to_string(step) + " not sent: no logUrl in the configuration");
     }
     mCount = step;
-    GameBase::Log::controller::Log::Add("step ------------------------->" + std::to_string(step) + " ,ip - " +
-                                            Config::ConfigManager::ip.value_or(""),
-                                        GameBase::Log::controller::Log::DEBUG);
+    GameBase::Log::controller::Log::Add(
+        "step ------------------------->" + std::to_string(step) + " ,ip - " + Config::ConfigManager::ip.value_or(""),
+        GameBase::Log::controller::Log::DEBUG);
 }
 
 void WebRequest::finished(runtime::URLLoader* loader) {

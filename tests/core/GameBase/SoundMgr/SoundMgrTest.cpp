@@ -65,15 +65,15 @@ protected:
         // A silent device: SDL's dummy driver (the mixer also ends channels by the clock).
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         CoreEnv::SetUp();
-        table("musicinfo.xml",
-              R"(<r><i id="1" musicName="theme" loopGap="2000" loopNum="1"/>)"
-              R"(<i id="2" musicName="other" loopGap="0" loopNum="1"/>)"
-              R"(<i id="3" musicName="Mouse_Click" loopNum="2"/><i id="12" musicName="twelve"/>)"
-              R"(<i id="7" musicName="wind" loopGap="300"/></r>)");
+        table("musicinfo.xml", R"(<r><i id="1" musicName="theme" loopGap="2000" loopNum="1"/>)"
+                               R"(<i id="2" musicName="other" loopGap="0" loopNum="1"/>)"
+                               R"(<i id="3" musicName="Mouse_Click" loopNum="2"/><i id="12" musicName="twelve"/>)"
+                               R"(<i id="7" musicName="wind" loopGap="300"/></r>)");
         table("music_random.xml", R"(<r><g id="1" randomGroup="[1]"/><g id="2" randomGroup="[2]"/>)"
                                   R"(<g id="5" randomGroup="[1,2]"/><g id="6" randomGroup=""/></r>)");
-        table("scenemucicmap.xml", R"(<r><a sceneId="1" touchX="10" touchY="20" width="100" height="50" musicId="7"/>)"
-                                   R"(<a sceneId="1" touchX="0" touchY="0" width="500" height="500" musicId="2"/></r>)");
+        table("scenemucicmap.xml",
+              R"(<r><a sceneId="1" touchX="10" touchY="20" width="100" height="50" musicId="7"/>)"
+              R"(<a sceneId="1" touchX="0" touchY="0" width="500" height="500" musicId="2"/></r>)");
         source = std::make_shared<FakeSoundSource>();
         theme = source->add("theme");
         other = source->add("other");
@@ -93,7 +93,9 @@ protected:
         common::Events::GameDispatcher::dispose();
         CoreEnv::TearDown();
     }
-    void table(const std::string& name, const std::string& text) { bundle.write("Assets/Config/LoadJIT/" + name, text); }
+    void table(const std::string& name, const std::string& text) {
+        bundle.write("Assets/Config/LoadJIT/" + name, text);
+    }
     // Moves the clock in steps of the gap timer and turns the loop after each.
     void advance(double ms) {
         for (double done = 0; done < ms; done += SoundMgr::GAP_TICK_MS) {
@@ -236,8 +238,8 @@ TEST_F(SoundMgrTest, MusicTables) {
         double x, y;
         int32_t id;
     };
-    for (const Case& c : {Case{10, 20, 7}, Case{109.9, 69.9, 7}, Case{110, 20, 2}, Case{10, 70, 2},
-                          Case{500, 0, -1}, Case{-1, 0, -1}})
+    for (const Case& c :
+         {Case{10, 20, 7}, Case{109.9, 69.9, 7}, Case{110, 20, 2}, Case{10, 70, 2}, Case{500, 0, -1}, Case{-1, 0, -1}})
         EXPECT_EQ(tables.getTouchMusicId(1, c.x, c.y), c.id) << c.x << "," << c.y;
     EXPECT_EQ(tables.getTouchMusicId(4, 10, 20), -1);
     EXPECT_TRUE(tables.getMapMusicArr(4).empty());
