@@ -84,6 +84,7 @@ bool CommandMap::fitsRequest(int32_t id, const MessageBody& body) const {
         case RequestBody::Int: return std::holds_alternative<int32_t>(v);
         case RequestBody::Int8: return std::holds_alternative<Int8>(v);
         case RequestBody::Int16: return std::holds_alternative<Int16>(v);
+        case RequestBody::Int32: return std::holds_alternative<Int32>(v);
         case RequestBody::String: return std::holds_alternative<std::string>(v);
     }
     return false;

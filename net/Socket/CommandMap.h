@@ -20,7 +20,7 @@ class Message;
 
 // The body of a client request without a message class: nothing, or one bare
 // value of this type.
-enum class RequestBody : uint8_t { Empty, Int, Int8, Int16, String };
+enum class RequestBody : uint8_t { Empty, Int, Int8, Int16, Int32, String };
 
 class CommandMap {
 public:

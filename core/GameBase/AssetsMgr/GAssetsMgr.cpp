@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Config/LanguageConfig.h"
+#include "core/GameBase/AssetsMgr/ColorTextureMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/LoadMgr/Loadlevel.h"
@@ -107,6 +108,8 @@ std::shared_ptr<GAssetsMgr> GAssetsMgr::getInstance() {
 }
 
 void GAssetsMgr::resetInstance() {
+    // The colour pool's textures live in the store.
+    ColorTextureMgr::resetInstance();
     if (gInstance) gInstance->dispose();
     gInstance.reset();
     gConstructed = false;

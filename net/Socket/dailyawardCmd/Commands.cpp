@@ -8,6 +8,10 @@ namespace Socket::dailyawardCmd {
 void registerCommands(CommandMap& map) {
     map.add(3900, SCMD3900::describe());
     map.add(3901, SCMD3901::describe());
+
+    // Requests without a class.
+    map.addRequest(3900, RequestBody::Int8);
+    map.addRequest(3901, RequestBody::Int8);
 }
 
 }  // namespace Socket::dailyawardCmd

@@ -15,6 +15,10 @@ void registerCommands(CommandMap& map) {
     map.add(2503, SCMD2503::describe());
     map.add(2504, SCMD2504::describe());
 
+    // Requests without a class.
+    map.addRequest(2502, RequestBody::Empty);
+    map.addRequest(2503, RequestBody::Empty);
+
     // Requests that spend money or goods: never sent twice.
     map.markSpending(2503);
 }

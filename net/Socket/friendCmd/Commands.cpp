@@ -24,6 +24,16 @@ void registerCommands(CommandMap& map) {
     map.add(1807, SCMD1807::describe());
     map.add(1808, SCMD1808::describe());
     map.add(1809, SCMD1809::describe());
+
+    // Requests without a class.
+    map.addRequest(1800, RequestBody::Int8);
+    map.addRequest(1801, RequestBody::Int32);
+    map.addRequest(1802, RequestBody::Int32);
+    map.addRequest(1803, RequestBody::Int32);
+    map.addRequest(1804, RequestBody::String);
+    map.addRequest(1807, RequestBody::Int32);
+    map.addRequest(1808, RequestBody::Int32);
+    map.addRequest(1809, RequestBody::Empty);
 }
 
 }  // namespace Socket::friendCmd

@@ -18,6 +18,10 @@ void registerCommands(CommandMap& map) {
     map.add(1160, SCMD1160::describe());
     map.add(1161, SCMD1161::describe());
     map.add(1163, SCMD1163::describe());
+
+    // Requests that spend money or goods: never sent twice (the cool-down cleared
+    // for diamonds).
+    map.markSpending(1162);
 }
 
 }  // namespace Socket::guildBossCmd

@@ -66,6 +66,13 @@ void registerCommands(CommandMap& map) {
     map.addRequest(1144, RequestBody::Empty);
     map.addRequest(1145, RequestBody::Empty);
     map.addRequest(1146, RequestBody::Empty);
+
+    // Requests that spend money or goods: never sent twice (creating and renaming a
+    // guild, donating, buying in the guild shop).
+    map.markSpending(1134);
+    map.markSpending(1150);
+    map.markSpending(1152);
+    map.markSpending(1165);
 }
 
 }  // namespace Socket::guildCmd

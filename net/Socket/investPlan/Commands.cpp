@@ -9,6 +9,9 @@ void registerCommands(CommandMap& map) {
     map.add(4700, SCMD4700::describe());
     map.add(4703, SCMD4703::describe());
 
+    // Requests without a class.
+    map.addRequest(4703, RequestBody::Empty);
+
     // Requests that spend money or goods: never sent twice.
     map.markSpending(4701);
 }

@@ -29,6 +29,9 @@ void registerCommands(CommandMap& map) {
     map.add(1298, SCMD1298::describe());
     map.add(1299, SCMD1299::describe());
 
+    // Requests without a class.
+    map.addRequest(1210, RequestBody::Empty);
+
     // Requests that spend money or goods: never sent twice.
     map.markSpending(1204);
     map.markSpending(1211);

@@ -12,6 +12,11 @@ void registerCommands(CommandMap& map) {
     map.add(1402, SCMD1402::describe());
     map.add(1406, SCMD1406::describe());
     map.add(1407, SCMD1407::describe());
+
+    // Requests without a class.
+    map.addRequest(1401, RequestBody::Int);
+    map.addRequest(1402, RequestBody::Int);
+    map.addRequest(1407, RequestBody::Empty);
 }
 
 }  // namespace Socket::mailCmd

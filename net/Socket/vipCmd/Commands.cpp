@@ -11,6 +11,11 @@ void registerCommands(CommandMap& map) {
     map.add(501, SCMD501::describe());
     map.add(504, SCMD504::describe());
 
+    // Requests without a class.
+    map.addRequest(500, RequestBody::Empty);
+    map.addRequest(501, RequestBody::Empty);
+    map.addRequest(502, RequestBody::Int8);
+
     // Requests that spend money or goods: never sent twice.
     map.markSpending(502);
 }

@@ -92,6 +92,12 @@ void registerCommands(CommandMap& map) {
     map.addRequest(4200, RequestBody::Empty);
     map.addRequest(4203, RequestBody::Empty);
     map.addRequest(4210, RequestBody::Empty);
+
+    // Requests that spend money or goods: never sent twice (the diamond draw, the
+    // pool draws, and the pay code, whose answer starts a payment).
+    map.markSpending(4007);
+    map.markSpending(4016);
+    map.markSpending(4204);
 }
 
 }  // namespace Socket::welfareCmd

@@ -814,7 +814,8 @@ TEST(GuildWelfareMessages, ClientMessagesEncode) {
 }
 
 // Requests without a message class name the body they carry; none of them, nor
-// of the requests with a class, is answered under its own id.
+// of the requests with a class, is answered under its own id; those that spend
+// are marked.
 TEST(GuildWelfareMessages, BareRequestsDeclareTheirBodies) {
     const CommandMap& map = CommandMap::getInstance();
     struct Case {
@@ -837,6 +838,9 @@ TEST(GuildWelfareMessages, BareRequestsDeclareTheirBodies) {
 
     for (int32_t id : {603, 1121, 1136, 1140, 1150, 1162, 1310, 4017, 4103, 4205})
         EXPECT_EQ(map.getCMDObject(id), nullptr) << id;
+    // Requests that spend money or goods are never resent after a reconnection.
+    for (int32_t id : {1134, 1150, 1152, 1162, 1165, 4007, 4016, 4204}) EXPECT_TRUE(map.isSpending(id)) << id;
+    for (int32_t id : {1124, 1157, 3903, 4001, 4101, 4103}) EXPECT_FALSE(map.isSpending(id)) << id;
     // The report of an outside action is made with its kind.
     EXPECT_EQ(welfareCmd::CCMD4205(2).a_type->value, 2);
 }

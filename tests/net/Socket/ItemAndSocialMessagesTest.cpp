@@ -4,6 +4,9 @@
 // element filled the same way), so a wrong width or a swapped field shows.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "net/Socket/CommandMap.h"
 #include "net/Socket/chatCmd/CCMD4402.h"
 #include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/chatCmd/SCMD4401.h"
@@ -61,6 +64,7 @@
 #include "net/Socket/itemCmd/CCMD1222.h"
 #include "net/Socket/itemCmd/CCMD1224.h"
 #include "net/Socket/itemCmd/CCMD1230.h"
+#include "net/Socket/itemCmd/CCMD1241.h"
 #include "net/Socket/itemCmd/CCMD1242.h"
 #include "net/Socket/itemCmd/CCMD1242Info.h"
 #include "net/Socket/itemCmd/CCMD1243.h"
@@ -138,6 +142,7 @@ TEST(ItemAndSocialMessages, FieldsTravelInTheirListedOrder) {
         {itemCmd::CCMD1222::describe(), "a_id b_protect c_buy"},
         {itemCmd::CCMD1224::describe(), "a_id b_buy"},
         {itemCmd::CCMD1230::describe(), "a_type b_id c_num"},
+        {itemCmd::CCMD1241::describe(), "a_id b_list"},
         {itemCmd::CCMD1242::describe(), "a_id b_type c_isComfit d_list"},
         {itemCmd::CCMD1242Info::describe(), "a_id b_type"},
         {itemCmd::CCMD1243::describe(), ""},
@@ -658,6 +663,7 @@ TEST(ItemAndSocialMessages, FreshObjectsCarryTheirDefaults) {
         {itemCmd::CCMD1222::describe(), "a_id=0 b_protect=null c_buy=null"},
         {itemCmd::CCMD1224::describe(), "a_id=0 b_buy=null"},
         {itemCmd::CCMD1230::describe(), "a_type=null b_id=null c_num=null"},
+        {itemCmd::CCMD1241::describe(), "a_id=0 b_list=[new SCMD1502Merc]"},
         {itemCmd::CCMD1242::describe(), "a_id=0 b_type=null c_isComfit=null d_list=[new CCMD1242Info]"},
         {itemCmd::CCMD1242Info::describe(), "a_id=null b_type=null"},
         {itemCmd::CCMD1243::describe(), ""},
@@ -819,6 +825,7 @@ TEST(ItemAndSocialMessages, ClientClassesEncodeToTheirBytes) {
         {itemCmd::CCMD1222::describe(), {0x00, 0x00, 0x00, 0x01, 0x02, 0x03}},
         {itemCmd::CCMD1224::describe(), {0x00, 0x00, 0x00, 0x01, 0x02}},
         {itemCmd::CCMD1230::describe(), {0x01, 0x00, 0x02, 0x03}},
+        {itemCmd::CCMD1241::describe(), {0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01}},
         {itemCmd::CCMD1242::describe(), {0x00, 0x00, 0x00, 0x01, 0x02, 0x03, 0x00, 0x01, 0x01, 0x00, 0x02}},
         {itemCmd::CCMD1242Info::describe(), {0x01, 0x00, 0x02}},
         {itemCmd::CCMD1243::describe(), {}},
@@ -843,4 +850,22 @@ TEST(ItemAndSocialMessages, ClientClassesEncodeToTheirBytes) {
         {title::CCMD4803::describe(), {}},
     };
     expectEncodes(rows);
+}
+
+TEST(ItemAndSocialMessages, BareRequestsDeclareTheirBodies) {
+    const CommandMap& map = CommandMap::getInstance();
+    struct Case {
+        RequestBody body;
+        std::vector<int32_t> ids;
+    } cases[] = {
+        {RequestBody::Empty, {1210, 2502, 2503, 500, 501, 4400, 1809, 1407, 4703}},
+        {RequestBody::Int, {1401, 1402}},
+        {RequestBody::Int8, {502, 1800, 3900, 3901}},
+        {RequestBody::Int32, {1801, 1802, 1803, 1807, 1808}},
+        {RequestBody::String, {1804}},
+    };
+    for (auto& c : cases)
+        for (int32_t id : c.ids) EXPECT_EQ(map.requestBody(id), c.body) << id;
+    EXPECT_TRUE(map.fitsRequest(1801, Int32(5)));
+    EXPECT_FALSE(map.fitsRequest(1801, int32_t(5)));  // four bytes either way, but not what the row says
 }

@@ -11,6 +11,7 @@
 #include "display/core/Engine.h"
 #include "display/display/Sprite.h"
 #include "display/text/TextField.h"
+#include "display/textures/ConcreteTexture.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"
 #include "platform/runtime/display/BitmapData.h"
@@ -21,7 +22,7 @@
 #include "platform/runtime/media/Sound.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
-#include "tests/core/CoreEnv.h"
+#include "tests/core/StoreWithEngine.h"
 #include "tests/support/AtfBytes.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TestEnv.h"
@@ -31,6 +32,8 @@ using GameBase::AssetsMgr::GAssetsMgr;
 
 namespace {
 
+using AssetQueue = StoreWithEngine;
+
 constexpr const char* kRingXml =
     "<TextureAtlas imagePath='ring.png'><SubTexture name='ring_01' x='0' y='0' width='8' height='8'/>"
     "<SubTexture name='ring_02' x='8' y='0' width='8' height='8'/></TextureAtlas>";
@@ -39,66 +42,12 @@ constexpr const char* kFontXml =
     "<pages><page id='0' file='tiny.png'/></pages><chars count='1'>"
     "<char id='65' x='0' y='0' width='4' height='6' xoffset='0' yoffset='0' xadvance='5' page='0'/></chars></font>";
 
-std::string pngOf(int width, int height) {
-    runtime::BitmapData pixels(width, height, true, 0xFF3366CC);
-    std::vector<uint8_t> bytes = runtime::ImageCodec::encodePng(pixels);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 std::string fileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
 }
-
-// The store over an engine on the headless GPU context, files in the bundle.
-class AssetQueue : public CoreEnv {
-protected:
-    void SetUp() override {
-        CoreEnv::SetUp();
-        common::Events::GameDispatcher::dispose();
-        GAssetsMgr::resetInstance();
-        stage3D = std::make_shared<runtime::Stage3D>();
-        nativeStage = std::make_shared<runtime::Stage>(320, 480);
-        engineInstance = std::make_unique<engine::core::Engine>(
-            engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
-            runtime::Rectangle(0, 0, 320, 480), stage3D, "auto", "baseline");
-        ASSERT_TRUE(turnUntil([] { return engine::core::Engine::context() != nullptr; }));
-    }
-    void TearDown() override {
-        GAssetsMgr::resetInstance();
-        if (engineInstance) engineInstance->dispose();
-        engineInstance.reset();
-        common::Events::GameDispatcher::dispose();
-        CoreEnv::TearDown();
-    }
-
-    GAssetsMgr& store() { return *GAssetsMgr::getInstance(); }
-
-    // Turns the loop, a millisecond of the manual clock per turn, so the queue's steps come due.
-    bool turnUntil(const std::function<bool()>& done) {
-        return testsupport::runLoopUntil([&] {
-            if (done()) return true;
-            clock->advance(1);
-            return false;
-        });
-    }
-    // Turns until the queue is idle and nothing is left in it.
-    bool settle() {
-        return turnUntil([this] { return !store().isQueueBusy() && store().queuedFiles() == 0; });
-    }
-
-    std::shared_ptr<EnqueueNorm> track(const std::shared_ptr<EnqueueNorm>& batch, std::vector<double>& ratios) {
-        batch->setProgress([&ratios](double r) { ratios.push_back(r); });
-        return batch;
-    }
-
-    runtime::ScopedManualClock clock;
-    std::shared_ptr<runtime::Stage3D> stage3D;
-    std::shared_ptr<runtime::Stage> nativeStage;
-    std::unique_ptr<engine::core::Engine> engineInstance;
-};
 
 }  // namespace
 
@@ -229,4 +178,27 @@ TEST_F(AssetQueue, AFailedFileEndsItsBatchesAndTheQueueGoesOn) {
     EXPECT_EQ(retry, (std::vector<double>{0.5, 1}));
     EXPECT_TRUE(store().hasTextureAltas("gone"));
     for (const std::string& line : logLines) EXPECT_EQ(line.find("name taken"), std::string::npos) << line;
+}
+
+namespace {
+class AssetRestore : public StoreWithEngine {
+protected:
+    AssetRestore() { handleLostContext = true; }
+};
+}  // namespace
+
+TEST_F(AssetRestore, AnImageIsReadAndUploadedAgainAfterAContextLoss) {
+    bundle.write("Assets/ui/back.png", pngOf(4, 4));
+    (void)store().enqueue("Assets/ui/back.png");
+    store().loadQueue();
+    ASSERT_TRUE(settle());
+    auto texture = store().getTexture("back");
+    ASSERT_NE(texture, nullptr);
+    ASSERT_TRUE(texture->root()->onRestore());
+    auto* oldBase = texture->base().get();
+
+    stage3D->simulateContextLoss();
+    ASSERT_TRUE(turnUntil([&] { return texture->base().get() != oldBase && texture->root()->dataUploaded(); }));
+    EXPECT_EQ(texture->width(), 4);
+    EXPECT_EQ(store().getTexture("back"), texture);  // every holder keeps the same object
 }
