@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +16,8 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "tests/core/CoreEnv.h"
+#include "tests/core/StoreWithEngine.h"
+#include "tests/support/TestEnv.h"
 
 using GameBase::SoundMgr::SoundMgr;
 using GameBase::SoundMgr::SoundXMLDataProxy;
@@ -248,6 +252,47 @@ TEST_F(SoundMgrTest, MusicTables) {
 TEST_F(SoundMgrTest, ALaterRowOfTheSameIdWins) {
     table("musicinfo.xml", R"(<r><i id="1" musicName="first"/><i id="1" musicName="second"/></r>)");
     EXPECT_EQ(SoundXMLDataProxy::getInstance().getMusicInfoById(1)->musicName, "second");
+}
+
+}  // namespace
+
+namespace {
+
+// The manager's default source: the asset store's queue decodes the MP3 file.
+class SoundThroughStore : public StoreWithEngine {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        StoreWithEngine::SetUp();
+        std::ifstream in(testsupport::fixturePath("sound/tone-200ms.mp3"), std::ios::binary);
+        std::string mp3((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bundle.write("Assets/music/tone.mp3", mp3);
+        bundle.write("Assets/Config/LoadJIT/musicinfo.xml", R"(<r><i id="4" musicName="tone" loopGap="300"/></r>)");
+        bundle.write("Assets/Config/LoadJIT/music_random.xml", R"(<r><g id="1" randomGroup="[4]"/></r>)");
+        bundle.write("Assets/Config/LoadJIT/scenemucicmap.xml", "<r/>");
+        SoundMgr::soundSource.reset();
+        SoundMgr::settingValue = nullptr;
+    }
+    void TearDown() override {
+        SoundMgr::resetInstance();
+        SoundXMLDataProxy::resetInstance();
+        SoundMgr::soundSource.reset();
+        runtime::SoundMixer::stopAll();
+        StoreWithEngine::TearDown();
+    }
+};
+
+TEST_F(SoundThroughStore, TheTrackComesFromTheAssetQueueAndLoops) {
+    SoundMgr& mgr = SoundMgr::getInstance();
+    mgr.playBgMusic(1);
+    ASSERT_TRUE(turnUntil([&] { return mgr.bgSoundChannel() != nullptr; }));
+    std::shared_ptr<runtime::SoundChannel> first = mgr.bgSoundChannel();
+    double started = runtime::clock().nowMs();
+    ASSERT_TRUE(turnUntil([&] { return mgr.waitingLoops() == 1; }));
+    double ended = runtime::clock().nowMs();
+    EXPECT_GE(ended - started, 150);  // the decoded tone's length
+    ASSERT_TRUE(turnUntil([&] { return mgr.bgSoundChannel() != first && mgr.waitingLoops() == 0; }));
+    EXPECT_NEAR(runtime::clock().nowMs() - ended, 300, 100);
 }
 
 }  // namespace
