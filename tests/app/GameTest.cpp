@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BootServices.h"
 #include "app/Game.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
@@ -22,6 +23,8 @@
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/request/WebRequest.h"
 #include "login/GameBase/logout/controller/LogoutController.h"
+#include "login/GameBase/platform/PlatformSDK.h"
+#include "login/native/SkylarkANEExtension.h"
 #include "platform/runtime/display/Bitmap.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/display/NativeStage.h"
@@ -31,12 +34,15 @@
 #include "platform/runtime/filesystem/FileStream.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/system/NativeApplication.h"
 #include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/GlobalEventCenter.h"
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/TimerManage.h"
+#include "services/common/controler/PlaySoundEffect.h"
 #include "tests/support/TempDir.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -66,7 +72,14 @@ protected:
         native = std::make_shared<runtime::Stage>(640, 960);
     }
     void TearDown() override {
+        runtime::NativeApplication::instance().activate();
         common::Events::GlobalEventCenter::stopGlobalListeners();
+        common::Events::GlobalEventCenter::neighbours = {};
+        GameBase::SoundMgr::SoundMgr::settingValue = nullptr;
+        common::controler::PlaySoundEffect::playEffect = nullptr;
+        GameBase::Log::controller::Log::viewFactory = nullptr;
+        native::resetSkylarkANE();
+        GameBase::platform::PlatformSDK::getInstance().clearCalls();
         LoginController::resetInstance();
         GameBase::logout::controller::LogoutController::resetInstance();
         GameBase::Login::request::WebRequest::resetInstance();
@@ -161,6 +174,40 @@ TEST_F(GameTest, StartsFromTheSixStartFilesAndHandsOverToLogin) {
     Game::reStartGame(21600000);
     EXPECT_EQ(LoginController::GetInstance().goCount(), 2);
     EXPECT_EQ(GameShell::TheOnlyEngine->root().get(), game);
+}
+
+TEST_F(GameTest, SixHoursInTheBackgroundBringLoginBackWithoutRebuilding) {
+    app::installBootServices(*native);
+    startShell(engine::core::Engine::RootClass::of<Game>("Game"));
+    ASSERT_TRUE(turnUntil([] { return LoginController::GetInstance().goCount() > 0; }));
+    auto* game = GameShell::TheOnlyEngine->root().get();
+    auto& sdk = GameBase::platform::PlatformSDK::getInstance();
+    sdk.clearCalls();
+    runtime::ScopedManualClock clock(runtime::clock().nowMs());
+
+    auto& app = runtime::NativeApplication::instance();
+    app.deactivate();
+    EXPECT_FALSE(GameShell::TheOnlyEngine->isStarted());
+    EXPECT_FALSE(GameShell::isActivate);
+    EXPECT_FALSE(common::Time::GlobalEnterFrame::getInstance().isRunning());
+    clock->advance(21600000);
+    app.activate();
+    EXPECT_TRUE(GameShell::TheOnlyEngine->isStarted());
+    EXPECT_TRUE(common::Time::GlobalEnterFrame::getInstance().isRunning());
+    EXPECT_EQ(LoginController::GetInstance().goCount(), 2);
+    EXPECT_EQ(GameShell::TheOnlyEngine->root().get(), game);
+    // The logout controller showed the logo; the return to login cleared it at once.
+    auto logo = GameBase::gamehead::NativeStageCtrl::getInstance().logo();
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->parent(), nullptr);
+    EXPECT_EQ(sdk.calls(), (std::vector<std::string>{"onStop", "onAppDeActive", "onAppActive", "pause"}));
+
+    // A shorter absence only resumes.
+    app.deactivate();
+    clock->advance(21599999);
+    app.activate();
+    EXPECT_EQ(LoginController::GetInstance().goCount(), 2);
+    EXPECT_TRUE(GameShell::TheOnlyEngine->isStarted());
 }
 
 TEST_F(GameTest, FilesInAnyOrderHandOverOnceAfterTheSixth) {
