@@ -33,8 +33,11 @@ std::vector<std::string> ClassInfo::fieldNames() const {
 
 namespace detail {
 
-void MessageFields::add(const char* name, FieldKind kind, const void* member, const ElementInfo* element) {
-    mOwn.push_back(FieldInfo{name, kind, runtime::fieldOffset(mProbe, member), element});
+thread_local bool skipArrayTemplates = false;
+
+void MessageFields::add(const char* name, FieldKind kind, const void* member, const ElementInfo* element,
+                        ArrayTemplate arrayTemplate) {
+    mOwn.push_back(FieldInfo{name, kind, runtime::fieldOffset(mProbe, member), element, arrayTemplate});
 }
 
 namespace {

@@ -55,6 +55,10 @@ using String = runtime::Nullable<std::string>;
 template <class E>
 struct Array;  // declaration tag: an Array field whose elements are E
 
+// What a constructor puts in an array field: nothing, one fresh element, or the
+// element class itself (a null element).
+enum class ArrayTemplate : uint8_t { None, Proto, ClassProto };
+
 struct Proto {};
 inline constexpr Proto proto{};
 struct ClassProto {};
@@ -99,6 +103,7 @@ struct FieldInfo {
     FieldKind kind = FieldKind::Int;
     uint32_t offset = 0;  // from the object's Message base
     const ElementInfo* element = nullptr;
+    ArrayTemplate arrayTemplate = ArrayTemplate::None;  // what the constructor puts in an array
 
     void* member(Message& m) const { return reinterpret_cast<char*>(&m) + offset; }
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "net/Socket/MessageDefine.h"
 #include "platform/runtime/lang/Error.h"
 
 namespace Socket {
@@ -141,7 +142,33 @@ struct Counters {
     size_t shortRecords = 0;
 };
 
-void readRecord(Message& m, const ClassInfo& info, Reader& r, Counters& c);
+// `bare`: the object was made without the template elements of its arrays.
+void readRecord(Message& m, const ClassInfo& info, Reader& r, Counters& c, bool bare);
+
+// Makes element i of a record array without the templates of its own arrays,
+// which reading it replaces.
+Message& freshElement(const ElementInfo& e, void* array, size_t i) {
+    struct Skip {
+        Skip() { detail::skipArrayTemplates = true; }
+        ~Skip() { detail::skipArrayTemplates = false; }
+    } skip;
+    return *static_cast<Message*>(e.fill(array, i));
+}
+
+// The templates a constructor gives the arrays from `from` on, which a record made
+// bare lacks when the body ends before them.
+void restoreTemplates(Message& m, const std::vector<const FieldInfo*>& order, size_t from) {
+    for (size_t i = from; i < order.size(); ++i) {
+        const FieldInfo& f = *order[i];
+        if (f.kind != FieldKind::Array || f.arrayTemplate == ArrayTemplate::None) continue;
+        void* array = f.member(m);
+        if (f.arrayTemplate == ArrayTemplate::Proto && f.element->kind == ElementKind::Record) {
+            f.element->append(array);  // a fresh object, with its own templates
+            continue;
+        }
+        f.element->resize(array, 1);  // the class itself (a null element) or a zero value
+    }
+}
 
 size_t minElementSize(const ElementInfo& e) {
     switch (e.kind) {
@@ -179,6 +206,10 @@ void readArray(void* addr, const ElementInfo& e, Reader& r, Counters& c) {
     size_t first = e.size(addr);
     e.resize(addr, first + n);
     for (size_t i = 0; i < n; ++i) {
+        if (e.kind == ElementKind::Record) {
+            readRecord(freshElement(e, addr, first + i), e.record(), r, c, true);
+            continue;
+        }
         void* el = e.fill(addr, first + i);
         switch (e.kind) {
             case ElementKind::Int: *static_cast<int32_t*>(el) = static_cast<int32_t>(r.u32("body ends inside an array element")); break;
@@ -187,22 +218,25 @@ void readArray(void* addr, const ElementInfo& e, Reader& r, Counters& c) {
             case ElementKind::Int8: readIntObject(*static_cast<Int8*>(el), r, c); break;
             case ElementKind::Int16: readIntObject(*static_cast<Int16*>(el), r, c); break;
             case ElementKind::Int32: readIntObject(*static_cast<Int32*>(el), r, c); break;
-            case ElementKind::Record: readRecord(*static_cast<Message*>(el), e.record(), r, c); break;
+            case ElementKind::Record: break;
         }
     }
 }
 
-void readRecord(Message& m, const ClassInfo& info, Reader& r, Counters& c) {
+void readRecord(Message& m, const ClassInfo& info, Reader& r, Counters& c, bool bare) {
     bool haveBits = false;
     uint32_t bitByte = 0;
     uint32_t bitPos = 0;
-    for (const FieldInfo* f : info.wireOrder()) {
+    const auto& order = info.wireOrder();
+    for (size_t index = 0; index < order.size(); ++index) {
+        const FieldInfo* f = order[index];
         int width = f->kind == FieldKind::Int4 ? 4 : f->kind == FieldKind::Int2 ? 2 : f->kind == FieldKind::Int1 ? 1 : 0;
         // A narrow field whose bits already sit in the byte under way is read even
         // when no further byte is left, so the last byte's fields are not lost.
         bool fromCurrentByte = width && haveBits && bitPos + static_cast<uint32_t>(width) <= 8;
         if (r.remaining() == 0 && !fromCurrentByte) {
             ++c.shortRecords;
+            if (bare) restoreTemplates(m, order, index);
             return;
         }
         if (!width) haveBits = false;
@@ -295,7 +329,7 @@ MessageCodec::DecodeResult MessageCodec::decode(Message& into, const uint8_t* da
     Reader r{data, size};
     Counters c;
     try {
-        readRecord(into, into.classInfo(), r, c);
+        readRecord(into, into.classInfo(), r, c, false);
     } catch (const Malformed& m) {
         result.malformed = true;
         result.problem = m.what;

@@ -4,6 +4,7 @@
 // class's field table, factory, constructor, destructor and virtuals once (see
 // Message.h).
 #include <memory>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace Socket::detail {
 
 // Arrays of the plain element types (Message.cpp).
 extern const ElementInfo intElements, uintElements, stringElements, int8Elements, int16Elements, int32Elements;
+
+// Set while the decoder makes the elements of an array: their constructors then
+// leave out the template elements of their own arrays, which the body replaces;
+// the decoder puts them back in the arrays a short body does not reach.
+extern thread_local bool skipArrayTemplates;
 
 // One allocation per message (decoding makes many).
 template <class C>
@@ -59,6 +65,7 @@ public:
     }
     template <class M, class... Default>
     void field(const char* name, M& m, const Default&...) {
+        constexpr ArrayTemplate arrayTemplate = templateOf<Default...>();
         if constexpr (std::is_same_v<M, int32_t>) add(name, FieldKind::Int, &m);
         else if constexpr (std::is_same_v<M, uint32_t>) add(name, FieldKind::Uint, &m);
         else if constexpr (std::is_same_v<M, double>) add(name, FieldKind::Number, &m);
@@ -69,7 +76,7 @@ public:
         else if constexpr (std::is_same_v<M, runtime::Nullable<Int4>>) add(name, FieldKind::Int4, &m);
         else if constexpr (std::is_same_v<M, runtime::Nullable<Int2>>) add(name, FieldKind::Int2, &m);
         else if constexpr (std::is_same_v<M, runtime::Nullable<Int1>>) add(name, FieldKind::Int1, &m);
-        else add(name, FieldKind::Array, &m, &elementsOf(m));
+        else add(name, FieldKind::Array, &m, &elementsOf(m), arrayTemplate);
     }
 
     ClassInfo info(const char* name, ClassInfo::Factory make) { return ClassInfo(name, make, mBase, std::move(mOwn)); }
@@ -85,7 +92,16 @@ private:
     static const ElementInfo& elementsOf(std::vector<std::shared_ptr<R>>&) {
         return recordElements<R>();
     }
-    void add(const char* name, FieldKind kind, const void* member, const ElementInfo* element = nullptr);
+
+    template <class... Default>
+    static constexpr ArrayTemplate templateOf() {
+        using D = std::tuple<Default...>;
+        if constexpr (std::is_same_v<D, std::tuple<Proto>>) return ArrayTemplate::Proto;
+        if constexpr (std::is_same_v<D, std::tuple<ClassProto>>) return ArrayTemplate::ClassProto;
+        return ArrayTemplate::None;
+    }
+    void add(const char* name, FieldKind kind, const void* member, const ElementInfo* element = nullptr,
+             ArrayTemplate arrayTemplate = ArrayTemplate::None);
 
     const Message* mProbe;
     const ClassInfo* mBase = nullptr;
@@ -105,15 +121,15 @@ struct MessageDefaults {
     }
     template <class X>
     void field(const char*, std::vector<X>& m, Proto) {
-        m.emplace_back();  // one template element
+        if (!skipArrayTemplates) m.emplace_back();  // one template element
     }
     template <class R>
     void field(const char*, std::vector<std::shared_ptr<R>>& m, Proto) {
-        recordElements<R>().append(&m);  // one fresh template element
+        if (!skipArrayTemplates) recordElements<R>().append(&m);  // one fresh template element
     }
     template <class R>
     void field(const char*, std::vector<std::shared_ptr<R>>& m, ClassProto) {
-        recordElements<R>().resize(&m, 1);  // null: the element class itself
+        if (!skipArrayTemplates) recordElements<R>().resize(&m, 1);  // null: the element class itself
     }
     template <class M, class A>
     void field(const char*, M& m, const A& a) {

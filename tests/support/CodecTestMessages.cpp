@@ -4,6 +4,6 @@
 
 namespace testmsg {
 
-VELMORA_DEFINE_MESSAGES(Bits, Ordered, Leaf, Branch, Tree, Base, Derived, Empty, EmptyList)
+VELMORA_DEFINE_MESSAGES(Bits, Ordered, Leaf, Branch, Tree, Forest, Base, Derived, Empty, EmptyList)
 
 }  // namespace testmsg

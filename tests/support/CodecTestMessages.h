@@ -57,6 +57,14 @@ public:
         (Number, g_n))
 };
 
+// Trees as array elements: elements the decoder makes have arrays of every
+// template kind.
+class Forest : public Message {
+public:
+    VELMORA_MESSAGE(Forest,
+        (Array<Tree>, a_trees, proto))
+};
+
 class Base : public Message {
 public:
     VELMORA_MESSAGE(Base,

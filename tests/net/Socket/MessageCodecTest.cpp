@@ -34,6 +34,7 @@
 #include "net/Socket/sysCmd/SCMD9011.h"
 #include "platform/runtime/lang/Error.h"
 #include "tests/support/CodecTestMessages.h"
+#include "tests/support/MessageTables.h"
 
 using namespace Socket;
 using Bytes = std::vector<uint8_t>;
@@ -260,6 +261,21 @@ TEST(MessageCodec, ABodyThatEndsBeforeAFieldLeavesTheRestAtTheirDefaults) {
     // Ended before the array: the template element stays.
     auto invite = decode<loginCmd::SCMD107>({0x00, 0x00}, &r);
     EXPECT_EQ(invite->k_awardList.size(), 1u);
+
+    // So in an array element, whose arrays the decoder fills without making
+    // their templates first: one that ends early has them as a fresh one does.
+    const std::string freshTree = testsupport::renderValues(testmsg::Tree(), testsupport::Depth::Shallow);
+    // Two trees: the first with no branches and the ints [9], then the body ends.
+    auto forest = decode<testmsg::Forest>({0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x09}, &r);
+    EXPECT_FALSE(r.malformed);
+    ASSERT_EQ(forest->a_trees.size(), 2u);
+    EXPECT_EQ(testsupport::renderValues(*forest->a_trees[0], testsupport::Depth::Shallow),
+              "a_branches=[] b_ints=[9] c_shorts=[0] d_texts=[\"\"] e_classOnly=[Leaf] f_u=0 g_n=0");
+    EXPECT_EQ(testsupport::renderValues(*forest->a_trees[1], testsupport::Depth::Shallow), freshTree);
+    EXPECT_EQ(freshTree,
+              "a_branches=[new Branch] b_ints=[0] c_shorts=[0] d_texts=[\"\"] e_classOnly=[Leaf] f_u=0 g_n=0");
+    // A template element is itself a fresh object with its own templates.
+    EXPECT_EQ(forest->a_trees[1]->a_branches[0]->b_leaves.size(), 1u);
 }
 
 TEST(MessageCodec, ReportsSurplusBytes) {

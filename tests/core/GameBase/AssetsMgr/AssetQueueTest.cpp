@@ -11,6 +11,7 @@
 #include "display/core/Engine.h"
 #include "display/display/Sprite.h"
 #include "display/text/TextField.h"
+#include "display/textures/ConcreteTexture.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"
 #include "platform/runtime/display/BitmapData.h"
@@ -177,4 +178,27 @@ TEST_F(AssetQueue, AFailedFileEndsItsBatchesAndTheQueueGoesOn) {
     EXPECT_EQ(retry, (std::vector<double>{0.5, 1}));
     EXPECT_TRUE(store().hasTextureAltas("gone"));
     for (const std::string& line : logLines) EXPECT_EQ(line.find("name taken"), std::string::npos) << line;
+}
+
+namespace {
+class AssetRestore : public StoreWithEngine {
+protected:
+    AssetRestore() { handleLostContext = true; }
+};
+}  // namespace
+
+TEST_F(AssetRestore, AnImageIsReadAndUploadedAgainAfterAContextLoss) {
+    bundle.write("Assets/ui/back.png", pngOf(4, 4));
+    (void)store().enqueue("Assets/ui/back.png");
+    store().loadQueue();
+    ASSERT_TRUE(settle());
+    auto texture = store().getTexture("back");
+    ASSERT_NE(texture, nullptr);
+    ASSERT_TRUE(texture->root()->onRestore());
+    auto* oldBase = texture->base().get();
+
+    stage3D->simulateContextLoss();
+    ASSERT_TRUE(turnUntil([&] { return texture->base().get() != oldBase && texture->root()->dataUploaded(); }));
+    EXPECT_EQ(texture->width(), 4);
+    EXPECT_EQ(store().getTexture("back"), texture);  // every holder keeps the same object
 }

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/common/Display/DisplayTools.h"
+#include "display/display/Sprite.h"
+
+using common::Display::DisplayTools;
+
+TEST(DisplayTools, NearestEdgeKeepsTheEarlierOnTies) {
+    struct Case {
+        double x, y;
+        int32_t edge;
+    };
+    const Case cases[] = {
+        {5, 50, DisplayTools::EDGE_L},    {50, 50, DisplayTools::EDGE_L},  {50, 98, DisplayTools::EDGE_B},
+        {99, 99.5, DisplayTools::EDGE_B}, {97, 40, DisplayTools::EDGE_R},  {50, 1, DisplayTools::EDGE_T},
+        {100, 0, DisplayTools::EDGE_R},   {-20, 50, DisplayTools::EDGE_L},
+    };
+    runtime::Rectangle rect(0, 0, 100, 100);
+    for (const Case& c : cases)
+        EXPECT_EQ(DisplayTools::GetNearestEdge(runtime::Point(c.x, c.y), rect), c.edge) << c.x << "," << c.y;
+}
+
+TEST(DisplayTools, ClearingEmptiesEveryContainerOfTheTree) {
+    auto root = std::make_shared<engine::display::Sprite>();
+    auto inner = std::make_shared<engine::display::Sprite>();
+    auto leaf = std::make_shared<engine::display::Sprite>();
+    inner->addChild(leaf);
+    root->addChild(inner);
+    root->addChild(std::make_shared<engine::display::Sprite>());
+
+    DisplayTools::clearChildren(root.get(), false);
+    EXPECT_EQ(root->numChildren(), 0);
+    EXPECT_EQ(inner->numChildren(), 0);
+    EXPECT_EQ(leaf->parent(), nullptr);
+    root->addChild(inner);  // intact, usable again
+    EXPECT_EQ(inner->parent(), root.get());
+
+    DisplayTools::SafeRemove(inner.get());
+    EXPECT_EQ(root->numChildren(), 0);
+    DisplayTools::SafeRemove(inner.get());
+    DisplayTools::SafeRemove(nullptr);
+    DisplayTools::clearChildren(nullptr, true);
+}
