@@ -6,8 +6,9 @@
 //
 // --bundle: the application folder (Assets/..., main_.ver, main.ver), its
 //   configuration pointing at the local server on 127.0.0.1:P.
-// --web: the server's data folder: res/ (the bundle's own version) and
-//   res-update/ (one update: a changed tips table and a picture per system).
+// --web: the server's data folder: res/ (the bundle's own version),
+//   res-update/ (one update: a changed tips table and a picture per system) and
+//   servers.json (the server list).
 // jpeglib.h needs size_t and FILE declared before it.
 #include <cstddef>
 #include <cstdio>
@@ -254,6 +255,12 @@ Bytes configuration(int port) {
            "  <DownLoadUrl>" +
            host +
            "/download</DownLoadUrl>\n"
+           "  <logUrl>" +
+           host +
+           "/log/</logUrl>\n"
+           "  <ListServer>" +
+           host +
+           "/list/</ListServer>\n"
            "</config>";
 }
 
@@ -330,6 +337,7 @@ int main(int argc, char** argv) {
             current["main_.ver"] = versionNumber(kBundleVersion);
             current["main.ver"] = versionMap(map);
             writeTree(web / "res", current);
+            writeFile(web / "servers.json", readText(source / "servers.json"));
 
             Files update = files;
             update[kTips] = readText(source / "yltalk-update.xml");
