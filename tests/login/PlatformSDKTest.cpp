@@ -27,7 +27,7 @@ using runtime::Value;
 
 namespace {
 
-const ios::UserInfomation kMember{"mid-77", "ravenna", "Ravenna", "tok-9f3", 0};
+const ios::UserInfomation kChannelMember{"mid-77", "ravenna", "Ravenna", "tok-9f3", 0};
 
 class ChannelFacade : public testing::Test {
 protected:
@@ -38,7 +38,7 @@ protected:
         runtime::Settings::set("channel.appKey", "key-t");
         runtime::Settings::set("channel.merchantId", "merchant-t");
         mTrace = runtime::setTraceHandler([](const std::string&) {});
-        useSdk(std::make_shared<LocalSKPlatform>(kMember));
+        useSdk(std::make_shared<LocalSKPlatform>(kChannelMember));
         native::registerSkylarkANE();
         common::Events::GameDispatcher::dispose();
         GameLoader::GlobalEventDispatcher = std::make_shared<runtime::EventDispatcher>();

@@ -271,6 +271,8 @@ Files assets(const fs::path& source) {
         {"sys.xml", "Assets/Config/LoadJIT/sys.xml"},
         {"sys_open.xml", "Assets/Config/LoadJIT/sys_open.xml"},
         {"main_role_index.xml", "Assets/Config/LoadJIT/main_role_index.xml"},
+        {"local_notify.xml", "Assets/Config/LoadJIT/local_notify.xml"},
+        {"login_select_role.xml", "Assets/Config/LoadJIT/login_select_role.xml"},
         {"yltalk.xml", kTips},
         {"uiCss.xml", "Assets/Ui/skin/uiCss.xml"}};
     for (const auto& [name, path] : tables) files[path] = readText(source / name);

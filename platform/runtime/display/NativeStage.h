@@ -37,6 +37,12 @@ public:
         mContentsScaleFactor = f;
         mHasContentsScaleFactor = true;
     }
+    // The device's orientation; a desktop window never turns, so it stays
+    // "default" unless set.
+    static constexpr const char* ORIENTATION_DEFAULT = "default";
+    static constexpr const char* ORIENTATION_CHANGE = "orientationChange";
+    const std::string& orientation() const { return mOrientation; }
+    void setOrientation(std::string o) { mOrientation = std::move(o); }
     double mouseX() const { return mMouseX; }
     double mouseY() const { return mMouseY; }
     void setMousePosition(double x, double y) {
@@ -75,6 +81,7 @@ private:
     uint32_t mColor = 0xFFFFFF;
     std::string mScaleMode = "noScale";
     std::string mAlign = "TL";
+    std::string mOrientation = ORIENTATION_DEFAULT;
     bool mHasContentsScaleFactor = false;
     double mContentsScaleFactor = 1;
     double mMouseX = 0, mMouseY = 0;

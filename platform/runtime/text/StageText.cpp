@@ -101,6 +101,8 @@ void StageText::setViewPort(const Rectangle* rect) {
     mField->setY(rect->y);
     mField->setWidth(rect->width);
     mField->setHeight(rect->height);
+    // The input method's window follows a focused field.
+    if (Stage* s = mField->stage(); s && s->focus() == mField.get()) s->setTextEntry(true, *rect);
     dispatchCompleteIfPossible();
 }
 

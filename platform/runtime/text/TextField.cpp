@@ -527,7 +527,7 @@ void TextField::drawInto(BitmapData& target, const Matrix& matrix, const PixelBo
         if (!mLines.empty()) {
             size_t li = 0;
             while (li + 1 < mLines.size() && mLines[li + 1].begin <= static_cast<size_t>(at)) ++li;
-            std::vector<double> edges;
+            std::vector<double>& edges = mEdges;
             charEdges(mLines[li], edges);
             size_t k = std::min(
                 static_cast<size_t>(std::max(0, at)) - std::min(static_cast<size_t>(std::max(0, at)), mLines[li].begin),
@@ -566,7 +566,7 @@ void TextField::drawInto(BitmapData& target, const Matrix& matrix, const PixelBo
         // The composition in progress is underlined.
         size_t cb = static_cast<size_t>(std::max(0, mActive)), ce = cb + mCompositionCodePoints.size();
         if (!mCompositionCodePoints.empty() && cb < l.end && ce > l.begin) {
-            std::vector<double> edges;
+            std::vector<double>& edges = mEdges;
             charEdges(l, edges);
             double from = edges[std::max(cb, l.begin) - l.begin], to = edges[std::min(ce, l.end) - l.begin];
             int32_t uy = static_cast<int32_t>(std::lround(oy + baseline + 1));

@@ -170,6 +170,8 @@ private:
     // What is laid out: the text, or its password characters, with the
     // composition at the caret.
     mutable std::u32string mShown;
+    // Scratch of charEdges for drawing (a focused field is drawn every frame).
+    mutable std::vector<double> mEdges;
     mutable std::vector<Line> mLines;
     // Per code point: a line may start there (Unicode line-breaking rules).
     mutable std::vector<bool> mBreakBefore;

@@ -261,6 +261,47 @@ TEST_F(TextInputTest, RemovalFromTheStageDisposesTheNativeField) {
     EXPECT_TRUE(input->textEditorHasFocus());
 }
 
+TEST_F(TextInputTest, MultilineEditorKeepsEnterAndBackTakesTheFocus) {
+    input->textEditorProperties().setProperty("multiline", true);
+    input->setText("ab");
+    addAndValidate();
+    ASSERT_TRUE(field().multiline());
+    tap(60, 50);
+    key(runtime::Keyboard::END);
+    key(runtime::Keyboard::ENTER);
+    type("c");
+    EXPECT_EQ(input->text(), "ab\nc");
+    events.clear();
+    key(runtime::Keyboard::BACK);
+    EXPECT_EQ(events, std::vector<std::string>{InputEventType::FOCUS_OUT});
+    EXPECT_EQ(nativeStage->focus(), nullptr);
+
+    // Below the last line the caret goes to the end of the text.
+    tap(30, 68);
+    step();
+    EXPECT_EQ(field().field().caretIndex(), 4);
+
+    // A single-line editor again: a new native field replaces the old one.
+    input->textEditorProperties().setProperty("multiline", false);
+    step();
+    EXPECT_FALSE(field().multiline());
+    EXPECT_TRUE(field().isComplete());
+    EXPECT_EQ(field().text(), "ab\nc");
+}
+
+TEST_F(TextInputTest, NativeFieldFollowsTheInputOnTheNextDrawnFrame) {
+    auto holder = std::make_shared<engine::display::Sprite>();
+    stage().addChild(holder);
+    holder->addChild(input);
+    step();
+    step();
+    holder->setX(15);
+    holder->setScaleX(2);
+    frame();
+    EXPECT_EQ(field().viewPort().x, 15 + 40);
+    EXPECT_EQ(field().viewPort().width, 200);  // only the editor's own scale counts
+}
+
 TEST_F(TextInputTest, FallbackFieldServesWhereThePlatformHasNone) {
     runtime::StageText::setSupported(false);
     addAndValidate();

@@ -49,7 +49,10 @@ bool isLineBreak(char32_t c) {
 }
 }  // namespace
 
-BitmapFontTextRenderer::BitmapFontTextRenderer() { setIsQuickHitAreaEnabled(true); }
+BitmapFontTextRenderer::BitmapFontTextRenderer() {
+    mTruncationCodePoints = runtime::utf8ToCodePoints(mTruncationText);
+    setIsQuickHitAreaEnabled(true);
+}
 
 BitmapFontTextRenderer::~BitmapFontTextRenderer() { moveLocationsToPool(); }
 
@@ -62,13 +65,25 @@ BitmapFontTextRenderer::~BitmapFontTextRenderer() { moveLocationsToPool(); }
 VELMORA_STYLE_SETTER(setTextFormat, std::shared_ptr<BitmapFontTextFormat>, mTextFormat, INVALIDATION_FLAG_STYLES)
 VELMORA_STYLE_SETTER(setDisabledTextFormat, std::shared_ptr<BitmapFontTextFormat>, mDisabledTextFormat,
                      INVALIDATION_FLAG_STYLES)
-VELMORA_STYLE_SETTER(setText, const std::string&, mText, INVALIDATION_FLAG_DATA)
 VELMORA_STYLE_SETTER(setSmoothing, const std::string&, mSmoothing, INVALIDATION_FLAG_STYLES)
 VELMORA_STYLE_SETTER(setWordWrap, bool, mWordWrap, INVALIDATION_FLAG_STYLES)
 VELMORA_STYLE_SETTER(setSnapToPixels, bool, mSnapToPixels, INVALIDATION_FLAG_STYLES)
-VELMORA_STYLE_SETTER(setTruncationText, const std::string&, mTruncationText, INVALIDATION_FLAG_DATA)
 VELMORA_STYLE_SETTER(setUseSeparateBatch, bool, mUseSeparateBatch, INVALIDATION_FLAG_STYLES)
 #undef VELMORA_STYLE_SETTER
+
+void BitmapFontTextRenderer::setText(const std::string& value) {
+    if (mText == value) return;
+    mText = value;
+    mCodePoints = runtime::utf8ToCodePoints(value);
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void BitmapFontTextRenderer::setTruncationText(const std::string& value) {
+    if (mTruncationText == value) return;
+    mTruncationText = value;
+    mTruncationCodePoints = runtime::utf8ToCodePoints(value);
+    invalidate(INVALIDATION_FLAG_DATA);
+}
 
 bool BitmapFontTextRenderer::applyProperty(const std::string& name, const runtime::Value& value) {
     if (name == "textFormat")
@@ -147,8 +162,8 @@ void BitmapFontTextRenderer::refreshBatching() {
     }
 }
 
-std::u32string BitmapFontTextRenderer::getTruncatedText() const {
-    std::u32string text = runtime::utf8ToCodePoints(mText);
+const std::u32string& BitmapFontTextRenderer::getTruncatedText() {
+    const std::u32string& text = mCodePoints;
     double limit = maxWidth();
     if (text.empty() || std::isinf(limit) || mWordWrap ||
         std::any_of(text.begin(), text.end(), [](char32_t c) { return isLineBreak(c); }))
@@ -172,7 +187,7 @@ std::u32string BitmapFontTextRenderer::getTruncatedText() const {
         previous = text[i];
     }
     if (point == text.size()) return text;
-    std::u32string truncation = runtime::utf8ToCodePoints(mTruncationText);
+    const std::u32string& truncation = mTruncationCodePoints;
     for (char32_t c : truncation) {
         auto* ch = font.getChar(static_cast<int32_t>(c));
         if (!ch) continue;
@@ -186,7 +201,11 @@ std::u32string BitmapFontTextRenderer::getTruncatedText() const {
         if (!ch) continue;
         if (format.isKerningEnabled && i > 0) x -= ch->getKerning(static_cast<int32_t>(text[i - 1]));
         x -= ch->xAdvance() * scale + format.letterSpacing;
-        if (x <= limit) return text.substr(0, i) + truncation;
+        if (x <= limit) {
+            mTruncated.assign(text, 0, i);
+            mTruncated += truncation;
+            return mTruncated;
+        }
     }
     return truncation;
 }
@@ -194,8 +213,11 @@ std::u32string BitmapFontTextRenderer::getTruncatedText() const {
 runtime::Point& BitmapFontTextRenderer::layoutCharacters(runtime::Point& result) {
     const BitmapFontTextFormat& format = *mCurrentTextFormat;
     engine::text::BitmapFont& font = *format.font;
-    std::u32string text = getTruncatedText();
-    mLayoutText = runtime::codePointsToUtf8(text);
+    const std::u32string& text = getTruncatedText();
+    if (&text == &mCodePoints)
+        mLayoutText = mText;
+    else
+        mLayoutText = runtime::codePointsToUtf8(text);
     bool isAligned = format.align != "left";
     for (CharLocation* r : gCharacterBuffer) poolRecord(r);
     gCharacterBuffer.clear();
@@ -299,7 +321,7 @@ runtime::Point& BitmapFontTextRenderer::measureText(runtime::Point& result) {
     double maxX = 0, x = 0, y = 0, wordStart = 0, whitespaceWidth = 0;
     size_t wordCount = 0;
     int64_t previous = -1;
-    for (char32_t c : runtime::utf8ToCodePoints(mText)) {
+    for (char32_t c : mCodePoints) {
         if (isLineBreak(c)) {
             x = std::max(0.0, x - spacing);
             maxX = std::max(maxX, x);

@@ -75,7 +75,8 @@ private:
     void refreshTextFormat();
     void refreshBatching();
     runtime::Point& layoutCharacters(runtime::Point& result);
-    std::u32string getTruncatedText() const;
+    // The text to lay out: the text itself, or its truncated form (kept in mTruncated).
+    const std::u32string& getTruncatedText();
     void trimBuffer(size_t skipCount);
     void alignBuffer(double maxLineWidth, double currentLineWidth, size_t skipCount);
     void addBufferToBatch(size_t skipCount);
@@ -87,6 +88,7 @@ private:
 
     std::shared_ptr<textinput::text::BitmapFontTextFormat> mTextFormat, mDisabledTextFormat, mCurrentTextFormat;
     std::string mText;
+    std::u32string mCodePoints, mTruncated, mTruncationCodePoints;
     std::string mLayoutText;
     std::string mSmoothing = "bilinear";
     bool mWordWrap = false;

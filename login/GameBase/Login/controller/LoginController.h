@@ -1,15 +1,24 @@
 #pragma once
-// The login controller. Partial until the login controller's issue: only the
-// server-list cache ("server_list.data" in the data folder: zlib over one AMF3
-// object {serverList: [...]}) so far.
+// The login controller. Partial until the login issue: `go()` stands for
+// opening the login view. It counts its calls and shows a line in the game's
+// bitmap font with a picture of the UI atlas on the window layer, then clears
+// the boot screens off the native stage as the login view does once its
+// background is in. The server-list cache is complete: "server_list.data" in
+// the data folder, zlib over one AMF3 object {serverList: [...]}.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace engine::display {
+class Sprite;
+}
 
 namespace GameBase::Login::controller {
 
 class LoginController {
 public:
+    static constexpr const char* WAITING_TEXT = "LOGIN COMES HERE";
     static constexpr const char* SERVER_LIST_FILE = "server_list.data";
     // A cache beyond these is damage, not a list.
     static constexpr size_t MAX_CACHE_BYTES = size_t(8) << 20;
@@ -18,6 +27,9 @@ public:
 
     static LoginController& GetInstance();
     static void resetInstance();
+
+    void go();
+    int32_t goCount() const { return mGoCount; }
 
     // Reads the cache into Config::ServerList::list when it exists. A cache that
     // does not decode to plain data of that shape counts as absent: the list
@@ -30,6 +42,8 @@ public:
 
 private:
     LoginController() = default;
+    int32_t mGoCount = 0;
+    std::shared_ptr<engine::display::Sprite> mView;
 };
 
 }  // namespace GameBase::Login::controller
