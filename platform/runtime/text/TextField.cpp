@@ -481,10 +481,18 @@ std::vector<std::string> TextField::lineTexts() const {
     return out;
 }
 
-void TextField::drawInto(BitmapData& target, const Matrix& matrix, const PixelBox& clip, bool) const {
+void TextField::drawInto(BitmapData& target, const Matrix& matrix, const PixelBox& outerClip, bool) const {
     layout();
     uint32_t* px = target.data();
     if (!px) return;
+    // An input field keeps what the player types inside its box (it does not scroll).
+    PixelBox clip = outerClip;
+    if (mType == TYPE_INPUT) {
+        clip.left = std::max(clip.left, static_cast<int32_t>(std::floor(matrix.tx)));
+        clip.top = std::max(clip.top, static_cast<int32_t>(std::floor(matrix.ty)));
+        clip.right = std::min(clip.right, static_cast<int32_t>(std::ceil(matrix.tx + mWidth * matrix.a)));
+        clip.bottom = std::min(clip.bottom, static_cast<int32_t>(std::ceil(matrix.ty + mHeight * matrix.d)));
+    }
     const int32_t tw = target.width();
     auto put = [&](int32_t x, int32_t y, uint32_t premultiplied) {
         if (x < clip.left || x >= clip.right || y < clip.top || y >= clip.bottom) return;

@@ -10,11 +10,14 @@
 #include "platform/runtime/text/StageText.h"
 #include "platform/runtime/text/TextField.h"
 #include "tests/textinput/support/TextInputFixture.h"
+#include "display/text/BitmapFont.h"
 #include "textinput/controls/TextInput.h"
+#include "textinput/controls/text/BitmapFontTextRenderer.h"
 #include "textinput/controls/text/StageTextTextEditor.h"
 #include "textinput/core/ITextRenderer.h"
 #include "textinput/core/PropertyProxy.h"
 #include "textinput/events/InputEventType.h"
+#include "textinput/text/BitmapFontTextFormat.h"
 
 namespace {
 
@@ -166,11 +169,19 @@ TEST_F(TextInputTest, CompositionShowsInTheFieldUntilCommitted) {
 
 TEST_F(TextInputTest, PromptShowsOnlyWhileTheTextIsEmpty) {
     input->setPrompt("Name");
+    input->setPadding(5);
+    input->promptProperties().setProperty(
+        "textFormat", std::make_shared<textinput::text::BitmapFontTextFormat>(std::make_shared<engine::text::BitmapFont>()));
     addAndValidate();
     auto* prompt = input->promptTextRenderer();
     ASSERT_TRUE(prompt);
     EXPECT_EQ(prompt->text(), "Name");
     EXPECT_TRUE(prompt->visible());
+    EXPECT_EQ(prompt->x(), 5);
+    EXPECT_EQ(prompt->actualWidth, 190);  // given the input's box less the padding
+    auto* renderer = dynamic_cast<textinput::controls::text::BitmapFontTextRenderer*>(prompt);
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->layoutText(), "Name");
     input->setText("x");
     step();
     EXPECT_FALSE(prompt->visible());

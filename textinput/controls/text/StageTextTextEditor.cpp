@@ -349,6 +349,8 @@ void StageTextTextEditor::refreshViewPort() {
 }
 
 void StageTextTextEditor::refreshSnapshot() {
+    // A restored texture may call after the field went (the editor left the stage).
+    if (!mStageText) return;
     const runtime::Rectangle& vp = mStageText->viewPort();
     if (vp.width == 0 || vp.height == 0) return;
     if (!runtime::BitmapData::validSize(static_cast<int32_t>(vp.width), static_cast<int32_t>(vp.height))) return;

@@ -7,6 +7,7 @@
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/events/InputEvents.h"
+#include "platform/runtime/geom/Matrix.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/system/NativeApplication.h"
 #include "platform/runtime/text/FontEngine.h"
@@ -165,6 +166,14 @@ TEST_F(StageTextTest, DrawsItsViewPortIntoABitmapOfThatSize) {
     // Fixed metrics: glyphs are boxes from x 2 (the gutter), 5.5 pixels a glyph at size 11.
     EXPECT_EQ(picture.getPixel32(3, 8) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(picture.getPixel32(30, 8), 0u);
+
+    // Text longer than the box stays inside it.
+    field->setViewPort(Rectangle(0, 0, 20, 16));
+    field->setText("abcdefgh");
+    BitmapData wide(60, 16, true, 0);
+    field->field().drawInto(wide, Matrix(), PixelBox{0, 0, 60, 16}, true);
+    EXPECT_NE(wide.getPixel32(10, 8), 0u);
+    EXPECT_EQ(wide.getPixel32(30, 8), 0u);
 }
 
 TEST_F(StageTextTest, FormatChangesAndFallbackNames) {
