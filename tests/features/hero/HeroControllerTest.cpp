@@ -3,11 +3,12 @@
 // in the store before their requests go out.
 #include <gtest/gtest.h>
 
-#include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "net/Socket/CustomSocket.h"
+#include "net/Socket/itemCmd/SCMD1215.h"
+#include "net/Socket/itemCmd/SCMD1299Info.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1518.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
@@ -18,10 +19,15 @@
 #include "net/Socket/yinglingCmd/SCMD1502.h"
 #include "net/Socket/yinglingCmd/SCMD1518.h"
 #include "net/Socket/yinglingCmd/SCMD1522.h"
+#include "net/Socket/yinglingCmd/SCMD1523.h"
+#include "net/Socket/yinglingCmd/SCMD1523Info.h"
 #include "tests/features/hero/support/HeroEnv.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/ServerSession.h"
+#include "ui/Module/sysTips/tips/AwardTip.h"
+#include "ui/Module/sysTips/tips/AwardTip3.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 using namespace herotest;
 using Module::YingLingNew::Start::controller::YLStartController;
@@ -222,16 +228,16 @@ TEST_F(HeroController, LineUpChangesReachTheStoreBeforeTheirRequests) {
 TEST_F(HeroController, LockTogglesWithATipAndARequest) {
     testsupport::ScopedTexts texts(
         {{YLStartController::TEXT_LOCKED, "locked"}, {YLStartController::TEXT_UNLOCKED, "unlocked"}});
+    using common::uiComponents::manager::TipsManager;
     std::vector<std::string> tips;
-    GameBase::GameMain::Model::EntryMgr::showTip = [&](const std::string& kind, const runtime::Value& text, bool,
-                                                       double,
-                                                       double) { tips.push_back(kind + ": " + text.toString()); };
     auto hero = own(4000000000u, AYLA);  // beyond the signed range
     controller->changeMercLock(hero->mercId);
     EXPECT_EQ(hero->isLock, 1);
+    tips.push_back(TipsManager::showing().kind + ": " + TipsManager::showing().content.toString());
     controller->changeMercLock(hero->mercId);
     EXPECT_EQ(hero->isLock, 0);
-    GameBase::GameMain::Model::EntryMgr::showTip = nullptr;
+    tips.push_back(TipsManager::showing().kind + ": " + TipsManager::showing().content.toString());
+    TipsManager::clear();
     EXPECT_EQ(tips, (std::vector<std::string>{"WarnTip: locked", "WarnTip: unlocked"}));
     EXPECT_EQ(takeEvents(), (std::vector<std::string>(2, "merc_info_change")));
 
@@ -239,6 +245,45 @@ TEST_F(HeroController, LockTogglesWithATipAndARequest) {
     EXPECT_EQ(request<msg::CCMD1548>(0)->a_mercId, 4000000000u);
     EXPECT_EQ(request<msg::CCMD1548>(0)->b_isLock->value, 1);
     EXPECT_EQ(request<msg::CCMD1548>(1)->b_isLock->value, 0);
+}
+
+TEST_F(HeroController, DecompositionRewardsAndItemComposition) {
+    testsupport::ScopedTexts texts({{YLStartController::TEXT_AWARD, "got"}, {YLStartController::TEXT_AWARDS, "all"}});
+    using Module::sysTips::tips::AwardTip;
+    using Module::sysTips::tips::AwardTip3;
+    auto rewards = [](std::initializer_list<std::pair<int32_t, int32_t>> items) {
+        auto message = std::make_shared<msg::SCMD1523>();
+        message->a_arr.clear();
+        for (const auto& [cfg, num] : items) {
+            auto item = std::make_shared<msg::SCMD1523Info>();
+            item->a_id = Socket::Int16(cfg);
+            item->b_num = num;
+            message->a_arr.push_back(item);
+        }
+        return message;
+    };
+    serverSends(1523, rewards({{3001, 2}}));
+    EXPECT_EQ(AwardTip::getInstance().shownCount, 1);
+    EXPECT_EQ(AwardTip::getInstance().shown.cfgId, 3001);
+    EXPECT_EQ(AwardTip::getInstance().shown.count, 2);
+    EXPECT_EQ(AwardTip::getInstance().shown.text, "got");
+
+    serverSends(1523, rewards({{3001, 2}, {3002, 5}, {3001, 1}}));
+    EXPECT_EQ(AwardTip::getInstance().shownCount, 1);
+    ASSERT_EQ(AwardTip3::getInstance().list().size(), 2u);
+    EXPECT_EQ(AwardTip3::getInstance().list()[0]->c_num, 3);
+    EXPECT_EQ(AwardTip3::getInstance().caption(), "all");
+    serverSends(1523, rewards({}));  // shows nothing
+    EXPECT_EQ(AwardTip3::getInstance().list().size(), 2u);
+    AwardTip::getInstance().reset();
+    AwardTip3::getInstance().reset();
+
+    for (int32_t result : {0, 1, 2}) {
+        auto answer = std::make_shared<Socket::itemCmd::SCMD1215>();
+        answer->is_success = Socket::Int8(result);
+        serverSends(1215, answer);
+    }
+    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"merc_stuff_cp_success"}));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/Config/LanguageConfig.h"
-#include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
@@ -11,6 +10,9 @@
 #include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
 #include "features/hero/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
+#include "net/Socket/itemCmd/CCMD1215.h"
+#include "net/Socket/itemCmd/SCMD1215.h"
+#include "net/Socket/itemCmd/SCMD1299Info.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
@@ -34,9 +36,15 @@
 #include "net/Socket/yinglingCmd/SCMD1519.h"
 #include "net/Socket/yinglingCmd/SCMD1520.h"
 #include "net/Socket/yinglingCmd/SCMD1522.h"
+#include "net/Socket/yinglingCmd/SCMD1523.h"
+#include "net/Socket/yinglingCmd/SCMD1523Info.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
+#include "ui/Module/sysTips/tips/AwardTip.h"
+#include "ui/Module/sysTips/tips/AwardTip3.h"
+#include "ui/Module/sysTips/tips/WarnTip.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::YingLingNew::Start::controller {
 
@@ -91,6 +99,8 @@ YLStartController::YLStartController() {
     mSubs += _Socket->addCmdListener(CMD_READ_NEW, CmdHandler(this, &Self::handler1519));
     mSubs += _Socket->addCmdListener(CMD_CP, CmdHandler(this, &Self::handler1520));
     mSubs += _Socket->addCmdListener(CMD_POINT, CmdHandler(this, &Self::handler1522));
+    mSubs += _Socket->addCmdListener(CMD_DECOMPOSE, CmdHandler(this, &Self::handler1523));
+    mSubs += _Socket->addCmdListener(CMD_STUFF_CP, CmdHandler(this, &Self::handler1215));
 }
 
 void YLStartController::dispose() { mSubs.clear(); }
@@ -202,6 +212,31 @@ void YLStartController::handler1522(const std::shared_ptr<msg::SCMD1522>& messag
     GameDispatcher::sendNotify(YLCommonEvent::MERC_POINT_CHANGE);
 }
 
+void YLStartController::handler1523(const std::shared_ptr<msg::SCMD1523>& message) {
+    if (!message) return;
+    std::vector<std::shared_ptr<msg::SCMD1523Info>> rewards;
+    for (const auto& reward : message->a_arr)
+        if (reward) rewards.push_back(reward);
+    if (rewards.size() == 1) {
+        Module::sysTips::tips::AwardTip::getInstance().showTip(AWARD_ITEM, bitsOf(rewards[0]->a_id), rewards[0]->b_num,
+                                                               Config::LanguageConfig::textOrNumber(TEXT_AWARD));
+        return;
+    }
+    for (const auto& reward : rewards) {
+        auto item = std::make_shared<Socket::itemCmd::SCMD1299Info>();
+        item->a_type = Socket::Int8(AWARD_ITEM);
+        item->b_cfg = Socket::Int16(bitsOf(reward->a_id));
+        item->c_num = reward->b_num;
+        Module::sysTips::tips::AwardTip3::getInstance().showTip({item},
+                                                                Config::LanguageConfig::textOrNumber(TEXT_AWARDS));
+    }
+}
+
+void YLStartController::handler1215(const std::shared_ptr<Socket::itemCmd::SCMD1215>& message) {
+    if (!message) return;
+    if (bitsOf(message->is_success) == 1) GameDispatcher::sendNotify(YLCommonEvent::MERC_STUFF_CP_SUCCESS);
+}
+
 // ---- requests ----
 
 void YLStartController::initMercInfo() {
@@ -302,8 +337,8 @@ void YLStartController::changeMercLock(MercId id) {
     if (!record) return;  // only owned heroes are locked
     record->isLock = record->isLock == 1 ? 0 : 1;
     const int32_t text = record->isLock == 1 ? TEXT_LOCKED : TEXT_UNLOCKED;
-    if (auto& showTip = GameBase::GameMain::Model::EntryMgr::showTip)
-        showTip(WARN_TIP, runtime::Value(Config::LanguageConfig::textOrNumber(text)), true, -1, -1);
+    common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME,
+                                                     runtime::Value(Config::LanguageConfig::textOrNumber(text)));
     GameDispatcher::sendNotify(YLCommonEvent::MERC_INFO_CHANGE);
     auto message = std::make_shared<msg::CCMD1548>();
     message->a_mercId = id;
@@ -323,6 +358,13 @@ void YLStartController::zhaoHuanFree(const std::shared_ptr<model::vo::MercZhaoHu
     send1514(row->type);
     _Socket->sendMessage(CMD_FREE_TIMES);
     if (freeCount > 0) _Socket->sendMessage(CMD_FREE_LIST);
+}
+
+void YLStartController::do_cp(int32_t cfgId, int32_t count) {
+    auto message = std::make_shared<Socket::itemCmd::CCMD1215>();
+    message->a_id = Socket::Int16(cfgId);
+    message->b_num = Socket::Int16(count);
+    _Socket->sendMessage(CMD_STUFF_CP, message);
 }
 
 // ---- store writes ----
