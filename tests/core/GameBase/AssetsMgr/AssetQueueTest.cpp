@@ -72,7 +72,8 @@ TEST_F(AssetQueue, PathsLoadOneAtATimeIntoTexturesAtlasesFontsAndSounds) {
     ASSERT_TRUE(turnUntil([&] {
         maxQueued = std::max(maxQueued, GameBase::LoadMgr::FileLoader::getInstance()->loadQueueLength());
         return !ratios.empty() && ratios.back() == 1;
-    })) << "reports: " << ratios.size();
+    })) << "reports: "
+        << ratios.size();
     EXPECT_LE(maxQueued, 1);  // never a second file asked for while one is in flight
     EXPECT_EQ(ratios, (std::vector<double>{1 / 7.0, 2 / 7.0, 3 / 7.0, 4 / 7.0, 5 / 7.0, 6 / 7.0, 1}));
     EXPECT_FALSE(store().isQueueBusy());
@@ -166,7 +167,8 @@ TEST_F(AssetQueue, AFailedFileEndsItsBatchesAndTheQueueGoesOn) {
         EXPECT_EQ(store().loadState(path), -1) << path;
     EXPECT_EQ(store().currentLoadPath(), "");
     bool logged = false;
-    for (const std::string& line : logLines) logged |= line.find("XML contents not recognized: odd") != std::string::npos;
+    for (const std::string& line : logLines)
+        logged |= line.find("XML contents not recognized: odd") != std::string::npos;
     EXPECT_TRUE(logged);
 
     // A later request loads the pair once: no handler of the failed request is left to add it twice.
