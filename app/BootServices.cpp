@@ -1,20 +1,33 @@
 #include "app/BootServices.h"
 
+#include "app/Game.h"
+#include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
 #include "core/GameBase/Log/controller/Log.h"
+#include "core/GameBase/Log/view/LogView.h"
 #include "core/GameBase/RenderMgr/RenderManage.h"
-#include "display/core/Engine.h"
-#include "display/display/Stage.h"
-#include "display/events/Event.h"
+#include "core/GameBase/SoundMgr/SoundMgr.h"
+#include "core/GameShell.h"
+#include "core/StageManager/StageProxy.h"
+#include "features/settings/Module/setting/model/SettingManager.h"
+#include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/NEMgr/NotificationMgr.h"
+#include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
+#include "login/GameBase/platform/PlatformSDK.h"
 #include "login/native/SkylarkANEExtension.h"
 #include "net/Socket/CustomSocket.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/system/NativeApplication.h"
 #include "services/common/BaseData/BitArray.h"
+#include "services/common/Events/GlobalEventCenter.h"
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/StageFrameRate.h"
-#include "services/common/Time/TimerManage.h"
+#include "services/common/controler/PlaySoundEffect.h"
+#include "ui/common/uiComponents/Alert.h"
 
 namespace app {
 namespace {
@@ -22,11 +35,47 @@ namespace {
 // Above the engine's own listener on the native stage, so the frame clock runs first.
 constexpr int FRAME_CLOCK_PRIORITY = 100;
 
+int32_t setting(const std::string& key) {
+    return Module::setting::model::SettingManager::getInstance().getSettingValue(key);
+}
+
+void installLifeCycleNeighbours() {
+    using common::uiComponents::Alert;
+    auto& n = common::Events::GlobalEventCenter::neighbours;
+    auto sdk = [] { return &GameBase::platform::PlatformSDK::getInstance(); };
+    n.engine = [] { return StageManager::StageProxy::engine(); };
+    n.fileLoader = [] {
+        return static_cast<runtime::EventDispatcher*>(GameBase::LoadMgr::FileLoader::getInstance().get());
+    };
+    n.osType = [] { return Config::ConfigManager::OSType; };
+    n.text = &Config::LanguageConfig::Get;
+    n.log = &GameBase::Log::controller::Log::Add;
+    n.sdkSpecialCall = [sdk](const std::string& name) { (void)sdk()->spicialCall(name); };
+    n.sdkAppActive = [sdk] { sdk()->onAppActive(); };
+    n.sdkAppDeActive = [sdk] { sdk()->onAppDeActive(); };
+    n.sdkShowExitAlert = [sdk] { return sdk()->showExitAlert(); };
+    n.clearNotification = [] { GameBase::NEMgr::NotificationMgr::getInstance().clearNotification(); };
+    n.setBackNotify = [] { GameBase::backNotify::cotroller::NotifyCtrl::getInstance().setBackNotify(); };
+    n.settingValue = &setting;
+    n.soundStart = [] { GameBase::SoundMgr::SoundMgr::getInstance().start(); };
+    n.soundStop = [] { GameBase::SoundMgr::SoundMgr::getInstance().stop(); };
+    n.socketClose = [] { Socket::CustomSocket::getInstance().close(); };
+    n.socketMonitor = [] { Socket::CustomSocket::getInstance().socketMonitor(); };
+    n.loginProgress = [] { return GameBase::Login::controller::LoginController::LoginProgress; };
+    n.clearStackTexture = [] { GameBase::AssetsMgr::GAssetsMgr::getInstance()->clearStackTexture(); };
+    n.reStartGame = &Game::reStartGame;
+    n.showAlert = [](const std::string& text) { Alert::show(text, Alert::OK, nullptr, false, 370, 200); };
+    n.askExit = [](const std::string& text, std::function<void(int32_t)> answer) {
+        Alert::show(text, Alert::YES + Alert::NO, std::move(answer), true, 370, 200);
+    };
+}
+
 }  // namespace
 
 void installBootServices(runtime::Stage& nativeStage) {
     using GameBase::Log::controller::Log;
     Log::writeLog = &GameBase::Log::controller::LoaderLogFile::write;
+    Log::viewFactory = &GameBase::Log::view::LogView::make;
     runtime::setUncaughtHandler([](const std::string& line) {
         Log::Add(line, Log::ERROR);
         runtime::trace(line);
@@ -35,17 +84,17 @@ void installBootServices(runtime::Stage& nativeStage) {
     Socket::CustomSocket::installForControllers();
     native::registerSkylarkANE();
     common::BaseData::BitArray::setTextLookup(&Config::LanguageConfig::textOrNumber);
-    runtime::Stage* stage = &nativeStage;
-    common::Time::setStageFrameRateSource([stage] { return stage->frameRate(); });
+    common::Time::setStageFrameRateSource([] { return StageManager::StageProxy::FrameRate; });
     nativeStage.addEventListener(runtime::Event::ENTER_FRAME, runtime::Listener([](runtime::Event*) {
                                      common::Time::GlobalEnterFrame::onNativeFrame();
                                  }),
                                  FRAME_CLOCK_PRIORITY);
-}
-
-void hookEngineFrames(engine::core::Engine& engine) {
-    engine.stage()->addEventListener(engine::events::Event::ENTER_FRAME,
-                                     engine::events::EventListener([] { common::Time::TimerManage::onEngineFrame(); }));
+    installLifeCycleNeighbours();
+    GameBase::SoundMgr::SoundMgr::settingValue = &setting;
+    common::controler::PlaySoundEffect::playEffect = [](const runtime::Value& key) {
+        GameBase::SoundMgr::SoundMgr::getInstance().playEffect(key);
+    };
+    GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
 }
 
 }  // namespace app

@@ -4,19 +4,17 @@
 // callback boundary (the main loop's included) and as the loader-log writer, the
 // render steps on the frame clock, the controllers' connection, the channel
 // bridge extension (over the operator SDK's local stand-in), the text lookup
-// of bit fields, the stage's frame rate, and the frame clock on every native
-// frame ahead of the engine.
+// of bit fields, the stage's frame rate, the frame clock on every native frame
+// ahead of the engine, and the seams by which earlier libraries reach later
+// ones: the neighbours of the application life cycle, the sound manager behind
+// sound requests, the settings behind the sound switches, the on-screen log
+// view, and the game's root class for the engine shell.
 namespace runtime {
 class Stage;
-}
-namespace engine::core {
-class Engine;
 }
 
 namespace app {
 
 void installBootServices(runtime::Stage& nativeStage);
-// The engine stage's frames drive the interval timers (after the frame clock).
-void hookEngineFrames(engine::core::Engine& engine);
 
 }  // namespace app

@@ -1,19 +1,26 @@
 // Entry of the Velmora client: opens the native stage in an SDL2 window when a
 // display is present (or headless), wires the services, starts the boot entry
-// (update screen, version checks, resource update) and runs the main loop. A
-// headless run of a counted number of frames steps its own clock, so it runs as
-// fast as it can and gives the same frames every time; it can write a screenshot
-// of a chosen frame.
+// (update screen, version checks, resource update), hands over to the engine
+// shell and the game root, and runs the main loop. A headless run of a counted
+// number of frames steps its own clock, so it runs as fast as it can and gives
+// the same frames every time; it can write a screenshot of a chosen frame, and
+// headless runs write one of each new screen.
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/BootServices.h"
-#include "app/PlaceholderRoot.h"
+#include "app/Game.h"
+#include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameLoader.h"
+#include "core/GameShell.h"
+#include "core/StageManager/StageProxy.h"
 #include "display/core/Engine.h"
 #include "display/core/FrameCapture.h"
 #include "display/display/Sprite.h"
@@ -32,11 +39,13 @@
 namespace {
 
 const char* const kUsage =
-    "usage: velmora [--window | --headless] [--frames N] [--screenshot FILE.png] [--until-handover]\n"
+    "usage: velmora [--window | --headless] [--frames N] [--screenshot FILE.png] [--screens DIR]\n"
+    "               [--until-handover]\n"
     "  --window           open an SDL2 window (fails without a display)\n"
     "  --headless         run without a window (the default when no display is present)\n"
-    "  --frames N         stop after N frames (0: run until the window is closed)\n"
+    "  --frames N         stop after N frames (0: run until the window is closed or Ctrl-C)\n"
     "  --screenshot FILE  write frame N (the last one) as PNG; needs --frames\n"
+    "  --screens DIR      headless: write a PNG of each new screen into DIR (update, game)\n"
     "  --until-handover   end once the boot hands over to the engine (status 0), or 1 when\n"
     "                     the client quit before that\n"
     "Headless runs answer alerts from $VELMORA_ALERT_ANSWERS (\"0,1\"), then with their last button.\n";
@@ -45,8 +54,14 @@ struct Options {
     enum class Mode { Auto, Window, Headless } mode = Mode::Auto;
     uint64_t frames = 0;
     std::string screenshot;
+    std::string screens;
     bool untilHandover = false;
 };
+
+std::atomic<bool> gInterrupted{false};
+
+// The root of the engine that draws the boot screens until the hand-over.
+class BootRoot : public engine::display::Sprite {};
 
 // Returns an error text, or an empty one.
 std::string parse(int argc, char** argv, Options& options, bool& help) {
@@ -60,11 +75,13 @@ std::string parse(int argc, char** argv, Options& options, bool& help) {
             options.untilHandover = true;
         } else if (arg == "--headless") {
             options.mode = Options::Mode::Headless;
-        } else if (arg == "--frames" || arg == "--screenshot") {
+        } else if (arg == "--frames" || arg == "--screenshot" || arg == "--screens") {
             if (i + 1 >= argc) return arg + " needs a value";
             std::string value = argv[++i];
             if (arg == "--screenshot") {
                 options.screenshot = value;
+            } else if (arg == "--screens") {
+                options.screens = value;
             } else {
                 char* end = nullptr;
                 unsigned long long n = std::strtoull(value.c_str(), &end, 10);
@@ -97,6 +114,27 @@ bool writeScreenshot(const engine::core::Engine& engine, const std::string& path
     }
 }
 
+// Headless runs show nothing: each new screen is written as a picture and named.
+class ScreenShots {
+public:
+    explicit ScreenShots(std::string folder) : mFolder(std::move(folder)) {}
+
+    void shoot(const engine::core::Engine& engine, const std::string& name) {
+        if (mFolder.empty()) return;
+        std::error_code ec;
+        std::filesystem::create_directories(mFolder, ec);
+        char file[64];
+        std::snprintf(file, sizeof file, "%02d-%s.png", ++mCount, name.c_str());
+        std::string path = (std::filesystem::path(mFolder) / file).string();
+        if (writeScreenshot(engine, path))
+            std::fprintf(stderr, "velmora: screen \"%s\" -> %s\n", name.c_str(), path.c_str());
+    }
+
+private:
+    std::string mFolder;
+    int mCount = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +148,12 @@ int main(int argc, char** argv) {
     if (!error.empty()) {
         std::fprintf(stderr, "velmora: %s\n%s", error.c_str(), kUsage);
         return 2;
+    }
+    if (options.mode == Options::Mode::Window && !runtime::SdlBackend::displayAvailable()) {
+        std::fprintf(stderr,
+                     "velmora: --window needs a display, and there is none (DISPLAY and WAYLAND_DISPLAY are not "
+                     "set); run without --window to play headless\n");
+        return 1;
     }
 
     auto& app = runtime::NativeApplication::instance();
@@ -129,59 +173,93 @@ int main(int argc, char** argv) {
             backend = std::move(window);
         } catch (const std::exception& e) {
             if (options.mode == Options::Mode::Window) {
-                std::fprintf(stderr, "velmora: %s\n", e.what());
+                std::fprintf(stderr, "velmora: cannot open a window: %s\n", e.what());
                 return 1;
             }
             std::fprintf(stderr, "velmora: no window (%s); running headless\n", e.what());
         }
     }
-    if (!backend) {
-        auto headless = std::make_unique<runtime::HeadlessBackend>();
+    bool headless = !backend;
+    if (headless) {
+        auto backendHeadless = std::make_unique<runtime::HeadlessBackend>();
         if (options.frames > 0) {
             // A counted run: waiting between frames only moves the clock on, once
             // every background job (file reads, decoding) has delivered, so the
             // same frames come out on every run.
             headlessClock = std::make_unique<runtime::ScopedManualClock>();
             runtime::ManualClock* clock = &**headlessClock;
-            headless->setWaitHook([clock](double ms) {
+            backendHeadless->setWaitHook([clock](double ms) {
                 runtime::EventLoop& loop = runtime::EventLoop::instance();
                 while (loop.backgroundPending() > 0 && loop.waitForPost(10000)) loop.runPending();
                 clock->advance(ms);
             });
         }
-        backend = std::move(headless);
+        backend = std::move(backendHeadless);
     }
+    if (headless && options.frames > 0)
+        std::fprintf(stderr, "velmora: running headless for %llu frames\n",
+                     static_cast<unsigned long long>(options.frames));
+    else if (headless)
+        std::fprintf(stderr, "velmora: running headless (no window); stop it with Ctrl-C\n");
+    else
+        std::fprintf(stderr, "velmora: running in a window; close it or press Ctrl-C to stop\n");
+    std::signal(SIGINT, [](int) { gInterrupted = true; });
+    std::signal(SIGTERM, [](int) { gInterrupted = true; });
 
     app::installBootServices(*stage);
 
     // The engine draws the native display list, and so the boot screens, over its
-    // frames; until the engine shell exists it runs from the start with a root that
-    // stays empty until the hand-over.
+    // frames; until the hand-over an engine with an empty root does that.
     engine::core::Engine::setMultitouchEnabled(true);
-    engine::core::Engine displayEngine(
-        engine::core::Engine::RootClass::of<PlaceholderRoot>("PlaceholderRoot"), stage, std::nullopt,
-        stage3D, "auto", "baseline");
-    displayEngine.setSimulateMultitouch(true);
-    displayEngine.addEventListener(engine::events::Event::ROOT_CREATED,
-                              engine::events::EventListener([&displayEngine] { displayEngine.start(); }));
+    auto bootEngine = std::make_unique<engine::core::Engine>(engine::core::Engine::RootClass::of<BootRoot>("BootRoot"),
+                                                             stage, std::nullopt, stage3D, "auto", "baseline");
+    engine::core::Engine* boot = bootEngine.get();
+    bootEngine->addEventListener(engine::events::Event::ROOT_CREATED,
+                                 engine::events::EventListener([boot] { boot->start(); }));
+    auto currentEngine = [&]() -> engine::core::Engine* {
+        return GameShell::TheOnlyEngine ? GameShell::TheOnlyEngine.get() : bootEngine.get();
+    };
 
-    // The seam to the engine shell: the boot ends here.
+    // The seam to the engine shell: the boot ends here, and the shell makes the
+    // game's one engine on a later turn (the boot engine still reports this frame).
     bool handedOver = false;
-    GameLoader::startEngine = [&](runtime::Stage&) {
+    std::shared_ptr<GameShell> shell;
+    GameLoader::startEngine = [&](runtime::Stage& nativeStage) {
         if (handedOver) return;
         handedOver = true;
-        app::hookEngineFrames(displayEngine);
-        if (auto root = std::dynamic_pointer_cast<PlaceholderRoot>(displayEngine.root())) root->showContent();
-        if (options.untilHandover) app.exit(0);
+        if (options.untilHandover) {
+            app.exit(0);
+            return;
+        }
+        runtime::EventLoop::instance().post([&, native = &nativeStage] {
+            bootEngine->dispose();
+            bootEngine.reset();
+            shell = std::make_shared<GameShell>();
+            shell->addToStageHandler(*native);
+        });
     };
     std::shared_ptr<GameLoader> bootEntry = GameLoader::boot(*stage);
 
     bool screenshotFailed = false;
-    if (!options.screenshot.empty()) {
-        app.setAfterFrame([&](uint64_t frame) {
-            if (frame == options.frames && !writeScreenshot(displayEngine, options.screenshot)) screenshotFailed = true;
-        });
-    }
+    ScreenShots screens(headless ? options.screens : std::string());
+    bool updateShown = false, gameShown = false;
+    app.setAfterFrame([&](uint64_t frame) {
+        if (gInterrupted) app.exit(0);
+        engine::core::Engine* engine = currentEngine();
+        if (!engine) return;
+        auto update = bootEntry ? bootEntry->updateScreen() : nullptr;
+        if (!updateShown && update && update->stage()) {
+            updateShown = true;
+            screens.shoot(*engine, "update");
+        }
+        auto* root = dynamic_cast<Game*>(GameShell::TheOnlyEngine ? GameShell::TheOnlyEngine->root().get() : nullptr);
+        if (!gameShown && root && root->handedOver()) {
+            gameShown = true;
+            screens.shoot(*engine, "game");
+        }
+        if (frame == options.frames && !options.screenshot.empty() && !writeScreenshot(*engine, options.screenshot))
+            screenshotFailed = true;
+    });
 
     int code = app.run(*backend, options.frames);
     app.setAfterFrame(nullptr);
@@ -189,7 +267,9 @@ int main(int argc, char** argv) {
     // The boot screens leave before the services they listen to go away.
     stage->removeChild(bootEntry);
     bootEntry.reset();
-    displayEngine.dispose();
+    GameShell::shutdown();
+    shell.reset();
+    if (bootEngine) bootEngine->dispose();
     if (options.untilHandover && !handedOver) return 1;
     return screenshotFailed ? 1 : code;
 }

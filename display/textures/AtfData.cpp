@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/utils/ByteArray.h"
 
 namespace engine::textures {
 

@@ -280,7 +280,6 @@ void AssetManager::log(const std::string& message) {
 
 // --- queue entries ---
 
-
 void AssetManager::enqueue(const runtime::Value& rawAsset) {
     if (const auto* items = rawAsset.getArray().get()) {
         for (const runtime::Value& item : *items) enqueue(item);
@@ -312,7 +311,8 @@ std::string AssetManager::enqueueWithName(const runtime::Value& asset, const std
 
 std::string AssetManager::getName(const runtime::Value& rawAsset) {
     const std::string* text = rawAsset.getString();
-    if (!text) throw runtime::ArgumentError("Cannot extract names for objects of type '" + runtime::typeName(rawAsset) + "'");
+    if (!text)
+        throw runtime::ArgumentError("Cannot extract names for objects of type '" + runtime::typeName(rawAsset) + "'");
     std::string name = *text;
     for (size_t at = name.find("%20"); at != std::string::npos; at = name.find("%20", at + 1))
         name.replace(at, 3, " ");

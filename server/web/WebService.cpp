@@ -53,6 +53,7 @@ void WebService::start(int port) {
     server->Get(CLIENT_VERSION_PATH, [this](const auto& req, auto& res) { onClientVersion(req, res); });
     server->Get(DOWNLOAD_PATH,
                 [](const auto&, auto& res) { res.set_content(DOWNLOAD_PAGE, "text/html; charset=utf-8"); });
+    server->Get(LINK_LOG_PATH, [this](const auto& req, auto& res) { onLinkLog(req, res); });
     server->Get(std::string(WEB_ROOT_PATH) + "(.+)", [this](const auto& req, auto& res) { onFile(req, res); });
     server->set_error_handler([](const auto&, auto& res) {
         if (res.body.empty()) res.set_content("not found", kText);
@@ -103,6 +104,29 @@ std::string WebService::url(const std::string& path) const {
 std::vector<std::string> WebService::requests() const {
     std::lock_guard<std::mutex> lock(mMutex);
     return mRequests;
+}
+
+std::vector<std::string> WebService::linkRecords() const {
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mLinkRecords;
+}
+
+void WebService::onLinkLog(const httplib::Request& req, httplib::Response& res) {
+    // The fields in the client's order; the values as they arrived (decoded).
+    static const char* const kFields[] = {"step",   "role_id",     "account_name", "os",  "os_version",
+                                          "device", "device_type", "screen",       "mno", "nm"};
+    std::string line;
+    for (const char* field : kFields) {
+        if (!req.has_param(field)) continue;
+        std::string value = req.get_param_value(field).substr(0, 200);
+        line += (line.empty() ? "" : " ") + std::string(field) + "=" + value;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (mLinkRecords.size() < MAX_LINK_RECORDS) mLinkRecords.push_back(line);
+    }
+    if (mLog) mLog("login-step record: " + line);
+    res.set_content(LINK_LOG_ANSWER, kText);
 }
 
 void WebService::onPointer(const httplib::Request&, httplib::Response& res) {

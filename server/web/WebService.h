@@ -1,6 +1,7 @@
 #pragma once
 // The game's web services on loopback: the web-root pointer, the client-version
-// check and the web root (version files and assets) read from a data folder.
+// check, the web root (version files and assets) read from a data folder, and
+// the sink of the login-step records.
 // Serves on threads of its own; the answers follow the chosen scenario.
 #include <cstddef>
 #include <functional>
@@ -27,6 +28,11 @@ public:
     static constexpr const char* WEB_ROOT_PATH = "/res/";
     // Where a refused client sends the player (the configuration's DownLoadUrl).
     static constexpr const char* DOWNLOAD_PATH = "/download";
+    // The login-step records (the configuration's logUrl is LINK_LOG_ROOT).
+    static constexpr const char* LINK_LOG_ROOT = "/log/";
+    static constexpr const char* LINK_LOG_PATH = "/log/write_link_log";
+    static constexpr const char* LINK_LOG_ANSWER = "ok";
+    static constexpr size_t MAX_LINK_RECORDS = 10000;
     static constexpr const char* DOWNLOAD_PAGE =
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Velmora</title></head><body>"
         "<h1>Velmora</h1><p>A new version of the game is out. Build it from the repository and start it "
@@ -63,11 +69,14 @@ public:
     void setLog(Log log) { mLog = std::move(log); }
     // Request targets answered so far (path and query), in order.
     std::vector<std::string> requests() const;
+    // The login-step records received, one line each ("step=1 os=... ..."), in order.
+    std::vector<std::string> linkRecords() const;
 
 private:
     void onPointer(const httplib::Request& req, httplib::Response& res);
     void onClientVersion(const httplib::Request& req, httplib::Response& res);
     void onFile(const httplib::Request& req, httplib::Response& res);
+    void onLinkLog(const httplib::Request& req, httplib::Response& res);
     std::string webRootFolder() const;
 
     std::string mDataFolder;
@@ -78,6 +87,7 @@ private:
     Log mLog;
     mutable std::mutex mMutex;
     std::vector<std::string> mRequests;
+    std::vector<std::string> mLinkRecords;
     bool mFailedOnce = false;
 };
 

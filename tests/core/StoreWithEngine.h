@@ -27,6 +27,7 @@ protected:
         CoreEnv::SetUp();
         common::Events::GameDispatcher::dispose();
         GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+        engine::core::Engine::setHandleLostContext(handleLostContext);
         stage3D = std::make_shared<runtime::Stage3D>();
         nativeStage = std::make_shared<runtime::Stage>(320, 480);
         engineInstance = std::make_unique<engine::core::Engine>(
@@ -38,6 +39,7 @@ protected:
         GameBase::AssetsMgr::GAssetsMgr::resetInstance();
         if (engineInstance) engineInstance->dispose();
         engineInstance.reset();
+        engine::core::Engine::setHandleLostContext(false);
         common::Events::GameDispatcher::dispose();
         CoreEnv::TearDown();
     }
@@ -70,6 +72,8 @@ protected:
         return std::string(bytes.begin(), bytes.end());
     }
 
+    // Set before SetUp: the engine restores textures after a context loss.
+    bool handleLostContext = false;
     runtime::ScopedManualClock clock;
     std::shared_ptr<runtime::Stage3D> stage3D;
     std::shared_ptr<runtime::Stage> nativeStage;

@@ -21,7 +21,7 @@ def read(path):
 class Run:
     """One server, one bundle naming its port, one client run."""
 
-    def __init__(self, scenario, answers=""):
+    def __init__(self, scenario, answers="", client_args=("--headless", "--until-handover")):
         self.tmp = tempfile.TemporaryDirectory()
         root = self.tmp.name
         server = subprocess.Popen([ARGS.server, "--data", ARGS.data, "--scenario", scenario],
@@ -35,7 +35,8 @@ class Run:
                            check=True)
             env = dict(os.environ, VELMORA_APP_DIR=root + "/app", VELMORA_USER_DIR=root + "/user",
                        VELMORA_NO_BROWSER="1", VELMORA_ALERT_ANSWERS=answers)
-            client = subprocess.run([ARGS.client, "--headless", "--until-handover"], env=env,
+            args = [a.replace("{root}", root) for a in client_args]
+            client = subprocess.run([ARGS.client] + args, env=env,
                                     capture_output=True, text=True, timeout=120)
         finally:
             server.terminate()
@@ -43,6 +44,8 @@ class Run:
         self.status = client.returncode
         self.output = client.stdout + client.stderr
         self.paths = [line.split()[2].split("?")[0] for line in rest.splitlines() if line.startswith("web: GET ")]
+        self.records = [line for line in rest.splitlines() if line.startswith("web: login-step record: ")]
+        self.screens = sorted(os.listdir(root + "/screens")) if os.path.isdir(root + "/screens") else []
         self.store = root + "/user/cache/qtrvlocalstore/"
 
     def close(self):
@@ -50,8 +53,8 @@ class Run:
 
 
 class BootScenarios(unittest.TestCase):
-    def run_case(self, scenario, answers=""):
-        run = Run(scenario, answers)
+    def run_case(self, scenario, answers="", **kwargs):
+        run = Run(scenario, answers, **kwargs)
         self.addCleanup(run.close)
         return run
 
@@ -72,6 +75,15 @@ class BootScenarios(unittest.TestCase):
         self.assertEqual(read(run.store + TIPS), self.web("res-update", TIPS))
         self.assertEqual(read(run.store + "Assets/Ui/update/banner.png"), self.web("res-update", IOS_VARIANT))
         self.assertEqual(read(run.store + "main_.ver"), self.web("res-update", "main_.ver"))
+
+    def test_the_game_starts_after_the_update_screen(self):
+        run = self.run_case("up-to-date", client_args=("--headless", "--frames", "150", "--screens", "{root}/screens"))
+        self.assertEqual(run.status, 0, run.output)
+        self.assertEqual(len(run.records), 1, run.records)
+        self.assertIn("step=1 role_id=0", run.records[0])
+        self.assertEqual(run.output.count("LoginController.go"), 1, run.output)
+        self.assertEqual(run.screens, ["01-update.png", "02-game.png"])
+        self.assertIn('screen "game" -> ', run.output)
 
     def test_refused_version_shows_the_servers_reason_and_quits(self):
         run = self.run_case("refused")

@@ -20,12 +20,12 @@ inline std::shared_ptr<runtime::ByteArray> atfBytes(uint8_t format, uint8_t log2
         body.insert(body.end(), {uint8_t(length >> 16), uint8_t(length >> 8), uint8_t(length)});
         for (size_t i = 0; i < blocks; ++i) {
             if (format == 5) body.insert(body.end(), {0xFF, 0xFF, 0, 0, 0, 0, 0, 0});  // alpha 255
-            body.insert(body.end(), {0xE0, 0x07, 0xE0, 0x07, 0, 0, 0, 0});         // green
+            body.insert(body.end(), {0xE0, 0x07, 0xE0, 0x07, 0, 0, 0, 0});             // green
         }
         body.insert(body.end(), {0, 0, 0, 0, 0, 0});  // no PVRTC, no ETC1
     }
-    std::vector<uint8_t> file = {'A', 'T', 'F', uint8_t(body.size() >> 16), uint8_t(body.size() >> 8),
-                                 uint8_t(body.size())};
+    std::vector<uint8_t> file = {
+        'A', 'T', 'F', uint8_t(body.size() >> 16), uint8_t(body.size() >> 8), uint8_t(body.size())};
     file.insert(file.end(), body.begin(), body.end());
     return std::make_shared<runtime::ByteArray>(std::move(file));
 }

@@ -254,6 +254,9 @@ Bytes configuration(int port) {
            "  <DownLoadUrl>" +
            host +
            "/download</DownLoadUrl>\n"
+           "  <logUrl>" +
+           host +
+           "/log/</logUrl>\n"
            "</config>";
 }
 

@@ -7,8 +7,8 @@
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/ColorTextureMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
-#include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/LoadMgr/Loadlevel.h"
+#include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/VersionMgr/GetPath.h"
 #include "display/core/Engine.h"
 #include "display/text/BitmapFont.h"
@@ -20,13 +20,13 @@
 #include "platform/runtime/display/Bitmap.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/filesystem/File.h"
-#include "platform/runtime/system/EventLoop.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/lang/Utf8.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/media/Sound.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
@@ -231,7 +231,7 @@ std::shared_ptr<Texture> GAssetsMgr::getTextureFromAtlas(const std::string& atla
 }
 
 std::vector<std::shared_ptr<Texture>> GAssetsMgr::getTexturesFromAtlas(const std::string& atlasName,
-                                                                      const std::string& prefix) {
+                                                                       const std::string& prefix) {
     if (atlasName.empty()) return {};
     auto atlas = _engineAMgr->getTextureAtlas(getReflectName(atlasName, false));
     return atlas ? atlas->getTextures(prefix) : std::vector<std::shared_ptr<Texture>>();
@@ -485,7 +485,7 @@ void GAssetsMgr::loadQueue(EnqueueNorm::Progress onProgress) {
 
 void GAssetsMgr::resume(const std::shared_ptr<Chain>& chain) {
     double queued = static_cast<double>(_enqueue.size());
-    chain->currentRatio = _enqueue.empty()        ? 1.0
+    chain->currentRatio = _enqueue.empty()          ? 1.0
                           : chain->numElements == 0 ? 0.0
                                                     : std::max(0.0, 1.0 - queued / chain->numElements);
     xmlPass();
@@ -496,14 +496,19 @@ void GAssetsMgr::resume(const std::shared_ptr<Chain>& chain) {
             auto c = weak.lock();
             if (!c) return;
             if (ratio != 0) c->scurrentRatio = ratio;
-            if (c->onProgress) c->onProgress((c->scurrentRatio + c->currentRatio) / 2);
+            if (c->onProgress)
+                runtime::guard("asset queue progress",
+                               [&] { c->onProgress((c->scurrentRatio + c->currentRatio) / 2); });
         }));
     }
     if (!_enqueue.empty() && _processNextTimeID == 0)
         _processNextTimeID = runtime::setTimeout(mSubs.bind([this, chain] { processNext(chain); }), 1);
+    // A caller's failure must not keep the batches below from completing.
     if (chain->onProgress)
-        chain->onProgress(chain->scurrentRatio != 0 ? (chain->scurrentRatio + chain->currentRatio) / 2
-                                                    : chain->currentRatio);
+        runtime::guard("asset queue progress", [&] {
+            chain->onProgress(chain->scurrentRatio != 0 ? (chain->scurrentRatio + chain->currentRatio) / 2
+                                                        : chain->currentRatio);
+        });
     if (chain->currentAssetInfo) {
         EnqueueNorm::Item done = std::move(*chain->currentAssetInfo);
         chain->currentAssetInfo.reset();
@@ -545,9 +550,8 @@ void GAssetsMgr::loadRawAsset(const EnqueueNorm::Item& item, const std::shared_p
     load.serial = serial;
     load.url = item.asset;
     load.chain = chain;
-    load.callback = FileLoader::Callback(mSubs.bind([this, serial, kind, name = item.name](const runtime::Value& v) {
-        onRawLoaded(serial, kind, name, v);
-    }));
+    load.callback = FileLoader::Callback(mSubs.bind(
+        [this, serial, kind, name = item.name](const runtime::Value& v) { onRawLoaded(serial, kind, name, v); }));
     load.errorListener = loader->addEventListener(
         FileLoader::LOAD_ERROR,
         runtime::Listener(mSubs.bind([this, serial](runtime::Event* e) { onLoadError(serial, e); })));
@@ -575,10 +579,11 @@ void GAssetsMgr::onRawLoaded(uint64_t serial, FileKind kind, const std::string& 
                 return;  // completes once uploaded
             }
             case FileKind::Xml: {
-                auto xml = runtime::XML::parse(std::string_view(reinterpret_cast<const char*>(std::as_const(*bytes).data().data()),
-                                                                bytes->length()));
+                auto xml = runtime::XML::parse(std::string_view(
+                    reinterpret_cast<const char*>(std::as_const(*bytes).data().data()), bytes->length()));
                 std::string root = xml->localName();
-                if (root != ATLAS_ROOT && root != FONT_ROOT) throw runtime::Error("XML contents not recognized: " + root);
+                if (root != ATLAS_ROOT && root != FONT_ROOT)
+                    throw runtime::Error("XML contents not recognized: " + root);
                 _nameHelpDic[xml.get()] = name;
                 mXmls.push_back(std::move(xml));
                 break;
@@ -596,7 +601,8 @@ void GAssetsMgr::onRawLoaded(uint64_t serial, FileKind kind, const std::string& 
                 auto texture = Texture::fromBitmap(bitmap, useMipMaps(), false, scaleFactor(), "bgra");
                 if (auto* root = texture->root()) {
                     std::weak_ptr<Texture> weak = texture;
-                    root->setOnRestore(mSubs.bind([this, name, url = mLoad->url, weak] { restoreTexture(name, url, weak); }));
+                    root->setOnRestore(
+                        mSubs.bind([this, name, url = mLoad->url, weak] { restoreTexture(name, url, weak); }));
                 }
                 addTexture(name, texture);
                 bitmap->bitmapData()->dispose();
@@ -712,7 +718,8 @@ void GAssetsMgr::xmlPass() {
                     built = true;
                 }
             } else if (auto texture = getTexture(name)) {
-                engine::text::TextField::registerBitmapFont(std::make_shared<engine::text::BitmapFont>(texture, xml.get()));
+                engine::text::TextField::registerBitmapFont(
+                    std::make_shared<engine::text::BitmapFont>(texture, xml.get()));
                 removeTexture(name, false);
                 referenceOut(name);
                 built = true;
@@ -751,7 +758,7 @@ void GAssetsMgr::reLoadAsset(const std::string&, const std::string& asset,
         if (auto bitmap = content.isObject() ? content.as<runtime::Bitmap>() : nullptr) onLoaded(bitmap);
     });
     GameBase::LoadMgr::FileLoader::getInstance()->load(asset, GameBase::LoadMgr::FileLoader::Callback(callback),
-                                                      GameBase::LoadMgr::Loadlevel::MID, true);
+                                                       GameBase::LoadMgr::Loadlevel::MID, true);
 }
 
 // --- settings ---

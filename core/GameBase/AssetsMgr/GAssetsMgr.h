@@ -109,8 +109,7 @@ public:
     std::vector<std::string>& getTextureNames(const std::string& prefix, std::vector<std::string>& result);
     std::vector<std::string> getSoundNames(const std::string& prefix);
     std::shared_ptr<runtime::Sound> getSound(const std::string& name);
-    std::shared_ptr<runtime::SoundChannel> playSound(const std::string& name, double startTime = 0,
-                                                     int32_t loops = 0,
+    std::shared_ptr<runtime::SoundChannel> playSound(const std::string& name, double startTime = 0, int32_t loops = 0,
                                                      const runtime::SoundTransform* transform = nullptr);
 
     // --- adding and removing ---
@@ -134,9 +133,7 @@ public:
     // skipped); a name left without references is stacked once.
     void disposeTexture(const runtime::Value& names);
     template <class... Names>
-    void disposeTexture(const Names&... names)
-        requires(sizeof...(Names) != 1)
-    {
+    void disposeTexture(const Names&... names) requires(sizeof...(Names) != 1) {
         disposeTexture(runtime::Value::array({runtime::Value(names)...}));
     }
     // Disposes stacked, unreferenced assets, oldest first, while the estimate is
@@ -160,9 +157,7 @@ public:
     // already is not queued again (the batch still waits for one in flight).
     std::shared_ptr<EnqueueNorm> enqueue(const runtime::Value& assets);
     template <class... Paths>
-    std::shared_ptr<EnqueueNorm> enqueue(const Paths&... paths)
-        requires(sizeof...(Paths) != 1)
-    {
+    std::shared_ptr<EnqueueNorm> enqueue(const Paths&... paths) requires(sizeof...(Paths) != 1) {
         return enqueue(runtime::Value::array({runtime::Value(paths)...}));
     }
     void push2Queue(const std::string& path, const std::shared_ptr<EnqueueNorm>& tracker);
@@ -205,7 +200,6 @@ private:
         GameBase::LoadMgr::FileLoader::Callback callback;
         runtime::Subscription errorListener;
     };
-
 
 protected:
     std::shared_ptr<engine::utils::AssetManager> _engineAMgr;

@@ -1,9 +1,12 @@
 #include "core/common/Display/DisplayTools.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/StageManager/StageProxy.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/DisplayObjectContainer.h"
+#include "platform/runtime/display/NativeStage.h"
 
 namespace common::Display {
 
@@ -28,6 +31,16 @@ int32_t DisplayTools::GetNearestEdge(const runtime::Point& point, const runtime:
     for (int32_t i = 1; i < 4; ++i)
         if (distances[i] < distances[best]) best = i;
     return edges[best];
+}
+
+void DisplayTools::visibleDisplayObjects(const std::vector<const runtime::DisplayObject*>* objects, bool show) {
+    runtime::Stage* stage = StageManager::StageProxy::NativeStage();
+    if (!stage || !objects) return;
+    for (size_t i = 0; i < stage->numChildren(); ++i) {
+        std::shared_ptr<runtime::DisplayObject> child = stage->getChildAt(i);
+        bool listed = std::find(objects->begin(), objects->end(), child.get()) != objects->end();
+        child->setVisible(listed ? show : !show);
+    }
 }
 
 }  // namespace common::Display

@@ -27,15 +27,21 @@ DisplayObjectContainer::~DisplayObjectContainer() {
     for (auto& c : mChildren) c->mParent = nullptr;
 }
 
-void DisplayObjectContainer::addChild(const std::shared_ptr<DisplayObject>& child) { addChildAt(child, mChildren.size()); }
+void DisplayObjectContainer::addChild(const std::shared_ptr<DisplayObject>& child) {
+    // A child already here moves to the top: its old place no longer counts.
+    size_t top = child && child->mParent == this ? mChildren.size() - 1 : mChildren.size();
+    addChildAt(child, top);
+}
 
 void DisplayObjectContainer::addChildAt(const std::shared_ptr<DisplayObject>& child, size_t index) {
     if (!child) throw TypeError("Error #2007: Parameter child must be non-null.", 2007);
     for (const DisplayObject* a = this; a; a = a->parent())
         if (a == child.get()) throw ArgumentError("Error #2150: An object cannot be added as a child to one of its children (or children's children, etc.).", 2150);
+    // Checked before the child leaves its parent, so a refused call changes nothing.
+    size_t last = child->mParent == this ? mChildren.size() - 1 : mChildren.size();
+    if (index > last) throw RangeError("Error #2006: The supplied index is out of bounds.", 2006);
     std::shared_ptr<DisplayObject> keep = child;
     if (child->mParent) child->mParent->removeChild(child);
-    if (index > mChildren.size()) throw RangeError("Error #2006: The supplied index is out of bounds.", 2006);
     mChildren.insert(mChildren.begin() + static_cast<long>(index), keep);
     keep->mParent = this;
 }

@@ -76,12 +76,41 @@ private:
     bool mCtrl, mAlt, mShift;
 };
 
+// Keyboard focus moving between the native stage's objects (not bubbling).
+class FocusEvent : public Event {
+public:
+    static constexpr const char* FOCUS_IN = "focusIn";
+    static constexpr const char* FOCUS_OUT = "focusOut";
+    using Event::Event;
+    std::string className() const override { return "FocusEvent"; }
+};
+
+// Text typed into the focused object: committed text ("textInput"), or the
+// input method's composition in progress ("imeComposition", empty when it ends)
+// with the cursor inside it in code points.
+class TextEvent : public Event {
+public:
+    static constexpr const char* TEXT_INPUT = "textInput";
+    static constexpr const char* IME_COMPOSITION = "imeComposition";
+    TextEvent(std::string type, std::string text, int32_t cursor = -1)
+        : Event(std::move(type), false, true), mText(std::move(text)), mCursor(cursor) {}
+    const std::string& text() const { return mText; }
+    int32_t cursor() const { return mCursor; }
+    std::string className() const override { return "TextEvent"; }
+
+private:
+    std::string mText;
+    int32_t mCursor;
+};
+
 // The runtime's key codes the game and the engine read.
 namespace Keyboard {
 constexpr uint32_t BACKSPACE = 8, TAB = 9, ENTER = 13, COMMAND = 15, SHIFT = 16, CONTROL = 17, ALTERNATE = 18,
                    ESCAPE = 27, SPACE = 32, PAGE_UP = 33, PAGE_DOWN = 34, END = 35, HOME = 36, LEFT = 37,
                    UP = 38, RIGHT = 39, DOWN = 40, INSERT = 45, DELETE = 46, F1 = 112,
                    BACK = 16777238, MENU = 16777234, SEARCH = 16777247;
+// The soft keyboard's "next" key.
+constexpr uint32_t NEXT = 16777230;
 }  // namespace Keyboard
 
 }  // namespace runtime

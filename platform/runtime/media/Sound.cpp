@@ -65,6 +65,8 @@ public:
             std::lock_guard<std::mutex> lock(mMutex);
             all.swap(mChannels);
             mOwners.clear();
+            if (mPoller != 0) EventLoop::instance().removePoller(mPoller);
+            mPoller = 0;
         }
         for (auto& s : all) s->stopped = true;
     }
@@ -137,6 +139,12 @@ private:
                 } else {
                     ++i;
                 }
+            }
+            // Idle, the mixer leaves the loop; the next play joins it again (also
+            // after a loop reset, which drops every poller).
+            if (mChannels.empty() && mPoller != 0) {
+                EventLoop::instance().removePoller(mPoller);
+                mPoller = 0;
             }
         }
         for (auto& ch : finished) {

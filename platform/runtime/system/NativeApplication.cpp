@@ -170,14 +170,28 @@ void HeadlessBackend::resize(int width, int height) {
 void HeadlessBackend::keyDown(uint32_t keyCode, uint32_t charCode) {
     inject([=](Stage& s) {
         KeyboardEvent e(KeyboardEvent::KEY_DOWN, charCode, keyCode);
-        s.dispatchEvent(e);
+        s.dispatchInput(e);
     });
 }
 
 void HeadlessBackend::keyUp(uint32_t keyCode, uint32_t charCode) {
     inject([=](Stage& s) {
         KeyboardEvent e(KeyboardEvent::KEY_UP, charCode, keyCode);
-        s.dispatchEvent(e);
+        s.dispatchInput(e);
+    });
+}
+
+void HeadlessBackend::textInput(const std::string& text) {
+    inject([text](Stage& s) {
+        TextEvent e(TextEvent::TEXT_INPUT, text);
+        s.dispatchInput(e);
+    });
+}
+
+void HeadlessBackend::composition(const std::string& text, int32_t cursor) {
+    inject([text, cursor](Stage& s) {
+        TextEvent e(TextEvent::IME_COMPOSITION, text, cursor);
+        s.dispatchInput(e);
     });
 }
 

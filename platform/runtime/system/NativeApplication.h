@@ -95,6 +95,9 @@ public:
     void resize(int width, int height);
     void keyDown(uint32_t keyCode, uint32_t charCode = 0);
     void keyUp(uint32_t keyCode, uint32_t charCode = 0);
+    // Committed text, and an input method's composition in progress (empty ends it).
+    void textInput(const std::string& text);
+    void composition(const std::string& text, int32_t cursor = -1);
 
 private:
     std::vector<std::function<void(Stage&)>> mQueue;

@@ -1,15 +1,15 @@
 #include "platform/runtime/system/SdlBackend.h"
 
 #include <SDL.h>
-
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
-#include "platform/runtime/lang/Error.h"
-#include "platform/runtime/events/InputEvents.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/display3D/gles/GlesContext3D.h"
+#include "platform/runtime/events/InputEvents.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace runtime {
 
@@ -72,6 +72,21 @@ Stage3D::ContextFactory SdlBackend::windowContextFactory() const {
 }
 
 void SdlBackend::poll(Stage& stage) {
+    // The platform's text input (and the input method) runs only while a text
+    // field has the focus, with its window placed at the field.
+    bool active = stage.textEntryActive();
+    if (active != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (active)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
+    if (active) {
+        const Rectangle& r = stage.textEntryRect();
+        SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                      static_cast<int>(r.height)};
+        SDL_SetTextInputRect(&rect);
+    }
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) translate(ev, stage, NativeApplication::instance(), mPrimaryFinger);
 }
@@ -188,7 +203,18 @@ void SdlBackend::translate(const SDL_Event& ev, Stage& stage, NativeApplication&
             KeyboardEvent e(ev.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
                             charCodeFor(k, shift), keyCodeFor(k), 0, ev.key.keysym.mod & KMOD_CTRL,
                             ev.key.keysym.mod & KMOD_ALT, shift);
-            stage.dispatchEvent(e);
+            stage.dispatchInput(e);
+            return;
+        }
+        case SDL_TEXTINPUT: {
+            TextEvent e(TextEvent::TEXT_INPUT, std::string(ev.text.text, strnlen(ev.text.text, sizeof ev.text.text)));
+            stage.dispatchInput(e);
+            return;
+        }
+        case SDL_TEXTEDITING: {
+            TextEvent e(TextEvent::IME_COMPOSITION,
+                        std::string(ev.edit.text, strnlen(ev.edit.text, sizeof ev.edit.text)), ev.edit.start);
+            stage.dispatchInput(e);
             return;
         }
         case SDL_WINDOWEVENT:

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unicode/ubrk.h>
 
 #include "platform/runtime/display/BitmapData.h"
-#include "platform/runtime/text/FontEngine.h"
-#include "platform/runtime/geom/Matrix.h"
+#include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/display/PixelMath.h"
+#include "platform/runtime/events/InputEvents.h"
+#include "platform/runtime/geom/Matrix.h"
+#include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Utf8.h"
-
-#include <unicode/ubrk.h>
+#include "platform/runtime/text/FontEngine.h"
 
 namespace runtime {
 
@@ -52,7 +54,171 @@ void findLineBreaks(const std::u32string& text, std::vector<bool>& breakBefore) 
 double clampSize(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, TextField::MAX_SIZE) : 0.0; }
 }  // namespace
 
-TextField::TextField() = default;
+TextField::TextField() {
+    // Lowest priority: listeners of the field run first and may prevent a key's effect.
+    constexpr int kLast = -2147483647;
+    for (const char* type : {KeyboardEvent::KEY_DOWN, TextEvent::TEXT_INPUT, TextEvent::IME_COMPOSITION})
+        addEventListener(type, Listener(this, &TextField::onInput), kLast);
+    for (const char* type : {FocusEvent::FOCUS_IN, FocusEvent::FOCUS_OUT})
+        addEventListener(type, Listener(this, &TextField::onFocus), kLast);
+}
+
+TextField::~TextField() = default;
+
+void TextField::setType(const std::string& type) {
+    mType = type == TYPE_INPUT ? TYPE_INPUT : TYPE_DYNAMIC;
+    if (mType != TYPE_INPUT && mHasFocus) {
+        mHasFocus = false;
+        mComposition.clear();
+        mCompositionCodePoints.clear();
+        updateTextEntry();
+        invalidate();
+    }
+}
+
+void TextField::setDisplayAsPassword(bool v) {
+    mDisplayAsPassword = v;
+    invalidate();
+}
+
+bool TextField::restrictAllows(const std::string& pattern, char32_t c) {
+    if (pattern.empty()) return true;
+    std::u32string p = utf8ToCodePoints(pattern);
+    // A leading "^" accepts everything at first; each "^" switches between the
+    // characters accepted and those refused, and the last rule that matches wins.
+    bool allowed = p[0] == U'^';
+    bool accepting = true;
+    for (size_t i = 0; i < p.size(); ++i) {
+        char32_t lo = p[i];
+        if (lo == U'^') {
+            accepting = !accepting;
+            continue;
+        }
+        if (lo == U'\\' && i + 1 < p.size()) lo = p[++i];
+        char32_t hi = lo;
+        if (i + 2 < p.size() && p[i + 1] == U'-') {
+            hi = p[i + 2];
+            if (hi == U'\\' && i + 3 < p.size()) {
+                hi = p[i + 3];
+                ++i;
+            }
+            i += 2;
+        }
+        if (c >= lo && c <= hi) allowed = accepting;
+    }
+    return allowed;
+}
+
+void TextField::setSelection(int32_t beginIndex, int32_t endIndex) {
+    int32_t n = length();
+    mAnchor = std::clamp(beginIndex, 0, n);
+    mActive = std::clamp(endIndex, 0, n);
+    invalidate();
+}
+
+void TextField::onFocus(Event* event) {
+    if (mType != TYPE_INPUT) return;
+    mHasFocus = event->type() == FocusEvent::FOCUS_IN;
+    if (!mHasFocus) {
+        mComposition.clear();
+        mCompositionCodePoints.clear();
+    }
+    updateTextEntry();
+    invalidate();
+}
+
+void TextField::updateTextEntry() {
+    Stage* s = stage();
+    if (!s) return;
+    if (mHasFocus) {
+        Matrix m = transformMatrix();
+        for (auto* p = parent(); p && p != s; p = p->parent()) m.concat(p->transformMatrix());
+        s->setTextEntry(true, Rectangle(m.tx, m.ty, mWidth * m.a, mHeight * m.d));
+    } else if (s->focus() == this || s->focus() == nullptr) {
+        s->setTextEntry(false);
+    }
+}
+
+void TextField::onInput(Event* event) {
+    if (mType != TYPE_INPUT || !mHasFocus || event->isDefaultPrevented()) return;
+    bool changed = false;
+    if (auto* text = dynamic_cast<TextEvent*>(event)) {
+        if (text->type() == TextEvent::TEXT_INPUT) {
+            mComposition.clear();
+            mCompositionCodePoints.clear();
+            changed = typeText(utf8ToCodePoints(text->text()));
+        } else {
+            mComposition = text->text();
+            mCompositionCodePoints = utf8ToCodePoints(mComposition);
+            mCompositionCursor = text->cursor();
+        }
+        invalidate();
+    } else if (auto* key = dynamic_cast<KeyboardEvent*>(event)) {
+        // While the input method composes, its keys are its own.
+        if (!mComposition.empty()) return;
+        int32_t n = length();
+        bool extend = key->shiftKey();
+        auto moveTo = [&](int32_t index) {
+            mActive = std::clamp(index, 0, n);
+            if (!extend) mAnchor = mActive;
+            invalidate();
+        };
+        switch (key->keyCode()) {
+            case Keyboard::BACKSPACE: changed = eraseSelectionOr(mActive - 1, mActive); break;
+            case Keyboard::DELETE: changed = eraseSelectionOr(mActive, mActive + 1); break;
+            case Keyboard::LEFT: moveTo(!extend && mAnchor != mActive ? selectionBeginIndex() : mActive - 1); break;
+            case Keyboard::RIGHT: moveTo(!extend && mAnchor != mActive ? selectionEndIndex() : mActive + 1); break;
+            case Keyboard::HOME: moveTo(0); break;
+            case Keyboard::END: moveTo(n); break;
+            case Keyboard::ENTER:
+                if (mMultiline) changed = typeText(U"\n");
+                break;
+            default: break;
+        }
+    }
+    if (changed) changedByInput();
+}
+
+bool TextField::typeText(const std::u32string& typed) {
+    int32_t begin = selectionBeginIndex(), end = selectionEndIndex();
+    std::u32string accepted;
+    for (char32_t c : typed) {
+        bool lineBreak = c == U'\n' || c == U'\r';
+        if (lineBreak ? !mMultiline : !restrictAllows(mRestrict, c)) continue;
+        accepted.push_back(c);
+    }
+    if (mMaxChars > 0) {
+        size_t room = static_cast<size_t>(
+            std::max<int64_t>(0, int64_t{mMaxChars} - (static_cast<int64_t>(mCodePoints.size()) - (end - begin))));
+        if (accepted.size() > room) accepted.resize(room);
+    }
+    if (accepted.empty() && begin == end) return false;
+    mCodePoints.replace(static_cast<size_t>(begin), static_cast<size_t>(end - begin), accepted);
+    mAnchor = mActive = begin + static_cast<int32_t>(accepted.size());
+    return true;
+}
+
+bool TextField::eraseSelectionOr(int32_t from, int32_t to) {
+    int32_t n = length();
+    if (mAnchor == mActive) {
+        from = std::clamp(from, 0, n);
+        to = std::clamp(to, 0, n);
+    } else {
+        from = selectionBeginIndex();
+        to = selectionEndIndex();
+    }
+    if (from >= to) return false;
+    mCodePoints.erase(static_cast<size_t>(from), static_cast<size_t>(to - from));
+    mAnchor = mActive = from;
+    return true;
+}
+
+void TextField::changedByInput() {
+    mText = codePointsToUtf8(mCodePoints);
+    invalidate();
+    Event change(Event::CHANGE, true);
+    dispatchEvent(change);
+}
 
 void TextField::invalidate() {
     mLayoutValid = false;
@@ -63,7 +229,7 @@ void TextField::setText(const std::string& text) {
     mText = text;
     mCodePoints = utf8ToCodePoints(text);
     mFormat = mDefaultFormat;
-    invalidate();
+    setSelection(mAnchor, mActive);
 }
 
 void TextField::appendText(const std::string& text) {
@@ -118,28 +284,32 @@ void TextField::layout() const {
     FontMetrics m = fe.metrics(mFormat);
     mAscent = m.ascent;
     mDescent = m.descent;
-    if (mCodePoints.empty() || usesNoFont()) return;
+    mShown = mCodePoints;
+    if (mDisplayAsPassword) std::fill(mShown.begin(), mShown.end(), PASSWORD_CHAR);
+    if (!mCompositionCodePoints.empty())
+        mShown.insert(std::min(mShown.size(), static_cast<size_t>(mActive)), mCompositionCodePoints);
+    if (mShown.empty() || usesNoFont()) return;
+    const std::u32string& shown = mShown;
 
     double wrapWidth = std::max(0.0, mWidth - 2 * GUTTER);
     auto advanceOf = [&](size_t i) {
-        double a = fe.advance(mCodePoints[i], mFormat);
-        if (mFormat.kerning && i > 0 && !isBreak(mCodePoints[i - 1]))
-            a += fe.kerning(mCodePoints[i - 1], mCodePoints[i], mFormat);
+        double a = fe.advance(shown[i], mFormat);
+        if (mFormat.kerning && i > 0 && !isBreak(shown[i - 1])) a += fe.kerning(shown[i - 1], shown[i], mFormat);
         return a;
     };
     auto visibleWidth = [&](size_t b, size_t e) {
-        while (e > b && isBreakSpace(mCodePoints[e - 1])) --e;
+        while (e > b && isBreakSpace(shown[e - 1])) --e;
         double w = 0;
         for (size_t i = b; i < e; ++i) w += advanceOf(i);
         return w;
     };
 
-    size_t n = mCodePoints.size();
-    if (mWordWrap) findLineBreaks(mCodePoints, mBreakBefore);
+    size_t n = shown.size();
+    if (mWordWrap) findLineBreaks(shown, mBreakBefore);
     size_t start = 0;
     while (start <= n) {
         size_t paraEnd = start;
-        while (paraEnd < n && !isBreak(mCodePoints[paraEnd])) ++paraEnd;
+        while (paraEnd < n && !isBreak(shown[paraEnd])) ++paraEnd;
         if (!mWordWrap) {
             mLines.push_back({start, paraEnd, visibleWidth(start, paraEnd)});
         } else {
@@ -149,7 +319,7 @@ void TextField::layout() const {
                 size_t i = lineStart, lastBreak = lineStart;
                 bool wrapped = false;
                 for (; i < paraEnd; ++i) {
-                    char32_t c = mCodePoints[i];
+                    char32_t c = shown[i];
                     if (i > lineStart && mBreakBefore[i]) lastBreak = i;
                     if (isBreakSpace(c)) {
                         // Spaces hang past the edge.
@@ -171,13 +341,13 @@ void TextField::layout() const {
                 size_t cut = lastBreak > lineStart ? lastBreak : i;
                 mLines.push_back({lineStart, cut, visibleWidth(lineStart, cut)});
                 lineStart = cut;
-                while (lineStart < paraEnd && isBreakSpace(mCodePoints[lineStart])) ++lineStart;
+                while (lineStart < paraEnd && isBreakSpace(shown[lineStart])) ++lineStart;
                 if (lineStart >= paraEnd) break;
             }
         }
         if (paraEnd >= n) break;
         // "\r\n" is one break.
-        start = paraEnd + ((mCodePoints[paraEnd] == U'\r' && paraEnd + 1 < n && mCodePoints[paraEnd + 1] == U'\n') ? 2 : 1);
+        start = paraEnd + ((shown[paraEnd] == U'\r' && paraEnd + 1 < n && shown[paraEnd + 1] == U'\n') ? 2 : 1);
         if (start == n) {
             mLines.push_back({n, n, 0});
             break;
@@ -206,6 +376,88 @@ void TextField::applyAutoSize() {
     mHeight = clampSize(h);
 }
 
+double TextField::lineLeft(const Line& l) const {
+    double avail = std::max(0.0, mWidth - 2 * GUTTER);
+    if (mFormat.align == "center") return GUTTER + (avail - l.width) / 2;
+    if (mFormat.align == "right") return mWidth - GUTTER - l.width;
+    return GUTTER;
+}
+
+double TextField::lineTop(size_t lineIndex) const {
+    return GUTTER + (mAscent + mDescent + mFormat.leading) * static_cast<double>(lineIndex);
+}
+
+void TextField::charEdges(const Line& l, std::vector<double>& edges) const {
+    FontEngine& fe = FontEngine::current();
+    edges.clear();
+    double pen = lineLeft(l);
+    for (size_t i = l.begin; i < l.end; ++i) {
+        if (mFormat.kerning && i > l.begin) pen += fe.kerning(mShown[i - 1], mShown[i], mFormat);
+        edges.push_back(pen);
+        pen += fe.advance(mShown[i], mFormat);
+    }
+    edges.push_back(pen);
+}
+
+TextLineMetrics TextField::getLineMetrics(int32_t lineIndex) const {
+    layout();
+    size_t count = std::max<size_t>(mLines.size(), 1);
+    if (lineIndex < 0 || static_cast<size_t>(lineIndex) >= count)
+        throw RangeError("Error #2006: The supplied index is out of bounds.", 2006);
+    TextLineMetrics m;
+    m.ascent = mAscent;
+    m.descent = mDescent;
+    m.leading = mFormat.leading;
+    m.height = mAscent + mDescent + mFormat.leading;
+    if (!mLines.empty()) {
+        m.x = lineLeft(mLines[static_cast<size_t>(lineIndex)]);
+        m.width = mLines[static_cast<size_t>(lineIndex)].width;
+    }
+    return m;
+}
+
+int32_t TextField::getLineOffset(int32_t lineIndex) const {
+    layout();
+    if (lineIndex < 0 || static_cast<size_t>(lineIndex) >= std::max<size_t>(mLines.size(), 1))
+        throw RangeError("Error #2006: The supplied index is out of bounds.", 2006);
+    return mLines.empty() ? 0 : static_cast<int32_t>(mLines[static_cast<size_t>(lineIndex)].begin);
+}
+
+int32_t TextField::getLineLength(int32_t lineIndex) const {
+    int32_t offset = getLineOffset(lineIndex);
+    size_t next = static_cast<size_t>(lineIndex) + 1 < mLines.size() ? mLines[static_cast<size_t>(lineIndex) + 1].begin
+                                                                     : mShown.size();
+    return static_cast<int32_t>(next) - offset;
+}
+
+int32_t TextField::getCharIndexAtPoint(double x, double y) const {
+    layout();
+    for (size_t li = 0; li < mLines.size(); ++li) {
+        double top = lineTop(li);
+        if (y < top || y >= top + mAscent + mDescent + mFormat.leading) continue;
+        std::vector<double> edges;
+        charEdges(mLines[li], edges);
+        for (size_t k = 0; k + 1 < edges.size(); ++k)
+            if (x >= edges[k] && x < edges[k + 1]) return static_cast<int32_t>(mLines[li].begin + k);
+        return -1;
+    }
+    return -1;
+}
+
+std::optional<Rectangle> TextField::getCharBoundaries(int32_t charIndex) const {
+    layout();
+    if (charIndex < 0) return std::nullopt;
+    for (size_t li = 0; li < mLines.size(); ++li) {
+        const Line& l = mLines[li];
+        if (static_cast<size_t>(charIndex) < l.begin || static_cast<size_t>(charIndex) >= l.end) continue;
+        std::vector<double> edges;
+        charEdges(l, edges);
+        size_t k = static_cast<size_t>(charIndex) - l.begin;
+        return Rectangle(edges[k], lineTop(li), edges[k + 1] - edges[k], mAscent + mDescent);
+    }
+    return std::nullopt;
+}
+
 double TextField::textWidth() const {
     layout();
     return mTextWidth;
@@ -224,15 +476,23 @@ int32_t TextField::numLines() const {
 std::vector<std::string> TextField::lineTexts() const {
     layout();
     std::vector<std::string> out;
-    const std::u32string_view text(mCodePoints);
+    const std::u32string_view text(mShown);
     for (const Line& l : mLines) out.push_back(codePointsToUtf8(text.substr(l.begin, l.end - l.begin)));
     return out;
 }
 
-void TextField::drawInto(BitmapData& target, const Matrix& matrix, const PixelBox& clip, bool) const {
+void TextField::drawInto(BitmapData& target, const Matrix& matrix, const PixelBox& outerClip, bool) const {
     layout();
     uint32_t* px = target.data();
     if (!px) return;
+    // An input field keeps what the player types inside its box (it does not scroll).
+    PixelBox clip = outerClip;
+    if (mType == TYPE_INPUT) {
+        clip.left = std::max(clip.left, static_cast<int32_t>(std::floor(matrix.tx)));
+        clip.top = std::max(clip.top, static_cast<int32_t>(std::floor(matrix.ty)));
+        clip.right = std::min(clip.right, static_cast<int32_t>(std::ceil(matrix.tx + mWidth * matrix.a)));
+        clip.bottom = std::min(clip.bottom, static_cast<int32_t>(std::ceil(matrix.ty + mHeight * matrix.d)));
+    }
     const int32_t tw = target.width();
     auto put = [&](int32_t x, int32_t y, uint32_t premultiplied) {
         if (x < clip.left || x >= clip.right || y < clip.top || y >= clip.bottom) return;
@@ -259,9 +519,41 @@ void TextField::drawInto(BitmapData& target, const Matrix& matrix, const PixelBo
             put(bx + bw - 1, y, c);
         }
     }
+    uint32_t rgb = mFormat.color & 0xFFFFFF;
+    if (mHasFocus && mShowsCaret) {
+        // The caret sits before the character at the active index (after the
+        // composition's cursor while the input method composes).
+        int32_t at = mActive;
+        if (!mCompositionCodePoints.empty()) {
+            int32_t inside =
+                mCompositionCursor < 0
+                    ? static_cast<int32_t>(mCompositionCodePoints.size())
+                    : std::min<int32_t>(mCompositionCursor, static_cast<int32_t>(mCompositionCodePoints.size()));
+            at += inside;
+        }
+        double cx = GUTTER, cy = GUTTER;
+        if (!mLines.empty()) {
+            size_t li = 0;
+            while (li + 1 < mLines.size() && mLines[li + 1].begin <= static_cast<size_t>(at)) ++li;
+            std::vector<double>& edges = mEdges;
+            charEdges(mLines[li], edges);
+            size_t k = std::min(
+                static_cast<size_t>(std::max(0, at)) - std::min(static_cast<size_t>(std::max(0, at)), mLines[li].begin),
+                edges.size() - 1);
+            cx = edges[k];
+            cy = lineTop(li);
+        } else if (mFormat.align == "center") {
+            cx = mWidth / 2;
+        } else if (mFormat.align == "right") {
+            cx = mWidth - GUTTER;
+        }
+        int32_t x0 = static_cast<int32_t>(std::lround(ox + cx * matrix.a));
+        for (int32_t y = static_cast<int32_t>(std::lround(oy + cy * matrix.d));
+             y < std::lround(oy + (cy + mAscent + mDescent) * matrix.d); ++y)
+            put(x0, y, 0xFF000000 | rgb);
+    }
     if (mLines.empty()) return;
     FontEngine& fe = FontEngine::current();
-    uint32_t rgb = mFormat.color & 0xFFFFFF;
     double lineHeight = mAscent + mDescent + mFormat.leading;
     double avail = std::max(0.0, mWidth - 2 * GUTTER);
     for (size_t li = 0; li < mLines.size(); ++li) {
@@ -272,12 +564,22 @@ void TextField::drawInto(BitmapData& target, const Matrix& matrix, const PixelBo
         double baseline = GUTTER + mAscent + lineHeight * static_cast<double>(li);
         double pen = ox + lx;
         for (size_t i = l.begin; i < l.end; ++i) {
-            char32_t c = mCodePoints[i];
-            if (mFormat.kerning && i > l.begin) pen += fe.kerning(mCodePoints[i - 1], c, mFormat);
+            char32_t c = mShown[i];
+            if (mFormat.kerning && i > l.begin) pen += fe.kerning(mShown[i - 1], c, mFormat);
             fe.render(c, mFormat, pen, oy + baseline, [&](int32_t x, int32_t y, uint8_t cov) {
                 put(x, y, pixel::premultiply((static_cast<uint32_t>(cov) << 24) | rgb));
             });
             pen += fe.advance(c, mFormat);
+        }
+        // The composition in progress is underlined.
+        size_t cb = static_cast<size_t>(std::max(0, mActive)), ce = cb + mCompositionCodePoints.size();
+        if (!mCompositionCodePoints.empty() && cb < l.end && ce > l.begin) {
+            std::vector<double>& edges = mEdges;
+            charEdges(l, edges);
+            double from = edges[std::max(cb, l.begin) - l.begin], to = edges[std::min(ce, l.end) - l.begin];
+            int32_t uy = static_cast<int32_t>(std::lround(oy + baseline + 1));
+            for (int32_t x = static_cast<int32_t>(std::lround(ox + from)); x < std::lround(ox + to); ++x)
+                put(x, uy, 0xFF000000 | rgb);
         }
         if (mFormat.underline) {
             int32_t uy = static_cast<int32_t>(std::lround(oy + baseline + 1));

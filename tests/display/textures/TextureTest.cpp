@@ -9,8 +9,8 @@
 #include "display/textures/Texture.h"
 #include "platform/runtime/display/Bitmap.h"
 #include "platform/runtime/display/BitmapData.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/display3D/textures/Texture.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "tests/display/support/EngineFixture.h"
 #include "tests/support/AtfBytes.h"
 

@@ -11,6 +11,7 @@
 #include "display/core/Engine.h"
 #include "display/display/Sprite.h"
 #include "display/text/TextField.h"
+#include "display/textures/ConcreteTexture.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"
 #include "platform/runtime/display/BitmapData.h"
@@ -71,7 +72,8 @@ TEST_F(AssetQueue, PathsLoadOneAtATimeIntoTexturesAtlasesFontsAndSounds) {
     ASSERT_TRUE(turnUntil([&] {
         maxQueued = std::max(maxQueued, GameBase::LoadMgr::FileLoader::getInstance()->loadQueueLength());
         return !ratios.empty() && ratios.back() == 1;
-    })) << "reports: " << ratios.size();
+    })) << "reports: "
+        << ratios.size();
     EXPECT_LE(maxQueued, 1);  // never a second file asked for while one is in flight
     EXPECT_EQ(ratios, (std::vector<double>{1 / 7.0, 2 / 7.0, 3 / 7.0, 4 / 7.0, 5 / 7.0, 6 / 7.0, 1}));
     EXPECT_FALSE(store().isQueueBusy());
@@ -165,7 +167,8 @@ TEST_F(AssetQueue, AFailedFileEndsItsBatchesAndTheQueueGoesOn) {
         EXPECT_EQ(store().loadState(path), -1) << path;
     EXPECT_EQ(store().currentLoadPath(), "");
     bool logged = false;
-    for (const std::string& line : logLines) logged |= line.find("XML contents not recognized: odd") != std::string::npos;
+    for (const std::string& line : logLines)
+        logged |= line.find("XML contents not recognized: odd") != std::string::npos;
     EXPECT_TRUE(logged);
 
     // A later request loads the pair once: no handler of the failed request is left to add it twice.
@@ -177,4 +180,27 @@ TEST_F(AssetQueue, AFailedFileEndsItsBatchesAndTheQueueGoesOn) {
     EXPECT_EQ(retry, (std::vector<double>{0.5, 1}));
     EXPECT_TRUE(store().hasTextureAltas("gone"));
     for (const std::string& line : logLines) EXPECT_EQ(line.find("name taken"), std::string::npos) << line;
+}
+
+namespace {
+class AssetRestore : public StoreWithEngine {
+protected:
+    AssetRestore() { handleLostContext = true; }
+};
+}  // namespace
+
+TEST_F(AssetRestore, AnImageIsReadAndUploadedAgainAfterAContextLoss) {
+    bundle.write("Assets/ui/back.png", pngOf(4, 4));
+    (void)store().enqueue("Assets/ui/back.png");
+    store().loadQueue();
+    ASSERT_TRUE(settle());
+    auto texture = store().getTexture("back");
+    ASSERT_NE(texture, nullptr);
+    ASSERT_TRUE(texture->root()->onRestore());
+    auto* oldBase = texture->base().get();
+
+    stage3D->simulateContextLoss();
+    ASSERT_TRUE(turnUntil([&] { return texture->base().get() != oldBase && texture->root()->dataUploaded(); }));
+    EXPECT_EQ(texture->width(), 4);
+    EXPECT_EQ(store().getTexture("back"), texture);  // every holder keeps the same object
 }

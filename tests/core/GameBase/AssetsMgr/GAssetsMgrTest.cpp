@@ -93,7 +93,7 @@ TEST_F(AssetStore, NamesOfAPath) {
         {"a.b.png", "a"},
         {"dir\\sub\\win-name.png", "win-name"},
         {"Assets/ui/my%20icon.png", "my icon"},
-        {"a/b/.png", "b"},      // nothing after the last slash: the folder before it
+        {"a/b/.png", "b"},  // nothing after the last slash: the folder before it
         {"../x.png", "x"},
         {"/#!/name_1.jpeg", "name_1"},
         {"Assets/\xe4\xb8\xad.png", "Assets"},  // a name of letters outside ASCII has no bare name after its slash
@@ -257,9 +257,9 @@ TEST_F(AssetStore, RemovingOneFileOfAnAtlasForgetsBothLoadStates) {
 
 TEST_F(AssetStore, TheLevelComesFromSystemValue76WhateverTheStartOrder) {
     for (const char* name : {"sys.xml", "sys_open.xml", "main_role_index.xml"})
-        bundle.write(std::string("Assets/Config/LoadJIT/") + name,
-                     std::string("<root>") + (std::string(name) == "sys.xml" ? "<item id='76' value='150'/>" : "") +
-                         "</root>");
+        bundle.write(
+            std::string("Assets/Config/LoadJIT/") + name,
+            std::string("<root>") + (std::string(name) == "sys.xml" ? "<item id='76' value='150'/>" : "") + "</root>");
     // Tables first (as the shell reads them before the root object exists).
     (void)GameBase::GameMain::Model::EntryMgr::getInstance();
     EXPECT_EQ(GAssetsMgr::DANGER_TEXTURE_LEVEL, GAssetsMgr::DEFAULT_DANGER_TEXTURE_LEVEL);

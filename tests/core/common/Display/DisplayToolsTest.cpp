@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "core/StageManager/StageProxy.h"
 #include "core/common/Display/DisplayTools.h"
 #include "display/display/Sprite.h"
+#include "platform/runtime/display/NativeDisplay.h"
+#include "platform/runtime/display/NativeStage.h"
 
 using common::Display::DisplayTools;
 
@@ -42,4 +46,29 @@ TEST(DisplayTools, ClearingEmptiesEveryContainerOfTheTree) {
     DisplayTools::SafeRemove(inner.get());
     DisplayTools::SafeRemove(nullptr);
     DisplayTools::clearChildren(nullptr, true);
+}
+
+TEST(DisplayTools, NativeStageChildrenShownOrHiddenByTheList) {
+    runtime::Stage stage(640, 960);
+    auto logo = std::make_shared<runtime::Sprite>();
+    auto bar = std::make_shared<runtime::Sprite>();
+    auto back = std::make_shared<runtime::Sprite>();
+    for (const auto& child : {logo, bar, back}) stage.addChild(child);
+    std::vector<const runtime::DisplayObject*> listed{logo.get(), bar.get()};
+
+    StageManager::StageProxy::reset();
+    DisplayTools::visibleDisplayObjects(&listed, false);  // no native stage published: nothing
+    EXPECT_TRUE(logo->visible());
+
+    StageManager::StageProxy::setNativeStage(&stage);
+    DisplayTools::visibleDisplayObjects(&listed, false);
+    EXPECT_FALSE(logo->visible());
+    EXPECT_FALSE(bar->visible());
+    EXPECT_TRUE(back->visible());
+    DisplayTools::visibleDisplayObjects(&listed, true);
+    EXPECT_TRUE(logo->visible());
+    EXPECT_FALSE(back->visible());
+    DisplayTools::visibleDisplayObjects(nullptr, false);
+    EXPECT_TRUE(logo->visible());
+    StageManager::StageProxy::reset();
 }

@@ -54,7 +54,7 @@ protected:
 TEST_F(Effects, LoadsThroughTheQueueAndPlaysOnce) {
     auto movie = std::make_shared<EffectMovie>("");
     EXPECT_EQ(store().queuedFiles(), 0u);  // an empty path loads nothing
-    movie->IsCenterPivot = true;          // no effect: the marker places the clip
+    movie->IsCenterPivot = true;           // no effect: the marker places the clip
     movie->ResetAndPlay(kSpark, 0, false, 1);
     int completes = 0;
     listen(*movie, completes);

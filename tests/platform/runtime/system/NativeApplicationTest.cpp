@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/events/InputEvents.h"
 #include "platform/runtime/system/NativeApplication.h"
+#include "platform/runtime/text/FontEngine.h"
+#include "platform/runtime/text/TextField.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/system/SdlBackend.h"
 
@@ -105,4 +108,37 @@ TEST_F(NativeApplicationTest, SdlEventsBecomeRuntimeEvents) {
     SdlBackend::translate(ev, stage, app, primary);
     EXPECT_EQ(seen, (std::vector<std::string>{"mouseDown", "touchBegin", "keyDown", "resize", "deactivate",
                                               "activate", "mouseLeave"}));
+}
+
+TEST_F(NativeApplicationTest, SdlTextAndCompositionReachTheFocusedField) {
+    auto previous = FontEngine::setCurrent(std::make_shared<FixedMetricsFontEngine>());
+    auto& app = NativeApplication::instance();
+    Stage& stage = app.stage();
+    auto field = std::make_shared<TextField>();
+    field->setType(TextField::TYPE_INPUT);
+    stage.addChild(field);
+    stage.setFocus(field.get());
+    int64_t primary = -1;
+
+    SDL_Event ev{};
+    ev.type = SDL_TEXTEDITING;
+    std::strcpy(ev.edit.text, "ni");
+    ev.edit.start = 2;
+    SdlBackend::translate(ev, stage, app, primary);
+    EXPECT_EQ(field->composition(), "ni");
+    ev = {};
+    ev.type = SDL_TEXTINPUT;
+    std::strcpy(ev.text.text, "你");
+    SdlBackend::translate(ev, stage, app, primary);
+    EXPECT_EQ(field->composition(), "");
+    EXPECT_EQ(field->text(), "你");
+    ev = {};
+    ev.type = SDL_KEYDOWN;
+    ev.key.keysym.sym = SDLK_BACKSPACE;
+    SdlBackend::translate(ev, stage, app, primary);
+    EXPECT_EQ(field->text(), "");
+
+    stage.setFocus(nullptr);
+    stage.removeChild(field);
+    FontEngine::setCurrent(previous);
 }

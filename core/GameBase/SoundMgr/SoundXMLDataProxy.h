@@ -1,0 +1,50 @@
+#pragma once
+// The three music tables, read once: the catalogue of sound files, the random
+// groups of background music, and the touch areas of background effects.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace runtime {
+class Dictionary;
+}
+
+namespace GameBase::SoundMgr {
+
+class MusicInfo;
+class MusicRandom;
+class SceneMapInfo;
+
+class SoundXMLDataProxy {
+public:
+    static constexpr const char* MUSIC_INFO_FILE = "musicinfo.xml";
+    static constexpr const char* MUSIC_RANDOM_FILE = "music_random.xml";
+    static constexpr const char* SCENE_MAP_FILE = "scenemucicmap.xml";
+
+    // A uniform number in [0, 1) (tests install their own).
+    static inline std::function<double()> random;
+
+    // The first call reads the tables; one that cannot be read throws, and the
+    // next call tries again.
+    static SoundXMLDataProxy& getInstance();
+    static void resetInstance();
+
+    std::shared_ptr<MusicInfo> getMusicInfoById(int32_t id) const;
+    std::shared_ptr<MusicInfo> getMusicInfoByName(const std::string& name) const;
+    std::shared_ptr<MusicInfo> getRandomMusic(int32_t groupId) const;
+    const std::vector<std::shared_ptr<SceneMapInfo>>& getMapMusicArr(int32_t sceneId);
+    int32_t getTouchMusicId(int32_t sceneId, double x, double y);
+
+private:
+    SoundXMLDataProxy();
+
+    std::shared_ptr<runtime::Dictionary> _musicRandomDic;
+    std::shared_ptr<runtime::Dictionary> _musicInfoDic;
+    std::vector<std::shared_ptr<SceneMapInfo>> _sceneMap;
+    std::map<int32_t, std::vector<std::shared_ptr<SceneMapInfo>>> _sceneMapDic;
+};
+
+}  // namespace GameBase::SoundMgr

@@ -1,0 +1,42 @@
+#pragma once
+// The native stage once the engine runs: a head picture above the engine's
+// viewport and its mirror image below it (the bands a screen that is not 2:3
+// leaves), clearing the boot screens off when the login screen is ready, and
+// the logo shown during a reset.
+#include <memory>
+
+#include "platform/runtime/lang/Value.h"
+
+namespace runtime {
+class Bitmap;
+}
+
+namespace GameBase::gamehead {
+
+class NativeStageCtrl {
+public:
+    static constexpr const char* HEAD_PICTURE = "Assets/startGame/gamehead.jpg";
+
+    static NativeStageCtrl& getInstance();
+    static void resetInstance();
+
+    void startGameHead();
+    void jpgLoadCompleted(const runtime::Value& content);
+    void layoutHead();
+    void clearNativeStage();
+    void showLogo();
+
+    const std::shared_ptr<runtime::Bitmap>& gameHead() const { return _gameHead; }
+    const std::shared_ptr<runtime::Bitmap>& gameBottom() const { return _gameBottom; }
+    const std::shared_ptr<runtime::Bitmap>& logo() const { return _logo; }
+
+private:
+    NativeStageCtrl() = default;
+    void makeBars();
+
+    std::shared_ptr<runtime::Bitmap> _gameHead;
+    std::shared_ptr<runtime::Bitmap> _gameBottom;
+    std::shared_ptr<runtime::Bitmap> _logo;
+};
+
+}  // namespace GameBase::gamehead

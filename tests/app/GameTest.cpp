@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/BootServices.h"
+#include "app/Game.h"
+#include "core/Config/ConfigManager.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
+#include "core/GameBase/LoadMgr/BatchLoadTask.h"
+#include "core/GameBase/LoadMgr/CommonLoader.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
+#include "core/GameBase/Log/controller/Log.h"
+#include "core/GameBase/SoundMgr/SoundMgr.h"
+#include "core/GameBase/gamehead/NativeStageCtrl.h"
+#include "core/GameShell.h"
+#include "core/StageManager/StageProxy.h"
+#include "display/display/Sprite.h"
+#include "display/display/Stage.h"
+#include "display/text/TextField.h"
+#include "display/textures/TextureAtlas.h"
+#include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/request/WebRequest.h"
+#include "login/GameBase/logout/controller/LogoutController.h"
+#include "login/GameBase/platform/PlatformSDK.h"
+#include "login/native/SkylarkANEExtension.h"
+#include "platform/runtime/display/Bitmap.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/display/Stage3D.h"
+#include "platform/runtime/display3D/RecordingContext3D.h"
+#include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/filesystem/FileStream.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/system/NativeApplication.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/utils/Clock.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/GlobalEventCenter.h"
+#include "services/common/Events/ParamEvent.h"
+#include "services/common/Time/GlobalEnterFrame.h"
+#include "services/common/Time/TimerManage.h"
+#include "services/common/controler/PlaySoundEffect.h"
+#include "tests/support/TempDir.h"
+#include "ui/common/uiComponents/manager/TextureManager.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
+
+using GameBase::LayerMgr::LayerMgr;
+using GameBase::LoadMgr::FileLoader;
+using GameBase::Login::controller::LoginController;
+
+namespace {
+
+// The game's start over the generated sample bundle, on a recording GPU context.
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mTrace = runtime::setTraceHandler([](const std::string&) {});
+        runtime::EventLoop::instance().reset();
+        runtime::File::setApplicationRoot(VELMORA_SAMPLE_BUNDLE);
+        runtime::File::setUserRoot(user.path());
+        Config::ConfigManager::OSType = Config::ConfigManager::OS_IOS;
+        Config::ConfigManager::RUN_TIME_HOME_DIR = Config::ConfigManager::localStoreFolder();
+        Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
+        FileLoader::resetInstance();
+        GameBase::LoadMgr::CommonLoader::decoder = nullptr;
+        GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
+        mFactory = runtime::Stage3D::setDefaultContextFactory(
+            [](const std::string&, const std::string& p) { return std::make_shared<runtime::RecordingContext3D>(p); });
+        native = std::make_shared<runtime::Stage>(640, 960);
+    }
+    void TearDown() override {
+        runtime::NativeApplication::instance().activate();
+        common::Events::GlobalEventCenter::stopGlobalListeners();
+        common::Events::GlobalEventCenter::neighbours = {};
+        GameBase::SoundMgr::SoundMgr::settingValue = nullptr;
+        common::controler::PlaySoundEffect::playEffect = nullptr;
+        GameBase::Log::controller::Log::viewFactory = nullptr;
+        native::resetSkylarkANE();
+        GameBase::platform::PlatformSDK::getInstance().clearCalls();
+        LoginController::resetInstance();
+        GameBase::logout::controller::LogoutController::resetInstance();
+        GameBase::Login::request::WebRequest::resetInstance();
+        GameBase::gamehead::NativeStageCtrl::resetInstance();
+        GameBase::SoundMgr::SoundMgr::resetInstance();
+        GameBase::LoadMgr::BatchLoadTask::resetInstance();
+        common::uiComponents::manager::TextureManager::instance().clear();
+        common::uiComponents::manager::TipsManager::clear();
+        if (engine::text::TextField::getBitmapFont(Game::FONT_NAME))
+            engine::text::TextField::unregisterBitmapFont(Game::FONT_NAME);
+        GameBase::Log::controller::Log::dispose();
+        LayerMgr::resetInstance();
+        GameShell::shutdown();
+        shell.reset();
+        GameShell::rootClass = {};
+        StageManager::StageProxy::reset();
+        common::Time::TimerManage::disposeInstance();
+        common::Time::GlobalEnterFrame::disposeInstance();
+        common::Events::GameDispatcher::dispose();
+        FileLoader::resetInstance();
+        runtime::Stage3D::setDefaultContextFactory(mFactory);
+        runtime::EventLoop::instance().reset();
+        runtime::File::setApplicationRoot("");
+        runtime::File::setUserRoot("");
+        runtime::setTraceHandler(mTrace);
+    }
+    void startShell(engine::core::Engine::RootClass root) {
+        GameShell::rootClass = std::move(root);
+        shell = std::make_shared<GameShell>();
+        shell->addToStageHandler(*native);
+    }
+    // Turns the loop until the condition holds (file reads finish on the background worker).
+    template <class F>
+    bool turnUntil(F done) {
+        auto& loop = runtime::EventLoop::instance();
+        for (int i = 0; i < 500 && !done(); ++i)
+            if (loop.runPending() == 0 && loop.backgroundPending() > 0) loop.waitForPost(1000);
+        return done();
+    }
+    static runtime::Value bytesOf(const std::string& path) {
+        auto bytes = std::make_shared<runtime::ByteArray>(runtime::FileStream::readAll(runtime::File("app:/" + path)));
+        return runtime::Value(bytes);
+    }
+    static runtime::Value pictureOf(const std::string& path) {
+        runtime::ByteArray bytes = runtime::FileStream::readAll(runtime::File("app:/" + path));
+        auto decoded = runtime::ImageCodec::decode(bytes.data().data(), bytes.length());
+        return runtime::Value(std::make_shared<runtime::Bitmap>(decoded.bitmap));
+    }
+    static void arrive(Game& game, const std::string& url, const runtime::Value& content) {
+        common::Events::ParamEvent e("complete", runtime::Value::object({{"url", url}, {"content", content}}));
+        game.onComplete(&e);
+    }
+
+    testsupport::TempDir user;
+    std::shared_ptr<runtime::Stage> native;
+    std::shared_ptr<GameShell> shell;
+
+private:
+    runtime::TraceHandler mTrace;
+    runtime::Stage3D::ContextFactory mFactory;
+};
+
+TEST_F(GameTest, StartsFromTheSixStartFilesAndHandsOverToLogin) {
+    startShell(engine::core::Engine::RootClass::of<Game>("Game"));
+    ASSERT_TRUE(turnUntil([] { return LoginController::GetInstance().goCount() > 0; }));
+    turnUntil([] { return false; });  // anything else that would still arrive
+
+    engine::display::Stage& stage = *GameShell::TheOnlyEngine->stage();
+    const std::shared_ptr<engine::display::Sprite>* layers[] = {
+        &LayerMgr::SceneLayer, &LayerMgr::MainUILayer, &LayerMgr::UILayer,   &LayerMgr::EffectLayer,
+        &LayerMgr::TopLayer,   &LayerMgr::GuideLayer,  &LayerMgr::TipsLayer, &LayerMgr::LogLayer};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(stage.getChildAt(i), layers[i]->get()) << "layer " << i;
+    auto* game = dynamic_cast<Game*>(stage.getChildAt(8));
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game, GameShell::TheOnlyEngine->root().get());
+    EXPECT_EQ(stage.color(), 0u);
+
+    EXPECT_EQ(LoginController::GetInstance().goCount(), 1);
+    EXPECT_TRUE(engine::text::TextField::getBitmapFont(Game::FONT_NAME));
+    auto atlas = common::uiComponents::manager::TextureManager::instance().uiAtlas();
+    ASSERT_TRUE(atlas);
+    EXPECT_FALSE(atlas->getNames().empty());
+    EXPECT_TRUE(common::uiComponents::manager::TipsManager::isRegistered("WarnTip"));
+    EXPECT_EQ(GameBase::Login::request::WebRequest::instance().count(), 1);
+    for (const std::string& path :
+         {Config::ConfigManager::CONFIG_FILE_PATH, Game::uiAtlasPicture(), Game::uiAtlasDescription(),
+          Game::styleSheet(), std::string(Game::FONT_PICTURE), std::string(Game::FONT_DESCRIPTOR)})
+        EXPECT_FALSE(FileLoader::getInstance()->hasStorage(path)) << path;
+    EXPECT_FALSE(Config::ConfigManager::logUrl.value_or("").empty());
+
+    // The return after a long absence opens login again; nothing is rebuilt.
+    Game::reStartGame(21600000);
+    EXPECT_EQ(LoginController::GetInstance().goCount(), 2);
+    EXPECT_EQ(GameShell::TheOnlyEngine->root().get(), game);
+}
+
+TEST_F(GameTest, SixHoursInTheBackgroundBringLoginBackWithoutRebuilding) {
+    app::installBootServices(*native);
+    startShell(engine::core::Engine::RootClass::of<Game>("Game"));
+    ASSERT_TRUE(turnUntil([] { return LoginController::GetInstance().goCount() > 0; }));
+    auto* game = GameShell::TheOnlyEngine->root().get();
+    auto& sdk = GameBase::platform::PlatformSDK::getInstance();
+    sdk.clearCalls();
+    runtime::ScopedManualClock clock(runtime::clock().nowMs());
+
+    auto& app = runtime::NativeApplication::instance();
+    app.deactivate();
+    EXPECT_FALSE(GameShell::TheOnlyEngine->isStarted());
+    EXPECT_FALSE(GameShell::isActivate);
+    EXPECT_FALSE(common::Time::GlobalEnterFrame::getInstance().isRunning());
+    clock->advance(21600000);
+    app.activate();
+    EXPECT_TRUE(GameShell::TheOnlyEngine->isStarted());
+    EXPECT_TRUE(common::Time::GlobalEnterFrame::getInstance().isRunning());
+    EXPECT_EQ(LoginController::GetInstance().goCount(), 2);
+    EXPECT_EQ(GameShell::TheOnlyEngine->root().get(), game);
+    // The logout controller showed the logo; the return to login cleared it at once.
+    auto logo = GameBase::gamehead::NativeStageCtrl::getInstance().logo();
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->parent(), nullptr);
+    EXPECT_EQ(sdk.calls(), (std::vector<std::string>{"onStop", "onAppDeActive", "onAppActive", "pause"}));
+
+    // A shorter absence only resumes.
+    app.deactivate();
+    clock->advance(21599999);
+    app.activate();
+    EXPECT_EQ(LoginController::GetInstance().goCount(), 2);
+    EXPECT_TRUE(GameShell::TheOnlyEngine->isStarted());
+}
+
+TEST_F(GameTest, FilesInAnyOrderHandOverOnceAfterTheSixth) {
+    startShell(engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"));
+    ASSERT_TRUE(turnUntil([] { return GameShell::TheOnlyEngine->root() != nullptr; }));
+    LayerMgr::GetInstance();
+    Game game;  // never on the stage: the files come from the test
+    game.totalNum = Game::START_FILES;
+
+    FileLoader::getInstance()->load("Assets/Config/LoadJIT/sys.xml");
+    ASSERT_TRUE(turnUntil([] { return FileLoader::getInstance()->hasStorage("Assets/Config/LoadJIT/sys.xml"); }));
+    arrive(game, "Assets/Config/LoadJIT/sys.xml", bytesOf("Assets/Config/LoadJIT/sys.xml"));
+    EXPECT_EQ(game.loadedNum, 0);  // another file neither counts nor stays stored
+    EXPECT_FALSE(FileLoader::getInstance()->hasStorage("Assets/Config/LoadJIT/sys.xml"));
+
+    arrive(game, Game::FONT_DESCRIPTOR, bytesOf(Game::FONT_DESCRIPTOR));
+    arrive(game, Game::uiAtlasPicture(), pictureOf(Game::uiAtlasPicture()));
+    arrive(game, Game::FONT_PICTURE, pictureOf(Game::FONT_PICTURE));
+    arrive(game, Game::styleSheet(), bytesOf(Game::styleSheet()));
+    arrive(game, Game::uiAtlasDescription(), bytesOf(Game::uiAtlasDescription()));
+    EXPECT_FALSE(game.handedOver());
+    arrive(game, Config::ConfigManager::CONFIG_FILE_PATH, bytesOf(Config::ConfigManager::CONFIG_FILE_PATH));
+    EXPECT_TRUE(game.handedOver());
+    EXPECT_EQ(LoginController::GetInstance().goCount(), 1);
+    arrive(game, Game::FONT_DESCRIPTOR, bytesOf(Game::FONT_DESCRIPTOR));
+    EXPECT_EQ(LoginController::GetInstance().goCount(), 1);
+}
+
+TEST_F(GameTest, AStartFileThatCannotBeUsedStopsTheStartWithALogLine) {
+    startShell(engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"));
+    ASSERT_TRUE(turnUntil([] { return GameShell::TheOnlyEngine->root() != nullptr; }));
+    std::vector<std::string> lines;
+    GameBase::Log::controller::Log::writeLog = [&lines](const std::string& t) { lines.push_back(t); };
+    Game game;
+    game.totalNum = Game::START_FILES;
+    auto broken = std::make_shared<runtime::ByteArray>();
+    broken->writeUTFBytes("<font><unclosed");
+    arrive(game, Game::FONT_DESCRIPTOR, runtime::Value(broken));
+    arrive(game, Game::FONT_PICTURE, bytesOf(Game::FONT_DESCRIPTOR));  // bytes, not a picture
+    EXPECT_EQ(game.loadedNum, 0);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("cannot be used") != std::string::npos; }),
+              2);
+}
+
+}  // namespace
