@@ -44,6 +44,7 @@
 #include "services/common/Time/TimerManage.h"
 #include "services/common/controler/PlaySoundEffect.h"
 #include "tests/support/TempDir.h"
+#include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -86,7 +87,8 @@ protected:
         GameBase::gamehead::NativeStageCtrl::resetInstance();
         GameBase::SoundMgr::SoundMgr::resetInstance();
         GameBase::LoadMgr::BatchLoadTask::resetInstance();
-        common::uiComponents::manager::TextureManager::instance().clear();
+        common::uiComponents::manager::TextureManager::resetInstance();
+        common::uiComponents::manager::CssManager::resetInstance();
         common::uiComponents::manager::TipsManager::clear();
         if (engine::text::TextField::getBitmapFont(Game::FONT_NAME))
             engine::text::TextField::unregisterBitmapFont(Game::FONT_NAME);
@@ -159,7 +161,7 @@ TEST_F(GameTest, StartsFromTheSixStartFilesAndHandsOverToLogin) {
 
     EXPECT_EQ(LoginController::GetInstance().goCount(), 1);
     EXPECT_TRUE(engine::text::TextField::getBitmapFont(Game::FONT_NAME));
-    auto atlas = common::uiComponents::manager::TextureManager::instance().uiAtlas();
+    auto atlas = common::uiComponents::manager::TextureManager::uiAtls();
     ASSERT_TRUE(atlas);
     EXPECT_FALSE(atlas->getNames().empty());
     EXPECT_TRUE(common::uiComponents::manager::TipsManager::isRegistered("WarnTip"));

@@ -35,7 +35,7 @@ void LoginController::go() {
     if (!mView && LayerMgr::LayerMgr::UILayer) {
         mView = std::make_shared<engine::display::Sprite>();
         double width = StageManager::StageProxy::UI_WIDTH;
-        auto atlas = common::uiComponents::manager::TextureManager::instance().uiAtlas();
+        auto atlas = common::uiComponents::manager::TextureManager::uiAtls();
         double y = StageManager::StageProxy::UI_HEIGHT / 2.0 - 60;
         if (atlas) {
             std::vector<std::string> names;

@@ -1,8 +1,17 @@
 #pragma once
-// The style sheet of the UI components. Partial: it keeps the sheet until the
-// UI library's own issue parses it into the style table.
+// The style sheet: every named style of "Assets/Ui/skin/uiCss.xml" (text formats
+// and the looks of buttons, canvases, panels, scroll bars and tab bars) in one
+// table by name. Widgets ask for a style by name; a later entry under a name
+// replaces an earlier one of any kind.
+#include <map>
 #include <memory>
+#include <string>
 
+#include "platform/runtime/lang/Object.h"
+
+namespace pugi {
+class xml_node;
+}
 namespace runtime {
 class XML;
 }
@@ -11,13 +20,43 @@ namespace common::uiComponents::manager {
 
 class CssManager {
 public:
-    static CssManager& instance();
+    static constexpr const char* SHEET_PATH = "skin/uiCss.xml";  // below the UI folder
+    static constexpr const char* TEXT_FORMAT = "textFormat";
+    static constexpr const char* COMPONENT = "component";
 
-    void initCss(std::shared_ptr<runtime::XML> xml) { mSheet = std::move(xml); }
-    const std::shared_ptr<runtime::XML>& sheet() const { return mSheet; }
+    static CssManager& instance();
+    // Drops the table (tests; a fresh sheet).
+    static void resetInstance();
+
+    CssManager() = default;
+    CssManager(const CssManager&) = delete;
+    CssManager& operator=(const CssManager&) = delete;
+
+    // Null changes nothing.
+    void initCss(const std::shared_ptr<runtime::XML>& xml);
+    void parseCss(const runtime::XML& xml);
+
+    void addTextFormatStyle(const pugi::xml_node& element);
+    void addButtonStyle(const pugi::xml_node& element);
+    void addCanvasStyle(const pugi::xml_node& element);
+    void addPanelStyle(const pugi::xml_node& element);
+    void addScrollBarStyle(const pugi::xml_node& element);
+    void addTabBarStyle(const pugi::xml_node& element);
+
+    // The record stored under the name, or null.
+    static std::shared_ptr<runtime::Object> getStyle(const std::string& name);
+    // The record when it is of that kind, else null.
+    template <class T>
+    static std::shared_ptr<T> getStyleAs(const std::string& name) {
+        return std::dynamic_pointer_cast<T>(getStyle(name));
+    }
+    static void addCss(const std::string& name, std::shared_ptr<runtime::Object> style);
+    static void delCss(const std::string& name);
 
 private:
-    std::shared_ptr<runtime::XML> mSheet;
+    std::shared_ptr<runtime::Object> find(const std::string& name) const;
+
+    std::map<std::string, std::shared_ptr<runtime::Object>> styleNames;
 };
 
 }  // namespace common::uiComponents::manager

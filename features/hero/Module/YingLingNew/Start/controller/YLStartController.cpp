@@ -1,0 +1,344 @@
+#include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
+
+#include <algorithm>
+
+#include "core/Config/LanguageConfig.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercZhaoHuanCfgVo.h"
+#include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
+#include "features/hero/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
+#include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
+#include "net/Socket/yinglingCmd/CCMD1500.h"
+#include "net/Socket/yinglingCmd/CCMD1501.h"
+#include "net/Socket/yinglingCmd/CCMD1511.h"
+#include "net/Socket/yinglingCmd/CCMD1514.h"
+#include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/CCMD1517.h"
+#include "net/Socket/yinglingCmd/CCMD1518.h"
+#include "net/Socket/yinglingCmd/CCMD1519.h"
+#include "net/Socket/yinglingCmd/CCMD1520.h"
+#include "net/Socket/yinglingCmd/CCMD1521.h"
+#include "net/Socket/yinglingCmd/CCMD1522.h"
+#include "net/Socket/yinglingCmd/CCMD1523.h"
+#include "net/Socket/yinglingCmd/CCMD1535.h"
+#include "net/Socket/yinglingCmd/CCMD1548.h"
+#include "net/Socket/yinglingCmd/SCMD1500.h"
+#include "net/Socket/yinglingCmd/SCMD1501.h"
+#include "net/Socket/yinglingCmd/SCMD1502.h"
+#include "net/Socket/yinglingCmd/SCMD1511.h"
+#include "net/Socket/yinglingCmd/SCMD1517.h"
+#include "net/Socket/yinglingCmd/SCMD1518.h"
+#include "net/Socket/yinglingCmd/SCMD1519.h"
+#include "net/Socket/yinglingCmd/SCMD1520.h"
+#include "net/Socket/yinglingCmd/SCMD1522.h"
+#include "platform/runtime/lang/Error.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/MGEvents.h"
+
+namespace Module::YingLingNew::Start::controller {
+
+using common::Events::GameDispatcher;
+using model::YLStartManager;
+namespace msg = Socket::yinglingCmd;
+
+namespace {
+
+std::shared_ptr<YLStartController>& controllerSlot() {
+    static std::shared_ptr<YLStartController> instance;
+    return instance;
+}
+
+// A bit-width field's value; 0 for one the frame did not carry.
+template <class T>
+int32_t bitsOf(const runtime::Nullable<T>& field) {
+    return field.isNull() ? 0 : field->value;
+}
+
+// Hero ids travel as signed 32-bit integers in these lists.
+std::vector<int32_t> wireIds(const std::vector<YLStartController::BaseRecord>& records) {
+    std::vector<int32_t> ids;
+    for (const auto& record : records)
+        if (record) ids.push_back(static_cast<int32_t>(record->mercId));
+    return ids;
+}
+
+}  // namespace
+
+std::shared_ptr<YLStartController> YLStartController::getInstance() {
+    auto& instance = controllerSlot();
+    if (!instance) instance = std::make_shared<YLStartController>();
+    return instance;
+}
+
+void YLStartController::resetInstance() {
+    auto& instance = controllerSlot();
+    if (instance) instance->dispose();
+    instance.reset();
+}
+
+YLStartController::YLStartController() {
+    if (controllerSlot()) throw runtime::Error("YLStartController is a singleton!");
+    using Self = YLStartController;
+    mSubs += _Socket->addCmdListener(CMD_BASE_LIST, CmdHandler(this, &Self::handler1500));
+    mSubs += _Socket->addCmdListener(CMD_EX_LIST, CmdHandler(this, &Self::handler1501));
+    mSubs += _Socket->addCmdListener(CMD_REMOVED, CmdHandler(this, &Self::handler1502));
+    mSubs += _Socket->addCmdListener(CMD_SHENGJI, CmdHandler(this, &Self::handler1511));
+    mSubs += _Socket->addCmdListener(CMD_TUPO, CmdHandler(this, &Self::handler1517));
+    mSubs += _Socket->addCmdListener(CMD_NEW_NUM, CmdHandler(this, &Self::handler1518));
+    mSubs += _Socket->addCmdListener(CMD_READ_NEW, CmdHandler(this, &Self::handler1519));
+    mSubs += _Socket->addCmdListener(CMD_CP, CmdHandler(this, &Self::handler1520));
+    mSubs += _Socket->addCmdListener(CMD_POINT, CmdHandler(this, &Self::handler1522));
+}
+
+void YLStartController::dispose() { mSubs.clear(); }
+
+void YLStartController::disposeStatic() {
+    if (controllerSlot().get() == this) resetInstance();
+}
+
+// ---- server messages ----
+
+void YLStartController::handler1500(const std::shared_ptr<msg::SCMD1500>& message) {
+    if (!message) return;
+    auto store = YLStartManager::getInstance();
+    if (!store->init()) {
+        // The stats list has not come yet since the reset: the list waits for it.
+        store->keepPendingBase(message);
+        return;
+    }
+    mergeBaseList(*message);
+    GameDispatcher::sendNotify(YLCommonEvent::MERC_INFO_CHANGE);
+    store->setResetFlag(false);
+}
+
+void YLStartController::mergeBaseList(const msg::SCMD1500& message) {
+    auto store = YLStartManager::getInstance();
+    auto& dic = store->baseMercDic();
+    for (const auto& info : message.a_mercList) {
+        if (!info) continue;
+        const MercId id = info->a_mercId;
+        const int32_t lv = bitsOf(info->c_lv);
+        auto known = dic.find(id);
+        if (known != dic.end() && known->second->mercLv != lv)
+            GameDispatcher::sendNotify(
+                YLCommonEvent::MERC_LV_CHANGE,
+                runtime::Value::object({{"mercId", runtime::Value(id)}, {"lev", runtime::Value(lv)}}));
+        // The lv-change listeners may have changed the map.
+        auto& record = dic[id];
+        if (!record) record = std::make_shared<model::vo::MercBaseInfo>();
+        record->mercId = id;
+        record->mercCfgId = bitsOf(info->b_mercCfgId);
+        record->mercLv = lv;
+        record->isChuZhan = bitsOf(info->d_chuzhan);
+        record->pos = bitsOf(info->e_pos);
+        record->mercExp = info->f_exp;
+        record->tupoNum = bitsOf(info->g_tupo);
+        record->isLock = bitsOf(info->h_lock);
+        record->advanLv = bitsOf(info->i_advan_lv);
+    }
+}
+
+void YLStartController::handler1501(const std::shared_ptr<msg::SCMD1501>& message) {
+    if (!message) return;
+    auto store = YLStartManager::getInstance();
+    store->setInit(true);
+    auto& dic = store->exMercDic();
+    for (const auto& info : message->a_mercList)
+        if (info) dic[info->a_mercId] = info;
+    GameDispatcher::sendNotify(YLCommonEvent::MERC_EXINFO_CHANGE);
+    if (!store->resetFlag()) GameDispatcher::sendNotify(YLCommonEvent::MERC_INFO_CHANGE);
+    for (const auto& waiting : store->takePendingBase()) handler1500(waiting);
+}
+
+void YLStartController::handler1502(const std::shared_ptr<msg::SCMD1502>& message) {
+    if (!message) return;
+    auto store = YLStartManager::getInstance();
+    for (const auto& merc : message->a_mercList) {
+        if (!merc) continue;
+        store->exMercDic().erase(merc->a_mercId);
+        store->baseMercDic().erase(merc->a_mercId);
+    }
+    GameDispatcher::sendNotify(YLCommonEvent::MERC_INFO_CHANGE);
+}
+
+void YLStartController::handler1511(const std::shared_ptr<msg::SCMD1511>& message) {
+    if (!message) return;
+    auto upgrade = YLShengJi::manager::YLShengJiMrg::getInstance();
+    if (message->a_result > 0) upgrade->SJ_RESULT = message->a_result;
+    upgrade->setXishengMerc({});
+    GameDispatcher::sendNotify(YLCommonEvent::MERC_XISHENG_CLEAR);
+}
+
+void YLStartController::handler1517(const std::shared_ptr<msg::SCMD1517>& message) {
+    if (!message) return;
+    if (bitsOf(message->a_result) == 1) GameDispatcher::sendNotify(YLCommonEvent::MERC_SHOW_TP_EFFECT);
+    GameDispatcher::sendNotify(YLCommonEvent::MERC_TUPO_CLEAR_ALL);
+}
+
+void YLStartController::handler1518(const std::shared_ptr<msg::SCMD1518>& message) {
+    if (!message) return;
+    YLStartManager::getInstance()->setNew_mun(bitsOf(message->a));
+}
+
+void YLStartController::handler1519(const std::shared_ptr<msg::SCMD1519>& message) {
+    if (!message) return;
+    YLStartManager::getInstance()->cmd1591 = message;
+    YLShengJi::manager::YLShengJiMrg::getInstance()->SJ_RESULT = -1;
+}
+
+void YLStartController::handler1520(const std::shared_ptr<msg::SCMD1520>& message) {
+    if (!message) return;
+    YLCompose::YLCPManager::getInstance()->CP_RESULT = message->is_success;
+    GameDispatcher::sendNotify(common::Events::MGEvents::MAINPAGE_NEW_CHANGE);
+    GameDispatcher::sendNotify(YLCommonEvent::MERC_SHOW_CP_EFFECT);
+}
+
+void YLStartController::handler1522(const std::shared_ptr<msg::SCMD1522>& message) {
+    if (!message) return;
+    _point = message->point;
+    GameDispatcher::sendNotify(YLCommonEvent::MERC_POINT_CHANGE);
+}
+
+// ---- requests ----
+
+void YLStartController::initMercInfo() {
+    _Socket->sendMessage(CMD_BASE_LIST, std::make_shared<msg::CCMD1500>());
+    _Socket->sendMessage(CMD_NEW_NUM, std::make_shared<msg::CCMD1518>());
+    _Socket->sendMessage(CMD_POINT, std::make_shared<msg::CCMD1522>());
+}
+
+void YLStartController::send1501(const std::vector<MercId>& ids) {
+    auto message = std::make_shared<msg::CCMD1501>();
+    for (MercId id : ids) message->a_mercList.push_back(static_cast<int32_t>(id));
+    _Socket->sendMessage(CMD_EX_LIST, message);
+}
+
+void YLStartController::send1511(MercId id, const std::vector<BaseRecord>& food) {
+    auto message = std::make_shared<msg::CCMD1511>();
+    message->a_mercId = id;
+    message->b_mercArr = wireIds(food);
+    _Socket->sendMessage(CMD_SHENGJI, message);
+}
+
+void YLStartController::send1517(MercId id, const std::vector<BaseRecord>& materials) {
+    auto message = std::make_shared<msg::CCMD1517>();
+    message->a_mercId = id;
+    message->b_mercArr = wireIds(materials);
+    _Socket->sendMessage(CMD_TUPO, message);
+}
+
+void YLStartController::send1514(int32_t type) {
+    auto message = std::make_shared<msg::CCMD1514>();
+    message->a_type = Socket::Int8(type);
+    _Socket->sendMessage(CMD_ZHAOHUAN, message);
+}
+
+void YLStartController::send1515(MercId id, int32_t state) {
+    auto store = YLStartManager::getInstance();
+    auto record = store->getBaseInfoByMercId(id);
+    if (!record) return;  // only owned heroes stand in line-ups
+    int32_t position = 0;
+    if (state >= 1) {
+        for (const auto& merc : store->getTeamMember(0)) position = std::max(position, merc->pos);
+        ++position;
+    }
+    record->isChuZhan = state;
+    record->pos = position;
+    setMercBase({record});
+    auto message = std::make_shared<msg::CCMD1515>();
+    message->a_mercId = id;
+    message->b_state = Socket::Int8(state);
+    _Socket->sendMessage(CMD_LINE_UP, message);
+}
+
+void YLStartController::send1521(MercId id, int32_t state) {
+    auto store = YLStartManager::getInstance();
+    auto record = store->getBaseInfoByMercId(id);
+    if (!record) return;  // only owned heroes stand in line-ups
+    int32_t position = 0;
+    if (state >= 1) {
+        for (const auto& merc : store->getTeamMember(1)) {
+            if (merc->pos != 1 && merc->mercId != id) continue;
+            merc->isChuZhan = 0;
+            merc->pos = 0;
+            setMercBase({merc});
+        }
+        position = 1;
+    }
+    record->isChuZhan = state;
+    record->pos = position;
+    setMercBase({record});
+    auto message = std::make_shared<msg::CCMD1521>();
+    message->a_mercId = id;
+    message->b_state = Socket::Int8(state);
+    _Socket->sendMessage(CMD_CAPTAIN, message);
+}
+
+void YLStartController::send1520(MercId id) {
+    auto message = std::make_shared<msg::CCMD1520>();
+    message->id = static_cast<int32_t>(id);
+    _Socket->sendMessage(CMD_CP, message);
+}
+
+void YLStartController::send1535(MercId first, MercId second) {
+    auto message = std::make_shared<msg::CCMD1535>();
+    message->a_id = static_cast<int32_t>(first);
+    message->b_id = static_cast<int32_t>(second);
+    _Socket->sendMessage(CMD_SWAP, message);
+}
+
+void YLStartController::read_new() {
+    auto store = YLStartManager::getInstance();
+    if (store->new_mun() <= 0) return;
+    store->setNew_mun(0);
+    _Socket->sendMessage(CMD_READ_NEW, std::make_shared<msg::CCMD1519>());
+}
+
+void YLStartController::changeMercLock(MercId id) {
+    auto record = YLStartManager::getInstance()->getBaseInfoByMercId(id);
+    if (!record) return;  // only owned heroes are locked
+    record->isLock = record->isLock == 1 ? 0 : 1;
+    const int32_t text = record->isLock == 1 ? TEXT_LOCKED : TEXT_UNLOCKED;
+    if (auto& showTip = GameBase::GameMain::Model::EntryMgr::showTip)
+        showTip(WARN_TIP, runtime::Value(Config::LanguageConfig::textOrNumber(text)), true, -1, -1);
+    GameDispatcher::sendNotify(YLCommonEvent::MERC_INFO_CHANGE);
+    auto message = std::make_shared<msg::CCMD1548>();
+    message->a_mercId = id;
+    message->b_isLock = Socket::Int8(record->isLock);
+    _Socket->sendMessage(CMD_LOCK, message);
+}
+
+void YLStartController::do_decompose(const std::vector<MercId>& ids) {
+    auto message = std::make_shared<msg::CCMD1523>();
+    for (MercId id : ids) message->a_mercList.push_back(static_cast<int32_t>(id));
+    _Socket->sendMessage(CMD_DECOMPOSE, message);
+}
+
+void YLStartController::zhaoHuanFree(const std::shared_ptr<model::vo::MercZhaoHuanCfgVo>& row, int32_t freeCount) {
+    ZhaoHuan::model::YLZhaoHuanManager::getInstance()->IsLastCallFree = true;
+    if (!row) return;
+    send1514(row->type);
+    _Socket->sendMessage(CMD_FREE_TIMES);
+    if (freeCount > 0) _Socket->sendMessage(CMD_FREE_LIST);
+}
+
+// ---- store writes ----
+
+void YLStartController::setMercBase(const std::vector<BaseRecord>& records) {
+    auto& dic = YLStartManager::getInstance()->baseMercDic();
+    for (const auto& record : records)
+        if (record) dic[record->mercId] = record;
+    GameDispatcher::sendNotify(YLCommonEvent::MERC_INFO_CHANGE);
+}
+
+void YLStartController::setMercEx(const std::vector<ExRecord>& records) {
+    auto& dic = YLStartManager::getInstance()->exMercDic();
+    for (const auto& record : records)
+        if (record) dic[record->a_mercId] = record;
+    GameDispatcher::sendNotify(YLCommonEvent::MERC_EXINFO_CHANGE);
+}
+
+}  // namespace Module::YingLingNew::Start::controller

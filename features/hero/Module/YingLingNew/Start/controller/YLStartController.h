@@ -1,0 +1,121 @@
+#pragma once
+// The hero messages: keeps the hero store in step with the server (lists,
+// removals, the new-hero count, combat power) and sends the hero requests.
+// Line-up, captain and lock changes are made in the store first; the server
+// does not answer them, and its next base list brings the store back in line.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/Socket/MercId.h"
+#include "platform/runtime/lang/Subscription.h"
+#include "services/MVCBase/MGController.h"
+
+namespace Socket::yinglingCmd {
+class SCMD1500;
+class SCMD1501;
+class SCMD1501Info;
+class SCMD1502;
+class SCMD1511;
+class SCMD1517;
+class SCMD1518;
+class SCMD1519;
+class SCMD1520;
+class SCMD1522;
+}  // namespace Socket::yinglingCmd
+
+namespace Module::YingLingNew::Start::model::vo {
+class MercBaseInfo;
+class MercZhaoHuanCfgVo;
+}  // namespace Module::YingLingNew::Start::model::vo
+
+namespace Module::YingLingNew::Start::controller {
+
+class YLStartController : public MVCBase::MGController {
+public:
+    using MercId = Socket::MercId;
+    using BaseRecord = std::shared_ptr<model::vo::MercBaseInfo>;
+    using ExRecord = std::shared_ptr<Socket::yinglingCmd::SCMD1501Info>;
+
+    static constexpr int32_t CMD_BASE_LIST = 1500;
+    static constexpr int32_t CMD_EX_LIST = 1501;
+    static constexpr int32_t CMD_REMOVED = 1502;
+    static constexpr int32_t CMD_SHENGJI = 1511;
+    static constexpr int32_t CMD_ZHAOHUAN = 1514;
+    static constexpr int32_t CMD_LINE_UP = 1515;
+    static constexpr int32_t CMD_TUPO = 1517;
+    static constexpr int32_t CMD_NEW_NUM = 1518;
+    static constexpr int32_t CMD_READ_NEW = 1519;
+    static constexpr int32_t CMD_CP = 1520;
+    static constexpr int32_t CMD_CAPTAIN = 1521;
+    static constexpr int32_t CMD_POINT = 1522;
+    static constexpr int32_t CMD_DECOMPOSE = 1523;
+    static constexpr int32_t CMD_FREE_TIMES = 1526;
+    static constexpr int32_t CMD_FREE_LIST = 1528;
+    static constexpr int32_t CMD_SWAP = 1535;
+    static constexpr int32_t CMD_LOCK = 1548;
+    // Tip texts after locking and unlocking a hero.
+    static constexpr int32_t TEXT_LOCKED = 1678;
+    static constexpr int32_t TEXT_UNLOCKED = 1679;
+    static constexpr const char* WARN_TIP = "WarnTip";
+
+    static std::shared_ptr<YLStartController> getInstance();
+    // Disposes and drops the controller (tests, a full restart).
+    static void resetInstance();
+
+    // Throws "YLStartController is a singleton!" while the instance exists.
+    YLStartController();
+
+    std::string className() const override { return "YLStartController"; }
+
+    // The player's combat power as last reported.
+    int32_t _point = 0;
+
+    // First requests after a login or reconnection: 1500, 1518, 1522.
+    void initMercInfo();
+    void send1501(const std::vector<MercId>& ids);
+    void send1511(MercId id, const std::vector<BaseRecord>& food);
+    void send1517(MercId id, const std::vector<BaseRecord>& materials);
+    void send1514(int32_t type);
+    // Joins line-up `state` (1 the line-up, 2 the small mates) after the last
+    // position, or leaves (0); the store changes before the request goes out.
+    void send1515(MercId id, int32_t state);
+    // Makes the hero captain (state 1: the old captain leaves the line-ups) or
+    // takes it out (0); the store changes before the request goes out.
+    void send1521(MercId id, int32_t state);
+    void send1520(MercId id);
+    void send1535(MercId first, MercId second);
+    // Sends 1519 only while there are unseen new heroes, after clearing the count.
+    void read_new();
+    // Toggles the lock, shows the tip, raises merc_info_change, sends 1548.
+    void changeMercLock(MercId id);
+    void do_decompose(const std::vector<MercId>& ids);
+    void zhaoHuanFree(const std::shared_ptr<model::vo::MercZhaoHuanCfgVo>& row, int32_t freeCount);
+
+    // Store writes for other features; one merc_info_change / merc_exinfo_change each.
+    void setMercBase(const std::vector<BaseRecord>& records);
+    void setMercEx(const std::vector<ExRecord>& records);
+
+    // Takes the handlers off the connection.
+    void dispose() override;
+    void disposeStatic() override;
+
+    void handler1500(const std::shared_ptr<Socket::yinglingCmd::SCMD1500>& message);
+    void handler1501(const std::shared_ptr<Socket::yinglingCmd::SCMD1501>& message);
+    void handler1502(const std::shared_ptr<Socket::yinglingCmd::SCMD1502>& message);
+    void handler1511(const std::shared_ptr<Socket::yinglingCmd::SCMD1511>& message);
+    void handler1517(const std::shared_ptr<Socket::yinglingCmd::SCMD1517>& message);
+    void handler1518(const std::shared_ptr<Socket::yinglingCmd::SCMD1518>& message);
+    void handler1519(const std::shared_ptr<Socket::yinglingCmd::SCMD1519>& message);
+    void handler1520(const std::shared_ptr<Socket::yinglingCmd::SCMD1520>& message);
+    void handler1522(const std::shared_ptr<Socket::yinglingCmd::SCMD1522>& message);
+
+private:
+    void mergeBaseList(const Socket::yinglingCmd::SCMD1500& message);
+
+    // Everything this controller registered; cleared by dispose() and on destruction.
+    runtime::Subscriptions mSubs;
+};
+
+}  // namespace Module::YingLingNew::Start::controller

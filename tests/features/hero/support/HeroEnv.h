@@ -1,0 +1,63 @@
+#pragma once
+// A clean hero store over fixture tables: the bundle and user folders in
+// temporary folders, the hero tables and game parameters written there, the
+// hero singletons fresh, and every bus event of interest recorded in order.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/Socket/MercId.h"
+#include "platform/runtime/lang/Subscription.h"
+#include "platform/runtime/lang/Value.h"
+#include "tests/support/TempDir.h"
+
+namespace Module::YingLingNew::Start::model {
+class YLStartManager;
+namespace vo {
+class MercBaseInfo;
+}
+}  // namespace Module::YingLingNew::Start::model
+
+namespace herotest {
+
+// Definition ids of the fixture (star, family in brackets).
+constexpr int32_t AYLA = 101;        // 3 (5), vocation change to AYLA_II at level 30
+constexpr int32_t AYLA_II = 102;     // 3 (5)
+constexpr int32_t AYLA_STAR5 = 103;  // 5 (5)
+constexpr int32_t BRANN = 201;       // 3 (7), rank 2
+constexpr int32_t CORIN = 301;       // 2 (3)
+constexpr int32_t DESSA = 401;       // 4 (4)
+constexpr int32_t STONE = 801;       // 0 (80), breakthrough material of stars 3 and 5
+constexpr int32_t HERO_ONE = 901;    // 4 (1001), protagonist, name "主角之剑"
+constexpr int32_t HERO_TWO = 902;    // 4 (1002), the other protagonist
+constexpr int32_t RELIC = 2101;      // 21 (81)
+constexpr int32_t HERO_STONE = 950;  // 1 (95), protagonists' breakthrough material
+
+class HeroEnv : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes an XML table (below the XML folder) in place of the fixture's.
+    void writeXml(const std::string& file, const std::string& rows);
+    // An owned hero put straight into the store.
+    std::shared_ptr<Module::YingLingNew::Start::model::vo::MercBaseInfo> own(Socket::MercId id, int32_t cfgId,
+                                                                             int32_t lv = 1, int32_t chuZhan = 0,
+                                                                             int32_t pos = 0);
+    Module::YingLingNew::Start::model::YLStartManager& store();
+    // The recorded events since the last call, "type" or "type payload".
+    std::vector<std::string> takeEvents();
+
+    testsupport::TempDir bundle;
+    testsupport::TempDir user;
+
+private:
+    std::vector<std::string> mEvents;
+    runtime::Subscriptions mSubs;
+};
+
+}  // namespace herotest

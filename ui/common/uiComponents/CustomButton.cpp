@@ -1,0 +1,121 @@
+#include "ui/common/uiComponents/CustomButton.h"
+
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "display/display/Image.h"
+#include "display/display/Sprite.h"
+#include "display/events/Event.h"
+#include "display/events/TouchEvent.h"
+#include "display/textures/Texture.h"
+#include "services/common/Events/TextureEventDefine.h"
+#include "ui/common/uiComponents/utils/ButtonTouch.h"
+#include "ui/common/uiComponents/utils/TextureNames.h"
+
+namespace common::uiComponents {
+
+using utils::ButtonTouch;
+
+CustomButton::CustomButton(std::shared_ptr<engine::textures::Texture> upState,
+                           std::shared_ptr<engine::textures::Texture> downState) {
+    mContents = std::make_shared<engine::display::Sprite>();
+    addChild(mContents);
+    mSubs += addEventListener(Events::TextureEventDefine::TEXTURE_REFILL,
+                              engine::events::EventListener(this, &CustomButton::onRefillTexture));
+    if (!upState) return;
+    mScaleWhenDown = downState ? 1.0 : 0.8;
+    mUpState = upState;
+    mDownState = downState ? std::move(downState) : upState;
+    mBackground = std::make_shared<engine::display::Image>(std::move(upState));
+    mEnabled = true;
+    mContents->addChild(mBackground);
+    mSubs += addEventListener(engine::events::TouchEvent::TOUCH,
+                              engine::events::EventListener(this, &CustomButton::onTouch));
+}
+
+CustomButton::~CustomButton() = default;
+
+void CustomButton::dispose() {
+    mSubs.clear();
+    DisplayObjectContainer::dispose();
+}
+
+void CustomButton::setUpState(std::shared_ptr<engine::textures::Texture> value) {
+    if (!value || value == mUpState) return;
+    mUpState = std::move(value);
+    if (mIsDown) return;
+    if (mBackground) {
+        mBackground->setTexture(mUpState);
+    } else {
+        mBackground = std::make_shared<engine::display::Image>(mUpState);
+        mContents->addChild(mBackground);
+    }
+}
+
+void CustomButton::setDownState(std::shared_ptr<engine::textures::Texture> value) {
+    if (!value || value == mDownState) return;
+    mDownState = std::move(value);
+    if (mIsDown && mBackground) mBackground->setTexture(mDownState);
+}
+
+void CustomButton::setEnabled(bool value) {
+    if (mEnabled == value) return;
+    mEnabled = value;
+    mContents->setAlpha(value ? 1.0 : mAlphaWhenDisabled);
+    resetContents();
+}
+
+void CustomButton::resetContents() {
+    mIsDown = false;
+    if (mBackground && mUpState) mBackground->setTexture(mUpState);
+    mContents->setX(0);
+    mContents->setY(0);
+    mContents->setScaleX(1.0);
+    mContents->setScaleY(1.0);
+}
+
+void CustomButton::onTouch(engine::events::TouchEvent* event) {
+    if (!mBackground) return;
+    switch (ButtonTouch::read(*this, event, mEnabled, mUseHandCursor, mIsDown)) {
+        case ButtonTouch::Step::PRESS:
+            if (mDownState) mBackground->setTexture(mDownState);
+            mContents->setScaleX(mScaleWhenDown);
+            mContents->setScaleY(mScaleWhenDown);
+            mContents->setX((1.0 - mScaleWhenDown) / 2.0 * mBackground->width());
+            mContents->setY((1.0 - mScaleWhenDown) / 2.0 * mBackground->height());
+            mIsDown = true;
+            break;
+        case ButtonTouch::Step::CANCEL: resetContents(); break;
+        case ButtonTouch::Step::RELEASE:
+            ButtonTouch::requestClickSound();
+            resetContents();
+            dispatchEventWith(engine::events::Event::TRIGGERED, true);
+            break;
+        case ButtonTouch::Step::NONE: break;
+    }
+}
+
+void CustomButton::autoSearchTexture(const std::string& upName, const std::string& downName,
+                                     const std::string& atlasName) {
+    if (upName.empty() || downName.empty()) return;
+    auto store = GameBase::AssetsMgr::GAssetsMgr::getInstance();
+    std::shared_ptr<engine::textures::Texture> up, down;
+    if (!atlasName.empty()) {
+        up = store->getTextureFromAtlas(atlasName, upName);
+        down = store->getTextureFromAtlas(atlasName, downName);
+    }
+    if (!up) up = store->getTexture(upName);
+    if (!down) down = store->getTexture(downName);
+    setUpState(up);
+    setDownState(down);
+    _upTextureName = upName;
+    _downTextureName = downName;
+    _altasName = atlasName;
+}
+
+void CustomButton::refill() {
+    if (utils::TextureNames::isPlaceholder(_upTextureName)) return;
+    autoSearchTexture(_upTextureName, _downTextureName, _altasName);
+}
+
+void CustomButton::onRefillTexture(engine::events::Event*) { refill(); }
+
+}  // namespace common::uiComponents

@@ -1,0 +1,97 @@
+#pragma once
+// A label-less push button whose textures are known by name (and atlas), so it
+// finds them again when its view broadcasts "texture_refill". Without a down
+// texture it shrinks to 80 % while pressed; made without an up texture it stays
+// inert (disabled, no touches) for good.
+#include <memory>
+#include <string>
+
+#include "display/display/DisplayObjectContainer.h"
+#include "platform/runtime/geom/Point.h"
+#include "platform/runtime/lang/Subscription.h"
+
+namespace engine::display {
+class Image;
+class Sprite;
+}  // namespace engine::display
+namespace engine::events {
+class Event;
+class TouchEvent;
+}  // namespace engine::events
+namespace engine::textures {
+class Texture;
+}
+
+namespace common::uiComponents {
+
+class CustomButton : public engine::display::DisplayObjectContainer {
+public:
+    static constexpr double MAX_DRAG_DIST = 50;
+
+    explicit CustomButton(std::shared_ptr<engine::textures::Texture> upState = nullptr,
+                          std::shared_ptr<engine::textures::Texture> downState = nullptr);
+    ~CustomButton() override;
+
+    void dispose() override;
+
+    // Null or the current texture is ignored.
+    void setUpState(std::shared_ptr<engine::textures::Texture> value);
+    const std::shared_ptr<engine::textures::Texture>& upState() const { return mUpState; }
+    const std::shared_ptr<engine::textures::Texture>& downState() const { return mDownState; }
+    void setDownState(std::shared_ptr<engine::textures::Texture> value);
+
+    bool enabled() const { return mEnabled; }
+    void setEnabled(bool value);
+    double scaleWhenDown() const { return mScaleWhenDown; }
+    void setScaleWhenDown(double value) { mScaleWhenDown = value; }
+    double alphaWhenDisabled() const { return mAlphaWhenDisabled; }
+    void setAlphaWhenDisabled(double value) { mAlphaWhenDisabled = value; }
+    bool useHandCursor() const { return mUseHandCursor; }
+    void setUseHandCursor(bool value) override { mUseHandCursor = value; }
+    bool isDown() const { return mIsDown; }
+
+    // Stored for the view builder; the button does not use them.
+    runtime::Point upTextureXY() const { return mUpPoint; }
+    void setUpTextureXY(const runtime::Point& value) { mUpPoint = value; }
+    runtime::Point downTextureXY() const { return mDownPoint; }
+    void setDownTextureXY(const runtime::Point& value) { mDownPoint = value; }
+    bool autoSize() const { return mAutoSize; }
+    void setAutoSize(bool value) { mAutoSize = value; }
+
+    // Finds both textures in the asset store (in the atlas first, when one is
+    // named, then anywhere); a name not found keeps the texture shown.
+    virtual void autoSearchTexture(const std::string& upName, const std::string& downName,
+                                   const std::string& atlasName);
+    // Searches the stored names again, unless the up name is a placeholder.
+    virtual void refill();
+
+    const std::shared_ptr<engine::display::Sprite>& contents() const { return mContents; }
+    const std::shared_ptr<engine::display::Image>& background() const { return mBackground; }
+
+    std::string className() const override { return "CustomButton"; }
+
+protected:
+    virtual void onRefillTexture(engine::events::Event* event);
+    virtual void resetContents();
+    virtual void onTouch(engine::events::TouchEvent* event);
+
+private:
+    std::string _upTextureName;
+    std::string _downTextureName;
+    std::string _altasName;
+    std::shared_ptr<engine::textures::Texture> mUpState;
+    std::shared_ptr<engine::textures::Texture> mDownState;
+    std::shared_ptr<engine::display::Sprite> mContents;
+    std::shared_ptr<engine::display::Image> mBackground;
+    double mScaleWhenDown = 1.0;
+    double mAlphaWhenDisabled = 0.5;
+    bool mEnabled = false;
+    bool mIsDown = false;
+    bool mUseHandCursor = true;
+    runtime::Point mUpPoint;
+    runtime::Point mDownPoint;
+    bool mAutoSize = false;
+    runtime::Subscriptions mSubs;  // last: cleared first on destruction
+};
+
+}  // namespace common::uiComponents

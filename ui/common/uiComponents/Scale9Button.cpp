@@ -1,0 +1,225 @@
+#include "ui/common/uiComponents/Scale9Button.h"
+
+#include "display/display/Sprite.h"
+#include "display/events/Event.h"
+#include "display/events/TouchEvent.h"
+#include "display/text/TextField.h"
+#include "display/utils/HAlign.h"
+#include "display/utils/VAlign.h"
+#include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/lang/Trace.h"
+#include "ui/common/uiComponents/Scale9Image.h"
+#include "ui/common/uiComponents/Scale9Textures.h"
+#include "ui/common/uiComponents/manager/CssManager.h"
+#include "ui/common/uiComponents/manager/TextureManager.h"
+#include "ui/common/uiComponents/manager/style/ButtonStyle.h"
+#include "ui/common/uiComponents/utils/ButtonTouch.h"
+
+namespace common::uiComponents {
+
+using utils::ButtonTouch;
+
+Scale9Button::Scale9Button(std::shared_ptr<Scale9Textures> upState, const std::string& text,
+                           std::shared_ptr<Scale9Textures> downState) {
+    mUpState = upState;
+    mDownState = downState ? std::move(downState) : upState;
+    mBackground = std::make_shared<Scale9Image>(std::move(upState), 1);
+    mTextBounds = runtime::Rectangle(0, 0, mBackground->width(), mBackground->height());
+    mContents = std::make_shared<engine::display::Sprite>();
+    mContents->addChild(mBackground);
+    addChild(mContents);
+    mSubs += addEventListener(engine::events::TouchEvent::TOUCH,
+                              engine::events::EventListener(this, &Scale9Button::onTouch));
+    setText(text);
+}
+
+Scale9Button::~Scale9Button() = default;
+
+void Scale9Button::dispose() {
+    if (mBackground) {
+        mBackground->dispose();
+        mBackground.reset();
+    }
+    mSubs.clear();
+    DisplayObjectContainer::dispose();
+}
+
+void Scale9Button::destory() {
+    mSubs.clear();
+    DisplayObjectContainer::dispose();
+    if (mContents) {
+        if (mBackground && mBackground->parent() == mContents.get()) mContents->removeChild(mBackground.get());
+        if (mTextField && mTextField->parent() == mContents.get()) mContents->removeChild(mTextField.get());
+        if (mContents->parent() == this) removeChild(mContents.get());
+    }
+    if (mTextField) mTextField->dispose();
+    mBackground.reset();
+    mUpState.reset();
+    mDownState.reset();
+    mSelectedState.reset();
+    mContents.reset();
+    mTextField.reset();
+}
+
+void Scale9Button::resetContents() {
+    mIsDown = false;
+    if (!mBackground) return;
+    mBackground->setTextures(mUpState);
+    mContents->setX(0);
+    mContents->setY(0);
+    mContents->setScaleX(1.0);
+    mContents->setScaleY(1.0);
+}
+
+void Scale9Button::onTouch(engine::events::TouchEvent* event) {
+    if (!mBackground) return;
+    switch (ButtonTouch::read(*this, event, mEnabled, mUseHandCursor, mIsDown, mIsSelected)) {
+        case ButtonTouch::Step::PRESS:
+            mBackground->setTextures(mDownState);
+            mContents->setScaleX(mScaleWhenDown);
+            mContents->setScaleY(mScaleWhenDown);
+            mContents->setX((1.0 - mScaleWhenDown) / 2.0 * mBackground->width());
+            mContents->setY((1.0 - mScaleWhenDown) / 2.0 * mBackground->height());
+            mIsDown = true;
+            break;
+        case ButtonTouch::Step::CANCEL: resetContents(); break;
+        case ButtonTouch::Step::RELEASE:
+            ButtonTouch::requestClickSound();
+            if (!mIsSelected) resetContents();
+            dispatchEventWith(engine::events::Event::TRIGGERED, true);
+            break;
+        case ButtonTouch::Step::NONE: break;
+    }
+}
+
+void Scale9Button::setUpState(std::shared_ptr<Scale9Textures> value) {
+    if (mUpState == value) return;
+    mUpState = std::move(value);
+    if (!mIsDown && mBackground) mBackground->setTextures(mUpState);
+}
+
+void Scale9Button::setDownState(std::shared_ptr<Scale9Textures> value) {
+    if (mDownState == value) return;
+    mDownState = std::move(value);
+    if (mIsDown && mBackground) mBackground->setTextures(mDownState);
+}
+
+void Scale9Button::setSelected(bool value) {
+    if (!mSelectedState) return;
+    mIsSelected = value;
+    if (value) {
+        if (mBackground) mBackground->setTextures(mSelectedState);
+        dispatchEventWith(engine::events::Event::TRIGGERED, true);
+    } else {
+        resetContents();
+    }
+}
+
+void Scale9Button::setEnabled(bool value) {
+    if (mEnabled == value) return;
+    mEnabled = value;
+    if (mContents) mContents->setAlpha(value ? 1.0 : mAlphaWhenDisabled);
+    resetContents();
+}
+
+void Scale9Button::setWidth(double value) {
+    if (!mBackground) return;
+    mBackground->setWidth(value);
+    resetContents();
+    setTextBounds(runtime::Rectangle(0, 0, value, mBackground->height()));
+}
+
+void Scale9Button::setHeight(double value) {
+    if (!mBackground) return;
+    mBackground->setHeight(value);
+    resetContents();
+    setTextBounds(runtime::Rectangle(0, 0, mBackground->width(), value));
+}
+
+void Scale9Button::createTextField() {
+    if (mTextField) return;
+    mTextField = std::make_shared<engine::text::TextField>(runtime::toInt32(mTextBounds.width),
+                                                           runtime::toInt32(mTextBounds.height), "");
+    mTextField->setVAlign(engine::utils::VAlign::CENTER);
+    mTextField->setHAlign(engine::utils::HAlign::CENTER);
+    mTextField->setTouchable(false);
+    mTextField->setAutoScale(true);
+}
+
+void Scale9Button::setTextBounds(const runtime::Rectangle& value) {
+    mTextBounds = value;
+    createTextField();
+    mTextField->setX(value.x);
+    mTextField->setY(value.y);
+    mTextField->setWidth(value.width);
+    mTextField->setHeight(value.height);
+}
+
+std::string Scale9Button::text() const { return mTextField ? mTextField->text() : std::string(); }
+
+void Scale9Button::setText(const std::string& value) {
+    if (!value.empty()) {
+        createTextField();
+        mTextField->setText(value);
+        if (mContents && mTextField->parent() != mContents.get()) mContents->addChild(mTextField);
+    } else if (mTextField) {
+        mTextField->setText("");
+        if (mContents && mTextField->parent() == mContents.get()) mContents->removeChild(mTextField.get());
+    }
+}
+
+std::string Scale9Button::fontName() const { return mTextField ? mTextField->fontName() : "Verdana"; }
+void Scale9Button::setFontName(const std::string& value) {
+    createTextField();
+    mTextField->setFontName(value);
+}
+
+double Scale9Button::fontSize() const { return mTextField ? mTextField->fontSize() : 12; }
+void Scale9Button::setFontSize(double value) {
+    createTextField();
+    mTextField->setFontSize(value);
+}
+
+uint32_t Scale9Button::fontColor() const { return mTextField ? mTextField->color() : 0; }
+void Scale9Button::setFontColor(uint32_t value) {
+    createTextField();
+    mTextField->setColor(value);
+}
+
+bool Scale9Button::fontBold() const { return mTextField ? mTextField->bold() : false; }
+void Scale9Button::setFontBold(bool value) {
+    createTextField();
+    mTextField->setBold(value);
+}
+
+std::string Scale9Button::textHAlign() const { return mTextField ? mTextField->hAlign() : std::string(); }
+void Scale9Button::setTextHAlign(const std::string& value) {
+    createTextField();
+    if (engine::utils::HAlign::isValid(value)) mTextField->setHAlign(value);
+}
+
+std::string Scale9Button::textVAlign() const { return mTextField ? mTextField->vAlign() : std::string(); }
+void Scale9Button::setTextVAlign(const std::string& value) {
+    createTextField();
+    if (engine::utils::VAlign::isValid(value)) mTextField->setVAlign(value);
+}
+
+void Scale9Button::setStyle(const std::string& name) {
+    auto style = manager::CssManager::getStyleAs<manager::style::ButtonStyle>(name);
+    if (!style) return;
+    auto& textures = manager::TextureManager::instance();
+    // The sheet is a file: a skin the UI atlas lacks leaves that look as it was.
+    auto skin = [&](const std::string& skinName) -> std::shared_ptr<Scale9Textures> {
+        auto texture = textures.getUiTexture(skinName);
+        if (!texture) {
+            runtime::trace("[Scale9Button] style " + name + ": no skin \"" + skinName + "\" in the UI atlas");
+            return nullptr;
+        }
+        return std::make_shared<Scale9Textures>(std::move(texture), style->rect);
+    };
+    if (auto up = skin(style->upSkin)) setUpState(std::move(up));
+    if (auto down = skin(style->downSkin)) setDownState(std::move(down));
+    resetContents();
+}
+
+}  // namespace common::uiComponents
