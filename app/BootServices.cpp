@@ -18,6 +18,7 @@
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "login/native/SkylarkANEExtension.h"
+#include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
 #include "net/Socket/CustomSocket.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/lang/Trace.h"
@@ -70,6 +71,24 @@ void installLifeCycleNeighbours() {
     };
 }
 
+// The alert hands back a copy of the labels, as the stamina offers expect.
+void installStaminaNeighbours() {
+    using common::uiComponents::Alert;
+    using GameBase::GameMain::Model::EnergyBuyMgr;
+    EnergyBuyMgr::neighbours.showAlert = [](const std::string& text, int32_t flags, EnergyBuyMgr::CloseHandler onClose,
+                                            bool modal, double width, double height, const runtime::Value& labels) {
+        Alert::CloseHandler closed;
+        if (onClose) {
+            closed = [onClose = std::move(onClose), labels](int32_t detail) {
+                EnergyBuyMgr::AlertClose event{detail, labels.isMap() ? runtime::Value::object(*labels.getMap())
+                                                                      : runtime::Value()};
+                onClose(&event);
+            };
+        }
+        Alert::show(text, flags, std::move(closed), modal, width, height);
+    };
+}
+
 }  // namespace
 
 void installBootServices(runtime::Stage& nativeStage) {
@@ -90,6 +109,7 @@ void installBootServices(runtime::Stage& nativeStage) {
                                  }),
                                  FRAME_CLOCK_PRIORITY);
     installLifeCycleNeighbours();
+    installStaminaNeighbours();
     GameBase::SoundMgr::SoundMgr::settingValue = &setting;
     common::controler::PlaySoundEffect::playEffect = [](const runtime::Value& key) {
         GameBase::SoundMgr::SoundMgr::getInstance().playEffect(key);

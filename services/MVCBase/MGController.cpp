@@ -31,6 +31,11 @@ MGController::MGController() : _Socket(ISocket::shared()) {
     if (std::find(l.begin(), l.end(), this) == l.end()) l.push_back(this);
 }
 
+MGController::MGController(WithoutSocket) {
+    auto& l = list();
+    if (std::find(l.begin(), l.end(), this) == l.end()) l.push_back(this);
+}
+
 MGController::~MGController() { std::erase(list(), this); }
 
 void MGController::openView(const runtime::Value&) {}

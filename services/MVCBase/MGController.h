@@ -38,6 +38,11 @@ public:
     static const std::vector<MGController*>& mgCtrls();
 
 protected:
+    // A controller that never talks to the server (the server clock): no
+    // connection needed, _Socket stays null.
+    struct WithoutSocket {};
+    explicit MGController(WithoutSocket);
+
     std::shared_ptr<ISocket> _Socket;
 };
 

@@ -18,7 +18,7 @@ std::shared_ptr<TimeMgr> TimeMgr::getInstance() {
 
 void TimeMgr::resetInstance() { gInstance.reset(); }
 
-TimeMgr::TimeMgr() : _offset(std::numeric_limits<double>::quiet_NaN()) {
+TimeMgr::TimeMgr() : MGController(WithoutSocket{}), _offset(std::numeric_limits<double>::quiet_NaN()) {
     if (gInstance) throw runtime::Error(SINGLETON_ERROR);
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 // The server's clock: the offset between the server's time and the local clock,
 // fixed whenever the server time is set, so every countdown follows the server.
+// A controller that never talks to the server itself: the login controller sets
+// the time from the server's message.
 #include <memory>
+#include <string>
+
+#include "services/MVCBase/MGController.h"
 
 namespace GameBase::TimeMgr {
 
-class TimeMgr {
+class TimeMgr : public MVCBase::MGController {
 public:
     static constexpr const char* SINGLETON_ERROR = "TimeMgr is a singleton!";
 
@@ -15,6 +20,8 @@ public:
 
     // Throws SINGLETON_ERROR while an instance exists.
     TimeMgr();
+
+    std::string className() const override { return "TimeMgr"; }
 
     // Milliseconds of server time; NaN before the first set.
     double serverTime() const;

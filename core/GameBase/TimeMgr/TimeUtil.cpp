@@ -10,6 +10,20 @@ namespace GameBase::TimeMgr {
 
 std::string TimeUtil::timeNumToStr(int32_t n) { return (n <= 9 ? "0" : "") + std::to_string(n); }
 
+std::string TimeUtil::secondToTimeStr(int32_t seconds) {
+    // As the runtime divides: in Numbers, each field truncated at the end.
+    double total = seconds;
+    int32_t s = runtime::toInt32(std::fmod(total, SECONDS_ONE_MIN));
+    int32_t m = runtime::toInt32(std::fmod(total / SECONDS_ONE_MIN, 60));
+    int32_t h = runtime::toInt32(std::fmod(total / SECONDS_ONE_HOUR, 24));
+    int32_t d = runtime::toInt32(total / SECONDS_ONE_DAY);
+    auto n = [](int32_t v) { return std::to_string(v); };
+    if (d > 0) return h > 0 ? n(d) + WORD_DAY + n(h) + WORD_HOUR : n(d) + WORD_DAY;
+    if (h > 0) return m > 0 ? n(h) + WORD_HOUR + n(m) + WORD_MINUTE : n(h) + WORD_HOUR;
+    if (m > 0) return s > 0 ? n(m) + WORD_MINUTE + n(s) + WORD_SECOND : n(m) + WORD_MINUTE;
+    return n(s) + WORD_SECOND;
+}
+
 std::string TimeUtil::getTimeStr(double time, int32_t type, int32_t reverse) {
     using Config::LanguageConfig;
     double left = (time * 1000 - TimeMgr::getInstance()->serverTime()) * 0.001;
@@ -50,6 +64,32 @@ std::string TimeUtil::getTimeStr(double time, int32_t type, int32_t reverse) {
         default: break;
     }
     return d + h + m + s;
+}
+
+std::string TimeUtil::getBeyondTimeLabel(int32_t seconds, int32_t type) {
+    using Config::LanguageConfig;
+    int32_t unit = 0, divisor = 0;
+    if (seconds >= SECONDS_ONE_DAY) {
+        unit = TEXT_BEYOND_DAYS, divisor = SECONDS_ONE_DAY;
+    } else if (seconds >= SECONDS_ONE_HOUR) {
+        unit = TEXT_BEYOND_HOURS, divisor = SECONDS_ONE_HOUR;
+    } else if (seconds >= SECONDS_ONE_MIN) {
+        unit = TEXT_BEYOND_MINUTES, divisor = SECONDS_ONE_MIN;
+    }
+    if (divisor == 0) {
+        if (type == 1) return LanguageConfig::Get(TEXT_BEYOND_NOW);
+        if (type == 2) return std::to_string(seconds) + LanguageConfig::Get(TEXT_BEYOND_SECONDS);
+        return "";
+    }
+    std::string count = std::to_string(seconds / divisor);
+    if (type == 1) return count + LanguageConfig::Get(unit) + LanguageConfig::Get(TEXT_BEYOND_AGO);
+    if (type == 2) return count + LanguageConfig::Get(unit);
+    return count;
+}
+
+std::string TimeUtil::getDay(int32_t day) {
+    if (day < 0 || day > 6) return "";
+    return Config::LanguageConfig::Get(TEXT_WEEK) + Config::LanguageConfig::Get(TEXT_WEEKDAYS[day]);
 }
 
 }  // namespace GameBase::TimeMgr

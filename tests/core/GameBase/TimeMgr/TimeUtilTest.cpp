@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameBase/TimeMgr/TimeMgr.h"
@@ -19,7 +20,9 @@ protected:
     void TearDown() override { TimeMgr::resetInstance(); }
 
     runtime::ScopedManualClock clock{999'999'990'000.0};
-    testsupport::ScopedTexts texts{{873, "d"}, {874, "h"}, {875, "m"}, {876, "s"}};
+    testsupport::ScopedTexts texts{{873, "d"},   {874, "h"},   {875, "m"},   {876, "s"},    {263, "D"},
+                                   {1778, "H"},  {1779, "M"},  {1777, "!"},  {1780, "now"}, {265, "S"},
+                                   {1721, "wk"}, {204, "Sun"}, {537, "Mon"}, {542, "Sat"}};
 };
 
 constexpr double kNowSec = 1'000'000'000;
@@ -34,6 +37,9 @@ TEST_F(ServerClock, KeepsTheOffsetFixedWhenSetAndIsASingleton) {
     EXPECT_DOUBLE_EQ(mgr->serverTime(), kNowSec * 1000 + 500);
     EXPECT_DOUBLE_EQ(mgr->serverTimeSec(), kNowSec + 0.5);
     EXPECT_EQ(TimeMgr::getInstance(), mgr);
+    // A controller that needs no connection.
+    EXPECT_NE(std::find(MVCBase::MGController::mgCtrls().begin(), MVCBase::MGController::mgCtrls().end(), mgr.get()),
+              MVCBase::MGController::mgCtrls().end());
     try {
         TimeMgr second;
         FAIL() << "a second instance was made";
@@ -73,4 +79,39 @@ TEST_F(ServerClock, WritesZeroFieldsBeforeTheServerTimeIsKnown) {
         const char* text;
     } cases[] = {{0, "00"}, {9, "09"}, {10, "10"}, {-3, "0-3"}};
     for (const Case& c : cases) EXPECT_EQ(TimeUtil::timeNumToStr(c.n), c.text);
+}
+
+TEST(TimeTexts, DurationsInTheirLargestUnits) {
+    struct Case {
+        int32_t seconds;
+        const char* text;
+    } cases[] = {
+        {86400 + 3600 + 1, "1天1小时"},
+        {2 * 86400 + 59, "2天"},
+        {3720, "1小时2分"},
+        {7200, "2小时"},
+        {125, "2分5秒"},
+        {120, "2分"},
+        {45, "45秒"},
+        {0, "0秒"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TimeUtil::secondToTimeStr(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(ServerClock, CoarseLabelsAndWeekdays) {
+    struct Case {
+        int32_t seconds;
+        int32_t type;
+        const char* text;
+    } cases[] = {
+        {59, 1, "now"},    {59, 2, "59S"}, {59, 5, ""},      {60, 2, "1M"},
+        {3599, 1, "59M!"}, {7200, 5, "2"}, {7200, 1, "2H!"}, {86400 * 3 + 5, 2, "3D"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeUtil::getBeyondTimeLabel(c.seconds, c.type), c.text) << c.seconds << " type " << c.type;
+    EXPECT_EQ(TimeUtil::getDay(0), "wkSun");
+    EXPECT_EQ(TimeUtil::getDay(1), "wkMon");
+    EXPECT_EQ(TimeUtil::getDay(6), "wkSat");
+    EXPECT_EQ(TimeUtil::getDay(7), "");
+    EXPECT_EQ(TimeUtil::getDay(-1), "");
 }

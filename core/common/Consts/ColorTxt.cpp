@@ -1,0 +1,165 @@
+#include "core/common/Consts/ColorTxt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/Config/AccountInfo.h"
+#include "display/display/DisplayObjectContainer.h"
+#include "display/text/TextField.h"
+#include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Utf8.h"
+#include "services/common/Consts/ColorTxt2.h"
+#include "services/common/Consts/Global.h"
+#include "services/common/Consts/TextFieldC.h"
+
+namespace common::Consts {
+
+namespace {
+
+constexpr int32_t kFieldWidth = 1000;
+constexpr int32_t kFieldHeight = 40;
+
+std::vector<std::string> splitAt(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t pos; (pos = text.find(sep, start)) != std::string::npos; start = pos + 1)
+        parts.push_back(text.substr(start, pos - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+}  // namespace
+
+std::shared_ptr<ColorTxt> ColorTxt::create(engine::text::TextField* field, double gap) {
+    if (field && !field->parent()) throw runtime::ArgumentError("ColorTxt: the text field to take over has no parent");
+    auto txt = std::make_shared<ColorTxt>(field, gap);
+    if (field) field->parent()->addChild(txt);
+    return txt;
+}
+
+ColorTxt::ColorTxt(engine::text::TextField* field, double gap) : _hightGap(gap) {
+    if (field) {
+        setX(field->x());
+        setY(field->y());
+        size = _oldSize = runtime::toInt32(field->fontSize());
+        defColor = _oldColor = field->color();
+        _maxWidth = field->width();
+        field->setText("");
+    }
+    _fontName = Global::NORMAL_FONT;
+    setTxtArr({});
+}
+
+std::optional<ColorTxt::Mark> ColorTxt::Strfilter(const std::string& part) {
+    std::vector<std::string> pieces = splitAt(part, 'x');
+    if (pieces.size() != 2) return std::nullopt;
+    double size = runtime::stringToNumber(pieces[0]);
+    double color = runtime::stringToNumber("0x" + pieces[1]);
+    if (std::isnan(size) || std::isnan(color)) return std::nullopt;
+    return Mark{color, runtime::toInt32(size)};
+}
+
+void ColorTxt::setTxt(const std::string& text) {
+    size = _oldSize;
+    defColor = _oldColor;
+    std::vector<std::string> parts = splitAt(text, '#');
+    if (parts.front().empty()) parts.erase(parts.begin());
+    // Slot 0 stays empty, as callers of the run list expect.
+    runtime::Array runs{runtime::Value::null()};
+    runtime::Value last;  // the run a later mark styles
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::optional<Mark> mark = Strfilter(parts[i]);
+        if (!mark) {
+            last = runtime::Value::object({{"text", runtime::Value(parts[i])}});
+            runs.push_back(last);
+        } else if (i == 0) {
+            if (mark->size > 0) size = mark->size;
+            defColor = mark->color;
+        } else if (last.isMap()) {
+            last.set("color", runtime::Value(mark->color));
+            if (mark->size > 0) last.set("size", runtime::Value(mark->size));
+        }
+    }
+    setTxtArr(runs);
+}
+
+// How many characters fit on the rest of the line: a character counts when at
+// least half of it fits. Measured by growing a row of reference glyphs.
+int32_t ColorTxt::fitCount(engine::text::TextField& probe, double x) const {
+    if (_maxWidth >= UNMEASURED_WIDTH) return MAX_RUN_CHARS;
+    int32_t slack = runtime::toInt32(_maxWidth - x);
+    int32_t over = 0;
+    int32_t k = 0;
+    std::string row;
+    for (;; ++k) {
+        row += MEASURE_CHAR;
+        probe.setText(row);
+        over = runtime::toInt32(probe.textBounds().width - (_maxWidth - x));
+        if (over > 0 || k + 1 > MAX_MEASURED_CHARS - 1) break;
+        slack = -over;
+    }
+    return k + (over <= slack ? 1 : 0);
+}
+
+void ColorTxt::setTxtArr(const runtime::Array& runs) {
+    removeChildren(0, -1, false);
+    _row = 1;
+    _width = 0;
+    double x = 0, y = 0, h = 0;
+    std::optional<std::string> rest;  // the part of runs[i] still to place
+    size_t i = 0;
+    while (i < runs.size()) {
+        runtime::Value r = runs[i];
+        if (r.isNullish()) {
+            ++i;
+            continue;
+        }
+        auto field = std::make_shared<TextFieldC>(kFieldWidth, kFieldHeight, "", Global::NORMAL_FONT,
+                                                  ColorTxt2::runSize(r, size), runtime::toUint32(defColor), true);
+        std::string t = rest ? *rest : r.get("text").toString();
+        const std::string& nick = Config::AccountInfo::nickName;
+        bool ownName = !nick.empty() && t == nick;
+
+        int32_t n = fitCount(*field, x);
+        // A box narrower than half a glyph would never place anything: the start
+        // of a line always takes at least one character.
+        if (x == 0) n = std::max(n, 1);
+
+        field->setX(x);
+        field->setY(y);
+        field->setHAlign("left");
+        field->setColor(ColorTxt2::runColor(r, defColor));
+        field->setFontName(ownName ? Global::SPECIAL_FONT : _fontName);
+
+        std::u32string chars = runtime::utf8ToCodePoints(t);
+        if (size_t(n) < chars.size()) {
+            field->setText(runtime::codePointsToUtf8(std::u32string_view(chars).substr(0, n)));
+            rest = runtime::codePointsToUtf8(std::u32string_view(chars).substr(n));
+            if (r.isMap()) r.set("text", runtime::Value(*rest));
+            addChild(field);
+            runtime::Rectangle bounds = field->textBounds();
+            field->setWidth(bounds.width + 20);
+            x += bounds.width;
+            _width = std::max(_width, x);
+            h = std::max(h, bounds.height);
+            y += h + _hightGap;
+            ++_row;
+            x = 0;
+            h = 0;
+        } else {
+            field->setText(t);
+            addChild(field);
+            runtime::Rectangle bounds = field->textBounds();
+            h = std::max(h, bounds.height);
+            field->setWidth(bounds.width + 20);
+            x += bounds.width;
+            _width = std::max(_width, x);
+            rest.reset();
+            ++i;
+        }
+    }
+}
+
+}  // namespace common::Consts
