@@ -10,6 +10,7 @@
 #include "core/GameBase/Log/view/LogView.h"
 #include "core/GameBase/RenderMgr/RenderManage.h"
 #include "core/GameBase/SoundMgr/SoundMgr.h"
+#include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
@@ -36,6 +37,19 @@ namespace {
 // Above the engine's own listener on the native stage, so the frame clock runs first.
 constexpr int FRAME_CLOCK_PRIORITY = 100;
 
+void installChannelSdk() {
+    using GameBase::platform::PlatformSDK;
+    auto& channel = GameBase::StartGame::UpdateLoading::channelSdk;
+    channel.createSDK = [] { PlatformSDK::getInstance().createSDK(); };
+    channel.setLogFunc = [](std::function<void(const std::string&)> f) {
+        PlatformSDK::getInstance().setLogFunc(std::move(f));
+    };
+    channel.spicialCall = [](const std::string& name) { (void)PlatformSDK::getInstance().spicialCall(name); };
+    channel.updateVersion = [] { PlatformSDK::getInstance().updateVersion(); };
+    channel.showExitAlert = [] { return PlatformSDK::getInstance().showExitAlert(); };
+    GameBase::LoadMgr::FileLoader::osAssetsFilePath = &PlatformSDK::toOSAssetsFilePath;
+}
+
 int32_t setting(const std::string& key) {
     return Module::setting::model::SettingManager::getInstance().getSettingValue(key);
 }
@@ -57,6 +71,7 @@ void installLifeCycleNeighbours() {
     n.sdkShowExitAlert = [sdk] { return sdk()->showExitAlert(); };
     n.clearNotification = [] { GameBase::NEMgr::NotificationMgr::getInstance().clearNotification(); };
     n.setBackNotify = [] { GameBase::backNotify::cotroller::NotifyCtrl::getInstance().setBackNotify(); };
+    GameBase::NEMgr::NotificationMgr::isGameActive = [] { return GameShell::isActivate; };
     n.settingValue = &setting;
     n.soundStart = [] { GameBase::SoundMgr::SoundMgr::getInstance().start(); };
     n.soundStop = [] { GameBase::SoundMgr::SoundMgr::getInstance().stop(); };
@@ -102,6 +117,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     GameBase::RenderMgr::RenderManage::hookFrameClock();
     Socket::CustomSocket::installForControllers();
     native::registerSkylarkANE();
+    installChannelSdk();
     common::BaseData::BitArray::setTextLookup(&Config::LanguageConfig::textOrNumber);
     common::Time::setStageFrameRateSource([] { return StageManager::StageProxy::FrameRate; });
     nativeStage.addEventListener(runtime::Event::ENTER_FRAME, runtime::Listener([](runtime::Event*) {

@@ -3,7 +3,8 @@
 // the boot entry starts: the game log as the sink of every exception caught at a
 // callback boundary (the main loop's included) and as the loader-log writer, the
 // render steps on the frame clock, the controllers' connection, the channel
-// bridge extension (over the operator SDK's local stand-in), the text lookup
+// bridge extension (over the operator SDK's local stand-in) and the channel SDK
+// facade for the update screen and the asset paths, the text lookup
 // of bit fields, the stage's frame rate, the frame clock on every native frame
 // ahead of the engine, and the seams by which earlier libraries reach later
 // ones: the neighbours of the application life cycle, the sound manager behind

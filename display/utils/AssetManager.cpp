@@ -16,12 +16,12 @@
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/JSON.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/net/URLLoader.h"
 #include "platform/runtime/net/URLRequest.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/media/Sound.h"
@@ -355,31 +355,6 @@ bool AssetManager::byteArrayStartsWith(const runtime::ByteArray& bytes, char c) 
 // --- the loading run ---
 
 namespace {
-constexpr int kMaxJsonDepth = 64;
-
-runtime::Value toValue(const nlohmann::json& j, int depth) {
-    if (depth > kMaxJsonDepth) throw runtime::RangeError("JSON nested too deeply");
-    switch (j.type()) {
-        case nlohmann::json::value_t::object: {
-            runtime::Map map;
-            for (auto it = j.begin(); it != j.end(); ++it) map[it.key()] = toValue(it.value(), depth + 1);
-            return runtime::Value::object(std::move(map));
-        }
-        case nlohmann::json::value_t::array: {
-            runtime::Array items;
-            items.reserve(j.size());
-            for (const auto& item : j) items.push_back(toValue(item, depth + 1));
-            return runtime::Value::array(std::move(items));
-        }
-        case nlohmann::json::value_t::string: return runtime::Value(j.get<std::string>());
-        case nlohmann::json::value_t::boolean: return runtime::Value(j.get<bool>());
-        case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned:
-        case nlohmann::json::value_t::number_float: return runtime::Value(j.get<double>());
-        default: return runtime::Value::null();
-    }
-}
-
 std::string extensionOf(const std::string& url) {
     size_t dot = url.rfind('.');
     std::string extension = dot == std::string::npos ? url : url.substr(dot + 1);
@@ -532,11 +507,13 @@ void AssetManager::process(const std::string& name, LoadedAsset asset, const std
             }
             std::string text(bytes->data().begin(), bytes->data().end());
             if (byteArrayStartsWith(*bytes, '{') || byteArrayStartsWith(*bytes, '[')) {
-                nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-                if (json.is_discarded())
+                runtime::Value json;
+                try {
+                    json = runtime::JSON::parse(text);
+                } catch (const runtime::Error&) {
                     log("Malformed JSON in '" + name + "'");
-                else
-                    addObject(name, toValue(json, 0));
+                }
+                if (!json.isUndefined()) addObject(name, json);
             } else if (byteArrayStartsWith(*bytes, '<')) {
                 processXml(name, std::make_shared<runtime::XML>(text), *run);
             } else {

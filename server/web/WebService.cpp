@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <httplib.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -54,6 +55,7 @@ void WebService::start(int port) {
     server->Get(DOWNLOAD_PATH,
                 [](const auto&, auto& res) { res.set_content(DOWNLOAD_PAGE, "text/html; charset=utf-8"); });
     server->Get(LINK_LOG_PATH, [this](const auto& req, auto& res) { onLinkLog(req, res); });
+    server->Get(SERVER_LIST_PATH, [this](const auto& req, auto& res) { onServerList(req, res); });
     server->Get(std::string(WEB_ROOT_PATH) + "(.+)", [this](const auto& req, auto& res) { onFile(req, res); });
     server->set_error_handler([](const auto&, auto& res) {
         if (res.body.empty()) res.set_content("not found", kText);
@@ -127,6 +129,19 @@ void WebService::onLinkLog(const httplib::Request& req, httplib::Response& res) 
     }
     if (mLog) mLog("login-step record: " + line);
     res.set_content(LINK_LOG_ANSWER, kText);
+}
+
+void WebService::onServerList(const httplib::Request&, httplib::Response& res) {
+    fs::path file = fs::path(mDataFolder) / SERVER_LIST_FILE;
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(file, ec)) || fs::file_size(file, ec) > MAX_LIST_BYTES) {
+        notFound(res);
+        return;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    res.set_content(text, "application/json; charset=utf-8");
 }
 
 void WebService::onPointer(const httplib::Request&, httplib::Response& res) {

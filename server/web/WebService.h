@@ -1,7 +1,7 @@
 #pragma once
 // The game's web services on loopback: the web-root pointer, the client-version
-// check, the web root (version files and assets) read from a data folder, and
-// the sink of the login-step records.
+// check, the web root (version files and assets) read from a data folder, the
+// sink of the login-step records and the server list.
 // Serves on threads of its own; the answers follow the chosen scenario.
 #include <cstddef>
 #include <functional>
@@ -33,6 +33,12 @@ public:
     static constexpr const char* LINK_LOG_PATH = "/log/write_link_log";
     static constexpr const char* LINK_LOG_ANSWER = "ok";
     static constexpr size_t MAX_LINK_RECORDS = 10000;
+    // The server list (the configuration's ListServer is SERVER_LIST_ROOT), the
+    // data folder's SERVER_LIST_FILE as it stands.
+    static constexpr const char* SERVER_LIST_ROOT = "/list/";
+    static constexpr const char* SERVER_LIST_PATH = "/list/servers/";
+    static constexpr const char* SERVER_LIST_FILE = "servers.json";
+    static constexpr size_t MAX_LIST_BYTES = size_t(1) << 20;
     static constexpr const char* DOWNLOAD_PAGE =
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Velmora</title></head><body>"
         "<h1>Velmora</h1><p>A new version of the game is out. Build it from the repository and start it "
@@ -77,6 +83,7 @@ private:
     void onClientVersion(const httplib::Request& req, httplib::Response& res);
     void onFile(const httplib::Request& req, httplib::Response& res);
     void onLinkLog(const httplib::Request& req, httplib::Response& res);
+    void onServerList(const httplib::Request& req, httplib::Response& res);
     std::string webRootFolder() const;
 
     std::string mDataFolder;

@@ -80,7 +80,7 @@ protected:
         common::controler::PlaySoundEffect::playEffect = nullptr;
         GameBase::Log::controller::Log::viewFactory = nullptr;
         native::resetSkylarkANE();
-        GameBase::platform::PlatformSDK::getInstance().clearCalls();
+        GameBase::platform::PlatformSDK::resetInstance();
         LoginController::resetInstance();
         GameBase::logout::controller::LogoutController::resetInstance();
         GameBase::Login::request::WebRequest::resetInstance();
@@ -183,8 +183,9 @@ TEST_F(GameTest, SixHoursInTheBackgroundBringLoginBackWithoutRebuilding) {
     startShell(engine::core::Engine::RootClass::of<Game>("Game"));
     ASSERT_TRUE(turnUntil([] { return LoginController::GetInstance().goCount() > 0; }));
     auto* game = GameShell::TheOnlyEngine->root().get();
-    auto& sdk = GameBase::platform::PlatformSDK::getInstance();
-    sdk.clearCalls();
+    std::vector<std::string> sdkLines;
+    GameBase::platform::PlatformSDK::getInstance().setLogFunc(
+        [&sdkLines](const std::string& line) { sdkLines.push_back(line); });
     runtime::ScopedManualClock clock(runtime::clock().nowMs());
 
     auto& app = runtime::NativeApplication::instance();
@@ -202,7 +203,7 @@ TEST_F(GameTest, SixHoursInTheBackgroundBringLoginBackWithoutRebuilding) {
     auto logo = GameBase::gamehead::NativeStageCtrl::getInstance().logo();
     ASSERT_TRUE(logo);
     EXPECT_EQ(logo->parent(), nullptr);
-    EXPECT_EQ(sdk.calls(), (std::vector<std::string>{"onStop", "onAppDeActive", "onAppActive", "pause"}));
+    EXPECT_EQ(sdkLines, (std::vector<std::string>{"quokkasdk:special call->onStop", "quokkasdk:special call->pause"}));
 
     // A shorter absence only resumes.
     app.deactivate();

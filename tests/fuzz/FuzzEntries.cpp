@@ -23,8 +23,12 @@
 #include "core/Config/ConfigProcessor.h"
 #include "core/GameBase/GameMain/vo/OpenCfg.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
+#include "core/Config/ServerList.h"
 #include "display/text/BitmapFont.h"
 #include "display/textures/TextureAtlas.h"
+#include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/model/LoginProxy.h"
+#include "login/GameBase/Login/request/WebRequest.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/display3D/textures/AtfDecoder.h"
@@ -305,6 +309,36 @@ bool account(const uint8_t* data, size_t size) {
     return !AccountInfo::userName.empty() || AccountInfo::serverId != 0;
 }
 
+// The first byte chooses the reader: 0 the cache file of the server list, any
+// other the server list's JSON answer.
+bool serverList(const uint8_t* data, size_t size) {
+    using GameBase::Login::controller::LoginController;
+    static AccountFolder folder;
+    quiet();
+    if (size == 0) return false;
+    if (data[0] == 0) {
+        {
+            std::ofstream out(LoginController::serverListPath(), std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+        }
+        Config::ServerList::list = Value::null();
+        // A cache that does not decode is logged and counts as absent; it never throws.
+        try {
+            LoginController::GetInstance().getServerList();
+        } catch (const std::exception& e) {
+            fail("server_list", std::string("the cache reader threw: ") + e.what());
+        }
+        if (Config::ServerList::list.isNull()) return false;
+        if (!Config::ServerList::list.isArray()) fail("server_list", "the cache gave something else than a list");
+        GameBase::Login::model::LoginProxy::instance()->setServerListConfig(Config::ServerList::list);
+        return true;
+    }
+    return readOrRefuse("server_list", [&] {
+        auto servers = GameBase::Login::request::WebRequest::topLevelValues(std::string(textOf(data + 1, size - 1)));
+        GameBase::Login::model::LoginProxy::instance()->setServerListConfig(Value::array(std::move(servers)));
+    });
+}
+
 bool config(const uint8_t* data, size_t size) {
     return readOrRefuse("config", [&] {
         runtime::XML file(textOf(data, size));
@@ -435,6 +469,7 @@ const std::vector<Entry>& entries() {
         {"bitmap_font", bitmapFont},   {"atlas", atlas},
         {"binary_table", binaryTable}, {"account", account},
         {"config", config},            {"http", http},
+        {"server_list", serverList},
     };
     return all;
 }

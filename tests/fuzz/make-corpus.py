@@ -270,6 +270,15 @@ def main():
                                                    "serverId": 3, "profession": 2, "sex": 1})))
     write("account", "legacy_password", zlib.compress(amf3({"userName": "old", "passWord": "secret", "serverId": 1})))
 
+    # The server list: byte 0 then its cache file, any other byte then a JSON answer.
+    server = {"id": 3, "name": "Dawnkeep", "ip": "127.0.0.1", "port": 7003, "status": "hot", "online_state": 1,
+              "op_message": "", "new_tips": "", "open_time": 0, "payId": "3"}
+    write("server_list", "cache", b"\x00" + zlib.compress(amf3({"serverList": [server, {"id": 4}]})))
+    write("server_list", "answer_array", b"\x01" + b'[{"id":3,"name":"Dawnkeep","port":7003},{"id":"4"}]')
+    write("server_list", "answer_object", b"\x01" + b'{"3":{"id":3},"x":{"id":9,"status":"new"}}')
+    write("server_list", "refused_not_json", b"\x01" + b"<html>503</html>")
+    write("server_list", "refused_cache_not_zlib", b"\x00" + amf3({"serverList": []}))
+
     # The configuration file.
     write("config", "config", '<?xml version="1.0" encoding="utf-8"?>\n<config>\n'
           '  <logUrl>http://log.example.test/log</logUrl>\n  <ListServer>http://list.example.test/s.json</ListServer>\n'

@@ -6,8 +6,9 @@
 //
 // --bundle: the application folder (Assets/..., main_.ver, main.ver), its
 //   configuration pointing at the local server on 127.0.0.1:P.
-// --web: the server's data folder: res/ (the bundle's own version) and
-//   res-update/ (one update: a changed tips table and a picture per system).
+// --web: the server's data folder: res/ (the bundle's own version),
+//   res-update/ (one update: a changed tips table and a picture per system) and
+//   servers.json (the server list).
 // jpeglib.h needs size_t and FILE declared before it.
 #include <cstddef>
 #include <cstdio>
@@ -257,6 +258,9 @@ Bytes configuration(int port) {
            "  <logUrl>" +
            host +
            "/log/</logUrl>\n"
+           "  <ListServer>" +
+           host +
+           "/list/</ListServer>\n"
            "</config>";
 }
 
@@ -267,6 +271,8 @@ Files assets(const fs::path& source) {
         {"sys.xml", "Assets/Config/LoadJIT/sys.xml"},
         {"sys_open.xml", "Assets/Config/LoadJIT/sys_open.xml"},
         {"main_role_index.xml", "Assets/Config/LoadJIT/main_role_index.xml"},
+        {"local_notify.xml", "Assets/Config/LoadJIT/local_notify.xml"},
+        {"login_select_role.xml", "Assets/Config/LoadJIT/login_select_role.xml"},
         {"yltalk.xml", kTips},
         {"uiCss.xml", "Assets/Ui/skin/uiCss.xml"}};
     for (const auto& [name, path] : tables) files[path] = readText(source / name);
@@ -333,6 +339,7 @@ int main(int argc, char** argv) {
             current["main_.ver"] = versionNumber(kBundleVersion);
             current["main.ver"] = versionMap(map);
             writeTree(web / "res", current);
+            writeFile(web / "servers.json", readText(source / "servers.json"));
 
             Files update = files;
             update[kTips] = readText(source / "yltalk-update.xml");

@@ -1,20 +1,48 @@
 #pragma once
-// The native notification service. Partial: counts the clearing requests.
-#include <cstdint>
+// The notification service of the second native extension, which only Android
+// has: on a system whose description names Windows or an iPhone it stays inert
+// for the whole run. Elsewhere it starts the service before its first
+// notification and stops it once one was delivered.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/runtime/events/EventDispatcher.h"
+#include "platform/runtime/lang/Subscription.h"
+
+namespace nav::harlow::service {
+class ServiceController;
+}
 
 namespace GameBase::NEMgr {
 
-class NotificationMgr {
+class NotificationMgr : public runtime::EventDispatcher {
 public:
-    static NotificationMgr& getInstance() {
-        static NotificationMgr manager;
-        return manager;
-    }
-    void clearNotification() { ++mCleared; }
-    int32_t clearedCount() const { return mCleared; }
+    static constexpr const char* DELIVERED = "hasSend";
+
+    // Whether the game is in the foreground (the shell installs it); true without it.
+    static inline std::function<bool()> isGameActive;
+
+    static NotificationMgr& getInstance();
+    static void resetInstance();
+
+    NotificationMgr();
+    ~NotificationMgr() override;
+    std::string className() const override { return "NotificationMgr"; }
+
+    virtual void nativeStatusChangeHandler(runtime::StatusEvent* event);
+    virtual void sendNativeNotification(const std::string& text, const std::string& title, bool flag);
+    virtual void stopService();
+    virtual void clearNotification();
+
+    bool serviceStarted() const { return _serviceStart; }
+    bool hasController() const { return _ctr != nullptr; }
 
 private:
-    int32_t mCleared = 0;
+    bool _serviceStart = false;
+    std::string _os;
+    std::shared_ptr<nav::harlow::service::ServiceController> _ctr;
+    runtime::Subscriptions mSubs;
 };
 
 }  // namespace GameBase::NEMgr

@@ -1,30 +1,60 @@
 #pragma once
-// The facade over the channel operator's SDK. Partial: the edition adapter of
-// this build answers as the login issue's facade will (no exit panel of its
-// own, special calls without effect) and records the calls it gets.
+// The one way into the channel operator's SDK: owns this build's channel adapter
+// and forwards every request to it. Set-up, update check, login, logout, pay and
+// special calls are guarded: whatever they raise becomes one line through the
+// log function. The exit-panel query and the foreground and background notices
+// are passed on unguarded. Also composes the per-system, per-channel asset paths.
+#include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/runtime/lang/Value.h"
+#include "login/GameBase/platform/IPlatformSDK.h"
+#include "login/GameBase/platform/SDKBase.h"
 
 namespace GameBase::platform {
 
-class PlatformSDK {
+class PlatformSDK : public SDKBase {
 public:
+    static constexpr const char* PLATFORM_UPDATE_CHECK_COMPLETE = "PLATFORM_UPDATE_CHECK_COMPLETE";
+    static constexpr const char* PLATFORM_LOG = "PLATFORM_LOG";
+    // This build's channel code.
+    static inline int32_t PLATFORM_NAME = 7;
+
     static PlatformSDK& getInstance();
+    // Drops the facade and its adapter (tests).
+    static void resetInstance();
 
-    void createSDK() { mCreated = true; }
-    runtime::Value spicialCall(const std::string& name);
-    bool showExitAlert() { return false; }
-    void onAppActive() { mCalls.push_back("onAppActive"); }
-    void onAppDeActive() { mCalls.push_back("onAppDeActive"); }
+    std::string className() const override { return "PlatformSDK"; }
 
-    const std::vector<std::string>& calls() const { return mCalls; }
-    void clearCalls() { mCalls.clear(); }
+    // Creates this build's adapter once; the log function is not passed on.
+    void createSDK();
+    IPlatformSDK* virtualSDK() const { return _virtualSDK.get(); }
+    void setLogFunc(IPlatformSDK::LogFun f);
+
+    void initSDK();
+    void updateVersion();
+    void login();
+    void logout();
+    // The adapter gets name, amount and the further arguments as one list.
+    void pay(const std::string& name, double amount, const runtime::Array& extra = {});
+    // Undefined when the call failed.
+    runtime::Value spicialCall(const runtime::Array& args);
+    runtime::Value spicialCall(const std::string& name) { return spicialCall(runtime::Array{runtime::Value(name)}); }
+    bool showExitAlert();
+    void onAppActive();
+    void onAppDeActive();
+    void addSDKEvent(const std::string& type, const runtime::Listener& listener);
+
+    static std::string getOSName();
+    static std::string getOs_PlatformPath(int32_t code);
+    static std::string toOSAssetsFilePath(const std::string& path, bool useDefault);
 
 private:
-    bool mCreated = false;
-    std::vector<std::string> mCalls;
+    template <class F>
+    void guarded(F&& call);
+    IPlatformSDK& adapter();
+
+    std::unique_ptr<IPlatformSDK> _virtualSDK;
 };
 
 }  // namespace GameBase::platform

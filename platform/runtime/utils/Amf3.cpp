@@ -226,7 +226,8 @@ private:
             auto fresh = std::make_shared<Traits>();
             fresh->dynamic = (h & 8) != 0;
             size_t sealedCount = sized(h >> 4, 1);
-            string();  // class name: typed objects are read as open objects
+            // Typed objects are read as open objects; readers of plain data refuse them.
+            if (!string().empty() && mL.anonymousOnly) throw TypeError("AMF3 data is invalid: typed object", 1034);
             for (size_t i = 0; i < sealedCount; ++i) fresh->sealed.push_back(string());
             if (mTraits.size() >= mL.maxReferences) bad("too many traits");
             mTraits.push_back(fresh);

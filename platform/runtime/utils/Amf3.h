@@ -27,6 +27,7 @@ struct Amf3Limits {
     size_t maxReferences = 1u << 20;  // entries of each reference table
     size_t maxNodes = 2u << 20;       // values counted with every shared reference expanded
     size_t maxBytes = 64u << 20;      // text and byte-array bytes held, every copy counted
+    bool anonymousOnly = false;       // refuse objects that name a class (an alias)
 };
 
 Value readObject(ByteArray& bytes, const Amf3Limits& limits = {});

@@ -1,6 +1,9 @@
 #include "login/GameBase/Login/controller/LoginController.h"
 
+#include <memory>
+
 #include "core/Config/ConfigManager.h"
+#include "core/Config/ServerList.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "core/GameBase/gamehead/NativeStageCtrl.h"
@@ -9,6 +12,11 @@
 #include "display/display/Sprite.h"
 #include "display/text/TextField.h"
 #include "display/textures/TextureAtlas.h"
+#include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "services/common/File/FileUtil.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
 
 namespace GameBase::Login::controller {
@@ -16,6 +24,27 @@ namespace GameBase::Login::controller {
 namespace {
 std::unique_ptr<LoginController> gLoginController;
 constexpr const char* kFont = "QV_Font";
+
+using common::File::FileUtil;
+using GameBase::Log::controller::Log;
+
+constexpr const char* kListMember = "serverList";
+
+// Open objects, arrays and scalars only: what a JSON answer can hold.
+bool plainData(const runtime::Value& value) {
+    if (auto items = value.getArray()) {
+        for (const auto& item : *items)
+            if (!plainData(item)) return false;
+        return true;
+    }
+    if (auto members = value.getMap()) {
+        for (const auto& [name, member] : *members)
+            if (!plainData(member)) return false;
+        return true;
+    }
+    return !value.isObject();
+}
+
 }  // namespace
 
 LoginController& LoginController::GetInstance() {
@@ -56,6 +85,40 @@ void LoginController::go() {
         LayerMgr::LayerMgr::UILayer->addChild(mView);
     }
     if (StageManager::StageProxy::engine()) gamehead::NativeStageCtrl::getInstance().clearNativeStage();
+}
+
+std::string LoginController::serverListPath() { return Config::ConfigManager::EXTERNAL_SD_CARD + SERVER_LIST_FILE; }
+
+void LoginController::getServerList() {
+    std::string path = serverListPath();
+    if (!FileUtil::exist(path)) return;
+    try {
+        runtime::File file(path);
+        auto bytes = FileUtil::readToByteArray(&file);
+        if (bytes->length() > MAX_CACHE_BYTES) throw runtime::RangeError("too large");
+        bytes->uncompress(MAX_CACHE_BYTES);
+        runtime::Amf3Limits limits;
+        limits.maxDepth = 8;
+        limits.maxBytes = MAX_CACHE_BYTES;
+        limits.anonymousOnly = true;
+        runtime::Value cache = runtime::readObject(*bytes, limits);
+        runtime::Value list = cache.get(kListMember);
+        if (!list.isArray() || !plainData(list)) throw runtime::TypeError("no plain server list");
+        Config::ServerList::list = list;
+    } catch (const std::exception& e) {
+        Log::Add(std::string(SERVER_LIST_FILE) + " ignored: " + e.what(), Log::WARN);
+    }
+}
+
+void LoginController::saveServerList() {
+    try {
+        runtime::ByteArray bytes;
+        runtime::writeObject(bytes, runtime::Value::object({{kListMember, Config::ServerList::list}}));
+        bytes.compress();
+        FileUtil::quietSave(bytes, serverListPath());
+    } catch (const std::exception& e) {
+        Log::Add(std::string(SERVER_LIST_FILE) + " not written: " + e.what(), Log::ERROR);
+    }
 }
 
 }  // namespace GameBase::Login::controller

@@ -1,21 +1,38 @@
 #pragma once
-// The reminders scheduled for the time in the background. Partial: counts the
-// requests until the login issue schedules them.
+// Schedules the reminders when the player leaves the game: each row of the
+// reminder list for its next hour and minute (today while still ahead, else
+// tomorrow), at most once per row and fire date.
 #include <cstdint>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "services/MVCBase/MGController.h"
 
 namespace GameBase::backNotify::cotroller {
 
-class NotifyCtrl {
+class NotifyCtrl : public MVCBase::MGController {
 public:
-    static NotifyCtrl& getInstance() {
-        static NotifyCtrl ctrl;
-        return ctrl;
-    }
-    void setBackNotify() { ++mRequests; }
-    int32_t requests() const { return mRequests; }
+    static constexpr const char* LAUNCH_LABEL = "Launch";
+
+    // The device's local date and time; tests install their own.
+    static inline std::function<std::tm()> localTime;
+
+    static NotifyCtrl& getInstance();
+    static void resetInstance();
+
+    std::string className() const override { return "NotifyCtrl"; }
+
+    // The day last scheduled for `id` (0, stored, for an id not yet seen).
+    virtual int32_t getDate(int32_t id);
+    virtual void setDate(int32_t id, int32_t day);
+    virtual void setBackNotify();
 
 private:
-    int32_t mRequests = 0;
+    std::map<int32_t, int32_t> _notifyDateDic;
+    // The full fire date last scheduled per id (year, month, day after carrying).
+    std::map<int32_t, int64_t> mFireDates;
 };
 
 }  // namespace GameBase::backNotify::cotroller

@@ -70,8 +70,10 @@ void EnergyBuyMgr::Handler2502(const std::shared_ptr<Socket::economyCmd::SCMD250
     int32_t cost = message->d_Cost->value;
     const int32_t both = ALERT_OK + ALERT_CANCEL;
     if (_notEnoughEnergy) {
-        if (_exitNoEnergyAlert) return;  // the offer is on screen already
-        _exitNoEnergyAlert = true;
+        // The offer is on screen already. Without an alert box nothing would
+        // ever close it, so the mark waits for one.
+        if (_exitNoEnergyAlert) return;
+        _exitNoEnergyAlert = bool(neighbours.showAlert);
         alert(text(TEXT_SHORT) + std::to_string(cost) + withStamina(TEXT_SHORT_TAIL, staminaText()), both,
               bound(&EnergyBuyMgr::OnRealBuy), true);
         return;

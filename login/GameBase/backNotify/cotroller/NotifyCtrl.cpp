@@ -1,0 +1,71 @@
+#include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
+
+#include "login/GameBase/backNotify/model/NotifyData.h"
+#include "login/GameBase/backNotify/model/NotifyDataMgr.h"
+#include "platform/ios/LocalNotifications.h"
+
+namespace GameBase::backNotify::cotroller {
+
+namespace {
+
+std::shared_ptr<NotifyCtrl> gNotifyCtrl;
+
+std::tm deviceTime() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+}  // namespace
+
+NotifyCtrl& NotifyCtrl::getInstance() {
+    if (!gNotifyCtrl) gNotifyCtrl = std::make_shared<NotifyCtrl>();
+    return *gNotifyCtrl;
+}
+
+void NotifyCtrl::resetInstance() {
+    if (gNotifyCtrl) gNotifyCtrl->dispose();
+    gNotifyCtrl.reset();
+}
+
+int32_t NotifyCtrl::getDate(int32_t id) { return _notifyDateDic[id]; }
+
+void NotifyCtrl::setDate(int32_t id, int32_t day) { _notifyDateDic[id] = day; }
+
+void NotifyCtrl::setBackNotify() {
+    auto rows = model::NotifyDataMgr::getInstance().Notifys();
+    std::tm now = localTime ? localTime() : deviceTime();
+    for (const auto& row : rows) {
+        getDate(row->id);
+        bool ahead = now.tm_hour < row->hour || (now.tm_hour == row->hour && now.tm_min <= row->minute);
+        int32_t day = ahead ? now.tm_mday : now.tm_mday + 1;
+        // Calendar arithmetic carries a day past the month's end into the next month.
+        std::tm fire{};
+        fire.tm_year = now.tm_year;
+        fire.tm_mon = now.tm_mon;
+        fire.tm_mday = day;
+        fire.tm_hour = row->hour;
+        fire.tm_min = row->minute;
+        timegm(&fire);
+        // The whole date decides, not the day of the month alone: the same day
+        // number a month later is another reminder.
+        int64_t date = (int64_t(fire.tm_year) + 1900) * 10000 + (fire.tm_mon + 1) * 100 + fire.tm_mday;
+        auto last = mFireDates.find(row->id);
+        if (last != mFireDates.end() && last->second == date) continue;
+        ios::LocalNotification n;
+        n.message = row->notifyContent;
+        n.year = fire.tm_year + 1900;
+        n.month = fire.tm_mon + 1;
+        n.day = fire.tm_mday;
+        n.hour = fire.tm_hour;
+        n.minute = fire.tm_min;
+        n.launchLabel = LAUNCH_LABEL;
+        n.sound = false;
+        ios::LocalNotifications::schedule(n);
+        mFireDates[row->id] = date;
+        setDate(row->id, day);
+    }
+}
+
+}  // namespace GameBase::backNotify::cotroller

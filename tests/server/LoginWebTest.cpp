@@ -1,0 +1,129 @@
+// The login's web requests against the local server program's web service: the
+// server list loads, is cached and read back while the service is down, and the
+// login-step records arrive with the device description.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Config/ConfigManager.h"
+#include "core/Config/ServerList.h"
+#include "core/GameBase/Log/controller/Log.h"
+#include "core/StageManager/StageProxy.h"
+#include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/model/LoginProxy.h"
+#include "login/GameBase/Login/request/WebRequest.h"
+#include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/net/URLLoader.h"
+#include "platform/runtime/system/Capabilities.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "server/web/WebService.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "tests/support/LoopWait.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using GameBase::Login::controller::LoginController;
+using GameBase::Login::model::LoginProxy;
+using GameBase::Login::request::WebRequest;
+using server::web::WebService;
+
+// What a device with a system-information facility reports.
+class Device : public StageManager::StageProxy::SystemInfo {
+public:
+    runtime::Value connectivityInfo() override { return runtime::Value::object({{"typeName", "WIFI"}}); }
+    runtime::Value buildInfo() override {
+        return runtime::Value::object({{"VERSION", runtime::Value::object({{"RELEASE", "4.4"}})},
+                                       {"BRAND", "Lumio"},
+                                       {"DEVICE", "tab 7"}});
+    }
+    runtime::Value displayMetrics() override {
+        return runtime::Value::object({{"widthPixels", 640}, {"heightPixels", 960}});
+    }
+    runtime::Value telephonyInfo() override {
+        return runtime::Value::object({{"networkOperatorName", "Northwind"}, {"deviceId", "dev-42"}});
+    }
+};
+
+class LoginWeb : public testing::Test {
+protected:
+    void SetUp() override {
+        runtime::EventLoop::instance().reset();
+        mTrace = runtime::setTraceHandler([](const std::string&) {});
+        runtime::File::setUserRoot(user.path());
+        Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
+        Config::ConfigManager::OSType = Config::ConfigManager::OS_ANDROID;
+        service = std::make_unique<WebService>(VELMORA_SERVER_DATA, server::Scenario::UpToDate);
+        service->start(0);
+        Config::ConfigManager::ListServer = service->url(WebService::SERVER_LIST_ROOT);
+        Config::ConfigManager::logUrl = service->url(WebService::LINK_LOG_ROOT);
+        WebRequest::showWarnTip = [this](const std::string& text) { warnings.push_back(text); };
+    }
+    void TearDown() override {
+        service.reset();
+        WebRequest::resetInstance();
+        WebRequest::showWarnTip = nullptr;
+        LoginProxy::resetInstance();
+        LoginController::resetInstance();
+        StageManager::StageProxy::reset();
+        common::Events::GameDispatcher::dispose();
+        Config::ServerList::list = runtime::Value::array();
+        Config::ConfigManager::ListServer.reset();
+        Config::ConfigManager::logUrl.reset();
+        Config::ConfigManager::OSType = -1;
+        runtime::File::setUserRoot("");
+        runtime::EventLoop::instance().reset();
+        runtime::setTraceHandler(mTrace);
+    }
+    static bool settled() {
+        return testsupport::runLoopUntil([] { return !runtime::URLLoader::transfersRunning(); });
+    }
+    static std::vector<std::string> names() {
+        std::vector<std::string> out;
+        for (const auto& record : LoginProxy::instance()->getList()) out.push_back(record.get("name").toString());
+        return out;
+    }
+
+    testsupport::TempDir user;
+    std::unique_ptr<WebService> service;
+    std::vector<std::string> warnings;
+
+private:
+    runtime::TraceHandler mTrace;
+};
+
+TEST_F(LoginWeb, TheServerListLoadsIsCachedAndReadBackWhileTheServiceIsDown) {
+    WebRequest::instance().requestNotic(WebRequest::SERVER_LIST);
+    ASSERT_TRUE(settled());
+    const std::vector<std::string> sample{"Emberfall", "Dawnkeep"};
+    EXPECT_EQ(names(), sample);
+
+    service->stop();
+    LoginProxy::resetInstance();
+    Config::ServerList::list = runtime::Value::array();
+    LoginController::GetInstance().getServerList();
+    LoginProxy::instance()->setServerListConfig(Config::ServerList::list);
+    EXPECT_EQ(names(), sample);
+    WebRequest::instance().requestNotic(WebRequest::SERVER_LIST);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(names(), sample);
+}
+
+TEST_F(LoginWeb, LoginStepRecordsArriveWithTheDeviceDescriptionUntilTheGameIsEntered) {
+    StageManager::StageProxy::systemInfo = [] { return std::make_shared<Device>(); };
+    for (int32_t step : {1, 2, 4, 2}) WebRequest::instance().sendRecord(step);
+    ASSERT_TRUE(settled());
+    auto records = service->linkRecords();
+    ASSERT_EQ(records.size(), 3u);
+    const std::string device = " role_id=0 account_name=dev-42 os=" + runtime::Capabilities::os() +
+                               " os_version=4.4 device=Lumio device_type=tab 7 screen=640*960 mno=Northwind nm=WIFI";
+    EXPECT_EQ(records[0], "step=1" + device);
+    EXPECT_EQ(records[2], "step=4" + device);
+    EXPECT_EQ(WebRequest::instance().count(), 4);
+}
+
+}  // namespace
