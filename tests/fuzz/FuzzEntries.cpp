@@ -22,7 +22,10 @@
 #include "core/Config/ConfigProcessor.h"
 #include "core/Config/ServerList.h"
 #include "core/GameBase/GameMain/vo/OpenCfg.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
+#include "display/core/Engine.h"
+#include "display/display/Sprite.h"
 #include "display/text/BitmapFont.h"
 #include "display/textures/TextureAtlas.h"
 #include "login/GameBase/Login/controller/LoginController.h"
@@ -30,6 +33,11 @@
 #include "login/GameBase/Login/request/WebRequest.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/display/Stage3D.h"
+#include "platform/runtime/display3D/RecordingContext3D.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "display/textures/TextureAtlas.h"
 #include "platform/runtime/display3D/textures/AtfDecoder.h"
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/filesystem/File.h"
@@ -46,7 +54,9 @@
 #include "tests/support/FakeTexture.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
+#include "ui/common/uiComponents/manager/CreatePanel.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
+#include "ui/common/uiComponents/manager/TextureManager.h"
 #include "ui/common/uiComponents/utils/StringUtil.h"
 
 namespace fuzz {
@@ -475,6 +485,42 @@ bool uiCss(const uint8_t* data, size_t size) {
     });
 }
 
+// An engine without a GPU, a UI atlas of fake textures ("ui", also the view
+// atlas) and one style of each button kind: enough for every widget kind.
+void startUiWorld() {
+    static const bool once = [] {
+        auto stage3D = std::make_shared<runtime::Stage3D>();
+        stage3D->setContextFactory([](const std::string&, const std::string& profile) {
+            return std::make_shared<runtime::RecordingContext3D>(profile);
+        });
+        auto stage = std::make_shared<runtime::Stage>(320, 480);
+        static auto engine = std::make_unique<engine::core::Engine>(
+            engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), stage,
+            runtime::Rectangle(0, 0, 320, 480), stage3D, "auto", "baseline");
+        for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
+        auto atlas = std::make_shared<engine::textures::TextureAtlas>(std::make_shared<testdisplay::FakeTexture>(64, 64));
+        for (const char* region : {"u", "d", "s"}) atlas->addRegion(region, runtime::Rectangle(0, 0, 30, 30));
+        GameBase::AssetsMgr::GAssetsMgr::getInstance()->addTextureAtlas("ui", atlas);
+        auto& textures = common::uiComponents::manager::TextureManager::instance();
+        textures.addTextureAtls("ui", atlas);
+        textures.initUiAtls("ui");
+        common::uiComponents::manager::CssManager::instance().initCss(std::make_shared<runtime::XML>(
+            R"(<uiCss><component name="Button"><s name="b" upSkin="u" downSkin="d" rect="10,10,10,10"/>)"
+            R"(<s name="p" upSkin="u" downSkin="d" rect="0,0,0,0"/></component></uiCss>)"));
+        return true;
+    }();
+    (void)once;
+}
+
+bool uiLayout(const uint8_t* data, size_t size) {
+    startUiWorld();
+    return readOrRefuse("ui_layout", [&] {
+        runtime::ByteArray bytes(data, size);
+        auto view = common::uiComponents::manager::CreatePanel::build(bytes);
+        view->dispose();
+    });
+}
+
 }  // namespace
 
 const std::vector<Entry>& entries() {
@@ -495,6 +541,7 @@ const std::vector<Entry>& entries() {
         {"http", http},
         {"server_list", serverList},
         {"ui_css", uiCss},
+        {"ui_layout", uiLayout},
     };
     return all;
 }

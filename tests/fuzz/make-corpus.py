@@ -271,6 +271,23 @@ def main():
           '</uiCss>\n')
     write("ui_css", "refused_two_roots", "<a/><b/>")
 
+    # UI description files: every widget kind, a nested container, an unknown
+    # kind; refused: a truncated stream and a misplaced index.
+    view = ('<v textureAtlsName="ui"><component type="Sprite" name="v" x="1.5">\n'
+            '  <component type="Button" name="b" styleName="b" scaleX="1" scaleY="1" width="40" index="0"/>\n'
+            '  <component type="Button" name="p" styleName="p" labelHAlign="right" index="1"/>\n'
+            '  <component type="BitmapEx" name="i" texture="s" scaleX="NaN" index="2"/>\n'
+            '  <component type="Bitmap9Ex" name="n" texture="s" scale9Rect="1,1,2,2" index="3"/>\n'
+            '  <component type="Label" name="l" text="x" font="Custom_Arial" size="0x10" color="0xFF" index="4"/>\n'
+            '  <component type="CustomButton" name="c" upTexture="u" downTexture="d" index="5"/>\n'
+            '  <component type="EmptyContainer" name="e" x="NaN" index="6"/>\n'
+            '  <component type="Nope" name="" index="-1"/>\n'
+            '  <component type="Sprite" name="s" index="0"><component type="EmptyContainer" name="f"/></component>\n'
+            '</component></v>\n').encode()
+    write("ui_layout", "view", zlib.compress(view, 9))
+    write("ui_layout", "refused_truncated", zlib.compress(view, 9)[:40])
+    write("ui_layout", "refused_index", zlib.compress(b'<v><component><component type="Nope" name="g" index="0"/></component></v>'))
+
     # Binary tables: a dictionary of rows by id, one entry an array of rows.
     write("binary_table", "open_rows", amf3(Dictionary([(1, open_row(1, 10, "Arena")), (2, open_row(2, 1, "Tower")),
                                                        (3, [open_row(3, 5, "a"), open_row(3, 6, "b")])])))

@@ -1,0 +1,212 @@
+// Views from description files: the display tree a file builds, the attribute
+// conversions, the atlas name carried between builds, and refused files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "display/display/Sprite.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/lang/XML.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "services/common/Consts/TextFieldC.h"
+#include "tests/ui/support/UiFixture.h"
+#include "ui/common/uiComponents/BitmapEx.h"
+#include "ui/common/uiComponents/ButtonEx.h"
+#include "ui/common/uiComponents/CustomButton.h"
+#include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/manager/CreatePanel.h"
+
+using common::uiComponents::BitmapEx;
+using common::uiComponents::ButtonEx;
+using common::uiComponents::CustomButton;
+using common::uiComponents::Scale9Button;
+using common::uiComponents::manager::CreatePanel;
+using engine::display::DisplayObject;
+using engine::display::Sprite;
+
+namespace {
+
+runtime::ByteArray compressed(const std::string& text) {
+    runtime::ByteArray bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    bytes.compress();
+    return bytes;
+}
+
+std::vector<std::string> namesOf(const Sprite& container) {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < container.numChildren(); ++i) names.push_back(container.getChildAt(i)->name());
+    return names;
+}
+
+class CreatePanelTest : public testui::UiFixture {
+protected:
+    void SetUp() override {
+        startUi();
+        CreatePanel::resetAtlsName();
+        previous = runtime::setTraceHandler([this](const std::string& line) { traces.push_back(line); });
+    }
+    void TearDown() override {
+        runtime::setTraceHandler(previous);
+        CreatePanel::resetAtlsName();
+        UiFixture::TearDown();
+    }
+
+    std::shared_ptr<Sprite> buildText(const std::string& xml) { return CreatePanel::build(compressed(xml)); }
+
+    runtime::TraceHandler previous;
+    std::vector<std::string> traces;
+};
+
+}  // namespace
+
+TEST_F(CreatePanelTest, FixtureBuildsTheExpectedTree) {
+    auto view = CreatePanel::build(compressed(readFixture("sample-view.xml")));
+    EXPECT_EQ(view->name(), "sample");
+    EXPECT_DOUBLE_EQ(view->x(), 12.5);  // the view's own place is not rounded
+    EXPECT_EQ(namesOf(*view), (std::vector<std::string>{"bg", "group", "ok9", "title", "box", "ok"}));
+    EXPECT_EQ(CreatePanel::atlsName(), "ui");
+
+    auto* bg = dynamic_cast<BitmapEx*>(view->getChildByName("bg"));
+    ASSERT_NE(bg, nullptr);
+    EXPECT_NE(bg->image()->texture(), nullptr) << "the region comes from the named atlas";
+    EXPECT_EQ(bg->x(), 1);
+    EXPECT_EQ(bg->y(), 0);  // halves go up
+    EXPECT_TRUE(bg->touchable()) << "a picture without \"enabled\" takes touches";
+
+    auto* ok = dynamic_cast<ButtonEx*>(view->getChildByName("ok"));
+    ASSERT_NE(ok, nullptr) << "a style without a grid gives the plain button";
+    EXPECT_TRUE(ok->enabled());
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_EQ(ok->fontSize(), 16);
+
+    auto* ok9 = dynamic_cast<Scale9Button*>(view->getChildByName("ok9"));
+    ASSERT_NE(ok9, nullptr);
+    EXPECT_EQ(ok9->width(), 30);
+    EXPECT_FALSE(ok9->enabled());
+    EXPECT_EQ(ok9->x(), 60);
+
+    auto* title = dynamic_cast<common::Consts::TextFieldC*>(view->getChildByName("title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->visible()) << "only the exact text \"true\" shows a widget";
+    EXPECT_FALSE(title->touchable());
+    EXPECT_EQ(title->fontName(), "Arial");
+    EXPECT_EQ(title->fontSize(), 24);
+    EXPECT_EQ(title->hAlign(), "left");
+    EXPECT_EQ(title->vAlign(), "bottom");
+    EXPECT_EQ(title->x(), 20);
+    EXPECT_EQ(title->y(), 5);
+
+    auto* box = view->getChildByName("box");
+    EXPECT_EQ(box->x(), 0);
+    EXPECT_EQ(box->scaleX(), 1);
+    EXPECT_EQ(box->scaleY(), 2);
+
+    auto* group = dynamic_cast<Sprite*>(view->getChildByName("group"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->x(), 5);
+    EXPECT_EQ(group->y(), 6);
+    EXPECT_EQ(namesOf(*group), (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(group->getChildByName("first")->touchable());
+    EXPECT_NE(dynamic_cast<CustomButton*>(group->getChildByName("second")), nullptr);
+
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_NE(traces[0].find("\"Script\""), std::string::npos) << traces[0];
+}
+
+TEST_F(CreatePanelTest, AttributeConversions) {
+    struct Case {
+        const char* text;
+        double number, nearest;
+        int32_t whole;
+    };
+    const double nan = std::nan("");
+    for (const Case& c : std::vector<Case>{{"", 0, 0, 0},
+                                           {" 2.5 ", 2.5, 3, 2},
+                                           {"-2.5", -2.5, -2, -2},
+                                           {"0x1F", 31, 31, 31},
+                                           {"4294967297", 4294967297.0, 4294967297.0, 1},
+                                           {"12px", nan, nan, 0},
+                                           {"NaN", nan, nan, 0}}) {
+        SCOPED_TRACE(c.text);
+        double number = CreatePanel::toNumber(c.text);
+        if (std::isnan(c.number)) {
+            EXPECT_TRUE(std::isnan(number));
+            EXPECT_TRUE(std::isnan(CreatePanel::nearest(c.text)));
+        } else {
+            EXPECT_EQ(number, c.number);
+            EXPECT_EQ(CreatePanel::nearest(c.text), c.nearest);
+        }
+        EXPECT_EQ(CreatePanel::whole(c.text), c.whole);
+    }
+    EXPECT_EQ(CreatePanel::toUnsigned("0xFFFFFF"), 0xFFFFFFu);
+
+    auto view = buildText(R"(<r><component>
+        <component type="EmptyContainer" name="e" scaleX="NaN" index="0"/>
+        <component type="BitmapEx" name="a" scaleX="NaN" index="1"/>
+        <component type="BitmapEx" name="b" scaleX="undefined" index="2"/>
+        <component type="BitmapEx" name="c" scaleX="2" index="3"/>
+        <component type="BitmapEx" name="d" index="4"/>
+    </component></r>)");
+    std::vector<double> scales;
+    for (int32_t i = 0; i < view->numChildren(); ++i) scales.push_back(view->getChildAt(i)->scaleX());
+    EXPECT_EQ(scales, (std::vector<double>{1, 1, 1, 2, 0}));
+}
+
+TEST_F(CreatePanelTest, AtlasNameCarriesOverToLaterDescriptions) {
+    buildText(R"(<r textureAtlsName="ui"><component/></r>)");
+    auto view = buildText(R"(<r><component><component type="BitmapEx" name="p" texture="CanvasSkin"/></component></r>)");
+    EXPECT_EQ(CreatePanel::atlsName(), "ui");
+    EXPECT_NE(static_cast<BitmapEx*>(view->getChildAt(0))->image()->texture(), nullptr);
+}
+
+TEST_F(CreatePanelTest, RefusesBadDescriptions) {
+    const std::string good = R"(<r><component><component type="EmptyContainer" name="a"/></component></r>)";
+    runtime::ByteArray truncated = compressed(good);
+    std::vector<uint8_t> cut(truncated.data().begin(), truncated.data().begin() + truncated.length() / 2);
+    struct Case {
+        const char* label;
+        runtime::ByteArray bytes;
+        const char* errorName;
+    };
+    std::vector<Case> cases{
+        {"not zlib", runtime::ByteArray(std::vector<uint8_t>{'<', 'r', '/', '>'}), "IOError"},
+        {"truncated", runtime::ByteArray(cut), "IOError"},
+        {"malformed xml", compressed("<r><component></r>"), "TypeError"},
+        {"no view", compressed("<r/>"), "TypeError"},
+        {"missing style", compressed(R"(<r><component><component type="Button" styleName="Nope"/></component></r>)"),
+         "ArgumentError"},
+        {"index of a skipped node",
+         compressed(R"(<r><component><component type="Unknown" name="ghost" index="0"/></component></r>)"),
+         "ArgumentError"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        try {
+            CreatePanel::build(c.bytes);
+            ADD_FAILURE() << "built";
+        } catch (const runtime::Error& e) {
+            EXPECT_STREQ(e.name(), c.errorName) << e.what();
+        }
+    }
+    EXPECT_THROW(CreatePanel::getComponent2(nullptr), runtime::TypeError);
+}
+
+TEST_F(CreatePanelTest, NestingDepthIsBounded) {
+    std::string deep = "<r><component>";
+    for (int i = 0; i < 200; ++i) deep += R"(<component type="Sprite" name="s" index="0">)";
+    for (int i = 0; i < 200; ++i) deep += "</component>";
+    deep += "</component></r>";
+    EXPECT_THROW(buildText(deep), runtime::RangeError);
+}
+
+TEST_F(CreatePanelTest, GetBtnStylesAButton) {
+    auto button = CreatePanel::getBtn("TabBarNo");
+    EXPECT_NE(button->selectedState(), nullptr);
+    EXPECT_EQ(button->fontColor(), 0xFFFFFFu);
+    EXPECT_EQ(button->scaleWhenDown(), 0.9);
+    EXPECT_EQ(CreatePanel::getBtn("Button9", button), button);
+    EXPECT_THROW(CreatePanel::getBtn("Nope"), runtime::ArgumentError);
+}

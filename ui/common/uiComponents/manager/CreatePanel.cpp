@@ -1,0 +1,340 @@
+#include "ui/common/uiComponents/manager/CreatePanel.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "display/display/Sprite.h"
+#include "platform/runtime/geom/Point.h"
+#include "platform/runtime/geom/Rectangle.h"
+#include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/lang/XML.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "services/common/Consts/TextFieldC.h"
+#include "ui/common/uiComponents/Bitmap9Ex.h"
+#include "ui/common/uiComponents/BitmapEx.h"
+#include "ui/common/uiComponents/ButtonEx.h"
+#include "ui/common/uiComponents/CustomButton.h"
+#include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/Scale9Textures.h"
+#include "ui/common/uiComponents/manager/CssManager.h"
+#include "ui/common/uiComponents/manager/TextureManager.h"
+#include "ui/common/uiComponents/manager/style/ButtonStyle.h"
+#include "ui/common/uiComponents/manager/style/TabBarStyle.h"
+#include "ui/common/uiComponents/utils/StringUtil.h"
+
+namespace common::uiComponents::manager {
+
+namespace {
+
+using engine::display::DisplayObject;
+using engine::display::Sprite;
+using DisplayPtr = std::shared_ptr<DisplayObject>;
+
+// Nested containers deeper than this are refused: a hostile file could
+// otherwise exhaust the stack.
+constexpr int MAX_DEPTH = 64;
+constexpr const char* BITMAP_FONT = "QV_Font";
+
+std::string attrText(const pugi::xml_node& node, const char* name) { return node.attribute(name).value(); }
+bool attrFlag(const pugi::xml_node& node, const char* name) { return attrText(node, name) == "true"; }
+bool attrFlagUnlessFalse(const pugi::xml_node& node, const char* name) { return attrText(node, name) != "false"; }
+double attrNumber(const pugi::xml_node& node, const char* name) { return CreatePanel::toNumber(attrText(node, name)); }
+double attrNearest(const pugi::xml_node& node, const char* name) { return CreatePanel::nearest(attrText(node, name)); }
+int32_t attrWhole(const pugi::xml_node& node, const char* name) { return CreatePanel::whole(attrText(node, name)); }
+uint32_t attrUnsigned(const pugi::xml_node& node, const char* name) {
+    return CreatePanel::toUnsigned(attrText(node, name));
+}
+double attrNumberOr(const pugi::xml_node& node, const char* name, double fallback) {
+    double value = attrNumber(node, name);
+    return (value == 0 || std::isnan(value)) ? fallback : value;
+}
+double roundHalfUp(double value) { return std::isnan(value) ? value : std::floor(value + 0.5); }
+
+std::shared_ptr<Scale9Textures> sliced(const std::shared_ptr<engine::textures::Texture>& texture,
+                                       const runtime::Rectangle& grid) {
+    return std::make_shared<Scale9Textures>(texture, grid);
+}
+
+// The skins a button takes from a button or tab-bar style.
+struct Look {
+    std::string upSkin;
+    std::string downSkin;
+    std::optional<std::string> selectedUpSkin;
+    runtime::Rectangle rect;
+};
+
+std::optional<Look> buttonStyle(const std::string& name) {
+    if (auto button = CssManager::getStyleAs<style::ButtonStyle>(name))
+        return Look{button->upSkin, button->downSkin, std::nullopt, button->rect};
+    if (auto tabs = CssManager::getStyleAs<style::TabBarStyle>(name))
+        return Look{tabs->upSkin, tabs->downSkin,
+                    tabs->selectedUpSkin.empty() ? std::nullopt : std::optional(tabs->selectedUpSkin), tabs->rect};
+    throw runtime::ArgumentError("CreatePanel: no button style \"" + name + "\"");
+}
+
+std::shared_ptr<engine::textures::Texture> fromAtlas(const std::string& region) {
+    if (CreatePanel::atlsName().empty() || region.empty()) return nullptr;
+    return GameBase::AssetsMgr::GAssetsMgr::getInstance()->getTextureFromAtlas(CreatePanel::atlsName(), region);
+}
+
+template <class Button>
+void setButtonText(Button& button, const pugi::xml_node& node) {
+    button.setName(attrText(node, "name"));
+    button.setScaleWhenDown(attrNumber(node, "scaleWhenDown"));
+    button.setAlphaWhenDisabled(attrNumber(node, "alphaWhenDisabled"));
+    button.setFontBold(attrFlag(node, "bold"));
+    button.setFontColor(attrUnsigned(node, "color"));
+    button.setEnabled(attrFlag(node, "enabled"));
+    button.setFontName(BITMAP_FONT);
+    button.setFontSize(attrWhole(node, "size") + 4);
+    button.setText(attrText(node, "text"));
+    // A file without label alignments keeps the button's own (centred); an
+    // empty alignment would be refused by the label.
+    if (std::string align = attrText(node, "labelHAlign"); !align.empty()) button.setTextHAlign(align);
+    if (std::string align = attrText(node, "labelVAlign"); !align.empty()) button.setTextVAlign(align);
+}
+
+template <class Button>
+void setButtonPlace(Button& button, const pugi::xml_node& node) {
+    button.setX(attrNearest(node, "x"));
+    button.setY(attrNearest(node, "y"));
+}
+
+template <class Button>
+void setButtonRest(Button& button, const pugi::xml_node& node) {
+    button.setUseHandCursor(attrFlag(node, "useHandCursor"));
+    button.setVisible(attrFlag(node, "visible"));
+    button.setScaleX(CreatePanel::scale(node, "scaleX"));
+    button.setScaleY(CreatePanel::scale(node, "scaleY"));
+    button.setRotation(attrNumber(node, "rotation"));
+}
+
+DisplayPtr makeButton(const pugi::xml_node& node) {
+    auto look = buttonStyle(attrText(node, "styleName"));
+    auto& textures = TextureManager::instance();
+    if (look->rect.width == 0 && look->rect.height == 0) {
+        auto button = std::make_shared<ButtonEx>(textures.getUiTexture(look->upSkin), "", nullptr);
+        button->setDownState(textures.getUiTexture(look->downSkin));
+        setButtonText(*button, node);
+        button->setWidth(std::max(attrNearest(node, "width"), 50.0));
+        button->setHeight(std::max(attrNearest(node, "height"), 50.0));
+        setButtonPlace(*button, node);
+        setButtonRest(*button, node);
+        return button;
+    }
+    auto button = std::make_shared<Scale9Button>(sliced(textures.getUiTexture(look->upSkin), look->rect), "", nullptr);
+    button->setDownState(sliced(textures.getUiTexture(look->downSkin), look->rect));
+    setButtonText(*button, node);
+    button->setWidth(attrNearest(node, "width"));
+    button->setHeight(attrNearest(node, "height"));
+    setButtonPlace(*button, node);
+    button->setIsFilter(attrFlag(node, "useFilter"));
+    setButtonRest(*button, node);
+    return button;
+}
+
+void setPicture(BitmapEx& picture, const pugi::xml_node& node) {
+    std::string name = attrText(node, "texture");
+    picture.setTexture(fromAtlas(name));
+    picture.setTextureName(name);
+    picture.setName(attrText(node, "name"));
+    picture.setVisible(attrFlag(node, "visible"));
+    picture.setWidth(attrNearest(node, "width"));
+    picture.setHeight(attrNearest(node, "height"));
+    picture.setX(attrNearest(node, "x"));
+    picture.setY(attrNearest(node, "y"));
+    picture.setAutoSizeProperty(attrFlag(node, "autoSize"));
+    picture.setTouchable(attrFlagUnlessFalse(node, "enabled"));
+    picture.setScaleX(CreatePanel::scale(node, "scaleX"));
+    picture.setScaleY(CreatePanel::scale(node, "scaleY"));
+    picture.setRotation(attrNumber(node, "rotation"));
+}
+
+DisplayPtr makeBitmap(const pugi::xml_node& node) {
+    auto picture = std::make_shared<BitmapEx>();
+    setPicture(*picture, node);
+    return picture;
+}
+
+DisplayPtr makeBitmap9(const pugi::xml_node& node) {
+    auto picture = std::make_shared<Bitmap9Ex>();
+    picture->setScale9Rect(utils::StringUtil::parseFormatString(attrText(node, "scale9Rect"), ","));
+    setPicture(*picture, node);
+    return picture;
+}
+
+std::string alignOf(const std::string& value, std::initializer_list<const char*> allowed) {
+    for (const char* name : allowed)
+        if (value == name) return value;
+    return *allowed.begin();
+}
+
+DisplayPtr makeLabel(const pugi::xml_node& node) {
+    auto label = std::make_shared<Consts::TextFieldC>(attrWhole(node, "width"), attrWhole(node, "height"), attrText(node, "text"));
+    std::string font = attrText(node, "font");
+    std::string fontName = BITMAP_FONT;
+    if (font.find("Custom_") != std::string::npos) {
+        size_t start = font.find('_') + 1;
+        size_t end = font.find('_', start);
+        fontName = font.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    }
+    label->setFontName(fontName);
+    label->setFontSize(attrWhole(node, "size") + 4);
+    label->setColor(attrUnsigned(node, "color"));
+    label->setBold(attrFlag(node, "bold"));
+    label->setName(attrText(node, "name"));
+    label->setX(attrNearest(node, "x"));
+    label->setY(attrNearest(node, "y"));
+    label->setHAlign(alignOf(attrText(node, "HAlign"), {"left", "center", "right"}));
+    label->setVAlign(alignOf(attrText(node, "VAlign"), {"top", "center", "bottom"}));
+    label->setVisible(attrFlag(node, "visible"));
+    label->setRotation(attrNumber(node, "rotation"));
+    label->setTouchable(attrFlag(node, "enabled"));
+    return label;
+}
+
+DisplayPtr makeCustomButton(const pugi::xml_node& node) {
+    auto button = std::make_shared<CustomButton>(fromAtlas(attrText(node, "upTexture")), nullptr);
+    button->autoSearchTexture(attrText(node, "upTexture"), attrText(node, "downTexture"), CreatePanel::atlsName());
+    button->setName(attrText(node, "name"));
+    button->setX(attrNearest(node, "x"));
+    button->setY(attrNearest(node, "y"));
+    button->setWidth(attrNearest(node, "width"));
+    button->setHeight(attrNearest(node, "height"));
+    button->setUpTextureXY(runtime::Point(attrWhole(node, "upTextureX"), attrWhole(node, "upTextureY")));
+    button->setDownTextureXY(runtime::Point(attrWhole(node, "downTextureX"), attrWhole(node, "downTextureY")));
+    button->setAutoSize(attrFlag(node, "autoSize"));
+    button->setVisible(attrFlag(node, "visible"));
+    button->setScaleX(CreatePanel::scale(node, "scaleX"));
+    button->setScaleY(CreatePanel::scale(node, "scaleY"));
+    button->setRotation(attrNumber(node, "rotation"));
+    return button;
+}
+
+DisplayPtr makeEmpty(const pugi::xml_node& node) {
+    auto box = std::make_shared<Sprite>();
+    box->setName(attrText(node, "name"));
+    box->setX(roundHalfUp(attrNumberOr(node, "x", 0)));
+    box->setY(roundHalfUp(attrNumberOr(node, "y", 0)));
+    // An empty container has no size to set: its width and height are read
+    // only to keep the file's rules.
+    (void)attrNumberOr(node, "width", 1);
+    (void)attrNumberOr(node, "height", 1);
+    box->setVisible(attrFlag(node, "visible"));
+    box->setScaleX(attrNumberOr(node, "scaleX", 1));
+    box->setScaleY(attrNumberOr(node, "scaleY", 1));
+    double rotation = attrNumber(node, "rotation");
+    box->setRotation(std::isnan(rotation) ? 0 : rotation);
+    return box;
+}
+
+using Factory = DisplayPtr (*)(const pugi::xml_node&);
+
+// The only widget kinds a description can ask for. "Sprite" (a nested
+// container) is built by the builder itself.
+const std::map<std::string, Factory, std::less<>>& factories() {
+    static const std::map<std::string, Factory, std::less<>> table = {
+        {"Button", makeButton},           {"BitmapEx", makeBitmap}, {"Bitmap9Ex", makeBitmap9},
+        {"Label", makeLabel},             {"CustomButton", makeCustomButton},
+        {"EmptyContainer", makeEmpty},
+    };
+    return table;
+}
+
+}  // namespace
+
+double CreatePanel::toNumber(std::string_view value) { return runtime::stringToNumber(value); }
+
+double CreatePanel::nearest(std::string_view value) { return roundHalfUp(toNumber(value)); }
+
+int32_t CreatePanel::whole(std::string_view value) { return runtime::toInt32(toNumber(value)); }
+
+uint32_t CreatePanel::toUnsigned(std::string_view value) { return runtime::toUint32(toNumber(value)); }
+
+double CreatePanel::scale(const pugi::xml_node& node, const char* name) {
+    std::string value = attrText(node, name);
+    if (value == "NaN" || value == "undefined") return 1;
+    return toNumber(value);
+}
+
+std::shared_ptr<Sprite> CreatePanel::getComponent2(const std::shared_ptr<runtime::XML>& document) {
+    if (!document || document->disposed()) throw runtime::TypeError(NO_DOCUMENT);
+    pugi::xml_node root = document->root();
+    std::string atlas = attrText(root, "textureAtlsName");
+    if (!atlas.empty() && atlas != sAtlsName) sAtlsName = atlas;
+    pugi::xml_node view = root.child("component");
+    if (!view) throw runtime::TypeError(NO_VIEW);
+    return buildView(view, 0);
+}
+
+std::shared_ptr<Sprite> CreatePanel::buildView(const pugi::xml_node& view, int depth) {
+    if (depth > MAX_DEPTH) throw runtime::RangeError("CreatePanel: containers nested too deeply");
+    auto result = std::make_shared<Sprite>();
+    if (attrText(view, "type") == "Sprite") {
+        result->setName(attrText(view, "name"));
+        result->setX(attrNumber(view, "x"));
+        result->setY(attrNumber(view, "y"));
+    }
+    std::vector<pugi::xml_node> nodes;
+    for (pugi::xml_node node : view.children())
+        if (node.type() == pugi::node_element) nodes.push_back(node);
+
+    for (const pugi::xml_node& node : nodes) {
+        std::string kind = attrText(node, "type");
+        if (kind == "Sprite") {
+            result->addChild(buildView(node, depth + 1));
+            continue;
+        }
+        auto factory = factories().find(kind);
+        if (factory == factories().end()) {
+            runtime::trace("CreatePanel: skipped a node of unknown kind \"" + kind + "\" (" + attrText(node, "name") + ")");
+            continue;
+        }
+        result->addChild(factory->second(node));
+    }
+    for (const pugi::xml_node& node : nodes) {
+        std::string name = attrText(node, "name");
+        DisplayObject* child = result->getChildByName(name);
+        result->setChildIndex(child, attrWhole(node, "index"));
+    }
+    return result;
+}
+
+std::shared_ptr<Sprite> CreatePanel::build(const runtime::ByteArray& compressed) {
+    runtime::ByteArray bytes(compressed);
+    bytes.uncompress(MAX_DESCRIPTION);
+    bytes.setPosition(0);
+    std::string source = bytes.readUTFBytes(bytes.length());
+    return getComponent2(runtime::XML::parse(source));
+}
+
+std::shared_ptr<Scale9Button> CreatePanel::getBtn(const std::string& styleName, std::shared_ptr<Scale9Button> button) {
+    auto look = buttonStyle(styleName);
+    auto& textures = TextureManager::instance();
+    auto up = sliced(textures.getUiTexture(look->upSkin), look->rect);
+    if (!button) button = std::make_shared<Scale9Button>(up, "", nullptr);
+    button->setUpState(up);
+    button->setDownState(sliced(textures.getUiTexture(look->downSkin), look->rect));
+    if (look->selectedUpSkin) button->setSelectedState(sliced(textures.getUiTexture(*look->selectedUpSkin), look->rect));
+    button->setScaleWhenDown(0.9);
+    button->setAlphaWhenDisabled(1);
+    button->setFontColor(16777215);
+    button->setEnabled(true);
+    button->setFontName(BITMAP_FONT);
+    button->setFontSize(12);
+    button->setText("");
+    button->setVisible(true);
+    return button;
+}
+
+}  // namespace common::uiComponents::manager
