@@ -36,9 +36,8 @@ class Device : public StageManager::StageProxy::SystemInfo {
 public:
     runtime::Value connectivityInfo() override { return runtime::Value::object({{"typeName", "WIFI"}}); }
     runtime::Value buildInfo() override {
-        return runtime::Value::object({{"VERSION", runtime::Value::object({{"RELEASE", "4.4"}})},
-                                       {"BRAND", "Lumio"},
-                                       {"DEVICE", "tab 7"}});
+        return runtime::Value::object(
+            {{"VERSION", runtime::Value::object({{"RELEASE", "4.4"}})}, {"BRAND", "Lumio"}, {"DEVICE", "tab 7"}});
     }
     runtime::Value displayMetrics() override {
         return runtime::Value::object({{"widthPixels", 640}, {"heightPixels", 960}});
