@@ -50,9 +50,11 @@ void SDKListener::observe(ios::NotificationCenter& center) {
         {ios::kSKPlatformOpenNotification, &SDKListener::dealSKPlatformOpenNotify},
         {ios::kSKPlatformCloseNotification, &SDKListener::dealSKPlatformCloseNotify},
     };
-    for (const auto& [name, handler] : handlers) {
-        // The centre holds the listener; removal releases it.
-        center.addObserver(this, name,
+    for (const auto& entry : handlers) {
+        // The centre holds the listener; removal releases it. (A structured binding
+        // cannot be captured by every compiler the fuzz build uses.)
+        auto handler = entry.second;
+        center.addObserver(this, entry.first,
                            [self = shared_from_this(), handler](const ios::Notification& n) { ((*self).*handler)(n); });
     }
 }
