@@ -4,6 +4,7 @@
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
 #include "core/GameBase/Log/controller/Log.h"
@@ -13,6 +14,8 @@
 #include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/NEMgr/NotificationMgr.h"
@@ -30,6 +33,7 @@
 #include "services/common/Time/StageFrameRate.h"
 #include "services/common/controler/PlaySoundEffect.h"
 #include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace app {
 namespace {
@@ -86,6 +90,20 @@ void installLifeCycleNeighbours() {
     };
 }
 
+// The core's system values reach the tips and the hero roster's vocation lines.
+void installHeroNeighbours() {
+    using GameBase::GameMain::Model::EntryMgr;
+    EntryMgr::showTip = [](const std::string& name, const runtime::Value& data, bool modal, double x, double y) {
+        common::uiComponents::manager::TipsManager::show(name, data, modal, x, y);
+    };
+    EntryMgr::vocationGroups = [] {
+        std::vector<EntryMgr::VocationGroup> groups;
+        for (const auto& [key, row] : Module::YingLingNew::Start::model::YLStartManager::getInstance()->getZhuanZhiVo())
+            groups.push_back({key, std::vector<int32_t>(row->gvocations.begin(), row->gvocations.end())});
+        return groups;
+    };
+}
+
 // The alert hands back a copy of the labels, as the stamina offers expect.
 void installStaminaNeighbours() {
     using common::uiComponents::Alert;
@@ -131,6 +149,7 @@ void installBootServices(runtime::Stage& nativeStage) {
         GameBase::SoundMgr::SoundMgr::getInstance().playEffect(key);
     };
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
+    installHeroNeighbours();
 }
 
 }  // namespace app

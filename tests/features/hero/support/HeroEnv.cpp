@@ -153,10 +153,15 @@ void HeroEnv::SetUp() {
                             Value::object({{"mercId", BRANN}, {"attValue", 0}, {"attFactor", -2.5}})},
                            "mercId"));
 
-    const char* recorded[] = {YLCommonEvent::MERC_INFO_CHANGE,    YLCommonEvent::MERC_EXINFO_CHANGE,
-                              YLCommonEvent::MERC_POINT_CHANGE,   YLCommonEvent::MERC_LV_CHANGE,
-                              YLCommonEvent::MERC_XISHENG_CLEAR,  YLCommonEvent::MERC_SHOW_TP_EFFECT,
-                              YLCommonEvent::MERC_TUPO_CLEAR_ALL, common::Events::MGEvents::EVENT_FLAG_UPDATE};
+    const char* recorded[] = {YLCommonEvent::MERC_INFO_CHANGE,
+                              YLCommonEvent::MERC_EXINFO_CHANGE,
+                              YLCommonEvent::MERC_POINT_CHANGE,
+                              YLCommonEvent::MERC_LV_CHANGE,
+                              YLCommonEvent::MERC_XISHENG_CLEAR,
+                              YLCommonEvent::MERC_SHOW_TP_EFFECT,
+                              YLCommonEvent::MERC_TUPO_CLEAR_ALL,
+                              YLCommonEvent::MERC_STUFF_CP_SUCCESS,
+                              common::Events::MGEvents::EVENT_FLAG_UPDATE};
     for (const char* type : recorded)
         mSubs += GameDispatcher::addNotify(
             type, runtime::Listener([this](common::Events::ParamEvent* e) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/Config/LanguageConfig.h"
-#include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
@@ -11,6 +10,10 @@
 #include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
 #include "features/hero/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
+#include "net/Socket/itemCmd/CCMD1215.h"
+#include "net/Socket/itemCmd/SCMD1215.h"
+#include "net/Socket/itemCmd/SCMD1299Info.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
@@ -34,9 +37,16 @@
 #include "net/Socket/yinglingCmd/SCMD1519.h"
 #include "net/Socket/yinglingCmd/SCMD1520.h"
 #include "net/Socket/yinglingCmd/SCMD1522.h"
+#include "net/Socket/yinglingCmd/SCMD1523.h"
+#include "net/Socket/yinglingCmd/SCMD1523Info.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
+#include "ui/Module/sysTips/tips/AwardTip.h"
+#include "ui/Module/sysTips/tips/AwardTip3.h"
+#include "ui/Module/sysTips/tips/SaleTip.h"
+#include "ui/Module/sysTips/tips/WarnTip.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::YingLingNew::Start::controller {
 
@@ -91,6 +101,8 @@ YLStartController::YLStartController() {
     mSubs += _Socket->addCmdListener(CMD_READ_NEW, CmdHandler(this, &Self::handler1519));
     mSubs += _Socket->addCmdListener(CMD_CP, CmdHandler(this, &Self::handler1520));
     mSubs += _Socket->addCmdListener(CMD_POINT, CmdHandler(this, &Self::handler1522));
+    mSubs += _Socket->addCmdListener(CMD_DECOMPOSE, CmdHandler(this, &Self::handler1523));
+    mSubs += _Socket->addCmdListener(CMD_STUFF_CP, CmdHandler(this, &Self::handler1215));
 }
 
 void YLStartController::dispose() { mSubs.clear(); }
@@ -202,6 +214,31 @@ void YLStartController::handler1522(const std::shared_ptr<msg::SCMD1522>& messag
     GameDispatcher::sendNotify(YLCommonEvent::MERC_POINT_CHANGE);
 }
 
+void YLStartController::handler1523(const std::shared_ptr<msg::SCMD1523>& message) {
+    if (!message) return;
+    std::vector<std::shared_ptr<msg::SCMD1523Info>> rewards;
+    for (const auto& reward : message->a_arr)
+        if (reward) rewards.push_back(reward);
+    if (rewards.size() == 1) {
+        Module::sysTips::tips::AwardTip::getInstance().showTip(AWARD_ITEM, bitsOf(rewards[0]->a_id), rewards[0]->b_num,
+                                                               Config::LanguageConfig::textOrNumber(TEXT_AWARD));
+        return;
+    }
+    for (const auto& reward : rewards) {
+        auto item = std::make_shared<Socket::itemCmd::SCMD1299Info>();
+        item->a_type = Socket::Int8(AWARD_ITEM);
+        item->b_cfg = Socket::Int16(bitsOf(reward->a_id));
+        item->c_num = reward->b_num;
+        Module::sysTips::tips::AwardTip3::getInstance().showTip({item},
+                                                                Config::LanguageConfig::textOrNumber(TEXT_AWARDS));
+    }
+}
+
+void YLStartController::handler1215(const std::shared_ptr<Socket::itemCmd::SCMD1215>& message) {
+    if (!message) return;
+    if (bitsOf(message->is_success) == 1) GameDispatcher::sendNotify(YLCommonEvent::MERC_STUFF_CP_SUCCESS);
+}
+
 // ---- requests ----
 
 void YLStartController::initMercInfo() {
@@ -302,8 +339,8 @@ void YLStartController::changeMercLock(MercId id) {
     if (!record) return;  // only owned heroes are locked
     record->isLock = record->isLock == 1 ? 0 : 1;
     const int32_t text = record->isLock == 1 ? TEXT_LOCKED : TEXT_UNLOCKED;
-    if (auto& showTip = GameBase::GameMain::Model::EntryMgr::showTip)
-        showTip(WARN_TIP, runtime::Value(Config::LanguageConfig::textOrNumber(text)), true, -1, -1);
+    common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME,
+                                                     runtime::Value(Config::LanguageConfig::textOrNumber(text)));
     GameDispatcher::sendNotify(YLCommonEvent::MERC_INFO_CHANGE);
     auto message = std::make_shared<msg::CCMD1548>();
     message->a_mercId = id;
@@ -317,12 +354,58 @@ void YLStartController::do_decompose(const std::vector<MercId>& ids) {
     _Socket->sendMessage(CMD_DECOMPOSE, message);
 }
 
+void YLStartController::zhaoHuan(const std::shared_ptr<model::vo::MercZhaoHuanCfgVo>& row, bool confirmed) {
+    using common::uiComponents::manager::TipsManager;
+    using Module::sysTips::tips::SaleTip;
+    ZhaoHuan::model::YLZhaoHuanManager::getInstance()->IsLastCallFree = false;
+    if (!row) return;
+    const auto& money = Module::Economy::EconomyManager::getInstance().economy;
+    int32_t currency = 0;
+    int32_t price = 0;
+    int32_t owned = 0;
+    if (row->gold > 0) {
+        currency = SaleTip::GOLD, price = row->gold, owned = money.gold;
+    } else if (row->zuanshi > 0) {
+        currency = SaleTip::DIAMOND, price = row->zuanshi, owned = money.diamond;
+    } else if (row->shuijing > 0) {
+        currency = SaleTip::CRYSTAL, price = row->shuijing, owned = money.crystal;
+    } else {
+        return;
+    }
+    if (owned < price) {
+        TipsManager::show(Module::sysTips::tips::WarnTip::NAME,
+                          runtime::Value(Config::LanguageConfig::textOrNumber(TEXT_NOT_ENOUGH)));
+        return;
+    }
+    const int32_t type = row->type;
+    if (currency == SaleTip::GOLD && confirmed) {
+        send1514(type);
+        return;
+    }
+    // The tip may answer after the controller is gone.
+    std::weak_ptr<YLStartController> self = std::static_pointer_cast<YLStartController>(shared_from_this());
+    SaleTip::CallBack onClose = [self, type](const std::string& button) {
+        if (button != SaleTip::OK_BUTTON) return;
+        if (auto controller = self.lock()) controller->send1514(type);
+    };
+    TipsManager::show(SaleTip::NAME, runtime::Value::object({{"type", runtime::Value(currency)},
+                                                             {"money", runtime::Value(price)},
+                                                             {"callBack", runtime::Value::box(std::move(onClose))}}));
+}
+
 void YLStartController::zhaoHuanFree(const std::shared_ptr<model::vo::MercZhaoHuanCfgVo>& row, int32_t freeCount) {
     ZhaoHuan::model::YLZhaoHuanManager::getInstance()->IsLastCallFree = true;
     if (!row) return;
     send1514(row->type);
     _Socket->sendMessage(CMD_FREE_TIMES);
     if (freeCount > 0) _Socket->sendMessage(CMD_FREE_LIST);
+}
+
+void YLStartController::do_cp(int32_t cfgId, int32_t count) {
+    auto message = std::make_shared<Socket::itemCmd::CCMD1215>();
+    message->a_id = Socket::Int16(cfgId);
+    message->b_num = Socket::Int16(count);
+    _Socket->sendMessage(CMD_STUFF_CP, message);
 }
 
 // ---- store writes ----

@@ -23,7 +23,11 @@ class SCMD1518;
 class SCMD1519;
 class SCMD1520;
 class SCMD1522;
+class SCMD1523;
 }  // namespace Socket::yinglingCmd
+namespace Socket::itemCmd {
+class SCMD1215;
+}
 
 namespace Module::YingLingNew::Start::model::vo {
 class MercBaseInfo;
@@ -55,10 +59,17 @@ public:
     static constexpr int32_t CMD_FREE_LIST = 1528;
     static constexpr int32_t CMD_SWAP = 1535;
     static constexpr int32_t CMD_LOCK = 1548;
+    static constexpr int32_t CMD_STUFF_CP = 1215;
+    // Captions of the decomposition rewards: one reward, a list of them.
+    static constexpr int32_t TEXT_AWARD = 90;
+    static constexpr int32_t TEXT_AWARDS = 91;
+    // Warning when a summon's price is not covered.
+    static constexpr int32_t TEXT_NOT_ENOUGH = 92;
+    // Reward type of an item in the award tips.
+    static constexpr int32_t AWARD_ITEM = 1;
     // Tip texts after locking and unlocking a hero.
     static constexpr int32_t TEXT_LOCKED = 1678;
     static constexpr int32_t TEXT_UNLOCKED = 1679;
-    static constexpr const char* WARN_TIP = "WarnTip";
 
     static std::shared_ptr<YLStartController> getInstance();
     // Disposes and drops the controller (tests, a full restart).
@@ -91,6 +102,12 @@ public:
     // Toggles the lock, shows the tip, raises merc_info_change, sends 1548.
     void changeMercLock(MercId id);
     void do_decompose(const std::vector<MercId>& ids);
+    // Makes `count` items of an item definition from its fragments.
+    void do_cp(int32_t cfgId, int32_t count);
+    // A priced summon: the price in gold, else diamonds, else crystals must be
+    // covered; gold goes out at once when `confirmed`, every other case only
+    // after the purchase tip's OK.
+    void zhaoHuan(const std::shared_ptr<model::vo::MercZhaoHuanCfgVo>& row, bool confirmed);
     void zhaoHuanFree(const std::shared_ptr<model::vo::MercZhaoHuanCfgVo>& row, int32_t freeCount);
 
     // Store writes for other features; one merc_info_change / merc_exinfo_change each.
@@ -110,6 +127,8 @@ public:
     void handler1519(const std::shared_ptr<Socket::yinglingCmd::SCMD1519>& message);
     void handler1520(const std::shared_ptr<Socket::yinglingCmd::SCMD1520>& message);
     void handler1522(const std::shared_ptr<Socket::yinglingCmd::SCMD1522>& message);
+    void handler1523(const std::shared_ptr<Socket::yinglingCmd::SCMD1523>& message);
+    void handler1215(const std::shared_ptr<Socket::itemCmd::SCMD1215>& message);
 
 private:
     void mergeBaseList(const Socket::yinglingCmd::SCMD1500& message);
