@@ -50,12 +50,12 @@ void SDKListener::observe(ios::NotificationCenter& center) {
         {ios::kSKPlatformOpenNotification, &SDKListener::dealSKPlatformOpenNotify},
         {ios::kSKPlatformCloseNotification, &SDKListener::dealSKPlatformCloseNotify},
     };
-    for (const auto& entry : handlers) {
-        // The centre holds the listener; removal releases it. (A structured binding
-        // cannot be captured by every compiler the fuzz build uses.)
-        auto handler = entry.second;
-        center.addObserver(this, entry.first,
-                           [self = shared_from_this(), handler](const ios::Notification& n) { ((*self).*handler)(n); });
+    for (const auto& [name, handler] : handlers) {
+        // The centre holds the listener; removal releases it.
+        // A structured binding is captured by copy under a name of its own (clang).
+        center.addObserver(this, name, [self = shared_from_this(), method = handler](const ios::Notification& n) {
+            ((*self).*method)(n);
+        });
     }
 }
 
