@@ -3,6 +3,7 @@
 // login-step records arrive with the device description.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,12 +117,12 @@ TEST_F(LoginWeb, LoginStepRecordsArriveWithTheDeviceDescriptionUntilTheGameIsEnt
     StageManager::StageProxy::systemInfo = [] { return std::make_shared<Device>(); };
     for (int32_t step : {1, 2, 4, 2}) WebRequest::instance().sendRecord(step);
     ASSERT_TRUE(settled());
+    // Records are not awaited: they may arrive in any order.
     auto records = service->linkRecords();
-    ASSERT_EQ(records.size(), 3u);
+    std::sort(records.begin(), records.end());
     const std::string device = " role_id=0 account_name=dev-42 os=" + runtime::Capabilities::os() +
                                " os_version=4.4 device=Lumio device_type=tab 7 screen=640*960 mno=Northwind nm=WIFI";
-    EXPECT_EQ(records[0], "step=1" + device);
-    EXPECT_EQ(records[2], "step=4" + device);
+    EXPECT_EQ(records, (std::vector<std::string>{"step=1" + device, "step=2" + device, "step=4" + device}));
     EXPECT_EQ(WebRequest::instance().count(), 4);
 }
 
