@@ -33,7 +33,7 @@ std::vector<std::string> ClassInfo::fieldNames() const {
 
 namespace detail {
 
-thread_local bool skipArrayTemplates = false;
+bool skipArrayTemplates = false;
 
 void MessageFields::add(const char* name, FieldKind kind, const void* member, const ElementInfo* element,
                         ArrayTemplate arrayTemplate) {

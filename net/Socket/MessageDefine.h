@@ -17,8 +17,9 @@ extern const ElementInfo intElements, uintElements, stringElements, int8Elements
 
 // Set while the decoder makes the elements of an array: their constructors then
 // leave out the template elements of their own arrays, which the body replaces;
-// the decoder puts them back in the arrays a short body does not reach.
-extern thread_local bool skipArrayTemplates;
+// the decoder puts them back in the arrays a short body does not reach. (Decoding
+// runs on the main thread only.)
+extern bool skipArrayTemplates;
 
 // One allocation per message (decoding makes many).
 template <class C>

@@ -210,15 +210,17 @@ int32_t GAssetsMgr::getRerenceCount(const std::string& name) const {
 
 std::shared_ptr<Texture> GAssetsMgr::getTexture(const std::string& name) {
     if (name.empty()) return nullptr;
-    auto texture = _engineAMgr->getTexture(getReflectName(name, false));
-    if (texture) referenceIn(name);
+    std::string key = getReflectName(name, false);
+    auto texture = _engineAMgr->getTexture(key);
+    if (texture) ++_referenceCountDic[key];
     return texture;
 }
 
 std::shared_ptr<TextureAtlas> GAssetsMgr::getTextureAtlas(const std::string& name) {
     if (name.empty()) return nullptr;
-    auto atlas = _engineAMgr->getTextureAtlas(getReflectName(name, false));
-    if (atlas) referenceIn(name);
+    std::string key = getReflectName(name, false);
+    auto atlas = _engineAMgr->getTextureAtlas(key);
+    if (atlas) ++_referenceCountDic[key];
     return atlas;
 }
 
@@ -368,6 +370,7 @@ void GAssetsMgr::dispose() {
     _loadDic.clear();
     _referenceCountDic.clear();
     _stackForDispose.clear();
+    mStacked.clear();
     _enqueue.clear();
     _enqueueList.clear();
     if (_processNextTimeID) runtime::clearTimeout(_processNextTimeID);
@@ -391,9 +394,7 @@ void GAssetsMgr::disposeNames(const runtime::Value& names, int32_t depth) {
         }
         for (const runtime::Value& item : *list) disposeNames(item, depth + 1);
     } else if (const std::string* name = names.getString()) {
-        if (referenceOut(*name) < 1 &&
-            std::find(_stackForDispose.begin(), _stackForDispose.end(), *name) == _stackForDispose.end())
-            _stackForDispose.push_back(*name);
+        if (referenceOut(*name) < 1 && mStacked.insert(*name).second) _stackForDispose.push_back(*name);
     }
 }
 
@@ -410,6 +411,7 @@ void GAssetsMgr::clearOverLevelTexture() {
     size_t taken = 0;
     while (_currentTextureStore > DANGER_TEXTURE_LEVEL && taken < _stackForDispose.size()) {
         std::string name = _stackForDispose[taken++];
+        mStacked.erase(name);
         if (!disposeStacked(name)) continue;
         if (runtime::getTimer() - start > DISPOSE_BUDGET_MS) break;
     }
@@ -420,6 +422,7 @@ void GAssetsMgr::clearStackTexture() {
     if (!mHasStack) return;
     std::vector<std::string> names;
     names.swap(_stackForDispose);
+    mStacked.clear();
     for (const std::string& name : names) disposeStacked(name);
 }
 

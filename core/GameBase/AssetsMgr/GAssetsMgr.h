@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/GameBase/AssetsMgr/EnqueueNorm.h"
@@ -206,6 +207,7 @@ protected:
     std::unordered_map<std::string, int32_t> _loadDic;
     std::unordered_map<std::string, int32_t> _referenceCountDic;
     std::vector<std::string> _stackForDispose;
+    std::unordered_set<std::string> mStacked;  // the names on the stack
     bool mHasStack = false;
     std::unordered_map<std::string, std::string> _fullPathNameDic;
     std::unordered_map<std::string, std::vector<std::string>> _directNameDic;

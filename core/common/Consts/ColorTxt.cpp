@@ -18,10 +18,10 @@ namespace common::Consts {
 
 namespace {
 
-constexpr int32_t kFieldWidth = 1000;
-constexpr int32_t kFieldHeight = 40;
+constexpr int32_t kRunFieldWidth = 1000;
+constexpr int32_t kRunFieldHeight = 40;
 
-std::vector<std::string> splitAt(const std::string& text, char sep) {
+std::vector<std::string> splitMarkup(const std::string& text, char sep) {
     std::vector<std::string> parts;
     size_t start = 0;
     for (size_t pos; (pos = text.find(sep, start)) != std::string::npos; start = pos + 1)
@@ -53,7 +53,7 @@ ColorTxt::ColorTxt(engine::text::TextField* field, double gap) : _hightGap(gap) 
 }
 
 std::optional<ColorTxt::Mark> ColorTxt::Strfilter(const std::string& part) {
-    std::vector<std::string> pieces = splitAt(part, 'x');
+    std::vector<std::string> pieces = splitMarkup(part, 'x');
     if (pieces.size() != 2) return std::nullopt;
     double size = runtime::stringToNumber(pieces[0]);
     double color = runtime::stringToNumber("0x" + pieces[1]);
@@ -64,7 +64,7 @@ std::optional<ColorTxt::Mark> ColorTxt::Strfilter(const std::string& part) {
 void ColorTxt::setTxt(const std::string& text) {
     size = _oldSize;
     defColor = _oldColor;
-    std::vector<std::string> parts = splitAt(text, '#');
+    std::vector<std::string> parts = splitMarkup(text, '#');
     if (parts.front().empty()) parts.erase(parts.begin());
     // Slot 0 stays empty, as callers of the run list expect.
     runtime::Array runs{runtime::Value::null()};
@@ -116,7 +116,7 @@ void ColorTxt::setTxtArr(const runtime::Array& runs) {
             ++i;
             continue;
         }
-        auto field = std::make_shared<TextFieldC>(kFieldWidth, kFieldHeight, "", Global::NORMAL_FONT,
+        auto field = std::make_shared<TextFieldC>(kRunFieldWidth, kRunFieldHeight, "", Global::NORMAL_FONT,
                                                   ColorTxt2::runSize(r, size), runtime::toUint32(defColor), true);
         std::string t = rest ? *rest : r.get("text").toString();
         const std::string& nick = Config::AccountInfo::nickName;

@@ -6,9 +6,13 @@
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercZhaoHuanCfgVo.h"
+#include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/itemCmd/SCMD1215.h"
 #include "net/Socket/itemCmd/SCMD1299Info.h"
+#include "net/Socket/yinglingCmd/CCMD1514.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1518.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
@@ -27,6 +31,7 @@
 #include "tests/support/ServerSession.h"
 #include "ui/Module/sysTips/tips/AwardTip.h"
 #include "ui/Module/sysTips/tips/AwardTip3.h"
+#include "ui/Module/sysTips/tips/SaleTip.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 using namespace herotest;
@@ -73,6 +78,7 @@ protected:
         HeroEnv::SetUp();
         ASSERT_TRUE(session.connect());
         auto& peer = session.peer();
+        peer.knowClientMessage(YLStartController::CMD_ZHAOHUAN, msg::CCMD1514::describe());
         peer.knowClientMessage(YLStartController::CMD_LINE_UP, msg::CCMD1515::describe());
         peer.knowClientMessage(YLStartController::CMD_CAPTAIN, msg::CCMD1521::describe());
         peer.knowClientMessage(YLStartController::CMD_LOCK, msg::CCMD1548::describe());
@@ -284,6 +290,65 @@ TEST_F(HeroController, DecompositionRewardsAndItemComposition) {
         serverSends(1215, answer);
     }
     EXPECT_EQ(takeEvents(), (std::vector<std::string>{"merc_stuff_cp_success"}));
+}
+
+TEST_F(HeroController, PricedSummonsGoOutOnlyWhenPaidAndConfirmed) {
+    using common::uiComponents::manager::TipsManager;
+    using Module::sysTips::tips::SaleTip;
+    testsupport::ScopedTexts texts({{YLStartController::TEXT_NOT_ENOUGH, "not enough"}});
+    auto& economy = Module::Economy::EconomyManager::getInstance();
+    struct Case {
+        const char* what;
+        int32_t gold, zuanshi, shuijing;  // prices
+        bool confirmed;
+        bool sentAtOnce;
+        std::string tip;  // "kind type money", or the warning text
+    };
+    const Case cases[] = {
+        {"gold, confirmed", 100, 5, 0, true, true, ""},
+        {"gold, asked", 100, 0, 0, false, false, "SaleTip 1 100"},
+        {"gold, too little", 500, 0, 0, true, false, "WarnTip not enough"},
+        {"diamonds ask even when confirmed", 0, 30, 0, true, false, "SaleTip 3 30"},
+        {"diamonds, too little", 0, 90, 0, false, false, "WarnTip not enough"},
+        {"crystals", 0, 0, 40, false, false, "SaleTip 2 40"},
+        {"crystals, too little", 0, 0, 60, false, false, "WarnTip not enough"},
+        {"free of charge", 0, 0, 0, true, false, ""},
+    };
+    for (const auto& c : cases) {
+        economy.economy = {200, 50, 60};  // gold, crystals, diamonds
+        TipsManager::clear();
+        auto row = std::make_shared<Module::YingLingNew::Start::model::vo::MercZhaoHuanCfgVo>();
+        row->type = 4;
+        row->gold = c.gold;
+        row->zuanshi = c.zuanshi;
+        row->shuijing = c.shuijing;
+        Module::YingLingNew::ZhaoHuan::model::YLZhaoHuanManager::getInstance()->IsLastCallFree = true;
+        const size_t before = session.peer().received().size();
+        controller->zhaoHuan(row, c.confirmed);
+        EXPECT_FALSE(Module::YingLingNew::ZhaoHuan::model::YLZhaoHuanManager::getInstance()->IsLastCallFree);
+
+        const auto& shown = TipsManager::showing();
+        std::string tip = shown.kind;
+        if (shown.kind == SaleTip::NAME) {
+            tip += " " + shown.content.get("type").toString() + " " + shown.content.get("money").toString();
+        } else if (!shown.kind.empty()) {
+            tip += " " + shown.content.toString();
+        }
+        EXPECT_EQ(tip, c.tip) << c.what;
+        size_t expected = before + (c.sentAtOnce ? 1 : 0);
+        if (shown.kind == SaleTip::NAME) {
+            const auto* onClose = shown.content.get("callBack").unbox<SaleTip::CallBack>();
+            ASSERT_TRUE(onClose) << c.what;
+            (*onClose)(SaleTip::CANCEL_BUTTON);
+            (*onClose)(SaleTip::OK_BUTTON);
+            expected += 1;
+        }
+        controller->send1520(1);  // a marker: everything before it has gone out
+        ASSERT_TRUE(runLoopUntil([&] { return session.peer().received().size() == expected + 1; })) << c.what;
+        if (expected > before) EXPECT_EQ(request<msg::CCMD1514>(before)->a_type->value, 4) << c.what;
+    }
+    TipsManager::clear();
+    economy.reset();
 }
 
 }  // namespace

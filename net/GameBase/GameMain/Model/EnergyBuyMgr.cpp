@@ -10,13 +10,13 @@ namespace GameBase::GameMain::Model {
 
 namespace {
 
-std::shared_ptr<EnergyBuyMgr> gInstance;
+std::shared_ptr<EnergyBuyMgr> gEnergyBuyMgr;
 
-std::string text(int32_t number) { return Config::LanguageConfig::Get(number); }
+std::string offerText(int32_t number) { return Config::LanguageConfig::Get(number); }
 
 // The table's text with its first "100" (the stamina a purchase gives) replaced.
 std::string withStamina(int32_t number, const std::string& stamina) {
-    std::string t = text(number);
+    std::string t = offerText(number);
     size_t at = t.find(EnergyBuyMgr::STAMINA_PLACEHOLDER);
     if (at != std::string::npos) t.replace(at, std::string_view(EnergyBuyMgr::STAMINA_PLACEHOLDER).size(), stamina);
     return t;
@@ -30,13 +30,13 @@ std::string staminaText() {
 }  // namespace
 
 EnergyBuyMgr& EnergyBuyMgr::GetInstance() {
-    if (!gInstance) gInstance = std::make_shared<EnergyBuyMgr>();
-    return *gInstance;
+    if (!gEnergyBuyMgr) gEnergyBuyMgr = std::make_shared<EnergyBuyMgr>();
+    return *gEnergyBuyMgr;
 }
 
 void EnergyBuyMgr::resetInstance() {
-    if (gInstance) gInstance->dispose();
-    gInstance.reset();
+    if (gEnergyBuyMgr) gEnergyBuyMgr->dispose();
+    gEnergyBuyMgr.reset();
 }
 
 EnergyBuyMgr::EnergyBuyMgr() : _Socket(MVCBase::ISocket::shared()) { AddSocketListener(); }
@@ -74,38 +74,40 @@ void EnergyBuyMgr::Handler2502(const std::shared_ptr<Socket::economyCmd::SCMD250
         // ever close it, so the mark waits for one.
         if (_exitNoEnergyAlert) return;
         _exitNoEnergyAlert = bool(neighbours.showAlert);
-        alert(text(TEXT_SHORT) + std::to_string(cost) + withStamina(TEXT_SHORT_TAIL, staminaText()), both,
+        alert(offerText(TEXT_SHORT) + std::to_string(cost) + withStamina(TEXT_SHORT_TAIL, staminaText()), both,
               bound(&EnergyBuyMgr::OnRealBuy), true);
         return;
     }
     switch (message->a_ResultType->value) {
         case SCMD2502::RESULT_NO_DIAMOND:
-            alert(text(TEXT_NO_DIAMOND), both, bound(&EnergyBuyMgr::GoCharge), true,
-                  runtime::Value::object({{"OKLabel", runtime::Value(text(TEXT_NO_DIAMOND_OK))},
-                                          {"CancelLabel", runtime::Value(text(TEXT_NO_DIAMOND_CANCEL))},
+            alert(offerText(TEXT_NO_DIAMOND), both, bound(&EnergyBuyMgr::GoCharge), true,
+                  runtime::Value::object({{"OKLabel", runtime::Value(offerText(TEXT_NO_DIAMOND_OK))},
+                                          {"CancelLabel", runtime::Value(offerText(TEXT_NO_DIAMOND_CANCEL))},
                                           {"pay", runtime::Value(cost)}}));
             break;
         case SCMD2502::RESULT_HAS_ENERGY:
-            alert(text(TEXT_HAS_ENERGY) + std::to_string(cost) +
+            alert(offerText(TEXT_HAS_ENERGY) + std::to_string(cost) +
                       Config::LanguageConfig::substitute(TEXT_HAS_ENERGY_TAIL, {runtime::Value(staminaText())}),
                   both, bound(&EnergyBuyMgr::OnRealBuy), true);
             break;
         case SCMD2502::RESULT_NO_ENERGY:
-            alert(text(TEXT_NO_ENERGY) + std::to_string(cost) + withStamina(TEXT_NO_ENERGY_TAIL, staminaText()), both,
-                  bound(&EnergyBuyMgr::OnRealBuy), true);
+            alert(offerText(TEXT_NO_ENERGY) + std::to_string(cost) + withStamina(TEXT_NO_ENERGY_TAIL, staminaText()),
+                  both, bound(&EnergyBuyMgr::OnRealBuy), true);
             break;
         case SCMD2502::RESULT_NO_TIME_CAN_CHARGE: {
             int32_t added = message->c_AddedTime->value;
             std::string vip = std::to_string((neighbours.vipLevel ? neighbours.vipLevel() : 0) + 1);
-            std::string body = added == 0 ? text(TEXT_NO_TIME_VIP) + vip + text(TEXT_NO_TIME_VIP_TAIL)
-                                          : text(TEXT_NO_TIME_MORE) + vip + text(TEXT_NO_TIME_MORE_MID) +
-                                                std::to_string(added) + text(TEXT_NO_TIME_MORE_TAIL);
+            std::string body = added == 0 ? offerText(TEXT_NO_TIME_VIP) + vip + offerText(TEXT_NO_TIME_VIP_TAIL)
+                                          : offerText(TEXT_NO_TIME_MORE) + vip + offerText(TEXT_NO_TIME_MORE_MID) +
+                                                std::to_string(added) + offerText(TEXT_NO_TIME_MORE_TAIL);
             alert(body, both, bound(&EnergyBuyMgr::GoCharge), true,
-                  runtime::Value::object({{"OKLabel", runtime::Value(text(TEXT_NO_TIME_OK))},
-                                          {"CancelLabel", runtime::Value(text(TEXT_NO_TIME_CANCEL))}}));
+                  runtime::Value::object({{"OKLabel", runtime::Value(offerText(TEXT_NO_TIME_OK))},
+                                          {"CancelLabel", runtime::Value(offerText(TEXT_NO_TIME_CANCEL))}}));
             break;
         }
-        case SCMD2502::RESULT_NO_TIME_NO_CHARGE: alert(text(TEXT_NO_TIME_NO_CHARGE), ALERT_OK, nullptr, false); break;
+        case SCMD2502::RESULT_NO_TIME_NO_CHARGE:
+            alert(offerText(TEXT_NO_TIME_NO_CHARGE), ALERT_OK, nullptr, false);
+            break;
         default: break;
     }
 }

@@ -10,6 +10,7 @@
 #include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
 #include "features/hero/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "net/Socket/itemCmd/CCMD1215.h"
 #include "net/Socket/itemCmd/SCMD1215.h"
 #include "net/Socket/itemCmd/SCMD1299Info.h"
@@ -43,6 +44,7 @@
 #include "services/common/Events/MGEvents.h"
 #include "ui/Module/sysTips/tips/AwardTip.h"
 #include "ui/Module/sysTips/tips/AwardTip3.h"
+#include "ui/Module/sysTips/tips/SaleTip.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -350,6 +352,45 @@ void YLStartController::do_decompose(const std::vector<MercId>& ids) {
     auto message = std::make_shared<msg::CCMD1523>();
     for (MercId id : ids) message->a_mercList.push_back(static_cast<int32_t>(id));
     _Socket->sendMessage(CMD_DECOMPOSE, message);
+}
+
+void YLStartController::zhaoHuan(const std::shared_ptr<model::vo::MercZhaoHuanCfgVo>& row, bool confirmed) {
+    using common::uiComponents::manager::TipsManager;
+    using Module::sysTips::tips::SaleTip;
+    ZhaoHuan::model::YLZhaoHuanManager::getInstance()->IsLastCallFree = false;
+    if (!row) return;
+    const auto& money = Module::Economy::EconomyManager::getInstance().economy;
+    int32_t currency = 0;
+    int32_t price = 0;
+    int32_t owned = 0;
+    if (row->gold > 0) {
+        currency = SaleTip::GOLD, price = row->gold, owned = money.gold;
+    } else if (row->zuanshi > 0) {
+        currency = SaleTip::DIAMOND, price = row->zuanshi, owned = money.diamond;
+    } else if (row->shuijing > 0) {
+        currency = SaleTip::CRYSTAL, price = row->shuijing, owned = money.crystal;
+    } else {
+        return;
+    }
+    if (owned < price) {
+        TipsManager::show(Module::sysTips::tips::WarnTip::NAME,
+                          runtime::Value(Config::LanguageConfig::textOrNumber(TEXT_NOT_ENOUGH)));
+        return;
+    }
+    const int32_t type = row->type;
+    if (currency == SaleTip::GOLD && confirmed) {
+        send1514(type);
+        return;
+    }
+    // The tip may answer after the controller is gone.
+    std::weak_ptr<YLStartController> self = std::static_pointer_cast<YLStartController>(shared_from_this());
+    SaleTip::CallBack onClose = [self, type](const std::string& button) {
+        if (button != SaleTip::OK_BUTTON) return;
+        if (auto controller = self.lock()) controller->send1514(type);
+    };
+    TipsManager::show(SaleTip::NAME, runtime::Value::object({{"type", runtime::Value(currency)},
+                                                             {"money", runtime::Value(price)},
+                                                             {"callBack", runtime::Value::box(std::move(onClose))}}));
 }
 
 void YLStartController::zhaoHuanFree(const std::shared_ptr<model::vo::MercZhaoHuanCfgVo>& row, int32_t freeCount) {

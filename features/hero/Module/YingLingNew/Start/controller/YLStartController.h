@@ -63,6 +63,8 @@ public:
     // Captions of the decomposition rewards: one reward, a list of them.
     static constexpr int32_t TEXT_AWARD = 90;
     static constexpr int32_t TEXT_AWARDS = 91;
+    // Warning when a summon's price is not covered.
+    static constexpr int32_t TEXT_NOT_ENOUGH = 92;
     // Reward type of an item in the award tips.
     static constexpr int32_t AWARD_ITEM = 1;
     // Tip texts after locking and unlocking a hero.
@@ -102,6 +104,10 @@ public:
     void do_decompose(const std::vector<MercId>& ids);
     // Makes `count` items of an item definition from its fragments.
     void do_cp(int32_t cfgId, int32_t count);
+    // A priced summon: the price in gold, else diamonds, else crystals must be
+    // covered; gold goes out at once when `confirmed`, every other case only
+    // after the purchase tip's OK.
+    void zhaoHuan(const std::shared_ptr<model::vo::MercZhaoHuanCfgVo>& row, bool confirmed);
     void zhaoHuanFree(const std::shared_ptr<model::vo::MercZhaoHuanCfgVo>& row, int32_t freeCount);
 
     // Store writes for other features; one merc_info_change / merc_exinfo_change each.
