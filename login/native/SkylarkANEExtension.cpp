@@ -52,8 +52,10 @@ void SDKListener::observe(ios::NotificationCenter& center) {
     };
     for (const auto& [name, handler] : handlers) {
         // The centre holds the listener; removal releases it.
-        center.addObserver(this, name,
-                           [self = shared_from_this(), handler](const ios::Notification& n) { ((*self).*handler)(n); });
+        // A structured binding is captured by copy under a name of its own (clang).
+        center.addObserver(this, name, [self = shared_from_this(), method = handler](const ios::Notification& n) {
+            ((*self).*method)(n);
+        });
     }
 }
 

@@ -1,29 +1,28 @@
 #include "tests/fuzz/FuzzEntries.h"
 
-#include <netinet/in.h>
-#include <poll.h>
-#include <strings.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <netinet/in.h>
 #include <new>
+#include <poll.h>
 #include <pugixml.hpp>
 #include <span>
 #include <string>
+#include <strings.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigDictionary.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/ConfigProcessor.h"
+#include "core/Config/ServerList.h"
 #include "core/GameBase/GameMain/vo/OpenCfg.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
-#include "core/Config/ServerList.h"
 #include "display/text/BitmapFont.h"
 #include "display/textures/TextureAtlas.h"
 #include "login/GameBase/Login/controller/LoginController.h"
@@ -43,10 +42,12 @@
 #include "platform/runtime/system/CredentialStore.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
-#include "tests/support/FakeTexture.h"
 #include "tests/support/CodecFuzz.h"
+#include "tests/support/FakeTexture.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
+#include "ui/common/uiComponents/manager/CssManager.h"
+#include "ui/common/uiComponents/utils/StringUtil.h"
 
 namespace fuzz {
 
@@ -458,18 +459,42 @@ bool http(const uint8_t* data, size_t size) {
     return true;
 }
 
+bool uiCss(const uint8_t* data, size_t size) {
+    using common::uiComponents::manager::CssManager;
+    return readOrRefuse("ui_css", [&] {
+        auto sheet = std::make_shared<runtime::XML>(textOf(data, size));
+        CssManager::resetInstance();
+        CssManager::instance().initCss(sheet);
+        for (pugi::xml_node child : sheet->root().children()) {
+            (void)CssManager::getStyle(child.attribute("name").value());
+            for (pugi::xml_node item : child.children()) (void)CssManager::getStyle(item.attribute("name").value());
+        }
+        for (const char* separator : {",", "", ", "})
+            (void)common::uiComponents::utils::StringUtil::parseFormatString(textOf(data, size), separator);
+        CssManager::resetInstance();
+    });
+}
+
 }  // namespace
 
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> all = {
-        {"net_codec", netCodec},       {"amf3", amf3},
-        {"zlib", zlib},                {"atf", atf},
-        {"image", image},              {"mp3", mp3},
-        {"xml", xml},                  {"xml_table", xmlTable},
-        {"bitmap_font", bitmapFont},   {"atlas", atlas},
-        {"binary_table", binaryTable}, {"account", account},
-        {"config", config},            {"http", http},
+        {"net_codec", netCodec},
+        {"amf3", amf3},
+        {"zlib", zlib},
+        {"atf", atf},
+        {"image", image},
+        {"mp3", mp3},
+        {"xml", xml},
+        {"xml_table", xmlTable},
+        {"bitmap_font", bitmapFont},
+        {"atlas", atlas},
+        {"binary_table", binaryTable},
+        {"account", account},
+        {"config", config},
+        {"http", http},
         {"server_list", serverList},
+        {"ui_css", uiCss},
     };
     return all;
 }

@@ -259,6 +259,18 @@ def main():
     write("atlas", "rotated_and_loose", '<TextureAtlas><SubTexture name="r" x="1" y="2" width="3" height="4" rotated="true"/>'
           '<SubTexture name="" x="-5" y="1e2" width="NaN" height="7"/></TextureAtlas>')
 
+    # The UI style sheet: every kind of style, a forward reference, odd values.
+    write("ui_css", "sheet", '<uiCss>\n'
+          '  <component name="Button"><s name="b" upSkin="u" downSkin="d" rect="10,10,10,10" textFormat="t"/></component>\n'
+          '  <textFormat name="t" font="Verdana" size="0" color="0xFFFFFF" align="middle" bold="false" leading="2.5"/>\n'
+          '  <component name="Canvas"><c name="c" skin="k" rect=" 1 , 2, 3 ,4.9 "/><c name="e" rect=""/></component>\n'
+          '  <component name="Panel"><p name="p" titleHeight="x" rect="1,2,3"/></component>\n'
+          '  <component name="ScrollBar"><s name="ScrollBar" trackRect="1,1,1,1" thumbRect="a,b,c,d"/></component>\n'
+          '  <component name="TabBar"><t name="b" textFormat=""/></component>\n'
+          '  <component name="Label"><l name="l"/></component><textFormat/>\n'
+          '</uiCss>\n')
+    write("ui_css", "refused_two_roots", "<a/><b/>")
+
     # Binary tables: a dictionary of rows by id, one entry an array of rows.
     write("binary_table", "open_rows", amf3(Dictionary([(1, open_row(1, 10, "Arena")), (2, open_row(2, 1, "Tower")),
                                                        (3, [open_row(3, 5, "a"), open_row(3, 6, "b")])])))

@@ -9,6 +9,7 @@
 #include "display/display/Sprite.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Subscription.h"
+#include "ui/common/uiComponents/utils/ButtonTouch.h"
 
 namespace engine::display {
 class Image;
@@ -27,7 +28,7 @@ namespace common::uiComponents {
 
 class ButtonEx : public engine::display::Sprite {
 public:
-    static constexpr double MAX_DRAG_DIST = 50;
+    static constexpr double MAX_DRAG_DIST = utils::ButtonTouch::MAX_DRAG_DIST;
     static constexpr const char* NULL_TEXTURE = "Texture cannot be null";
 
     // A null up texture throws ArgumentError NULL_TEXTURE.

@@ -9,6 +9,7 @@
 #include "display/display/DisplayObjectContainer.h"
 #include "platform/runtime/geom/Point.h"
 #include "platform/runtime/lang/Subscription.h"
+#include "ui/common/uiComponents/utils/ButtonTouch.h"
 
 namespace engine::display {
 class Image;
@@ -26,7 +27,7 @@ namespace common::uiComponents {
 
 class CustomButton : public engine::display::DisplayObjectContainer {
 public:
-    static constexpr double MAX_DRAG_DIST = 50;
+    static constexpr double MAX_DRAG_DIST = utils::ButtonTouch::MAX_DRAG_DIST;
 
     explicit CustomButton(std::shared_ptr<engine::textures::Texture> upState = nullptr,
                           std::shared_ptr<engine::textures::Texture> downState = nullptr);

@@ -10,6 +10,7 @@
 #include "display/display/DisplayObjectContainer.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Subscription.h"
+#include "ui/common/uiComponents/utils/ButtonTouch.h"
 
 namespace engine::display {
 class Sprite;
@@ -28,7 +29,7 @@ class Scale9Textures;
 
 class Scale9Button : public engine::display::DisplayObjectContainer {
 public:
-    static constexpr double MAX_DRAG_DIST = 50;
+    static constexpr double MAX_DRAG_DIST = utils::ButtonTouch::MAX_DRAG_DIST;
 
     // Null up textures throw from the background. The down textures default to the up ones.
     explicit Scale9Button(std::shared_ptr<Scale9Textures> upState, const std::string& text = "",
