@@ -3,6 +3,7 @@
 // login-step records arrive with the device description.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,10 +119,13 @@ TEST_F(LoginWeb, LoginStepRecordsArriveWithTheDeviceDescriptionUntilTheGameIsEnt
     for (int32_t step : {1, 2, 4, 2}) WebRequest::instance().sendRecord(step);
     ASSERT_TRUE(settled());
     auto records = service->linkRecords();
+    // Each record is its own HTTP request, so they may reach the server in any order.
+    std::sort(records.begin(), records.end());
     ASSERT_EQ(records.size(), 3u);
     const std::string device = " role_id=0 account_name=dev-42 os=" + runtime::Capabilities::os() +
                                " os_version=4.4 device=Lumio device_type=tab 7 screen=640*960 mno=Northwind nm=WIFI";
     EXPECT_EQ(records[0], "step=1" + device);
+    EXPECT_EQ(records[1], "step=2" + device);
     EXPECT_EQ(records[2], "step=4" + device);
     EXPECT_EQ(WebRequest::instance().count(), 4);
 }
