@@ -37,8 +37,9 @@ class Device : public StageManager::StageProxy::SystemInfo {
 public:
     runtime::Value connectivityInfo() override { return runtime::Value::object({{"typeName", "WIFI"}}); }
     runtime::Value buildInfo() override {
-        return runtime::Value::object(
-            {{"VERSION", runtime::Value::object({{"RELEASE", "4.4"}})}, {"BRAND", "Lumio"}, {"DEVICE", "tab 7"}});
+        return runtime::Value::object({{"VERSION", runtime::Value::object({{"RELEASE", "4.4"}})},
+                                       {"BRAND", "Lumio"},
+                                       {"DEVICE", "tab 7"}});
     }
     runtime::Value displayMetrics() override {
         return runtime::Value::object({{"widthPixels", 640}, {"heightPixels", 960}});
@@ -117,12 +118,15 @@ TEST_F(LoginWeb, LoginStepRecordsArriveWithTheDeviceDescriptionUntilTheGameIsEnt
     StageManager::StageProxy::systemInfo = [] { return std::make_shared<Device>(); };
     for (int32_t step : {1, 2, 4, 2}) WebRequest::instance().sendRecord(step);
     ASSERT_TRUE(settled());
-    // Records are not awaited: they may arrive in any order.
     auto records = service->linkRecords();
+    // Each record is its own HTTP request, so they may reach the server in any order.
     std::sort(records.begin(), records.end());
+    ASSERT_EQ(records.size(), 3u);
     const std::string device = " role_id=0 account_name=dev-42 os=" + runtime::Capabilities::os() +
                                " os_version=4.4 device=Lumio device_type=tab 7 screen=640*960 mno=Northwind nm=WIFI";
-    EXPECT_EQ(records, (std::vector<std::string>{"step=1" + device, "step=2" + device, "step=4" + device}));
+    EXPECT_EQ(records[0], "step=1" + device);
+    EXPECT_EQ(records[1], "step=2" + device);
+    EXPECT_EQ(records[2], "step=4" + device);
     EXPECT_EQ(WebRequest::instance().count(), 4);
 }
 
