@@ -33,9 +33,9 @@ std::string largeDescription() {
 }
 
 // System values for the format question, from a scratch bundle.
-struct Bundle {
+struct MapBundle {
     std::filesystem::path root = std::filesystem::temp_directory_path() / "velmora_map_bench";
-    Bundle() {
+    MapBundle() {
         const auto dir = root / Config::ConfigManager::CONFIG_DATA_PATH;
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "sys.xml") << "<sys><item id=\"79\" value=\"0\"/></sys>";
@@ -44,7 +44,7 @@ struct Bundle {
         runtime::File::setApplicationRoot(root.string());
         GameBase::GameMain::Model::EntryMgr::getInstance();
     }
-    ~Bundle() {
+    ~MapBundle() {
         GameBase::GameMain::Model::EntryMgr::resetInstance();
         GameBase::LoadMgr::FileLoader::resetInstance();
         runtime::File::setApplicationRoot("");
@@ -54,7 +54,7 @@ struct Bundle {
 };
 
 void BM_ParseMapXML(benchmark::State& state) {
-    Bundle bundle;
+    MapBundle bundle;
     const std::string text = largeDescription();
     const bool fromText = state.range(0) != 0;
     pugi::xml_document parsed;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
+#include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/utils/findPath/FindPath8.h"
+#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
@@ -51,7 +53,16 @@ bool MapManager::getIsNewMap() {
 
 void MapManager::loadMapData(int32_t sceneId, bool /*isNew*/) {
     if (_mapDataDic.count(sceneId)) return;
-    const std::optional<int32_t> xmlId = xmlIdOf ? xmlIdOf(sceneId) : std::nullopt;
+    std::optional<int32_t> xmlId;
+    if (xmlIdOf) {
+        xmlId = xmlIdOf(sceneId);
+    } else {
+        try {
+            if (auto copy = MinorFight::model::MSSceneManger::getInstance()->getCopyVo(sceneId)) xmlId = copy->xmlId;
+        } catch (const std::exception& e) {
+            SLOG::WARN(std::string("dungeon catalogue unreadable: ") + e.what());
+        }
+    }
     if (!xmlId) {
         SLOG::WARN("map of scene " + std::to_string(sceneId) + ": no dungeon record");
         return;

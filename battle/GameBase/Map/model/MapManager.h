@@ -30,8 +30,8 @@ public:
     static constexpr int64_t MAX_GRID_CELLS = int64_t(1) << 22;
     static constexpr int32_t GRID_CELL = 32;
 
-    // Description file name of a scene id (the dungeon record's xmlId); none when
-    // the scene has no record. Tests and the catalogue install it.
+    // Replaces the catalogue's lookup of a scene's description file (the dungeon
+    // record's xmlId; none without a record).
     static inline std::function<std::optional<int32_t>(int32_t sceneId)> xmlIdOf;
 
     static std::shared_ptr<MapManager> getInstance();
