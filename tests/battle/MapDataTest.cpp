@@ -106,6 +106,10 @@ TEST_F(MapDataTest, OldFormatGivesTheRecordAndAFinder) {
     ASSERT_TRUE(finder);
     EXPECT_EQ(finder->ColumnNum(), 10);
     EXPECT_FALSE(finder->IsNodeWalkable(1, 1));
+    EXPECT_EQ(maps.GetPathPix({0, 0}, {3, 0}, SCENE),
+              (std::vector<runtime::Point>{{16, 16}, {48, 16}, {112, 16}}));
+    EXPECT_EQ(maps.GetPathPix({0, 0}, {1, 1}, SCENE), std::nullopt);  // blocked end
+    EXPECT_EQ(maps.GetPathPix({0, 0}, {3, 0}, 99), std::nullopt);
 
     // Old maps are parsed once: a changed file is not read again.
     bundle.write(Config::ConfigManager::MAP_DATA_NEW_DIR + std::to_string(XML_ID) + ".xml", "<map/>");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
+#include "battle/GameBase/Map/GeoTool.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/utils/findPath/FindPath8.h"
 #include "features/copy/Module/Copy/Entry/model/CopyVo.h"
@@ -166,6 +167,16 @@ std::shared_ptr<MapData> MapManager::getMapData(int32_t sceneId, bool isNew) con
     const auto& dic = isNew ? _newMapDataDic : _mapDataDic;
     auto it = dic.find(sceneId);
     return it == dic.end() ? nullptr : it->second;
+}
+
+std::optional<std::vector<runtime::Point>> MapManager::GetPathPix(const runtime::Point& from, const runtime::Point& to,
+                                                                  int32_t sceneId) const {
+    auto finder = pathFinder(sceneId);
+    if (!finder) return std::nullopt;
+    finder->find(from, to);
+    auto path = finder->optimizePath();
+    if (path) GeoTool::GridPath2Pix(*path);
+    return path;
 }
 
 std::shared_ptr<utils::findPath::FindPath8> MapManager::pathFinder(int32_t sceneId) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/GameBase/Map/model/MapData.h"
+#include "platform/runtime/geom/Point.h"
 #include "services/MVCBase/MGManager.h"
 
 namespace pugi {
@@ -49,6 +50,10 @@ public:
     static std::vector<std::vector<int32_t>> ParseMapBlock(const std::string& text, const MapData& mapData);
     std::shared_ptr<MapData> getMapData(int32_t sceneId, bool isNew) const;
     std::shared_ptr<utils::findPath::FindPath8> pathFinder(int32_t sceneId) const;
+    // The finder's thinned path between two cells (from 0) of an old-format map,
+    // as the pixel centres of its cells; none without a finder or a way.
+    std::optional<std::vector<runtime::Point>> GetPathPix(const runtime::Point& from, const runtime::Point& to,
+                                                          int32_t sceneId) const;
     void GetLatestRoadP() {}
 
 private:
