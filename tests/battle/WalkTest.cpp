@@ -105,7 +105,7 @@ protected:
         StepManager::getInstance()->clearSteps();
         StepManager::disposeStatic();
         MinorDispatcher::disposeStatic();
-        BattleConditionMgr::getIntance().clearBattleCondition();
+        BattleConditionMgr::resetInstance();
     }
 
     std::shared_ptr<battletest::RecordingSocket> mSocket;
@@ -121,7 +121,7 @@ TEST_F(WalkTest, ModelKeepsStepsAndEventsByNumber) {
     model.initSteps(*makeWalk({makeStep(5, {{0, 1, 2}}, 7), makeStep(2, {{9, 3, 4}, {0, 5, 6}}, 8)},
                               {makeEvent(5, 4, 11, 301), makeEvent(5, 2, 12)}, {makeInit(71), makeInit(72)}));
     EXPECT_TRUE(model.inStep());
-    EXPECT_EQ(BattleConditionMgr::getIntance().ylConditions().size(), 2u);
+    EXPECT_EQ(BattleConditionMgr::getIntance().getMyYLConditions().size(), 2u);
 
     auto first = model.getSingleStep(5);
     ASSERT_TRUE(first);
@@ -149,7 +149,7 @@ TEST_F(WalkTest, ModelKeepsStepsAndEventsByNumber) {
 
     // A continuation's attenders are not read.
     model.continueStep(*makeWalk({makeStep(6, {}, 9)}, {}, {makeInit(73)}));
-    EXPECT_EQ(BattleConditionMgr::getIntance().ylConditions().size(), 2u);
+    EXPECT_EQ(BattleConditionMgr::getIntance().getMyYLConditions().size(), 2u);
     EXPECT_FALSE(model.isEnded(5));
     EXPECT_TRUE(model.isEnded(6));
     EXPECT_EQ(model.getSingleStep(6)->RoleMoveInfos, nullptr);
@@ -246,6 +246,10 @@ TEST_F(WalkTest, SpeedSetsGapAndRate) {
     StepHandOut::multiple = 1;
     EXPECT_EQ(StepHandOut::moveStepGap(), 0.5);
     EXPECT_EQ(StepHandOut::fps(), 25);
+    StepHandOut::multiple = 0;  // a developer command may write anything
+    EXPECT_EQ(StepHandOut::moveStepGap(), 0.5);
+    StepHandOut::multiple = 2000000000;
+    EXPECT_EQ(StepHandOut::fps(), 25 * StepHandOut::MAX_MULTIPLE);
 }
 
 TEST_F(WalkTest, BattleEventsAskTheControllerAndBoxesWait) {

@@ -2,10 +2,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <string>
 #include <vector>
 
 #include "login/GameBase/platform/PlatformSDK.h"
@@ -49,7 +48,7 @@ TEST_F(LoginData, ListsGiveTheirServersHighestIdFirst) {
     } cases[] = {
         {R"([{"id":3},{"id":10},{"id":7}])", {10, 7, 3}},
         {R"({"x":{"id":3},"y":{"id":10},"z":{"id":7}})", {10, 7, 3}},  // an object keyed by anything
-        {R"([{"id":1},"junk",{"id":2}])", {2, 1}},                      // an entry that is no object is skipped
+        {R"([{"id":1},"junk",{"id":2}])", {2, 1}},                     // an entry that is no object is skipped
         {R"([])", {}},
     };
     for (const auto& c : cases) {
@@ -76,7 +75,8 @@ TEST_F(LoginData, TheLaterOfTwoEntriesWithOneIdWinsAndEveryNewListIsAnnounced) {
 }
 
 TEST_F(LoginData, LoadStatesShowTheirTextsAndAnyOtherStateTheUnknownOne) {
-    std::pair<int32_t, const char*> cases[] = {{0, "smooth"}, {1, "busy"}, {2, "full"}, {3, "unknown"}, {-1, "unknown"}};
+    std::pair<int32_t, const char*> cases[] = {
+        {0, "smooth"}, {1, "busy"}, {2, "full"}, {3, "unknown"}, {-1, "unknown"}};
     for (const auto& [state, text] : cases) EXPECT_EQ(LoginProxy::instance()->getState(state), text) << state;
 }
 
@@ -179,8 +179,8 @@ TEST_F(ServerListRequests, AnOlderAnswerArrivingLateNeverReplacesANewerOne) {
     char buf[4096];
     (void)::recv(conn, buf, sizeof buf, 0);
     std::string body = R"([{"id":1}])";
-    std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
-                        "\r\nConnection: close\r\n\r\n" + body;
+    std::string reply =
+        "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     (void)::send(conn, reply.data(), reply.size(), MSG_NOSIGNAL);
     ::close(conn);
     ASSERT_TRUE(settled());

@@ -114,8 +114,8 @@ TEST_F(Reminders, EachReminderIsScheduledOncePerFireDateAcrossMonthEnds) {
         const char* fires;  // nullptr: nothing new
     } steps[] = {
         {localAt(2026, 1, 31, 22, 0), "raid 2026-02-01 21:30"},  // day 32 of January
-        {localAt(2026, 1, 31, 23, 0), nullptr},                   // the same target day
-        {localAt(2026, 2, 1, 10, 0), nullptr},                    // still the same reminder
+        {localAt(2026, 1, 31, 23, 0), nullptr},                  // the same target day
+        {localAt(2026, 2, 1, 10, 0), nullptr},                   // still the same reminder
         {localAt(2026, 2, 5, 10, 0), "raid 2026-02-05 21:30"},
         {localAt(2026, 3, 5, 10, 0), "raid 2026-03-05 21:30"},  // the same day number a month later
     };

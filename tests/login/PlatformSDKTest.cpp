@@ -44,7 +44,9 @@ protected:
         GameLoader::GlobalEventDispatcher = std::make_shared<runtime::EventDispatcher>();
         for (const char* type : {PlatformEventDefine::platFormLoginSuccess, PlatformEventDefine::platFormLogout})
             subs += GameLoader::GlobalEventDispatcher->addEventListener(
-                type, runtime::Listener([this](common::Events::ParamEvent* e) { heard.push_back({e->type(), e->param}); }));
+                type, runtime::Listener([this](common::Events::ParamEvent* e) {
+                    heard.push_back({e->type(), e->param});
+                }));
         subs += common::Events::GameDispatcher::addNotify(
             PlatformSDK::PLATFORM_UPDATE_CHECK_COMPLETE,
             runtime::Listener([this](common::Events::ParamEvent* e) { updateChecks.push_back(e->param); }));

@@ -82,6 +82,8 @@ class BootScenarios(unittest.TestCase):
         self.assertEqual(len(run.records), 1, run.records)
         self.assertIn("step=1 role_id=0", run.records[0])
         self.assertEqual(run.output.count("LoginController.go"), 1, run.output)
+        self.assertIn("/list/servers/", run.paths)
+        self.assertTrue(os.path.isfile(run.tmp.name + "/user/cache/Velmora/server_list.data"), run.output)
         self.assertEqual(run.screens, ["01-update.png", "02-game.png"])
         self.assertIn('screen "game" -> ', run.output)
 

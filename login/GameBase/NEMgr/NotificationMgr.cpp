@@ -1,7 +1,7 @@
 #include "login/GameBase/NEMgr/NotificationMgr.h"
 
-#include "login/nav/harlow/service/ServiceController.h"
 #include "core/Config/ConfigManager.h"
+#include "login/nav/harlow/service/ServiceController.h"
 #include "platform/runtime/system/Capabilities.h"
 
 namespace GameBase::NEMgr {

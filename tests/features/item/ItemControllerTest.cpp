@@ -14,12 +14,18 @@
 #include "net/Socket/itemCmd/CCMD1214.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
+#include "net/Socket/itemCmd/SCMD1210.h"
+#include "net/Socket/itemCmd/SCMD1216.h"
+#include "net/Socket/itemCmd/SCMD1298.h"
+#include "net/Socket/itemCmd/SCMD1299Info.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "tests/features/item/support/ItemEnv.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/ServerSession.h"
+#include "ui/Module/sysTips/tips/AwardTip.h"
+#include "ui/Module/sysTips/tips/AwardTip3.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 using namespace itemtest;
@@ -159,6 +165,8 @@ TEST_F(ItemControl, RequestsThatFindNothingChangeNothing) {
     controller->put_on(HERO, 0);
     controller->put_on(HERO, 99);  // not in the bag
     controller->put_on(8, 2);      // a hero without stats
+    own(4, HELMET, HERO);
+    controller->put_on(HERO, 4);  // already worn
     controller->take_off(0, 2);
     controller->take_off(HERO, 0);
     controller->set_state(99, 2);
@@ -261,4 +269,53 @@ TEST_F(ItemControl, UsingByCountTakesPiecesAcrossStacks) {
         EXPECT_EQ(store().get_item_by_id(100)->stack_num, 9);
     }
     EXPECT_EQ(takeEvents().size(), std::size(cases));
+}
+
+TEST_F(ItemControl, AnswersForOtherFeaturesGoToTheirReceivers) {
+    using Module::sysTips::tips::AwardTip;
+    using Module::sysTips::tips::AwardTip3;
+    testsupport::ScopedTexts texts{{415, "made"}, {417, "contents"}};
+    AwardTip::getInstance().reset();
+    AwardTip3::getInstance().reset();
+    int invitations = 0;
+    ItemController::giftBagReceivers[ItemController::TAOQINGDATA] = [&](const auto&) { ++invitations; };
+    size_t states = 99;
+    ItemController::marketStates = [&](const auto& list) { states = list.size(); };
+
+    auto contents = [](int32_t type) {
+        auto m = std::make_shared<msg::SCMD1298>();
+        m->a_list.clear();
+        m->a_list.push_back(std::make_shared<msg::SCMD1299Info>());
+        m->a_list.back()->a_type = Socket::Int8(1);
+        m->a_list.back()->b_cfg = Socket::Int16(GEM);
+        m->a_list.back()->c_num = 2;
+        m->b_type = Socket::Int8(type);
+        m->c_cfg = Socket::Int16(0);
+        return m;
+    };
+    serverSends(1298, contents(ItemController::TAOQINGDATA));
+    EXPECT_EQ(invitations, 1);
+    EXPECT_TRUE(AwardTip3::getInstance().list().empty());
+    serverSends(1298, contents(2));  // no receiver installed: dropped
+    EXPECT_TRUE(AwardTip3::getInstance().list().empty());
+    serverSends(1298, contents(0));
+    EXPECT_EQ(AwardTip3::getInstance().caption(), "contents");
+    EXPECT_EQ(AwardTip3::getInstance().list().size(), 1u);
+
+    auto composed = [](int32_t made) {
+        auto m = std::make_shared<msg::SCMD1216>();
+        m->is_success = Socket::Int16(made);
+        return m;
+    };
+    serverSends(1216, composed(0));
+    EXPECT_EQ(AwardTip::getInstance().shownCount, 0);
+    serverSends(1216, composed(GEM));
+    EXPECT_EQ(AwardTip::getInstance().shown.cfgId, GEM);
+    EXPECT_EQ(AwardTip::getInstance().shown.text, "made");
+
+    auto noStates = std::make_shared<msg::SCMD1210>();
+    noStates->list.clear();
+    serverSends(1210, noStates);
+    EXPECT_EQ(states, 0u);
+    EXPECT_EQ(takeEvents(), (Events{"market_change"}));
 }

@@ -12,6 +12,8 @@
 #include "display/display/Sprite.h"
 #include "display/text/TextField.h"
 #include "display/textures/TextureAtlas.h"
+#include "login/GameBase/Login/model/LoginProxy.h"
+#include "login/GameBase/Login/request/WebRequest.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/utils/Amf3.h"
@@ -85,6 +87,10 @@ void LoginController::go() {
         LayerMgr::LayerMgr::UILayer->addChild(mView);
     }
     if (StageManager::StageProxy::engine()) gamehead::NativeStageCtrl::getInstance().clearNativeStage();
+    // As the login view does once loaded: the last known servers at once, then a fresh list.
+    getServerList();
+    model::LoginProxy::instance()->setServerListConfig(Config::ServerList::list);
+    request::WebRequest::instance().requestNotic(request::WebRequest::SERVER_LIST);
 }
 
 std::string LoginController::serverListPath() { return Config::ConfigManager::EXTERNAL_SD_CARD + SERVER_LIST_FILE; }

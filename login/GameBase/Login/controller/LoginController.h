@@ -3,8 +3,9 @@
 // opening the login view. It counts its calls and shows a line in the game's
 // bitmap font with a picture of the UI atlas on the window layer, then clears
 // the boot screens off the native stage as the login view does once its
-// background is in. The server-list cache is complete: "server_list.data" in
-// the data folder, zlib over one AMF3 object {serverList: [...]}.
+// background is in, and shows the cached server list and asks for a fresh one
+// as the login view does. The server-list cache is complete: "server_list.data"
+// in the data folder, zlib over one AMF3 object {serverList: [...]}.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -48,8 +48,8 @@ std::shared_ptr<runtime::URLLoader> WebRequest::newLoader() {
     loader->dataFormat = runtime::URLLoaderDataFormat::TEXT;
     runtime::URLLoader* raw = loader.get();
     mSubs += loader->addEventListener(runtime::Event::COMPLETE, runtime::Listener([this, raw] { finished(raw); }));
-    mSubs += loader->addEventListener(runtime::IOErrorEvent::IO_ERROR,
-                                      runtime::Listener([this, raw] { finished(raw); }));
+    mSubs +=
+        loader->addEventListener(runtime::IOErrorEvent::IO_ERROR, runtime::Listener([this, raw] { finished(raw); }));
     mRunning.push_back(loader);
     return loader;
 }
@@ -88,8 +88,7 @@ runtime::Array WebRequest::topLevelValues(const std::string& json) {
 std::string WebRequest::serverListUrl(const std::string& account) {
     const auto& app = runtime::ApplicationDescriptor::current();
     return Config::ConfigManager::ListServer.value_or("") + SERVER_LIST_PATH +
-           "?account=" + runtime::URLVariables::encode(account) +
-           "&appid=" + runtime::URLVariables::encode(app.id) +
+           "?account=" + runtime::URLVariables::encode(account) + "&appid=" + runtime::URLVariables::encode(app.id) +
            "&appver=" + runtime::URLVariables::encode(app.versionNumber);
 }
 
@@ -163,9 +162,9 @@ void WebRequest::sendRecord(int32_t step) {
                                       runtime::Listener([] { runtime::trace("http status IO error !"); }));
     loader->load(runtime::URLRequest(url));
     mCount = step;
-    Log::Add("step ------------------------->" + std::to_string(step) + " ,ip - " +
-                 Config::ConfigManager::ip.value_or(""),
-             Log::DEBUG);
+    Log::Add(
+        "step ------------------------->" + std::to_string(step) + " ,ip - " + Config::ConfigManager::ip.value_or(""),
+        Log::DEBUG);
 }
 
 // --- enter-game notices ---

@@ -225,6 +225,8 @@ void ItemController::put_on(int32_t roleId, int32_t itemId) {
     auto cfg = item ? _itemManager->get_cfg(item->cfg_id) : nullptr;
     auto stats = YLStartManager::getInstance()->getExInfoByMercId(static_cast<Socket::MercId>(roleId));
     if (!item || !cfg || !stats) return;
+    // Wearing what the hero already wears would count its stats twice.
+    if (item->role_id == roleId) return;
 
     Base old;
     auto inSlot = [&](const std::vector<Base>& slots) {
@@ -244,7 +246,7 @@ void ItemController::put_on(int32_t roleId, int32_t itemId) {
     item->role_id = roleId;
     const bool fairy = cfg->type_1 == ItemManager::TYPE_FAIRY;
     auto oldCfg = old ? _itemManager->get_cfg(old->cfg_id) : nullptr;
-    if (old && old != item) {
+    if (old) {
         if (fairy) {
             item->rank = old->rank;
             old->rank = 0;
