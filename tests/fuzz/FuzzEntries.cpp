@@ -499,14 +499,15 @@ void startUiWorld() {
             runtime::Rectangle(0, 0, 320, 480), stage3D, "auto", "baseline");
         for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
         auto atlas = std::make_shared<engine::textures::TextureAtlas>(std::make_shared<testdisplay::FakeTexture>(64, 64));
-        for (const char* region : {"u", "d", "s"}) atlas->addRegion(region, runtime::Rectangle(0, 0, 30, 30));
+        for (const char* region : {"u", "d", "s", "Button_upSkin", "CanvasSkin", "Panel_backgroundSkin"}) atlas->addRegion(region, runtime::Rectangle(0, 0, 30, 30));
         GameBase::AssetsMgr::GAssetsMgr::getInstance()->addTextureAtlas("ui", atlas);
         auto& textures = common::uiComponents::manager::TextureManager::instance();
         textures.addTextureAtls("ui", atlas);
         textures.initUiAtls("ui");
         common::uiComponents::manager::CssManager::instance().initCss(std::make_shared<runtime::XML>(
             R"(<uiCss><component name="Button"><s name="b" upSkin="u" downSkin="d" rect="10,10,10,10"/>)"
-            R"(<s name="p" upSkin="u" downSkin="d" rect="0,0,0,0"/></component></uiCss>)"));
+            R"(<s name="p" upSkin="u" downSkin="d" rect="0,0,0,0"/></component>)"
+            R"(<component name="Canvas"><c name="c" skin="s" rect="2,2,2,2"/></component></uiCss>)"));
         return true;
     }();
     (void)once;

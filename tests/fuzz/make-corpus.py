@@ -281,6 +281,8 @@ def main():
             '  <component type="Label" name="l" text="x" font="Custom_Arial" size="0x10" color="0xFF" index="4"/>\n'
             '  <component type="CustomButton" name="c" upTexture="u" downTexture="d" index="5"/>\n'
             '  <component type="EmptyContainer" name="e" x="NaN" index="6"/>\n'
+            '  <component type="Canvas" name="k" styleName="c" width="9" index="7"/>\n'
+            '  <component type="Panel" name="q" styleName="c" hasCloseBtn="false" width="9" index="8"/>\n'
             '  <component type="Nope" name="" index="-1"/>\n'
             '  <component type="Sprite" name="s" index="0"><component type="EmptyContainer" name="f"/></component>\n'
             '</component></v>\n').encode()

@@ -23,7 +23,9 @@
 #include "ui/common/uiComponents/Bitmap9Ex.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/ButtonEx.h"
+#include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/CustomButton.h"
+#include "ui/common/uiComponents/Panel.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/Scale9Textures.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
@@ -238,6 +240,40 @@ DisplayPtr makeEmpty(const pugi::xml_node& node) {
     return box;
 }
 
+DisplayPtr makeCanvas(const pugi::xml_node& node) {
+    std::string styleName = attrText(node, "styleName");
+    auto record = CssManager::getStyle(styleName);
+    if (!record) throw runtime::ArgumentError("CreatePanel: no canvas style \"" + styleName + "\"");
+    auto canvas = std::make_shared<Canvas>();
+    canvas->setName(attrText(node, "name"));
+    canvas->setStyle(styleName);
+    canvas->setVisible(attrFlag(node, "visible"));
+    canvas->setX(attrNearest(node, "x"));
+    canvas->setY(attrNearest(node, "y"));
+    canvas->setWidth(attrNearest(node, "width"));
+    canvas->setHeight(attrNearest(node, "height"));
+    canvas->setScaleX(CreatePanel::scale(node, "scaleX"));
+    canvas->setScaleY(CreatePanel::scale(node, "scaleY"));
+    canvas->setRotation(attrNumber(node, "rotation"));
+    canvas->setTouchable(attrFlag(node, "enabled"));
+    return canvas;
+}
+
+DisplayPtr makePanel(const pugi::xml_node& node) {
+    auto panel = std::make_shared<Panel>();
+    panel->setName(attrText(node, "name"));
+    panel->setVisible(attrFlag(node, "visible"));
+    panel->setStyle(attrText(node, "styleName"));
+    panel->setHasCloseBtn(attrFlag(node, "hasCloseBtn"));
+    panel->setWidth(attrNearest(node, "width"));
+    panel->setHeight(attrNearest(node, "height"));
+    panel->setX(attrNearest(node, "x"));
+    panel->setY(attrNearest(node, "y"));
+    panel->setRotation(attrNumber(node, "rotation"));
+    panel->setTouchable(attrFlag(node, "enabled"));
+    return panel;
+}
+
 using Factory = DisplayPtr (*)(const pugi::xml_node&);
 
 // The only widget kinds a description can ask for. "Sprite" (a nested
@@ -246,7 +282,7 @@ const std::map<std::string, Factory, std::less<>>& factories() {
     static const std::map<std::string, Factory, std::less<>> table = {
         {"Button", makeButton},           {"BitmapEx", makeBitmap}, {"Bitmap9Ex", makeBitmap9},
         {"Label", makeLabel},             {"CustomButton", makeCustomButton},
-        {"EmptyContainer", makeEmpty},
+        {"EmptyContainer", makeEmpty},    {"Canvas", makeCanvas},   {"Panel", makePanel},
     };
     return table;
 }

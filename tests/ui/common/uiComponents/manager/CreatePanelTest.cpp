@@ -15,13 +15,18 @@
 #include "tests/ui/support/UiFixture.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/ButtonEx.h"
+#include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/CustomButton.h"
+#include "ui/common/uiComponents/Panel.h"
+#include "display/display/Image.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/manager/CreatePanel.h"
 
 using common::uiComponents::BitmapEx;
 using common::uiComponents::ButtonEx;
+using common::uiComponents::Canvas;
 using common::uiComponents::CustomButton;
+using common::uiComponents::Panel;
 using common::uiComponents::Scale9Button;
 using common::uiComponents::manager::CreatePanel;
 using engine::display::DisplayObject;
@@ -45,6 +50,7 @@ class CreatePanelTest : public testui::UiFixture {
 protected:
     void SetUp() override {
         startUi();
+        atlas->addRegion("Panel_backgroundSkin", runtime::Rectangle(0, 0, 30, 30));
         CreatePanel::resetAtlsName();
         previous = runtime::setTraceHandler([this](const std::string& line) { traces.push_back(line); });
     }
@@ -66,7 +72,7 @@ TEST_F(CreatePanelTest, FixtureBuildsTheExpectedTree) {
     auto view = CreatePanel::build(compressed(readFixture("sample-view.xml")));
     EXPECT_EQ(view->name(), "sample");
     EXPECT_DOUBLE_EQ(view->x(), 12.5);  // the view's own place is not rounded
-    EXPECT_EQ(namesOf(*view), (std::vector<std::string>{"bg", "group", "ok9", "title", "box", "ok"}));
+    EXPECT_EQ(namesOf(*view), (std::vector<std::string>{"bg", "group", "ok9", "title", "ok", "box", "frame", "dialog"}));
     EXPECT_EQ(CreatePanel::atlsName(), "ui");
 
     auto* bg = dynamic_cast<BitmapEx*>(view->getChildByName("bg"));
@@ -103,6 +109,19 @@ TEST_F(CreatePanelTest, FixtureBuildsTheExpectedTree) {
     EXPECT_EQ(box->x(), 0);
     EXPECT_EQ(box->scaleX(), 1);
     EXPECT_EQ(box->scaleY(), 2);
+
+    auto* frame = dynamic_cast<Canvas*>(view->getChildByName("frame"));
+    ASSERT_NE(frame, nullptr);
+    // "CanvasNo" is the name a new canvas already has: no restyle, plain image.
+    EXPECT_NE(std::dynamic_pointer_cast<engine::display::Image>(frame->background()), nullptr);
+    EXPECT_EQ(frame->background()->width(), 80);
+    EXPECT_FALSE(frame->touchable());
+    auto* dialog = dynamic_cast<Panel*>(view->getChildByName("dialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->visible());
+    EXPECT_TRUE(dialog->touchable());
+    EXPECT_FALSE(dialog->hasCloseBtn());
+    EXPECT_EQ(dialog->closeBtn()->parent(), nullptr);
 
     auto* group = dynamic_cast<Sprite*>(view->getChildByName("group"));
     ASSERT_NE(group, nullptr);

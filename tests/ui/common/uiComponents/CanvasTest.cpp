@@ -1,0 +1,91 @@
+// Styled backgrounds: restyles keep or replace the background as the grid
+// demands; the panel's close button raises "close" only when a touch ends.
+#include <gtest/gtest.h>
+
+#include "display/display/Button.h"
+#include "display/display/Image.h"
+#include "display/display/Sprite.h"
+#include "display/events/Event.h"
+#include "tests/ui/support/UiFixture.h"
+#include "ui/common/uiComponents/Canvas.h"
+#include "ui/common/uiComponents/Panel.h"
+#include "ui/common/uiComponents/Scale9Image.h"
+
+using common::uiComponents::Canvas;
+using common::uiComponents::Panel;
+using common::uiComponents::Scale9Image;
+using engine::display::Image;
+
+namespace {
+
+class CanvasTest : public testui::UiFixture {
+protected:
+    void SetUp() override {
+        startUi();
+        atlas->addRegion("Panel_backgroundSkin", runtime::Rectangle(0, 0, 30, 30));
+    }
+};
+
+}  // namespace
+
+TEST_F(CanvasTest, RestylesKeepOrReplaceTheBackground) {
+    Canvas canvas;
+    auto label = std::make_shared<engine::display::Sprite>();
+    canvas.addChild(label);
+    ASSERT_NE(std::dynamic_pointer_cast<Image>(canvas.background()), nullptr) << "the default style has no grid";
+    auto first = canvas.background();
+
+    canvas.setStyle("CanvasNo");  // the current name, although the sheet's style has a grid
+    EXPECT_EQ(canvas.background(), first);
+    EXPECT_NE(std::dynamic_pointer_cast<Image>(canvas.background()), nullptr);
+
+    canvas.setStyle("NoSuchStyle");
+    EXPECT_EQ(canvas.currentStyle().name, "CanvasNo");
+    EXPECT_EQ(canvas.background(), first) << "a plain image only changes its texture";
+
+    canvas.setStyle("PanelNo");
+    auto sliced = std::dynamic_pointer_cast<Scale9Image>(canvas.background());
+    ASSERT_NE(sliced, nullptr);
+    canvas.setWidth(100);
+    canvas.setStyle("CanvasNo");
+    EXPECT_EQ(canvas.background(), sliced) << "grid to grid keeps the image";
+    EXPECT_EQ(sliced->width(), 100);
+
+    canvas.setStyle("Missing");
+    EXPECT_NE(std::dynamic_pointer_cast<Image>(canvas.background()), nullptr);
+    EXPECT_EQ(canvas.background()->width(), 30) << "a new plain image has its texture's size";
+    EXPECT_EQ(canvas.getChildIndex(canvas.background().get()), 0);
+    EXPECT_EQ(canvas.getChildIndex(label.get()), 1);
+}
+
+TEST_F(CanvasTest, PanelCloseButton) {
+    auto panel = std::make_shared<Panel>();
+    stage().addChild(panel);
+    int closes = 0;
+    panel->addEventListener(engine::events::Event::CLOSE, engine::events::EventListener([&](engine::events::Event*) { ++closes; }));
+    panel->setWidth(200);
+    auto button = panel->closeBtn();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->x(), 180);
+    EXPECT_EQ(button->y(), 25);
+
+    touch("began", 185, 30);
+    touch("moved", 186, 31);
+    EXPECT_EQ(closes, 0);
+    touch("ended", 186, 31);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(panel->parent(), &stage()) << "the owner decides when it goes";
+
+    panel->setHasCloseBtn(false);
+    EXPECT_EQ(button->parent(), nullptr);
+    panel->setHasCloseBtn(true);
+    EXPECT_EQ(button->parent(), panel.get());
+
+    panel->hide();
+    EXPECT_EQ(panel->closeBtn(), nullptr);
+    EXPECT_EQ(panel->parent(), nullptr);
+    EXPECT_EQ(button->parent(), nullptr);
+    panel->setWidth(300);
+    panel->setHasCloseBtn(true);
+    EXPECT_EQ(panel->numChildren(), 1);
+}

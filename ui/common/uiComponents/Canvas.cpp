@@ -1,0 +1,84 @@
+#include "ui/common/uiComponents/Canvas.h"
+
+#include "display/display/Image.h"
+#include "ui/common/uiComponents/Scale9Image.h"
+#include "ui/common/uiComponents/Scale9Textures.h"
+#include "ui/common/uiComponents/manager/CssManager.h"
+#include "ui/common/uiComponents/manager/TextureManager.h"
+#include "ui/common/uiComponents/manager/style/CanvasStyle.h"
+#include "ui/common/uiComponents/manager/style/PanelStyle.h"
+
+namespace common::uiComponents {
+
+namespace {
+
+bool hasGrid(const runtime::Rectangle& rect) { return !(rect.width == 0 && rect.height == 0); }
+
+}  // namespace
+
+Canvas::Canvas() {
+    _currentStyle = defaultStyle();
+    initialize();
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::initialize() {
+    auto texture = manager::TextureManager::instance().getUiTexture(_currentStyle.skin);
+    if (!hasGrid(_currentStyle.rect))
+        _backGroundImage = std::make_shared<engine::display::Image>(texture);
+    else
+        _backGroundImage =
+            std::make_shared<Scale9Image>(std::make_shared<Scale9Textures>(texture, _currentStyle.rect), 1);
+    addChildAt(_backGroundImage, 0);
+}
+
+void Canvas::setStyle(const std::string& name) {
+    if (_currentStyle.name == name) return;
+    auto record = manager::CssManager::getStyle(name);
+    if (auto canvas = std::dynamic_pointer_cast<manager::style::CanvasStyle>(record))
+        _currentStyle = {canvas->name, canvas->skin, canvas->rect};
+    else if (auto panel = std::dynamic_pointer_cast<manager::style::PanelStyle>(record))
+        _currentStyle = {panel->name, panel->skin, panel->rect};
+    else
+        _currentStyle = defaultStyle();
+    drawBackground();
+}
+
+void Canvas::drawBackground() {
+    if (_backGroundImage && _backGroundImage->parent() == this) removeChild(_backGroundImage.get());
+    auto texture = manager::TextureManager::instance().getUiTexture(_currentStyle.skin);
+    if (!hasGrid(_currentStyle.rect)) {
+        if (auto image = std::dynamic_pointer_cast<engine::display::Image>(_backGroundImage))
+            image->setTexture(texture);
+        else
+            _backGroundImage = std::make_shared<engine::display::Image>(texture);
+    } else {
+        auto textures = std::make_shared<Scale9Textures>(texture, _currentStyle.rect);
+        if (auto sliced = std::dynamic_pointer_cast<Scale9Image>(_backGroundImage))
+            sliced->setTextures(textures);
+        else
+            _backGroundImage = std::make_shared<Scale9Image>(textures, 1);
+    }
+    addChildAt(_backGroundImage, 0);
+}
+
+void Canvas::setWidth(double value) {
+    if (_backGroundImage) _backGroundImage->setWidth(value);
+}
+
+void Canvas::setHeight(double value) {
+    if (_backGroundImage) _backGroundImage->setHeight(value);
+}
+
+void Canvas::dispose() {
+    if (_backGroundImage) {
+        removeChild(_backGroundImage.get());
+        _backGroundImage->dispose();
+        _backGroundImage.reset();
+    }
+    _currentStyle = {};
+    DisplayObjectContainer::dispose();
+}
+
+}  // namespace common::uiComponents
