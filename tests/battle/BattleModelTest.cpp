@@ -11,6 +11,7 @@
 #include "battle/GameBase/SkillMgr/Model/vo/LeaderSkillVo.h"
 #include "battle/GameBase/SkillMgr/Model/vo/SkillBuffInfo.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
+#include "net/Socket/MessageCodec.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/battle/support/BattleEnv.h"
@@ -293,6 +294,32 @@ TEST_F(BattleModelTest, NextRecordWithoutInitsKeepsMonstersAndAuras) {
     EXPECT_TRUE(model().damage(404, -1));
     model().resetHp(kOwn, 5);
     EXPECT_FALSE(model().isDead(kOwn));
+}
+
+// The record as it comes off the wire, whole and cut short: a short frame
+// leaves fields unset, which read as 0 and never stop the build otherwise.
+TEST_F(BattleModelTest, RecordsFromFrames) {
+    std::vector<uint8_t> frame;
+    Socket::MessageCodec::encodeMessage(*fullRecord(), frame);
+    for (size_t cut : {frame.size(), frame.size() / 2, size_t{7}, size_t{0}}) {
+        BattleConditionMgr::resetInstance();
+        walkHero(kOwn, kAyla, 900);
+        auto record = emptyRecord();
+        Socket::MessageCodec::decode(*record, frame.data(), cut);
+        model().ResetAndPreLoadBattle(*record);
+        try {
+            model().setBattleProcess(record);
+        } catch (const runtime::Error&) {
+            // a cut inside the own hero's entry gives it another hp
+        }
+        if (cut == frame.size()) {
+            auto actions = model().getBattleVectorCopy();
+            ASSERT_EQ(actions.size(), 3u);
+            EXPECT_EQ(actions[0]->shotId, kOwn);
+            EXPECT_TRUE(actions[2]->hits[0].isWuDao);
+            EXPECT_EQ(model().getSkillCD(kOwn, 4), 3);
+        }
+    }
 }
 
 TEST_F(BattleModelTest, HpMismatchStopsTheBuild) {

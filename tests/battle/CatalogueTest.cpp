@@ -255,7 +255,8 @@ TEST_F(CatalogueTest, RunStateAndExploration) {
     EXPECT_FALSE(scenes().isBoxOpen(6));
 
     auto map = std::make_shared<GameBase::Map::model::MapData>();
-    map->smallMapCol = 5;
+    map->mapWidth = 500;
+    map->smallMapBlockWidth = 100;  // 5 cells a row
     scenes().mapData = map;
     EXPECT_FALSE(scenes().getExplorateStatus({2, 1}));  // cell 7
     scenes().setPosExplorated({2, 1});

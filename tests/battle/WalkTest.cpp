@@ -246,6 +246,10 @@ TEST_F(WalkTest, SpeedSetsGapAndRate) {
     StepHandOut::multiple = 1;
     EXPECT_EQ(StepHandOut::moveStepGap(), 0.5);
     EXPECT_EQ(StepHandOut::fps(), 25);
+    StepHandOut::multiple = 0;  // a developer command may write anything
+    EXPECT_EQ(StepHandOut::moveStepGap(), 0.5);
+    StepHandOut::multiple = 2000000000;
+    EXPECT_EQ(StepHandOut::fps(), 25 * StepHandOut::MAX_MULTIPLE);
 }
 
 TEST_F(WalkTest, BattleEventsAskTheControllerAndBoxesWait) {

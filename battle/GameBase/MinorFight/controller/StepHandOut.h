@@ -33,8 +33,12 @@ public:
     static inline int32_t extraStep = 0;
     static inline runtime::Value bloods = runtime::Value::array();
 
-    static double moveStepGap() { return BASE_STEP_GAP / multiple; }
-    static int32_t fps() { return BASE_FPS * multiple; }
+    // Speeds outside 1..MAX_MULTIPLE play as the nearest bound, so the gap stays
+    // finite and the rate within range whatever was written to `multiple`.
+    static constexpr int32_t MAX_MULTIPLE = 64;
+    static int32_t speed() { return multiple < 1 ? 1 : (multiple > MAX_MULTIPLE ? MAX_MULTIPLE : multiple); }
+    static double moveStepGap() { return BASE_STEP_GAP / speed(); }
+    static int32_t fps() { return BASE_FPS * speed(); }
 
     static std::shared_ptr<StepHandOut> getInstance();
     static void disposeStatic();

@@ -342,7 +342,8 @@ std::string BattleConditionMgr::getName(int32_t id) const {
             const bool assist = !findIn(_ylConditions, id);
             return assist ? Config::LanguageConfig::textOrNumber(TEXT_ASSIST) + row->name : row->name;
         }
-    } else if (auto monster = getMonCondition(id)) {
+    }
+    if (auto monster = getMonCondition(id)) {
         if (auto row = MSSceneManger::getInstance()->getMonster(monster->cfgId)) return row->name;
     }
     return std::to_string(id);

@@ -117,6 +117,7 @@ void MSSceneManger::initCopyCfg() {
         table->OriginalDict()->forEach([this](const runtime::Value& key, const runtime::Value& value) {
             if (auto copy = value.as<CopyVo>()) _copyDic[key.toInt()] = copy;
         });
+        for (const auto& [id, copy] : _copyDic) _areaCopies[copy->areaId].push_back(copy);
     } catch (const runtime::Error& e) {
         SLOG::ERROR(std::string("dungeon table ") + COPY_FILE + " not read: " + e.message());
     }
@@ -178,8 +179,8 @@ MSSceneManger::Areas MSSceneManger::getAreaList() const {
 MSSceneManger::Copies MSSceneManger::getCopyListByAreaId(int32_t areaId) const {
     Copies list;
     std::shared_ptr<CopyVo> candidate;
-    for (const auto& [id, copy] : _copyDic) {
-        if (copy->areaId != areaId || !copy->isOpen) continue;
+    for (const auto& copy : copiesOfArea(areaId)) {
+        if (!copy->isOpen) continue;
         if (copy->type == SceneType::YAOSHI) {
             if (!candidate || copy->searchRate <= candidate->searchRate) candidate = copy;
         } else {
@@ -201,9 +202,15 @@ MSSceneManger::Copies MSSceneManger::getCopyListByAreaId(int32_t areaId) const {
 
 MSSceneManger::Copies MSSceneManger::getYSOpenCopyList(int32_t areaId) const {
     Copies list;
-    for (const auto& [id, copy] : _copyDic)
-        if (copy->areaId == areaId && copy->isOpen && copy->type == SceneType::YAOSHI) list.push_back(copy);
+    for (const auto& copy : copiesOfArea(areaId))
+        if (copy->isOpen && copy->type == SceneType::YAOSHI) list.push_back(copy);
     return list;
+}
+
+const MSSceneManger::Copies& MSSceneManger::copiesOfArea(int32_t areaId) const {
+    static const Copies none;
+    auto found = _areaCopies.find(areaId);
+    return found == _areaCopies.end() ? none : found->second;
 }
 
 std::vector<int32_t> MSSceneManger::getAllOpenId() const {
@@ -499,7 +506,7 @@ void MSSceneManger::initExplorationStatus(const mf::SCMD2002& msg) {
 }
 
 int32_t MSSceneManger::cellIndex(const runtime::Point& p) const {
-    const double col = mapData ? mapData->smallMapCol : 0;
+    const double col = mapData ? mapData->smallMapCol() : 0;
     const double index = p.x + p.y * col;
     if (!std::isfinite(index) || index < 0 || index >= static_cast<double>(MAX_EXPLORATION_CELLS)) return -1;
     return static_cast<int32_t>(index);

@@ -90,6 +90,7 @@ public:
     Areas getAreaList() const;
     Copies getCopyListByAreaId(int32_t areaId) const;
     Copies getYSOpenCopyList(int32_t areaId) const;
+    const Copies& copiesOfArea(int32_t areaId) const;
     std::vector<int32_t> getAllOpenId() const;
     bool isAllCopyComplete(int32_t areaId) const;
     Copies getNewCopyListByAreaId(int32_t areaId) const;
@@ -171,6 +172,8 @@ private:
     std::map<int32_t, std::shared_ptr<AreaVo>> _areaDic;
     // The dungeon table in id order: the order of every walk.
     std::map<int32_t, std::shared_ptr<CopyVo>> _copyDic;
+    // The same records by area, each list in id order.
+    std::map<int32_t, Copies> _areaCopies;
     std::shared_ptr<Config::ConfigDictionary> _monsterGroupCfg;
     std::shared_ptr<Config::ConfigDictionary> _specialMGCfg;
     std::shared_ptr<Config::ConfigDictionary> _collectionCfg;
