@@ -50,6 +50,7 @@ TEST_F(ItemTables, DefinitionsAreDerivedOnceFromTheirRows) {
     EXPECT_EQ(store().get_cfg(TREASURE)->baoji_rate, 3);
 
     EXPECT_EQ(store().get_cfg(HELMET)->desc(), "a\nb");
+    EXPECT_EQ(sword->describe, "");
     EXPECT_EQ(store().get_cfg(HERO_CARD)->IconPath(), "Assets/ModelPic/Player/Head/15.png");
     Module::Item::Record::ItemCfg plain;
     plain.item_icon = 1203;

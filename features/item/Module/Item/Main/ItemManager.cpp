@@ -92,8 +92,11 @@ ItemManager::Cfg ItemManager::get_cfg(int32_t id) {
     if (!_NewCfgDic) return nullptr;
     // The description is taken from the raw row before it is converted.
     const runtime::Value raw = _NewCfgDic->OriginalDict()->get(runtime::Value(id));
-    std::string describe = raw.isMap() ? raw.get("describe").toString() : std::string();
-    if (raw.isMap() && raw.get("describe").isNullish()) describe.clear();
+    std::string describe;
+    if (raw.isMap()) {
+        const runtime::Value text = raw.get("describe");
+        if (!text.isNullish()) describe = text.toString();
+    }
     auto row = _NewCfgDic->GetItemAs<Record::ItemOriCfg>(id);
     if (!row) return nullptr;
     auto cfg = std::make_shared<ItemCfg>(ItemCfg::fromRow(*row, std::move(describe)));
