@@ -345,7 +345,9 @@ TEST_F(HeroController, PricedSummonsGoOutOnlyWhenPaidAndConfirmed) {
         }
         controller->send1520(1);  // a marker: everything before it has gone out
         ASSERT_TRUE(runLoopUntil([&] { return session.peer().received().size() == expected + 1; })) << c.what;
-        if (expected > before) EXPECT_EQ(request<msg::CCMD1514>(before)->a_type->value, 4) << c.what;
+        if (expected > before) {
+            EXPECT_EQ(request<msg::CCMD1514>(before)->a_type->value, 4) << c.what;
+        }
     }
     TipsManager::clear();
     economy.reset();

@@ -117,7 +117,9 @@ TEST_F(AssetQueue, BatchesShareFilesAndReportTheirOwnShare) {
     auto pairBatch = store().enqueue("Assets/fx/pair.xml", "Assets/fx/pair.png");
     pairBatch->setProgress([&](double r) {
         pair.push_back(r);
-        if (r == 1) EXPECT_TRUE(store().hasTextureAltas("pair"));
+        if (r == 1) {
+            EXPECT_TRUE(store().hasTextureAltas("pair"));
+        }
     });
     store().loadQueue();
     ASSERT_TRUE(settle());
