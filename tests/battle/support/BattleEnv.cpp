@@ -7,18 +7,14 @@
 #include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
-#include "core/Config/LanguageConfig.h"
-#include "core/GameBase/GameMain/Model/EntryMgr.h"
-#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
-#include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/Dictionary.h"
-#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
+#include "tests/support/GameFolders.h"
 
 namespace battletest {
 
@@ -61,15 +57,7 @@ Value copy(int32_t id, int32_t area, int32_t type) {
 }  // namespace
 
 void BattleEnv::SetUp() {
-    runtime::EventLoop::instance().reset();
-    runtime::File::setApplicationRoot(bundle.path());
-    runtime::File::setUserRoot(user.path());
-    Config::ConfigManager::RUN_TIME_HOME_DIR = Config::ConfigManager::localStoreFolder();
-    Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
-    GameBase::LoadMgr::FileLoader::resetInstance();
-    GameBase::GameMain::Model::EntryMgr::resetInstance();
-    Config::LanguageConfig::_langCfgDic.reset();
-    common::Events::GameDispatcher::dispose();
+    testsupport::enterGameFolders(bundle, user);
     Config::AccountInfo::id = kAccount;
 
     const std::string xml = Config::ConfigManager::CONFIG_DATA_PATH;
@@ -152,14 +140,8 @@ void BattleEnv::TearDown() {
     GameBase::SkillMgr::Model::SkillMgr::resetInstance();
     MinorDispatcher::disposeStatic();
     Module::YingLingNew::Start::model::YLStartManager::resetInstance();
-    GameBase::GameMain::Model::EntryMgr::resetInstance();
-    GameBase::LoadMgr::FileLoader::resetInstance();
-    common::Events::GameDispatcher::dispose();
-    Config::LanguageConfig::_langCfgDic.reset();
     Config::AccountInfo::id = 0;
-    runtime::File::setApplicationRoot("");
-    runtime::File::setUserRoot("");
-    runtime::EventLoop::instance().reset();
+    testsupport::leaveGameFolders();
 }
 
 std::vector<std::string> BattleEnv::takeEvents() {

@@ -2,9 +2,6 @@
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
-#include "core/Config/LanguageConfig.h"
-#include "core/GameBase/GameMain/Model/EntryMgr.h"
-#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
@@ -13,15 +10,14 @@
 #include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
 #include "features/hero/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
-#include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Trace.h"
-#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "services/common/Events/ParamEvent.h"
+#include "tests/support/GameFolders.h"
 
 namespace herotest {
 
@@ -111,17 +107,9 @@ const char* const kZhuanzhi = R"(
 }  // namespace
 
 void HeroEnv::SetUp() {
-    runtime::EventLoop::instance().reset();
-    runtime::File::setApplicationRoot(bundle.path());
-    runtime::File::setUserRoot(user.path());
-    Config::ConfigManager::RUN_TIME_HOME_DIR = Config::ConfigManager::localStoreFolder();
-    Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
-    GameBase::LoadMgr::FileLoader::resetInstance();
-    GameBase::GameMain::Model::EntryMgr::resetInstance();
-    Config::LanguageConfig::_langCfgDic.reset();
+    testsupport::enterGameFolders(bundle, user);
     Config::AccountInfo::nickName = "Ann";
     Config::AccountInfo::creat_cfg = HERO_ONE;
-    GameDispatcher::dispose();
 
     bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "sys.xml", kSys);
     writeXml("sys_open.xml", "");
@@ -177,14 +165,9 @@ void HeroEnv::TearDown() {
     Module::YingLingNew::YLShengJi::manager::YLShengJiMrg::resetInstance();
     Module::YingLingNew::YLCompose::YLCPManager::resetInstance();
     Module::YingLingNew::ZhaoHuan::model::YLZhaoHuanManager::resetInstance();
-    GameBase::GameMain::Model::EntryMgr::resetInstance();
-    GameBase::LoadMgr::FileLoader::resetInstance();
-    GameDispatcher::dispose();
     Config::AccountInfo::nickName.clear();
     Config::AccountInfo::creat_cfg = 0;
-    runtime::File::setApplicationRoot("");
-    runtime::File::setUserRoot("");
-    runtime::EventLoop::instance().reset();
+    testsupport::leaveGameFolders();
 }
 
 void HeroEnv::writeXml(const std::string& file, const std::string& rows) {

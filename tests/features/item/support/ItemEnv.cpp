@@ -1,24 +1,20 @@
 #include "tests/features/item/support/ItemEnv.h"
 
 #include "core/Config/ConfigManager.h"
-#include "core/Config/LanguageConfig.h"
-#include "core/GameBase/GameMain/Model/EntryMgr.h"
-#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/item/Module/Item/ItemEvent.h"
 #include "features/item/Module/Item/Main/ItemController.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
-#include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/Dictionary.h"
-#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "services/common/Events/ParamEvent.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
+#include "tests/support/GameFolders.h"
 
 namespace itemtest {
 
@@ -52,14 +48,7 @@ std::string render(const Value& v) {
 }  // namespace
 
 void ItemEnv::SetUp() {
-    runtime::EventLoop::instance().reset();
-    runtime::File::setApplicationRoot(bundle.path());
-    runtime::File::setUserRoot(user.path());
-    Config::ConfigManager::RUN_TIME_HOME_DIR = Config::ConfigManager::localStoreFolder();
-    Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
-    GameBase::LoadMgr::FileLoader::resetInstance();
-    GameBase::GameMain::Model::EntryMgr::resetInstance();
-    GameDispatcher::dispose();
+    testsupport::enterGameFolders(bundle, user);
     common::uiComponents::manager::TipsManager::clear();
 
     const std::string data = Config::ConfigManager::CONFIG_DATA_PATH;
@@ -121,13 +110,8 @@ void ItemEnv::TearDown() {
     Module::YingLingNew::Start::controller::YLStartController::resetInstance();
     Module::YingLingNew::Start::model::YLStartManager::resetInstance();
     Module::YingLingNew::Start::model::YLStartManager::guildHelpTime = nullptr;
-    GameBase::GameMain::Model::EntryMgr::resetInstance();
-    GameBase::LoadMgr::FileLoader::resetInstance();
-    GameDispatcher::dispose();
     common::uiComponents::manager::TipsManager::clear();
-    runtime::File::setApplicationRoot("");
-    runtime::File::setUserRoot("");
-    runtime::EventLoop::instance().reset();
+    testsupport::leaveGameFolders();
 }
 
 std::shared_ptr<Module::Item::Record::ItemBase> ItemEnv::own(int32_t worldId, int32_t cfgId, int32_t roleId,
