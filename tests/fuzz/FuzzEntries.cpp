@@ -507,7 +507,9 @@ void startUiWorld() {
         common::uiComponents::manager::CssManager::instance().initCss(std::make_shared<runtime::XML>(
             R"(<uiCss><component name="Button"><s name="b" upSkin="u" downSkin="d" rect="10,10,10,10"/>)"
             R"(<s name="p" upSkin="u" downSkin="d" rect="0,0,0,0"/></component>)"
-            R"(<component name="Canvas"><c name="c" skin="s" rect="2,2,2,2"/></component></uiCss>)"));
+            R"(<component name="Canvas"><c name="c" skin="s" rect="2,2,2,2"/></component>)"
+            R"(<component name="TabBar"><t name="t" upSkin="u" downSkin="d" selectedUpSkin="s" rect="2,2,2,2"/></component>)"
+            R"(</uiCss>)"));
         return true;
     }();
     (void)once;

@@ -283,6 +283,7 @@ def main():
             '  <component type="EmptyContainer" name="e" x="NaN" index="6"/>\n'
             '  <component type="Canvas" name="k" styleName="c" width="9" index="7"/>\n'
             '  <component type="Panel" name="q" styleName="c" hasCloseBtn="false" width="9" index="8"/>\n'
+            '  <component type="TabBar" name="t" styleName="t" direction="vertical" labels="a,,b" height="50" selectedIndex="2" index="9"/>\n'
             '  <component type="Nope" name="" index="-1"/>\n'
             '  <component type="Sprite" name="s" index="0"><component type="EmptyContainer" name="f"/></component>\n'
             '</component></v>\n').encode()

@@ -28,6 +28,7 @@
 #include "ui/common/uiComponents/Panel.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/Scale9Textures.h"
+#include "ui/common/uiComponents/TabBar.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
 #include "ui/common/uiComponents/manager/style/ButtonStyle.h"
@@ -46,6 +47,7 @@ using DisplayPtr = std::shared_ptr<DisplayObject>;
 // otherwise exhaust the stack.
 constexpr int MAX_DEPTH = 64;
 constexpr const char* BITMAP_FONT = "QV_Font";
+constexpr size_t MAX_TABS = 64;
 
 std::string attrText(const pugi::xml_node& node, const char* name) { return node.attribute(name).value(); }
 bool attrFlag(const pugi::xml_node& node, const char* name) { return attrText(node, name) == "true"; }
@@ -274,6 +276,38 @@ DisplayPtr makePanel(const pugi::xml_node& node) {
     return panel;
 }
 
+DisplayPtr makeTabBar(const pugi::xml_node& node) {
+    auto bar = std::make_shared<TabBar>();
+    bar->setName(attrText(node, "name"));
+    bar->setX(attrWhole(node, "x"));
+    bar->setY(attrWhole(node, "y"));
+    bar->setWidth(attrWhole(node, "width"));
+    bar->setHeight(attrWhole(node, "height"));
+    bar->setColor(attrUnsigned(node, "color"));
+    bar->setDirection(attrText(node, "direction"));
+    bar->setEnabled(attrFlag(node, "enabled"));
+    bar->setFontName(BITMAP_FONT);
+    bar->setFontSize(static_cast<int32_t>(attrUnsigned(node, "fontSize")));
+    bar->setGap(attrWhole(node, "gap"));
+    bar->setStyle(attrText(node, "styleName"));
+    std::vector<std::string> labels;
+    std::string all = attrText(node, "labels");
+    for (size_t start = 0;;) {
+        size_t comma = all.find(',', start);
+        labels.push_back(all.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        if (labels.size() == MAX_TABS) {
+            runtime::trace("CreatePanel: tab bar \"" + bar->name() + "\" keeps its first 64 labels");
+            break;
+        }
+        start = comma + 1;
+    }
+    bar->setLabels(labels);
+    bar->setSelectedIndex(attrWhole(node, "selectedIndex"));
+    bar->setVisible(attrFlag(node, "visible"));
+    return bar;
+}
+
 using Factory = DisplayPtr (*)(const pugi::xml_node&);
 
 // The only widget kinds a description can ask for. "Sprite" (a nested
@@ -283,6 +317,7 @@ const std::map<std::string, Factory, std::less<>>& factories() {
         {"Button", makeButton},           {"BitmapEx", makeBitmap}, {"Bitmap9Ex", makeBitmap9},
         {"Label", makeLabel},             {"CustomButton", makeCustomButton},
         {"EmptyContainer", makeEmpty},    {"Canvas", makeCanvas},   {"Panel", makePanel},
+        {"TabBar", makeTabBar},
     };
     return table;
 }

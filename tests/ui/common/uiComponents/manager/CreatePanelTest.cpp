@@ -20,6 +20,7 @@
 #include "ui/common/uiComponents/Panel.h"
 #include "display/display/Image.h"
 #include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/TabBar.h"
 #include "ui/common/uiComponents/manager/CreatePanel.h"
 
 using common::uiComponents::BitmapEx;
@@ -72,7 +73,7 @@ TEST_F(CreatePanelTest, FixtureBuildsTheExpectedTree) {
     auto view = CreatePanel::build(compressed(readFixture("sample-view.xml")));
     EXPECT_EQ(view->name(), "sample");
     EXPECT_DOUBLE_EQ(view->x(), 12.5);  // the view's own place is not rounded
-    EXPECT_EQ(namesOf(*view), (std::vector<std::string>{"bg", "group", "ok9", "title", "ok", "box", "frame", "dialog"}));
+    EXPECT_EQ(namesOf(*view), (std::vector<std::string>{"bg", "group", "ok9", "title", "ok", "box", "frame", "dialog", "tabs"}));
     EXPECT_EQ(CreatePanel::atlsName(), "ui");
 
     auto* bg = dynamic_cast<BitmapEx*>(view->getChildByName("bg"));
@@ -122,6 +123,15 @@ TEST_F(CreatePanelTest, FixtureBuildsTheExpectedTree) {
     EXPECT_TRUE(dialog->touchable());
     EXPECT_FALSE(dialog->hasCloseBtn());
     EXPECT_EQ(dialog->closeBtn()->parent(), nullptr);
+
+    auto* tabs = dynamic_cast<common::uiComponents::TabBar*>(view->getChildByName("tabs"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->labels(), (std::vector<std::string>{"One", "", "Two"}));
+    EXPECT_EQ(tabs->numChildren(), 2);
+    EXPECT_EQ(tabs->fontSize(), 14);
+    EXPECT_TRUE(tabs->getBtn(2)->selected());
+    EXPECT_EQ(tabs->getBtn(2)->x(), 102);
+    EXPECT_TRUE(tabs->enabled());
 
     auto* group = dynamic_cast<Sprite*>(view->getChildByName("group"));
     ASSERT_NE(group, nullptr);
