@@ -21,7 +21,7 @@ Button::Button(std::shared_ptr<textures::Texture> upState, const std::string& te
     mDownState = downState ? downState : upState;
     mBackground = std::make_shared<Image>(upState);
     mScaleWhenDown = downState ? 1.0 : 0.9;
-    mTextBounds = runtime::Rectangle(0, 0, upState->width(), upState->height());
+    mLabel.bounds = runtime::Rectangle(0, 0, upState->width(), upState->height());
     mContents = std::make_shared<Sprite>();
     mContents->addChild(mBackground);
     addChild(mContents);
@@ -41,19 +41,11 @@ void Button::resetContents() {
 }
 
 void Button::createTextField() {
-    if (!mTextField) {
-        mTextField = std::make_shared<text::TextField>(static_cast<int32_t>(mTextBounds.width),
-                                                       static_cast<int32_t>(mTextBounds.height), "");
-        mTextField->setVAlign("center");
-        mTextField->setHAlign("center");
-        mTextField->setTouchable(false);
-        mTextField->setAutoScale(true);
-        mTextField->setBatchable(true);
-    }
-    mTextField->setWidth(mTextBounds.width);
-    mTextField->setHeight(mTextBounds.height);
-    mTextField->setX(mTextBounds.x);
-    mTextField->setY(mTextBounds.y);
+    auto& field = mLabel.make();
+    field.setWidth(mLabel.bounds.width);
+    field.setHeight(mLabel.bounds.height);
+    field.setX(mLabel.bounds.x);
+    field.setY(mLabel.bounds.y);
 }
 
 void Button::onTouch(events::TouchEvent* event) {
@@ -91,57 +83,33 @@ void Button::setEnabled(bool value) {
     resetContents();
 }
 
-std::string Button::text() const { return mTextField ? mTextField->text() : std::string(); }
+std::string Button::text() const { return mLabel.text(); }
 
 void Button::setText(const std::string& value) {
     if (!value.empty()) {
         createTextField();
-        mTextField->setText(value);
-        if (!mTextField->parent()) mContents->addChild(mTextField);
-    } else if (mTextField) {
-        mTextField->setText("");
-        mTextField->removeFromParent();
+        mLabel.field->setText(value);
+        if (!mLabel.field->parent()) mContents->addChild(mLabel.field);
+    } else if (mLabel.field) {
+        mLabel.field->setText("");
+        mLabel.field->removeFromParent();
     }
 }
 
-std::string Button::fontName() const { return mTextField ? mTextField->fontName() : "Verdana"; }
-void Button::setFontName(const std::string& value) {
-    createTextField();
-    mTextField->setFontName(value);
-}
-
-double Button::fontSize() const { return mTextField ? mTextField->fontSize() : 12; }
-void Button::setFontSize(double value) {
-    createTextField();
-    mTextField->setFontSize(value);
-}
-
-uint32_t Button::fontColor() const { return mTextField ? mTextField->color() : 0; }
-void Button::setFontColor(uint32_t value) {
-    createTextField();
-    mTextField->setColor(value);
-}
-
-bool Button::fontBold() const { return mTextField ? mTextField->bold() : false; }
-void Button::setFontBold(bool value) {
-    createTextField();
-    mTextField->setBold(value);
-}
-
-std::string Button::textVAlign() const { return mTextField ? mTextField->vAlign() : "center"; }
+std::string Button::textVAlign() const { return mLabel.field ? mLabel.field->vAlign() : "center"; }
 void Button::setTextVAlign(const std::string& value) {
     createTextField();
-    mTextField->setVAlign(value);
+    mLabel.field->setVAlign(value);
 }
 
-std::string Button::textHAlign() const { return mTextField ? mTextField->hAlign() : "center"; }
+std::string Button::textHAlign() const { return mLabel.field ? mLabel.field->hAlign() : "center"; }
 void Button::setTextHAlign(const std::string& value) {
     createTextField();
-    mTextField->setHAlign(value);
+    mLabel.field->setHAlign(value);
 }
 
 void Button::setTextBounds(const runtime::Rectangle& value) {
-    mTextBounds = value;
+    mLabel.bounds = value;
     createTextField();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "display/display/ButtonLabel.h"
 #include "display/display/DisplayObjectContainer.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Subscription.h"
@@ -41,20 +42,20 @@ public:
 
     std::string text() const;
     void setText(const std::string& value);
-    std::string fontName() const;
-    void setFontName(const std::string& value);
-    double fontSize() const;
-    void setFontSize(double value);
-    uint32_t fontColor() const;
-    void setFontColor(uint32_t value);
-    bool fontBold() const;
-    void setFontBold(bool value);
+    std::string fontName() const { return mLabel.fontName(); }
+    void setFontName(const std::string& value) { mLabel.setFontName(value); }
+    double fontSize() const { return mLabel.fontSize(); }
+    void setFontSize(double value) { mLabel.setFontSize(value); }
+    uint32_t fontColor() const { return mLabel.fontColor(); }
+    void setFontColor(uint32_t value) { mLabel.setFontColor(value); }
+    bool fontBold() const { return mLabel.fontBold(); }
+    void setFontBold(bool value) { mLabel.setFontBold(value); }
     // Centred until a text field exists.
     std::string textVAlign() const;
     void setTextVAlign(const std::string& value);
     std::string textHAlign() const;
     void setTextHAlign(const std::string& value);
-    runtime::Rectangle textBounds() const { return mTextBounds; }
+    runtime::Rectangle textBounds() const { return mLabel.bounds; }
     void setTextBounds(const runtime::Rectangle& value);
 
     const std::shared_ptr<textures::Texture>& upState() const { return mUpState; }
@@ -68,7 +69,7 @@ public:
 
     // The contents sprite and the label (null until needed), for tests and layouts.
     Sprite& contents() const { return *mContents; }
-    const std::shared_ptr<text::TextField>& textField() const { return mTextField; }
+    const std::shared_ptr<text::TextField>& textField() const { return mLabel.field; }
 
     std::string className() const override { return "Button"; }
 
@@ -83,8 +84,7 @@ private:
     std::shared_ptr<textures::Texture> mDownState;
     std::shared_ptr<Sprite> mContents;
     std::shared_ptr<Image> mBackground;
-    std::shared_ptr<text::TextField> mTextField;
-    runtime::Rectangle mTextBounds;
+    ButtonLabel mLabel;
     double mScaleWhenDown;
     double mAlphaWhenDisabled = 0.5;
     bool mEnabled = true;

@@ -22,7 +22,7 @@ ButtonEx::ButtonEx(std::shared_ptr<engine::textures::Texture> upState, const std
     mUpState = upState;
     mDownState = downState ? std::move(downState) : upState;
     mBackground = std::make_shared<engine::display::Image>(upState);
-    mTextBounds = runtime::Rectangle(0, 0, upState->width(), upState->height());
+    mLabel.bounds = runtime::Rectangle(0, 0, upState->width(), upState->height());
     mContents = std::make_shared<engine::display::Sprite>();
     mContents->addChild(mBackground);
     addChild(mContents);
@@ -87,73 +87,41 @@ void ButtonEx::setEnabled(bool value) {
 }
 
 void ButtonEx::createTextField() {
-    if (!mTextField) {
-        mTextField = std::make_shared<engine::text::TextField>(runtime::toInt32(mTextBounds.width),
-                                                               runtime::toInt32(mTextBounds.height), "");
-        mTextField->setVAlign(engine::utils::VAlign::CENTER);
-        mTextField->setHAlign(engine::utils::HAlign::CENTER);
-        mTextField->setTouchable(false);
-        mTextField->setAutoScale(true);
-        mTextField->setBatchable(true);
-    }
+    mLabel.make();
 }
 
 void ButtonEx::setTextBounds(const runtime::Rectangle& value) {
-    mTextBounds = value;
+    mLabel.bounds = value;
     createTextField();
-    mTextField->setX(value.x);
-    mTextField->setY(value.y);
-    mTextField->setWidth(value.width);
-    mTextField->setHeight(value.height);
+    mLabel.field->setX(value.x);
+    mLabel.field->setY(value.y);
+    mLabel.field->setWidth(value.width);
+    mLabel.field->setHeight(value.height);
 }
 
-std::string ButtonEx::text() const { return mTextField ? mTextField->text() : std::string(); }
+std::string ButtonEx::text() const { return mLabel.text(); }
 
 void ButtonEx::setText(const std::string& value) {
     if (!value.empty()) {
         createTextField();
-        mTextField->setText(value);
-        if (mTextField->parent() != mContents.get()) mContents->addChild(mTextField);
-    } else if (mTextField) {
-        mTextField->setText("");
-        if (mTextField->parent() == mContents.get()) mContents->removeChild(mTextField.get());
+        mLabel.field->setText(value);
+        if (mLabel.field->parent() != mContents.get()) mContents->addChild(mLabel.field);
+    } else if (mLabel.field) {
+        mLabel.field->setText("");
+        if (mLabel.field->parent() == mContents.get()) mContents->removeChild(mLabel.field.get());
     }
 }
 
-std::string ButtonEx::fontName() const { return mTextField ? mTextField->fontName() : "Verdana"; }
-void ButtonEx::setFontName(const std::string& value) {
-    createTextField();
-    mTextField->setFontName(value);
-}
-
-double ButtonEx::fontSize() const { return mTextField ? mTextField->fontSize() : 12; }
-void ButtonEx::setFontSize(double value) {
-    createTextField();
-    mTextField->setFontSize(value);
-}
-
-uint32_t ButtonEx::fontColor() const { return mTextField ? mTextField->color() : 0; }
-void ButtonEx::setFontColor(uint32_t value) {
-    createTextField();
-    mTextField->setColor(value);
-}
-
-bool ButtonEx::fontBold() const { return mTextField ? mTextField->bold() : false; }
-void ButtonEx::setFontBold(bool value) {
-    createTextField();
-    mTextField->setBold(value);
-}
-
-std::string ButtonEx::textHAlign() const { return mTextField ? mTextField->hAlign() : std::string(); }
+std::string ButtonEx::textHAlign() const { return mLabel.field ? mLabel.field->hAlign() : std::string(); }
 void ButtonEx::setTextHAlign(const std::string& value) {
     createTextField();
-    mTextField->setHAlign(value);
+    mLabel.field->setHAlign(value);
 }
 
-std::string ButtonEx::textVAlign() const { return mTextField ? mTextField->vAlign() : std::string(); }
+std::string ButtonEx::textVAlign() const { return mLabel.field ? mLabel.field->vAlign() : std::string(); }
 void ButtonEx::setTextVAlign(const std::string& value) {
     createTextField();
-    mTextField->setVAlign(value);
+    mLabel.field->setVAlign(value);
 }
 
 }  // namespace common::uiComponents

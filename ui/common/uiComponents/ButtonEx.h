@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "display/display/ButtonLabel.h"
 #include "display/display/Sprite.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Subscription.h"
@@ -55,15 +56,15 @@ public:
 
     std::string text() const;
     void setText(const std::string& value);
-    std::string fontName() const;
-    void setFontName(const std::string& value);
-    double fontSize() const;
-    void setFontSize(double value);
-    uint32_t fontColor() const;
-    void setFontColor(uint32_t value);
-    bool fontBold() const;
-    void setFontBold(bool value);
-    runtime::Rectangle textBounds() const { return mTextBounds; }
+    std::string fontName() const { return mLabel.fontName(); }
+    void setFontName(const std::string& value) { mLabel.setFontName(value); }
+    double fontSize() const { return mLabel.fontSize(); }
+    void setFontSize(double value) { mLabel.setFontSize(value); }
+    uint32_t fontColor() const { return mLabel.fontColor(); }
+    void setFontColor(uint32_t value) { mLabel.setFontColor(value); }
+    bool fontBold() const { return mLabel.fontBold(); }
+    void setFontBold(bool value) { mLabel.setFontBold(value); }
+    runtime::Rectangle textBounds() const { return mLabel.bounds; }
     void setTextBounds(const runtime::Rectangle& value);
     // Passed on to the label as they are; the getters need a label.
     std::string textHAlign() const;
@@ -73,7 +74,7 @@ public:
 
     const std::shared_ptr<engine::display::Sprite>& contents() const { return mContents; }
     const std::shared_ptr<engine::display::Image>& background() const { return mBackground; }
-    const std::shared_ptr<engine::text::TextField>& textField() const { return mTextField; }
+    const std::shared_ptr<engine::text::TextField>& textField() const { return mLabel.field; }
 
     std::string className() const override { return "ButtonEx"; }
 
@@ -88,8 +89,7 @@ private:
     std::shared_ptr<engine::textures::Texture> mDownState;
     std::shared_ptr<engine::display::Sprite> mContents;
     std::shared_ptr<engine::display::Image> mBackground;
-    std::shared_ptr<engine::text::TextField> mTextField;
-    runtime::Rectangle mTextBounds;
+    engine::display::ButtonLabel mLabel;
     double mScaleWhenDown;
     double mAlphaWhenDisabled = 0.5;
     bool mEnabled = true;

@@ -24,7 +24,8 @@ Scale9Button::Scale9Button(std::shared_ptr<Scale9Textures> upState, const std::s
     mUpState = upState;
     mDownState = downState ? std::move(downState) : upState;
     mBackground = std::make_shared<Scale9Image>(std::move(upState), 1);
-    mTextBounds = runtime::Rectangle(0, 0, mBackground->width(), mBackground->height());
+    mLabel.batchable = false;
+    mLabel.bounds = runtime::Rectangle(0, 0, mBackground->width(), mBackground->height());
     mContents = std::make_shared<engine::display::Sprite>();
     mContents->addChild(mBackground);
     addChild(mContents);
@@ -49,16 +50,16 @@ void Scale9Button::destory() {
     DisplayObjectContainer::dispose();
     if (mContents) {
         if (mBackground && mBackground->parent() == mContents.get()) mContents->removeChild(mBackground.get());
-        if (mTextField && mTextField->parent() == mContents.get()) mContents->removeChild(mTextField.get());
+        if (mLabel.field && mLabel.field->parent() == mContents.get()) mContents->removeChild(mLabel.field.get());
         if (mContents->parent() == this) removeChild(mContents.get());
     }
-    if (mTextField) mTextField->dispose();
+    if (mLabel.field) mLabel.field->dispose();
     mBackground.reset();
     mUpState.reset();
     mDownState.reset();
     mSelectedState.reset();
     mContents.reset();
-    mTextField.reset();
+    mLabel.field.reset();
 }
 
 void Scale9Button::resetContents() {
@@ -137,71 +138,41 @@ void Scale9Button::setHeight(double value) {
 }
 
 void Scale9Button::createTextField() {
-    if (mTextField) return;
-    mTextField = std::make_shared<engine::text::TextField>(runtime::toInt32(mTextBounds.width),
-                                                           runtime::toInt32(mTextBounds.height), "");
-    mTextField->setVAlign(engine::utils::VAlign::CENTER);
-    mTextField->setHAlign(engine::utils::HAlign::CENTER);
-    mTextField->setTouchable(false);
-    mTextField->setAutoScale(true);
+    mLabel.make();
 }
 
 void Scale9Button::setTextBounds(const runtime::Rectangle& value) {
-    mTextBounds = value;
+    mLabel.bounds = value;
     createTextField();
-    mTextField->setX(value.x);
-    mTextField->setY(value.y);
-    mTextField->setWidth(value.width);
-    mTextField->setHeight(value.height);
+    mLabel.field->setX(value.x);
+    mLabel.field->setY(value.y);
+    mLabel.field->setWidth(value.width);
+    mLabel.field->setHeight(value.height);
 }
 
-std::string Scale9Button::text() const { return mTextField ? mTextField->text() : std::string(); }
+std::string Scale9Button::text() const { return mLabel.text(); }
 
 void Scale9Button::setText(const std::string& value) {
     if (!value.empty()) {
         createTextField();
-        mTextField->setText(value);
-        if (mContents && mTextField->parent() != mContents.get()) mContents->addChild(mTextField);
-    } else if (mTextField) {
-        mTextField->setText("");
-        if (mContents && mTextField->parent() == mContents.get()) mContents->removeChild(mTextField.get());
+        mLabel.field->setText(value);
+        if (mContents && mLabel.field->parent() != mContents.get()) mContents->addChild(mLabel.field);
+    } else if (mLabel.field) {
+        mLabel.field->setText("");
+        if (mContents && mLabel.field->parent() == mContents.get()) mContents->removeChild(mLabel.field.get());
     }
 }
 
-std::string Scale9Button::fontName() const { return mTextField ? mTextField->fontName() : "Verdana"; }
-void Scale9Button::setFontName(const std::string& value) {
-    createTextField();
-    mTextField->setFontName(value);
-}
-
-double Scale9Button::fontSize() const { return mTextField ? mTextField->fontSize() : 12; }
-void Scale9Button::setFontSize(double value) {
-    createTextField();
-    mTextField->setFontSize(value);
-}
-
-uint32_t Scale9Button::fontColor() const { return mTextField ? mTextField->color() : 0; }
-void Scale9Button::setFontColor(uint32_t value) {
-    createTextField();
-    mTextField->setColor(value);
-}
-
-bool Scale9Button::fontBold() const { return mTextField ? mTextField->bold() : false; }
-void Scale9Button::setFontBold(bool value) {
-    createTextField();
-    mTextField->setBold(value);
-}
-
-std::string Scale9Button::textHAlign() const { return mTextField ? mTextField->hAlign() : std::string(); }
+std::string Scale9Button::textHAlign() const { return mLabel.field ? mLabel.field->hAlign() : std::string(); }
 void Scale9Button::setTextHAlign(const std::string& value) {
     createTextField();
-    if (engine::utils::HAlign::isValid(value)) mTextField->setHAlign(value);
+    if (engine::utils::HAlign::isValid(value)) mLabel.field->setHAlign(value);
 }
 
-std::string Scale9Button::textVAlign() const { return mTextField ? mTextField->vAlign() : std::string(); }
+std::string Scale9Button::textVAlign() const { return mLabel.field ? mLabel.field->vAlign() : std::string(); }
 void Scale9Button::setTextVAlign(const std::string& value) {
     createTextField();
-    if (engine::utils::VAlign::isValid(value)) mTextField->setVAlign(value);
+    if (engine::utils::VAlign::isValid(value)) mLabel.field->setVAlign(value);
 }
 
 void Scale9Button::setStyle(const std::string& name) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "display/display/ButtonLabel.h"
 #include "display/display/DisplayObjectContainer.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Subscription.h"
@@ -67,18 +68,18 @@ public:
     void setWidth(double value) override;
     void setHeight(double value) override;
 
-    runtime::Rectangle textBounds() const { return mTextBounds; }
+    runtime::Rectangle textBounds() const { return mLabel.bounds; }
     void setTextBounds(const runtime::Rectangle& value);
     std::string text() const;
     void setText(const std::string& value);
-    std::string fontName() const;
-    void setFontName(const std::string& value);
-    double fontSize() const;
-    void setFontSize(double value);
-    uint32_t fontColor() const;
-    void setFontColor(uint32_t value);
-    bool fontBold() const;
-    void setFontBold(bool value);
+    std::string fontName() const { return mLabel.fontName(); }
+    void setFontName(const std::string& value) { mLabel.setFontName(value); }
+    double fontSize() const { return mLabel.fontSize(); }
+    void setFontSize(double value) { mLabel.setFontSize(value); }
+    uint32_t fontColor() const { return mLabel.fontColor(); }
+    void setFontColor(uint32_t value) { mLabel.setFontColor(value); }
+    bool fontBold() const { return mLabel.fontBold(); }
+    void setFontBold(bool value) { mLabel.setFontBold(value); }
     // Values that are not an alignment of the axis are ignored; the getters need a label.
     std::string textHAlign() const;
     void setTextHAlign(const std::string& value);
@@ -92,7 +93,7 @@ public:
     // Parts, for layouts and tests.
     const std::shared_ptr<engine::display::Sprite>& contents() const { return mContents; }
     const std::shared_ptr<Scale9Image>& background() const { return mBackground; }
-    const std::shared_ptr<engine::text::TextField>& textField() const { return mTextField; }
+    const std::shared_ptr<engine::text::TextField>& textField() const { return mLabel.field; }
 
     std::string className() const override { return "Scale9Button"; }
 
@@ -108,8 +109,7 @@ private:
     std::shared_ptr<Scale9Textures> mDownState;
     std::shared_ptr<Scale9Textures> mSelectedState;
     std::shared_ptr<engine::display::Sprite> mContents;
-    std::shared_ptr<engine::text::TextField> mTextField;
-    runtime::Rectangle mTextBounds;
+    engine::display::ButtonLabel mLabel;
     bool _isFilter = false;
     double mScaleWhenDown = 1.0;
     double mAlphaWhenDisabled = 0.5;
