@@ -191,7 +191,9 @@ TEST(MapData, ParsedFromSparseDescriptions) {
         auto d = maps.getMapData(scene, false);
         ASSERT_TRUE(d) << c.xml;
         EXPECT_EQ(d->mapNodeList.size(), c.rows) << c.xml;
-        if (c.rows) EXPECT_EQ(d->mapNodeList[0].size(), c.cols) << c.xml;
+        if (c.rows) {
+            EXPECT_EQ(d->mapNodeList[0].size(), c.cols) << c.xml;
+        }
         EXPECT_EQ(d->imageList.size(), c.pieces) << c.xml;
         EXPECT_EQ(d->blockInfo[0], c.top) << c.xml;
         EXPECT_TRUE(d->smallMapNodeList.empty());
