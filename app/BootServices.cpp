@@ -86,7 +86,9 @@ void installLifeCycleNeighbours() {
     n.reStartGame = &Game::reStartGame;
     n.showAlert = [](const std::string& text) { Alert::show(text, Alert::OK, nullptr, false, 370, 200); };
     n.askExit = [](const std::string& text, std::function<void(int32_t)> answer) {
-        Alert::show(text, Alert::YES + Alert::NO, std::move(answer), true, 370, 200);
+        Alert::CloseHandler closed;
+        if (answer) closed = [answer = std::move(answer)](common::uiComponents::CloseEvent* event) { answer(event->detail); };
+        Alert::show(text, Alert::YES + Alert::NO, std::move(closed), true, 370, 200);
     };
 }
 
@@ -112,13 +114,13 @@ void installStaminaNeighbours() {
                                             bool modal, double width, double height, const runtime::Value& labels) {
         Alert::CloseHandler closed;
         if (onClose) {
-            closed = [onClose = std::move(onClose), labels](int32_t detail) {
-                EnergyBuyMgr::AlertClose event{detail, labels.isMap() ? runtime::Value::object(*labels.getMap())
-                                                                      : runtime::Value()};
-                onClose(&event);
+            closed = [onClose = std::move(onClose)](common::uiComponents::CloseEvent* event) {
+                EnergyBuyMgr::AlertClose answer{event->detail, event->param.isMap() ? event->param : runtime::Value()};
+                onClose(&answer);
             };
         }
-        Alert::show(text, flags, std::move(closed), modal, width, height);
+        Alert::show(text, flags, std::move(closed), modal, static_cast<int32_t>(width), static_cast<int32_t>(height),
+                    labels.isMap() ? labels : runtime::Value::null());
     };
 }
 

@@ -1,12 +1,304 @@
 #include "ui/common/uiComponents/Alert.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/Config/LanguageConfig.h"
+#include "core/GameBase/AssetsMgr/ColorImageMgr.h"
+#include "core/GameBase/AssetsMgr/ColorTextureMgr.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
+#include "core/StageManager/StageProxy.h"
+#include "display/display/Image.h"
+#include "display/display/Sprite.h"
+#include "display/display/Stage.h"
+#include "display/events/Touch.h"
+#include "display/events/TouchEvent.h"
+#include "display/events/TouchPhase.h"
+#include "display/text/TextField.h"
 #include "platform/runtime/lang/Trace.h"
+#include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/Scale9Image.h"
+#include "ui/common/uiComponents/Scale9Textures.h"
+#include "ui/common/uiComponents/manager/TextureManager.h"
 
 namespace common::uiComponents {
 
-void Alert::show(const std::string& text, int32_t flags, CloseHandler, bool, double, double) {
-    sLastText = text;
-    runtime::trace("[Alert] " + text);
+namespace {
+
+constexpr const char* BACK_SKIN = "CanvasSkin79";
+constexpr const char* BUTTON_SKIN = "Button_upSkin1";
+constexpr const char* FONT = "QV_Font";
+constexpr uint32_t WHITE = 0xFFFFFF;
+constexpr int32_t BUTTON_WIDTH = 150;
+constexpr int32_t BUTTON_HEIGHT = 57;
+constexpr int32_t BUTTON_GAP = 20;
+constexpr int32_t BUTTON_BOTTOM = 30;
+
+// Half of a difference, truncated then floored, as every centring here does.
+double half(double difference) { return std::floor(std::trunc(difference) / 2); }
+
+// A skin the UI atlas lacks (or no atlas at all) must not keep an alert from
+// opening: it gets a plain grey stand-in and a trace line.
+std::shared_ptr<Scale9Textures> skin(const char* name, const runtime::Rectangle& grid) {
+    auto& textures = manager::TextureManager::instance();
+    std::shared_ptr<engine::textures::Texture> texture;
+    if (textures.uiAtls()) texture = textures.getUiTexture(name);
+    if (texture) return std::make_shared<Scale9Textures>(texture, grid);
+    runtime::trace(std::string("[Alert] no skin ") + name + " in the UI atlas");
+    return std::make_shared<Scale9Textures>(GameBase::AssetsMgr::ColorTextureMgr::getColorTexture(4, 4, 0xFF606060),
+                                            runtime::Rectangle(1, 1, 2, 2));
+}
+
+}  // namespace
+
+struct Alert::Labels {
+    bool read = false;
+    std::string yes, no, ok, cancel;
+};
+
+Alert::Labels& Alert::labels() {
+    static Labels sLabels;
+    if (!sLabels.read) {
+        sLabels.read = true;
+        sLabels.yes = Config::LanguageConfig::textOrNumber(1166);
+        sLabels.no = Config::LanguageConfig::textOrNumber(1167);
+        sLabels.ok = Config::LanguageConfig::textOrNumber(1168);
+        sLabels.cancel = Config::LanguageConfig::textOrNumber(1169);
+    }
+    return sLabels;
+}
+
+namespace {
+void setCaption(std::string& slot, const runtime::Value& value) {
+    if (!value.isNullish()) slot = value.toString();
+}
+}  // namespace
+
+std::string Alert::yesLabel() { return labels().yes; }
+void Alert::setYesLabel(const runtime::Value& value) { setCaption(labels().yes, value); }
+std::string Alert::noLabel() { return labels().no; }
+void Alert::setNoLabel(const runtime::Value& value) { setCaption(labels().no, value); }
+std::string Alert::okLabel() { return labels().ok; }
+void Alert::setOkLabel(const runtime::Value& value) { setCaption(labels().ok, value); }
+std::string Alert::cancelLabel() { return labels().cancel; }
+void Alert::setCancelLabel(const runtime::Value& value) { setCaption(labels().cancel, value); }
+
+std::shared_ptr<Alert> Alert::show(const std::string& txt, int32_t flags, CloseHandler closeHandler, bool model,
+                                   int32_t minWidth, int32_t minHeight, const runtime::Value& para) {
+    auto alert = std::make_shared<Alert>();
+    alert->_para = para;
+    alert->setText(txt);
+    if (flags & (YES | NO | OK | CANCEL)) alert->setButtonFlags(flags);
+    alert->setWidth(minWidth);
+    alert->setHeight(minHeight);
+
+    engine::display::Stage* stage = StageManager::StageProxy::GStage();
+    auto& layer = GameBase::LayerMgr::LayerMgr::TipsLayer;
+    if (!stage || !layer) return alert;
+    if (model) {
+        if (!sMask) {
+            sMask = GameBase::AssetsMgr::ColorImageMgr::getColorImage(stage->stageWidth(), stage->stageHeight(),
+                                                                      GameBase::AssetsMgr::ColorImageMgr::ALPHA_BLACK_88);
+            sMaskTouch = sMask->addEventListener(
+                engine::events::TouchEvent::TOUCH, engine::events::EventListener([](engine::events::Event* e) {
+                    onTouchMask(static_cast<engine::events::TouchEvent*>(e));
+                }));
+        }
+        sMask->setX(half(alert->width() - sMask->width()));
+        sMask->setY(half(alert->height() - sMask->height()));
+        alert->addChildAt(sMask, 0);
+    }
+    if (closeHandler) {
+        alert->addEventListener(CloseEvent::CLOSE,
+                                engine::events::EventListener([closeHandler](engine::events::Event* e) {
+                                    closeHandler(static_cast<CloseEvent*>(e));
+                                }));
+    }
+    sAlerts.push_back(alert);
+    layer->addChild(alert);
+    alert->setX(half(stage->stageWidth() - alert->width()));
+    alert->setY(half(stage->stageHeight() - alert->height()));
+    return alert;
+}
+
+void Alert::onTouchMask(engine::events::TouchEvent* event) {
+    if (!sMask || !event->getTouch(sMask.get(), engine::events::TouchPhase::ENDED)) return;
+    auto open = sAlerts;  // closing changes the list
+    for (auto& alert : open) {
+        if (std::find(sAlerts.begin(), sAlerts.end(), alert) == sAlerts.end()) continue;
+        if (alert->_buttonFlags & NO)
+            alert->removeAlert("NO");
+        else if (alert->_buttonFlags & CANCEL)
+            alert->removeAlert("CANCEL");
+    }
+}
+
+void Alert::resetStatics() {
+    auto open = std::move(sAlerts);
+    sAlerts.clear();
+    for (auto& alert : open) {
+        alert->removeFromParent();
+        alert->destory();
+        alert->removeEventListeners(CloseEvent::CLOSE);
+    }
+    sMaskTouch.cancel();
+    if (sMask) sMask->removeFromParent();
+    sMask.reset();
+    labels() = Labels{};
+}
+
+Alert::Alert() = default;
+
+Alert::~Alert() {
+    for (auto& button : _buttons) button->removeEventListeners(engine::events::TouchEvent::TOUCH);
+}
+
+void Alert::setWidth(double value) {
+    _width = static_cast<int32_t>(std::trunc(value));
+    layout();
+}
+
+void Alert::setHeight(double value) {
+    _height = static_cast<int32_t>(std::trunc(value));
+    layout();
+}
+
+std::string Alert::text() const { return _txt ? _txt->text() : std::string(); }
+
+void Alert::setText(const std::string& value) {
+    if (!_backImage) createBackImage();
+    if (value.empty()) {
+        if (_txt && _txt->parent()) _txt->removeFromParent();
+        return;
+    }
+    if (!_txt) {
+        _txt = std::make_shared<engine::text::TextField>(std::max(_width - 30, 0), std::max(_height - 66, 0), value,
+                                                          FONT, 28, WHITE);
+        _txt->setHAlign("center");
+        _txt->setVAlign("center");
+        _txt->setAutoSize("none");
+        _txt->setX(22);
+        _txt->setY(10);
+    }
+    _txt->setText(value);
+    addChild(_txt);
+}
+
+void Alert::createBackImage() {
+    _backImage = std::make_shared<Scale9Image>(skin(BACK_SKIN, runtime::Rectangle(49, 44, 40, 40)), 1);
+    _backImage->setWidth(_width);
+    _backImage->setHeight(_height);
+    addChildAt(_backImage, 0);
+}
+
+void Alert::setButtonFlags(int32_t value) {
+    _buttonFlags = value;
+    destroyBtns();
+    createBtns();
+}
+
+std::string Alert::caption(const char* key, const std::string& fallback) const {
+    if (!_para.isMap()) return fallback;
+    runtime::Value given = _para.get(key);
+    std::string text = given.isNullish() ? std::string() : given.toString();
+    return text.empty() ? fallback : text;
+}
+
+void Alert::createBtns() {
+    if (_buttonFlags & OK) createButton(caption(OK_LABEL_KEY, okLabel()), "OK");
+    if (_buttonFlags & YES) createButton(caption(YES_LABEL_KEY, yesLabel()), "YES");
+    if (_buttonFlags & NO) createButton(caption(NO_LABEL_KEY, noLabel()), "NO");
+    if (_buttonFlags & CANCEL) createButton(caption(CANCEL_LABEL_KEY, cancelLabel()), "CANCEL");
+}
+
+void Alert::createButton(const std::string& label, const std::string& name) {
+    auto button = std::make_shared<Scale9Button>(skin(BUTTON_SKIN, runtime::Rectangle(29, 29, 1, 1)), label);
+    button->setScaleWhenDown(0.9);
+    button->setName(name);
+    button->setWidth(BUTTON_WIDTH);
+    button->setHeight(BUTTON_HEIGHT);
+    button->setFontName(FONT);
+    button->setFontBold(true);
+    button->setFontColor(WHITE);
+    button->setFontSize(30);
+    Scale9Button* target = button.get();
+    mSubs += button->addEventListener(engine::events::TouchEvent::TOUCH,
+                                      engine::events::EventListener([this, target](engine::events::Event* e) {
+                                          clickHandler(static_cast<engine::events::TouchEvent*>(e), target);
+                                      }));
+    addChild(button);
+    _buttons.push_back(button);
+}
+
+void Alert::clickHandler(engine::events::TouchEvent* event, Scale9Button* button) {
+    if (event->getTouch(button, engine::events::TouchPhase::ENDED)) removeAlert(button->name());
+}
+
+void Alert::removeAlert(const std::string& name) {
+    auto self = std::static_pointer_cast<Alert>(shared_from_this());
+    CloseEvent event(CloseEvent::CLOSE, false, -1);
+    event.param = _para.isMap() ? runtime::Value::object(*_para.getMap()) : runtime::Value::null();
+    event.detail = name == "YES" ? YES : name == "NO" ? NO : name == "OK" ? OK : name == "CANCEL" ? CANCEL : -1;
+    dispatchEvent(&event);
+    destroyAlert(this);
+}
+
+void Alert::destroyAlert(Alert* obj) {
+    auto it = std::find_if(sAlerts.begin(), sAlerts.end(), [obj](const auto& a) { return a.get() == obj; });
+    if (it == sAlerts.end()) return;
+    auto keep = *it;
+    sAlerts.erase(it);
+    keep->removeFromParent();
+    keep->destory();
+    keep->removeEventListeners(CloseEvent::CLOSE);
+}
+
+void Alert::layout() {
+    if (_backImage) {
+        _backImage->setX(0);
+        _backImage->setY(0);
+        _backImage->setWidth(_width);
+        _backImage->setHeight(_height);
+    }
+    if (_buttons.empty()) return;
+    const auto& first = _buttons.front();
+    double bw = first->width(), bh = first->height();
+    if (_txt) {
+        _txt->setWidth(std::max(_width - 40, 0));
+        _txt->setHeight(std::max(_height - bh - 30, 0.0));
+    }
+    double n = static_cast<double>(_buttons.size());
+    double total = std::trunc(n * bw);
+    first->setX(half(_width - total - 3 * (n - 1)));
+    first->setY(_height - bh - BUTTON_BOTTOM);
+    for (size_t i = 1; i < _buttons.size(); ++i) {
+        const auto& prev = _buttons[i - 1];
+        _buttons[i]->setX(prev->x() + prev->width() + BUTTON_GAP);
+        _buttons[i]->setY(first->y());
+    }
+}
+
+void Alert::destroyBtns() {
+    while (!_buttons.empty()) {
+        auto button = _buttons.front();
+        _buttons.erase(_buttons.begin());
+        button->removeEventListeners(engine::events::TouchEvent::TOUCH);
+        button->removeFromParent();
+        button->destory();
+    }
+}
+
+void Alert::removeTxt() {
+    if (!_txt) return;
+    _txt->removeFromParent();
+    _txt->dispose();
+    _txt.reset();
+}
+
+void Alert::destory() {
+    _para = runtime::Value::null();
+    removeTxt();
+    destroyBtns();
 }
 
 }  // namespace common::uiComponents

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "display/display/Button.h"
 #include "display/display/Sprite.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
