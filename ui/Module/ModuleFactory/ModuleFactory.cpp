@@ -131,11 +131,11 @@ void ModuleFactory::OnLoadModuleHandler(runtime::Event* e) {
     const std::vector<std::string> others(pending->files.begin() + 1, pending->files.end());
     for (const std::string& file : others) {
         if (std::find(_Pending.begin(), _Pending.end(), pending) == _Pending.end()) break;
-        loadOne(pending, file);
+        loadOne(file);
     }
 }
 
-void ModuleFactory::loadOne(const std::shared_ptr<Pending>& pending, const std::string& file) {
+void ModuleFactory::loadOne(const std::string& file) {
     if (kindOf(file) == "swf") {
         if (GetModuleModel(UIEvent2ModuleMap::getModuleId(file))) {
             fileArrived(file);
@@ -144,7 +144,6 @@ void ModuleFactory::loadOne(const std::shared_ptr<Pending>& pending, const std::
         LoadModuleSwf(std::string(UIEvent2ModuleMap::MODULEBIN) + file);
         return;
     }
-    (void)pending;
     try {
         FileLoader::getInstance()->load(Config::ConfigManager::UI_FILE_PATH + file, FileLoader::Callback(), 1, false);
     } catch (const std::exception& ex) {

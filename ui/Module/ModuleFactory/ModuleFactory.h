@@ -74,7 +74,7 @@ private:
     void LoadModuleSwf(const std::string& URL);
     void ModuleSwfLoadCompleted(const std::string& url);
     void showUI(const std::string& moduleName);
-    void loadOne(const std::shared_ptr<Pending>& pending, const std::string& file);
+    void loadOne(const std::string& file);
     void fileArrived(const std::string& path);
     void fileFailed(runtime::Event* e);
     void tryLoad(const Pending& pending);
