@@ -31,8 +31,11 @@ target_compile_options(velmora_options INTERFACE ${fuzz_sanitizers} -fsanitize=f
                        -fno-omit-frame-pointer -gline-tables-only)
 target_link_options(velmora_options INTERFACE ${fuzz_sanitizers})
 
-get_property(fuzz_libraries GLOBAL PROPERTY VELMORA_LIBRARIES)
-list(TRANSFORM fuzz_libraries PREPEND velmora_)
+# The entries reach the readers through the login library and what it builds on;
+# the features and battle code only see what those readers have parsed, so the
+# instrumented build leaves them out and keeps its size as the game grows. An
+# entry for a reader of a later library adds that library here.
+set(fuzz_libraries velmora_login)
 add_library(velmora_fuzz_entries STATIC
   ${fuzz_dir}/FuzzEntries.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecFuzz.cpp
