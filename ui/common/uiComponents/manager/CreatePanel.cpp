@@ -28,6 +28,8 @@
 #include "ui/common/uiComponents/Panel.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/Scale9Textures.h"
+#include "display/textures/Texture.h"
+#include "ui/common/uiComponents/GridList.h"
 #include "ui/common/uiComponents/TabBar.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
@@ -308,6 +310,43 @@ DisplayPtr makeTabBar(const pugi::xml_node& node) {
     return bar;
 }
 
+// A cell skin from the builder's atlas, cut at the region's far corner; none
+// when the atlas lacks the region.
+std::shared_ptr<Scale9Textures> cellSkin(const pugi::xml_node& node, const char* name) {
+    auto texture = TextureManager::instance().getTexture(CreatePanel::atlsName(), attrText(node, name));
+    if (!texture) return nullptr;
+    return sliced(texture, runtime::Rectangle(texture->nativeWidth(), texture->nativeHeight(), 2, 2));
+}
+
+DisplayPtr makeGridList(const pugi::xml_node& node) {
+    auto grid = std::make_shared<GridList>();
+    grid->setName(attrText(node, "name"));
+    grid->setX(attrNearest(node, "x"));
+    grid->setY(attrNearest(node, "y"));
+    grid->setWidth(attrNearest(node, "width"));
+    grid->setHeight(attrNearest(node, "height"));
+    grid->setClipRect(runtime::Rectangle(0, 0, grid->width(), grid->height()));
+    // Only renderers registered with the scroller can be named.
+    std::string render = attrText(node, "cellRender");
+    if (!Scroller::hasRender(render)) throw runtime::Error("cell item renderStyle class error !");
+    grid->setRender(render);
+    grid->setColCount(attrWhole(node, "colCount"));
+    grid->setColWidth(attrWhole(node, "colWidth"));
+    grid->setDataCount(attrWhole(node, "dataCount"));
+    if (auto skin = cellSkin(node, "selectTexture")) grid->setSelectTexture(skin);
+    grid->setTouchable(attrFlag(node, "enabled"));
+    grid->setHorizonGap(attrWhole(node, "horizonGap"));
+    grid->setRowCount(attrWhole(node, "rowCount"));
+    grid->setRowHeight(attrWhole(node, "rowHeight"));
+    grid->setScrollBarPolicy(attrText(node, "scrollBarPolicy"));
+    grid->setScrollSize(attrWhole(node, "scrollSize"));
+    grid->setShowBar(attrFlag(node, "showBar"));
+    if (auto skin = cellSkin(node, "upTexture")) grid->setUpTexture(skin);
+    grid->setVerticalGap(attrWhole(node, "verticalGap"));
+    grid->setVisible(attrFlag(node, "visible"));
+    return grid;
+}
+
 using Factory = DisplayPtr (*)(const pugi::xml_node&);
 
 // The only widget kinds a description can ask for. "Sprite" (a nested
@@ -317,7 +356,7 @@ const std::map<std::string, Factory, std::less<>>& factories() {
         {"Button", makeButton},           {"BitmapEx", makeBitmap}, {"Bitmap9Ex", makeBitmap9},
         {"Label", makeLabel},             {"CustomButton", makeCustomButton},
         {"EmptyContainer", makeEmpty},    {"Canvas", makeCanvas},   {"Panel", makePanel},
-        {"TabBar", makeTabBar},
+        {"TabBar", makeTabBar},           {"GridList", makeGridList},
     };
     return table;
 }
