@@ -71,10 +71,13 @@ void GridList::layout() {
     auto n = static_cast<int32_t>(dataProvider()->length());
     int32_t cols = _colCount ? _colCount : roundedUpShare(n, _rowCount);
     int32_t rows = _rowCount ? _rowCount : roundedUpShare(n, _colCount);
-    for (int32_t r = 0; r < rows; ++r) {
-        for (int32_t c = 0; c < cols; ++c) {
-            auto index = static_cast<size_t>(c + r * cols);
-            if (index >= mActiveList.size() || !mActiveList[index]) continue;
+    // Counts come from description files: walk only as far as there are cells.
+    const auto tracked = static_cast<int64_t>(mActiveList.size());
+    for (int64_t r = 0; cols > 0 && r < rows && r * cols < tracked; ++r) {
+        for (int64_t c = 0; c < cols; ++c) {
+            int64_t index = c + r * cols;
+            if (index >= tracked) break;
+            if (!mActiveList[index]) continue;
             auto& cell = mActiveList[index];
             cell->setX(c * (cell->width() + _verticalGap));
             cell->setY(r * (cell->height() + _horizonGap));

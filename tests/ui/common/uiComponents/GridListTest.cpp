@@ -79,6 +79,10 @@ TEST_F(GridListTest, CountsAndPlaces) {
     show(10);  // keeps 3 x 3: cell 9 stays where the draw put it
     EXPECT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(place(9), "0,162");
+
+    grid->setRowCount(2147483647);  // a count from a file: the layout stops with the cells
+    provider->addItem(Value::object());
+    EXPECT_EQ(place(0), "0,0");
 }
 
 TEST_F(GridListTest, StepsOfTwoUnitsMoveNothingAndReleaseIsATap) {
