@@ -1,5 +1,6 @@
 // The generated sample bundle is read by the client's own readers: the text table,
-// the tables, the configuration, the start pictures, the UI atlas and the font.
+// the tables, the configuration, the start pictures, the UI atlas, the font and
+// the busy spinner.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,12 +10,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/Config/ConfigProcessor.h"
 #include "display/text/BitmapFont.h"
 #include "display/textures/TextureAtlas.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/display3D/textures/AtfDecoder.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/utils/Amf3.h"
@@ -115,6 +118,37 @@ TEST(SampleBundleTest, PicturesAtlasAndFontAreAcceptedByTheEngine) {
                                   fontXml.get());
     EXPECT_EQ(font.name(), "QV_Font");
     for (char c : std::string("Az09!?")) EXPECT_TRUE(font.getChar(c)) << c;
+}
+
+// The spinner is played frame by frame from its atlas: every frame is larger than a
+// position marker, and the bright dot moves on from frame to frame over a clear ground.
+TEST(SampleBundleTest, SpinnerDecodesAndEveryFrameShowsTheDotFurtherOn) {
+    runtime::AtfImage image = runtime::AtfDecoder::decode(bytesOf("Assets/MainUI/loading.atf"));
+    EXPECT_EQ(image.format, "compressedAlpha");
+    auto atlasXml = runtime::XML::parse(readFile("Assets/MainUI/loading.xml"));
+    engine::textures::TextureAtlas atlas(std::make_shared<testdisplay::FakeTexture>(image.width, image.height),
+                                         atlasXml.get());
+    std::vector<std::string> names = atlas.getNames("");
+    ASSERT_GE(names.size(), 4u);
+    const std::vector<uint32_t>& pixels = image.level(0, 0);
+    std::set<std::pair<int, int>> brightest;
+    for (const std::string& name : names) {
+        const runtime::Rectangle* r = atlas.getRegion(name);
+        ASSERT_TRUE(r) << name;
+        EXPECT_GT(r->width, 4) << name;
+        ASSERT_LE(r->x + r->width, image.width) << name;
+        ASSERT_LE(r->y + r->height, image.height) << name;
+        uint32_t top = 0;
+        std::pair<int, int> at;
+        for (int y = static_cast<int>(r->y); y < r->y + r->height; ++y)
+            for (int x = static_cast<int>(r->x); x < r->x + r->width; ++x)
+                if (uint32_t alpha = pixels[y * image.width + x] >> 24; alpha > top)
+                    top = alpha, at = {x - static_cast<int>(r->x), y - static_cast<int>(r->y)};
+        EXPECT_EQ(top, 255u) << name;
+        EXPECT_EQ(pixels[static_cast<int>(r->y) * image.width + static_cast<int>(r->x)] >> 24, 0u) << name;
+        brightest.insert(at);
+    }
+    EXPECT_EQ(brightest.size(), names.size());
 }
 
 }  // namespace

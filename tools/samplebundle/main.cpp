@@ -10,7 +10,9 @@
 //   res-update/ (one update: a changed tips table and a picture per system) and
 //   servers.json (the server list).
 // jpeglib.h needs size_t and FILE declared before it.
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -182,29 +184,17 @@ Bytes headPicture() {
 }
 
 struct Region {
-    const char* name;
+    std::string name;
     Rectangle rect;
 };
 
-// The UI atlas: two button states and a panel background.
-Files uiAtlas() {
-    const Region regions[] = {{"btn_up", Rectangle(0, 0, 32, 16)},
-                              {"btn_down", Rectangle(0, 16, 32, 16)},
-                              {"panel_bg", Rectangle(32, 0, 32, 32)}};
-    BitmapData atlas(64, 64, true, 0x00000000);
-    verticalGradient(atlas, regions[0].rect, 0xFFF0C860, 0xFFB07820);
-    frame(atlas, regions[0].rect, 0xFF5A3A10);
-    verticalGradient(atlas, regions[1].rect, 0xFFB07820, 0xFF805010);
-    frame(atlas, regions[1].rect, 0xFF5A3A10);
-    atlas.fillRect(regions[2].rect, 0xC0182038);
-    frame(atlas, regions[2].rect, 0xFFC8A040);
-
+Bytes atlasXml(const char* imagePath, const std::vector<Region>& regions) {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("TextureAtlas");
-    root.append_attribute("imagePath") = "uiTexture.png";
+    root.append_attribute("imagePath") = imagePath;
     for (const Region& r : regions) {
         pugi::xml_node sub = root.append_child("SubTexture");
-        sub.append_attribute("name") = r.name;
+        sub.append_attribute("name") = r.name.c_str();
         sub.append_attribute("x") = static_cast<int>(r.rect.x);
         sub.append_attribute("y") = static_cast<int>(r.rect.y);
         sub.append_attribute("width") = static_cast<int>(r.rect.width);
@@ -214,7 +204,89 @@ Files uiAtlas() {
     doc.save(xml, "  ", pugi::format_default | pugi::format_no_declaration);
     Bytes text = xml.str();
     while (!text.empty() && text.back() == '\n') text.pop_back();
-    return {{"Assets/Ui/skin/uiTexture.png", png(atlas)}, {"Assets/Ui/skin/uiTexture.xml", text}};
+    return text;
+}
+
+// The UI atlas: two button states and a panel background.
+Files uiAtlas() {
+    const std::vector<Region> regions = {{"btn_up", Rectangle(0, 0, 32, 16)},
+                                         {"btn_down", Rectangle(0, 16, 32, 16)},
+                                         {"panel_bg", Rectangle(32, 0, 32, 32)}};
+    BitmapData atlas(64, 64, true, 0x00000000);
+    verticalGradient(atlas, regions[0].rect, 0xFFF0C860, 0xFFB07820);
+    frame(atlas, regions[0].rect, 0xFF5A3A10);
+    verticalGradient(atlas, regions[1].rect, 0xFFB07820, 0xFF805010);
+    frame(atlas, regions[1].rect, 0xFF5A3A10);
+    atlas.fillRect(regions[2].rect, 0xC0182038);
+    frame(atlas, regions[2].rect, 0xFFC8A040);
+
+    return {{"Assets/Ui/skin/uiTexture.png", png(atlas)},
+            {"Assets/Ui/skin/uiTexture.xml", atlasXml("uiTexture.png", regions)}};
+}
+
+uint16_t rgb565(uint32_t argb) {
+    return static_cast<uint16_t>(((argb >> 8) & 0xF800) | ((argb >> 5) & 0x07E0) | ((argb >> 3) & 0x001F));
+}
+
+// A one-level compressed texture with alpha (DXT5). Every 4x4 block is stored as
+// its mean colour, so pictures drawn on the block grid come out exact.
+Bytes compressedTexture(const BitmapData& bitmap) {
+    auto log2 = [](int side) {
+        int n = 0;
+        while ((1 << n) < side) ++n;
+        if ((1 << n) != side || side < 4) throw std::runtime_error("compressed texture sides are powers of two");
+        return n;
+    };
+    const int width = bitmap.width(), height = bitmap.height();
+    Bytes blocks;
+    for (int by = 0; by < height; by += 4) {
+        for (int bx = 0; bx < width; bx += 4) {
+            uint32_t sum[4] = {};
+            for (int y = by; y < by + 4; ++y)
+                for (int x = bx; x < bx + 4; ++x)
+                    for (int c = 0; c < 4; ++c) sum[c] += (bitmap.getPixel32(x, y) >> (24 - 8 * c)) & 0xFF;
+            uint32_t argb = 0;
+            for (int c = 0; c < 4; ++c) argb |= ((sum[c] + 8) / 16) << (24 - 8 * c);
+            const char alpha = static_cast<char>(argb >> 24);
+            const uint16_t colour = rgb565(argb);
+            // Both end points equal and every index 0: one value for the block.
+            blocks += {alpha, alpha, 0, 0, 0, 0, 0, 0};
+            for (int i = 0; i < 2; ++i) blocks += {static_cast<char>(colour), static_cast<char>(colour >> 8)};
+            blocks.append(4, '\0');
+        }
+    }
+    Bytes body = {5, static_cast<char>(log2(width)), static_cast<char>(log2(height)), 1};
+    const size_t length = blocks.size();
+    body += {static_cast<char>(length >> 16), static_cast<char>(length >> 8), static_cast<char>(length)};
+    body += blocks;
+    body.append(6, '\0');  // no images for the other GPU families
+    Bytes file = {'A', 'T', 'F'};
+    file += {static_cast<char>(body.size() >> 16), static_cast<char>(body.size() >> 8), static_cast<char>(body.size())};
+    return file + body;
+}
+
+// The busy spinner: eight dots on a ring, the bright one a step further each frame.
+Files spinner() {
+    constexpr int kFrames = 8, kSide = 32, kColumns = 4;
+    BitmapData atlas(kSide * kColumns, kSide * ((kFrames + kColumns - 1) / kColumns), true, 0x00000000);
+    std::vector<Region> regions;
+    for (int f = 0; f < kFrames; ++f) {
+        const int left = (f % kColumns) * kSide, top = (f / kColumns) * kSide;
+        char name[16];
+        std::snprintf(name, sizeof name, "loading_%02d", f);
+        regions.push_back({name, Rectangle(left, top, kSide, kSide)});
+        for (int dot = 0; dot < kFrames; ++dot) {
+            const double angle = dot * 2 * M_PI / kFrames;
+            // Dots sit on the 4x4 block grid so the compressed picture stays sharp.
+            const int x = static_cast<int>(std::lround((kSide / 2 - 2 + 11 * std::sin(angle)) / 4)) * 4;
+            const int y = static_cast<int>(std::lround((kSide / 2 - 2 - 11 * std::cos(angle)) / 4)) * 4;
+            const int behind = (f - dot + kFrames) % kFrames;
+            const uint32_t alpha = static_cast<uint32_t>(255 - behind * 28);
+            atlas.fillRect(Rectangle(left + x, top + y, 4, 4), alpha << 24 | 0xF0D080);
+        }
+    }
+    return {{"Assets/MainUI/loading.atf", compressedTexture(atlas)},
+            {"Assets/MainUI/loading.xml", atlasXml("loading.atf", regions)}};
 }
 
 // "QV_Font": the engine's built-in small font under the game's font name.
@@ -279,6 +351,7 @@ Files assets(const fs::path& source) {
     files["Assets/Config/BIN/LoadJIT/lang.cfg"] = textTable(source / "lang.tsv");
     files.merge(uiAtlas());
     files.merge(bitmapFont());
+    files.merge(spinner());
     files["Assets/startGame/gamehead.jpg"] = headPicture();
     return files;
 }
