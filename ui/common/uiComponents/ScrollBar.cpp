@@ -23,7 +23,10 @@ std::shared_ptr<Scale9Textures> skin(const std::string& name, const runtime::Rec
     return std::make_shared<Scale9Textures>(texture, grid);
 }
 
-void reskin(std::shared_ptr<Scale9Image>& image, std::shared_ptr<Scale9Textures> textures) {
+}  // namespace
+
+void reskin(std::shared_ptr<Scale9Image>& image, const std::string& name, const runtime::Rectangle& grid) {
+    auto textures = skin(name, grid);
     if (!textures) return;
     if (image)
         image->setTextures(std::move(textures));
@@ -31,8 +34,6 @@ void reskin(std::shared_ptr<Scale9Image>& image, std::shared_ptr<Scale9Textures>
         image = std::make_shared<Scale9Image>(std::move(textures), 1);
     image->readjustSize();
 }
-
-}  // namespace
 
 ScrollBar::ScrollBar() {
     setTouchable(false);
@@ -54,8 +55,8 @@ void ScrollBar::setStyle(const std::string& styleName) {
 
 void ScrollBar::drawBackground() {
     if (!_currentStyle) return;
-    reskin(_slider, skin(_currentStyle->thumbUpSkin, _currentStyle->thumbRect));
-    reskin(_backGroundImage, skin(_currentStyle->trackUpSkin, _currentStyle->trackRect));
+    reskin(_slider, _currentStyle->thumbUpSkin, _currentStyle->thumbRect);
+    reskin(_backGroundImage, _currentStyle->trackUpSkin, _currentStyle->trackRect);
     if (_backGroundImage) {
         _backGroundImage->setTouchable(false);
         _backGroundImage->setX(0);

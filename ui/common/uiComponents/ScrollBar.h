@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/display/Sprite.h"
+#include "platform/runtime/geom/Rectangle.h"
 
 namespace common::uiComponents {
 
@@ -13,6 +14,10 @@ class Scale9Image;
 namespace manager::style {
 class ScrollBarStyle;
 }
+
+// Skins or reskins one part of a bar from a UI-atlas texture and a nine-slice
+// grid; a texture the atlas lacks leaves the part as it was, with a trace line.
+void reskin(std::shared_ptr<Scale9Image>& image, const std::string& name, const runtime::Rectangle& grid);
 
 class ScrollBar : public engine::display::Sprite {
 public:

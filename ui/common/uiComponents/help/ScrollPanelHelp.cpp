@@ -45,9 +45,9 @@ std::shared_ptr<DisplayObject> shared(DisplayObject* child) {
 
 }  // namespace
 
-ScrollPanelHelp::ScrollPanelHelp(SpritePtr sp, const runtime::Rectangle& cliprect, std::optional<runtime::Point> correctPoint,
+ScrollPanelHelp::ScrollPanelHelp(Sprite* sp, const runtime::Rectangle& cliprect, std::optional<runtime::Point> correctPoint,
                                  const std::string& direct)
-    : direction(direct), _scrollSprite(std::move(sp)), _correctPoint(correctPoint) {
+    : direction(direct), _scrollSprite(sp), _correctPoint(correctPoint) {
     if (!_scrollSprite) throw runtime::Error("ScrollPanelHelp needs a sprite");
     _scrollSprite->setClipRect(cliprect);
     if (direct == HORIZONTAL) correctFull = false;
@@ -71,7 +71,7 @@ runtime::Rectangle ScrollPanelHelp::clip() const {
 }
 
 void ScrollPanelHelp::leaveDragList() {
-    if (_scrollSprite) std::erase(dragSPS, _scrollSprite.get());
+    if (_scrollSprite) std::erase(dragSPS, _scrollSprite);
 }
 
 void ScrollPanelHelp::cancelDelayedMove() {
@@ -204,11 +204,11 @@ void ScrollPanelHelp::stopChildrenEvents(Sprite* sp) {
 }
 
 void ScrollPanelHelp::start() {
-    stopChildrenEvents(_scrollSprite.get());
-    addChildrenEvents(_scrollSprite.get());
+    stopChildrenEvents(_scrollSprite);
+    addChildrenEvents(_scrollSprite);
 }
 
-void ScrollPanelHelp::stop() { stopChildrenEvents(_scrollSprite.get()); }
+void ScrollPanelHelp::stop() { stopChildrenEvents(_scrollSprite); }
 
 void ScrollPanelHelp::appendChild(const DisplayObjectPtr& child, bool adjustOffset, bool forceAdd) {
     if (!child || !_scrollSprite) return;
@@ -294,7 +294,7 @@ void ScrollPanelHelp::layout() {
 void ScrollPanelHelp::onTouchHandler(engine::events::Event* event) {
     if (!GlobalScrollEnabled || isLock || !_scrollSprite) return;
     auto* touchEvent = dynamic_cast<engine::events::TouchEvent*>(event);
-    auto* touch = touchEvent ? touchEvent->getTouch(_scrollSprite.get()) : nullptr;
+    auto* touch = touchEvent ? touchEvent->getTouch(_scrollSprite) : nullptr;
     if (!touch || _touchTargets.empty()) return;
     const std::string& phase = touch->phase();
     if (phase == "began") {
@@ -302,13 +302,13 @@ void ScrollPanelHelp::onTouchHandler(engine::events::Event* event) {
         _dragStartOffset = _isTween ? _toOffset : offset();
         _dragStartTime = runtime::getTimer();
     } else if (phase == "moved" && _startScroll) {
-        runtime::Point m = touch->getMovement(_scrollSprite.get());
+        runtime::Point m = touch->getMovement(_scrollSprite);
         adjustPosition(runtime::Point(m.x * 1.1, m.y * 1.1), false);
         double moved = _isTween ? _toOffset - _dragStartOffset : offset() - _dragStartOffset;
         if (std::abs(moved) > DRAG_THRESHOLD) {
             _isDrag = true;
-            if (std::find(dragSPS.begin(), dragSPS.end(), _scrollSprite.get()) == dragSPS.end())
-                dragSPS.push_back(_scrollSprite.get());
+            if (std::find(dragSPS.begin(), dragSPS.end(), _scrollSprite) == dragSPS.end())
+                dragSPS.push_back(_scrollSprite);
         }
         double elapsed = runtime::getTimer() - _dragStartTime;
         if (std::abs(elapsed) >= 10) {
@@ -444,7 +444,7 @@ void ScrollPanelHelp::scrollTo(int32_t index) {
 void ScrollPanelHelp::scrollOffset(int32_t x, int32_t y) { adjustPosition(runtime::Point(x, y), true); }
 
 void ScrollPanelHelp::dispose() {
-    stopChildrenEvents(_scrollSprite.get());
+    stopChildrenEvents(_scrollSprite);
     mTouch.cancel();
     mEnterFrame.cancel();
     mJuggler.cancel();

@@ -42,8 +42,9 @@ public:
     static std::vector<ScrollPanelHelp*> registerScroll;
     static bool GlobalScrollEnabled;
 
-    // The sprite and the clip rectangle are required.
-    ScrollPanelHelp(SpritePtr sp, const runtime::Rectangle& cliprect, std::optional<runtime::Point> correctPoint = {},
+    // The sprite and the clip rectangle are required; the sprite must outlive the
+    // controller or see it disposed first (a scroller owns its own controller).
+    ScrollPanelHelp(engine::display::Sprite* sp, const runtime::Rectangle& cliprect, std::optional<runtime::Point> correctPoint = {},
                     const std::string& direct = VERTICAL);
     ~ScrollPanelHelp() override;
 
@@ -119,7 +120,7 @@ private:
     bool _startScroll = false;
     bool _isDrag = false;
     double _dragStartOffset = 0;
-    SpritePtr _scrollSprite;
+    engine::display::Sprite* _scrollSprite;
     std::optional<runtime::Point> _correctPoint;
     bool _viewArgChange = false;
     std::vector<DisplayObjectPtr> _touchTargets;

@@ -33,7 +33,7 @@ protected:
               const char* direction = ScrollPanelHelp::VERTICAL) {
         bool vertical = std::string(direction) == ScrollPanelHelp::VERTICAL;
         runtime::Rectangle clip(0, 0, vertical ? 300 : clipLength, vertical ? clipLength : 300);
-        help = std::make_shared<ScrollPanelHelp>(sprite, clip, point, direction);
+        help = std::make_shared<ScrollPanelHelp>(sprite.get(), clip, point, direction);
         for (int i = 0; i < count; ++i) {
             auto cell = std::make_shared<Quad>(vertical ? 300 : side, vertical ? side : 300);
             vertical ? cell->setY(i * side) : cell->setX(i * side);
@@ -162,7 +162,7 @@ TEST_F(ScrollPanelHelpTest, LastFullPageAndMeasuredCellSide) {
     for (const Case& c : {Case{{90, 60, 60, 80}, 60}, Case{{90, 60, 80}, 80}}) {
         help->dispose();
         sprite = std::make_shared<Sprite>();
-        help = std::make_shared<ScrollPanelHelp>(sprite, runtime::Rectangle(0, 0, 100, 400));
+        help = std::make_shared<ScrollPanelHelp>(sprite.get(), runtime::Rectangle(0, 0, 100, 400));
         for (double h : c.heights) help->appendChild(std::make_shared<Quad>(10, h));
         EXPECT_EQ(help->singleBound(), c.side);
     }
