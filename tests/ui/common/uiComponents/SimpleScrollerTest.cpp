@@ -75,6 +75,21 @@ TEST_F(SimpleScrollerTest, ThumbFollowsTheContent) {
     scroller->dispose();
 }
 
+TEST_F(SimpleScrollerTest, MoveStepsFromTheSnappedCell) {
+    auto scroller = SimpleScroller::create(nullptr, runtime::Rectangle(0, 0, 100, 200), runtime::Point(0, 0));
+    view->addChild(scroller);
+    for (int i = 0; i < 10; ++i) {
+        auto cell = std::make_shared<Quad>(100, 50);
+        cell->setY(i * 50);
+        scroller->addChild(cell);
+    }
+    scroller->moveTo(4);
+    scroller->move(1);
+    EXPECT_EQ(scroller->scrollHelp()->currentIndex, 5);
+    EXPECT_EQ(scroller->scrollHelp()->touchTargets()[5]->y(), 0);
+    scroller->dispose();
+}
+
 TEST_F(SimpleScrollerTest, ThumbStaysAtLeastMinimumAndShrinksAtTheEnds) {
     SimpleScrollBar bar;
     bar.setHeight(400);
