@@ -41,11 +41,7 @@ void Button::resetContents() {
 }
 
 void Button::createTextField() {
-    auto& field = mLabel.make();
-    field.setWidth(mLabel.bounds.width);
-    field.setHeight(mLabel.bounds.height);
-    field.setX(mLabel.bounds.x);
-    field.setY(mLabel.bounds.y);
+    mLabel.fit(mLabel.bounds);
 }
 
 void Button::onTouch(events::TouchEvent* event) {

@@ -19,6 +19,15 @@ text::TextField& ButtonLabel::make() {
     return *field;
 }
 
+void ButtonLabel::fit(const runtime::Rectangle& value) {
+    bounds = value;
+    auto& label = make();
+    label.setX(value.x);
+    label.setY(value.y);
+    label.setWidth(value.width);
+    label.setHeight(value.height);
+}
+
 std::string ButtonLabel::text() const { return field ? field->text() : std::string(); }
 
 std::string ButtonLabel::fontName() const { return field ? field->fontName() : "Verdana"; }

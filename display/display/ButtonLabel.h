@@ -21,6 +21,8 @@ struct ButtonLabel {
 
     // The label, made (centred, not touchable, scaled to fit, bounds' size) if missing.
     text::TextField& make();
+    // New bounds, with the label made and laid over them.
+    void fit(const runtime::Rectangle& value);
 
     std::string text() const;
     std::string fontName() const;

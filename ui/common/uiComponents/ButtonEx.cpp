@@ -86,24 +86,13 @@ void ButtonEx::setEnabled(bool value) {
     resetContents();
 }
 
-void ButtonEx::createTextField() {
-    mLabel.make();
-}
-
-void ButtonEx::setTextBounds(const runtime::Rectangle& value) {
-    mLabel.bounds = value;
-    createTextField();
-    mLabel.field->setX(value.x);
-    mLabel.field->setY(value.y);
-    mLabel.field->setWidth(value.width);
-    mLabel.field->setHeight(value.height);
-}
+void ButtonEx::setTextBounds(const runtime::Rectangle& value) { mLabel.fit(value); }
 
 std::string ButtonEx::text() const { return mLabel.text(); }
 
 void ButtonEx::setText(const std::string& value) {
     if (!value.empty()) {
-        createTextField();
+        mLabel.make();
         mLabel.field->setText(value);
         if (mLabel.field->parent() != mContents.get()) mContents->addChild(mLabel.field);
     } else if (mLabel.field) {
@@ -114,13 +103,13 @@ void ButtonEx::setText(const std::string& value) {
 
 std::string ButtonEx::textHAlign() const { return mLabel.field ? mLabel.field->hAlign() : std::string(); }
 void ButtonEx::setTextHAlign(const std::string& value) {
-    createTextField();
+    mLabel.make();
     mLabel.field->setHAlign(value);
 }
 
 std::string ButtonEx::textVAlign() const { return mLabel.field ? mLabel.field->vAlign() : std::string(); }
 void ButtonEx::setTextVAlign(const std::string& value) {
-    createTextField();
+    mLabel.make();
     mLabel.field->setVAlign(value);
 }
 

@@ -83,7 +83,6 @@ protected:
     virtual void onTouch(engine::events::TouchEvent* event);
 
 private:
-    void createTextField();
 
     std::shared_ptr<engine::textures::Texture> mUpState;
     std::shared_ptr<engine::textures::Texture> mDownState;

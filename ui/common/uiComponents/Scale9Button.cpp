@@ -137,24 +137,13 @@ void Scale9Button::setHeight(double value) {
     setTextBounds(runtime::Rectangle(0, 0, mBackground->width(), value));
 }
 
-void Scale9Button::createTextField() {
-    mLabel.make();
-}
-
-void Scale9Button::setTextBounds(const runtime::Rectangle& value) {
-    mLabel.bounds = value;
-    createTextField();
-    mLabel.field->setX(value.x);
-    mLabel.field->setY(value.y);
-    mLabel.field->setWidth(value.width);
-    mLabel.field->setHeight(value.height);
-}
+void Scale9Button::setTextBounds(const runtime::Rectangle& value) { mLabel.fit(value); }
 
 std::string Scale9Button::text() const { return mLabel.text(); }
 
 void Scale9Button::setText(const std::string& value) {
     if (!value.empty()) {
-        createTextField();
+        mLabel.make();
         mLabel.field->setText(value);
         if (mContents && mLabel.field->parent() != mContents.get()) mContents->addChild(mLabel.field);
     } else if (mLabel.field) {
@@ -165,13 +154,13 @@ void Scale9Button::setText(const std::string& value) {
 
 std::string Scale9Button::textHAlign() const { return mLabel.field ? mLabel.field->hAlign() : std::string(); }
 void Scale9Button::setTextHAlign(const std::string& value) {
-    createTextField();
+    mLabel.make();
     if (engine::utils::HAlign::isValid(value)) mLabel.field->setHAlign(value);
 }
 
 std::string Scale9Button::textVAlign() const { return mLabel.field ? mLabel.field->vAlign() : std::string(); }
 void Scale9Button::setTextVAlign(const std::string& value) {
-    createTextField();
+    mLabel.make();
     if (engine::utils::VAlign::isValid(value)) mLabel.field->setVAlign(value);
 }
 

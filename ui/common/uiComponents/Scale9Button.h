@@ -102,7 +102,6 @@ protected:
     virtual void onTouch(engine::events::TouchEvent* event);
 
 private:
-    void createTextField();
 
     std::shared_ptr<Scale9Image> mBackground;
     std::shared_ptr<Scale9Textures> mUpState;

@@ -25,7 +25,7 @@ std::shared_ptr<Scale9Textures> skin(const std::string& name, const runtime::Rec
 
 }  // namespace
 
-void reskin(std::shared_ptr<Scale9Image>& image, const std::string& name, const runtime::Rectangle& grid) {
+static void reskin(std::shared_ptr<Scale9Image>& image, const std::string& name, const runtime::Rectangle& grid) {
     auto textures = skin(name, grid);
     if (!textures) return;
     if (image)
@@ -33,6 +33,24 @@ void reskin(std::shared_ptr<Scale9Image>& image, const std::string& name, const 
     else
         image = std::make_shared<Scale9Image>(std::move(textures), 1);
     image->readjustSize();
+}
+
+void skinBar(engine::display::Sprite& bar, std::shared_ptr<Scale9Image>& thumb, std::shared_ptr<Scale9Image>& track,
+             const manager::style::ScrollBarStyle& style) {
+    reskin(thumb, style.thumbUpSkin, style.thumbRect);
+    reskin(track, style.trackUpSkin, style.trackRect);
+    if (track) {
+        track->setTouchable(false);
+        track->setX(0);
+        track->setY(0);
+        bar.addChildAt(track, 0);
+    }
+    if (thumb) {
+        thumb->setX(style.paddingLeft);
+        thumb->setY(0);
+        thumb->setTouchable(false);
+        bar.addChild(thumb);
+    }
 }
 
 ScrollBar::ScrollBar() {
@@ -55,20 +73,7 @@ void ScrollBar::setStyle(const std::string& styleName) {
 
 void ScrollBar::drawBackground() {
     if (!_currentStyle) return;
-    reskin(_slider, _currentStyle->thumbUpSkin, _currentStyle->thumbRect);
-    reskin(_backGroundImage, _currentStyle->trackUpSkin, _currentStyle->trackRect);
-    if (_backGroundImage) {
-        _backGroundImage->setTouchable(false);
-        _backGroundImage->setX(0);
-        _backGroundImage->setY(0);
-        addChildAt(_backGroundImage, 0);
-    }
-    if (_slider) {
-        _slider->setX(_currentStyle->paddingLeft);
-        _slider->setY(0);
-        _slider->setTouchable(false);
-        addChild(_slider);
-    }
+    skinBar(*this, _slider, _backGroundImage, *_currentStyle);
     layout();
 }
 

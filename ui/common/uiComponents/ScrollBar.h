@@ -15,9 +15,11 @@ namespace manager::style {
 class ScrollBarStyle;
 }
 
-// Skins or reskins one part of a bar from a UI-atlas texture and a nine-slice
-// grid; a texture the atlas lacks leaves the part as it was, with a trace line.
-void reskin(std::shared_ptr<Scale9Image>& image, const std::string& name, const runtime::Rectangle& grid);
+// Skins or reskins a bar's thumb and track from its style (a texture the atlas
+// lacks leaves that part as it was, with a trace line) and places them: the track
+// at the back, the thumb at the style's left padding; neither takes touches.
+void skinBar(engine::display::Sprite& bar, std::shared_ptr<Scale9Image>& thumb, std::shared_ptr<Scale9Image>& track,
+             const manager::style::ScrollBarStyle& style);
 
 class ScrollBar : public engine::display::Sprite {
 public:

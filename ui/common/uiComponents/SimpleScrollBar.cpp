@@ -24,20 +24,7 @@ void SimpleScrollBar::setDefaultStyle() {
 
 void SimpleScrollBar::drawBackground() {
     if (!_currentStyle) return;
-    reskin(_slider, _currentStyle->thumbUpSkin, _currentStyle->thumbRect);
-    reskin(_backGroundImage, _currentStyle->trackUpSkin, _currentStyle->trackRect);
-    if (_backGroundImage) {
-        _backGroundImage->setTouchable(false);
-        _backGroundImage->setX(0);
-        _backGroundImage->setY(0);
-        addChildAt(_backGroundImage, 0);
-    }
-    if (_slider) {
-        _slider->setX(_currentStyle->paddingLeft);
-        _slider->setY(0);
-        _slider->setTouchable(false);
-        addChild(_slider);
-    }
+    skinBar(*this, _slider, _backGroundImage, *_currentStyle);
     layout();
 }
 
