@@ -14,6 +14,13 @@
 
 namespace engine::display {
 
+void shrinkContents(DisplayObject& contents, double scale, const DisplayObject& background) {
+    contents.setScaleX(scale);
+    contents.setScaleY(scale);
+    contents.setX((1.0 - scale) / 2.0 * background.width());
+    contents.setY((1.0 - scale) / 2.0 * background.height());
+}
+
 Button::Button(std::shared_ptr<textures::Texture> upState, const std::string& text,
                std::shared_ptr<textures::Texture> downState) {
     if (!upState) throw runtime::ArgumentError("Texture cannot be null");
@@ -53,10 +60,7 @@ void Button::onTouch(events::TouchEvent* event) {
     const std::string& phase = touch->phase();
     if (phase == events::TouchPhase::BEGAN && !mIsDown) {
         mBackground->setTexture(mDownState);
-        mContents->setScaleX(mScaleWhenDown);
-        mContents->setScaleY(mScaleWhenDown);
-        mContents->setX((1.0 - mScaleWhenDown) / 2.0 * mBackground->width());
-        mContents->setY((1.0 - mScaleWhenDown) / 2.0 * mBackground->height());
+        shrinkContents(*mContents, mScaleWhenDown, *mBackground);
         mIsDown = true;
     } else if (phase == events::TouchPhase::MOVED && mIsDown) {
         Stage* stage = this->stage();

@@ -25,6 +25,10 @@ namespace engine::display {
 class Image;
 class Sprite;
 
+// A pressed button's look: its contents scaled by `scale` about the middle of the
+// background.
+void shrinkContents(DisplayObject& contents, double scale, const DisplayObject& background);
+
 class Button : public DisplayObjectContainer {
 public:
     // A null up texture throws ArgumentError "Texture cannot be null".

@@ -1,6 +1,7 @@
 #include "ui/common/uiComponents/CustomButton.h"
 
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "display/display/Button.h"
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
 #include "display/events/Event.h"
@@ -77,10 +78,7 @@ void CustomButton::onTouch(engine::events::TouchEvent* event) {
     switch (ButtonTouch::read(*this, event, mEnabled, mUseHandCursor, mIsDown)) {
         case ButtonTouch::Step::PRESS:
             if (mDownState) mBackground->setTexture(mDownState);
-            mContents->setScaleX(mScaleWhenDown);
-            mContents->setScaleY(mScaleWhenDown);
-            mContents->setX((1.0 - mScaleWhenDown) / 2.0 * mBackground->width());
-            mContents->setY((1.0 - mScaleWhenDown) / 2.0 * mBackground->height());
+            engine::display::shrinkContents(*mContents, mScaleWhenDown, *mBackground);
             mIsDown = true;
             break;
         case ButtonTouch::Step::CANCEL: resetContents(); break;

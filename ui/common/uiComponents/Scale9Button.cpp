@@ -1,5 +1,6 @@
 #include "ui/common/uiComponents/Scale9Button.h"
 
+#include "display/display/Button.h"
 #include "display/display/Sprite.h"
 #include "display/events/Event.h"
 #include "display/events/TouchEvent.h"
@@ -77,10 +78,7 @@ void Scale9Button::onTouch(engine::events::TouchEvent* event) {
     switch (ButtonTouch::read(*this, event, mEnabled, mUseHandCursor, mIsDown, mIsSelected)) {
         case ButtonTouch::Step::PRESS:
             mBackground->setTextures(mDownState);
-            mContents->setScaleX(mScaleWhenDown);
-            mContents->setScaleY(mScaleWhenDown);
-            mContents->setX((1.0 - mScaleWhenDown) / 2.0 * mBackground->width());
-            mContents->setY((1.0 - mScaleWhenDown) / 2.0 * mBackground->height());
+            engine::display::shrinkContents(*mContents, mScaleWhenDown, *mBackground);
             mIsDown = true;
             break;
         case ButtonTouch::Step::CANCEL: resetContents(); break;
