@@ -4,7 +4,8 @@
 //
 //   velmora_sprite_bench N [gles|recording] [frames]
 //
-// Prints ms per frame (whole frame; engine part = moving + render; wait = read-back),
+// Prints ms per frame (whole frame; engine part = moving + render, of it the moving;
+// wait = read-back),
 // ns per image, draw calls and heap allocations (operator new) per steady frame.
 #include <chrono>
 #include <cmath>
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
     }
 
     uint32_t pixel = 0;
-    double engineMs = 0, waitMs = 0;
+    double engineMs = 0, moveMs = 0, waitMs = 0;
     auto frame = [&] {
         Clock::time_point start = Clock::now();
         for (Mover& m : movers) {
@@ -132,16 +133,18 @@ int main(int argc, char** argv) {
             m.image->setX(x);
             m.image->setY(y);
         }
+        Clock::time_point moved = Clock::now();
         engine->render();
         if (recorder) recorder->clearRecords();
         Clock::time_point rendered = Clock::now();
         context->drawToPixels(&pixel, 1, 1);  // waits until the frame's pixels exist
         engineMs += std::chrono::duration<double, std::milli>(rendered - start).count();
+        moveMs += std::chrono::duration<double, std::milli>(moved - start).count();
         waitMs += msSince(rendered);
     };
 
     for (int i = 0; i < 10; ++i) frame();  // pools, buffers and programs reach their steady size
-    engineMs = waitMs = 0;
+    engineMs = moveMs = waitMs = 0;
     uint64_t allocationsBefore = benchsupport::allocationCount();
     Clock::time_point start = Clock::now();
     for (int i = 0; i < frames; ++i) frame();
@@ -150,9 +153,9 @@ int main(int argc, char** argv) {
 
     double perFrame = totalMs / frames;
     std::printf(
-        "N=%d context=%s frames=%d ms/frame=%.3f engine-ms/frame=%.3f wait-ms/frame=%.3f ns/image=%.1f "
+        "N=%d context=%s frames=%d ms/frame=%.3f engine-ms/frame=%.3f (move %.3f) wait-ms/frame=%.3f ns/image=%.1f "
         "draws/frame=%d allocs/frame=%.2f\n",
-        count, contextKind.c_str(), frames, perFrame, engineMs / frames, waitMs / frames, perFrame * 1e6 / count,
+        count, contextKind.c_str(), frames, perFrame, engineMs / frames, moveMs / frames, waitMs / frames, perFrame * 1e6 / count,
         engine->support().drawCount(), static_cast<double>(allocations) / frames);
     engine->dispose();
     return 0;

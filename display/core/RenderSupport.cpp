@@ -193,6 +193,7 @@ void RenderSupport::finishQuadBatch() {
     ++mDrawCount;
     if (mQuadBatches.size() <= static_cast<size_t>(mCurrentQuadBatchID))
         mQuadBatches.push_back(std::make_shared<display::QuadBatch>());
+    current.passVertexStorageTo(*mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)]);
 }
 
 void RenderSupport::nextFrame() {

@@ -206,6 +206,12 @@ void QuadBatch::reset() {
     mSyncRequired = true;
 }
 
+void QuadBatch::passVertexStorageTo(QuadBatch& next) {
+    if (mNumQuads != 0 || next.mNumQuads != 0 || next.capacity() != capacity()) return;
+    std::swap(mVertexData, next.mVertexData);
+    mSyncRequired = next.mSyncRequired = true;
+}
+
 void QuadBatch::addImage(Image& image, double parentAlpha, const runtime::Matrix* modelViewMatrix,
                          const std::string* blendMode) {
     addQuad(image, parentAlpha, image.texture(), image.smoothing(), modelViewMatrix, blendMode);

@@ -17,6 +17,9 @@ class Stage3D;
 class VertexBuffer3D;
 }  // namespace runtime
 
+namespace engine::core {
+class RenderSupport;
+}
 namespace engine::textures {
 class Texture;
 }
@@ -115,6 +118,12 @@ public:
     std::string className() const override { return "QuadBatch"; }
 
 private:
+    friend class core::RenderSupport;
+
+    // Hands this emptied batch's vertex array to `next` and takes next's, when both hold
+    // the same capacity: the render pool's batches then fill one array that stays in the
+    // cache instead of one array each per frame.
+    void passVertexStorageTo(QuadBatch& next);
     void removeContextListener();
     void disposeBuffers();
     // Resets the batch at quadBatchID for a compilation, appending one when the list is that short.
