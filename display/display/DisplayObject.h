@@ -162,27 +162,29 @@ private:
     void removeEnterFrameListenerFromStage();
     void onTouch(events::TouchEvent* event);
 
-    // What every frame reads of every object comes first, in as few cache lines as it
-    // fits; the flags a move sets lie next to the position.
+    // Laid out by cache line (the object starts on one, after the dispatcher's 32
+    // bytes), since large trees are bound by the lines each frame reads per object:
+    // line 0 what moving an object touches, line 1 the rest of the matrix inputs and
+    // the blend mode, line 2 the matrix and the filter; the rest is read elsewhere.
     mutable bool mOrientationChanged = false;
     bool mVisible = true;
     bool mTouchable = true;
     bool mUseHandCursor = false;
     double mX = 0;
     double mY = 0;
-    double mPivotX = 0;
-    double mPivotY = 0;
+    double mAlpha = 1;
     double mScaleX = 1;
     double mScaleY = 1;
+    double mPivotX = 0;
+    double mPivotY = 0;
     double mSkewX = 0;
     double mSkewY = 0;
     double mRotation = 0;
-    double mAlpha = 1;
-    mutable runtime::Matrix mTransformationMatrix;
     const std::string* mBlendMode;
+    mutable runtime::Matrix mTransformationMatrix;
+    std::shared_ptr<filters::FragmentFilter> mFilter;
     DisplayObjectContainer* mParent = nullptr;
     std::string mName;
-    std::shared_ptr<filters::FragmentFilter> mFilter;
 };
 
 }  // namespace engine::display

@@ -23,8 +23,7 @@ Image::Image(std::shared_ptr<textures::Texture> texture) : Image(texture, requir
 Image::Image(std::shared_ptr<textures::Texture> texture, const runtime::Rectangle& frame)
     : Quad(frame.width, frame.height, 0xFFFFFF, texture->premultipliedAlpha()),
       mTexture(std::move(texture)),
-      mSmoothing(&utils::internName(textures::TextureSmoothing::BILINEAR)),
-      mVertexDataCache(4, mTexture->premultipliedAlpha()) {
+      mSmoothing(&utils::internName(textures::TextureSmoothing::BILINEAR)) {
     mVertexData->setTexCoords(0, 0.0, 0.0);
     mVertexData->setTexCoords(1, 1.0, 0.0);
     mVertexData->setTexCoords(2, 0.0, 1.0);
@@ -76,15 +75,26 @@ void Image::copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertex
 
 void Image::copyVertexDataTransformedTo(utils::VertexData& targetData, int32_t targetVertexID,
                                         const runtime::Matrix* matrix) {
-    if (mVertexDataCacheInvalid) {
-        mVertexDataCacheInvalid = false;
-        mVertexData->copyTo(mVertexDataCache, 0, 0, -1);
-        mTexture->adjustVertexData(mVertexDataCache, 0, 4);
-    }
-    if (matrix)
-        targetData.copyQuadTransformedFrom(mVertexDataCache, 0, targetVertexID, *matrix);
+    if (mVertexDataCacheInvalid) updateVertexDataCache();
+    if (mRectCached)
+        targetData.setRectQuadTransformed(targetVertexID, mRectCache, matrix);
+    else if (matrix)
+        targetData.copyQuadTransformedFrom(*mVertexDataCache, 0, targetVertexID, *matrix);
     else
-        mVertexDataCache.copyTo(targetData, targetVertexID, 0, 4);
+        mVertexDataCache->copyTo(targetData, targetVertexID, 0, 4);
+}
+
+void Image::updateVertexDataCache() {
+    static utils::VertexData adjusted(4);
+    mVertexData->copyTo(adjusted, 0, 0, -1);
+    mTexture->adjustVertexData(adjusted, 0, 4);
+    mRectCached = adjusted.readRectQuad(0, mRectCache);
+    if (!mRectCached) {
+        if (!mVertexDataCache)
+            mVertexDataCache = std::make_unique<utils::VertexData>(4, mTexture->premultipliedAlpha());
+        adjusted.copyTo(*mVertexDataCache, 0, 0, 4);
+    }
+    mVertexDataCacheInvalid = false;
 }
 
 void Image::setTexture(std::shared_ptr<textures::Texture> value) {
@@ -92,7 +102,7 @@ void Image::setTexture(std::shared_ptr<textures::Texture> value) {
     if (value == mTexture) return;
     mTexture = std::move(value);
     mVertexData->setPremultipliedAlpha(mTexture->premultipliedAlpha(), true);
-    mVertexDataCache.setPremultipliedAlpha(mTexture->premultipliedAlpha(), false);
+    if (mVertexDataCache) mVertexDataCache->setPremultipliedAlpha(mTexture->premultipliedAlpha(), false);
     onVertexDataChanged();
 }
 

@@ -54,10 +54,16 @@ protected:
 private:
     Image(std::shared_ptr<textures::Texture> texture, const runtime::Rectangle& frame);
 
+    // Adjusts a copy of the vertices to the texture and keeps it in the smallest form that
+    // holds it: every frame reads it, and in large trees each line read costs.
+    void updateVertexDataCache();
+
     std::shared_ptr<textures::Texture> mTexture;
     const std::string* mSmoothing;  // interned
     bool mVertexDataCacheInvalid = true;
-    utils::VertexData mVertexDataCache;
+    bool mRectCached = false;  // the adjusted vertices are mRectCache, else mVertexDataCache
+    utils::VertexData::RectQuad mRectCache{};
+    std::unique_ptr<utils::VertexData> mVertexDataCache;  // made for the first image of another form
 };
 
 }  // namespace engine::display

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "platform/runtime/lang/Convert.h"
@@ -203,6 +204,50 @@ void VertexData::copyQuadTransformedFrom(const VertexData& source, int32_t sourc
         dst[5] = src[5];
         dst[6] = src[6];
         dst[7] = src[7];
+    }
+}
+
+bool VertexData::readRectQuad(int32_t vertexID, RectQuad& result) const {
+    checkSpan(vertexID, 4);
+    const float* v = mRawData + static_cast<size_t>(vertexID) * ELEMENTS_PER_VERTEX;
+    constexpr size_t V1 = ELEMENTS_PER_VERTEX, V2 = 2 * V1, V3 = 3 * V1;
+    // Compared bit for bit: the rectangle must give back every element exactly (-0, NaN).
+    auto same = [v](size_t i, size_t j) { return std::bit_cast<uint32_t>(v[i]) == std::bit_cast<uint32_t>(v[j]); };
+    static const float kOne = 1.0f;
+    for (size_t i = 0; i < 4 * V1; i += V1)
+        for (size_t e = COLOR_OFFSET; e < COLOR_OFFSET + 4; ++e)
+            if (std::bit_cast<uint32_t>(v[i + e]) != std::bit_cast<uint32_t>(kOne)) return false;
+    constexpr size_t X = POSITION_OFFSET, Y = POSITION_OFFSET + 1, U = TEXCOORD_OFFSET, W = TEXCOORD_OFFSET + 1;
+    bool rect = same(V1 + Y, Y) && same(V2 + X, X) && same(V3 + X, V1 + X) && same(V3 + Y, V2 + Y) &&
+                same(V1 + W, W) && same(V2 + U, U) && same(V3 + U, V1 + U) && same(V3 + W, V2 + W);
+    if (!rect) return false;
+    result = {v[X], v[Y], v[V3 + X], v[V3 + Y], v[U], v[W], v[V3 + U], v[V3 + W]};
+    return true;
+}
+
+void VertexData::setRectQuadTransformed(int32_t vertexID, const RectQuad& quad, const runtime::Matrix* matrix) {
+    checkSpan(vertexID, 4);
+    float* __restrict dst = mRawData + static_cast<size_t>(vertexID) * ELEMENTS_PER_VERTEX;
+    const float xs[2] = {quad.x0, quad.x1}, ys[2] = {quad.y0, quad.y1};
+    const float us[2] = {quad.u0, quad.u1}, vs[2] = {quad.v0, quad.v1};
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    if (matrix) {
+        a = static_cast<float>(matrix->a), b = static_cast<float>(matrix->b);
+        c = static_cast<float>(matrix->c), d = static_cast<float>(matrix->d);
+        tx = static_cast<float>(matrix->tx), ty = static_cast<float>(matrix->ty);
+    }
+    for (int v = 0; v < 4; ++v, dst += ELEMENTS_PER_VERTEX) {
+        float x = xs[v & 1], y = ys[v >> 1];
+        if (matrix) {
+            dst[0] = a * x + c * y + tx;
+            dst[1] = b * x + d * y + ty;
+        } else {
+            dst[0] = x;
+            dst[1] = y;
+        }
+        dst[2] = dst[3] = dst[4] = dst[5] = 1.0f;
+        dst[6] = us[v & 1];
+        dst[7] = vs[v >> 1];
     }
 }
 

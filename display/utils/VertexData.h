@@ -78,6 +78,18 @@ public:
     void copyQuadTransformedFrom(const VertexData& source, int32_t sourceVertexID, int32_t vertexID,
                                  const runtime::Matrix& matrix);
 
+    // A quad in the form most images have: corners on an axis-aligned rectangle (vertex 0
+    // at x0, y0 and vertex 3 at x1, y1), texture coordinates likewise, every vertex white
+    // and opaque.
+    struct RectQuad {
+        float x0, y0, x1, y1, u0, v0, u1, v1;
+    };
+    // The RectQuad of vertices vertexID..vertexID+3 when they have that form.
+    bool readRectQuad(int32_t vertexID, RectQuad& result) const;
+    // Writes four vertices of that form to vertexID, positions transformed by the matrix
+    // (none: as they are): the values copyQuadTransformedFrom would write for them.
+    void setRectQuadTransformed(int32_t vertexID, const RectQuad& quad, const runtime::Matrix* matrix);
+
 private:
     // Offset of element `offset` of vertex `vertexID`, after checking the id.
     size_t index(int32_t vertexID, int32_t offset) const;
