@@ -163,6 +163,7 @@ void DisplayObject::setSkewX(double value) {
     if (mSkewX != value) {
         mSkewX = value;
         mOrientationChanged = true;
+        updateUnrotated();
     }
 }
 
@@ -171,6 +172,7 @@ void DisplayObject::setSkewY(double value) {
     if (mSkewY != value) {
         mSkewY = value;
         mOrientationChanged = true;
+        updateUnrotated();
     }
 }
 
@@ -179,6 +181,7 @@ void DisplayObject::setRotation(double value) {
     if (mRotation != value) {
         mRotation = value;
         mOrientationChanged = true;
+        updateUnrotated();
     }
 }
 
@@ -239,6 +242,7 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
     } else {
         mRotation = 0.0;
     }
+    updateUnrotated();
 }
 
 // --- spaces ---

@@ -158,18 +158,27 @@ private:
         return a - epsilon < b && a + epsilon > b;
     }
     static double normalizeAngle(double angle);
+    void updateUnrotated() { mUnrotated = mSkewX == 0.0 && mSkewY == 0.0 && mRotation == 0.0; }
+    // What transformationMatrix() gives, into `scratch` when it can be had without
+    // rebuilding the cached one (a changed, unrotated object): drawing then leaves the
+    // object's matrix lines unread and clean.
+    const runtime::Matrix& drawingMatrix(runtime::Matrix& scratch) const {
+        if (!mOrientationChanged || !mUnrotated) return transformationMatrix();
+        scratch.setTo(mScaleX, 0.0, 0.0, mScaleY, mX - mPivotX * mScaleX, mY - mPivotY * mScaleY);
+        return scratch;
+    }
     void addEnterFrameListenerToStage();
     void removeEnterFrameListenerFromStage();
     void onTouch(events::TouchEvent* event);
 
-    // Laid out by cache line (the object starts on one, after the dispatcher's 32
-    // bytes), since large trees are bound by the lines each frame reads per object:
-    // line 0 what moving an object touches, line 1 the rest of the matrix inputs and
-    // the blend mode, line 2 the matrix and the filter; the rest is read elsewhere.
+    // Laid out by cache line (after the dispatcher's 32 bytes), since large trees are
+    // bound by the lines each frame reads per object: the first line is what moving an
+    // object touches, the next what drawing one without rotation or skew reads besides.
     mutable bool mOrientationChanged = false;
     bool mVisible = true;
     bool mTouchable = true;
     bool mUseHandCursor = false;
+    bool mUnrotated = true;  // no rotation and no skew
     double mX = 0;
     double mY = 0;
     double mAlpha = 1;
@@ -177,12 +186,12 @@ private:
     double mScaleY = 1;
     double mPivotX = 0;
     double mPivotY = 0;
+    const std::string* mBlendMode;
+    std::shared_ptr<filters::FragmentFilter> mFilter;
     double mSkewX = 0;
     double mSkewY = 0;
     double mRotation = 0;
-    const std::string* mBlendMode;
     mutable runtime::Matrix mTransformationMatrix;
-    std::shared_ptr<filters::FragmentFilter> mFilter;
     DisplayObjectContainer* mParent = nullptr;
     std::string mName;
 };

@@ -300,9 +300,10 @@ namespace {
 // Children lie wherever they were allocated: asking for a later child's memory while
 // this one renders hides most of the wait for it in large trees.
 constexpr size_t kPrefetchAhead = 4;
+constexpr int kPrefetchLines = 8;
 inline void prefetchObject(const void* object) {
     const char* p = static_cast<const char*>(object);
-    for (int line = 0; line < 8; ++line) __builtin_prefetch(p + 64 * line);
+    for (int line = 0; line < kPrefetchLines; ++line) __builtin_prefetch(p + 64 * line);
 }
 }  // namespace
 
@@ -311,11 +312,12 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
     size_t numChildren = mChildren.size();
     // Interned names outlive every change of mode.
     const std::string& blendMode = support.blendMode();
+    Matrix matrix;
     for (size_t i = 0; i < numChildren && i < mChildren.size(); ++i) {
         DisplayObject& child = *mChildren[i];
         if (i + kPrefetchAhead < numChildren) prefetchObject(mChildren[i + kPrefetchAhead].get());
         if (!child.hasVisibleArea()) continue;
-        support.pushMatrix(child.transformationMatrix());
+        support.pushMatrix(child.drawingMatrix(matrix));
         support.setInternedBlendMode(child.blendMode());
         if (child.filter())
             child.filter()->render(child, support, alpha);

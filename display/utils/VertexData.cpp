@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <mutex>
 
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Error.h"
@@ -55,7 +56,60 @@ std::string toFixed(double value, int digits) {
     return out;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_VERTEX_DATA_POOL 0  // the sanitizer sees each object's life only from the heap
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_VERTEX_DATA_POOL 0
+#endif
+#endif
+#ifndef VELMORA_VERTEX_DATA_POOL
+#define VELMORA_VERTEX_DATA_POOL 1
+#endif
+
+// Free slots linked through their first bytes; blocks stay for the process's life (the
+// pool is as large as the most vertex data objects alive at once).
+struct VertexDataPool {
+    static constexpr size_t kSlotsPerBlock = 256;
+    std::mutex mutex;
+    void* free = nullptr;
+};
+
+VertexDataPool& vertexDataPool() {
+    static VertexDataPool* pool = new VertexDataPool;  // outlives objects freed in static destructors
+    return *pool;
+}
+
 }  // namespace
+
+void* VertexData::operator new(std::size_t size) {
+    if (!VELMORA_VERTEX_DATA_POOL || size != sizeof(VertexData)) return ::operator new(size);
+    VertexDataPool& pool = vertexDataPool();
+    std::lock_guard<std::mutex> lock(pool.mutex);
+    if (!pool.free) {
+        char* block = static_cast<char*>(::operator new(size * VertexDataPool::kSlotsPerBlock));
+        for (size_t i = VertexDataPool::kSlotsPerBlock; i-- > 0;) {
+            void* slot = block + i * size;
+            *static_cast<void**>(slot) = pool.free;
+            pool.free = slot;
+        }
+    }
+    void* slot = pool.free;
+    pool.free = *static_cast<void**>(slot);
+    return slot;
+}
+
+void VertexData::operator delete(void* pointer, std::size_t size) noexcept {
+    if (!pointer) return;
+    if (!VELMORA_VERTEX_DATA_POOL || size != sizeof(VertexData)) {
+        ::operator delete(pointer);
+        return;
+    }
+    VertexDataPool& pool = vertexDataPool();
+    std::lock_guard<std::mutex> lock(pool.mutex);
+    *static_cast<void**>(pointer) = pool.free;
+    pool.free = pointer;
+}
 
 VertexData::VertexData(int32_t numVertices, bool premultipliedAlpha)
     : mRawData(mInline), mPremultipliedAlpha(premultipliedAlpha) {

@@ -25,6 +25,11 @@ public:
     static constexpr int32_t TEXCOORD_OFFSET = 6;
 
     explicit VertexData(int32_t numVertices, bool premultipliedAlpha = false);
+    // Quads keep their vertices in a VertexData of their own that a frame seldom reads:
+    // those come from blocks of their own instead of lying between the display objects
+    // that every frame walks through, which would leave fewer objects per cache line read.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* pointer, std::size_t size) noexcept;
     VertexData(const VertexData& other);
     VertexData(VertexData&& other) noexcept;
     VertexData& operator=(const VertexData& other);
