@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "display/core/RenderSupport.h"
 #include "display/events/Event.h"
 #include "platform/runtime/lang/Error.h"
 #include "tests/display/display/TestDisplayObjects.h"
@@ -452,4 +453,42 @@ TEST(DisplayObjectContainer, RemovalListenersCannotBreakTheInsertion) {
     EXPECT_EQ(names(*target), "BC");
     EXPECT_EQ(looping->parent(), nullptr);
     EXPECT_EQ(target->parent(), looping.get());
+}
+
+// Drawing hands each child the matrix its transform gives, whether the frame rebuilds it
+// or finds it cached.
+TEST(DisplayObjectContainer, ChildrenDrawWithTheirTransformationMatrix) {
+    struct Probe : Box {
+        void render(engine::core::RenderSupport& support, double) override { drawn = support.modelViewMatrix(); }
+        runtime::Matrix drawn;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(DisplayObject&)> change;
+    };
+    const Case cases[] = {
+        {"moved", [](DisplayObject& o) { o.setX(3.5); o.setY(-7.25); }},
+        {"pivot and scale", [](DisplayObject& o) { o.setPivotX(4); o.setPivotY(6); o.setScaleX(2.5); o.setScaleY(0.3); o.setX(1); }},
+        {"flipped", [](DisplayObject& o) { o.setScaleX(-1); o.setPivotX(10); }},
+        {"rotated", [](DisplayObject& o) { o.setRotation(0.7); o.setPivotY(2); }},
+        {"skewed", [](DisplayObject& o) { o.setSkewX(0.2); o.setX(9); }},
+        {"matrix set", [](DisplayObject& o) { o.setTransformationMatrix(runtime::Matrix(0.5, 0.25, -0.75, 2, 10.5, -3.25)); }},
+        {"rotation taken back", [](DisplayObject& o) { o.setRotation(0.7); o.setRotation(0); o.setY(5); }},
+    };
+    engine::core::RenderSupport support;
+    for (const Case& c : cases) {
+        Container parent;
+        auto probe = std::make_shared<Probe>();
+        parent.addChild(probe);
+        parent.render(support, 1.0);
+        c.change(*probe);
+        for (const char* frame : {"changed", "cached"}) {
+            parent.render(support, 1.0);
+            runtime::Matrix expected = probe->transformationMatrix();
+            const runtime::Matrix& d = probe->drawn;
+            EXPECT_TRUE(d.a == expected.a && d.b == expected.b && d.c == expected.c && d.d == expected.d &&
+                        d.tx == expected.tx && d.ty == expected.ty)
+                << c.name << ", " << frame;
+        }
+    }
 }

@@ -1,6 +1,8 @@
 // Pixels read back from the headless GPU context.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "display/core/RenderSupport.h"
 #include "display/display/Image.h"
 #include "display/display/Quad.h"
@@ -149,4 +151,28 @@ TEST_F(Pixels, MipMappedAtlasRegionsScaledDown) {
     expectPixel(*shot, 4, 8, 0xFFFF0000);
     expectPixel(*shot, 20, 8, 0xFF0000FF);
     expectPixel(*shot, 4, 20, 0xFF000000);
+}
+
+// Alternating textures give a batch per image; from the second frame on, the engine's
+// batches of one size pass a single vertex array along, and each must still draw its own.
+TEST_F(Pixels, EqualBatchesDrawTheirOwnQuadsFrameAfterFrame) {
+    auto red = Texture::fromColor(8, 8, 0xFFFF0000, false, 1);
+    auto green = Texture::fromColor(8, 8, 0xFF00FF00, false, 1);
+    std::vector<std::shared_ptr<Image>> images;
+    for (int i = 0; i < 4; ++i) {
+        images.push_back(std::make_shared<Image>(i % 2 ? green : red));
+        images.back()->setX(i * 16);
+        stage().addChild(images.back());
+    }
+    auto shot = std::make_shared<BitmapData>(64, 64, true, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        for (auto& image : images) image->setY(frame * 16);
+        engine().render();
+        engine::core::Engine::context()->drawToBitmapData(*shot);
+        for (int i = 0; i < 4; ++i) {
+            expectPixel(*shot, i * 16 + 4, frame * 16 + 4, i % 2 ? 0xFF00FF00 : 0xFFFF0000);
+            expectPixel(*shot, i * 16 + 12, frame * 16 + 4, 0xFF000000);
+            expectPixel(*shot, i * 16 + 4, frame * 16 + 12, 0xFF000000);
+        }
+    }
 }

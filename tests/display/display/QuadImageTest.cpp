@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "display/display/Image.h"
 #include "display/display/Quad.h"
 #include "display/display/Sprite.h"
@@ -14,6 +17,7 @@ using engine::display::Sprite;
 using engine::textures::SubTexture;
 using engine::textures::Texture;
 using engine::utils::VertexData;
+using runtime::Matrix;
 using runtime::Point;
 using runtime::Rectangle;
 using testdisplay::FakeTexture;
@@ -167,4 +171,51 @@ TEST(Image, TheTextureAdjustsTheCacheOncePerChange) {
     image.setColor(0xFF0000);
     image.copyVertexDataTo(target);
     EXPECT_EQ(texture->adjustCount, 3);
+}
+
+// What an image gives a batch is what its texture makes of its vertices, whichever form
+// the image keeps them in (most are rectangles), also after a change back to the common form.
+TEST(Image, CopiesTheTextureAdjustedVerticesInEveryForm) {
+    auto root = std::make_shared<FakeTexture>(64, 32);
+    struct Case {
+        const char* name;
+        std::shared_ptr<Texture> texture;
+        std::function<void(Image&)> change;
+    };
+    const Case cases[] = {
+        {"plain", root, [](Image&) {}},
+        {"region", Texture::fromTexture(root, Rectangle(16, 8, 32, 16)), [](Image&) {}},
+        {"frame", Texture::fromTexture(root, Rectangle(16, 8, 32, 16), Rectangle(-2, -3, 40, 20)), [](Image&) {}},
+        {"turned coordinates", root, [](Image& i) { i.setTexCoordsTo(0, 1, 0); i.setTexCoordsTo(1, 0, 0); }},
+        {"negative zero", root, [](Image& i) { i.setTexCoordsTo(1, 1, -0.0); }},
+        {"one vertex coloured", root, [](Image& i) { i.setVertexColor(2, 0x336699); }},
+        {"one vertex faded", root, [](Image& i) { i.setVertexAlpha(3, 0.5); }},
+    };
+    const Matrix matrix(0.5, 0.25, -0.75, 2, 10.5, -3.25);
+    auto expectCopies = [&](Image& image, const Texture& texture, const char* name, const char* step) {
+        VertexData adjusted(4);
+        image.Quad::copyVertexDataTo(adjusted);
+        const_cast<Texture&>(texture).adjustVertexData(adjusted, 0, 4);
+        for (const Matrix* m : {static_cast<const Matrix*>(nullptr), &matrix}) {
+            VertexData expected(4), actual(4);
+            if (m)
+                expected.copyQuadTransformedFrom(adjusted, 0, 0, *m);
+            else
+                adjusted.copyTo(expected);
+            image.copyVertexDataTransformedTo(actual, 0, m);
+            EXPECT_EQ(std::memcmp(expected.rawData().data(), actual.rawData().data(), 32 * sizeof(float)), 0)
+                << name << ", " << step << (m ? ", transformed" : "");
+        }
+    };
+    for (const Case& c : cases) {
+        Image image(c.texture);
+        expectCopies(image, *c.texture, c.name, "new");
+        c.change(image);
+        expectCopies(image, *c.texture, c.name, "changed");
+        image.setColor(0xFFFFFF);
+        image.setAlpha(1);
+        for (int v = 0; v < 4; ++v) image.setVertexAlpha(v, 1);
+        for (int v = 0; v < 4; ++v) image.setTexCoordsTo(v, v % 2, v / 2);
+        expectCopies(image, *c.texture, c.name, "back");
+    }
 }
