@@ -49,7 +49,9 @@ void BgText::centerTo(std::optional<runtime::Point> point) {
     }
     setX(_centerPoint.x - runtime::toInt32(width() / 2));
     setY(_isReversion ? _centerPoint.y + height() : _centerPoint.y - height());
-    if (_btAdjust) {
+    // A name without its picture has no height yet: the one stacked on it waits
+    // until it is placed for real, or both would land on the same line.
+    if (_btAdjust && mHoldsTexture) {
         std::shared_ptr<BgText> next = std::move(_btAdjust);
         _btAdjust.reset();
         next->centerTo(runtime::Point(0, y()));
@@ -58,7 +60,7 @@ void BgText::centerTo(std::optional<runtime::Point> point) {
 
 void BgText::setNextAdjust(const std::shared_ptr<BgText>& next) {
     if (!next) return;
-    if (y() != 0)
+    if (mHoldsTexture && y() != 0)
         next->centerTo(runtime::Point(0, y()));
     else
         _btAdjust = next;
