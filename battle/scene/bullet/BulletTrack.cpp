@@ -45,9 +45,9 @@ void BulletTrack::start() {
     _tweenGroup = TweenGroup::to(tweens, false);
     // The listener holds the track: it lives while its volley runs.
     auto self = std::static_pointer_cast<BulletTrack>(shared_from_this());
-    _tweenGroup->addEventListener(TweenGroup::ONCE_COMPLETE,
-                                  engine::events::EventListener(
-                                      [self](engine::events::Event* event) { self->onTweensOnceComplete(event); },
+    _tweenGroup->addEventListener(
+        TweenGroup::ONCE_COMPLETE,
+        engine::events::EventListener([self](engine::events::Event* event) { self->onTweensOnceComplete(event); },
                                       this));
 }
 

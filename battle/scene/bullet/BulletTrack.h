@@ -32,8 +32,7 @@ class Bullet;
 class BulletTrack : public runtime::Object, public engine::animation::IAnimatable {
 public:
     BulletTrack(int32_t bulletNum, int32_t bulletEffectId, double time, double interval, runtime::Point startPos,
-                runtime::Point targetPos, std::shared_ptr<engine::display::Sprite> parent,
-                runtime::Function callBack);
+                runtime::Point targetPos, std::shared_ptr<engine::display::Sprite> parent, runtime::Function callBack);
     ~BulletTrack() override;
 
     // Launches the volley; nothing with a flight time of 0.

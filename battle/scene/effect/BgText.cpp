@@ -31,9 +31,8 @@ void BgText::textrueCallBack(double ratio) {
     mHoldsTexture = true;
     _bgImg = std::make_shared<engine::display::Image>(texture);
     addChild(_bgImg);
-    _texfield = std::make_shared<engine::text::TextField>(runtime::toInt32(_bgImg->width()),
-                                                          runtime::toInt32(_bgImg->height()), _txt, FONT, _fontSize,
-                                                          _color, _bold);
+    _texfield = std::make_shared<engine::text::TextField>(
+        runtime::toInt32(_bgImg->width()), runtime::toInt32(_bgImg->height()), _txt, FONT, _fontSize, _color, _bold);
     _texfield->setHAlign(engine::utils::HAlign::CENTER);
     _texfield->setVAlign(engine::utils::VAlign::CENTER);
     _texfield->setX(_bgImg->x());

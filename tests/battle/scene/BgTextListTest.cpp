@@ -49,8 +49,8 @@ TEST_F(FloatingNames, NamesOfOneBurstStack) {
         bool loadLater;  // backgrounds arrive after all three names, in order
         std::vector<double> ys;
     };
-    for (const Case& k : {Case{false, false, {-45, -75, -105}}, Case{true, false, {-8, 22, 52}},
-                          Case{false, true, {-45, -75, -105}}}) {
+    for (const Case& k :
+         {Case{false, false, {-45, -75, -105}}, Case{true, false, {-8, 22, 52}}, Case{false, true, {-45, -75, -105}}}) {
         std::vector<std::shared_ptr<BgText>> names;
         for (int i = 0; i < 3; ++i) {
             names.push_back(add(k.reversed));

@@ -45,8 +45,13 @@ TEST_F(DamageNumbers, AmountsPickTheirDigitSetAndSitOnOneLine) {
         Row row;
     };
     for (const Case& k : {
-             Case{120, {{"fight_icon_+", 0, 7}, {"fight_icon_1g", 18, 2}, {"fight_icon_2g", 40, 2}, {"fight_icon_0g", 62, 2}}},
-             Case{-120, {{"fight_icon_-", 0, 12}, {"fight_icon_1", 18, 2}, {"fight_icon_2", 38, 2}, {"fight_icon_0", 58, 2}}},
+             Case{120,
+                  {{"fight_icon_+", 0, 7},
+                   {"fight_icon_1g", 18, 2},
+                   {"fight_icon_2g", 40, 2},
+                   {"fight_icon_0g", 62, 2}}},
+             Case{-120,
+                  {{"fight_icon_-", 0, 12}, {"fight_icon_1", 18, 2}, {"fight_icon_2", 38, 2}, {"fight_icon_0", 58, 2}}},
              Case{0, {{"fight_icon_0", 0, 2}}},
              Case{7, {{"fight_icon_+", 0, 7}, {"fight_icon_7g", 18, 2}}},
          }) {

@@ -28,10 +28,12 @@ protected:
         return tween;
     }
     void listen(TweenGroup& group) {
-        group.addEventListener(TweenGroup::ONCE_COMPLETE,
-                               engine::events::EventListener([this](engine::events::Event*) { events.push_back("once"); }));
-        group.addEventListener(TweenGroup::ALL_COMPLETE,
-                               engine::events::EventListener([this](engine::events::Event*) { events.push_back("all"); }));
+        group.addEventListener(TweenGroup::ONCE_COMPLETE, engine::events::EventListener([this](engine::events::Event*) {
+                                   events.push_back("once");
+                               }));
+        group.addEventListener(TweenGroup::ALL_COMPLETE, engine::events::EventListener([this](engine::events::Event*) {
+                                   events.push_back("all");
+                               }));
     }
 
     std::shared_ptr<TweenTarget> a = std::make_shared<TweenTarget>();
@@ -175,9 +177,10 @@ TEST_F(TweenGroups, DescriptionsBecomeTweens) {
         Value item;
         std::string error;
     };
-    for (const Case& k : {Case{describe({{"bogus", Value(1)}}), "Invalid property: bogus"},
-                          Case{Value::object({{TweenGroup::KEY_TARGET, Value(sprite)}}), "illegal tween in tween group!"},
-                          Case{Value(3), "illegal tween in tween group!"}}) {
+    for (const Case& k :
+         {Case{describe({{"bogus", Value(1)}}), "Invalid property: bogus"},
+          Case{Value::object({{TweenGroup::KEY_TARGET, Value(sprite)}}), "illegal tween in tween group!"},
+          Case{Value(3), "illegal tween in tween group!"}}) {
         runtime::Array items{Value(tweenOf(a, 1)), k.item, Value(tweenOf(b, 1))};
         try {
             TweenGroup::to(items, false);

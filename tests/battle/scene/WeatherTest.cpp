@@ -122,7 +122,7 @@ TEST_F(WeatherScenes, LeavesFallAlongTheirCurveAndGoBackToThePool) {
 
     frames(100);
     EXPECT_EQ(leaves().elementList().size(), 10u);  // full: no new leaf
-    frames(50);  // half of its ten seconds: P1 = (832, 540), P2 = (616, 520)
+    frames(50);                                     // half of its ten seconds: P1 = (832, 540), P2 = (616, 520)
     EXPECT_NEAR(leaf->x(), 0.25 * 576 + 0.5 * 832 + 0.25 * 616, 1e-3);
     EXPECT_NEAR(leaf->y(), 0.25 * 0.9 + 0.5 * 540 + 0.25 * 520, 1e-3);
 
