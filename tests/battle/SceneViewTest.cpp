@@ -18,6 +18,8 @@
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "battle/GameBase/MinorFight/view/unit/MSGrid.h"
 #include "battle/GameBase/MinorFight/view/unit/MSUnit.h"
+#include "battle/scene/weather/MinorWeather.h"
+#include "battle/scene/weather/WeatherGenerator.h"
 #include "core/Config/AccountInfo.h"
 #include "core/common/BitmapSprite.h"
 #include "core/common/Display/EffectMovie.h"
@@ -211,6 +213,21 @@ TEST_F(SceneView, HeroItemsAreBoundInOrder) {
     EXPECT_EQ(scene->mercItemDic().at(13), scene->q("_N_mc_mercItem3"));
     EXPECT_TRUE(scene->q("_N_mc_mercItem3")->visible());
     EXPECT_FALSE(scene->q("_N_mc_mercItem4")->visible());
+}
+
+TEST_F(SceneView, WeatherStartsByTheCopysMaskAndStopsWithTheScene) {
+    auto frames = [this] {
+        std::vector<int> counted;
+        for (const auto& g : scene->minorWeather()->generators())
+            counted.push_back(dynamic_cast<scene::weather::WeatherGenerator&>(*g).frames());
+        return counted;
+    };
+    scene->updateWeather(4);  // leaves only
+    for (int i = 0; i < 3; ++i) frame(0.03);
+    EXPECT_EQ(frames(), (std::vector<int>{0, 3}));
+    scene->dispose();
+    frame(0.03);
+    EXPECT_EQ(frames(), (std::vector<int>{0, 0}));  // stopped and cleared
 }
 
 TEST_F(SceneView, FlatGridPlacesCellsAndUnitsAndDrawsItsWalls) {

@@ -7,6 +7,7 @@
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/unit/MSGrid.h"
 #include "battle/GameBase/MinorFight/view/unit/MSUnit.h"
+#include "battle/scene/weather/MinorWeather.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/ColorImageMgr.h"
@@ -163,6 +164,8 @@ void MinorScene::onInitView() {
     mWeatherLayer->setTouchable(false);
     placeOverMap(*mWeatherLayer);
     _skin->addChildAt(mWeatherLayer, _skin->getChildIndex(mSceneContainer.get()) + 1);
+    _minorWeather = std::make_shared<scene::weather::MinorWeather>();
+    _minorWeather->setLayer(mWeatherLayer, _weatherBackgroundLayer);
 
     _actionPowerMask = ColorImageMgr::getColorImage(MAP_WIDTH, MAP_HEIGHT, ColorImageMgr::ALPHA_BLACK_FF);
     placeOverMap(*_actionPowerMask);
@@ -332,7 +335,9 @@ void MinorScene::initMercBlood(const std::vector<std::shared_ptr<model::BattleCo
     }
 }
 
-void MinorScene::updateWeather(int32_t weather) { (void)weather; }
+void MinorScene::updateWeather(int32_t weather) {
+    if (_minorWeather) _minorWeather->startGenerator(static_cast<uint32_t>(weather));
+}
 
 void MinorScene::setIsPop(bool value) {
     _isPop = value;
@@ -373,6 +378,10 @@ void MinorScene::dispose() {
     }
     _unitDic.clear();
     mMapLoad.cancel();
+    if (_minorWeather) {
+        _minorWeather->stop();
+        _minorWeather->clear();
+    }
     clearAllBuffEffect();
     _gridList.clear();
 }
