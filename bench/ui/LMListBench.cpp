@@ -31,13 +31,13 @@ using common::uiComponents::LMList::LMDataProvider;
 using engine::core::Engine;
 using engine::display::Quad;
 
-constexpr int32_t kRows = 10000;
-constexpr double kStep = 12;     // points per frame, about 360 a second
-constexpr double kSwing = 3000;  // the finger turns back after this many points
+constexpr int32_t kListRows = 10000;
+constexpr double kListStep = 12;     // points per frame, about 360 a second
+constexpr double kListSwing = 3000;  // the finger turns back after this many points
 
-class RowList : public common::uiComponents::LMList::LMList {
+class VirtualRowList : public common::uiComponents::LMList::LMList {
 public:
-    RowList() : LMList(600, 60, 14, 0, 1, 1, 0, 0) {}
+    VirtualRowList() : LMList(600, 60, 14, 0, 1, 1, 0, 0) {}
     DisplayObjectPtr fillCell(const runtime::Value& data) override {
         auto cell = std::make_shared<Quad>(600, 58);
         updateCell(cell, data);
@@ -48,16 +48,16 @@ public:
     }
 };
 
-struct World {
+struct ScrollingListWorld {
     runtime::ScopedManualClock clock;
     std::shared_ptr<runtime::Stage> nativeStage = std::make_shared<runtime::Stage>(640, 960);
     std::shared_ptr<runtime::Stage3D> stage3D = std::make_shared<runtime::Stage3D>();
     runtime::RecordingContext3D* recorder = nullptr;
     std::unique_ptr<Engine> engine;
-    std::shared_ptr<RowList> list;
+    std::shared_ptr<VirtualRowList> list;
     runtime::Event enterFrame{runtime::Event::ENTER_FRAME};
 
-    World() {
+    ScrollingListWorld() {
         stage3D->setContextFactory([this](const std::string&, const std::string& profile) {
             auto context = std::make_shared<runtime::RecordingContext3D>(profile);
             context->setKeepsVertexData(false);
@@ -69,17 +69,17 @@ struct World {
         runtime::EventLoop::instance().runUntilIdle();
         engine->start();
         if (!Engine::context()) return;
-        list = std::make_shared<RowList>();
+        list = std::make_shared<VirtualRowList>();
         engine->stage()->addChild(list);
         auto rows = std::make_shared<runtime::Array>();
-        rows->reserve(kRows);
-        for (int32_t i = 0; i < kRows; ++i) rows->push_back(i);
+        rows->reserve(kListRows);
+        for (int32_t i = 0; i < kListRows; ++i) rows->push_back(i);
         list->setDataProvider(std::make_shared<LMDataProvider>(rows));
         list->AddTouchableLayer();
         // Start in the middle, so a swing never meets an end.
-        list->spItemsContainer()->setY(-kRows * 30);
+        list->spItemsContainer()->setY(-kListRows * 30);
     }
-    ~World() {
+    ~ScrollingListWorld() {
         if (list) list->dispose();
         if (engine) engine->dispose();
         runtime::EventLoop::instance().reset();
@@ -91,7 +91,7 @@ struct World {
     }
 };
 
-void report(benchmark::State& state, uint64_t allocationsBefore, const RowList& list) {
+void reportListFrame(benchmark::State& state, uint64_t allocationsBefore, const VirtualRowList& list) {
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(benchsupport::allocationCount() - allocationsBefore) /
                            static_cast<double>(state.iterations()));
@@ -99,39 +99,39 @@ void report(benchmark::State& state, uint64_t allocationsBefore, const RowList& 
 }
 
 void BM_LMListDragFrame(benchmark::State& state) {
-    World world;
+    ScrollingListWorld world;
     if (!world.list) return state.SkipWithError("no context");
     auto* touches = world.engine->touchProcessor();
     double y = 500, direction = -1, travelled = 0;
     touches->enqueue(0, engine::events::TouchPhase::BEGAN, 300, y);
     auto frame = [&] {
-        if ((travelled += kStep) >= kSwing) travelled = 0, direction = -direction;
-        touches->enqueue(0, engine::events::TouchPhase::MOVED, 300, y += direction * kStep);
+        if ((travelled += kListStep) >= kListSwing) travelled = 0, direction = -direction;
+        touches->enqueue(0, engine::events::TouchPhase::MOVED, 300, y += direction * kListStep);
         world.frame();
     };
     // A full swing first: every renderer the list will need exists after it.
-    for (int i = 0; i < 2 * kSwing / kStep; ++i) frame();
+    for (int i = 0; i < 2 * kListSwing / kListStep; ++i) frame();
     uint64_t before = benchsupport::allocationCount();
     for (auto _ : state) frame();
-    report(state, before, *world.list);
+    reportListFrame(state, before, *world.list);
 }
 BENCHMARK(BM_LMListDragFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_LMListScrollStep(benchmark::State& state) {
-    World world;
+    ScrollingListWorld world;
     if (!world.list) return state.SkipWithError("no context");
     auto* content = world.list->spItemsContainer();
     auto* juggler = world.engine->getJuggler();
     double direction = -1, travelled = 0;
     auto step = [&] {
-        if ((travelled += kStep) >= kSwing) travelled = 0, direction = -direction;
-        content->setY(content->y() + direction * kStep);
+        if ((travelled += kListStep) >= kListSwing) travelled = 0, direction = -direction;
+        content->setY(content->y() + direction * kListStep);
         juggler->advanceTime(1.0 / 30);
     };
-    for (int i = 0; i < 2 * kSwing / kStep; ++i) step();
+    for (int i = 0; i < 2 * kListSwing / kListStep; ++i) step();
     uint64_t before = benchsupport::allocationCount();
     for (auto _ : state) step();
-    report(state, before, *world.list);
+    reportListFrame(state, before, *world.list);
 }
 BENCHMARK(BM_LMListScrollStep)->Unit(benchmark::kMicrosecond);
 
