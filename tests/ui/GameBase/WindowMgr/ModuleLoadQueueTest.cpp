@@ -2,8 +2,6 @@
 // files inside the call, the loading mask from the first batch that asks until
 // the queue runs empty, failures that end their own batch and bring the mask
 // down, and the class-template registry.
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +18,7 @@
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "tests/core/StoreWithEngine.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/Loading.h"
 
 using common::uiComponents::Loading;
@@ -39,7 +38,8 @@ protected:
         ModuleLoadQueue::OPEN_LOAD_MASK = false;
         bundle.write("Assets/fx/ring.png", pngOf(16, 8));
         bundle.write("Assets/fx/ring.xml", kQueueAtlasXml);
-        for (const char* name : {"a", "b", "c", "d"}) bundle.write(std::string("Assets/fx/") + name + ".png", pngOf(2, 2));
+        for (const char* name : {"a", "b", "c", "d"})
+            bundle.write(std::string("Assets/fx/") + name + ".png", pngOf(2, 2));
     }
     void TearDown() override {
         ModuleLoadQueue::reset();
@@ -56,8 +56,7 @@ protected:
         GameBase::LayerMgr::LayerMgr::TopLayer = std::make_shared<engine::display::Sprite>();
         engineInstance->stage()->addChild(GameBase::LayerMgr::LayerMgr::TopLayer);
         runtime::BitmapData pixels(16, 8, true, 0xFF000000);
-        auto texture = engine::textures::Texture::fromBitmapData(
-            std::make_shared<runtime::BitmapData>(pixels), false);
+        auto texture = engine::textures::Texture::fromBitmapData(std::make_shared<runtime::BitmapData>(pixels), false);
         auto xml = runtime::XML::parse(kQueueAtlasXml);
         store().addTextureAtlas(store().getReflectName(Loading::SPINNER_PATH),
                                 std::make_shared<engine::textures::TextureAtlas>(texture, xml.get()));
@@ -83,14 +82,15 @@ protected:
         runtime::ByteArray bytes;
         bytes.writeUTFBytes(xml);
         bytes.compress();
-        bundle.write(Config::ConfigManager::UI_FILE_PATH + path,
-                     std::string(bytes.data().begin(), bytes.data().end()));
+        bundle.write(Config::ConfigManager::UI_FILE_PATH + path, std::string(bytes.data().begin(), bytes.data().end()));
     }
     static std::string templateXml(const std::string& name, const std::string& child) {
         return "<view name='" + name + "'><component type='Sprite' name='" + child + "'/></view>";
     }
 
-    bool idle() { return settle() && turnUntil([] { return !ModuleLoadQueue::moduleLoading(); }); }
+    bool idle() {
+        return settle() && turnUntil([] { return !ModuleLoadQueue::moduleLoading(); });
+    }
 
     std::vector<std::string> arrived;
     std::vector<std::string> failed;

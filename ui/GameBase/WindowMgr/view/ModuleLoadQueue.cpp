@@ -1,10 +1,9 @@
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <pugixml.hpp>
 #include <utility>
 
 #include "core/Config/ConfigManager.h"
@@ -12,11 +11,11 @@
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "display/display/Sprite.h"
+#include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/ParamEvent.h"
-#include "platform/runtime/lang/Subscription.h"
 #include "ui/common/uiComponents/Loading.h"
 #include "ui/common/uiComponents/manager/CreatePanel.h"
 
@@ -165,16 +164,16 @@ void ModuleLoadQueue::startLayout(const std::shared_ptr<Active>& active) {
             active->pending.push_back(url);
     std::weak_ptr<Active> weak = active;
     // Only the batch's own files end it; other requesters' failures are theirs.
-    active->subs += loader->addEventListener(FileLoader::LOAD_ERROR, runtime::Listener([weak](runtime::Event* e) {
-                                                 auto a = weak.lock();
-                                                 if (!a || a->ended) return;
-                                                 std::string url = eventUrl(e);
-                                                 if (std::find(a->pending.begin(), a->pending.end(), url) ==
-                                                     a->pending.end())
-                                                     return;
-                                                 report(std::string(LOAD_FAILED) + url);
-                                                 fail(a, url);
-                                             }));
+    active->subs +=
+        loader->addEventListener(FileLoader::LOAD_ERROR, runtime::Listener([weak](runtime::Event* e) {
+                                     auto a = weak.lock();
+                                     if (!a || a->ended) return;
+                                     std::string url = eventUrl(e);
+                                     if (std::find(a->pending.begin(), a->pending.end(), url) == a->pending.end())
+                                         return;
+                                     report(std::string(LOAD_FAILED) + url);
+                                     fail(a, url);
+                                 }));
     // A "complete" for a pending file means the loader dropped our callback (its storage was cleared).
     active->subs += loader->addEventListener(runtime::Event::COMPLETE, runtime::Listener([weak](runtime::Event* e) {
                                                  auto a = weak.lock();
@@ -253,8 +252,8 @@ void ModuleLoadQueue::finish(const std::shared_ptr<Active>& active) {
 
 void ModuleLoadQueue::loadClass(const std::vector<std::string>& paths, const runtime::Delegate<>& onDone,
                                 const TemplateFailed& onError) {
-    if (onDone &&
-        std::none_of(_classCallBacks.begin(), _classCallBacks.end(), [&](const Waiter& w) { return w.onDone == onDone; }))
+    if (onDone && std::none_of(_classCallBacks.begin(), _classCallBacks.end(),
+                               [&](const Waiter& w) { return w.onDone == onDone; }))
         _classCallBacks.push_back(Waiter{onDone, onError});
     if (paths.empty()) return;
     Batch batch;
