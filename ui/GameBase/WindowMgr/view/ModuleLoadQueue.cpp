@@ -28,40 +28,40 @@ using runtime::Value;
 
 namespace {
 
-std::string lowerExtension(const std::string& path) {
+std::string queueExtension(const std::string& path) {
     auto dot = path.rfind('.');
     std::string ext = dot == std::string::npos ? path : path.substr(dot + 1);
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext;
 }
 
-bool endsWith(const std::string& text, const std::string& tail) {
+bool queueEndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // The path of a loader's "LOAD_ERROR" (a text) or "complete" (a record) event.
-std::string eventUrl(runtime::Event* e) {
+std::string queueEventUrl(runtime::Event* e) {
     auto* p = dynamic_cast<common::Events::ParamEvent*>(e);
     if (!p) return std::string();
     return p->param.isString() ? p->param.toString() : p->param.get("url").toString();
 }
 
-void report(const std::string& line) {
+void queueReport(const std::string& line) {
     runtime::trace(line);
     SLOG::ERROR(line);
 }
 
 // Callbacks into view code never stop the queue.
 template <class F>
-void guarded(const char* what, F&& f) {
+void queueGuarded(const char* what, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        report(std::string("[ModuleLoadQueue] ") + what + " threw: " + e.what());
+        queueReport(std::string("[ModuleLoadQueue] ") + what + " threw: " + e.what());
     }
 }
 
-char kDelivered = 0;  // identity of a batch's loader callbacks, with the batch as receiver
+char kQueueDelivered = 0;  // identity of a batch's loader callbacks, with the batch as receiver
 
 }  // namespace
 
@@ -79,14 +79,14 @@ struct ModuleLoadQueue::Active {
             [weak, path](const Value& content) {
                 if (auto a = weak.lock()) onDelivered(a, path, content.as<runtime::ByteArray>());
             },
-            this, &kDelivered);
+            this, &kQueueDelivered);
     }
     // Takes the loader callbacks of files still pending back.
     void release() {
         subs.clear();
         if (pending.empty()) return;
         if (auto loader = FileLoader::getInstance()) {
-            FileLoader::Callback key([](const Value&) {}, this, &kDelivered);
+            FileLoader::Callback key([](const Value&) {}, this, &kQueueDelivered);
             for (const auto& path : pending) loader->removeCallback(path, key);
         }
         pending.clear();
@@ -141,18 +141,18 @@ void ModuleLoadQueue::startNext() {
     sCurrent = active;
     if (active->batch.urls.empty()) {
         active->ended = true;
-        if (active->batch.onArrived) guarded("batch callback", [&] { active->batch.onArrived({}); });
+        if (active->batch.onArrived) queueGuarded("batch callback", [&] { active->batch.onArrived({}); });
         finish(active);
         return;
     }
-    active->layout = lowerExtension(active->batch.urls.front()) == "ui";
+    active->layout = queueExtension(active->batch.urls.front()) == "ui";
     try {
         if (active->layout)
             startLayout(active);
         else
             startTextures(active);
     } catch (const std::exception& e) {
-        report(std::string(LOAD_FAILED) + active->batch.urls.front() + ": " + e.what());
+        queueReport(std::string(LOAD_FAILED) + active->batch.urls.front() + ": " + e.what());
         fail(active, active->batch.urls.front());
     }
 }
@@ -168,17 +168,17 @@ void ModuleLoadQueue::startLayout(const std::shared_ptr<Active>& active) {
         loader->addEventListener(FileLoader::LOAD_ERROR, runtime::Listener([weak](runtime::Event* e) {
                                      auto a = weak.lock();
                                      if (!a || a->ended) return;
-                                     std::string url = eventUrl(e);
+                                     std::string url = queueEventUrl(e);
                                      if (std::find(a->pending.begin(), a->pending.end(), url) == a->pending.end())
                                          return;
-                                     report(std::string(LOAD_FAILED) + url);
+                                     queueReport(std::string(LOAD_FAILED) + url);
                                      fail(a, url);
                                  }));
     // A "complete" for a pending file means the loader dropped our callback (its storage was cleared).
     active->subs += loader->addEventListener(runtime::Event::COMPLETE, runtime::Listener([weak](runtime::Event* e) {
                                                  auto a = weak.lock();
                                                  if (!a || a->ended) return;
-                                                 std::string url = eventUrl(e);
+                                                 std::string url = queueEventUrl(e);
                                                  auto* p = dynamic_cast<common::Events::ParamEvent*>(e);
                                                  if (!p) return;
                                                  onDelivered(a, url, p->param.get("content").as<runtime::ByteArray>());
@@ -199,7 +199,7 @@ void ModuleLoadQueue::startTextures(const std::shared_ptr<Active>& active) {
     request->setOnError(active->subs.bind([weak](const std::string& path) {
         auto a = weak.lock();
         if (!a || a->ended) return;
-        report(std::string(LOAD_FAILED) + path);
+        queueReport(std::string(LOAD_FAILED) + path);
         fail(a, path);
     }));
     request->setProgress(active->subs.bind([weak](double ratio) {
@@ -208,11 +208,11 @@ void ModuleLoadQueue::startTextures(const std::shared_ptr<Active>& active) {
         auto store = GAssetsMgr::getInstance();
         std::vector<std::string> counted;
         for (const auto& url : a->batch.urls) {
-            if (!endsWith(url, "xml")) continue;
+            if (!queueEndsWith(url, "xml")) continue;
             if (store->getTextureAtlas(url)) counted.push_back(store->getDirectName(Value(url)));
         }
         a->ended = true;
-        if (a->batch.onArrived) guarded("batch callback", [&] { a->batch.onArrived(counted); });
+        if (a->batch.onArrived) queueGuarded("batch callback", [&] { a->batch.onArrived(counted); });
         finish(a);
     }));
     if (!active->ended) store->loadQueue();
@@ -224,7 +224,7 @@ void ModuleLoadQueue::onDelivered(const std::shared_ptr<Active>& active, const s
     auto at = std::find(active->pending.begin(), active->pending.end(), path);
     if (at == active->pending.end()) return;
     active->pending.erase(at);
-    if (active->batch.onFile) guarded("file callback", [&] { active->batch.onFile(bytes); });
+    if (active->batch.onFile) queueGuarded("file callback", [&] { active->batch.onFile(bytes); });
     if (active->pending.empty() && !active->ended) {
         active->ended = true;
         finish(active);
@@ -235,7 +235,7 @@ void ModuleLoadQueue::fail(const std::shared_ptr<Active>& active, const std::str
     if (active->ended) return;
     active->ended = true;
     active->release();
-    if (active->batch.onError) guarded("error callback", [&] { active->batch.onError(path); });
+    if (active->batch.onError) queueGuarded("error callback", [&] { active->batch.onError(path); });
     finish(active);
 }
 
@@ -280,7 +280,7 @@ void ModuleLoadQueue::loadClassCompleted(const std::shared_ptr<runtime::ByteArra
         std::shared_ptr<runtime::XML> xml = common::uiComponents::manager::CreatePanel::parse(*bytes);
         addClassObj(xml->root().attribute("name").as_string(), xml);
     } catch (const std::exception& e) {
-        report(std::string(TEMPLATE_FAILED) + e.what());
+        queueReport(std::string(TEMPLATE_FAILED) + e.what());
         if (sClassFailure.empty()) sClassFailure = e.what();
     }
     --_classNum;
@@ -296,9 +296,9 @@ void ModuleLoadQueue::classesSettled() {
         Waiter waiter = std::move(_classCallBacks.front());
         _classCallBacks.pop_front();
         if (!failure.empty() && waiter.onError)
-            guarded("template error function", [&] { waiter.onError(failure); });
+            queueGuarded("template error function", [&] { waiter.onError(failure); });
         else
-            guarded("template function", [&] { waiter.onDone(); });
+            queueGuarded("template function", [&] { waiter.onDone(); });
     }
 }
 
