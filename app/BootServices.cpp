@@ -22,6 +22,7 @@
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "login/native/SkylarkANEExtension.h"
+#include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
 #include "net/Socket/CustomSocket.h"
 #include "platform/runtime/display/NativeStage.h"
@@ -121,6 +122,10 @@ void installStaminaNeighbours() {
         }
         Alert::show(text, flags, std::move(closed), modal, static_cast<int32_t>(width), static_cast<int32_t>(height),
                     labels.isMap() ? labels : runtime::Value::null());
+    };
+    EnergyBuyMgr::neighbours.vipLevel = [] {
+        auto vip = GameBase::vip::model::VipManager::existing();
+        return vip ? vip->vipLev() : 0;
     };
 }
 

@@ -421,7 +421,9 @@ std::shared_ptr<Sprite> CreatePanel::buildView(const pugi::xml_node& view, int d
 }
 
 std::shared_ptr<runtime::XML> CreatePanel::parse(const runtime::ByteArray& compressed) {
-    runtime::ByteArray bytes(compressed.data());  // a private copy: the loader's buffer is shared read-only
+    // A copy of the data only: the caller's array may be shared read-only (the
+    // file loader's cache), and a copy would keep that flag.
+    runtime::ByteArray bytes(compressed.data());
     bytes.uncompress(MAX_DESCRIPTION);
     bytes.setPosition(0);
     std::string source = bytes.readUTFBytes(bytes.length());
