@@ -33,6 +33,7 @@
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/StageFrameRate.h"
 #include "services/common/controler/PlaySoundEffect.h"
+#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -107,6 +108,12 @@ void installHeroNeighbours() {
     };
 }
 
+// System value 77 opens the module load queue's loading mask.
+void installWindowNeighbours() {
+    using GameBase::GameMain::Model::EntryMgr;
+    EntryMgr::setLoadMask = [](bool open) { GameBase::WindowMgr::view::ModuleBaseView::OPEN_LOAD_MASK = open; };
+}
+
 // The alert hands back a copy of the labels, as the stamina offers expect.
 void installStaminaNeighbours() {
     using common::uiComponents::Alert;
@@ -157,6 +164,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     };
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
     installHeroNeighbours();
+    installWindowNeighbours();
 }
 
 }  // namespace app

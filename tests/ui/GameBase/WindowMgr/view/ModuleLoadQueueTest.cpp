@@ -4,20 +4,13 @@
 // down, and the class-template registry.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Config/ConfigManager.h"
-#include "core/GameBase/LayerMgr/LayerMgr.h"
-#include "core/StageManager/StageProxy.h"
-#include "display/display/Stage.h"
-#include "display/textures/Texture.h"
-#include "display/textures/TextureAtlas.h"
-#include "platform/runtime/display/BitmapData.h"
-#include "platform/runtime/lang/XML.h"
-#include "platform/runtime/utils/ByteArray.h"
-#include "tests/core/StoreWithEngine.h"
+#include "tests/ui/GameBase/WindowMgr/view/support/ModuleViewFixture.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/Loading.h"
 
@@ -26,42 +19,13 @@ using GameBase::WindowMgr::view::ModuleLoadQueue;
 
 namespace {
 
-constexpr const char* kQueueAtlasXml =
-    "<TextureAtlas imagePath='ring.png'><SubTexture name='ring_01' x='0' y='0' width='8' height='8'/></TextureAtlas>";
-
-class ModuleLoadQueueTest : public StoreWithEngine {
+class ModuleLoadQueueTest : public testui::ModuleViewFixture {
 protected:
     void SetUp() override {
-        StoreWithEngine::SetUp();
-        if (!engine::core::Engine::context()) GTEST_SKIP() << "no headless GPU context";
-        ModuleLoadQueue::reset();
-        ModuleLoadQueue::OPEN_LOAD_MASK = false;
-        bundle.write("Assets/fx/ring.png", pngOf(16, 8));
-        bundle.write("Assets/fx/ring.xml", kQueueAtlasXml);
+        ModuleViewFixture::SetUp();
+        if (IsSkipped()) return;
         for (const char* name : {"a", "b", "c", "d"})
             bundle.write(std::string("Assets/fx/") + name + ".png", pngOf(2, 2));
-    }
-    void TearDown() override {
-        ModuleLoadQueue::reset();
-        ModuleLoadQueue::OPEN_LOAD_MASK = false;
-        Loading::resetInstance();
-        GameBase::LayerMgr::LayerMgr::TopLayer.reset();
-        StageManager::StageProxy::setGStage(nullptr);
-        StoreWithEngine::TearDown();
-    }
-
-    // The spinner's atlas in the store and the indicator made, as start-up does.
-    void startMask() {
-        StageManager::StageProxy::setGStage(engineInstance->stage().get());
-        GameBase::LayerMgr::LayerMgr::TopLayer = std::make_shared<engine::display::Sprite>();
-        engineInstance->stage()->addChild(GameBase::LayerMgr::LayerMgr::TopLayer);
-        runtime::BitmapData pixels(16, 8, true, 0xFF000000);
-        auto texture = engine::textures::Texture::fromBitmapData(std::make_shared<runtime::BitmapData>(pixels), false);
-        auto xml = runtime::XML::parse(kQueueAtlasXml);
-        store().addTextureAtlas(store().getReflectName(Loading::SPINNER_PATH),
-                                std::make_shared<engine::textures::TextureAtlas>(texture, xml.get()));
-        ModuleLoadQueue::OPEN_LOAD_MASK = true;
-        Loading::Init();
     }
 
     // A batch of textures that notes its name when it arrives.
@@ -77,19 +41,8 @@ protected:
         return batch;
     }
 
-    // Writes a layout file (zlib-compressed XML) under the UI folder.
-    void writeLayout(const std::string& path, const std::string& xml) {
-        runtime::ByteArray bytes;
-        bytes.writeUTFBytes(xml);
-        bytes.compress();
-        bundle.write(Config::ConfigManager::UI_FILE_PATH + path, std::string(bytes.data().begin(), bytes.data().end()));
-    }
     static std::string templateXml(const std::string& name, const std::string& child) {
         return "<view name='" + name + "'><component type='Sprite' name='" + child + "'/></view>";
-    }
-
-    bool idle() {
-        return settle() && turnUntil([] { return !ModuleLoadQueue::moduleLoading(); });
     }
 
     std::vector<std::string> arrived;
@@ -100,19 +53,19 @@ protected:
 }  // namespace
 
 TEST_F(ModuleLoadQueueTest, HeldTexturesArriveInsideTheCallAndCountTheirAtlasOnce) {
-    store().enqueue("Assets/fx/ring.png", "Assets/fx/ring.xml");
+    store().enqueue(std::string(kAtlas) + ".png", std::string(kAtlas) + ".xml");
     store().loadQueue();
     ASSERT_TRUE(settle());
-    ASSERT_TRUE(store().hasTextureAltas("ring"));
-    int32_t before = store().getRerenceCount("Assets/fx/ring");
+    ASSERT_TRUE(store().hasTextureAltas(kAtlas));
+    int32_t before = count(kAtlas);
 
     std::vector<std::string> counted;
     ModuleLoadQueue::Batch batch;
-    batch.urls = {"Assets/fx/ring.png", "Assets/fx/ring.xml"};
+    batch.urls = {std::string(kAtlas) + ".png", std::string(kAtlas) + ".xml"};
     batch.onArrived = [&](const std::vector<std::string>& names) { counted = names; };
     ModuleLoadQueue::enqueue(batch);
-    EXPECT_EQ(counted, std::vector<std::string>{"Assets/fx/ring"});
-    EXPECT_EQ(store().getRerenceCount("Assets/fx/ring"), before + 1);
+    EXPECT_EQ(counted, std::vector<std::string>{kAtlas});
+    EXPECT_EQ(count(kAtlas), before + 1);
     EXPECT_FALSE(ModuleLoadQueue::moduleLoading());
 }
 

@@ -24,7 +24,7 @@
 namespace testui {
 
 class ModuleViewFixture : public StoreWithEngine {
-protected:
+public:
     static constexpr const char* kAtlasXml =
         "<TextureAtlas imagePath='sample.png'><SubTexture name='face' x='0' y='0' width='8' height='8'/>"
         "</TextureAtlas>";
@@ -35,6 +35,7 @@ protected:
     static constexpr const char* kHead = "Assets/head/7.png";
     static constexpr const char* kIcon = "Assets/icon/3.png";
 
+protected:
     void SetUp() override {
         StoreWithEngine::SetUp();
         if (!engine::core::Engine::context()) GTEST_SKIP() << "no headless GPU context";
