@@ -10,6 +10,7 @@
 
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/StageManager/StageProxy.h"
 #include "display/display/Stage.h"
 #include "display/textures/Texture.h"
@@ -77,11 +78,12 @@ protected:
         bundle.write(Config::ConfigManager::UI_FILE_PATH + path, std::string(bytes.data().begin(), bytes.data().end()));
     }
 
-    // Until the load queue has nothing in flight and the store nothing queued.
+    // Until the load queue, the store and the file loader have nothing in flight.
     bool idle() {
         return turnUntil([this] {
+            auto loader = GameBase::LoadMgr::FileLoader::getInstance();
             return !GameBase::WindowMgr::view::ModuleLoadQueue::moduleLoading() && !store().isQueueBusy() &&
-                   store().queuedFiles() == 0;
+                   store().queuedFiles() == 0 && !loader->isCommonLoading() && loader->loadQueueLength() == 0;
         });
     }
     int32_t count(const std::string& name) { return store().getRerenceCount(name); }
