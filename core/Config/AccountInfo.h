@@ -31,9 +31,10 @@ public:
     static inline int32_t headIcon = 0;
     static inline uint32_t currExp = 0;
     static inline uint32_t totalExp = 0;
-    static inline int32_t money = 0;
-    static inline int32_t crystal = 0;
-    static inline int32_t diamond = 0;
+    // Mirrors of the currencies record, as wide as its fields.
+    static inline int64_t money = 0;
+    static inline int64_t crystal = 0;
+    static inline int64_t diamond = 0;
     static inline int32_t creat_cfg = 0;
     static inline int32_t unReadMail = 0;
     static inline std::string bindAccount;

@@ -11,6 +11,7 @@
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/filesystem/FileStream.h"
 #include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/Equality.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
@@ -116,16 +117,7 @@ std::string UpdateMgr::storePathFor(const std::string& publishedPath) {
     return path;
 }
 
-bool UpdateMgr::sameVersion(const Value& a, const Value& b) {
-    if (a.isNullish() || b.isNullish()) return a.isNullish() && b.isNullish();
-    bool aText = a.isString(), bText = b.isString();
-    if ((a.isNumeric() || aText) && (b.isNumeric() || bText)) {
-        if (aText && bText) return *a.getString() == *b.getString();
-        return a.toNumber() == b.toNumber();
-    }
-    if (a.isBoolean() || b.isBoolean()) return a.toNumber() == b.toNumber();
-    return a.strictEquals(b);
-}
+bool UpdateMgr::sameVersion(const Value& a, const Value& b) { return runtime::looseEquals(a, b); }
 
 void UpdateMgr::onProgress(runtime::Event* e) {
     auto* p = static_cast<runtime::ProgressEvent*>(e);

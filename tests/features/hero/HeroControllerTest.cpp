@@ -315,7 +315,7 @@ TEST_F(HeroController, PricedSummonsGoOutOnlyWhenPaidAndConfirmed) {
         {"free of charge", 0, 0, 0, true, false, ""},
     };
     for (const auto& c : cases) {
-        economy.economy = {200, 50, 60};  // gold, crystals, diamonds
+        economy.economy() = {.gold = 200, .crystal = 50, .diamond = 60};
         TipsManager::clear();
         auto row = std::make_shared<Module::YingLingNew::Start::model::vo::MercZhaoHuanCfgVo>();
         row->type = 4;

@@ -2,16 +2,15 @@
 
 #include <cmath>
 
-#include "core/StageManager/StageProxy.h"
 #include "display/animation/Juggler.h"
 #include "display/animation/Tween.h"
-#include "display/core/Engine.h"
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
 #include "platform/runtime/lang/Error.h"
 #include "ui/common/uiComponents/ScrollBar.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 #include "ui/common/uiComponents/listClass/CellRender.h"
+#include "ui/common/uiComponents/utils/DefaultJuggler.h"
 
 namespace common::uiComponents {
 
@@ -160,8 +159,7 @@ void GridList::resetH() {
 }
 
 void GridList::springTo(const char* property, double target) {
-    auto* main = ::StageManager::StageProxy::engine();
-    auto* juggler = main ? main->getJuggler() : engine::core::Engine::juggler();
+    auto* juggler = utils::defaultJuggler();
     if (!juggler) {
         // No frame clock to animate on: land at once.
         std::string_view(property) == "x" ? mList->setX(target) : mList->setY(target);

@@ -19,11 +19,13 @@ class SimpleScrollBar;
 
 class SimpleScroller : public engine::display::Sprite {
 public:
-    // Builds a scroller (or subclass) and puts it in its placeholder's slot; the
-    // placeholder leaves its parent undisposed.
+    // Builds a scroller (or subclass), lets it finish what needs its final type
+    // (created), and puts it in its placeholder's slot; the placeholder leaves
+    // its parent undisposed.
     template <class T = SimpleScroller, class... Args>
     static std::shared_ptr<T> create(Args&&... args) {
         auto scroller = std::make_shared<T>(std::forward<Args>(args)...);
+        static_cast<SimpleScroller*>(scroller.get())->created();
         scroller->takePlace();
         return scroller;
     }
@@ -64,6 +66,8 @@ public:
     std::string className() const override { return "SimpleScroller"; }
 
 protected:
+    // Runs once after construction, when virtual calls reach the subclass.
+    virtual void created() {}
     void takePlace();
 
     int32_t _length = -1;

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <limits>
 
-#include "core/StageManager/StageProxy.h"
 #include "display/animation/Juggler.h"
-#include "display/core/Engine.h"
 #include "display/display/DisplayObjectContainer.h"
 #include "display/display/Quad.h"
 #include "display/display/Sprite.h"
 #include "display/events/Event.h"
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
+#include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
+#include "ui/common/uiComponents/utils/DefaultJuggler.h"
 
 namespace common::uiComponents::help {
 
@@ -31,13 +31,16 @@ namespace {
 constexpr const char* BAD_DIRECTION = "bad direction in ScrollPanelHelp";
 constexpr double DRAG_THRESHOLD = 12;
 
+// The event types as strings made once: they are too long for the small-string
+// buffer, and a move must not allocate.
+const std::string sUpdateView(ScrollPanelHelp::UPDATE_VIEW);
+const std::string sScrollEnd(ScrollPanelHelp::SCROLL_END);
+const std::string sScrollChange(ScrollPanelHelp::SCROLL_CHANGE);
+const std::string sScrollBottom(ScrollPanelHelp::SCROLL_BOTTOM);
+const std::string sCorrectTarget(ScrollPanelHelp::CORRECT_TARGET);
+
 // Whole-number conversion that maps an infinite or undefined quotient to 0.
 int32_t toInt(double value) { return std::isfinite(value) ? static_cast<int32_t>(value) : 0; }
-
-engine::animation::Juggler* defaultJuggler() {
-    auto* main = ::StageManager::StageProxy::engine();
-    return main ? main->getJuggler() : engine::core::Engine::juggler();
-}
 
 std::shared_ptr<DisplayObject> shared(DisplayObject* child) {
     return child ? std::static_pointer_cast<DisplayObject>(child->shared_from_this()) : nullptr;
@@ -61,6 +64,8 @@ ScrollPanelHelp::~ScrollPanelHelp() {
     mEnterFrame.cancel();
     mJuggler.cancel();
     cancelDelayedMove();
+    cancelScaleTimers();
+    cancelCompleteListeners();
     leaveDragList();
     std::erase(registerScroll, this);
 }
@@ -79,6 +84,17 @@ void ScrollPanelHelp::cancelDelayedMove() {
     _updateTimeID = 0;
 }
 
+void ScrollPanelHelp::cancelCompleteListeners() {
+    for (auto& entry : mCompleteListeners) entry.second.cancel();
+    mCompleteListeners.clear();
+}
+
+void ScrollPanelHelp::cancelScaleTimers() {
+    if (_scaleTimeId != 0) runtime::clearTimeout(_scaleTimeId);
+    if (_resCompleteTimeId != 0) runtime::clearTimeout(_resCompleteTimeId);
+    _scaleTimeId = _resCompleteTimeId = 0;
+}
+
 void ScrollPanelHelp::setGridArgs(int32_t row, int32_t col, int32_t rowGap, int32_t colGap, int32_t rowSide,
                                   int32_t colSide) {
     _row = row, _col = col, _rowGap = rowGap, _colGap = colGap, _rowSide = rowSide, _colSide = colSide;
@@ -88,7 +104,7 @@ void ScrollPanelHelp::setIsTween(bool value) {
     _isTween = value;
     mJuggler.cancel();
     if (!value || !_scrollSprite) return;
-    auto* juggler = defaultJuggler();
+    auto* juggler = utils::defaultJuggler();
     if (!juggler) return;
     // The juggler shares ownership when the controller is shared; otherwise it only points at it.
     std::shared_ptr<runtime::Object> owner = weak_from_this().lock();
@@ -185,7 +201,15 @@ bool ScrollPanelHelp::isTouchTarget(const DisplayObject* target) const {
 void ScrollPanelHelp::bindTouchEvent(const DisplayObjectPtr& target, bool bind) {
     if (!target) return;
     if (bind) {
-        if (!isTouchTarget(target.get())) _touchTargets.push_back(target);
+        if (isTouchTarget(target.get())) return;
+        _touchTargets.push_back(target);
+        bool listening = std::any_of(mCompleteListeners.begin(), mCompleteListeners.end(),
+                                     [&](const auto& entry) { return entry.first == target.get(); });
+        if (!listening)
+            mCompleteListeners.emplace_back(
+                target.get(), target->addEventListener(
+                                  engine::events::Event::COMPLETE,
+                                  engine::events::EventListener(this, &ScrollPanelHelp::resouceCompletedHandler)));
     } else {
         std::erase(_touchTargets, target);
     }
@@ -251,18 +275,27 @@ void ScrollPanelHelp::moveTargetTo(const DisplayObjectPtr& target, double x, dou
     _viewArgChange = true;
 }
 
+int32_t ScrollPanelHelp::sortY(const DisplayObjectPtr& a, const DisplayObjectPtr& b) {
+    return runtime::toInt32(a->y() - b->y());
+}
+
+int32_t ScrollPanelHelp::sortX(const DisplayObjectPtr& a, const DisplayObjectPtr& b) {
+    return runtime::toInt32(a->x() - b->x());
+}
+
 void ScrollPanelHelp::sortTouchTargets() {
     if (direction == VERTICAL)
         std::stable_sort(_touchTargets.begin(), _touchTargets.end(),
-                         [](const auto& a, const auto& b) { return static_cast<int32_t>(a->y() - b->y()) < 0; });
+                         [](const auto& a, const auto& b) { return sortY(a, b) < 0; });
     else if (direction == HORIZONTAL)
         std::stable_sort(_touchTargets.begin(), _touchTargets.end(),
-                         [](const auto& a, const auto& b) { return static_cast<int32_t>(a->x() - b->x()) < 0; });
+                         [](const auto& a, const auto& b) { return sortX(a, b) < 0; });
 }
 
 void ScrollPanelHelp::updateViewArg() {
     if (!_scrollSprite) return;
     _singleBound = singleBound();
+    _scaleTargets.clear();
     sortTouchTargets();
     _viewArgChange = false;
     cancelDelayedMove();
@@ -277,7 +310,8 @@ void ScrollPanelHelp::updateViewArg() {
         _bgQuad->setColor(bgColor);
         _scrollSprite->addChildAt(_bgQuad, 0);
     }
-    dispatchEventWith(UPDATE_VIEW);
+    if (scaling() && direction == HORIZONTAL) updateScale();
+    dispatchEventWith(sUpdateView);
     layout();
 }
 
@@ -329,7 +363,7 @@ void ScrollPanelHelp::releaseDrag(engine::events::Event*) {
     mEnterFrame.cancel();
     _isDrag = false;
     leaveDragList();
-    dispatchEventWith(SCROLL_END);
+    dispatchEventWith(sScrollEnd);
 }
 
 int32_t ScrollPanelHelp::adjustPosition(const runtime::Point& changePoint, bool reset) {
@@ -355,9 +389,10 @@ void ScrollPanelHelp::adjustOffset(double delta) {
                 t->setX(t->x() + sign * delta);
         }
     }
-    dispatchEventWith(SCROLL_CHANGE);
+    if (scaling() && direction == HORIZONTAL) scaleTouchTargets();
+    dispatchEventWith(sScrollChange);
     o = offset();
-    if (o < rightOrBottom() - BOUND - phyBound() || o > rightOrBottom() - BOUND) dispatchEventWith(SCROLL_BOTTOM);
+    if (o < rightOrBottom() - BOUND - phyBound() || o > rightOrBottom() - BOUND) dispatchEventWith(sScrollBottom);
     layout();
 }
 
@@ -377,7 +412,7 @@ void ScrollPanelHelp::correctPosition(const DisplayObjectPtr& correctTarget, int
         auto at = std::find(_touchTargets.begin(), _touchTargets.end(), o);
         currentIndex = at == _touchTargets.end() ? -1 : static_cast<int32_t>(at - _touchTargets.begin());
         adjustPosition(runtime::Point(_correctPoint->x - o->x() + extraDis, _correctPoint->y - o->y() + extraDis), true);
-        dispatchEventWith(CORRECT_TARGET, false, runtime::Value(o));
+        dispatchEventWith(sCorrectTarget, false, runtime::Value(o));
     } else {
         double v = 0;
         if (b < 0) {
@@ -448,11 +483,126 @@ void ScrollPanelHelp::dispose() {
     mTouch.cancel();
     mEnterFrame.cancel();
     mJuggler.cancel();
+    cancelCompleteListeners();
     cancelDelayedMove();
+    cancelScaleTimers();
     leaveDragList();
     _touchTargets.clear();
+    _scaleTargets.clear();
     _scrollSprite = nullptr;
     std::erase(registerScroll, this);
+}
+
+void ScrollPanelHelp::resouceCompletedHandler(engine::events::Event* event) {
+    auto* source = event ? event->currentTarget() : nullptr;
+    auto at = std::find_if(mCompleteListeners.begin(), mCompleteListeners.end(),
+                           [&](const auto& entry) { return entry.first == source; });
+    if (at != mCompleteListeners.end()) {
+        at->second.cancel();
+        mCompleteListeners.erase(at);
+    }
+    ++_resCompleteNum;
+    if (!scaling() || !_scrollSprite) return;
+    // A burst of targets finishing their loading gives one pass after the last.
+    if (_resCompleteTimeId != 0) runtime::clearTimeout(_resCompleteTimeId);
+    _resCompleteTimeId = runtime::setTimeout(
+        [this] {
+            _resCompleteTimeId = 0;
+            scaleTouchTargets();
+        },
+        300);
+}
+
+void ScrollPanelHelp::setCorrectScale(double scale) {
+    _correctScale = scale;
+    if (!_scrollSprite) return;
+    double a = scale - 1;
+    runtime::Rectangle c = clip();
+    if (direction == VERTICAL) {
+        c.x -= a * _colSide / 2;
+        c.width += a * _colSide;
+        c.height += a * _rowSide + scale * extrascaleGap + scale * _rowGap;
+    } else if (direction == HORIZONTAL) {
+        c.y -= a * _rowSide / 2;
+        c.height += a * _rowSide;
+        c.width += scale * extrascaleGap + a * _colSide * scale + scale * _colGap;
+    } else {
+        return;
+    }
+    _scrollSprite->setClipRect(c);
+}
+
+void ScrollPanelHelp::updateScale() {
+    if (_scaleTimeId != 0) runtime::clearTimeout(_scaleTimeId);
+    _scaleTimeId = runtime::setTimeout(
+        [this] {
+            _scaleTimeId = 0;
+            scaleTouchTargets();
+        },
+        1);
+}
+
+std::vector<ScrollPanelHelp::DisplayObjectPtr> ScrollPanelHelp::getScaleTargets() const {
+    std::vector<DisplayObjectPtr> result;
+    if (!_correctPoint) return result;
+    const runtime::Point& point = *_correctPoint;
+    DisplayObjectPtr left, right;
+    double leftDistance = 0, rightDistance = 0;
+    for (const auto& t : _touchTargets) {
+        double d = std::hypot(t->x() - point.x, t->y() - point.y);
+        bool isRight = t->x() >= point.x;
+        DisplayObjectPtr& best = isRight ? right : left;
+        double& bestDistance = isRight ? rightDistance : leftDistance;
+        if (!best || d < bestDistance) best = t, bestDistance = d;
+    }
+    double reach = point.x + _correctScale * _singleBound;
+    if (left && left->x() + left->width() > point.x && left->x() + left->width() < reach) result.push_back(left);
+    if (right && right->x() <= reach) result.push_back(right);
+    return result;
+}
+
+double ScrollPanelHelp::scaleTouchTarget(const DisplayObjectPtr& target, double forceScale) {
+    if (!target) return 1;
+    double pointX = _correctPoint ? _correctPoint->x : 0;
+    double s = forceScale;
+    if (forceScale == 0 || std::isnan(forceScale)) {
+        double range = target->x() > pointX ? _correctScale * _singleBound : _singleBound;
+        s = 1 + (_correctScale - 1) * std::max(0.0, (range - std::abs(pointX - target->x())) / range);
+    }
+    target->setScaleX(s);
+    target->setScaleY(s);
+    // Centres the grown target on its unscaled band.
+    target->setY((s - 1) * -0.5 * (target->height() / s));
+    return s;
+}
+
+void ScrollPanelHelp::scaleTouchTargets() {
+    if (!_scrollSprite || !scaling()) return;
+    if (_viewArgChange) updateViewArg();
+    for (const auto& t : getScaleTargets())
+        if (std::find(_scaleTargets.begin(), _scaleTargets.end(), t) == _scaleTargets.end()) _scaleTargets.push_back(t);
+    while (_scaleTargets.size() >= 3)
+        _scaleTargets.erase(_scaleTargets.begin() + (_scaleTargets.front()->scaleX() <= 1.01 ? 0 : 1));
+    std::stable_sort(_scaleTargets.begin(), _scaleTargets.end(),
+                     [](const auto& a, const auto& b) { return sortX(a, b) < 0; });
+    const std::vector<DisplayObjectPtr> scaled = _scaleTargets;
+    for (const auto& s : scaled) {
+        double t = scaleTouchTarget(s);
+        auto at = std::find(_touchTargets.begin(), _touchTargets.end(), s);
+        if (at == _touchTargets.end()) continue;  // unregistered since the last refresh
+        auto b = at - _touchTargets.begin();
+        double v = static_cast<int32_t>(t * (_colGap + extrascaleGap));
+        for (auto i = b + 1; i < static_cast<decltype(b)>(_touchTargets.size()); ++i) {
+            const auto& next = _touchTargets[i];
+            if (std::find(scaled.begin(), scaled.end(), next) == scaled.end()) {
+                next->setScaleX(1);
+                next->setScaleY(1);
+            }
+            next->setX(s->x() + _singleBound * t + (i - b - 1) * (_singleBound + _colGap) +
+                       v * (t - 1) / (_correctScale - 1));
+            next->setY(0);
+        }
+    }
 }
 
 ScrollPanelHelp* ScrollPanelHelp::getScrollPanelHelp(const DisplayObject* target) {

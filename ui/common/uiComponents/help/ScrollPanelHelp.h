@@ -4,10 +4,14 @@
 // either snap the target nearest the correction point onto it or pull the
 // content's end back. In tween mode moves are fed to a per-frame glide, and a
 // quick flick lengthens the pending distance. Targets outside the clip hide.
+// With a focus scale, the targets of a horizontal strip grow near the
+// correction point and push the ones to their right along.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/animation/IAnimatable.h"
@@ -64,6 +68,9 @@ public:
     virtual void setIsTween(bool value);
     bool isTween() const { return _isTween; }
     virtual void setCorrectPoint(std::optional<runtime::Point> value) { _correctPoint = value; }
+    // Any scale but 1 turns focus scaling on; each call widens the clip again.
+    virtual void setCorrectScale(double scale);
+    double correctScale() const { return _correctScale; }
     virtual void stop();
     virtual void start();
     virtual bool isDrag() const { return _isDrag; }
@@ -74,6 +81,8 @@ public:
     virtual void moveTargetTo(const DisplayObjectPtr& target, double x, double y, bool adjustOffset = true);
     virtual double offset() const;
     virtual void updateViewArg();
+    // A scaling pass one millisecond later.
+    virtual void updateScale();
     virtual void moveViewToTop(bool immediately = false);
     virtual void moveViewToBottom();
     virtual void scrollTo(int32_t index);
@@ -87,9 +96,16 @@ public:
     virtual void adjustOffset(double delta);
     virtual void correctPosition(const DisplayObjectPtr& correctTarget = nullptr, int32_t extraDis = 0);
     virtual DisplayObjectPtr getCorrectObj() const;
+    // At most two: the target leaving the focus on the left, the one entering it.
+    virtual std::vector<DisplayObjectPtr> getScaleTargets() const;
+    virtual void scaleTouchTargets();
+    // A forceScale of 0 or NaN scales by the distance from the correction point.
+    virtual double scaleTouchTarget(const DisplayObjectPtr& target,
+                                    double forceScale = std::numeric_limits<double>::quiet_NaN());
     virtual void bindTouchEvent(const DisplayObjectPtr& target, bool bind);
     virtual void addChildrenEvents(engine::display::Sprite* sp);
     virtual void stopChildrenEvents(engine::display::Sprite* sp);
+    virtual void resouceCompletedHandler(engine::events::Event* event);
     // Bad directions throw.
     virtual int32_t colOrRow() const;
     virtual int32_t fullFistIndex() const;
@@ -98,12 +114,17 @@ public:
     virtual double rightOrBottom() const;
     virtual double singleBound() const;
     virtual void sortTouchTargets();
+    // Positions closer than one point compare equal.
+    static int32_t sortY(const DisplayObjectPtr& a, const DisplayObjectPtr& b);
+    static int32_t sortX(const DisplayObjectPtr& a, const DisplayObjectPtr& b);
     virtual void layout();
     virtual int32_t length() const { return static_cast<int32_t>(_touchTargets.size()); }
 
     const std::vector<DisplayObjectPtr>& touchTargets() const { return _touchTargets; }
     double toOffset() const { return _toOffset; }
     double touchFactor() const { return _touchFactor; }
+    const std::vector<DisplayObjectPtr>& scaleTargets() const { return _scaleTargets; }
+    int32_t resCompleteNum() const { return _resCompleteNum; }
 
     static ScrollPanelHelp* getScrollPanelHelp(const engine::display::DisplayObject* target);
     static void changeSPHTouchTargetProperty(const DisplayObjectPtr& target, bool visible);
@@ -116,6 +137,9 @@ private:
     bool inMoveRange(double value);
     void cancelDelayedMove();
     void leaveDragList();
+    void cancelScaleTimers();
+    void cancelCompleteListeners();
+    bool scaling() const { return _correctScale != 1; }
 
     bool _startScroll = false;
     bool _isDrag = false;
@@ -125,16 +149,23 @@ private:
     bool _viewArgChange = false;
     std::vector<DisplayObjectPtr> _touchTargets;
     double _singleBound = 0;
+    double _correctScale = 1;
     bool _isTween = false;
     double _toOffset = 0;
     std::shared_ptr<engine::display::Quad> _bgQuad;
     int32_t _row = 1, _col = 1, _rowGap = 0, _colGap = 0, _rowSide = 0, _colSide = 0;
+    uint32_t _scaleTimeId = 0;
     uint32_t _updateTimeID = 0;
     double _touchFactor = 0;
     int32_t _dragStartTime = 0;
+    std::vector<DisplayObjectPtr> _scaleTargets;
+    int32_t _resCompleteNum = 0;
+    uint32_t _resCompleteTimeId = 0;
     runtime::Subscription mTouch;
     runtime::Subscription mEnterFrame;
     runtime::Subscription mJuggler;
+    // One "complete" listener per target that has not reported yet, kept after unregistering.
+    std::vector<std::pair<const engine::display::DisplayObject*, runtime::Subscription>> mCompleteListeners;
 };
 
 }  // namespace common::uiComponents::help

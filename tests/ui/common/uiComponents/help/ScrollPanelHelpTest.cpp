@@ -5,7 +5,9 @@
 #include "display/animation/Juggler.h"
 #include "display/display/Quad.h"
 #include "display/display/Sprite.h"
+#include "display/events/Event.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
 #include "tests/ui/support/UiFixture.h"
 #include "ui/common/uiComponents/help/ScrollPanelHelp.h"
@@ -186,3 +188,114 @@ TEST_F(ScrollPanelHelpTest, ShortContentIsAlwaysAtTheBottom) {
 }
 
 }  // namespace
+
+// Focus scaling of a horizontal strip: cells 100 wide and 300 high, correction point at 0.
+class FocusScaleTest : public ScrollPanelHelpTest {
+protected:
+    void strip(int count, double pitch, int32_t colGap) {
+        make(count, 100, runtime::Point(0, 0), 400, ScrollPanelHelp::HORIZONTAL);
+        help->setGridArgs(1, 4, 0, colGap, 0, 100);
+        for (int i = 0; i < count; ++i) help->moveTargetTo(cell(i), i * pitch, 0, false);
+        help->setCorrectScale(1.5);
+    }
+    std::shared_ptr<engine::display::DisplayObject> cell(int i) { return help->touchTargets()[i]; }
+    void wait(double ms) {
+        clock->advance(ms);
+        runtime::EventLoop::instance().runPending();
+    }
+};
+
+TEST_F(FocusScaleTest, ScaleFollowsTheDistanceFromTheCorrectionPoint) {
+    strip(2, 100, 10);
+    const runtime::Rectangle* clip = sprite->clipRect();
+    EXPECT_EQ(*clip, runtime::Rectangle(0, 0, 400 + 75 + 15, 300));  // no row side: only the width grows
+    help->setCorrectScale(1);
+    EXPECT_EQ(sprite->clipRect()->width, 490 + 10);  // 1 again stops scaling but adds the gap once more
+    help->setCorrectScale(1.5);
+
+    struct Case {
+        double x, force, scale;
+    };
+    for (Case c : {Case{0, NAN, 1.5}, Case{75, NAN, 1.25}, Case{-50, NAN, 1.25}, Case{150, NAN, 1}, Case{400, NAN, 1},
+                   Case{-100, NAN, 1}, Case{-150, 0, 1}, Case{-150, 2, 2}}) {
+        cell(0)->setX(c.x);
+        EXPECT_DOUBLE_EQ(help->scaleTouchTarget(cell(0), c.force), c.scale) << c.x;
+        EXPECT_DOUBLE_EQ(cell(0)->scaleY(), c.scale);
+        EXPECT_DOUBLE_EQ(cell(0)->y(), (c.scale - 1) * -150);  // centred on the 300-high band
+    }
+}
+
+TEST_F(FocusScaleTest, PassPushesTheTargetsRightOfEachScaledOne) {
+    strip(5, 110, 10);
+    cell(3)->setScaleX(1.3);
+    help->scaleTouchTargets();
+    EXPECT_DOUBLE_EQ(cell(0)->scaleX(), 1.5);
+    EXPECT_EQ(cell(1)->x(), 150 + 15);
+    EXPECT_EQ(cell(2)->x(), 150 + 110 + 15);
+    EXPECT_EQ(cell(3)->scaleX(), 1);  // not in focus: back to its size
+    EXPECT_EQ(cell(3)->y(), 0);
+
+    help->adjustOffset(-75);  // every move runs a pass: cell 0 leaves the focus, cell 1 enters it
+    ASSERT_EQ(help->scaleTargets(), (std::vector{cell(0), cell(1)}));
+    double s0 = cell(0)->scaleX(), s1 = cell(1)->scaleX();
+    EXPECT_DOUBLE_EQ(s0, 1.125);
+    EXPECT_GT(s1, 1);
+    EXPECT_DOUBLE_EQ(cell(1)->x(), -75 + 100 * s0 + static_cast<int>(s0 * 10) * (s0 - 1) / 0.5);
+    EXPECT_DOUBLE_EQ(cell(2)->x(), cell(1)->x() + 100 * s1 + static_cast<int>(s1 * 10) * (s1 - 1) / 0.5);
+}
+
+TEST_F(FocusScaleTest, AThirdCandidateDropsTheWeakerOfTheFirstTwo) {
+    struct Case {
+        double firstScale;
+        int kept;  // which of the first two stays beside the newcomer
+    };
+    for (Case c : {Case{1.005, 1}, Case{1.2, 0}}) {
+        if (help) help->dispose();
+        sprite = std::make_shared<Sprite>();
+        stage().addChild(sprite);
+        strip(5, 110, 10);
+        help->adjustOffset(-75);
+        ASSERT_EQ(help->scaleTargets().size(), 2u);
+        cell(0)->setScaleX(c.firstScale);
+        double xs[] = {-300, -50, 90, 200, 300};  // cell 1 leaves the focus, cell 2 enters it
+        for (int i = 0; i < 5; ++i) cell(i)->setX(xs[i]);
+        help->scaleTouchTargets();
+        EXPECT_EQ(help->scaleTargets(), (std::vector{cell(c.kept), cell(2)})) << c.firstScale;
+    }
+}
+
+TEST_F(FocusScaleTest, PassesFollowLoadsAndRefreshesOnTheClock) {
+    strip(3, 100, 0);
+    auto resetScale = [this] { cell(0)->setScaleX(1); };
+    cell(0)->dispatchEventWith(engine::events::Event::COMPLETE);
+    wait(200);
+    cell(1)->dispatchEventWith(engine::events::Event::COMPLETE);
+    wait(299);
+    EXPECT_EQ(cell(0)->scaleX(), 1);  // one pass, 300 ms after the last report
+    wait(1);
+    EXPECT_EQ(cell(0)->scaleX(), 1.5);
+    cell(1)->dispatchEventWith(engine::events::Event::COMPLETE);  // heard once only
+    auto gone = cell(2);
+    help->removeChild(gone);
+    gone->dispatchEventWith(engine::events::Event::COMPLETE);  // still counted after leaving
+    EXPECT_EQ(help->resCompleteNum(), 3);
+
+    resetScale();
+    help->updateViewArg();
+    wait(0);
+    EXPECT_EQ(cell(0)->scaleX(), 1);
+    wait(1);
+    EXPECT_EQ(cell(0)->scaleX(), 1.5);
+
+    help->setCorrectScale(1);
+    resetScale();
+    help->adjustOffset(-10);
+    EXPECT_EQ(cell(0)->scaleX(), 1);  // scale 1: no more passes
+
+    help->setCorrectScale(1.5);
+    help->updateViewArg();
+    auto first = cell(0);
+    help->dispose();  // drops the pending pass
+    wait(10);
+    EXPECT_EQ(first->scaleX(), 1);
+}

@@ -359,10 +359,10 @@ void YLStartController::zhaoHuan(const std::shared_ptr<model::vo::MercZhaoHuanCf
     using Module::sysTips::tips::SaleTip;
     ZhaoHuan::model::YLZhaoHuanManager::getInstance()->IsLastCallFree = false;
     if (!row) return;
-    const auto& money = Module::Economy::EconomyManager::getInstance().economy;
+    const auto& money = Module::Economy::EconomyManager::getInstance().economy();
     int32_t currency = 0;
     int32_t price = 0;
-    int32_t owned = 0;
+    int64_t owned = 0;
     if (row->gold > 0) {
         currency = SaleTip::GOLD, price = row->gold, owned = money.gold;
     } else if (row->zuanshi > 0) {

@@ -1,0 +1,79 @@
+#include "mainscreen/Module/Economy/EconomyControal.h"
+
+#include "core/GameBase/Log/controller/Log.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
+#include "net/Socket/economyCmd/CCMD2500.h"
+#include "net/Socket/economyCmd/SCMD2500.h"
+#include "net/Socket/economyCmd/SCMD2501.h"
+#include "platform/runtime/lang/Error.h"
+
+namespace Module::Economy {
+
+namespace msg = Socket::economyCmd;
+using GameBase::Log::controller::Log;
+
+namespace {
+
+std::shared_ptr<EconomyControal>& controllerSlot() {
+    static std::shared_ptr<EconomyControal> instance;
+    return instance;
+}
+
+}  // namespace
+
+std::shared_ptr<EconomyControal> EconomyControal::getInstance() {
+    auto& instance = controllerSlot();
+    if (!instance) instance = std::make_shared<EconomyControal>();
+    return instance;
+}
+
+void EconomyControal::resetInstance() {
+    auto& instance = controllerSlot();
+    if (instance) instance->dispose();
+    instance.reset();
+}
+
+EconomyControal::EconomyControal()
+    : economyManager(std::static_pointer_cast<EconomyManager>(EconomyManager::getInstance().shared_from_this())) {
+    if (controllerSlot()) throw runtime::Error("EconomyControal is a singleton!");
+    mSubs += _Socket->addCmdListener(CMD_ECONOMY, CmdHandler(this, &EconomyControal::handler2500));
+    mSubs += _Socket->addCmdListener(CMD_ECONOMY_CHANGE, CmdHandler(this, &EconomyControal::handler2501));
+}
+
+void EconomyControal::disposeStatic() {
+    if (controllerSlot().get() != this) return;
+    dispose();
+    controllerSlot().reset();
+}
+
+void EconomyControal::initEconomy() { _Socket->sendMessage(CMD_ECONOMY, std::make_shared<msg::CCMD2500>()); }
+
+void EconomyControal::handler2500(const std::shared_ptr<msg::SCMD2500>& message) {
+    if (!message) return;
+    Log::Add("2500经济初始化", Log::DEBUG);
+    EconomyInfo& record = economyManager->economy();
+    record.power = message->a_power.isNull() ? 0 : message->a_power->value;
+    record.gold = message->b_gold;
+    record.crystal = message->c_crystal;
+    record.diamond = message->d_diamond;
+    record.honor = message->e_honor;
+    record.fairy_point = message->f_fairy_point;
+    record.guild_point = message->g_guild_point;
+    record.emblem_point = message->h_emblem_point;
+    record.call_point = message->i_call_point;
+    record.build_wood = message->j_build_wood;
+    record.arena_point = message->k_arena_point;
+    economyManager->setEconomy(record);
+}
+
+void EconomyControal::handler2501(const std::shared_ptr<msg::SCMD2501>& message) {
+    if (!message) return;
+    EconomyInfo& record = economyManager->economy();
+    for (const auto& change : message->change_list) {
+        if (!change || change->type.isNull()) continue;
+        economyManager->set_type(record, change->type->value, change->value);
+    }
+    economyManager->setEconomy(record);
+}
+
+}  // namespace Module::Economy
