@@ -399,6 +399,10 @@ TEST_F(BaseViewTest, TexturesTextsAndVisibility) {
     EXPECT_EQ(second->alpha(), 1) << "a display object does";
     view->hide();
     EXPECT_FALSE(view->visible());
+    std::shared_ptr<BaseView> asBase = view;
+    asBase->setVisible(true);  // the display object's setter stays public
+    EXPECT_TRUE(view->visible());
+    view->hide();
     view->show();
     EXPECT_TRUE(view->visible());
     view->showLike("_N_btn_");
