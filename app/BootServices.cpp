@@ -15,14 +15,20 @@
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercZhaoHuanCfgVo.h"
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
+#include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/NEMgr/NotificationMgr.h"
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
+#include "login/GameBase/backNotify/model/NotifyDataMgr.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "login/native/SkylarkANEExtension.h"
+#include "mainscreen/GameBase/vip/model/VIPPrivilege.h"
+#include "mainscreen/GameBase/vip/model/VIPTypeDefine.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
 #include "net/Socket/CustomSocket.h"
 #include "platform/runtime/display/NativeStage.h"
@@ -33,6 +39,7 @@
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/StageFrameRate.h"
 #include "services/common/controler/PlaySoundEffect.h"
+#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -107,6 +114,32 @@ void installHeroNeighbours() {
     };
 }
 
+// System value 77 opens the module load queue's loading mask.
+void installWindowNeighbours() {
+    using GameBase::GameMain::Model::EntryMgr;
+    EntryMgr::setLoadMask = [](bool open) { GameBase::WindowMgr::view::ModuleBaseView::OPEN_LOAD_MASK = open; };
+}
+
+// The reminders read the stamina, the VIP stamina cap and the free summons.
+void installReminderNeighbours() {
+    using GameBase::backNotify::model::NotifyDataMgr;
+    NotifyDataMgr::neighbours.power = [] { return Module::Economy::EconomyManager::getInstance().economy().power; };
+    NotifyDataMgr::neighbours.vipPowerLimit = []() -> std::optional<int32_t> {
+        auto vip = GameBase::vip::model::VipManager::existing();
+        if (!vip || !vip->hasInit()) return std::nullopt;
+        auto privilege = vip->getCurPrivilegeByType(GameBase::vip::model::VIPTypeDefine::POWER_LIMIT_TYPE);
+        if (!privilege) return std::nullopt;
+        return privilege->limit;
+    };
+    NotifyDataMgr::neighbours.freeSummonMoments = [] {
+        using Module::YingLingNew::ZhaoHuan::model::YLZhaoHuanManager;
+        std::vector<double> moments;
+        for (const auto& kind : Module::YingLingNew::Start::model::YLStartManager::getInstance()->getZhVoArray(true))
+            moments.push_back(YLZhaoHuanManager::getInstance()->GetRemainTime(kind->type));
+        return moments;
+    };
+}
+
 // The alert hands back a copy of the labels, as the stamina offers expect.
 void installStaminaNeighbours() {
     using common::uiComponents::Alert;
@@ -151,12 +184,14 @@ void installBootServices(runtime::Stage& nativeStage) {
                                  FRAME_CLOCK_PRIORITY);
     installLifeCycleNeighbours();
     installStaminaNeighbours();
+    installReminderNeighbours();
     GameBase::SoundMgr::SoundMgr::settingValue = &setting;
     common::controler::PlaySoundEffect::playEffect = [](const runtime::Value& key) {
         GameBase::SoundMgr::SoundMgr::getInstance().playEffect(key);
     };
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
     installHeroNeighbours();
+    installWindowNeighbours();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,9 +23,12 @@
 #include "display/textures/TextureAtlas.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/request/WebRequest.h"
+#include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
+#include "login/GameBase/backNotify/model/NotifyDataMgr.h"
 #include "login/GameBase/logout/controller/LogoutController.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "login/native/SkylarkANEExtension.h"
+#include "platform/ios/LocalNotifications.h"
 #include "platform/runtime/display/Bitmap.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/display/NativeStage.h"
@@ -80,6 +84,11 @@ protected:
         common::controler::PlaySoundEffect::playEffect = nullptr;
         GameBase::Log::controller::Log::viewFactory = nullptr;
         native::resetSkylarkANE();
+        GameBase::backNotify::cotroller::NotifyCtrl::resetInstance();
+        GameBase::backNotify::model::NotifyDataMgr::resetInstance();
+        GameBase::backNotify::model::NotifyDataMgr::neighbours = {};
+        GameBase::backNotify::model::NotifyDataMgr::localTime = nullptr;
+        ios::LocalNotifications::clear();
         GameBase::platform::PlatformSDK::resetInstance();
         LoginController::resetInstance();
         GameBase::logout::controller::LogoutController::resetInstance();
@@ -187,9 +196,28 @@ TEST_F(GameTest, SixHoursInTheBackgroundBringLoginBackWithoutRebuilding) {
     GameBase::platform::PlatformSDK::getInstance().setLogFunc(
         [&sdkLines](const std::string& line) { sdkLines.push_back(line); });
     runtime::ScopedManualClock clock(runtime::clock().nowMs());
+    GameBase::backNotify::model::NotifyDataMgr::localTime = [] {
+        std::tm t{};
+        t.tm_year = 126;
+        t.tm_mon = 2;
+        t.tm_mday = 10;
+        t.tm_hour = 10;
+        t.tm_min = 47;
+        return t;
+    };
+    ios::LocalNotifications::clear();
 
     auto& app = runtime::NativeApplication::instance();
     app.deactivate();
+    // The reminders of the bundle's table: no stamina (cap 100, one point per
+    // five minutes) and no free summon pending.
+    std::vector<std::string> reminders;
+    for (const auto& n : ios::LocalNotifications::scheduled())
+        reminders.push_back(std::to_string(n.hour) + ":" + std::to_string(n.minute) + " " + n.message);
+    EXPECT_EQ(reminders, (std::vector<std::string>{"12:0 Lunch is served at the tavern: come and claim your stamina.",
+                                                   "20:30 The evening raid gathers. Your heroes are waiting.",
+                                                   "19:10 Your stamina is full again. Come back and play!",
+                                                   "11:20 A free summon is ready."}));
     EXPECT_FALSE(GameShell::TheOnlyEngine->isStarted());
     EXPECT_FALSE(GameShell::isActivate);
     EXPECT_FALSE(common::Time::GlobalEnterFrame::getInstance().isRunning());

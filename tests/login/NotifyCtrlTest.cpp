@@ -55,17 +55,16 @@ protected:
         bundle.write("Assets/Config/LoadJIT/main_role_index.xml", "<data/>");
         bundle.write("Assets/Config/LoadJIT/local_notify.xml",
                      R"(<data><item id="1" type="1" hour="21" minute="30" notifyContent="raid"/>)"
-                     R"(<item id="2" type="1" hour="23" minute="0" notifyContent="too late"/>)"
-                     R"(<item id="3" type="4" hour="0" minute="0" notifyContent="stamina"/></data>)");
+                     R"(<item id="2" type="1" hour="23" minute="0" notifyContent="too late"/></data>)");
         MVCBase::ISocket::setShared([this] { return socket; });
-        NotifyCtrl::localTime = [this] { return now; };
+        NotifyDataMgr::localTime = [this] { return now; };
         ios::LocalNotifications::clear();
     }
     void TearDown() override {
         NotifyCtrl::resetInstance();
         NotifyDataMgr::resetInstance();
-        NotifyDataMgr::nextFullTiliTime = nullptr;
-        NotifyCtrl::localTime = nullptr;
+        NotifyDataMgr::neighbours = {};
+        NotifyDataMgr::localTime = nullptr;
         NotificationMgr::resetInstance();
         GameBase::GameMain::Model::EntryMgr::resetInstance();
         GameBase::LoadMgr::FileLoader::resetInstance();
@@ -132,11 +131,17 @@ TEST_F(Reminders, EachReminderIsScheduledOncePerFireDateAcrossMonthEnds) {
     }
 }
 
-TEST_F(Reminders, ComputedRemindersJoinOnceTheirTimeSourceExists) {
-    NotifyDataMgr::nextFullTiliTime = [] { return runtime::Value::object({{"hour", 13}, {"mimute", 20}}); };
-    now = localAt(2026, 3, 10, 10, 47);
+TEST_F(Reminders, ComputedRemindersFireOnTheDayTheirWaitEnds) {
+    bundle.write("Assets/Config/LoadJIT/sys.xml",
+                 R"(<data><item id="133" value="8"/><item id="132" value="22"/><item id="8" value="1"/></data>)");
+    bundle.write("Assets/Config/LoadJIT/local_notify.xml",
+                 R"(<data><item id="3" type="4" hour="0" minute="0" notifyContent="stamina"/>)"
+                 R"(<item id="4" type="5" hour="0" minute="0" notifyContent="summon"/></data>)");
+    // 600 points at one per five minutes: 3000 minutes, past two midnights and the month's end.
+    NotifyDataMgr::neighbours.vipPowerLimit = [] { return std::optional<int32_t>(600); };
+    now = localAt(2026, 3, 31, 10, 47);
     NotifyCtrl::getInstance().setBackNotify();
-    EXPECT_EQ(scheduled(), (std::vector<std::string>{"raid 2026-03-10 21:30", "stamina 2026-03-10 13:20"}));
+    EXPECT_EQ(scheduled(), (std::vector<std::string>{"stamina 2026-04-02 12:50", "summon 2026-03-31 11:20"}));
 }
 
 TEST_F(Reminders, TheNotificationServiceIsInertOnIosAndDrivenElsewhere) {

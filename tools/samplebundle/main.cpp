@@ -346,6 +346,7 @@ Files assets(const fs::path& source) {
         {"local_notify.xml", "Assets/Config/LoadJIT/local_notify.xml"},
         {"login_select_role.xml", "Assets/Config/LoadJIT/login_select_role.xml"},
         {"vip_level.xml", "Assets/Config/LoadJIT/vip_level.xml"},
+        {"login_award.xml", "Assets/Config/LoadJIT/login_award.xml"},
         {"yltalk.xml", kTips},
         {"uiCss.xml", "Assets/Ui/skin/uiCss.xml"}};
     for (const auto& [name, path] : tables) files[path] = readText(source / name);

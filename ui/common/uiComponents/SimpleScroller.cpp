@@ -4,6 +4,7 @@
 
 #include "display/display/DisplayObjectContainer.h"
 #include "ui/common/uiComponents/SimpleScrollBar.h"
+#include "ui/common/uiComponents/utils/TakePlace.h"
 
 namespace common::uiComponents {
 
@@ -19,8 +20,7 @@ int32_t wholeShareUp(int32_t n, int32_t by) { return by == 0 ? 0 : n / by + (n %
 SimpleScroller::SimpleScroller(DisplayObject* sp, const runtime::Rectangle& cliprect,
                                std::optional<runtime::Point> correctPoint, const std::string& direct) {
     if (sp) {
-        setX(sp->x());
-        setY(sp->y());
+        utils::takePosition(*this, *sp);
         mPlaceholder = std::static_pointer_cast<DisplayObject>(sp->shared_from_this());
     }
     _scrollHelp = std::make_shared<ScrollPanelHelp>(this, cliprect, correctPoint, direct);
@@ -46,11 +46,7 @@ SimpleScroller::~SimpleScroller() {
 void SimpleScroller::takePlace() {
     auto placeholder = mPlaceholder.lock();
     mPlaceholder.reset();
-    auto* parent = placeholder ? placeholder->parent() : nullptr;
-    if (!parent) return;
-    int32_t index = parent->getChildIndex(placeholder.get());
-    parent->removeChild(placeholder.get());
-    parent->addChildAt(std::static_pointer_cast<DisplayObject>(shared_from_this()), index);
+    if (placeholder) utils::takeSlot(std::static_pointer_cast<DisplayObject>(shared_from_this()), *placeholder);
 }
 
 std::shared_ptr<DisplayObject> SimpleScroller::addChild(std::shared_ptr<DisplayObject> child) {

@@ -1,5 +1,7 @@
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
 
+#include <ctime>
+
 #include "login/GameBase/backNotify/model/NotifyData.h"
 #include "login/GameBase/backNotify/model/NotifyDataMgr.h"
 #include "platform/ios/LocalNotifications.h"
@@ -9,13 +11,6 @@ namespace GameBase::backNotify::cotroller {
 namespace {
 
 std::shared_ptr<NotifyCtrl> gNotifyCtrl;
-
-std::tm deviceTime() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
 
 }  // namespace
 
@@ -35,11 +30,12 @@ void NotifyCtrl::setDate(int32_t id, int32_t day) { _notifyDateDic[id] = day; }
 
 void NotifyCtrl::setBackNotify() {
     auto rows = model::NotifyDataMgr::getInstance().Notifys();
-    std::tm now = localTime ? localTime() : deviceTime();
+    std::tm now = model::NotifyDataMgr::now();
     for (const auto& row : rows) {
         getDate(row->id);
         bool ahead = now.tm_hour < row->hour || (now.tm_hour == row->hour && now.tm_min <= row->minute);
-        int32_t day = ahead ? now.tm_mday : now.tm_mday + 1;
+        // A computed time knows its day; a fixed one is today while still ahead.
+        int32_t day = row->daysAhead ? now.tm_mday + *row->daysAhead : ahead ? now.tm_mday : now.tm_mday + 1;
         // Calendar arithmetic carries a day past the month's end into the next month.
         std::tm fire{};
         fire.tm_year = now.tm_year;

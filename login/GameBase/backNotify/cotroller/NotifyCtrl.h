@@ -1,10 +1,9 @@
 #pragma once
 // Schedules the reminders when the player leaves the game: each row of the
 // reminder list for its next hour and minute (today while still ahead, else
-// tomorrow), at most once per row and fire date.
+// tomorrow; a computed time on the day it was computed for), at most once per
+// row and fire date.
 #include <cstdint>
-#include <ctime>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -15,9 +14,6 @@ namespace GameBase::backNotify::cotroller {
 class NotifyCtrl : public MVCBase::MGController {
 public:
     static constexpr const char* LAUNCH_LABEL = "Launch";
-
-    // The device's local date and time; tests install their own.
-    static inline std::function<std::tm()> localTime;
 
     static NotifyCtrl& getInstance();
     static void resetInstance();

@@ -2,6 +2,7 @@
 // One reminder of "local_notify.xml": kind 4 is stamina full, kind 5 a free
 // summon (their time is computed), any other kind a fixed time of day.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/runtime/lang/Record.h"
@@ -19,6 +20,10 @@ public:
         (int32_t, hour),
         (int32_t, minute),
         (std::string, notifyContent))
+
+    // For a computed time: how many days after today it falls (a wait may be
+    // longer than a day). Unset for a fixed time of day.
+    std::optional<int32_t> daysAhead;
 };
 
 }  // namespace GameBase::backNotify::model

@@ -1,20 +1,23 @@
 #pragma once
-// The reminders to leave behind when the player goes away. Partial until the
-// reminder-schedule issue: the table's rows with fixed times, and rows of kinds
-// 4 and 5 only when their time source is installed (the stamina and summon data
-// come later in the library order); rows outside the permitted hours (system
-// values 133 to 132) are left out.
+// The reminders to leave behind when the player goes away: the rows of
+// "local_notify.xml" (read once), with the stamina-full and free-summon rows
+// (kinds 4 and 5) timed anew on every request at the next ten-minute mark after
+// the computed moment, and only rows whose hour lies within the permitted hours
+// (system values 133 to 132).
+//
+// Computed times keep their days: a wait longer than a day is not folded into
+// the next 24 hours. A stamina time that needs the restore rate (system value 8)
+// while that value is not above 0 is left out.
 #include <cstdint>
+#include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/MGManager.h"
-
-namespace runtime {
-class Dictionary;
-}
 
 namespace GameBase::backNotify::model {
 
@@ -22,23 +25,67 @@ class NotifyData;
 
 class NotifyDataMgr : public MVCBase::MGManager {
 public:
+    using Row = std::shared_ptr<NotifyData>;
+
     static constexpr const char* TABLE = "local_notify.xml";
+    static constexpr int32_t STAMINA_LIMIT_VALUE = 7;
+    static constexpr int32_t STAMINA_PER_FIVE_MINUTES_VALUE = 8;
+    static constexpr int32_t FULL_STAMINA_MINUTES_VALUE = 131;
     static constexpr int32_t LATEST_HOUR_VALUE = 132;
     static constexpr int32_t EARLIEST_HOUR_VALUE = 133;
+    // The wait for a free summon when no kind has one pending.
+    static constexpr double DEFAULT_SUMMON_SECONDS = 1800;
+    // Waits are cut to a year: beyond that a reminder means nothing, and the
+    // minute count stays a small integer whatever the inputs.
+    static constexpr int64_t MAX_WAIT_MINUTES = 366 * 24 * 60;
 
-    // {hour, mimute} of the next stamina-full and free-summon moments.
-    static inline std::function<runtime::Value()> nextFullTiliTime;
-    static inline std::function<runtime::Value()> nextZhaoHuanTime;
+    // A time of day, `days` after today.
+    struct NotifyTime {
+        int32_t hour = 0;
+        int32_t mimute = 0;
+        int32_t days = 0;
+        bool operator==(const NotifyTime&) const = default;
+    };
+
+    // What the reminders read of later subsystems, installed at start-up.
+    struct Neighbours {
+        // The player's stamina (the currencies record).
+        std::function<int64_t()> power;
+        // The stamina cap of the VIP privilege of type 5 while the VIP data are
+        // loaded; none otherwise (system value 7 stands in).
+        std::function<std::optional<int32_t>()> vipPowerLimit;
+        // For each summon kind with free summons, the server time in seconds of
+        // its next free summon.
+        std::function<std::vector<double>()> freeSummonMoments;
+    };
+    static inline Neighbours neighbours;
+    // The device's local date and time; tests install their own.
+    static inline std::function<std::tm()> localTime;
+    static std::tm now();
 
     static NotifyDataMgr& getInstance();
     static void resetInstance();
 
     std::string className() const override { return "NotifyDataMgr"; }
 
-    std::vector<std::shared_ptr<NotifyData>> Notifys();
+    // Builds the reminder list (the same row objects on every request).
+    std::vector<Row> Notifys();
+    // None when the restore rate is needed and not above 0.
+    std::optional<NotifyTime> getNextFullTiliTime();
+    NotifyTime getNextZhaoHuanTime();
+    // The rows of one kind, reading the table first if needed.
+    std::vector<Row> getTypeArr(int32_t key);
+    void checkXmlParse();
+    // Reads the table; one that cannot be read is logged and read again at the next request.
+    void parseXml();
+
+    // The time of day `minutes` after the start of hour `hour` of today, moved
+    // on to the next ten-minute mark strictly after it.
+    static NotifyTime tenMinuteStep(int32_t hour, int64_t minutes);
 
 private:
-    std::shared_ptr<runtime::Dictionary> _notifyTypeDic;
+    std::optional<std::map<int32_t, std::vector<Row>>> _notifyTypeDic;
+    std::vector<Row> _notifys;
 };
 
 }  // namespace GameBase::backNotify::model

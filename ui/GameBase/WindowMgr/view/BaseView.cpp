@@ -22,6 +22,7 @@
 #include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/manager/CreatePanel.h"
+#include "ui/common/uiComponents/utils/TakePlace.h"
 
 namespace GameBase::WindowMgr::view {
 
@@ -337,13 +338,8 @@ void BaseView::clearTxt(std::initializer_list<engine::text::TextField*> fields) 
 
 void BaseView::replaceElement(const std::shared_ptr<DisplayObject>& element, DisplayObject* old) {
     if (!element || !old) return;
-    element->setX(old->x());
-    element->setY(old->y());
-    DisplayObjectContainer* parent = old->parent();
-    if (!parent) return;
-    int32_t index = parent->getChildIndex(old);
-    parent->removeChild(old);
-    parent->addChildAt(element, index);
+    common::uiComponents::utils::takePosition(*element, *old);
+    common::uiComponents::utils::takeSlot(element, *old);
 }
 
 }  // namespace GameBase::WindowMgr::view

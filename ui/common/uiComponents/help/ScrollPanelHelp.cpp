@@ -31,6 +31,14 @@ namespace {
 constexpr const char* BAD_DIRECTION = "bad direction in ScrollPanelHelp";
 constexpr double DRAG_THRESHOLD = 12;
 
+// The event types as strings made once: they are too long for the small-string
+// buffer, and a move must not allocate.
+const std::string sUpdateView(ScrollPanelHelp::UPDATE_VIEW);
+const std::string sScrollEnd(ScrollPanelHelp::SCROLL_END);
+const std::string sScrollChange(ScrollPanelHelp::SCROLL_CHANGE);
+const std::string sScrollBottom(ScrollPanelHelp::SCROLL_BOTTOM);
+const std::string sCorrectTarget(ScrollPanelHelp::CORRECT_TARGET);
+
 // Whole-number conversion that maps an infinite or undefined quotient to 0.
 int32_t toInt(double value) { return std::isfinite(value) ? static_cast<int32_t>(value) : 0; }
 
@@ -303,7 +311,7 @@ void ScrollPanelHelp::updateViewArg() {
         _scrollSprite->addChildAt(_bgQuad, 0);
     }
     if (scaling() && direction == HORIZONTAL) updateScale();
-    dispatchEventWith(UPDATE_VIEW);
+    dispatchEventWith(sUpdateView);
     layout();
 }
 
@@ -355,7 +363,7 @@ void ScrollPanelHelp::releaseDrag(engine::events::Event*) {
     mEnterFrame.cancel();
     _isDrag = false;
     leaveDragList();
-    dispatchEventWith(SCROLL_END);
+    dispatchEventWith(sScrollEnd);
 }
 
 int32_t ScrollPanelHelp::adjustPosition(const runtime::Point& changePoint, bool reset) {
@@ -382,9 +390,9 @@ void ScrollPanelHelp::adjustOffset(double delta) {
         }
     }
     if (scaling() && direction == HORIZONTAL) scaleTouchTargets();
-    dispatchEventWith(SCROLL_CHANGE);
+    dispatchEventWith(sScrollChange);
     o = offset();
-    if (o < rightOrBottom() - BOUND - phyBound() || o > rightOrBottom() - BOUND) dispatchEventWith(SCROLL_BOTTOM);
+    if (o < rightOrBottom() - BOUND - phyBound() || o > rightOrBottom() - BOUND) dispatchEventWith(sScrollBottom);
     layout();
 }
 
@@ -404,7 +412,7 @@ void ScrollPanelHelp::correctPosition(const DisplayObjectPtr& correctTarget, int
         auto at = std::find(_touchTargets.begin(), _touchTargets.end(), o);
         currentIndex = at == _touchTargets.end() ? -1 : static_cast<int32_t>(at - _touchTargets.begin());
         adjustPosition(runtime::Point(_correctPoint->x - o->x() + extraDis, _correctPoint->y - o->y() + extraDis), true);
-        dispatchEventWith(CORRECT_TARGET, false, runtime::Value(o));
+        dispatchEventWith(sCorrectTarget, false, runtime::Value(o));
     } else {
         double v = 0;
         if (b < 0) {

@@ -23,4 +23,9 @@ YLZhaoHuanManager::YLZhaoHuanManager() {
     if (zhaoHuanSlot()) throw runtime::Error("YLZhaoHuanManager is a singleton!");
 }
 
+int32_t YLZhaoHuanManager::GetRemainTime(int32_t type) const {
+    auto it = mRemainTimes.find(type);
+    return it == mRemainTimes.end() ? 0 : it->second;
+}
+
 }  // namespace Module::YingLingNew::ZhaoHuan::model

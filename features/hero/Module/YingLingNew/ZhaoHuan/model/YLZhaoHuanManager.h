@@ -1,6 +1,8 @@
 #pragma once
-// The summoning model. Partial: the slot the hero controller writes, until
-// summoning lands.
+// The summoning model. Partial: the slot the hero controller writes and the
+// free-summon moments the reminders read, until summoning lands.
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,8 +19,14 @@ public:
 
     std::string className() const override { return "YLZhaoHuanManager"; }
 
+    // The server time in seconds at which the kind's next free summon is
+    // ready; 0 when none is kept.
+    int32_t GetRemainTime(int32_t type) const;
+
     // Whether the last summon request was a free one.
     bool IsLastCallFree = false;
+    // Next free-summon moments by summon kind (the summoning messages fill them).
+    std::map<int32_t, int32_t> mRemainTimes;
 };
 
 }  // namespace Module::YingLingNew::ZhaoHuan::model

@@ -1,0 +1,7 @@
+#include "battle/scene/weather/Cloud.h"
+
+namespace scene::weather {
+
+void Cloud::init() { loadPicture(PICTURE); }
+
+}  // namespace scene::weather

@@ -1,0 +1,79 @@
+#include "battle/scene/weather/WeatherGenerator.h"
+
+#include <algorithm>
+
+#include "battle/scene/weather/MinorWeatherElement.h"
+#include "display/animation/Juggler.h"
+#include "display/core/Engine.h"
+#include "display/display/Sprite.h"
+
+namespace scene::weather {
+
+WeatherGenerator::~WeatherGenerator() {
+    mInJuggler.cancel();
+    for (const auto& element : _elementList) forget(*element);
+}
+
+void WeatherGenerator::setLayer(const std::shared_ptr<engine::display::Sprite>& foreground,
+                                const std::shared_ptr<engine::display::Sprite>& background) {
+    _foregroundLayer = foreground;
+    _backgroundLayer = background;
+}
+
+void WeatherGenerator::start() {
+    if (auto* juggler = engine::core::Engine::juggler())
+        mInJuggler = juggler->add(std::dynamic_pointer_cast<engine::animation::IAnimatable>(shared_from_this()));
+    for (const auto& element : std::vector(_elementList)) element->start();
+}
+
+void WeatherGenerator::stop() {
+    mInJuggler.cancel();
+    for (const auto& element : std::vector(_elementList)) element->stop();
+}
+
+void WeatherGenerator::pause() {
+    mInJuggler.cancel();
+    for (const auto& element : std::vector(_elementList)) element->pause();
+}
+
+void WeatherGenerator::clear() {
+    while (!_elementList.empty()) {
+        std::shared_ptr<MinorWeatherElement> element = _elementList.front();
+        _elementList.erase(_elementList.begin());
+        forget(*element);
+        element->stop();
+        element->removeFromParent();
+        element->dispose();
+    }
+}
+
+void WeatherGenerator::advanceTime(double) {
+    if (++n % TOP_UP_FRAMES != 0) return;
+    auto foreground = _foregroundLayer.lock();
+    auto background = _backgroundLayer.lock();
+    int32_t onForeground = 0, onBackground = 0;
+    for (const auto& element : _elementList) {
+        auto* parent = element->parent();
+        if (!parent) continue;
+        if (parent == foreground.get()) ++onForeground;
+        if (parent == background.get()) ++onBackground;
+    }
+    topUp(onForeground, onBackground);
+}
+
+void WeatherGenerator::recycleElement(const std::shared_ptr<MinorWeatherElement>& element) {
+    if (!element) return;
+    auto it = std::find(_elementList.begin(), _elementList.end(), element);
+    if (it != _elementList.end()) _elementList.erase(it);
+    forget(*element);
+    element->removeFromParent();
+    element->dispose();
+    toPool(element);
+}
+
+void WeatherGenerator::show(const std::shared_ptr<MinorWeatherElement>& element,
+                            const std::weak_ptr<engine::display::Sprite>& layer) {
+    if (auto target = layer.lock()) target->addChild(element);
+}
+
+}  // namespace scene::weather

@@ -1,0 +1,94 @@
+#include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
+
+#include <algorithm>
+
+#include "mainscreen/GameBase/LoginAward/model/LoginAwardDataMgr.h"
+#include "net/Socket/dailyawardCmd/SCMD3900.h"
+#include "net/Socket/dailyawardCmd/SCMD3901.h"
+#include "platform/runtime/lang/Error.h"
+#include "services/common/BaseData/BaseInt.h"
+#include "services/common/Events/GameDispatcher.h"
+
+namespace GameBase::LoginAward::control {
+
+namespace msg = Socket::dailyawardCmd;
+using model::LoginAwardDataMgr;
+
+namespace {
+
+std::shared_ptr<DailyAwardCtr>& controllerSlot() {
+    static std::shared_ptr<DailyAwardCtr> instance;
+    return instance;
+}
+
+// A bit-width field's value; 0 for one the frame did not carry.
+template <class T>
+int32_t wireValue(const runtime::Nullable<T>& field) {
+    return field.isNull() ? 0 : field->value;
+}
+
+}  // namespace
+
+std::shared_ptr<DailyAwardCtr> DailyAwardCtr::getInstance() {
+    auto& instance = controllerSlot();
+    if (!instance) instance = std::make_shared<DailyAwardCtr>();
+    return instance;
+}
+
+void DailyAwardCtr::resetInstance() {
+    auto& instance = controllerSlot();
+    if (instance) instance->dispose();
+    instance.reset();
+}
+
+DailyAwardCtr::DailyAwardCtr() {
+    if (controllerSlot()) throw runtime::Error("DailyAwardCtr is a singleton!");
+    mSubs += _Socket->addCmdListener(CMD_AWARD_INFO, CmdHandler(this, &DailyAwardCtr::handler3900));
+    mSubs += _Socket->addCmdListener(CMD_GET_AWARD, CmdHandler(this, &DailyAwardCtr::handler3901));
+}
+
+void DailyAwardCtr::dispose() { mSubs.clear(); }
+
+void DailyAwardCtr::disposeStatic() {
+    if (controllerSlot().get() == this) resetInstance();
+}
+
+void DailyAwardCtr::requestAwardInfo() { _Socket->sendMessage(CMD_AWARD_INFO, common::BaseData::Int8(0)); }
+
+void DailyAwardCtr::requestGetAward(int32_t day) { _Socket->sendMessage(CMD_GET_AWARD, common::BaseData::Int8(day)); }
+
+void DailyAwardCtr::getAll() {
+    for (int32_t day : LoginAwardDataMgr::getInstance()->getCanGetDays()) requestGetAward(day);
+}
+
+void DailyAwardCtr::refreshWelfareTips() {
+    if (refreshHDTips) refreshHDTips();
+}
+
+void DailyAwardCtr::handler3900(const std::shared_ptr<msg::SCMD3900>& message) {
+    if (!message) return;
+    auto data = LoginAwardDataMgr::getInstance();
+    const int32_t activeDay = wireValue(message->a_activeDay);
+    data->_awardDay = activeDay;
+    data->_awardTurn = wireValue(message->c_turn);
+    const auto& canGet = message->b_canGet;
+    for (int32_t day = 1; day <= LoginAwardDataMgr::DAYS; ++day) {
+        data->clearDay(day);
+        const bool claimable = std::any_of(
+            canGet.begin(), canGet.end(), [day](const auto& entry) { return entry && wireValue(entry->a_day) == day; });
+        data->setDay(day, activeDay, claimable);
+    }
+    common::Events::GameDispatcher::sendNotify(WELFARE_DA_CHANGE);
+    if (!canGet.empty()) showDailyAward();
+    refreshWelfareTips();
+}
+
+void DailyAwardCtr::handler3901(const std::shared_ptr<msg::SCMD3901>& message) {
+    if (!message) return;
+    const int32_t day = wireValue(message->a_day);
+    if (day > 0) LoginAwardDataMgr::getInstance()->setDay(day, day, false);
+    common::Events::GameDispatcher::sendNotify(WELFARE_DA_CHANGE);
+    refreshWelfareTips();
+}
+
+}  // namespace GameBase::LoginAward::control

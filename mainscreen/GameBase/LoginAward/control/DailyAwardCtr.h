@@ -1,0 +1,60 @@
+#pragma once
+// The daily login award's messages: asks for the award information (3900) and
+// claims days (3901), and turns the answers into the day states of
+// LoginAwardDataMgr. Each answer is announced as WELFARE_DA_CHANGE and has the
+// welfare hint marks recomputed.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/runtime/lang/Subscription.h"
+#include "services/MVCBase/MGController.h"
+
+namespace Socket::dailyawardCmd {
+class SCMD3900;
+class SCMD3901;
+}  // namespace Socket::dailyawardCmd
+
+namespace GameBase::LoginAward::control {
+
+class DailyAwardCtr : public MVCBase::MGController {
+public:
+    static constexpr int32_t CMD_AWARD_INFO = 3900;
+    static constexpr int32_t CMD_GET_AWARD = 3901;
+    // The welfare feature's event (its WelfareEvent names the same text); no payload.
+    static constexpr const char* WELFARE_DA_CHANGE = "welfare_da_change";
+
+    // The welfare manager's refreshHDTips, installed by the welfare feature,
+    // which comes later in the library order; nothing until then.
+    static inline std::function<void()> refreshHDTips;
+
+    static std::shared_ptr<DailyAwardCtr> getInstance();
+    // Disposes and drops the controller (tests).
+    static void resetInstance();
+
+    // Throws "DailyAwardCtr is a singleton!" while the instance exists.
+    DailyAwardCtr();
+
+    std::string className() const override { return "DailyAwardCtr"; }
+
+    void requestAwardInfo();
+    void requestGetAward(int32_t day);
+    // Claims every claimable day.
+    void getAll();
+    // Award information with claimable days; the award window does not open by itself.
+    void showDailyAward() {}
+
+    void handler3900(const std::shared_ptr<Socket::dailyawardCmd::SCMD3900>& message);
+    void handler3901(const std::shared_ptr<Socket::dailyawardCmd::SCMD3901>& message);
+
+    void dispose() override;
+    void disposeStatic() override;
+
+private:
+    void refreshWelfareTips();
+
+    runtime::Subscriptions mSubs;
+};
+
+}  // namespace GameBase::LoginAward::control

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "battle/scene/effect/NumTxt.h"
+#include "tests/battle/support/SceneFixture.h"
+#include "ui/common/uiComponents/BitmapEx.h"
+
+namespace {
+
+using common::uiComponents::BitmapEx;
+using scene::effect::NumTxt;
+
+// Digits of losses 20 x 30, of gains 22 x 31, signs 18 wide, badges larger than a row.
+class DamageNumbers : public scenetest::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        std::vector<std::tuple<std::string, double, double>> regions{
+            {"fight_icon_+", 18, 20}, {"fight_icon_-", 18, 10}, {"fight_icon_bj", 100, 60}, {"wz_miss", 80, 40}};
+        for (char d = '0'; d <= '9'; ++d) {
+            regions.emplace_back(std::string("fight_icon_") + d, 20, 30);
+            regions.emplace_back(std::string("fight_icon_") + d + "g", 22, 31);
+        }
+        addAtlas(NumTxt::ATLAS, regions);
+    }
+    // Texture names and positions of the shown characters, bottom to top.
+    static std::vector<std::tuple<std::string, double, double>> shown(const NumTxt& txt) {
+        std::vector<std::tuple<std::string, double, double>> out;
+        for (int i = 0; i < txt.numChildren(); ++i) {
+            auto* image = dynamic_cast<BitmapEx*>(txt.getChildAt(i));
+            if (image && image != txt.bgImage().get()) out.emplace_back(image->textureName(), image->x(), image->y());
+        }
+        return out;
+    }
+};
+
+TEST_F(DamageNumbers, AmountsPickTheirDigitSetAndSitOnOneLine) {
+    using Row = std::vector<std::tuple<std::string, double, double>>;
+    struct Case {
+        int amount;
+        Row row;
+    };
+    for (const Case& k : {
+             Case{120,
+                  {{"fight_icon_+", 0, 7},
+                   {"fight_icon_1g", 18, 2},
+                   {"fight_icon_2g", 40, 2},
+                   {"fight_icon_0g", 62, 2}}},
+             Case{-120,
+                  {{"fight_icon_-", 0, 12}, {"fight_icon_1", 18, 2}, {"fight_icon_2", 38, 2}, {"fight_icon_0", 58, 2}}},
+             Case{0, {{"fight_icon_0", 0, 2}}},
+             Case{7, {{"fight_icon_+", 0, 7}, {"fight_icon_7g", 18, 2}}},
+         }) {
+        auto txt = std::make_shared<NumTxt>();
+        txt->setNum(k.amount);
+        EXPECT_EQ(shown(*txt), k.row) << k.amount;
+    }
+}
+
+TEST_F(DamageNumbers, ReusedNumbersKeepTheirPictures) {
+    auto txt = std::make_shared<NumTxt>();
+    txt->setNum(-120);
+    auto first = txt->numList()[0];
+    txt->setNum(5);
+    EXPECT_EQ(shown(*txt).size(), 2u);
+    EXPECT_EQ(txt->numList().size(), 4u);
+    EXPECT_EQ(txt->numList()[0], first);
+    EXPECT_EQ(txt->numList()[3]->parent(), nullptr);
+
+    txt->setBg(NumTxt::STYLE_MISS);
+    txt->setNum(50);  // a miss shows no characters whatever the amount
+    EXPECT_TRUE(shown(*txt).empty());
+    EXPECT_EQ(txt->numList().size(), 4u);
+    ASSERT_EQ(txt->numChildren(), 1);
+    EXPECT_EQ(txt->getChildAt(0), txt->bgImage().get());
+    EXPECT_EQ(txt->bgImage()->textureName(), NumTxt::MISS_BADGE);
+}
+
+TEST_F(DamageNumbers, BadgeIsPlacedAgainstTheCharactersShownWhenSet) {
+    auto fresh = std::make_shared<NumTxt>();
+    fresh->setBg(NumTxt::STYLE_CRITICAL);
+    EXPECT_EQ(fresh->bgImage()->x(), 0);
+    EXPECT_EQ(fresh->bgImage()->y(), 0);
+
+    auto reused = std::make_shared<NumTxt>();
+    reused->setNum(120);  // 84 wide, rows from y 2 to 33
+    reused->setBg(NumTxt::STYLE_CRITICAL);
+    EXPECT_EQ(reused->bgImage()->textureName(), NumTxt::CRITICAL_BADGE);
+    EXPECT_EQ(reused->bgImage()->x(), -8);      // (84 - 100) >> 1
+    EXPECT_EQ(reused->bgImage()->y(), 7 - 15);  // the sign's y + ((31 - 60) >> 1)
+    EXPECT_EQ(reused->getChildAt(0), reused->bgImage().get());
+    EXPECT_EQ(shown(*reused).size(), 4u);
+
+    reused->setScaleX(2);
+    reused->setScaleY(2);
+    reused->reset();
+    EXPECT_EQ(reused->scaleX(), 1);
+    EXPECT_EQ(reused->scaleY(), 1);
+    EXPECT_EQ(reused->bgImage()->parent(), nullptr);
+    EXPECT_EQ(reused->bg(), NumTxt::STYLE_CRITICAL);
+    EXPECT_EQ(reused->num(), 120);
+    EXPECT_EQ(shown(*reused).size(), 4u);
+
+    reused->setBg(NumTxt::STYLE_PLAIN);
+    EXPECT_EQ(reused->bgImage()->parent(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// A demo of the scene's effects drawn by the headless GPU context: clouds on
+// both layers and falling leaves from a seeded source, a volley of three bullets
+// in flight and two damage numbers, against tests/fixtures/scene/demo.png
+// (rewritten with VELMORA_UPDATE_GOLDEN=1).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "battle/scene/bullet/Bullet.h"
+#include "battle/scene/bullet/BulletTrack.h"
+#include "battle/scene/effect/NumTxt.h"
+#include "battle/scene/tween/TweenGroup.h"
+#include "battle/scene/weather/Cloud.h"
+#include "battle/scene/weather/Leaf.h"
+#include "battle/scene/weather/MinorWeather.h"
+#include "battle/scene/weather/WeatherRandom.h"
+#include "display/display/Stage.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureAtlas.h"
+#include "services/common/ObjectPool/ObjectPool.h"
+#include "tests/core/StoreWithEngine.h"
+#include "tests/display/support/GoldenImage.h"
+
+namespace {
+
+using common::ObjectPool::ObjectPool;
+using engine::textures::Texture;
+using engine::textures::TextureAtlas;
+using runtime::Rectangle;
+using runtime::Value;
+
+class ScenePicture : public StoreWithEngine {
+protected:
+    void SetUp() override {
+        StoreWithEngine::SetUp();
+        scene::tween::TweenGroup::resetStatics();
+        clearPools();
+        uint32_t seed = 20260117;  // the same weather on every run and every library
+        scene::weather::WeatherRandom::use([seed]() mutable {
+            seed = seed * 1664525u + 1013904223u;
+            return seed / 4294967296.0;
+        });
+        bundle.write(scene::weather::Cloud::PICTURE, pngOf(90, 36, 0xB0F0F4FF));
+        bundle.write(std::string(scene::weather::Leaf::PICTURE_DIR) + scene::weather::Leaf::PICTURE_1,
+                     pngOf(14, 8, 0xFF4FA83A));
+        bundle.write(std::string(scene::weather::Leaf::PICTURE_DIR) + scene::weather::Leaf::PICTURE_2,
+                     pngOf(8, 14, 0xFFC08A2A));
+        addAtlases();
+    }
+    void TearDown() override {
+        scene::weather::WeatherRandom::use(nullptr);
+        scene::tween::TweenGroup::resetStatics();
+        clearPools();
+        StoreWithEngine::TearDown();
+    }
+    static void clearPools() {
+        ObjectPool::getPool<scene::bullet::Bullet>().clear();
+        ObjectPool::getPool<scene::weather::Cloud>().clear();
+        ObjectPool::getPool<scene::weather::Leaf>().clear();
+    }
+    // Two bullet frames, and block glyphs for the damage numbers.
+    void addAtlases() {
+        auto bullets = std::make_shared<runtime::BitmapData>(32, 16, true, 0);
+        bullets->fillRect(Rectangle(4, 0, 8, 16), 0xFFFF9020);
+        bullets->fillRect(Rectangle(20, 2, 8, 12), 0xFFFFE040);
+        auto bulletAtlas = std::make_shared<TextureAtlas>(Texture::fromBitmapData(bullets, false));
+        bulletAtlas->addRegion("bullet_01", Rectangle(0, 0, 16, 16));
+        bulletAtlas->addRegion("bullet_02", Rectangle(16, 0, 16, 16));
+        store().addTextureAtlas(store().getDirectName(Value(scene::bullet::Bullet::effectPath(1))), bulletAtlas);
+
+        auto glyphs = std::make_shared<runtime::BitmapData>(256, 64, true, 0);
+        glyphs->fillRect(Rectangle(0, 0, 10, 16), 0xFFF04040);   // loss digits
+        glyphs->fillRect(Rectangle(16, 0, 10, 16), 0xFF40F060);  // gain digits
+        glyphs->fillRect(Rectangle(32, 6, 10, 4), 0xFFF04040);   // minus
+        glyphs->fillRect(Rectangle(48, 3, 10, 10), 0xFF40F060);  // plus
+        glyphs->fillRect(Rectangle(64, 0, 70, 34), 0xFFE0A020);  // critical badge
+        auto atlas = std::make_shared<TextureAtlas>(Texture::fromBitmapData(glyphs, false));
+        for (char d = '0'; d <= '9'; ++d) {
+            atlas->addRegion(std::string("fight_icon_") + d, Rectangle(0, 0, 12, 16));
+            atlas->addRegion(std::string("fight_icon_") + d + "g", Rectangle(16, 0, 12, 16));
+        }
+        atlas->addRegion("fight_icon_-", Rectangle(32, 0, 12, 16));
+        atlas->addRegion("fight_icon_+", Rectangle(48, 0, 12, 16));
+        atlas->addRegion("fight_icon_bj", Rectangle(64, 0, 70, 34));
+        store().addTextureAtlas(scene::effect::NumTxt::ATLAS, atlas);
+    }
+    static void frames(int count) {
+        for (int i = 0; i < count; ++i) engine::core::Engine::juggler()->advanceTime(1.0 / 30);
+    }
+};
+
+TEST_F(ScenePicture, CloudsLeavesAVolleyAndDamageNumbers) {
+    auto& stage = *engineInstance->stage();
+    stage.setColor(0x24384A);
+    auto back = std::make_shared<engine::display::Sprite>();
+    auto effects = std::make_shared<engine::display::Sprite>();
+    auto front = std::make_shared<engine::display::Sprite>();
+    stage.addChild(back);
+    stage.addChild(effects);
+    stage.addChild(front);
+
+    scene::weather::MinorWeather weather;
+    weather.setLayer(front, back);
+    weather.startGenerator(6);
+    frames(100);
+    ASSERT_TRUE(settle());  // the pictures load through the store's queue
+    frames(200);
+    ASSERT_TRUE(settle());
+
+    int arrivals = 0;
+    std::make_shared<scene::bullet::BulletTrack>(3, 1, 1.0, 0.15, runtime::Point(40, 420), runtime::Point(260, 140),
+                                                 effects, runtime::Function([&arrivals] { ++arrivals; }))
+        ->start();
+    frames(15);
+
+    auto loss = std::make_shared<scene::effect::NumTxt>();
+    loss->setNum(-120);
+    loss->setX(40);
+    loss->setY(60);
+    auto critical = std::make_shared<scene::effect::NumTxt>();
+    critical->setNum(350);
+    critical->setBg(scene::effect::NumTxt::STYLE_CRITICAL);
+    critical->setX(200);
+    critical->setY(250);
+    effects->addChild(loss);
+    effects->addChild(critical);
+
+    EXPECT_EQ(arrivals, 0);
+    EXPECT_EQ(effects->numChildren(), 5);
+    EXPECT_GT(front->numChildren(), 0);
+    EXPECT_GT(back->numChildren(), 0);
+    testdisplay::expectMatchesGolden(*stage.drawToBitmapData(), "scene/demo.png", 2, 60);
+    weather.stop();
+    weather.clear();
+}
+
+}  // namespace
