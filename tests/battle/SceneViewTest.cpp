@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/GameBase/Map/model/MapData.h"
+#include "battle/GameBase/Map/model/MapRes.h"
 #include "battle/GameBase/Map/view/FlatMap.h"
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
 #include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
@@ -21,6 +22,7 @@
 #include "battle/scene/weather/MinorWeather.h"
 #include "battle/scene/weather/WeatherGenerator.h"
 #include "core/Config/AccountInfo.h"
+#include "core/Config/ConfigManager.h"
 #include "core/common/BitmapSprite.h"
 #include "core/common/Display/EffectMovie.h"
 #include "display/display/Image.h"
@@ -29,6 +31,7 @@
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/battle/support/SceneEnv.h"
+#include "tests/display/support/GoldenImage.h"
 #include "tests/support/ScopedTexts.h"
 
 namespace battletest {
@@ -442,6 +445,41 @@ TEST_F(SceneView, TheDefaultSpeedAppliesOnceAfterEachLogin) {
         scene->setType(1);
         EXPECT_EQ(StepHandOut::multiple, 2) << bad;
     }
+}
+
+TEST_F(SceneView, AFlatCopyDrawsItsExploredCornerUnderTheFog) {
+    // Six 40 x 40 pieces in two colours, the copy's background, three units.
+    auto map = mapOf({"0", "0", "2", "0", "0", "0"}, 3, {"", "", "", "{1,2}"});
+    for (int i = 0; i < 6; ++i) {
+        const std::string file = "p" + std::to_string(i) + ".png";
+        writePng(Config::ConfigManager::MAP_RES_DIR + file, 40, 40, i % 2 ? 0xFF2E7D32 : 0xFF8D6E63);
+        auto piece = std::make_shared<GameBase::Map::model::MapRes>();
+        piece->filePath = file;
+        piece->x = 40.0 * (i % 3);
+        piece->y = 40.0 * (i / 3);
+        map->imageList.push_back(piece);
+    }
+    writePng(Config::ConfigManager::MAP_RES_NEW_DIR + "0.jpg", 640, 520, 0xFF1A237E);
+    const std::string icons = "Assets/Effects/Battle/Icon/old/";
+    writePng(icons + "door.png", 30, 30, 0xFFFFD600);
+    writePng(icons + "4.png", 24, 36, 0xFFD50000);
+    writePng(icons + "7.png", 20, 20, 0xFF00B8D4);
+    manager().actionPower = 14;
+    build(map, "100000");
+    ASSERT_TRUE(settle());
+    for (auto [id, type, kind, name, at] :
+         std::vector<std::tuple<int, int, int, Value, Point>>{{0, MinorScene::DOOR, 11, Value("door"), {1, 1}},
+                                                              {4, MinorScene::BOSS_GROUP, 1, Value(4), {2, 2}},
+                                                              {7, MinorScene::COLLECTION, 6, Value(7), {3, 2}}}) {
+        auto unit = std::make_shared<MSUnit>();
+        unit->setEffect(kind, name, true, false, false);
+        scene->addUnit(id, type, unit, at);
+    }
+    ASSERT_TRUE(settle());
+    scene->updateTxt(-1);
+    scene->setIsPop(true);
+    engineInstance->stage()->addChild(scene);
+    testdisplay::expectMatchesGolden(*engineInstance->stage()->drawToBitmapData(), "battle/scene-flat.png", 2, 40);
 }
 
 }  // namespace

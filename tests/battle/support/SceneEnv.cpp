@@ -111,7 +111,9 @@ struct Element {
 std::string component(const Element& e, int index) {
     std::string extra;
     const std::string type = e.type;
-    if (type == "BitmapEx") extra = " texture='CanvasSkin'";
+    // The map frame and the picture under it leave the map area open.
+    const bool open = e.name == "_N_bitmapex_bg3" || e.name == "_N_bitmapex_bg1";
+    if (type == "BitmapEx") extra = open ? " texture='none'" : " texture='CanvasSkin'";
     if (type == "Canvas") extra = " styleName='CanvasNo'";
     if (type == "Label") extra = " text='' size='16' HAlign='left'";
     return "<component type='" + type + "' name='" + e.name + "' x='" + std::to_string(e.x) + "' y='" +
@@ -181,12 +183,18 @@ bool SceneEnv::startScene() {
     common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(readFixture("uiCss.xml")));
 
     using GameBase::MinorFight::view::MinorScene;
+    // Side pieces: columns 4 x 40, rows 40 x 4; the alternative background 40 x 40.
     std::string atlas = "<TextureAtlas>";
-    int i = 0;
-    for (const char* name : {"fight_icon_x01", "fight_icon_x02", "fight_icon_old_x01", "fight_icon_old_x02",
-                             "fight_icon_x03", "fight_icon_x04", "fight_icon_dtbg"})
-        atlas += "<SubTexture name='" + std::string(name) + "' x='" + std::to_string(8 * i++) +
-                 "' y='0' width='4' height='40'/>";
+    struct Region {
+        const char* name;
+        int x, y, w, h;
+    };
+    for (const Region& r : {Region{"fight_icon_x01", 0, 0, 4, 40}, Region{"fight_icon_old_x01", 6, 0, 4, 40},
+                            Region{"fight_icon_x04", 12, 0, 4, 40}, Region{"fight_icon_x02", 20, 0, 40, 4},
+                            Region{"fight_icon_old_x02", 20, 6, 40, 4}, Region{"fight_icon_x03", 20, 12, 40, 4},
+                            Region{"fight_icon_dtbg", 20, 20, 40, 40}})
+        atlas += "<SubTexture name='" + std::string(r.name) + "' x='" + std::to_string(r.x) + "' y='" +
+                 std::to_string(r.y) + "' width='" + std::to_string(r.w) + "' height='" + std::to_string(r.h) + "'/>";
     writePng(Config::ConfigManager::UI_FILE_PATH + MinorScene::ATLAS_IMAGE, 64, 64, 0xFFFFFFFF);
     bundle.write(Config::ConfigManager::UI_FILE_PATH + MinorScene::ATLAS_XML, atlas + "</TextureAtlas>");
     const std::string layout = sceneLayout();
