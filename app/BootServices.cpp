@@ -39,6 +39,7 @@
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/StageFrameRate.h"
 #include "services/common/controler/PlaySoundEffect.h"
+#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -113,6 +114,14 @@ void installHeroNeighbours() {
     };
 }
 
+// System value 77 opens the module load queue's loading mask.
+void installWindowNeighbours() {
+    using GameBase::GameMain::Model::EntryMgr;
+    EntryMgr::setLoadMask = [](bool open) { GameBase::WindowMgr::view::ModuleBaseView::OPEN_LOAD_MASK = open; };
+    // Values read before this hook existed keep their decision.
+    if (EntryMgr::_IsCfgInited) EntryMgr::setLoadMask(EntryMgr::getInstance()->loadMaskOpen());
+}
+
 // The reminders read the stamina, the VIP stamina cap and the free summons.
 void installReminderNeighbours() {
     using GameBase::backNotify::model::NotifyDataMgr;
@@ -184,6 +193,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     };
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
     installHeroNeighbours();
+    installWindowNeighbours();
 }
 
 }  // namespace app

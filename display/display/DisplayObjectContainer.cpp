@@ -28,6 +28,10 @@ std::vector<std::shared_ptr<runtime::Object>> sBroadcastKeepAlive;
 
 using ChildList = std::vector<std::shared_ptr<DisplayObject>>;
 ChildList sSortBuffer;
+
+// Held once: the name is too long for a string's inline buffer, and lists recycle
+// their cells by taking them off stage every few frames.
+const std::string sDisplayObjectContainerRemovedFromStage = events::Event::REMOVED_FROM_STAGE;
 bool sSortBufferInUse = false;
 
 const char* const kInvalidIndex = "Invalid child index";
@@ -122,9 +126,9 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int32_t ind
 
     if (stage()) {
         if (auto* container = dynamic_cast<DisplayObjectContainer*>(child.get()))
-            container->broadcastEventWith(events::Event::REMOVED_FROM_STAGE);
+            container->broadcastEventWith(sDisplayObjectContainerRemovedFromStage);
         else
-            child->dispatchEventWith(events::Event::REMOVED_FROM_STAGE);
+            child->dispatchEventWith(sDisplayObjectContainerRemovedFromStage);
     }
 
     child->setParent(nullptr);

@@ -262,6 +262,7 @@ TEST_F(CatalogueTest, RunStateAndExploration) {
     scenes().setPosExplorated({2, 1});
     EXPECT_TRUE(scenes().getExplorateStatus({2, 1}));
     EXPECT_EQ(scenes().explorationStatus(), "1010000100000001");
+    EXPECT_EQ(takeEvents(), std::vector<std::string>{});  // the scene's own mark raises nothing
 
     // A cell past the end keeps its place.
     scenes().clear();

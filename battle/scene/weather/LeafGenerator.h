@@ -13,6 +13,9 @@
 namespace engine::animation {
 class Tween;
 }
+namespace engine::display {
+class DisplayObject;
+}
 
 namespace scene::weather {
 

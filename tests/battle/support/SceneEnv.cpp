@@ -1,16 +1,28 @@
 #include "tests/battle/support/SceneEnv.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
+#include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "core/Config/ConfigManager.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/SoundMgr/SoundMgr.h"
 #include "core/GameBase/SoundMgr/SoundXMLDataProxy.h"
 #include "display/animation/Juggler.h"
 #include "display/display/Sprite.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureAtlas.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/geom/Rectangle.h"
+#include "platform/runtime/lang/XML.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "tests/support/AtfBytes.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/TestEnv.h"
+#include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
 
 namespace battletest {
@@ -39,6 +51,9 @@ void SceneEnv::TearDown() {
     common::uiComponents::manager::TextureManager::resetInstance();
     GameBase::SoundMgr::SoundMgr::resetInstance();
     GameBase::SoundMgr::SoundXMLDataProxy::resetInstance();
+    GameBase::MinorFight::view::MinorScene::disposeStatic();
+    GameBase::MinorFight::view::MinorScene::popSink = nullptr;
+    common::uiComponents::manager::CssManager::resetInstance();
     GameBase::MinorFight::controller::StepHandOut::multiple =
         GameBase::MinorFight::controller::StepHandOut::START_MULTIPLE;
     if (engineInstance) engineInstance->dispose();
@@ -74,10 +89,134 @@ void SceneEnv::writeAtlas(const std::string& atfPath, int frames, int w, int h, 
     bundle.write(atfPath.substr(0, atfPath.size() - 3) + "xml", xml + "</TextureAtlas>");
 }
 
-void SceneEnv::writePng(const std::string& path, int w, int h) {
-    runtime::BitmapData pixels(w, h, true, 0xFF3366CC);
+void SceneEnv::writePng(const std::string& path, int w, int h, uint32_t argb) {
+    runtime::BitmapData pixels(w, h, true, argb);
     std::vector<uint8_t> bytes = runtime::ImageCodec::encodePng(pixels);
     bundle.write(path, std::string(bytes.begin(), bytes.end()));
+}
+
+namespace {
+
+std::string readFixture(const std::string& name) {
+    std::ifstream in(testsupport::fixturePath("ui/" + name), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct Element {
+    const char* type;
+    std::string name;
+    double x, y, w, h;
+};
+
+std::string component(const Element& e, int index) {
+    std::string extra;
+    const std::string type = e.type;
+    // The map frame and the picture under it leave the map area open.
+    const bool open = e.name == "_N_bitmapex_bg3" || e.name == "_N_bitmapex_bg1";
+    if (type == "BitmapEx") extra = open ? " texture='none'" : " texture='CanvasSkin'";
+    if (type == "Canvas") extra = " styleName='CanvasNo'";
+    if (type == "Label") extra = " text='' size='16' HAlign='left'";
+    return "<component type='" + type + "' name='" + e.name + "' x='" + std::to_string(e.x) + "' y='" +
+           std::to_string(e.y) + "' width='" + std::to_string(e.w) + "' height='" + std::to_string(e.h) +
+           "' scaleX='1' scaleY='1' visible='true' index='" + std::to_string(index) + "'" + extra + "/>";
+}
+
+// Every element the scene and its speed control name, the map frame in the middle.
+std::string sceneLayout() {
+    std::vector<Element> elements = {
+        {"BitmapEx", "_N_bitmapex_bg1", 0, 80, 640, 600},
+        {"BitmapEx", "_N_bitmapex_bg3", 0, 140, 640, 520},
+        {"BitmapEx", "_greenline", 10, 700, 120, 8},
+        {"BitmapEx", "_N_bitmapex_bot_1", 10, 720, 300, 10},
+        {"EmptyContainer", "_headIconPoint", 12, 34, 1, 1},
+        {"BitmapEx", "_N_bitmapex_head", 10, 20, 50, 60},
+        {"BitmapEx", "_N_aoyi_role_pic", 300, 400, 30, 30},
+        {"Label", "_N_label_gh_1", 10, 760, 100, 20},
+        {"Label", "_N_label_gh_2", 400, 760, 100, 20},
+        {"Canvas", "_N_canvas_ghbg_1", 10, 780, 100, 20},
+        {"Canvas", "_N_canvas_ghbg_2", 400, 780, 100, 20},
+        {"BitmapEx", "_N_bitmap_jt", 0, 800, 30, 30},
+        {"BitmapEx", "_N_bitmap_skill_info", 0, 830, 30, 30},
+        {"BitmapEx", "_N_bitmap_zd", 600, 900, 30, 30},
+        {"Label", "_N_label_speedUp", 560, 40, 60, 30},
+        {"BitmapEx", "_N_bitmapex_fightbgnew_2", 0, 860, 30, 30},
+        {"Canvas", "_N_canvas_speedHitArea", 540, 30, 100, 50},
+        {"Canvas", "_N_speedup_canvas", 0, 0, 100, 30},
+        {"Label", "_N_speedup_label", 0, 0, 100, 30},
+        {"BitmapEx", "_btnDetail", 10, 900, 30, 30},
+        {"BitmapEx", "_N_bitmapex_accelerate", 560, 40, 30, 30},
+        {"BitmapEx", "_btnReturn", 600, 10, 30, 30},
+        {"Label", "_N_label_mapname", 10, 10, 200, 30},
+        {"Label", "_N_label_disrate", 220, 10, 200, 30},
+        {"Label", "_N_label_move", 420, 10, 150, 30},
+    };
+    for (int i = 1; i <= 5; ++i)
+        elements.push_back({"EmptyContainer", "_skill" + std::to_string(i), 100.0 * i, 880, 1, 1});
+    for (int i = 1; i <= 30; ++i)
+        if (i <= 10 || i > 20) elements.push_back({"BitmapEx", "_N_buff" + std::to_string(i), 20.0 * i, 740, 16, 16});
+    for (int i = 1; i <= 7; ++i)
+        elements.push_back({"EmptyContainer", "_N_mc_mercItem" + std::to_string(i), 80.0 * i, 600, 1, 1});
+    for (int i = 1; i <= 5; ++i)
+        elements.push_back({"EmptyContainer", "_N_mc_monItem" + std::to_string(i), 80.0 * i, 200, 1, 1});
+    std::string xml = "<view textureAtlsName='ui'><component type='Sprite' name='scene' x='0' y='0'>";
+    int index = 0;
+    for (const Element& e : elements) xml += component(e, index++);
+    xml += "<component type='Sprite' name='_reportPanel' x='0' y='475' index='" + std::to_string(index++) + "'>" +
+           component({"Canvas", "_bg", 0, 0, 352, 160}, 0) +
+           component({"BitmapEx", "_bmExReportSlide", 300, 0, 30, 20}, 1) + "</component>";
+    return xml + "</component></view>";
+}
+
+}  // namespace
+
+bool SceneEnv::startScene() {
+    auto uiTexture = runtime::ImageCodec::decode(reinterpret_cast<const uint8_t*>(readFixture("uiTexture.png").data()),
+                                                 readFixture("uiTexture.png").size());
+    if (!uiTexture.bitmap) return false;
+    auto uiXml = runtime::XML::parse(readFixture("uiTexture.xml"));
+    auto uiAtlas = std::make_shared<engine::textures::TextureAtlas>(
+        engine::textures::Texture::fromBitmapData(uiTexture.bitmap, false), uiXml.get());
+    store().addTextureAtlas("ui", uiAtlas);
+    auto& textures = common::uiComponents::manager::TextureManager::instance();
+    textures.addTextureAtls("ui", uiAtlas);
+    textures.initUiAtls("ui");
+    common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(readFixture("uiCss.xml")));
+
+    using GameBase::MinorFight::view::MinorScene;
+    // Side pieces: columns 4 x 40, rows 40 x 4; the alternative background 40 x 40.
+    std::string atlas = "<TextureAtlas>";
+    struct Region {
+        const char* name;
+        int x, y, w, h;
+    };
+    for (const Region& r : {Region{"fight_icon_x01", 0, 0, 4, 40}, Region{"fight_icon_old_x01", 6, 0, 4, 40},
+                            Region{"fight_icon_x04", 12, 0, 4, 40}, Region{"fight_icon_x02", 20, 0, 40, 4},
+                            Region{"fight_icon_old_x02", 20, 6, 40, 4}, Region{"fight_icon_x03", 20, 12, 40, 4},
+                            Region{"fight_icon_dtbg", 20, 20, 40, 40}})
+        atlas += "<SubTexture name='" + std::string(r.name) + "' x='" + std::to_string(r.x) + "' y='" +
+                 std::to_string(r.y) + "' width='" + std::to_string(r.w) + "' height='" + std::to_string(r.h) + "'/>";
+    writePng(Config::ConfigManager::UI_FILE_PATH + MinorScene::ATLAS_IMAGE, 64, 64, 0xFFFFFFFF);
+    bundle.write(Config::ConfigManager::UI_FILE_PATH + MinorScene::ATLAS_XML, atlas + "</TextureAtlas>");
+    const std::string layout = sceneLayout();
+    runtime::ByteArray packed(reinterpret_cast<const uint8_t*>(layout.data()), layout.size());
+    packed.compress();
+    bundle.write(Config::ConfigManager::UI_FILE_PATH + MinorScene::LAYOUT,
+                 std::string(packed.data().begin(), packed.data().end()));
+
+    auto scene = MinorScene::getInstance();
+    return turnUntil([&] { return scene->skinLoaded; });
+}
+
+void SceneEnv::writeSysValues(const std::vector<std::pair<int, std::string>>& values) {
+    std::string xml = "<sys>";
+    for (const auto& [id, value] : values) {
+        std::string escaped;
+        for (char c : value) escaped += c == '"' ? std::string("&quot;") : std::string(1, c);
+        xml += "<item id=\"" + std::to_string(id) + "\" value=\"" + escaped + "\"/>";
+    }
+    bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "sys.xml", xml + "</sys>");
+    GameBase::LoadMgr::FileLoader::getInstance()->clearAllFileStorage();
+    GameBase::GameMain::Model::EntryMgr::resetInstance();
 }
 
 }  // namespace battletest

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/core/Engine.h"
@@ -33,7 +35,14 @@ protected:
     // frame position (fx, fy) when mw > 0; the image is a compressed texture.
     void writeAtlas(const std::string& atfPath, int frames, int w, int h, int mw = 0, int mh = 0, int fx = 0,
                     int fy = 0);
-    void writePng(const std::string& path, int w, int h);
+    void writePng(const std::string& path, int w, int h, uint32_t argb = 0xFF3366CC);
+
+    // The UI atlas and style sheet of tests/fixtures/ui as start-up registers
+    // them, the scene's atlas and a layout with every element the scene names,
+    // then the scene view made and built from it. False when it did not build.
+    bool startScene();
+    // System values by id, as the value table holds them (the entry manager reads them again).
+    void writeSysValues(const std::vector<std::pair<int, std::string>>& values);
 
     runtime::ScopedManualClock clock;
     std::shared_ptr<runtime::FontEngine> previousFonts;

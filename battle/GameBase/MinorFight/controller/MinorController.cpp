@@ -1,7 +1,10 @@
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 
+#include "battle/GameBase/MinorFight/controller/StepHandOut.h"
 #include "battle/GameBase/MinorFight/model/mfconst/StepStauts.h"
+#include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
+#include "services/common/Events/GameDispatcher.h"
 
 namespace GameBase::MinorFight::controller {
 
@@ -43,6 +46,17 @@ void MinorController::requestBattleInfo(int32_t type, int32_t id, int32_t turn) 
     message->b_id = id;
     message->c_turn = Socket::Int16(turn);
     _Socket->sendMessage(CMD_BATTLE_INFO, message);
+}
+
+void MinorController::exitScene() {
+    if (view::MinorScene::hasInstance()) {
+        auto scene = view::MinorScene::getInstance();
+        scene->dispose();
+        scene->setIsPop(false);
+    }
+    StepHandOut::getInstance()->stop();
+    common::Events::GameDispatcher::sendNotify(EXIT_SCENE);
+    common::Events::GameDispatcher::sendNotify(MAIN_SYS_NOTIC_CHANGE);
 }
 
 }  // namespace GameBase::MinorFight::controller

@@ -1,6 +1,6 @@
 #pragma once
 // The entry through which dungeon runs and battles start. So far only the
-// battle starts the walk clock asks for.
+// battle starts the walk clock asks for, and leaving the scene.
 #include <cstdint>
 #include <memory>
 
@@ -11,6 +11,8 @@ namespace GameBase::MinorFight::controller {
 class MinorController : public MVCBase::MGController {
 public:
     static constexpr int32_t CMD_BATTLE_INFO = 2100;
+    static constexpr const char* EXIT_SCENE = "EXIT_SCENE";
+    static constexpr const char* MAIN_SYS_NOTIC_CHANGE = "MAIN_SYS_NOTIC_CHANGE";
 
     static std::shared_ptr<MinorController> getInstance();
     static void resetInstance();
@@ -23,6 +25,8 @@ public:
     // A hand battle of the walk.
     void startFight(int32_t id);
     void requestBattleInfo(int32_t type, int32_t id, int32_t turn);
+    // Closes the scene view after emptying it, stops the walk clock and tells the bus.
+    void exitScene();
 
     int32_t lastBattleId = 0;
     int32_t battleId = 0;

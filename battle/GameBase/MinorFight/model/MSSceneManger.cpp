@@ -522,7 +522,8 @@ void MSSceneManger::setPosExplorated(const runtime::Point& p) {
     // A cell past the end keeps its own place: the cells between stay unexplored.
     if (static_cast<size_t>(i) >= text.size()) text.resize(static_cast<size_t>(i) + 1, '0');
     text[static_cast<size_t>(i)] = '1';
-    explorationStatus(std::move(text));
+    // The scene marks its own moves: no event, so the view does not check every cell again.
+    _explorationStatus = std::move(text);
 }
 
 bool MSSceneManger::getExplorateStatus(const runtime::Point& p) const {

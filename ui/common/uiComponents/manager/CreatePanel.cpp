@@ -420,14 +420,18 @@ std::shared_ptr<Sprite> CreatePanel::buildView(const pugi::xml_node& view, int d
     return result;
 }
 
-std::shared_ptr<Sprite> CreatePanel::build(const runtime::ByteArray& compressed) {
+std::shared_ptr<runtime::XML> CreatePanel::parse(const runtime::ByteArray& compressed) {
     // A copy of the data only: the caller's array may be shared read-only (the
     // file loader's cache), and a copy would keep that flag.
     runtime::ByteArray bytes(compressed.data());
     bytes.uncompress(MAX_DESCRIPTION);
     bytes.setPosition(0);
     std::string source = bytes.readUTFBytes(bytes.length());
-    return getComponent2(runtime::XML::parse(source));
+    return runtime::XML::parse(source);
+}
+
+std::shared_ptr<Sprite> CreatePanel::build(const runtime::ByteArray& compressed) {
+    return getComponent2(parse(compressed));
 }
 
 std::shared_ptr<Scale9Button> CreatePanel::getBtn(const std::string& styleName, std::shared_ptr<Scale9Button> button) {

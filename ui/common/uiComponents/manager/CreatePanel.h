@@ -39,6 +39,9 @@ public:
     // Inflates (zlib) and parses a description file, then builds it. Bad,
     // truncated or oversized data throw IOError or TypeError with the reason.
     static std::shared_ptr<engine::display::Sprite> build(const runtime::ByteArray& compressed);
+    // Inflates (a copy of) a description file and parses it; the bytes stay as
+    // they were. Throws as build does.
+    static std::shared_ptr<runtime::XML> parse(const runtime::ByteArray& compressed);
     // Makes (or restyles) a nine-slice button from the style of that name;
     // throws ArgumentError for a name the style sheet lacks.
     static std::shared_ptr<Scale9Button> getBtn(const std::string& styleName,

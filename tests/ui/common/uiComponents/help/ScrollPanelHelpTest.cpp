@@ -5,6 +5,7 @@
 #include "display/animation/Juggler.h"
 #include "display/display/Quad.h"
 #include "display/display/Sprite.h"
+#include "display/events/Event.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"

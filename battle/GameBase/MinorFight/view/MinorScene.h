@@ -1,0 +1,299 @@
+#pragma once
+// The one full-screen view of every dungeon walk and battle, made once and
+// reused for each copy. The shell: layout and the stack of layers around the map
+// area, the status bar with the darkening mask that follows the moves left, the
+// exploration reminder, the report panel's buttons and the return button. The
+// map: the map view of the current copy under its fog grid, the walls of both
+// map styles, exploration, and the registry of the units standing on it. The
+// speed button. And the battle overlay's entry points (hero and enemy items,
+// buffs, auras, attack effects), here in their smallest form.
+//
+// The registry holds references to units the element layer owns: each unit is
+// disposed once, by whoever removes it. dispose() empties the scene for the
+// next copy; the view, its layers, the map views and the weather stay.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/geom/Point.h"
+#include "platform/runtime/geom/Rectangle.h"
+#include "platform/runtime/lang/Subscription.h"
+#include "platform/runtime/lang/Value.h"
+#include "ui/GameBase/WindowMgr/view/BaseView.h"
+
+namespace engine::display {
+class DisplayObject;
+class Image;
+class Sprite;
+}  // namespace engine::display
+namespace engine::events {
+class Event;
+class TouchEvent;
+}  // namespace engine::events
+namespace engine::text {
+class TextField;
+}
+namespace common::Display {
+class EffectMovie;
+}
+namespace common::uiComponents {
+class BitmapEx;
+class Canvas;
+}  // namespace common::uiComponents
+namespace common {
+class BitmapSprite;
+}
+namespace GameBase::Map::model {
+class IMapTransfrom;
+class MapData;
+}  // namespace GameBase::Map::model
+namespace GameBase::Map::view {
+class FlatMap;
+class MinorMap;
+class Pseudo3DMap;
+}  // namespace GameBase::Map::view
+namespace GameBase::MinorFight::model {
+class BattleCondition;
+}
+namespace GameBase::MinorFight::view::unit {
+class MSGrid;
+class MSUnit;
+}  // namespace GameBase::MinorFight::view::unit
+namespace Module::YingLingNew::Start::model {
+class YLStartManager;
+}
+namespace scene::weather {
+class MinorWeather;
+}
+
+namespace GameBase::MinorFight::view {
+
+class MinorScene : public WindowMgr::view::BaseView {
+public:
+    // Window keys: the scene, and the main view it stays open above.
+    static constexpr int32_t KEY = 23;
+    static constexpr int32_t PARENT_KEY = 1111;
+    static constexpr const char* ATLAS = "minorFight";
+    static constexpr const char* ATLAS_IMAGE = "minorFight/minorFight.png";
+    static constexpr const char* ATLAS_XML = "minorFight/minorFight.xml";
+    static constexpr const char* LAYOUT = "minorFight/minorFightMain.ui";
+    // The system values of the speed control: the unlock rows of triple and
+    // double speed ("[level,"hint",copyId]"), and the default speed step.
+    static constexpr int32_t SPEED_3_NEED_LEVEL = 89;
+    static constexpr int32_t SPEED_2_NEED_LEVEL = 97;
+    static constexpr int32_t SPEED_DEFAULT = 128;
+    static constexpr int32_t MAX_SPEED_STEP = 3;
+    static constexpr const char* SPEED_MARK = "\u00d7";
+    // Status bar texts and colours.
+    static constexpr int32_t RATE_TEXT = 944;
+    static constexpr int32_t MOVES_TEXT = 945;
+    static constexpr uint32_t RED = 0xFF0000;
+    static constexpr uint32_t GREEN = 0x00FF00;
+    static constexpr uint32_t YELLOW = 0xFFFE36;
+    static constexpr int32_t LOW_MOVES = 16;
+    static constexpr int32_t FULL_RATE = 100;
+    static constexpr int32_t REMINDER_STEP = 10;
+    static constexpr const char* REMINDER_EFFECT = "Assets/Effects/ui/explore/tixing.atf";
+    static constexpr int32_t REMINDER_FPS = 25;
+    static constexpr double MAP_WIDTH = 640;
+    static constexpr double MAP_HEIGHT = 520;
+    static constexpr const char* BG_EXT = ".jpg";
+    static constexpr int32_t MAIN_MUSIC = 2;
+    // Report panel: closed and open heights of its background, and its bottom edge.
+    static constexpr double REPORT_CLOSED = 160;
+    static constexpr double REPORT_OPEN = 340;
+    static constexpr double REPORT_BOTTOM = 635;
+    // Unit types of the registry (keys "type_id").
+    static constexpr int32_t ROLE = 0;
+    static constexpr int32_t BOSS_GROUP = 1;
+    static constexpr int32_t MONSTER_GROUP = 2;
+    static constexpr int32_t COLLECTION = 6;
+    static constexpr int32_t DOOR = 11;
+    // Collection icons after the role's visit: a box, anything else.
+    static constexpr int32_t OPEN_BOX_ICON = 6;
+    static constexpr int32_t EMPTY_ICON = 5;
+    static constexpr int32_t BOX_TYPE = 2;
+    static constexpr const char* ENTER_COPY = "EnterCopy";
+
+    static std::shared_ptr<MinorScene> getInstance();
+    // Disposes and forgets the view; the next getInstance() makes a new one.
+    static void disposeStatic();
+    static bool hasInstance();
+
+    MinorScene();
+    ~MinorScene() override;
+
+    int32_t key() const { return _key; }
+
+    // --- shell ---
+    void loadTextureCompleted();
+    void updateTxt(int32_t rate);
+    void showExplorTixingEffect();
+    void OnExplorateTixingEffectEnd(engine::events::Event* event);
+    void _btnDetailTouchHandler();
+    void _bmExReportSlideTouchHandler();
+    void _btnReturnTouchHandler();
+    void initMercBlood(const std::vector<std::shared_ptr<model::BattleCondition>>& conditions);
+    void updateWeather(int32_t weather);
+    // Showing and hiding through the pop-up manager once it exists; until then the
+    // view's own visibility (see popSink).
+    virtual void setIsPop(bool value);
+    bool isPop() const { return _isPop; }
+    void releaseTextures();
+    // Empties the scene for the next copy; the view stays usable.
+    void dispose() override;
+    bool skinLoaded = false;
+
+    // Until the pop-up container lands: what opens and closes the view (the
+    // pop-up manager's part). Without one, only the flag and the visibility change.
+    static inline std::function<void(MinorScene&, bool)> popSink;
+
+    // --- map, fog and units ---
+    void initMap(const runtime::Value& ignored = runtime::Value::null());
+    void OnMapLoadComplete(engine::events::Event* event);
+    void updateGridBlocksByValue();
+    void map3DSetBlockHandler();
+    void map2DSetBlockHandler();
+    void checkExplorated(const runtime::Point& cell);
+    void setGridExplorated(const runtime::Point& cell, bool free);
+    void checkAllGridExploration();
+    void explorateInfoChange(runtime::Event* event);
+    void addUnit(int32_t id, int32_t type, std::shared_ptr<unit::MSUnit> unit, const runtime::Point& cell);
+    std::shared_ptr<unit::MSUnit> removeUnit(int32_t id, int32_t type, bool dispose);
+    std::shared_ptr<unit::MSUnit> getUnit(int32_t id, int32_t type) const;
+    std::optional<std::string> getUnitKey(const unit::MSUnit* unit) const;
+    std::optional<runtime::Point> getUnitPosition(int32_t id, int32_t type) const;
+    std::shared_ptr<unit::MSUnit> moveUnit(int32_t id, int32_t type, const runtime::Point& cell, bool free);
+    void addEffect(const std::shared_ptr<engine::display::DisplayObject>& object,
+                   const std::optional<runtime::Point>& point = std::nullopt);
+    void removeEffect(engine::display::DisplayObject* object);
+    void removeUnitsWhereRoleExists();
+    static std::string unitKey(int32_t id, int32_t type) { return std::to_string(type) + "_" + std::to_string(id); }
+
+    // --- speed ---
+    static int32_t showSpeed();
+    void speedInit();
+    void speedCheck();
+    void N_bitmapex_accelerateTouchHandler_();
+
+    // --- battle overlay (its own issue completes these) ---
+    int32_t type() const { return _type; }
+    void setType(int32_t value);
+    bool BG_VISIBLE() const { return _vis; }
+    void setBG_VISIBLE(bool value);
+    virtual void updateMercItem(const std::shared_ptr<model::BattleCondition>& condition, engine::display::Sprite* item,
+                                bool flag);
+    void touchSkill(engine::events::Event* event);
+    void setAuto();
+    void changeAuto();
+    void clearAllAura();
+    void removeAoyiName();
+    void clearAllBuffEffect();
+    void addReport(const std::string& line, uint32_t colour);
+    bool playingAoyi = false;
+
+    // --- state for the playback and tests ---
+    bool isNewMap() const { return _isNewMap; }
+    const std::shared_ptr<engine::display::Sprite>& mapLayer() const { return _mapLayer; }
+    const std::shared_ptr<engine::display::Sprite>& elementLayer() const { return _elementLayer; }
+    const std::shared_ptr<engine::display::Sprite>& effectLayer() const { return _effectLayer; }
+    const std::shared_ptr<engine::display::Sprite>& overEffectLayer() const { return _overEffectLayer; }
+    const std::shared_ptr<engine::display::Sprite>& sceneContainer() const { return mSceneContainer; }
+    const std::shared_ptr<engine::display::Sprite>& weatherBackgroundLayer() const { return _weatherBackgroundLayer; }
+    const std::shared_ptr<engine::display::Sprite>& weatherLayer() const { return mWeatherLayer; }
+    const std::shared_ptr<engine::display::Image>& actionPowerMask() const { return _actionPowerMask; }
+    const std::shared_ptr<common::BitmapSprite>& bgImage() const { return _bgImage; }
+    const std::shared_ptr<engine::display::Image>& backdrop() const { return _img; }
+    const std::shared_ptr<common::Display::EffectMovie>& explorateTixing() const { return _explorateTixing; }
+    int32_t curExplorate() const { return _curExplorate; }
+    const std::vector<std::shared_ptr<unit::MSGrid>>& gridList() const { return _gridList; }
+    const std::map<std::string, std::shared_ptr<unit::MSUnit>>& unitDic() const { return _unitDic; }
+    const std::map<int32_t, engine::display::Sprite*>& mercItemDic() const { return _mercItemDic; }
+    Map::view::MinorMap* map() const { return _map; }
+    const std::shared_ptr<scene::weather::MinorWeather>& minorWeather() const { return _minorWeather; }
+    int32_t bloodOriginWidth() const { return _bloodOriginWidth; }
+    int32_t angerOriginWidth() const { return _angerOriginWidth; }
+    // Layout lookups for the playback and the overlay.
+    using BaseView::q;
+    using BaseView::t;
+
+    std::string className() const override { return "MinorScene"; }
+
+protected:
+    void onInitView() override;
+    const WindowMgr::view::TouchHandlerTable* touchHandlers() const override;
+    void bindEvents();
+    void drawBg();
+
+private:
+    const Map::model::IMapTransfrom* transform() const;
+    unit::MSGrid* gridAt(int32_t x, int32_t y) const;
+    bool insideGrid(int32_t x, int32_t y) const;
+    void explorateCell(int32_t x, int32_t y);
+    static void readSpeedRow(int32_t id, std::vector<std::string>& fields);
+    static bool speedLocked(const std::vector<std::string>& fields);
+    void showSpeedHint(bool show);
+
+    int32_t _key = 0;
+    bool _isPop = false;
+    std::shared_ptr<common::BitmapSprite> _bgImage;
+    std::shared_ptr<engine::display::Image> _actionPowerMask;
+    std::shared_ptr<common::Display::EffectMovie> _explorateTixing;
+    int32_t _curExplorate = 0;
+    std::shared_ptr<engine::display::Sprite> _mapLayer;
+    std::shared_ptr<engine::display::Sprite> _elementLayer;
+    std::shared_ptr<engine::display::Sprite> _effectLayer;
+    std::shared_ptr<engine::display::Sprite> _overEffectLayer;
+    int32_t _bloodOriginWidth = 0;
+    int32_t _angerOriginWidth = 0;
+    runtime::Point _headIconPoint;
+    runtime::Point _aoyiPicPoint;
+    runtime::Rectangle _effectRect;
+    std::map<int32_t, engine::display::Sprite*> _mercItemDic;
+    std::vector<engine::display::Sprite*> _skillItemArray;
+    int32_t _mercItemNum = 7;
+    int32_t _monItemNum = 5;
+    std::shared_ptr<scene::weather::MinorWeather> _minorWeather;
+    engine::display::DisplayObject* _aoyiRolePic = nullptr;
+    runtime::Point _centerPoint;
+    std::shared_ptr<Module::YingLingNew::Start::model::YLStartManager> _ylManager;
+    std::vector<engine::display::DisplayObject*> _myAuraArr;
+    std::vector<engine::display::DisplayObject*> _theyAuraArr;
+    engine::text::TextField* _myAuraText = nullptr;
+    engine::text::TextField* _theyAuraText = nullptr;
+    common::uiComponents::Canvas* _myAuraBg = nullptr;
+    common::uiComponents::Canvas* _theyAuraBg = nullptr;
+    engine::display::DisplayObject* _jt = nullptr;
+    engine::display::DisplayObject* _skillInfoTab = nullptr;
+    engine::display::DisplayObject* _autoBtn = nullptr;
+    std::shared_ptr<engine::display::Sprite> _weatherBackgroundLayer;
+    std::shared_ptr<engine::display::Sprite> mWeatherLayer;
+    std::shared_ptr<engine::display::Sprite> mSceneContainer;
+    std::shared_ptr<engine::display::Image> _img;
+    std::shared_ptr<engine::display::Sprite> _reportContainer;
+    double X1 = 772.55;
+    double X2 = 568.1;
+    int32_t _handPos = 827;
+    int32_t _effectPos = 1;
+    int32_t MaxTouch = 3;
+    int32_t _type = 0;
+    bool _vis = true;
+
+    // Map, fog and registry.
+    bool _isNewMap = false;
+    Map::view::MinorMap* _map = nullptr;
+    std::shared_ptr<Map::view::FlatMap> _map2D;
+    std::shared_ptr<Map::view::Pseudo3DMap> _map3D;
+    std::shared_ptr<Map::model::MapData> _mapData;
+    std::vector<std::shared_ptr<unit::MSGrid>> _gridList;
+    std::map<std::string, std::shared_ptr<unit::MSUnit>> _unitDic;
+
+    runtime::Subscription mMapLoad;
+    runtime::Subscription mExplorateChange;
+    runtime::Subscriptions mSubs;  // last: cleared first on destruction
+};
+
+}  // namespace GameBase::MinorFight::view

@@ -1,0 +1,211 @@
+// Module view textures: what a view counts up it gives back once per load, it
+// reloads what it released (with its nested views), and a failed reload still
+// ends with its events.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameBase/LoadMgr/FileLoader.h"
+#include "display/events/Event.h"
+#include "services/common/Events/TextureEventDefine.h"
+#include "tests/ui/GameBase/WindowMgr/view/support/ModuleViewFixture.h"
+#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
+#include "ui/common/uiComponents/BitmapEx.h"
+
+using GameBase::WindowMgr::view::ModuleBaseView;
+
+namespace {
+
+// A module view that notes the events it hears.
+class NotingView : public ModuleBaseView {
+public:
+    NotingView() {
+        for (const char* type : {TEXTUREALTAS_RELOADED, ALL_TEXTUREALTAS_RELOADED, TEXTURE_LOAD_FAILED,
+                                 common::Events::TextureEventDefine::TEXTURE_REFILL})
+            mSubs += addEventListener(type, runtime::Delegate<engine::events::Event*>(
+                                                [this](engine::events::Event* e) { heard.push_back(e->type()); }));
+    }
+    using ModuleBaseView::addBuildTexturesLoad;
+    using ModuleBaseView::releaseCacheDic;
+    std::vector<std::string> heard;
+
+private:
+    runtime::Subscriptions mSubs;
+};
+
+class ModuleBaseViewTest : public testui::ModuleViewFixture {
+protected:
+    std::shared_ptr<NotingView> loadedView() {
+        auto view = std::make_shared<NotingView>();
+        view->loadTextureAltas({kAtlasPng, kAtlasFile});
+        view->loadTextures({kIcon});
+        EXPECT_TRUE(idle());
+        return view;
+    }
+    // What images would do on refill: take a reference to the single texture.
+    void fetch(const std::string& path) { store().getTexture(path); }
+};
+
+}  // namespace
+
+TEST_F(ModuleBaseViewTest, AReleaseGivesBackWhatTheViewHoldsOnceUntilItReloads) {
+    auto other = loadedView();
+    auto view = loadedView();
+    fetch(kIcon);
+    fetch(kIcon);
+    EXPECT_EQ(count(kAtlas), 2);
+    EXPECT_EQ(count(kIcon), 2);
+
+    view->releaseTextures();
+    EXPECT_TRUE(view->needReLoad());
+    EXPECT_EQ(count(kAtlas), 1);
+    EXPECT_EQ(count(kIcon), 1);
+    // A second close and the disposal leave the other view's references alone.
+    view->releaseTextures();
+    view->dispose();
+    EXPECT_EQ(count(kAtlas), 1);
+    EXPECT_EQ(count(kIcon), 1);
+
+    // Reloaded, the view holds its atlas again and gives it back once more.
+    auto again = loadedView();
+    again->releaseTextures();
+    EXPECT_FALSE(again->reloadTextures());  // all still held: done inside the call
+    EXPECT_EQ(again->heard, (std::vector<std::string>{ModuleBaseView::TEXTUREALTAS_RELOADED,
+                                                      common::Events::TextureEventDefine::TEXTURE_REFILL,
+                                                      ModuleBaseView::ALL_TEXTUREALTAS_RELOADED}));
+    EXPECT_EQ(count(kAtlas), 2);
+    again->releaseTextures();
+    EXPECT_EQ(count(kAtlas), 1);
+}
+
+TEST_F(ModuleBaseViewTest, ReloadReachesNestedViewsAndWaitsForWhatTheStoreLost) {
+    auto owner = std::make_shared<NotingView>();
+    auto first = std::make_shared<NotingView>();
+    auto second = std::make_shared<NotingView>();
+    auto inner = std::make_shared<NotingView>();  // below a module view: reached through it only
+    owner->addChild(first);
+    owner->addChild(second);
+    first->addChild(inner);
+    first->loadTextureAltas({kAtlasPng, kAtlasFile});
+    second->loadTextures({kIcon});
+    ASSERT_TRUE(idle());
+    fetch(kIcon);
+
+    EXPECT_FALSE(owner->reloadTextures());  // never released
+    EXPECT_TRUE(owner->heard.empty());
+
+    owner->releaseTextures();
+    EXPECT_EQ(count(kAtlas), 0);
+    EXPECT_EQ(count(kIcon), 0);
+    EXPECT_TRUE(first->needReLoad() && second->needReLoad());
+    EXPECT_FALSE(inner->needReLoad());
+    store().clearStackTexture();
+    ASSERT_FALSE(store().hasTextureAltas(kAtlas));
+
+    EXPECT_TRUE(owner->reloadTextures());
+    EXPECT_EQ(owner->heard, (std::vector<std::string>{common::Events::TextureEventDefine::TEXTURE_REFILL,
+                                                      ModuleBaseView::ALL_TEXTUREALTAS_RELOADED}));
+    EXPECT_EQ(first->heard, std::vector<std::string>{common::Events::TextureEventDefine::TEXTURE_REFILL});
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(first->heard.back(), ModuleBaseView::ALL_TEXTUREALTAS_RELOADED);
+    EXPECT_EQ(count(kAtlas), 1);
+    EXPECT_TRUE(store().hasTexture(kIcon));
+}
+
+TEST_F(ModuleBaseViewTest, AtlasesStayWhenTheViewKeepsThemWhileOtherTexturesGo) {
+    auto view = loadedView();
+    view->loadOnceTextures({kHead});
+    ASSERT_TRUE(idle());
+    fetch(kIcon);
+    fetch(kHead);
+    EXPECT_EQ(view->tempTextureLength(), 1u);
+
+    view->canAltasBeRelease = false;
+    view->releaseTextures();
+    EXPECT_EQ(count(kAtlas), 1);
+    EXPECT_EQ(count(kIcon), 0);
+    EXPECT_EQ(count(kHead), 0);
+    EXPECT_EQ(view->tempTextureLength(), 0u);
+    // Nothing recorded for the atlas: the reload loads nothing and counts nothing.
+    EXPECT_FALSE(view->reloadTextures());
+    EXPECT_EQ(count(kAtlas), 1);
+}
+
+TEST_F(ModuleBaseViewTest, AFillPutsTheTextureInAndAlignsIt) {
+    struct Case {
+        ModuleBaseView::Align align;
+        double x, y;
+    };
+    const std::vector<Case> cases = {
+        {{640, std::nullopt, std::nullopt}, 270, 0},
+        {{std::nullopt, std::nullopt, 500}, 0, 460},
+        {{std::nullopt, 101, 500}, 0, 460},  // the bottom line wins over the centring
+    };
+    for (const auto& c : cases) {
+        auto view = std::make_shared<NotingView>();
+        auto picture = std::make_shared<common::uiComponents::BitmapEx>();
+        picture->setTextureName("old");
+        picture->setAutoSize(true);  // its own size once it shows the texture
+        int called = 0;
+        view->loadSingleAndFill(picture, kHead, {c.align, ModuleBaseView::Callback([&] { ++called; })});
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(called, 1);
+        EXPECT_NE(picture->image(), nullptr);
+        EXPECT_EQ(picture->textureName(), "");
+        EXPECT_EQ(picture->x(), c.x);
+        EXPECT_EQ(picture->y(), c.y);
+        EXPECT_EQ(count(kHead), 1);  // taken by the fill
+        view->releaseSingleFillTextures();
+        view->releaseSingleFillTextures();
+        EXPECT_EQ(count(kHead), 0);
+    }
+}
+
+TEST_F(ModuleBaseViewTest, AFailedReloadReportsAndStillEnds) {
+    auto view = std::make_shared<NotingView>();
+    view->loadTextureAltas({kAtlasPng, kAtlasFile});
+    ASSERT_TRUE(idle());
+    view->releaseTextures();
+    store().clearStackTexture();
+    bundle.write(Config::ConfigManager::UI_FILE_PATH + kAtlasFile, "<not an atlas/>");
+    GameBase::LoadMgr::FileLoader::getInstance()->clearAllFileStorage();
+
+    EXPECT_TRUE(view->reloadTextures());
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(view->heard, (std::vector<std::string>{ModuleBaseView::TEXTURE_LOAD_FAILED,
+                                                     common::Events::TextureEventDefine::TEXTURE_REFILL,
+                                                     ModuleBaseView::ALL_TEXTUREALTAS_RELOADED}));
+    EXPECT_EQ(count(kAtlas), 0);
+    // Nothing was counted, so nothing is given back; the next reload tries again.
+    view->releaseTextures();
+    EXPECT_EQ(count(kAtlas), 0);
+    bundle.write(Config::ConfigManager::UI_FILE_PATH + kAtlasFile, kAtlasXml);
+    GameBase::LoadMgr::FileLoader::getInstance()->clearAllFileStorage();
+    view->heard.clear();
+    EXPECT_TRUE(view->reloadTextures());
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(view->heard.back(), ModuleBaseView::ALL_TEXTUREALTAS_RELOADED);
+    EXPECT_EQ(count(kAtlas), 1);
+}
+
+TEST_F(ModuleBaseViewTest, DroppedRecordsAreNoLongerReleasedAndAddedOnesAreReloaded) {
+    auto view = loadedView();
+    fetch(kIcon);
+    view->releaseCacheDic({std::string(Config::ConfigManager::UI_FILE_PATH) + kAtlasPng});  // taken over elsewhere
+    view->releaseCacheDic({kIcon}, true);
+    EXPECT_EQ(count(kAtlas), 1);
+    EXPECT_EQ(count(kIcon), 0);
+    view->releaseTextures();
+    EXPECT_EQ(count(kAtlas), 1);
+    EXPECT_EQ(count(kIcon), 0);
+
+    view->releaseCacheDic({"Assets/never/loaded.png"}, true);  // changes nothing
+    EXPECT_EQ(count(kAtlas), 1);
+    view->addBuildTexturesLoad({kHead});
+    EXPECT_TRUE(view->reloadTextures());
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(store().hasTexture(kHead));
+    EXPECT_EQ(view->heard.back(), ModuleBaseView::ALL_TEXTUREALTAS_RELOADED);
+}

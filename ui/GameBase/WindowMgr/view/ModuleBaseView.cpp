@@ -1,0 +1,329 @@
+#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/Config/ConfigManager.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "display/display/Image.h"
+#include "platform/runtime/lang/Convert.h"
+#include "services/common/Events/TextureEventDefine.h"
+#include "ui/common/uiComponents/BitmapEx.h"
+
+namespace GameBase::WindowMgr::view {
+
+using GameBase::AssetsMgr::GAssetsMgr;
+using runtime::Value;
+
+namespace {
+
+void recordOnce(std::vector<std::string>& list, const std::string& item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+bool listHas(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+void forgetFirst(std::vector<std::string>& list, const std::string& item) {
+    auto at = std::find(list.begin(), list.end(), item);
+    if (at != list.end()) list.erase(at);
+}
+
+// Counts that arrive for a view that is gone go straight back.
+void giveCountsBack(const std::vector<std::string>& names) {
+    auto store = GAssetsMgr::getInstance();
+    for (const auto& name : names) store->disposeTexture(Value(name));
+}
+
+}  // namespace
+
+// The state of one reloadTextures call.
+struct ModuleBaseView::ReloadCall {
+    bool atlasesDone = false;
+    bool texturesDone = false;
+    bool fired = false;
+};
+
+ModuleBaseView::~ModuleBaseView() = default;
+
+std::string ModuleBaseView::atlasName(const std::string& path) const {
+    return GAssetsMgr::getInstance()->getDirectName(Value(path));
+}
+
+// --- loading ---
+
+void ModuleBaseView::loadTextureAltas(const std::vector<std::string>& paths, const Callback& fn) {
+    if (fn) _textureAltasLoadCallBack = fn;
+    std::vector<std::string> batch;
+    for (const auto& path : paths) batch.push_back(Config::ConfigManager::UI_FILE_PATH + path);
+    _altasUrlCacheList.insert(_altasUrlCacheList.end(), batch.begin(), batch.end());
+    enqueueBatch(Kind::Atlas, std::move(batch), true, _textureAltasLoadCallBack);
+}
+
+void ModuleBaseView::loadTextures(const std::vector<std::string>& paths, const Callback& fn) {
+    if (fn) _textureloadCallBack = fn;
+    _textureUrlCacheList.insert(_textureUrlCacheList.end(), paths.begin(), paths.end());
+    enqueueBatch(Kind::Single, paths, false, _textureloadCallBack);
+}
+
+void ModuleBaseView::loadOnceTextures(const std::vector<std::string>& paths, const Callback& fn) {
+    _tempLoadTextureList.insert(_tempLoadTextureList.end(), paths.begin(), paths.end());
+    enqueueBatch(Kind::Temp, paths, false, fn);
+}
+
+void ModuleBaseView::loadSingleAndFill(const std::string& childName, const std::string& path,
+                                       std::vector<FillExtra> extras) {
+    _tempLoadTextureList.push_back(path);
+    enqueueBatch(Kind::Temp, {path}, false,
+                 [this, childName, path, extras = std::move(extras)] { fill(childName, {}, true, path, extras); });
+}
+
+void ModuleBaseView::loadSingleAndFill(const std::shared_ptr<engine::display::DisplayObject>& target,
+                                       const std::string& path, std::vector<FillExtra> extras) {
+    _tempLoadTextureList.push_back(path);
+    std::weak_ptr<engine::display::DisplayObject> weak = target;
+    enqueueBatch(Kind::Temp, {path}, false,
+                 [this, weak, path, extras = std::move(extras)] { fill(std::string(), weak, false, path, extras); });
+}
+
+void ModuleBaseView::enqueueBatch(Kind kind, std::vector<std::string> urls, bool mask, const Callback& fn) {
+    ModuleLoadQueue::Batch batch;
+    batch.urls = urls;
+    batch.showLoading = mask;
+    auto alive = mLoads.watch();
+    batch.onArrived = [this, alive, fn](const std::vector<std::string>& counted) {
+        if (alive.expired()) return giveCountsBack(counted);
+        atlasesCounted(counted);
+        if (fn) fn();
+    };
+    batch.onError = [this, alive, kind, urls](const std::string& path) {
+        if (!alive.expired()) loadFailed(kind, urls, path);
+    };
+    ModuleLoadQueue::enqueue(std::move(batch));
+}
+
+void ModuleBaseView::atlasesCounted(const std::vector<std::string>& names) {
+    if (mDisposed) return giveCountsBack(names);
+    for (const auto& name : names) ++mAtlasCounts[name];
+}
+
+void ModuleBaseView::loadFailed(Kind kind, const std::vector<std::string>& urls, const std::string& path) {
+    // Nothing of a failed batch was counted up: single and once textures are
+    // forgotten; atlases stay recorded, so a reload tries them again.
+    if (kind == Kind::Single)
+        for (const auto& url : urls) forgetFirst(_textureUrlCacheList, url);
+    if (kind == Kind::Temp)
+        for (const auto& url : urls) forgetFirst(_tempLoadTextureList, url);
+    dispatchEventWith(TEXTURE_LOAD_FAILED, false, Value(path));
+}
+
+void ModuleBaseView::fill(const std::string& childName, const std::weak_ptr<engine::display::DisplayObject>& object,
+                          bool byName, const std::string& path, const std::vector<FillExtra>& extras) {
+    std::shared_ptr<engine::textures::Texture> value = texture(path);
+    engine::display::DisplayObject* aligned = nullptr;
+    std::shared_ptr<engine::display::DisplayObject> target = object.lock();
+    if (byName) {
+        setTextureByName(childName, value);
+        aligned = q(childName);
+    } else if (target) {
+        if (auto* bitmap = dynamic_cast<common::uiComponents::BitmapEx*>(target.get())) {
+            bitmap->setTexture(value);
+            bitmap->setTextureName("");
+        } else if (auto* image = dynamic_cast<engine::display::Image*>(target.get())) {
+            image->setTexture(value);
+        }
+        aligned = target.get();
+    }
+    for (const auto& extra : extras) {
+        if (const auto* fn = std::get_if<Callback>(&extra)) {
+            if (*fn) (*fn)();
+            continue;
+        }
+        const Align& align = std::get<Align>(extra);
+        if (!aligned) continue;
+        if (align.HAlign) aligned->setX(runtime::toInt32(*align.HAlign - aligned->width()) >> 1);
+        if (align.VAlign) aligned->setY(runtime::toInt32(*align.VAlign - aligned->height()) >> 1);
+        if (align.VOver) aligned->setY(*align.VOver - aligned->height());
+    }
+}
+
+// --- release ---
+
+void ModuleBaseView::releaseOwnAtlases() {
+    _altasdirectNames.clear();
+    for (const auto& path : _altasUrlCacheList) {
+        recordOnce(_altasdirectNames, atlasName(path));
+        recordOnce(_reloadAltas, path);
+    }
+    _altasdirectNames.clear();
+    // Exactly what the queue counted up for this view: a second release gives nothing.
+    auto store = GAssetsMgr::getInstance();
+    std::map<std::string, int32_t> held;
+    held.swap(mAtlasCounts);
+    for (const auto& [name, count] : held)
+        for (int32_t i = 0; i < count; ++i) store->disposeTexture(Value(name));
+}
+
+void ModuleBaseView::releaseTextureAltas(ModuleBaseView* target, ModuleBaseView*) {
+    releaseOwnAtlases();
+    if (!target)
+        callMBVChildrenFun([this](ModuleBaseView& child) {
+            child.releaseTextureAltas(this);
+            return false;
+        });
+}
+
+void ModuleBaseView::releaseSingleTextures() {
+    auto store = GAssetsMgr::getInstance();
+    for (const auto& path : _textureUrlCacheList) {
+        // Recorded for reload: given back already and not fetched again since.
+        if (path.empty() || listHas(_reloadTextures, path)) continue;
+        store->disposeTexture(Value(path));
+        _reloadTextures.push_back(path);
+    }
+}
+
+void ModuleBaseView::releaseSingleFillTextures() {
+    auto store = GAssetsMgr::getInstance();
+    while (!_tempLoadTextureList.empty()) {
+        std::string path = std::move(_tempLoadTextureList.front());
+        _tempLoadTextureList.erase(_tempLoadTextureList.begin());
+        store->disposeTexture(Value(path));
+    }
+}
+
+void ModuleBaseView::releaseTextures(ModuleBaseView* target, ModuleBaseView*) {
+    if (canAltasBeRelease) releaseOwnAtlases();
+    releaseSingleTextures();
+    releaseSingleFillTextures();
+    _needReload = true;
+    if (!target)
+        callMBVChildrenFun([this](ModuleBaseView& child) {
+            child.releaseTextures(this);
+            return false;
+        });
+}
+
+// --- reload ---
+
+bool ModuleBaseView::reloadTextures(ModuleBaseView* target, ModuleBaseView*) {
+    if (!_needReload) return false;
+    auto call = std::make_shared<ReloadCall>();
+    std::vector<std::string> atlases;
+    atlases.swap(_reloadAltas);
+    if (atlases.empty())
+        call->atlasesDone = true;
+    else
+        enqueueReload(call, true, std::move(atlases));
+
+    auto store = GAssetsMgr::getInstance();
+    std::vector<std::string> singles;
+    std::vector<std::string> recorded;
+    recorded.swap(_reloadTextures);
+    for (const auto& path : recorded)
+        if (!store->hasTexture(path)) singles.push_back(path);
+    if (singles.empty())
+        call->texturesDone = true;
+    else
+        enqueueReload(call, false, std::move(singles));
+
+    bool loading = !(call->atlasesDone && call->texturesDone);
+    auto alive = mLoads.watch();
+    allDoneCheck(call);
+    if (alive.expired()) return loading;
+    if (!target)
+        loading = callMBVChildrenFun([this](ModuleBaseView& child) { return child.reloadTextures(this); }) || loading;
+    return loading;
+}
+
+void ModuleBaseView::enqueueReload(const std::shared_ptr<ReloadCall>& call, bool atlases,
+                                   std::vector<std::string> urls) {
+    ModuleLoadQueue::Batch batch;
+    batch.urls = urls;
+    auto alive = mLoads.watch();
+    batch.onArrived = [this, alive, call, atlases](const std::vector<std::string>& counted) {
+        if (alive.expired()) return giveCountsBack(counted);
+        atlasesCounted(counted);
+        (atlases ? call->atlasesDone : call->texturesDone) = true;
+        dispatchEventWith(TEXTUREALTAS_RELOADED);
+        if (!alive.expired()) allDoneCheck(call);
+    };
+    batch.onError = [this, alive, call, atlases, urls](const std::string& path) {
+        if (alive.expired()) return;
+        // Not loaded, not counted: recorded again for the next reload. The call
+        // still completes, so whoever waits for it goes on.
+        for (const auto& url : urls) recordOnce(atlases ? _reloadAltas : _reloadTextures, url);
+        (atlases ? call->atlasesDone : call->texturesDone) = true;
+        dispatchEventWith(TEXTURE_LOAD_FAILED, false, Value(path));
+        if (!alive.expired()) allDoneCheck(call);
+    };
+    ModuleLoadQueue::enqueue(std::move(batch));
+}
+
+void ModuleBaseView::allDoneCheck(const std::shared_ptr<ReloadCall>& call) {
+    if (!call->atlasesDone || !call->texturesDone || call->fired) return;
+    call->fired = true;
+    onAllSingleTextureAndAltasReload();
+}
+
+void ModuleBaseView::onAllSingleTextureAndAltasReload() {
+    auto alive = mLoads.watch();
+    broadcastReFill();
+    if (!alive.expired()) dispatchEventWith(ALL_TEXTUREALTAS_RELOADED);
+}
+
+void ModuleBaseView::broadcastReFill() { broadcastEventWith(common::Events::TextureEventDefine::TEXTURE_REFILL); }
+
+template <class Fn>
+bool ModuleBaseView::callMBVChildrenFun(Fn fn) {
+    // Held while called: a listener of a reload may take a child out of the tree.
+    std::vector<std::shared_ptr<ModuleBaseView>> children;
+    for (ModuleBaseView* child : getClassChildren<ModuleBaseView>())
+        if (auto held = std::dynamic_pointer_cast<ModuleBaseView>(child->weak_from_this().lock()))
+            children.push_back(std::move(held));
+    bool any = false;
+    for (const auto& child : children) any = fn(*child) || any;
+    return any;
+}
+
+// --- records ---
+
+void ModuleBaseView::releaseCacheDic(const std::vector<std::string>& paths, bool dispose) {
+    auto store = GAssetsMgr::getInstance();
+    for (const auto& path : paths) {
+        if (listHas(_altasUrlCacheList, path)) {
+            const std::string name = atlasName(path);
+            auto sameAtlas = [&](const std::string& p) { return atlasName(p) == name; };
+            std::erase_if(_altasUrlCacheList, sameAtlas);
+            std::erase_if(_reloadAltas, sameAtlas);
+            auto held = mAtlasCounts.find(name);
+            if (held == mAtlasCounts.end()) continue;
+            // Without dispose the count stays in the store for whoever takes the atlas over.
+            if (dispose)
+                for (int32_t i = 0; i < held->second; ++i) store->disposeTexture(Value(name));
+            mAtlasCounts.erase(held);
+        } else if (listHas(_textureUrlCacheList, path)) {
+            if (dispose && !listHas(_reloadTextures, path)) store->disposeTexture(Value(path));
+            forgetFirst(_textureUrlCacheList, path);
+        }
+    }
+}
+
+void ModuleBaseView::addBuildAltasLoad(const std::vector<std::string>& paths) {
+    _reloadAltas.insert(_reloadAltas.end(), paths.begin(), paths.end());
+}
+
+void ModuleBaseView::addBuildTexturesLoad(const std::vector<std::string>& paths) {
+    _reloadTextures.insert(_reloadTextures.end(), paths.begin(), paths.end());
+}
+
+// --- disposal ---
+
+void ModuleBaseView::dispose() {
+    SplitBaseView::dispose();
+    mDisposed = true;
+    releaseTextures();
+}
+
+}  // namespace GameBase::WindowMgr::view

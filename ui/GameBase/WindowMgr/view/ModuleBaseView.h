@@ -1,0 +1,141 @@
+#pragma once
+// Base of every view that owns textures (pages, windows, list cells, item views,
+// the battle scene, the login screens). It loads its atlases and textures through
+// the module load queue, remembers them, hands them back to the asset store when
+// it leaves the screen, loads them again when it returns and has its images
+// fetch them anew ("texture_refill"). Nested module views are released and
+// reloaded with their owner.
+//
+// A view gives back only what it holds: an atlas is counted down as often as the
+// queue counted it up for this view, a single texture once until it is reloaded,
+// so a second release (a double close, a disposal after a pop-back)
+// cannot free a texture that another view still shows. A file that cannot be
+// loaded is logged, reported with TEXTURE_LOAD_FAILED on the view, and a reload
+// still ends with ALL_TEXTUREALTAS_RELOADED, so no caller waits for ever.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/runtime/lang/Subscription.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+#include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
+
+namespace GameBase::WindowMgr::view {
+
+class ModuleBaseView : public SplitBaseView {
+public:
+    static constexpr const char* TEXTUREALTAS_RELOADED = "TEXTUREALTAS_RELOADED";
+    static constexpr const char* ALL_TEXTUREALTAS_RELOADED = "ALL_TEXTUREALTAS_RELOADED";
+    // A file of one of the view's loads could not be loaded; the data is its path.
+    static constexpr const char* TEXTURE_LOAD_FAILED = "TEXTURE_LOAD_FAILED";
+
+    using Callback = std::function<void()>;
+    // Where a filled image goes: centred in a width (HAlign) or height (VAlign),
+    // or its bottom edge on a line (VOver).
+    struct Align {
+        std::optional<double> HAlign;
+        std::optional<double> VAlign;
+        std::optional<double> VOver;
+    };
+    // What follows a fill: functions to call and alignments, in order.
+    using FillExtra = std::variant<Callback, Align>;
+
+    ModuleBaseView() = default;
+    ~ModuleBaseView() override;
+
+    // Disposes the tree (nested module views release with it), then releases.
+    void dispose() override;
+
+    // --- loading (a function replaces the stored one of its kind) ---
+    // Atlas files under the UI folder ("main/main.png", "main/main.xml"), under
+    // the loading mask.
+    virtual void loadTextureAltas(const std::vector<std::string>& paths, const Callback& fn = nullptr);
+    // Single textures by full path.
+    virtual void loadTextures(const std::vector<std::string>& paths, const Callback& fn = nullptr);
+    // Textures used once (background, effect, portrait); the function is for this batch only.
+    void loadOnceTextures(const std::vector<std::string>& paths, const Callback& fn = nullptr);
+    // Loads one file and puts its texture into the named child (or the object), then
+    // applies the extras in order.
+    void loadSingleAndFill(const std::string& childName, const std::string& path, std::vector<FillExtra> extras = {});
+    void loadSingleAndFill(const std::shared_ptr<engine::display::DisplayObject>& target, const std::string& path,
+                           std::vector<FillExtra> extras = {});
+
+    // --- release and reload (a null target passes them on to nested module views) ---
+    void releaseTextures(ModuleBaseView* target = nullptr, ModuleBaseView* currentTarget = nullptr);
+    void releaseTextureAltas(ModuleBaseView* target = nullptr, ModuleBaseView* currentTarget = nullptr);
+    void releaseSingleTextures();
+    void releaseSingleFillTextures();
+    // True while something it started is still loading.
+    bool reloadTextures(ModuleBaseView* target = nullptr, ModuleBaseView* currentTarget = nullptr);
+
+    bool needReLoad() const { return _needReload; }
+    size_t tempTextureLength() const { return _tempLoadTextureList.size(); }
+
+    // When false, a release keeps the view's atlases.
+    bool canAltasBeRelease = true;
+
+    // --- the shared queue and class templates ---
+    static inline bool& OPEN_LOAD_MASK = ModuleLoadQueue::OPEN_LOAD_MASK;
+    static void clearModuleLoad() { ModuleLoadQueue::clearModuleLoad(); }
+    static void loadClass(const std::vector<std::string>& paths, const runtime::Delegate<>& onDone = {},
+                          const ModuleLoadQueue::TemplateFailed& onError = nullptr) {
+        ModuleLoadQueue::loadClass(paths, onDone, onError);
+    }
+    static void addClassObj(const std::string& name, const std::shared_ptr<runtime::XML>& xml) {
+        ModuleLoadQueue::addClassObj(name, xml);
+    }
+    static std::shared_ptr<engine::display::Sprite> getClassSprite(const std::string& name) {
+        return ModuleLoadQueue::getClassSprite(name);
+    }
+
+    std::string className() const override { return "ModuleBaseView"; }
+
+protected:
+    // Sends "texture_refill" through the view's tree.
+    void broadcastReFill();
+    // Forgets loaded paths (and gives them back when `dispose`): an atlas path drops
+    // every entry of its atlas, a single path its first entry.
+    void releaseCacheDic(const std::vector<std::string>& paths, bool dispose = false);
+    // Paths the next reload loads too.
+    void addBuildAltasLoad(const std::vector<std::string>& paths);
+    void addBuildTexturesLoad(const std::vector<std::string>& paths);
+
+private:
+    struct ReloadCall;
+    enum class Kind { Atlas, Single, Temp };
+
+    void enqueueBatch(Kind kind, std::vector<std::string> urls, bool mask, const Callback& fn);
+    void enqueueReload(const std::shared_ptr<ReloadCall>& call, bool atlases, std::vector<std::string> urls);
+    void atlasesCounted(const std::vector<std::string>& names);
+    void loadFailed(Kind kind, const std::vector<std::string>& urls, const std::string& path);
+    void releaseOwnAtlases();
+    void fill(const std::string& childName, const std::weak_ptr<engine::display::DisplayObject>& object, bool byName,
+              const std::string& path, const std::vector<FillExtra>& extras);
+    void allDoneCheck(const std::shared_ptr<ReloadCall>& call);
+    void onAllSingleTextureAndAltasReload();
+    template <class Fn>
+    bool callMBVChildrenFun(Fn fn);
+    std::string atlasName(const std::string& path) const;
+
+    std::vector<std::string> _altasUrlCacheList;
+    std::vector<std::string> _textureUrlCacheList;
+    std::vector<std::string> _tempLoadTextureList;
+    std::vector<std::string> _altasdirectNames;
+    std::vector<std::string> _reloadAltas;
+    std::vector<std::string> _reloadTextures;
+    bool _needReload = false;
+    Callback _textureAltasLoadCallBack;
+    Callback _textureloadCallBack;
+    // Atlas counts the queue took for this view and it has not given back.
+    std::map<std::string, int32_t> mAtlasCounts;
+    bool mDisposed = false;
+    runtime::Subscriptions mLoads;  // last: arrivals after destruction only give their counts back
+};
+
+}  // namespace GameBase::WindowMgr::view
