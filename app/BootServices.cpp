@@ -118,6 +118,8 @@ void installHeroNeighbours() {
 void installWindowNeighbours() {
     using GameBase::GameMain::Model::EntryMgr;
     EntryMgr::setLoadMask = [](bool open) { GameBase::WindowMgr::view::ModuleBaseView::OPEN_LOAD_MASK = open; };
+    // Values read before this hook existed keep their decision.
+    if (EntryMgr::_IsCfgInited) EntryMgr::setLoadMask(EntryMgr::getInstance()->loadMaskOpen());
 }
 
 // The reminders read the stamina, the VIP stamina cap and the free summons.

@@ -139,6 +139,7 @@ void ModuleLoadQueue::startNext() {
     active->batch = std::move(_loadqueue.front());
     _loadqueue.pop_front();
     sCurrent = active;
+    sStarted.push_back(active);
     if (active->batch.urls.empty()) {
         active->ended = true;
         if (active->batch.onArrived) queueGuarded("batch callback", [&] { active->batch.onArrived({}); });
@@ -242,6 +243,7 @@ void ModuleLoadQueue::fail(const std::shared_ptr<Active>& active, const std::str
 void ModuleLoadQueue::finish(const std::shared_ptr<Active>& active) {
     active->ended = true;
     active->release();
+    std::erase(sStarted, active);
     // A batch cleared away or reset ends without starting another.
     if (sCurrent != active) return;
     sCurrent.reset();
@@ -318,10 +320,12 @@ bool ModuleLoadQueue::hasClass(const std::string& name) { return _classDic.count
 int32_t ModuleLoadQueue::classNum() { return _classNum; }
 
 void ModuleLoadQueue::reset() {
-    if (sCurrent) {
-        auto current = std::move(sCurrent);
-        current->ended = true;
-        current->release();
+    std::vector<std::shared_ptr<Active>> started;
+    started.swap(sStarted);
+    sCurrent.reset();
+    for (const auto& active : started) {
+        active->ended = true;
+        active->release();
     }
     _loadqueue.clear();
     _moduleLoading = false;

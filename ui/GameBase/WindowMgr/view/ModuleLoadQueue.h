@@ -114,6 +114,8 @@ private:
     static inline std::deque<Batch> _loadqueue;
     static inline bool _moduleLoading = false;
     static inline std::shared_ptr<Active> sCurrent;
+    // Every started batch until it ends, also one that a clear left behind.
+    static inline std::vector<std::shared_ptr<Active>> sStarted;
     // The loop that starts batches is running; a finish inside it asks for another turn.
     static inline bool sPumping = false;
     static inline bool sPumpAgain = false;

@@ -27,6 +27,8 @@ public:
             mSubs += addEventListener(type, runtime::Delegate<engine::events::Event*>(
                                                 [this](engine::events::Event* e) { heard.push_back(e->type()); }));
     }
+    using ModuleBaseView::addBuildTexturesLoad;
+    using ModuleBaseView::releaseCacheDic;
     std::vector<std::string> heard;
 
 private:
@@ -186,4 +188,24 @@ TEST_F(ModuleBaseViewTest, AFailedReloadReportsAndStillEnds) {
     ASSERT_TRUE(idle());
     EXPECT_EQ(view->heard.back(), ModuleBaseView::ALL_TEXTUREALTAS_RELOADED);
     EXPECT_EQ(count(kAtlas), 1);
+}
+
+TEST_F(ModuleBaseViewTest, DroppedRecordsAreNoLongerReleasedAndAddedOnesAreReloaded) {
+    auto view = loadedView();
+    fetch(kIcon);
+    view->releaseCacheDic({std::string(Config::ConfigManager::UI_FILE_PATH) + kAtlasPng});  // taken over elsewhere
+    view->releaseCacheDic({kIcon}, true);
+    EXPECT_EQ(count(kAtlas), 1);
+    EXPECT_EQ(count(kIcon), 0);
+    view->releaseTextures();
+    EXPECT_EQ(count(kAtlas), 1);
+    EXPECT_EQ(count(kIcon), 0);
+
+    view->releaseCacheDic({"Assets/never/loaded.png"}, true);  // changes nothing
+    EXPECT_EQ(count(kAtlas), 1);
+    view->addBuildTexturesLoad({kHead});
+    EXPECT_TRUE(view->reloadTextures());
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(store().hasTexture(kHead));
+    EXPECT_EQ(view->heard.back(), ModuleBaseView::ALL_TEXTUREALTAS_RELOADED);
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/Config/ConfigManager.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "tests/ui/GameBase/WindowMgr/view/support/ModuleViewFixture.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/Loading.h"
@@ -198,4 +200,35 @@ TEST_F(ModuleLoadQueueTest, AFailedTemplateEndsItsWaitersWithAnErrorAndLaterLoad
         ASSERT_TRUE(idle()) << bad;
         EXPECT_EQ(done, 1) << bad;
     }
+}
+
+TEST_F(ModuleLoadQueueTest, OnlyTheBatchesOwnFailureEndsIt) {
+    writeLayout("cells/mail.ui", templateXml("mailCell", "first"));
+    auto loader = GameBase::LoadMgr::FileLoader::getInstance();
+    loader->load("Assets/fx/a.png", {}, 3);  // keeps the loader busy, so the next two wait
+    std::vector<std::string> files;
+    ModuleLoadQueue::Batch layout;
+    layout.urls = {Config::ConfigManager::UI_FILE_PATH + "cells/mail.ui"};
+    layout.onFile = [&](const std::shared_ptr<runtime::ByteArray>& bytes) {
+        files.push_back(bytes ? "bytes" : "none");
+    };
+    layout.onError = [&](const std::string& path) { failed.push_back(path); };
+    ModuleLoadQueue::enqueue(layout);
+    loader->load("Assets/fx/someone_elses.png", {}, 1);  // fails before the layout arrives
+    ModuleLoadQueue::enqueue(textures("next", {"Assets/fx/b.png"}));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(files, std::vector<std::string>{"bytes"});
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(arrived, std::vector<std::string>{"next"});
+}
+
+TEST_F(ModuleLoadQueueTest, ClearingDropsWaitingBatchesWhileTheOneInFlightStillReports) {
+    ModuleLoadQueue::enqueue(textures("A", {"Assets/fx/a.png"}));
+    ModuleLoadQueue::enqueue(textures("B", {"Assets/fx/b.png"}));
+    ModuleLoadQueue::clearModuleLoad();
+    EXPECT_FALSE(ModuleLoadQueue::moduleLoading());
+    EXPECT_EQ(ModuleLoadQueue::waitingBatches(), 0u);
+    ModuleLoadQueue::enqueue(textures("C", {"Assets/fx/c.png"}));  // starts at once: the queue is idle
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(arrived, (std::vector<std::string>{"A", "C"}));
 }
