@@ -6,14 +6,17 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "server/game/GameServer.h"
 #include "server/web/WebService.h"
 
 namespace server {
 
 const char* const LocalServer::USAGE =
-    "usage: velmora-server --data DIR [--web-port P] [--scenario NAME] [--port-file FILE] [--quiet]\n"
-    "  --data DIR        the data folder (web roots res/ and res-update/)\n"
+    "usage: velmora-server --data DIR [--web-port P] [--game-port P] [--scenario NAME] [--port-file FILE]\n"
+    "                     [--quiet]\n"
+    "  --data DIR        the data folder (web roots res/ and res-update/, server list, game/)\n"
     "  --web-port P      the web services' port on 127.0.0.1 (0, the default: any free port)\n"
+    "  --game-port P     the game server's port on 127.0.0.1 (0, the default: any free port)\n"
     "  --scenario NAME   what the services answer: up-to-date (default), update, refused,\n"
     "                    pointer-down, update-fails-once\n"
     "  --port-file FILE  write the web port there once it listens\n"
@@ -27,7 +30,8 @@ std::string LocalServer::parse(int argc, const char* const* argv, Options& optio
             help = true;
         } else if (arg == "--quiet") {
             options.quiet = true;
-        } else if (arg == "--data" || arg == "--web-port" || arg == "--scenario" || arg == "--port-file") {
+        } else if (arg == "--data" || arg == "--web-port" || arg == "--game-port" || arg == "--scenario" ||
+                   arg == "--port-file") {
             if (i + 1 >= argc) return arg + " needs a value";
             std::string value = argv[++i];
             if (arg == "--data") {
@@ -42,8 +46,8 @@ std::string LocalServer::parse(int argc, const char* const* argv, Options& optio
                 char* end = nullptr;
                 long port = std::strtol(value.c_str(), &end, 10);
                 if (value.empty() || *end != '\0' || port < 0 || port > MAX_PORT)
-                    return "--web-port takes a port from 0 to 65535, not " + value;
-                options.webPort = static_cast<int>(port);
+                    return arg + " takes a port from 0 to 65535, not " + value;
+                (arg == "--web-port" ? options.webPort : options.gamePort) = static_cast<int>(port);
             }
         } else {
             return "unknown option " + arg;
@@ -65,6 +69,15 @@ LocalServer::LocalServer(Options options)
 LocalServer::~LocalServer() { stop(); }
 
 void LocalServer::start() {
+    auto game = std::make_unique<game::GameServer>(game::GameData::load(mOptions.dataFolder));
+    if (!mOptions.quiet)
+        game->setLog([](const std::string& line) {
+            std::printf("game: %s\n", line.c_str());
+            std::fflush(stdout);
+        });
+    game->start(mOptions.gamePort);
+    mGame = std::move(game);
+    mWeb->setGamePort(mGame->port());
     mWeb->start(mOptions.webPort);
     if (mOptions.portFile.empty()) return;
     // Written aside and renamed, so a reader never sees half a number.
@@ -81,6 +94,7 @@ void LocalServer::start() {
 
 void LocalServer::stop() {
     if (mWeb) mWeb->stop();
+    mGame.reset();
 }
 
 }  // namespace server

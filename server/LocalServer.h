@@ -1,6 +1,6 @@
 #pragma once
 // The local stand-in for the game's servers, so one machine plays the whole game:
-// today the web services (web/); the game server's TCP side joins it here.
+// the web services (web/) and the game server (game/), on loopback ports.
 #include <memory>
 #include <string>
 
@@ -11,6 +11,9 @@ namespace server {
 namespace web {
 class WebService;
 }
+namespace game {
+class GameServer;
+}
 
 class LocalServer {
 public:
@@ -18,6 +21,7 @@ public:
         std::string dataFolder;
         Scenario scenario = Scenario::UpToDate;
         int webPort = 0;  // 0: any free port
+        int gamePort = 0;
         std::string portFile;
         bool quiet = false;
     };
@@ -33,15 +37,20 @@ public:
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
 
-    // Starts every service; throws std::runtime_error when one cannot start.
-    // Writes the web port to the port file, when one is named, once it listens.
+    // Starts every service; throws std::runtime_error when one cannot start (the
+    // game data included). Writes the web port to the port file, when one is
+    // named, once both listen. The server list served names the game port.
     void start();
     void stop();
     web::WebService& web() { return *mWeb; }
+    // Null until started. It runs on the main loop: whoever started it turns the
+    // loop (runtime::pumpSockets, EventLoop::runPending).
+    game::GameServer* game() { return mGame.get(); }
 
 private:
     Options mOptions;
     std::unique_ptr<web::WebService> mWeb;
+    std::unique_ptr<game::GameServer> mGame;
 };
 
 }  // namespace server

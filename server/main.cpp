@@ -1,5 +1,6 @@
 // Entry of velmora-server, the local stand-in for the game's servers: serves until
-// SIGINT or SIGTERM.
+// SIGINT or SIGTERM. The web services run on threads of their own; the game
+// server on this thread's main loop.
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -7,7 +8,10 @@
 #include <signal.h>
 #include <string>
 
+#include "platform/runtime/net/SocketPump.h"
+#include "platform/runtime/system/EventLoop.h"
 #include "server/LocalServer.h"
+#include "server/game/GameServer.h"
 #include "server/web/WebService.h"
 
 int main(int argc, char** argv) {
@@ -37,12 +41,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora-server: %s\n", e.what());
         return 1;
     }
-    std::printf("velmora-server: web services on %s (scenario %s)\n", local.web().url("/").c_str(),
-                server::scenarioName(options.scenario));
+    std::printf("velmora-server: web services on %s (scenario %s), game server on 127.0.0.1:%d\n",
+                local.web().url("/").c_str(), server::scenarioName(options.scenario), local.game()->port());
     std::fflush(stdout);
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    // A turn waits for socket traffic at most this long before looking for a stop signal.
+    constexpr int kTurnMs = 100;
+    const timespec noWait{0, 0};
+    while (sigtimedwait(&stopSignals, nullptr, &noWait) < 0) {
+        runtime::pumpSockets(kTurnMs);
+        runtime::EventLoop::instance().runPending();
+    }
     local.stop();
     return 0;
 }

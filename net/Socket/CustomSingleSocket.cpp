@@ -58,19 +58,7 @@ void CustomSingleSocket::sendMessage(uint32_t id, const MessageBody& message) {
         netLog(line);
         netTrace(line);
     }
-    mFrame.clear();
-    mFrame.resize(HEADLENGTH);
-    MessageCodec::encode(message, mFrame);
-    size_t body = mFrame.size() - HEADLENGTH;
-    if (body > MessageCodec::MAX_BODY)
-        throw runtime::RangeError("message " + std::to_string(id) + " has a body of " + std::to_string(body) +
-                                      " bytes, more than a frame carries",
-                                  2006);
-    size_t length = body + SEND_HEADLENGTH - HEADLENGTH;
-    mFrame[0] = static_cast<uint8_t>(length >> 8);
-    mFrame[1] = static_cast<uint8_t>(length);
-    mFrame[2] = static_cast<uint8_t>(id >> 8);
-    mFrame[3] = static_cast<uint8_t>(id);
+    MessageCodec::encodeFrame(static_cast<uint16_t>(id), message, mFrame);
     mSocket.writeBytes(mFrame.data(), mFrame.size());
     mSocket.flush();
 }

@@ -286,6 +286,23 @@ void readRecord(Message& m, const ClassInfo& info, Reader& r, Counters& c, bool 
 
 void MessageCodec::setUnsetFieldReporter(UnsetFieldReporter reporter) { gUnsetReporter = reporter; }
 
+void MessageCodec::encodeFrame(uint16_t id, const MessageBody& body, std::vector<uint8_t>& out) {
+    constexpr size_t kHeader = 4;
+    out.clear();
+    out.resize(kHeader);
+    encode(body, out);
+    size_t size = out.size() - kHeader;
+    if (size > MAX_BODY)
+        throw runtime::RangeError("message " + std::to_string(id) + " has a body of " + std::to_string(size) +
+                                      " bytes, more than a frame carries",
+                                  2006);
+    size_t length = size + 2;
+    out[0] = static_cast<uint8_t>(length >> 8);
+    out[1] = static_cast<uint8_t>(length);
+    out[2] = static_cast<uint8_t>(id >> 8);
+    out[3] = static_cast<uint8_t>(id);
+}
+
 void MessageCodec::encodeMessage(const Message& message, std::vector<uint8_t>& out) {
     auto& m = const_cast<Message&>(message);  // member addresses are only read
     for (const FieldInfo* f : message.classInfo().wireOrder()) {

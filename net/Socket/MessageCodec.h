@@ -28,6 +28,10 @@ public:
     // `out` may then hold part of the coding.
     static void encode(const MessageBody& body, std::vector<uint8_t>& out);
     static void encodeMessage(const Message& message, std::vector<uint8_t>& out);
+    // Replaces `out` with the whole frame: length (2 + body), command id, body.
+    // Throws runtime::RangeError (#2006) for a body larger than MAX_BODY, as encode
+    // does for its own limits.
+    static void encodeFrame(uint16_t id, const MessageBody& body, std::vector<uint8_t>& out);
 
     struct DecodeResult {
         bool malformed = false;    // ended inside a field, or a size beyond the body

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <httplib.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -141,6 +142,10 @@ void WebService::onServerList(const httplib::Request&, httplib::Response& res) {
     std::ifstream in(file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    if (mGamePort > 0) {
+        static const std::regex kUnsetPort(R"("port"\s*:\s*0(?=\s*[,}]))");
+        text = std::regex_replace(text, kUnsetPort, "\"port\": " + std::to_string(mGamePort));
+    }
     res.set_content(text, "application/json; charset=utf-8");
 }
 

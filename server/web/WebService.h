@@ -34,7 +34,7 @@ public:
     static constexpr const char* LINK_LOG_ANSWER = "ok";
     static constexpr size_t MAX_LINK_RECORDS = 10000;
     // The server list (the configuration's ListServer is SERVER_LIST_ROOT), the
-    // data folder's SERVER_LIST_FILE as it stands.
+    // data folder's SERVER_LIST_FILE with each "port": 0 naming the game port.
     static constexpr const char* SERVER_LIST_ROOT = "/list/";
     static constexpr const char* SERVER_LIST_PATH = "/list/servers/";
     static constexpr const char* SERVER_LIST_FILE = "servers.json";
@@ -69,6 +69,8 @@ public:
     void start(int port);
     void stop();
     int port() const { return mPort; }
+    // The port the server list gives entries whose port is 0 (before start()).
+    void setGamePort(int port) { mGamePort = port; }
     // "http://127.0.0.1:<port>" + path.
     std::string url(const std::string& path) const;
     // One line per answered request (from the serving threads).
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<httplib::Server> mServer;
     std::thread mThread;
     int mPort = 0;
+    int mGamePort = 0;
     Log mLog;
     mutable std::mutex mMutex;
     std::vector<std::string> mRequests;

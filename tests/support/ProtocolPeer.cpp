@@ -2,37 +2,14 @@
 
 
 #include "net/Socket/MessageCodec.h"
-#include "net/Socket/gmCmd/CCMD2801.h"
-#include "net/Socket/loginCmd/CCMD100.h"
-#include "net/Socket/loginCmd/CCMD101.h"
-#include "net/Socket/loginCmd/CCMD102.h"
-#include "net/Socket/loginCmd/CCMD104.h"
-#include "net/Socket/loginCmd/CCMD108.h"
-#include "net/Socket/loginCmd/CCMD109.h"
-#include "net/Socket/loginCmd/CCMD113.h"
-#include "net/Socket/loginCmd/CCMD114.h"
-#include "net/Socket/sysCmd/CCMD9005.h"
-#include "net/Socket/sysCmd/CCMD9006.h"
-#include "net/Socket/sysCmd/CCMD9010.h"
+#include "net/Socket/RequestClasses.h"
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
 
 namespace testsupport {
 
 ProtocolPeer::ProtocolPeer() {
-    using namespace Socket;
-    knowClientMessage(100, loginCmd::CCMD100::describe());
-    knowClientMessage(101, loginCmd::CCMD101::describe());
-    knowClientMessage(102, loginCmd::CCMD102::describe());
-    knowClientMessage(104, loginCmd::CCMD104::describe());
-    knowClientMessage(108, loginCmd::CCMD108::describe());
-    knowClientMessage(109, loginCmd::CCMD109::describe());
-    knowClientMessage(113, loginCmd::CCMD113::describe());
-    knowClientMessage(114, loginCmd::CCMD114::describe());
-    knowClientMessage(9005, sysCmd::CCMD9005::describe());
-    knowClientMessage(9006, sysCmd::CCMD9006::describe());
-    knowClientMessage(9010, sysCmd::CCMD9010::describe());
-    knowClientMessage(2801, gmCmd::CCMD2801::describe());
+    for (const auto& [id, info] : Socket::RequestClasses::getInstance().all()) knowClientMessage(id, *info);
     listenAgain();
 }
 
@@ -92,13 +69,8 @@ std::vector<uint16_t> ProtocolPeer::receivedIds() const {
 }
 
 std::vector<uint8_t> ProtocolPeer::frame(uint16_t id, const Socket::MessageBody& body) {
-    std::vector<uint8_t> out(4);
-    Socket::MessageCodec::encode(body, out);
-    size_t length = out.size() - 2;
-    out[0] = static_cast<uint8_t>(length >> 8);
-    out[1] = static_cast<uint8_t>(length);
-    out[2] = static_cast<uint8_t>(id >> 8);
-    out[3] = static_cast<uint8_t>(id);
+    std::vector<uint8_t> out;
+    Socket::MessageCodec::encodeFrame(id, body, out);
     return out;
 }
 

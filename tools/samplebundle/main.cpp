@@ -7,8 +7,9 @@
 // --bundle: the application folder (Assets/..., main_.ver, main.ver), its
 //   configuration pointing at the local server on 127.0.0.1:P.
 // --web: the server's data folder: res/ (the bundle's own version),
-//   res-update/ (one update: a changed tips table and a picture per system) and
-//   servers.json (the server list).
+//   res-update/ (one update: a changed tips table and a picture per system),
+//   servers.json (the server list) and game/ (the game server's accounts and
+//   answers).
 // jpeglib.h needs size_t and FILE declared before it.
 #include <cmath>
 #include <cstddef>
@@ -415,6 +416,9 @@ int main(int argc, char** argv) {
             current["main.ver"] = versionMap(map);
             writeTree(web / "res", current);
             writeFile(web / "servers.json", readText(source / "servers.json"));
+            // The game server's answers, as they stand.
+            for (const char* name : {"accounts.json", "answers.json"})
+                writeFile(web / "game" / name, readText(source / "game" / name));
 
             Files update = files;
             update[kTips] = readText(source / "yltalk-update.xml");

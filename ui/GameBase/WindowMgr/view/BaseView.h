@@ -91,6 +91,8 @@ public:
     BaseView();
     ~BaseView() override;
 
+    using Sprite::setVisible;  // the display object's own, beside the list form below
+
     // Ends the touch bindings and any layout load still under way.
     void dispose() override;
 
@@ -209,7 +211,6 @@ protected:
     // Names are looked up in the view (missing ones skipped); display objects
     // also get alpha 1.
     void setVisible(const std::vector<VisibleItem>& items, bool visible);
-    using Sprite::setVisible;
     // Puts `element` in the place and at the index of `old` (which is removed, not disposed).
     void replaceElement(const std::shared_ptr<DisplayObject>& element, DisplayObject* old);
 

@@ -180,6 +180,15 @@ TEST_F(BaseViewTest, LayoutPathBuildsTheSkinOnceAndLeavesTheCachedFileAsDelivere
     auto cached = loader->getStorage(key);
     EXPECT_EQ(std::string(cached->data().begin(), cached->data().end()), layout);
     EXPECT_NE(second->skin(), view->skin());
+
+    // Another path builds a second skin on top; the first stays a child.
+    bundle.write("Assets/Ui/test/other.ui", layout);
+    auto* first = view->skin().get();
+    view->setUiRPath("test/other.ui");
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return view->inits == 2; }));
+    EXPECT_NE(view->skin().get(), first);
+    EXPECT_EQ(view->getChildIndex(first), 1);
+    EXPECT_EQ(view->getChildIndex(view->skin().get()), 2);
 }
 
 TEST_F(BaseViewTest, ABadLayoutFileLeavesTheViewWithoutSkinAndTheBufferUnchanged) {
@@ -322,6 +331,18 @@ TEST_F(BaseViewTest, OnlyAnEffectiveReleaseOrAMoveCallsAHandler) {
     EXPECT_EQ(view->calls, (std::vector<std::string>{"okBtn"}));
 }
 
+TEST_F(BaseViewTest, AHandlerMayCloseAndDropItsView) {
+    auto view = openView();
+    std::weak_ptr<engine::display::DisplayObject> watch = view;
+    view->bindTouchEvent("_N_btn_1", [this, &view]() {
+        stage().removeChild(view.get());
+        view.reset();
+    });
+    tap(10, 10, 10, 10);
+    EXPECT_TRUE(watch.expired());
+    tap(10, 10, 10, 10);  // nothing left to hear it
+}
+
 TEST_F(BaseViewTest, PatternBindingNeedsASkin) {
     SampleView view;
     auto loose = std::make_shared<Sprite>();
@@ -378,6 +399,10 @@ TEST_F(BaseViewTest, TexturesTextsAndVisibility) {
     EXPECT_EQ(second->alpha(), 1) << "a display object does";
     view->hide();
     EXPECT_FALSE(view->visible());
+    std::shared_ptr<BaseView> asBase = view;
+    asBase->setVisible(true);  // the display object's setter stays public
+    EXPECT_TRUE(view->visible());
+    view->hide();
     view->show();
     EXPECT_TRUE(view->visible());
     view->showLike("_N_btn_");

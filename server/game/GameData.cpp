@@ -1,0 +1,125 @@
+#include "server/game/GameData.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/JSON.h"
+#include "server/game/MessageData.h"
+
+namespace fs = std::filesystem;
+
+namespace server::game {
+
+namespace {
+
+
+runtime::Value readJson(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(file, ec))) throw std::runtime_error("no file " + file.string());
+    if (fs::file_size(file, ec) > GameData::MAX_FILE_BYTES)
+        throw std::runtime_error(file.string() + " is larger than " + std::to_string(GameData::MAX_FILE_BYTES) +
+                                 " bytes");
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        return runtime::JSON::parse(text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
+    }
+}
+
+int32_t idOf(const runtime::Value& v, const std::string& where) {
+    if (!v.isNumeric() || v.toNumber() != double(v.toInt()) || v.toInt() < 0 || v.toInt() > 65535)
+        throw std::runtime_error(where + " needs a command id from 0 to 65535");
+    return v.toInt();
+}
+
+std::string textOf(const runtime::Value& v, const std::string& where) {
+    if (!v.isString() || v.getString()->empty()) throw std::runtime_error(where + " needs a text");
+    return *v.getString();
+}
+
+std::shared_ptr<Socket::loginCmd::SCMD101> roleOf(const runtime::Value& v) {
+    auto role = std::make_shared<Socket::loginCmd::SCMD101>();
+    fillMessage(*role, v);
+    return role;
+}
+
+std::vector<uint8_t> replyFrame(const runtime::Value& reply, const std::string& where) {
+    int32_t id = idOf(reply.get("id"), where + ".id");
+    try {
+        return frameOf(id, messageFor(id, reply.get("body")));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(where + ": " + e.what());
+    }
+}
+
+void loadAccounts(GameData& data, const fs::path& file) {
+    runtime::Value root = readJson(file);
+    std::string name = file.string();
+    try {
+        runtime::Value list = root.get("accounts");
+        for (size_t i = 0; i < list.length(); ++i) {
+            runtime::Value a = list.at(i);
+            std::string where = "accounts[" + std::to_string(i) + "]";
+            std::string account = textOf(a.get("account"), where + ".account");
+            AccountData entry;
+            entry.token = textOf(a.get("token"), where + ".token");
+            runtime::Value id = a.get("userId");
+            if (!id.isNumeric() || id.toNumber() < 1 || id.toNumber() > std::numeric_limits<int32_t>::max())
+                throw std::runtime_error(where + ".userId needs a positive whole number");
+            entry.userId = id.toInt();
+            entry.banned = a.get("banned").toBoolean();
+            if (!a.get("role").isNullish()) entry.role = roleOf(a.get("role"));
+            if (!data.accounts.emplace(account, entry).second)
+                throw std::runtime_error(where + ": account " + account + " is listed twice");
+        }
+        data.newRole = roleOf(root.get("newRole"));
+        if (!root.get("firstNewUserId").isUndefined()) {
+            runtime::Value first = root.get("firstNewUserId");
+            if (!first.isNumeric() || first.toNumber() < 1 || first.toNumber() > std::numeric_limits<int32_t>::max())
+                throw std::runtime_error("firstNewUserId needs a positive whole number");
+            data.firstNewUserId = first.toInt();
+        }
+    } catch (const std::exception& e) {
+        throw std::runtime_error(name + ": " + e.what());
+    }
+}
+
+void loadAnswers(GameData& data, const fs::path& file) {
+    runtime::Value root = readJson(file);
+    try {
+        runtime::Value list = root.get("answers");
+        for (size_t i = 0; i < list.length(); ++i) {
+            std::string where = "answers[" + std::to_string(i) + "]";
+            runtime::Value answer = list.at(i);
+            int32_t request = idOf(answer.get("request"), where + ".request");
+            auto& frames = data.answers[request];
+            if (!frames.empty()) throw std::runtime_error(where + ": request " + std::to_string(request) + " twice");
+            runtime::Value replies = answer.get("replies");
+            for (size_t r = 0; r < replies.length(); ++r)
+                frames.push_back(replyFrame(replies.at(r), where + ".replies[" + std::to_string(r) + "]"));
+        }
+        runtime::Value after = root.get("afterRoleData");
+        for (size_t i = 0; i < after.length(); ++i)
+            data.afterRoleData.push_back(replyFrame(after.at(i), "afterRoleData[" + std::to_string(i) + "]"));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+GameData GameData::load(const std::string& dataFolder) {
+    GameData data;
+    fs::path folder = fs::path(dataFolder) / FOLDER;
+    loadAccounts(data, folder / ACCOUNTS_FILE);
+    loadAnswers(data, folder / ANSWERS_FILE);
+    return data;
+}
+
+}  // namespace server::game

@@ -1,0 +1,45 @@
+#pragma once
+// What the game server answers, read once from the data folder's game/ files:
+//   accounts.json  {"accounts": [{"account", "token", "userId", "banned"?, "role"?}],
+//                   "newRole": {role data fields}, "firstNewUserId": N}
+//   answers.json   {"answers": [{"request": id, "replies": [{"id", "body"?}]}],
+//                   "afterRoleData": [{"id", "body"?}]}
+// Role data and bodies are server messages written as data (MessageData.h).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/Socket/loginCmd/SCMD101.h"
+
+namespace server::game {
+
+struct AccountData {
+    std::string token;
+    int32_t userId = 0;
+    bool banned = false;
+    std::shared_ptr<Socket::loginCmd::SCMD101> role;  // null: no role yet
+};
+
+struct GameData {
+    static constexpr const char* FOLDER = "game";
+    static constexpr const char* ACCOUNTS_FILE = "accounts.json";
+    static constexpr const char* ANSWERS_FILE = "answers.json";
+    static constexpr size_t MAX_FILE_BYTES = size_t(1) << 20;
+
+    // Throws std::runtime_error naming the file and what is wrong in it.
+    static GameData load(const std::string& dataFolder);
+
+    std::map<std::string, AccountData> accounts;
+    // Role data of a role created here, before its name, sex and kind are set.
+    std::shared_ptr<Socket::loginCmd::SCMD101> newRole;
+    // Accounts not listed get ids from here on.
+    int32_t firstNewUserId = 1000000;
+    // Frames answering each request id, in order.
+    std::map<int32_t, std::vector<std::vector<uint8_t>>> answers;
+    // Frames sent after the role data.
+    std::vector<std::vector<uint8_t>> afterRoleData;
+};
+
+}  // namespace server::game

@@ -1,0 +1,304 @@
+#include "server/game/GameServer.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "net/Socket/FrameReader.h"
+#include "net/Socket/MessageCodec.h"
+#include "net/Socket/RequestClasses.h"
+#include "net/Socket/loginCmd/CCMD100.h"
+#include "net/Socket/loginCmd/CCMD102.h"
+#include "net/Socket/loginCmd/SCMD100.h"
+#include "net/Socket/loginCmd/SCMD102.h"
+#include "net/Socket/loginCmd/SCMD105.h"
+#include "net/Socket/sysCmd/SCMD9002.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/net/ServerSocket.h"
+#include "platform/runtime/net/Socket.h"
+#include "server/game/MessageData.h"
+
+namespace server::game {
+
+namespace {
+
+using common::BaseData::Int16;
+using common::BaseData::Int32;
+using common::BaseData::Int8;
+
+constexpr const char* kLoopback = "127.0.0.1";
+
+std::string textOf(const Socket::String& s) { return s.isNull() ? std::string() : *s; }
+
+bool validUtf8(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        int more = c < 0x80 ? 0 : c >= 0xC2 && c < 0xE0 ? 1 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xF0 && c < 0xF5 ? 3 : -1;
+        if (more < 0 || s.size() - i - 1 < size_t(more)) return false;
+        for (int k = 1; k <= more; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += size_t(more) + 1;
+    }
+    return true;
+}
+
+bool usableName(const std::string& name) {
+    if (name.empty() || name.size() > GameServer::MAX_NAME_BYTES || !validUtf8(name)) return false;
+    for (char c : name)
+        if (static_cast<unsigned char>(c) < 0x20) return false;
+    return name.find_first_not_of(' ') != std::string::npos;
+}
+
+}  // namespace
+
+struct GameServer::Session : Socket::FrameReader::Sink {
+    Session(GameServer& s, std::shared_ptr<runtime::Socket> sock, uint64_t n)
+        : server(s), socket(std::move(sock)), number(n) {}
+
+    void onData() {
+        if (closed) return;
+        server.sweep(this);
+        socket->readAll(chunk);
+        reader.feed(chunk.data(), chunk.size(), *this);
+    }
+    void onPeerClosed() {
+        if (closed) return;
+        server.close(*this, "the client closed the connection");
+    }
+    void onFrame(uint16_t id, uint16_t, const uint8_t* body, size_t size) override {
+        if (!closed) server.onFrame(*this, id, body, size);
+    }
+    void onOutOfStep(uint16_t lengthField) override {
+        server.close(*this, "frame length " + std::to_string(lengthField) + " cannot count its id: out of step");
+    }
+    std::string name() const { return "connection " + std::to_string(number); }
+
+    GameServer& server;
+    std::shared_ptr<runtime::Socket> socket;
+    uint64_t number;
+    Socket::FrameReader reader;
+    std::vector<uint8_t> chunk;
+    bool closed = false;
+    std::string account;  // set once a login was accepted (banned accounts too)
+    bool banned = false;
+    std::set<int32_t> unanswered;  // ids already told they have no answer
+};
+
+GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mData.firstNewUserId) {
+    mHandlers = {
+        {LOGIN, &GameServer::onLogin},
+        {DEVICE_INFO, &GameServer::onDeviceInfo},
+        {CREATE_ROLE, &GameServer::onCreateRole},
+        {PROBE, &GameServer::onProbe},
+    };
+    for (const auto& [account, entry] : mData.accounts)
+        if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
+    mWallClock = [] {
+        auto now = std::chrono::system_clock::now().time_since_epoch();
+        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    };
+}
+
+GameServer::~GameServer() { stop(); }
+
+void GameServer::start(int port) {
+    if (mListener) throw std::logic_error("the game server runs already");
+    auto listener = std::make_unique<runtime::ServerSocket>();
+    try {
+        listener->bind(port, kLoopback);
+        listener->listen();
+    } catch (const std::exception& e) {
+        throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ":" + std::to_string(port) + ": " +
+                                 e.what());
+    }
+    mPort = listener->localPort();
+    listener->addEventListener(runtime::Event::CONNECT, runtime::Listener(this, &GameServer::onAccept));
+    mListener = std::move(listener);
+}
+
+void GameServer::stop() {
+    if (mListener) mListener->close();
+    mListener.reset();
+    for (auto& s : mSessions)
+        if (!s->closed) s->socket->close();
+    mSessions.clear();
+}
+
+size_t GameServer::openSessions() const {
+    size_t n = 0;
+    for (const auto& s : mSessions) n += s->closed ? 0 : 1;
+    return n;
+}
+
+std::string GameServer::roleName(const std::string& account) const {
+    auto it = mData.accounts.find(account);
+    return it != mData.accounts.end() && it->second.role ? textOf(it->second.role->a_userName) : std::string();
+}
+
+void GameServer::log(const std::string& line) const {
+    if (mLog) mLog(line);
+}
+
+// Closed sessions go when another event comes, never from inside their own.
+void GameServer::sweep(const Session* keep) {
+    std::erase_if(mSessions, [keep](const auto& s) { return s->closed && s.get() != keep; });
+}
+
+void GameServer::onAccept(runtime::ServerSocketConnectEvent* e) {
+    sweep(nullptr);
+    auto socket = e->socket();
+    if (openSessions() >= MAX_SESSIONS) {
+        log("refused a connection: " + std::to_string(MAX_SESSIONS) + " are open");
+        socket->close();
+        return;
+    }
+    auto session = std::make_unique<Session>(*this, socket, ++mSessionCount);
+    Session* s = session.get();
+    socket->addEventListener(runtime::ProgressEvent::SOCKET_DATA, runtime::Listener(s, &Session::onData));
+    socket->addEventListener(runtime::Event::CLOSE, runtime::Listener(s, &Session::onPeerClosed));
+    socket->addEventListener(runtime::IOErrorEvent::IO_ERROR, runtime::Listener(s, &Session::onPeerClosed));
+    mSessions.push_back(std::move(session));
+    log(s->name() + " opened");
+}
+
+void GameServer::close(Session& session, const std::string& why) {
+    if (session.closed) return;
+    session.closed = true;
+    session.reader.reset();
+    session.socket->close();
+    log(session.name() + " closed: " + why);
+}
+
+void GameServer::send(Session& session, const std::vector<uint8_t>& frame) {
+    if (session.closed || !session.socket->connected()) return;
+    session.socket->writeBytes(frame.data(), frame.size());
+    session.socket->flush();
+}
+
+void GameServer::sendError(Session& session, int32_t code, const std::string& text) {
+    auto error = std::make_shared<Socket::sysCmd::SCMD9002>();
+    error->a_ErrCode = Int16(code);
+    error->b_Content = text;
+    send(session, frameOf(SERVER_ERROR, error));
+}
+
+void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, size_t size) {
+    std::shared_ptr<Socket::Message> request;
+    if (const Socket::ClassInfo* info = Socket::RequestClasses::getInstance().classOf(id)) {
+        request = info->make();
+        auto result = Socket::MessageCodec::decode(*request, body, size);
+        if (result.malformed)
+            return close(session, "request " + std::to_string(id) + " does not decode: " + result.problem);
+    }
+    try {
+        if (auto h = mHandlers.find(id); h != mHandlers.end()) {
+            (this->*h->second)(session, request.get());
+        } else if (auto a = mData.answers.find(id); a != mData.answers.end()) {
+            log(session.name() + ": request " + std::to_string(id) + " answered from the data folder");
+            for (const auto& frame : a->second) send(session, frame);
+        } else {
+            log(session.name() + ": request " + std::to_string(id) + " has no answer here");
+            if (session.unanswered.insert(id).second)
+                sendError(session, ERROR_NO_ANSWER,
+                          "The local server does not answer request " + std::to_string(id) + " yet.");
+        }
+    } catch (const std::exception& e) {
+        close(session, "request " + std::to_string(id) + " failed: " + e.what());
+    }
+}
+
+void GameServer::onLogin(Session& session, const Socket::Message* message) {
+    auto& request = static_cast<const Socket::loginCmd::CCMD100&>(*message);
+    std::string account = textOf(request.a_Account);
+    std::string token = textOf(request.d_SinKey);
+    bool again = !request.e_ReConnect.isNull() && request.e_ReConnect->value != 0;
+    if (account.empty() || token.empty()) {
+        log(session.name() + ": login without account or token refused");
+        return sendError(session, ERROR_LOGIN_FAIL, "The login carries no account or token.");
+    }
+    auto it = mData.accounts.find(account);
+    if (it == mData.accounts.end()) {
+        // Any channel member may play here: a new account starts without a role.
+        AccountData entry;
+        entry.token = token;
+        entry.userId = mNextUserId++;
+        it = mData.accounts.emplace(account, entry).first;
+        log(session.name() + ": new account " + account + " (id " + std::to_string(entry.userId) + ")");
+    } else if (it->second.token != token) {
+        log(session.name() + ": login of " + account + " refused: the token does not match");
+        return sendError(session, ERROR_LOGIN_FAIL, "The account's token is not accepted.");
+    }
+    const AccountData& entry = it->second;
+
+    // One connection per account: the older one is told and closed.
+    for (auto& other : mSessions) {
+        if (other.get() == &session || other->closed || other->account != account) continue;
+        sendError(*other, ERROR_LOGIN_OTHERPLACE, "The account logged in elsewhere.");
+        close(*other, "account " + account + " logged in on " + session.name());
+    }
+
+    session.account = account;
+    session.banned = entry.banned;
+    int32_t state = entry.banned ? LOGIN_BANNED : entry.role ? LOGIN_ACCEPTED : LOGIN_NO_ROLE;
+    auto reply = std::make_shared<Socket::loginCmd::SCMD100>();
+    reply->a_state = Int8(state);
+    reply->b_userId = Int32(entry.userId);
+    reply->c_suid = textOf(request.f_uid);
+    log(session.name() + ": " + (again ? "re-login" : "login") + " of " + account + " -> state " +
+        std::to_string(state));
+    send(session, frameOf(LOGIN, reply));
+}
+
+void GameServer::onDeviceInfo(Session& session, const Socket::Message*) {
+    if (session.account.empty() || session.banned) {
+        log(session.name() + ": device information before a login");
+        return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    }
+    if (!mData.accounts.at(session.account).role) {
+        log(session.name() + ": device information of " + session.account + ", which has no role");
+        return sendError(session, ERROR_NO_ROLE, "Create a role first.");
+    }
+    sendRoleData(session);
+}
+
+void GameServer::sendRoleData(Session& session) {
+    const AccountData& entry = mData.accounts.at(session.account);
+    send(session, frameOf(DEVICE_INFO, entry.role));
+    auto time = std::make_shared<Socket::loginCmd::SCMD105>();
+    time->a_time = mWallClock();
+    send(session, frameOf(SERVER_TIME, time));
+    for (const auto& frame : mData.afterRoleData) send(session, frame);
+    log(session.name() + ": role data of " + textOf(entry.role->a_userName) + " sent");
+}
+
+void GameServer::onCreateRole(Session& session, const Socket::Message* message) {
+    auto& request = static_cast<const Socket::loginCmd::CCMD102&>(*message);
+    if (session.account.empty() || session.banned) {
+        log(session.name() + ": role creation before a login");
+        return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    }
+    AccountData& entry = mData.accounts.at(session.account);
+    std::string name = textOf(request.b_userName);
+    int32_t state = CREATE_DONE;
+    if (entry.role)
+        state = CREATE_HAS_ROLE;
+    else if (!usableName(name) || mRoleNames.count(name))
+        state = CREATE_NAME_REFUSED;
+
+    if (state == CREATE_DONE) {
+        auto role = std::make_shared<Socket::loginCmd::SCMD101>(*mData.newRole);
+        role->a_userName = name;
+        role->b_sex = Int8(request.c_sex.isNull() ? 0 : request.c_sex->value);
+        role->g_creatCfg = Int16(request.m_role_cfg.isNull() ? 0 : request.m_role_cfg->value);
+        entry.role = role;
+        mRoleNames.insert(name);
+    }
+    auto reply = std::make_shared<Socket::loginCmd::SCMD102>();
+    reply->a_state = Int8(state);
+    reply->b_accountId = Int32(state == CREATE_DONE ? entry.userId : 0);
+    log(session.name() + ": role creation for " + session.account + " -> state " + std::to_string(state));
+    send(session, frameOf(CREATE_ROLE, reply));
+}
+
+void GameServer::onProbe(Session& session, const Socket::Message*) { send(session, frameOf(PROBE, nullptr)); }
+
+}  // namespace server::game

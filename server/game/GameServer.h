@@ -1,0 +1,113 @@
+#pragma once
+// The game server's side of the local stand-in: a TCP listener on 127.0.0.1
+// speaking the client's framing and message declarations, answering the login
+// road (login, role creation, role data, server time, liveness probe) and the
+// first-data requests from the data folder (GameData). Runs on the main loop
+// (runtime sockets); the program's main and the tests turn it.
+//
+// Outside input: a frame out of step, a request body that does not decode or a
+// frame from a client over the session limit ends that connection with a log
+// line; an id without an answer gets a log line and, once per connection, a
+// server error 9002 naming it.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "server/game/GameData.h"
+
+namespace runtime {
+class ServerSocket;
+class ServerSocketConnectEvent;
+}  // namespace runtime
+
+namespace Socket {
+class Message;
+}
+
+namespace server::game {
+
+class GameServer {
+public:
+    static constexpr size_t MAX_SESSIONS = 64;
+    // Role names: at most this many bytes of UTF-8.
+    static constexpr size_t MAX_NAME_BYTES = 36;
+
+    // Request ids of the login road.
+    static constexpr int32_t LOGIN = 100;
+    static constexpr int32_t DEVICE_INFO = 101;  // answered with the role data
+    static constexpr int32_t CREATE_ROLE = 102;
+    static constexpr int32_t SERVER_TIME = 105;
+    static constexpr int32_t PROBE = 106;
+    static constexpr int32_t SERVER_ERROR = 9002;
+
+    // Login reply states.
+    static constexpr int32_t LOGIN_ACCEPTED = 0;
+    static constexpr int32_t LOGIN_NO_ROLE = 1;
+    static constexpr int32_t LOGIN_BANNED = 2;
+    // Role creation reply states.
+    static constexpr int32_t CREATE_DONE = 0;
+    static constexpr int32_t CREATE_NAME_REFUSED = 1;  // empty, too long, not UTF-8 or taken
+    static constexpr int32_t CREATE_HAS_ROLE = 2;
+    // Codes of the server errors (9002) sent here.
+    static constexpr int32_t ERROR_LOGIN_OTHERPLACE = 115;  // a newer login of the account took over
+    static constexpr int32_t ERROR_LOGIN_FAIL = 120;        // the account's token is not accepted
+    static constexpr int32_t ERROR_NO_ANSWER = 9900;        // the stand-in has no answer for the request
+    static constexpr int32_t ERROR_NOT_LOGGED_IN = 9901;
+    static constexpr int32_t ERROR_NO_ROLE = 9902;
+
+    using Log = std::function<void(const std::string&)>;
+    // Seconds since 1970 for the server time message.
+    using WallClock = std::function<uint32_t()>;
+
+    explicit GameServer(GameData data);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Listens on 127.0.0.1 (port 0: any free one); throws std::runtime_error when
+    // the port cannot be had.
+    void start(int port);
+    void stop();
+    int port() const { return mPort; }
+    void setLog(Log log) { mLog = std::move(log); }
+    void setWallClock(WallClock clock) { mWallClock = std::move(clock); }
+
+    size_t openSessions() const;
+    // The role name of the account, or "" when it has none (tests).
+    std::string roleName(const std::string& account) const;
+
+private:
+    struct Session;
+    using Handler = void (GameServer::*)(Session&, const Socket::Message*);
+
+    void onAccept(runtime::ServerSocketConnectEvent* e);
+    void onFrame(Session& session, uint16_t id, const uint8_t* body, size_t size);
+    void close(Session& session, const std::string& why);
+    void sweep(const Session* keep);
+    void log(const std::string& line) const;
+    void send(Session& session, const std::vector<uint8_t>& frame);
+    void sendError(Session& session, int32_t code, const std::string& text);
+    void sendRoleData(Session& session);
+
+    void onLogin(Session& session, const Socket::Message* request);
+    void onDeviceInfo(Session& session, const Socket::Message* request);
+    void onCreateRole(Session& session, const Socket::Message* request);
+    void onProbe(Session& session, const Socket::Message* request);
+
+    GameData mData;
+    std::map<int32_t, Handler> mHandlers;
+    std::unique_ptr<runtime::ServerSocket> mListener;
+    std::vector<std::unique_ptr<Session>> mSessions;
+    std::set<std::string> mRoleNames;
+    int32_t mNextUserId;
+    uint64_t mSessionCount = 0;
+    int mPort = 0;
+    Log mLog;
+    WallClock mWallClock;
+};
+
+}  // namespace server::game

@@ -1,0 +1,191 @@
+#include "server/game/MessageData.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "net/Socket/CommandMap.h"
+#include "net/Socket/MessageCodec.h"
+#include "platform/runtime/utils/ByteArray.h"
+
+namespace server::game {
+
+namespace {
+
+using Socket::ElementKind;
+using Socket::FieldKind;
+
+[[noreturn]] void refuse(const std::string& where, const std::string& what) {
+    throw std::runtime_error(where + ": " + what);
+}
+
+int64_t integer(const runtime::Value& v, int64_t lo, int64_t hi, const std::string& where) {
+    if (!v.isNumeric()) refuse(where, "a number is needed");
+    double d = v.toNumber();
+    if (!std::isfinite(d) || d != std::floor(d) || d < double(lo) || d > double(hi))
+        refuse(where, "needs a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return static_cast<int64_t>(d);
+}
+
+// Range of a bit-width field: what its width holds, signed or not.
+std::pair<int64_t, int64_t> widthRange(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Int8: return {-128, 255};
+        case FieldKind::Int16: return {-32768, 65535};
+        case FieldKind::Int4: return {0, 15};
+        case FieldKind::Int2: return {0, 3};
+        case FieldKind::Int1: return {0, 1};
+        default: return {std::numeric_limits<int32_t>::min(), std::numeric_limits<uint32_t>::max()};
+    }
+}
+
+template <class T>
+void setBits(void* member, int32_t v) {
+    *static_cast<runtime::Nullable<T>*>(member) = T(v);
+}
+
+void fillRecord(Socket::Message& message, const runtime::Value& object, const std::string& where, int depth);
+
+void fillElement(const Socket::ElementInfo& element, void* array, size_t i, const runtime::Value& v,
+                 const std::string& where, int depth) {
+    void* slot = element.fill(array, i);
+    switch (element.kind) {
+        case ElementKind::Int:
+            *static_cast<int32_t*>(slot) = static_cast<int32_t>(integer(v, INT32_MIN, UINT32_MAX, where));
+            break;
+        case ElementKind::Uint:
+            *static_cast<uint32_t*>(slot) = static_cast<uint32_t>(integer(v, INT32_MIN, UINT32_MAX, where));
+            break;
+        case ElementKind::String:
+            if (!v.isString()) refuse(where, "a text is needed");
+            *static_cast<std::string*>(slot) = *v.getString();
+            break;
+        case ElementKind::Int8:
+            *static_cast<common::BaseData::Int8*>(slot) =
+                common::BaseData::Int8(static_cast<int32_t>(integer(v, -128, 255, where)));
+            break;
+        case ElementKind::Int16:
+            *static_cast<common::BaseData::Int16*>(slot) =
+                common::BaseData::Int16(static_cast<int32_t>(integer(v, -32768, 65535, where)));
+            break;
+        case ElementKind::Int32:
+            *static_cast<common::BaseData::Int32*>(slot) =
+                common::BaseData::Int32(static_cast<int32_t>(integer(v, INT32_MIN, UINT32_MAX, where)));
+            break;
+        case ElementKind::Record:
+            fillRecord(*static_cast<Socket::Message*>(slot), v, where, depth + 1);
+            break;
+    }
+}
+
+void fillField(Socket::Message& message, const Socket::FieldInfo& field, const runtime::Value& v,
+               const std::string& where, int depth) {
+    void* member = field.member(message);
+    switch (field.kind) {
+        case FieldKind::Int:
+            *static_cast<int32_t*>(member) = static_cast<int32_t>(integer(v, INT32_MIN, UINT32_MAX, where));
+            return;
+        case FieldKind::Uint:
+            *static_cast<uint32_t*>(member) = static_cast<uint32_t>(integer(v, INT32_MIN, UINT32_MAX, where));
+            return;
+        case FieldKind::Number:
+            if (!v.isNumeric()) refuse(where, "a number is needed");
+            *static_cast<double*>(member) = v.toNumber();
+            return;
+        case FieldKind::String:
+            if (!v.isString()) refuse(where, "a text is needed");
+            if (v.getString()->size() > Socket::MessageCodec::MAX_STRING) refuse(where, "text too long for a frame");
+            *static_cast<Socket::String*>(member) = *v.getString();
+            return;
+        case FieldKind::Array: {
+            if (!v.isArray()) refuse(where, "an array is needed");
+            size_t n = v.length();
+            if (n > Socket::MessageCodec::MAX_ARRAY) refuse(where, "more elements than a frame carries");
+            field.element->resize(member, 0);
+            field.element->resize(member, n);
+            for (size_t i = 0; i < n; ++i)
+                fillElement(*field.element, member, i, v.at(i), where + "[" + std::to_string(i) + "]", depth);
+            return;
+        }
+        default: {
+            auto [lo, hi] = widthRange(field.kind);
+            auto value = static_cast<int32_t>(integer(v, lo, hi, where));
+            switch (field.kind) {
+                case FieldKind::Int8: setBits<common::BaseData::Int8>(member, value); break;
+                case FieldKind::Int16: setBits<common::BaseData::Int16>(member, value); break;
+                case FieldKind::Int32: setBits<common::BaseData::Int32>(member, value); break;
+                case FieldKind::Int4: setBits<common::BaseData::Int4>(member, value); break;
+                case FieldKind::Int2: setBits<common::BaseData::Int2>(member, value); break;
+                case FieldKind::Int1: setBits<common::BaseData::Int1>(member, value); break;
+                default: break;
+            }
+        }
+    }
+}
+
+// What a left-out field sends: zero, an empty text, an empty array.
+void clearField(Socket::Message& message, const Socket::FieldInfo& field) {
+    void* member = field.member(message);
+    switch (field.kind) {
+        case FieldKind::String: *static_cast<Socket::String*>(member) = std::string(); break;
+        case FieldKind::Array: field.element->resize(member, 0); break;
+        case FieldKind::Int8:
+        case FieldKind::Int16:
+        case FieldKind::Int32:
+        case FieldKind::Int4:
+        case FieldKind::Int2:
+        case FieldKind::Int1: fillField(message, field, runtime::Value(0), field.name.data(), 0); break;
+        default: break;
+    }
+}
+
+void fillRecord(Socket::Message& message, const runtime::Value& object, const std::string& where, int depth) {
+    if (depth > MAX_RECORD_DEPTH) refuse(where, "records nest too deep");
+    bool given = !object.isUndefined();
+    if (given && !object.isObject() && !object.isMap()) refuse(where, "an object is needed");
+    for (const Socket::FieldInfo* field : message.classInfo().wireOrder()) {
+        std::string name(field->name);
+        runtime::Value v = given ? object.get(name) : runtime::Value();
+        if (v.isNullish())
+            clearField(message, *field);
+        else
+            fillField(message, *field, v, where.empty() ? name : where + "." + name, depth);
+    }
+}
+
+}  // namespace
+
+void fillMessage(Socket::Message& message, const runtime::Value& object) {
+    fillRecord(message, object, message.classInfo().name(), 0);
+}
+
+std::shared_ptr<Socket::Message> messageFor(int32_t id, const runtime::Value& object) {
+    const Socket::ClassInfo* info = Socket::CommandMap::getInstance().classOf(id);
+    if (!info) {
+        if (!object.isNullish())
+            throw std::runtime_error("message " + std::to_string(id) + " has no class, so it carries no body");
+        return nullptr;
+    }
+    auto message = info->make();
+    fillMessage(*message, object);
+    return message;
+}
+
+std::vector<uint8_t> frameOf(int32_t id, const std::shared_ptr<const Socket::Message>& message) {
+    std::vector<uint8_t> frame;
+    Socket::MessageCodec::encodeFrame(static_cast<uint16_t>(id), Socket::MessageBody(message), frame);
+    if (!Socket::CommandMap::getInstance().isNeedUnCompress(id)) return frame;
+    runtime::ByteArray body(frame.data() + 4, frame.size() - 4);
+    body.compress();
+    std::vector<uint8_t> out;
+    Socket::MessageCodec::encodeFrame(static_cast<uint16_t>(id), Socket::MessageBody(), out);
+    out.insert(out.end(), body.data().begin(), body.data().end());
+    if (out.size() - 4 > Socket::MessageCodec::MAX_BODY)
+        throw std::runtime_error("message " + std::to_string(id) + " compressed is larger than a frame carries");
+    size_t length = out.size() - 2;
+    out[0] = static_cast<uint8_t>(length >> 8);
+    out[1] = static_cast<uint8_t>(length);
+    return out;
+}
+
+}  // namespace server::game

@@ -1,0 +1,34 @@
+#pragma once
+// Server messages written as data: a JSON object whose members are a message's
+// fields by their protocol names, turned into the message object and into the
+// frame the client reads. Fields left out go out as zero, an empty text or an
+// empty array (never the client's defaults, which are the client's business).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/Socket/Message.h"
+#include "platform/runtime/lang/Value.h"
+
+namespace server::game {
+
+// Records nest at most this deep in a data file.
+constexpr int MAX_RECORD_DEPTH = 8;
+
+// Fills `message` from `object`; throws std::runtime_error naming the field when
+// a member has the wrong kind of value, a number does not fit the field, an
+// array is longer than a frame carries or records nest too deep.
+void fillMessage(Socket::Message& message, const runtime::Value& object);
+
+// The message of server command `id` made from `object` (undefined: every field
+// left out), or null for an id without a class, which carries no body. Throws
+// std::runtime_error for a body given to such an id and for what fillMessage refuses.
+std::shared_ptr<Socket::Message> messageFor(int32_t id, const runtime::Value& object);
+
+// The frame of server command `id` carrying `message` (null: no body), with the
+// body compressed for the ids the client inflates. Throws runtime::RangeError for
+// a body larger than a frame carries.
+std::vector<uint8_t> frameOf(int32_t id, const std::shared_ptr<const Socket::Message>& message);
+
+}  // namespace server::game

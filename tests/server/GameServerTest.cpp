@@ -1,0 +1,338 @@
+// The local game server against the client's own connection: the login road with
+// the first-data requests, the role-creation road and a re-login, refusals, and
+// frames that must end only their connection. Answers come from the generated
+// sample data, the files the run command serves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <httplib.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/Socket/CustomSocket.h"
+#include "net/Socket/MessageCodec.h"
+#include "net/Socket/dailyawardCmd/SCMD3900.h"
+#include "net/Socket/economyCmd/CCMD2500.h"
+#include "net/Socket/economyCmd/SCMD2500.h"
+#include "net/Socket/loginCmd/CCMD100.h"
+#include "net/Socket/loginCmd/CCMD101.h"
+#include "net/Socket/loginCmd/CCMD102.h"
+#include "net/Socket/loginCmd/SCMD100.h"
+#include "net/Socket/loginCmd/SCMD101.h"
+#include "net/Socket/loginCmd/SCMD102.h"
+#include "net/Socket/loginCmd/SCMD105.h"
+#include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/vipCmd/SCMD500.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/net/Socket.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Clock.h"
+#include "server/game/GameData.h"
+#include "server/game/GameServer.h"
+#include "server/web/WebService.h"
+#include "tests/support/LoopWait.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using common::BaseData::Int16;
+using common::BaseData::Int8;
+using server::game::GameData;
+using server::game::GameServer;
+namespace msg = Socket::loginCmd;
+
+const std::string kData = VELMORA_SERVER_DATA;
+constexpr uint32_t kNow = 1500000000;
+
+struct Got {
+    int32_t id;
+    std::shared_ptr<runtime::Object> message;
+};
+
+class GameServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        runtime::EventLoop::instance().reset();
+        mTrace = runtime::setTraceHandler([](const std::string&) {});
+        server = std::make_unique<GameServer>(GameData::load(kData));
+        server->setLog([this](const std::string& line) { log.push_back(line); });
+        server->setWallClock([] { return kNow; });
+        server->start(0);
+        socket = std::make_unique<Socket::CustomSocket>();
+        for (int32_t id : {100, 101, 102, 105, 106, 1544, 9002, 2500, 500, 501, 3900, 1500, 1200})
+            socket->addCmdListener(id, Socket::CustomSocket::CmdHandler(
+                                           [this, id](const std::shared_ptr<runtime::Object>& m) {
+                                               got.push_back({id, m});
+                                           }));
+    }
+    void TearDown() override {
+        Socket::CustomSocket::inStrictOrder = false;
+        socket.reset();
+        server.reset();
+        runtime::EventLoop::instance().runPending();
+        runtime::EventLoop::instance().reset();
+        runtime::setTraceHandler(mTrace);
+    }
+
+    bool connect() {
+        socket->start("127.0.0.1", server->port());
+        return testsupport::runLoopUntil(
+            [this] { return socket->mainSocket().connected() && server->openSessions() >= 1; });
+    }
+    // Sends and turns the loop until `count` more messages of `id` arrived.
+    template <class T = runtime::Object>
+    std::shared_ptr<T> ask(uint32_t id, const Socket::MessageBody& body, int32_t replyId, size_t count = 1) {
+        size_t before = countOf(replyId);
+        socket->sendMessage(id, body);
+        if (!testsupport::runLoopUntil([&] { return countOf(replyId) >= before + count; })) return nullptr;
+        return lastOf<T>(replyId);
+    }
+    size_t countOf(int32_t id) const {
+        return std::count_if(got.begin(), got.end(), [id](const Got& g) { return g.id == id; });
+    }
+    template <class T>
+    std::shared_ptr<T> lastOf(int32_t id) const {
+        for (auto it = got.rbegin(); it != got.rend(); ++it)
+            if (it->id == id) return std::dynamic_pointer_cast<T>(it->message);
+        return nullptr;
+    }
+    std::shared_ptr<msg::SCMD100> login(const std::string& account, const std::string& token, int reconnect = 0) {
+        auto request = std::make_shared<msg::CCMD100>();
+        request->a_Account = account;
+        request->b_serverId = Int16(1);
+        request->d_SinKey = token;
+        request->e_ReConnect = Int8(reconnect);
+        request->f_uid = "uid-" + account;
+        return ask<msg::SCMD100>(100, request, 100);
+    }
+    std::shared_ptr<Socket::sysCmd::SCMD9002> errorAfter(uint32_t id, const Socket::MessageBody& body) {
+        return ask<Socket::sysCmd::SCMD9002>(id, body, 9002);
+    }
+    bool logged(const std::string& part) const {
+        return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+
+    runtime::ScopedManualClock clock;
+    runtime::TraceHandler mTrace;
+    std::unique_ptr<GameServer> server;
+    std::unique_ptr<Socket::CustomSocket> socket;
+    std::vector<Got> got;
+    std::vector<std::string> log;
+};
+
+TEST_F(GameServerTest, LoginRoadWithTheFirstDataRequests) {
+    ASSERT_TRUE(connect());
+    auto accepted = login("player100001", "local-token-100001");
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->a_state->value, GameServer::LOGIN_ACCEPTED);
+    EXPECT_EQ(accepted->b_userId->value, 100001);
+    EXPECT_EQ(*accepted->c_suid, "uid-player100001");
+
+    // The device information brings the role data, the server time and the login's end.
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    auto role = lastOf<msg::SCMD101>(101);
+    ASSERT_TRUE(role);
+    EXPECT_EQ(*role->a_userName, "Aldric");
+    EXPECT_EQ(role->c_level->value, 12);
+    EXPECT_EQ(role->e_totalExp, 1200u);
+    auto time = lastOf<msg::SCMD105>(105);
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->a_time, kNow);
+
+    auto economy = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+    ASSERT_TRUE(economy);
+    EXPECT_EQ(economy->b_gold, 25000u);
+    EXPECT_EQ(economy->a_power->value, 60);
+    auto vip = ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500);
+    ASSERT_TRUE(vip);
+    EXPECT_EQ(vip->a_vipLev->value, 1);
+    ASSERT_EQ(vip->d_curPrivilege.size(), 1u);
+    EXPECT_EQ(vip->d_curPrivilege[0]->b_limit, 2);
+    auto award = ask<Socket::dailyawardCmd::SCMD3900>(3900, Int8(0), 3900);
+    ASSERT_TRUE(award);
+    EXPECT_EQ(award->a_activeDay->value, 3);
+    ASSERT_EQ(award->b_canGet.size(), 1u);
+    EXPECT_EQ(award->b_canGet[0]->a_day->value, 3);
+    for (int32_t id : {501, 1500, 1200}) EXPECT_TRUE(ask(id, Socket::MessageBody(), id)) << id;
+    // The liveness probe is answered with an empty 106.
+    ask(106, Int8(0), 106);
+    EXPECT_EQ(countOf(106), 1u);
+    EXPECT_EQ(countOf(9002), 0u);
+}
+
+TEST_F(GameServerTest, RoleCreationRoadAndReLogin) {
+    ASSERT_TRUE(connect());
+    auto first = login("walker", "any-token");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->a_state->value, GameServer::LOGIN_NO_ROLE);
+    EXPECT_EQ(first->b_userId->value, 200001);
+    auto noRole = errorAfter(101, std::make_shared<msg::CCMD101>());
+    ASSERT_TRUE(noRole);
+    EXPECT_EQ(noRole->a_ErrCode->value, GameServer::ERROR_NO_ROLE);
+
+    auto create = [&](const std::string& name) {
+        auto request = std::make_shared<msg::CCMD102>();
+        request->a_serverId = Int16(1);
+        request->b_userName = name;
+        request->c_sex = Int8(0);
+        request->m_role_cfg = Int16(3);
+        auto reply = ask<msg::SCMD102>(102, request, 102);
+        return reply ? reply->a_state->value : -1;
+    };
+    struct Case {
+        std::string name;
+        int32_t state;
+    };
+    for (const Case& c : std::vector<Case>{{"Aldric", GameServer::CREATE_NAME_REFUSED},  // taken
+                                           {"", GameServer::CREATE_NAME_REFUSED},
+                                           {std::string(37, 'a'), GameServer::CREATE_NAME_REFUSED},
+                                           {"bad\xff", GameServer::CREATE_NAME_REFUSED},
+                                           {"Seren", GameServer::CREATE_DONE},
+                                           {"Seren2", GameServer::CREATE_HAS_ROLE}})
+        EXPECT_EQ(create(c.name), c.state) << c.name;
+    EXPECT_EQ(lastOf<msg::SCMD102>(102)->b_accountId->value, 0);
+    EXPECT_EQ(server->roleName("walker"), "Seren");
+
+    ask(101, std::make_shared<msg::CCMD101>(), 1544);
+    auto role = lastOf<msg::SCMD101>(101);
+    ASSERT_TRUE(role);
+    EXPECT_EQ(*role->a_userName, "Seren");
+    EXPECT_EQ(role->g_creatCfg->value, 3);
+    EXPECT_EQ(role->h_isBattle->value, 1);
+    EXPECT_EQ(role->c_level->value, 1);
+
+    // A new connection logs in again: the role created is kept.
+    socket->close();
+    ASSERT_TRUE(testsupport::runLoopUntil([this] { return server->openSessions() == 0; }));
+    ASSERT_TRUE(connect());
+    auto again = login("walker", "any-token", 1);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->a_state->value, GameServer::LOGIN_ACCEPTED);
+    EXPECT_TRUE(logged("re-login of walker"));
+}
+
+TEST_F(GameServerTest, RefusedLogins) {
+    ASSERT_TRUE(connect());
+    auto banned = login("exile", "local-token-exile");
+    ASSERT_TRUE(banned);
+    EXPECT_EQ(banned->a_state->value, GameServer::LOGIN_BANNED);
+    // A banned account gets nothing more, nor does a connection without a login.
+    auto refused = errorAfter(101, std::make_shared<msg::CCMD101>());
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_NOT_LOGGED_IN);
+
+    auto wrongToken = std::make_shared<msg::CCMD100>();
+    wrongToken->a_Account = "player100001";
+    wrongToken->d_SinKey = "stolen";
+    auto failed = errorAfter(100, wrongToken);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->a_ErrCode->value, GameServer::ERROR_LOGIN_FAIL);
+
+    // An id without an answer is logged each time and told once per connection.
+    auto unknown = errorAfter(4242, Socket::MessageBody());
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->a_ErrCode->value, GameServer::ERROR_NO_ANSWER);
+    size_t errors = countOf(9002);
+    ask(4242, Socket::MessageBody(), 106, 0);
+    ask(106, Int8(0), 106);
+    EXPECT_EQ(countOf(9002), errors);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.find("request 4242 has no answer") != std::string::npos; }),
+              2);
+}
+
+TEST_F(GameServerTest, ANewerLoginOfTheAccountClosesTheOlderConnection) {
+    Socket::CustomSocket::inStrictOrder = true;  // the client must not reconnect behind the other login
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto other = std::make_shared<runtime::Socket>();
+    other->connect("127.0.0.1", server->port());
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return other->connected() && server->openSessions() == 2; }));
+    auto request = std::make_shared<msg::CCMD100>();
+    request->a_Account = "player100001";
+    request->d_SinKey = "local-token-100001";
+    std::vector<uint8_t> frame;
+    Socket::MessageCodec::encodeFrame(100, request, frame);
+    size_t before = countOf(9002);
+    other->writeBytes(frame.data(), frame.size());
+    other->flush();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return countOf(9002) > before && server->openSessions() == 1; }));
+    EXPECT_EQ(lastOf<Socket::sysCmd::SCMD9002>(9002)->a_ErrCode->value, GameServer::ERROR_LOGIN_OTHERPLACE);
+    other->close();
+}
+
+// Bytes a broken or hostile client sends; each ends its own connection only.
+TEST_F(GameServerTest, MalformedFramesCloseOnlyTheirConnection) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"length that cannot count the id", {0x00, 0x01, 0x00, 0x64}, "out of step"},
+        {"zero length", {0x00, 0x00, 0x00, 0x64}, "out of step"},
+        // login whose account text claims 200 bytes in a 4-byte body
+        {"text beyond the body", {0x00, 0x06, 0x00, 0x64, 0x00, 0xC8, 0x41, 0x42}, "does not decode"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        auto raw = std::make_shared<runtime::Socket>();
+        raw->connect("127.0.0.1", server->port());
+        ASSERT_TRUE(testsupport::runLoopUntil([&] { return raw->connected() && server->openSessions() == 1; }));
+        raw->writeBytes(c.bytes.data(), c.bytes.size());
+        raw->flush();
+        ASSERT_TRUE(testsupport::runLoopUntil([&] { return server->openSessions() == 0; }));
+        EXPECT_TRUE(logged(c.logged));
+        raw->close();
+    }
+    // The server still serves.
+    ASSERT_TRUE(connect());
+    auto accepted = login("player100001", "local-token-100001");
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->a_state->value, GameServer::LOGIN_ACCEPTED);
+}
+
+TEST(GameDataTest, BadDataFilesNameTheFileAndField) {
+    struct Case {
+        const char* answers;
+        const char* named;
+    };
+    const std::vector<Case> cases = {
+        {R"({"answers": [{"request": 2500, "replies": [{"id": 2500, "body": {"b_gold": "lots"}}]}]})", "b_gold"},
+        {R"({"answers": [{"request": 500, "replies": [{"id": 500, "body": {"a_vipLev": 300}}]}]})", "a_vipLev"},
+        {R"({"answers": [{"request": 500, "replies": [{"id": 500, "body": {"d_curPrivilege": [{"b_limit": []}]}}]}]})",
+         "d_curPrivilege[0].b_limit"},
+        {R"({"answers": [{"request": 7, "replies": [{"id": 106, "body": {"a": 1}}]}]})", "no class"},
+        {R"({"answers": [{"request": 70000, "replies": []}]})", "request"},
+        {R"({"answers": [)", "answers.json"},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempDir dir;
+        std::filesystem::create_directories(dir.path() + "/game");
+        std::filesystem::copy_file(kData + "/game/accounts.json", dir.path() + "/game/accounts.json");
+        std::ofstream(dir.path() + "/game/answers.json") << c.answers;
+        try {
+            GameData::load(dir.path());
+            ADD_FAILURE() << c.answers << " was accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(GameServerListTest, TheServedListNamesTheGamePort) {
+    server::web::WebService web(kData, server::Scenario::UpToDate);
+    web.setGamePort(4321);
+    web.start(0);
+    httplib::Client client("127.0.0.1", web.port());
+    auto res = client.Get(server::web::WebService::SERVER_LIST_PATH);
+    ASSERT_TRUE(res);
+    EXPECT_NE(res->body.find("\"port\": 4321"), std::string::npos) << res->body;
+    EXPECT_EQ(res->body.find("\"port\": 0"), std::string::npos) << res->body;
+}
+
+}  // namespace
