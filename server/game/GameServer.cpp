@@ -1,6 +1,7 @@
 #include "server/game/GameServer.h"
 
 #include <chrono>
+#include <poll.h>
 #include <stdexcept>
 
 #include "net/Socket/FrameReader.h"
@@ -170,6 +171,10 @@ void GameServer::close(Session& session, const std::string& why) {
 
 void GameServer::send(Session& session, const std::vector<uint8_t>& frame) {
     if (session.closed || !session.socket->connected()) return;
+    // Answers queue in this process only once the system's buffers are full: a
+    // client that asks without reading would make that queue grow without end.
+    pollfd ready{session.socket->pollFd(), POLLOUT, 0};
+    if (::poll(&ready, 1, 0) == 0) return close(session, "the client does not read its answers");
     session.socket->writeBytes(frame.data(), frame.size());
     session.socket->flush();
 }

@@ -5,9 +5,9 @@
 // first-data requests from the data folder (GameData). Runs on the main loop
 // (runtime sockets); the program's main and the tests turn it.
 //
-// Outside input: a frame out of step, a request body that does not decode or a
-// frame from a client over the session limit ends that connection with a log
-// line; an id without an answer gets a log line and, once per connection, a
+// Outside input: a frame out of step, a request body that does not decode, a
+// client that does not read its answers or one over the session limit ends that
+// connection with a log line; an id without an answer gets a log line and, once per connection, a
 // server error 9002 naming it.
 #include <cstdint>
 #include <functional>

@@ -142,7 +142,12 @@ void clearField(Socket::Message& message, const Socket::FieldInfo& field) {
 void fillRecord(Socket::Message& message, const runtime::Value& object, const std::string& where, int depth) {
     if (depth > MAX_RECORD_DEPTH) refuse(where, "records nest too deep");
     bool given = !object.isUndefined();
-    if (given && !object.isObject() && !object.isMap()) refuse(where, "an object is needed");
+    if (given && !object.isMap()) refuse(where, "an object is needed");
+    // A misspelt field would otherwise go out as zero without a word.
+    if (given)
+        for (const auto& [key, value] : *object.getMap())
+            if (!message.classInfo().find(key))
+                refuse(where, "no field " + key + " in " + message.classInfo().name());
     for (const Socket::FieldInfo* field : message.classInfo().wireOrder()) {
         std::string name(field->name);
         runtime::Value v = given ? object.get(name) : runtime::Value();

@@ -17,7 +17,7 @@ namespace server::game {
 constexpr int MAX_RECORD_DEPTH = 8;
 
 // Fills `message` from `object`; throws std::runtime_error naming the field when
-// a member has the wrong kind of value, a number does not fit the field, an
+// a member names no field, has the wrong kind of value, a number does not fit the field, an
 // array is longer than a frame carries or records nest too deep.
 void fillMessage(Socket::Message& message, const runtime::Value& object);
 

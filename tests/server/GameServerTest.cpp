@@ -3,6 +3,10 @@
 // frames that must end only their connection. Answers come from the generated
 // sample data, the files the run command serves.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,6 +32,7 @@
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/Socket.h"
+#include "platform/runtime/net/SocketPump.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
 #include "server/game/GameData.h"
@@ -296,6 +301,34 @@ TEST_F(GameServerTest, MalformedFramesCloseOnlyTheirConnection) {
     EXPECT_EQ(accepted->a_state->value, GameServer::LOGIN_ACCEPTED);
 }
 
+TEST_F(GameServerTest, AClientThatDoesNotReadItsAnswersIsClosed) {
+    // A plain socket that never reads (the runtime's would read everything into memory).
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    int small = 4096;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(server->port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return server->openSessions() == 1; }));
+    // Currency requests, each answered with a larger frame.
+    const std::vector<uint8_t> request = {0x00, 0x02, 0x09, 0xC4};
+    std::vector<uint8_t> batch;
+    for (int i = 0; i < 1024; ++i) batch.insert(batch.end(), request.begin(), request.end());
+    constexpr size_t kMaxTurns = 20000;  // up to 80 MiB of requests: far beyond any socket buffer
+    for (size_t turn = 0; server->openSessions() == 1 && turn < kMaxTurns; ++turn) {
+        ssize_t sent = ::send(fd, batch.data(), batch.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        (void)sent;  // a full buffer only means the server is behind
+        runtime::pumpSockets(0);
+        runtime::EventLoop::instance().runPending();
+    }
+    ::close(fd);
+    EXPECT_EQ(server->openSessions(), 0u);
+    EXPECT_TRUE(logged("does not read its answers"));
+}
+
 TEST(GameDataTest, BadDataFilesNameTheFileAndField) {
     struct Case {
         const char* answers;
@@ -303,6 +336,7 @@ TEST(GameDataTest, BadDataFilesNameTheFileAndField) {
     };
     const std::vector<Case> cases = {
         {R"({"answers": [{"request": 2500, "replies": [{"id": 2500, "body": {"b_gold": "lots"}}]}]})", "b_gold"},
+        {R"({"answers": [{"request": 2500, "replies": [{"id": 2500, "body": {"b_glod": 1}}]}]})", "no field b_glod"},
         {R"({"answers": [{"request": 500, "replies": [{"id": 500, "body": {"a_vipLev": 300}}]}]})", "a_vipLev"},
         {R"({"answers": [{"request": 500, "replies": [{"id": 500, "body": {"d_curPrivilege": [{"b_limit": []}]}}]}]})",
          "d_curPrivilege[0].b_limit"},

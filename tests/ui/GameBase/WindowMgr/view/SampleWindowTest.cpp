@@ -44,7 +44,7 @@ public:
     std::vector<std::string> failures;
 
 protected:
-    void onInitView() override { loadSingleAndFill("_N_head", testui::ModuleViewFixture::kHead, {Align{640}}); }
+    void onInitView() override { loadSingleAndFill("_N_head", testui::ModuleViewFixture::kHead, {Align{640, std::nullopt, std::nullopt}}); }
 
 private:
     runtime::Subscriptions mSubs;
