@@ -36,6 +36,7 @@
 #include "services/common/Time/TimerManage.h"
 #include "ui/Module/ModuleFactory/ModuleFactory.h"
 #include "ui/Module/sysTips/SysController.h"
+#include "ui/Module/sysTips/tips/SaleTip.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Loading.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
@@ -189,7 +190,9 @@ void Game::onRegistEvent() {
 void Game::onRegistModule() {
     common::uiComponents::Loading::Init();
     Module::ModuleFactory::ModuleFactory::GetInstance();
-    common::uiComponents::manager::TipsManager::regist(Module::sysTips::tips::WarnTip::NAME);
+    common::uiComponents::manager::TipsManager::regist<Module::sysTips::tips::WarnTip>();
+    // The main screen registers it when it starts; until its controller exists, here.
+    common::uiComponents::manager::TipsManager::regist<Module::sysTips::tips::SaleTip>();
 }
 
 void Game::onRegistControler() {

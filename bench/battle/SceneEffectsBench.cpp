@@ -11,6 +11,8 @@
 #include "battle/scene/bullet/BulletTrack.h"
 #include "battle/scene/tween/BaseTween.h"
 #include "battle/scene/tween/TweenGroup.h"
+#include "battle/scene/weather/MinorWeather.h"
+#include "battle/scene/weather/WeatherRandom.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
@@ -130,5 +132,37 @@ void BM_KillTweensOfAfterManyGroups(benchmark::State& state) {
     engine->dispose();
 }
 BENCHMARK(BM_KillTweensOfAfterManyGroups)->Arg(100)->Arg(10000);
+
+// A frame of the weather between two top-ups, with clouds and leaves in flight:
+// only their tweens run (target: no allocation).
+void BM_WeatherSteadyFrame(benchmark::State& state) {
+    auto engine = startSceneEngine();
+    if (!Engine::juggler()) return state.SkipWithError("no engine");
+    uint32_t seed = 7;
+    scene::weather::WeatherRandom::use([seed]() mutable {
+        seed = seed * 1664525u + 1013904223u;
+        return seed / 4294967296.0;
+    });
+    auto front = std::make_shared<engine::display::Sprite>();
+    auto back = std::make_shared<engine::display::Sprite>();
+    scene::weather::MinorWeather weather;
+    weather.setLayer(front, back);
+    weather.startGenerator(6);
+    runFrames(100);  // the first top-up: clouds and leaves set off
+    // The generators leave the juggler, so every frame measured is one between top-ups.
+    for (const auto& generator : weather.generators())
+        Engine::juggler()->remove(dynamic_cast<engine::animation::IAnimatable*>(generator.get()));
+    runFrames(2);
+    uint64_t before = benchsupport::allocationCount();
+    for (auto _ : state) Engine::juggler()->advanceTime(1e-6);  // the elements stay in flight
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(benchsupport::allocationCount() - before),
+                                                  benchmark::Counter::kAvgIterations);
+    state.counters["elements"] = static_cast<double>(front->numChildren() + back->numChildren());
+    weather.stop();
+    weather.clear();
+    scene::weather::WeatherRandom::use(nullptr);
+    engine->dispose();
+}
+BENCHMARK(BM_WeatherSteadyFrame)->Iterations(100000);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "display/events/Event.h"
 #include "display/utils/deg2rad.h"
 #include "display/utils/rad2deg.h"
+#include "platform/runtime/lang/Trace.h"
 #include "services/common/ObjectPool/ObjectPool.h"
 
 namespace scene::bullet {
@@ -39,9 +40,12 @@ BulletTrack::~BulletTrack() {
 
 void BulletTrack::start() {
     if (_time == 0 || _tweenGroup) return;
+    int32_t count = std::clamp(_bulletNum, 0, MAX_BULLETS);
+    if (count != _bulletNum)
+        runtime::trace("[BulletTrack] bullet count " + std::to_string(_bulletNum) + " cut to " + std::to_string(count));
     runtime::Array tweens;
-    tweens.reserve(static_cast<size_t>(std::max(0, _bulletNum)));
-    for (int32_t i = 0; i < _bulletNum; ++i) tweens.emplace_back(createBulletTween(_time, _interval * i));
+    tweens.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) tweens.emplace_back(createBulletTween(_time, _interval * i));
     _tweenGroup = TweenGroup::to(tweens, false);
     // The listener holds the track: it lives while its volley runs.
     auto self = std::static_pointer_cast<BulletTrack>(shared_from_this());

@@ -31,6 +31,9 @@ class Bullet;
 
 class BulletTrack : public runtime::Object, public engine::animation::IAnimatable {
 public:
+    // Counts come from skill tables: a larger one flies this many (logged).
+    static constexpr int32_t MAX_BULLETS = 32;
+
     BulletTrack(int32_t bulletNum, int32_t bulletEffectId, double time, double interval, runtime::Point startPos,
                 runtime::Point targetPos, std::shared_ptr<engine::display::Sprite> parent, runtime::Function callBack);
     ~BulletTrack() override;

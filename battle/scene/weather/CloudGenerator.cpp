@@ -33,6 +33,10 @@ Value endValues() { return Value::object({{"x", Value(CloudGenerator::END_X)}});
 
 CloudGenerator::CloudGenerator() : mOnTweenComplete(this, &CloudGenerator::onTweenComplete) {}
 
+CloudGenerator::~CloudGenerator() {
+    for (const auto& element : _elementList) forget(*element);
+}
+
 void CloudGenerator::topUp(int32_t onForeground, int32_t onBackground) {
     for (int32_t i = 0; i < MAX_FOREGROUND - onForeground && hasRoom(); ++i) {
         if (WeatherRandom::next() <= FOREGROUND_CHANCE_ABOVE) continue;

@@ -28,6 +28,8 @@ public:
     static constexpr double MIN_SCALE = 0.3;
 
     CloudGenerator();
+    // Takes its listener off the clouds that outlive it.
+    ~CloudGenerator() override;
 
     uint32_t weatherType() const override { return WeatherType::CLOUD; }
     // Makes, starts and lists a cloud; the caller puts it on a layer.

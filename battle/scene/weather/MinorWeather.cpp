@@ -7,7 +7,7 @@ namespace scene::weather {
 
 MinorWeather::MinorWeather() { init(); }
 
-MinorWeather::~MinorWeather() = default;
+MinorWeather::~MinorWeather() { stop(); }
 
 void MinorWeather::init() {
     _weatherGenerators = {std::make_shared<CloudGenerator>(), std::make_shared<LeafGenerator>()};

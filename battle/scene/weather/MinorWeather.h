@@ -14,6 +14,7 @@ namespace scene::weather {
 class MinorWeather : public IWeather {
 public:
     MinorWeather();
+    // Stops the generators: the juggler would otherwise keep them running.
     ~MinorWeather() override;
 
     void init();

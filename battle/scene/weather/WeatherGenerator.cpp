@@ -9,10 +9,7 @@
 
 namespace scene::weather {
 
-WeatherGenerator::~WeatherGenerator() {
-    mInJuggler.cancel();
-    for (const auto& element : _elementList) forget(*element);
-}
+WeatherGenerator::~WeatherGenerator() { mInJuggler.cancel(); }
 
 void WeatherGenerator::setLayer(const std::shared_ptr<engine::display::Sprite>& foreground,
                                 const std::shared_ptr<engine::display::Sprite>& background) {

@@ -96,6 +96,11 @@ TEST_F(BulletTracks, EndingEarlyShowsNothingAndCallsNothing) {
     stopped->stop();
     EXPECT_EQ(layer->numChildren(), 0);
 
+    auto huge = track(1000, 0.5, 0);
+    huge->start();
+    EXPECT_EQ(layer->numChildren(), BulletTrack::MAX_BULLETS);
+    huge->stop();
+
     auto disposed = track(2, 0.5, 0.1);
     disposed->start();
     disposed->dispose();

@@ -166,4 +166,16 @@ TEST_F(WeatherScenes, ClearingStartsTheLeafCountAgain) {
     EXPECT_TRUE(leaves().elementList().empty());
 }
 
+TEST_F(WeatherScenes, DroppedWeatherStopsAndCallsNothing) {
+    auto dropped = std::make_unique<MinorWeather>();
+    dropped->setLayer(front, back);
+    dropped->startGenerator(6);
+    frames(100);
+    int shown = front->numChildren() + back->numChildren();
+    ASSERT_GT(shown, 0);
+    dropped.reset();
+    frames(700);  // past every flight
+    EXPECT_EQ(front->numChildren() + back->numChildren(), shown);
+}
+
 }  // namespace

@@ -29,6 +29,7 @@
 #include "tests/support/LoopWait.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/ServerSession.h"
+#include "tests/ui/support/ScopedTips.h"
 #include "ui/Module/sysTips/tips/AwardTip.h"
 #include "ui/Module/sysTips/tips/AwardTip3.h"
 #include "ui/Module/sysTips/tips/SaleTip.h"
@@ -74,6 +75,7 @@ std::shared_ptr<msg::SCMD1501> statsList(std::initializer_list<Socket::MercId> i
 
 class HeroController : public HeroEnv {
 protected:
+    testui::ScopedTips tips;
     void SetUp() override {
         HeroEnv::SetUp();
         ASSERT_TRUE(session.connect());
@@ -243,7 +245,7 @@ TEST_F(HeroController, LockTogglesWithATipAndARequest) {
     controller->changeMercLock(hero->mercId);
     EXPECT_EQ(hero->isLock, 0);
     tips.push_back(TipsManager::showing().kind + ": " + TipsManager::showing().content.toString());
-    TipsManager::clear();
+    TipsManager::hide();
     EXPECT_EQ(tips, (std::vector<std::string>{"WarnTip: locked", "WarnTip: unlocked"}));
     EXPECT_EQ(takeEvents(), (std::vector<std::string>(2, "merc_info_change")));
 
@@ -316,7 +318,7 @@ TEST_F(HeroController, PricedSummonsGoOutOnlyWhenPaidAndConfirmed) {
     };
     for (const auto& c : cases) {
         economy.economy() = {.gold = 200, .crystal = 50, .diamond = 60};
-        TipsManager::clear();
+        TipsManager::hide();
         auto row = std::make_shared<Module::YingLingNew::Start::model::vo::MercZhaoHuanCfgVo>();
         row->type = 4;
         row->gold = c.gold;
@@ -349,7 +351,7 @@ TEST_F(HeroController, PricedSummonsGoOutOnlyWhenPaidAndConfirmed) {
             EXPECT_EQ(request<msg::CCMD1514>(before)->a_type->value, 4) << c.what;
         }
     }
-    TipsManager::clear();
+    TipsManager::hide();
     economy.reset();
 }
 

@@ -13,7 +13,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "services/common/Events/ParamEvent.h"
-#include "ui/common/uiComponents/manager/TipsManager.h"
+#include "tests/ui/support/ScopedTips.h"
 #include "tests/support/GameFolders.h"
 
 namespace itemtest {
@@ -49,7 +49,7 @@ std::string render(const Value& v) {
 
 void ItemEnv::SetUp() {
     testsupport::enterGameFolders(bundle, user);
-    common::uiComponents::manager::TipsManager::clear();
+    tips = std::make_unique<testui::ScopedTips>();
 
     const std::string data = Config::ConfigManager::CONFIG_DATA_PATH;
     bundle.write(data + "sys.xml", "<sys/>");
@@ -110,7 +110,7 @@ void ItemEnv::TearDown() {
     Module::YingLingNew::Start::controller::YLStartController::resetInstance();
     Module::YingLingNew::Start::model::YLStartManager::resetInstance();
     Module::YingLingNew::Start::model::YLStartManager::guildHelpTime = nullptr;
-    common::uiComponents::manager::TipsManager::clear();
+    tips.reset();
     testsupport::leaveGameFolders();
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/runtime/lang/Subscription.h"
 #include "tests/support/TempDir.h"
+#include "tests/ui/support/ScopedTips.h"
 
 namespace Module::Item::Main {
 class ItemManager;
@@ -52,6 +53,7 @@ protected:
 
     testsupport::TempDir bundle;
     testsupport::TempDir user;
+    std::unique_ptr<testui::ScopedTips> tips;
 
 private:
     std::vector<std::string> mEvents;
