@@ -377,6 +377,19 @@ TEST_F(SceneView, DisposeEmptiesTheSceneForTheNextCopy) {
     EXPECT_EQ(label("_N_label_mapname").text(), "Copy 102");
 }
 
+TEST_F(SceneView, ReleasingTexturesGivesBackTheAtlasAndTheBackground) {
+    writePng(Config::ConfigManager::MAP_RES_NEW_DIR + "0.jpg", 64, 64);
+    build(mapOf({"0", "0", "0", "0", "0", "0"}), "");
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(scene->bgImage()->hasFill());
+    const std::string atlas = Config::ConfigManager::UI_FILE_PATH + MinorScene::ATLAS_IMAGE;
+    EXPECT_EQ(store().getRerenceCount(atlas), 1);
+    GameBase::WindowMgr::view::ModuleBaseView& view = *scene;  // as the window framework calls it
+    view.releaseTextures();
+    EXPECT_FALSE(scene->bgImage()->hasFill());
+    EXPECT_EQ(store().getRerenceCount(atlas), 0);
+}
+
 TEST_F(SceneView, DisposeStaticForgetsTheViewAndItsListener) {
     build(mapOf({"0", "0", "0", "0", "0", "0"}), "");
     auto old = scene;
