@@ -26,6 +26,8 @@
 #include "core/common/BitmapSprite.h"
 #include "core/common/Display/EffectMovie.h"
 #include "display/display/Image.h"
+#include "display/events/TouchPhase.h"
+#include "display/events/TouchProcessor.h"
 #include "display/text/TextField.h"
 #include "net/Socket/copyCmd/SCMD203ExplorationState.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
@@ -203,6 +205,29 @@ TEST_F(SceneView, ReportPanelTogglesAndSlidesAnchoredAtItsBottom) {
     EXPECT_DOUBLE_EQ(scene->q("_bg")->height(), 160);
     EXPECT_DOUBLE_EQ(panel->y() + panel->height(), 635);
     EXPECT_DOUBLE_EQ(panel->y(), firstY);  // the layout's panel already sat on that edge
+}
+
+TEST_F(SceneView, TapsReachTheirHandlersByName) {
+    engineInstance->stage()->addChild(scene);
+    auto tap = [this](const char* name) {
+        auto* target = scene->q(name);
+        const runtime::Point at = target->localToGlobal(runtime::Point(2, 2));
+        for (const char* phase : {engine::events::TouchPhase::BEGAN, engine::events::TouchPhase::ENDED}) {
+            engineInstance->touchProcessor()->enqueue(0, phase, at.x, at.y);
+            engineInstance->touchProcessor()->advanceTime(0.1);
+        }
+    };
+    writeSysValues({{97, R"([1,"d",101])"}, {89, R"([1,"t",101])"}});
+    Config::AccountInfo::level = 1;
+    tap("_N_bitmapex_accelerate");
+    EXPECT_EQ(label("_N_label_speedUp").text(), "\u00d72");
+    tap("_N_canvas_speedHitArea");  // invisible, and a speed button too
+    EXPECT_EQ(label("_N_label_speedUp").text(), "\u00d73");
+    tap("_btnDetail");
+    EXPECT_FALSE(scene->q("_reportPanel")->visible());
+    scene->q("_reportPanel")->setVisible(true);
+    tap("_bmExReportSlide");
+    EXPECT_EQ(scene->q("_bmExReportSlide")->scaleY(), -1);
 }
 
 TEST_F(SceneView, HeroItemsAreBoundInOrder) {
