@@ -9,6 +9,8 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
 #include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
+#include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
+#include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
 #include "features/hero/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "platform/runtime/lang/Dictionary.h"
@@ -130,7 +132,8 @@ void HeroEnv::SetUp() {
                    definition(DESSA, "Dessa", 4, 4, 9), definition(STONE, "Stone", 0, 80, 1),
                    definition(HERO_ONE, "主角之剑", 4, 1001, 5), definition(HERO_TWO, "主角", 4, 1002, 5),
                    definition(RELIC, "Relic", 21, 81, 1), definition(HERO_STONE, "Hero stone", 1, 95, 1),
-                   definition(ELDRA, "Eldra", 4, 6, 7, {{"rank", 1}}), definition(FEED, "Feed", 1, 100, 1)},
+                   definition(ELDRA, "Eldra", 4, 6, 7, {{"rank", 1}}), definition(FEED, "Feed", 1, 100, 1),
+                   definition(PRICEY, "Pricey", 5, 301, 500), definition(COSTLY, "Costly", 5, 302, 501)},
                   "id"));
     bundle.write(bin + YLStartManager::ATT_FILE,
                  amf3Table({Value::object({{"mercId", AYLA},
@@ -169,6 +172,8 @@ void HeroEnv::TearDown() {
     Module::YingLingNew::ZhaoHuan::model::YLZhaoHuanManager::resetInstance();
     Module::YingLingNew::YLChuzhanManager::resetInstance();
     YLStartManager::guildHelpTime = nullptr;
+    Module::YingLingNew::Ziliao::model::YLZiLiaoManager::resetInstance();
+    Module::YingLingNew::YLSeeOther::manager::YLSeeOtherMgr::resetInstance();
     Config::AccountInfo::nickName.clear();
     Config::AccountInfo::creat_cfg = 0;
     testsupport::leaveGameFolders();
