@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/GameBase/LayerMgr/LayerMgr.h"
-#include "display/core/Engine.h"
 #include "display/animation/Juggler.h"
+#include "display/core/Engine.h"
 #include "display/display/Quad.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
@@ -49,11 +49,12 @@ protected:
         LayerMgr::GetInstance();
         fresh();
         for (const char* type : {PopManager::POPUP_CONTAINER, PopManager::POPBACK_CONTAINER})
-            mSubs += common::Events::GameDispatcher::addNotify(type, runtime::Listener([this](runtime::Event* e) {
-                auto* event = static_cast<common::Events::ParamEvent*>(e);
-                notices.push_back((event->type() == PopManager::POPUP_CONTAINER ? "up " : "back ") +
-                                  std::to_string(event->param.toInt()));
-            }));
+            mSubs += common::Events::GameDispatcher::addNotify(
+                type, runtime::Listener([this](runtime::Event* e) {
+                    auto* event = static_cast<common::Events::ParamEvent*>(e);
+                    notices.push_back((event->type() == PopManager::POPUP_CONTAINER ? "up " : "back ") +
+                                      std::to_string(event->param.toInt()));
+                }));
     }
     void TearDown() override {
         mSubs.clear();
@@ -262,7 +263,8 @@ TEST_F(PopWindowTest, AStackErrorInAFadeLeavesTheManagerUsable) {
     EXPECT_FALSE(c->isPop());
     EXPECT_FALSE(c->parent());
     bool logged = false;
-    for (const auto& line : traces) logged |= line.find("why container is popUp but belong to _popStackList?") != std::string::npos;
+    for (const auto& line : traces)
+        logged |= line.find("why container is popUp but belong to _popStackList?") != std::string::npos;
     EXPECT_TRUE(logged);
     EXPECT_TRUE(onTop(d)) << "the waiting request ran";
     EXPECT_TRUE(quadUp());
@@ -291,8 +293,9 @@ TEST_F(PopWindowTest, RegistryAndCloseAll) {
     EXPECT_EQ(first->nominalHeight(), 960);
 
     int opened = 0;
-    mSubs += first->addEventListener(PopContainer::OPEN_CONTAINER,
-                                     runtime::Delegate<engine::events::Event*>([&](engine::events::Event*) { ++opened; }));
+    mSubs +=
+        first->addEventListener(PopContainer::OPEN_CONTAINER,
+                                runtime::Delegate<engine::events::Event*>([&](engine::events::Event*) { ++opened; }));
     first->setIsPop(true);
     first->setIsPop(true);
     manager().popUp(first);
@@ -339,8 +342,9 @@ TEST_F(PopWindowTest, FrameReturnButton) {
 
         w->closeWhenReturn = closes;
         int returned = 0;
-        mSubs += w->addEventListener(PopContainer::RETURN, runtime::Delegate<engine::events::Event*>(
-                                                               [&](engine::events::Event*) { ++returned; }));
+        mSubs +=
+            w->addEventListener(PopContainer::RETURN,
+                                runtime::Delegate<engine::events::Event*>([&](engine::events::Event*) { ++returned; }));
         w->setIsPop(true);
         touch(engine::events::TouchPhase::BEGAN, 10, 10);
         EXPECT_DOUBLE_EQ(pad->scaleX(), 0.9);
@@ -350,4 +354,21 @@ TEST_F(PopWindowTest, FrameReturnButton) {
         EXPECT_EQ(w->isPop(), !closes);
         w->setIsPop(false);
     }
+}
+
+// A window dropped in the middle of its fade ends it: nothing waits for a
+// completion that cannot come, and nothing later touches the window.
+TEST_F(PopWindowTest, AWindowDestroyedDuringItsFadeReleasesTheLock) {
+    auto* a = make(1);
+    auto* b = make(2);
+    a->setIsPop(true);
+    b->setIsPop(true);
+    a->removeFromParent();
+    windows.erase(windows.begin());
+    EXPECT_TRUE(onTop(b)) << "the waiting request ran";
+    EXPECT_EQ(PopEffectCtr::currentPopCon(), b);
+    step(0.5);
+    EXPECT_EQ(notices, Notices{"up 2"});
+    EXPECT_EQ(manager().popupList(), Windows{b});
+    EXPECT_FALSE(PopContainer::lock());
 }
