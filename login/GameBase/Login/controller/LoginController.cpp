@@ -1,7 +1,9 @@
 #include "login/GameBase/Login/controller/LoginController.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/ServerList.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
@@ -125,6 +127,14 @@ void LoginController::saveServerList() {
     } catch (const std::exception& e) {
         Log::Add(std::string(SERVER_LIST_FILE) + " not written: " + e.what(), Log::ERROR);
     }
+}
+
+void LoginController::login() { ++mLoginCount; }
+
+void LoginController::forgetPassword() {
+    // Overwritten before it is released, so the text does not linger in freed memory.
+    std::fill(Config::AccountInfo::passWord.begin(), Config::AccountInfo::passWord.end(), '\0');
+    Config::AccountInfo::passWord.clear();
 }
 
 }  // namespace GameBase::Login::controller

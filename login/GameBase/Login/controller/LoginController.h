@@ -30,6 +30,15 @@ public:
     static void resetInstance();
 
     void go();
+    // Starts the connection to the game server (ConfigManager::ip, port). Partial:
+    // counted until the login exchange lands here.
+    void login();
+    int32_t loginCount() const { return mLoginCount; }
+    // Forgets the typed password: called once the login exchange has used it.
+    static void forgetPassword();
+
+    // Set by the starting-hero screen just before it sends the role creation.
+    bool isFirstLogin = false;
     int32_t goCount() const { return mGoCount; }
 
     // Reads the cache into Config::ServerList::list when it exists. A cache that
@@ -44,6 +53,7 @@ public:
 private:
     LoginController() = default;
     int32_t mGoCount = 0;
+    int32_t mLoginCount = 0;
     std::shared_ptr<engine::display::Sprite> mView;
 };
 
