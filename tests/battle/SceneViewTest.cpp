@@ -26,6 +26,8 @@
 #include "core/common/BitmapSprite.h"
 #include "core/common/Display/EffectMovie.h"
 #include "display/display/Image.h"
+#include "display/events/TouchPhase.h"
+#include "display/events/TouchProcessor.h"
 #include "display/text/TextField.h"
 #include "net/Socket/copyCmd/SCMD203ExplorationState.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
@@ -205,6 +207,29 @@ TEST_F(SceneView, ReportPanelTogglesAndSlidesAnchoredAtItsBottom) {
     EXPECT_DOUBLE_EQ(panel->y(), firstY);  // the layout's panel already sat on that edge
 }
 
+TEST_F(SceneView, TapsReachTheirHandlersByName) {
+    engineInstance->stage()->addChild(scene);
+    auto tap = [this](const char* name) {
+        auto* target = scene->q(name);
+        const runtime::Point at = target->localToGlobal(runtime::Point(2, 2));
+        for (const char* phase : {engine::events::TouchPhase::BEGAN, engine::events::TouchPhase::ENDED}) {
+            engineInstance->touchProcessor()->enqueue(0, phase, at.x, at.y);
+            engineInstance->touchProcessor()->advanceTime(0.1);
+        }
+    };
+    writeSysValues({{97, R"([1,"d",101])"}, {89, R"([1,"t",101])"}});
+    Config::AccountInfo::level = 1;
+    tap("_N_bitmapex_accelerate");
+    EXPECT_EQ(label("_N_label_speedUp").text(), "\u00d72");
+    tap("_N_canvas_speedHitArea");  // invisible, and a speed button too
+    EXPECT_EQ(label("_N_label_speedUp").text(), "\u00d73");
+    tap("_btnDetail");
+    EXPECT_FALSE(scene->q("_reportPanel")->visible());
+    scene->q("_reportPanel")->setVisible(true);
+    tap("_bmExReportSlide");
+    EXPECT_EQ(scene->q("_bmExReportSlide")->scaleY(), -1);
+}
+
 TEST_F(SceneView, HeroItemsAreBoundInOrder) {
     std::vector<std::shared_ptr<GameBase::MinorFight::model::BattleCondition>> heroes;
     for (int id : {11, 12, 13}) {
@@ -375,6 +400,19 @@ TEST_F(SceneView, DisposeEmptiesTheSceneForTheNextCopy) {
     EXPECT_TRUE(scene->mapLayer()->visible());
     scene->updateTxt(-1);
     EXPECT_EQ(label("_N_label_mapname").text(), "Copy 102");
+}
+
+TEST_F(SceneView, ReleasingTexturesGivesBackTheAtlasAndTheBackground) {
+    writePng(Config::ConfigManager::MAP_RES_NEW_DIR + "0.jpg", 64, 64);
+    build(mapOf({"0", "0", "0", "0", "0", "0"}), "");
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(scene->bgImage()->hasFill());
+    const std::string atlas = Config::ConfigManager::UI_FILE_PATH + MinorScene::ATLAS_IMAGE;
+    EXPECT_EQ(store().getRerenceCount(atlas), 1);
+    GameBase::WindowMgr::view::ModuleBaseView& view = *scene;  // as the window framework calls it
+    view.releaseTextures();
+    EXPECT_FALSE(scene->bgImage()->hasFill());
+    EXPECT_EQ(store().getRerenceCount(atlas), 0);
 }
 
 TEST_F(SceneView, DisposeStaticForgetsTheViewAndItsListener) {

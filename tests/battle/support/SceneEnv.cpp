@@ -114,7 +114,7 @@ std::string component(const Element& e, int index) {
     // The map frame and the picture under it leave the map area open.
     const bool open = e.name == "_N_bitmapex_bg3" || e.name == "_N_bitmapex_bg1";
     if (type == "BitmapEx") extra = open ? " texture='none'" : " texture='CanvasSkin'";
-    if (type == "Canvas") extra = " styleName='CanvasNo'";
+    if (type == "Canvas") extra = " styleName='CanvasNo' enabled='true'";
     if (type == "Label") extra = " text='' size='16' HAlign='left'";
     return "<component type='" + type + "' name='" + e.name + "' x='" + std::to_string(e.x) + "' y='" +
            std::to_string(e.y) + "' width='" + std::to_string(e.w) + "' height='" + std::to_string(e.h) +

@@ -8,10 +8,8 @@
 #include "battle/GameBase/MinorFight/view/unit/MSGrid.h"
 #include "battle/GameBase/MinorFight/view/unit/MSUnit.h"
 #include "battle/scene/weather/MinorWeather.h"
-#include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/ColorImageMgr.h"
-#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/SoundMgr/SoundMgr.h"
 #include "core/StageManager/StageProxy.h"
 #include "core/common/BitmapSprite.h"
@@ -58,14 +56,8 @@ std::shared_ptr<MinorScene> MinorScene::getInstance() {
     if (!gScene) {
         gScene = std::make_shared<MinorScene>();
         // The atlas callback is bound to the view, so it must be owned first.
-        auto store = AssetsMgr::GAssetsMgr::getInstance();
-        store
-            ->enqueue(Config::ConfigManager::UI_FILE_PATH + ATLAS_IMAGE,
-                      Config::ConfigManager::UI_FILE_PATH + ATLAS_XML)
-            ->setProgress(gScene->mSubs.bind([scene = gScene.get()](double ratio) {
-                if (ratio == 1) scene->loadTextureCompleted();
-            }));
-        store->loadQueue();
+        gScene->loadTextureAltas({ATLAS_IMAGE, ATLAS_XML},
+                                 gScene->mSubs.bind([scene = gScene.get()] { scene->loadTextureCompleted(); }));
     }
     return gScene;
 }
@@ -208,7 +200,7 @@ void MinorScene::onInitView() {
 
 const WindowMgr::view::TouchHandlerTable* MinorScene::touchHandlers() const {
     static const WindowMgr::view::TouchHandlerTable table =
-        WindowMgr::view::TouchHandlerTable(BaseView::touchHandlers())
+        WindowMgr::view::TouchHandlerTable(ModuleBaseView::touchHandlers())
             .add("_btnDetailTouchHandler", &MinorScene::_btnDetailTouchHandler)
             .add("_N_bitmapex_accelerateTouchHandler", &MinorScene::N_bitmapex_accelerateTouchHandler_)
             .add("_btnReturnTouchHandler", &MinorScene::_btnReturnTouchHandler)
@@ -350,7 +342,8 @@ void MinorScene::setIsPop(bool value) {
     if (!value) SoundMgr::SoundMgr::getInstance().playBgMusic(MAIN_MUSIC);
 }
 
-void MinorScene::releaseTextures() {
+void MinorScene::releaseTextures(ModuleBaseView*, ModuleBaseView*) {
+    ModuleBaseView::releaseTextures();
     if (_bgImage) _bgImage->Dispose();
 }
 

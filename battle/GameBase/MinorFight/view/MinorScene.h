@@ -22,7 +22,7 @@
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
-#include "ui/GameBase/WindowMgr/view/BaseView.h"
+#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
 namespace engine::display {
 class DisplayObject;
@@ -71,7 +71,7 @@ class MinorWeather;
 
 namespace GameBase::MinorFight::view {
 
-class MinorScene : public WindowMgr::view::BaseView {
+class MinorScene : public WindowMgr::view::ModuleBaseView {
 public:
     // Window keys: the scene, and the main view it stays open above.
     static constexpr int32_t KEY = 23;
@@ -142,7 +142,8 @@ public:
     // view's own visibility (see popSink).
     virtual void setIsPop(bool value);
     bool isPop() const { return _isPop; }
-    void releaseTextures();
+    // The base release (the arguments are not passed on), then the background picture.
+    void releaseTextures(ModuleBaseView* target = nullptr, ModuleBaseView* currentTarget = nullptr) override;
     // Empties the scene for the next copy; the view stays usable.
     void dispose() override;
     bool skinLoaded = false;

@@ -67,7 +67,8 @@ public:
                            std::vector<FillExtra> extras = {});
 
     // --- release and reload (a null target passes them on to nested module views) ---
-    void releaseTextures(ModuleBaseView* target = nullptr, ModuleBaseView* currentTarget = nullptr);
+    // Views with pictures of their own (a loaded background) release them too.
+    virtual void releaseTextures(ModuleBaseView* target = nullptr, ModuleBaseView* currentTarget = nullptr);
     void releaseTextureAltas(ModuleBaseView* target = nullptr, ModuleBaseView* currentTarget = nullptr);
     void releaseSingleTextures();
     void releaseSingleFillTextures();
