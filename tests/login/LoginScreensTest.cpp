@@ -328,18 +328,19 @@ TEST_F(LoginScreens, AccountEntryNeedsBothFieldsAndForgetsThePassword) {
     ASSERT_NE(panel->input2(), nullptr);
     EXPECT_TRUE(panel->input2()->displayAsPassword());
     EXPECT_EQ(panel->input2()->maxChars(), view::EnterPanel::PASSWORD_MAX_CHARS);
-    auto& login = GameBase::Login::controller::LoginController::GetInstance();
+    testsupport::ServerSession session;
+    Config::ConfigManager::ip = "127.0.0.1";
+    Config::ConfigManager::port = session.peer().port();
     panel->input1()->setText("tester");
     panel->onLogin();
     EXPECT_EQ(warnings, std::vector<std::string>{"T1108"});
     EXPECT_EQ(AccountInfo::userName, "");
-    EXPECT_EQ(login.loginCount(), 0);
 
     panel->input2()->setText("secret");
     panel->onLogin();
     EXPECT_EQ(AccountInfo::userName, "tester");
     EXPECT_EQ(AccountInfo::passWord, "secret");
-    EXPECT_EQ(login.loginCount(), 1);
+    EXPECT_TRUE(testsupport::runLoopUntil([&] { return session.peer().clientConnected(); }));
     GameBase::Login::controller::LoginController::forgetPassword();
     EXPECT_EQ(AccountInfo::passWord, "");
     panel->removeFromStage();

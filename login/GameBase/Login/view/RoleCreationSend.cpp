@@ -77,7 +77,7 @@ void RoleCreationSend::listen() {
     auto& socket = Socket::CustomSocket::getInstance();
     // Any answer that settles the request (done, refused, a server error) or the
     // connection's loss lets the player try again.
-    mSubs += socket.addCmdListener(request::LoginRequest::CMD_CREATE_ROLE,
+    mSubs += socket.addCmdListener(CMD_CREATE_ROLE,
                                    Socket::CustomSocket::CmdHandler([this] { reset(); }));
     mSubs += socket.addCmdListener(Socket::CustomSocket::ERROR_CMD,
                                    Socket::CustomSocket::CmdHandler([this] { reset(); }));
