@@ -125,8 +125,7 @@ void PopEffectCtr::fadeCompleted(PopContainer* window, bool open, const Callback
     if (top && window->parent() == top.get()) top->removeChild(window);
     if (!open) toTop(PopManager::getInstance().layer, self);
     handOver(window, open);
-    _currentPopCon = nullptr;
-    finish(callback);
+    finish(callback, true);
 }
 
 void PopEffectCtr::handOver(PopContainer* window, bool open) {
@@ -145,7 +144,7 @@ void PopEffectCtr::handOver(PopContainer* window, bool open) {
     }
 }
 
-void PopEffectCtr::finish(const Callback& callback) {
+void PopEffectCtr::finish(const Callback& callback, bool fadeEnded) {
     if (callback) {
         try {
             callback();
@@ -153,6 +152,7 @@ void PopEffectCtr::finish(const Callback& callback) {
             logError(std::string("PopEffectCtr: window callback failed: ") + e.what());
         }
     }
+    if (fadeEnded) _currentPopCon = nullptr;
     PopContainer::setLock(false);
     // A request that the unlock started has shown the quad for its own fade.
     if (!PopContainer::lock()) showBgQuad(false);

@@ -51,7 +51,7 @@ private:
     static void startTween(PopContainer* window, double alpha, bool open, const Callback& callback);
     static void fadeCompleted(PopContainer* window, bool open, const Callback& callback);
     static void handOver(PopContainer* window, bool open);
-    static void finish(const Callback& callback);
+    static void finish(const Callback& callback, bool fadeEnded = false);
     static void showBgQuad(bool visible);
 
     static inline PopContainer* _currentPopCon = nullptr;

@@ -78,9 +78,9 @@ void PopContainer::OnConfigLoaded() {
     if (!_skinBg) return;  // the template did not load: no frame
     addChild(_skinBg);
     if (auto* button = q("returnBtn"))
-        mPopSubs += button->addEventListener(
-            engine::events::TouchEvent::TOUCH,
-            mPopSubs.bind([this](engine::events::TouchEvent* e) { returnTouchHandler(e); }));
+        mPopSubs +=
+            button->addEventListener(engine::events::TouchEvent::TOUCH,
+                                     mPopSubs.bind([this](engine::events::TouchEvent* e) { returnTouchHandler(e); }));
 }
 
 void PopContainer::returnTouchHandler(engine::events::TouchEvent* event) {

@@ -1,5 +1,6 @@
 #include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
 
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "platform/runtime/lang/Error.h"
 
 namespace Module::YingLingNew::YLCompose {
@@ -21,6 +22,20 @@ void YLCPManager::resetInstance() { cpSlot().reset(); }
 
 YLCPManager::YLCPManager() {
     if (cpSlot()) throw runtime::Error("YLCPManager is a singleton!");
+}
+
+std::shared_ptr<const MercCpVo> YLCPManager::get_compose_cfg(int32_t cfgId) const {
+    auto it = cpCfgDic.find(cfgId);
+    return it == cpCfgDic.end() ? nullptr : it->second;
+}
+
+bool YLCPManager::checkCp(const Start::model::vo::MercBaseInfo& merc) const {
+    return get_compose_cfg(merc.mercCfgId) != nullptr;
+}
+
+bool YLCPManager::checkCanCp(const Start::model::vo::MercBaseInfo& merc) const {
+    auto recipe = get_compose_cfg(merc.mercCfgId);
+    return recipe && merc.mercLv >= recipe->lv;
 }
 
 }  // namespace Module::YingLingNew::YLCompose

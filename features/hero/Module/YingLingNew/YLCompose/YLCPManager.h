@@ -1,13 +1,25 @@
 #pragma once
-// The star-up model. Partial: the result slot the hero controller writes, until
-// hero growth lands.
+// The star-up model. Partial: the result slot the hero controller writes and
+// the recipe queries the picker asks, over recipes nothing reads yet, until
+// hero growth lands with the recipe table and the material counts.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
 
+namespace Module::YingLingNew::Start::model::vo {
+class MercBaseInfo;
+}
+
 namespace Module::YingLingNew::YLCompose {
+
+// A star-up recipe: the level the hero needs.
+struct MercCpVo {
+    int32_t id = 0;
+    int32_t lv = 0;
+};
 
 class YLCPManager : public MVCBase::MGManager {
 public:
@@ -20,6 +32,16 @@ public:
 
     // The last star-up result.
     int32_t CP_RESULT = 0;
+
+    // The recipe of a table id, or null.
+    std::shared_ptr<const MercCpVo> get_compose_cfg(int32_t cfgId) const;
+    // A recipe exists for the hero's table id.
+    bool checkCp(const Start::model::vo::MercBaseInfo& merc) const;
+    // A recipe exists and the hero has its level.
+    bool checkCanCp(const Start::model::vo::MercBaseInfo& merc) const;
+
+    // Recipes by table id.
+    std::map<int32_t, std::shared_ptr<const MercCpVo>> cpCfgDic;
 };
 
 }  // namespace Module::YingLingNew::YLCompose

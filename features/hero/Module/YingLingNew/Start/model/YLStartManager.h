@@ -92,6 +92,8 @@ public:
     // The guild's loan time of a hero (its help record's `time`), installed by
     // the guild; without it no hero is lent out.
     static inline std::function<int32_t(MercId)> guildHelpTime;
+    // Lent to the guild: its help time is above 0.
+    bool lentOut(MercId id) const;
 
     static std::shared_ptr<YLStartManager> getInstance();
     // Drops the store with its tables (tests, a full restart).
@@ -228,11 +230,12 @@ public:
     // true, the definition table read again on the next lookup.
     void dispose() override;
 
-private:
+    // A breakthrough material: a protagonists' material or any breakthrough row's material.
     bool isMaterialCfg(int32_t cfgId);
+
+private:
     bool isMainRole(int32_t mainId) const;
     bool inLineUp(const vo::MercBaseInfo& merc) const;
-    bool lentOut(MercId id) const;
     // Highest definition star per family over the owned heroes, in one pass.
     std::unordered_map<int32_t, int32_t> starsByFamily();
     static std::vector<int32_t> readIdList(int32_t sysId);
