@@ -5,6 +5,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
 #include "core/GameBase/Log/controller/Log.h"
@@ -20,6 +21,7 @@
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
 #include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/request/WebRequest.h"
 #include "login/GameBase/NEMgr/NotificationMgr.h"
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
 #include "login/GameBase/backNotify/model/NotifyDataMgr.h"
@@ -40,6 +42,7 @@
 #include "services/common/Time/StageFrameRate.h"
 #include "services/common/controler/PlaySoundEffect.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
+#include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -120,6 +123,14 @@ void installWindowNeighbours() {
     EntryMgr::setLoadMask = [](bool open) { GameBase::WindowMgr::view::ModuleBaseView::OPEN_LOAD_MASK = open; };
     // Values read before this hook existed keep their decision.
     if (EntryMgr::_IsCfgInited) EntryMgr::setLoadMask(EntryMgr::getInstance()->loadMaskOpen());
+    // Server-list warnings: the warning tip once there is a tips layer, the log before.
+    GameBase::Login::request::WebRequest::showWarnTip = [](const std::string& text) {
+        if (!GameBase::LayerMgr::LayerMgr::TipsLayer) {
+            GameBase::Log::controller::Log::Add(text, GameBase::Log::controller::Log::WARN);
+            return;
+        }
+        common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text));
+    };
 }
 
 // The reminders read the stamina, the VIP stamina cap and the free summons.
