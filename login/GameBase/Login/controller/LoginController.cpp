@@ -14,6 +14,7 @@
 #include "display/textures/TextureAtlas.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/request/WebRequest.h"
+#include "login/GameBase/Login/view/ILoginView.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/utils/Amf3.h"
@@ -60,9 +61,17 @@ void LoginController::resetInstance() {
     LoginProgress = 0;
 }
 
+void LoginController::setLoginView(std::shared_ptr<view::ILoginView> loginView) { _loginView = std::move(loginView); }
+
+void LoginController::login() { Log::Add("LoginController.login", Log::DEBUG); }
+
 void LoginController::go() {
     ++mGoCount;
     GameBase::Log::controller::Log::Add("LoginController.go", GameBase::Log::controller::Log::DEBUG);
+    if (_loginView) {
+        _loginView->setIsPop(true);
+        return;
+    }
     if (!mView && LayerMgr::LayerMgr::UILayer) {
         mView = std::make_shared<engine::display::Sprite>();
         double width = StageManager::StageProxy::UI_WIDTH;

@@ -15,6 +15,10 @@ namespace engine::display {
 class Sprite;
 }
 
+namespace GameBase::Login::view {
+class ILoginView;
+}
+
 namespace GameBase::Login::controller {
 
 class LoginController {
@@ -29,7 +33,13 @@ public:
     static LoginController& GetInstance();
     static void resetInstance();
 
+    // The login screen in use (the app installs it).
+    void setLoginView(std::shared_ptr<view::ILoginView> loginView);
+    view::ILoginView* loginView() const { return _loginView.get(); }
+
     void go();
+    // Connects to Config::ConfigManager's ip and port; nothing while connected.
+    void login();
     int32_t goCount() const { return mGoCount; }
 
     // Reads the cache into Config::ServerList::list when it exists. A cache that
@@ -45,6 +55,7 @@ private:
     LoginController() = default;
     int32_t mGoCount = 0;
     std::shared_ptr<engine::display::Sprite> mView;
+    std::shared_ptr<view::ILoginView> _loginView;
 };
 
 }  // namespace GameBase::Login::controller
