@@ -5,6 +5,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
 #include "core/GameBase/Log/controller/Log.h"
@@ -15,11 +16,15 @@
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercZhaoHuanCfgVo.h"
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
+#include "features/item/Module/Item/Record/ItemCfg.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
 #include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/request/WebRequest.h"
 #include "login/GameBase/NEMgr/NotificationMgr.h"
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
 #include "login/GameBase/backNotify/model/NotifyDataMgr.h"
@@ -40,6 +45,8 @@
 #include "services/common/Time/StageFrameRate.h"
 #include "services/common/controler/PlaySoundEffect.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
+#include "ui/Module/sysTips/tips/AwardRecords.h"
+#include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -120,6 +127,36 @@ void installWindowNeighbours() {
     EntryMgr::setLoadMask = [](bool open) { GameBase::WindowMgr::view::ModuleBaseView::OPEN_LOAD_MASK = open; };
     // Values read before this hook existed keep their decision.
     if (EntryMgr::_IsCfgInited) EntryMgr::setLoadMask(EntryMgr::getInstance()->loadMaskOpen());
+    // Server-list warnings: the warning tip once there is a tips layer, the log before.
+    GameBase::Login::request::WebRequest::showWarnTip = [](const std::string& text) {
+        if (!GameBase::LayerMgr::LayerMgr::TipsLayer) {
+            GameBase::Log::controller::Log::Add(text, GameBase::Log::controller::Log::WARN);
+            return;
+        }
+        common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text));
+    };
+}
+
+// The award tips show items and heroes from the item and hero tables.
+void installAwardNeighbours() {
+    using Module::sysTips::tips::AwardRecords;
+    AwardRecords::item = [](int32_t id) -> std::optional<Module::sysTips::tips::AwardItemRecord> {
+        auto cfg = Module::Item::Main::ItemManager::getInstance()->get_cfg(id);
+        if (!cfg) return std::nullopt;
+        return Module::sysTips::tips::AwardItemRecord{id, cfg->name, cfg->IconPath(), cfg->describe, cfg->quality,
+                                                      cfg->role_cfg};
+    };
+    AwardRecords::hero = [](int32_t id) -> std::optional<Module::sysTips::tips::AwardHeroRecord> {
+        auto vo = Module::YingLingNew::Start::model::YLStartManager::getInstance()->getMercInitCfgVo(id);
+        if (!vo) return std::nullopt;
+        return Module::sysTips::tips::AwardHeroRecord{vo->name, vo->resId, vo->star, vo->rank};
+    };
+    AwardRecords::ownedCount = [](int32_t id) {
+        return Module::Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(id);
+    };
+    AwardRecords::attributeText = [](const std::string& name, int32_t value) {
+        return Module::Item::Main::ItemManager::getInstance()->get_attri_format_3(name, value);
+    };
 }
 
 // The reminders read the stamina, the VIP stamina cap and the free summons.
@@ -194,6 +231,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
     installHeroNeighbours();
     installWindowNeighbours();
+    installAwardNeighbours();
 }
 
 }  // namespace app

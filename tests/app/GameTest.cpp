@@ -48,6 +48,7 @@
 #include "services/common/Time/TimerManage.h"
 #include "services/common/controler/PlaySoundEffect.h"
 #include "tests/support/TempDir.h"
+#include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -174,6 +175,20 @@ TEST_F(GameTest, StartsFromTheSixStartFilesAndHandsOverToLogin) {
     ASSERT_TRUE(atlas);
     EXPECT_FALSE(atlas->getNames().empty());
     EXPECT_TRUE(common::uiComponents::manager::TipsManager::isRegistered("WarnTip"));
+    {
+        // A warning builds from the bundle's layout on the tips layer.
+        using common::uiComponents::manager::TipsManager;
+        TipsManager::show("WarnTip", runtime::Value("hello"));
+        auto* warning = dynamic_cast<Module::sysTips::tips::WarnTip*>(TipsManager::instance().currTip().get());
+        ASSERT_TRUE(warning);
+        ASSERT_TRUE(turnUntil([&] { return warning->skin() != nullptr; }));
+        EXPECT_EQ(warning->parent(), LayerMgr::TipsLayer.get());
+        auto* info = dynamic_cast<engine::text::TextField*>(
+            warning->skin()->getChildByName(Module::sysTips::tips::WarnTip::INFO_LABEL));
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->text(), "hello");
+        TipsManager::hide();
+    }
     EXPECT_EQ(GameBase::Login::request::WebRequest::instance().count(), 1);
     for (const std::string& path :
          {Config::ConfigManager::CONFIG_FILE_PATH, Game::uiAtlasPicture(), Game::uiAtlasDescription(),

@@ -440,6 +440,14 @@ Files assets(const fs::path& source) {
         {"yltalk.xml", kTips},
         {"uiCss.xml", "Assets/Ui/skin/uiCss.xml"}};
     for (const auto& [name, path] : tables) files[path] = readText(source / name);
+    // Layouts are zlib-compressed XML.
+    const std::pair<const char*, const char*> layouts[] = {{"tishikuang.xml", "Assets/Ui/tips/tishikuang.ui"}};
+    for (const auto& [name, path] : layouts) {
+        Bytes xml = readText(source / name);
+        runtime::ByteArray b(reinterpret_cast<const uint8_t*>(xml.data()), xml.size());
+        b.compress();
+        files[path] = bytesOf(b);
+    }
     files["Assets/Config/BIN/LoadJIT/lang.cfg"] = textTable(source / "lang.tsv");
     files.merge(uiAtlas());
     files.merge(bitmapFont());

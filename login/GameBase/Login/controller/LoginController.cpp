@@ -2,7 +2,12 @@
 
 #include <memory>
 
+#include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
+#include "core/Config/LanguageConfig.h"
+#include "core/GameBase/SoundMgr/SoundMgr.h"
+#include "core/GameBase/TimeMgr/TimeMgr.h"
+#include "core/GameLoader.h"
 #include "core/Config/ServerList.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/Log/controller/Log.h"
@@ -13,13 +18,34 @@
 #include "display/text/TextField.h"
 #include "display/textures/TextureAtlas.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
-#include "login/GameBase/Login/request/WebRequest.h"
 #include "login/GameBase/Login/view/ILoginView.h"
+#include "login/GameBase/Login/request/LoginRequest.h"
+#include "login/GameBase/Login/request/WebRequest.h"
+#include "login/GameBase/platform/PlatformEventDefine.h"
+#include "login/GameBase/platform/PlatformSDK.h"
+#include "net/Socket/CustomSocket.h"
+#include "net/Socket/loginCmd/CCMD100.h"
+#include "net/Socket/loginCmd/CCMD101.h"
+#include "net/Socket/loginCmd/SCMD100.h"
+#include "net/Socket/loginCmd/SCMD101.h"
+#include "net/Socket/loginCmd/SCMD102.h"
+#include "net/Socket/loginCmd/SCMD103.h"
+#include "net/Socket/loginCmd/SCMD105.h"
+#include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/welfareCmd/SCMD4204.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
+#include "services/common/Events/EffectMessage.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/ModuleCmuEvents.h"
+#include "services/common/Events/ParamEvent.h"
 #include "services/common/File/FileUtil.h"
+#include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/Loading.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
 
 namespace GameBase::Login::controller {
@@ -30,6 +56,27 @@ constexpr const char* kFont = "QV_Font";
 
 using common::File::FileUtil;
 using GameBase::Log::controller::Log;
+using common::Events::GameDispatcher;
+using Config::LanguageConfig;
+using Events = GameBase::platform::PlatformEventDefine;
+
+constexpr const char* WARN_TIP = "WarnTip";
+constexpr const char* LOGINED_IN = "evt_logined_in";
+constexpr const char* ROLE_UPGRADE = "Event_Role_Upgrade";
+constexpr const char* USER_DATA_UPDATE = "userDataUpdate";
+
+// Members of the channel's login result: text as text (absent: empty), numbers as integers.
+std::string text(const runtime::Value& value) {
+    if (auto* s = value.getString()) return *s;
+    return value.isNullish() ? std::string() : value.toString();
+}
+int32_t number(const runtime::Value& value) { return value.isNullish() ? 0 : value.toInt(); }
+
+// A sized integer of a server message; absent counts as 0.
+template <class T>
+int32_t iv(const runtime::Nullable<T>& field) {
+    return field.isNull() ? 0 : field->value;
+}
 
 constexpr const char* kListMember = "serverList";
 
@@ -61,9 +108,359 @@ void LoginController::resetInstance() {
     LoginProgress = 0;
 }
 
+LoginController::LoginController() {
+    // The channel reports its login on the root's dispatcher, its failures on the bus.
+    if (auto root = ::GameLoader::GlobalEventDispatcher)
+        mChannelSubs += root->addEventListener(Events::platFormLoginSuccess, runtime::Listener(this, &LoginController::onPlatFormHandle));
+    mChannelSubs += GameDispatcher::addNotify(Events::platFormNetWorkError, runtime::Listener(this, &LoginController::onPlatFormHandle));
+    mChannelSubs += GameDispatcher::addNotify(Events::platFormProgramError, runtime::Listener(this, &LoginController::onPlatFormHandle));
+}
+
 void LoginController::setLoginView(std::shared_ptr<view::ILoginView> loginView) { _loginView = std::move(loginView); }
 
-void LoginController::login() { Log::Add("LoginController.login", Log::DEBUG); }
+void LoginController::onPlatFormHandle(runtime::Event* e) {
+    if (!e) return;
+    const std::string& type = e->type();
+    if (type == Events::platFormLoginSuccess) {
+        auto* event = dynamic_cast<common::Events::ParamEvent*>(e);
+        _platFormObj = event ? event->param.get("data") : runtime::Value();
+        Config::AccountInfo::readSDCard();
+        if (_platFormObj.isObject()) {
+            Config::AccountInfo::userName = text(_platFormObj.get("userName"));
+            Config::AccountInfo::timestamp = number(_platFormObj.get("timestamp"));
+            Config::AccountInfo::signStr = text(_platFormObj.get("signStr"));
+            Config::AccountInfo::suid = text(_platFormObj.get("suid"));
+            Config::AccountInfo::bindphone = number(_platFormObj.get("bindphone"));
+            Config::AccountInfo::mac = text(_platFormObj.get("mac"));
+        }
+        Log::Add("平台登录成功！", Log::DEBUG);
+        Log::writeLog(LanguageConfig::Get(1125) + Config::AccountInfo::userName + ",timestamp:" +
+                      std::to_string(Config::AccountInfo::timestamp) + ",suid:" + Config::AccountInfo::suid);
+        showLoginView();
+    } else if (type == Events::platFormNetWorkError) {
+        Log::Add("平台登录网络出错！", Log::DEBUG);
+    } else if (type == Events::platFormProgramError) {
+        Log::Add("平台登录程序出错！", Log::DEBUG);
+    } else {
+        runtime::trace("platform no handle message !");
+    }
+}
+
+void LoginController::showLoginView() {
+    request::WebRequest::instance().sendRecord(2);
+    request::WebRequest::instance().requestNotic(request::WebRequest::SERVER_LIST);
+    if (!_loginView) return;
+    _loginView->showLoginPanel();
+    _loginView->openLogin();
+}
+
+void LoginController::login() {
+    auto& socket = Socket::CustomSocket::getInstance();
+    if (socket.mainSocket().connected()) return;
+    // The login message carries the server id in 16 bits: a wider id would log into another server.
+    if (Config::AccountInfo::serverId < INT16_MIN || Config::AccountInfo::serverId > INT16_MAX) {
+        Log::Add("server id out of range: " + std::to_string(Config::AccountInfo::serverId), Log::ERROR);
+        if (_loginView) _loginView->showLoginPanel();
+        return;
+    }
+    addListener();
+    std::string ip = Config::ConfigManager::ip.value_or("");
+    socket.start(ip, Config::ConfigManager::port);
+    Socket::CustomSocket::inStrictOrder = false;
+    Log::Add("ip ----->:" + ip + "\nport ----->" + std::to_string(Config::ConfigManager::port), Log::DEBUG);
+}
+
+void LoginController::logout() {
+    clearLoginRuntime();
+    if (_loginView) _loginView->setIsPop(true);
+}
+
+void LoginController::clearLoginRuntime() {
+    _ReconnectCounter = 0;
+    LoginProgress = 0;
+    Socket::CustomSocket::inStrictOrder = true;
+    delListener();
+    Socket::CustomSocket::getInstance().close();
+    common::uiComponents::Loading::Hide();
+}
+
+void LoginController::addListener() {
+    auto& socket = Socket::CustomSocket::getInstance();
+    mLoginSubs += socket.addEventListener("connect", runtime::Listener([this] { socketConnectHandler(); }));
+    mLoginSubs += socket.addEventListener("socket_error", runtime::Listener([this] { socketCloseHandler(); }));
+    mLoginSubs += socket.addEventListener(Socket::CustomSocket::DATA_HUNGRY, runtime::Listener([this] { dataHungryHandler(); }));
+    using H = Socket::CustomSocket::CmdHandler;
+    mLoginSubs += socket.addCmdListener(LOGIN_FINISHED_CMD, H([this] { onLoginFinished(); }));
+    mLoginSubs += socket.addCmdListener(100, H(this, &LoginController::onHandler100));
+    mLoginSubs += socket.addCmdListener(101, H(this, &LoginController::onHandler101));
+    mLoginSubs += socket.addCmdListener(102, H(this, &LoginController::onHandle102));
+    mLoginSubs += socket.addCmdListener(103, H(this, &LoginController::onHandle103));
+    mLoginSubs += socket.addCmdListener(105, H(this, &LoginController::onHandler105));
+    mLoginSubs += socket.addCmdListener(Socket::CustomSocket::ERROR_CMD, H(this, &LoginController::onHandler9002));
+    mLoginSubs += socket.addCmdListener(4204, H(this, &LoginController::onPayCodeHandle));
+    // 112 (channel id and a result) is received and left alone.
+    mLoginSubs += socket.addCmdListener(112, H([] {}));
+}
+
+void LoginController::delListener() {
+    mLoginSubs.clear();
+    mProbeSub.cancel();
+}
+
+// ---- the exchange
+
+void LoginController::socketConnectHandler() {
+    if (_ReconnectCounter > 0) {
+        common::uiComponents::Loading::Hide();
+        Log::Add("重连成功，开始登录...", Log::DEBUG);
+        auto& request = request::LoginRequest::instance();
+        request.SetRecconTime(_ReconnectCounter);
+        Socket::CustomSocket::getInstance().mainSocket().resetData();
+        request.ReSend100();
+        return;
+    }
+    common::uiComponents::Loading::Hide();
+    Socket::CustomSocket::getInstance().clearHungerList();
+    _ReconnectCounter = 1;
+    Log::Add("Socket连接成功", Log::DEBUG);
+    Log::Add("开始登录...", Log::DEBUG);
+    auto message = std::make_shared<Socket::loginCmd::CCMD100>();
+    message->a_Account = Config::AccountInfo::userName;
+    message->b_serverId = Socket::Int16(Config::AccountInfo::serverId);
+    message->c_timeStamp = Config::AccountInfo::timestamp;
+    if (!Config::AccountInfo::signStr.empty()) message->d_SinKey = Config::AccountInfo::signStr;
+    message->f_uid = Config::AccountInfo::suid;
+    message->g_platformId = Socket::Int16(platform::PlatformSDK::PLATFORM_NAME);
+    message->h_mac = Config::AccountInfo::mac;
+    request::LoginRequest::instance().send100(message);
+    Log::Add("socket link --->>>" + std::to_string(Config::AccountInfo::timestamp) + "," + Config::AccountInfo::suid +
+                 "," + std::to_string(Config::AccountInfo::serverId),
+             Log::DEBUG);
+}
+
+void LoginController::onHandler100(const std::shared_ptr<Socket::loginCmd::SCMD100>& m) {
+    if (!m) return;
+    bool playing = common::uiComponents::Loading::isPlaying();
+    Log::Add(std::string("Loading.isPlaying->") + (playing ? "true" : "false"), Log::INFO);
+    if (playing) {
+        Log::Add("Loading.Hide", Log::INFO);
+        common::uiComponents::Loading::Hide();
+    }
+    Socket::CustomSocket::getInstance().clearReconnectTime();
+    int32_t state = iv(m->a_state);
+    if (_ReconnectCounter > 0 && LoginProgress == LOGIN_STAT_MAIN_UI) {
+        // A re-login after a drop on the main screen: only an accepted one asks for the data again.
+        if (state == 0) {
+            Log::Add("登录成功" + std::to_string(iv(m->b_userId)), Log::DEBUG);
+            request::LoginRequest::instance().reconnectRequest();
+        } else if (state == 2) {
+            banned();
+        } else {
+            Log::Add("登录指令错误：SCMD100:" + std::to_string(state), Log::DEBUG);
+            refused();
+        }
+        return;
+    }
+    LoginProgress = LOGIN_STAT_LOGIN_UI;
+    std::string suid = m->c_suid.value_or("");
+    Log::writeLog("server scmd100 ->" + suid + ",state :" + std::to_string(state));
+    Config::AccountInfo::suid = suid;
+    switch (state) {
+    case 0:
+        Log::Add("登录成功，发送硬件信息：" + std::to_string(iv(m->b_userId)), Log::DEBUG);
+        Config::AccountInfo::id = iv(m->b_userId);
+        Config::AccountInfo::save();
+        sendDeviceInfo(true);
+        break;
+    case 1:
+        Log::Add("账号不存在", Log::DEBUG);
+        if (_loginView) _loginView->onCreateRole();
+        request::WebRequest::instance().sendRecord(3);
+        break;
+    case 2:
+        banned();
+        break;
+    default:
+        Log::Add("登录指令错误：SCMD100:" + std::to_string(state), Log::DEBUG);
+        refused();
+        break;
+    }
+}
+
+void LoginController::banned() {
+    Log::Add("账号被封禁！如有疑问请与客服联系！", Log::DEBUG);
+    common::uiComponents::manager::TipsManager::show(WARN_TIP, runtime::Value(LanguageConfig::Get(1130)), true);
+    if (_loginView) _loginView->setIsPop(false);
+    logout();
+}
+
+// A refusal the player can do nothing about here: close the connection so the
+// enter button can connect afresh, and bring the panel back.
+void LoginController::refused() {
+    bool onMainScreen = LoginProgress == LOGIN_STAT_MAIN_UI;
+    if (onMainScreen) {
+        logout();
+        return;
+    }
+    clearLoginRuntime();
+    if (_loginView) _loginView->showLoginPanel();
+}
+
+void LoginController::sendDeviceInfo(bool withLogs) {
+    auto info = StageManager::StageProxy::getCCMD101Info();
+    if (!info) return;
+    if (withLogs) Log::Add("获取硬件信息系统名称：" + info->a_mobileSys.value_or(""), Log::DEBUG);
+    request::LoginRequest::instance().send101(info);
+    if (withLogs) Log::Add("硬件信息发送成功：" + std::to_string(Config::AccountInfo::id), Log::DEBUG);
+}
+
+void LoginController::onHandle102(const std::shared_ptr<Socket::loginCmd::SCMD102>& m) {
+    if (!m) return;
+    if (iv(m->a_state) == 0) {
+        Config::AccountInfo::id = iv(m->b_accountId);
+        Config::AccountInfo::save();
+        sendDeviceInfo(false);
+        return;
+    }
+    GameDispatcher::sendNotify(common::Events::EffectMessage::FlutterWordEffect,
+                               runtime::Value::object({{"txt", LanguageConfig::Get(1131)},
+                                                       {"delay", 2},
+                                                       {"fontSize", 24},
+                                                       {"color", 65280}}));
+}
+
+void LoginController::onHandler101(const std::shared_ptr<Socket::loginCmd::SCMD101>& m) {
+    if (!m) return;
+    LoginProgress = LOGIN_STAT_MAIN_UI;
+    Config::AccountInfo::nickName = m->a_userName.value_or("");
+    Config::AccountInfo::sex = iv(m->b_sex);
+    Config::AccountInfo::level = iv(m->c_level);
+    Config::AccountInfo::currExp = m->d_currExp;
+    Config::AccountInfo::totalExp = m->e_totalExp;
+    Config::AccountInfo::headIcon = iv(m->f_headIcon);
+    Config::AccountInfo::creat_cfg = iv(m->g_creatCfg);
+    if (_loginView) _loginView->setIsPop(false);
+    platform::PlatformSDK::getInstance().spicialCall("setRoleInfo");
+    request::WebRequest::instance().sendRecord(4);
+    if (isFirstLogin && iv(m->h_isBattle) == 1) {
+        if (neighbours.switchScene) {
+            neighbours.switchScene(OPENING_BATTLE_SCENE);
+            return;
+        }
+        Log::Add("no opening battle: entering the main screen", Log::WARN);
+    }
+    gotoMainView();
+}
+
+void LoginController::gotoMainView() {
+    GameDispatcher::sendNotify(LOGINED_IN);
+    if (neighbours.openMainView) neighbours.openMainView();
+    SoundMgr::SoundMgr::getInstance().playBgMusic(2);
+}
+
+void LoginController::onHandle103(const std::shared_ptr<Socket::loginCmd::SCMD103>& m) {
+    if (!m) return;
+    int32_t oldLevel = Config::AccountInfo::level;
+    int32_t level = iv(m->a_level);
+    if (oldLevel < level)
+        GameDispatcher::sendNotify(ROLE_UPGRADE, runtime::Value::object({{"oldLevel", oldLevel}, {"newLevel", level}}));
+    Config::AccountInfo::currExp = m->b_currExp;
+    Config::AccountInfo::level = level;
+    Config::AccountInfo::totalExp = m->c_totalExp;
+    if (level != oldLevel && neighbours.lineupUnlockCheck) neighbours.lineupUnlockCheck(level);
+    GameDispatcher::sendNotify(USER_DATA_UPDATE);
+}
+
+void LoginController::onHandler105(const std::shared_ptr<Socket::loginCmd::SCMD105>& m) {
+    if (!m) return;
+    TimeMgr::TimeMgr::getInstance()->setServerTime(static_cast<double>(m->a_time) * 1000.0);
+}
+
+void LoginController::onPayCodeHandle(const std::shared_ptr<Socket::welfareCmd::SCMD4204>& m) {
+    if (!m) return;
+    // Only a purchase the player started, for the amount asked, may open the payment.
+    runtime::Value goods = neighbours.pendingPurchase ? neighbours.pendingPurchase() : runtime::Value();
+    std::string code = m->a_payCode.value_or("");
+    if (!goods.isObject()) {
+        Log::Add("pay code without a purchase under way: ignored", Log::WARN);
+        return;
+    }
+    if (number(goods.get("money")) != m->b_money) {
+        Log::Add("pay code for " + std::to_string(m->b_money) + " while " + std::to_string(number(goods.get("money"))) +
+                     " was asked: ignored",
+                 Log::WARN);
+        return;
+    }
+    std::string line = "server response pay code : " + code + ",money : " + std::to_string(m->b_money) +
+                       "desc : " + text(goods.get("desc")) + "serverId : " + std::to_string(Config::AccountInfo::serverId);
+    Log::writeLog(line);
+    Log::Add(line, Log::INFO);
+    if (neighbours.purchaseHandedOver) neighbours.purchaseHandedOver();
+    platform::PlatformSDK::getInstance().pay(std::to_string(Config::AccountInfo::serverId), m->b_money,
+                                             runtime::Array{runtime::Value(code), goods});
+}
+
+void LoginController::onLoginFinished() { _isFirstLoginFinished = true; }
+
+// ---- the connection watch
+
+void LoginController::dataHungryHandler() {
+    if (common::uiComponents::Loading::isPlaying()) return;
+    mProbeSub.cancel();
+    mProbeSub = Socket::CustomSocket::getInstance().addCmdListener(
+        106, Socket::CustomSocket::CmdHandler([this] { clearHungryHandler(); }));
+    Socket::CustomSocket::getInstance().setCheckMessage();
+    common::uiComponents::Loading::Show();
+}
+
+void LoginController::clearHungryHandler() {
+    mProbeSub.cancel();
+    common::uiComponents::Loading::Hide();
+}
+
+void LoginController::socketCloseHandler() {
+    Log::Add("服务器断开连接", Log::DEBUG);
+    common::uiComponents::Loading::Hide();
+    if (_isClosePop) return;
+    int32_t message = 1126, button = 1127;
+    if (_IsLoginedOtherPlace) {
+        _IsLoginedOtherPlace = false;
+        message = 1128;
+        button = 1129;
+    }
+    _isClosePop = true;
+    common::uiComponents::Alert::show(
+        LanguageConfig::Get(message), common::uiComponents::Alert::OK,
+        [this](common::uiComponents::CloseEvent*) { onReconnect(); }, true, 390, 200,
+        runtime::Value::object({{common::uiComponents::Alert::OK_LABEL_KEY, LanguageConfig::Get(button)}}));
+}
+
+void LoginController::onReconnect() {
+    Log::Add("正在重连...", Log::DEBUG);
+    _isClosePop = false;
+    if (Socket::CustomSocket::inStrictOrder) {
+        GameDispatcher::sendNotify(common::Events::ModuleCmuEvents::LOGOUT_COUNT);
+        return;
+    }
+    Socket::CustomSocket::getInstance().start(Config::ConfigManager::ip.value_or(""), Config::ConfigManager::port);
+}
+
+void LoginController::onHandler9002(const std::shared_ptr<Socket::sysCmd::SCMD9002>& m) {
+    if (!m) return;
+    switch (iv(m->a_ErrCode)) {
+    case Socket::sysCmd::SCMD9002::ERROR_LOGIN_FAIL:
+        Log::Add("SCMD9002->ERROR_LOGIN_FAIL", Log::INFO);
+        platform::PlatformSDK::getInstance().logout();
+        platform::PlatformSDK::getInstance().login();
+        break;
+    case Socket::sysCmd::SCMD9002::ERROR_LOGIN_OTHERPLACE:
+        _IsLoginedOtherPlace = true;
+        Socket::CustomSocket::inStrictOrder = true;
+        break;
+    default:
+        break;
+    }
+}
 
 void LoginController::go() {
     ++mGoCount;
@@ -72,6 +469,10 @@ void LoginController::go() {
         _loginView->setIsPop(true);
         return;
     }
+    showPlaceholder();
+}
+
+void LoginController::showPlaceholder() {
     if (!mView && LayerMgr::LayerMgr::UILayer) {
         mView = std::make_shared<engine::display::Sprite>();
         double width = StageManager::StageProxy::UI_WIDTH;

@@ -1,18 +1,44 @@
 #pragma once
-// The login controller. Partial until the login issue: `go()` stands for
-// opening the login view. It counts its calls and shows a line in the game's
-// bitmap font with a picture of the UI atlas on the window layer, then clears
-// the boot screens off the native stage as the login view does once its
-// background is in, and shows the cached server list and asks for a fresh one
-// as the login view does. The server-list cache is complete: "server_list.data"
-// in the data folder, zlib over one AMF3 object {serverList: [...]}.
+// The login controller: from the channel login result to the main screen. It
+// keeps the channel identity in the account record, shows the login screen,
+// connects when the player presses login, sends the login message and follows
+// the replies (role creation, ban, role data, level, server time, payment
+// code); it watches the connection, re-logs in after a drop and asks the
+// features for their data again; it reads and writes the cached server list
+// ("server_list.data" in the data folder, zlib over one AMF3 object
+// {serverList: [...]}).
+//
+// What it reaches of the libraries above it (main screen, battle, features)
+// goes through `neighbours`, installed by the app; an absent neighbour is
+// skipped.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/runtime/lang/Subscription.h"
+#include "platform/runtime/lang/Value.h"
+
 namespace engine::display {
 class Sprite;
+}
+namespace runtime {
+class Event;
+class Object;
+}  // namespace runtime
+namespace Socket::loginCmd {
+class SCMD100;
+class SCMD101;
+class SCMD102;
+class SCMD103;
+class SCMD105;
+}  // namespace Socket::loginCmd
+namespace Socket::sysCmd {
+class SCMD9002;
+}
+namespace Socket::welfareCmd {
+class SCMD4204;
 }
 
 namespace GameBase::Login::view {
@@ -23,24 +49,74 @@ namespace GameBase::Login::controller {
 
 class LoginController {
 public:
+    static constexpr int32_t LOGIN_FINISHED_CMD = 1544;
+    static constexpr int32_t LOGIN_STAT_LOGIN_UI = 1;
+    static constexpr int32_t LOGIN_STAT_MAIN_UI = 2;
+    static constexpr int32_t OPENING_BATTLE_SCENE = 10000;
+    // Shown only while no login screen is installed.
     static constexpr const char* WAITING_TEXT = "LOGIN COMES HERE";
     static constexpr const char* SERVER_LIST_FILE = "server_list.data";
     // A cache beyond these is damage, not a list.
     static constexpr size_t MAX_CACHE_BYTES = size_t(8) << 20;
 
+    // 0 not logged in, 1 login answered, 2 role data received.
     static inline int32_t LoginProgress = 0;
 
+    struct Neighbours {
+        // The main screen (its first call builds every feature controller).
+        std::function<void()> openMainView;
+        // Starts the opening battle scene; the battle calls gotoMainView() when it is over.
+        std::function<void(int32_t scene)> switchScene;
+        // The main model's first data requests.
+        std::function<void()> requestEssentialData;
+        // The data requests after a re-login on the main screen, beside the
+        // controller's own (2500, 4200, 1809), in this order.
+        std::function<void()> boxInfo, dailyAward, welfareInit, inviteData, friendList, achievements,
+            activityChests, guildHelp, arenaInit, heroOfferRefresh, rankRaceTable;
+        // The line-up slots whose unlock level is `level` light the line-up's main-page mark.
+        std::function<void(int32_t level)> lineupUnlockCheck;
+        // The goods of the purchase the player started and that waits for its
+        // pay code (null when none): {desc, money, ...}.
+        std::function<runtime::Value()> pendingPurchase;
+        // The purchase was handed to the channel's payment.
+        std::function<void()> purchaseHandedOver;
+    };
+    static inline Neighbours neighbours;
+
     static LoginController& GetInstance();
+    // Drops the singleton (tests); the channel subscriptions go with it.
     static void resetInstance();
 
     // The login screen in use (the app installs it).
     void setLoginView(std::shared_ptr<view::ILoginView> loginView);
     view::ILoginView* loginView() const { return _loginView.get(); }
 
+    // Shows the login screen: at start and after the long-absence reset.
     void go();
+    int32_t goCount() const { return mGoCount; }
+    // Login-step record 2, a fresh server list, the login panel and the channel login entry.
+    void showLoginView();
     // Connects to Config::ConfigManager's ip and port; nothing while connected.
     void login();
-    int32_t goCount() const { return mGoCount; }
+    // clearLoginRuntime(), then the login screen shown afresh.
+    void logout();
+    // Counters to 0, no automatic reconnection, every connection subscription
+    // removed, the connection closed and the loading indicator hidden.
+    void clearLoginRuntime();
+    // "evt_logined_in", the main view, background music 2.
+    void gotoMainView();
+
+    // Set by the role screens when the player starts the game with a role just
+    // created; cleared by the battle when the opening battle is over.
+    bool isFirstLogin = false;
+    // Message 1544 arrived in this process; never cleared.
+    bool isFirstLoginFinished() const { return _isFirstLoginFinished; }
+    int32_t reconnectCounter() const { return _ReconnectCounter; }
+    // A disconnection alert is showing.
+    bool isClosePop() const { return _isClosePop; }
+    bool isLoginedOtherPlace() const { return _IsLoginedOtherPlace; }
+    // The last channel login result.
+    const runtime::Value& platFormObj() const { return _platFormObj; }
 
     // Reads the cache into Config::ServerList::list when it exists. A cache that
     // does not decode to plain data of that shape counts as absent: the list
@@ -48,14 +124,45 @@ public:
     void getServerList();
     // Writes Config::ServerList::list to the cache, replacing it.
     void saveServerList();
-
     static std::string serverListPath();
 
 private:
-    LoginController() = default;
+    LoginController();
+    void onPlatFormHandle(runtime::Event* e);
+    void addListener();
+    void delListener();
+    void showPlaceholder();
+
+    void socketConnectHandler();
+    void socketCloseHandler();
+    void dataHungryHandler();
+    void clearHungryHandler();
+    void onReconnect();
+    void reconnectRequest();
+
+    void onHandler100(const std::shared_ptr<Socket::loginCmd::SCMD100>& m);
+    void onHandler101(const std::shared_ptr<Socket::loginCmd::SCMD101>& m);
+    void onHandle102(const std::shared_ptr<Socket::loginCmd::SCMD102>& m);
+    void onHandle103(const std::shared_ptr<Socket::loginCmd::SCMD103>& m);
+    void onHandler105(const std::shared_ptr<Socket::loginCmd::SCMD105>& m);
+    void onHandler9002(const std::shared_ptr<Socket::sysCmd::SCMD9002>& m);
+    void onPayCodeHandle(const std::shared_ptr<Socket::welfareCmd::SCMD4204>& m);
+    void onLoginFinished();
+    void banned();
+    void refused();
+    void sendDeviceInfo(bool withLogs);
+
+    std::shared_ptr<view::ILoginView> _loginView;
+    runtime::Value _platFormObj;
+    bool _isFirstLoginFinished = false;
+    int32_t _ReconnectCounter = 0;
+    bool _isClosePop = false;
+    bool _IsLoginedOtherPlace = false;
+    runtime::Subscriptions mChannelSubs;
+    runtime::Subscriptions mLoginSubs;
+    runtime::Subscription mProbeSub;
     int32_t mGoCount = 0;
     std::shared_ptr<engine::display::Sprite> mView;
-    std::shared_ptr<view::ILoginView> _loginView;
 };
 
 }  // namespace GameBase::Login::controller

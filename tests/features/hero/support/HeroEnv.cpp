@@ -7,7 +7,10 @@
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
 #include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
+#include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
+#include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
 #include "features/hero/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "platform/runtime/lang/Dictionary.h"
@@ -128,7 +131,9 @@ void HeroEnv::SetUp() {
                    definition(BRANN, "Brann 主角", 3, 7, 8, {{"rank", 2}}), definition(CORIN, "Corin", 2, 3, 6),
                    definition(DESSA, "Dessa", 4, 4, 9), definition(STONE, "Stone", 0, 80, 1),
                    definition(HERO_ONE, "主角之剑", 4, 1001, 5), definition(HERO_TWO, "主角", 4, 1002, 5),
-                   definition(RELIC, "Relic", 21, 81, 1), definition(HERO_STONE, "Hero stone", 1, 95, 1)},
+                   definition(RELIC, "Relic", 21, 81, 1), definition(HERO_STONE, "Hero stone", 1, 95, 1),
+                   definition(ELDRA, "Eldra", 4, 6, 7, {{"rank", 1}}), definition(FEED, "Feed", 1, 100, 1),
+                   definition(PRICEY, "Pricey", 5, 301, 500), definition(COSTLY, "Costly", 5, 302, 501)},
                   "id"));
     bundle.write(bin + YLStartManager::ATT_FILE,
                  amf3Table({Value::object({{"mercId", AYLA},
@@ -165,6 +170,10 @@ void HeroEnv::TearDown() {
     Module::YingLingNew::YLShengJi::manager::YLShengJiMrg::resetInstance();
     Module::YingLingNew::YLCompose::YLCPManager::resetInstance();
     Module::YingLingNew::ZhaoHuan::model::YLZhaoHuanManager::resetInstance();
+    Module::YingLingNew::YLChuzhanManager::resetInstance();
+    YLStartManager::guildHelpTime = nullptr;
+    Module::YingLingNew::Ziliao::model::YLZiLiaoManager::resetInstance();
+    Module::YingLingNew::YLSeeOther::manager::YLSeeOtherMgr::resetInstance();
     Config::AccountInfo::nickName.clear();
     Config::AccountInfo::creat_cfg = 0;
     testsupport::leaveGameFolders();

@@ -36,6 +36,10 @@ constexpr int32_t HERO_ONE = 901;    // 4 (1001), protagonist, name "主角之�
 constexpr int32_t HERO_TWO = 902;    // 4 (1002), the other protagonist
 constexpr int32_t RELIC = 2101;      // 21 (81)
 constexpr int32_t HERO_STONE = 950;  // 1 (95), protagonists' breakthrough material
+constexpr int32_t ELDRA = 501;       // 4 (6), rank 1
+constexpr int32_t FEED = 1000;       // 1 (100), fed first
+constexpr int32_t PRICEY = 3001;     // 5 (301), cost 500
+constexpr int32_t COSTLY = 3002;     // 5 (302), cost 501
 
 class HeroEnv : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
 
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercCpVo.h"
 #include "platform/runtime/lang/Error.h"
 
 namespace Module::YingLingNew::YLCompose {
@@ -24,7 +25,7 @@ YLCPManager::YLCPManager() {
     if (cpSlot()) throw runtime::Error("YLCPManager is a singleton!");
 }
 
-std::shared_ptr<const MercCpVo> YLCPManager::get_compose_cfg(int32_t cfgId) const {
+std::shared_ptr<Start::model::vo::MercCpVo> YLCPManager::get_compose_cfg(int32_t cfgId) const {
     auto it = cpCfgDic.find(cfgId);
     return it == cpCfgDic.end() ? nullptr : it->second;
 }

@@ -11,15 +11,10 @@
 
 namespace Module::YingLingNew::Start::model::vo {
 class MercBaseInfo;
-}
+class MercCpVo;
+}  // namespace Module::YingLingNew::Start::model::vo
 
 namespace Module::YingLingNew::YLCompose {
-
-// A star-up recipe: the level the hero needs.
-struct MercCpVo {
-    int32_t id = 0;
-    int32_t lv = 0;
-};
 
 class YLCPManager : public MVCBase::MGManager {
 public:
@@ -34,14 +29,14 @@ public:
     int32_t CP_RESULT = 0;
 
     // The recipe of a table id, or null.
-    std::shared_ptr<const MercCpVo> get_compose_cfg(int32_t cfgId) const;
+    std::shared_ptr<Start::model::vo::MercCpVo> get_compose_cfg(int32_t cfgId) const;
     // A recipe exists for the hero's table id.
     bool checkCp(const Start::model::vo::MercBaseInfo& merc) const;
     // A recipe exists and the hero has its level.
     bool checkCanCp(const Start::model::vo::MercBaseInfo& merc) const;
 
     // Recipes by table id.
-    std::map<int32_t, std::shared_ptr<const MercCpVo>> cpCfgDic;
+    std::map<int32_t, std::shared_ptr<Start::model::vo::MercCpVo>> cpCfgDic;
 };
 
 }  // namespace Module::YingLingNew::YLCompose

@@ -1,0 +1,47 @@
+#include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
+
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "platform/runtime/lang/Error.h"
+
+namespace Module::YingLingNew::YLSeeOther::manager {
+
+namespace {
+std::shared_ptr<YLSeeOtherMgr>& otherSlot() {
+    static std::shared_ptr<YLSeeOtherMgr> instance;
+    return instance;
+}
+
+template <class Map>
+typename Map::mapped_type findIn(const Map& map, Socket::MercId id) {
+    auto it = map.find(id);
+    return it == map.end() ? nullptr : it->second;
+}
+}  // namespace
+
+std::shared_ptr<YLSeeOtherMgr> YLSeeOtherMgr::getInstance() {
+    auto& instance = otherSlot();
+    if (!instance) instance = std::make_shared<YLSeeOtherMgr>();
+    return instance;
+}
+
+void YLSeeOtherMgr::resetInstance() { otherSlot().reset(); }
+
+YLSeeOtherMgr::YLSeeOtherMgr() {
+    if (otherSlot()) throw runtime::Error("YLSeeOtherMgr is a singleton!");
+}
+
+void YLSeeOtherMgr::clearDic() {
+    _mercDic.clear();
+    _mercExDic.clear();
+}
+
+std::shared_ptr<Start::model::vo::MercBaseInfo> YLSeeOtherMgr::mercOf(Socket::MercId id) const {
+    return findIn(_mercDic, id);
+}
+
+std::shared_ptr<Socket::yinglingCmd::SCMD1501Info> YLSeeOtherMgr::mercExOf(Socket::MercId id) const {
+    return findIn(_mercExDic, id);
+}
+
+}  // namespace Module::YingLingNew::YLSeeOther::manager
