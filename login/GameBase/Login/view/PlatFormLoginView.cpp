@@ -102,7 +102,15 @@ void PlatFormLoginView::setIsPop(bool value) {
     destory();
     if (!value) return;
     init();
-    GameBase::SoundMgr::SoundMgr::getInstance().playBgMusic(1);
+    // The start-up images leave when the screen is shown, not only once its
+    // background is in: a background that never arrives must not keep them.
+    if (engine::core::Engine::current()) gamehead::NativeStageCtrl::getInstance().clearNativeStage();
+    try {
+        GameBase::SoundMgr::SoundMgr::getInstance().playBgMusic(1);
+    } catch (const std::exception& e) {
+        // A bundle without its music table still logs in.
+        Log::Add(std::string("PlatFormLoginView: no music: ") + e.what(), Log::WARN);
+    }
 }
 
 void PlatFormLoginView::init() {
