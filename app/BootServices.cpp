@@ -27,6 +27,7 @@
 #include "login/GameBase/backNotify/model/NotifyDataMgr.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "login/native/SkylarkANEExtension.h"
+#include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
 #include "mainscreen/GameBase/vip/model/VIPPrivilege.h"
 #include "mainscreen/GameBase/vip/model/VIPTypeDefine.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
@@ -175,6 +176,12 @@ void installStaminaNeighbours() {
     };
 }
 
+// What the login reaches of the features that exist so far; the rest come with them.
+void installLoginNeighbours() {
+    auto& n = GameBase::Login::controller::LoginController::neighbours;
+    n.dailyAward = [] { GameBase::LoginAward::control::DailyAwardCtr::getInstance()->requestAwardInfo(); };
+}
+
 }  // namespace
 
 void installBootServices(runtime::Stage& nativeStage) {
@@ -205,6 +212,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
     installHeroNeighbours();
     installWindowNeighbours();
+    installLoginNeighbours();
 }
 
 }  // namespace app
