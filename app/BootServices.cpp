@@ -16,9 +16,12 @@
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercZhaoHuanCfgVo.h"
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
+#include "features/item/Module/Item/Record/ItemCfg.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/request/WebRequest.h"
@@ -43,6 +46,7 @@
 #include "services/common/Time/StageFrameRate.h"
 #include "services/common/controler/PlaySoundEffect.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
+#include "ui/Module/sysTips/tips/AwardRecords.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -134,6 +138,28 @@ void installWindowNeighbours() {
     };
 }
 
+// The award tips show items and heroes from the item and hero tables.
+void installAwardNeighbours() {
+    using Module::sysTips::tips::AwardRecords;
+    AwardRecords::item = [](int32_t id) -> std::optional<Module::sysTips::tips::AwardItemRecord> {
+        auto cfg = Module::Item::Main::ItemManager::getInstance()->get_cfg(id);
+        if (!cfg) return std::nullopt;
+        return Module::sysTips::tips::AwardItemRecord{id, cfg->name, cfg->IconPath(), cfg->describe, cfg->quality,
+                                                      cfg->role_cfg};
+    };
+    AwardRecords::hero = [](int32_t id) -> std::optional<Module::sysTips::tips::AwardHeroRecord> {
+        auto vo = Module::YingLingNew::Start::model::YLStartManager::getInstance()->getMercInitCfgVo(id);
+        if (!vo) return std::nullopt;
+        return Module::sysTips::tips::AwardHeroRecord{vo->name, vo->resId, vo->star, vo->rank};
+    };
+    AwardRecords::ownedCount = [](int32_t id) {
+        return Module::Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(id);
+    };
+    AwardRecords::attributeText = [](const std::string& name, int32_t value) {
+        return Module::Item::Main::ItemManager::getInstance()->get_attri_format_3(name, value);
+    };
+}
+
 // The reminders read the stamina, the VIP stamina cap and the free summons.
 void installReminderNeighbours() {
     using GameBase::backNotify::model::NotifyDataMgr;
@@ -212,6 +238,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
     installHeroNeighbours();
     installWindowNeighbours();
+    installAwardNeighbours();
     installLoginNeighbours();
 }
 

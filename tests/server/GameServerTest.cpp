@@ -22,6 +22,7 @@
 #include "net/Socket/economyCmd/CCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/loginCmd/CCMD100.h"
+#include "login/GameBase/Login/model/LoginProxy.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
 #include "net/Socket/loginCmd/SCMD100.h"
@@ -29,6 +30,7 @@
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/loginCmd/SCMD105.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/sysCmd/SCMD9011.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/Socket.h"
@@ -67,7 +69,7 @@ protected:
         server->setWallClock([] { return kNow; });
         server->start(0);
         socket = std::make_unique<Socket::CustomSocket>();
-        for (int32_t id : {100, 101, 102, 105, 106, 1544, 9002, 2500, 500, 501, 3900, 1500, 1200})
+        for (int32_t id : {100, 101, 102, 105, 106, 1544, 9002, 9011, 2500, 500, 501, 3900, 1500, 1200})
             socket->addCmdListener(id, Socket::CustomSocket::CmdHandler(
                                            [this, id](const std::shared_ptr<runtime::Object>& m) {
                                                got.push_back({id, m});
@@ -217,6 +219,39 @@ TEST_F(GameServerTest, RoleCreationRoadAndReLogin) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->a_state->value, GameServer::LOGIN_ACCEPTED);
     EXPECT_TRUE(logged("re-login of walker"));
+}
+
+// The frame the starting-hero screen sends (its test in the login tests pins
+// the same bytes): server 12, "HeroAce", sex 1, the invitation left blank, empty
+// device texts, channel 7, hero 103.
+const std::vector<uint8_t> kCreateRoleFrame = {
+    0x00, 0x23, 0x00, 0x66, 0x00, 0x0C, 0x00, 0x07, 'H',  'e',  'r',  'o',  'A',  'c',  'e',  0x01, 0x00, 0x01, ' ',
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07, 0x00, 0x67,
+};
+
+TEST_F(GameServerTest, TheStartingHeroFrameCreatesTheRoleAndNoticesAreServed) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("freshman", "any-token"));  // an account not listed starts without a role
+    size_t before = countOf(102);
+    auto& raw = socket->mainSocket().platformSocket();
+    raw.writeBytes(kCreateRoleFrame.data(), kCreateRoleFrame.size());
+    raw.flush();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return countOf(102) > before; }));
+    EXPECT_EQ(lastOf<msg::SCMD102>(102)->a_state->value, GameServer::CREATE_DONE);
+    ask(101, std::make_shared<msg::CCMD101>(), 1544);
+    auto role = lastOf<msg::SCMD101>(101);
+    ASSERT_TRUE(role);
+    EXPECT_EQ(*role->a_userName, "HeroAce");
+    EXPECT_EQ(role->b_sex->value, 1);
+    EXPECT_EQ(role->g_creatCfg->value, 103);
+
+    auto notices = ask<Socket::sysCmd::SCMD9011>(9011, Socket::MessageBody(), 9011);
+    ASSERT_TRUE(notices);
+    auto proxy = GameBase::Login::model::LoginProxy::instance();
+    ASSERT_TRUE(proxy->acceptNoticeText(*notices->a_noticeStr));
+    ASSERT_EQ(proxy->enterGameNotice().size(), 2u);
+    EXPECT_EQ(proxy->enterGameNotice()[0].get("id").toInt(), 2);  // on top
+    GameBase::Login::model::LoginProxy::resetInstance();
 }
 
 TEST_F(GameServerTest, RefusedLogins) {

@@ -271,20 +271,21 @@ TEST_F(HeroController, DecompositionRewardsAndItemComposition) {
         return message;
     };
     serverSends(1523, rewards({{3001, 2}}));
-    EXPECT_EQ(AwardTip::getInstance().shownCount, 1);
-    EXPECT_EQ(AwardTip::getInstance().shown.cfgId, 3001);
-    EXPECT_EQ(AwardTip::getInstance().shown.count, 2);
-    EXPECT_EQ(AwardTip::getInstance().shown.text, "got");
+    EXPECT_EQ(AwardTip::getInstance().type(), AwardTip::ITEM);
+    EXPECT_EQ(AwardTip::getInstance().cfgId(), 3001);
+    EXPECT_EQ(AwardTip::getInstance().value(), 2);
+    EXPECT_EQ(AwardTip::getInstance().des(), "got");
+    AwardTip::resetInstance();
 
     serverSends(1523, rewards({{3001, 2}, {3002, 5}, {3001, 1}}));
-    EXPECT_EQ(AwardTip::getInstance().shownCount, 1);
+    EXPECT_EQ(AwardTip::getInstance().type(), 0);
     ASSERT_EQ(AwardTip3::getInstance().list().size(), 2u);
     EXPECT_EQ(AwardTip3::getInstance().list()[0]->c_num, 3);
     EXPECT_EQ(AwardTip3::getInstance().caption(), "all");
     serverSends(1523, rewards({}));  // shows nothing
     EXPECT_EQ(AwardTip3::getInstance().list().size(), 2u);
-    AwardTip::getInstance().reset();
-    AwardTip3::getInstance().reset();
+    AwardTip::resetInstance();
+    AwardTip3::resetInstance();
 
     for (int32_t result : {0, 1, 2}) {
         auto answer = std::make_shared<Socket::itemCmd::SCMD1215>();

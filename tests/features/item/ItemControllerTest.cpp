@@ -275,8 +275,8 @@ TEST_F(ItemControl, AnswersForOtherFeaturesGoToTheirReceivers) {
     using Module::sysTips::tips::AwardTip;
     using Module::sysTips::tips::AwardTip3;
     testsupport::ScopedTexts texts{{415, "made"}, {417, "contents"}};
-    AwardTip::getInstance().reset();
-    AwardTip3::getInstance().reset();
+    AwardTip::resetInstance();
+    AwardTip3::resetInstance();
     int invitations = 0;
     ItemController::giftBagReceivers[ItemController::TAOQINGDATA] = [&](const auto&) { ++invitations; };
     size_t states = 99;
@@ -308,10 +308,10 @@ TEST_F(ItemControl, AnswersForOtherFeaturesGoToTheirReceivers) {
         return m;
     };
     serverSends(1216, composed(0));
-    EXPECT_EQ(AwardTip::getInstance().shownCount, 0);
+    EXPECT_EQ(AwardTip::getInstance().type(), 0);
     serverSends(1216, composed(GEM));
-    EXPECT_EQ(AwardTip::getInstance().shown.cfgId, GEM);
-    EXPECT_EQ(AwardTip::getInstance().shown.text, "made");
+    EXPECT_EQ(AwardTip::getInstance().cfgId(), GEM);
+    EXPECT_EQ(AwardTip::getInstance().des(), "made");
 
     auto noStates = std::make_shared<msg::SCMD1210>();
     noStates->list.clear();

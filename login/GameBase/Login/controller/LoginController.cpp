@@ -1,5 +1,6 @@
 #include "login/GameBase/Login/controller/LoginController.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/Config/AccountInfo.h"
@@ -241,6 +242,7 @@ void LoginController::socketConnectHandler() {
 
 void LoginController::onHandler100(const std::shared_ptr<Socket::loginCmd::SCMD100>& m) {
     if (!m) return;
+    forgetPassword();
     bool playing = common::uiComponents::Loading::isPlaying();
     Log::Add(std::string("Loading.isPlaying->") + (playing ? "true" : "false"), Log::INFO);
     if (playing) {
@@ -540,6 +542,12 @@ void LoginController::saveServerList() {
     } catch (const std::exception& e) {
         Log::Add(std::string(SERVER_LIST_FILE) + " not written: " + e.what(), Log::ERROR);
     }
+}
+
+void LoginController::forgetPassword() {
+    // Overwritten before it is released, so the text does not linger in freed memory.
+    std::fill(Config::AccountInfo::passWord.begin(), Config::AccountInfo::passWord.end(), '\0');
+    Config::AccountInfo::passWord.clear();
 }
 
 }  // namespace GameBase::Login::controller

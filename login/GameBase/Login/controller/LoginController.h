@@ -97,6 +97,8 @@ public:
 
     // Shows the login screen: at start and after the long-absence reset.
     void go();
+    // Forgets a typed password: the login's answer ends its use.
+    static void forgetPassword();
     int32_t goCount() const { return mGoCount; }
     // Login-step record 2, a fresh server list, the login panel and the channel login entry.
     void showLoginView();

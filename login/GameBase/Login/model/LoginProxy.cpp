@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/Config/LanguageConfig.h"
+#include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
 #include "login/GameBase/Login/model/SelectRoleCfg.h"
 #include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/JSON.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -99,6 +101,34 @@ void LoginProxy::setEnterGameNotice(std::vector<runtime::Value> notices) {
     });
     _enterGameNotice = std::move(notices);
     common::Events::GameDispatcher::sendNotify(ENTER_GAME_NOTICE_CHANGE);
+}
+
+bool LoginProxy::acceptNoticeText(const std::string& json) {
+    runtime::Value parsed;
+    try {
+        parsed = runtime::JSON::parse(json);
+    } catch (const runtime::Error& e) {
+        GameBase::Log::controller::SLOG::ERROR(std::string("enter-game notices are not JSON: ") + e.what());
+        return false;
+    }
+    std::vector<runtime::Value> values;
+    if (auto list = parsed.getArray())
+        values.assign(list->begin(), list->end());
+    else if (auto map = parsed.getMap())
+        for (const auto& [key, value] : *map) values.push_back(value);
+    else {
+        GameBase::Log::controller::SLOG::ERROR("enter-game notices are neither a list nor an object");
+        return false;
+    }
+    std::vector<runtime::Value> notices;
+    for (const runtime::Value& v : values) {
+        if (v.isMap())
+            notices.push_back(v);
+        else
+            GameBase::Log::controller::SLOG::ERROR("an enter-game notice that is not an object is skipped");
+    }
+    setEnterGameNotice(std::move(notices));
+    return true;
 }
 
 std::vector<std::shared_ptr<SelectRoleCfg>> LoginProxy::getCreatRoleCfg() {

@@ -59,6 +59,11 @@ public:
     // Keeps the notices sorted ("is_top" descending, then "id" ascending) and
     // announces ENTER_GAME_NOTICE_CHANGE.
     void setEnterGameNotice(std::vector<runtime::Value> notices);
+    // The notices of the game server's JSON text (an object or array of notice
+    // objects, in iteration order). Text that is not such JSON changes nothing
+    // and is logged; elements that are not objects are skipped and logged.
+    // False when nothing was taken.
+    bool acceptNoticeText(const std::string& json);
 
     std::vector<std::shared_ptr<SelectRoleCfg>> getCreatRoleCfg();
     void pashXml();

@@ -1,32 +1,70 @@
 #pragma once
-// The reward-list tip: gathers the rewards it is given into one list (a reward
-// of a type and definition already listed adds its count) under the caption of
-// the first call. Partial: keeps the list, until the window framework's issue
-// draws it.
+// The award list tip: lists several awards under a heading, on the tips layer
+// over a dimmed screen. Awards that arrive while it is open are merged in (a
+// kind and id already listed adds its count, others are appended) under the
+// heading of the first list; closing forgets them. Awards sent before the
+// layout is built are shown, merged, once it is.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/lang/Subscription.h"
+#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
+
 namespace Socket::itemCmd {
 class SCMD1299Info;
+}
+namespace engine::display {
+class Image;
+}
+namespace engine::text {
+class TextField;
 }
 
 namespace Module::sysTips::tips {
 
-class AwardTip3 {
+class AwardList;
+
+class AwardTip3 : public GameBase::WindowMgr::view::ModuleBaseView {
 public:
+    using Award = std::shared_ptr<Socket::itemCmd::SCMD1299Info>;
+    static constexpr const char* LAYOUT = "welfare/welfare_award_tips3.ui";
+    static constexpr int32_t TEXT_CLOSE = 634;
+    // Opens the hero information window for a hero id (installed by the game).
+    static inline std::function<void(int32_t heroId)> openHeroInfo;
+
     static AwardTip3& getInstance();
+    static void resetInstance();
 
-    void showTip(const std::vector<std::shared_ptr<Socket::itemCmd::SCMD1299Info>>& rewards, const std::string& title);
-    // Closes the tip: the list and caption are forgotten.
-    void reset();
+    AwardTip3();
+    ~AwardTip3() override;
+    std::string className() const override { return "AwardTip3"; }
 
-    const std::vector<std::shared_ptr<Socket::itemCmd::SCMD1299Info>>& list() const { return mList; }
-    const std::string& caption() const { return mCaption; }
+    void showTip(const std::vector<Award>& list, const std::string& des);
+    void closeAwardTip3();
+
+    const std::vector<Award>& list() const { return _arr; }
+    const std::string& caption() const { return _des; }
+    bool isOpen() const;
+    AwardList* awardList() const { return _list.get(); }
+
+protected:
+    void onInitView() override;
 
 private:
-    std::vector<std::shared_ptr<Socket::itemCmd::SCMD1299Info>> mList;
-    std::string mCaption;
+    static inline std::shared_ptr<AwardTip3> sInstance;
+
+    void drawBg();
+    void onTouchHandler(engine::events::Event* event, const runtime::Value& data);
+    void close();
+
+    std::vector<Award> _arr;
+    std::string _des;
+    engine::text::TextField* _txt1 = nullptr;
+    std::shared_ptr<AwardList> _list;
+    std::shared_ptr<engine::display::Image> _img;
+    runtime::Subscription mClose;
 };
 
 }  // namespace Module::sysTips::tips

@@ -111,11 +111,14 @@ std::shared_ptr<engine::display::DisplayObject> TipsManager::createTip(const std
         if (made) mCurrClass = found->second;
         return made;
     } catch (const std::exception& e) {
-        GameBase::Log::controller::Log::Add(
-            Config::LanguageConfig::textOrNumber(TEXT_CREATE_FAILED) + key + " : " + e.what(),
-            GameBase::Log::controller::Log::ERROR);
+        failed(key, e);
         return nullptr;
     }
+}
+
+void TipsManager::failed(const std::string& key, const std::exception& e) {
+    GameBase::Log::controller::Log::Add(Config::LanguageConfig::textOrNumber(TEXT_CREATE_FAILED) + key + " : " + e.what(),
+                                        GameBase::Log::controller::Log::ERROR);
 }
 
 void TipsManager::tip(const std::string& key, const runtime::Value& data, bool lock, int32_t px, int32_t py) {
@@ -124,7 +127,14 @@ void TipsManager::tip(const std::string& key, const runtime::Value& data, bool l
     if (!layer) return;
     auto made = createTip(key);
     if (!made) return;
-    mCurrClass.setData(*made, data);
+    try {
+        mCurrClass.setData(*made, data);
+    } catch (const std::exception& e) {
+        // Data the tip cannot take: logged as a failed tip, nothing shown.
+        failed(key, e);
+        made->dispose();
+        return;
+    }
     if (px == -1 || py == -1) {
         if (!(mCurrClass.canSplit && mCurrClass.canSplit(*made))) {
             made->setX(half(stageWidth() - made->width()));

@@ -5,6 +5,7 @@
 // without a choice) run once the manager is done, so a caller that reacts by
 // showing another tip never meets a half-closed one.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -88,6 +89,7 @@ private:
     TipsManager() = default;
     std::shared_ptr<engine::display::DisplayObject> createTip(const std::string& key);
     void onTouchHandle(engine::events::TouchEvent* event);
+    static void failed(const std::string& key, const std::exception& e);
 
     // Runs the queued answers once the outermost operation ends.
     class Scope {

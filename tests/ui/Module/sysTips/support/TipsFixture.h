@@ -78,6 +78,7 @@ protected:
                                          false, false, true);
         target->dispatchEvent(event);
     }
+    engine::display::Stage* stage3DStage() { return engineInstance->stage().get(); }
     static void tweens(double seconds) { engine::core::Engine::juggler()->advanceTime(seconds); }
 
     std::shared_ptr<runtime::FontEngine> previousFonts;

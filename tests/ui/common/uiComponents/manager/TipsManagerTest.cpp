@@ -52,6 +52,11 @@ public:
     BrokenTip() { throw runtime::Error("no layout"); }
 };
 
+class PickyTip : public BoxTip {
+public:
+    void setData(const runtime::Value&) { throw runtime::Error("not a text"); }
+};
+
 class TipsManagerTest : public testui::UiFixture {
 protected:
     void SetUp() override {
@@ -179,18 +184,23 @@ TEST_F(TipsManagerTest, ALockedTipSitsOnTheMaskWhichClosesItAndSaysSo) {
     EXPECT_EQ(BoxTip::disposed, 3);
 }
 
-TEST_F(TipsManagerTest, AClassThatFailsToBuildIsLoggedAndShowsNothing) {
+TEST_F(TipsManagerTest, ATipThatFailsToBuildOrTakeItsDataIsLoggedAndShowsNothing) {
     testsupport::ScopedTexts texts({{TipsManager::TEXT_CREATE_FAILED, "tip failed: "}});
     std::vector<std::string> logged;
     auto previous = GameBase::Log::controller::Log::writeLog;
     GameBase::Log::controller::Log::writeLog = [&](const std::string& line) { logged.push_back(line); };
     TipsManager::regist<BrokenTip>("BrokenTip");
+    TipsManager::regist<PickyTip>("PickyTip");
     TipsManager::show("BrokenTip", runtime::Value("t"));
+    EXPECT_FALSE(current());
+    ASSERT_FALSE(logged.empty());
+    EXPECT_EQ(logged.back(), "tip failed: BrokenTip : no layout");
+    TipsManager::show("PickyTip", runtime::Value("t"));
     GameBase::Log::controller::Log::writeLog = previous;
     EXPECT_FALSE(current());
     EXPECT_FALSE(TipsManager::instance().mask());
-    ASSERT_FALSE(logged.empty());
-    EXPECT_EQ(logged.back(), "tip failed: BrokenTip : no layout");
+    EXPECT_EQ(LayerMgr::TipsLayer->numChildren(), 0);
+    EXPECT_EQ(logged.back(), "tip failed: PickyTip : not a text");
 }
 
 TEST_F(TipsManagerTest, AnAnswerOwedOnClosingRunsAfterTheNewTipIsUp) {

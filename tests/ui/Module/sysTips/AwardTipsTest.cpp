@@ -1,0 +1,260 @@
+// The award tips over fixture layouts: deferred showing, the icon and name of
+// each award kind (icons 44 and 45 pair with kinds 3 and 4 differently in the
+// single tip and in the list), closing, the list's merging, the item tip.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display/display/Image.h"
+#include "display/text/TextField.h"
+#include "net/Socket/itemCmd/SCMD1299Info.h"
+#include "services/common/Consts/Color.h"
+#include "tests/support/ScopedTexts.h"
+#include "tests/ui/Module/sysTips/support/TipsFixture.h"
+#include "ui/Module/sysTips/tips/AwardList.h"
+#include "ui/Module/sysTips/tips/AwardRecords.h"
+#include "ui/Module/sysTips/tips/AwardTip.h"
+#include "ui/Module/sysTips/tips/AwardTip3.h"
+#include "ui/Module/sysTips/tips/AwardTip4.h"
+#include "ui/common/uiComponents/BitmapEx.h"
+
+using GameBase::LayerMgr::LayerMgr;
+using Module::sysTips::tips::AwardItem;
+using Module::sysTips::tips::AwardRecords;
+using Module::sysTips::tips::AwardTip;
+using Module::sysTips::tips::AwardTip3;
+using Module::sysTips::tips::AwardTip4;
+
+namespace {
+
+constexpr int32_t SWORD = 501;  // an item
+constexpr int32_t KNIGHT = 7;   // a hero
+
+// Every icon is a picture as wide as its number, so the filled image tells which was loaded.
+const std::vector<int> kGoodsIcons = {42, 43, 44, 45, 52, 55, 70, 152, 241, 243};
+
+class AwardTipsTest : public testui::TipsFixture {
+protected:
+    void SetUp() override {
+        TipsFixture::SetUp();
+        if (IsSkipped()) return;
+        texts.emplace(std::initializer_list<std::pair<int32_t, std::string>>{
+            {301, "gold"}, {302, "gems"}, {303, "honour"}, {304, "exp"}, {296, "l-gems"}, {297, "l-gold"},
+            {1353, "own: "}});
+        for (int icon : kGoodsIcons) bundle.write("Assets/GoodsIcon/" + std::to_string(icon) + ".png", pngOf(icon, 4));
+        bundle.write("Assets/icon/sword.png", pngOf(11, 4));
+        bundle.write("Assets/ModelPic/Player/Head/88.png", pngOf(88, 4));
+        AwardRecords::item = [](int32_t id) -> std::optional<Module::sysTips::tips::AwardItemRecord> {
+            if (id != SWORD) return std::nullopt;
+            return Module::sysTips::tips::AwardItemRecord{SWORD, "Sword", "Assets/icon/sword.png", "sharp\\nold", 3,
+                                                          KNIGHT};
+        };
+        AwardRecords::hero = [this](int32_t id) -> std::optional<Module::sysTips::tips::AwardHeroRecord> {
+            if (id != KNIGHT) return std::nullopt;
+            return Module::sysTips::tips::AwardHeroRecord{"Knight", 88, 4, heroRank};
+        };
+        AwardRecords::ownedCount = [](int32_t id) { return id == SWORD ? 6 : 0; };
+        const std::string fields = label("_txt1", 0, 0, 200) + label("_txt2", 0, 40, 200) +
+                                   label("_txt3", 0, 80, 200) + label("_txt4", 0, 120, 200);
+        writeView(AwardTip::LAYOUT, fields + bitmap("_itemPic", 10, 160));
+        writeView(AwardItem::LAYOUT, fields + bitmap("_itemPic", 10, 160));
+        writeView(AwardTip3::LAYOUT, label("_txt1", 0, 0, 200) + bitmap("_btn", 0, 300) +
+                                         "<component type='Sprite' name='_tab' x='0' y='40'/>");
+        writeView(AwardTip4::LAYOUT, label("_N_label_itemname", 0, 0, 301) + label("_N_label_itemdes", 0, 40, 301) +
+                                         label("_N_label_itemnum", 0, 80, 301) + bitmap("_N_bitmap_icon", 0, 120));
+    }
+    void TearDown() override {
+        AwardTip::resetInstance();
+        AwardTip3::resetInstance();
+        AwardTip4::resetInstance();
+        AwardRecords::reset();
+        texts.reset();
+        TipsFixture::TearDown();
+    }
+
+    static std::string textOf(Module::sysTips::tips::AwardTip& tip, const char* name) {
+        auto* field = dynamic_cast<engine::text::TextField*>(tip.skin()->getChildByName(name));
+        return field ? field->text() : "?";
+    }
+    static engine::text::TextField* field(const std::shared_ptr<engine::display::Sprite>& skin, const char* name) {
+        return dynamic_cast<engine::text::TextField*>(skin->getChildByName(name));
+    }
+    // Width of the picture filled into the named bitmap, 0 for none.
+    static double iconWidth(const std::shared_ptr<engine::display::Sprite>& skin, const char* name) {
+        auto* bitmap = dynamic_cast<common::uiComponents::BitmapEx*>(skin->getChildByName(name));
+        return bitmap && bitmap->image() && bitmap->image()->texture() ? bitmap->image()->texture()->width() : 0;
+    }
+    static std::shared_ptr<Socket::itemCmd::SCMD1299Info> award(int32_t kind, int32_t id, int32_t count) {
+        auto entry = std::make_shared<Socket::itemCmd::SCMD1299Info>();
+        entry->a_type = Socket::Int8(kind);
+        entry->b_cfg = Socket::Int16(id);
+        entry->c_num = count;
+        return entry;
+    }
+
+    int32_t heroRank = 0;
+    std::optional<testsupport::ScopedTexts> texts;
+};
+
+TEST_F(AwardTipsTest, SingleTipShowsEachKindWithItsIconAndName) {
+    struct Case {
+        int32_t type;
+        int32_t cfg;
+        double icon;
+        std::string name;
+        uint32_t color;
+    };
+    const Case cases[] = {
+        {1, SWORD, 11, "Sword", common::Consts::Color::StarColor(3)},
+        {2, KNIGHT, 88, "Knight", common::Consts::Color::StarColor(4)},
+        {3, 0, 44, "gold", 0xFFFFFF},
+        {4, 0, 45, "gems", 0xFFFFFF},
+        {5, 0, 43, "honour", 0xFFFFFF},
+        {6, 0, 241, "exp", 0xFFFFFF},
+    };
+    auto& tip = AwardTip::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        tip.showTip(c.type, c.cfg, 3, "for you");
+        ASSERT_TRUE(idle());
+        ASSERT_NE(tip.skin(), nullptr);
+        EXPECT_TRUE(tip.isOpen());
+        EXPECT_EQ(textOf(tip, "_txt1"), "for you");
+        EXPECT_EQ(textOf(tip, "_txt3"), "\u00D73");
+        EXPECT_EQ(textOf(tip, "_txt2"), c.name);
+        EXPECT_EQ(field(tip.skin(), "_txt2")->color(), c.color);
+        EXPECT_EQ(iconWidth(tip.skin(), "_itemPic"), c.icon);
+    }
+    // A kind outside the table keeps the previous name and icon and still opens.
+    tip.showTip(7, 0, 1, "more");
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(textOf(tip, "_txt2"), "exp");
+    EXPECT_EQ(iconWidth(tip.skin(), "_itemPic"), 241);
+    EXPECT_TRUE(tip.isOpen());
+    // The dimming image lies under the layout's content.
+    EXPECT_NE(dynamic_cast<engine::display::Image*>(tip.skin()->getChildAt(0)), nullptr);
+}
+
+TEST_F(AwardTipsTest, SingleTipAskedBeforeItsLayoutShowsOnceBuiltAndClosesOnAnEndedTouch) {
+    auto& tip = AwardTip::getInstance();
+    tip.showTip(1, SWORD, 3, "made");
+    EXPECT_EQ(tip.skin(), nullptr);
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(tip.isOpen());
+    EXPECT_EQ(textOf(tip, "_txt2"), "Sword");
+    EXPECT_EQ(count("Assets/icon/sword.png"), 1);
+
+    touchOn(stage3DStage(), engine::events::TouchPhase::BEGAN);
+    touchOn(stage3DStage(), engine::events::TouchPhase::MOVED);
+    EXPECT_TRUE(tip.isOpen());
+    touchOn(stage3DStage(), engine::events::TouchPhase::ENDED);
+    EXPECT_FALSE(tip.isOpen());
+    EXPECT_EQ(count("Assets/icon/sword.png"), 0);  // the icon's texture is given back
+}
+
+TEST_F(AwardTipsTest, SingleTipOfKindZeroShowsNothingOnceBuilt) {
+    auto& tip = AwardTip::getInstance();
+    tip.showTip(0, 0, 1, "nothing");
+    ASSERT_TRUE(idle());
+    ASSERT_NE(tip.skin(), nullptr);
+    EXPECT_FALSE(tip.isOpen());
+}
+
+TEST_F(AwardTipsTest, ListMergesWhileOpenAndStartsAfreshAfterClosing) {
+    auto& tip = AwardTip3::getInstance();
+    tip.showTip({award(1, SWORD, 5)}, "first");  // before the layout
+    tip.showTip({award(1, SWORD, 2), award(3, 0, 1), award(3, 0, 4)}, "second");
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(tip.isOpen());
+    EXPECT_EQ(tip.caption(), "first");
+    ASSERT_EQ(tip.list().size(), 3u);  // equal entries new in one list stay apart
+    EXPECT_EQ(tip.list()[0]->c_num, 7);
+    EXPECT_EQ(tip.list()[1]->c_num, 1);
+    EXPECT_EQ(tip.list()[2]->c_num, 4);
+    EXPECT_EQ(field(tip.skin(), "_txt1")->text(), "first");
+
+    // Lifted outside the close button after touching it: still closes.
+    touchOn(tip.skin()->getChildByName("_btn"), engine::events::TouchPhase::ENDED);
+    EXPECT_FALSE(tip.isOpen());
+    EXPECT_TRUE(tip.list().empty());
+    tip.showTip({award(1, SWORD, 2)}, "again");
+    EXPECT_EQ(tip.caption(), "again");
+    ASSERT_EQ(tip.list().size(), 1u);
+    EXPECT_EQ(tip.list()[0]->c_num, 2);
+}
+
+TEST_F(AwardTipsTest, ListCellShowsEachKindWithItsIconAndName) {
+    struct Case {
+        int32_t kind;
+        int32_t cfg;
+        double icon;
+        std::string name;
+        uint32_t color;
+        std::string count;
+    };
+    const Case cases[] = {
+        {1, SWORD, 11, "Sword", common::Consts::Color::StarColor(3), "sharp\\nold"},
+        {2, KNIGHT, 88, "Knight", common::Consts::Color::StarColor(4), "x9"},
+        {3, 0, 45, "l-gold", 0xFFFFFF, "x9"},
+        {4, 0, 44, "l-gems", 0xFFFFFF, "x9"},
+        {14, 0, 42, "木材", 0x00FF00, "x9"},
+        {16, 0, 70, "跨服竞技积分", 0xEB6100, "x9"},
+        {17, 0, 0, "", 0xFFFFFF, "x9"},  // outside the table: the count alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto cell = std::make_shared<AwardItem>(award(c.kind, c.cfg, 9));
+        ASSERT_TRUE(idle());
+        ASSERT_NE(cell->skin(), nullptr);
+        EXPECT_EQ(field(cell->skin(), "_txt2")->text(), c.name);
+        if (!c.name.empty()) EXPECT_EQ(field(cell->skin(), "_txt2")->color(), c.color);
+        EXPECT_EQ(field(cell->skin(), "_txt3")->text(), c.count);
+        EXPECT_EQ(iconWidth(cell->skin(), "_itemPic"), c.icon);
+    }
+    auto item = std::make_shared<AwardItem>(award(1, SWORD, 9));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(field(item->skin(), "_txt4")->text(), "x9");
+}
+
+TEST_F(AwardTipsTest, HeroCellTapOpensTheHeroAndClosesTheList) {
+    std::vector<int32_t> opened;
+    AwardTip3::openHeroInfo = [&](int32_t id) { opened.push_back(id); };
+    auto& tip = AwardTip3::getInstance();
+    tip.showTip({award(2, KNIGHT, 1)}, "heroes");
+    ASSERT_TRUE(idle());
+    auto cell = std::make_shared<AwardItem>(award(1, SWORD, 1));
+    auto hero = std::make_shared<AwardItem>(award(2, KNIGHT, 1));
+    ASSERT_TRUE(idle());
+    touchOn(cell->skin()->getChildByName("_itemPic"), engine::events::TouchPhase::ENDED);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(tip.isOpen());
+    touchOn(hero->skin()->getChildByName("_itemPic"), engine::events::TouchPhase::ENDED);
+    EXPECT_EQ(opened, std::vector<int32_t>{KNIGHT});
+    EXPECT_FALSE(tip.isOpen());
+    AwardTip3::openHeroInfo = nullptr;
+}
+
+TEST_F(AwardTipsTest, ItemTipShowsTheItemCentredAndClosesWithItsMask) {
+    auto& tip = AwardTip4::getInstance();
+    tip.itemCfg = AwardRecords::findItem(SWORD);
+    tip.showTip();
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(tip.isOpen());
+    EXPECT_EQ(field(tip.skin(), "_N_label_itemname")->text(), "Sword");
+    EXPECT_EQ(field(tip.skin(), "_N_label_itemdes")->text(), "sharp\nold");
+    EXPECT_EQ(field(tip.skin(), "_N_label_itemnum")->text(), "own: 6");
+    EXPECT_EQ(iconWidth(tip.skin(), "_N_bitmap_icon"), 11);
+    // The stage is 320 x 480.
+    EXPECT_EQ(tip.skin()->x(), static_cast<int32_t>(320 - tip.skin()->width()) >> 1);
+    EXPECT_EQ(LayerMgr::TipsLayer->numChildren(), 2);  // the mask below the skin
+    tip.onTouchHandler();
+    EXPECT_FALSE(tip.isOpen());
+    EXPECT_EQ(LayerMgr::TipsLayer->numChildren(), 0);
+    tip.onTouchHandler();
+    EXPECT_EQ(LayerMgr::TipsLayer->numChildren(), 0);
+}
+
+}  // namespace

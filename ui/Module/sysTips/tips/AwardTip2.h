@@ -1,0 +1,67 @@
+#pragma once
+// Two lines of coloured text on the top layer. The plain form has one confirm
+// button; the request form answers a guild member's help request with accept
+// or reject (sent through the hook the guild installs).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
+
+namespace engine::display {
+class Image;
+}
+namespace common::Consts {
+class ColorTxt;
+}
+namespace common::uiComponents {
+class Scale9Button;
+}
+
+namespace Module::sysTips::tips {
+
+class AwardTip2 : public GameBase::WindowMgr::view::ModuleBaseView {
+public:
+    static constexpr const char* LAYOUT = "welfare/welfare_award_tips2.ui";
+    static constexpr int32_t TEXT_CONFIRM = 723;
+    // Sends the answer (1 accept, 0 reject) to a member's help request.
+    static inline std::function<void(int32_t answer, int32_t accountId)> answerHelp;
+
+    static AwardTip2& getInstance();
+    static void resetInstance();
+
+    AwardTip2();
+    ~AwardTip2() override;
+    std::string className() const override { return "AwardTip2"; }
+
+    void showTip(const std::string& str1, const std::string& str2, bool special, int32_t accountId);
+    bool isOpen() const;
+    const std::shared_ptr<common::Consts::ColorTxt>& line(int index) const { return index == 0 ? _txt1 : _txt2; }
+
+protected:
+    void onInitView() override;
+
+private:
+    static inline std::shared_ptr<AwardTip2> sInstance;
+
+    void drawBg();
+    void onTouchHandler();
+    void acceptHandler();
+    void rejectHandler();
+    void answer(int32_t value);
+    void close();
+
+    std::string _str1;
+    std::string _str2;
+    bool _ispecial = false;
+    int32_t _accountId = 0;
+    std::shared_ptr<common::Consts::ColorTxt> _txt1;
+    std::shared_ptr<common::Consts::ColorTxt> _txt2;
+    common::uiComponents::Scale9Button* _acceptBtn = nullptr;
+    common::uiComponents::Scale9Button* _rejectBtn = nullptr;
+    common::uiComponents::Scale9Button* _ensureBtn = nullptr;
+    std::shared_ptr<engine::display::Image> _img;
+};
+
+}  // namespace Module::sysTips::tips
