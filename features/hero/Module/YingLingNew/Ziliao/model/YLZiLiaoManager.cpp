@@ -87,7 +87,7 @@ void YLZiLiaoManager::show_cfg(int32_t cfgId, int32_t level, Ex ex, Cfg cfg) {
         return;
     if (level == 0) level = row->initLv;
     // No reward pop-up may cover the details.
-    Module::sysTips::tips::AwardTip3::getInstance().reset();
+    Module::sysTips::tips::AwardTip3::getInstance().closeAwardTip3();
     calculateAttri(cfgId, level, std::move(ex), std::move(cfg));
 }
 
