@@ -13,6 +13,7 @@
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/request/LoginRequest.h"
+#include "login/GameBase/Login/request/WebRequest.h"
 #include "login/GameBase/Login/view/ILoginView.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/loginCmd/CCMD100.h"
@@ -74,6 +75,7 @@ protected:
     }
     void TearDown() override {
         LoginController::resetInstance();
+        GameBase::Login::request::WebRequest::resetInstance();
         LoginController::neighbours = {};
         LoginController::showDisconnectAlert = nullptr;
         socket.reset();
