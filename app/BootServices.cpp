@@ -20,6 +20,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercZhaoHuanCfgVo.h"
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
+#include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
@@ -47,6 +48,7 @@
 #include "services/common/controler/PlaySoundEffect.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 #include "ui/Module/sysTips/tips/AwardRecords.h"
+#include "ui/Module/sysTips/tips/AwardTip3.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -119,6 +121,10 @@ void installHeroNeighbours() {
         for (const auto& [key, row] : Module::YingLingNew::Start::model::YLStartManager::getInstance()->getZhuanZhiVo())
             groups.push_back({key, std::vector<int32_t>(row->gvocations.begin(), row->gvocations.end())});
         return groups;
+    };
+    // A hero among the rewards opens its details as a table hero.
+    Module::sysTips::tips::AwardTip3::openHeroInfo = [](int32_t cfgId) {
+        Module::YingLingNew::Ziliao::model::YLZiLiaoManager::getInstance()->show_cfg(cfgId, 0);
     };
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/JSON.h"
+#include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "server/game/MessageData.h"
 
 namespace fs = std::filesystem;
@@ -90,6 +91,8 @@ void loadAccounts(GameData& data, const fs::path& file) {
     }
 }
 
+constexpr int32_t HERO_LIST = 1500;
+
 void loadAnswers(GameData& data, const fs::path& file) {
     runtime::Value root = readJson(file);
     try {
@@ -101,8 +104,12 @@ void loadAnswers(GameData& data, const fs::path& file) {
             auto& frames = data.answers[request];
             if (!frames.empty()) throw std::runtime_error(where + ": request " + std::to_string(request) + " twice");
             runtime::Value replies = answer.get("replies");
-            for (size_t r = 0; r < replies.length(); ++r)
+            for (size_t r = 0; r < replies.length(); ++r) {
                 frames.push_back(replyFrame(replies.at(r), where + ".replies[" + std::to_string(r) + "]"));
+                if (replies.at(r).get("id").toNumber() == HERO_LIST && !data.heroes)
+                    data.heroes = std::dynamic_pointer_cast<Socket::yinglingCmd::SCMD1500>(
+                        messageFor(HERO_LIST, replies.at(r).get("body")));
+            }
         }
         runtime::Value after = root.get("afterRoleData");
         for (size_t i = 0; i < after.length(); ++i)

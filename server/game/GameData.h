@@ -13,6 +13,10 @@
 
 #include "net/Socket/loginCmd/SCMD101.h"
 
+namespace Socket::yinglingCmd {
+class SCMD1500;
+}
+
 namespace server::game {
 
 struct AccountData {
@@ -40,6 +44,8 @@ struct GameData {
     std::map<int32_t, std::vector<std::vector<uint8_t>>> answers;
     // Frames sent after the role data.
     std::vector<std::vector<uint8_t>> afterRoleData;
+    // The heroes of the hero list answer (1500), where line-up changes start from.
+    std::shared_ptr<Socket::yinglingCmd::SCMD1500> heroes;
 };
 
 }  // namespace server::game

@@ -1,5 +1,9 @@
 #include "server/game/GameServer.h"
 
+#include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/CCMD1521.h"
+#include "net/Socket/yinglingCmd/SCMD1500.h"
+
 #include <chrono>
 #include <poll.h>
 #include <stdexcept>
@@ -90,6 +94,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
         {DEVICE_INFO, &GameServer::onDeviceInfo},
         {CREATE_ROLE, &GameServer::onCreateRole},
         {PROBE, &GameServer::onProbe},
+        {LINE_UP, &GameServer::onLineUp},
+        {CAPTAIN, &GameServer::onCaptain},
     };
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
@@ -305,5 +311,83 @@ void GameServer::onCreateRole(Session& session, const Socket::Message* message) 
 }
 
 void GameServer::onProbe(Session& session, const Socket::Message*) { send(session, frameOf(PROBE, nullptr)); }
+
+namespace {
+
+using HeroList = Socket::yinglingCmd::SCMD1500;
+using Hero = Socket::yinglingCmd::SCMD1500Info;
+
+int32_t valueOf(const auto& field) { return field ? field->value : 0; }
+
+std::shared_ptr<Hero> heroOf(HeroList& list, uint32_t id) {
+    for (const auto& hero : list.a_mercList)
+        if (hero && hero->a_mercId == id) return hero;
+    return nullptr;
+}
+
+void place(Hero& hero, int32_t team, int32_t pos) {
+    hero.d_chuzhan = Socket::Int8(team);
+    hero.e_pos = Socket::Int16(pos);
+}
+
+}  // namespace
+
+std::shared_ptr<Socket::yinglingCmd::SCMD1500> GameServer::lineUpOf(const Session& session) {
+    auto& list = mLineUps[session.account];
+    if (!list) {
+        list = std::make_shared<HeroList>();
+        list->a_mercList.clear();
+        if (mData.heroes)
+            for (const auto& hero : mData.heroes->a_mercList)
+                if (hero) list->a_mercList.push_back(std::make_shared<Hero>(*hero));
+    }
+    return list;
+}
+
+// Joining a team takes the place after the last one held in any team; 0 leaves the teams.
+void GameServer::onLineUp(Session& session, const Socket::Message* message) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto* change = dynamic_cast<const Socket::yinglingCmd::CCMD1515*>(message);
+    if (!change) return log(session.name() + ": line-up change without a body");
+    const auto& request = *change;
+    auto lineUp = lineUpOf(session);
+    auto& list = *lineUp;
+    const int32_t state = valueOf(request.b_state);
+    if (auto hero = heroOf(list, request.a_mercId)) {
+        int32_t last = 0;
+        for (const auto& other : list.a_mercList)
+            if (other && valueOf(other->d_chuzhan) > 0) last = std::max(last, valueOf(other->e_pos));
+        if (state > 0)
+            place(*hero, state, last + 1);
+        else
+            place(*hero, 0, 0);
+    } else {
+        log(session.name() + ": line-up change of unknown hero " + std::to_string(request.a_mercId));
+    }
+    send(session, frameOf(HERO_LIST, lineUp));
+}
+
+// A new captain takes place 1 of the main team from the old one.
+void GameServer::onCaptain(Session& session, const Socket::Message* message) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto* change = dynamic_cast<const Socket::yinglingCmd::CCMD1521*>(message);
+    if (!change) return log(session.name() + ": captain change without a body");
+    const auto& request = *change;
+    auto lineUp = lineUpOf(session);
+    auto& list = *lineUp;
+    const int32_t state = valueOf(request.b_state);
+    if (auto hero = heroOf(list, request.a_mercId)) {
+        if (state > 0) {
+            for (const auto& other : list.a_mercList)
+                if (other && valueOf(other->d_chuzhan) == 1 && valueOf(other->e_pos) == 1) place(*other, 0, 0);
+            place(*hero, state, 1);
+        } else {
+            place(*hero, 0, 0);
+        }
+    } else {
+        log(session.name() + ": captain change of unknown hero " + std::to_string(request.a_mercId));
+    }
+    send(session, frameOf(HERO_LIST, lineUp));
+}
 
 }  // namespace server::game

@@ -28,6 +28,10 @@ namespace Socket {
 class Message;
 }
 
+namespace Socket::yinglingCmd {
+class SCMD1500;
+}
+
 namespace server::game {
 
 class GameServer {
@@ -43,6 +47,10 @@ public:
     static constexpr int32_t SERVER_TIME = 105;
     static constexpr int32_t PROBE = 106;
     static constexpr int32_t SERVER_ERROR = 9002;
+    // Line-up changes, answered with the whole hero list as it now stands.
+    static constexpr int32_t HERO_LIST = 1500;
+    static constexpr int32_t LINE_UP = 1515;
+    static constexpr int32_t CAPTAIN = 1521;
 
     // Login reply states.
     static constexpr int32_t LOGIN_ACCEPTED = 0;
@@ -97,12 +105,17 @@ private:
     void onDeviceInfo(Session& session, const Socket::Message* request);
     void onCreateRole(Session& session, const Socket::Message* request);
     void onProbe(Session& session, const Socket::Message* request);
+    void onLineUp(Session& session, const Socket::Message* request);
+    void onCaptain(Session& session, const Socket::Message* request);
+    // The account's heroes for this run, first copied from the hero list answer.
+    std::shared_ptr<Socket::yinglingCmd::SCMD1500> lineUpOf(const Session& session);
 
     GameData mData;
     std::map<int32_t, Handler> mHandlers;
     std::unique_ptr<runtime::ServerSocket> mListener;
     std::vector<std::unique_ptr<Session>> mSessions;
     std::set<std::string> mRoleNames;
+    std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;
     int32_t mNextUserId;
     uint64_t mSessionCount = 0;
     int mPort = 0;

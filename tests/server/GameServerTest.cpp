@@ -32,6 +32,9 @@
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/sysCmd/SCMD9011.h"
 #include "net/Socket/vipCmd/SCMD500.h"
+#include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/CCMD1521.h"
+#include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/Socket.h"
 #include "platform/runtime/net/SocketPump.h"
@@ -402,6 +405,59 @@ TEST(GameServerListTest, TheServedListNamesTheGamePort) {
     ASSERT_TRUE(res);
     EXPECT_NE(res->body.find("\"port\": 4321"), std::string::npos) << res->body;
     EXPECT_EQ(res->body.find("\"port\": 0"), std::string::npos) << res->body;
+}
+
+}  // namespace
+
+namespace {
+
+// Team and place of each sample hero, "id:team/place".
+std::vector<std::string> lineUpOf(const Socket::yinglingCmd::SCMD1500& list) {
+    std::vector<std::string> heroes;
+    for (const auto& hero : list.a_mercList)
+        heroes.push_back(std::to_string(hero->a_mercId) + ":" + std::to_string(hero->d_chuzhan->value) + "/" +
+                         std::to_string(hero->e_pos->value));
+    return heroes;
+}
+
+TEST_F(GameServerTest, LineUpChangesAnswerWithTheWholeHeroList) {
+    ASSERT_TRUE(connect());
+    auto change = [](uint32_t hero, int32_t state, auto message) {
+        message->a_mercId = hero;
+        message->b_state = Int8(state);
+        return message;
+    };
+    // Not before a login.
+    auto refused = errorAfter(1515, change(3, 1, std::make_shared<Socket::yinglingCmd::CCMD1515>()));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_NOT_LOGGED_IN);
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+
+    struct Step {
+        int32_t request;
+        uint32_t hero;
+        int32_t state;
+        std::vector<std::string> lineUp;
+    };
+    const Step steps[] = {
+        {1515, 3, 1, {"1:1/1", "2:1/2", "3:1/3"}},  // joins after the last place held
+        {1515, 2, 0, {"1:1/1", "2:0/0", "3:1/3"}},
+        {1515, 2, 2, {"1:1/1", "2:2/4", "3:1/3"}},  // mate team, places count across teams
+        {1521, 3, 1, {"1:0/0", "2:2/4", "3:1/1"}},  // the old captain leaves
+        {1521, 3, 0, {"1:0/0", "2:2/4", "3:0/0"}},
+        {1515, 99, 1, {"1:0/0", "2:2/4", "3:0/0"}},  // an unknown hero changes nothing
+    };
+    for (const auto& s : steps) {
+        Socket::MessageBody body = s.request == 1515
+                                       ? Socket::MessageBody(change(s.hero, s.state,
+                                                                    std::make_shared<Socket::yinglingCmd::CCMD1515>()))
+                                       : Socket::MessageBody(change(s.hero, s.state,
+                                                                    std::make_shared<Socket::yinglingCmd::CCMD1521>()));
+        auto list = ask<Socket::yinglingCmd::SCMD1500>(s.request, body, 1500);
+        ASSERT_TRUE(list) << s.request << " " << s.hero;
+        EXPECT_EQ(lineUpOf(*list), s.lineUp) << s.request << " " << s.hero << " " << s.state;
+    }
+    EXPECT_TRUE(logged("unknown hero 99"));
 }
 
 }  // namespace

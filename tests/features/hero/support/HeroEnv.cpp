@@ -14,6 +14,7 @@
 #include "features/hero/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "platform/runtime/lang/Dictionary.h"
+#include "ui/Module/sysTips/tips/AwardTip3.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
@@ -173,6 +174,7 @@ void HeroEnv::TearDown() {
     Module::YingLingNew::YLChuzhanManager::resetInstance();
     YLStartManager::guildHelpTime = nullptr;
     Module::YingLingNew::Ziliao::model::YLZiLiaoManager::resetInstance();
+    Module::sysTips::tips::AwardTip3::resetInstance();
     Module::YingLingNew::YLSeeOther::manager::YLSeeOtherMgr::resetInstance();
     Config::AccountInfo::nickName.clear();
     Config::AccountInfo::creat_cfg = 0;
