@@ -16,6 +16,7 @@
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercAttCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercZhaoHuanCfgVo.h"
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
@@ -26,6 +27,8 @@
 #include "features/settings/Module/setting/model/SettingManager.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/request/WebRequest.h"
+#include "login/GameBase/Login/view/SelectRolePic.h"
+#include "login/GameBase/Login/view/SelectServerPanel.h"
 #include "login/GameBase/NEMgr/NotificationMgr.h"
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
 #include "login/GameBase/backNotify/model/NotifyDataMgr.h"
@@ -49,6 +52,7 @@
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 #include "ui/Module/sysTips/tips/AwardRecords.h"
 #include "ui/Module/sysTips/tips/AwardTip3.h"
+#include "ui/Module/sysTips/tips/SysNotic1.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -214,6 +218,29 @@ void installLoginNeighbours() {
     n.dailyAward = [] { GameBase::LoginAward::control::DailyAwardCtr::getInstance()->requestAwardInfo(); };
 }
 
+// The login screens show starting heroes from the hero tables and tell why a
+// server cannot be entered through the system notice.
+void installLoginScreenNeighbours() {
+    using GameBase::Login::view::SelectRolePic;
+    SelectRolePic::heroOf = [](int32_t cfg) -> std::optional<SelectRolePic::Hero> {
+        auto store = Module::YingLingNew::Start::model::YLStartManager::getInstance();
+        auto init = store->getMercInitCfgVo(cfg);
+        if (!init) return std::nullopt;
+        SelectRolePic::Hero hero;
+        hero.resId = init->resId;
+        hero.star = init->star;
+        hero.name = init->name;
+        if (auto att = store->getAttCfgByMercId(cfg)) {
+            hero.attValue = att->attValue, hero.defValue = att->defValue, hero.hpValue = att->hpValue;
+            hero.attFactor = att->attFactor, hero.defFactor = att->defFactor, hero.hpFactor = att->hpFactor;
+        }
+        return hero;
+    };
+    GameBase::Login::view::SelectServerPanel::showNotic = [](const std::string& title, const std::string& text) {
+        Module::sysTips::tips::SysNotic1::getInstance()->showNotic(title, text);
+    };
+}
+
 }  // namespace
 
 void installBootServices(runtime::Stage& nativeStage) {
@@ -246,6 +273,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();
+    installLoginScreenNeighbours();
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 // the account entry.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "login/GameBase/Login/view/EnterPanel.h"
 #include "login/GameBase/Login/view/SelectRole.h"
 #include "login/GameBase/Login/view/SelectRole5.h"
+#include "login/GameBase/Login/view/SelectRolePic.h"
 #include "login/GameBase/Login/view/SelectServerPanel.h"
 #include "login/GameBase/Login/view/ServerGridList.h"
 #include "login/GameBase/Login/view/WebBroadCast.h"
@@ -46,8 +48,8 @@ using GameBase::Login::model::LoginProxy;
 namespace {
 
 runtime::ByteArray layout(const std::string& components) {
-    std::string text = R"(<view textureAtlsName="ui"><component type="Sprite" name="root">)" + components +
-                       "</component></view>";
+    std::string text =
+        R"(<view textureAtlsName="ui"><component type="Sprite" name="root">)" + components + "</component></view>";
     runtime::ByteArray bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     bytes.compress();
     return bytes;
@@ -79,9 +81,14 @@ class LoginScreens : public testui::UiFixture {
 protected:
     void SetUp() override {
         testsupport::enterGameFolders(bundle, user);
-        texts = std::make_unique<testsupport::ScopedTexts>(std::initializer_list<std::pair<int32_t, std::string>>{
-            {1116, "T1116"}, {1117, "T1117"}, {1118, "T1118"}, {1105, "T1105"}, {1108, "T1108"}, {1121, "smooth"},
-            {1124, "unknown"}});
+        texts = std::make_unique<testsupport::ScopedTexts>(
+            std::initializer_list<std::pair<int32_t, std::string>>{{1116, "T1116"},
+                                                                   {1117, "T1117"},
+                                                                   {1118, "T1118"},
+                                                                   {1105, "T1105"},
+                                                                   {1108, "T1108"},
+                                                                   {1121, "smooth"},
+                                                                   {1124, "unknown"}});
         startUi();
         if (!engine::core::Engine::context()) GTEST_SKIP() << "no engine context";
         using GameBase::Log::controller::Log;
@@ -132,10 +139,11 @@ TEST_F(LoginScreens, ServerChoiceListsHighestFirstAndRefusesBlockedServers) {
     AccountInfo::serverId = 3;
     auto panel = std::make_shared<Built<view::SelectServerPanel>>();
     stage().addChild(panel);
-    panel->initView(layout(label(view::SelectServerPanel::LAST_CAPTION) + label(view::SelectServerPanel::ALL_CAPTION) +
-                           sprite(view::SelectServerPanel::GRID_PLACE) +
-                           sprite(view::SelectServerPanel::LAST_ITEM, label(view::SelectServerPanel::NAME_LABEL) +
-                                                                         label(view::SelectServerPanel::STATE_LABEL))));
+    panel->initView(
+        layout(label(view::SelectServerPanel::LAST_CAPTION) + label(view::SelectServerPanel::ALL_CAPTION) +
+               sprite(view::SelectServerPanel::GRID_PLACE) +
+               sprite(view::SelectServerPanel::LAST_ITEM,
+                      label(view::SelectServerPanel::NAME_LABEL) + label(view::SelectServerPanel::STATE_LABEL))));
     ASSERT_NE(panel->grid(), nullptr);
     std::vector<int32_t> ids;
     for (const auto& r : panel->grid()->data()->toArray()) ids.push_back(r.get("id").toInt());
@@ -148,7 +156,8 @@ TEST_F(LoginScreens, ServerChoiceListsHighestFirstAndRefusesBlockedServers) {
         std::string notice;
         int32_t serverId, port;
     };
-    for (const Case& c : std::vector<Case>{{12, "T1118|soon", 3, 3003}, {7, "T1116|fixing", 3, 3003}, {3, "", 3, 3003}}) {
+    for (const Case& c :
+         std::vector<Case>{{12, "T1118|soon", 3, 3003}, {7, "T1116|fixing", 3, 3003}, {3, "", 3, 3003}}) {
         notices.clear();
         stage().addChild(panel);
         engine::events::Event select(engine::events::Event::SELECT, false, LoginProxy::instance()->getServer(c.id));
@@ -199,7 +208,7 @@ protected:
 const std::vector<uint8_t> kCreateRoleFrame = {
     0x00, 0x23, 0x00, 0x66,                                // length, id 102
     0x00, 0x0C,                                            // server 12
-    0x00, 0x07, 'H', 'e', 'r', 'o', 'A', 'c', 'e',         // name
+    0x00, 0x07, 'H',  'e',  'r',  'o',  'A',  'c',  'e',   // name
     0x01,                                                  // sex
     0x00, 0x01, ' ',                                       // invitation: unset goes as one blank
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // seven empty device texts
@@ -269,7 +278,7 @@ TEST_F(StartingHero, NameFieldKeepsOnlyNewlyComposedText) {
     };
     for (const Case& c : std::vector<Case>{{"ab", "ababc", "abc"}, {"ab", "abc", "abc"}, {"ab", "xyzab", "xyzab"}}) {
         field->setText(c.before);
-        screen->OnTextChg();  // settles the length
+        screen->OnTextChg();      // settles the length
         field->setText(c.typed);  // one change event
         EXPECT_EQ(field->text(), c.after) << c.typed;
     }
@@ -298,6 +307,12 @@ TEST(EnterGameNotices, SortedByTopThenIdAndMalformedTextChangesNothing) {
     }
     LoginProxy::resetInstance();
     GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
+}
+
+TEST(StartingHeroCard, StatsAtLevelOne) {
+    EXPECT_EQ(view::SelectRolePic::levelOne(100, 2.5), 102);
+    EXPECT_EQ(view::SelectRolePic::levelOne(100, -0.5), 99);
+    EXPECT_EQ(view::SelectRolePic::levelOne(100, std::nan("")), 0);  // a factor the table lacks, as the runtime has it
 }
 
 TEST(NoticeWebView, LoadsOnlyWebAddresses) {

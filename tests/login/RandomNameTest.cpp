@@ -62,11 +62,11 @@ TEST_F(RandomNames, ComposedAndWholeNamesFollowTheDraws) {
         const char* name;
     };
     const std::vector<Case> cases = {
-        {{0.2, 0.5, 0.9, 0.99, 0.0}, "Cyx y"},   // third entry loses its leading space; only the first of two goes
+        {{0.2, 0.5, 0.9, 0.99, 0.0}, "Cyx y"},  // third entry loses its leading space; only the first of two goes
         {{0.2, 0.5, 0.0, 0.0, 0.0, 0.0}, "Alseth"},
         {{0.99, 0.3, 0.1, 0.5, 0.6, 0.5}, "Bose"},  // "th," gives "th" and an empty entry
-        {{0.2, 0.1, 0.9, 0.0, 0.0}, "Evena"},  // a later list of a type replaces the earlier
-        {{0.2, 0.1, 0.1, 0.0}, "Eve"},         // a female list that is missing adds nothing
+        {{0.2, 0.1, 0.9, 0.0, 0.0}, "Evena"},       // a later list of a type replaces the earlier
+        {{0.2, 0.1, 0.1, 0.0}, "Eve"},              // a female list that is missing adds nothing
         {{0.1, 0.0, 0.2}, "Big Ox"},
         {{0.1, 0.0, 0.7}, "Iris"},
     };

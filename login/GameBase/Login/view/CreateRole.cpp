@@ -34,9 +34,10 @@ void CreateRole::onInitView() {
 }
 
 void CreateRole::createView() {
-    _playerName = NameField::over(getChildDeeply(NAME_PLACE), model::RadomNameMgr::getInstance().getRamdomName(),
-                                  NAME_MAX_CHARS);
-    _inviteTxt = NameField::over(getChildDeeply(INVITE_PLACE), LanguageConfig::Get(INVITE_START_TEXT), INVITE_MAX_CHARS);
+    _playerName =
+        NameField::over(getChildDeeply(NAME_PLACE), model::RadomNameMgr::getInstance().getRamdomName(), NAME_MAX_CHARS);
+    _inviteTxt =
+        NameField::over(getChildDeeply(INVITE_PLACE), LanguageConfig::Get(INVITE_START_TEXT), INVITE_MAX_CHARS);
     if (_inviteTxt) _inviteTxt->setRestrict(INVITE_RESTRICT);
     if (_skin) {
         if (_playerName) _skin->addChild(_playerName);

@@ -160,10 +160,9 @@ void EnterNoticePanel::enterGameNoticeChange() {
         place->setY(100);
         listView_->addChild(place);
         _itemList = common::uiComponents::SimpleScroller::create<EnterNoticeList>(place.get());
-        mSelect = _itemList->addEventListener(engine::events::Event::SELECT,
-                                              engine::events::EventListener([this](engine::events::Event* e) {
-                                                  onItemSelected(e->data());
-                                              }));
+        mSelect = _itemList->addEventListener(
+            engine::events::Event::SELECT,
+            engine::events::EventListener([this](engine::events::Event* e) { onItemSelected(e->data()); }));
     }
     _itemList->data()->removeAll();
     _itemList->data()->merge(runtime::Value::array(model::LoginProxy::instance()->enterGameNotice()));

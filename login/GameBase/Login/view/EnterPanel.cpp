@@ -51,16 +51,14 @@ void EnterPanel::createView() {
     setText("_N_label_nichengtext", "");
     AccountInfo::readSDCard();
     if (_input1) _input1->setText(AccountInfo::userName);
-    if (_input2)
-        _input2->setText(runtime::CredentialStore::get(AccountInfo::PASSWORD_ENTRY).value_or(""));
+    if (_input2) _input2->setText(runtime::CredentialStore::get(AccountInfo::PASSWORD_ENTRY).value_or(""));
     addEvent();
 }
 
 void EnterPanel::addEvent() {
-    bindTouchEvent(LOGIN_BUTTON, TouchFunction([this](engine::events::TouchEvent*) { onLogin(); }), REGISTER_BUTTON,
-                   TouchFunction([](engine::events::TouchEvent*) {
-                       common::Events::GameDispatcher::sendNotify(CREATE_ACCOUNT);
-                   }));
+    bindTouchEvent(
+        LOGIN_BUTTON, TouchFunction([this](engine::events::TouchEvent*) { onLogin(); }), REGISTER_BUTTON,
+        TouchFunction([](engine::events::TouchEvent*) { common::Events::GameDispatcher::sendNotify(CREATE_ACCOUNT); }));
 }
 
 void EnterPanel::onLogin() {

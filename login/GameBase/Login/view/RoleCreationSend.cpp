@@ -77,10 +77,9 @@ void RoleCreationSend::listen() {
     auto& socket = Socket::CustomSocket::getInstance();
     // Any answer that settles the request (done, refused, a server error) or the
     // connection's loss lets the player try again.
-    mSubs += socket.addCmdListener(CMD_CREATE_ROLE,
-                                   Socket::CustomSocket::CmdHandler([this] { reset(); }));
-    mSubs += socket.addCmdListener(Socket::CustomSocket::ERROR_CMD,
-                                   Socket::CustomSocket::CmdHandler([this] { reset(); }));
+    mSubs += socket.addCmdListener(CMD_CREATE_ROLE, Socket::CustomSocket::CmdHandler([this] { reset(); }));
+    mSubs +=
+        socket.addCmdListener(Socket::CustomSocket::ERROR_CMD, Socket::CustomSocket::CmdHandler([this] { reset(); }));
     mSubs += socket.addEventListener(Socket::CustomSingleSocket::ERROR, runtime::Listener([this] { reset(); }));
 }
 

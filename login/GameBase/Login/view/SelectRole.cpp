@@ -39,8 +39,9 @@ void SelectRole::placeCards() {
         addChild(card);
         card->setX(30 + (i - 1) * 180 - (i == 2 ? 20 : 0));
         card->setY(100);
-        mSubs += card->addEventListener(engine::events::TouchEvent::TOUCH,
-                                        engine::events::EventListener(static_cast<SelectRoleView*>(this), &SelectRoleView::onTouchHandler));
+        mSubs += card->addEventListener(
+            engine::events::TouchEvent::TOUCH,
+            engine::events::EventListener(static_cast<SelectRoleView*>(this), &SelectRoleView::onTouchHandler));
         cards.push_back(card);
     }
     _rotateHelper = std::make_shared<common::Consts::RotateHelper>(

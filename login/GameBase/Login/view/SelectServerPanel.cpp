@@ -67,8 +67,8 @@ void SelectServerPanel::addEvent() {
     mEvents += GameDispatcher::addNotify(model::LoginProxy::SERVER_LIST_CHANGE,
                                          runtime::Listener(this, &SelectServerPanel::onUpdteHandle));
     if (_serverItem)
-        mEvents += _serverItem->addEventListener(engine::events::TouchEvent::TOUCH,
-                                                 engine::events::EventListener(this, &SelectServerPanel::onTouchHandle));
+        mEvents += _serverItem->addEventListener(
+            engine::events::TouchEvent::TOUCH, engine::events::EventListener(this, &SelectServerPanel::onTouchHandle));
 }
 
 void SelectServerPanel::delEvent() { mEvents.clear(); }
@@ -101,8 +101,9 @@ void SelectServerPanel::setSelect(const runtime::Value& record) {
     Config::ConfigManager::ip = record.get("ip").toString();
     Config::ConfigManager::port = record.get("port").toInt();
     AccountInfo::serverId = record.get("id").toInt();
-    Log::Add("选择服务器：ip , port ->" + *Config::ConfigManager::ip + "_" + std::to_string(Config::ConfigManager::port) +
-                 ",name : " + record.get("name").toString() + ",serverId : " + std::to_string(AccountInfo::serverId),
+    Log::Add("选择服务器：ip , port ->" + *Config::ConfigManager::ip + "_" +
+                 std::to_string(Config::ConfigManager::port) + ",name : " + record.get("name").toString() +
+                 ",serverId : " + std::to_string(AccountInfo::serverId),
              Log::DEBUG);
 }
 
