@@ -16,6 +16,7 @@
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/model/RadomNameMgr.h"
+#include "login/GameBase/Login/view/CreateRole.h"
 #include "login/GameBase/Login/view/EnterPanel.h"
 #include "login/GameBase/Login/view/SelectRole.h"
 #include "login/GameBase/Login/view/SelectRole5.h"
@@ -24,6 +25,7 @@
 #include "login/GameBase/Login/view/ServerGridList.h"
 #include "login/GameBase/Login/view/WebBroadCast.h"
 #include "login/GameBase/platform/PlatformSDK.h"
+#include "net/Socket/loginCmd/CCMD102.h"
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "platform/runtime/lang/JSON.h"
 #include "platform/runtime/system/EventLoop.h"
@@ -283,6 +285,42 @@ TEST_F(StartingHero, NameFieldKeepsOnlyNewlyComposedText) {
         EXPECT_EQ(field->text(), c.after) << c.typed;
     }
     screen->removeFromStage();
+}
+
+TEST_F(StartingHero, RoleFormSendsTheTypedInvitationUnlessItIsThePlaceholder) {
+    ASSERT_TRUE(session.connect());
+    struct Case {
+        std::string startText, noCodeText, typed, sent;
+    };
+    const std::vector<Case> cases = {
+        {"Code?", "Code?", "", ""},      // untouched, and the placeholder means no code
+        {"Code?", "none", "", "Code?"},  // untouched, placeholder sent as typed
+        {"Code?", "none", "AB12", "AB12"},
+    };
+    for (const Case& c : cases) {
+        testsupport::ScopedTexts local(
+            {{view::CreateRole::INVITE_START_TEXT, c.startText}, {view::CreateRole::NO_INVITE_TEXT, c.noCodeText}});
+        testsupport::ScriptedRandom random({0.0, 0.0, 0.0, 0.5});
+        auto form = std::make_shared<Built<view::CreateRole>>();
+        stage().addChild(form);
+        form->initView(layout(label(view::CreateRole::NAME_PLACE) + label(view::CreateRole::INVITE_PLACE) +
+                              picture(view::CreateRole::RANDOM_BUTTON) + button(view::CreateRole::START_BUTTON)));
+        ASSERT_NE(form->inviteTxt(), nullptr);
+        EXPECT_EQ(form->playerName()->maxChars(), 8);
+        EXPECT_EQ(form->inviteTxt()->maxChars(), 6);
+        EXPECT_EQ(form->inviteTxt()->restrict(), "^ ");
+        if (!c.typed.empty()) form->inviteTxt()->setText(c.typed);
+        form->playerName()->setText("Ro sa");
+        session.peer().clearReceived();
+        form->onStartGame();
+        ASSERT_TRUE(testsupport::runLoopUntil([&] { return !session.peer().received().empty(); })) << c.typed;
+        auto request = std::dynamic_pointer_cast<Socket::loginCmd::CCMD102>(session.peer().received()[0].message);
+        ASSERT_TRUE(request);
+        EXPECT_EQ(*request->b_userName, "Rosa");
+        EXPECT_EQ(*request->d_invite, c.sent) << c.startText << " " << c.noCodeText;
+        EXPECT_EQ(request->m_role_cfg->value, 0);  // no hero chosen on this form
+        form->removeFromStage();
+    }
 }
 
 TEST(EnterGameNotices, SortedByTopThenIdAndMalformedTextChangesNothing) {

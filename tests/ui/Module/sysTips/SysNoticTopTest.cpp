@@ -5,6 +5,7 @@
 
 #include "core/common/Consts/ColorTxt.h"
 #include "display/events/Event.h"
+#include "display/text/TextField.h"
 #include "tests/ui/Module/sysTips/support/TipsFixture.h"
 #include "ui/Module/sysTips/tips/SysNoticTop.h"
 #include "ui/common/uiComponents/BitmapEx.h"
