@@ -17,6 +17,8 @@
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/model/RadomNameMgr.h"
 #include "login/GameBase/Login/view/CreateRole.h"
+#include "login/GameBase/Login/view/EnterNoticeList.h"
+#include "login/GameBase/Login/view/EnterNoticePanel.h"
 #include "login/GameBase/Login/view/EnterPanel.h"
 #include "login/GameBase/Login/view/SelectRole.h"
 #include "login/GameBase/Login/view/SelectRole5.h"
@@ -28,6 +30,7 @@
 #include "net/Socket/loginCmd/CCMD102.h"
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "platform/runtime/lang/JSON.h"
+#include "platform/runtime/lang/XML.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/EffectMessage.h"
@@ -41,6 +44,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/ui/support/UiFixture.h"
 #include "textinput/controls/TextInput.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 
 namespace view = GameBase::Login::view;
@@ -321,6 +325,40 @@ TEST_F(StartingHero, RoleFormSendsTheTypedInvitationUnlessItIsThePlaceholder) {
         EXPECT_EQ(request->m_role_cfg->value, 0);  // no hero chosen on this form
         form->removeFromStage();
     }
+}
+
+TEST_F(LoginScreens, NoticeWindowListsInOrderAndOpensARow) {
+    using GameBase::WindowMgr::view::ModuleBaseView;
+    ModuleBaseView::addClassObj(view::EnterNoticePanel::LIST_TEMPLATE,
+                                runtime::XML::parse(R"(<view name="login_enterNoticeList" textureAtlsName="ui">)" +
+                                                    button("_btnConfirm") + "</view>"));
+    ModuleBaseView::addClassObj(
+        view::EnterNoticePanel::CONTENT_TEMPLATE,
+        runtime::XML::parse(R"(<view name="login_enterNoticeContent" textureAtlsName="ui">)" + button("_btnHide") +
+                            label("_txtTitle") + label("_txtContent") + "</view>"));
+    auto panel = std::make_shared<view::EnterNoticePanel>();
+    panel->setStyle(2);
+    panel->initListView();
+    panel->initContentView();
+    ASSERT_NE(panel->itemList(), nullptr);  // an empty list before any notice
+    EXPECT_TRUE(panel->itemList()->data()->toArray().empty());
+    ASSERT_TRUE(LoginProxy::instance()->acceptNoticeText(
+        R"({"a": {"id": 5, "is_top": 0, "title": "five"}, "b": {"id": 9, "is_top": 1, "title": "nine"},)"
+        R"( "c": {"id": 2, "is_top": 0, "title": "two", "content": "body"}})"));
+    panel->enterGameNoticeChange();
+    std::vector<std::string> titles;
+    for (const auto& n : panel->itemList()->data()->toArray()) titles.push_back(n.get("title").toString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"nine", "two", "five"}));
+
+    panel->onItemSelected(LoginProxy::instance()->enterGameNotice()[1]);
+    EXPECT_FALSE(panel->listView()->visible());
+    EXPECT_TRUE(panel->contentView()->visible());
+    panel->showListView();
+    EXPECT_TRUE(panel->listView()->visible());
+    EXPECT_FALSE(panel->contentView()->visible());
+    EXPECT_EQ(panel->webOwner(), nullptr);  // this channel never makes a web view
+    panel->dispose();
+    GameBase::WindowMgr::view::ModuleLoadQueue::reset();
 }
 
 TEST(EnterGameNotices, SortedByTopThenIdAndMalformedTextChangesNothing) {

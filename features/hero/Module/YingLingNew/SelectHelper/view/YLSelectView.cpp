@@ -1,0 +1,280 @@
+#include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectView.h"
+
+#include <algorithm>
+
+#include "core/Config/AccountInfo.h"
+#include "core/Config/LanguageConfig.h"
+#include "core/StageManager/StageProxy.h"
+#include "core/common/Consts/ColorTxt.h"
+#include "display/display/Stage.h"
+#include "display/events/TouchEvent.h"
+#include "display/events/TouchPhase.h"
+#include "display/text/TextField.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLCheckHelper.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectInstance.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectBtn.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectList.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
+#include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "services/common/Consts/Color.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/ParamEvent.h"
+#include "ui/Module/sysTips/tips/WarnTip.h"
+#include "ui/common/uiComponents/LMList/LMDataProvider.h"
+#include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
+
+namespace Module::YingLingNew::SelectHelper::view {
+
+using ::common::Events::GameDispatcher;
+using I = model::YLSelectInstance;
+using model::YLSelectManager;
+
+namespace {
+
+constexpr double LIST_X = 17, LIST_Y = 77;
+constexpr double INFO_MAX_WIDTH = 641;
+constexpr double MENU_BTN_X = 50, MENU_BTN_STEP = 60, MENU_BTN_TOP = 40, MENU_PAD = 30;
+
+void warn(int32_t text) {
+    ::common::uiComponents::manager::TipsManager::show(
+        Module::sysTips::tips::WarnTip::NAME, runtime::Value(Config::LanguageConfig::Get(text)), true, -1, -1);
+}
+
+bool followsLineUp(int32_t type) {
+    return type == I::MERC_SELECT_MAIN || type == I::MERC_SELECT_SUB || type == I::MERC_SELECT_MATE;
+}
+
+runtime::Value run(std::string text, uint32_t color = 0) {
+    auto r = runtime::Value::object();
+    r.set("text", runtime::Value(std::move(text)));
+    if (color) r.set("color", runtime::Value(static_cast<double>(color)));
+    return r;
+}
+
+}  // namespace
+
+YLSelectView::YLSelectView() {
+    setKey(KEY);
+    hasReturnBtn = true;
+    isShowContentBg = true;
+    setDataRequester([this] { dataBuilder(); });
+    setUiRPath(LAYOUT);
+}
+
+YLSelectView::~YLSelectView() { removeEvent(); }
+
+void YLSelectView::onInitView() {
+    _list = std::make_shared<YLSelectList>();
+    _list->setX(LIST_X);
+    _list->setY(LIST_Y);
+    skin()->addChild(_list);
+    mListSelect = _list->addEventListener(
+        YLSelectList::SELECT, engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
+            clickCard(data.as<Start::model::vo::MercBaseInfo>());
+        }));
+    auto* curMod = find<engine::text::TextField>("_curMod");
+    if (curMod && curMod->parent()) {
+        _info = ::common::Consts::ColorTxt::create(curMod, 3);
+        _info->setTouchable(false);
+    }
+    _des = find<engine::text::TextField>("_des");
+    _tabs = find<engine::display::Sprite>("_tabs");
+    if (_tabs) {
+        // On top of everything, hidden until the sort button opens it.
+        skin()->addChild(std::static_pointer_cast<engine::display::DisplayObject>(_tabs->shared_from_this()));
+        _tabs->setVisible(false);
+        _tabs->setTouchable(true);
+    }
+    _btnS = find<::common::uiComponents::Scale9Button>("_btnS");
+    if (_btnS) {
+        mBtnS = _btnS->addEventListener(engine::events::TouchEvent::TOUCH,
+                                        engine::events::EventListener([this](engine::events::Event* e) {
+                                            auto* touch = static_cast<engine::events::TouchEvent*>(e);
+                                            if (touch->getTouch(_btnS, engine::events::TouchPhase::ENDED))
+                                                btnSTouchHandler();
+                                        }));
+    }
+    setCurrentMod();
+    updateList();
+}
+
+void YLSelectView::dataBuilder() {
+    if (skin()) {
+        setCurrentMod();
+        if (auto vo = YLSelectManager::getInstance()->getCurSelectVo()) vo->hasEffect = false;
+        updateList();
+    }
+    onDataCompleted();
+}
+
+void YLSelectView::setCurrentMod() {
+    auto vo = YLSelectManager::getInstance()->getCurSelectVo();
+    removeAllBtn();
+    if (!vo) return;
+    if (_des) _des->setText(vo->des);
+    if (_btnS) _btnS->setText(YLSelectManager::getSortDes(vo->curSort));
+    if (!_tabs) return;
+    int32_t n = 0;
+    for (int32_t code : vo->sortArr) {
+        ++n;
+        auto btn = std::make_shared<YLSelectBtn>(code);
+        btn->setX(MENU_BTN_X);
+        btn->setY(MENU_BTN_STEP * n - MENU_BTN_TOP);
+        _btnArr.push_back(btn);
+        _tabs->addChild(btn);
+    }
+    _tabs->setHeight(MENU_BTN_STEP * (n + 1) - MENU_PAD);
+    _tabs->setVisible(false);
+}
+
+void YLSelectView::removeAllBtn() {
+    for (auto& btn : _btnArr) btn->removeFromParent(true);
+    _btnArr.clear();
+}
+
+void YLSelectView::btnSTouchHandler() {
+    auto* stage = StageManager::StageProxy::GStage();
+    if (!_tabs || _tabs->visible() || !stage) return;
+    _tabs->setVisible(true);
+    mStageTouch = stage->addEventListener(engine::events::TouchEvent::TOUCH,
+                                          engine::events::EventListener([this](engine::events::Event* e) { onCloseHandler(e); }));
+}
+
+void YLSelectView::onCloseHandler(engine::events::Event* e) {
+    auto* stage = StageManager::StageProxy::GStage();
+    auto* touch = static_cast<engine::events::TouchEvent*>(e);
+    if (!stage || !touch->getTouch(stage, engine::events::TouchPhase::ENDED)) return;
+    // The end of the tap that opened the menu is the first.
+    if (++_touchTimes <= 1) return;
+    mStageTouch.cancel();
+    _touchTimes = 0;
+    if (_tabs) _tabs->setVisible(false);
+}
+
+void YLSelectView::sortChange(int32_t sort) {
+    auto vo = YLSelectManager::getInstance()->getCurSelectVo();
+    if (!vo) return;
+    vo->curSort = sort;
+    vo->hasEffect = false;
+    if (_btnS) _btnS->setText(YLSelectManager::getSortDes(sort));
+    updateList();
+}
+
+void YLSelectView::updateList() {
+    const int32_t type = YLSelectManager::getInstance()->TYPE();
+    if (_list) {
+        auto items = std::make_shared<runtime::Array>();
+        for (const auto& merc : model::YLFilterHelper::getSelectList(type)) items->push_back(runtime::Value(merc));
+        _list->setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(items));
+    }
+    setBtnStyle(YLSelectManager::getInstance()->getCurSelectArr().empty() ? 0 : 1);
+    updateInfo();
+}
+
+void YLSelectView::updateInfo() {
+    if (!_info) return;
+    _info->setFontName("QV_Font");
+    const int32_t type = YLSelectManager::getInstance()->TYPE();
+    runtime::Array runs;
+    if (type == I::MERC_SELECT_MAIN || type == I::MERC_SELECT_SUB) {
+        auto store = Start::model::YLStartManager::getInstance();
+        auto costs = YLChuzhanManager::getInstance();
+        const int32_t level = Config::AccountInfo::level;
+        const int32_t capacity = costs->get_cost_by_lv(level);
+        runs.push_back(run("cost "));
+        runs.push_back(run(std::to_string(store->get_now_cost()) + "/" + std::to_string(capacity),
+                           ::common::Consts::Color::COLOR_GREEN));
+        if (type == I::MERC_SELECT_SUB) {
+            runs.push_back(run(Config::LanguageConfig::Get(98) + std::to_string(level + 1) +
+                               Config::LanguageConfig::Get(99) + std::to_string(costs->get_cost_by_lv(level + 1)) +
+                               "）"));
+        }
+    }
+    _info->setTxtArr(runs);
+}
+
+void YLSelectView::clickCard(const std::shared_ptr<Start::model::vo::MercBaseInfo>& merc) {
+    auto manager = YLSelectManager::getInstance();
+    auto vo = manager->getCurSelectVo();
+    if (!merc || !vo) return;
+    const int32_t type = manager->TYPE();
+    std::vector<Socket::MercId> picked = manager->getCurSelectArr();
+    const Socket::MercId id = merc->mercId;
+    const auto at = std::find(picked.begin(), picked.end(), id);
+    auto& store = Start::model::YLStartManager::guildHelpTime;
+    if (store && store(id) > 0) {
+        warn(TEXT_LENT);
+        return;
+    }
+    const bool select = at == picked.end();
+    if (!model::YLCheckHelper::check(type, id, select)) return;
+    bool goBack = false;
+    if (select) {
+        if (vo->selectNum == 1) {
+            picked = {id};
+            goBack = true;
+        } else if (vo->selectNum >= 2 && static_cast<int32_t>(picked.size()) >= vo->selectNum) {
+            if (type == I::MERC_SELECT_SUB) warn(TEXT_FULL_MAIN);
+            if (type == I::MERC_SELECT_MATE) warn(TEXT_FULL_MATE);
+            if (type == I::MERC_SELECT_YL_EXCHANGE) warn(TEXT_FULL_EXCHANGE);
+            return;
+        } else {
+            picked.push_back(id);
+        }
+    } else {
+        picked.erase(at);
+    }
+    manager->setCurSelectArr(picked);
+    operate(type, id, select);
+    updateList();
+    if (goBack) GameBase::Main::view::MainContent::getInstance().turnBack();
+}
+
+void YLSelectView::operate(int32_t type, Socket::MercId id, bool select) {
+    auto controller = Start::controller::YLStartController::getInstance();
+    if (type == I::MERC_SELECT_MAIN) controller->send1521(id, select ? 1 : 0);
+    if (type == I::MERC_SELECT_SUB) controller->send1515(id, select ? 1 : 0);
+    if (type == I::MERC_SELECT_MATE) controller->send1515(id, select ? 2 : 0);
+}
+
+void YLSelectView::addEvent() {
+    removeEvent();
+    mBus += GameDispatcher::addNotify(I::MERC_SELECT_CLICK_SORT, runtime::Listener([this](runtime::Event* e) {
+                                          if (auto* p = dynamic_cast<::common::Events::ParamEvent*>(e))
+                                              sortChange(static_cast<int32_t>(p->param.toNumber()));
+                                      }));
+    if (followsLineUp(YLSelectManager::getInstance()->TYPE())) {
+        mBus += GameDispatcher::addNotify(Start::controller::YLCommonEvent::MERC_INFO_CHANGE,
+                                          runtime::Listener([this] { updateList(); }));
+    }
+}
+
+void YLSelectView::removeEvent() { mBus.clear(); }
+
+void YLSelectView::OnGetFromPool() {
+    addEvent();
+    if (_list) _list->AddListener();
+    ContentView::OnGetFromPool();
+}
+
+void YLSelectView::OnPutIntoPool() {
+    removeEvent();
+    if (_list) _list->RemoveListener();
+    ContentView::OnPutIntoPool();
+}
+
+void YLSelectView::onDeactive() {
+    ContentView::onDeactive();
+    removeEvent();
+    if (_list && _list->DataProvider()) _list->DataProvider()->removeAll();
+}
+
+}  // namespace Module::YingLingNew::SelectHelper::view

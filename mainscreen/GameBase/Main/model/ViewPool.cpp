@@ -1,0 +1,45 @@
+#include "mainscreen/GameBase/Main/model/ViewPool.h"
+
+#include "mainscreen/GameBase/Main/view/ContentView.h"
+
+namespace GameBase::Main::model {
+
+namespace {
+std::unique_ptr<ViewPool>& slot() {
+    static std::unique_ptr<ViewPool> instance;
+    return instance;
+}
+}  // namespace
+
+ViewPool& ViewPool::GetInstance() {
+    if (!slot()) slot() = std::make_unique<ViewPool>();
+    return *slot();
+}
+
+void ViewPool::resetInstance() {
+    if (!slot()) return;
+    for (auto& view : slot()->_Pool) view->dispose();
+    slot().reset();
+}
+
+void ViewPool::PushView(std::shared_ptr<view::ContentView> view) {
+    while (!_Pool.empty() && _Pool.size() >= POOL_MAX) {
+        auto oldest = _Pool.front();
+        _Pool.erase(_Pool.begin());
+        oldest->dispose();
+    }
+    _Pool.push_back(std::move(view));
+}
+
+std::shared_ptr<view::ContentView> ViewPool::GetView(int32_t key) {
+    for (auto it = _Pool.begin(); it != _Pool.end(); ++it) {
+        if ((*it)->key() == key) {
+            auto view = *it;
+            _Pool.erase(it);
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace GameBase::Main::model

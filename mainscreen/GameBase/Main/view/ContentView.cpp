@@ -1,0 +1,120 @@
+#include "mainscreen/GameBase/Main/view/ContentView.h"
+
+#include <algorithm>
+
+#include "display/events/Event.h"
+#include "mainscreen/GameBase/Main/view/MainContent.h"
+
+namespace GameBase::Main::view {
+
+namespace {
+std::vector<ContentView*>& lockViews() {
+    static std::vector<ContentView*> views;
+    return views;
+}
+}  // namespace
+
+ContentView::ContentView() {
+    mComplete = addEventListener(engine::events::Event::COMPLETE, engine::events::EventListener([this] { uiLoadCompleteHandler(); }));
+}
+
+ContentView::~ContentView() { unRegistLock(this); }
+
+void ContentView::setBtnStyle(int32_t value) {
+    _btnStyle = value;
+    hasReturnBtn = value >= FIRST_BTN_STYLE && value <= LAST_BTN_STYLE;
+    dispatchEventWith(DYNAMIC_VIEW_CHANGE);
+}
+
+void ContentView::setBackgroundKey(int32_t value) {
+    if (value == _backgroundKey) return;
+    _backgroundKey = value;
+    dispatchEventWith(DYNAMIC_VIEW_CHANGE);
+}
+
+std::optional<std::string> ContentView::backgroundPath() const {
+    if (_backgroundKey == -1) return std::nullopt;
+    return std::string(BG_DIR) + std::to_string(_backgroundKey) + ".png";
+}
+
+void ContentView::pop(bool show) {
+    if (show == _isPop || contentLock()) return;
+    _isPop = show;
+    if (!show) return;
+    if (_dataRequester) {
+        auto requester = _dataRequester;  // the request may replace it
+        requester();
+    } else if (layoutBuilt()) {
+        buildTextures();
+    }
+}
+
+void ContentView::onDataCompleted() {
+    if (_dataCompleted) return;
+    _dataCompleted = true;
+    if (layoutBuilt()) buildTextures();
+}
+
+void ContentView::uiLoadCompleteHandler() {
+    if (_isPop && (!_dataRequester || _dataCompleted)) buildTextures();
+}
+
+void ContentView::buildTextures() {
+    if (!mReloaded.active()) {
+        mReloaded = addEventListener(ALL_TEXTUREALTAS_RELOADED,
+                                     engine::events::EventListener([this] { onResCompleted(); }));
+    }
+    if (!reloadTextures()) onResCompleted();
+}
+
+void ContentView::onResCompleted() {
+    if (_isPop) MainContent::getInstance().changePanel(*this);
+}
+
+void ContentView::popUp(engine::display::DisplayObjectContainer& container) {
+    if (!container.contains(this)) {
+        container.addChild(std::static_pointer_cast<engine::display::DisplayObject>(shared_from_this()));
+    }
+    registLock(this);
+    mSplit = addEventListener(SPLIT_COMPLETED, engine::events::EventListener([this] { onSplitUpCompleted(); }));
+    splitBorn();
+}
+
+void ContentView::onSplitUpCompleted() {
+    unRegistLock(this);
+    mSplit.cancel();
+    onActive();
+}
+
+void ContentView::popBack() {
+    registLock(this);
+    mSplit = addEventListener(SPLIT_COMPLETED, engine::events::EventListener([this] { onSplitBackCompleted(); }));
+    splitBack();
+}
+
+void ContentView::onSplitBackCompleted() {
+    unRegistLock(this);
+    mSplit.cancel();
+    removeFromParent();
+    onDeactive();
+}
+
+void ContentView::onDeactive() {
+    _isPop = false;
+    _dataCompleted = false;
+    releaseTextures();
+}
+
+void ContentView::registLock(ContentView* view) {
+    auto& views = lockViews();
+    if (std::find(views.begin(), views.end(), view) == views.end()) views.push_back(view);
+}
+
+void ContentView::unRegistLock(ContentView* view) {
+    auto& views = lockViews();
+    views.erase(std::remove(views.begin(), views.end(), view), views.end());
+}
+
+bool ContentView::contentLock() { return !lockViews().empty(); }
+
+}  // namespace GameBase::Main::view

@@ -1,0 +1,131 @@
+// The picker page: a tap picks or unpicks and changes the line-up at once
+// (the frames the server gets), a one-pick purpose goes back, a full team
+// refuses with its tip, and a tap on a cell's portrait opens the details.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Config/AccountInfo.h"
+#include "display/events/Touch.h"
+#include "display/events/TouchEvent.h"
+#include "display/events/TouchPhase.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectInstance.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectItem.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectView.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
+#include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
+#include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/CCMD1521.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "tests/features/hero/support/HeroEnv.h"
+#include "tests/support/LoopWait.h"
+#include "tests/support/ScopedTexts.h"
+#include "tests/support/ServerSession.h"
+#include "tests/ui/support/ScopedTips.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
+
+using namespace herotest;
+using GameBase::Main::view::MainContent;
+using Module::YingLingNew::SelectHelper::model::YLSelectManager;
+using Module::YingLingNew::SelectHelper::view::YLSelectItem;
+using Module::YingLingNew::SelectHelper::view::YLSelectView;
+using Module::YingLingNew::Start::controller::YLStartController;
+using I = Module::YingLingNew::SelectHelper::model::YLSelectInstance;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+class HeroPickerPage : public HeroEnv {
+protected:
+    void SetUp() override {
+        HeroEnv::SetUp();
+        writeXml(Module::YingLingNew::YLChuzhanManager::TABLE, R"(<item id="10" cost="30"/>)");
+        own(1, BRANN, 20, 1, 1);  // captain
+        own(2, AYLA, 15, 1, 2);
+        own(3, CORIN, 10, 1, 3);
+        own(4, DESSA, 12, 2, 4);  // mate
+        own(6, HERO_ONE, 30);
+        Config::AccountInfo::level = 10;
+        ASSERT_TRUE(session.connect());
+        session.peer().knowClientMessage(YLStartController::CMD_LINE_UP,
+                                         Socket::yinglingCmd::CCMD1515::describe());
+        session.peer().knowClientMessage(YLStartController::CMD_CAPTAIN,
+                                         Socket::yinglingCmd::CCMD1521::describe());
+        controller = YLStartController::getInstance();
+        MainContent::getInstance().onTurnBack = [this] { ++backs; };
+        page = std::make_shared<YLSelectView>();
+    }
+    void TearDown() override {
+        page.reset();
+        MainContent::resetInstance();
+        controller.reset();
+        Config::AccountInfo::level = 0;
+        HeroEnv::TearDown();
+    }
+    void tap(Socket::MercId id) { page->clickCard(store().getBaseInfoByMercId(id)); }
+    // What the server got, one body per frame.
+    std::vector<std::pair<uint16_t, Bytes>> sent(size_t n) {
+        EXPECT_TRUE(testsupport::runLoopUntil([&] { return session.peer().received().size() >= n; }));
+        std::vector<std::pair<uint16_t, Bytes>> frames;
+        for (const auto& r : session.peer().received()) frames.emplace_back(r.id, r.body);
+        return frames;
+    }
+    static YLSelectManager& picker() { return *YLSelectManager::getInstance(); }
+
+    testui::ScopedTips tips;
+    testsupport::ServerSession session;
+    std::shared_ptr<YLStartController> controller;
+    std::shared_ptr<YLSelectView> page;
+    int backs = 0;
+};
+
+TEST_F(HeroPickerPage, TapsChangeTheLineUpAtOnce) {
+    struct Case {
+        int32_t purpose;
+        Socket::MercId hero;
+        uint16_t id;
+        Bytes body;  // hero id (u32), state (i8)
+        int backs;
+    };
+    const Case cases[] = {
+        {I::MERC_SELECT_MAIN, 3, 1521, {0, 0, 0, 3, 1}, 1},  // a new captain: one pick, back at once
+        {I::MERC_SELECT_MAIN, 3, 1521, {0, 0, 0, 3, 0}, 0},  // the captain again: unpicked, stays
+        {I::MERC_SELECT_SUB, 6, 1515, {0, 0, 0, 6, 1}, 0},
+        {I::MERC_SELECT_SUB, 2, 1515, {0, 0, 0, 2, 0}, 0},
+        {I::MERC_SELECT_MATE, 4, 1515, {0, 0, 0, 4, 0}, 0},
+    };
+    size_t n = 0;
+    for (const auto& c : cases) {
+        picker().setTYPE(c.purpose);
+        backs = 0;
+        tap(c.hero);
+        auto frames = sent(++n);
+        ASSERT_EQ(frames.size(), n) << c.purpose << " " << c.hero;
+        EXPECT_EQ(frames.back().first, c.id) << c.purpose << " " << c.hero;
+        EXPECT_EQ(frames.back().second, c.body) << c.purpose << " " << c.hero;
+        EXPECT_EQ(backs, c.backs) << c.purpose << " " << c.hero;
+    }
+    EXPECT_EQ(store().getCaptain(), nullptr);
+    EXPECT_EQ(store().getBaseInfoByMercId(6)->isChuZhan, 1);
+}
+
+TEST_F(HeroPickerPage, AFullTeamRefusesWithItsTipAndSendsNothing) {
+    testsupport::ScopedTexts texts({{YLSelectView::TEXT_FULL_MAIN, "team full"}});
+    picker().setTYPE(I::MERC_SELECT_SUB);
+    picker().setCurSelectArr({2, 3, 4, 1});
+    tap(6);
+    using common::uiComponents::manager::TipsManager;
+    EXPECT_EQ(TipsManager::showing().kind + ": " + TipsManager::showing().content.toString(), "WarnTip: team full");
+    EXPECT_EQ(picker().getCurSelectArr(), (std::vector<Socket::MercId>{2, 3, 4, 1}));
+    tap(2);  // an unpick goes out: the first frame the server gets
+    EXPECT_EQ(sent(1).front(), (std::pair<uint16_t, Bytes>{1515, {0, 0, 0, 2, 0}}));
+}
+
+}  // namespace
