@@ -22,6 +22,7 @@
 #include "features/guide/GameBase/NewerGuide/controller/NewerGuideController.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/request/WebRequest.h"
+#include "login/GameBase/Login/view/PlatFormLoginView.h"
 #include "login/GameBase/NEMgr/NotificationMgr.h"
 #include "login/GameBase/logout/controller/LogoutController.h"
 #include "login/GameBase/platform/PlatformSDK.h"
@@ -204,7 +205,11 @@ void Game::onRegistControler() {
     Module::sysTips::SysController::getInstance();
 }
 
-void Game::start() { GameBase::Login::controller::LoginController::GetInstance().go(); }
+void Game::start() {
+    auto& login = GameBase::Login::controller::LoginController::GetInstance();
+    if (!login.loginView()) login.setLoginView(GameBase::Login::view::PlatFormLoginView::instance());
+    login.go();
+}
 
 void Game::reStartGame(uint32_t) {
     GameBase::Login::controller::LoginController::GetInstance().go();

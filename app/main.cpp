@@ -15,6 +15,9 @@
 #include <memory>
 #include <string>
 
+#include "core/GameBase/SoundMgr/SoundMgr.h"
+#include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/view/PlatFormLoginView.h"
 #include "app/BootServices.h"
 #include "app/Game.h"
 #include "core/GameBase/StartGame/UpdateLoading.h"
@@ -267,6 +270,11 @@ int main(int argc, char** argv) {
     // The boot screens leave before the services they listen to go away.
     stage->removeChild(bootEntry);
     bootEntry.reset();
+    // The login screen holds engine objects: it goes while the engine is there.
+    GameBase::Login::controller::LoginController::GetInstance().setLoginView(nullptr);
+    GameBase::Login::view::PlatFormLoginView::resetInstance();
+    // Its timer lives in the event loop, a static that may be gone at exit.
+    GameBase::SoundMgr::SoundMgr::resetInstance();
     GameShell::shutdown();
     shell.reset();
     if (bootEngine) bootEngine->dispose();

@@ -21,6 +21,7 @@
 #include "display/display/Stage.h"
 #include "display/text/TextField.h"
 #include "display/textures/TextureAtlas.h"
+#include "login/GameBase/Login/view/PlatFormLoginView.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/request/WebRequest.h"
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
@@ -78,6 +79,8 @@ protected:
         native = std::make_shared<runtime::Stage>(640, 960);
     }
     void TearDown() override {
+        LoginController::GetInstance().setLoginView(nullptr);
+        GameBase::Login::view::PlatFormLoginView::resetInstance();
         runtime::NativeApplication::instance().activate();
         common::Events::GlobalEventCenter::stopGlobalListeners();
         common::Events::GlobalEventCenter::neighbours = {};

@@ -11,6 +11,7 @@
 //   servers.json (the server list) and game/ (the game server's accounts and
 //   answers).
 // jpeglib.h needs size_t and FILE declared before it.
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -309,6 +310,93 @@ Files bitmapFont() {
             {"Assets/font/QV_Font.fnt", text}};
 }
 
+// Blocky capitals for the pictures drawn here: 5 x 7 cells, a row per string.
+const std::map<char, std::array<const char*, 7>>& blockLetters() {
+    static const std::map<char, std::array<const char*, 7>> letters = {
+        {'V', {"X...X", "X...X", "X...X", "X...X", ".X.X.", ".X.X.", "..X.."}},
+        {'E', {"XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX"}},
+        {'L', {"X....", "X....", "X....", "X....", "X....", "X....", "XXXXX"}},
+        {'M', {"X...X", "XX.XX", "X.X.X", "X.X.X", "X...X", "X...X", "X...X"}},
+        {'O', {".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."}},
+        {'R', {"XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"}},
+        {'A', {".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"}},
+    };
+    return letters;
+}
+
+void blockText(BitmapData& bitmap, const std::string& text, int left, int top, int cell, uint32_t color,
+               uint32_t shade) {
+    for (char c : text) {
+        auto found = blockLetters().find(c);
+        if (found != blockLetters().end()) {
+            for (int row = 0; row < 7; ++row)
+                for (int col = 0; col < 5; ++col) {
+                    if (found->second[row][col] != 'X') continue;
+                    bitmap.fillRect(Rectangle(left + col * cell + 3, top + row * cell + 3, cell, cell), shade);
+                    bitmap.fillRect(Rectangle(left + col * cell, top + row * cell, cell, cell),
+                                    mix(color, 0xFFFFFFFF, row < 3 ? 0.25 : 0.0));
+                }
+        }
+        left += 6 * cell;
+    }
+}
+
+// The login background: a dusk sky over two ranges of hills and a castle.
+Bytes loginBackground() {
+    BitmapData bg(640, 960, false, 0xFF000000);
+    verticalGradient(bg, Rectangle(0, 0, 640, 620), 0xFF141C48, 0xFFE08850);
+    verticalGradient(bg, Rectangle(0, 620, 640, 340), 0xFF2A3A28, 0xFF101810);
+    for (int i = 0; i < 70; ++i) bg.setPixel((i * 211) % 640, (i * 53) % 360, 0xF0E8C8);
+    bg.fillRect(Rectangle(470, 120, 60, 60), 0xFFF8E8B0);
+    for (int x = 0; x < 640; ++x) {
+        int far = 560 + static_cast<int>(40 * std::sin(x / 70.0) + 20 * std::sin(x / 23.0));
+        bg.fillRect(Rectangle(x, far, 1, 640 - far), 0xFF3A3058);
+        int near = 640 + static_cast<int>(30 * std::sin(x / 110.0 + 1.5));
+        bg.fillRect(Rectangle(x, near, 1, 960 - near), 0xFF1E2A1C);
+    }
+    bg.fillRect(Rectangle(250, 520, 140, 110), 0xFF2A2238);
+    for (int t = 0; t < 3; ++t) bg.fillRect(Rectangle(240 + t * 64, 470, 32, 160), 0xFF2A2238);
+    for (int w = 0; w < 5; ++w) bg.fillRect(Rectangle(268 + w * 24, 560, 8, 14), 0xFFF0C860);
+    return jpeg(bg);
+}
+
+// The "login" atlas: the game's name on a gold-rimmed plate.
+Files loginAtlas() {
+    const std::vector<Region> regions = {{"LOGO", Rectangle(0, 0, 579, 211)}};
+    BitmapData atlas(580, 212, true, 0x00000000);
+    verticalGradient(atlas, Rectangle(10, 40, 559, 131), 0xFF4A1830, 0xFF200818);
+    frame(atlas, Rectangle(10, 40, 559, 131), 0xFFE0B050);
+    frame(atlas, Rectangle(14, 44, 551, 123), 0xFF8A6020);
+    blockText(atlas, "VELMORA", 40, 66, 12, 0xFFF0C860, 0xFF100408);
+    return {{"Assets/Ui/login/login.png", png(atlas)}, {"Assets/Ui/login/login.xml", atlasXml("login.png", regions)}};
+}
+
+// The opening story: a sun rising over the hills, frames in one sheet.
+Files storyMovie() {
+    constexpr int kWidth = 160, kHeight = 200, kFrames = 72, kColumns = 12;
+    BitmapData sheet(kWidth * kColumns, kHeight * (kFrames / kColumns), false, 0xFF000000);
+    for (int f = 0; f < kFrames; ++f) {
+        Rectangle cell((f % kColumns) * kWidth, (f / kColumns) * kHeight, kWidth, kHeight);
+        double t = f / static_cast<double>(kFrames - 1);
+        verticalGradient(sheet, cell, mix(0xFF080818, 0xFF3050A0, t), mix(0xFF301828, 0xFFF0A060, t));
+        int sun = static_cast<int>(150 - 110 * t);
+        sheet.fillRect(Rectangle(cell.x + 64, cell.y + sun, 32, 32), 0xFFF8E0A0);
+        sheet.fillRect(Rectangle(cell.x, cell.y + 150, kWidth, 50), 0xFF1E2A1C);
+    }
+    std::string manifest = "<movie width=\"" + std::to_string(kWidth) + "\" height=\"" + std::to_string(kHeight) +
+                           "\" frames=\"" + std::to_string(kFrames) + "\" columns=\"" + std::to_string(kColumns) +
+                           "\" sheet=\"startmovie.png\"/>";
+    return {{"Assets/startMovie/startmovie.xml", manifest}, {"Assets/startMovie/startmovie.png", png(sheet)}};
+}
+
+// A layout file: zlib over its XML.
+Bytes layout(const fs::path& source) {
+    runtime::ByteArray bytes;
+    bytes.writeUTFBytes(readText(source));
+    bytes.compress();
+    return bytesOf(bytes);
+}
+
 // A picture published once per system; only the client's own system's is fetched.
 Bytes variantPicture(uint32_t color) {
     BitmapData picture(32, 32, false, color);
@@ -348,6 +436,7 @@ Files assets(const fs::path& source) {
         {"login_select_role.xml", "Assets/Config/LoadJIT/login_select_role.xml"},
         {"vip_level.xml", "Assets/Config/LoadJIT/vip_level.xml"},
         {"login_award.xml", "Assets/Config/LoadJIT/login_award.xml"},
+        {"start_movie.xml", "Assets/Config/LoadJIT/start_movie.xml"},
         {"yltalk.xml", kTips},
         {"uiCss.xml", "Assets/Ui/skin/uiCss.xml"}};
     for (const auto& [name, path] : tables) files[path] = readText(source / name);
@@ -364,6 +453,10 @@ Files assets(const fs::path& source) {
     files.merge(bitmapFont());
     files.merge(spinner());
     files["Assets/startGame/gamehead.jpg"] = headPicture();
+    files["Assets/MainUI/login_bg.jpg"] = loginBackground();
+    files.merge(loginAtlas());
+    files.merge(storyMovie());
+    files["Assets/Ui/login/login_item.ui"] = layout(source / "login_item.xml");
     return files;
 }
 
