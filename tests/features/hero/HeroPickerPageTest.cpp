@@ -128,4 +128,43 @@ TEST_F(HeroPickerPage, AFullTeamRefusesWithItsTipAndSendsNothing) {
     EXPECT_EQ(sent(1).front(), (std::pair<uint16_t, Bytes>{1515, {0, 0, 0, 2, 0}}));
 }
 
+// A cell built straight from its layout bytes, as the loader would deliver them.
+class BuiltItem : public YLSelectItem {
+public:
+    using YLSelectItem::YLSelectItem;
+    void build(const std::string& parts) {
+        runtime::ByteArray bytes;
+        bytes.writeUTFBytes(R"(<view><component type="Sprite" name="cell" x="0" y="0">)" + parts +
+                            "</component></view>");
+        bytes.compress();
+        initView(bytes);
+    }
+};
+
+TEST_F(HeroPickerPage, APortraitTapOpensTheDetailsWithoutPicking) {
+    auto item = std::make_shared<BuiltItem>(store().getBaseInfoByMercId(3));
+    item->build(R"(<component type="Sprite" name="_mer" x="0" y="0"/>)");
+    ASSERT_NE(item->portrait(), nullptr);
+    int reachedCell = 0;  // where the list takes a tap as a pick
+    item->addEventListener(engine::events::TouchEvent::TOUCH,
+                           engine::events::EventListener([&reachedCell] { ++reachedCell; }));
+    auto touchOnPortrait = [&](const std::string& phase) {
+        auto touch = std::make_shared<engine::events::Touch>(1);
+        touch->setTarget(item->portrait());
+        touch->setPhase(phase);
+        engine::events::TouchEvent event(engine::events::TouchEvent::TOUCH,
+                                         std::make_shared<engine::events::TouchList>(engine::events::TouchList{touch}));
+        item->portrait()->dispatchEvent(event);
+    };
+    auto details = Module::YingLingNew::Ziliao::model::YLZiLiaoManager::getInstance();
+
+    touchOnPortrait(engine::events::TouchPhase::BEGAN);
+    EXPECT_EQ(details->curMecrId(), 0u);
+    EXPECT_EQ(reachedCell, 1);
+    touchOnPortrait(engine::events::TouchPhase::ENDED);
+    EXPECT_EQ(details->curMecrId(), 3u);
+    EXPECT_EQ(reachedCell, 1);
+    EXPECT_TRUE(session.peer().received().empty());
+}
+
 }  // namespace
