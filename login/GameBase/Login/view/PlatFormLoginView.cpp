@@ -24,7 +24,12 @@
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/request/WebRequest.h"
+#include "login/GameBase/Login/view/CreateRole.h"
 #include "login/GameBase/Login/view/LoginPanel.h"
+#include "login/GameBase/Login/view/MobileTip.h"
+#include "login/GameBase/Login/view/SelectRole.h"
+#include "login/GameBase/Login/view/SelectRole5.h"
+#include "login/GameBase/Login/view/SelectServerPanel.h"
 #include "login/GameBase/Login/view/StartMovieView.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "platform/runtime/display/NativeStage.h"
@@ -115,6 +120,11 @@ void PlatFormLoginView::setIsPop(bool value) {
 
 void PlatFormLoginView::init() {
     if (!_loginView) _loginView = std::make_shared<LoginPanel>();
+    if (!_selectView) _selectView = std::make_shared<SelectServerPanel>();
+    if (!_roleView) _roleView = std::make_shared<CreateRole>();
+    if (!_roleSelectView) _roleSelectView = std::make_shared<SelectRole>();
+    if (!_roleSelectView5) _roleSelectView5 = std::make_shared<SelectRole5>();
+    if (!_mobileTip) _mobileTip = std::make_shared<MobileTip>();
     if (_backImage) return;
     _backImage = std::make_shared<common::BitmapSprite>(BACKGROUND);
     _backImage->setAlpha(0);
@@ -287,14 +297,19 @@ void PlatFormLoginView::addEvent() {
 void PlatFormLoginView::delEvent() { mBus.clear(); }
 
 void PlatFormLoginView::onSelectServer() {
-    // The server list panel belongs to the role screens; until they come the
-    // panel's own choice stands.
-    Log::Add("PlatFormLoginView: server list asked for", Log::INFO);
+    if (_selectView) _selectView->addToStage(this);
 }
 
-void PlatFormLoginView::onMobileTips() { Log::Add("PlatFormLoginView: mobile tip asked for", Log::INFO); }
+void PlatFormLoginView::onMobileTips() {
+    if (_mobileTip) _mobileTip->addToStage(this);
+}
+
+SelectRoleView* PlatFormLoginView::roleSelectPanel() const {
+    return sysValue(ROLE_PANEL_SWITCH) == 5 ? _roleSelectView5.get() : _roleSelectView.get();
+}
 
 void PlatFormLoginView::onCreateRole() {
+    if (_selectView) _selectView->removeFromStage();
     if (_logo) _logo->removeFromParent();
     if (sysValue(STORY_SWITCH) == 1) {
         if (_startMovieView) return;
@@ -311,13 +326,14 @@ void PlatFormLoginView::startMovieEndHandler() {
     removeStory();
     if (auto* engine = engine::core::Engine::current()) engine->start();
     _roleSelectShown = sysValue(ROLE_PANEL_SWITCH) == 5 ? 5 : 1;
-    Log::Add("PlatFormLoginView: role selection " + std::to_string(_roleSelectShown), Log::INFO);
+    if (auto* panel = roleSelectPanel()) panel->addToStage(this);
 }
 
 void PlatFormLoginView::onSelectRole() {
+    if (auto* panel = roleSelectPanel()) panel->removeFromStage();
     _roleSelectShown = 0;
     if (_logo) _logo->removeFromParent();
-    Log::Add("PlatFormLoginView: role creation", Log::INFO);
+    if (_roleView) _roleView->addToStage(this);
 }
 
 void PlatFormLoginView::removeStory() {
@@ -338,8 +354,18 @@ void PlatFormLoginView::destory() {
     mTouch.clear();
     stopTweens();
     if (_loginView) _loginView->removeFromStage();
+    if (_selectView) _selectView->removeFromStage();
+    if (_roleView) _roleView->removeFromStage();
+    if (_roleSelectView) _roleSelectView->removeFromStage();
+    if (_roleSelectView5) _roleSelectView5->removeFromStage();
+    if (_mobileTip) _mobileTip->removeFromStage();
     removeStory();
     _loginView.reset();
+    _selectView.reset();
+    _roleView.reset();
+    _roleSelectView.reset();
+    _roleSelectView5.reset();
+    _mobileTip.reset();
     _startMovieView.reset();
     _roleSelectShown = 0;
     if (_backImage) {

@@ -26,7 +26,11 @@ class TextField;
 
 namespace GameBase::Login::view {
 
+class CreateRole;
 class LoginPanel;
+class MobileTip;
+class SelectRoleView;
+class SelectServerPanel;
 class StartMovieView;
 
 class PlatFormLoginView : public WindowMgr::view::PopContainer, public ILoginView {
@@ -86,8 +90,14 @@ private:
     void onMobileTips();
     void stopTweens();
     void removeStory();
+    SelectRoleView* roleSelectPanel() const;
 
     std::shared_ptr<LoginPanel> _loginView;
+    std::shared_ptr<SelectServerPanel> _selectView;
+    std::shared_ptr<CreateRole> _roleView;
+    std::shared_ptr<SelectRoleView> _roleSelectView;
+    std::shared_ptr<SelectRoleView> _roleSelectView5;
+    std::shared_ptr<MobileTip> _mobileTip;
     std::shared_ptr<StartMovieView> _startMovieView;
     std::shared_ptr<common::BitmapSprite> _backImage;
     std::shared_ptr<common::uiComponents::BitmapEx> _logo;
