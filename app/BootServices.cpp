@@ -1,6 +1,8 @@
 #include "app/BootServices.h"
 
 #include "app/Game.h"
+#include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
@@ -26,6 +28,7 @@
 #include "features/item/Module/Item/Record/ItemCfg.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
 #include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/request/WebRequest.h"
 #include "login/GameBase/Login/view/SelectRolePic.h"
 #include "login/GameBase/Login/view/SelectServerPanel.h"
@@ -41,6 +44,7 @@
 #include "mainscreen/Module/Economy/EconomyManager.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
 #include "net/Socket/CustomSocket.h"
+#include "net/Socket/minorFightCmd/SCMD2013.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/system/NativeApplication.h"
@@ -50,6 +54,7 @@
 #include "services/common/Time/StageFrameRate.h"
 #include "services/common/controler/PlaySoundEffect.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
+#include "ui/Module/sysTips/SysController.h"
 #include "ui/Module/sysTips/tips/AwardRecords.h"
 #include "ui/Module/sysTips/tips/AwardTip3.h"
 #include "ui/Module/sysTips/tips/SysNotic1.h"
@@ -218,6 +223,26 @@ void installLoginNeighbours() {
     n.dailyAward = [] { GameBase::LoginAward::control::DailyAwardCtr::getInstance()->requestAwardInfo(); };
 }
 
+// The system messages' codes reach the copy catalogue, the login data and the
+// copy scene (no guild or summon-event ranking yet: those codes are logged).
+void installSysNeighbours() {
+    using Module::sysTips::SysController;
+    SysController::neighbours.copyOffer = []() -> std::optional<SysController::CopyOffer> {
+        auto scenes = GameBase::MinorFight::model::MSSceneManger::getInstance();
+        const auto& terms = scenes->scmd2013;
+        if (!terms) return std::nullopt;
+        return SysController::CopyOffer{terms->a_diamond,
+                                         terms->b_add_tiems.isNull() ? 0 : terms->b_add_tiems->value, scenes->sceneId};
+    };
+    SysController::neighbours.noticeText = [](const std::string& json) {
+        GameBase::Login::model::LoginProxy::instance()->acceptNoticeText(json);
+    };
+    SysController::neighbours.copySceneUp = [] {
+        using GameBase::MinorFight::view::MinorScene;
+        return MinorScene::hasInstance() && MinorScene::getInstance()->isPop();
+    };
+}
+
 // The login screens show starting heroes from the hero tables and tell why a
 // server cannot be entered through the system notice.
 void installLoginScreenNeighbours() {
@@ -273,6 +298,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();
+    installSysNeighbours();
     installLoginScreenNeighbours();
 }
 

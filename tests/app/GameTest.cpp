@@ -29,6 +29,7 @@
 #include "login/GameBase/logout/controller/LogoutController.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "login/native/SkylarkANEExtension.h"
+#include "net/Socket/CustomSocket.h"
 #include "platform/ios/LocalNotifications.h"
 #include "platform/runtime/display/Bitmap.h"
 #include "platform/runtime/display/ImageCodec.h"
@@ -42,6 +43,7 @@
 #include "platform/runtime/system/NativeApplication.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
+#include "services/MVCBase/ISocket.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/GlobalEventCenter.h"
 #include "services/common/Events/ParamEvent.h"
@@ -49,6 +51,7 @@
 #include "services/common/Time/TimerManage.h"
 #include "services/common/controler/PlaySoundEffect.h"
 #include "tests/support/TempDir.h"
+#include "ui/Module/sysTips/SysController.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
@@ -66,6 +69,8 @@ protected:
     void SetUp() override {
         mTrace = runtime::setTraceHandler([](const std::string&) {});
         runtime::EventLoop::instance().reset();
+        // The controllers take the one connection, as the boot services give it.
+        Socket::CustomSocket::installForControllers();
         runtime::File::setApplicationRoot(VELMORA_SAMPLE_BUNDLE);
         runtime::File::setUserRoot(user.path());
         Config::ConfigManager::OSType = Config::ConfigManager::OS_IOS;
@@ -82,6 +87,8 @@ protected:
         LoginController::GetInstance().setLoginView(nullptr);
         GameBase::Login::view::PlatFormLoginView::resetInstance();
         runtime::NativeApplication::instance().activate();
+        Module::sysTips::SysController::resetInstance();
+        MVCBase::ISocket::setShared(nullptr);
         common::Events::GlobalEventCenter::stopGlobalListeners();
         common::Events::GlobalEventCenter::neighbours = {};
         GameBase::SoundMgr::SoundMgr::settingValue = nullptr;

@@ -29,6 +29,8 @@ void registerCommands(CommandMap& map) {
     map.addRequest(2004, RequestBody::Int16);
     map.addRequest(2011, RequestBody::Empty);
     map.addRequest(2013, RequestBody::Empty);
+    map.addRequest(2014, RequestBody::Int);
+    map.markSpending(2014);
 }
 
 }  // namespace Socket::minorFightCmd

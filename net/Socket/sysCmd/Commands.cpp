@@ -18,6 +18,7 @@ void registerCommands(CommandMap& map) {
     map.add(9004, SCMD9004::describe());
     map.add(9005, SCMD9005::describe());
     map.add(9011, SCMD9011::describe());
+    map.addRequest(9011, RequestBody::Empty);
 }
 
 }  // namespace Socket::sysCmd

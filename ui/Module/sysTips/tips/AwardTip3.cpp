@@ -4,6 +4,7 @@
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "display/display/Image.h"
 #include "display/events/TouchEvent.h"
+#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "net/Socket/itemCmd/SCMD1299Info.h"
 #include "services/common/Consts/Color.h"
