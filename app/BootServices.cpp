@@ -37,6 +37,7 @@
 #include "login/GameBase/backNotify/model/NotifyDataMgr.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "login/native/SkylarkANEExtension.h"
+#include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
 #include "mainscreen/GameBase/vip/model/VIPPrivilege.h"
 #include "mainscreen/GameBase/vip/model/VIPTypeDefine.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
@@ -216,6 +217,12 @@ void installStaminaNeighbours() {
     };
 }
 
+// What the login reaches of the features that exist so far; the rest come with them.
+void installLoginNeighbours() {
+    auto& n = GameBase::Login::controller::LoginController::neighbours;
+    n.dailyAward = [] { GameBase::LoginAward::control::DailyAwardCtr::getInstance()->requestAwardInfo(); };
+}
+
 // The system messages' codes reach the copy catalogue, the login data and the
 // copy scene (no guild or summon-event ranking yet: those codes are logged).
 void installSysNeighbours() {
@@ -290,6 +297,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installHeroNeighbours();
     installWindowNeighbours();
     installAwardNeighbours();
+    installLoginNeighbours();
     installSysNeighbours();
     installLoginScreenNeighbours();
 }

@@ -107,6 +107,7 @@ void LoginController::resetInstance() {
     if (gLoginController && gLoginController->mView) gLoginController->mView->removeFromParent(true);
     gLoginController.reset();
     LoginProgress = 0;
+    request::LoginRequest::reset();
 }
 
 LoginController::LoginController() {
@@ -126,7 +127,7 @@ void LoginController::onPlatFormHandle(runtime::Event* e) {
         auto* event = dynamic_cast<common::Events::ParamEvent*>(e);
         _platFormObj = event ? event->param.get("data") : runtime::Value();
         Config::AccountInfo::readSDCard();
-        if (_platFormObj.isObject()) {
+        if (_platFormObj.isMap() || _platFormObj.isObject()) {
             Config::AccountInfo::userName = text(_platFormObj.get("userName"));
             Config::AccountInfo::timestamp = number(_platFormObj.get("timestamp"));
             Config::AccountInfo::signStr = text(_platFormObj.get("signStr"));
@@ -383,7 +384,7 @@ void LoginController::onPayCodeHandle(const std::shared_ptr<Socket::welfareCmd::
     // Only a purchase the player started, for the amount asked, may open the payment.
     runtime::Value goods = neighbours.pendingPurchase ? neighbours.pendingPurchase() : runtime::Value();
     std::string code = m->a_payCode.value_or("");
-    if (!goods.isObject()) {
+    if (!goods.isMap() && !goods.isObject()) {
         Log::Add("pay code without a purchase under way: ignored", Log::WARN);
         return;
     }
@@ -431,6 +432,10 @@ void LoginController::socketCloseHandler() {
         button = 1129;
     }
     _isClosePop = true;
+    if (showDisconnectAlert) {
+        showDisconnectAlert(LanguageConfig::Get(message), LanguageConfig::Get(button), [this] { onReconnect(); });
+        return;
+    }
     common::uiComponents::Alert::show(
         LanguageConfig::Get(message), common::uiComponents::Alert::OK,
         [this](common::uiComponents::CloseEvent*) { onReconnect(); }, true, 390, 200,

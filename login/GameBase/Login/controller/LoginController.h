@@ -82,6 +82,10 @@ public:
         std::function<void()> purchaseHandedOver;
     };
     static inline Neighbours neighbours;
+    // Shows the disconnection alert (message, OK caption, the OK's answer);
+    // empty: the modal alert of the UI library.
+    static inline std::function<void(const std::string& text, const std::string& okLabel, std::function<void()> ok)>
+        showDisconnectAlert;
 
     static LoginController& GetInstance();
     // Drops the singleton (tests); the channel subscriptions go with it.

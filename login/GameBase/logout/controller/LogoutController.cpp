@@ -1,18 +1,39 @@
 #include "login/GameBase/logout/controller/LogoutController.h"
 
 #include <memory>
+#include <vector>
 
+#include "core/Config/AccountInfo.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "core/GameBase/Log/controller/Log.h"
 #include "core/GameBase/gamehead/NativeStageCtrl.h"
+#include "core/GameLoader.h"
 #include "core/StageManager/StageProxy.h"
+#include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/view/ILoginView.h"
+#include "login/GameBase/platform/PlatformEventDefine.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ModuleCmuEvents.h"
+#include "ui/GameBase/WindowMgr/model/PopManager.h"
+#include "ui/Module/sysTips/tips/CloseNoticeTip.h"
 
 namespace GameBase::logout::controller {
 
 namespace {
 std::unique_ptr<LogoutController> gLogoutController;
+
+using GameBase::Log::controller::Log;
+using GameBase::Login::controller::LoginController;
+using GameBase::WindowMgr::model::PopManager;
+
+// Every window but the login screen in use closes.
+void closeWindowsButLogin() {
+    std::vector<WindowMgr::view::PopContainer*> keep;
+    if (auto* view = LoginController::GetInstance().loginView())
+        if (auto* window = view->container()) keep.push_back(window);
+    PopManager::getInstance().popBackAll(keep);
 }
+}  // namespace
 
 LogoutController& LogoutController::getInstance() {
     if (!gLogoutController) gLogoutController.reset(new LogoutController());
@@ -22,12 +43,34 @@ LogoutController& LogoutController::getInstance() {
 void LogoutController::resetInstance() { gLogoutController.reset(); }
 
 LogoutController::LogoutController() {
-    mSubs += common::Events::GameDispatcher::addNotify(common::Events::ModuleCmuEvents::RESET_GAME,
-                                                       runtime::Listener([this] { onResetGame(); }));
+    using common::Events::GameDispatcher;
+    using common::Events::ModuleCmuEvents;
+    mSubs += GameDispatcher::addNotify(ModuleCmuEvents::LOGOUT_COUNT, runtime::Listener([this] { logoutHandler(); }));
+    mSubs += GameDispatcher::addNotify(ModuleCmuEvents::RESET_GAME, runtime::Listener([this] { resetGameHandler(); }));
+    if (auto root = ::GameLoader::GlobalEventDispatcher)
+        mSubs += root->addEventListener(platform::PlatformEventDefine::platFormLogout,
+                                        runtime::Listener([this] { platformLogout(); }));
 }
 
-void LogoutController::onResetGame() {
+void LogoutController::logoutHandler() {
+    closeWindowsButLogin();
+    LoginController::GetInstance().logout();
+}
+
+void LogoutController::platformLogout() {
+    Log::Add("logout event begin", Log::DEBUG);
+    Config::AccountInfo::clear();
+    if (clearPrivateSettings) clearPrivateSettings();
+    closeWindowsButLogin();
+    LoginController::GetInstance().logout();
+    Module::sysTips::tips::CloseNoticeTip::getInstance()->dispose();
+    Log::Add("logout event end", Log::DEBUG);
+}
+
+void LogoutController::resetGameHandler() {
     if (StageManager::StageProxy::engine()) gamehead::NativeStageCtrl::getInstance().showLogo();
+    PopManager::getInstance().popBackAll();
+    LoginController::GetInstance().clearLoginRuntime();
     AssetsMgr::GAssetsMgr::getInstance()->clearStackTexture();
 }
 

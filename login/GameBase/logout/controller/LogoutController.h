@@ -1,19 +1,35 @@
 #pragma once
-// The logout controller. Partial until the login issue: on the reset after a
-// long absence it shows the logo on the native stage; the rest of its tear-down
-// (pop-ups, login state, stacked textures) comes with that issue.
+// Takes the player back to the login screen: the in-game logout (the
+// disconnection alert confirmed while reconnection is barred), the channel
+// account's logout (which also forgets the stored account) and the reset after
+// a long absence (logo, every window closed, login state cleared, stacked
+// textures released; the root then shows the login screen).
+#include <functional>
+
 #include "platform/runtime/lang/Subscription.h"
+
+namespace runtime {
+class Event;
+}
 
 namespace GameBase::logout::controller {
 
 class LogoutController {
 public:
+    // Forgets the per-account settings (the settings feature installs it).
+    static inline std::function<void()> clearPrivateSettings;
+
     static LogoutController& getInstance();
     static void resetInstance();
 
+    // The in-game logout.
+    void logout() { logoutHandler(); }
+    void logoutHandler();
+    void platformLogout();
+    void resetGameHandler();
+
 private:
     LogoutController();
-    void onResetGame();
     runtime::Subscriptions mSubs;
 };
 
