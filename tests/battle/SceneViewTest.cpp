@@ -454,7 +454,9 @@ TEST_F(SceneView, SpeedButtonCyclesWithinTheUnlockedSpeeds) {
         }
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(label("_N_speedup_label").visible(), !c.hint.empty());
-        if (!c.hint.empty()) EXPECT_EQ(label("_N_speedup_label").text(), c.hint);
+        if (!c.hint.empty()) {
+            EXPECT_EQ(label("_N_speedup_label").text(), c.hint);
+        }
     }
     // A copy id the table lacks keeps the speed locked at any level.
     writeSysValues({{97, R"([1,"no such copy",999])"}, {89, thrice}});

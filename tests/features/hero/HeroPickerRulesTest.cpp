@@ -252,7 +252,9 @@ TEST_F(HeroPickerRules, LineUpChecksRefuseWithTheirTips) {
         const bool allowed = YLCheckHelper::check(c.type, c.id, c.select);
         EXPECT_EQ(allowed, *c.tip == 0) << c.type << " " << c.id;
         EXPECT_EQ(TipsManager::showing().kind, *c.tip ? "WarnTip" : "") << c.type << " " << c.id;
-        if (*c.tip) EXPECT_EQ(TipsManager::showing().content.toString(), c.tip) << c.type << " " << c.id;
+        if (*c.tip) {
+            EXPECT_EQ(TipsManager::showing().content.toString(), c.tip) << c.type << " " << c.id;
+        }
     }
     for (Socket::MercId id : {10, 11, 12, 13}) store().getBaseInfoByMercId(id)->isChuZhan = 2;
     TipsManager::hide();

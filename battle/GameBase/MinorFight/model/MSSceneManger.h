@@ -129,7 +129,7 @@ public:
     void updateHideList(const Socket::minorFightCmd::SCMD2008& msg);
     void setYSCopyInfo(const Socket::minorFightCmd::SCMD2012& msg);
     void setBuyInfo(std::shared_ptr<Socket::minorFightCmd::SCMD2013> msg);
-    void dispose();
+    void dispose() override;
 
     std::shared_ptr<Socket::minorFightCmd::SCMD2013> scmd2013;
 

@@ -46,10 +46,6 @@ runtime::Point stageSize() {
     return {static_cast<double>(stage->stageWidth()), static_cast<double>(stage->stageHeight())};
 }
 
-std::shared_ptr<DisplayObject> sharedOf(DisplayObject* object) {
-    return object ? std::static_pointer_cast<DisplayObject>(object->shared_from_this()) : nullptr;
-}
-
 }  // namespace
 
 std::shared_ptr<MinorScene> MinorScene::getInstance() {

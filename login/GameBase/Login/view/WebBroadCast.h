@@ -10,14 +10,18 @@
 
 namespace GameBase::Login::view {
 
+// What stands in for the native web view. Declared outside the class: a nested
+// type with member initialisers is not default-constructible to clang until the
+// enclosing class is complete, which std::optional needs.
+struct WebBroadCastView {
+    std::string url;
+    runtime::Rectangle viewPort;
+    bool attached = false;
+};
+
 class WebBroadCast {
 public:
-    // What stands in for the native web view.
-    struct WebView {
-        std::string url;
-        runtime::Rectangle viewPort;
-        bool attached = false;
-    };
+    using WebView = WebBroadCastView;
 
     static bool isWebAddress(const std::string& url);
 

@@ -210,7 +210,9 @@ TEST_F(AwardTipsTest, ListCellShowsEachKindWithItsIconAndName) {
         ASSERT_TRUE(idle());
         ASSERT_NE(cell->skin(), nullptr);
         EXPECT_EQ(field(cell->skin(), "_txt2")->text(), c.name);
-        if (!c.name.empty()) EXPECT_EQ(field(cell->skin(), "_txt2")->color(), c.color);
+        if (!c.name.empty()) {
+            EXPECT_EQ(field(cell->skin(), "_txt2")->color(), c.color);
+        }
         EXPECT_EQ(field(cell->skin(), "_txt3")->text(), c.count);
         EXPECT_EQ(iconWidth(cell->skin(), "_itemPic"), c.icon);
     }
