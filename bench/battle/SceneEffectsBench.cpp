@@ -24,6 +24,7 @@
 #include "platform/runtime/display3D/RecordingContext3D.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "support/AllocCounter.h"
+#include "support/RecordingEngine.h"
 
 namespace {
 
@@ -31,20 +32,6 @@ using engine::core::Engine;
 using scene::bullet::BulletTrack;
 using scene::tween::BaseTween;
 using scene::tween::TweenGroup;
-
-std::unique_ptr<Engine> startSceneEngine() {
-    auto stage3D = std::make_shared<runtime::Stage3D>();
-    stage3D->setContextFactory([](const std::string&, const std::string& profile) {
-        auto context = std::make_shared<runtime::RecordingContext3D>(profile);
-        context->setKeepsVertexData(false);
-        return context;
-    });
-    auto nativeStage = std::make_shared<runtime::Stage>(640, 960);
-    auto engine = std::make_unique<Engine>(Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
-                                           std::nullopt, stage3D, "auto", "baseline");
-    for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
-    return engine;
-}
 
 void runFrames(int frames) {
     for (int i = 0; i < frames; ++i) Engine::juggler()->advanceTime(1.0 / 30);
@@ -61,7 +48,7 @@ void startGroup(const std::vector<std::shared_ptr<engine::display::Sprite>>& tar
 }
 
 void BM_TweenGroupCycle(benchmark::State& state) {
-    auto engine = startSceneEngine();
+    auto engine = benchsupport::startRecordingEngine();
     if (!Engine::juggler()) return state.SkipWithError("no engine");
     std::vector<std::shared_ptr<engine::display::Sprite>> targets(3);
     for (auto& t : targets) t = std::make_shared<engine::display::Sprite>();
@@ -82,7 +69,7 @@ void BM_TweenGroupCycle(benchmark::State& state) {
 BENCHMARK(BM_TweenGroupCycle);
 
 void BM_BulletVolley(benchmark::State& state) {
-    auto engine = startSceneEngine();
+    auto engine = benchsupport::startRecordingEngine();
     if (!Engine::context()) return state.SkipWithError("no context");
     auto store = GameBase::AssetsMgr::GAssetsMgr::getInstance();
     auto atlas =
@@ -111,7 +98,7 @@ void BM_BulletVolley(benchmark::State& state) {
 BENCHMARK(BM_BulletVolley);
 
 void BM_KillTweensOfAfterManyGroups(benchmark::State& state) {
-    auto engine = startSceneEngine();
+    auto engine = benchsupport::startRecordingEngine();
     if (!Engine::juggler()) return state.SkipWithError("no engine");
     std::vector<std::shared_ptr<engine::display::Sprite>> gone(1);
     gone[0] = std::make_shared<engine::display::Sprite>();
@@ -136,7 +123,7 @@ BENCHMARK(BM_KillTweensOfAfterManyGroups)->Arg(100)->Arg(10000);
 // A frame of the weather between two top-ups, with clouds and leaves in flight:
 // only their tweens run (target: no allocation).
 void BM_WeatherSteadyFrame(benchmark::State& state) {
-    auto engine = startSceneEngine();
+    auto engine = benchsupport::startRecordingEngine();
     if (!Engine::juggler()) return state.SkipWithError("no engine");
     uint32_t seed = 7;
     scene::weather::WeatherRandom::use([seed]() mutable {

@@ -15,6 +15,7 @@
 #include "platform/runtime/display3D/RecordingContext3D.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "support/AllocCounter.h"
+#include "support/RecordingEngine.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/Scale9Image.h"
 #include "ui/common/uiComponents/Scale9Textures.h"
@@ -26,27 +27,13 @@ using common::uiComponents::Scale9Image;
 using common::uiComponents::Scale9Textures;
 using engine::core::Engine;
 
-std::unique_ptr<Engine> startEngine() {
-    auto stage3D = std::make_shared<runtime::Stage3D>();
-    stage3D->setContextFactory([](const std::string&, const std::string& profile) {
-        auto context = std::make_shared<runtime::RecordingContext3D>(profile);
-        context->setKeepsVertexData(false);
-        return context;
-    });
-    auto nativeStage = std::make_shared<runtime::Stage>(640, 960);
-    auto engine = std::make_unique<Engine>(Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
-                                           std::nullopt, stage3D, "auto", "baseline");
-    for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
-    return engine;
-}
-
 std::shared_ptr<Scale9Textures> skin(uint32_t colour) {
     return std::make_shared<Scale9Textures>(engine::textures::Texture::fromColor(30, 30, colour),
                                             runtime::Rectangle(10, 10, 10, 10));
 }
 
 void BM_Scale9Relayout(benchmark::State& state) {
-    auto engine = startEngine();
+    auto engine = benchsupport::startRecordingEngine();
     if (!Engine::context()) return state.SkipWithError("no context");
     Scale9Image image(skin(0xFF336699));
     double width = 100;
@@ -67,7 +54,7 @@ void BM_Scale9Relayout(benchmark::State& state) {
 BENCHMARK(BM_Scale9Relayout);
 
 void BM_Scale9ButtonPanelFrame(benchmark::State& state) {
-    auto engine = startEngine();
+    auto engine = benchsupport::startRecordingEngine();
     if (!Engine::context()) return state.SkipWithError("no context");
     auto up = skin(0xFF336699), down = skin(0xFF993366);
     std::vector<std::shared_ptr<Scale9Button>> buttons;

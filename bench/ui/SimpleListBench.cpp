@@ -15,6 +15,7 @@
 #include "platform/runtime/display3D/RecordingContext3D.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "support/AllocCounter.h"
+#include "support/RecordingEngine.h"
 #include "ui/common/uiComponents/SimpleList.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 
@@ -23,20 +24,6 @@ namespace {
 using common::uiComponents::SimpleList;
 using common::uiComponents::SimpleScroller;
 using engine::core::Engine;
-
-std::unique_ptr<Engine> startListEngine() {
-    auto stage3D = std::make_shared<runtime::Stage3D>();
-    stage3D->setContextFactory([](const std::string&, const std::string& profile) {
-        auto context = std::make_shared<runtime::RecordingContext3D>(profile);
-        context->setKeepsVertexData(false);
-        return context;
-    });
-    auto nativeStage = std::make_shared<runtime::Stage>(640, 960);
-    auto engine = std::make_unique<Engine>(Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
-                                           std::nullopt, stage3D, "auto", "baseline");
-    for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
-    return engine;
-}
 
 // Ten rows of 600 x 80 in view; no bar (it needs the style sheet).
 class RowList : public SimpleList {
@@ -63,7 +50,7 @@ std::shared_ptr<RowList> fill(Engine& engine, int64_t count) {
 }
 
 void BM_SimpleListFill(benchmark::State& state) {
-    auto engine = startListEngine();
+    auto engine = benchsupport::startRecordingEngine();
     if (!Engine::context()) return state.SkipWithError("no context");
     for (auto _ : state) {
         auto list = fill(*engine, state.range(0));
@@ -77,7 +64,7 @@ void BM_SimpleListFill(benchmark::State& state) {
 BENCHMARK(BM_SimpleListFill)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_SimpleListDragStep(benchmark::State& state) {
-    auto engine = startListEngine();
+    auto engine = benchsupport::startRecordingEngine();
     if (!Engine::context()) return state.SkipWithError("no context");
     auto list = fill(*engine, state.range(0));
     auto* help = list->scrollHelp();
