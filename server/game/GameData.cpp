@@ -1,5 +1,6 @@
 #include "server/game/GameData.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -126,6 +127,17 @@ GameData GameData::load(const std::string& dataFolder) {
     fs::path folder = fs::path(dataFolder) / FOLDER;
     loadAccounts(data, folder / ACCOUNTS_FILE);
     loadAnswers(data, folder / ANSWERS_FILE);
+    // Each feature keeps its answers in a file of its own, read in name order.
+    std::error_code ec;
+    fs::path more = folder / ANSWERS_FOLDER;
+    if (fs::is_directory(fs::symlink_status(more, ec))) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(more, ec))
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        if (ec) throw std::runtime_error(more.string() + ": " + ec.message());
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) loadAnswers(data, file);
+    }
     return data;
 }
 

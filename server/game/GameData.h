@@ -4,6 +4,8 @@
 //                   "newRole": {role data fields}, "firstNewUserId": N}
 //   answers.json   {"answers": [{"request": id, "replies": [{"id", "body"?}]}],
 //                   "afterRoleData": [{"id", "body"?}]}
+//   answers/*.json the same form as answers.json, read after it in name order;
+//                  a request answered in two files is refused
 // Role data and bodies are server messages written as data (MessageData.h).
 #include <cstdint>
 #include <map>
@@ -30,6 +32,7 @@ struct GameData {
     static constexpr const char* FOLDER = "game";
     static constexpr const char* ACCOUNTS_FILE = "accounts.json";
     static constexpr const char* ANSWERS_FILE = "answers.json";
+    static constexpr const char* ANSWERS_FOLDER = "answers";
     static constexpr size_t MAX_FILE_BYTES = size_t(1) << 20;
 
     // Throws std::runtime_error naming the file and what is wrong in it.

@@ -396,6 +396,28 @@ TEST(GameDataTest, BadDataFilesNameTheFileAndField) {
     }
 }
 
+TEST(GameDataTest, AnswerFilesOfTheFolderAddToTheAnswersAndMayNotRepeatARequest) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() + "/game/answers");
+    std::filesystem::copy_file(kData + "/game/accounts.json", dir.path() + "/game/accounts.json");
+    std::ofstream(dir.path() + "/game/answers.json") << R"({"answers": [{"request": 106, "replies": [{"id": 106}]}]})";
+    std::ofstream(dir.path() + "/game/answers/b.json") << R"({"answers": [{"request": 1518, "replies": [{"id": 1518}]}]})";
+    std::ofstream(dir.path() + "/game/answers/a.json")
+        << R"({"answers": [{"request": 1522, "replies": [{"id": 1522}, {"id": 1522}]}]})";
+    std::ofstream(dir.path() + "/game/answers/notes.txt") << "not an answer file";
+    GameData data = GameData::load(dir.path());
+    EXPECT_EQ(data.answers.size(), 3u);
+    EXPECT_EQ(data.answers.at(1522).size(), 2u);
+
+    std::ofstream(dir.path() + "/game/answers/c.json") << R"({"answers": [{"request": 106, "replies": []}]})";
+    try {
+        GameData::load(dir.path());
+        ADD_FAILURE() << "a request answered twice was accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("c.json"), std::string::npos) << e.what();
+    }
+}
+
 TEST(GameServerListTest, TheServedListNamesTheGamePort) {
     server::web::WebService web(kData, server::Scenario::UpToDate);
     web.setGamePort(4321);

@@ -520,6 +520,10 @@ int main(int argc, char** argv) {
             // The game server's answers, as they stand.
             for (const char* name : {"accounts.json", "answers.json"})
                 writeFile(web / "game" / name, readText(source / "game" / name));
+            std::error_code ec;
+            for (const auto& entry : fs::directory_iterator(source / "game" / "answers", ec))
+                if (entry.path().extension() == ".json")
+                    writeFile(web / "game" / "answers" / entry.path().filename(), readText(entry.path()));
 
             Files update = files;
             update[kTips] = readText(source / "yltalk-update.xml");
