@@ -16,7 +16,9 @@
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "display/display/Stage.h"
 #include "tests/battle/support/OverlayFixture.h"
+#include "tests/display/support/GoldenImage.h"
 
 namespace battletest {
 namespace {
@@ -346,6 +348,37 @@ TEST_F(SkillChoice, HandBattleLayoutAndBackAfterTheBattle) {
     EXPECT_EQ(slot(3)->y(), 961);
     EXPECT_EQ(scene->q("_N_bitmap_zd")->y(), 961);
     EXPECT_EQ(scene->mercYOffect(), 0);
+}
+
+}  // namespace
+}  // namespace battletest
+
+namespace battletest {
+namespace {
+
+// A battle on the headless GPU context: three heroes (one dead, one buffed)
+// against three monsters, the anger bar, an aura and a damage number rising,
+// against tests/fixtures/battle/overlay.png (rewritten with VELMORA_UPDATE_GOLDEN=1).
+TEST_F(Overlay, ABattleOnScreen) {
+    writePng("Assets/ModelPic/Player/Fight/11.png", 50, 60, 0xFF3F51B5);
+    writePng("Assets/ModelPic/Player/Fight/12.png", 50, 60, 0xFF009688);
+    writePng("Assets/ModelPic/Player/Fight/19.png", 50, 60, 0xFFFF9800);
+    writePng("Assets/ModelPic/Monster/Head/31.png", 50, 60, 0xFF795548);
+    writePng("Assets/ModelPic/Monster/Head/32.png", 50, 60, 0xFFB71C1C);
+    writePng("Assets/ModelPic/Monster/Head/33.png", 50, 60, 0xFF6A1B9A);
+    writePng("Assets/Effects/Battle/buff/4.png", 12, 12, 0xFFFFEB3B);
+    runtime::Random::use([] { return 0.5; });
+    startBattle({unit(11, kAyla, 800), unit(12, kBrann, 0), unit(13, kHero, 300)},
+                {unit(31, kWolf, 1000), unit(32, kOgre, 250), unit(33, kElite, 600)}, {{kOwnAccount, 11, 1}});
+    scene->updateAuras();
+    scene->playBuffEffect(13, 1, 1);
+    scene->updateAnger(60, 100);
+    scene->playBloodEffect(32, -120, 0);
+    load();
+    advance(0.3);
+    scene->setIsPop(true);
+    engineInstance->stage()->addChild(scene);
+    testdisplay::expectMatchesGolden(*engineInstance->stage()->drawToBitmapData(), "battle/overlay.png", 2, 40);
 }
 
 }  // namespace
