@@ -1,0 +1,54 @@
+#include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
+
+#include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
+#include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Trace.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/ParamEvent.h"
+
+namespace GameBase::Main::controller {
+
+using common::Events::GameDispatcher;
+
+namespace {
+std::shared_ptr<MainContentCtrl>& contentCtrlSlot() {
+    static std::shared_ptr<MainContentCtrl> instance;
+    return instance;
+}
+}  // namespace
+
+std::shared_ptr<MainContentCtrl> MainContentCtrl::getInstance() {
+    if (!contentCtrlSlot()) contentCtrlSlot() = std::make_shared<MainContentCtrl>();
+    return contentCtrlSlot();
+}
+
+void MainContentCtrl::resetInstance() {
+    if (contentCtrlSlot()) contentCtrlSlot()->dispose();
+    contentCtrlSlot().reset();
+}
+
+MainContentCtrl::MainContentCtrl() : MGController(WithoutSocket{}) {
+    if (contentCtrlSlot()) throw runtime::Error("MainContentCtrl is a singleton!");
+    for (const auto& row : view::map::ContentPopDic::KEY_MAP_DIC())
+        mSubs += GameDispatcher::addNotify(row.name, runtime::Listener(this, &MainContentCtrl::showContentHandler));
+}
+
+void MainContentCtrl::showContentHandler(runtime::Event* event) {
+    if (!event) return;
+    const int32_t type = event::ShowContentEvent::getType(event->type());
+    int32_t key = -1;
+    if (auto* e = dynamic_cast<common::Events::ParamEvent*>(event); e && e->param.toBoolean()) key = e->param.toInt();
+    runtime::trace(">>>show content " + std::to_string(type));
+    if (setContentType) setContentType(type, key);
+}
+
+// The listeners go with the instance, so a controller made again later does not hear every event twice.
+void MainContentCtrl::disposeStatic() {
+    if (contentCtrlSlot().get() != this) return;
+    dispose();
+    mSubs.clear();
+    contentCtrlSlot().reset();
+}
+
+}  // namespace GameBase::Main::controller
