@@ -1,6 +1,9 @@
 #include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
 
+#include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
 #include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
+#include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "mainscreen/GameBase/Main/view/MainView.h"
 #include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
@@ -28,8 +31,23 @@ void MainContentCtrl::resetInstance() {
     contentCtrlSlot().reset();
 }
 
+void MainContentCtrl::showInMainWindow(int32_t type, int32_t key) {
+    if (auto window = std::dynamic_pointer_cast<view::MainView>(MainViewCtrl::view())) window->setContentType(type, key);
+}
+
 MainContentCtrl::MainContentCtrl() : MGController(WithoutSocket{}) {
     if (contentCtrlSlot()) throw runtime::Error("MainContentCtrl is a singleton!");
+    // The window reaches its content area through these.
+    auto& window = view::MainView::neighbours;
+    if (!window.setType)
+        window.setType = [](view::MainContent& content, int32_t type, int32_t key) { content.setType(type, key); };
+    if (!window.activeCurrentPanel)
+        window.activeCurrentPanel = [](view::MainContent& content) { content.activeCurrentPanel(); };
+    if (!window.updateTabMsgNum) {
+        window.updateTabMsgNum = [](view::MainContent& content, int32_t type, int32_t index) {
+            content.updateTabMsgNum(type, index);
+        };
+    }
     for (const auto& row : view::map::ContentPopDic::KEY_MAP_DIC())
         mSubs += GameDispatcher::addNotify(row.name, runtime::Listener(this, &MainContentCtrl::showContentHandler));
 }

@@ -18,9 +18,10 @@ namespace GameBase::Main::controller {
 
 class MainContentCtrl : public MVCBase::MGController {
 public:
-    // The main window's setContentType(type, key), installed while the window
-    // exists; without it an open request shows nothing.
-    static inline std::function<void(int32_t type, int32_t key)> setContentType;
+    // Where an open request goes: the main window's setContentType while the
+    // window exists (nothing without it). Tests put the content area here.
+    static void showInMainWindow(int32_t type, int32_t key);
+    static inline std::function<void(int32_t type, int32_t key)> setContentType = showInMainWindow;
 
     static std::shared_ptr<MainContentCtrl> getInstance();
     // Drops the controller and its listeners (tests).
