@@ -11,6 +11,9 @@
 #include "platform/runtime/lang/Value.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
+namespace runtime {
+class Event;
+}
 namespace engine::events {
 class Event;
 }

@@ -14,6 +14,9 @@
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 
+namespace runtime {
+class Event;
+}
 namespace engine::events {
 class Event;
 class TouchEvent;
