@@ -1,6 +1,7 @@
 #include "app/BootServices.h"
 
 #include "app/Game.h"
+#include "app/MainpageNeighbours.h"
 #include "battle/GameBase/MinorFight/MainScreenSteps.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
@@ -311,6 +312,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     };
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
     installHeroNeighbours();
+    installMainpageNeighbours();
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();
