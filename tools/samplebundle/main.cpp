@@ -209,12 +209,31 @@ Bytes atlasXml(const char* imagePath, const std::vector<Region>& regions) {
     return text;
 }
 
-// The UI atlas: two button states and a panel background.
+void blockText(BitmapData& bitmap, const std::string& text, int left, int top, int cell, uint32_t color,
+               uint32_t shade);
+
+// The UI atlas: two button states, a panel background, the VIP digits, a count
+// circle and a clear patch.
 Files uiAtlas() {
-    const std::vector<Region> regions = {{"btn_up", Rectangle(0, 0, 32, 16)},
-                                         {"btn_down", Rectangle(0, 16, 32, 16)},
-                                         {"panel_bg", Rectangle(32, 0, 32, 32)}};
-    BitmapData atlas(64, 64, true, 0x00000000);
+    std::vector<Region> regions = {{"btn_up", Rectangle(0, 0, 32, 16)},
+                                   {"btn_down", Rectangle(0, 16, 32, 16)},
+                                   {"panel_bg", Rectangle(32, 0, 32, 32)},
+                                   {"count_circle", Rectangle(0, 70, 20, 20)},
+                                   {"clear", Rectangle(24, 70, 4, 4)},
+                                   // The canvases' default skin, drawn before a style is applied.
+                                   {"CanvasSkin", Rectangle(30, 70, 4, 4)}};
+    BitmapData atlas(80, 96, true, 0x00000000);
+    // Digits of 2-pixel cells with their shade: 13 x 17 each.
+    for (int d = 0; d < 10; ++d) {
+        Rectangle cell((d % 5) * 14, 32 + (d / 5) * 18, 14, 18);
+        regions.push_back({"vip_" + std::to_string(d), cell});
+        blockText(atlas, std::to_string(d), static_cast<int>(cell.x), static_cast<int>(cell.y), 2, 0xFFFFF0A0,
+                  0xFF402008);
+    }
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if ((x - 9.5) * (x - 9.5) + (y - 9.5) * (y - 9.5) <= 100) atlas.setPixel32(x, 70 + y, 0xFFD02828);
+    atlas.fillRect(Rectangle(30, 70, 4, 4), 0x80182038);
     verticalGradient(atlas, regions[0].rect, 0xFFF0C860, 0xFFB07820);
     frame(atlas, regions[0].rect, 0xFF5A3A10);
     verticalGradient(atlas, regions[1].rect, 0xFFB07820, 0xFF805010);
@@ -320,6 +339,18 @@ const std::map<char, std::array<const char*, 7>>& blockLetters() {
         {'O', {".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."}},
         {'R', {"XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"}},
         {'A', {".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"}},
+        {'I', {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "XXXXX"}},
+        {'P', {"XXXX.", "X...X", "X...X", "XXXX.", "X....", "X....", "X...."}},
+        {'0', {".XXX.", "X...X", "X..XX", "X.X.X", "XX..X", "X...X", ".XXX."}},
+        {'1', {"..X..", ".XX..", "..X..", "..X..", "..X..", "..X..", ".XXX."}},
+        {'2', {".XXX.", "X...X", "....X", "...X.", "..X..", ".X...", "XXXXX"}},
+        {'3', {"XXXX.", "....X", "....X", ".XXX.", "....X", "....X", "XXXX."}},
+        {'4', {"...X.", "..XX.", ".X.X.", "X..X.", "XXXXX", "...X.", "...X."}},
+        {'5', {"XXXXX", "X....", "XXXX.", "....X", "....X", "X...X", ".XXX."}},
+        {'6', {".XXX.", "X....", "X....", "XXXX.", "X...X", "X...X", ".XXX."}},
+        {'7', {"XXXXX", "....X", "...X.", "..X..", ".X...", ".X...", ".X..."}},
+        {'8', {".XXX.", "X...X", "X...X", ".XXX.", "X...X", "X...X", ".XXX."}},
+        {'9', {".XXX.", "X...X", "X...X", ".XXXX", "....X", "....X", ".XXX."}},
     };
     return letters;
 }
@@ -369,6 +400,62 @@ Files loginAtlas() {
     frame(atlas, Rectangle(14, 44, 551, 123), 0xFF8A6020);
     blockText(atlas, "VELMORA", 40, 66, 12, 0xFFF0C860, 0xFF100408);
     return {{"Assets/Ui/login/login.png", png(atlas)}, {"Assets/Ui/login/login.xml", atlasXml("login.png", regions)}};
+}
+
+// The main window's atlas: portrait, bars, currency icons, VIP plate, marks and buttons.
+Files mainAtlas() {
+    const std::vector<Region> regions = {
+        {"head", Rectangle(0, 0, 64, 64)},          {"exp_bar", Rectangle(64, 0, 16, 8)},
+        {"power_bar", Rectangle(64, 8, 16, 8)},     {"bar_bg", Rectangle(64, 16, 16, 8)},
+        {"add", Rectangle(80, 0, 24, 24)},          {"icon_gold", Rectangle(104, 0, 24, 24)},
+        {"icon_crystal", Rectangle(128, 0, 24, 24)}, {"icon_diamond", Rectangle(152, 0, 24, 24)},
+        {"vip_bg", Rectangle(0, 64, 96, 32)},       {"new", Rectangle(96, 64, 16, 16)},
+        {"setting", Rectangle(112, 64, 36, 36)},    {"btn", Rectangle(0, 100, 100, 100)}};
+    BitmapData atlas(256, 256, true, 0x00000000);
+    // Portrait: a hooded figure in a gold frame.
+    verticalGradient(atlas, Rectangle(0, 0, 64, 64), 0xFF30406A, 0xFF141C34);
+    atlas.fillRect(Rectangle(22, 14, 20, 20), 0xFFE8C8A0);
+    atlas.fillRect(Rectangle(14, 36, 36, 28), 0xFF6A2430);
+    frame(atlas, Rectangle(0, 0, 64, 64), 0xFFE0B050);
+    frame(atlas, Rectangle(1, 1, 62, 62), 0xFF8A6020);
+    verticalGradient(atlas, Rectangle(64, 0, 16, 8), 0xFF90F070, 0xFF30A030);
+    verticalGradient(atlas, Rectangle(64, 8, 16, 8), 0xFFFFD060, 0xFFE07010);
+    atlas.fillRect(Rectangle(64, 16, 16, 8), 0xFF101018);
+    verticalGradient(atlas, Rectangle(80, 0, 24, 24), 0xFF60D060, 0xFF208020);
+    atlas.fillRect(Rectangle(90, 5, 4, 14), 0xFFFFFFFF);
+    atlas.fillRect(Rectangle(85, 10, 14, 4), 0xFFFFFFFF);
+    const std::pair<int, uint32_t> icons[] = {{104, 0xFFF0C040}, {128, 0xFF50D0F0}, {152, 0xFFE060E0}};
+    for (const auto& [left, colour] : icons)
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                if (std::abs(x - 11.5) + std::abs(y - 11.5) <= 11) atlas.setPixel32(left + x, y, colour);
+    verticalGradient(atlas, Rectangle(0, 64, 96, 32), 0xFFF0C860, 0xFF9A6818);
+    frame(atlas, Rectangle(0, 64, 96, 32), 0xFF5A3A10);
+    blockText(atlas, "VIP", 6, 69, 3, 0xFF5A1020, 0xFFF8E0A0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if ((x - 7.5) * (x - 7.5) + (y - 7.5) * (y - 7.5) <= 49) atlas.setPixel32(96 + x, 64 + y, 0xFFFF3030);
+    verticalGradient(atlas, Rectangle(112, 64, 36, 36), 0xFF9098A8, 0xFF505868);
+    frame(atlas, Rectangle(112, 64, 36, 36), 0xFF202830);
+    atlas.fillRect(Rectangle(124, 76, 12, 12), 0xFF202830);
+    verticalGradient(atlas, Rectangle(0, 100, 100, 100), 0xFF5A3A78, 0xFF24143A);
+    frame(atlas, Rectangle(0, 100, 100, 100), 0xFFE0B050);
+    frame(atlas, Rectangle(3, 103, 94, 94), 0xFF8A6020);
+    return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
+}
+
+// The main background: a sky over a walled town, dimmed where pages stand.
+Bytes mainBackground() {
+    BitmapData bg(640, 960, false, 0xFF000000);
+    verticalGradient(bg, Rectangle(0, 0, 640, 600), 0xFF203060, 0xFF7090C0);
+    verticalGradient(bg, Rectangle(0, 600, 640, 360), 0xFF3A5A30, 0xFF1A2A18);
+    for (int x = 0; x < 640; ++x) {
+        int hill = 540 + static_cast<int>(30 * std::sin(x / 90.0) + 12 * std::sin(x / 31.0));
+        bg.fillRect(Rectangle(x, hill, 1, 600 - hill), 0xFF4A6A48);
+    }
+    for (int t = 0; t < 6; ++t) bg.fillRect(Rectangle(60 + t * 96, 500 - (t % 3) * 30, 48, 100 + (t % 3) * 30), 0xFF5A5068);
+    bg.fillRect(Rectangle(0, 580, 640, 24), 0xFF6A6078);
+    return jpeg(bg);
 }
 
 // The opening story: a sun rising over the hills, frames in one sheet.
@@ -457,6 +544,9 @@ Files assets(const fs::path& source) {
     files.merge(loginAtlas());
     files.merge(storyMovie());
     files["Assets/Ui/login/login_item.ui"] = layout(source / "login_item.xml");
+    files.merge(mainAtlas());
+    files["Assets/singleTexture/jpg/mainBg.jpg"] = mainBackground();
+    files["Assets/Ui/main/mainView.ui"] = layout(source / "mainView.xml");
     return files;
 }
 
