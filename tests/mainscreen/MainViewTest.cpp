@@ -20,6 +20,8 @@
 #include "mainscreen/GameBase/Main/event/MainStatusEvent.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
+#include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
+#include "mainscreen/GameBase/Main/view/map/TabInfo.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "mainscreen/Module/Economy/EconomyControal.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
@@ -181,13 +183,13 @@ protected:
     void TearDown() override {
         center.dispose();
         MainViewEventCenter::window = nullptr;
-        MainViewEventCenter::storeTabMsgNum = nullptr;
         MainView::neighbours = {};
         EntryMgr::showTip = nullptr;
         EntryMgr::resetInstance();
         if (view) view->dispose();
         view.reset();
         MainContent::resetInstance();
+        GameBase::Main::view::map::ContentPopDic::resetTable();
         economy.reset();
         EconomyControal::resetInstance();
         EconomyManager::resetInstance();
@@ -411,20 +413,21 @@ TEST_F(MainWindow, BadgesAndCountCirclesFromStatusEvents) {
     }
 }
 
-TEST_F(MainWindow, TabCountsAreStoredAndRedrawnOnlyForATabOfTheType) {
-    std::vector<std::string> stored, redrawn;
-    MainViewEventCenter::storeTabMsgNum = [&stored](int32_t type, int32_t key, int32_t count) {
-        stored.push_back(std::to_string(type) + ":" + std::to_string(key) + "=" + std::to_string(count));
-        return key == 46 ? 2 : -1;
-    };
+TEST_F(MainWindow, TabCountsAreStoredOnTheSharedTabAndRedrawnOnlyForATabOfTheType) {
+    std::vector<std::string> redrawn;
     MainView::neighbours.updateTabMsgNum = [&redrawn](MainContent&, int32_t type, int32_t index) {
         redrawn.push_back(std::to_string(type) + "@" + std::to_string(index));
     };
+    // Content type 5: summoning, free summoning, recharge, packs.
     for (int32_t key : {46, 99})
         common::Events::GameDispatcher::sendNotify(MainStatusEvent::MAIN_TAB_MSG_CHANGE,
                                                    Value::object({{"type", 5}, {"key", key}, {"msgNum", 4}}));
-    EXPECT_EQ(stored, (std::vector<std::string>{"5:46=4", "5:99=4"}));
     EXPECT_EQ(redrawn, std::vector<std::string>{"5@2"});
+    auto* row = GameBase::Main::view::map::ContentPopDic::getTypeArr(5, -1);
+    ASSERT_NE(row, nullptr);
+    std::vector<int32_t> counts;
+    for (const auto& tab : row->tabs) counts.push_back(tab->msgNum);
+    EXPECT_EQ(counts, (std::vector<int32_t>{0, 0, 4, 0}));
 }
 
 TEST_F(MainWindow, BottomButtonsRaiseTheirContentUnlessLockedOrInABossScene) {

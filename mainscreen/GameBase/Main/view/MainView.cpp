@@ -100,7 +100,7 @@ void MainView::onInitView() {
     }
 
     MainContent& content = createContentPop();
-    if (auto area = std::dynamic_pointer_cast<DisplayObject>(content.container().shared_from_this()))
+    if (auto area = std::dynamic_pointer_cast<DisplayObject>(content.shared_from_this()))
         replaceElement(area, q("_M_container"));
 
     bindTouchEventLike(BOTTOM_BUTTON, ADD_BUTTON, VIP_AREA);
@@ -121,8 +121,7 @@ void MainView::onInitView() {
 MainContent& MainView::createContentPop() {
     if (!_contentContainer) {
         _contentContainer = &MainContent::getInstance();
-        if (auto area = std::dynamic_pointer_cast<DisplayObject>(_contentContainer->container().shared_from_this()))
-            addChild(area);
+        if (auto area = std::dynamic_pointer_cast<DisplayObject>(_contentContainer->shared_from_this())) addChild(area);
         showMainBgHandler(runtime::Value::object({{"data", true}}));
     }
     return *_contentContainer;
