@@ -372,9 +372,15 @@ TEST_F(MainWindow, VipDigitsBadgeAndNewMark) {
         EXPECT_EQ(visible("_T_vip_num"), k.single != nullptr) << k.level;
         EXPECT_EQ(visible("_T_vip_num_l"), k.tens != nullptr) << k.level;
         EXPECT_EQ(visible("_T_vip_num_r"), k.units != nullptr) << k.level;
-        if (k.single) EXPECT_EQ(style("_T_vip_num"), k.single) << k.level;
-        if (k.tens) EXPECT_EQ(style("_T_vip_num_l"), k.tens) << k.level;
-        if (k.units) EXPECT_EQ(style("_T_vip_num_r"), k.units) << k.level;
+        if (k.single) {
+            EXPECT_EQ(style("_T_vip_num"), k.single) << k.level;
+        }
+        if (k.tens) {
+            EXPECT_EQ(style("_T_vip_num_l"), k.tens) << k.level;
+        }
+        if (k.units) {
+            EXPECT_EQ(style("_T_vip_num_r"), k.units) << k.level;
+        }
         EXPECT_EQ(find("_T_vip_bg")->filter() != nullptr, k.grey) << k.level;
         EXPECT_EQ(visible("_T_vip_new"), k.newMark) << k.level;
     }
@@ -409,7 +415,9 @@ TEST_F(MainWindow, BadgesAndCountCirclesFromStatusEvents) {
         EXPECT_EQ(visible("_N_cvs_new_mainbt_" + n), k.badge) << n << " " << k.show.toString();
         EXPECT_EQ(visible("_N_canvas_circle_bg" + n), k.circle) << n << " " << k.show.toString();
         EXPECT_EQ(visible("_N_label_circle_num" + n), k.circle) << n << " " << k.show.toString();
-        if (k.count) EXPECT_EQ(text("_N_label_circle_num" + n), k.count);
+        if (k.count) {
+            EXPECT_EQ(text("_N_label_circle_num" + n), k.count);
+        }
     }
 }
 

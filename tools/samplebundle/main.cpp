@@ -298,6 +298,8 @@ void badge(BitmapData& atlas, const Rectangle& r, uint32_t rim, uint32_t fill, i
     }
 }
 
+void mainWindowPictures(BitmapData& atlas, std::vector<Region>& regions);
+
 // The "main" atlas: the home page's feature buttons and icons.
 Files mainAtlas() {
     const char* features[] = {"mainpage_icon_sj", "mainpage_icon_hc",    "mainpage_icon_zb",   "mainpage_icon_bs",
@@ -342,6 +344,7 @@ Files mainAtlas() {
     regions.push_back({"mate_tip", mateTip});
     verticalGradient(atlas, mateTip, 0xFF60B060, 0xFF307030);
     frame(atlas, mateTip, 0xFFE0F0C0);
+    mainWindowPictures(atlas, regions);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 
@@ -502,46 +505,50 @@ Files loginAtlas() {
     return {{"Assets/Ui/login/login.png", png(atlas)}, {"Assets/Ui/login/login.xml", atlasXml("login.png", regions)}};
 }
 
-// The main window's atlas: portrait, bars, currency icons, VIP plate, marks and buttons.
-Files mainAtlas() {
-    const std::vector<Region> regions = {
-        {"head", Rectangle(0, 0, 64, 64)},          {"exp_bar", Rectangle(64, 0, 16, 8)},
-        {"power_bar", Rectangle(64, 8, 16, 8)},     {"bar_bg", Rectangle(64, 16, 16, 8)},
-        {"add", Rectangle(80, 0, 24, 24)},          {"icon_gold", Rectangle(104, 0, 24, 24)},
-        {"icon_crystal", Rectangle(128, 0, 24, 24)}, {"icon_diamond", Rectangle(152, 0, 24, 24)},
-        {"vip_bg", Rectangle(0, 64, 96, 32)},       {"new", Rectangle(96, 64, 16, 16)},
-        {"setting", Rectangle(112, 64, 36, 36)},    {"btn", Rectangle(0, 100, 100, 100)}};
-    BitmapData atlas(256, 256, true, 0x00000000);
+// The main window's part of the "main" atlas, in the band below the home page's
+// pictures: portrait, bars, currency icons, VIP plate, marks and buttons.
+void mainWindowPictures(BitmapData& atlas, std::vector<Region>& regions) {
+    const Rectangle head(0, 320, 64, 64), button(64, 320, 64, 64), plate(128, 320, 96, 32), exp(224, 320, 16, 8),
+        power(240, 320, 16, 8), track(256, 320, 16, 8), add(272, 320, 24, 24), mark(368, 320, 16, 16),
+        setting(384, 320, 36, 36);
+    regions.insert(regions.end(), {{"head", head}, {"btn", button}, {"vip_bg", plate}, {"exp_bar", exp},
+                                   {"power_bar", power}, {"bar_bg", track}, {"add", add}, {"new", mark},
+                                   {"setting", setting}});
     // Portrait: a hooded figure in a gold frame.
-    verticalGradient(atlas, Rectangle(0, 0, 64, 64), 0xFF30406A, 0xFF141C34);
-    atlas.fillRect(Rectangle(22, 14, 20, 20), 0xFFE8C8A0);
-    atlas.fillRect(Rectangle(14, 36, 36, 28), 0xFF6A2430);
-    frame(atlas, Rectangle(0, 0, 64, 64), 0xFFE0B050);
-    frame(atlas, Rectangle(1, 1, 62, 62), 0xFF8A6020);
-    verticalGradient(atlas, Rectangle(64, 0, 16, 8), 0xFF90F070, 0xFF30A030);
-    verticalGradient(atlas, Rectangle(64, 8, 16, 8), 0xFFFFD060, 0xFFE07010);
-    atlas.fillRect(Rectangle(64, 16, 16, 8), 0xFF101018);
-    verticalGradient(atlas, Rectangle(80, 0, 24, 24), 0xFF60D060, 0xFF208020);
-    atlas.fillRect(Rectangle(90, 5, 4, 14), 0xFFFFFFFF);
-    atlas.fillRect(Rectangle(85, 10, 14, 4), 0xFFFFFFFF);
-    const std::pair<int, uint32_t> icons[] = {{104, 0xFFF0C040}, {128, 0xFF50D0F0}, {152, 0xFFE060E0}};
-    for (const auto& [left, colour] : icons)
+    verticalGradient(atlas, head, 0xFF30406A, 0xFF141C34);
+    atlas.fillRect(Rectangle(head.x + 22, head.y + 14, 20, 20), 0xFFE8C8A0);
+    atlas.fillRect(Rectangle(head.x + 14, head.y + 36, 36, 28), 0xFF6A2430);
+    frame(atlas, head, 0xFFE0B050);
+    frame(atlas, Rectangle(head.x + 1, head.y + 1, 62, 62), 0xFF8A6020);
+    verticalGradient(atlas, button, 0xFF5A3A78, 0xFF24143A);
+    frame(atlas, button, 0xFFE0B050);
+    frame(atlas, Rectangle(button.x + 3, button.y + 3, 58, 58), 0xFF8A6020);
+    verticalGradient(atlas, plate, 0xFFF0C860, 0xFF9A6818);
+    frame(atlas, plate, 0xFF5A3A10);
+    blockText(atlas, "VIP", static_cast<int>(plate.x) + 6, static_cast<int>(plate.y) + 5, 3, 0xFF5A1020, 0xFFB08030);
+    verticalGradient(atlas, exp, 0xFF90F070, 0xFF30A030);
+    verticalGradient(atlas, power, 0xFFFFD060, 0xFFE07010);
+    atlas.fillRect(track, 0xFF101018);
+    verticalGradient(atlas, add, 0xFF60D060, 0xFF208020);
+    atlas.fillRect(Rectangle(add.x + 10, add.y + 5, 4, 14), 0xFFFFFFFF);
+    atlas.fillRect(Rectangle(add.x + 5, add.y + 10, 14, 4), 0xFFFFFFFF);
+    const std::pair<const char*, uint32_t> coins[] = {
+        {"icon_gold", 0xFFF0C040}, {"icon_crystal", 0xFF50D0F0}, {"icon_diamond", 0xFFE060E0}};
+    for (int i = 0; i < 3; ++i) {
+        const Rectangle r(296 + i * 24, 320, 24, 24);
+        regions.push_back({coins[i].first, r});
         for (int y = 0; y < 24; ++y)
             for (int x = 0; x < 24; ++x)
-                if (std::abs(x - 11.5) + std::abs(y - 11.5) <= 11) atlas.setPixel32(left + x, y, colour);
-    verticalGradient(atlas, Rectangle(0, 64, 96, 32), 0xFFF0C860, 0xFF9A6818);
-    frame(atlas, Rectangle(0, 64, 96, 32), 0xFF5A3A10);
-    blockText(atlas, "VIP", 6, 69, 3, 0xFF5A1020, 0xFFF8E0A0);
+                if (std::abs(x - 11.5) + std::abs(y - 11.5) <= 11)
+                    atlas.setPixel32(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y, coins[i].second);
+    }
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            if ((x - 7.5) * (x - 7.5) + (y - 7.5) * (y - 7.5) <= 49) atlas.setPixel32(96 + x, 64 + y, 0xFFFF3030);
-    verticalGradient(atlas, Rectangle(112, 64, 36, 36), 0xFF9098A8, 0xFF505868);
-    frame(atlas, Rectangle(112, 64, 36, 36), 0xFF202830);
-    atlas.fillRect(Rectangle(124, 76, 12, 12), 0xFF202830);
-    verticalGradient(atlas, Rectangle(0, 100, 100, 100), 0xFF5A3A78, 0xFF24143A);
-    frame(atlas, Rectangle(0, 100, 100, 100), 0xFFE0B050);
-    frame(atlas, Rectangle(3, 103, 94, 94), 0xFF8A6020);
-    return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
+            if ((x - 7.5) * (x - 7.5) + (y - 7.5) * (y - 7.5) <= 49)
+                atlas.setPixel32(static_cast<int>(mark.x) + x, static_cast<int>(mark.y) + y, 0xFFFF3030);
+    verticalGradient(atlas, setting, 0xFF9098A8, 0xFF505868);
+    frame(atlas, setting, 0xFF202830);
+    atlas.fillRect(Rectangle(setting.x + 12, setting.y + 12, 12, 12), 0xFF202830);
 }
 
 // The main background: a sky over a walled town, dimmed where pages stand.
@@ -650,7 +657,6 @@ Files assets(const fs::path& source) {
     files.merge(loginAtlas());
     files.merge(storyMovie());
     files["Assets/Ui/login/login_item.ui"] = layout(source / "login_item.xml");
-    files.merge(mainAtlas());
     files["Assets/singleTexture/jpg/mainBg.jpg"] = mainBackground();
     files["Assets/Ui/main/mainView.ui"] = layout(source / "mainView.xml");
     return files;
