@@ -12,7 +12,11 @@
 #include <vector>
 
 #include "core/Config/AccountInfo.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
+#include "display/core/Engine.h"
+#include "display/display/Sprite.h"
+#include "display/display/Stage.h"
 #include "display/events/Event.h"
 #include "display/text/BitmapFont.h"
 #include "display/text/TextField.h"
@@ -25,6 +29,11 @@
 #include "mainscreen/Module/Economy/EconomyManager.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/display/Stage3D.h"
+#include "platform/runtime/geom/Rectangle.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/utils/Clock.h"
@@ -32,7 +41,6 @@
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
-#include "tests/ui/support/UiFixture.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
@@ -59,14 +67,24 @@ std::shared_ptr<engine::textures::Texture> textureOf(const std::string& relative
     return decoded ? engine::textures::Texture::fromBitmapData(decoded.bitmap, false) : nullptr;
 }
 
-class MainWindowPicture : public testui::UiFixture {
+class MainWindowPicture : public ::testing::Test {
 protected:
+    static constexpr const char* UI = "ui";
+
     void SetUp() override {
+        mTrace = runtime::setTraceHandler([](const std::string&) {});
         testsupport::enterGameFolders(folders, user);
         runtime::File::setApplicationRoot(kBundle.string());
         GameBase::WindowMgr::view::ModuleLoadQueue::reset();
-        startUi(false, 640, 960);
-        if (!engine::core::Engine::context()) GTEST_SKIP() << "no headless GPU context: " << engine().fatalError();
+        GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+        // The engine on the headless GPU context, at the game's size.
+        stage3D = std::make_shared<runtime::Stage3D>();
+        nativeStage = std::make_shared<runtime::Stage>(640, 960);
+        engineInstance = std::make_unique<engine::core::Engine>(
+            engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
+            runtime::Rectangle(0, 0, 640, 960), stage3D, "auto", "baseline");
+        for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
+        if (!engine::core::Engine::context()) GTEST_SKIP() << "no headless GPU context";
         // What start-up registers from the bundle: UI atlas, style sheet, font.
         using common::uiComponents::manager::CssManager;
         using common::uiComponents::manager::TextureManager;
@@ -96,12 +114,23 @@ protected:
         AccountInfo::nickName.clear();
         GameBase::WindowMgr::view::ModuleLoadQueue::reset();
         GameBase::LoadMgr::FileLoader::resetInstance();
-        testui::UiFixture::TearDown();
+        common::uiComponents::manager::TextureManager::resetInstance();
+        common::uiComponents::manager::CssManager::resetInstance();
+        GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+        if (engineInstance) engineInstance->dispose();
+        engineInstance.reset();
         testsupport::leaveGameFolders();
+        runtime::setTraceHandler(mTrace);
     }
+
+    engine::display::Stage& stage() { return *engineInstance->stage(); }
 
     testsupport::TempDir folders, user;
     runtime::ScopedManualClock clock;
+    runtime::TraceHandler mTrace;
+    std::shared_ptr<runtime::Stage3D> stage3D;
+    std::shared_ptr<runtime::Stage> nativeStage;
+    std::unique_ptr<engine::core::Engine> engineInstance;
     MainViewEventCenter center;
     std::shared_ptr<MainView> view;
 };
@@ -114,7 +143,7 @@ TEST_F(MainWindowPicture, TheSampleBundleDrawsTheFilledMainWindow) {
     ASSERT_TRUE(testsupport::runLoopUntil([&] {
         clock->advance(1);
         return view->mainBg() != nullptr && view->contentContainer() != nullptr;
-    }, 3000)) << testing::PrintToString(traces);
+    }));
 
     AccountInfo::level = 27;
     AccountInfo::currExp = 300;
