@@ -24,6 +24,7 @@
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
+#include "features/herogrowth/Module/YingLingNew/HeroGrowthSteps.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
@@ -295,6 +296,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     };
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
     installHeroNeighbours();
+    Module::YingLingNew::installHeroGrowthSteps();
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();
