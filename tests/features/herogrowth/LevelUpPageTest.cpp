@@ -40,8 +40,6 @@ using Ids = std::vector<Socket::MercId>;
 
 namespace {
 
-std::string textOf(engine::text::TextField* field) { return field ? field->text() : "<none>"; }
-
 class LevelUpPage : public GrowthEnv {
 protected:
     void SetUp() override {

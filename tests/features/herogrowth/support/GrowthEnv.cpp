@@ -9,6 +9,7 @@
 #include "core/StageManager/StageProxy.h"
 #include "display/core/Engine.h"
 #include "display/events/Touch.h"
+#include "display/text/TextField.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
@@ -237,6 +238,8 @@ void GrowthEnv::stats(Socket::MercId id, int32_t att, int32_t def, int32_t hp) {
 YLStartManager& GrowthEnv::store() { return *YLStartManager::getInstance(); }
 
 bool GrowthEnv::turnUntil(const std::function<bool()>& done) { return testsupport::runLoopUntil(done); }
+
+std::string GrowthEnv::textOf(engine::text::TextField* field) { return field ? field->text() : "<none>"; }
 
 void GrowthEnv::tap(engine::display::DisplayObject* target) {
     ASSERT_NE(target, nullptr);

@@ -29,6 +29,9 @@ class MercBaseInfo;
 namespace engine::display {
 class DisplayObject;
 }
+namespace engine::text {
+class TextField;
+}
 namespace Socket::yinglingCmd {
 class SCMD1501Info;
 }
@@ -64,6 +67,8 @@ protected:
     // Turns the main loop until `done` or a step limit; steps the clock by `ms` first.
     bool turnUntil(const std::function<bool()>& done);
     void step(double ms);
+    // A text field's text; "<none>" without the field.
+    static std::string textOf(engine::text::TextField* field);
     // A finger down and up on the object, as the touch processor would send them.
     static void tap(engine::display::DisplayObject* target);
 

@@ -11,6 +11,7 @@
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
+#include "display/events/Event.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
@@ -62,6 +63,9 @@ void YLSJTips::initEventListener() {
         _skin->addChild(_mercView);
     _mercView->setInfo(nullptr);
     _mercView->hideLv();
+    // The card builds after the pop-up: its figures are filled again then.
+    mSubs += _mercView->addEventListener(engine::events::Event::COMPLETE,
+                                         engine::events::EventListener([this] { showTip(); }));
     _oldLv = find<engine::text::TextField>("_lv1");
     _newLv = find<engine::text::TextField>("_lv2");
     _backBtn = find<::common::uiComponents::Scale9Button>("_btn");

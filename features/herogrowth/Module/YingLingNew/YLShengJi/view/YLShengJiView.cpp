@@ -5,6 +5,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "core/common/Display/EffectMovie.h"
 #include "display/events/EnterFrameEvent.h"
+#include "display/events/Event.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
@@ -114,6 +115,12 @@ void YLShengJiView::onInitView() {
     skin()->addChild(_mercView);
     _mercView->setTips(true);
     _mercView->setInfo(nullptr);
+    // The card builds after the page: the hero, its figures and the preview are shown again then.
+    mTouches += _mercView->addEventListener(engine::events::Event::COMPLETE, engine::events::EventListener([this] {
+                                                updateMerc();
+                                                updateInfo();
+                                                showYL();
+                                            }));
     mTouches += _mercView->addEventListener(
         engine::events::TouchEvent::TOUCH, engine::events::EventListener([this](engine::events::Event* e) {
             if (static_cast<engine::events::TouchEvent*>(e)->getTouch(_mercView.get(),
