@@ -5,10 +5,13 @@
 #include "core/GameBase/Log/controller/Log.h"
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
 #include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
+#include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
 #include "mainscreen/GameBase/role/RoleMediator.h"
 #include "mainscreen/GameBase/vip/controller/VipController.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "mainscreen/Module/Economy/EconomyControal.h"
+#include "mainscreen/Module/mainpage/controller/MainpageCtrl.h"
+#include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/controler/PlaySoundEffect.h"
 #include "ui/Module/sysTips/SysController.h"
@@ -116,7 +119,12 @@ bool known(std::string_view name) {
 MainHooks::Table ownSteps() {
     using common::uiComponents::manager::TipsManager;
     using Module::sysTips::SysController;
+    using Module::mainpage::controller::MainpageCtrl;
     MainHooks::Table t;
+    t["MainContentCtrl"] = [] { MainContentCtrl::getInstance(); };
+    t["MainpageCtrl"] = [] { MainpageCtrl::getInstance(); };
+    t["MainpageMrg.dispose"] = [] { Module::mainpage::controller::MainpageMrg::getInstance()->dispose(); };
+    t["MainpageCtrl.toGetZhengRong"] = [] { MainpageCtrl::getInstance()->toGetZhengRong(); };
     t["SaleTip"] = [] { TipsManager::regist<Module::sysTips::tips::SaleTip>(); };
     t["TextTip"] = [] { TipsManager::regist<Module::sysTips::tips::TextTip>(); };
     t["PlaySoundEffect"] = [] { common::controler::PlaySoundEffect::onRegist(); };
