@@ -38,7 +38,9 @@
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
+#include "features/herogrowth/Module/YingLingNew/HeroGrowthSteps.h"
 #include "features/herogrowth/Module/yingLingExchange/MainScreenSteps.h"
+#include "features/item/Module/Item/MainScreenSteps.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/MainScreenSteps.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
@@ -305,6 +307,7 @@ void installLoginScreenNeighbours() {
 
 void installMainScreenSteps() {
     Module::YingLingNew::installMainScreenSteps();
+    Module::YingLingNew::installHeroGrowthSteps();
     Module::Item::installMainScreenSteps();
     GameBase::MinorFight::installMainScreenSteps();
     Module::Copy::installMainScreenSteps();
