@@ -23,6 +23,7 @@
 #include "features/boss/Module/bosstest/MainScreenSteps.h"
 #include "features/cave/Module/cave/MainScreenSteps.h"
 #include "features/codex/Module/tujian/MainScreenSteps.h"
+#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "features/copy/Module/Copy/MainScreenSteps.h"
 #include "features/emblem/Module/emblem/MainScreenSteps.h"
 #include "features/fairy/Module/Fairy/MainScreenSteps.h"
@@ -70,6 +71,7 @@
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
 #include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
 #include "mainscreen/GameBase/Main/model/MainEssentialProxy.h"
+#include "mainscreen/GameBase/Main/view/MainView.h"
 #include "mainscreen/GameBase/vip/model/VIPPrivilege.h"
 #include "mainscreen/GameBase/vip/model/VIPTypeDefine.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
@@ -280,6 +282,20 @@ void installSysNeighbours() {
     };
 }
 
+// The main window's bottom buttons ask the battle scene for the dungeon under
+// way; the bosses, chat and titles install theirs when they come.
+void installMainWindowNeighbours() {
+    GameBase::Main::view::MainView::neighbours.sceneCopyType = []() -> int32_t {
+        try {
+            const auto& copy = GameBase::MinorFight::model::MSSceneManger::getInstance()->copyVo;
+            return copy ? copy->type : -1;
+        } catch (const runtime::Error& e) {
+            runtime::trace(std::string("main window: no dungeon scene: ") + e.what());
+            return -1;
+        }
+    };
+}
+
 // The login screens show starting heroes from the hero tables and tell why a
 // server cannot be entered through the system notice.
 void installLoginScreenNeighbours() {
@@ -370,6 +386,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installMainScreenSteps();
     installSysNeighbours();
     installLoginScreenNeighbours();
+    installMainWindowNeighbours();
 }
 
 }  // namespace app
