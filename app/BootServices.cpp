@@ -17,6 +17,7 @@
 #include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
+#include "features/equip/Module/Equip/EquipInstall.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercAttCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
@@ -300,6 +301,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installLoginNeighbours();
     installSysNeighbours();
     installLoginScreenNeighbours();
+    Module::Equip::installEquip();
 }
 
 }  // namespace app

@@ -94,6 +94,7 @@ void EquipComposeView::openPanel(DisplayObject* panel) {
     auto* stage = StageManager::StageProxy::GStage();
     if (!panel) return;
     panel->setVisible(true);
+    mStageTouch.cancel();
     if (!stage) return;
     mStageTouch = stage->addEventListener(
         TouchEvent::TOUCH, engine::events::EventListener([this](engine::events::Event* e) { onCloseHandler(e); }));
