@@ -177,7 +177,12 @@ void EquipEnv::SetUp() {
          {"item_change", "merc_exinfo_change", "only_show_ui_equip_trace", "only_show_ui_equip_compare",
           "evt_show_content_5", "evt_show_content_2", "PlaySoundEffect"})
         mEventSubs += GameDispatcher::addNotify(
-            type, runtime::Listener([this](common::Events::ParamEvent* e) { mEvents.push_back(e->type()); }));
+            type, runtime::Listener([this](common::Events::ParamEvent* e) {
+                // Button clicks play their own sound by number: only named sounds are the screens'.
+                const auto name = e->param.isMap() ? e->param.get("soundName") : runtime::Value();
+                if (e->type() == "PlaySoundEffect" && name.isUndefined()) return;
+                mEvents.push_back(name.isUndefined() ? e->type() : e->type() + " " + name.toString());
+            }));
 }
 
 void EquipEnv::TearDown() {

@@ -76,7 +76,7 @@ protected:
     void tapAt(double x, double y);
     // The requests the peer got, after waiting for `n` of them.
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> sent(size_t n);
-    // Bus events of interest since the last call ("type").
+    // Bus events of interest since the last call ("type"; a named sound with its name).
     std::vector<std::string> takeEvents();
 
     testsupport::TempDir bundle;
