@@ -8,6 +8,8 @@
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/StageManager/StageProxy.h"
+#include "display/animation/Juggler.h"
+#include "display/core/Engine.h"
 #include "features/equip/Module/Equip/controller/EquipCtrl.h"
 #include "features/equip/Module/Equip/manager/EquipMgr.h"
 #include "features/equip/Module/EquipCompose/controller/EquipComposeCtrl.h"
@@ -176,13 +178,19 @@ void EquipEnv::SetUp() {
     for (const char* type :
          {"item_change", "merc_exinfo_change", "only_show_ui_equip_trace", "only_show_ui_equip_compare",
           "evt_show_content_5", "evt_show_content_2", "PlaySoundEffect"})
-        mEventSubs += GameDispatcher::addNotify(
-            type, runtime::Listener([this](common::Events::ParamEvent* e) {
-                // Button clicks play their own sound by number: only named sounds are the screens'.
-                const auto name = e->param.isMap() ? e->param.get("soundName") : runtime::Value();
-                if (e->type() == "PlaySoundEffect" && name.isUndefined()) return;
-                mEvents.push_back(name.isUndefined() ? e->type() : e->type() + " " + name.toString());
-            }));
+        mEventSubs += GameDispatcher::addNotify(type, runtime::Listener([this](common::Events::ParamEvent* e) {
+                                                    // Button clicks play their own sound by number: only named sounds
+                                                    // are the screens'.
+                                                    const auto name =
+                                                        e->param.isMap() ? e->param.get("soundName") : runtime::Value();
+                                                    if (e->type() == "PlaySoundEffect" && name.isUndefined()) return;
+                                                    if (!name.isUndefined())
+                                                        mEvents.push_back(e->type() + " " + name.toString());
+                                                    else if (e->param.isNullish() || e->param.isMap())
+                                                        mEvents.push_back(e->type());
+                                                    else
+                                                        mEvents.push_back(e->type() + " " + e->param.toString());
+                                                }));
 }
 
 void EquipEnv::TearDown() {
@@ -257,6 +265,8 @@ std::string EquipEnv::layout(const std::string& name) {
 }
 
 bool EquipEnv::until(const std::function<bool()>& done) { return testsupport::runLoopUntil(done); }
+
+void EquipEnv::step(double seconds) { engine::core::Engine::juggler()->advanceTime(seconds); }
 
 void EquipEnv::tapAt(double x, double y) {
     touch("began", x, y);

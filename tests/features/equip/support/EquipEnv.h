@@ -72,11 +72,13 @@ protected:
     static std::string layout(const std::string& name);
     // Turns the main loop until `done` or a while has passed.
     static bool until(const std::function<bool()>& done);
+    // Steps the engine's juggler (window fades).
+    static void step(double seconds = 0.6);
     // Taps: a touch that begins and ends at a point of the stage.
     void tapAt(double x, double y);
     // The requests the peer got, after waiting for `n` of them.
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> sent(size_t n);
-    // Bus events of interest since the last call ("type"; a named sound with its name).
+    // Bus events of interest since the last call ("type", with a plain payload or a sound's name after it).
     std::vector<std::string> takeEvents();
 
     testsupport::TempDir bundle;
