@@ -4,6 +4,7 @@
 
 #include "core/GameBase/Log/controller/Log.h"
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
+#include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
 #include "mainscreen/GameBase/role/RoleMediator.h"
 #include "mainscreen/GameBase/vip/controller/VipController.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
@@ -120,6 +121,7 @@ MainHooks::Table ownSteps() {
     t["TextTip"] = [] { TipsManager::regist<Module::sysTips::tips::TextTip>(); };
     t["PlaySoundEffect"] = [] { common::controler::PlaySoundEffect::onRegist(); };
     t["RoleMediator"] = [] { GameBase::role::RoleMediator::instance()->onRegist(); };
+    t["MainContentCtrl"] = [] { GameBase::Main::controller::MainContentCtrl::getInstance(); };
     t["VipController"] = [] { GameBase::vip::controller::VipController::getInstance(); };
     t["VipManager.dispose"] = [] { GameBase::vip::model::VipManager::getInstance()->dispose(); };
     t["VipManager.requstVipInfo"] = [] { GameBase::vip::model::VipManager::getInstance()->requstVipInfo(); };

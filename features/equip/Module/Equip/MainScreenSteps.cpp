@@ -1,4 +1,4 @@
-#include "features/equip/Module/Equip/EquipInstall.h"
+#include "features/equip/Module/Equip/MainScreenSteps.h"
 
 #include "features/equip/Module/Equip/controller/EquipCtrl.h"
 #include "features/equip/Module/EquipCompose/controller/EquipComposeCtrl.h"
@@ -6,7 +6,7 @@
 
 namespace Module::Equip {
 
-void installEquip() {
+void installMainScreenSteps() {
     using GameBase::Main::controller::MainHooks;
     MainHooks::install("EquipCtrl", [] { controller::EquipCtrl::getInstance(); });
     MainHooks::install("EquipComposeCtrl", [] { EquipCompose::controller::EquipComposeCtrl::getInstance(); });
