@@ -19,7 +19,6 @@
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/controller/YLShengJiCtrl.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
-#include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"
@@ -192,7 +191,6 @@ void GrowthEnv::SetUp() {
                         label("_lv2", 350, 420) + slots + button("_btn", 260, 600)));
 
     ASSERT_TRUE(session.connect());
-    session.peer().knowClientMessage(1511, Socket::yinglingCmd::CCMD1511::describe());
     Module::YingLingNew::Start::controller::YLStartController::getInstance();
 }
 
