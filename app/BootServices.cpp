@@ -1,6 +1,7 @@
 #include "app/BootServices.h"
 
 #include "app/Game.h"
+#include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "core/Config/ConfigManager.h"
@@ -221,6 +222,17 @@ void installStaminaNeighbours() {
 void installLoginNeighbours() {
     auto& n = GameBase::Login::controller::LoginController::neighbours;
     n.dailyAward = [] { GameBase::LoginAward::control::DailyAwardCtr::getInstance()->requestAwardInfo(); };
+    // A bundle without the opening dungeons goes straight to the main screen.
+    n.switchScene = [](int32_t scene) {
+        bool known = false;
+        try {
+            known = GameBase::MinorFight::model::MSSceneManger::getInstance()->getCopyVo(scene) != nullptr;
+        } catch (const std::exception& e) {
+            runtime::trace(std::string("opening battle: dungeon tables unreadable: ") + e.what());
+        }
+        if (!known) return GameBase::Login::controller::LoginController::GetInstance().gotoMainView();
+        GameBase::MinorFight::controller::MinorController::getInstance()->switchScene(scene);
+    };
 }
 
 // The system messages' codes reach the copy catalogue, the login data and the
