@@ -209,21 +209,143 @@ Bytes atlasXml(const char* imagePath, const std::vector<Region>& regions) {
     return text;
 }
 
-// The UI atlas: two button states and a panel background.
+void blockText(BitmapData& bitmap, const std::string& text, int left, int top, int cell, uint32_t color,
+               uint32_t shade);
+
+// The UI atlas: two button states, a panel background, the home page's canvas
+// skins (hero frames by star, rank badges, advancement arrow, new mark), and the
+// main window's VIP digits, count circle and clear patch.
 Files uiAtlas() {
-    const std::vector<Region> regions = {{"btn_up", Rectangle(0, 0, 32, 16)},
+    std::vector<Region> regions = {{"btn_up", Rectangle(0, 0, 32, 16)},
                                          {"btn_down", Rectangle(0, 16, 32, 16)},
-                                         {"panel_bg", Rectangle(32, 0, 32, 32)}};
-    BitmapData atlas(64, 64, true, 0x00000000);
+                                         {"panel_bg", Rectangle(32, 0, 32, 32)},
+                                         {"frame_1", Rectangle(64, 0, 16, 16)},
+                                         {"frame_2", Rectangle(80, 0, 16, 16)},
+                                         {"frame_3", Rectangle(96, 0, 16, 16)},
+                                         {"frame_4", Rectangle(112, 0, 16, 16)},
+                                         {"frame_5", Rectangle(64, 16, 16, 16)},
+                                         {"frame_6", Rectangle(80, 16, 16, 16)},
+                                         {"mark_new", Rectangle(96, 16, 16, 16)},
+                                         {"badge_rank", Rectangle(112, 16, 16, 16)},
+                                         {"badge_rank2", Rectangle(64, 32, 16, 16)},
+                                         {"arrow_up", Rectangle(80, 32, 16, 16)},
+                                         {"blank", Rectangle(96, 32, 16, 16)}};
+    BitmapData atlas(128, 112, true, 0x00000000);
+    regions.push_back({"count_circle", Rectangle(72, 64, 20, 20)});
+    regions.push_back({"clear", Rectangle(96, 64, 4, 4)});
+    // The canvases' default skin, drawn before a style is applied.
+    regions.push_back({"CanvasSkin", Rectangle(104, 64, 4, 4)});
+    // Digits of 2-pixel cells with their shade: 13 x 17 each.
+    for (int d = 0; d < 10; ++d) {
+        Rectangle cell((d % 5) * 14, 64 + (d / 5) * 18, 14, 18);
+        regions.push_back({"vip_" + std::to_string(d), cell});
+        blockText(atlas, std::to_string(d), static_cast<int>(cell.x), static_cast<int>(cell.y), 2, 0xFFFFF0A0,
+                  0xFF402008);
+    }
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if ((x - 9.5) * (x - 9.5) + (y - 9.5) * (y - 9.5) <= 100) atlas.setPixel32(72 + x, 64 + y, 0xFFD02828);
+    atlas.fillRect(Rectangle(104, 64, 4, 4), 0x80182038);
     verticalGradient(atlas, regions[0].rect, 0xFFF0C860, 0xFFB07820);
     frame(atlas, regions[0].rect, 0xFF5A3A10);
     verticalGradient(atlas, regions[1].rect, 0xFFB07820, 0xFF805010);
     frame(atlas, regions[1].rect, 0xFF5A3A10);
     atlas.fillRect(regions[2].rect, 0xC0182038);
     frame(atlas, regions[2].rect, 0xFFC8A040);
-
+    const uint32_t frames[] = {0xFFE8E8E8, 0xFF40D040, 0xFF40D0D0, 0xFFD040D0, 0xFFEB6100, 0xFFE03030};
+    for (int i = 0; i < 6; ++i) {
+        const Rectangle& r = regions[3 + i].rect;
+        atlas.fillRect(r, 0x60101820);
+        frame(atlas, r, frames[i]);
+        frame(atlas, Rectangle(r.x + 1, r.y + 1, r.width - 2, r.height - 2), frames[i]);
+    }
+    atlas.fillRect(Rectangle(100, 20, 8, 8), 0xFFE02020);
+    atlas.fillRect(Rectangle(98, 22, 12, 4), 0xFFE02020);
+    atlas.fillRect(Rectangle(102, 18, 4, 12), 0xFFE02020);
+    atlas.fillRect(Rectangle(114, 18, 12, 12), 0xFFB0B8C8);
+    atlas.fillRect(Rectangle(66, 34, 12, 12), 0xFFF0C040);
+    for (int row = 0; row < 8; ++row) atlas.fillRect(Rectangle(88 - row, 36 + row, 1 + 2 * row, 1), 0xFF40E040);
     return {{"Assets/Ui/skin/uiTexture.png", png(atlas)},
             {"Assets/Ui/skin/uiTexture.xml", atlasXml("uiTexture.png", regions)}};
+}
+
+// A round badge with a pictogram of plain shapes, for the "main" atlas.
+void badge(BitmapData& atlas, const Rectangle& r, uint32_t rim, uint32_t fill, int glyph) {
+    const double cx = r.x + r.width / 2, cy = r.y + r.height / 2, radius = r.width / 2 - 2;
+    for (int y = 0; y < static_cast<int>(r.height); ++y)
+        for (int x = 0; x < static_cast<int>(r.width); ++x) {
+            const double d = std::hypot(r.x + x + 0.5 - cx, r.y + y + 0.5 - cy);
+            if (d <= radius) atlas.setPixel32(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y,
+                                              d > radius - 4 ? rim : mix(fill, 0xFF000000, d / radius * 0.45));
+        }
+    const int s = static_cast<int>(r.width / 8), gx = static_cast<int>(cx), gy = static_cast<int>(cy);
+    const uint32_t ink = 0xFFFFF4D8;
+    switch (glyph % 6) {
+        case 0: atlas.fillRect(Rectangle(gx - s, gy - 2 * s, 2 * s, 4 * s), ink); break;         // bar
+        case 1: atlas.fillRect(Rectangle(gx - 2 * s, gy - s, 4 * s, 2 * s), ink); break;         // slab
+        case 2:                                                                                    // cross
+            atlas.fillRect(Rectangle(gx - s / 2, gy - 2 * s, s, 4 * s), ink);
+            atlas.fillRect(Rectangle(gx - 2 * s, gy - s / 2, 4 * s, s), ink);
+            break;
+        case 3:                                                                                    // diamond
+            for (int i = 0; i < 2 * s; ++i) atlas.fillRect(Rectangle(gx - i, gy - 2 * s + i, 2 * i + 1, 1), ink);
+            for (int i = 0; i < 2 * s; ++i) atlas.fillRect(Rectangle(gx - i, gy + 2 * s - i, 2 * i + 1, 1), ink);
+            break;
+        case 4: frame(atlas, Rectangle(gx - 2 * s, gy - 2 * s, 4 * s, 4 * s), ink); break;        // ring
+        default:                                                                                   // steps
+            for (int i = 0; i < 3; ++i) atlas.fillRect(Rectangle(gx - 2 * s + i * s * 4 / 3, gy + s - i * s, s, s + i * s), ink);
+            break;
+    }
+}
+
+void mainWindowPictures(BitmapData& atlas, std::vector<Region>& regions);
+
+// The "main" atlas: the home page's feature buttons and icons.
+Files mainAtlas() {
+    const char* features[] = {"mainpage_icon_sj", "mainpage_icon_hc",    "mainpage_icon_zb",   "mainpage_icon_bs",
+                              "mainpage_icon_hz", "mainpage_icon_mj",    "mainpage_icon_jl",   "mainpage_icon_cl",
+                              "mainpage_icon_sjiao", "mainpage_icon_fairy", "mainpage_icon_zh", "mainpage_icon_vill"};
+    const char* icons[] = {"icon_letter", "icon_hyd",  "icon_invest", "icon_achieve", "icon_rank",
+                           "icon_title",  "icon_smshop", "icon_box",  "icon_sc",      "icon_lc",
+                           "icon_boss",   "icon_sjboss", "icon_ghboss", "icon_ghzc",  "icon_zr",
+                           "icon_hd"};
+    const uint32_t colours[] = {0xFFC04830, 0xFF3070C0, 0xFF808890, 0xFF9040C0, 0xFFC0A030, 0xFF407040,
+                                0xFFD08020, 0xFF30A0A0, 0xFF4060A0, 0xFFD060A0, 0xFF60A040, 0xFF806040};
+    std::vector<Region> regions;
+    BitmapData atlas(512, 512, true, 0x00000000);
+    for (int i = 0; i < 12; ++i) {
+        Rectangle r((i % 4) * 96, (i / 4) * 96, 96, 96);
+        regions.push_back({features[i], r});
+        badge(atlas, r, 0xFFE0B050, colours[i], i);
+    }
+    const Rectangle lock(384, 0, 32, 32);
+    regions.push_back({"mainpage_icon_sl", lock});
+    atlas.fillRect(Rectangle(388, 14, 24, 16), 0xFF505860);
+    frame(atlas, Rectangle(392, 2, 16, 16), 0xFF909aa8);
+    frame(atlas, Rectangle(393, 3, 14, 14), 0xFF909aa8);
+    atlas.fillRect(Rectangle(398, 18, 4, 8), 0xFFF0D060);
+    for (int i = 0; i < 16; ++i) {
+        Rectangle r((i % 8) * 64, 384 + (i / 8) * 64, 64, 64);
+        regions.push_back({icons[i], r});
+        badge(atlas, r, 0xFFF0D080, colours[(i * 5) % 12], i + 1);
+    }
+    const Rectangle task(0, 288, 256, 32), arrow(256, 288, 32, 16), bubble(288, 288, 32, 32), pointer(320, 288, 16, 10),
+        mateTip(336, 288, 96, 24);
+    regions.push_back({"task_bg", task});
+    verticalGradient(atlas, task, 0xE0302848, 0xE0181428);
+    frame(atlas, task, 0xFFC8A040);
+    regions.push_back({"xl_arrow", arrow});
+    for (int row = 0; row < 8; ++row) atlas.fillRect(Rectangle(arrow.x + row * 2, arrow.y + row, 32 - row * 4, 2), 0xFFF0D060);
+    regions.push_back({"bubble", bubble});
+    atlas.fillRect(bubble, 0xFFF8F0D8);
+    frame(atlas, bubble, 0xFF8A6020);
+    regions.push_back({"bubble_ptr", pointer});
+    for (int row = 0; row < 8; ++row) atlas.fillRect(Rectangle(pointer.x + row, pointer.y + row, 16 - 2 * row, 1), 0xFFF8F0D8);
+    regions.push_back({"mate_tip", mateTip});
+    verticalGradient(atlas, mateTip, 0xFF60B060, 0xFF307030);
+    frame(atlas, mateTip, 0xFFE0F0C0);
+    mainWindowPictures(atlas, regions);
+    return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 
 uint16_t rgb565(uint32_t argb) {
@@ -320,6 +442,18 @@ const std::map<char, std::array<const char*, 7>>& blockLetters() {
         {'O', {".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."}},
         {'R', {"XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"}},
         {'A', {".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"}},
+        {'I', {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "XXXXX"}},
+        {'P', {"XXXX.", "X...X", "X...X", "XXXX.", "X....", "X....", "X...."}},
+        {'0', {".XXX.", "X...X", "X..XX", "X.X.X", "XX..X", "X...X", ".XXX."}},
+        {'1', {"..X..", ".XX..", "..X..", "..X..", "..X..", "..X..", ".XXX."}},
+        {'2', {".XXX.", "X...X", "....X", "...X.", "..X..", ".X...", "XXXXX"}},
+        {'3', {"XXXX.", "....X", "....X", ".XXX.", "....X", "....X", "XXXX."}},
+        {'4', {"...X.", "..XX.", ".X.X.", "X..X.", "XXXXX", "...X.", "...X."}},
+        {'5', {"XXXXX", "X....", "XXXX.", "....X", "....X", "X...X", ".XXX."}},
+        {'6', {".XXX.", "X....", "X....", "XXXX.", "X...X", "X...X", ".XXX."}},
+        {'7', {"XXXXX", "....X", "...X.", "..X..", ".X...", ".X...", ".X..."}},
+        {'8', {".XXX.", "X...X", "X...X", ".XXX.", "X...X", "X...X", ".XXX."}},
+        {'9', {".XXX.", "X...X", "X...X", ".XXXX", "....X", "....X", ".XXX."}},
     };
     return letters;
 }
@@ -371,6 +505,66 @@ Files loginAtlas() {
     return {{"Assets/Ui/login/login.png", png(atlas)}, {"Assets/Ui/login/login.xml", atlasXml("login.png", regions)}};
 }
 
+// The main window's part of the "main" atlas, in the band below the home page's
+// pictures: portrait, bars, currency icons, VIP plate, marks and buttons.
+void mainWindowPictures(BitmapData& atlas, std::vector<Region>& regions) {
+    const Rectangle head(0, 320, 64, 64), button(64, 320, 64, 64), plate(128, 320, 96, 32), exp(224, 320, 16, 8),
+        power(240, 320, 16, 8), track(256, 320, 16, 8), add(272, 320, 24, 24), mark(368, 320, 16, 16),
+        setting(384, 320, 36, 36);
+    regions.insert(regions.end(), {{"head", head}, {"btn", button}, {"vip_bg", plate}, {"exp_bar", exp},
+                                   {"power_bar", power}, {"bar_bg", track}, {"add", add}, {"new", mark},
+                                   {"setting", setting}});
+    // Portrait: a hooded figure in a gold frame.
+    verticalGradient(atlas, head, 0xFF30406A, 0xFF141C34);
+    atlas.fillRect(Rectangle(head.x + 22, head.y + 14, 20, 20), 0xFFE8C8A0);
+    atlas.fillRect(Rectangle(head.x + 14, head.y + 36, 36, 28), 0xFF6A2430);
+    frame(atlas, head, 0xFFE0B050);
+    frame(atlas, Rectangle(head.x + 1, head.y + 1, 62, 62), 0xFF8A6020);
+    verticalGradient(atlas, button, 0xFF5A3A78, 0xFF24143A);
+    frame(atlas, button, 0xFFE0B050);
+    frame(atlas, Rectangle(button.x + 3, button.y + 3, 58, 58), 0xFF8A6020);
+    verticalGradient(atlas, plate, 0xFFF0C860, 0xFF9A6818);
+    frame(atlas, plate, 0xFF5A3A10);
+    blockText(atlas, "VIP", static_cast<int>(plate.x) + 6, static_cast<int>(plate.y) + 5, 3, 0xFF5A1020, 0xFFB08030);
+    verticalGradient(atlas, exp, 0xFF90F070, 0xFF30A030);
+    verticalGradient(atlas, power, 0xFFFFD060, 0xFFE07010);
+    atlas.fillRect(track, 0xFF101018);
+    verticalGradient(atlas, add, 0xFF60D060, 0xFF208020);
+    atlas.fillRect(Rectangle(add.x + 10, add.y + 5, 4, 14), 0xFFFFFFFF);
+    atlas.fillRect(Rectangle(add.x + 5, add.y + 10, 14, 4), 0xFFFFFFFF);
+    const std::pair<const char*, uint32_t> coins[] = {
+        {"icon_gold", 0xFFF0C040}, {"icon_crystal", 0xFF50D0F0}, {"icon_diamond", 0xFFE060E0}};
+    for (int i = 0; i < 3; ++i) {
+        const Rectangle r(296 + i * 24, 320, 24, 24);
+        regions.push_back({coins[i].first, r});
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                if (std::abs(x - 11.5) + std::abs(y - 11.5) <= 11)
+                    atlas.setPixel32(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y, coins[i].second);
+    }
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if ((x - 7.5) * (x - 7.5) + (y - 7.5) * (y - 7.5) <= 49)
+                atlas.setPixel32(static_cast<int>(mark.x) + x, static_cast<int>(mark.y) + y, 0xFFFF3030);
+    verticalGradient(atlas, setting, 0xFF9098A8, 0xFF505868);
+    frame(atlas, setting, 0xFF202830);
+    atlas.fillRect(Rectangle(setting.x + 12, setting.y + 12, 12, 12), 0xFF202830);
+}
+
+// The main background: a sky over a walled town, dimmed where pages stand.
+Bytes mainBackground() {
+    BitmapData bg(640, 960, false, 0xFF000000);
+    verticalGradient(bg, Rectangle(0, 0, 640, 600), 0xFF203060, 0xFF7090C0);
+    verticalGradient(bg, Rectangle(0, 600, 640, 360), 0xFF3A5A30, 0xFF1A2A18);
+    for (int x = 0; x < 640; ++x) {
+        int hill = 540 + static_cast<int>(30 * std::sin(x / 90.0) + 12 * std::sin(x / 31.0));
+        bg.fillRect(Rectangle(x, hill, 1, 600 - hill), 0xFF4A6A48);
+    }
+    for (int t = 0; t < 6; ++t) bg.fillRect(Rectangle(60 + t * 96, 500 - (t % 3) * 30, 48, 100 + (t % 3) * 30), 0xFF5A5068);
+    bg.fillRect(Rectangle(0, 580, 640, 24), 0xFF6A6078);
+    return jpeg(bg);
+}
+
 // The opening story: a sun rising over the hills, frames in one sheet.
 Files storyMovie() {
     constexpr int kWidth = 160, kHeight = 200, kFrames = 72, kColumns = 12;
@@ -387,6 +581,14 @@ Files storyMovie() {
                            "\" frames=\"" + std::to_string(kFrames) + "\" columns=\"" + std::to_string(kColumns) +
                            "\" sheet=\"startmovie.png\"/>";
     return {{"Assets/startMovie/startmovie.xml", manifest}, {"Assets/startMovie/startmovie.png", png(sheet)}};
+}
+
+// The title strip over the content area's tabs.
+Bytes contentTitle() {
+    BitmapData title(640, 56, true, 0x00000000);
+    verticalGradient(title, Rectangle(0, 0, 640, 56), 0xFF30284A, 0xFF181228);
+    frame(title, Rectangle(0, 0, 640, 56), 0xFFC8A040);
+    return png(title);
 }
 
 // A layout file: zlib over its XML.
@@ -441,7 +643,13 @@ Files assets(const fs::path& source) {
         {"uiCss.xml", "Assets/Ui/skin/uiCss.xml"}};
     for (const auto& [name, path] : tables) files[path] = readText(source / name);
     // Layouts are zlib-compressed XML.
-    const std::pair<const char*, const char*> layouts[] = {{"tishikuang.xml", "Assets/Ui/tips/tishikuang.ui"}};
+    const std::pair<const char*, const char*> layouts[] = {{"tishikuang.xml", "Assets/Ui/tips/tishikuang.ui"},
+                                                           {"mainpage.xml", "Assets/Ui/main/mainpage.ui"},
+                                                           {"mainpage_btn.xml", "Assets/Ui/main/mainpage_btn.ui"},
+                                                           {"main_mate1.xml", "Assets/Ui/main/main_mate1.ui"},
+                                                           {"main_mate2.xml", "Assets/Ui/main/main_mate2.ui"},
+                                                           {"item_zr.xml", "Assets/Ui/main/item_zr.ui"},
+                                                           {"mainContainer.xml", "Assets/Ui/main/mainContainer.ui"}};
     for (const auto& [name, path] : layouts) {
         Bytes xml = readText(source / name);
         runtime::ByteArray b(reinterpret_cast<const uint8_t*>(xml.data()), xml.size());
@@ -450,13 +658,17 @@ Files assets(const fs::path& source) {
     }
     files["Assets/Config/BIN/LoadJIT/lang.cfg"] = textTable(source / "lang.tsv");
     files.merge(uiAtlas());
+    files.merge(mainAtlas());
     files.merge(bitmapFont());
     files.merge(spinner());
     files["Assets/startGame/gamehead.jpg"] = headPicture();
+    files["Assets/singleTexture/contentTitleBg/1.png"] = contentTitle();
     files["Assets/MainUI/login_bg.jpg"] = loginBackground();
     files.merge(loginAtlas());
     files.merge(storyMovie());
     files["Assets/Ui/login/login_item.ui"] = layout(source / "login_item.xml");
+    files["Assets/singleTexture/jpg/mainBg.jpg"] = mainBackground();
+    files["Assets/Ui/main/mainView.ui"] = layout(source / "mainView.xml");
     return files;
 }
 

@@ -20,10 +20,12 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
+#include "mainscreen/GameBase/Main/model/MainPanelHistory.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "platform/runtime/utils/ByteArray.h"
+#include "services/common/Events/GameDispatcher.h"
 #include "tests/features/hero/support/HeroEnv.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ScopedTexts.h"
@@ -32,6 +34,7 @@
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 using namespace herotest;
+using GameBase::Main::model::MainPanelHistory;
 using GameBase::Main::view::MainContent;
 using Module::YingLingNew::SelectHelper::model::YLSelectManager;
 using Module::YingLingNew::SelectHelper::view::YLSelectItem;
@@ -59,12 +62,16 @@ protected:
         session.peer().knowClientMessage(YLStartController::CMD_CAPTAIN,
                                          Socket::yinglingCmd::CCMD1521::describe());
         controller = YLStartController::getInstance();
-        MainContent::getInstance().onTurnBack = [this] { ++backs; };
+        // Going back raises the content event of the page before.
+        backSubs += common::Events::GameDispatcher::addNotify("evt_show_content_1",
+                                                              runtime::Listener([this] { ++backs; }));
         page = std::make_shared<YLSelectView>();
     }
     void TearDown() override {
         page.reset();
+        backSubs.clear();
         MainContent::resetInstance();
+        MainPanelHistory::resetInstance();
         controller.reset();
         Config::AccountInfo::level = 0;
         HeroEnv::TearDown();
@@ -84,6 +91,7 @@ protected:
     std::shared_ptr<YLStartController> controller;
     std::shared_ptr<YLSelectView> page;
     int backs = 0;
+    runtime::Subscriptions backSubs;
 };
 
 TEST_F(HeroPickerPage, TapsChangeTheLineUpAtOnce) {
@@ -105,6 +113,7 @@ TEST_F(HeroPickerPage, TapsChangeTheLineUpAtOnce) {
     for (const auto& c : cases) {
         picker().setTYPE(c.purpose);
         backs = 0;
+        MainPanelHistory::addOpenHistory(1, 35);  // the home page before
         tap(c.hero);
         auto frames = sent(++n);
         ASSERT_EQ(frames.size(), n) << c.purpose << " " << c.hero;

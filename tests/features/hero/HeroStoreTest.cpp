@@ -5,7 +5,6 @@
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
-#include "features/hero/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "tests/features/hero/support/HeroEnv.h"
 
@@ -165,9 +164,12 @@ TEST_F(HeroStore, BreakthroughVocationAndMaterialRules) {
     // Food: not the hero upgraded, in no line-up, no protagonist, no material.
     own(7, BRANN);
     own(8, CORIN);
-    Module::YingLingNew::YLShengJi::manager::YLShengJiMrg::getInstance()->setCurMercId(7);
+    Socket::MercId levelled = 7;
+    std::vector<Socket::MercId> fodder;
+    YLStartManager::levelUp.curMercId = [&] { return levelled; };
+    YLStartManager::levelUp.xishengMerc = [&] { return fodder; };
     EXPECT_EQ(idsOf(store().getCanXiShengMerc()), (std::vector<Socket::MercId>{1, 8}));
-    Module::YingLingNew::YLShengJi::manager::YLShengJiMrg::getInstance()->setXishengMerc({8});
+    fodder = {8};
     EXPECT_EQ(idsOf(store().getCanLevelUpMerc(0)), (std::vector<Socket::MercId>{1, 3, 7}));
     EXPECT_EQ(idsOf(store().getCanTupoArr(1)), (std::vector<Socket::MercId>{1, 3, 7}));
     store().getBaseInfoByMercId(7)->tupoNum = 2;  // its cap has reached the highest one

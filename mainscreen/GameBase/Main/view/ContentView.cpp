@@ -4,6 +4,7 @@
 
 #include "display/events/Event.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "mainscreen/GameBase/Main/view/map/ContentBtnType.h"
 
 namespace GameBase::Main::view {
 
@@ -22,7 +23,7 @@ ContentView::~ContentView() { unRegistLock(this); }
 
 void ContentView::setBtnStyle(int32_t value) {
     _btnStyle = value;
-    hasReturnBtn = value >= FIRST_BTN_STYLE && value <= LAST_BTN_STYLE;
+    hasReturnBtn = map::ContentBtnType::TYPE_DIC(value).has_value();
     dispatchEventWith(DYNAMIC_VIEW_CHANGE);
 }
 
@@ -113,6 +114,16 @@ void ContentView::registLock(ContentView* view) {
 void ContentView::unRegistLock(ContentView* view) {
     auto& views = lockViews();
     views.erase(std::remove(views.begin(), views.end(), view), views.end());
+}
+
+std::vector<std::shared_ptr<engine::display::DisplayObject>> ContentView::GetChildrens(
+    const engine::display::DisplayObjectContainer& container) {
+    std::vector<std::shared_ptr<engine::display::DisplayObject>> children;
+    const int32_t count = container.numChildren();
+    children.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i)
+        children.push_back(std::static_pointer_cast<engine::display::DisplayObject>(container.getChildAt(i)->shared_from_this()));
+    return children;
 }
 
 bool ContentView::contentLock() { return !lockViews().empty(); }

@@ -20,9 +20,6 @@ public:
     static constexpr const char* EXTEND_BTN_CLICK = "EXTEND_BTN_CLICK";
     static constexpr const char* DYNAMIC_VIEW_CHANGE = "DYNAMIC_VIEW_CHANGE";
     static constexpr const char* BG_DIR = "Assets/singleTexture/contentbg/";
-    // Return-button styles the content area knows.
-    static constexpr int32_t FIRST_BTN_STYLE = 0;
-    static constexpr int32_t LAST_BTN_STYLE = 4;
 
     ContentView();
     ~ContentView() override;
@@ -45,6 +42,10 @@ public:
     void onDataCompleted();
     void popUp(engine::display::DisplayObjectContainer& container);
     void popBack();
+
+    // The container's children in child order.
+    static std::vector<std::shared_ptr<engine::display::DisplayObject>> GetChildrens(
+        const engine::display::DisplayObjectContainer& container);
 
     virtual void onActive() {}
     virtual void onDeactive();

@@ -11,7 +11,6 @@
 #include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
-#include "features/hero/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "ui/Module/sysTips/tips/AwardTip3.h"
@@ -168,7 +167,7 @@ void HeroEnv::TearDown() {
     Module::YingLingNew::Start::controller::YLStartController::resetInstance();
     Module::YingLingNew::SelectHelper::model::YLSelectManager::resetInstance();
     YLStartManager::resetInstance();
-    Module::YingLingNew::YLShengJi::manager::YLShengJiMrg::resetInstance();
+    YLStartManager::levelUp = {};
     Module::YingLingNew::YLCompose::YLCPManager::resetInstance();
     Module::YingLingNew::ZhaoHuan::model::YLZhaoHuanManager::resetInstance();
     Module::YingLingNew::YLChuzhanManager::resetInstance();

@@ -31,6 +31,10 @@ public:
     engine::text::TextField* defText() const { return _def; }
     engine::text::TextField* hpText() const { return _hp; }
     engine::display::DisplayObject* bar() const { return _bar; }
+    // The gains a growth page previews or reports beside the stats.
+    engine::text::TextField* atkAddText() const { return _atkAdd; }
+    engine::text::TextField* defAddText() const { return _defAdd; }
+    engine::text::TextField* hpAddText() const { return _hpAdd; }
     // Experience over the level's need, within [0, 1]; 0 without a need.
     static double barRatio(int32_t exp, int32_t needExp);
 

@@ -8,7 +8,6 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercZhaoHuanCfgVo.h"
 #include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
-#include "features/hero/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
 #include "net/Socket/itemCmd/CCMD1215.h"
@@ -178,9 +177,9 @@ void YLStartController::handler1502(const std::shared_ptr<msg::SCMD1502>& messag
 
 void YLStartController::handler1511(const std::shared_ptr<msg::SCMD1511>& message) {
     if (!message) return;
-    auto upgrade = YLShengJi::manager::YLShengJiMrg::getInstance();
-    if (message->a_result > 0) upgrade->SJ_RESULT = message->a_result;
-    upgrade->setXishengMerc({});
+    const auto& levelUp = YLStartManager::levelUp;
+    if (message->a_result > 0 && levelUp.setResult) levelUp.setResult(message->a_result);
+    if (levelUp.clearXisheng) levelUp.clearXisheng();
     GameDispatcher::sendNotify(YLCommonEvent::MERC_XISHENG_CLEAR);
 }
 
@@ -198,7 +197,7 @@ void YLStartController::handler1518(const std::shared_ptr<msg::SCMD1518>& messag
 void YLStartController::handler1519(const std::shared_ptr<msg::SCMD1519>& message) {
     if (!message) return;
     YLStartManager::getInstance()->cmd1591 = message;
-    YLShengJi::manager::YLShengJiMrg::getInstance()->SJ_RESULT = -1;
+    if (YLStartManager::levelUp.setResult) YLStartManager::levelUp.setResult(-1);
 }
 
 void YLStartController::handler1520(const std::shared_ptr<msg::SCMD1520>& message) {

@@ -92,6 +92,16 @@ public:
     // The guild's loan time of a hero (its help record's `time`), installed by
     // the guild; without it no hero is lent out.
     static inline std::function<int32_t(MercId)> guildHelpTime;
+    // The level-up state (the hero being levelled, its fodder, the last result)
+    // lives with hero growth, later in the library order, which installs these;
+    // without them nothing is being levelled and results go nowhere.
+    struct LevelUpHooks {
+        std::function<MercId()> curMercId;
+        std::function<std::vector<MercId>()> xishengMerc;
+        std::function<void(int32_t)> setResult;
+        std::function<void()> clearXisheng;
+    };
+    static inline LevelUpHooks levelUp;
     // Lent to the guild: its help time is above 0.
     bool lentOut(MercId id) const;
 

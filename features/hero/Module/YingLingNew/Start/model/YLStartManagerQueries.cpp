@@ -12,13 +12,10 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercExpCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercTuPoCfgVo.h"
-#include "features/hero/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "platform/runtime/lang/Convert.h"
 
 namespace Module::YingLingNew::Start::model {
-
-using YLShengJi::manager::YLShengJiMrg;
 
 namespace {
 
@@ -155,7 +152,7 @@ YLStartManager::BaseList YLStartManager::getMercArrNo0() {
 }
 
 YLStartManager::BaseList YLStartManager::getCanLevelUpMerc(int32_t type) {
-    const auto& food = YLShengJiMrg::getInstance()->xishengMerc();
+    const auto food = levelUp.xishengMerc ? levelUp.xishengMerc() : std::vector<MercId>{};
     BaseList list;
     for (const auto& merc : getMercArrNo0()) {
         if (std::find(food.begin(), food.end(), merc->mercId) != food.end()) continue;
@@ -166,7 +163,7 @@ YLStartManager::BaseList YLStartManager::getCanLevelUpMerc(int32_t type) {
 }
 
 YLStartManager::BaseList YLStartManager::getCanXiShengMerc() {
-    const MercId upgraded = YLShengJiMrg::getInstance()->curMercId();
+    const MercId upgraded = levelUp.curMercId ? levelUp.curMercId() : 0;
     BaseList list;
     for (const auto& merc : getMercArrNoSuper()) {
         if (merc->mercId == upgraded || inLineUp(*merc)) continue;

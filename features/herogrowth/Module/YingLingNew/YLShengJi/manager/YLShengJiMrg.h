@@ -1,6 +1,7 @@
 #pragma once
-// The upgrade model: the hero being upgraded and the heroes chosen to feed it.
-// Partial: the slots the hero store and controller use, until hero growth lands.
+// The level-up state shared by the level-up and breakthrough pages and the hero
+// messages: which page is current, the hero being levelled with its fodder, and
+// what the server answered to the last level-up request.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,7 +14,18 @@ namespace Module::YingLingNew::YLShengJi::manager {
 
 class YLShengJiMrg : public MVCBase::MGManager {
 public:
+    static constexpr int32_t TYPE_SHENGJI = 1;
+    static constexpr int32_t TYPE_TUPO = 2;
+    // SJ_RESULT while waiting, and once the level-up details have arrived.
+    static constexpr int32_t RESULT_WAITING = 0;
+    static constexpr int32_t RESULT_DETAILS = -1;
+    // Raised after the hero messages wrote SJ_RESULT, so that a result that
+    // comes after the page stopped looking for it still shows.
+    static constexpr const char* SJ_RESULT_CHANGE = "merc_sj_result_change";
+
+    // The first call also lets the hero messages reach this state.
     static std::shared_ptr<YLShengJiMrg> getInstance();
+    // Drops the state and the hero messages' access to it (tests).
     static void resetInstance();
     // Throws "YLShengJiMrg is a singleton!" while the instance exists.
     YLShengJiMrg();
@@ -27,9 +39,9 @@ public:
     // Raises "merc_xisheng_change".
     void setXishengMerc(std::vector<Socket::MercId> ids);
 
-    // The last upgrade result code.
+    // 0 waiting, -1 the details (1519) arrived, above 0 the failure code of 1511.
     int32_t SJ_RESULT = 0;
-    // The mode the level-up and breakthrough views read.
+    // 1 level-up, 2 breakthrough.
     int32_t TYPE = 0;
 
 private:

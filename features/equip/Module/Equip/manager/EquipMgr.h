@@ -1,0 +1,34 @@
+#pragma once
+// What the equipment panel has selected, read by its cells: the item and the
+// hero shown. Kept between openings of the panel.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "services/MVCBase/MGManager.h"
+
+namespace Module::YingLingNew::Start::model::vo {
+class MercBaseInfo;
+}
+
+namespace Module::Equip::manager {
+
+class EquipMgr : public MVCBase::MGManager {
+public:
+    static std::shared_ptr<EquipMgr> getInstance();
+    static void resetInstance();
+
+    // Throws "EquipMgr is a singleton!" while the instance exists.
+    EquipMgr();
+    std::string className() const override { return "EquipMgr"; }
+
+    // Forgets the selection (logout, account switch).
+    void dispose() override;
+
+    // World id of the selected item, 0 for none.
+    int32_t _ItemID = 0;
+    // The hero shown, null for none.
+    std::shared_ptr<YingLingNew::Start::model::vo::MercBaseInfo> _mercBase;
+};
+
+}  // namespace Module::Equip::manager

@@ -1,0 +1,126 @@
+#include "features/equip/Module/EquipCompose/controller/EquipComposeCtrl.h"
+
+#include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
+#include "features/equip/Module/EquipCompose/view/EquipCompareView.h"
+#include "features/equip/Module/EquipCompose/view/EquipComposeView.h"
+#include "features/equip/Module/EquipCompose/view/EquipTraceView.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
+#include "features/item/Module/Item/Record/ItemCfg.h"
+#include "mainscreen/GameBase/Main/model/ViewPool.h"
+#include "platform/runtime/lang/Error.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/Module/sysTips/tips/AwardTip4.h"
+
+namespace Module::EquipCompose::controller {
+
+using ::common::Events::GameDispatcher;
+using GameBase::Main::model::ViewPool;
+using GameBase::WindowMgr::model::PopKey;
+using GameBase::WindowMgr::view::SplitBaseView;
+
+namespace {
+std::shared_ptr<EquipComposeCtrl>& composeCtrlSlot() {
+    static std::shared_ptr<EquipComposeCtrl> instance;
+    return instance;
+}
+}  // namespace
+
+std::shared_ptr<EquipComposeCtrl> EquipComposeCtrl::getInstance() {
+    auto& instance = composeCtrlSlot();
+    if (!instance) instance = std::make_shared<EquipComposeCtrl>();
+    return instance;
+}
+
+void EquipComposeCtrl::resetInstance() {
+    auto& instance = composeCtrlSlot();
+    if (!instance) return;
+    instance->disposeViewResource();
+    instance->dispose();
+    instance.reset();
+}
+
+EquipComposeCtrl::EquipComposeCtrl() {
+    if (composeCtrlSlot()) throw runtime::Error("EquipComposeCtrl is a singleton!");
+    addEventListeners();
+}
+
+EquipComposeCtrl::~EquipComposeCtrl() = default;
+
+void EquipComposeCtrl::addEventListeners() {
+    mSubs += GameDispatcher::addNotify(PopKey::showEvent(PopKey::UI_EQUIP_COMPOSE),
+                                       runtime::Listener([this] { showView(); }));
+    mSubs += GameDispatcher::addNotify(ONLY_SHOW_UI_EQUIP_TRACE, runtime::Listener([this] { showTraceView(); }));
+    mSubs += GameDispatcher::addNotify(ONLY_SHOW_UI_EQUIP_COMPARE, runtime::Listener([this] { showCompareView(); }));
+}
+
+void EquipComposeCtrl::showView(const runtime::Value&) {
+    if (!_view) {
+        _view = std::dynamic_pointer_cast<view::EquipComposeView>(
+            ViewPool::GetInstance().GetView(PopKey::UI_EQUIP_COMPOSE));
+        if (!_view) _view = std::make_shared<view::EquipComposeView>();
+        _view->OnGetFromPool();
+        mSplit = _view->addEventListener(SplitBaseView::SPLIT_COMPLETED,
+                                         engine::events::EventListener([this] { OnEquipComposeViewClosed(); }));
+    }
+    _view->popView();
+}
+
+void EquipComposeCtrl::OnEquipComposeViewClosed() {
+    if (!_view || _view->splitStatus() != SplitBaseView::SPLIT_BACK) return;
+    mSplit.cancel();
+    auto view = std::move(_view);
+    _view.reset();
+    view->OnPutIntoPool();
+    ViewPool::GetInstance().PushView(view);
+}
+
+void EquipComposeCtrl::showTraceView(const runtime::Value&) {
+    if (!_traceView) _traceView = std::make_shared<view::EquipTraceView>();
+    _traceView->setIsPop(!_traceView->isPop());
+}
+
+void EquipComposeCtrl::showCompareView(const runtime::Value&) {
+    auto cfg = Item::Main::ItemManager::getInstance()->get_cfg(manager::EquipComposeMrg::getInstance()->_cp_target);
+    if (!_compareView) _compareView = std::make_shared<view::EquipCompareView>();
+    if (!cfg || cfg->showType <= 0) return;
+    if (cfg->type_1 == TYPE_EQUIPMENT || cfg->type_1 == TYPE_GEM) {
+        _compareView->setIsPop(!_compareView->isPop());
+        return;
+    }
+    auto& tip = Module::sysTips::tips::AwardTip4::getInstance();
+    Module::sysTips::tips::AwardItemRecord record;
+    record.id = cfg->id;
+    record.name = cfg->name;
+    record.iconPath = cfg->IconPath();
+    record.describe = cfg->describe;
+    record.quality = cfg->quality;
+    record.roleCfg = cfg->role_cfg;
+    tip.itemCfg = record;
+    tip.showTip();
+}
+
+void EquipComposeCtrl::disposeViewResource() {
+    mSplit.cancel();
+    if (_view) _view->dispose();
+    if (_traceView) _traceView->dispose();
+    if (_compareView) _compareView->dispose();
+    _view.reset();
+    _traceView.reset();
+    _compareView.reset();
+}
+
+void EquipComposeCtrl::disposeStatic() {
+    if (composeCtrlSlot().get() != this) return;
+    auto keep = composeCtrlSlot();
+    dispose();
+    composeCtrlSlot().reset();
+}
+
+void EquipComposeCtrl::dispose() {
+    mSubs.clear();
+    mSplit.cancel();
+    MGController::dispose();
+}
+
+}  // namespace Module::EquipCompose::controller

@@ -1,0 +1,58 @@
+#pragma once
+// Opens the equipment composition page (window key 57) from the view pool and
+// toggles the two pop-ups that any item icon may ask for: the comparison of an
+// item with the line-up's gear (60) and the source of a material (59).
+#include <memory>
+#include <string>
+
+#include "platform/runtime/lang/Subscription.h"
+#include "services/MVCBase/MGController.h"
+
+namespace Module::EquipCompose::view {
+class EquipComposeView;
+class EquipCompareView;
+class EquipTraceView;
+}  // namespace Module::EquipCompose::view
+
+namespace Module::EquipCompose::controller {
+
+class EquipComposeCtrl : public MVCBase::MGController {
+public:
+    // Raised after EquipComposeMrg::_show_id or _cp_target is set; no payload.
+    static constexpr const char* ONLY_SHOW_UI_EQUIP_TRACE = "only_show_ui_equip_trace";
+    static constexpr const char* ONLY_SHOW_UI_EQUIP_COMPARE = "only_show_ui_equip_compare";
+    // Item categories the comparison pop-up shows; others get the item tip.
+    static constexpr int32_t TYPE_EQUIPMENT = 1;
+    static constexpr int32_t TYPE_GEM = 4;
+
+    static std::shared_ptr<EquipComposeCtrl> getInstance();
+    // Disposes the views and drops the controller (tests, a full restart).
+    static void resetInstance();
+
+    // Throws "EquipComposeCtrl is a singleton!" while the instance exists.
+    EquipComposeCtrl();
+    ~EquipComposeCtrl() override;
+    std::string className() const override { return "EquipComposeCtrl"; }
+
+    void addEventListeners();
+    void showView(const runtime::Value& param = runtime::Value());
+    void OnEquipComposeViewClosed();
+    void showTraceView(const runtime::Value& param = runtime::Value());
+    void showCompareView(const runtime::Value& param = runtime::Value());
+    void disposeViewResource() override;
+    void disposeStatic() override;
+    void dispose() override;
+
+    const std::shared_ptr<view::EquipComposeView>& composeView() const { return _view; }
+    const std::shared_ptr<view::EquipTraceView>& traceView() const { return _traceView; }
+    const std::shared_ptr<view::EquipCompareView>& compareView() const { return _compareView; }
+
+private:
+    std::shared_ptr<view::EquipComposeView> _view;
+    std::shared_ptr<view::EquipTraceView> _traceView;
+    std::shared_ptr<view::EquipCompareView> _compareView;
+    runtime::Subscription mSplit;
+    runtime::Subscriptions mSubs;
+};
+
+}  // namespace Module::EquipCompose::controller

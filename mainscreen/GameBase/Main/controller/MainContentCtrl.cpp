@@ -1,0 +1,72 @@
+#include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
+
+#include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
+#include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
+#include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "mainscreen/GameBase/Main/view/MainView.h"
+#include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Trace.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/ParamEvent.h"
+
+namespace GameBase::Main::controller {
+
+using common::Events::GameDispatcher;
+
+namespace {
+std::shared_ptr<MainContentCtrl>& contentCtrlSlot() {
+    static std::shared_ptr<MainContentCtrl> instance;
+    return instance;
+}
+}  // namespace
+
+std::shared_ptr<MainContentCtrl> MainContentCtrl::getInstance() {
+    if (!contentCtrlSlot()) contentCtrlSlot() = std::make_shared<MainContentCtrl>();
+    return contentCtrlSlot();
+}
+
+void MainContentCtrl::resetInstance() {
+    if (contentCtrlSlot()) contentCtrlSlot()->dispose();
+    contentCtrlSlot().reset();
+}
+
+void MainContentCtrl::showInMainWindow(int32_t type, int32_t key) {
+    if (auto window = std::dynamic_pointer_cast<view::MainView>(MainViewCtrl::view())) window->setContentType(type, key);
+}
+
+MainContentCtrl::MainContentCtrl() : MGController(WithoutSocket{}) {
+    if (contentCtrlSlot()) throw runtime::Error("MainContentCtrl is a singleton!");
+    // The window reaches its content area through these.
+    auto& window = view::MainView::neighbours;
+    if (!window.setType)
+        window.setType = [](view::MainContent& content, int32_t type, int32_t key) { content.setType(type, key); };
+    if (!window.activeCurrentPanel)
+        window.activeCurrentPanel = [](view::MainContent& content) { content.activeCurrentPanel(); };
+    if (!window.updateTabMsgNum) {
+        window.updateTabMsgNum = [](view::MainContent& content, int32_t type, int32_t index) {
+            content.updateTabMsgNum(type, index);
+        };
+    }
+    for (const auto& row : view::map::ContentPopDic::KEY_MAP_DIC())
+        mSubs += GameDispatcher::addNotify(row.name, runtime::Listener(this, &MainContentCtrl::showContentHandler));
+}
+
+void MainContentCtrl::showContentHandler(runtime::Event* event) {
+    if (!event) return;
+    const int32_t type = event::ShowContentEvent::getType(event->type());
+    int32_t key = -1;
+    if (auto* e = dynamic_cast<common::Events::ParamEvent*>(event); e && e->param.toBoolean()) key = e->param.toInt();
+    runtime::trace(">>>show content " + std::to_string(type));
+    if (setContentType) setContentType(type, key);
+}
+
+// The listeners go with the instance, so a controller made again later does not hear every event twice.
+void MainContentCtrl::disposeStatic() {
+    if (contentCtrlSlot().get() != this) return;
+    dispose();
+    mSubs.clear();
+    contentCtrlSlot().reset();
+}
+
+}  // namespace GameBase::Main::controller

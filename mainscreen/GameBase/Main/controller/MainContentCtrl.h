@@ -1,0 +1,42 @@
+#pragma once
+// Hears every content-open event that has a row in the tab table and hands
+// the type and page key to the main window, which shows them in its content
+// area.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/runtime/lang/Subscription.h"
+#include "services/MVCBase/MGController.h"
+
+namespace runtime {
+class Event;
+}
+
+namespace GameBase::Main::controller {
+
+class MainContentCtrl : public MVCBase::MGController {
+public:
+    // Where an open request goes: the main window's setContentType while the
+    // window exists (nothing without it). Tests put the content area here.
+    static void showInMainWindow(int32_t type, int32_t key);
+    static inline std::function<void(int32_t type, int32_t key)> setContentType = showInMainWindow;
+
+    static std::shared_ptr<MainContentCtrl> getInstance();
+    // Drops the controller and its listeners (tests).
+    static void resetInstance();
+
+    // Throws "MainContentCtrl is a singleton!" while the instance exists.
+    MainContentCtrl();
+
+    std::string className() const override { return "MainContentCtrl"; }
+
+    void showContentHandler(runtime::Event* event);
+    void disposeStatic() override;
+
+private:
+    runtime::Subscriptions mSubs;
+};
+
+}  // namespace GameBase::Main::controller
