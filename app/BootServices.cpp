@@ -247,6 +247,18 @@ void installLoginNeighbours() {
     };
 }
 
+// The scene's skill choice reaches the run controller: the turn's choices, the
+// automatic mode kept for the run of the program and the opposing name.
+void installBattleNeighbours() {
+    using GameBase::MinorFight::controller::MinorController;
+    using GameBase::MinorFight::view::MinorScene;
+    MinorScene::controllerLink.setCmd = [](const MinorScene::Choices& list) {
+        MinorController::getInstance()->setCmd(list);
+    };
+    MinorScene::controllerLink.autoHand = []() -> bool& { return MinorController::getInstance()->_isAutoHand; };
+    MinorScene::controllerLink.enemyName = [] { return MinorController::getInstance()->getEnemyName(); };
+}
+
 // The system messages' codes reach the copy catalogue, the login data and the
 // copy scene (no guild or summon-event ranking yet: those codes are logged).
 void installSysNeighbours() {
@@ -330,6 +342,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();
+    installBattleNeighbours();
     installMainScreenSteps();
     installSysNeighbours();
     installLoginScreenNeighbours();

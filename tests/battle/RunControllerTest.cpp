@@ -699,13 +699,10 @@ TEST_F(RunController, DisposeCancelsThePendingResult) {
 }
 
 TEST_F(RunController, EnemyNameTakesOnlyText) {
-    int refreshed = 0;
-    MinorController::sceneOverlay.updateEnemyName = [&] { ++refreshed; };
     common::Events::GameDispatcher::sendNotify(MinorController::SHOW_ENEMY_NAME, 5);
+    EXPECT_EQ(controller->getEnemyName(), "");
     common::Events::GameDispatcher::sendNotify(MinorController::SHOW_ENEMY_NAME, "Ogres");
     EXPECT_EQ(controller->getEnemyName(), "Ogres");
-    EXPECT_EQ(refreshed, 1);
-    MinorController::sceneOverlay = {};
 }
 
 }  // namespace

@@ -404,7 +404,7 @@ void MinorController::enemyNameHandler(runtime::Event* event) {
     auto* param = dynamic_cast<common::Events::ParamEvent*>(event);
     if (!param || !param->param.isString()) return;
     _enemyName = param->param.toString();
-    if (sceneOverlay.updateEnemyName) sceneOverlay.updateEnemyName();
+    if (view::MinorScene::hasInstance()) view::MinorScene::getInstance()->updateEnemyName();
 }
 
 void MinorController::warn(int32_t text) {

@@ -123,15 +123,6 @@ public:
     using Preload = std::function<void(const std::vector<std::string>& files, std::function<void(double)> progress)>;
     static inline Preload preloadSink;
 
-    // The overlay's calls the set-up and the enemy name need (the scene view's
-    // overlay installs them; empty: skipped).
-    struct SceneOverlay {
-        std::function<void(const Conditions&)> initMonsterBlood;
-        std::function<void(double anger, int32_t maxAnger)> updateAnger;
-        std::function<void()> updateEnemyName;
-    };
-    static inline SceneOverlay sceneOverlay;
-
     // Made on first use; a second construction sets nothing up.
     static std::shared_ptr<MinorController> getInstance();
     static bool hasInstance();

@@ -202,9 +202,9 @@ void MinorController::initScene(runtime::Event*) {
     auto scene = MinorScene::getInstance();
     auto& battle = model::BattleConditionMgr::getIntance();
     scene->initMercBlood({});
-    if (sceneOverlay.initMonsterBlood) sceneOverlay.initMonsterBlood({});
+    scene->initMonsterBlood({});
     scene->updateTxt(-1);
-    if (sceneOverlay.updateAnger) sceneOverlay.updateAnger(battle.teamAnger() / 100, battle.maxAnger());
+    scene->updateAnger(battle.teamAnger() / 100, battle.maxAnger());
     initWeather();
     initCollection();
     initMonster();
