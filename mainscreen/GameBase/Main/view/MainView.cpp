@@ -106,9 +106,9 @@ void MainView::onInitView() {
     bindTouchEventLike(BOTTOM_BUTTON, ADD_BUTTON, VIP_AREA);
     auto power = [this] { addPower(); };
     auto diamond = [this] { addDiamond(); };
-    bindTouchEvent("_T_cvs_bg", [this](TouchEvent* e) { headBgTouch(e); }, "_T_cvs_power", power, "_T_txt_power",
-                   power, "_T_cvs_d", diamond, "_T_txt_diamond", diamond, "_N_btn_setting",
-                   [this] { openSettingView(); });
+    bindTouchEvent(
+        "_T_cvs_bg", [this](TouchEvent* e) { headBgTouch(e); }, "_T_cvs_power", power, "_T_txt_power", power,
+        "_T_cvs_d", diamond, "_T_txt_diamond", diamond, "_N_btn_setting", [this] { openSettingView(); });
     for (const char* name : {"_T_txt_diamond", "_T_txt_power"})
         if (auto* field = q(name)) field->setTouchable(true);
 
@@ -233,8 +233,8 @@ std::string MainView::amountText(int64_t value, int64_t digitsBelow, int32_t ten
 void MainView::updateEconomy(int64_t gold, int64_t diamond, int64_t crystal) {
     if (!_skin) return;
     setFieldText("_T_txt_money", amountText(gold, TEN_THOUSAND, TEXT_GOLD_TEN_THOUSANDS, TEXT_GOLD_HUNDRED_MILLIONS));
-    setFieldText("_T_txt_diamond", amountText(diamond, DIAMOND_DIGITS_BELOW, TEXT_DIAMOND_TEN_THOUSANDS,
-                                              TEXT_DIAMOND_HUNDRED_MILLIONS));
+    setFieldText("_T_txt_diamond",
+                 amountText(diamond, DIAMOND_DIGITS_BELOW, TEXT_DIAMOND_TEN_THOUSANDS, TEXT_DIAMOND_HUNDRED_MILLIONS));
     setFieldText("_T_txt_c",
                  amountText(crystal, TEN_THOUSAND, TEXT_CRYSTAL_TEN_THOUSANDS, TEXT_CRYSTAL_HUNDRED_MILLIONS));
 }
@@ -332,7 +332,8 @@ void MainView::B_m_btn_TouchHandler_(TouchEvent* event) {
     }
     if (n == CHAT_BUTTON) {
         const bool guild = neighbours.guildExists && neighbours.guildExists();
-        GameDispatcher::sendNotify(PopKey::contentEvent(n), runtime::Value(guild ? PopKey::CHAT_PANEL : PopKey::UI_CHAT_WORLD));
+        GameDispatcher::sendNotify(PopKey::contentEvent(n),
+                                   runtime::Value(guild ? PopKey::CHAT_PANEL : PopKey::UI_CHAT_WORLD));
         return;
     }
     GameDispatcher::sendNotify(PopKey::contentEvent(n));
