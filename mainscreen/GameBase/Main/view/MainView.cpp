@@ -74,6 +74,7 @@ MainView::~MainView() { mSubs.clear(); }
 void MainView::dispose() {
     mSubs.clear();
     _titleColor.reset();
+    _contentContainer.reset();
     PopContainer::dispose();
 }
 
@@ -99,9 +100,8 @@ void MainView::onInitView() {
         bar->setTouchable(false);
     }
 
-    MainContent& content = createContentPop();
-    if (auto area = std::dynamic_pointer_cast<DisplayObject>(content.shared_from_this()))
-        replaceElement(area, q("_M_container"));
+    createContentPop();
+    replaceElement(_contentContainer, q("_M_container"));
 
     bindTouchEventLike(BOTTOM_BUTTON, ADD_BUTTON, VIP_AREA);
     auto power = [this] { addPower(); };
@@ -120,8 +120,8 @@ void MainView::onInitView() {
 
 MainContent& MainView::createContentPop() {
     if (!_contentContainer) {
-        _contentContainer = &MainContent::getInstance();
-        if (auto area = std::dynamic_pointer_cast<DisplayObject>(_contentContainer->shared_from_this())) addChild(area);
+        _contentContainer = std::static_pointer_cast<MainContent>(MainContent::getInstance().shared_from_this());
+        addChild(_contentContainer);
         showMainBgHandler(runtime::Value::object({{"data", true}}));
     }
     return *_contentContainer;
