@@ -225,7 +225,9 @@ Files uiAtlas() {
                                          {"badge_rank", Rectangle(112, 16, 16, 16)},
                                          {"badge_rank2", Rectangle(64, 32, 16, 16)},
                                          {"arrow_up", Rectangle(80, 32, 16, 16)},
-                                         {"blank", Rectangle(96, 32, 16, 16)}};
+                                         {"blank", Rectangle(96, 32, 16, 16)},
+                                         // Every canvas starts from this skin before its style is set.
+                                         {"CanvasSkin", Rectangle(112, 32, 16, 16)}};
     BitmapData atlas(128, 64, true, 0x00000000);
     verticalGradient(atlas, regions[0].rect, 0xFFF0C860, 0xFFB07820);
     frame(atlas, regions[0].rect, 0xFF5A3A10);
@@ -246,6 +248,7 @@ Files uiAtlas() {
     atlas.fillRect(Rectangle(114, 18, 12, 12), 0xFFB0B8C8);
     atlas.fillRect(Rectangle(66, 34, 12, 12), 0xFFF0C040);
     for (int row = 0; row < 8; ++row) atlas.fillRect(Rectangle(88 - row, 36 + row, 1 + 2 * row, 1), 0xFF40E040);
+    atlas.fillRect(regions[14].rect, 0x80182038);
     return {{"Assets/Ui/skin/uiTexture.png", png(atlas)},
             {"Assets/Ui/skin/uiTexture.xml", atlasXml("uiTexture.png", regions)}};
 }
@@ -277,6 +280,27 @@ void badge(BitmapData& atlas, const Rectangle& r, uint32_t rim, uint32_t fill, i
             for (int i = 0; i < 3; ++i) atlas.fillRect(Rectangle(gx - 2 * s + i * s * 4 / 3, gy + s - i * s, s, s + i * s), ink);
             break;
     }
+}
+
+// Hero portraits: a hooded head on a coloured ground, one per figure number.
+Files portraits() {
+    Files files;
+    const uint32_t grounds[] = {0xFF305080, 0xFF803040, 0xFF407040, 0xFF705020,
+                                0xFF503070, 0xFF307070, 0xFF806030, 0xFF404850};
+    for (int id = 1; id <= 8; ++id) {
+        BitmapData head(88, 88, false, 0xFF000000);
+        verticalGradient(head, Rectangle(0, 0, 88, 88), mix(grounds[id - 1], 0xFFFFFFFF, 0.2), grounds[id - 1]);
+        for (int y = 0; y < 88; ++y)
+            for (int x = 0; x < 88; ++x) {
+                const double face = std::hypot(x - 44.0, y - 40.0), body = std::hypot((x - 44.0) / 1.6, y - 96.0);
+                if (body < 30) head.setPixel(x, y, 0x302820);
+                if (face < 20) head.setPixel(x, y, face < 15 ? 0xF0C8A0 : 0x302820);
+            }
+        head.fillRect(Rectangle(36, 36, 4, 4), 0xFF202020);
+        head.fillRect(Rectangle(48, 36, 4, 4), 0xFF202020);
+        files["Assets/ModelPic/Player/Head/" + std::to_string(id) + ".png"] = png(head);
+    }
+    return files;
 }
 
 // The "main" atlas: the home page's feature buttons and icons.
@@ -556,6 +580,7 @@ Files assets(const fs::path& source) {
     files["Assets/Config/BIN/LoadJIT/lang.cfg"] = textTable(source / "lang.tsv");
     files.merge(uiAtlas());
     files.merge(mainAtlas());
+    files.merge(portraits());
     files.merge(bitmapFont());
     files.merge(spinner());
     files["Assets/startGame/gamehead.jpg"] = headPicture();
