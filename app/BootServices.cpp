@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/MainpageNeighbours.h"
+#include "battle/GameBase/MinorFight/MainScreenSteps.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "core/Config/ConfigManager.h"
@@ -18,6 +19,7 @@
 #include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
+#include "features/hero/Module/YingLingNew/MainScreenSteps.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercAttCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
@@ -25,6 +27,7 @@
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
+#include "features/item/Module/Item/MainScreenSteps.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
@@ -39,6 +42,8 @@
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "login/native/SkylarkANEExtension.h"
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
+#include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
+#include "mainscreen/GameBase/Main/model/MainEssentialProxy.h"
 #include "mainscreen/GameBase/vip/model/VIPPrivilege.h"
 #include "mainscreen/GameBase/vip/model/VIPTypeDefine.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
@@ -221,6 +226,11 @@ void installStaminaNeighbours() {
 // What the login reaches of the features that exist so far; the rest come with them.
 void installLoginNeighbours() {
     auto& n = GameBase::Login::controller::LoginController::neighbours;
+    n.openMainView = [] {
+        using GameBase::Main::controller::MainViewCtrl;
+        MainViewCtrl::getInstance()->openView(MainViewCtrl::ON_LOGIN);
+    };
+    n.requestEssentialData = [] { GameBase::Main::model::MainEssentialProxy::getInstance().requestEssentialData(); };
     n.dailyAward = [] { GameBase::LoginAward::control::DailyAwardCtr::getInstance()->requestAwardInfo(); };
 }
 
@@ -269,6 +279,12 @@ void installLoginScreenNeighbours() {
 
 }  // namespace
 
+void installMainScreenSteps() {
+    Module::YingLingNew::installMainScreenSteps();
+    Module::Item::installMainScreenSteps();
+    GameBase::MinorFight::installMainScreenSteps();
+}
+
 void installBootServices(runtime::Stage& nativeStage) {
     using GameBase::Log::controller::Log;
     Log::writeLog = &GameBase::Log::controller::LoaderLogFile::write;
@@ -300,6 +316,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();
+    installMainScreenSteps();
     installSysNeighbours();
     installLoginScreenNeighbours();
 }

@@ -17,5 +17,8 @@ class Stage;
 namespace app {
 
 void installBootServices(runtime::Stage& nativeStage);
+// The later libraries' operations in the main screen's step lists (part of
+// installBootServices; tests of the main screen call it alone).
+void installMainScreenSteps();
 
 }  // namespace app

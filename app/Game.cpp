@@ -37,8 +37,6 @@
 #include "services/common/Time/TimerManage.h"
 #include "ui/Module/ModuleFactory/ModuleFactory.h"
 #include "ui/Module/sysTips/SysController.h"
-#include "ui/Module/sysTips/tips/SaleTip.h"
-#include "ui/Module/sysTips/tips/TextTip.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Loading.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
@@ -193,9 +191,6 @@ void Game::onRegistModule() {
     common::uiComponents::Loading::Init();
     Module::ModuleFactory::ModuleFactory::GetInstance();
     common::uiComponents::manager::TipsManager::regist<Module::sysTips::tips::WarnTip>();
-    // The main screen registers it when it starts; until its controller exists, here.
-    common::uiComponents::manager::TipsManager::regist<Module::sysTips::tips::SaleTip>();
-    common::uiComponents::manager::TipsManager::regist<Module::sysTips::tips::TextTip>();
 }
 
 void Game::onRegistControler() {

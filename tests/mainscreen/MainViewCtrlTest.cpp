@@ -16,6 +16,7 @@
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
 #include "mainscreen/GameBase/Main/model/MainEssentialProxy.h"
+#include "mainscreen/GameBase/Main/view/MainView.h"
 #include "mainscreen/GameBase/role/RoleMediator.h"
 #include "mainscreen/GameBase/vip/controller/VipController.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
@@ -24,7 +25,6 @@
 #include "platform/runtime/lang/Error.h"
 #include "services/common/controler/PlaySoundEffect.h"
 #include "tests/mainscreen/support/MainScreenEnv.h"
-#include "ui/GameBase/WindowMgr/view/PopContainer.h"
 #include "ui/Module/sysTips/SysController.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -36,9 +36,8 @@ using Calls = std::vector<std::string>;
 namespace {
 
 // A window that only records what the controller asks of it.
-class FakeWindow : public GameBase::WindowMgr::view::PopContainer {
+class FakeWindow : public GameBase::Main::view::MainView {
 public:
-    FakeWindow() : PopContainer(-1) {}
     void setIsPop(bool value) override { pops.push_back(value); }
     std::vector<bool> pops;
 };
@@ -48,18 +47,16 @@ protected:
     void SetUp() override {
         MainScreenEnv::SetUp();
         mSaved = MainHooks::table();
-        mSavedParts = MainViewCtrl::windowParts;
-        MainViewCtrl::windowParts.make = [this] {
+        MainViewCtrl::makeView = [this] {
             window = std::make_shared<FakeWindow>();
             return window;
         };
-        MainViewCtrl::windowParts.showDefaultMainInfo = [this] { calls.push_back("showDefaultMainInfo"); };
         mLevel = Config::AccountInfo::level;
     }
     void TearDown() override {
         MainViewCtrl::resetInstance();
         MainHooks::table() = mSaved;
-        MainViewCtrl::windowParts = mSavedParts;
+        MainViewCtrl::makeView = nullptr;
         Config::AccountInfo::level = mLevel;
         window.reset();
         GameBase::vip::controller::VipController::resetInstance();
@@ -88,7 +85,6 @@ protected:
 
 private:
     MainHooks::Table mSaved;
-    MainViewCtrl::WindowParts mSavedParts;
     int32_t mLevel = 0;
 };
 
@@ -168,10 +164,9 @@ TEST_F(MainViewCtrlTest, TheDefaultContentAsksForTheFirstDataAndTheHomePageBefor
     listen({"evt_show_content_1"});
     MainViewCtrl::getInstance()->showDefaultContent();
     auto events = takeEvents();
-    ASSERT_EQ(calls.size(), 41u + 1u + 10u);
+    ASSERT_EQ(calls.size(), 41u + 10u);
     EXPECT_EQ(calls[40], "ChongBangCtrl.getServerChongbangCfg");
-    EXPECT_EQ(calls[41], "showDefaultMainInfo");
-    EXPECT_EQ(calls[42], "ActiveRewardCtr.toGetRewardBagList");
+    EXPECT_EQ(calls[41], "ActiveRewardCtr.toGetRewardBagList");
     EXPECT_EQ(events, Calls{"evt_show_content_1"});
 }
 

@@ -513,6 +513,14 @@ Files storyMovie() {
     return {{"Assets/startMovie/startmovie.xml", manifest}, {"Assets/startMovie/startmovie.png", png(sheet)}};
 }
 
+// The title strip over the content area's tabs.
+Bytes contentTitle() {
+    BitmapData title(640, 56, true, 0x00000000);
+    verticalGradient(title, Rectangle(0, 0, 640, 56), 0xFF30284A, 0xFF181228);
+    frame(title, Rectangle(0, 0, 640, 56), 0xFFC8A040);
+    return png(title);
+}
+
 // A layout file: zlib over its XML.
 Bytes layout(const fs::path& source) {
     runtime::ByteArray bytes;
@@ -570,7 +578,8 @@ Files assets(const fs::path& source) {
                                                            {"mainpage_btn.xml", "Assets/Ui/main/mainpage_btn.ui"},
                                                            {"main_mate1.xml", "Assets/Ui/main/main_mate1.ui"},
                                                            {"main_mate2.xml", "Assets/Ui/main/main_mate2.ui"},
-                                                           {"item_zr.xml", "Assets/Ui/main/item_zr.ui"}};
+                                                           {"item_zr.xml", "Assets/Ui/main/item_zr.ui"},
+                                                           {"mainContainer.xml", "Assets/Ui/main/mainContainer.ui"}};
     for (const auto& [name, path] : layouts) {
         Bytes xml = readText(source / name);
         runtime::ByteArray b(reinterpret_cast<const uint8_t*>(xml.data()), xml.size());
@@ -584,6 +593,7 @@ Files assets(const fs::path& source) {
     files.merge(bitmapFont());
     files.merge(spinner());
     files["Assets/startGame/gamehead.jpg"] = headPicture();
+    files["Assets/singleTexture/contentTitleBg/1.png"] = contentTitle();
     files["Assets/MainUI/login_bg.jpg"] = loginBackground();
     files.merge(loginAtlas());
     files.merge(storyMovie());

@@ -7,6 +7,7 @@
 
 #include "battle/scene/weather/WeatherGenerator.h"
 #include "battle/scene/weather/WeatherType.h"
+#include "display/events/EventDispatcher.h"
 #include "platform/runtime/lang/Value.h"
 
 namespace engine::events {

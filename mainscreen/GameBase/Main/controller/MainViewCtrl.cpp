@@ -3,12 +3,13 @@
 #include "core/Config/AccountInfo.h"
 #include "display/events/Event.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "mainscreen/GameBase/Main/controller/MainViewEventCenter.h"
 #include "mainscreen/GameBase/Main/model/MainEssentialProxy.h"
+#include "mainscreen/GameBase/Main/view/MainView.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/PopContainer.h"
 
 namespace GameBase::Main::controller {
 
@@ -38,7 +39,7 @@ std::shared_ptr<MainViewCtrl> MainViewCtrl::getInstance() {
 
 bool MainViewCtrl::hasInstance() { return controllerSlot() != nullptr; }
 
-std::shared_ptr<MainViewCtrl::Window> MainViewCtrl::view() {
+std::shared_ptr<view::MainView> MainViewCtrl::view() {
     auto& instance = controllerSlot();
     return instance ? instance->_mainView : nullptr;
 }
@@ -55,11 +56,16 @@ MainViewCtrl::MainViewCtrl() {
     if (controllerSlot()) throw runtime::Error("MainViewCtrl is a singleton!");
 }
 
-MainViewCtrl::~MainViewCtrl() = default;
+MainViewCtrl::~MainViewCtrl() {
+    if (_eventCenter) _eventCenter->dispose();
+}
 
 void MainViewCtrl::addEventlisteners() {
-    mEventCenterStarted = true;
-    if (windowParts.startListeners) windowParts.startListeners();
+    if (!_eventCenter) {
+        _eventCenter = std::make_unique<MainViewEventCenter>();
+        MainViewEventCenter::window = [] { return view().get(); };
+    }
+    _eventCenter->startListeners();
 }
 
 void MainViewCtrl::registerControllers() { MainHooks::run(MainHooks::List::Registry); }
@@ -76,11 +82,12 @@ bool MainViewCtrl::isOnLogin(const runtime::Value& param) {
 void MainViewCtrl::openView(const runtime::Value& param) {
     if (_mainView) {
         if (isOnLogin(param)) showDefaultContent();
-    } else if (windowParts.make) {
-        _mainView = windowParts.make();
-        if (_mainView)
-            mSubs += _mainView->addEventListener(engine::events::Event::COMPLETE,
-                                                 engine::events::EventListener(this, &MainViewCtrl::onViewComplete));
+    } else {
+        _mainView = makeView ? makeView() : std::make_shared<view::MainView>();
+        mSubs += _mainView->addEventListener(engine::events::Event::COMPLETE,
+                                             engine::events::EventListener(this, &MainViewCtrl::onViewComplete));
+        // A window whose files were all held is built within its constructor.
+        if (_mainView->skin()) showDefaultContent();
     }
     if (_mainView) _mainView->setIsPop(true);
 }
@@ -92,7 +99,7 @@ void MainViewCtrl::showDefaultContent(const runtime::Value&) {
     GameDispatcher::sendNotify(PopKey::contentEvent(MAIN_CONTENT_TYPE), PopKey::UI_MAIN_PAGE);
     if (Config::AccountInfo::level >= NOTICE_LEVEL)
         GameDispatcher::sendNotify(common::Events::MGUIEvent::EVENT_SHOW_UI_ENTER_NOTICE_PANEL);
-    if (windowParts.showDefaultMainInfo) windowParts.showDefaultMainInfo();
+    _eventCenter->showDefaultMainInfo();
     MainHooks::run(MainHooks::List::DefaultRequests);
 }
 

@@ -15,16 +15,16 @@
 namespace engine::events {
 class Event;
 }
-namespace GameBase::WindowMgr::view {
-class PopContainer;
+namespace GameBase::Main::view {
+class MainView;
 }
 
 namespace GameBase::Main::controller {
 
+class MainViewEventCenter;
+
 class MainViewCtrl : public MVCBase::MGController {
 public:
-    using Window = WindowMgr::view::PopContainer;
-
     // The argument of openView that runs the default content on a shown window.
     static constexpr const char* ON_LOGIN = "onLogin";
     // Content type 1 opens on the home page.
@@ -32,20 +32,14 @@ public:
     // From this level on the enter-game notice window opens with the main screen.
     static constexpr int32_t NOTICE_LEVEL = 7;
 
-    // What the controller needs of the main window and its event centre (the
-    // program installs the real ones; tests their fakes).
-    struct WindowParts {
-        std::function<std::shared_ptr<Window>()> make;
-        std::function<void()> startListeners;
-        std::function<void()> showDefaultMainInfo;
-    };
-    static inline WindowParts windowParts;
+    // Makes the main window; empty: the game's own (tests put a recording one here).
+    static inline std::function<std::shared_ptr<view::MainView>()> makeView;
 
     // Creates the controller on the first call and runs the registry once.
     static std::shared_ptr<MainViewCtrl> getInstance();
     static bool hasInstance();
     // The main window; null without a controller or before the first openView.
-    static std::shared_ptr<Window> view();
+    static std::shared_ptr<view::MainView> view();
     // Disposes the window and drops the controller (tests); the registered
     // controllers stay.
     static void resetInstance();
@@ -74,8 +68,8 @@ private:
     void onViewComplete(engine::events::Event* event);
     static bool isOnLogin(const runtime::Value& param);
 
-    std::shared_ptr<Window> _mainView;
-    bool mEventCenterStarted = false;
+    std::shared_ptr<view::MainView> _mainView;
+    std::unique_ptr<MainViewEventCenter> _eventCenter;
     runtime::Subscriptions mSubs;
 };
 

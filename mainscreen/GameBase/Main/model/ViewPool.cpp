@@ -1,6 +1,7 @@
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
 
 #include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace GameBase::Main::model {
 
@@ -10,6 +11,10 @@ std::unique_ptr<ViewPool>& slot() {
     return instance;
 }
 }  // namespace
+
+ViewPool::ViewPool() {
+    if (slot()) throw runtime::Error("ViewPool only allowed single instance.");
+}
 
 ViewPool& ViewPool::GetInstance() {
     if (!slot()) slot() = std::make_unique<ViewPool>();

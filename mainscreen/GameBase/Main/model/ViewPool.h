@@ -15,6 +15,8 @@ public:
     static constexpr size_t POOL_MAX = 1;
 
     static ViewPool& GetInstance();
+    // Throws "ViewPool only allowed single instance." while the instance exists.
+    ViewPool();
     // Disposes the pooled pages (tests).
     static void resetInstance();
 

@@ -132,14 +132,19 @@ void MainContent::onTabSelect(Event* event) {
     }
     event->stopImmediatePropagation();
     // The shown page's tab refused as well: its selection stays as it is.
-    if (mReselecting || !_currentPanel || !_tabbar) return;
+    if (mReselecting) return;
+    tab->isSelected = false;  // the cells do the same once they exist
+    if (!_currentPanel || !_tabbar) return;
     Guard guard(mReselecting);
     map::ContentEntry* entry = ContentPopDic::getTypeArr(_type, -1);
     if (!entry) return;
     const map::TabInfos tabs = entry->tabs;  // a copy: the dispatch may rebuild the row
     const int32_t shown = _currentPanel->key();
-    for (const auto& t : tabs)
-        if (t->key == shown) _tabbar->dispatchEventWith(Event::SELECT, false, runtime::Value(t));
+    for (const auto& t : tabs) {
+        if (t->key != shown) continue;
+        t->isSelected = true;
+        _tabbar->dispatchEventWith(Event::SELECT, false, runtime::Value(t));
+    }
 }
 
 void MainContent::changePanel(ContentView& view) {

@@ -6,6 +6,7 @@
 #include "display/text/TextField.h"
 #include "mainscreen/GameBase/Main/view/map/TabInfo.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Trace.h"
 #include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/Scale9Textures.h"
 #include "ui/common/uiComponents/manager/CreatePanel.h"
@@ -68,22 +69,33 @@ void TabCell::setMsgNum(int32_t value) {
         if (_msgNumCvs) _msgNumCvs->setVisible(false);
         return;
     }
-    if (!_msgNumCvs) {
-        _msgNumCvs = std::make_shared<Canvas>();
-        _msgNumCvs->setStyle(BADGE_STYLE);
-        _msgNumCvs->setWidth(BADGE_WIDTH);
-        _msgNumCvs->setHeight(BADGE_HEIGHT);
-        _msgNumCvs->setX(BADGE_X);
-        _msgNumCvs->setY(BADGE_Y);
-        _numtxt = std::make_shared<engine::text::TextField>(NUM_WIDTH, NUM_HEIGHT, "", BADGE_FONT, NUM_SIZE, NUM_COLOR,
-                                                            false);
-        _numtxt->setX(NUM_X);
-        _numtxt->setY(NUM_Y);
-        _msgNumCvs->addChild(_numtxt);
-        addChild(_msgNumCvs);
-    }
+    if (!_msgNumCvs && !makeBadge()) return;
     _msgNumCvs->setVisible(true);
     _numtxt->setText(std::to_string(value));
+}
+
+bool TabCell::makeBadge() {
+    try {
+        auto badge = std::make_shared<Canvas>();
+        badge->setStyle(BADGE_STYLE);
+        badge->setWidth(BADGE_WIDTH);
+        badge->setHeight(BADGE_HEIGHT);
+        badge->setX(BADGE_X);
+        badge->setY(BADGE_Y);
+        auto number = std::make_shared<engine::text::TextField>(NUM_WIDTH, NUM_HEIGHT, "", BADGE_FONT, NUM_SIZE,
+                                                                NUM_COLOR, false);
+        number->setX(NUM_X);
+        number->setY(NUM_Y);
+        badge->addChild(number);
+        addChild(badge);
+        _msgNumCvs = std::move(badge);
+        _numtxt = std::move(number);
+        return true;
+    } catch (const std::exception& e) {
+        // A skin or font the bundle lacks: the tab shows without its count.
+        runtime::trace(std::string("TabCell: no badge: ") + e.what());
+        return false;
+    }
 }
 
 void TabCell::onCellSelected(engine::events::Event* event) {

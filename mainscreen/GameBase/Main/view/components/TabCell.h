@@ -53,6 +53,8 @@ public:
     runtime::Subscription selectListener;
 
 private:
+    bool makeBadge();
+
     std::shared_ptr<map::TabInfo> _data;
     std::shared_ptr<common::uiComponents::Canvas> _msgNumCvs;
     std::shared_ptr<engine::text::TextField> _numtxt;
