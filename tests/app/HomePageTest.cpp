@@ -14,6 +14,7 @@
 #include "core/Config/AccountInfo.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/Log/controller/Log.h"
 #include "core/StageManager/StageProxy.h"
 #include "display/core/Engine.h"
 #include "display/display/Sprite.h"
@@ -69,7 +70,11 @@ class HomePage : public ::testing::Test {
 protected:
     void SetUp() override {
         mTrace = runtime::setTraceHandler([](const std::string&) {});
+        GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
         testsupport::enterGameFolders(bundle, user);
+        // Earlier tests of this process may leave a load batch or the store behind.
+        GameBase::WindowMgr::view::ModuleLoadQueue::reset();
+        GameBase::AssetsMgr::GAssetsMgr::resetInstance();
         runtime::File::setApplicationRoot(VELMORA_SAMPLE_BUNDLE);
         Config::AccountInfo::level = 12;
         Config::AccountInfo::unReadMail = 1;
@@ -221,7 +226,7 @@ private:
 }  // namespace
 
 TEST_F(HomePage, ButtonsFollowTheUnlockTableWithLocksAndTheGridPlacesThem) {
-    openPage();
+    ASSERT_NO_FATAL_FAILURE(openPage());
     std::vector<int32_t> ids;
     for (const auto& record : page->buttons()) ids.push_back(record.get("id").toInt());
     // Equal places (buttons 9 and 8) keep the table's order; the village (place 0) has no button.
@@ -246,7 +251,7 @@ TEST_F(HomePage, ButtonsFollowTheUnlockTableWithLocksAndTheGridPlacesThem) {
 }
 
 TEST_F(HomePage, LineUpSlotsFollowPositionsAndCompanionSlotsTheirLevels) {
-    openPage();
+    ASSERT_NO_FATAL_FAILURE(openPage());
     const auto& first = *page->mate1();
     EXPECT_EQ(text(first.slot(1).lv), "30");
     EXPECT_TRUE(first.lvEntry(1).has_value());  // at its cap: blinks
@@ -265,7 +270,7 @@ TEST_F(HomePage, LineUpSlotsFollowPositionsAndCompanionSlotsTheirLevels) {
 }
 
 TEST_F(HomePage, TapsOpenTheirFeaturesAndLockedOnesOpenNothing) {
-    openPage();
+    ASSERT_NO_FATAL_FAILURE(openPage());
     std::vector<std::string> raised;
     runtime::Subscriptions subs;
     for (const char* type : {"evt_show_content_9", "evt_show_content_59", "evt_show_content_7", "ZHENG_RONG_SELCT"})
@@ -299,7 +304,7 @@ TEST_F(HomePage, TapsOpenTheirFeaturesAndLockedOnesOpenNothing) {
 
 TEST_F(HomePage, TheBlinkClockRunsOnFramesOnlyWhileShown) {
     queries[MainpageQuery::WelfareBoxAwards] = 1;
-    openPage();
+    ASSERT_NO_FATAL_FAILURE(openPage());
     ASSERT_TRUE(page->blinking());
     auto* box = page->child("_N_bitmapex_box");
     ASSERT_TRUE(box->visible());
@@ -324,7 +329,7 @@ TEST_F(HomePage, PictureOfThePage) {
     queries[MainpageQuery::WelfareBoxAwards] = 1;
     queries[MainpageQuery::DiamondActivity] = 1;
     queries[MainpageQuery::BossNum] = 2;
-    openPage();
+    ASSERT_NO_FATAL_FAILURE(openPage());
     auto& store = *GameBase::AssetsMgr::GAssetsMgr::getInstance();
     turnUntil([&store] { return !store.isQueueBusy() && store.queuedFiles() == 0; });
     runtime::EventLoop::instance().runUntilIdle();

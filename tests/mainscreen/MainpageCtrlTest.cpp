@@ -26,6 +26,9 @@ class MainpageController : public mainscreentest::MainScreenEnv {
 protected:
     void SetUp() override {
         MainScreenEnv::SetUp();
+        // A controller another test left behind listens to a connection that is gone.
+        MainpageCtrl::resetInstance();
+        MainpageMrg::resetInstance();
         controller = MainpageCtrl::getInstance();
         listen({MainpageCtrl::UPDATE_ZHENGRONG});
     }

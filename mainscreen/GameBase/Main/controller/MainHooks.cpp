@@ -9,6 +9,8 @@
 #include "mainscreen/GameBase/vip/controller/VipController.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "mainscreen/Module/Economy/EconomyControal.h"
+#include "mainscreen/Module/mainpage/controller/MainpageCtrl.h"
+#include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/controler/PlaySoundEffect.h"
 #include "ui/Module/sysTips/SysController.h"
@@ -115,6 +117,7 @@ bool known(std::string_view name) {
 // The operations of the main screen and the libraries before it.
 MainHooks::Table ownSteps() {
     using common::uiComponents::manager::TipsManager;
+    using Module::mainpage::controller::MainpageCtrl;
     using Module::sysTips::SysController;
     MainHooks::Table t;
     t["SaleTip"] = [] { TipsManager::regist<Module::sysTips::tips::SaleTip>(); };
@@ -122,6 +125,9 @@ MainHooks::Table ownSteps() {
     t["PlaySoundEffect"] = [] { common::controler::PlaySoundEffect::onRegist(); };
     t["RoleMediator"] = [] { GameBase::role::RoleMediator::instance()->onRegist(); };
     t["MainContentCtrl"] = [] { GameBase::Main::controller::MainContentCtrl::getInstance(); };
+    t["MainpageCtrl"] = [] { MainpageCtrl::getInstance(); };
+    t["MainpageMrg.dispose"] = [] { Module::mainpage::controller::MainpageMrg::getInstance()->dispose(); };
+    t["MainpageCtrl.toGetZhengRong"] = [] { MainpageCtrl::getInstance()->toGetZhengRong(); };
     t["VipController"] = [] { GameBase::vip::controller::VipController::getInstance(); };
     t["VipManager.dispose"] = [] { GameBase::vip::model::VipManager::getInstance()->dispose(); };
     t["VipManager.requstVipInfo"] = [] { GameBase::vip::model::VipManager::getInstance()->requstVipInfo(); };
