@@ -19,6 +19,7 @@
 #include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
+#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "features/hero/Module/YingLingNew/MainScreenSteps.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercAttCfgVo.h"
@@ -27,6 +28,7 @@
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
+#include "features/herogrowth/Module/YingLingNew/HeroGrowthSteps.h"
 #include "features/item/Module/Item/MainScreenSteps.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
@@ -44,6 +46,7 @@
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
 #include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
 #include "mainscreen/GameBase/Main/model/MainEssentialProxy.h"
+#include "mainscreen/GameBase/Main/view/MainView.h"
 #include "mainscreen/GameBase/vip/model/VIPPrivilege.h"
 #include "mainscreen/GameBase/vip/model/VIPTypeDefine.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
@@ -254,6 +257,20 @@ void installSysNeighbours() {
     };
 }
 
+// The main window's bottom buttons ask the battle scene for the dungeon under
+// way; the bosses, chat and titles install theirs when they come.
+void installMainWindowNeighbours() {
+    GameBase::Main::view::MainView::neighbours.sceneCopyType = []() -> int32_t {
+        try {
+            const auto& copy = GameBase::MinorFight::model::MSSceneManger::getInstance()->copyVo;
+            return copy ? copy->type : -1;
+        } catch (const runtime::Error& e) {
+            runtime::trace(std::string("main window: no dungeon scene: ") + e.what());
+            return -1;
+        }
+    };
+}
+
 // The login screens show starting heroes from the hero tables and tell why a
 // server cannot be entered through the system notice.
 void installLoginScreenNeighbours() {
@@ -281,6 +298,7 @@ void installLoginScreenNeighbours() {
 
 void installMainScreenSteps() {
     Module::YingLingNew::installMainScreenSteps();
+    Module::YingLingNew::installHeroGrowthSteps();
     Module::Item::installMainScreenSteps();
     GameBase::MinorFight::installMainScreenSteps();
 }
@@ -319,6 +337,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installMainScreenSteps();
     installSysNeighbours();
     installLoginScreenNeighbours();
+    installMainWindowNeighbours();
 }
 
 }  // namespace app
