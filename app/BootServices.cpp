@@ -26,6 +26,7 @@
 #include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "features/copy/Module/Copy/MainScreenSteps.h"
 #include "features/emblem/Module/emblem/MainScreenSteps.h"
+#include "features/equip/Module/Equip/MainScreenSteps.h"
 #include "features/fairy/Module/Fairy/MainScreenSteps.h"
 #include "features/gem/Module/gem/MainScreenSteps.h"
 #include "features/guide/GameBase/Task/MainScreenSteps.h"
@@ -325,6 +326,7 @@ void installMainScreenSteps() {
     Module::YingLingNew::installMainScreenSteps();
     Module::YingLingNew::installHeroGrowthSteps();
     Module::Item::installMainScreenSteps();
+    Module::Equip::installMainScreenSteps();
     GameBase::MinorFight::installMainScreenSteps();
     Module::Copy::installMainScreenSteps();
     Module::storyNew::installMainScreenSteps();

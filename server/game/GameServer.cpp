@@ -1,5 +1,6 @@
 #include "server/game/GameServer.h"
 
+#include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/CCMD1563.h"
@@ -22,6 +23,7 @@
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
+#include "server/game/LevelUp.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -99,6 +101,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
         {LINE_UP, &GameServer::onLineUp},
         {CAPTAIN, &GameServer::onCaptain},
         {CHOOSE_LINE_UP_PRESET, &GameServer::onChoosePreset},
+        {LEVEL_UP, &GameServer::onLevelUp},
     };
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
@@ -401,6 +404,15 @@ void GameServer::onChoosePreset(Session& session, const Socket::Message* message
     auto reply = std::make_shared<Socket::yinglingCmd::SCMD1562>();
     reply->a_zhengrongId = Socket::Int8(static_cast<int8_t>(valueOf(choice->a_zhengrongId)));
     send(session, frameOf(LINE_UP_PRESET, reply));
+}
+
+void GameServer::onLevelUp(Session& session, const Socket::Message* message) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto* request = dynamic_cast<const Socket::yinglingCmd::CCMD1511*>(message);
+    if (!request) return log(session.name() + ": level-up without a body");
+    std::string note;
+    for (const auto& frame : LevelUp::answer(*lineUpOf(session), *request, note)) send(session, frame);
+    log(session.name() + ": " + note);
 }
 
 }  // namespace server::game
