@@ -142,11 +142,14 @@ TEST_P(StagingEdges, ASpeedChosenDuringAnUltimateTakesEffectAfterIt) {
 }
 
 TEST_P(StagingEdges, LeavingDuringAnUltimateGivesTheSpeedBackAndEndsItsTimers) {
+    auto* attacker = item("_N_mc_mercItem1");
+    const double homeY = attacker->y();
     scene->playAttackEffect(11, kAoyi, {});
     advance(0.6);
     scene->dispose();
     EXPECT_EQ(StepHandOut::multiple, GetParam());
     EXPECT_FALSE(scene->playingAoyi);
+    EXPECT_EQ(attacker->y(), homeY);  // not left raised for the next battle
     advance(2);
     EXPECT_TRUE(takeSignals().empty());
 }
