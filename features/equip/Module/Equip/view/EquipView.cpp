@@ -13,6 +13,9 @@
 #include "features/equip/Module/Equip/view/EquipItem.h"
 #include "features/equip/Module/Equip/view/EquipList.h"
 #include "features/equip/Module/Equip/view/EquipMerList.h"
+#include "features/gem/Module/treasure/manager/TreasureMgr.h"
+#include "features/gem/Module/treasure/vo/TreasureAttriCfg.h"
+#include "features/gem/Module/treasure/vo/TreasureLockCfg.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
@@ -272,8 +275,9 @@ int32_t EquipView::mainValue(const Module::Item::Record::ItemBase& item) {
     auto cfg = ItemManager::getInstance()->get_cfg(item.cfg_id);
     if (!cfg) return 0;
     int32_t value = 0;
-    if (cfg->type_1 == TYPE_TREASURE && treasureLvValue)
-        value = item.strong * treasureLvValue(cfg->type_2, cfg->quality);
+    if (cfg->type_1 == TYPE_TREASURE)
+        if (auto row = Module::treasure::manager::TreasureMgr::getInstance()->getLvAttriCfg(cfg->type_2, cfg->quality))
+            value = item.strong * row->value;
     switch (cfg->type_2) {
         case 1: return value + cfg->att;
         case 2: return value + cfg->def;
@@ -442,9 +446,10 @@ void EquipView::showItemInfo(const Item& item) {
     std::string name;
     if (cfg->type_1 == TYPE_TREASURE) {
         name = cfg->name + " +" + std::to_string(item->strong);
-        lines = items->get_treasure_color_attri_format_one(
-            item->strong,
-            treasureLockRows ? treasureLockRows(item->cfg_id) : std::vector<ItemManager::TreasureLockRow>{});
+        std::vector<ItemManager::TreasureLockRow> rows;
+        for (const auto& row : Module::treasure::manager::TreasureMgr::getInstance()->getLockCfgArr(item->cfg_id))
+            rows.push_back({row->level, row->type1, row->value1, row->type2, row->value2});
+        lines = items->get_treasure_color_attri_format_one(item->strong, rows);
         auto more = items->get_color_attri_format(item->attri);
         lines.insert(lines.end(), more.begin(), more.end());
     } else {

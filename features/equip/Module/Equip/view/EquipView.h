@@ -80,13 +80,6 @@ public:
     static constexpr const char* LOCKED_TIP = "已锁定，不会出现在宝物强化材料列表里";
     static constexpr const char* UNLOCKED_TIP = "已解锁，会出现宝物强化材料列表里";
 
-    // The treasure feature's tables, installed by it: the main value a
-    // treasure of a part and quality gains per strengthening level (none: 0)
-    // and a treasure's attribute unlock rows.
-    static inline std::function<int32_t(int32_t part, int32_t quality)> treasureLvValue;
-    static inline std::function<std::vector<Module::Item::Main::ItemManager::TreasureLockRow>(int32_t cfgId)>
-        treasureLockRows;
-
     EquipView();
     ~EquipView() override;
     std::string className() const override { return "EquipView"; }
