@@ -259,6 +259,11 @@ int32_t EquipView::sort_equip(const Item& a, const Item& b) {
     auto items = ItemManager::getInstance();
     auto ca = a ? items->get_cfg(a->cfg_id) : nullptr;
     auto cb = b ? items->get_cfg(b->cfg_id) : nullptr;
+    return compareEquip(a.get(), ca.get(), b.get(), cb.get());
+}
+
+int32_t EquipView::compareEquip(const Module::Item::Record::ItemBase* a, const Module::Item::Record::ItemCfg* ca,
+                                const Module::Item::Record::ItemBase* b, const Module::Item::Record::ItemCfg* cb) {
     if (!ca) return 1;
     if (!cb) return -1;
     if (ca->type_1 != cb->type_1) return ca->type_1 > cb->type_1 ? -1 : 1;
@@ -368,12 +373,21 @@ void EquipView::updateMerc() {
 void EquipView::updateList() {
     if (!layoutBuilt()) return;
     auto items = ItemManager::getInstance();
-    auto fill = [](EquipList* list, std::vector<Item> records) {
+    auto fill = [&items](EquipList* list, std::vector<Item> records) {
         if (!list) return;
-        runtime::sortByComparator(records, &EquipView::sort_equip);
+        // The definitions are looked up once per record, not once per comparison.
+        std::vector<std::pair<Item, const Module::Item::Record::ItemCfg*>> keyed;
+        keyed.reserve(records.size());
+        for (auto& record : records) {
+            auto cfg = record ? items->get_cfg(record->cfg_id) : nullptr;
+            keyed.emplace_back(std::move(record), cfg.get());  // the store keeps its definitions
+        }
+        runtime::sortByComparator(keyed, [](const auto& a, const auto& b) {
+            return compareEquip(a.first.get(), a.second, b.first.get(), b.second);
+        });
         auto array = std::make_shared<runtime::Array>();
-        array->reserve(records.size());
-        for (const auto& record : records) array->push_back(EquipList::box(record));
+        array->reserve(keyed.size());
+        for (const auto& [record, cfg] : keyed) array->push_back(EquipList::box(record));
         list->setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(array));
     };
     fill(_list.get(), items->get_equipments());
@@ -720,10 +734,9 @@ void EquipView::touchlock() {
 void EquipView::addEvent() {
     removeEvent();
     using YingLingNew::Start::controller::YLCommonEvent;
-    mBus += GameDispatcher::addNotify(Module::Item::ItemEvent::ITEM_CHANGE, runtime::Listener([this] {
-                                          updateEquip();
-                                          updateList();
-                                      }));
+    // updateEquip rebuilds the lists itself; a second rebuild would show the same.
+    mBus +=
+        GameDispatcher::addNotify(Module::Item::ItemEvent::ITEM_CHANGE, runtime::Listener([this] { updateEquip(); }));
     mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE, runtime::Listener([this] {
                                           checkMer();
                                           updateMerList();

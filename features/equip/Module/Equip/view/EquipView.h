@@ -32,7 +32,8 @@ class TextField;
 }
 namespace Module::Item::Record {
 class ItemBase;
-}
+class ItemCfg;
+}  // namespace Module::Item::Record
 namespace Module::YingLingNew::Start::model::vo {
 class MercBaseInfo;
 }
@@ -85,6 +86,9 @@ public:
     std::string className() const override { return "EquipView"; }
 
     static int32_t sort_equip(const Item& a, const Item& b);
+    // sort_equip on definitions already looked up (null: none).
+    static int32_t compareEquip(const Module::Item::Record::ItemBase* a, const Module::Item::Record::ItemCfg* ca,
+                                const Module::Item::Record::ItemBase* b, const Module::Item::Record::ItemCfg* cb);
     // The main value of an item: attack, defence or hit points by part, plus a
     // treasure's strengthening bonus.
     static int32_t mainValue(const Module::Item::Record::ItemBase& item);
