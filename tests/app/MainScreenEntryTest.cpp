@@ -5,6 +5,7 @@
 // same burst again, and every step of the lists has its operation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -127,11 +128,18 @@ TEST_F(MainScreenEntry, EveryStepOfTheListsHasItsOperation) {
 TEST_F(MainScreenEntry, TheBurstFollowsTheWindowsCompleteAndEveryLaterLogin) {
     ASSERT_EQ(kBurst.size(), kFirstDataFrames + 10);
     auto ctrl = MainViewCtrl::getInstance();
+    // The routine makes two controllers that the registry does not list.
+    auto made = [](const char* name) {
+        const auto& all = MVCBase::MGController::mgCtrls();
+        return std::any_of(all.begin(), all.end(), [name](auto* c) { return c->className() == name; });
+    };
+    EXPECT_FALSE(made("VillageCtrl") || made("WelfareController"));
     size_t before = peer.received().size();
     ctrl->openView(MainViewCtrl::ON_LOGIN);
     ASSERT_TRUE(window);
     window->dispatchEventWith(engine::events::Event::COMPLETE);
 
+    EXPECT_TRUE(made("VillageCtrl") && made("WelfareController"));
     auto first = frames(before, kBurst.size());
     EXPECT_EQ(idsOf(first), kBurst);
     ASSERT_EQ(first.size(), kBurst.size());
