@@ -200,7 +200,6 @@ MainHooks::Table ownSteps() {
     t["CommonFlutterEffect"] = [] { common::controler::CommonFlutterEffect::onRegist(); };
     t["FlutterWordEffect"] = [] { common::controler::FlutterWordEffect::onRegist(); };
     t["RoleMediator"] = [] { GameBase::role::RoleMediator::instance()->onRegist(); };
-    t["MainContentCtrl"] = [] { GameBase::Main::controller::MainContentCtrl::getInstance(); };
     t["VipController"] = [] { GameBase::vip::controller::VipController::getInstance(); };
     t["VipManager.dispose"] = [] { GameBase::vip::model::VipManager::getInstance()->dispose(); };
     t["VipManager.requstVipInfo"] = [] { GameBase::vip::model::VipManager::getInstance()->requstVipInfo(); };
