@@ -400,6 +400,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installStaminaNeighbours();
     installReminderNeighbours();
     GameBase::SoundMgr::SoundMgr::settingValue = &setting;
+    GameBase::MinorFight::view::MinorScene::settingValue = &setting;
     common::controler::PlaySoundEffect::playEffect = [](const runtime::Value& key) {
         GameBase::SoundMgr::SoundMgr::getInstance().playEffect(key);
     };
