@@ -43,7 +43,6 @@
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
 #include "features/herogrowth/Module/YingLingNew/HeroGrowthSteps.h"
 #include "features/herogrowth/Module/yingLingExchange/MainScreenSteps.h"
-#include "features/item/Module/Item/MainScreenSteps.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/MainScreenSteps.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
