@@ -1,8 +1,11 @@
 #include "server/game/GameServer.h"
 
+#include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
+#include "net/Socket/yinglingCmd/CCMD1563.h"
+#include "net/Socket/yinglingCmd/SCMD1562.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 
 #include <chrono>
@@ -21,6 +24,7 @@
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
+#include "server/game/BattleRecords.h"
 #include "server/game/LevelUp.h"
 #include "server/game/MessageData.h"
 
@@ -98,6 +102,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
         {PROBE, &GameServer::onProbe},
         {LINE_UP, &GameServer::onLineUp},
         {CAPTAIN, &GameServer::onCaptain},
+        {BATTLE_INFO, &GameServer::onBattleInfo},
+        {CHOOSE_LINE_UP_PRESET, &GameServer::onChoosePreset},
         {LEVEL_UP, &GameServer::onLevelUp},
     };
     for (const auto& [account, entry] : mData.accounts)
@@ -393,12 +399,31 @@ void GameServer::onCaptain(Session& session, const Socket::Message* message) {
     send(session, frameOf(HERO_LIST, lineUp));
 }
 
+// The chosen line-up preset comes back as the current one (the client changes it only then).
+void GameServer::onChoosePreset(Session& session, const Socket::Message* message) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto* choice = dynamic_cast<const Socket::yinglingCmd::CCMD1563*>(message);
+    if (!choice) return log(session.name() + ": line-up preset choice without a body");
+    auto reply = std::make_shared<Socket::yinglingCmd::SCMD1562>();
+    reply->a_zhengrongId = Socket::Int8(static_cast<int8_t>(valueOf(choice->a_zhengrongId)));
+    send(session, frameOf(LINE_UP_PRESET, reply));
+}
+
 void GameServer::onLevelUp(Session& session, const Socket::Message* message) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     auto* request = dynamic_cast<const Socket::yinglingCmd::CCMD1511*>(message);
     if (!request) return log(session.name() + ": level-up without a body");
     std::string note;
     for (const auto& frame : LevelUp::answer(*lineUpOf(session), *request, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+void GameServer::onBattleInfo(Session& session, const Socket::Message* message) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto* request = dynamic_cast<const Socket::minorFightCmd::CCMD2100*>(message);
+    if (!request) return log(session.name() + ": battle record request without a body");
+    std::string note;
+    for (const auto& frame : BattleRecords::answer(mData.battles, *request, note)) send(session, frame);
     log(session.name() + ": " + note);
 }
 

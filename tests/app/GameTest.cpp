@@ -94,6 +94,8 @@ protected:
         GameBase::SoundMgr::SoundMgr::settingValue = nullptr;
         common::controler::PlaySoundEffect::playEffect = nullptr;
         GameBase::Log::controller::Log::viewFactory = nullptr;
+        // A test's own log sink may capture its locals.
+        GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
         native::resetSkylarkANE();
         GameBase::backNotify::cotroller::NotifyCtrl::resetInstance();
         GameBase::backNotify::model::NotifyDataMgr::resetInstance();
@@ -307,7 +309,6 @@ TEST_F(GameTest, AStartFileThatCannotBeUsedStopsTheStartWithALogLine) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("cannot be used") != std::string::npos; }),
               2);
-    GameBase::Log::controller::Log::writeLog = [](const std::string&) {};  // `lines` ends here
 }
 
 }  // namespace

@@ -298,6 +298,27 @@ void badge(BitmapData& atlas, const Rectangle& r, uint32_t rim, uint32_t fill, i
     }
 }
 
+// Hero portraits: a hooded head on a coloured ground, one per figure number.
+Files portraits() {
+    Files files;
+    const uint32_t grounds[] = {0xFF305080, 0xFF803040, 0xFF407040, 0xFF705020,
+                                0xFF503070, 0xFF307070, 0xFF806030, 0xFF404850};
+    for (int id = 1; id <= 8; ++id) {
+        BitmapData head(88, 88, false, 0xFF000000);
+        verticalGradient(head, Rectangle(0, 0, 88, 88), mix(grounds[id - 1], 0xFFFFFFFF, 0.2), grounds[id - 1]);
+        for (int y = 0; y < 88; ++y)
+            for (int x = 0; x < 88; ++x) {
+                const double face = std::hypot(x - 44.0, y - 40.0), body = std::hypot((x - 44.0) / 1.6, y - 96.0);
+                if (body < 30) head.setPixel(x, y, 0x302820);
+                if (face < 20) head.setPixel(x, y, face < 15 ? 0xF0C8A0 : 0x302820);
+            }
+        head.fillRect(Rectangle(36, 36, 4, 4), 0xFF202020);
+        head.fillRect(Rectangle(48, 36, 4, 4), 0xFF202020);
+        files["Assets/ModelPic/Player/Head/" + std::to_string(id) + ".png"] = png(head);
+    }
+    return files;
+}
+
 void mainWindowPictures(BitmapData& atlas, std::vector<Region>& regions);
 
 // The "main" atlas: the home page's feature buttons and icons.
@@ -411,6 +432,31 @@ Files spinner() {
     }
     return {{"Assets/MainUI/loading.atf", compressedTexture(atlas)},
             {"Assets/MainUI/loading.xml", atlasXml("loading.atf", regions)}};
+}
+
+// A frame effect: a ring of light that widens over four frames, as a one-level
+// compressed sheet with its atlas (the home page's recharge glow and unlock burst).
+Files ringEffect(const std::string& base, uint32_t colour) {
+    constexpr int kFrames = 4, kSide = 64;
+    BitmapData sheet(kSide * kFrames, kSide, true, 0x00000000);
+    std::vector<Region> regions;
+    const std::string name = base.substr(base.find_last_of('/') + 1);
+    for (int f = 0; f < kFrames; ++f) {
+        char frameName[64];
+        std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
+        regions.push_back({frameName, Rectangle(f * kSide, 0, kSide, kSide)});
+        const double radius = 10 + f * 6;
+        // Blocks of 4 x 4 so the compressed picture stays as drawn.
+        for (int by = 0; by < kSide; by += 4)
+            for (int bx = 0; bx < kSide; bx += 4) {
+                const double d = std::hypot(bx + 2 - kSide / 2.0, by + 2 - kSide / 2.0);
+                const double edge = std::abs(d - radius);
+                if (edge > 6) continue;
+                const uint32_t alpha = static_cast<uint32_t>(220 * (1 - edge / 6));
+                sheet.fillRect(Rectangle(f * kSide + bx, by, 4, 4), alpha << 24 | (colour & 0xFFFFFF));
+            }
+    }
+    return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
 }
 
 // "QV_Font": the engine's built-in small font under the game's font name.
@@ -663,6 +709,9 @@ Files assets(const fs::path& source) {
     files["Assets/Config/BIN/LoadJIT/lang.cfg"] = textTable(source / "lang.tsv");
     files.merge(uiAtlas());
     files.merge(mainAtlas());
+    files.merge(portraits());
+    files.merge(ringEffect("Assets/Effects/ui/main/ear_l", 0xFFF0C040));
+    files.merge(ringEffect("Assets/Ui/main/effect/open", 0xFFFFF0A0));
     files.merge(bitmapFont());
     files.merge(spinner());
     files["Assets/startGame/gamehead.jpg"] = headPicture();
