@@ -442,7 +442,9 @@ TEST_F(VipWindow, PacksShowTheirGoodsAndDiscountedPricesAndBuyThroughOneConfirma
     EXPECT_EQ(style("_N_canvas_tab", strip[1]), VipLiBaoCell::LOCKED_FRAME) << "level 5 is above the player's";
 
     // Cancel sends nothing; Yes sends 502 with the pack's level as one byte; a
-    // second tap while the confirmation is out opens nothing more.
+    // second tap while the confirmation is out opens nothing more. The opening
+    // requests may still be on their way: let them arrive before forgetting them.
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return session.peer().receivedIds().size() >= 2; }));
     requests();
     view.buyGoods();
     EXPECT_EQ(alertText(), "Pay 80 diamonds?");
