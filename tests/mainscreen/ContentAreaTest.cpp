@@ -365,6 +365,23 @@ TEST_F(ContentArea, ManyTabsScrollAndShowTheLeftArrow) {
     }
 }
 
+TEST_F(ContentArea, TheArrowsFollowWhereTheBarSettled) {
+    open(6);
+    struct Case {
+        int32_t index;
+        bool left;
+        bool right;
+    };
+    const Case cases[] = {{4, false, true}, {0, true, false}, {2, false, false}};
+    for (const auto& c : cases) {
+        auto* help = bar().scrollHelp();
+        help->currentIndex = c.index;
+        help->dispatchEventWith(common::uiComponents::help::ScrollPanelHelp::CORRECT_TARGET);
+        EXPECT_EQ(visible(MainContent::ARROW_L), c.left) << c.index;
+        EXPECT_EQ(visible(MainContent::ARROW_R), c.right) << c.index;
+    }
+}
+
 TEST_F(ContentArea, ARefusedTabKeepsTheShownOne) {
     bool inGuild = false;
     int checks = 0;

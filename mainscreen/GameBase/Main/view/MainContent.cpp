@@ -64,8 +64,8 @@ bool MainContent::exists() { return contentSlot() != nullptr; }
 void MainContent::disposeStatic() {
     auto instance = std::move(contentSlot());
     if (!instance) return;
+    // Left in its parent: the main window keeps a plain pointer to it.
     instance->dispose();
-    instance->removeFromParent();
 }
 
 bool MainContent::lock() { return ContentView::contentLock(); }
