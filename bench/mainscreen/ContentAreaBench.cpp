@@ -72,8 +72,8 @@ std::filesystem::path writeContentBundle() {
     runtime::ByteArray bytes;
     bytes.writeUTFBytes(kLayout);
     bytes.compress();
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data().data()),
-                                                static_cast<std::streamsize>(bytes.data().size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data().data()), static_cast<std::streamsize>(bytes.data().size()));
     return root;
 }
 
@@ -109,13 +109,16 @@ struct ContentWorld {
         textures.initUiAtls("ui");
         common::uiComponents::manager::CssManager::instance().parseCss(*runtime::XML::parse(kStyles));
 
-        MainContentCtrl::setContentType = [](int32_t type, int32_t key) { MainContent::getInstance().setType(type, key); };
+        MainContentCtrl::setContentType = [](int32_t type, int32_t key) {
+            MainContent::getInstance().setType(type, key);
+        };
         MainContentCtrl::getInstance();
         auto& area = MainContent::getInstance();
         runtime::EventLoop::instance().runUntilIdle();
         engine->stage()->addChild(std::static_pointer_cast<engine::display::DisplayObject>(area.shared_from_this()));
         page = std::make_shared<BenchPage>();
-        subs += common::Events::GameDispatcher::addNotify("evt_show_ui_36", runtime::Listener([this] { page->popView(); }));
+        subs +=
+            common::Events::GameDispatcher::addNotify("evt_show_ui_36", runtime::Listener([this] { page->popView(); }));
         GameBase::Main::view::map::ContentPopDic::getTypeArr(8, -1)->tabs[2]->msgNum = 3;
         common::Events::GameDispatcher::sendNotify("evt_show_content_8", 36);
     }
@@ -148,8 +151,8 @@ void BM_ContentAreaSteadyFrame(benchmark::State& state) {
     if (MainContent::getInstance().current() != world.page.get()) return state.SkipWithError("page not shown");
     uint64_t before = benchsupport::allocationCount();
     for (auto _ : state) world.frame();
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(benchsupport::allocationCount() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(benchsupport::allocationCount() - before) /
+                                                        static_cast<double>(state.iterations()));
     state.counters["cells"] = static_cast<double>(MainContent::getInstance().tabbar()->getCells().size());
 }
 BENCHMARK(BM_ContentAreaSteadyFrame)->Unit(benchmark::kMicrosecond);
