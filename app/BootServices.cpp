@@ -27,6 +27,7 @@
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
+#include "features/herogrowth/Module/YingLingNew/HeroGrowthSteps.h"
 #include "features/item/Module/Item/MainScreenSteps.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
@@ -281,6 +282,7 @@ void installLoginScreenNeighbours() {
 
 void installMainScreenSteps() {
     Module::YingLingNew::installMainScreenSteps();
+    Module::YingLingNew::installHeroGrowthSteps();
     Module::Item::installMainScreenSteps();
     GameBase::MinorFight::installMainScreenSteps();
 }

@@ -26,6 +26,7 @@
 #include "core/common/BitmapSprite.h"
 #include "core/common/Display/EffectMovie.h"
 #include "display/display/Image.h"
+#include "display/display/Stage.h"
 #include "display/events/TouchPhase.h"
 #include "display/events/TouchProcessor.h"
 #include "display/text/TextField.h"

@@ -209,10 +209,14 @@ Bytes atlasXml(const char* imagePath, const std::vector<Region>& regions) {
     return text;
 }
 
-// The UI atlas: two button states, a panel background, and the home page's
-// canvas skins (hero frames by star, rank badges, advancement arrow, new mark).
+void blockText(BitmapData& bitmap, const std::string& text, int left, int top, int cell, uint32_t color,
+               uint32_t shade);
+
+// The UI atlas: two button states, a panel background, the home page's canvas
+// skins (hero frames by star, rank badges, advancement arrow, new mark), and the
+// main window's VIP digits, count circle and clear patch.
 Files uiAtlas() {
-    const std::vector<Region> regions = {{"btn_up", Rectangle(0, 0, 32, 16)},
+    std::vector<Region> regions = {{"btn_up", Rectangle(0, 0, 32, 16)},
                                          {"btn_down", Rectangle(0, 16, 32, 16)},
                                          {"panel_bg", Rectangle(32, 0, 32, 32)},
                                          {"frame_1", Rectangle(64, 0, 16, 16)},
@@ -226,7 +230,22 @@ Files uiAtlas() {
                                          {"badge_rank2", Rectangle(64, 32, 16, 16)},
                                          {"arrow_up", Rectangle(80, 32, 16, 16)},
                                          {"blank", Rectangle(96, 32, 16, 16)}};
-    BitmapData atlas(128, 64, true, 0x00000000);
+    BitmapData atlas(128, 112, true, 0x00000000);
+    regions.push_back({"count_circle", Rectangle(72, 64, 20, 20)});
+    regions.push_back({"clear", Rectangle(96, 64, 4, 4)});
+    // The canvases' default skin, drawn before a style is applied.
+    regions.push_back({"CanvasSkin", Rectangle(104, 64, 4, 4)});
+    // Digits of 2-pixel cells with their shade: 13 x 17 each.
+    for (int d = 0; d < 10; ++d) {
+        Rectangle cell((d % 5) * 14, 64 + (d / 5) * 18, 14, 18);
+        regions.push_back({"vip_" + std::to_string(d), cell});
+        blockText(atlas, std::to_string(d), static_cast<int>(cell.x), static_cast<int>(cell.y), 2, 0xFFFFF0A0,
+                  0xFF402008);
+    }
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if ((x - 9.5) * (x - 9.5) + (y - 9.5) * (y - 9.5) <= 100) atlas.setPixel32(72 + x, 64 + y, 0xFFD02828);
+    atlas.fillRect(Rectangle(104, 64, 4, 4), 0x80182038);
     verticalGradient(atlas, regions[0].rect, 0xFFF0C860, 0xFFB07820);
     frame(atlas, regions[0].rect, 0xFF5A3A10);
     verticalGradient(atlas, regions[1].rect, 0xFFB07820, 0xFF805010);
@@ -279,6 +298,8 @@ void badge(BitmapData& atlas, const Rectangle& r, uint32_t rim, uint32_t fill, i
     }
 }
 
+void mainWindowPictures(BitmapData& atlas, std::vector<Region>& regions);
+
 // The "main" atlas: the home page's feature buttons and icons.
 Files mainAtlas() {
     const char* features[] = {"mainpage_icon_sj", "mainpage_icon_hc",    "mainpage_icon_zb",   "mainpage_icon_bs",
@@ -323,6 +344,7 @@ Files mainAtlas() {
     regions.push_back({"mate_tip", mateTip});
     verticalGradient(atlas, mateTip, 0xFF60B060, 0xFF307030);
     frame(atlas, mateTip, 0xFFE0F0C0);
+    mainWindowPictures(atlas, regions);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 
@@ -420,6 +442,18 @@ const std::map<char, std::array<const char*, 7>>& blockLetters() {
         {'O', {".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."}},
         {'R', {"XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"}},
         {'A', {".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"}},
+        {'I', {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "XXXXX"}},
+        {'P', {"XXXX.", "X...X", "X...X", "XXXX.", "X....", "X....", "X...."}},
+        {'0', {".XXX.", "X...X", "X..XX", "X.X.X", "XX..X", "X...X", ".XXX."}},
+        {'1', {"..X..", ".XX..", "..X..", "..X..", "..X..", "..X..", ".XXX."}},
+        {'2', {".XXX.", "X...X", "....X", "...X.", "..X..", ".X...", "XXXXX"}},
+        {'3', {"XXXX.", "....X", "....X", ".XXX.", "....X", "....X", "XXXX."}},
+        {'4', {"...X.", "..XX.", ".X.X.", "X..X.", "XXXXX", "...X.", "...X."}},
+        {'5', {"XXXXX", "X....", "XXXX.", "....X", "....X", "X...X", ".XXX."}},
+        {'6', {".XXX.", "X....", "X....", "XXXX.", "X...X", "X...X", ".XXX."}},
+        {'7', {"XXXXX", "....X", "...X.", "..X..", ".X...", ".X...", ".X..."}},
+        {'8', {".XXX.", "X...X", "X...X", ".XXX.", "X...X", "X...X", ".XXX."}},
+        {'9', {".XXX.", "X...X", "X...X", ".XXXX", "....X", "....X", ".XXX."}},
     };
     return letters;
 }
@@ -469,6 +503,66 @@ Files loginAtlas() {
     frame(atlas, Rectangle(14, 44, 551, 123), 0xFF8A6020);
     blockText(atlas, "VELMORA", 40, 66, 12, 0xFFF0C860, 0xFF100408);
     return {{"Assets/Ui/login/login.png", png(atlas)}, {"Assets/Ui/login/login.xml", atlasXml("login.png", regions)}};
+}
+
+// The main window's part of the "main" atlas, in the band below the home page's
+// pictures: portrait, bars, currency icons, VIP plate, marks and buttons.
+void mainWindowPictures(BitmapData& atlas, std::vector<Region>& regions) {
+    const Rectangle head(0, 320, 64, 64), button(64, 320, 64, 64), plate(128, 320, 96, 32), exp(224, 320, 16, 8),
+        power(240, 320, 16, 8), track(256, 320, 16, 8), add(272, 320, 24, 24), mark(368, 320, 16, 16),
+        setting(384, 320, 36, 36);
+    regions.insert(regions.end(), {{"head", head}, {"btn", button}, {"vip_bg", plate}, {"exp_bar", exp},
+                                   {"power_bar", power}, {"bar_bg", track}, {"add", add}, {"new", mark},
+                                   {"setting", setting}});
+    // Portrait: a hooded figure in a gold frame.
+    verticalGradient(atlas, head, 0xFF30406A, 0xFF141C34);
+    atlas.fillRect(Rectangle(head.x + 22, head.y + 14, 20, 20), 0xFFE8C8A0);
+    atlas.fillRect(Rectangle(head.x + 14, head.y + 36, 36, 28), 0xFF6A2430);
+    frame(atlas, head, 0xFFE0B050);
+    frame(atlas, Rectangle(head.x + 1, head.y + 1, 62, 62), 0xFF8A6020);
+    verticalGradient(atlas, button, 0xFF5A3A78, 0xFF24143A);
+    frame(atlas, button, 0xFFE0B050);
+    frame(atlas, Rectangle(button.x + 3, button.y + 3, 58, 58), 0xFF8A6020);
+    verticalGradient(atlas, plate, 0xFFF0C860, 0xFF9A6818);
+    frame(atlas, plate, 0xFF5A3A10);
+    blockText(atlas, "VIP", static_cast<int>(plate.x) + 6, static_cast<int>(plate.y) + 5, 3, 0xFF5A1020, 0xFFB08030);
+    verticalGradient(atlas, exp, 0xFF90F070, 0xFF30A030);
+    verticalGradient(atlas, power, 0xFFFFD060, 0xFFE07010);
+    atlas.fillRect(track, 0xFF101018);
+    verticalGradient(atlas, add, 0xFF60D060, 0xFF208020);
+    atlas.fillRect(Rectangle(add.x + 10, add.y + 5, 4, 14), 0xFFFFFFFF);
+    atlas.fillRect(Rectangle(add.x + 5, add.y + 10, 14, 4), 0xFFFFFFFF);
+    const std::pair<const char*, uint32_t> coins[] = {
+        {"icon_gold", 0xFFF0C040}, {"icon_crystal", 0xFF50D0F0}, {"icon_diamond", 0xFFE060E0}};
+    for (int i = 0; i < 3; ++i) {
+        const Rectangle r(296 + i * 24, 320, 24, 24);
+        regions.push_back({coins[i].first, r});
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                if (std::abs(x - 11.5) + std::abs(y - 11.5) <= 11)
+                    atlas.setPixel32(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y, coins[i].second);
+    }
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if ((x - 7.5) * (x - 7.5) + (y - 7.5) * (y - 7.5) <= 49)
+                atlas.setPixel32(static_cast<int>(mark.x) + x, static_cast<int>(mark.y) + y, 0xFFFF3030);
+    verticalGradient(atlas, setting, 0xFF9098A8, 0xFF505868);
+    frame(atlas, setting, 0xFF202830);
+    atlas.fillRect(Rectangle(setting.x + 12, setting.y + 12, 12, 12), 0xFF202830);
+}
+
+// The main background: a sky over a walled town, dimmed where pages stand.
+Bytes mainBackground() {
+    BitmapData bg(640, 960, false, 0xFF000000);
+    verticalGradient(bg, Rectangle(0, 0, 640, 600), 0xFF203060, 0xFF7090C0);
+    verticalGradient(bg, Rectangle(0, 600, 640, 360), 0xFF3A5A30, 0xFF1A2A18);
+    for (int x = 0; x < 640; ++x) {
+        int hill = 540 + static_cast<int>(30 * std::sin(x / 90.0) + 12 * std::sin(x / 31.0));
+        bg.fillRect(Rectangle(x, hill, 1, 600 - hill), 0xFF4A6A48);
+    }
+    for (int t = 0; t < 6; ++t) bg.fillRect(Rectangle(60 + t * 96, 500 - (t % 3) * 30, 48, 100 + (t % 3) * 30), 0xFF5A5068);
+    bg.fillRect(Rectangle(0, 580, 640, 24), 0xFF6A6078);
+    return jpeg(bg);
 }
 
 // The opening story: a sun rising over the hills, frames in one sheet.
@@ -573,6 +667,8 @@ Files assets(const fs::path& source) {
     files.merge(loginAtlas());
     files.merge(storyMovie());
     files["Assets/Ui/login/login_item.ui"] = layout(source / "login_item.xml");
+    files["Assets/singleTexture/jpg/mainBg.jpg"] = mainBackground();
+    files["Assets/Ui/main/mainView.ui"] = layout(source / "mainView.xml");
     return files;
 }
 

@@ -70,7 +70,7 @@ void BattleEnv::SetUp() {
                                                row({{"id", kHero}, {"name", "Hero"}, {"resId", 19}, {"mainId", 1001}})},
                                               "id"));
     bundle.write(bin + MSSceneManger::MONSTER_FILE,
-                 amf3Table({row({{"id", kWolf}, {"name", "Wolf"}, {"bossTag", 0}, {"headId", 31}}),
+                 amf3Table({row({{"id", kWolf}, {"name", "Wolf"}, {"bossTag", 0}, {"headId", 31}, {"showLev", 10}}),
                             row({{"id", kOgre}, {"name", "Ogre"}, {"bossTag", 2}, {"headId", 32}}),
                             row({{"id", kElite}, {"name", "Elite"}, {"bossTag", 1}, {"headId", 33}})},
                            "id"));

@@ -128,7 +128,7 @@ std::string sceneLayout() {
         {"BitmapEx", "_N_bitmapex_bg3", 0, 140, 640, 520},
         {"BitmapEx", "_greenline", 10, 700, 120, 8},
         {"BitmapEx", "_N_bitmapex_bot_1", 10, 720, 300, 10},
-        {"EmptyContainer", "_headIconPoint", 12, 34, 1, 1},
+        {"EmptyContainer", "_headIconPoint", 60, 80, 1, 1},
         {"BitmapEx", "_N_bitmapex_head", 10, 20, 50, 60},
         {"BitmapEx", "_N_aoyi_role_pic", 300, 400, 30, 30},
         {"Label", "_N_label_gh_1", 10, 760, 100, 20},
@@ -136,7 +136,6 @@ std::string sceneLayout() {
         {"Canvas", "_N_canvas_ghbg_1", 10, 780, 100, 20},
         {"Canvas", "_N_canvas_ghbg_2", 400, 780, 100, 20},
         {"BitmapEx", "_N_bitmap_jt", 0, 800, 30, 30},
-        {"BitmapEx", "_N_bitmap_skill_info", 0, 830, 30, 30},
         {"BitmapEx", "_N_bitmap_zd", 600, 900, 30, 30},
         {"Label", "_N_label_speedUp", 560, 40, 60, 30},
         {"BitmapEx", "_N_bitmapex_fightbgnew_2", 0, 860, 30, 30},
@@ -150,20 +149,57 @@ std::string sceneLayout() {
         {"Label", "_N_label_disrate", 220, 10, 200, 30},
         {"Label", "_N_label_move", 420, 10, 150, 30},
     };
-    for (int i = 1; i <= 5; ++i)
-        elements.push_back({"EmptyContainer", "_skill" + std::to_string(i), 100.0 * i, 880, 1, 1});
+    for (const Element& e : std::vector<Element>{{"BitmapEx", "_N_bitmapex_max", 10, 720, 300, 10},
+                                                 {"Label", "_N_label_anger", 320, 716, 80, 20},
+                                                 {"BitmapEx", "_N_bitmap_jn", 560, 840, 30, 30},
+                                                 {"BitmapEx", "_N_bitmap_ay", 600, 840, 30, 30},
+                                                 {"Canvas", "_N_canvas_skill_bg", 0, 961, 640, 90},
+                                                 {"Canvas", "_N_canvas_namebg", 200, 50, 240, 30},
+                                                 {"Label", "_N_label_name", 200, 50, 240, 30},
+                                                 {"BitmapEx", "_N_bitmapex_top_1", 0, 0, 640, 4}})
+        elements.push_back(e);
     for (int i = 1; i <= 30; ++i)
         if (i <= 10 || i > 20) elements.push_back({"BitmapEx", "_N_buff" + std::to_string(i), 20.0 * i, 740, 16, 16});
-    for (int i = 1; i <= 7; ++i)
-        elements.push_back({"EmptyContainer", "_N_mc_mercItem" + std::to_string(i), 80.0 * i, 600, 1, 1});
-    for (int i = 1; i <= 5; ++i)
-        elements.push_back({"EmptyContainer", "_N_mc_monItem" + std::to_string(i), 80.0 * i, 200, 1, 1});
     std::string xml = "<view textureAtlsName='ui'><component type='Sprite' name='scene' x='0' y='0'>";
     int index = 0;
     for (const Element& e : elements) xml += component(e, index++);
     xml += "<component type='Sprite' name='_reportPanel' x='0' y='475' index='" + std::to_string(index++) + "'>" +
            component({"Canvas", "_bg", 0, 0, 352, 160}, 0) +
            component({"BitmapEx", "_bmExReportSlide", 300, 0, 30, 20}, 1) + "</component>";
+    // Unit items: picture, both bar layers, labels, frames, marks and four buff icons.
+    auto unitItem = [&](const std::string& name, double x, double y) {
+        std::string item = "<component type='Sprite' name='" + name + "' x='" + std::to_string(x) + "' y='" +
+                           std::to_string(y) + "' index='" + std::to_string(index++) + "'>";
+        int inner = 0;
+        std::vector<Element> parts = {{"Canvas", "_N_canvas_tab", 4, 18, 62, 66},
+                                      {"Canvas", "_up", 6, 16, 58, 4},
+                                      {"BitmapEx", "_N_bitmapex_head", 10, 20, 50, 60},
+                                      {"Canvas", "_down", 6, 80, 58, 4},
+                                      {"Canvas", "_bg", 0, 86, 120, 6},
+                                      {"Canvas", "_greenline", 0, 86, 120, 6},
+                                      {"Canvas", "_N_canvas_jingying", 60, 20, 10, 10},
+                                      {"Label", "_N_label_name", 0, 0, 80, 16},
+                                      {"Label", "_N_label_level", 64, 40, 50, 16},
+                                      {"BitmapEx", "_N_bitmapex_boss", 60, 60, 12, 12},
+                                      {"Canvas", "_N_canvas_career", 64, 20, 10, 10},
+                                      {"Canvas", "_N_canvas_circle", 76, 20, 10, 10}};
+        for (int b = 1; b <= 4; ++b) parts.push_back({"BitmapEx", "_N_bitmapex_buff" + std::to_string(b), 12.0 * b, 64, 12, 12});
+        for (const Element& e : parts) item += component(e, inner++);
+        xml += item + "</component>";
+    };
+    for (int i = 1; i <= 7; ++i) unitItem("_N_mc_mercItem" + std::to_string(i), 90.0 * (i - 1), 600);
+    for (int i = 1; i <= 5; ++i) unitItem("_N_mc_monItem" + std::to_string(i), 125.0 * (i - 1) + 10, 200);
+    // Skill slots with their cool-down label and icon, and the skill info panel.
+    for (int i = 1; i <= 5; ++i)
+        xml += "<component type='Sprite' name='_skill" + std::to_string(i) + "' x='" + std::to_string(100.0 * i) +
+               "' y='880' index='" + std::to_string(index++) + "'>" +
+               component({"BitmapEx", "_icon", 0, 0, 40, 40}, 0) + component({"Label", "_cd", 0, 40, 40, 16}, 1) +
+               "</component>";
+    xml += "<component type='Sprite' name='_N_bitmap_skill_info' x='0' y='830' index='" + std::to_string(index++) +
+           "'>" + component({"BitmapEx", "_icon", 0, 0, 30, 30}, 0) +
+           component({"Label", "_N_label_name", 40, 0, 200, 16}, 1) +
+           component({"Label", "_N_label_huihe", 40, 16, 200, 16}, 2) +
+           component({"Label", "_N_label_miaoshu", 40, 32, 200, 16}, 3) + "</component>";
     return xml + "</component></view>";
 }
 
@@ -192,9 +228,13 @@ bool SceneEnv::startScene() {
     for (const Region& r : {Region{"fight_icon_x01", 0, 0, 4, 40}, Region{"fight_icon_old_x01", 6, 0, 4, 40},
                             Region{"fight_icon_x04", 12, 0, 4, 40}, Region{"fight_icon_x02", 20, 0, 40, 4},
                             Region{"fight_icon_old_x02", 20, 6, 40, 4}, Region{"fight_icon_x03", 20, 12, 40, 4},
-                            Region{"fight_icon_dtbg", 20, 20, 40, 40}})
+                            Region{"fight_icon_dtbg", 20, 20, 40, 40}, Region{"fight_icon_boss", 0, 44, 12, 12},
+                            Region{"bn_zd", 14, 44, 30, 16}, Region{"fight_line", 0, 60, 60, 4}})
         atlas += "<SubTexture name='" + std::string(r.name) + "' x='" + std::to_string(r.x) + "' y='" +
                  std::to_string(r.y) + "' width='" + std::to_string(r.w) + "' height='" + std::to_string(r.h) + "'/>";
+    // Digits of the damage numbers: narrow white strokes side by side.
+    for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-"})
+        atlas += "<SubTexture name='fight_icon_" + std::string(digit) + "' x='44' y='44' width='8' height='14'/>";
     writePng(Config::ConfigManager::UI_FILE_PATH + MinorScene::ATLAS_IMAGE, 64, 64, 0xFFFFFFFF);
     bundle.write(Config::ConfigManager::UI_FILE_PATH + MinorScene::ATLAS_XML, atlas + "</TextureAtlas>");
     const std::string layout = sceneLayout();

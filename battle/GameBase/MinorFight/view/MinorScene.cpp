@@ -344,6 +344,7 @@ void MinorScene::releaseTextures(ModuleBaseView*, ModuleBaseView*) {
 }
 
 void MinorScene::dispose() {
+    endBattleStaging();
     removeAoyiName();
     if (_mapLayer) {
         _mapLayer->setVisible(false);

@@ -12,12 +12,14 @@
 // disposed once, by whoever removes it. dispose() empties the scene for the
 // next copy; the view, its layers, the map views and the weather stay.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/GameBase/MinorFight/model/HitInfo.h"
 #include "platform/runtime/geom/Point.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Subscription.h"
@@ -67,6 +69,15 @@ class YLStartManager;
 }
 namespace scene::weather {
 class MinorWeather;
+}
+namespace scene::effect {
+class BgTextList;
+}
+namespace GameBase::SkillMgr::Model::vo {
+class BaseSkillMainVo;
+}
+namespace Socket::minorFightCmd {
+class CCMD2101Info;
 }
 
 namespace GameBase::MinorFight::view {
@@ -144,7 +155,8 @@ public:
     bool isPop() const { return _isPop; }
     // The base release (the arguments are not passed on), then the background picture.
     void releaseTextures(ModuleBaseView* target = nullptr, ModuleBaseView* currentTarget = nullptr) override;
-    // Empties the scene for the next copy; the view stays usable.
+    // Empties the scene for the next copy; the view stays usable. A battle staged
+    // at that moment ends: its timers are dropped and an ultimate gives back the speed.
     void dispose() override;
     bool skinLoaded = false;
 
@@ -180,21 +192,156 @@ public:
     void speedCheck();
     void N_bitmapex_accelerateTouchHandler_();
 
-    // --- battle overlay (its own issue completes these) ---
+    // --- battle overlay: unit items, bars, buffs, auras, level-ups ---
+    struct BuffEntry {
+        int32_t buffId = 0;
+        int32_t id = 0;
+    };
+    static constexpr int32_t MAX_BUFFS = 4;
+    static constexpr int32_t MAX_AURAS = 10;
+    static constexpr double TRAIL_SPEED = 50;
+    static constexpr double FRONT_SPEED = 150;
+    static constexpr double GREY_CACHE_MS = 2000;
+    static constexpr const char* LEVEL_PREFIX = "Lv.";
+    static constexpr const char* MONSTER_HEAD_DIR = "Assets/ModelPic/Monster/Head/";
+    static constexpr const char* HERO_FIGHT_DIR = "Assets/ModelPic/Player/Fight/";
+    static constexpr const char* BUFF_ICON_DIR = "Assets/Effects/Battle/buff/";
+    static constexpr const char* LEVEL_UP_EFFECT = "Assets/Ui/minorFight/effect/shenjitexiao.atf";
+    static constexpr const char* NAME_BG_HERO = "Assets/GoodsIcon/else/yl_skill_name_bg.png";
+    static constexpr const char* NAME_BG_SKILL = "Assets/GoodsIcon/else/skill_name_bg.png";
+    static constexpr const char* BOSS_MARK = "fight_icon_boss";
+    static constexpr const char* ELITE_MARK = "fight_icon_jyg";
+    static constexpr int32_t ASSIST_TEXT = 946;
+    static constexpr int32_t ASSIST_MAIN_TEXT = 947;
+    static constexpr int32_t ENEMY_NAME_TEXT = 948;
+
     int32_t type() const { return _type; }
     void setType(int32_t value);
     bool BG_VISIBLE() const { return _vis; }
     void setBG_VISIBLE(bool value);
+    void initMonsterBlood(const std::vector<std::shared_ptr<model::BattleCondition>>& conditions);
+    void initEnemyBlood(const std::vector<std::shared_ptr<model::BattleCondition>>& conditions);
+    void updateMonsterBlood(const std::shared_ptr<model::BattleCondition>& condition);
+    void updateEnemyBlood(const std::shared_ptr<model::BattleCondition>& condition);
+    void updateMercBlood(const std::shared_ptr<model::BattleCondition>& condition);
+    virtual void updateMonsterItem(const std::shared_ptr<model::BattleCondition>& condition,
+                                   engine::display::Sprite* item, bool animate);
     virtual void updateMercItem(const std::shared_ptr<model::BattleCondition>& condition, engine::display::Sprite* item,
-                                bool flag);
+                                bool animate);
+    void updateAnger(double anger, int32_t maxAnger);
+    bool isShowAngerBar() const;
+    void playBuffEffect(int32_t battleId, int32_t buffId, int32_t id);
+    void removeBuffEffect(int32_t battleId, int32_t id);
+    static int32_t indexOfBuff(int32_t id, const std::vector<BuffEntry>* list);
+    void showBuffs(int32_t battleId, const std::vector<BuffEntry>& list);
+    void clearBuffEffect(int32_t battleId);
+    void clearAllBuffEffect();
+    void updateAuras();
+    void clearAllAura();
+    void playMercLevUpEffect(int32_t battleId);
+    void playEnemyLevUpEffect(int32_t battleId);
+    void updateEnemyName();
+    void setEnemyNameVisible(bool value);
+    void addReport(const std::string& line, uint32_t colour);
+
+    // --- hand-battle skill choice, automatic mode, battle layout ---
+    static constexpr int32_t HAND_OFFSET = -125;
+    static constexpr double HIDDEN_Y = 961;
+    static constexpr int32_t BIG_SLOT = 4;
+    static constexpr int32_t AOYI_SLOT = 5;
+    static constexpr double TAP_NEXT_MS = 150;
+    static constexpr double AUTO_CHOOSE_MS = 100;
+    static constexpr double AUTO_NEXT_MS = 200;
+    static constexpr double HOLD_TICK_MS = 100;
+    static constexpr int32_t TURNS_TEXT = 1867;
+    static constexpr const char* SKILL_ICON_DIR = "Assets/SkillIcon/";
+    static constexpr const char* FRAME_EFFECT = "Assets/Effects/Battle/common/new/kuang.atf";
+    static constexpr const char* ARROW_EFFECT = "Assets/Ui/cave/effect/jiantou.atf";
+    static constexpr const char* CLICK_EFFECT = "Assets/Ui/cave/effect/dianji.atf";
+    static constexpr const char* NO_BIG_MARK = "\u7981";
+    using Choice = Socket::minorFightCmd::CCMD2101Info;
+    using Choices = std::vector<std::shared_ptr<Choice>>;
+
+    // Until the controller carries them: where a turn's choices go (message 2101),
+    // the automatic-mode flag kept for the whole program run, and the opposing
+    // player's name. Without a link the flag lives here and choices are dropped.
+    struct ControllerLink {
+        std::function<void(const Choices&)> setCmd;
+        std::function<bool&()> autoHand;
+        std::function<std::string()> enemyName;
+    };
+    static inline ControllerLink controllerLink;
+    // Where the overlay reads the settings "jn" and "ay" (1 ticked, -1 not); ticked without one.
+    static inline std::function<int32_t(const std::string&)> settingValue;
+    // Rows of features above the battle library, installed by their owners:
+    // a skill's talent row at a level {turn, turn_des}, the hero hall's monster
+    // {monsterModelId, monsterName} and its state {selectType, difficuleType}.
+    struct TalentRow {
+        int32_t turn = 0;
+        std::string turn_des;
+    };
+    struct HallMonster {
+        int32_t monsterModelId = 0;
+        std::string monsterName;
+    };
+    static inline std::function<std::optional<TalentRow>(int32_t skillId, int32_t level)> talentRow;
+    static inline std::function<std::optional<HallMonster>(int32_t type, int32_t zhuanzhi)> hallMonster;
+    static inline std::function<std::pair<int32_t, int32_t>()> hallState;
+
+    bool isAutoHand() const;
+    void showSkillItem();
+    void select_cmd();
+    void startSelect();
+    void setSkillArr(const std::shared_ptr<model::BattleCondition>& hero);
     void touchSkill(engine::events::Event* event);
+    void addTouchCounter();
+    void updateSkillInfo(int32_t skillId);
+    void autoSelect();
     void setAuto();
     void changeAuto();
-    void clearAllAura();
+    void enterFight();
+    void exitFight();
+    void hideSkillItem();
+    void PlayEffect(engine::display::DisplayObject* target);
+    void PlayEffect2(engine::display::DisplayObject* target);
+    void PlayEffect3();
+    void OnCircleEffEnd(engine::events::Event* event = nullptr);
+    void OnCircleEffEnd2(engine::events::Event* event = nullptr);
+    void OnCircleEffEnd3(engine::events::Event* event = nullptr);
     void removeAoyiName();
-    void clearAllBuffEffect();
-    void addReport(const std::string& line, uint32_t colour);
+
+    // --- attacks, ultimates, hits and numbers ---
+    static constexpr const char* FIGHT_EFFECT_DIR = "Assets/Effects/Battle/fight/";
+    static constexpr const char* AOYI_EFFECT = "Assets/Effects/Battle/Aoyi/all.atf";
+    static constexpr const char* HERO_WHOLE_DIR = "Assets/ModelPic/Player/Whole/";
+    static constexpr const char* AOYI_NAME_DIR = "Assets/Effects/Battle/Aoyi_Name/";
+    static constexpr const char* AOYI_LINE = "fight_line";
+    static constexpr const char* UNDER_ATTACK = "Assets/Effects/Battle/under_attack.png";
+    static constexpr const char* HIT_FLASH = "hitFilter";
+    static constexpr int32_t SKILL_NAME_SYS_VALUE = 111;
+    // An ultimate whose effect never arrives still ends after this long.
+    static constexpr double AOYI_LONGEST_MS = 10000;
+    void playAttackEffect(int32_t attackerId, int32_t skillId, const std::vector<model::HitInfo>& hits);
+    void checkShowSkillName(engine::display::Sprite* item, const GameBase::SkillMgr::Model::vo::BaseSkillMainVo* skill,
+                            bool ownSideHero);
+    void itemAttack(engine::display::Sprite* item, int32_t direction, int32_t attackerId,
+                    std::function<void()> onEnd = nullptr);
+    void itemMoveInY(engine::display::Sprite* item, int32_t direction, std::optional<int32_t> battleId,
+                     std::function<void()> onEnd = nullptr);
+    void showAoyiNameAllComponent();
+    void showAoyiNameImg(int32_t skillId);
+    void playHitEffect(int32_t targetId, int32_t amount, int32_t skillId, bool isFenDan);
+    void playBloodEffect(int32_t targetId, int32_t amount, int32_t style);
+    void itemHited(engine::display::Sprite* item, int32_t direction, int32_t targetId,
+                   std::function<void()> onEnd = nullptr);
+    void showBeHitSkillEffect(int32_t skillId, double x, double y, engine::display::Sprite* item, int32_t direction);
+    void onPlayBeHitSkillEffectEnd(engine::events::Event* event);
+    void showUnderAttackBmEx(engine::display::Sprite* item);
+    void beHitEnd();
+    // True from an ultimate's start until its attacker is back; the playback waits on it.
     bool playingAoyi = false;
+    bool playingAoyiEffect() const { return _playingAoyi; }
+    bool isMonsterAttack() const { return _isMonsterAttack; }
 
     // --- state for the playback and tests ---
     bool isNewMap() const { return _isNewMap; }
@@ -213,6 +360,14 @@ public:
     const std::vector<std::shared_ptr<unit::MSGrid>>& gridList() const { return _gridList; }
     const std::map<std::string, std::shared_ptr<unit::MSUnit>>& unitDic() const { return _unitDic; }
     const std::map<int32_t, engine::display::Sprite*>& mercItemDic() const { return _mercItemDic; }
+    const std::map<int32_t, engine::display::Sprite*>& monsterItemDic() const { return _monsterItemDic; }
+    const std::map<int32_t, std::vector<BuffEntry>>& buffDic() const { return _buffDic; }
+    const std::map<int32_t, runtime::Point>& itemPosDic() const { return _itemPosDic; }
+    const Choices& cmdArr() const { return _cmdArr; }
+    bool isInSelect() const { return _isInSelect; }
+    int32_t curMercId() const { return _curMercId; }
+    int32_t mercYOffect() const { return _mercYOffect; }
+    const std::shared_ptr<scene::effect::BgTextList>* bgTextListOf(engine::display::DisplayObject* item) const;
     Map::view::MinorMap* map() const { return _map; }
     const std::shared_ptr<scene::weather::MinorWeather>& minorWeather() const { return _minorWeather; }
     int32_t bloodOriginWidth() const { return _bloodOriginWidth; }
@@ -275,6 +430,71 @@ private:
     std::shared_ptr<engine::display::Sprite> mSceneContainer;
     std::shared_ptr<engine::display::Image> _img;
     std::shared_ptr<engine::display::Sprite> _reportContainer;
+    // Battle overlay.
+    struct AttackContext;
+    engine::display::Sprite* itemOf(int32_t battleId) const;
+    void setFilter(engine::display::Sprite* item, int32_t hp, int32_t battleId);
+    void showRole(const std::weak_ptr<engine::display::DisplayObject>& picture, const std::string& url, bool place);
+    void placeHead(engine::display::DisplayObject* picture) const;
+    void stopBars(engine::display::DisplayObject* trail, engine::display::DisplayObject* front);
+    void showFloatingName(engine::display::Sprite* item, bool ownSide, const std::string& background,
+                          const std::string& text);
+    scene::effect::BgTextList& bgTextList(engine::display::Sprite* item, bool ownSide);
+    void angerDark();
+    bool slotAvailable(int32_t slot, int32_t cd) const;
+    bool angerFull() const;
+    void later(double ms, std::function<void()> fn);
+    void playAoyiSkillEffect(const std::shared_ptr<AttackContext>& context);
+    void onPlayAoyiSkillEnd(const std::shared_ptr<AttackContext>& context);
+    void attackEnd();
+    void aoyiAttackEnd(const std::shared_ptr<AttackContext>& context);
+    void restoreAoyiSpeed();
+    std::shared_ptr<common::uiComponents::BitmapEx> createAoyiNameBgLine(double x, double offset);
+    std::shared_ptr<common::uiComponents::BitmapEx> createAoyiNameImg();
+    int32_t setting(const char* key) const;
+    void showHolePic(const std::string& url);
+    void endBattleStaging();
+
+    std::map<int32_t, engine::display::Sprite*> _monsterItemDic;
+    std::map<int32_t, std::vector<BuffEntry>> _buffDic;
+    std::map<engine::display::DisplayObject*, std::shared_ptr<scene::effect::BgTextList>> _bgTxtListDic;
+    bool _showEnemyName = false;
+    std::vector<std::shared_ptr<model::BattleCondition>> _myArr;
+    size_t _curSeq = 0;
+    int32_t _curMercId = 0;
+    std::vector<int32_t> _curSkills;
+    Choices _cmdArr;
+    bool _isInSelect = false;
+    bool _hasSelectBig = false;
+    bool _hasSelectAoyi = false;
+    int32_t _autoSkillID = 0;
+    // One choice per offer: every offer takes a new number, and what an earlier
+    // offer scheduled (its automatic choice, the next offer) is dropped.
+    uint32_t _offerSerial = 0;
+    bool _offerChosen = false;
+    bool _ownAutoHand = false;
+    int32_t _touchCounter = 0;
+    bool _isTouch = false;
+    uint32_t timeID = 0;
+    int32_t _touchSlot = 0;
+    int32_t _mercYOffect = 0;
+    std::map<int32_t, runtime::Point> _itemPosDic;
+    bool _hasItemPos = false;
+    std::shared_ptr<common::Display::EffectMovie> _CircleEff;
+    std::shared_ptr<common::Display::EffectMovie> _CircleEff2;
+    std::shared_ptr<common::Display::EffectMovie> _CircleEff3;
+    bool _IsPlaying = false;
+    bool _isMonsterAttack = false;
+    bool _playingAoyi = false;
+    // The speed an ultimate put aside while it plays at normal speed.
+    std::optional<int32_t> _aoyiSavedMultiple;
+    std::shared_ptr<engine::display::Image> _aoyiMask;
+    std::shared_ptr<common::uiComponents::BitmapEx> _aoyiNameBgLineDown;
+    std::shared_ptr<common::uiComponents::BitmapEx> _aoyiNameBgLineUp;
+    std::shared_ptr<common::uiComponents::BitmapEx> _aoyiNameImg;
+    int32_t _aoyiNameImgId = 0;
+    // Timers and tween callbacks of the battle; cleared when the scene is emptied.
+    runtime::Subscriptions mBattleLife;
     double X1 = 772.55;
     double X2 = 568.1;
     int32_t _handPos = 827;

@@ -7,6 +7,8 @@
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "mainscreen/GameBase/Main/event/MainStatusEvent.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
+#include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
+#include "mainscreen/GameBase/Main/view/map/TabInfo.h"
 #include "mainscreen/GameBase/vip/model/VIPPrivilege.h"
 #include "mainscreen/GameBase/vip/model/VIPTypeDefine.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
@@ -100,12 +102,23 @@ void MainViewEventCenter::updateNewTipStatus(ParamEvent* event) {
     window->contentNewTip(event->param.get("type").toInt(), event->param.get("show"));
 }
 
+int32_t MainViewEventCenter::storeTabMsgNum(int32_t type, int32_t key, int32_t count) {
+    // Key -1 leaves the tabs' selection as it is.
+    view::map::ContentEntry* row = view::map::ContentPopDic::getTypeArr(type, -1);
+    if (!row) return -1;
+    for (size_t i = 0; i < row->tabs.size(); ++i) {
+        if (!row->tabs[i] || row->tabs[i]->key != key) continue;
+        row->tabs[i]->msgNum = count;
+        return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
 void MainViewEventCenter::updateMainTabMsg(ParamEvent* event) {
     if (!event || !event->param.isMap()) return;
     const runtime::Value& payload = event->param;
     const int32_t type = payload.get("type").toInt();
-    const int32_t position =
-        storeTabMsgNum ? storeTabMsgNum(type, payload.get("key").toInt(), payload.get("msgNum").toInt()) : -1;
+    const int32_t position = storeTabMsgNum(type, payload.get("key").toInt(), payload.get("msgNum").toInt());
     if (position < 0) return;
     if (view::MainView* window = mainView()) window->updateMainTabMsgNum(type, position);
 }

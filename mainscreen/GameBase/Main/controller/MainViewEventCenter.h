@@ -28,9 +28,6 @@ public:
 
     // The main window, as the main-view controller holds it; null while none.
     static inline std::function<view::MainView*()> window;
-    // Stores a count on the tab record of page `key` in content type `type` and
-    // answers the tab's position; -1 when the type has no such tab.
-    static inline std::function<int32_t(int32_t type, int32_t key, int32_t count)> storeTabMsgNum;
 
     MainViewEventCenter() = default;
     virtual ~MainViewEventCenter() = default;
@@ -53,6 +50,9 @@ public:
 
     // The stamina cap: the VIP privilege once a VIP state is held, else the system value.
     static int32_t powerLimit();
+    // Stores `count` on the shared tab record of page `key` in content type
+    // `type`; the tab's position, or -1 when the type has no such tab.
+    static int32_t storeTabMsgNum(int32_t type, int32_t key, int32_t count);
 
 private:
     runtime::Subscriptions mSubs;

@@ -89,11 +89,18 @@ const TouchHandlerTable* MainView::touchHandlers() const {
 
 void MainView::onInitView() {
     if (auto* name = t("_T_txt_name")) name->setFontName(NAME_FONT);
-    if (auto* bar = q("_T_exp_bar")) _expMax = runtime::toInt32(bar->width());
-    if (auto* bar = q("_T_power_bar")) _powerMax = runtime::toInt32(bar->width());
+    // The bars only show: taps go to what lies under them.
+    if (auto* bar = q("_T_exp_bar")) {
+        _expMax = runtime::toInt32(bar->width());
+        bar->setTouchable(false);
+    }
+    if (auto* bar = q("_T_power_bar")) {
+        _powerMax = runtime::toInt32(bar->width());
+        bar->setTouchable(false);
+    }
 
     MainContent& content = createContentPop();
-    if (auto area = std::dynamic_pointer_cast<DisplayObject>(content.container().shared_from_this()))
+    if (auto area = std::dynamic_pointer_cast<DisplayObject>(content.shared_from_this()))
         replaceElement(area, q("_M_container"));
 
     bindTouchEventLike(BOTTOM_BUTTON, ADD_BUTTON, VIP_AREA);
@@ -114,8 +121,7 @@ void MainView::onInitView() {
 MainContent& MainView::createContentPop() {
     if (!_contentContainer) {
         _contentContainer = &MainContent::getInstance();
-        if (auto area = std::dynamic_pointer_cast<DisplayObject>(_contentContainer->container().shared_from_this()))
-            addChild(area);
+        if (auto area = std::dynamic_pointer_cast<DisplayObject>(_contentContainer->shared_from_this())) addChild(area);
         showMainBgHandler(runtime::Value::object({{"data", true}}));
     }
     return *_contentContainer;
@@ -170,7 +176,12 @@ void MainView::setFieldText(const char* name, const std::string& text) {
 }
 
 void MainView::setBarWidth(const char* name, double width) {
-    if (auto* bar = q(name)) bar->setWidth(width);
+    auto* bar = q(name);
+    if (!bar) return;
+    // An empty bar is hidden rather than scaled to nothing: a picture scaled to
+    // zero would answer hit tests anywhere.
+    bar->setVisible(width > 0);
+    if (width > 0) bar->setWidth(width);
 }
 
 void MainView::updateName(const std::string& name) {
@@ -310,7 +321,7 @@ void MainView::B_m_btn_TouchHandler_(TouchEvent* event) {
         try {
             if (!GameMain::Model::EntryMgr::getInstance()->checkOpenAndShowTip(feature)) return;
         } catch (const runtime::Error& e) {
-            SLOG::ERROR(std::string("MainView: unlock rules unreadable: ") + e.what());
+            SLOG::ERROR(std::string("MainView: unlock check failed: ") + e.what());
             return;
         }
     }

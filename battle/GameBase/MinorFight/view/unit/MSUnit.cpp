@@ -12,6 +12,7 @@
 #include "display/animation/Tween.h"
 #include "display/core/Engine.h"
 #include "display/display/Image.h"
+#include "display/events/Event.h"
 #include "display/text/TextField.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"

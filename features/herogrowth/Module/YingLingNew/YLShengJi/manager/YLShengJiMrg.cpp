@@ -27,7 +27,10 @@ std::shared_ptr<YLShengJiMrg> YLShengJiMrg::getInstance() {
         YLStartManager::levelUp = {
             [] { return getInstance()->curMercId(); },
             [] { return getInstance()->xishengMerc(); },
-            [](int32_t result) { getInstance()->SJ_RESULT = result; },
+            [](int32_t result) {
+                getInstance()->SJ_RESULT = result;
+                ::common::Events::GameDispatcher::sendNotify(SJ_RESULT_CHANGE);
+            },
             [] { getInstance()->setXishengMerc({}); },
         };
     }
@@ -45,12 +48,12 @@ YLShengJiMrg::YLShengJiMrg() {
 
 void YLShengJiMrg::setCurMercId(Socket::MercId id) {
     mCurMercId = id;
-    common::Events::GameDispatcher::sendNotify(YLCommonEvent::MERC_LEVEL_ID_CHANGE);
+    ::common::Events::GameDispatcher::sendNotify(YLCommonEvent::MERC_LEVEL_ID_CHANGE);
 }
 
 void YLShengJiMrg::setXishengMerc(std::vector<Socket::MercId> ids) {
     mXishengMerc = std::move(ids);
-    common::Events::GameDispatcher::sendNotify(YLCommonEvent::MERC_XISHENG_CHANGE);
+    ::common::Events::GameDispatcher::sendNotify(YLCommonEvent::MERC_XISHENG_CHANGE);
 }
 
 }  // namespace Module::YingLingNew::YLShengJi::manager

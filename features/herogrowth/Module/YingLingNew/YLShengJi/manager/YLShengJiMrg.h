@@ -19,6 +19,9 @@ public:
     // SJ_RESULT while waiting, and once the level-up details have arrived.
     static constexpr int32_t RESULT_WAITING = 0;
     static constexpr int32_t RESULT_DETAILS = -1;
+    // Raised after the hero messages wrote SJ_RESULT, so that a result that
+    // comes after the page stopped looking for it still shows.
+    static constexpr const char* SJ_RESULT_CHANGE = "merc_sj_result_change";
 
     // The first call also lets the hero messages reach this state.
     static std::shared_ptr<YLShengJiMrg> getInstance();

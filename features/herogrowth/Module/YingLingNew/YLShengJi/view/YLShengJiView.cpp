@@ -1,11 +1,586 @@
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLShengJiView.h"
 
+#include <algorithm>
+
+#include "core/Config/LanguageConfig.h"
+#include "core/common/Display/EffectMovie.h"
+#include "display/events/EnterFrameEvent.h"
+#include "display/events/Event.h"
+#include "display/events/TouchEvent.h"
+#include "display/events/TouchPhase.h"
+#include "display/text/TextField.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectInstance.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercExpCfgVo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercTuPoCfgVo.h"
+#include "features/hero/Module/YingLingNew/common/YLMercView.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLCard.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLList.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/Module/sysTips/tips/WarnTip.h"
+#include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/Canvas.h"
+#include "ui/common/uiComponents/LMList/LMDataProvider.h"
+#include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
+
 namespace Module::YingLingNew::YLShengJi::view {
+
+using ::common::Events::GameDispatcher;
+using ::common::uiComponents::Alert;
+using ::common::uiComponents::CloseEvent;
+using Config::LanguageConfig;
+using manager::YLShengJiMrg;
+using SelectHelper::model::YLSelectManager;
+using Start::controller::YLCommonEvent;
+using Start::controller::YLStartController;
+using Start::model::YLStartManager;
+using I = SelectHelper::model::YLSelectInstance;
+
+namespace {
+
+void warn(const std::string& text) {
+    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text),
+                                                       true, -1, -1);
+}
+
+void putText(engine::text::TextField* field, const std::string& text) {
+    if (field) field->setText(text);
+}
+
+runtime::Value alertLabels(int32_t ok, int32_t cancel) {
+    auto labels = runtime::Value::object();
+    labels.set(Alert::OK_LABEL_KEY, runtime::Value(LanguageConfig::Get(ok)));
+    labels.set(Alert::CANCEL_LABEL_KEY, runtime::Value(LanguageConfig::Get(cancel)));
+    return labels;
+}
+
+bool goesOn(CloseEvent* answer) { return !answer || answer->detail == Alert::OK; }
+
+int32_t mode() { return YLShengJiMrg::getInstance()->TYPE; }
+
+}  // namespace
 
 YLShengJiView::YLShengJiView() {
     setKey(KEY);
     hasReturnBtn = true;
     isShowContentBg = true;
+    setMercBaseArr();
+    setDataRequester([this] { dataBuilder(); });
+    // The list cells' layout first, then the page's own.
+    loadClass({ITEM_LAYOUT}, runtime::Delegate<>(mTouches.bind([this] { init(); })));
+}
+
+YLShengJiView::~YLShengJiView() { leave(); }
+
+void YLShengJiView::init() { setUiRPath(LAYOUT); }
+
+void YLShengJiView::setMercBaseArr() {
+    _mercBaseArr.clear();
+    for (int32_t i = 0; i < EMPTY_CARDS; ++i)
+        _mercBaseArr.push_back(std::make_shared<Start::model::vo::MercBaseInfo>());
+}
+
+void YLShengJiView::onInitView() {
+    _addexp = find<engine::text::TextField>("_addexp");
+    _totexp = find<engine::text::TextField>("_totalexp");
+    _txt1 = find<engine::text::TextField>("_txt1");
+    _txt2 = find<engine::text::TextField>("_txt2");
+    if (auto* hint = find<engine::text::TextField>("_txt3")) {
+        hint->setText(LanguageConfig::Get(TEXT_HINT));
+        hint->setVisible(false);
+    }
+    _btnSJ = find<::common::uiComponents::Scale9Button>("_btnSJ");
+
+    _list = std::make_shared<YLList>(nullptr);
+    _list->setX(LIST_X);
+    _list->setY(LIST_Y);
+    skin()->addChild(_list);
+    mTouches += _list->addEventListener(YLList::SELECT, engine::events::EventListener([this] { clickCard(); }));
+
+    _mercView = std::make_shared<Module::YingLingNew::common::YLMercView>(skin().get(), "");
+    _mercView->setX(CARD_X);
+    _mercView->setY(CARD_Y);
+    skin()->addChild(_mercView);
+    _mercView->setTips(true);
+    _mercView->setInfo(nullptr);
+    // The card builds after the page: the hero, its figures and the preview are shown again then.
+    mTouches += _mercView->addEventListener(engine::events::Event::COMPLETE, engine::events::EventListener([this] {
+                                                updateMerc();
+                                                updateInfo();
+                                                showYL();
+                                            }));
+    mTouches += _mercView->addEventListener(
+        engine::events::TouchEvent::TOUCH, engine::events::EventListener([this](engine::events::Event* e) {
+            if (static_cast<engine::events::TouchEvent*>(e)->getTouch(_mercView.get(),
+                                                                      engine::events::TouchPhase::ENDED))
+                onTouchHead();
+        }));
+
+    auto bindButton = [this](const char* name, void (YLShengJiView::*handler)()) {
+        auto* button = find<engine::display::DisplayObject>(name);
+        if (!button) return;
+        mTouches += button->addEventListener(
+            engine::events::TouchEvent::TOUCH,
+            engine::events::EventListener([this, button, handler](engine::events::Event* e) {
+                if (static_cast<engine::events::TouchEvent*>(e)->getTouch(button, engine::events::TouchPhase::ENDED))
+                    (this->*handler)();
+            }));
+    };
+    bindButton("_btnSJ", &YLShengJiView::_btnSJTouchHandler);
+    bindButton("_btnAdd", &YLShengJiView::_btnAddTouchHandler);
+
+    updateMerc();
+    updateList();
+    updateInfo();
+    showYL();
+}
+
+void YLShengJiView::dataBuilder() {
+    if (skin()) {
+        updateList();
+        if (_mercView) _mercView->setTips(true);
+        updateMerc();
+        updateInfo();
+        addEvent();
+        showYL();
+        YLStartController::getInstance()->read_new();
+    }
+    onDataCompleted();
+}
+
+void YLShengJiView::updateAll() {
+    updateList();
+    if (_mercView) _mercView->setTips(true);
+    updateMerc();
+    updateInfo();
+    addEvent();
+    showYL();
+}
+
+void YLShengJiView::addEvent() {
+    mBus.clear();
+    mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_XISHENG_CLEAR,
+                                      runtime::Listener(this, &YLShengJiView::playSjEffect));
+    mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE,
+                                      runtime::Listener(this, &YLShengJiView::updateList));
+    mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE,
+                                      runtime::Listener(this, &YLShengJiView::updateMerc));
+    mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE,
+                                      runtime::Listener(this, &YLShengJiView::updateInfo));
+    mBus += GameDispatcher::addNotify(YLShengJiMrg::SJ_RESULT_CHANGE,
+                                      runtime::Listener(this, &YLShengJiView::onResultChange));
+}
+
+void YLShengJiView::removeEvent() { mBus.clear(); }
+
+void YLShengJiView::OnGetFromPool() {
+    addEvent();
+    if (_list) _list->AddListener();
+    ContentView::OnGetFromPool();
+}
+
+void YLShengJiView::OnPutIntoPool() {
+    leave();
+    if (_list) _list->RemoveListener();
+    ContentView::OnPutIntoPool();
+}
+
+void YLShengJiView::onDeactive() {
+    ContentView::onDeactive();
+    leave();
+    if (_mercView) _mercView->setTips(false);
+}
+
+void YLShengJiView::dispose() {
+    leave();
+    mTouches.clear();
+    ContentView::dispose();
+}
+
+// Leaving the page stops listening, the blink, the request's timers and clip, and frees the button.
+void YLShengJiView::leave() {
+    removeEvent();
+    mAlerts.clear();
+    stopYL();
+    clearTimers();
+    OnCircleEffEnd();
+    mRequestOut = false;
+    mResultLate = false;
+}
+
+// ---- choosing ----
+
+void YLShengJiView::onTouchHead() {
+    auto picker = YLSelectManager::getInstance();
+    if (mode() == YLShengJiMrg::TYPE_SHENGJI) {
+        picker->setTYPE(I::MERC_SELECT_SHENGJI_MAIN);
+    } else if (mode() == YLShengJiMrg::TYPE_TUPO) {
+        picker->setSelectArr(I::MERC_SELECT_TUPO_SUB, {});
+        picker->setTYPE(I::MERC_SELECT_TUPO_MAIN);
+    }
+    GameDispatcher::sendNotify(GameBase::WindowMgr::model::PopKey::contentEvent(7),
+                               runtime::Value(GameBase::WindowMgr::model::PopKey::YINGLING_SELECT));
+}
+
+void YLShengJiView::clickCard() {
+    YLSelectManager::getInstance()->setTYPE(fodderPurpose());
+    GameDispatcher::sendNotify(GameBase::WindowMgr::model::PopKey::contentEvent(7),
+                               runtime::Value(GameBase::WindowMgr::model::PopKey::YINGLING_SELECT));
+}
+
+int32_t YLShengJiView::fodderPurpose() const {
+    return mode() == YLShengJiMrg::TYPE_TUPO ? I::MERC_SELECT_TUPO_SUB : I::MERC_SELECT_SHENGJI_SUB;
+}
+
+void YLShengJiView::_btnAddTouchHandler() {
+    auto picker = YLSelectManager::getInstance();
+    picker->setTYPE(I::MERC_SELECT_SHENGJI_SUB);
+    auto& store = *YLStartManager::getInstance();
+    std::vector<Socket::MercId> kept;
+    for (const auto& merc : SelectHelper::model::YLFilterHelper::getMercs(I::MERC_SELECT_SHENGJI_SUB, false, false,
+                                                                          true, false, 0, false, false)) {
+        auto cfg = store.getMercInitCfgVo(merc->mercCfgId);
+        if (!cfg) continue;
+        const bool lowOrSuper = cfg->star == 1 || cfg->star == 2 || cfg->star == 0 || cfg->star > SUPER_STAR;
+        const int32_t helpTime = YLStartManager::guildHelpTime ? YLStartManager::guildHelpTime(merc->mercId) : 0;
+        if (lowOrSuper && helpTime == 0 && cfg->rank == 0) kept.push_back(merc->mercId);
+    }
+    const bool none = kept.empty();
+    picker->setCurSelectArr(std::move(kept));
+    updateAll();
+    if (none) warn(LanguageConfig::Get(TEXT_NOTHING_TO_ADD));
+}
+
+void YLShengJiView::updateMerc() {
+    if (!skin()) return;
+    const int32_t purpose = mode() == YLShengJiMrg::TYPE_TUPO ? I::MERC_SELECT_TUPO_MAIN : I::MERC_SELECT_SHENGJI_MAIN;
+    auto vo = YLSelectManager::getInstance()->getSelectInfo(purpose);
+    _mainMerc = vo && !vo->selectIds.empty() ? YLStartManager::getInstance()->getBaseInfoByMercId(vo->selectIds.front())
+                                             : nullptr;
+    if (_mercView) _mercView->setInfo(_mainMerc);
+}
+
+void YLShengJiView::updateList() {
+    if (!skin()) return;
+    _subArr.clear();
+    auto& store = *YLStartManager::getInstance();
+    for (auto id : YLSelectManager::getInstance()->getSelections(fodderPurpose()))
+        if (auto merc = store.getBaseInfoByMercId(id)) _subArr.push_back(merc);
+    if (_mercBaseArr.empty()) setMercBaseArr();
+    auto cards = std::make_shared<runtime::Array>();
+    for (const auto& merc : _subArr) cards->push_back(runtime::Value(merc));
+    const size_t empties = _subArr.size() >= 3 ? 1 : EMPTY_CARDS - _subArr.size();
+    for (size_t i = _mercBaseArr.size() - empties; i < _mercBaseArr.size(); ++i)
+        cards->push_back(runtime::Value(_mercBaseArr[i]));
+    if (_list) _list->setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(cards));
+    showYL();
+}
+
+// ---- figures ----
+
+void YLShengJiView::updateInfo() {
+    if (mode() == YLShengJiMrg::TYPE_SHENGJI) updateShengJiInfo();
+    else if (mode() == YLShengJiMrg::TYPE_TUPO) updateTupoInfo();
+}
+
+void YLShengJiView::updateShengJiInfo() {
+    putText(_txt1, LanguageConfig::Get(TEXT_GAIN));
+    putText(_txt2, LanguageConfig::Get(TEXT_ROOM));
+    if (_btnSJ) {
+        _btnSJ->setText(LanguageConfig::Get(TEXT_BUTTON));
+        _btnSJ->setTouchable(true);
+        _btnSJ->setFontColor(BUTTON_COLOR);
+    }
+    isExpTooMuch = false;
+    if (!_mainMerc) {
+        putText(_addexp, "");
+        putText(_totexp, "");
+        return;
+    }
+    auto& store = *YLStartManager::getInstance();
+    auto cfg = store.getMercInitCfgVo(_mainMerc->mercCfgId);
+    const int32_t star = cfg ? cfg->star : 0;
+    const int32_t cap = store.getLvLimit(*_mainMerc);
+    const int32_t gain = store.calculate_eat_exp(_subArr);
+    const int32_t room = std::max(0, store.calculate_exp_can_take(star, _mainMerc->mercLv, cap, -_mainMerc->mercExp));
+    putText(_addexp, std::to_string(gain));
+    putText(_totexp, std::to_string(room));
+    isExpTooMuch = room < gain;
+}
+
+void YLShengJiView::updateTupoInfo() {
+    putText(_txt1, LanguageConfig::Get(TEXT_TP_CAP));
+    putText(_txt2, LanguageConfig::Get(TEXT_TP_NEXT));
+    if (_btnSJ) {
+        _btnSJ->setText(LanguageConfig::Get(TEXT_TP_BUTTON));
+        _btnSJ->setTouchable(true);
+        _btnSJ->setFontColor(BUTTON_COLOR);
+    }
+    auto clearGains = [this] {
+        if (!_mercView) return;
+        for (auto* field : {_mercView->atkAddText(), _mercView->defAddText(), _mercView->hpAddText()})
+            putText(field, "");
+    };
+    clearGains();
+    if (!_mainMerc) {
+        putText(_addexp, "");
+        putText(_totexp, "");
+        if (_mercView && _mercView->bar()) _mercView->bar()->setScaleX(0);
+        return;
+    }
+    auto& store = *YLStartManager::getInstance();
+    auto cfg = store.getMercInitCfgVo(_mainMerc->mercCfgId);
+    auto tp = cfg ? store.getTpVoByStar(cfg->star) : nullptr;
+    if (!cfg || !tp) return;
+    const int32_t cap = store.getLvLimit(*_mainMerc);
+    if (tp->defaultLvLimit + _mainMerc->tupoNum * tp->lvGrap >= tp->lvLimit) {
+        putText(_txt2, LanguageConfig::Get(TEXT_TP_MAX));
+        putText(_totexp, "");
+        if (_btnSJ) {
+            _btnSJ->setTouchable(false);
+            _btnSJ->setFontColor(BUTTON_COLOR_OFF);
+        }
+    } else {
+        putText(_totexp, std::to_string(tp->defaultLvLimit + (_mainMerc->tupoNum + 1) * tp->lvGrap) +
+                             LanguageConfig::Get(TEXT_TP_NEXT_AFTER));
+    }
+    putText(_addexp, std::to_string(cap) + LanguageConfig::Get(TEXT_TP_CAP_MID) + std::to_string(_mainMerc->tupoNum) +
+                         LanguageConfig::Get(TEXT_TP_CAP_AFTER));
+    auto exp = store.getExpCfgByMercIdAndLv(cfg->star, _mainMerc->mercLv);
+    if (_mercView && _mercView->bar())
+        _mercView->bar()->setScaleX(
+            Module::YingLingNew::common::YLMercView::barRatio(_mainMerc->mercExp, exp ? exp->needExp : 0));
+}
+
+// ---- the preview blink ----
+
+void YLShengJiView::showYL() {
+    if (!_mainMerc || _subArr.empty()) {
+        stopYL();
+        return;
+    }
+    auto& store = *YLStartManager::getInstance();
+    auto cfg = store.getMercInitCfgVo(_mainMerc->mercCfgId);
+    const int32_t star = cfg ? cfg->star : 0;
+    const int32_t lv = _mainMerc->mercLv;
+    auto expRow = store.getExpCfgByMercIdAndLv(star, lv);
+    _oldLv = lv;
+    _oldScale = Module::YingLingNew::common::YLMercView::barRatio(_mainMerc->mercExp, expRow ? expRow->needExp : 0);
+    const int32_t total = _mainMerc->mercExp + store.calculate_eat_exp(_subArr);
+    const int32_t cap = store.getLvLimit(*_mainMerc);
+    const int32_t gained = store.calculate_up_lv(star, lv, cap, total);
+    _newLv = _oldLv + gained;
+    _oldCmd = store.getExInfoByMercId(_mainMerc->mercId);
+    const int32_t zz = store.get_zz_cfgId(_mainMerc->mercCfgId, _newLv);
+    _newCmd = _oldCmd ? store.getAfterAttri(*_oldCmd, _oldLv, _newLv, _mainMerc->mercCfgId, zz) : nullptr;
+    _newScale = store.calculate_up_exp_scale(star, lv, cap, total);
+    if (_mercView) {
+        auto* atk = _mercView->atkAddText();
+        auto* def = _mercView->defAddText();
+        auto* hp = _mercView->hpAddText();
+        if (gained > 0 && _oldCmd && _newCmd) {
+            putText(atk, "+" + std::to_string(_newCmd->h_att - _oldCmd->h_att));
+            putText(def, "+" + std::to_string(_newCmd->i_def - _oldCmd->i_def));
+            putText(hp, "+" + std::to_string(_newCmd->d_hp - _oldCmd->d_hp));
+        } else {
+            for (auto* field : {atk, def, hp}) putText(field, "");
+        }
+    }
+    _blick_counter = 1;
+    if (!mBlink.active())
+        mBlink = addEventListener(engine::events::EnterFrameEvent::ENTER_FRAME,
+                                  engine::events::EventListener([this] { startBlick(); }));
+}
+
+void YLShengJiView::startBlick() {
+    if (_blick_counter > BLINK_FRAMES) {
+        _show_flag = !_show_flag;
+        _blick_counter = 1;
+    }
+    const double a = _blick_counter < BLINK_FRAMES / 2
+                         ? 2.0 * _blick_counter / BLINK_FRAMES
+                         : 2.0 * (BLINK_FRAMES - _blick_counter) / BLINK_FRAMES;
+    const char* style = _show_flag ? STYLE_PREVIEW : STYLE_NOW;
+    const int32_t level = _show_flag ? _newLv : _oldLv;
+    const double scale = _show_flag ? _newScale : _oldScale;
+    if (_mercView) {
+        for (auto* field : {_mercView->atkAddText(), _mercView->defAddText(), _mercView->hpAddText()})
+            if (field) field->setAlpha(_show_flag ? a : 0);
+        if (auto* bar = dynamic_cast<::common::uiComponents::Canvas*>(_mercView->bar())) bar->setStyle(style);
+        if (auto* levelText = _mercView->levelText()) {
+            levelText->setText("Lv." + std::to_string(level));
+            if (_oldLv == _newLv) {
+                levelText->setAlpha(1);
+            } else {
+                levelText->setColor(_show_flag ? COLOR_PREVIEW : COLOR_NOW);
+                levelText->setAlpha(a);
+            }
+        }
+        if (auto* bar = _mercView->bar()) {
+            bar->setScaleX(scale);
+            bar->setAlpha(a);
+        }
+    }
+    ++_blick_counter;
+}
+
+void YLShengJiView::stopYL() {
+    mBlink.cancel();
+    if (!_mercView) return;
+    if (auto* bar = _mercView->bar()) {
+        if (auto* canvas = dynamic_cast<::common::uiComponents::Canvas*>(bar)) canvas->setStyle(STYLE_NOW);
+        bar->setAlpha(1);
+    }
+    if (auto* levelText = _mercView->levelText()) {
+        levelText->setColor(COLOR_NOW);
+        levelText->setAlpha(1);
+    }
+    for (auto* field : {_mercView->atkAddText(), _mercView->defAddText(), _mercView->hpAddText()}) putText(field, "");
+}
+
+// ---- the request ----
+
+void YLShengJiView::_btnSJTouchHandler() {
+    if (mode() == YLShengJiMrg::TYPE_SHENGJI) runSJ();
+    else if (mode() == YLShengJiMrg::TYPE_TUPO) runTP();
+}
+
+void YLShengJiView::runSJ() {
+    if (mRequestOut) return;
+    if (!_mainMerc) return warn(LanguageConfig::Get(TEXT_NO_HERO));
+    if (_subArr.empty()) return warn(LanguageConfig::Get(TEXT_NO_FODDER));
+    auto& store = *YLStartManager::getInstance();
+    const bool risky = std::any_of(_subArr.begin(), _subArr.end(), [&store](const Merc& merc) {
+        auto cfg = store.getMercInitCfgVo(merc->mercCfgId);
+        return cfg && cfg->star == RISKY_STAR;
+    });
+    auto answer = [this](void (YLShengJiView::*next)(CloseEvent*)) {
+        return Alert::CloseHandler(mAlerts.bind([this, next](CloseEvent* e) { (this->*next)(e); }));
+    };
+    if (risky) {
+        Alert::show(LanguageConfig::Get(TEXT_STAR5), Alert::OK | Alert::CANCEL, answer(&YLShengJiView::levelFunc1),
+                    false, ALERT_WIDTH, ALERT_HEIGHT, alertLabels(TEXT_STAR5_OK, TEXT_STAR5_CANCEL));
+    } else if (!isExpTooMuch) {
+        levelFunc(nullptr);
+    } else {
+        Alert::show(LanguageConfig::Get(TEXT_TOO_MUCH), Alert::OK | Alert::CANCEL, answer(&YLShengJiView::levelFunc),
+                    false, ALERT_WIDTH, ALERT_HEIGHT, alertLabels(TEXT_TOO_MUCH_OK, TEXT_TOO_MUCH_CANCEL));
+    }
+}
+
+void YLShengJiView::levelFunc1(CloseEvent* answer) {
+    if (!goesOn(answer)) return;
+    if (isExpTooMuch) {
+        Alert::show(LanguageConfig::Get(TEXT_TOO_MUCH2), Alert::OK | Alert::CANCEL,
+                    Alert::CloseHandler(mAlerts.bind([this](CloseEvent* e) { levelFunc(e); })), false, ALERT_WIDTH,
+                    ALERT_HEIGHT, alertLabels(TEXT_TOO_MUCH2_OK, TEXT_TOO_MUCH2_CANCEL));
+    } else {
+        levelFunc(nullptr);
+    }
+}
+
+void YLShengJiView::levelFunc(CloseEvent* answer) {
+    // Two confirmations open side by side must not send twice.
+    if (!goesOn(answer) || mRequestOut || !_mainMerc) return;
+    _counter = 0;
+    YLShengJiMrg::getInstance()->SJ_RESULT = YLShengJiMrg::RESULT_WAITING;
+    _hasReceive = false;
+    mResultLate = false;
+    mRequestOut = true;
+    after(WAIT_CLIP_AFTER, &YLShengJiView::PlayEffect);
+    YLStartController::getInstance()->send1511(_mainMerc->mercId, _subArr);
+}
+
+void YLShengJiView::PlayEffect() {
+    if (_hasReceive) return;
+    OnCircleEffEnd();
+    _CircleEff = std::make_shared<::common::Display::EffectMovie>("", 1);
+    _CircleEff->setFrameRate(WAIT_CLIP_FRAME_RATE);
+    _CircleEff->IsCenterPivot = true;
+    _CircleEff->setX(WAIT_CLIP_X);
+    _CircleEff->setY(WAIT_CLIP_Y);
+    addChild(_CircleEff);
+    mClip += _CircleEff->addEventListener(::common::Display::EffectMovie::EVENT_COMPLETE,
+                                          engine::events::EventListener([this] { OnCircleEffEnd(); }));
+    mClip += _CircleEff->addEventListener(
+        engine::events::TouchEvent::TOUCH, engine::events::EventListener([this](engine::events::Event* e) {
+            auto* touch = static_cast<engine::events::TouchEvent*>(e);
+            if (touch->getTouch(_CircleEff.get(), engine::events::TouchPhase::ENDED) &&
+                YLShengJiMrg::getInstance()->SJ_RESULT != YLShengJiMrg::RESULT_WAITING)
+                e->stopImmediatePropagation();
+        }));
+    _CircleEff->ResetAndPlay(WAIT_CLIP, WAIT_CLIP_SECONDS, true, 1);
+}
+
+void YLShengJiView::OnCircleEffEnd() {
+    mClip.clear();
+    if (auto clip = std::exchange(_CircleEff, nullptr)) {
+        if (clip->parent() == this) removeChild(clip.get());
+        clip->dispose();
+    }
+}
+
+void YLShengJiView::playSjEffect() {
+    _hasReceive = true;
+    mRequestOut = false;
+    OnCircleEffEnd();
+    if (_mercView) _mercView->playEffect(CARD_EFFECT, CARD_EFFECT_X, CARD_EFFECT_Y, CARD_EFFECT_SECONDS);
+    if (_list)
+        for (const auto& renderer : _list->GetVisibleItems(FODDER_EFFECT_CARDS))
+            if (auto card = std::dynamic_pointer_cast<YLCard>(renderer)) card->playEffect(FODDER_EFFECT);
+    after(RESULT_AFTER, &YLShengJiView::ShowWindow);
+    after(REFRESH_AFTER, &YLShengJiView::updateAll);
+}
+
+void YLShengJiView::ShowWindow() {
+    const int32_t result = YLShengJiMrg::getInstance()->SJ_RESULT;
+    if (result == YLShengJiMrg::RESULT_DETAILS) {
+        mResultLate = false;
+        GameDispatcher::sendNotify(YLCommonEvent::MERC_SHOW_SHENGJI_TIP);
+    } else if (result == YLShengJiMrg::RESULT_WAITING) {
+        if (_counter < RESULT_CHECKS) {
+            ++_counter;
+            PlayEffect();
+        }
+        mResultLate = true;
+    } else {
+        mResultLate = false;
+        warn(LanguageConfig::Get(TEXT_FAILED) + std::to_string(result) + LanguageConfig::Get(TEXT_FAILED_AFTER));
+    }
+}
+
+void YLShengJiView::onResultChange() {
+    if (mResultLate && YLShengJiMrg::getInstance()->SJ_RESULT != YLShengJiMrg::RESULT_WAITING) ShowWindow();
+}
+
+// ---- timers ----
+
+void YLShengJiView::after(double ms, void (YLShengJiView::*step)()) {
+    auto id = std::make_shared<uint32_t>(0);
+    *id = runtime::setTimeout(
+        [this, step, id] {
+            std::erase(mTimers, *id);
+            (this->*step)();
+        },
+        ms);
+    mTimers.push_back(*id);
+}
+
+void YLShengJiView::clearTimers() {
+    for (uint32_t id : mTimers) runtime::clearTimeout(id);
+    mTimers.clear();
 }
 
 }  // namespace Module::YingLingNew::YLShengJi::view

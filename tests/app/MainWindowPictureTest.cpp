@@ -1,0 +1,178 @@
+// The main window drawn by the headless GPU context from the generated sample
+// bundle (its atlas, layout, background, style sheet and font), filled through
+// the event centre. VELMORA_SCREENS=<folder> also writes the picture there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Config/AccountInfo.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
+#include "display/core/Engine.h"
+#include "display/display/Sprite.h"
+#include "display/display/Stage.h"
+#include "display/events/Event.h"
+#include "display/text/BitmapFont.h"
+#include "display/text/TextField.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureAtlas.h"
+#include "mainscreen/GameBase/Main/controller/MainViewEventCenter.h"
+#include "mainscreen/GameBase/Main/event/MainStatusEvent.h"
+#include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "mainscreen/GameBase/Main/view/MainView.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/display/Stage3D.h"
+#include "platform/runtime/geom/Rectangle.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/lang/XML.h"
+#include "platform/runtime/utils/Clock.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "tests/support/GameFolders.h"
+#include "tests/support/LoopWait.h"
+#include "tests/support/TempDir.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+#include "ui/common/uiComponents/manager/CssManager.h"
+#include "ui/common/uiComponents/manager/TextureManager.h"
+
+using Config::AccountInfo;
+using GameBase::Main::controller::MainViewEventCenter;
+using GameBase::Main::view::MainContent;
+using GameBase::Main::view::MainView;
+using runtime::Value;
+
+namespace {
+
+const std::filesystem::path kBundle = VELMORA_SAMPLE_BUNDLE;
+constexpr const char* kFont = "QV_Font";
+
+std::string readBundle(const std::string& relative) {
+    std::ifstream in(kBundle / relative, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::shared_ptr<engine::textures::Texture> textureOf(const std::string& relative) {
+    std::string bytes = readBundle(relative);
+    auto decoded = runtime::ImageCodec::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return decoded ? engine::textures::Texture::fromBitmapData(decoded.bitmap, false) : nullptr;
+}
+
+class MainWindowPicture : public ::testing::Test {
+protected:
+    static constexpr const char* UI = "ui";
+
+    void SetUp() override {
+        mTrace = runtime::setTraceHandler([](const std::string&) {});
+        testsupport::enterGameFolders(folders, user);
+        runtime::File::setApplicationRoot(kBundle.string());
+        GameBase::WindowMgr::view::ModuleLoadQueue::reset();
+        GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+        // The engine on the headless GPU context, at the game's size.
+        stage3D = std::make_shared<runtime::Stage3D>();
+        nativeStage = std::make_shared<runtime::Stage>(640, 960);
+        engineInstance = std::make_unique<engine::core::Engine>(
+            engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
+            runtime::Rectangle(0, 0, 640, 960), stage3D, "auto", "baseline");
+        for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
+        if (!engine::core::Engine::context()) GTEST_SKIP() << "no headless GPU context";
+        // What start-up registers from the bundle: UI atlas, style sheet, font.
+        using common::uiComponents::manager::CssManager;
+        using common::uiComponents::manager::TextureManager;
+        TextureManager::resetInstance();
+        CssManager::resetInstance();
+        auto ui = std::make_shared<engine::textures::TextureAtlas>(
+            textureOf("Assets/Ui/skin/uiTexture.png"), runtime::XML::parse(readBundle("Assets/Ui/skin/uiTexture.xml")).get());
+        TextureManager::instance().addTextureAtls(UI, ui);
+        TextureManager::instance().initUiAtls(UI);
+        CssManager::instance().initCss(runtime::XML::parse(readBundle("Assets/Ui/skin/uiCss.xml")));
+        auto font = std::make_shared<engine::text::BitmapFont>(textureOf("Assets/font/QV_Font.png"),
+                                                               runtime::XML::parse(readBundle("Assets/font/QV_Font.fnt")).get());
+        engine::text::TextField::registerBitmapFont(font, kFont);
+        MainViewEventCenter::window = [this] { return view.get(); };
+        center.startListeners();
+    }
+    void TearDown() override {
+        center.dispose();
+        MainViewEventCenter::window = nullptr;
+        if (view) view->dispose();
+        view.reset();
+        MainContent::resetInstance();
+        Module::Economy::EconomyManager::resetInstance();
+        engine::text::TextField::unregisterBitmapFont(kFont);
+        AccountInfo::level = 0;
+        AccountInfo::currExp = AccountInfo::totalExp = 0;
+        AccountInfo::nickName.clear();
+        GameBase::WindowMgr::view::ModuleLoadQueue::reset();
+        GameBase::LoadMgr::FileLoader::resetInstance();
+        common::uiComponents::manager::TextureManager::resetInstance();
+        common::uiComponents::manager::CssManager::resetInstance();
+        GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+        if (engineInstance) engineInstance->dispose();
+        engineInstance.reset();
+        testsupport::leaveGameFolders();
+        runtime::setTraceHandler(mTrace);
+    }
+
+    engine::display::Stage& stage() { return *engineInstance->stage(); }
+
+    testsupport::TempDir folders, user;
+    runtime::ScopedManualClock clock;
+    runtime::TraceHandler mTrace;
+    std::shared_ptr<runtime::Stage3D> stage3D;
+    std::shared_ptr<runtime::Stage> nativeStage;
+    std::unique_ptr<engine::core::Engine> engineInstance;
+    MainViewEventCenter center;
+    std::shared_ptr<MainView> view;
+};
+
+}  // namespace
+
+TEST_F(MainWindowPicture, TheSampleBundleDrawsTheFilledMainWindow) {
+    view = std::make_shared<MainView>();
+    stage().addChild(view);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        clock->advance(1);
+        return view->mainBg() != nullptr && view->contentContainer() != nullptr;
+    }));
+
+    AccountInfo::level = 27;
+    AccountInfo::currExp = 300;
+    AccountInfo::totalExp = 500;
+    AccountInfo::nickName = "Aldren";
+    auto& economy = Module::Economy::EconomyManager::getInstance();
+    economy.economy().gold = 1'234'567;
+    economy.economy().crystal = 8'400;
+    economy.economy().diamond = 99'999;
+    economy.economy().power = 96;
+    economy.setEconomy(economy.economy());
+    center.showDefaultMainInfo();
+    view->updateVipLev(7);
+    common::Events::GameDispatcher::sendNotify(GameBase::Main::event::MainStatusEvent::NEW_TIP_STATUS_CHANGE,
+                                               Value::object({{"type", 4}, {"show", true}}));
+    common::Events::GameDispatcher::sendNotify(GameBase::Main::event::MainStatusEvent::NEW_TIP_STATUS_CHANGE,
+                                               Value::object({{"type", 6}, {"show", 3}}));
+
+    std::shared_ptr<runtime::BitmapData> picture = stage().drawToBitmapData();
+    ASSERT_TRUE(picture);
+    if (const char* folder = std::getenv("VELMORA_SCREENS")) {
+        std::filesystem::create_directories(folder);
+        std::vector<uint8_t> png = runtime::ImageCodec::encodePng(*picture);
+        std::ofstream(std::filesystem::path(folder) / "main-window.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    // The background shows between the bars; the bars are drawn over it.
+    auto rgb = [&](int x, int y) { return picture->getPixel32(x, y) & 0xFFFFFF; };
+    EXPECT_NE(rgb(320, 300), 0u);
+    EXPECT_NE(rgb(320, 300), rgb(320, 20));
+    EXPECT_NE(rgb(320, 300), rgb(320, 940));
+}

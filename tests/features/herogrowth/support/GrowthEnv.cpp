@@ -1,0 +1,261 @@
+#include "tests/features/herogrowth/support/GrowthEnv.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
+#include "core/Config/AccountInfo.h"
+#include "core/Config/ConfigManager.h"
+#include "core/StageManager/StageProxy.h"
+#include "display/core/Engine.h"
+#include "display/events/Touch.h"
+#include "display/text/TextField.h"
+#include "display/events/TouchEvent.h"
+#include "display/events/TouchPhase.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/controller/YLShengJiCtrl.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
+#include "mainscreen/GameBase/Main/model/ViewPool.h"
+#include "net/Socket/yinglingCmd/CCMD1511.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureAtlas.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/XML.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "tests/support/GameFolders.h"
+#include "tests/support/LoopWait.h"
+#include "tests/support/TestEnv.h"
+#include "ui/GameBase/WindowMgr/model/PopManager.h"
+#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
+#include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/manager/CssManager.h"
+#include "ui/common/uiComponents/manager/TextureManager.h"
+
+namespace growthtest {
+
+using Module::YingLingNew::Start::model::YLStartManager;
+using runtime::Value;
+
+namespace {
+
+Value definition(int32_t id, const std::string& name, int32_t star, int32_t mainId, runtime::Map extra = {}) {
+    runtime::Map row{{"id", id}, {"name", name}, {"star", star}, {"mainId", mainId}, {"cost", 1}, {"initLv", 1}};
+    for (auto& [key, value] : extra) row[key] = value;
+    return Value::object(std::move(row));
+}
+
+std::string amf3Table(const std::vector<Value>& rows, const char* key) {
+    auto dict = std::make_shared<runtime::Dictionary>();
+    for (const auto& row : rows) dict->set(row.get(key), row);
+    runtime::ByteArray bytes;
+    runtime::writeObject(bytes, Value(dict));
+    return bytes.toString();
+}
+
+std::string layout(const std::string& body) {
+    runtime::ByteArray bytes;
+    bytes.writeUTFBytes(R"(<view><component type="Sprite" name="root" x="0" y="0">)" + body + "</component></view>");
+    bytes.compress();
+    return bytes.toString();
+}
+
+std::string label(const std::string& name, int x, int y) {
+    return R"(<component type="Label" name=")" + name + R"(" text="" width="120" height="24" x=")" +
+           std::to_string(x) + R"(" y=")" + std::to_string(y) + R"(" size="14" visible="true"/>)";
+}
+
+std::string button(const std::string& name, int x, int y) {
+    return R"(<component type="Button" name=")" + name + R"(" styleName="button" x=")" + std::to_string(x) +
+           R"(" y=")" + std::to_string(y) +
+           R"(" width="120" height="50" scaleX="1" scaleY="1" visible="true" enabled="true" size="14" text=""/>)";
+}
+
+std::string canvas(const std::string& name, int x, int y, int w, int h, const char* style = "Canvas11") {
+    return R"(<component type="Canvas" name=")" + name + R"(" styleName=")" + style + R"(" x=")" +
+           std::to_string(x) + R"(" y=")" + std::to_string(y) + R"(" width=")" + std::to_string(w) +
+           R"(" height=")" + std::to_string(h) + R"(" scaleX="1" scaleY="1" visible="true" enabled="false"/>)";
+}
+
+std::string sprite(const std::string& name, int x, int y, const std::string& body = "") {
+    return R"(<component type="Sprite" name=")" + name + R"(" x=")" + std::to_string(x) + R"(" y=")" +
+           std::to_string(y) + R"(">)" + body + "</component>";
+}
+
+const char* const kCss = R"(<css>
+  <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
+  <component name="Button"><style name="button" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
+  <component name="Canvas">
+    <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas12" skin="Canvas48" rect="0,0,0,0"/>
+    <style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
+  </component>
+</css>)";
+
+const char* const kSys = R"(<sys>
+  <item id="30" value="[1001,1002]"/>
+  <item id="36" value="[950]"/>
+</sys>)";
+
+std::string expRows() {
+    std::string rows;
+    for (int lv = 1; lv <= 12; ++lv)
+        rows += R"(<item id="3" lv=")" + std::to_string(lv) + R"(" needExp="100" killExp=")" + std::to_string(30 * lv) +
+                R"("/>)";
+    for (auto [star, kill] : {std::pair{1, 50}, {2, 80}, {4, 40}, {5, 500}, {0, 10}, {21, 1}})
+        rows += R"(<item id=")" + std::to_string(star) + R"(" lv="1" needExp="100" killExp=")" + std::to_string(kill) +
+                R"("/>)";
+    return rows;
+}
+
+}  // namespace
+
+void GrowthEnv::SetUp() {
+    testsupport::enterGameFolders(bundle, user);
+    StageManager::StageProxy::setGStage(engine::core::Engine::current()->stage().get());
+    useTexts({{32, "Gain"}, {33, "Room"}, {34, "Level up"}, {1594, "Pick fodder"}, {1595, "NEW"}, {1596, "Back"}});
+    Config::AccountInfo::nickName = "Ann";
+    auto read = [](const std::string& name) {
+        std::ifstream in(testsupport::fixturePath("ui/" + name), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string png = read("uiTexture.png");
+    auto picture = runtime::ImageCodec::decode(reinterpret_cast<const uint8_t*>(png.data()), png.size());
+    ASSERT_TRUE(picture) << picture.error;
+    auto atlas = std::make_shared<engine::textures::TextureAtlas>(
+        engine::textures::Texture::fromBitmapData(picture.bitmap, false), runtime::XML::parse(read("uiTexture.xml")).get());
+    auto& textures = common::uiComponents::manager::TextureManager::instance();
+    textures.addTextureAtls("ui", atlas);
+    textures.initUiAtls("ui");
+    common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(kCss));
+    auto xml = [this](const std::string& file, const std::string& rows) {
+        bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + file, "<root>" + rows + "</root>");
+    };
+    bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "sys.xml", kSys);
+    xml("sys_open.xml", "");
+    xml("main_role_index.xml", "");
+    xml(YLStartManager::EXP_FILE, expRows());
+    xml(YLStartManager::TUPO_FILE,
+        R"(<item id="3" defaultLvLimit="10" lvLimit="20" lvGrap="5" num="1" tpId="801"/>)"
+        R"(<item id="4" defaultLvLimit="10" lvLimit="30" lvGrap="5" num="2" tpId="0"/>)");
+    xml(YLStartManager::SKILL_FILE,
+        R"(<item id="101" openLv1="1" skillId1="5001" openLv2="6" skillId2="5002" openLv3="7" skillId3="5003"/>)"
+        R"(<item id="102" openLv1="1" skillId1="5001" openLv2="6" skillId2="5002" openLv3="7" skillId3="5003"/>)");
+    const std::string bin = Config::ConfigManager::CONFIG_BIN_PATH;
+    bundle.write(bin + YLStartManager::INIT_FILE,
+                 amf3Table({definition(AYLA, "Ayla", 3, 5, {{"zzId1", AYLA_II}, {"zzLv", 12}}),
+                            definition(AYLA_II, "Ayla II", 3, 5), definition(FEED, "Feed", 1, 100),
+                            definition(CORIN, "Corin", 2, 3), definition(DESSA, "Dessa", 4, 4),
+                            definition(PRICEY, "Pricey", 5, 301), definition(PEBBLE, "Pebble", 0, 82),
+                            definition(RELIC, "Relic", 21, 81), definition(RANKED, "Ranked", 1, 101, {{"rank", 1}}),
+                            definition(STONE, "Stone", 0, 80), definition(HERO_ONE, "主角", 4, 1001)},
+                           "id"));
+    auto growth = [](int32_t id, double att) {
+        return Value::object({{"mercId", id},
+                              {"attValue", att},
+                              {"attFactor", 10},
+                              {"defValue", 50},
+                              {"defFactor", 5},
+                              {"hpValue", 1000},
+                              {"hpFactor", 100}});
+    };
+    bundle.write(bin + YLStartManager::ATT_FILE, amf3Table({growth(AYLA, 100), growth(AYLA_II, 130)}, "mercId"));
+    bundle.write(bin + GameBase::SkillMgr::Model::SkillMgr::SKILL_MAIN_FILE,
+                 amf3Table({Value::object({{"id", SKILL_1}, {"skillName", "Cut"}, {"icon", 11}}),
+                            Value::object({{"id", SKILL_2}, {"skillName", "Ward"}, {"icon", 12}}),
+                            Value::object({{"id", SKILL_3}, {"skillName", "Storm"}, {"icon", 13}})},
+                           "id"));
+
+    const std::string ui = Config::ConfigManager::UI_FILE_PATH;
+    bundle.write(ui + "yingling/yingling_sj_item.ui", layout(sprite("card", 0, 0)));
+    bundle.write(ui + "yingling/yingling_sj.ui",
+                 layout(label("_txt1", 40, 560) + label("_addexp", 160, 560) + label("_txt2", 40, 590) +
+                        label("_totalexp", 160, 590) + label("_txt3", 40, 620) + button("_btnAdd", 330, 640) +
+                        button("_btnSJ", 480, 640)));
+    bundle.write(ui + "yingling/yingling_mer.ui",
+                 layout(label("_name", 10, 10) + label("_lv", 10, 380) + label("_atk", 10, 410) +
+                        label("_def", 10, 430) + label("_hp", 10, 450) + label("_atkAdd", 140, 410) +
+                        label("_defAdd", 140, 430) + label("_hpAdd", 140, 450) + canvas("_bar_bg", 10, 470, 240, 12) +
+                        canvas("_bar", 10, 470, 240, 12)));
+    std::string slots;
+    for (int i = 1; i <= 4; ++i)
+        slots += sprite("_skill" + std::to_string(i), 60 + 130 * (i - 1), 480,
+                        sprite("_pic", 0, 0) + canvas("_new_tab", 0, 0, 60, 20, "panel") + label("_new_txt", 0, 0));
+    bundle.write(ui + "yingling/yingling_sj_tip.ui",
+                 layout(sprite("_tab", 80, 60, canvas("_tab_bg", 0, 0, 480, 400, "panel")) + label("_lv1", 150, 420) +
+                        label("_lv2", 350, 420) + slots + button("_btn", 260, 600)));
+
+    ASSERT_TRUE(session.connect());
+    session.peer().knowClientMessage(1511, Socket::yinglingCmd::CCMD1511::describe());
+    Module::YingLingNew::Start::controller::YLStartController::getInstance();
+}
+
+void GrowthEnv::TearDown() {
+    Module::YingLingNew::YLShengJi::controller::YLShengJiCtrl::resetInstance();
+    GameBase::Main::model::ViewPool::resetInstance();
+    Module::YingLingNew::YLShengJi::manager::YLShengJiMrg::resetInstance();
+    Module::YingLingNew::Start::controller::YLStartController::resetInstance();
+    Module::YingLingNew::SelectHelper::model::YLSelectManager::resetInstance();
+    YLStartManager::resetInstance();
+    YLStartManager::guildHelpTime = nullptr;
+    GameBase::SkillMgr::Model::SkillMgr::resetInstance();
+    common::uiComponents::Alert::resetStatics();
+    GameBase::WindowMgr::view::ModuleBaseView::clearModuleLoad();
+    common::uiComponents::manager::CssManager::resetInstance();
+    common::uiComponents::manager::TextureManager::resetInstance();
+    Config::AccountInfo::nickName.clear();
+    texts.reset();
+    StageManager::StageProxy::setGStage(nullptr);
+    testsupport::leaveGameFolders();
+}
+
+std::shared_ptr<Module::YingLingNew::Start::model::vo::MercBaseInfo> GrowthEnv::own(Socket::MercId id, int32_t cfgId,
+                                                                                    int32_t lv, int32_t exp) {
+    auto merc = std::make_shared<Module::YingLingNew::Start::model::vo::MercBaseInfo>();
+    merc->mercId = id;
+    merc->mercCfgId = cfgId;
+    merc->mercLv = lv;
+    merc->mercExp = exp;
+    store().baseMercDic()[id] = merc;
+    return merc;
+}
+
+void GrowthEnv::stats(Socket::MercId id, int32_t att, int32_t def, int32_t hp) {
+    auto ex = std::make_shared<Socket::yinglingCmd::SCMD1501Info>();
+    ex->h_att = att;
+    ex->i_def = def;
+    ex->d_hp = hp;
+    ex->e_maxHp = hp;
+    store().exMercDic()[id] = ex;
+}
+
+YLStartManager& GrowthEnv::store() { return *YLStartManager::getInstance(); }
+
+bool GrowthEnv::turnUntil(const std::function<bool()>& done) { return testsupport::runLoopUntil(done); }
+
+std::string GrowthEnv::textOf(engine::text::TextField* field) { return field ? field->text() : "<none>"; }
+
+void GrowthEnv::tap(engine::display::DisplayObject* target) {
+    ASSERT_NE(target, nullptr);
+    for (const char* phase : {engine::events::TouchPhase::BEGAN, engine::events::TouchPhase::ENDED}) {
+        auto touch = std::make_shared<engine::events::Touch>(1);
+        touch->setTarget(target);
+        touch->setPhase(phase);
+        engine::events::TouchEvent event(engine::events::TouchEvent::TOUCH,
+                                         std::make_shared<engine::events::TouchList>(engine::events::TouchList{touch}));
+        target->dispatchEvent(event);
+    }
+}
+
+void GrowthEnv::step(double ms) {
+    session.clock().advance(ms);
+    runtime::EventLoop::instance().runPending();
+}
+
+}  // namespace growthtest

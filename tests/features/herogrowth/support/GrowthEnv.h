@@ -1,0 +1,88 @@
+#pragma once
+// The level-up page's world: an engine with a tips layer, the bundle and user
+// folders in temporary folders with the hero tables, the skill icons' table
+// and the page, card and pop-up layouts, a connection to the test peer, and
+// the hero and growth singletons fresh.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/Socket/MercId.h"
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+#include "tests/support/ScopedTexts.h"
+#include "tests/support/ServerSession.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/support/ScopedTips.h"
+
+namespace Module::YingLingNew::Start::model {
+class YLStartManager;
+namespace vo {
+class MercBaseInfo;
+}
+}  // namespace Module::YingLingNew::Start::model
+namespace engine::display {
+class DisplayObject;
+}
+namespace engine::text {
+class TextField;
+}
+namespace Socket::yinglingCmd {
+class SCMD1501Info;
+}
+
+namespace growthtest {
+
+// Hero definitions of the fixture: star, killExp at level 1 in brackets.
+constexpr int32_t AYLA = 101;     // 3 (30): levelled; needs 100 a level, cap 10 (+5 a breakthrough, up to 20)
+constexpr int32_t AYLA_II = 102;  // 3: what AYLA becomes from level 12
+constexpr int32_t FEED = 1000;    // 1 (50)
+constexpr int32_t CORIN = 301;    // 2 (80)
+constexpr int32_t DESSA = 401;    // 4 (40)
+constexpr int32_t PRICEY = 3001;  // 5 (500)
+constexpr int32_t PEBBLE = 802;   // 0 (10)
+constexpr int32_t RELIC = 2101;   // 21 (1)
+constexpr int32_t RANKED = 1001;  // 1 (50), rank 1
+constexpr int32_t STONE = 801;    // 0, breakthrough material of star 3
+constexpr int32_t HERO_ONE = 901; // 4, protagonist
+// Skills of AYLA: slot 1 opens at 1, slot 2 at 6, slot 3 at 7; slot 4 is empty.
+constexpr int32_t SKILL_1 = 5001, SKILL_2 = 5002, SKILL_3 = 5003;
+
+class GrowthEnv : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // An owned hero put straight into the store.
+    std::shared_ptr<Module::YingLingNew::Start::model::vo::MercBaseInfo> own(Socket::MercId id, int32_t cfgId,
+                                                                             int32_t lv = 1, int32_t exp = 0);
+    // Its stats record.
+    void stats(Socket::MercId id, int32_t att, int32_t def, int32_t hp);
+    Module::YingLingNew::Start::model::YLStartManager& store();
+    // Turns the main loop until `done` or a step limit; steps the clock by `ms` first.
+    bool turnUntil(const std::function<bool()>& done);
+    void step(double ms);
+    // A text field's text; "<none>" without the field.
+    static std::string textOf(engine::text::TextField* field);
+    // A finger down and up on the object, as the touch processor would send them.
+    static void tap(engine::display::DisplayObject* target);
+
+    // The text table from now on: these texts only.
+    void useTexts(std::initializer_list<std::pair<int32_t, std::string>> list) {
+        texts.reset();
+        texts.emplace(list);
+    }
+
+    testui::ScopedTips tips;
+    std::optional<testsupport::ScopedTexts> texts;
+    testsupport::TempDir bundle;
+    testsupport::TempDir user;
+    testsupport::ServerSession session;
+};
+
+}  // namespace growthtest
