@@ -44,7 +44,8 @@ using GameBase::Main::view::ContentView;
 using GameBase::Main::view::MainContent;
 
 constexpr const char* kAtlas =
-    "<TextureAtlas imagePath='ui.png'><SubTexture name='skin' x='0' y='0' width='32' height='32'/></TextureAtlas>";
+    "<TextureAtlas imagePath='ui.png'><SubTexture name='skin' x='0' y='0' width='32' height='32'/>"
+    "<SubTexture name='CanvasSkin' x='0' y='0' width='4' height='4'/></TextureAtlas>";
 constexpr const char* kStyles =
     "<uiCss><component name='TabBar'><tab name='TabBar' upSkin='skin' downSkin='skin' selectedUpSkin='skin' "
     "rect='8,8,16,16'/></component><component name='Canvas'><canvas name='Canvas96' skin='skin' rect='8,8,16,16'/>"
@@ -56,8 +57,8 @@ constexpr const char* kLayout = R"(<view><component type="Sprite" name="mainCont
 
 class BenchPage : public ContentView {
 public:
-    BenchPage() {
-        setKey(36);
+    explicit BenchPage(int32_t key = 36) {
+        setKey(key);
         runtime::ByteArray bytes;
         bytes.writeUTFBytes(R"(<view><component type="Sprite" name="body" x="0" y="0"/></view>)");
         bytes.compress();
@@ -156,5 +157,22 @@ void BM_ContentAreaSteadyFrame(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(MainContent::getInstance().tabbar()->getCells().size());
 }
 BENCHMARK(BM_ContentAreaSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+// One page swap: the shown page's back step, the other's born step, the look
+// refresh and the two bus announcements, all within the call.
+void BM_ContentSwap(benchmark::State& state) {
+    ContentWorld world;
+    if (!world.page) return state.SkipWithError("no context");
+    for (int i = 0; i < 30; ++i) world.frame();
+    auto other = std::make_shared<BenchPage>(119);
+    BenchPage* pages[] = {other.get(), world.page.get()};
+    size_t next = 0;
+    for (auto _ : state) {
+        pages[next]->popView();
+        next ^= 1;
+    }
+    if (MainContent::getInstance().current() != pages[next ^ 1]) state.SkipWithError("no swap");
+}
+BENCHMARK(BM_ContentSwap)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
-#include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -174,12 +173,6 @@ TEST_F(ContentPages, TheControllerPassesTypeAndKeyOfTableRowsOnly) {
     common::Events::GameDispatcher::sendNotify("evt_show_content_8", 36);
     EXPECT_EQ(shown.size(), 5u);
     MainContentCtrl::setContentType = MainContentCtrl::showInMainWindow;
-
-    // Tab counts land on the shared records; the position is what the window redraws.
-    EXPECT_EQ(MainContentCtrl::storeTabMsgNum(8, 119, 4), 2);
-    EXPECT_EQ(GameBase::Main::view::map::ContentPopDic::getTypeArr(8, -1)->tabs[2]->msgNum, 4);
-    EXPECT_EQ(MainContentCtrl::storeTabMsgNum(8, 999, 4), -1);
-    EXPECT_EQ(MainContentCtrl::storeTabMsgNum(20, 119, 4), -1);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
 
 #include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
-#include "mainscreen/GameBase/Main/controller/MainViewEventCenter.h"
 #include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
@@ -50,20 +49,8 @@ MainContentCtrl::MainContentCtrl() : MGController(WithoutSocket{}) {
             content.updateTabMsgNum(type, index);
         };
     }
-    if (!MainViewEventCenter::storeTabMsgNum) MainViewEventCenter::storeTabMsgNum = storeTabMsgNum;
     for (const auto& row : view::map::ContentPopDic::KEY_MAP_DIC())
         mSubs += GameDispatcher::addNotify(row.name, runtime::Listener(this, &MainContentCtrl::showContentHandler));
-}
-
-int32_t MainContentCtrl::storeTabMsgNum(int32_t type, int32_t key, int32_t count) {
-    const view::map::ContentEntry* entry = view::map::ContentPopDic::getTypeArr(type, -1);
-    if (!entry) return -1;
-    for (size_t i = 0; i < entry->tabs.size(); ++i) {
-        if (entry->tabs[i]->key != key) continue;
-        entry->tabs[i]->msgNum = count;
-        return static_cast<int32_t>(i);
-    }
-    return -1;
 }
 
 void MainContentCtrl::showContentHandler(runtime::Event* event) {

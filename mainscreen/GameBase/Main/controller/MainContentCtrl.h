@@ -23,10 +23,6 @@ public:
     static void showInMainWindow(int32_t type, int32_t key);
     static inline std::function<void(int32_t type, int32_t key)> setContentType = showInMainWindow;
 
-    // Keeps a tab's count on its record (the event centre's badge update):
-    // the tab's position in its type's list, -1 when the type has no such tab.
-    static int32_t storeTabMsgNum(int32_t type, int32_t key, int32_t count);
-
     static std::shared_ptr<MainContentCtrl> getInstance();
     // Drops the controller and its listeners (tests).
     static void resetInstance();
