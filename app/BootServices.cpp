@@ -19,6 +19,18 @@
 #include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
+#include "features/arena/Module/arena/MainScreenSteps.h"
+#include "features/boss/Module/bosstest/MainScreenSteps.h"
+#include "features/cave/Module/cave/MainScreenSteps.h"
+#include "features/codex/Module/tujian/MainScreenSteps.h"
+#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
+#include "features/copy/Module/Copy/MainScreenSteps.h"
+#include "features/emblem/Module/emblem/MainScreenSteps.h"
+#include "features/fairy/Module/Fairy/MainScreenSteps.h"
+#include "features/gem/Module/gem/MainScreenSteps.h"
+#include "features/guide/GameBase/Task/MainScreenSteps.h"
+#include "features/guild/Module/Guild/MainScreenSteps.h"
+#include "features/guildbattle/Module/GuildBattle/MainScreenSteps.h"
 #include "features/hero/Module/YingLingNew/MainScreenSteps.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercAttCfgVo.h"
@@ -28,10 +40,24 @@
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
 #include "features/herogrowth/Module/YingLingNew/HeroGrowthSteps.h"
+#include "features/herogrowth/Module/yingLingExchange/MainScreenSteps.h"
 #include "features/item/Module/Item/MainScreenSteps.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
+#include "features/item/Module/Item/MainScreenSteps.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
+#include "features/market/Module/market/MainScreenSteps.h"
+#include "features/rank/Module/Rank/MainScreenSteps.h"
+#include "features/rewards/Module/chengjiu/MainScreenSteps.h"
+#include "features/settings/Module/setting/MainScreenSteps.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
+#include "features/shop/Module/smshop/MainScreenSteps.h"
+#include "features/skill/Module/skill/MainScreenSteps.h"
+#include "features/social/Module/friend/MainScreenSteps.h"
+#include "features/story/Module/storyNew/MainScreenSteps.h"
+#include "features/summon/Module/YingLingNew/CallActivity/MainScreenSteps.h"
+#include "features/tower/Module/gemcopy/MainScreenSteps.h"
+#include "features/village/Module/village/MainScreenSteps.h"
+#include "features/welfare/Module/Welfare/MainScreenSteps.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/request/WebRequest.h"
@@ -45,6 +71,7 @@
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
 #include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
 #include "mainscreen/GameBase/Main/model/MainEssentialProxy.h"
+#include "mainscreen/GameBase/Main/view/MainView.h"
 #include "mainscreen/GameBase/vip/model/VIPPrivilege.h"
 #include "mainscreen/GameBase/vip/model/VIPTypeDefine.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
@@ -255,6 +282,20 @@ void installSysNeighbours() {
     };
 }
 
+// The main window's bottom buttons ask the battle scene for the dungeon under
+// way; the bosses, chat and titles install theirs when they come.
+void installMainWindowNeighbours() {
+    GameBase::Main::view::MainView::neighbours.sceneCopyType = []() -> int32_t {
+        try {
+            const auto& copy = GameBase::MinorFight::model::MSSceneManger::getInstance()->copyVo;
+            return copy ? copy->type : -1;
+        } catch (const runtime::Error& e) {
+            runtime::trace(std::string("main window: no dungeon scene: ") + e.what());
+            return -1;
+        }
+    };
+}
+
 // The login screens show starting heroes from the hero tables and tell why a
 // server cannot be entered through the system notice.
 void installLoginScreenNeighbours() {
@@ -285,6 +326,30 @@ void installMainScreenSteps() {
     Module::YingLingNew::installHeroGrowthSteps();
     Module::Item::installMainScreenSteps();
     GameBase::MinorFight::installMainScreenSteps();
+    Module::Copy::installMainScreenSteps();
+    Module::storyNew::installMainScreenSteps();
+    Module::yingLingExchange::installMainScreenSteps();
+    Module::YingLingNew::CallActivity::installMainScreenSteps();
+    Module::skill::installMainScreenSteps();
+    Module::Welfare::installMainScreenSteps();
+    Module::market::installMainScreenSteps();
+    Module::friend_::installMainScreenSteps();
+    Module::Guild::installMainScreenSteps();
+    Module::GuildBattle::installMainScreenSteps();
+    Module::arena::installMainScreenSteps();
+    Module::village::installMainScreenSteps();
+    Module::gemcopy::installMainScreenSteps();
+    Module::bosstest::installMainScreenSteps();
+    Module::gem::installMainScreenSteps();
+    Module::emblem::installMainScreenSteps();
+    Module::Fairy::installMainScreenSteps();
+    Module::Rank::installMainScreenSteps();
+    Module::chengjiu::installMainScreenSteps();
+    Module::smshop::installMainScreenSteps();
+    Module::tujian::installMainScreenSteps();
+    Module::cave::installMainScreenSteps();
+    GameBase::Task::installMainScreenSteps();
+    Module::setting::installMainScreenSteps();
 }
 
 void installBootServices(runtime::Stage& nativeStage) {
@@ -321,6 +386,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installMainScreenSteps();
     installSysNeighbours();
     installLoginScreenNeighbours();
+    installMainWindowNeighbours();
 }
 
 }  // namespace app

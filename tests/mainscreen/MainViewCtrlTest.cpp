@@ -13,6 +13,7 @@
 #include "core/Config/AccountInfo.h"
 #include "display/events/Event.h"
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
+#include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
 #include "mainscreen/GameBase/Main/model/MainEssentialProxy.h"
@@ -22,6 +23,8 @@
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "mainscreen/Module/Economy/EconomyControal.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
+#include "mainscreen/Module/mainpage/controller/MainpageCtrl.h"
+#include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/controler/PlaySoundEffect.h"
 #include "tests/mainscreen/support/MainScreenEnv.h"
@@ -59,6 +62,9 @@ protected:
         MainViewCtrl::makeView = nullptr;
         Config::AccountInfo::level = mLevel;
         window.reset();
+        GameBase::Main::controller::MainContentCtrl::resetInstance();
+        Module::mainpage::controller::MainpageCtrl::resetInstance();
+        Module::mainpage::controller::MainpageMrg::resetInstance();
         GameBase::vip::controller::VipController::resetInstance();
         GameBase::role::RoleMediator::resetInstance();
         GameBase::vip::model::VipManager::resetInstance();

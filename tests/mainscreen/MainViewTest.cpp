@@ -13,6 +13,7 @@
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "display/display/DisplayObjectContainer.h"
+#include "display/display/Image.h"
 #include "display/events/Event.h"
 #include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
@@ -155,6 +156,7 @@ protected:
         bundle.write("Assets/Ui/main/main.xml",
                      R"(<TextureAtlas imagePath="main.png"><SubTexture name="bar" x="0" y="0" width="8" height="8"/></TextureAtlas>)");
         bundle.write("Assets/Ui/main/mainView.ui", compressed(layoutXml()));
+        bundle.write(MainView::MAIN_BG, pngOf(64, 96));
         bundle.write("Assets/Config/LoadJIT/sys.xml", R"(<data><item id="7" value="150"/></data>)");
         bundle.write("Assets/Config/LoadJIT/sys_open.xml",
                      R"(<sys_open><item id="10" lv="30" enopen_des="locked"/><item id="11" lv="1"/></sys_open>)");
@@ -511,4 +513,35 @@ TEST_F(MainWindow, TitlesComeFromTheTitleListOnTheirChangeEvent) {
     titles.clear();
     common::Events::GameDispatcher::sendNotify(MainView::TITLE_MY_CHANGE);
     EXPECT_FALSE(hasText(view.get(), "Warden"));
+}
+
+TEST_F(MainWindow, TheBackgroundLiesUnderEverythingAndComesBackAfterATextureReload) {
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        session.clock().advance(1);
+        return view->mainBg() != nullptr;
+    }));
+    EXPECT_EQ(view->getChildIndex(view->mainBg().get()), 0);
+    view->showMainBgHandler(Value::object({{"data", false}}));
+    EXPECT_FALSE(view->mainBg()->visible());
+
+    int refreshed = 0;
+    MainView::neighbours.activeCurrentPanel = [&refreshed](MainContent&) { ++refreshed; };
+    view->dispatchEventWith(MainView::ALL_TEXTUREALTAS_RELOADED);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        session.clock().advance(1);
+        return view->mainBg()->visible();
+    }));
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(view->getChildIndex(view->mainBg().get()), 0);
+}
+
+TEST_F(MainWindow, AContentTypeGoesToTheContentArea) {
+    std::vector<std::string> shown;
+    MainView::neighbours.setType = [this, &shown](MainContent& content, int32_t type, int32_t key) {
+        EXPECT_EQ(&content, view->contentContainer());
+        shown.push_back(std::to_string(type) + ":" + std::to_string(key));
+    };
+    view->setContentType(5, 46);
+    view->setContentType(1, -1);
+    EXPECT_EQ(shown, (std::vector<std::string>{"5:46", "1:-1"}));
 }

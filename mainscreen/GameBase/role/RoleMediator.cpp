@@ -31,4 +31,11 @@ RoleMediator::RoleMediator() {
 
 void RoleMediator::onRegist() { mRegistered = true; }
 
+void RoleMediator::disposeStatic() {
+    auto instance = mediatorSlot();
+    if (instance.get() != this) return;
+    dispose();
+    mediatorSlot().reset();
+}
+
 }  // namespace GameBase::role

@@ -18,6 +18,8 @@ public:
     RoleMediator();
 
     std::string className() const override { return "RoleMediator"; }
+    // Drops the singleton (the controllers' static teardown).
+    void disposeStatic() override;
 
     // Starts the mediator's listeners; a second call adds nothing.
     void onRegist();

@@ -1,4 +1,5 @@
-// Server messages of the login package in the command map.
+// Server messages of the login package in the command map, and its requests that
+// carry a bare value or nothing.
 #include "net/Socket/CommandMap.h"
 #include "net/Socket/loginCmd/SCMD100.h"
 #include "net/Socket/loginCmd/SCMD101.h"
@@ -20,6 +21,8 @@ void registerCommands(CommandMap& map) {
     map.add(107, SCMD107::describe());
     map.add(112, SCMD112::describe());
     map.add(114, SCMD114::describe());
+
+    map.addRequest(107, RequestBody::Empty);
 }
 
 }  // namespace Socket::loginCmd

@@ -3,17 +3,23 @@
 #include <set>
 
 #include "core/GameBase/Log/controller/Log.h"
+#include "core/common/controler/CommonFlutterEffect.h"
+#include "core/common/controler/FlutterWordEffect.h"
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
+#include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
 #include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
 #include "mainscreen/GameBase/role/RoleMediator.h"
 #include "mainscreen/GameBase/vip/controller/VipController.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "mainscreen/Module/Economy/EconomyControal.h"
+#include "mainscreen/Module/mainpage/controller/MainpageCtrl.h"
+#include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/controler/PlaySoundEffect.h"
 #include "ui/Module/sysTips/SysController.h"
 #include "ui/Module/sysTips/tips/SaleTip.h"
 #include "ui/Module/sysTips/tips/TextTip.h"
+#include "ui/Module/testcontent/controller/TestContentCtrl.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace GameBase::Main::controller {
@@ -116,10 +122,18 @@ bool known(std::string_view name) {
 MainHooks::Table ownSteps() {
     using common::uiComponents::manager::TipsManager;
     using Module::sysTips::SysController;
+    using Module::mainpage::controller::MainpageCtrl;
     MainHooks::Table t;
+    t["MainContentCtrl"] = [] { MainContentCtrl::getInstance(); };
+    t["MainpageCtrl"] = [] { MainpageCtrl::getInstance(); };
+    t["MainpageMrg.dispose"] = [] { Module::mainpage::controller::MainpageMrg::getInstance()->dispose(); };
+    t["MainpageCtrl.toGetZhengRong"] = [] { MainpageCtrl::getInstance()->toGetZhengRong(); };
     t["SaleTip"] = [] { TipsManager::regist<Module::sysTips::tips::SaleTip>(); };
     t["TextTip"] = [] { TipsManager::regist<Module::sysTips::tips::TextTip>(); };
+    t["TestContentCtrl"] = [] { Module::testcontent::controller::TestContentCtrl::getInstance(); };
     t["PlaySoundEffect"] = [] { common::controler::PlaySoundEffect::onRegist(); };
+    t["CommonFlutterEffect"] = [] { common::controler::CommonFlutterEffect::onRegist(); };
+    t["FlutterWordEffect"] = [] { common::controler::FlutterWordEffect::onRegist(); };
     t["RoleMediator"] = [] { GameBase::role::RoleMediator::instance()->onRegist(); };
     t["MainContentCtrl"] = [] { GameBase::Main::controller::MainContentCtrl::getInstance(); };
     t["VipController"] = [] { GameBase::vip::controller::VipController::getInstance(); };

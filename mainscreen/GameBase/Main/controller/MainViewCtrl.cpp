@@ -5,6 +5,7 @@
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/controller/MainViewEventCenter.h"
 #include "mainscreen/GameBase/Main/model/MainEssentialProxy.h"
+#include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -114,6 +115,7 @@ void MainViewCtrl::disposeStatic() {
     // Keeps this object alive until the call returns: the slot may hold the last reference.
     auto instance = controllerSlot();
     if (!instance) return;
+    view::MainContent::disposeStatic();
     dispose();
     controllerSlot().reset();
 }

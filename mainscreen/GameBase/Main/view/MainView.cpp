@@ -181,7 +181,8 @@ void MainView::setBarWidth(const char* name, double width) {
     // An empty bar is hidden rather than scaled to nothing: a picture scaled to
     // zero would answer hit tests anywhere.
     bar->setVisible(width > 0);
-    if (width > 0) bar->setWidth(width);
+    // A picture rebuilds itself on every size change; an unchanged width costs nothing.
+    if (width > 0 && std::abs(bar->width() - width) > 1e-6) bar->setWidth(width);
 }
 
 void MainView::updateName(const std::string& name) {
@@ -245,30 +246,34 @@ void MainView::setDigitStyle(const char* name, int32_t digit) {
     canvas->setStyle("Canvas" + std::to_string(styles[static_cast<size_t>(digit)]));
 }
 
+void MainView::setShown(const char* name, bool shown) {
+    if (auto* child = q(name)) child->setVisible(shown);
+}
+
 void MainView::updateVipLev(int32_t level) {
     if (!_skin) return;
     if (_oldLv >= 0 && _oldLv < level) setVipNew(true);
     _oldLv = level;
     const int32_t shown = std::clamp(level, 0, MAX_SHOWN_VIP);
     DisplayObject* badge = q("_T_vip_bg");
-    if (shown >= 10) {
+    if (shown == 0) {
+        setVipNew(false);
+        // Greyed once: a filter per call would be made anew each time.
+        if (badge && !badge->filter()) FilterUtils::setGray(badge);
+    } else if (badge && badge->filter()) {
         FilterUtils::clearFilter(badge);
-        hide("_T_vip_num");
+    }
+    const bool twoDigits = shown >= 10;
+    if (twoDigits) {
         setDigitStyle("_T_vip_num_l", shown / 10);
         setDigitStyle("_T_vip_num_r", shown % 10);
-        show("_T_vip_num_l", "_T_vip_num_r");
-        return;
-    }
-    if (shown >= 1) {
-        FilterUtils::clearFilter(badge);
-        setDigitStyle("_T_vip_num", shown);
     } else {
-        setVipNew(false);
-        FilterUtils::setGray(badge);
-        setDigitStyle("_T_vip_num", 1);
+        // Level 0 shows the digit 1 on the grey badge.
+        setDigitStyle("_T_vip_num", shown == 0 ? 1 : shown);
     }
-    show("_T_vip_num");
-    hide("_T_vip_num_l", "_T_vip_num_r");
+    setShown("_T_vip_num", !twoDigits);
+    setShown("_T_vip_num_l", twoDigits);
+    setShown("_T_vip_num_r", twoDigits);
 }
 
 void MainView::setVipNew(bool show) {

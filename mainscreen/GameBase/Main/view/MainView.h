@@ -156,6 +156,7 @@ private:
     void setFieldText(const char* name, const std::string& text);
     void setBarWidth(const char* name, double width);
     void setDigitStyle(const char* name, int32_t digit);
+    void setShown(const char* name, bool shown);
 
     MainContent* _contentContainer = nullptr;
     std::shared_ptr<engine::display::Image> _mainBg;

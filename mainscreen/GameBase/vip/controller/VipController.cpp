@@ -29,4 +29,11 @@ VipController::VipController() {
     if (controllerSlot()) throw runtime::Error("VipController is a singleton!");
 }
 
+void VipController::disposeStatic() {
+    auto instance = controllerSlot();
+    if (instance.get() != this) return;
+    dispose();
+    controllerSlot().reset();
+}
+
 }  // namespace GameBase::vip::controller

@@ -18,6 +18,8 @@ public:
     VipController();
 
     std::string className() const override { return "VipController"; }
+    // Drops the singleton (the controllers' static teardown).
+    void disposeStatic() override;
 };
 
 }  // namespace GameBase::vip::controller

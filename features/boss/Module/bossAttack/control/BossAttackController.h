@@ -1,0 +1,32 @@
+#pragma once
+// The boss attack messages' controller. Partial: the main screen sends its first
+// requests; the feature completes it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "services/MVCBase/MGController.h"
+
+namespace Module::bossAttack::control {
+
+class BossAttackController : public MVCBase::MGController {
+public:
+    static constexpr int32_t CMD_OPEN_BOSSES = 2206;
+    static constexpr int32_t CMD_COOL_DOWN = 2202;
+
+    static std::shared_ptr<BossAttackController> getInstance();
+    // Disposes and drops the controller (tests).
+    static void resetInstance();
+
+    // Throws "BossAttackController is a singleton!" while the instance exists.
+    BossAttackController();
+
+    std::string className() const override { return "BossAttackController"; }
+    // Drops the singleton (the controllers' static teardown).
+    void disposeStatic() override;
+
+    // Asks for the open bosses and the cool-down between fights.
+    void init();
+};
+
+}  // namespace Module::bossAttack::control

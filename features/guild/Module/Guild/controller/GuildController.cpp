@@ -1,0 +1,52 @@
+#include "features/guild/Module/Guild/controller/GuildController.h"
+
+#include "net/Socket/guildCmd/CCMD1155.h"
+#include "platform/runtime/lang/Error.h"
+#include "services/common/BaseData/BaseInt.h"
+
+namespace Module::Guild::controller {
+
+namespace {
+
+std::shared_ptr<GuildController>& guildControllerSlot() {
+    static std::shared_ptr<GuildController> instance;
+    return instance;
+}
+
+}  // namespace
+
+std::shared_ptr<GuildController> GuildController::getInstance() {
+    auto& instance = guildControllerSlot();
+    if (!instance) instance = std::make_shared<GuildController>();
+    return instance;
+}
+
+void GuildController::resetInstance() {
+    auto& instance = guildControllerSlot();
+    if (instance) instance->dispose();
+    instance.reset();
+}
+
+GuildController::GuildController() {
+    if (guildControllerSlot()) throw runtime::Error("GuildController is a singleton!");
+}
+
+void GuildController::disposeStatic() {
+    auto instance = guildControllerSlot();
+    if (instance.get() != this) return;
+    dispose();
+    guildControllerSlot().reset();
+}
+
+void GuildController::init() {
+    _Socket->sendMessage(CMD_GUILD_STATE, common::BaseData::Int8(0));
+    _Socket->sendMessage(CMD_GUILD_CHAT, common::BaseData::Int8(0));
+}
+
+void GuildController::toGetBuildNotic(int32_t count) {
+    auto message = std::make_shared<Socket::guildCmd::CCMD1155>();
+    message->a_showNoticNum = Socket::Int16(count);
+    _Socket->sendMessage(CMD_BUILD_NOTICE, message);
+}
+
+}  // namespace Module::Guild::controller

@@ -1,0 +1,36 @@
+#pragma once
+// The guild messages' controller. Partial: the main screen sends its first requests;
+// the feature completes it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "services/MVCBase/MGController.h"
+
+namespace Module::Guild::controller {
+
+class GuildController : public MVCBase::MGController {
+public:
+    static constexpr int32_t CMD_GUILD_STATE = 1100;
+    static constexpr int32_t CMD_GUILD_CHAT = 1130;
+    static constexpr int32_t CMD_BUILD_NOTICE = 1155;
+
+    static std::shared_ptr<GuildController> getInstance();
+    // Disposes and drops the controller (tests).
+    static void resetInstance();
+
+    // Throws "GuildController is a singleton!" while the instance exists.
+    GuildController();
+
+    std::string className() const override { return "GuildController"; }
+    // Drops the singleton (the controllers' static teardown).
+    void disposeStatic() override;
+
+    // Asks for the player's guild state and the guild chat.
+    void init();
+
+    // Asks for the latest `count` building notices.
+    void toGetBuildNotic(int32_t count);
+};
+
+}  // namespace Module::Guild::controller

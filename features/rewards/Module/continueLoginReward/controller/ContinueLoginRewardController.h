@@ -1,0 +1,31 @@
+#pragma once
+// The consecutive-login rewards' controller. Partial: the main screen makes it at
+// start; the feature completes it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "services/MVCBase/MGController.h"
+
+namespace Module::continueLoginReward::controller {
+
+class ContinueLoginRewardController : public MVCBase::MGController {
+public:
+    static constexpr int32_t CMD_REWARD_INFOS = 3902;
+
+    static std::shared_ptr<ContinueLoginRewardController> getInstance();
+    // Disposes and drops the controller (tests).
+    static void resetInstance();
+
+    // Throws "ContinueLoginRewardController is a singleton!" while the instance exists.
+    ContinueLoginRewardController();
+
+    std::string className() const override { return "ContinueLoginRewardController"; }
+    // Drops the singleton (the controllers' static teardown).
+    void disposeStatic() override;
+
+    // Asks for the reward states.
+    void toGetRewardInfos();
+};
+
+}  // namespace Module::continueLoginReward::controller

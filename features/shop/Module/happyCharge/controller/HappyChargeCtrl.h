@@ -1,0 +1,35 @@
+#pragma once
+// The recharge rewards' controller. Partial: the main screen makes it at start; the
+// feature completes it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "services/MVCBase/MGController.h"
+
+namespace Module::happyCharge::controller {
+
+class HappyChargeCtrl : public MVCBase::MGController {
+public:
+    static constexpr int32_t CMD_REWARD_ITEMS = 4104;
+    static constexpr int32_t CMD_RUNNING_REWARD = 4102;
+
+    static std::shared_ptr<HappyChargeCtrl> getInstance();
+    // Disposes and drops the controller (tests).
+    static void resetInstance();
+
+    // Throws "HappyChargeCtrl is a singleton!" while the instance exists.
+    HappyChargeCtrl();
+
+    std::string className() const override { return "HappyChargeCtrl"; }
+    // Drops the singleton (the controllers' static teardown).
+    void disposeStatic() override;
+
+    // Asks for the reward items of the recharge rewards.
+    void requestAwardItem();
+
+    // Asks for the states of the running reward kinds 2 and 3.
+    void initHappyCharge();
+};
+
+}  // namespace Module::happyCharge::controller

@@ -1,0 +1,31 @@
+#pragma once
+// The talents controller. Partial: the main screen sends its first requests; the
+// feature completes it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "services/MVCBase/MGController.h"
+
+namespace Module::skill::control {
+
+class TalentController : public MVCBase::MGController {
+public:
+    static constexpr int32_t CMD_TALENT_LIST = 1544;
+
+    static std::shared_ptr<TalentController> getInstance();
+    // Disposes and drops the controller (tests).
+    static void resetInstance();
+
+    // Throws "TalentController is a singleton!" while the instance exists.
+    TalentController();
+
+    std::string className() const override { return "TalentController"; }
+    // Drops the singleton (the controllers' static teardown).
+    void disposeStatic() override;
+
+    // Asks for the talent list.
+    void toGetTalentList();
+};
+
+}  // namespace Module::skill::control

@@ -1,0 +1,59 @@
+#include "features/welfare/Module/Welfare/controller/WelfareRequest.h"
+
+#include "platform/runtime/lang/Error.h"
+#include "services/common/BaseData/BaseInt.h"
+
+namespace Module::Welfare::controller {
+
+namespace {
+
+std::shared_ptr<WelfareRequest>& welfareRequestSlot() {
+    static std::shared_ptr<WelfareRequest> instance;
+    return instance;
+}
+
+}  // namespace
+
+std::shared_ptr<WelfareRequest> WelfareRequest::getInstance() {
+    auto& instance = welfareRequestSlot();
+    if (!instance) instance = std::make_shared<WelfareRequest>();
+    return instance;
+}
+
+void WelfareRequest::resetInstance() {
+    auto& instance = welfareRequestSlot();
+    if (instance) instance->dispose();
+    instance.reset();
+}
+
+WelfareRequest::WelfareRequest() {
+    if (welfareRequestSlot()) throw runtime::Error("WelfareRequest is a singleton!");
+}
+
+void WelfareRequest::disposeStatic() {
+    auto instance = welfareRequestSlot();
+    if (instance.get() != this) return;
+    dispose();
+    welfareRequestSlot().reset();
+}
+
+void WelfareRequest::reqCZAwardInfo() {
+    _Socket->sendMessage(CMD_RECHARGE_AWARDS);
+}
+
+void WelfareRequest::init() {
+    _Socket->sendMessage(CMD_REWARD_ENTRIES, common::BaseData::Int8(0));
+    _Socket->sendMessage(CMD_DIAMOND_DRAW, common::BaseData::Int8(0));
+    _Socket->sendMessage(CMD_ZF_STATE, common::BaseData::Int8(0));
+    _Socket->sendMessage(CMD_DRAW_POOL, common::BaseData::Int8(1));
+    _Socket->sendMessage(CMD_SW_ENTRIES, common::BaseData::Int8(0));
+    _Socket->sendMessage(CMD_REWARD_ENTRIES);
+    _Socket->sendMessage(CMD_ACTIVITIES);
+    _Socket->sendMessage(CMD_NEWCOMER_CARD);
+    _Socket->sendMessage(CMD_STAMINA_GIFT);
+    _Socket->sendMessage(CMD_FIRST_RECHARGE);
+    _Socket->sendMessage(CMD_AWARD_BOXES, common::BaseData::Int8(0));
+    _Socket->sendMessage(CMD_ACTIVITY_VALUES);
+}
+
+}  // namespace Module::Welfare::controller

@@ -1,0 +1,45 @@
+#pragma once
+// The welfare requests. Partial: the main screen sends its first requests; the feature
+// completes it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "services/MVCBase/MGController.h"
+
+namespace Module::Welfare::controller {
+
+class WelfareRequest : public MVCBase::MGController {
+public:
+    static constexpr int32_t CMD_RECHARGE_AWARDS = 4105;
+    static constexpr int32_t CMD_REWARD_ENTRIES = 4000;
+    static constexpr int32_t CMD_DIAMOND_DRAW = 4006;
+    static constexpr int32_t CMD_ZF_STATE = 4002;
+    static constexpr int32_t CMD_DRAW_POOL = 4015;
+    static constexpr int32_t CMD_SW_ENTRIES = 4004;
+    static constexpr int32_t CMD_ACTIVITIES = 4200;
+    static constexpr int32_t CMD_NEWCOMER_CARD = 4010;
+    static constexpr int32_t CMD_STAMINA_GIFT = 4012;
+    static constexpr int32_t CMD_FIRST_RECHARGE = 4203;
+    static constexpr int32_t CMD_AWARD_BOXES = 4100;
+    static constexpr int32_t CMD_ACTIVITY_VALUES = 4210;
+
+    static std::shared_ptr<WelfareRequest> getInstance();
+    // Disposes and drops the controller (tests).
+    static void resetInstance();
+
+    // Throws "WelfareRequest is a singleton!" while the instance exists.
+    WelfareRequest();
+
+    std::string className() const override { return "WelfareRequest"; }
+    // Drops the singleton (the controllers' static teardown).
+    void disposeStatic() override;
+
+    // Asks for the recharge awards.
+    void reqCZAwardInfo();
+
+    // Asks for every welfare activity's first data.
+    void init();
+};
+
+}  // namespace Module::Welfare::controller

@@ -1,0 +1,147 @@
+// The main screen's entry with every library's steps installed, against the
+// loopback peer: after openView("onLogin") and the window's "complete" the peer
+// receives exactly the first-data routine's and the default content's frames in
+// their order (bodies where they carry a value), a second "onLogin" sends the
+// same burst again, and every step of the lists has its operation.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "app/BootServices.h"
+#include "core/Config/AccountInfo.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "display/events/Event.h"
+#include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
+#include "mainscreen/GameBase/Main/view/MainView.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
+#include "net/Socket/CustomSocket.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Clock.h"
+#include "services/MVCBase/MGController.h"
+#include "tests/support/GameFolders.h"
+#include "tests/support/LoopWait.h"
+#include "tests/support/ProtocolPeer.h"
+#include "tests/support/TempDir.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+#include "ui/Module/sysTips/SysController.h"
+
+using GameBase::Main::controller::MainHooks;
+using GameBase::Main::controller::MainViewCtrl;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+// The first-data routine's frames, then the default content's.
+const std::vector<uint16_t> kBurst = {
+    2013, 2001, 2011, 500,  501,  1200, 1210, 3010, 5200, 2015, 4703, 4105, 4104, 1100, 1130, 1900,
+    1904, 4000, 4006, 4002, 4015, 4004, 4000, 4200, 4010, 4012, 4203, 4100, 4210, 2500, 1500, 1518,
+    1522, 1526, 1527, 3900, 1703, 1407, 2206, 2202, 2010, 107,  2900, 9005, 9005, 9011, 1530, 1800,
+    4102, 4102, 2700, 3902, 1544, 1561, 1155, 1549, 5100, 1163, 1156, 1243, 4603,
+    // default content
+    602, 601, 4700, 4800, 4803, 1544, 4900, 4901, 1561, 1562};
+constexpr size_t kFirstDataFrames = 61;
+
+// Frames whose body is a value, by their place in the burst.
+const std::vector<std::pair<size_t, Bytes>> kBodies = {
+    {0, {}},   {13, {0}}, {14, {0}}, {15, {1}},    {17, {0}},    {18, {0}}, {19, {0}}, {20, {1}}, {21, {0}},
+    {22, {}},  {27, {0}}, {29, {}},  {35, {0}},    {36, {0}},    {38, {0}}, {39, {0}}, {43, {0, 1}},
+    {44, {0, 2}}, {47, {0}}, {48, {2}}, {49, {3}}, {50, {0}}, {54, {0, 5}}, {55, {1}}, {57, {1, 0}}, {60, {}},
+};
+
+class FakeWindow : public GameBase::Main::view::MainView {
+public:
+    void setIsPop(bool) override {}
+};
+
+class MainScreenEntry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::enterGameFolders(bundle, user);
+        // The window starts loading its pictures: a store and queue of this test.
+        GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+        GameBase::WindowMgr::view::ModuleLoadQueue::reset();
+        // The process's one connection (the game's tests may have made it already).
+        Socket::CustomSocket::installForControllers();
+        auto& socket = Socket::CustomSocket::getInstance();
+        socket.start("127.0.0.1", peer.port());
+        ASSERT_TRUE(testsupport::runLoopUntil([&] { return socket.mainSocket().connected() && peer.clientConnected(); }));
+        mSaved = MainHooks::table();
+        app::installMainScreenSteps();
+        MainViewCtrl::makeView = [this] {
+            window = std::make_shared<FakeWindow>();
+            return window;
+        };
+        mLevel = Config::AccountInfo::level;
+        Config::AccountInfo::level = 1;
+    }
+    void TearDown() override {
+        MainViewCtrl::resetInstance();
+        MVCBase::MGController::disposeMgStatics();
+        Module::sysTips::SysController::resetInstance();
+        Module::Economy::EconomyManager::resetInstance();
+        MainViewCtrl::makeView = nullptr;
+        MainHooks::table() = mSaved;
+        Config::AccountInfo::level = mLevel;
+        window.reset();
+        GameBase::WindowMgr::view::ModuleLoadQueue::reset();
+        GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+        Socket::CustomSocket::getInstance().close();
+        runtime::EventLoop::instance().runPending();
+        MVCBase::ISocket::setShared(nullptr);
+        testsupport::leaveGameFolders();
+    }
+
+    // The frames the peer received from `from` on, once `count` of them are there.
+    std::vector<testsupport::ProtocolPeer::Received> frames(size_t from, size_t count) {
+        const auto& received = peer.received();
+        EXPECT_TRUE(testsupport::runLoopUntil([&] { return received.size() >= from + count; }));
+        return {received.begin() + std::min(from, received.size()), received.end()};
+    }
+    static std::vector<uint16_t> idsOf(const std::vector<testsupport::ProtocolPeer::Received>& frames) {
+        std::vector<uint16_t> ids;
+        for (const auto& f : frames) ids.push_back(f.id);
+        return ids;
+    }
+
+    testsupport::TempDir bundle;
+    testsupport::TempDir user;
+    runtime::ScopedManualClock clock;
+    testsupport::ProtocolPeer peer;
+    std::shared_ptr<FakeWindow> window;
+
+private:
+    MainHooks::Table mSaved;
+    int32_t mLevel = 0;
+};
+
+}  // namespace
+
+TEST_F(MainScreenEntry, EveryStepOfTheListsHasItsOperation) {
+    // Controllers whose features install them with their own work.
+    const std::set<std::string_view> comingWithTheirFeatures = {"EquipCtrl", "EquipComposeCtrl", "YLShengJiCtrl",
+                                                                "YLAdvanceCtrl"};
+    for (std::string_view name : MainHooks::missing()) EXPECT_TRUE(comingWithTheirFeatures.count(name)) << name;
+}
+
+TEST_F(MainScreenEntry, TheBurstFollowsTheWindowsCompleteAndEveryLaterLogin) {
+    ASSERT_EQ(kBurst.size(), kFirstDataFrames + 10);
+    auto ctrl = MainViewCtrl::getInstance();
+    size_t before = peer.received().size();
+    ctrl->openView(MainViewCtrl::ON_LOGIN);
+    ASSERT_TRUE(window);
+    window->dispatchEventWith(engine::events::Event::COMPLETE);
+
+    auto first = frames(before, kBurst.size());
+    EXPECT_EQ(idsOf(first), kBurst);
+    ASSERT_EQ(first.size(), kBurst.size());
+    for (const auto& [index, body] : kBodies) EXPECT_EQ(first[index].body, body) << "frame " << index;
+
+    ctrl->openView(MainViewCtrl::ON_LOGIN);
+    auto second = frames(before + first.size(), kBurst.size());
+    EXPECT_EQ(idsOf(second), kBurst);
+}
