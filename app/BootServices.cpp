@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/MainpageNeighbours.h"
 #include "battle/GameBase/MinorFight/MainScreenSteps.h"
+#include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "core/Config/ConfigManager.h"
@@ -26,6 +27,7 @@
 #include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "features/copy/Module/Copy/MainScreenSteps.h"
 #include "features/emblem/Module/emblem/MainScreenSteps.h"
+#include "features/equip/Module/Equip/MainScreenSteps.h"
 #include "features/fairy/Module/Fairy/MainScreenSteps.h"
 #include "features/gem/Module/gem/MainScreenSteps.h"
 #include "features/guide/GameBase/Task/MainScreenSteps.h"
@@ -260,6 +262,29 @@ void installLoginNeighbours() {
     };
     n.requestEssentialData = [] { GameBase::Main::model::MainEssentialProxy::getInstance().requestEssentialData(); };
     n.dailyAward = [] { GameBase::LoginAward::control::DailyAwardCtr::getInstance()->requestAwardInfo(); };
+    // A bundle without the opening dungeons goes straight to the main screen.
+    n.switchScene = [](int32_t scene) {
+        bool known = false;
+        try {
+            known = GameBase::MinorFight::model::MSSceneManger::getInstance()->getCopyVo(scene) != nullptr;
+        } catch (const std::exception& e) {
+            runtime::trace(std::string("opening battle: dungeon tables unreadable: ") + e.what());
+        }
+        if (!known) return GameBase::Login::controller::LoginController::GetInstance().gotoMainView();
+        GameBase::MinorFight::controller::MinorController::getInstance()->switchScene(scene);
+    };
+}
+
+// The scene's skill choice reaches the run controller: the turn's choices, the
+// automatic mode kept for the run of the program and the opposing name.
+void installBattleNeighbours() {
+    using GameBase::MinorFight::controller::MinorController;
+    using GameBase::MinorFight::view::MinorScene;
+    MinorScene::controllerLink.setCmd = [](const MinorScene::Choices& list) {
+        MinorController::getInstance()->setCmd(list);
+    };
+    MinorScene::controllerLink.autoHand = []() -> bool& { return MinorController::getInstance()->_isAutoHand; };
+    MinorScene::controllerLink.enemyName = [] { return MinorController::getInstance()->getEnemyName(); };
 }
 
 // The system messages' codes reach the copy catalogue, the login data and the
@@ -325,6 +350,7 @@ void installMainScreenSteps() {
     Module::YingLingNew::installMainScreenSteps();
     Module::YingLingNew::installHeroGrowthSteps();
     Module::Item::installMainScreenSteps();
+    Module::Equip::installMainScreenSteps();
     GameBase::MinorFight::installMainScreenSteps();
     Module::Copy::installMainScreenSteps();
     Module::storyNew::installMainScreenSteps();
@@ -383,6 +409,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();
+    installBattleNeighbours();
     installMainScreenSteps();
     installSysNeighbours();
     installLoginScreenNeighbours();

@@ -48,7 +48,8 @@ using GameBase::Main::view::MainContent;
 using GameBase::Main::view::MainView;
 
 constexpr const char* kUiAtlas =
-    "<TextureAtlas imagePath='ui.png'><SubTexture name='CanvasSkin' x='0' y='0' width='16' height='16'/></TextureAtlas>";
+    "<TextureAtlas imagePath='ui.png'><SubTexture name='CanvasSkin' x='0' y='0' width='16' "
+    "height='16'/></TextureAtlas>";
 constexpr const char* kMainAtlas =
     "<TextureAtlas imagePath='main.png'><SubTexture name='bar' x='0' y='0' width='8' height='8'/></TextureAtlas>";
 
@@ -65,17 +66,17 @@ std::string label(const char* name, int x, int y, int index) {
 }
 std::string bar(const char* name, int x, int y, int index) {
     return std::string("<component type=\"BitmapEx\" name=\"") + name + "\" texture=\"bar\" x=\"" + std::to_string(x) +
-           "\" y=\"" + std::to_string(y) + "\" width=\"200\" height=\"10\" scaleX=\"1\" scaleY=\"1\" visible=\"true\" index=\"" +
+           "\" y=\"" + std::to_string(y) +
+           "\" width=\"200\" height=\"10\" scaleX=\"1\" scaleY=\"1\" visible=\"true\" index=\"" +
            std::to_string(index) + "\"/>";
 }
 
 std::string layoutXml() {
-    std::string c = label("_T_txt_name", 80, 5, 0) + label("_T_txt_level", 10, 70, 1) + bar("_T_exp_bar", 80, 60, 2) +
-                    bar("_T_power_bar", 350, 80, 3) + label("_T_txt_power", 350, 55, 4) +
-                    label("_T_txt_money", 500, 5, 5) + label("_T_txt_c", 500, 35, 6) +
-                    label("_T_txt_diamond", 500, 65, 7) + bar("_T_vip_bg", 80, 76, 8) +
-                    canvas("_T_vip_num", 140, 78, 9) + canvas("_T_vip_num_l", 136, 78, 10) +
-                    canvas("_T_vip_num_r", 150, 78, 11);
+    std::string c =
+        label("_T_txt_name", 80, 5, 0) + label("_T_txt_level", 10, 70, 1) + bar("_T_exp_bar", 80, 60, 2) +
+        bar("_T_power_bar", 350, 80, 3) + label("_T_txt_power", 350, 55, 4) + label("_T_txt_money", 500, 5, 5) +
+        label("_T_txt_c", 500, 35, 6) + label("_T_txt_diamond", 500, 65, 7) + bar("_T_vip_bg", 80, 76, 8) +
+        canvas("_T_vip_num", 140, 78, 9) + canvas("_T_vip_num_l", 136, 78, 10) + canvas("_T_vip_num_r", 150, 78, 11);
     return R"(<view textureAtlsName="main"><component type="Sprite" name="mainView">)" + c + "</component></view>";
 }
 
@@ -124,13 +125,14 @@ struct MainWindowWorld {
         auto texture = engine::textures::Texture::fromBitmapData(
             std::make_shared<runtime::BitmapData>(16, 16, true, 0xFF336699), false);
         auto& textures = common::uiComponents::manager::TextureManager::instance();
-        textures.addTextureAtls("ui", std::make_shared<engine::textures::TextureAtlas>(
-                                          texture, runtime::XML::parse(kUiAtlas).get()));
+        textures.addTextureAtls(
+            "ui", std::make_shared<engine::textures::TextureAtlas>(texture, runtime::XML::parse(kUiAtlas).get()));
         textures.initUiAtls("ui");
         std::string styles = "<uiCss><component name='Canvas'>";
         for (int n : {86, 87, 88, 89, 90, 91, 92, 97, 98, 99})
             styles += "<canvas name='Canvas" + std::to_string(n) + "' skin='CanvasSkin' rect='0,0,0,0'/>";
-        common::uiComponents::manager::CssManager::instance().parseCss(*runtime::XML::parse(styles + "</component></uiCss>"));
+        common::uiComponents::manager::CssManager::instance().parseCss(
+            *runtime::XML::parse(styles + "</component></uiCss>"));
         // The unit texts, without a table file.
         using Config::ConfigDictionary;
         auto table = std::make_shared<ConfigDictionary>(ConfigDictionary::classOf<Config::LanguageCfg>());
@@ -141,8 +143,9 @@ struct MainWindowWorld {
 
         view = std::make_shared<MainView>();
         bool complete = false;
-        auto done = view->addEventListener(engine::events::Event::COMPLETE,
-                                           engine::events::EventListener([&complete](engine::events::Event*) { complete = true; }));
+        auto done = view->addEventListener(
+            engine::events::Event::COMPLETE,
+            engine::events::EventListener([&complete](engine::events::Event*) { complete = true; }));
         // The atlas decodes on the worker: wait for its post, stepping the load queue's clock.
         for (int i = 0; i < 5000 && !complete; ++i) {
             clock->advance(1);
@@ -186,8 +189,8 @@ void BM_MainWindowSteadyFrame(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) world.frame();
     uint64_t before = benchsupport::allocationCount();
     for (auto _ : state) world.frame();
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(benchsupport::allocationCount() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(benchsupport::allocationCount() - before) /
+                                                        static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_MainWindowSteadyFrame)->Unit(benchmark::kMicrosecond);
 
@@ -198,8 +201,8 @@ void BM_MainWindowTopBarUpdate(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) world.frame();
     uint64_t before = benchsupport::allocationCount();
     for (auto _ : state) world.update();
-    state.counters["allocs/round"] = benchmark::Counter(
-        static_cast<double>(benchsupport::allocationCount() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/round"] = benchmark::Counter(static_cast<double>(benchsupport::allocationCount() - before) /
+                                                        static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_MainWindowTopBarUpdate)->Unit(benchmark::kMicrosecond);
 

@@ -16,11 +16,13 @@
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/vipCmd/CCMD503.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
+#include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1518.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/CCMD1522.h"
 #include "net/Socket/yinglingCmd/CCMD1544.h"
+#include "net/Socket/yinglingCmd/CCMD1555.h"
 
 namespace Socket {
 
@@ -36,7 +38,8 @@ RequestClasses::RequestClasses() {
         {108, &loginCmd::CCMD108::describe()},   {109, &loginCmd::CCMD109::describe()},
         {113, &loginCmd::CCMD113::describe()},   {114, &loginCmd::CCMD114::describe()},
         {503, &vipCmd::CCMD503::describe()},     {1200, &itemCmd::CCMD1200::describe()},
-        {1500, &yinglingCmd::CCMD1500::describe()}, {1515, &yinglingCmd::CCMD1515::describe()},
+        {1500, &yinglingCmd::CCMD1500::describe()}, {1511, &yinglingCmd::CCMD1511::describe()},
+        {1515, &yinglingCmd::CCMD1515::describe()}, {1555, &yinglingCmd::CCMD1555::describe()},
         {1518, &yinglingCmd::CCMD1518::describe()}, {1521, &yinglingCmd::CCMD1521::describe()},
         {1522, &yinglingCmd::CCMD1522::describe()}, {1544, &yinglingCmd::CCMD1544::describe()},
         {2500, &economyCmd::CCMD2500::describe()}, {2801, &gmCmd::CCMD2801::describe()},

@@ -1,5 +1,6 @@
 #include "server/game/GameServer.h"
 
+#include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
@@ -20,6 +21,7 @@
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
+#include "server/game/LevelUp.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -96,6 +98,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
         {PROBE, &GameServer::onProbe},
         {LINE_UP, &GameServer::onLineUp},
         {CAPTAIN, &GameServer::onCaptain},
+        {LEVEL_UP, &GameServer::onLevelUp},
     };
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
@@ -388,6 +391,15 @@ void GameServer::onCaptain(Session& session, const Socket::Message* message) {
         log(session.name() + ": captain change of unknown hero " + std::to_string(request.a_mercId));
     }
     send(session, frameOf(HERO_LIST, lineUp));
+}
+
+void GameServer::onLevelUp(Session& session, const Socket::Message* message) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto* request = dynamic_cast<const Socket::yinglingCmd::CCMD1511*>(message);
+    if (!request) return log(session.name() + ": level-up without a body");
+    std::string note;
+    for (const auto& frame : LevelUp::answer(*lineUpOf(session), *request, note)) send(session, frame);
+    log(session.name() + ": " + note);
 }
 
 }  // namespace server::game

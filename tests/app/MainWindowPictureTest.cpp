@@ -31,11 +31,11 @@
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/display/Stage3D.h"
+#include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Trace.h"
-#include "platform/runtime/system/EventLoop.h"
-#include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/XML.h"
+#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/support/GameFolders.h"
@@ -91,12 +91,13 @@ protected:
         TextureManager::resetInstance();
         CssManager::resetInstance();
         auto ui = std::make_shared<engine::textures::TextureAtlas>(
-            textureOf("Assets/Ui/skin/uiTexture.png"), runtime::XML::parse(readBundle("Assets/Ui/skin/uiTexture.xml")).get());
+            textureOf("Assets/Ui/skin/uiTexture.png"),
+            runtime::XML::parse(readBundle("Assets/Ui/skin/uiTexture.xml")).get());
         TextureManager::instance().addTextureAtls(UI, ui);
         TextureManager::instance().initUiAtls(UI);
         CssManager::instance().initCss(runtime::XML::parse(readBundle("Assets/Ui/skin/uiCss.xml")));
-        auto font = std::make_shared<engine::text::BitmapFont>(textureOf("Assets/font/QV_Font.png"),
-                                                               runtime::XML::parse(readBundle("Assets/font/QV_Font.fnt")).get());
+        auto font = std::make_shared<engine::text::BitmapFont>(
+            textureOf("Assets/font/QV_Font.png"), runtime::XML::parse(readBundle("Assets/font/QV_Font.fnt")).get());
         engine::text::TextField::registerBitmapFont(font, kFont);
         MainViewEventCenter::window = [this] { return view.get(); };
         center.startListeners();

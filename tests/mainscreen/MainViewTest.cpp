@@ -153,8 +153,9 @@ protected:
         auto& css = common::uiComponents::manager::CssManager::instance();
         css.initCss(runtime::XML::parse(kCss));
         bundle.write("Assets/Ui/main/main.png", pngOf(8, 8));
-        bundle.write("Assets/Ui/main/main.xml",
-                     R"(<TextureAtlas imagePath="main.png"><SubTexture name="bar" x="0" y="0" width="8" height="8"/></TextureAtlas>)");
+        bundle.write(
+            "Assets/Ui/main/main.xml",
+            R"(<TextureAtlas imagePath="main.png"><SubTexture name="bar" x="0" y="0" width="8" height="8"/></TextureAtlas>)");
         bundle.write("Assets/Ui/main/mainView.ui", compressed(layoutXml()));
         bundle.write(MainView::MAIN_BG, pngOf(64, 96));
         bundle.write("Assets/Config/LoadJIT/sys.xml", R"(<data><item id="7" value="150"/></data>)");
@@ -173,8 +174,9 @@ protected:
 
         view = std::make_shared<MainView>();
         bool complete = false;
-        mSubs += view->addEventListener(engine::events::Event::COMPLETE,
-                                        engine::events::EventListener([&complete](engine::events::Event*) { complete = true; }));
+        mSubs += view->addEventListener(
+            engine::events::Event::COMPLETE,
+            engine::events::EventListener([&complete](engine::events::Event*) { complete = true; }));
         stage().addChild(view);
         // The load queue's steps come due on the clock.
         ASSERT_TRUE(testsupport::runLoopUntil([&] {
@@ -208,10 +210,11 @@ protected:
     }
 
     void record(const std::string& type) {
-        mSubs += common::Events::GameDispatcher::addNotify(type, runtime::Listener([this, type](runtime::Event* e) {
-            auto* event = static_cast<common::Events::ParamEvent*>(e);
-            bus.push_back(event->param.isNull() ? type : type + " " + event->param.toString());
-        }));
+        mSubs += common::Events::GameDispatcher::addNotify(
+            type, runtime::Listener([this, type](runtime::Event* e) {
+                auto* event = static_cast<common::Events::ParamEvent*>(e);
+                bus.push_back(event->param.isNull() ? type : type + " " + event->param.toString());
+            }));
     }
     std::vector<std::string> takeBus() { return std::exchange(bus, {}); }
 
@@ -232,10 +235,9 @@ protected:
         auto* field = dynamic_cast<engine::text::TextField*>(find(name));
         return field ? field->text() : "<missing>";
     }
-    engine::display::DisplayObject* find(const std::string& name) const {
-        return findIn(view.get(), name);
-    }
-    static engine::display::DisplayObject* findIn(engine::display::DisplayObjectContainer* in, const std::string& name) {
+    engine::display::DisplayObject* find(const std::string& name) const { return findIn(view.get(), name); }
+    static engine::display::DisplayObject* findIn(engine::display::DisplayObjectContainer* in,
+                                                  const std::string& name) {
         for (int32_t i = 0; i < in->numChildren(); ++i) {
             auto* child = in->getChildAt(i);
             if (child->name() == name) return child;
@@ -280,8 +282,8 @@ TEST_F(MainWindow, BuildsFromItsLayoutWithBadgesHiddenAndTheContentAreaInPlace) 
     EXPECT_EQ(view->nominalHeight(), 960);
     EXPECT_EQ(view->expMax(), 200);
     EXPECT_EQ(view->powerMax(), 100);
-    for (const char* hidden : {"_N_cvs_new_mainbt_1", "_N_cvs_new_mainbt_2", "_N_canvas_circle_bg2",
-                               "_N_label_circle_num2", "_T_vip_new"})
+    for (const char* hidden :
+         {"_N_cvs_new_mainbt_1", "_N_cvs_new_mainbt_2", "_N_canvas_circle_bg2", "_N_label_circle_num2", "_T_vip_new"})
         EXPECT_FALSE(visible(hidden)) << hidden;
     EXPECT_EQ(find("_M_container"), nullptr);
     auto& area = MainContent::getInstance().container();
@@ -361,12 +363,9 @@ TEST_F(MainWindow, VipDigitsBadgeAndNewMark) {
         bool grey, newMark;
     } cases[] = {
         // The first display never sets the mark.
-        {4, "Canvas89", nullptr, nullptr, false, false},
-        {3, "Canvas88", nullptr, nullptr, false, false},
-        {4, "Canvas89", nullptr, nullptr, false, true},
-        {7, "Canvas92", nullptr, nullptr, false, true},
-        {12, nullptr, "Canvas86", "Canvas87", false, true},
-        {0, "Canvas86", nullptr, nullptr, true, false},
+        {4, "Canvas89", nullptr, nullptr, false, false},    {3, "Canvas88", nullptr, nullptr, false, false},
+        {4, "Canvas89", nullptr, nullptr, false, true},     {7, "Canvas92", nullptr, nullptr, false, true},
+        {12, nullptr, "Canvas86", "Canvas87", false, true}, {0, "Canvas86", nullptr, nullptr, true, false},
         {8, "Canvas97", nullptr, nullptr, false, true},
     };
     for (const auto& k : cases) {
@@ -404,10 +403,8 @@ TEST_F(MainWindow, BadgesAndCountCirclesFromStatusEvents) {
         bool badge, circle;
         const char* count;
     } cases[] = {
-        {2, Value(3), false, true, "3"},
-        {2, Value(true), true, false, nullptr},
-        {2, Value(0), false, false, nullptr},
-        {1, Value(true), true, false, nullptr},
+        {2, Value(3), false, true, "3"},      {2, Value(true), true, false, nullptr},
+        {2, Value(0), false, false, nullptr}, {1, Value(true), true, false, nullptr},
         {1, Value(5), false, false, nullptr},  // no circle in the layout: only the badge goes
     };
     for (const auto& k : cases) {
@@ -493,8 +490,8 @@ TEST_F(MainWindow, TopBarTapsBuyStaminaOpenRechargeAndSettings) {
         session.peer().clearReceived();
         tap(k.x, k.y);
         session.socket().sendMessage(kMarker);
-        ASSERT_TRUE(testsupport::runLoopUntil([&] { return !session.peer().received().empty() &&
-                                                            session.peer().received().back().id == kMarker; }));
+        ASSERT_TRUE(testsupport::runLoopUntil(
+            [&] { return !session.peer().received().empty() && session.peer().received().back().id == kMarker; }));
         std::vector<uint16_t> expected;
         if (k.buys) expected.push_back(GameBase::GameMain::Model::EnergyBuyMgr::CMD_TERMS);
         expected.push_back(kMarker);

@@ -32,9 +32,19 @@
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/sysCmd/SCMD9011.h"
 #include "net/Socket/vipCmd/SCMD500.h"
+#include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
+#include "net/Socket/yinglingCmd/CCMD1555.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
+#include "net/Socket/yinglingCmd/SCMD1500Info.h"
+#include "net/Socket/yinglingCmd/SCMD1502.h"
+#include "net/Socket/yinglingCmd/SCMD1502Merc.h"
+#include "net/Socket/yinglingCmd/SCMD1511.h"
+#include "net/Socket/yinglingCmd/SCMD1519.h"
+#include "net/Socket/yinglingCmd/SCMD1555.h"
+#include "net/Socket/yinglingCmd/SCMD1556.h"
+#include "net/Socket/yinglingCmd/SCMD1557.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/Socket.h"
 #include "platform/runtime/net/SocketPump.h"
@@ -480,6 +490,75 @@ TEST_F(GameServerTest, LineUpChangesAnswerWithTheWholeHeroList) {
         EXPECT_EQ(lineUpOf(*list), s.lineUp) << s.request << " " << s.hero << " " << s.state;
     }
     EXPECT_TRUE(logged("unknown hero 99"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameServerTest, LevelUpsChangeTheHeroListAndAdvancementAnswersComeFromData) {
+    for (int32_t id : {1502, 1511, 1519, 1555, 1556, 1557})
+        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto levelUp = [](uint32_t hero, std::vector<int32_t> fodder) {
+        auto request = std::make_shared<Socket::yinglingCmd::CCMD1511>();
+        request->a_mercId = hero;
+        request->b_mercArr = std::move(fodder);
+        return request;
+    };
+    const auto levelOf = [](const Socket::yinglingCmd::SCMD1500& list, uint32_t id) {
+        for (const auto& hero : list.a_mercList)
+            if (hero && hero->a_mercId == id) return hero->c_lv->value;
+        return -1;
+    };
+    auto before = ask<Socket::yinglingCmd::SCMD1500>(1515, [] {
+        auto stay = std::make_shared<Socket::yinglingCmd::CCMD1515>();
+        stay->a_mercId = 1;
+        stay->b_state = Int8(1);
+        return stay;
+    }(), 1500);
+    ASSERT_TRUE(before);
+    const int32_t level = levelOf(*before, 1);
+
+    auto done = ask<Socket::yinglingCmd::SCMD1511>(1511, levelUp(1, {2, 99}), 1511);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->a_result, 0);
+    auto removed = lastOf<Socket::yinglingCmd::SCMD1502>(1502);
+    ASSERT_TRUE(removed);
+    ASSERT_EQ(removed->a_mercList.size(), 1u);
+    EXPECT_EQ(removed->a_mercList[0]->a_mercId, 2u);
+    auto after = lastOf<Socket::yinglingCmd::SCMD1500>(1500);
+    EXPECT_EQ(levelOf(*after, 1), level + 1);
+    EXPECT_EQ(levelOf(*after, 2), -1);
+    auto details = lastOf<Socket::yinglingCmd::SCMD1519>(1519);
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->c_old_lv->value, level);
+    EXPECT_EQ(details->d_new_lv->value, level + 1);
+    const auto order = [this] {
+        std::vector<int32_t> ids;
+        for (const auto& g : got)
+            if (g.id == 1502 || g.id == 1519 || g.id == 1511 || g.id == 1500) ids.push_back(g.id);
+        return ids;
+    }();
+    EXPECT_EQ(std::vector<int32_t>(order.end() - 4, order.end()), (std::vector<int32_t>{1502, 1500, 1519, 1511}));
+
+    EXPECT_EQ(ask<Socket::yinglingCmd::SCMD1511>(1511, levelUp(1, {2}), 1511)->a_result, 2);  // its fodder is gone
+    EXPECT_EQ(ask<Socket::yinglingCmd::SCMD1511>(1511, levelUp(42, {3}), 1511)->a_result, 1);
+    EXPECT_TRUE(logged("unknown hero 42"));
+
+    auto prices = ask<Socket::yinglingCmd::SCMD1556>(1556, Socket::MessageBody(), 1556);
+    ASSERT_TRUE(prices);
+    EXPECT_EQ(prices->c_cost->value, 180);
+    auto roll = std::make_shared<Socket::yinglingCmd::CCMD1555>();
+    roll->a_mercId = 1;
+    roll->b_times = Int8(10);
+    auto run = ask<Socket::yinglingCmd::SCMD1557>(1555, roll, 1557);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->a_times->value, 3);
+    EXPECT_EQ(lastOf<Socket::yinglingCmd::SCMD1555>(1555)->a_list.size(), 3u);
 }
 
 }  // namespace

@@ -649,7 +649,11 @@ Files assets(const fs::path& source) {
                                                            {"main_mate1.xml", "Assets/Ui/main/main_mate1.ui"},
                                                            {"main_mate2.xml", "Assets/Ui/main/main_mate2.ui"},
                                                            {"item_zr.xml", "Assets/Ui/main/item_zr.ui"},
-                                                           {"mainContainer.xml", "Assets/Ui/main/mainContainer.ui"}};
+                                                           {"mainContainer.xml", "Assets/Ui/main/mainContainer.ui"},
+                                                           {"yingling_mer.xml", "Assets/Ui/yingling/yingling_mer.ui"},
+                                                           {"yingling_sj.xml", "Assets/Ui/yingling/yingling_sj.ui"},
+                                                           {"yingling_sj_item.xml", "Assets/Ui/yingling/yingling_sj_item.ui"},
+                                                           {"yingling_sj_tip.xml", "Assets/Ui/yingling/yingling_sj_tip.ui"}};
     for (const auto& [name, path] : layouts) {
         Bytes xml = readText(source / name);
         runtime::ByteArray b(reinterpret_cast<const uint8_t*>(xml.data()), xml.size());

@@ -144,6 +144,10 @@ void BattleEnv::TearDown() {
     testsupport::leaveGameFolders();
 }
 
+void BattleEnv::writeBinTable(const std::string& name, const std::vector<Value>& rows) {
+    bundle.write(Config::ConfigManager::CONFIG_BIN_PATH + name, amf3Table(rows, "id"));
+}
+
 std::vector<std::string> BattleEnv::takeEvents() {
     std::vector<std::string> events;
     events.swap(mEvents);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/lang/Subscription.h"
+#include "platform/runtime/lang/Value.h"
 #include "tests/support/TempDir.h"
 
 namespace battletest {
@@ -36,6 +37,8 @@ protected:
     std::vector<std::string> takeEvents();
     // Every preload file so far.
     std::vector<std::string> preloads;
+    // Replaces a binary table of the bundle (rows keyed by "id"); before its first read.
+    void writeBinTable(const std::string& name, const std::vector<runtime::Value>& rows);
 
     testsupport::TempDir bundle;
     testsupport::TempDir user;

@@ -9,7 +9,6 @@
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/herogrowth/Module/YingLingNew/YLAdvance/controller/YLAdvanceCtrl.h"
 #include "features/herogrowth/Module/YingLingNew/YLAdvance/manager/YLAdvanceMgr.h"
-#include "net/Socket/yinglingCmd/CCMD1555.h"
 #include "net/Socket/yinglingCmd/SCMD1555.h"
 #include "net/Socket/yinglingCmd/SCMD1555Info.h"
 #include "net/Socket/yinglingCmd/SCMD1556.h"
@@ -33,7 +32,6 @@ class AdvanceController : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(session.connect());
-        session.peer().knowClientMessage(YLAdvanceCtrl::CMD_RUN, msg::CCMD1555::describe());
         ctrl = YLAdvanceCtrl::getInstance();
         for (const char* type : {YLCommonEvent::MERC_SHOW_ADVANCE_RUN, YLCommonEvent::MERC_ADVANCE_COST_CHANGE,
                                  common::Events::EffectMessage::FlutterWordEffect})

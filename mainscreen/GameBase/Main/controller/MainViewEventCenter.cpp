@@ -44,7 +44,8 @@ void MainViewEventCenter::showDefaultMainInfo() {
 void MainViewEventCenter::addMainInfoEventListeners() {
     mSubs += GameDispatcher::addNotify(Module::Economy::EconomyEvent::ECONOMY_CHANGE,
                                        runtime::Listener(this, &MainViewEventCenter::updateEconomyHandler));
-    mSubs += GameDispatcher::addNotify(USER_DATA_UPDATE, runtime::Listener(this, &MainViewEventCenter::updateExpHandler));
+    mSubs +=
+        GameDispatcher::addNotify(USER_DATA_UPDATE, runtime::Listener(this, &MainViewEventCenter::updateExpHandler));
 }
 
 void MainViewEventCenter::addMainStatusEventListeners() {

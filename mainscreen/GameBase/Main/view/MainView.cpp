@@ -74,6 +74,7 @@ MainView::~MainView() { mSubs.clear(); }
 void MainView::dispose() {
     mSubs.clear();
     _titleColor.reset();
+    _contentContainer.reset();
     PopContainer::dispose();
 }
 
@@ -99,16 +100,15 @@ void MainView::onInitView() {
         bar->setTouchable(false);
     }
 
-    MainContent& content = createContentPop();
-    if (auto area = std::dynamic_pointer_cast<DisplayObject>(content.shared_from_this()))
-        replaceElement(area, q("_M_container"));
+    createContentPop();
+    replaceElement(_contentContainer, q("_M_container"));
 
     bindTouchEventLike(BOTTOM_BUTTON, ADD_BUTTON, VIP_AREA);
     auto power = [this] { addPower(); };
     auto diamond = [this] { addDiamond(); };
-    bindTouchEvent("_T_cvs_bg", [this](TouchEvent* e) { headBgTouch(e); }, "_T_cvs_power", power, "_T_txt_power",
-                   power, "_T_cvs_d", diamond, "_T_txt_diamond", diamond, "_N_btn_setting",
-                   [this] { openSettingView(); });
+    bindTouchEvent(
+        "_T_cvs_bg", [this](TouchEvent* e) { headBgTouch(e); }, "_T_cvs_power", power, "_T_txt_power", power,
+        "_T_cvs_d", diamond, "_T_txt_diamond", diamond, "_N_btn_setting", [this] { openSettingView(); });
     for (const char* name : {"_T_txt_diamond", "_T_txt_power"})
         if (auto* field = q(name)) field->setTouchable(true);
 
@@ -120,8 +120,8 @@ void MainView::onInitView() {
 
 MainContent& MainView::createContentPop() {
     if (!_contentContainer) {
-        _contentContainer = &MainContent::getInstance();
-        if (auto area = std::dynamic_pointer_cast<DisplayObject>(_contentContainer->shared_from_this())) addChild(area);
+        _contentContainer = std::static_pointer_cast<MainContent>(MainContent::getInstance().shared_from_this());
+        addChild(_contentContainer);
         showMainBgHandler(runtime::Value::object({{"data", true}}));
     }
     return *_contentContainer;
@@ -233,8 +233,8 @@ std::string MainView::amountText(int64_t value, int64_t digitsBelow, int32_t ten
 void MainView::updateEconomy(int64_t gold, int64_t diamond, int64_t crystal) {
     if (!_skin) return;
     setFieldText("_T_txt_money", amountText(gold, TEN_THOUSAND, TEXT_GOLD_TEN_THOUSANDS, TEXT_GOLD_HUNDRED_MILLIONS));
-    setFieldText("_T_txt_diamond", amountText(diamond, DIAMOND_DIGITS_BELOW, TEXT_DIAMOND_TEN_THOUSANDS,
-                                              TEXT_DIAMOND_HUNDRED_MILLIONS));
+    setFieldText("_T_txt_diamond",
+                 amountText(diamond, DIAMOND_DIGITS_BELOW, TEXT_DIAMOND_TEN_THOUSANDS, TEXT_DIAMOND_HUNDRED_MILLIONS));
     setFieldText("_T_txt_c",
                  amountText(crystal, TEN_THOUSAND, TEXT_CRYSTAL_TEN_THOUSANDS, TEXT_CRYSTAL_HUNDRED_MILLIONS));
 }
@@ -332,7 +332,8 @@ void MainView::B_m_btn_TouchHandler_(TouchEvent* event) {
     }
     if (n == CHAT_BUTTON) {
         const bool guild = neighbours.guildExists && neighbours.guildExists();
-        GameDispatcher::sendNotify(PopKey::contentEvent(n), runtime::Value(guild ? PopKey::CHAT_PANEL : PopKey::UI_CHAT_WORLD));
+        GameDispatcher::sendNotify(PopKey::contentEvent(n),
+                                   runtime::Value(guild ? PopKey::CHAT_PANEL : PopKey::UI_CHAT_WORLD));
         return;
     }
     GameDispatcher::sendNotify(PopKey::contentEvent(n));

@@ -130,7 +130,7 @@ public:
     static std::string amountText(int64_t value, int64_t digitsBelow, int32_t tenThousandsText,
                                   int32_t hundredMillionsText);
 
-    MainContent* contentContainer() const { return _contentContainer; }
+    MainContent* contentContainer() const { return _contentContainer.get(); }
     const std::shared_ptr<engine::display::Image>& mainBg() const { return _mainBg; }
     int32_t expMax() const { return _expMax; }
     int32_t powerMax() const { return _powerMax; }
@@ -158,7 +158,8 @@ private:
     void setDigitStyle(const char* name, int32_t digit);
     void setShown(const char* name, bool shown);
 
-    MainContent* _contentContainer = nullptr;
+    // Held: the content area may be dropped as a singleton while the window still shows it.
+    std::shared_ptr<MainContent> _contentContainer;
     std::shared_ptr<engine::display::Image> _mainBg;
     int32_t _expMax = 0;
     int32_t _powerMax = 0;

@@ -19,7 +19,6 @@
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/controller/YLShengJiCtrl.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
-#include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"
@@ -68,7 +67,7 @@ std::string layout(const std::string& body) {
 
 std::string label(const std::string& name, int x, int y) {
     return R"(<component type="Label" name=")" + name + R"(" text="" width="120" height="24" x=")" +
-           std::to_string(x) + R"(" y=")" + std::to_string(y) + R"(" size="14" visible="true"/>)";
+           std::to_string(x) + R"(" y=")" + std::to_string(y) + R"(" size="14" color="0xFFFFFF" visible="true"/>)";
 }
 
 std::string button(const std::string& name, int x, int y) {
@@ -185,14 +184,13 @@ void GrowthEnv::SetUp() {
                         canvas("_bar", 10, 470, 240, 12)));
     std::string slots;
     for (int i = 1; i <= 4; ++i)
-        slots += sprite("_skill" + std::to_string(i), 60 + 130 * (i - 1), 480,
+        slots += sprite("_skill" + std::to_string(i), 60 + 130 * (i - 1), 600,
                         sprite("_pic", 0, 0) + canvas("_new_tab", 0, 0, 60, 20, "panel") + label("_new_txt", 0, 0));
     bundle.write(ui + "yingling/yingling_sj_tip.ui",
-                 layout(sprite("_tab", 80, 60, canvas("_tab_bg", 0, 0, 480, 400, "panel")) + label("_lv1", 150, 420) +
-                        label("_lv2", 350, 420) + slots + button("_btn", 260, 600)));
+                 layout(sprite("_tab", 80, 60, canvas("_tab_bg", 0, 0, 480, 400, "panel")) + label("_lv1", 150, 560) +
+                        label("_lv2", 350, 560) + slots + button("_btn", 260, 700)));
 
     ASSERT_TRUE(session.connect());
-    session.peer().knowClientMessage(1511, Socket::yinglingCmd::CCMD1511::describe());
     Module::YingLingNew::Start::controller::YLStartController::getInstance();
 }
 
@@ -237,7 +235,9 @@ void GrowthEnv::stats(Socket::MercId id, int32_t att, int32_t def, int32_t hp) {
 
 YLStartManager& GrowthEnv::store() { return *YLStartManager::getInstance(); }
 
-bool GrowthEnv::turnUntil(const std::function<bool()>& done) { return testsupport::runLoopUntil(done); }
+bool GrowthEnv::turnUntil(const std::function<bool()>& done, int timeoutMs) {
+    return testsupport::runLoopUntil(done, timeoutMs);
+}
 
 std::string GrowthEnv::textOf(engine::text::TextField* field) { return field ? field->text() : "<none>"; }
 

@@ -65,7 +65,7 @@ protected:
     void stats(Socket::MercId id, int32_t att, int32_t def, int32_t hp);
     Module::YingLingNew::Start::model::YLStartManager& store();
     // Turns the main loop until `done` or a step limit; steps the clock by `ms` first.
-    bool turnUntil(const std::function<bool()>& done);
+    bool turnUntil(const std::function<bool()>& done, int timeoutMs = 10000);
     void step(double ms);
     // A text field's text; "<none>" without the field.
     static std::string textOf(engine::text::TextField* field);

@@ -36,6 +36,7 @@ void EquipItem::onInitView() {
     _star = find<BitmapEx>("_N_bitmap_star");
     _lv = find<TextField>("_lv");
     _lvBg = find<Canvas>("_lv_bg");
+    if (_lvBg) mBadgeRight = _lvBg->x() + _lvBg->width();
     _new = find<TextField>("_new");
     _newBg = find<Canvas>("_new_bg");
     _gou = find<Canvas>("_gou");
@@ -80,7 +81,6 @@ void EquipItem::setInfo(Item vo) {
         if (cfg && _lv && _lvBg) {
             _lvBg->setVisible(true);
             _lv->setVisible(true);
-            const double before = _lvBg->width();
             double after = STRONG_BADGE_WIDTH;
             if (cfg->type_1 == TYPE_EQUIPMENT) {
                 _lv->setText("Lv." + std::to_string(cfg->level));
@@ -89,18 +89,17 @@ void EquipItem::setInfo(Item vo) {
                 if (_star) _star->setVisible(true);
                 _lv->setText("+" + std::to_string(_vo->strong));
             }
-            _lvBg->setWidth(after);
             // The badge keeps its right edge.
-            _lvBg->setX(_lvBg->x() + before - after);
+            mBadgeWidth = after;
+            _lvBg->setWidth(after);
+            _lvBg->setX(mBadgeRight - after);
         }
         if (_vo->state == Module::Item::Record::ItemBase::STATE_NEW && _isEquip == 0) {
             if (_new) _new->setVisible(true);
             if (_newBg) _newBg->setVisible(true);
         }
         if (cfg) {
-            const bool tooLow = hero && hero->mercLv < cfg->level;
-            const bool otherCareer = cfg->career > 0 && (!heroRow || cfg->career != heroRow->career);
-            if (hero && _isEquip == 0 && (tooLow || otherCareer)) {
+            if (masked(*_vo, _isEquip)) {
                 if (_img) _img->setVisible(true);
                 _hasMask = true;
             }
@@ -116,6 +115,16 @@ void EquipItem::setInfo(Item vo) {
         showIcon(std::string(SLOT_ICON_DIR) + SLOT_LETTERS[(_isEquip - 1) & 3] + ".png");
     }
     setFrame(Color::StarHeadTab(EMPTY_FRAME));
+}
+
+bool EquipItem::masked(const Module::Item::Record::ItemBase& item, int32_t isEquip) {
+    const auto& hero = manager::EquipMgr::getInstance()->_mercBase;
+    auto cfg = Module::Item::Main::ItemManager::getInstance()->get_cfg(item.cfg_id);
+    if (!hero || !cfg || isEquip != 0) return false;
+    auto heroRow = YingLingNew::Start::model::YLStartManager::getInstance()->getMercInitCfgVo(hero->mercCfgId);
+    const bool tooLow = hero->mercLv < cfg->level;
+    const bool otherCareer = cfg->career > 0 && (!heroRow || cfg->career != heroRow->career);
+    return tooLow || otherCareer;
 }
 
 void EquipItem::showIcon(const std::string& path) {

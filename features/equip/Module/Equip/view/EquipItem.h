@@ -35,6 +35,10 @@ public:
     explicit EquipItem(Item vo = nullptr);
     std::string className() const override { return "EquipItem"; }
 
+    // Whether a bag item gets the red cover: the hero shown is below the
+    // item's level or of another career. Worn slots are never covered.
+    static bool masked(const Module::Item::Record::ItemBase& item, int32_t isEquip);
+
     // Shown once the layout is built; null empties a worn slot.
     void setInfo(Item vo);
     void drawBg();
@@ -51,6 +55,10 @@ public:
     std::string frameStyle() const { return mFrameStyle; }
     engine::display::DisplayObject* badge() const;
 
+    // The width the badge was given; its right edge stays where the layout put it.
+    double badgeWidth() const { return mBadgeWidth; }
+    double badgeRight() const { return mBadgeRight; }
+
 protected:
     void onInitView() override;
 
@@ -61,6 +69,7 @@ private:
     Item _vo;
     bool _hasMask = false;
     std::string mIconPath, mFrameStyle;
+    double mBadgeRight = 0, mBadgeWidth = 0;
     ::common::uiComponents::BitmapEx *_head = nullptr, *_star = nullptr;
     ::common::uiComponents::Canvas *_tab = nullptr, *_lvBg = nullptr, *_newBg = nullptr, *_gou = nullptr;
     engine::text::TextField *_lv = nullptr, *_new = nullptr;

@@ -27,6 +27,7 @@ void EquipMer::onInitView() {
     _gou = find<Canvas>("_gou");
     _lv = find<TextField>("_lv");
     _lvBg = find<Canvas>("_lv_bg");
+    if (_lvBg) mBadgeRight = _lvBg->x() + _lvBg->width();
     _rankTab = find<Canvas>("_rank_rab");
     _rank = find<TextField>("_rank");
     setInfo(_vo);
@@ -51,9 +52,9 @@ void EquipMer::setInfo(Merc vo) {
         _lvBg->setVisible(true);
         _lv->setVisible(true);
         _lv->setText("Lv." + std::to_string(_vo->mercLv));
-        const double before = _lvBg->width(), after = _lv->textBounds().width;
-        _lvBg->setWidth(after);
-        _lvBg->setX(_lvBg->x() + before - after);
+        mBadgeWidth = _lv->textBounds().width;
+        _lvBg->setWidth(mBadgeWidth);
+        _lvBg->setX(mBadgeRight - mBadgeWidth);
     }
     if (row) {
         const std::string path = std::string(HEAD_DIR) + std::to_string(row->resId) + ".png";

@@ -38,6 +38,10 @@ public:
     bool rankShown() const;
     std::string rankStyle() const { return mRankStyle; }
 
+    // The width the badge was given; its right edge stays where the layout put it.
+    double badgeWidth() const { return mBadgeWidth; }
+    double badgeRight() const { return mBadgeRight; }
+
 protected:
     void onInitView() override;
 
@@ -45,6 +49,7 @@ private:
     Merc _vo;
     int32_t _selection = 1;
     std::string mHeadPath, mRankStyle;
+    double mBadgeRight = 0, mBadgeWidth = 0;
     ::common::uiComponents::BitmapEx* _head = nullptr;
     ::common::uiComponents::Canvas *_tab = nullptr, *_jy = nullptr, *_gou = nullptr, *_lvBg = nullptr,
                                    *_rankTab = nullptr;

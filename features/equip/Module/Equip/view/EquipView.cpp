@@ -175,21 +175,33 @@ void EquipView::onInitView() {
     mTouches += tap(_choose, [this] { setListType(1); });
     mTouches += tap(getChildDeeply("_N_btn_bw"), [this] { setListType(2); });
     mTouches += tap(_choose2, [this] { setListType(2); });
-    // The one-key button is a direct child; the quality menu holds buttons of the same name.
-    auto* oneKey = dynamic_cast<Scale9Button*>(skin()->getChildByName("_btn"));
-    if (!oneKey) oneKey = find<Scale9Button>("_btn");
-    if (oneKey && oneKey->parent() != _sell) {
+    _btnTab = getChildDeeply("_btnTab");
+    setShown(_btnTab, false);
+    // The quality menu and the action pop-up hold buttons named like the panel's own.
+    auto button = [this](const std::string& name, DisplayObject* inside) -> Scale9Button* {
+        std::vector<Scale9Button*> all;
+        getClassChildren(all, skin().get());
+        for (auto* b : all) {
+            if (b->name() != name) continue;
+            bool inSell = false, inTab = false;
+            for (auto* p = b->parent(); p; p = p->parent()) {
+                inSell = inSell || p == _sell;
+                inTab = inTab || p == _btnTab;
+            }
+            if (inside ? (inside == _btnTab ? inTab : false) : (!inSell && !inTab)) return b;
+        }
+        return nullptr;
+    };
+    if (auto* oneKey = button("_btn", nullptr)) {
         oneKey->setText(text(TEXT_ONE_KEY));
         mTouches += tap(oneKey, [this] { _btnTouchHandler(); });
     }
-    _btnTab = getChildDeeply("_btnTab");
-    setShown(_btnTab, false);
-    _btn1 = find<Scale9Button>("_btn1");
+    _btn1 = button("_btn1", _btnTab);
     if (_btn1) {
         _btn1->setText(text(TEXT_WEAR));
         mTouches += tap(_btn1, [this] { onTouchBtn1(); });
     }
-    _btn2 = find<Scale9Button>("_btn2");
+    _btn2 = button("_btn2", nullptr);
     if (_btn2) {
         _btn2->setText(text(TEXT_SELL));
         mTouches += tap(_btn2, [this] { onTouchBtn2(); });
@@ -528,6 +540,7 @@ void EquipView::setButton(Scale9Button* button, bool on) {
 
 void EquipView::openActions() {
     _touchTimes = 0;
+    mStageTouch.cancel();
     auto* stage = StageManager::StageProxy::GStage();
     if (!stage) return;
     mStageTouch = stage->addEventListener(
@@ -554,8 +567,8 @@ void EquipView::clickCard(const Item& item) {
         _btnTab->setY(y);
     }
     if (_btn1) _btn1->setText(text(TEXT_WEAR));
-    auto* cell = showing ? dynamic_cast<EquipItem*>(showing->LastTouchedItem().get()) : nullptr;
-    const bool usable = !(cell && cell->hasMask()) && MER_ID != 0;
+    // The rule of the touched cell's red cover.
+    const bool usable = !EquipItem::masked(*item, 0) && MER_ID != 0;
     setShown(_btnTab, usable);
     setButton(_btn1, usable);
     setButton(_btn2, true);
@@ -639,6 +652,7 @@ void EquipView::_btnTouchHandler() {
     if (!_sell) return;
     _sell->setVisible(true);
     _touchTimes1 = 0;
+    mStageTouch1.cancel();
     if (!stage) return;
     mStageTouch1 = stage->addEventListener(
         TouchEvent::TOUCH, engine::events::EventListener([this](engine::events::Event* e) { onCloseHandler1(e); }));

@@ -43,7 +43,7 @@ public:
     ::common::uiComponents::Scale9Button* button() const { return _btn; }
     engine::display::DisplayObjectContainer* slot(int32_t i) const { return i >= 1 && i <= 4 ? _ItemArr[i] : nullptr; }
     std::string numText(int32_t slot) const;
-    const std::string& iconPath(int32_t slot) const { return mIcons[slot & 3]; }
+    const std::string& iconPath(int32_t slot) const { return mIcons[(slot - 1) & 3]; }
 
 protected:
     void onInitView() override;

@@ -61,8 +61,8 @@ void EquipComposeView::onInitView() {
     _list->setX(LIST_X);
     _list->setY(LIST_Y);
     skin()->addChild(_list);
-    _select1 = skin()->getChildByName("_select1");
-    _select2 = skin()->getChildByName("_select2");
+    _select1 = getChildDeeply("_select1");
+    _select2 = getChildDeeply("_select2");
     for (auto* panel : {_select1, _select2}) {
         if (!panel) continue;
         // Above the list.
@@ -94,6 +94,7 @@ void EquipComposeView::openPanel(DisplayObject* panel) {
     auto* stage = StageManager::StageProxy::GStage();
     if (!panel) return;
     panel->setVisible(true);
+    mStageTouch.cancel();
     if (!stage) return;
     mStageTouch = stage->addEventListener(
         TouchEvent::TOUCH, engine::events::EventListener([this](engine::events::Event* e) { onCloseHandler(e); }));

@@ -34,8 +34,8 @@ using engine::text::TextField;
 using GameBase::WindowMgr::model::PopKey;
 
 namespace {
-constexpr uint32_t VEIL_COLOR = 0xD9000000;
-constexpr int32_t STAGE_W = 640, STAGE_H = 960;
+constexpr uint32_t TRACE_VEIL = 0xD9000000;
+constexpr int32_t TRACE_STAGE_W = 640, TRACE_STAGE_H = 960;
 constexpr int32_t EVERY_FIFTH = 5;
 }  // namespace
 
@@ -79,8 +79,8 @@ void EquipTraceView::initView() {
 void EquipTraceView::drawBg() {
     if (_img) return;
     auto* stage = StageManager::StageProxy::GStage();
-    _img = GameBase::AssetsMgr::ColorImageMgr::getColorImage(stage ? stage->stageWidth() : STAGE_W,
-                                                             stage ? stage->stageHeight() : STAGE_H, VEIL_COLOR);
+    _img = GameBase::AssetsMgr::ColorImageMgr::getColorImage(stage ? stage->stageWidth() : TRACE_STAGE_W,
+                                                             stage ? stage->stageHeight() : TRACE_STAGE_H, TRACE_VEIL);
     if (_img) addChildAt(_img, 0);
 }
 

@@ -23,7 +23,14 @@ constexpr const char* NAME_FONT = "QV_Font";
 }  // namespace
 
 YLMercView::YLMercView(engine::display::DisplayObjectContainer* parent, std::string index)
-    : YLSMercView(parent, std::move(index), LAYOUT) {}
+    : YLSMercView(parent, std::move(index), LAYOUT) {
+    // A layout the loader holds already is built inside the base constructor,
+    // before this class could take its parts: take them now.
+    if (_skin) {
+        takeParts();
+        setInfo(_vo);
+    }
+}
 
 double YLMercView::barRatio(int32_t exp, int32_t needExp) {
     if (needExp <= 0) return 0;
@@ -32,6 +39,12 @@ double YLMercView::barRatio(int32_t exp, int32_t needExp) {
 }
 
 void YLMercView::onInitView() {
+    takeParts();
+    YLSMercView::onInitView();
+    if (_isHideLv) hideLv();
+}
+
+void YLMercView::takeParts() {
     _name = t("_name" + _index);
     _txtLv = t("_lv" + _index);
     _atk = t("_atk" + _index);
@@ -41,8 +54,6 @@ void YLMercView::onInitView() {
     _defAdd = t("_defAdd" + _index);
     _hpAdd = t("_hpAdd" + _index);
     _bar = q("_bar");
-    YLSMercView::onInitView();
-    if (_isHideLv) hideLv();
 }
 
 void YLMercView::setInfo(Merc vo) {

@@ -52,6 +52,9 @@ protected:
     engine::text::TextField* _hpAdd = nullptr;
     engine::display::DisplayObject* _bar = nullptr;
     bool _isHideLv = false;
+
+private:
+    void takeParts();
 };
 
 }  // namespace Module::YingLingNew::common

@@ -1,0 +1,31 @@
+#pragma once
+// The level-up answer of the local game server, which depends on the request:
+// the fodder leave the account's hero list for the run and the hero rises one
+// level per fodder hero.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Socket::yinglingCmd {
+class CCMD1511;
+class SCMD1500;
+}  // namespace Socket::yinglingCmd
+
+namespace server::game {
+
+struct LevelUp {
+    static constexpr int32_t REQUEST = 1511;
+    static constexpr int32_t MAX_LEVEL = 100;
+    // Answer codes: done, no such hero, no fodder of the account.
+    static constexpr int32_t DONE = 0;
+    static constexpr int32_t NO_HERO = 1;
+    static constexpr int32_t NO_FODDER = 2;
+
+    // Changes `heroes` and gives the frames to send: the removed fodder (1502),
+    // the hero list (1500), the details (1519) and the result (1511); a refusal
+    // gives the result with its code only. `note` gets a line for the log.
+    static std::vector<std::vector<uint8_t>> answer(Socket::yinglingCmd::SCMD1500& heroes,
+                                                    const Socket::yinglingCmd::CCMD1511& request, std::string& note);
+};
+
+}  // namespace server::game
