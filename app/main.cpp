@@ -20,6 +20,7 @@
 #include "login/GameBase/Login/view/PlatFormLoginView.h"
 #include "app/BootServices.h"
 #include "app/Game.h"
+#include "app/HeadlessLogin.h"
 #include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameLoader.h"
 #include "core/GameShell.h"
@@ -43,7 +44,7 @@ namespace {
 
 const char* const kUsage =
     "usage: velmora [--window | --headless] [--frames N] [--screenshot FILE.png] [--screens DIR]\n"
-    "               [--until-handover]\n"
+    "               [--until-handover] [--enter-game]\n"
     "  --window           open an SDL2 window (fails without a display)\n"
     "  --headless         run without a window (the default when no display is present)\n"
     "  --frames N         stop after N frames (0: run until the window is closed or Ctrl-C)\n"
@@ -51,6 +52,8 @@ const char* const kUsage =
     "  --screens DIR      headless: write a PNG of each new screen into DIR (update, game)\n"
     "  --until-handover   end once the boot hands over to the engine (status 0), or 1 when\n"
     "                     the client quit before that\n"
+    "  --enter-game       headless: log in as a player would (tap the login screen, then\n"
+    "                     the enter button) and go on to the main screen\n"
     "Headless runs answer alerts from $VELMORA_ALERT_ANSWERS (\"0,1\"), then with their last button.\n";
 
 struct Options {
@@ -59,6 +62,7 @@ struct Options {
     std::string screenshot;
     std::string screens;
     bool untilHandover = false;
+    bool enterGame = false;
 };
 
 std::atomic<bool> gInterrupted{false};
@@ -76,6 +80,8 @@ std::string parse(int argc, char** argv, Options& options, bool& help) {
             options.mode = Options::Mode::Window;
         } else if (arg == "--until-handover") {
             options.untilHandover = true;
+        } else if (arg == "--enter-game") {
+            options.enterGame = true;
         } else if (arg == "--headless") {
             options.mode = Options::Mode::Headless;
         } else if (arg == "--frames" || arg == "--screenshot" || arg == "--screens") {
@@ -246,6 +252,8 @@ int main(int argc, char** argv) {
     bool screenshotFailed = false;
     ScreenShots screens(headless ? options.screens : std::string());
     bool updateShown = false, gameShown = false;
+    app::HeadlessLogin headlessLogin;
+    bool playLogin = headless && options.enterGame;
     app.setAfterFrame([&](uint64_t frame) {
         if (gInterrupted) app.exit(0);
         engine::core::Engine* engine = currentEngine();
@@ -260,6 +268,7 @@ int main(int argc, char** argv) {
             gameShown = true;
             screens.shoot(*engine, "game");
         }
+        if (playLogin && root && root->handedOver()) headlessLogin.afterFrame(*GameShell::TheOnlyEngine);
         if (frame == options.frames && !options.screenshot.empty() && !writeScreenshot(*engine, options.screenshot))
             screenshotFailed = true;
     });

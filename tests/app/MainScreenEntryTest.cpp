@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string_view>
 #include <vector>
 
@@ -122,10 +121,7 @@ private:
 }  // namespace
 
 TEST_F(MainScreenEntry, EveryStepOfTheListsHasItsOperation) {
-    // Controllers whose features install them with their own work.
-    const std::set<std::string_view> comingWithTheirFeatures = {"EquipCtrl", "EquipComposeCtrl", "YLShengJiCtrl",
-                                                                "YLAdvanceCtrl"};
-    for (std::string_view name : MainHooks::missing()) EXPECT_TRUE(comingWithTheirFeatures.count(name)) << name;
+    for (std::string_view name : MainHooks::missing()) ADD_FAILURE() << name;
 }
 
 TEST_F(MainScreenEntry, TheBurstFollowsTheWindowsCompleteAndEveryLaterLogin) {
