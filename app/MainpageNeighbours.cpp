@@ -10,6 +10,8 @@
 #include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
 #include "features/hero/Module/YingLingNew/YLMate/controller/YLMateCtrl.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
+#include "net/Socket/CustomSocket.h"
+#include "net/Socket/smshop/CCMD1231.h"
 
 namespace app {
 
@@ -46,6 +48,10 @@ void installMainpageNeighbours() {
     };
     n.setSelectType = [](int32_t type) {
         Module::YingLingNew::SelectHelper::model::YLSelectManager::getInstance()->setTYPE(type);
+    };
+    // The mystery shop's list, asked for each time the page is shown, until the shop's controller lands.
+    n.requestShopList = [] {
+        Socket::CustomSocket::getInstance().sendMessage(1231, std::make_shared<Socket::smshop::CCMD1231>());
     };
     n.copyDispatcher = []() -> std::shared_ptr<runtime::EventDispatcher> {
         return GameBase::MinorFight::event::MinorDispatcher::getInstance();

@@ -3,6 +3,8 @@
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
+#include "net/Socket/yinglingCmd/CCMD1563.h"
+#include "net/Socket/yinglingCmd/SCMD1562.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 
 #include <chrono>
@@ -98,6 +100,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
         {PROBE, &GameServer::onProbe},
         {LINE_UP, &GameServer::onLineUp},
         {CAPTAIN, &GameServer::onCaptain},
+        {CHOOSE_LINE_UP_PRESET, &GameServer::onChoosePreset},
         {LEVEL_UP, &GameServer::onLevelUp},
     };
     for (const auto& [account, entry] : mData.accounts)
@@ -391,6 +394,16 @@ void GameServer::onCaptain(Session& session, const Socket::Message* message) {
         log(session.name() + ": captain change of unknown hero " + std::to_string(request.a_mercId));
     }
     send(session, frameOf(HERO_LIST, lineUp));
+}
+
+// The chosen line-up preset comes back as the current one (the client changes it only then).
+void GameServer::onChoosePreset(Session& session, const Socket::Message* message) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto* choice = dynamic_cast<const Socket::yinglingCmd::CCMD1563*>(message);
+    if (!choice) return log(session.name() + ": line-up preset choice without a body");
+    auto reply = std::make_shared<Socket::yinglingCmd::SCMD1562>();
+    reply->a_zhengrongId = Socket::Int8(static_cast<int8_t>(valueOf(choice->a_zhengrongId)));
+    send(session, frameOf(LINE_UP_PRESET, reply));
 }
 
 void GameServer::onLevelUp(Session& session, const Socket::Message* message) {

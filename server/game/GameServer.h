@@ -51,6 +51,8 @@ public:
     static constexpr int32_t HERO_LIST = 1500;
     static constexpr int32_t LINE_UP = 1515;
     static constexpr int32_t CAPTAIN = 1521;
+    static constexpr int32_t LINE_UP_PRESET = 1562;
+    static constexpr int32_t CHOOSE_LINE_UP_PRESET = 1563;
     // A level-up changes the hero list too (LevelUp.h).
     static constexpr int32_t LEVEL_UP = 1511;
 
@@ -109,6 +111,7 @@ private:
     void onProbe(Session& session, const Socket::Message* request);
     void onLineUp(Session& session, const Socket::Message* request);
     void onCaptain(Session& session, const Socket::Message* request);
+    void onChoosePreset(Session& session, const Socket::Message* request);
     void onLevelUp(Session& session, const Socket::Message* request);
     // The account's heroes for this run, first copied from the hero list answer.
     std::shared_ptr<Socket::yinglingCmd::SCMD1500> lineUpOf(const Session& session);

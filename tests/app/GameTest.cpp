@@ -94,6 +94,8 @@ protected:
         GameBase::SoundMgr::SoundMgr::settingValue = nullptr;
         common::controler::PlaySoundEffect::playEffect = nullptr;
         GameBase::Log::controller::Log::viewFactory = nullptr;
+        // A test's own log sink may capture its locals.
+        GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
         native::resetSkylarkANE();
         GameBase::backNotify::cotroller::NotifyCtrl::resetInstance();
         GameBase::backNotify::model::NotifyDataMgr::resetInstance();

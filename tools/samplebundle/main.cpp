@@ -298,6 +298,27 @@ void badge(BitmapData& atlas, const Rectangle& r, uint32_t rim, uint32_t fill, i
     }
 }
 
+// Hero portraits: a hooded head on a coloured ground, one per figure number.
+Files portraits() {
+    Files files;
+    const uint32_t grounds[] = {0xFF305080, 0xFF803040, 0xFF407040, 0xFF705020,
+                                0xFF503070, 0xFF307070, 0xFF806030, 0xFF404850};
+    for (int id = 1; id <= 8; ++id) {
+        BitmapData head(88, 88, false, 0xFF000000);
+        verticalGradient(head, Rectangle(0, 0, 88, 88), mix(grounds[id - 1], 0xFFFFFFFF, 0.2), grounds[id - 1]);
+        for (int y = 0; y < 88; ++y)
+            for (int x = 0; x < 88; ++x) {
+                const double face = std::hypot(x - 44.0, y - 40.0), body = std::hypot((x - 44.0) / 1.6, y - 96.0);
+                if (body < 30) head.setPixel(x, y, 0x302820);
+                if (face < 20) head.setPixel(x, y, face < 15 ? 0xF0C8A0 : 0x302820);
+            }
+        head.fillRect(Rectangle(36, 36, 4, 4), 0xFF202020);
+        head.fillRect(Rectangle(48, 36, 4, 4), 0xFF202020);
+        files["Assets/ModelPic/Player/Head/" + std::to_string(id) + ".png"] = png(head);
+    }
+    return files;
+}
+
 void mainWindowPictures(BitmapData& atlas, std::vector<Region>& regions);
 
 // The "main" atlas: the home page's feature buttons and icons.
@@ -663,6 +684,7 @@ Files assets(const fs::path& source) {
     files["Assets/Config/BIN/LoadJIT/lang.cfg"] = textTable(source / "lang.tsv");
     files.merge(uiAtlas());
     files.merge(mainAtlas());
+    files.merge(portraits());
     files.merge(bitmapFont());
     files.merge(spinner());
     files["Assets/startGame/gamehead.jpg"] = headPicture();

@@ -121,6 +121,7 @@ bool known(std::string_view name) {
 // The operations of the main screen and the libraries before it.
 MainHooks::Table ownSteps() {
     using common::uiComponents::manager::TipsManager;
+    using Module::mainpage::controller::MainpageCtrl;
     using Module::sysTips::SysController;
     using Module::mainpage::controller::MainpageCtrl;
     MainHooks::Table t;
@@ -136,6 +137,9 @@ MainHooks::Table ownSteps() {
     t["FlutterWordEffect"] = [] { common::controler::FlutterWordEffect::onRegist(); };
     t["RoleMediator"] = [] { GameBase::role::RoleMediator::instance()->onRegist(); };
     t["MainContentCtrl"] = [] { GameBase::Main::controller::MainContentCtrl::getInstance(); };
+    t["MainpageCtrl"] = [] { MainpageCtrl::getInstance(); };
+    t["MainpageMrg.dispose"] = [] { Module::mainpage::controller::MainpageMrg::getInstance()->dispose(); };
+    t["MainpageCtrl.toGetZhengRong"] = [] { MainpageCtrl::getInstance()->toGetZhengRong(); };
     t["VipController"] = [] { GameBase::vip::controller::VipController::getInstance(); };
     t["VipManager.dispose"] = [] { GameBase::vip::model::VipManager::getInstance()->dispose(); };
     t["VipManager.requstVipInfo"] = [] { GameBase::vip::model::VipManager::getInstance()->requstVipInfo(); };

@@ -1,0 +1,133 @@
+// The home page's steady frame: the blink step that runs on every frame while
+// the page is shown (line-up levels, pulsing icons, the recharge glow, the
+// rotating activity text). The page is built from the sample bundle on the
+// recording context. CPU per frame and heap allocations per frame (expected 0).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "core/Config/AccountInfo.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
+#include "display/display/Stage.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureAtlas.h"
+#include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
+#include "mainscreen/Module/mainpage/view/MainpageView.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/filesystem/FileStream.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/lang/XML.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Clock.h"
+#include "services/MVCBase/ISocket.h"
+#include "support/AllocCounter.h"
+#include "support/RecordingEngine.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+#include "ui/common/uiComponents/manager/CssManager.h"
+#include "ui/common/uiComponents/manager/TextureManager.h"
+
+namespace {
+
+using Module::mainpage::controller::LineUpHero;
+using Module::mainpage::controller::MainpageMrg;
+using Module::mainpage::controller::MainpageQuery;
+
+class QuietSocket : public MVCBase::ISocket {
+public:
+    void sendMessage(uint32_t, const MVCBase::MessageBody&) override {}
+    runtime::Subscription addCmdListener(int32_t, const CmdHandler&) override { return {}; }
+    void removeCmdListener(int32_t, const CmdHandler&) override {}
+};
+
+std::string bundleText(const std::string& path) {
+    return runtime::FileStream::readAll(runtime::File("app:/" + path)).toString();
+}
+
+void registerUiAtlas() {
+    auto png = runtime::FileStream::readAll(runtime::File("app:/Assets/Ui/skin/uiTexture.png"));
+    auto decoded = runtime::ImageCodec::decode(png.data().data(), png.length());
+    auto atlas = std::make_shared<engine::textures::TextureAtlas>(
+        engine::textures::Texture::fromBitmapData(decoded.bitmap, false),
+        runtime::XML::parse(bundleText("Assets/Ui/skin/uiTexture.xml")).get());
+    GameBase::AssetsMgr::GAssetsMgr::getInstance()->addTextureAtlas("ui", atlas);
+    auto& textures = common::uiComponents::manager::TextureManager::instance();
+    textures.addTextureAtls("ui", atlas);
+    textures.initUiAtls("ui");
+    common::uiComponents::manager::CssManager::instance().initCss(
+        runtime::XML::parse(bundleText("Assets/Ui/skin/uiCss.xml")));
+}
+
+// range(0): 1 with two running activities (the rotating text switches once a cycle), 0 without.
+void BM_MainpageSteadyFrame(benchmark::State& state) {
+    auto previousTrace = runtime::setTraceHandler([](const std::string&) {});
+    runtime::ScopedManualClock clock;
+    runtime::File::setApplicationRoot(VELMORA_SAMPLE_BUNDLE);
+    auto socket = std::make_shared<QuietSocket>();
+    MVCBase::ISocket::setShared([socket] { return socket; });
+    auto engine = benchsupport::startRecordingEngine();
+    registerUiAtlas();
+    Config::AccountInfo::level = 12;
+    auto& n = MainpageMrg::neighbours;
+    n.teamMember = [](int32_t team) {
+        return std::vector<LineUpHero>{{1, 30, 2, 30, true, 3, 1, 2}, {2, 20, 0, 40, true, 2, 2, 1}};
+    };
+    // Every pulsing icon shown, and activities for the rotating text.
+    n.query = [](MainpageQuery q) {
+        return q == MainpageQuery::WelfareBoxAwards || q == MainpageQuery::DiamondActivity ||
+                       q == MainpageQuery::SmShopGoods || q == MainpageQuery::HappyChargeCanGet
+                   ? 1.0
+                   : 0.0;
+    };
+    const bool activities = state.range(0) != 0;
+    n.mainpageHDs = [activities] {
+        if (!activities) return std::vector<Module::mainpage::controller::MainpageHD>{};
+        return std::vector<Module::mainpage::controller::MainpageHD>{{"1", "First", "The first one"},
+                                                                     {"2", "Second", "The second one"}};
+    };
+
+    auto page = std::make_shared<Module::mainpage::view::MainpageView>();
+    page->popView();
+    auto& loop = runtime::EventLoop::instance();
+    for (int i = 0; i < 2000 && GameBase::Main::view::MainContent::getInstance().current() != page.get(); ++i) {
+        if (loop.runPending() == 0 && loop.backgroundPending() > 0) loop.waitForPost(1000);
+        clock->advance(1);
+    }
+    if (GameBase::Main::view::MainContent::getInstance().current() != page.get()) {
+        state.SkipWithError("the home page did not come up");
+        return;
+    }
+    // Warm-up: two whole blink cycles, so every branch (texts, activity switch) has run once.
+    for (int i = 0; i < 2 * Module::mainpage::view::MainpageView::B_RANK + 2; ++i) page->startBlick();
+
+    const uint64_t before = benchsupport::allocationCount();
+    for (auto _ : state) page->startBlick();
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(benchsupport::allocationCount() - before) /
+                                                        static_cast<double>(state.iterations()));
+
+    page->onDeactive();
+    page->dispose();
+    page.reset();
+    GameBase::Main::view::MainContent::resetInstance();
+    MainpageMrg::neighbours = {};
+    MainpageMrg::resetInstance();
+    GameBase::WindowMgr::view::ModuleLoadQueue::reset();
+    common::uiComponents::manager::TextureManager::resetInstance();
+    common::uiComponents::manager::CssManager::resetInstance();
+    GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+    GameBase::GameMain::Model::EntryMgr::resetInstance();
+    GameBase::LoadMgr::FileLoader::resetInstance();
+    engine->dispose();
+    engine.reset();
+    MVCBase::ISocket::setShared(nullptr);
+    runtime::File::setApplicationRoot("");
+    runtime::EventLoop::instance().reset();
+    runtime::setTraceHandler(previousTrace);
+}
+BENCHMARK(BM_MainpageSteadyFrame)->Arg(0)->Arg(1);
+
+}  // namespace

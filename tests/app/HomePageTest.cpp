@@ -1,0 +1,354 @@
+// The home page built from the sample bundle on the headless GPU (or a
+// recording context where there is none): the buttons the unlock table
+// allows, in its order, with their locks; the line-up slots; taps; the blink
+// clock on stepped frames; and a picture of the page (written to
+// $VELMORA_SCREENSHOT_DIR/home_page.png when that is set).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Config/AccountInfo.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/Log/controller/Log.h"
+#include "core/StageManager/StageProxy.h"
+#include "display/core/Engine.h"
+#include "display/display/Sprite.h"
+#include "display/display/Stage.h"
+#include "display/events/TouchPhase.h"
+#include "display/events/TouchProcessor.h"
+#include "display/text/TextField.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureAtlas.h"
+#include "mainscreen/GameBase/Main/model/ViewPool.h"
+#include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "mainscreen/Module/mainpage/controller/MainpageCtrl.h"
+#include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
+#include "mainscreen/Module/mainpage/view/MainBtn.h"
+#include "mainscreen/Module/mainpage/view/MainBtnList.h"
+#include "mainscreen/Module/mainpage/view/MainMate1.h"
+#include "mainscreen/Module/mainpage/view/MainMate2.h"
+#include "mainscreen/Module/mainpage/view/MainpageView.h"
+#include "net/Socket/CustomSocket.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/display/Stage3D.h"
+#include "platform/runtime/display3D/RecordingContext3D.h"
+#include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/filesystem/FileStream.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/lang/XML.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/utils/Clock.h"
+#include "services/MVCBase/ISocket.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/ParamEvent.h"
+#include "tests/support/GameFolders.h"
+#include "tests/support/TempDir.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+#include "ui/common/uiComponents/Canvas.h"
+#include "ui/common/uiComponents/manager/CssManager.h"
+#include "ui/common/uiComponents/manager/TextureManager.h"
+
+using Module::mainpage::controller::LineUpHero;
+using Module::mainpage::controller::MainpageMrg;
+using Module::mainpage::controller::MainpageQuery;
+using Module::mainpage::view::MainBtn;
+using Module::mainpage::view::MainpageView;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30;
+
+class HomePage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mTrace = runtime::setTraceHandler([](const std::string&) {});
+        GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
+        testsupport::enterGameFolders(bundle, user);
+        // Earlier tests of this process may leave a load batch or the store behind.
+        GameBase::WindowMgr::view::ModuleLoadQueue::reset();
+        GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+        runtime::File::setApplicationRoot(VELMORA_SAMPLE_BUNDLE);
+        Config::AccountInfo::level = 12;
+        Config::AccountInfo::unReadMail = 1;
+        installNeighbours();
+        Socket::CustomSocket::installForControllers();
+
+        stage3D = std::make_shared<runtime::Stage3D>();
+        nativeStage = std::make_shared<runtime::Stage>(640, 960);
+        engineInstance = std::make_unique<engine::core::Engine>(
+            engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
+            runtime::Rectangle(0, 0, 640, 960), stage3D, "auto", "baseline");
+        turnUntil([] { return engine::core::Engine::context() != nullptr; }, 8);
+        if (!engine::core::Engine::context()) {
+            // No headless GPU here: the same page on a recording context.
+            engineInstance->dispose();
+            stage3D = std::make_shared<runtime::Stage3D>();
+            stage3D->setContextFactory([](const std::string&, const std::string& p) {
+                return std::make_shared<runtime::RecordingContext3D>(p);
+            });
+            engineInstance = std::make_unique<engine::core::Engine>(
+                engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
+                runtime::Rectangle(0, 0, 640, 960), stage3D, "auto", "baseline");
+            turnUntil([] { return engine::core::Engine::context() != nullptr; });
+            recording = true;
+        }
+        ASSERT_NE(engine::core::Engine::context(), nullptr);
+        engineInstance->stage()->setColor(0x101828);
+        StageManager::StageProxy::setGStage(engineInstance->stage().get());
+        registerUiAtlas();
+    }
+
+    void TearDown() override {
+        page.reset();
+        Module::mainpage::controller::MainpageCtrl::resetInstance();
+        GameBase::Main::model::ViewPool::resetInstance();
+        GameBase::Main::view::MainContent::resetInstance();
+        MainpageMrg::resetInstance();
+        MainpageMrg::neighbours = {};
+        GameBase::WindowMgr::view::ModuleLoadQueue::reset();
+        common::uiComponents::manager::TextureManager::resetInstance();
+        common::uiComponents::manager::CssManager::resetInstance();
+        GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+        StageManager::StageProxy::setGStage(nullptr);
+        if (engineInstance) engineInstance->dispose();
+        engineInstance.reset();
+        Config::AccountInfo::level = 0;
+        Config::AccountInfo::unReadMail = 0;
+        MVCBase::ISocket::setShared(nullptr);
+        testsupport::leaveGameFolders();
+        runtime::setTraceHandler(mTrace);
+    }
+
+    void installNeighbours() {
+        auto& n = MainpageMrg::neighbours;
+        n.teamMember = [](int32_t team) {
+            if (team == 2) return std::vector<LineUpHero>{{1, 15, 0, 40, true, 2, 7, 0}};
+            // Position 1 capped; positions 5 and 2 fill slots 3 and 2.
+            return std::vector<LineUpHero>{{5, 10, 0, 40, true, 2, 5, 0}, {1, 30, 4, 30, true, 3, 1, 2},
+                                           {2, 20, 3, 40, true, 4, 3, 1}};
+        };
+        n.mateSlotLevel = [](int32_t slot) -> std::optional<int32_t> {
+            if (slot == 2) return 12;
+            if (slot == 3) return 25;
+            return std::nullopt;
+        };
+        n.nowCost = [] { return 12; };
+        n.costByLv = [](int32_t level) { return level * 2 + 6; };
+        n.heroPoint = [] { return 4321; };
+        n.newHeroes = [] { return 2; };
+        n.setSelectType = [this](int32_t type) { selectTypes.push_back(type); };
+        n.levelReward = [](int32_t) { return std::optional(Module::mainpage::controller::LevelRewardEntry{15, 50}); };
+        n.requestShopList = [this] { ++shopRequests; };
+        n.query = [this](MainpageQuery q) { return queries.count(q) ? queries[q] : 0.0; };
+    }
+
+    std::string bundleText(const std::string& path) {
+        return runtime::FileStream::readAll(runtime::File("app:/" + path)).toString();
+    }
+
+    void registerUiAtlas() {
+        auto png = runtime::FileStream::readAll(runtime::File("app:/Assets/Ui/skin/uiTexture.png"));
+        auto decoded = runtime::ImageCodec::decode(png.data().data(), png.length());
+        ASSERT_TRUE(decoded) << decoded.error;
+        auto texture = engine::textures::Texture::fromBitmapData(decoded.bitmap, false);
+        auto xml = runtime::XML::parse(bundleText("Assets/Ui/skin/uiTexture.xml"));
+        auto atlas = std::make_shared<engine::textures::TextureAtlas>(texture, xml.get());
+        GameBase::AssetsMgr::GAssetsMgr::getInstance()->addTextureAtlas("ui", atlas);
+        auto& textures = common::uiComponents::manager::TextureManager::instance();
+        textures.addTextureAtls("ui", atlas);
+        textures.initUiAtls("ui");
+        common::uiComponents::manager::CssManager::instance().initCss(
+            runtime::XML::parse(bundleText("Assets/Ui/skin/uiCss.xml")));
+    }
+
+    template <class F>
+    bool turnUntil(F done, int turns = 500) {
+        auto& loop = runtime::EventLoop::instance();
+        for (int i = 0; i < turns && !done(); ++i) {
+            if (loop.runPending() == 0 && loop.backgroundPending() > 0) loop.waitForPost(1000);
+            clock->advance(1);
+        }
+        return done();
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) engineInstance->advanceTime(kFrame);
+    }
+
+    // Opens the page the way the content area asks for it and waits until it is shown with every cell.
+    void openPage() {
+        Module::mainpage::controller::MainpageCtrl::getInstance();
+        common::Events::GameDispatcher::sendNotify("evt_show_ui_35");
+        page = Module::mainpage::controller::MainpageCtrl::getInstance()->mainpageView();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(turnUntil([this] {
+            return GameBase::Main::view::MainContent::getInstance().current() == page.get() && page->btnList();
+        }));
+        auto& area = GameBase::Main::view::MainContent::getInstance();
+        engineInstance->stage()->addChild(std::static_pointer_cast<engine::display::DisplayObject>(area.shared_from_this()));
+        // Cells come one a frame; the line-up pages' layouts on the loop.
+        ASSERT_TRUE(turnUntil([this] {
+            frames(1);
+            return page->btnList()->getCells().size() == page->buttons().size() && page->mate2()->slot(5).sprite;
+        }));
+    }
+
+    MainBtn* cell(size_t index) { return dynamic_cast<MainBtn*>(page->btnList()->getCells().at(index).get()); }
+
+    std::string text(engine::display::DisplayObject* object) {
+        auto* field = dynamic_cast<engine::text::TextField*>(object);
+        return field ? field->text() : "<none>";
+    }
+
+    testsupport::TempDir bundle, user;
+    runtime::ScopedManualClock clock;
+    std::shared_ptr<runtime::Stage> nativeStage;
+    std::shared_ptr<runtime::Stage3D> stage3D;
+    std::unique_ptr<engine::core::Engine> engineInstance;
+    bool recording = false;
+    std::shared_ptr<MainpageView> page;
+    std::vector<int32_t> selectTypes;
+    int shopRequests = 0;
+    std::map<MainpageQuery, double> queries;
+
+private:
+    runtime::TraceHandler mTrace;
+};
+
+}  // namespace
+
+TEST_F(HomePage, ButtonsFollowTheUnlockTableWithLocksAndTheGridPlacesThem) {
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    std::vector<int32_t> ids;
+    for (const auto& record : page->buttons()) ids.push_back(record.get("id").toInt());
+    // Equal places (buttons 9 and 8) keep the table's order; the village (place 0) has no button.
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3, 4, 9, 8, 6, 7, 5, 10, 11}));
+    // Level 12: gems (20), emblems (25), rankings (15), fairies (30) and exchange (35) are locked.
+    std::vector<bool> locks;
+    for (size_t i = 0; i < ids.size(); ++i) locks.push_back(cell(i)->lockVisible());
+    EXPECT_EQ(locks, (std::vector<bool>{false, false, false, true, true, false, true, false, false, true, true}));
+    EXPECT_EQ(MainpageMrg::getInstance()->_openDic.at(4), false);
+    EXPECT_EQ(cell(1)->x(), 127);
+    EXPECT_EQ(cell(4)->x(), 0);
+    EXPECT_EQ(cell(4)->y(), 150);
+    // Heroes' new mark follows the new-hero count; the request of the shop went out on showing.
+    EXPECT_TRUE(cell(0)->isNew());
+    EXPECT_FALSE(cell(3)->isNew());
+    EXPECT_EQ(shopRequests, 1);
+    EXPECT_EQ(text(page->child("_cost")), "12/30");
+    EXPECT_EQ(text(page->child("_point")), "4321");
+    EXPECT_EQ(text(page->child("_N_lbl_zr_value")), "1");
+    EXPECT_TRUE(page->child("_N_cvs_new_mail")->visible());
+    EXPECT_EQ(text(page->child("_N_label_newer_lv")), "团队12/15级可领取");
+}
+
+TEST_F(HomePage, LineUpSlotsFollowPositionsAndCompanionSlotsTheirLevels) {
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    const auto& first = *page->mate1();
+    EXPECT_EQ(text(first.slot(1).lv), "30");
+    EXPECT_TRUE(first.lvEntry(1).has_value());  // at its cap: blinks
+    EXPECT_EQ(text(first.slot(2).lv), "20");
+    EXPECT_EQ(text(first.slot(3).lv), "10");
+    EXPECT_FALSE(first.lvEntry(2).has_value());
+    EXPECT_TRUE(first.slot(2).jy->visible());
+    EXPECT_FALSE(first.slot(3).jy->visible());  // rank 0: no badge
+    EXPECT_EQ(first.slot(4).lv->text(), "0");
+    EXPECT_TRUE(first.slot(5).add->visible());
+    EXPECT_FALSE(first.slot(1).add->visible());
+    const auto& second = *page->mate2();
+    EXPECT_EQ(text(second.slot(1).lv), "15");
+    EXPECT_EQ(text(second.slot(2).txt), "");  // opens at the account's level
+    EXPECT_EQ(text(second.slot(3).txt), "25 to unlock");
+}
+
+TEST_F(HomePage, TapsOpenTheirFeaturesAndLockedOnesOpenNothing) {
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    std::vector<std::string> raised;
+    runtime::Subscriptions subs;
+    for (const char* type : {"evt_show_content_9", "evt_show_content_59", "evt_show_content_7", "ZHENG_RONG_SELCT"})
+        subs += common::Events::GameDispatcher::addNotify(type, runtime::Listener([&raised, type](runtime::Event* e) {
+                                                              auto* p = static_cast<common::Events::ParamEvent*>(e);
+                                                              raised.push_back(std::string(type) + ":" +
+                                                                               p->param.toString());
+                                                          }));
+    // A tap on the first button (cell 0 at the grid's top left) opens 10 ms after the touch ends.
+    auto tap = [this](double x, double y) {
+        engineInstance->touchProcessor()->enqueue(0, engine::events::TouchPhase::BEGAN, x, y);
+        engineInstance->touchProcessor()->advanceTime(0.1);
+        engineInstance->touchProcessor()->enqueue(0, engine::events::TouchPhase::ENDED, x, y);
+        engineInstance->touchProcessor()->advanceTime(0.1);
+    };
+    const runtime::Point grid = page->btnList()->localToGlobal(runtime::Point(0, 0));
+    tap(grid.x + 60, grid.y + 50);
+    EXPECT_TRUE(raised.empty());
+    clock->advance(10);
+    runtime::EventLoop::instance().runPending();
+    // The gems button (locked) shows its tip instead.
+    cell(3)->openView();
+    // A line-up slot sets the picker's purpose and opens the picker; the preset icon toggles the pop-up.
+    const runtime::Point slot = page->mate1()->slot(4).sprite->localToGlobal(runtime::Point(0, 0));
+    tap(slot.x + 50, slot.y + 50);
+    const runtime::Point zr = page->child("_N_bitmapex_zr")->localToGlobal(runtime::Point(20, 20));
+    tap(zr.x, zr.y);
+    EXPECT_EQ(raised, (std::vector<std::string>{"evt_show_content_9:10", "evt_show_content_7:34", "ZHENG_RONG_SELCT:null"}));
+    EXPECT_EQ(selectTypes, (std::vector<int32_t>{3}));
+}
+
+TEST_F(HomePage, TheBlinkClockRunsOnFramesOnlyWhileShown) {
+    queries[MainpageQuery::WelfareBoxAwards] = 1;
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    ASSERT_TRUE(page->blinking());
+    auto* box = page->child("_N_bitmapex_box");
+    ASSERT_TRUE(box->visible());
+    const int start = page->blickCounter();
+    frames(25);
+    EXPECT_EQ(page->blickCounter(), start + 25);
+    // The capped captain's level shows "max" in green in the second cycle.
+    frames(60);
+    auto* level = page->mate1()->slot(1).lv;
+    EXPECT_EQ(page->showFlag(), true);
+    EXPECT_EQ(level->text(), "max");
+    EXPECT_EQ(level->color(), 0x00FF00u);
+    EXPECT_GE(box->alpha(), 0.2);
+    page->onDeactive();
+    const int stopped = page->blickCounter();
+    frames(5);
+    EXPECT_EQ(page->blickCounter(), stopped);
+    EXPECT_FALSE(page->blinking());
+}
+
+TEST_F(HomePage, PictureOfThePage) {
+    queries[MainpageQuery::WelfareBoxAwards] = 1;
+    queries[MainpageQuery::DiamondActivity] = 1;
+    queries[MainpageQuery::BossNum] = 2;
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    auto& store = *GameBase::AssetsMgr::GAssetsMgr::getInstance();
+    turnUntil([&store] { return !store.isQueueBusy() && store.queuedFiles() == 0; });
+    runtime::EventLoop::instance().runUntilIdle();
+    frames(20);
+    if (recording) GTEST_SKIP() << "no headless GPU: no picture";
+    std::shared_ptr<runtime::BitmapData> picture = engineInstance->stage()->drawToBitmapData();
+    ASSERT_TRUE(picture);
+    // The first feature button's gold rim is drawn where the grid starts.
+    const runtime::Point grid = page->btnList()->localToGlobal(runtime::Point(0, 0));
+    int gold = 0;
+    for (int x = 0; x < 130; ++x)
+        for (int y = 0; y < 110; ++y) {
+            const uint32_t argb = picture->getPixel32(static_cast<int>(grid.x) + x, static_cast<int>(grid.y) + y);
+            gold += ((argb >> 16) & 0xFF) > 0xD0 && ((argb >> 8) & 0xFF) > 0x90 && (argb & 0xFF) < 0x70;
+        }
+    EXPECT_GT(gold, 100);
+    if (const char* dir = std::getenv("VELMORA_SCREENSHOT_DIR")) {
+        std::vector<uint8_t> png = runtime::ImageCodec::encodePng(*picture);
+        std::ofstream(std::string(dir) + "/home_page.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+}
