@@ -43,7 +43,6 @@
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
 #include "features/herogrowth/Module/YingLingNew/HeroGrowthSteps.h"
 #include "features/herogrowth/Module/yingLingExchange/MainScreenSteps.h"
-#include "features/item/Module/Item/MainScreenSteps.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/MainScreenSteps.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
@@ -400,6 +399,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installStaminaNeighbours();
     installReminderNeighbours();
     GameBase::SoundMgr::SoundMgr::settingValue = &setting;
+    GameBase::MinorFight::view::MinorScene::settingValue = &setting;
     common::controler::PlaySoundEffect::playEffect = [](const runtime::Value& key) {
         GameBase::SoundMgr::SoundMgr::getInstance().playEffect(key);
     };

@@ -15,12 +15,10 @@
 #include <memory>
 #include <string>
 
-#include "core/GameBase/SoundMgr/SoundMgr.h"
-#include "login/GameBase/Login/controller/LoginController.h"
-#include "login/GameBase/Login/view/PlatFormLoginView.h"
 #include "app/BootServices.h"
 #include "app/Game.h"
 #include "app/HeadlessLogin.h"
+#include "core/GameBase/SoundMgr/SoundMgr.h"
 #include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameLoader.h"
 #include "core/GameShell.h"
@@ -29,6 +27,8 @@
 #include "display/core/FrameCapture.h"
 #include "display/display/Sprite.h"
 #include "display/events/Event.h"
+#include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/view/PlatFormLoginView.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/display/NativeStage.h"

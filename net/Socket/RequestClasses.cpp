@@ -11,6 +11,7 @@
 #include "net/Socket/loginCmd/CCMD109.h"
 #include "net/Socket/loginCmd/CCMD113.h"
 #include "net/Socket/loginCmd/CCMD114.h"
+#include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/sysCmd/CCMD9005.h"
 #include "net/Socket/sysCmd/CCMD9006.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
@@ -43,7 +44,7 @@ RequestClasses::RequestClasses() {
         {1515, &yinglingCmd::CCMD1515::describe()}, {1555, &yinglingCmd::CCMD1555::describe()},
         {1518, &yinglingCmd::CCMD1518::describe()}, {1521, &yinglingCmd::CCMD1521::describe()},
         {1522, &yinglingCmd::CCMD1522::describe()}, {1544, &yinglingCmd::CCMD1544::describe()},
-        {1563, &yinglingCmd::CCMD1563::describe()},
+        {1563, &yinglingCmd::CCMD1563::describe()}, {2100, &minorFightCmd::CCMD2100::describe()},
         {2500, &economyCmd::CCMD2500::describe()}, {2801, &gmCmd::CCMD2801::describe()},
         {9005, &sysCmd::CCMD9005::describe()},   {9006, &sysCmd::CCMD9006::describe()},
         {9010, &sysCmd::CCMD9010::describe()},

@@ -9,6 +9,7 @@
 
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/JSON.h"
+#include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "server/game/MessageData.h"
 
@@ -93,6 +94,7 @@ void loadAccounts(GameData& data, const fs::path& file) {
 }
 
 constexpr int32_t HERO_LIST = 1500;
+constexpr int32_t BATTLE_RECORD = 2100;
 
 void loadAnswers(GameData& data, const fs::path& file) {
     runtime::Value root = readJson(file);
@@ -110,6 +112,9 @@ void loadAnswers(GameData& data, const fs::path& file) {
                 if (replies.at(r).get("id").toNumber() == HERO_LIST && !data.heroes)
                     data.heroes = std::dynamic_pointer_cast<Socket::yinglingCmd::SCMD1500>(
                         messageFor(HERO_LIST, replies.at(r).get("body")));
+                if (request == BATTLE_RECORD && replies.at(r).get("id").toNumber() == BATTLE_RECORD)
+                    data.battles.push_back(std::dynamic_pointer_cast<Socket::minorFightCmd::SCMD2100>(
+                        messageFor(BATTLE_RECORD, replies.at(r).get("body"))));
             }
         }
         runtime::Value after = root.get("afterRoleData");

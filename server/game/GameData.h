@@ -18,6 +18,9 @@
 namespace Socket::yinglingCmd {
 class SCMD1500;
 }
+namespace Socket::minorFightCmd {
+class SCMD2100;
+}
 
 namespace server::game {
 
@@ -49,6 +52,8 @@ struct GameData {
     std::vector<std::vector<uint8_t>> afterRoleData;
     // The heroes of the hero list answer (1500), where line-up changes start from.
     std::shared_ptr<Socket::yinglingCmd::SCMD1500> heroes;
+    // The battle records among the answers (2100), which battle requests choose from.
+    std::vector<std::shared_ptr<Socket::minorFightCmd::SCMD2100>> battles;
 };
 
 }  // namespace server::game

@@ -1,5 +1,6 @@
 #include "server/game/GameServer.h"
 
+#include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
@@ -23,6 +24,7 @@
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
+#include "server/game/BattleRecords.h"
 #include "server/game/LevelUp.h"
 #include "server/game/MessageData.h"
 
@@ -100,6 +102,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
         {PROBE, &GameServer::onProbe},
         {LINE_UP, &GameServer::onLineUp},
         {CAPTAIN, &GameServer::onCaptain},
+        {BATTLE_INFO, &GameServer::onBattleInfo},
         {CHOOSE_LINE_UP_PRESET, &GameServer::onChoosePreset},
         {LEVEL_UP, &GameServer::onLevelUp},
     };
@@ -412,6 +415,15 @@ void GameServer::onLevelUp(Session& session, const Socket::Message* message) {
     if (!request) return log(session.name() + ": level-up without a body");
     std::string note;
     for (const auto& frame : LevelUp::answer(*lineUpOf(session), *request, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+void GameServer::onBattleInfo(Session& session, const Socket::Message* message) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto* request = dynamic_cast<const Socket::minorFightCmd::CCMD2100*>(message);
+    if (!request) return log(session.name() + ": battle record request without a body");
+    std::string note;
+    for (const auto& frame : BattleRecords::answer(mData.battles, *request, note)) send(session, frame);
     log(session.name() + ": " + note);
 }
 

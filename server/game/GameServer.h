@@ -53,6 +53,8 @@ public:
     static constexpr int32_t CAPTAIN = 1521;
     static constexpr int32_t LINE_UP_PRESET = 1562;
     static constexpr int32_t CHOOSE_LINE_UP_PRESET = 1563;
+    // Battle records: the one of the asked kind and id among the answers.
+    static constexpr int32_t BATTLE_INFO = 2100;
     // A level-up changes the hero list too (LevelUp.h).
     static constexpr int32_t LEVEL_UP = 1511;
 
@@ -112,6 +114,7 @@ private:
     void onLineUp(Session& session, const Socket::Message* request);
     void onCaptain(Session& session, const Socket::Message* request);
     void onChoosePreset(Session& session, const Socket::Message* request);
+    void onBattleInfo(Session& session, const Socket::Message* request);
     void onLevelUp(Session& session, const Socket::Message* request);
     // The account's heroes for this run, first copied from the hero list answer.
     std::shared_ptr<Socket::yinglingCmd::SCMD1500> lineUpOf(const Session& session);

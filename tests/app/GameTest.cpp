@@ -309,7 +309,6 @@ TEST_F(GameTest, AStartFileThatCannotBeUsedStopsTheStartWithALogLine) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("cannot be used") != std::string::npos; }),
               2);
-    GameBase::Log::controller::Log::writeLog = [](const std::string&) {};  // `lines` ends here
 }
 
 }  // namespace

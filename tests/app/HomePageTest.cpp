@@ -33,6 +33,7 @@
 #include "mainscreen/Module/mainpage/view/MainMate1.h"
 #include "mainscreen/Module/mainpage/view/MainMate2.h"
 #include "mainscreen/Module/mainpage/view/MainpageView.h"
+#include "mainscreen/Module/mainpage/view/ZhengRongSelectView.h"
 #include "net/Socket/CustomSocket.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
@@ -52,6 +53,7 @@
 #include "tests/support/GameFolders.h"
 #include "tests/support/TempDir.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+#include "ui/GameBase/WindowMgr/view/PopContainer.h"
 #include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
@@ -109,6 +111,7 @@ protected:
     void TearDown() override {
         page.reset();
         Module::mainpage::controller::MainpageCtrl::resetInstance();
+        GameBase::WindowMgr::view::PopContainer::resetWaitQueue();
         GameBase::Main::model::ViewPool::resetInstance();
         GameBase::Main::view::MainContent::resetInstance();
         MainpageMrg::resetInstance();
@@ -351,4 +354,18 @@ TEST_F(HomePage, PictureOfThePage) {
         std::ofstream(std::string(dir) + "/home_page.png", std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
+}
+
+TEST_F(HomePage, ThePresetIconTogglesOnePopUp) {
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    auto controller = Module::mainpage::controller::MainpageCtrl::getInstance();
+    common::Events::GameDispatcher::sendNotify(Module::mainpage::controller::MainpageCtrl::ZHENG_RONG_SELCT);
+    auto popUp = controller->zhengRongSelectView();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_TRUE(popUp->isPop());
+    frames(20);  // the opening fade
+    common::Events::GameDispatcher::sendNotify(Module::mainpage::controller::MainpageCtrl::ZHENG_RONG_SELCT);
+    frames(20);
+    EXPECT_EQ(controller->zhengRongSelectView(), popUp);
+    EXPECT_FALSE(popUp->isPop());
 }

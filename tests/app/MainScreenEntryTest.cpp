@@ -5,6 +5,7 @@
 // same burst again, and every step of the lists has its operation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -36,20 +37,20 @@ using Bytes = std::vector<uint8_t>;
 namespace {
 
 // The first-data routine's frames, then the default content's.
-const std::vector<uint16_t> kBurst = {
-    2013, 2001, 2011, 500,  501,  1200, 1210, 3010, 5200, 2015, 4703, 4105, 4104, 1100, 1130, 1900,
-    1904, 4000, 4006, 4002, 4015, 4004, 4000, 4200, 4010, 4012, 4203, 4100, 4210, 2500, 1500, 1518,
-    1522, 1526, 1527, 3900, 1703, 1407, 2206, 2202, 2010, 107,  2900, 9005, 9005, 9011, 1530, 1800,
-    4102, 4102, 2700, 3902, 1544, 1561, 1155, 1549, 5100, 1163, 1156, 1243, 4603,
-    // default content
-    602, 601, 4700, 4800, 4803, 1544, 4900, 4901, 1561, 1562};
+const std::vector<uint16_t> kBurst = {2013, 2001, 2011, 500, 501, 1200, 1210, 3010, 5200, 2015, 4703, 4105, 4104, 1100,
+                                      1130, 1900, 1904, 4000, 4006, 4002, 4015, 4004, 4000, 4200, 4010, 4012, 4203,
+                                      4100, 4210, 2500, 1500, 1518, 1522, 1526, 1527, 3900, 1703, 1407, 2206, 2202,
+                                      2010, 107, 2900, 9005, 9005, 9011, 1530, 1800, 4102, 4102, 2700, 3902, 1544, 1561,
+                                      1155, 1549, 5100, 1163, 1156, 1243, 4603,
+                                      // default content
+                                      602, 601, 4700, 4800, 4803, 1544, 4900, 4901, 1561, 1562};
 constexpr size_t kFirstDataFrames = 61;
 
 // Frames whose body is a value, by their place in the burst.
 const std::vector<std::pair<size_t, Bytes>> kBodies = {
-    {0, {}},   {13, {0}}, {14, {0}}, {15, {1}},    {17, {0}},    {18, {0}}, {19, {0}}, {20, {1}}, {21, {0}},
-    {22, {}},  {27, {0}}, {29, {}},  {35, {0}},    {36, {0}},    {38, {0}}, {39, {0}}, {43, {0, 1}},
-    {44, {0, 2}}, {47, {0}}, {48, {2}}, {49, {3}}, {50, {0}}, {54, {0, 5}}, {55, {1}}, {57, {1, 0}}, {60, {}},
+    {0, {}},   {13, {0}}, {14, {0}}, {15, {1}}, {17, {0}},    {18, {0}}, {19, {0}},    {20, {1}},    {21, {0}},
+    {22, {}},  {27, {0}}, {29, {}},  {35, {0}}, {36, {0}},    {38, {0}}, {39, {0}},    {43, {0, 1}}, {44, {0, 2}},
+    {47, {0}}, {48, {2}}, {49, {3}}, {50, {0}}, {54, {0, 5}}, {55, {1}}, {57, {1, 0}}, {60, {}},
 };
 
 class FakeWindow : public GameBase::Main::view::MainView {
@@ -68,7 +69,8 @@ protected:
         Socket::CustomSocket::installForControllers();
         auto& socket = Socket::CustomSocket::getInstance();
         socket.start("127.0.0.1", peer.port());
-        ASSERT_TRUE(testsupport::runLoopUntil([&] { return socket.mainSocket().connected() && peer.clientConnected(); }));
+        ASSERT_TRUE(
+            testsupport::runLoopUntil([&] { return socket.mainSocket().connected() && peer.clientConnected(); }));
         mSaved = MainHooks::table();
         app::installMainScreenSteps();
         MainViewCtrl::makeView = [this] {
@@ -127,11 +129,18 @@ TEST_F(MainScreenEntry, EveryStepOfTheListsHasItsOperation) {
 TEST_F(MainScreenEntry, TheBurstFollowsTheWindowsCompleteAndEveryLaterLogin) {
     ASSERT_EQ(kBurst.size(), kFirstDataFrames + 10);
     auto ctrl = MainViewCtrl::getInstance();
+    // The routine makes two controllers that the registry does not list.
+    auto made = [](const char* name) {
+        const auto& all = MVCBase::MGController::mgCtrls();
+        return std::any_of(all.begin(), all.end(), [name](auto* c) { return c->className() == name; });
+    };
+    EXPECT_FALSE(made("VillageCtrl") || made("WelfareController"));
     size_t before = peer.received().size();
     ctrl->openView(MainViewCtrl::ON_LOGIN);
     ASSERT_TRUE(window);
     window->dispatchEventWith(engine::events::Event::COMPLETE);
 
+    EXPECT_TRUE(made("VillageCtrl") && made("WelfareController"));
     auto first = frames(before, kBurst.size());
     EXPECT_EQ(idsOf(first), kBurst);
     ASSERT_EQ(first.size(), kBurst.size());

@@ -31,9 +31,7 @@ protected:
         MinorScene::settingValue = [this](const std::string& key) { return settings[key]; };
         common::ObjectPool::ObjectPool::getPool<scene::effect::NumTxt>().clear();
     }
-    static size_t pooledNumbers() {
-        return common::ObjectPool::ObjectPool::getPoolSize<scene::effect::NumTxt>();
-    }
+    static size_t pooledNumbers() { return common::ObjectPool::ObjectPool::getPoolSize<scene::effect::NumTxt>(); }
     double m() const { return GetParam(); }
     static model::HitInfo hit(int target, int amount) {
         model::HitInfo h;

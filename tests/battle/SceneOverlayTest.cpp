@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/scene/effect/BgTextList.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
+#include "display/display/Stage.h"
 #include "display/events/TouchPhase.h"
 #include "display/filters/FragmentFilter.h"
 #include "display/text/TextField.h"
-#include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "services/common/Events/GameDispatcher.h"
-#include "display/display/Stage.h"
 #include "tests/battle/support/OverlayFixture.h"
 #include "tests/display/support/GoldenImage.h"
 
@@ -146,8 +146,7 @@ TEST_F(Overlay, HeroLevelWaitsForItsLevelUpMark) {
     startBattle({unit(11, kAyla, 500), unit(12, kBrann, 500)}, {});
     auto* first = item("_N_mc_mercItem1");
     EXPECT_EQ(label(first, "_N_label_level")->text(), "Lv.9");
-    common::Events::GameDispatcher::sendNotify("merc_lv_change",
-                                               runtime::Value::object({{"mercId", 11}, {"lev", 10}}));
+    common::Events::GameDispatcher::sendNotify("merc_lv_change", runtime::Value::object({{"mercId", 11}, {"lev", 10}}));
     // A unit in the level-up list keeps its old label until its mark plays.
     scene->updateMercBlood(battle().getCondition(11));
     EXPECT_EQ(label(first, "_N_label_level")->text(), "Lv.9");
@@ -253,9 +252,9 @@ protected:
     void SetUp() override {
         OverlayFixture::SetUp();
         const std::vector<int32_t> skills = {kPlain, kBullet, kPlain, kBullet, kAoyi};
-        startBattle({unit(11, kAyla, 500, 1000, skills), unit(12, kBrann, 0, 1000, skills),
-                     unit(13, kHero, 500, 1000, skills)},
-                    {unit(31, kWolf, 500)}, {}, {{11, {0, 2, 0, 0}}, {13, {0, 0, 0, 0}}});
+        startBattle(
+            {unit(11, kAyla, 500, 1000, skills), unit(12, kBrann, 0, 1000, skills), unit(13, kHero, 500, 1000, skills)},
+            {unit(31, kWolf, 500)}, {}, {{11, {0, 2, 0, 0}}, {13, {0, 0, 0, 0}}});
     }
     engine::display::Sprite* slot(int n) { return item("_skill" + std::to_string(n)); }
     std::string cd(int n) { return scene->t("_cd", slot(n))->text(); }

@@ -190,6 +190,15 @@ TEST_F(MainViewCtrlTest, TheRoutineForgetsBeforeItAsksEachTime) {
     EXPECT_EQ(calls, twice);
 }
 
+TEST_F(MainViewCtrlTest, TheResetLeavesTheCurrenciesAndTheAccountRecord) {
+    auto& economy = Module::Economy::EconomyManager::getInstance();
+    economy.economy().gold = 4321;
+    Config::AccountInfo::level = 9;
+    MainEssentialProxy::getInstance().resetData();
+    EXPECT_EQ(economy.economy().gold, 4321);
+    EXPECT_EQ(Config::AccountInfo::level, 9);
+}
+
 TEST_F(MainViewCtrlTest, TheMainScreensOwnFirstRequestsLeaveInOrder) {
     // The later libraries' steps are not installed here: they are skipped.
     MainEssentialProxy::getInstance().requestEssentialData();

@@ -29,6 +29,13 @@
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/loginCmd/SCMD105.h"
+#include "net/Socket/minorFightCmd/CCMD20000.h"
+#include "net/Socket/minorFightCmd/CCMD2003.h"
+#include "net/Socket/minorFightCmd/CCMD2100.h"
+#include "net/Socket/minorFightCmd/CCMD2101.h"
+#include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/sysCmd/SCMD9011.h"
 #include "net/Socket/vipCmd/SCMD500.h"
@@ -559,6 +566,63 @@ TEST_F(GameServerTest, LevelUpsChangeTheHeroListAndAdvancementAnswersComeFromDat
     ASSERT_TRUE(run);
     EXPECT_EQ(run->a_times->value, 3);
     EXPECT_EQ(lastOf<Socket::yinglingCmd::SCMD1555>(1555)->a_list.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// The run's answers: the walk, records chosen by kind and id, the next hand turn.
+TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData) {
+    for (int32_t id : {2000, 2002, 2003, 2100})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto walk = std::make_shared<Socket::minorFightCmd::CCMD20000>();
+    walk->cpoyId = Int16(101);
+    walk->teamId = Int8(1);
+    auto steps = ask<Socket::minorFightCmd::SCMD20000>(2000, walk, 2000);
+    ASSERT_TRUE(steps);
+    std::vector<int32_t> events;
+    for (const auto& e : steps->c_events) events.push_back(e->b_type->value);
+    EXPECT_EQ(events, (std::vector<int32_t>{1, 2, 5}));  // a battle, a collection, a hand battle
+
+    struct Case {
+        int32_t kind, id;
+        int32_t turn, nextTurn;
+    };
+    const Case cases[] = {{1, 1, 1, -1}, {1, 7, 1, -1}, {2, 2, 1, 2}};
+    for (const auto& c : cases) {
+        auto request = std::make_shared<Socket::minorFightCmd::CCMD2100>();
+        request->a_type = Int8(c.kind);
+        request->b_id = c.id;
+        request->c_turn = Int16(0);
+        auto record = ask<Socket::minorFightCmd::SCMD2100>(2100, request, 2100);
+        ASSERT_TRUE(record) << c.kind << " " << c.id;
+        EXPECT_EQ(record->i_type->value, c.kind);
+        EXPECT_EQ(record->a_battleId, c.id);  // answered under the id asked for
+        EXPECT_EQ(record->k_next_turn->value, c.nextTurn);
+    }
+    auto turn = std::make_shared<Socket::minorFightCmd::CCMD2101>();
+    turn->a_fight_id = 2;
+    turn->b_list.clear();
+    auto last = ask<Socket::minorFightCmd::SCMD2100>(2101, turn, 2100);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->j_turn->value, 2);
+    EXPECT_EQ(last->k_next_turn->value, -1);
+    auto result = ask<Socket::minorFightCmd::SCMD2003>(
+        2003,
+        [] {
+            auto r = std::make_shared<Socket::minorFightCmd::CCMD2003>();
+            r->a_copyId = Int16(101);
+            return r;
+        }(),
+        2003);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->n_awardCopyId->value, 101);
 }
 
 }  // namespace

@@ -434,6 +434,31 @@ Files spinner() {
             {"Assets/MainUI/loading.xml", atlasXml("loading.atf", regions)}};
 }
 
+// A frame effect: a ring of light that widens over four frames, as a one-level
+// compressed sheet with its atlas (the home page's recharge glow and unlock burst).
+Files ringEffect(const std::string& base, uint32_t colour) {
+    constexpr int kFrames = 4, kSide = 64;
+    BitmapData sheet(kSide * kFrames, kSide, true, 0x00000000);
+    std::vector<Region> regions;
+    const std::string name = base.substr(base.find_last_of('/') + 1);
+    for (int f = 0; f < kFrames; ++f) {
+        char frameName[64];
+        std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
+        regions.push_back({frameName, Rectangle(f * kSide, 0, kSide, kSide)});
+        const double radius = 10 + f * 6;
+        // Blocks of 4 x 4 so the compressed picture stays as drawn.
+        for (int by = 0; by < kSide; by += 4)
+            for (int bx = 0; bx < kSide; bx += 4) {
+                const double d = std::hypot(bx + 2 - kSide / 2.0, by + 2 - kSide / 2.0);
+                const double edge = std::abs(d - radius);
+                if (edge > 6) continue;
+                const uint32_t alpha = static_cast<uint32_t>(220 * (1 - edge / 6));
+                sheet.fillRect(Rectangle(f * kSide + bx, by, 4, 4), alpha << 24 | (colour & 0xFFFFFF));
+            }
+    }
+    return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
+}
+
 // "QV_Font": the engine's built-in small font under the game's font name.
 Files bitmapFont() {
     pugi::xml_document doc;
@@ -685,6 +710,8 @@ Files assets(const fs::path& source) {
     files.merge(uiAtlas());
     files.merge(mainAtlas());
     files.merge(portraits());
+    files.merge(ringEffect("Assets/Effects/ui/main/ear_l", 0xFFF0C040));
+    files.merge(ringEffect("Assets/Ui/main/effect/open", 0xFFFFF0A0));
     files.merge(bitmapFont());
     files.merge(spinner());
     files["Assets/startGame/gamehead.jpg"] = headPicture();

@@ -5,8 +5,9 @@
 // exploration reminder, the report panel's buttons and the return button. The
 // map: the map view of the current copy under its fog grid, the walls of both
 // map styles, exploration, and the registry of the units standing on it. The
-// speed button. And the battle overlay's entry points (hero and enemy items,
-// buffs, auras, attack effects), here in their smallest form.
+// speed button. And the battle overlay: unit items with bars, buffs and auras,
+// the anger bar, the hand battle's skill choice, and the staging of attacks,
+// ultimates and hits with the end signals the playback waits for.
 //
 // The registry holds references to units the element layer owns: each unit is
 // disposed once, by whoever removes it. dispose() empties the scene for the

@@ -51,11 +51,11 @@ using engine::animation::Transitions;
 using engine::animation::Tween;
 using engine::display::DisplayObject;
 using engine::display::Sprite;
-using overlay::juggler;
-using overlay::share;
 using event::MinorDispatcher;
 using event::SceneEvent;
 using model::BattleConditionMgr;
+using overlay::juggler;
+using overlay::share;
 using scene::tween::BaseTween;
 using scene::tween::TweenGroup;
 
@@ -67,7 +67,8 @@ double stageWidth() {
 }
 
 double stageHeight() {
-    if (auto* engine = engine::core::Engine::current(); engine && engine->stage()) return engine->stage()->stageHeight();
+    if (auto* engine = engine::core::Engine::current(); engine && engine->stage())
+        return engine->stage()->stageHeight();
     return 960;
 }
 
@@ -170,7 +171,8 @@ void MinorScene::playAttackEffect(int32_t attackerId, int32_t skillId, const std
     context->stageClass = (stage == 3 || stage == 4) ? 16 : (stage == 5 || stage == 6) ? 17 : 15;
     const auto& skill = *context->skill;
     const int32_t unitType = context->unitType;
-    checkShowSkillName(item, &skill, unitType == BattleConditionMgr::YL_OWN || unitType == BattleConditionMgr::YL_ASSIST);
+    checkShowSkillName(item, &skill,
+                       unitType == BattleConditionMgr::YL_OWN || unitType == BattleConditionMgr::YL_ASSIST);
 
     if (skill.type == SkillMgr::Model::vo::BaseSkillMainVo::TYPE_AOYI) {
         if (skill.aoyiEffect < 1) {
@@ -504,7 +506,8 @@ void MinorScene::playHitEffect(int32_t targetId, int32_t amount, int32_t skillId
         itemHited(item, direction, targetId, [this] { beHitEnd(); });
         return;
     }
-    if (!isFenDan && (amount > 0 || !quiet)) showBeHitSkillEffect(skillId, _effectRect.x, _effectRect.y, item, direction);
+    if (!isFenDan && (amount > 0 || !quiet))
+        showBeHitSkillEffect(skillId, _effectRect.x, _effectRect.y, item, direction);
     beHitEnd();
 }
 
@@ -547,8 +550,8 @@ void MinorScene::showBeHitSkillEffect(int32_t skillId, double x, double y, Sprit
     if (!skill || skill->showId <= 0) return;
     auto movie = std::make_shared<EffectMovie>("", 1);
     movie->setFrameRate(10);
-    mBattleLife += movie->addEventListener(
-        EffectMovie::EVENT_COMPLETE, engine::events::EventListener(this, &MinorScene::onPlayBeHitSkillEffectEnd));
+    mBattleLife += movie->addEventListener(EffectMovie::EVENT_COMPLETE,
+                                           engine::events::EventListener(this, &MinorScene::onPlayBeHitSkillEffectEnd));
     movie->setX(x);
     movie->setY(y);
     item->addChild(movie);

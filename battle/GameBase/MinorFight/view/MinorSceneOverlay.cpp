@@ -49,11 +49,11 @@ using common::uiComponents::utils::FilterUtils;
 using controller::StepHandOut;
 using engine::display::DisplayObject;
 using engine::display::Sprite;
-using overlay::juggler;
-using overlay::share;
 using model::BattleCondition;
 using model::BattleConditionMgr;
 using model::MSSceneManger;
+using overlay::juggler;
+using overlay::share;
 
 namespace {
 
@@ -250,15 +250,16 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
         setFilter(item, unit->hp, unit->battleId);
         if (row) {
             int32_t level = row->showLev;
-            if (_type != model::SceneType::WORLD_BOSS && _type != model::SceneType::GUILD_BOSS && _type != model::SceneType::CAVE)
+            if (_type != model::SceneType::WORLD_BOSS && _type != model::SceneType::GUILD_BOSS &&
+                _type != model::SceneType::CAVE)
                 level = std::max(1, level + static_cast<int32_t>(std::floor(runtime::Random::next() * 3 - 1)));
             putText(t("_N_label_level", item), LEVEL_PREFIX + std::to_string(level));
         }
     }
     if (!row) {
         // A monster the table does not know keeps its bars and loses only its looks.
-        Log::controller::SLOG::WARN("[MinorScene] " + std::string() + "no monster row " + std::to_string(unit->cfgId) + " for unit " +
-                         std::to_string(unit->battleId));
+        Log::controller::SLOG::WARN("[MinorScene] " + std::string() + "no monster row " + std::to_string(unit->cfgId) +
+                                    " for unit " + std::to_string(unit->battleId));
         return;
     }
 
@@ -350,13 +351,13 @@ void MinorScene::updateMercItem(const std::shared_ptr<BattleCondition>& unit, Sp
         }
         setStyle(q("_N_canvas_career", item), careerStyle(row->zhuanzhi));
     } else {
-        Log::controller::SLOG::WARN("[MinorScene] " + std::string() + "no hero row " + std::to_string(unit->cfgId) + " for unit " + std::to_string(unit->battleId));
+        Log::controller::SLOG::WARN("[MinorScene] " + std::string() + "no hero row " + std::to_string(unit->cfgId) +
+                                    " for unit " + std::to_string(unit->battleId));
     }
     setStyle(q("_up", item), Color::getAdvanUp(unit->advan_lv));
     setStyle(q("_down", item), Color::getAdvanDown(unit->advan_lv));
     if (auto* mark = q("_N_bitmapex_boss", item)) mark->setVisible(false);
-    if (!battle.inLevups(unit->battleId))
-        putText(t("_N_label_level", item), LEVEL_PREFIX + std::to_string(unit->lev));
+    if (!battle.inLevups(unit->battleId)) putText(t("_N_label_level", item), LEVEL_PREFIX + std::to_string(unit->lev));
     if (row) showRole(share(head), HERO_FIGHT_DIR + std::to_string(row->resId) + ".png", true);
     setFilter(item, unit->hp, unit->battleId);
 }
@@ -386,8 +387,7 @@ void MinorScene::updateAnger(double anger, int32_t maxAnger) {
             if (juggler()) juggler()->removeTweens(glow);
         }
     }
-    if (label)
-        label->setText(std::to_string(runtime::toInt32(std::trunc(anger))) + "/" + std::to_string(maxAnger));
+    if (label) label->setText(std::to_string(runtime::toInt32(std::trunc(anger))) + "/" + std::to_string(maxAnger));
     if (bar && juggler()) {
         auto tween = engine::animation::Tween::fromPool(share(bar), 0.2);
         tween->animate("width", width);

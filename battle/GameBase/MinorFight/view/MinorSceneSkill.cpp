@@ -33,9 +33,9 @@ using common::Display::EffectMovie;
 using common::uiComponents::utils::FilterUtils;
 using engine::display::DisplayObject;
 using engine::display::Sprite;
+using model::BattleConditionMgr;
 using overlay::juggler;
 using overlay::share;
-using model::BattleConditionMgr;
 
 namespace {
 

@@ -13,10 +13,12 @@ void installMainScreenSteps() {
     MainHooks::install("GuildBattleMgr.dispose", [] { manager::GuildBattleMgr::getInstance()->dispose(); });
     MainHooks::install("GuildBossController",
                        [] { Module::guildBoss::controller::GuildBossController::getInstance(); });
-    MainHooks::install("GuildBossController.toGetOrSetIndex(1, 0)",
-                       [] { Module::guildBoss::controller::GuildBossController::getInstance()->toGetOrSetIndex(1, 0); });
-    MainHooks::install("GuildBossController.toGetServerBossInfo",
-                       [] { Module::guildBoss::controller::GuildBossController::getInstance()->toGetServerBossInfo(); });
+    MainHooks::install("GuildBossController.toGetOrSetIndex(1, 0)", [] {
+        Module::guildBoss::controller::GuildBossController::getInstance()->toGetOrSetIndex(1, 0);
+    });
+    MainHooks::install("GuildBossController.toGetServerBossInfo", [] {
+        Module::guildBoss::controller::GuildBossController::getInstance()->toGetServerBossInfo();
+    });
 }
 
 }  // namespace Module::GuildBattle

@@ -17,8 +17,9 @@ void installMainScreenSteps() {
     MainHooks::install("YLExchangeConroller.toFresh(1)",
                        [] { controller::YLExchangeConroller::getInstance()->toFresh(1); });
     MainHooks::install("VocationAwakeCtr", [] { Module::vocationAwake::controller::VocationAwakeCtr::getInstance(); });
-    MainHooks::install("VocationAwakeCtr.toGetVocationAwakeList",
-                       [] { Module::vocationAwake::controller::VocationAwakeCtr::getInstance()->toGetVocationAwakeList(); });
+    MainHooks::install("VocationAwakeCtr.toGetVocationAwakeList", [] {
+        Module::vocationAwake::controller::VocationAwakeCtr::getInstance()->toGetVocationAwakeList();
+    });
 }
 
 }  // namespace Module::yingLingExchange

@@ -20,8 +20,9 @@ void installMainScreenSteps() {
     MainHooks::install("DailyActivityCtl", [] { Module::dailyActivity::controller::DailyActivityCtl::instance(); });
     MainHooks::install("ContinueLoginRewardController",
                        [] { Module::continueLoginReward::controller::ContinueLoginRewardController::getInstance(); });
-    MainHooks::install("ContinueLoginRewardController.toGetRewardInfos",
-                       [] { Module::continueLoginReward::controller::ContinueLoginRewardController::getInstance()->toGetRewardInfos(); });
+    MainHooks::install("ContinueLoginRewardController.toGetRewardInfos", [] {
+        Module::continueLoginReward::controller::ContinueLoginRewardController::getInstance()->toGetRewardInfos();
+    });
     MainHooks::install("ActiveRewardCtr", [] { Module::activeReward::controller::ActiveRewardCtr::getInstance(); });
     MainHooks::install("ActiveRewardCtr.toGetRewardBagList",
                        [] { Module::activeReward::controller::ActiveRewardCtr::getInstance()->toGetRewardBagList(); });

@@ -7,7 +7,6 @@
 #include "core/common/controler/FlutterWordEffect.h"
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
 #include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
-#include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
 #include "mainscreen/GameBase/role/RoleMediator.h"
 #include "mainscreen/GameBase/vip/controller/VipController.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
@@ -31,29 +30,100 @@ namespace {
 // The controller registry: which controllers exist, and in which order, once the
 // main screen is up. The content area comes first, the tip kinds and effect
 // handlers after the hero controllers.
-const std::vector<std::string_view> kRegistry = {
-    "MainContentCtrl", "TestContentCtrl", "TitleCtrl", "GuildContentCtrl", "PVPContentCtrl", "CopyContentCtrl",
-    "ChatViewCtr", "BossAttackContentCtrl", "TaskMediator", "YLSelectCtrl", "MainpageCtrl", "EquipCtrl",
-    "TreasureCtrl", "MarketCtrl", "SmShopCtrl", "EquipComposeCtrl", "YLZiLiaoCtrl", "Tujian2Ctrl", "YLCailiaoCtrl",
-    "EmblemCtrl", "YLShengJiCtrl", "YLCPCtrl", "YLZhuanZhiCtrl", "BossControler", "WelfareCtrl", "WelfareBoxCtrl",
-    "YLZhaoHuanController", "TradeCtrl", "TuJianControl", "ChengJiuControl", "FriendControler", "StoryCtrl",
-    "YLSeeOtherCtrl", "YLDeliverCtrl", "YLAdvanceCtrl", "SaleTip", "TextTip", "PlaySoundEffect",
-    "CommonFlutterEffect", "FlutterWordEffect", "MailViewCtrl", "SettingViewCtrl", "InviteController", "RoleMediator",
-    "GemCtrl", "RankCtrl", "SkillCtrl", "RaidersCtrl", "ChatWorldCtrl", "FairyCtrl", "YLMateCtrl", "VipController",
-    "AirBossCtrl", "GemcopyCtrl", "GuildBattleCtrl", "HappyChargeCtrl", "HZCopyCtrl", "ChongBangCtrl", "LianJiCtrl",
-    "InvestPlanCtr", "YLCallActivityCtrl", "DailyActivityCtl", "YingLingShareController",
-    "ContinueLoginRewardController", "ActiveRewardCtr", "LevelRewardController", "YLExchangeConroller",
-    "GuildBossController", "ArenaCtl", "DiamondRankRewardController", "VocationAwakeCtr"};
+const std::vector<std::string_view> kRegistry = {"MainContentCtrl",
+                                                 "TestContentCtrl",
+                                                 "TitleCtrl",
+                                                 "GuildContentCtrl",
+                                                 "PVPContentCtrl",
+                                                 "CopyContentCtrl",
+                                                 "ChatViewCtr",
+                                                 "BossAttackContentCtrl",
+                                                 "TaskMediator",
+                                                 "YLSelectCtrl",
+                                                 "MainpageCtrl",
+                                                 "EquipCtrl",
+                                                 "TreasureCtrl",
+                                                 "MarketCtrl",
+                                                 "SmShopCtrl",
+                                                 "EquipComposeCtrl",
+                                                 "YLZiLiaoCtrl",
+                                                 "Tujian2Ctrl",
+                                                 "YLCailiaoCtrl",
+                                                 "EmblemCtrl",
+                                                 "YLShengJiCtrl",
+                                                 "YLCPCtrl",
+                                                 "YLZhuanZhiCtrl",
+                                                 "BossControler",
+                                                 "WelfareCtrl",
+                                                 "WelfareBoxCtrl",
+                                                 "YLZhaoHuanController",
+                                                 "TradeCtrl",
+                                                 "TuJianControl",
+                                                 "ChengJiuControl",
+                                                 "FriendControler",
+                                                 "StoryCtrl",
+                                                 "YLSeeOtherCtrl",
+                                                 "YLDeliverCtrl",
+                                                 "YLAdvanceCtrl",
+                                                 "SaleTip",
+                                                 "TextTip",
+                                                 "PlaySoundEffect",
+                                                 "CommonFlutterEffect",
+                                                 "FlutterWordEffect",
+                                                 "MailViewCtrl",
+                                                 "SettingViewCtrl",
+                                                 "InviteController",
+                                                 "RoleMediator",
+                                                 "GemCtrl",
+                                                 "RankCtrl",
+                                                 "SkillCtrl",
+                                                 "RaidersCtrl",
+                                                 "ChatWorldCtrl",
+                                                 "FairyCtrl",
+                                                 "YLMateCtrl",
+                                                 "VipController",
+                                                 "AirBossCtrl",
+                                                 "GemcopyCtrl",
+                                                 "GuildBattleCtrl",
+                                                 "HappyChargeCtrl",
+                                                 "HZCopyCtrl",
+                                                 "ChongBangCtrl",
+                                                 "LianJiCtrl",
+                                                 "InvestPlanCtr",
+                                                 "YLCallActivityCtrl",
+                                                 "DailyActivityCtl",
+                                                 "YingLingShareController",
+                                                 "ContinueLoginRewardController",
+                                                 "ActiveRewardCtr",
+                                                 "LevelRewardController",
+                                                 "YLExchangeConroller",
+                                                 "GuildBossController",
+                                                 "ArenaCtl",
+                                                 "DiamondRankRewardController",
+                                                 "VocationAwakeCtr"};
 
 // What a fresh login forgets before the first requests go out.
-const std::vector<std::string_view> kResets = {
-    "TaskManager.dispose",         "ItemManager.dispose",           "YLStartManager.dispose",
-    "WelfareBoxManager.dispose",   "ChengJiuProxy.dispose",         "TuJianProxy.dispose",
-    "WelfareManager.dispose",      "PVPManager.dispose",            "MSSceneManger.dispose",
-    "BossAttackManager.dispose",   "GuildManager.dispose",          "MainpageMrg.dispose",
-    "BossProxy.dispose",           "VipManager.dispose",            "FriendProxy.dispose",
-    "GuildBattleMgr.dispose",      "YLCallActivityManager.dispose", "Talentmanager.dispose",
-    "YLExchangeConroller.dispose", "VillageMgr.dispose",            "ArenaManager.dispose"};
+const std::vector<std::string_view> kResets = {"TaskManager.dispose",
+                                               "ItemManager.dispose",
+                                               "YLStartManager.dispose",
+                                               "WelfareBoxManager.dispose",
+                                               "ChengJiuProxy.dispose",
+                                               "TuJianProxy.dispose",
+                                               "WelfareManager.dispose",
+                                               "PVPManager.dispose",
+                                               "MSSceneManger.dispose",
+                                               "BossAttackManager.dispose",
+                                               "GuildManager.dispose",
+                                               "MainpageMrg.dispose",
+                                               "BossProxy.dispose",
+                                               "VipManager.dispose",
+                                               "FriendProxy.dispose",
+                                               "GuildBattleMgr.dispose",
+                                               "YLCallActivityManager.dispose",
+                                               "Talentmanager.dispose",
+                                               "YLExchangeConroller.dispose",
+                                               "VillageMgr.dispose",
+                                               "ArenaManager.dispose"};
 
 // The first requests of the features; a name without an operation only makes the
 // controller (its handlers must be there before any answer of the run).
@@ -100,16 +170,11 @@ const std::vector<std::string_view> kFirstRequests = {"MinorController.requestAl
                                                       "ChongBangCtrl.getServerChongbangCfg"};
 
 // The default content's own requests, after the home page has been asked for.
-const std::vector<std::string_view> kDefaultRequests = {"ActiveRewardCtr.toGetRewardBagList",
-                                                        "ActiveRewardCtr.toGetActiveList",
-                                                        "InvestPlanCtr.toGetInvestPlanInfoList",
-                                                        "TitleCtrl.toGetUserTitle",
-                                                        "TitleCtrl.toGetTitleRank",
-                                                        "TalentController.toGetTalentList",
-                                                        "HZCopyCtrl.toGetTimeAndCD",
-                                                        "HZCopyCtrl.toGetYingLingDianInfo",
-                                                        "VocationAwakeCtr.toGetVocationAwakeList",
-                                                        "MainpageCtrl.toGetZhengRong"};
+const std::vector<std::string_view> kDefaultRequests = {
+    "ActiveRewardCtr.toGetRewardBagList", "ActiveRewardCtr.toGetActiveList",  "InvestPlanCtr.toGetInvestPlanInfoList",
+    "TitleCtrl.toGetUserTitle",           "TitleCtrl.toGetTitleRank",         "TalentController.toGetTalentList",
+    "HZCopyCtrl.toGetTimeAndCD",          "HZCopyCtrl.toGetYingLingDianInfo", "VocationAwakeCtr.toGetVocationAwakeList",
+    "MainpageCtrl.toGetZhengRong"};
 
 bool known(std::string_view name) {
     for (const auto* list : {&kRegistry, &kResets, &kFirstRequests, &kDefaultRequests})
@@ -123,7 +188,6 @@ MainHooks::Table ownSteps() {
     using common::uiComponents::manager::TipsManager;
     using Module::mainpage::controller::MainpageCtrl;
     using Module::sysTips::SysController;
-    using Module::mainpage::controller::MainpageCtrl;
     MainHooks::Table t;
     t["MainContentCtrl"] = [] { MainContentCtrl::getInstance(); };
     t["MainpageCtrl"] = [] { MainpageCtrl::getInstance(); };
@@ -136,10 +200,6 @@ MainHooks::Table ownSteps() {
     t["CommonFlutterEffect"] = [] { common::controler::CommonFlutterEffect::onRegist(); };
     t["FlutterWordEffect"] = [] { common::controler::FlutterWordEffect::onRegist(); };
     t["RoleMediator"] = [] { GameBase::role::RoleMediator::instance()->onRegist(); };
-    t["MainContentCtrl"] = [] { GameBase::Main::controller::MainContentCtrl::getInstance(); };
-    t["MainpageCtrl"] = [] { MainpageCtrl::getInstance(); };
-    t["MainpageMrg.dispose"] = [] { Module::mainpage::controller::MainpageMrg::getInstance()->dispose(); };
-    t["MainpageCtrl.toGetZhengRong"] = [] { MainpageCtrl::getInstance()->toGetZhengRong(); };
     t["VipController"] = [] { GameBase::vip::controller::VipController::getInstance(); };
     t["VipManager.dispose"] = [] { GameBase::vip::model::VipManager::getInstance()->dispose(); };
     t["VipManager.requstVipInfo"] = [] { GameBase::vip::model::VipManager::getInstance()->requstVipInfo(); };

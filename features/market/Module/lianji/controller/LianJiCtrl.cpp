@@ -37,8 +37,6 @@ void LianJiCtrl::disposeStatic() {
     lianJiCtrlSlot().reset();
 }
 
-void LianJiCtrl::requestLianJiInfo() {
-    _Socket->sendMessage(CMD_ALCHEMY_STATE, common::BaseData::Int8(0));
-}
+void LianJiCtrl::requestLianJiInfo() { _Socket->sendMessage(CMD_ALCHEMY_STATE, common::BaseData::Int8(0)); }
 
 }  // namespace Module::lianji::controller

@@ -37,9 +37,7 @@ void InvestPlanCtr::disposeStatic() {
     investPlanCtrSlot().reset();
 }
 
-void InvestPlanCtr::getInvestCfgInfo() {
-    _Socket->sendMessage(CMD_INVEST_PLANS);
-}
+void InvestPlanCtr::getInvestCfgInfo() { _Socket->sendMessage(CMD_INVEST_PLANS); }
 
 void InvestPlanCtr::toGetInvestPlanInfoList() {
     _Socket->sendMessage(CMD_INVEST_LIST, std::make_shared<Socket::investPlan::CCMD4700>());

@@ -37,8 +37,6 @@ void FriendRequest::disposeStatic() {
     friendRequestSlot().reset();
 }
 
-void FriendRequest::requestFriendList() {
-    _Socket->sendMessage(CMD_FRIEND_LIST, common::BaseData::Int8(0));
-}
+void FriendRequest::requestFriendList() { _Socket->sendMessage(CMD_FRIEND_LIST, common::BaseData::Int8(0)); }
 
 }  // namespace Module::friend_::request

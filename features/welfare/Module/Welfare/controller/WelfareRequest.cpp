@@ -37,9 +37,7 @@ void WelfareRequest::disposeStatic() {
     welfareRequestSlot().reset();
 }
 
-void WelfareRequest::reqCZAwardInfo() {
-    _Socket->sendMessage(CMD_RECHARGE_AWARDS);
-}
+void WelfareRequest::reqCZAwardInfo() { _Socket->sendMessage(CMD_RECHARGE_AWARDS); }
 
 void WelfareRequest::init() {
     _Socket->sendMessage(CMD_REWARD_ENTRIES, common::BaseData::Int8(0));

@@ -1,0 +1,272 @@
+// The battle overlay on the recording context: seven hero and five monster
+// items with bars, the full anger bar pulsing; a steady frame of the engine
+// (allocations and draws per frame), and one whole action at normal speed
+// (an attack, two hits with their shakes and damage numbers, the frames until
+// all is still; allocations per action).
+// Run alone (--benchmark_filter=BM_Overlay): it points the bundle at a folder of its own.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/GameBase/MinorFight/controller/StepHandOut.h"
+#include "battle/GameBase/MinorFight/model/BattleCondition.h"
+#include "battle/GameBase/MinorFight/model/BattleConditionMgr.h"
+#include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
+#include "battle/scene/tween/TweenGroup.h"
+#include "core/Config/ConfigManager.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "display/core/Engine.h"
+#include "display/display/Sprite.h"
+#include "display/display/Stage.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureAtlas.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/display/Stage3D.h"
+#include "platform/runtime/display3D/RecordingContext3D.h"
+#include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/utils/Clock.h"
+#include "support/AllocCounter.h"
+
+namespace {
+
+using engine::core::Engine;
+using GameBase::MinorFight::model::BattleCondition;
+using GameBase::MinorFight::model::BattleConditionMgr;
+using GameBase::MinorFight::view::MinorScene;
+
+std::string png(int w, int h, uint32_t argb) {
+    runtime::BitmapData pixels(w, h, true, argb);
+    std::vector<uint8_t> bytes = runtime::ImageCodec::encodePng(pixels);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string table(const std::vector<runtime::Value>& rows) {
+    auto dict = std::make_shared<runtime::Dictionary>();
+    for (const auto& row : rows) dict->set(row.get("id"), row);
+    runtime::ByteArray bytes;
+    runtime::writeObject(bytes, runtime::Value(dict));
+    return bytes.toString();
+}
+
+std::string part(const char* type, const std::string& name, double x, double y, double w, double h, int index) {
+    std::string extra = std::string(type) == "Label" ? " text='' size='16' HAlign='left'" : "";
+    return "<component type='" + std::string(type) + "' name='" + name + "' x='" + std::to_string(x) + "' y='" +
+           std::to_string(y) + "' width='" + std::to_string(w) + "' height='" + std::to_string(h) +
+           "' scaleX='1' scaleY='1' visible='true' index='" + std::to_string(index) + "'" + extra + "/>";
+}
+
+class OverlayBundle {
+public:
+    OverlayBundle() {
+        mRoot = std::filesystem::temp_directory_path() / ("velmora_overlay_bench_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(mRoot);
+        runtime::File::setApplicationRoot(mRoot.string());
+        runtime::File::setUserRoot((mRoot / "user").string());
+        const std::string xml = Config::ConfigManager::CONFIG_DATA_PATH;
+        const std::string bin = Config::ConfigManager::CONFIG_BIN_PATH;
+        write(xml + "sys.xml", "<sys><item id=\"30\" value=\"[1001]\"/></sys>");
+        write(xml + "sys_open.xml", "<root/>");
+        write(xml + "main_role_index.xml", "<root/>");
+        write(bin + "yl_cs.cfg",
+              table({runtime::Value::object({{"id", 101}, {"name", "A"}, {"resId", 1}, {"mainId", 5}, {"star", 3}})}));
+        write(bin + GameBase::MinorFight::model::MSSceneManger::MONSTER_FILE,
+              table({runtime::Value::object({{"id", 3001}, {"name", "W"}, {"headId", 1}, {"showLev", 5}})}));
+        write(bin + GameBase::SkillMgr::Model::SkillMgr::SKILL_MAIN_FILE,
+              table({runtime::Value::object({{"id", 1}, {"type", 1}, {"attackId", 5}, {"showId", 5}})}));
+        const std::string ui = Config::ConfigManager::UI_FILE_PATH;
+        write(ui + MinorScene::ATLAS_IMAGE, png(64, 64, 0xFFFFFFFF));
+        std::string atlas = "<TextureAtlas>";
+        for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-"})
+            atlas += "<SubTexture name='fight_icon_" + std::string(digit) + "' x='0' y='0' width='8' height='14'/>";
+        write(ui + MinorScene::ATLAS_XML, atlas + "</TextureAtlas>");
+        int index = 0;
+        std::string layout = "<view><component type='Sprite' name='scene' x='0' y='0'>" +
+                             part("EmptyContainer", "_N_bitmapex_bg3", 0, 140, 640, 520, index++) +
+                             part("BitmapEx", "_greenline", 0, 0, 120, 6, index++) +
+                             part("BitmapEx", "_N_bitmapex_head", 10, 20, 50, 60, index++) +
+                             part("EmptyContainer", "_headIconPoint", 60, 80, 1, 1, index++) +
+                             part("BitmapEx", "_N_bitmapex_bot_1", 10, 720, 300, 10, index++) +
+                             part("BitmapEx", "_N_bitmapex_max", 10, 720, 300, 10, index++) +
+                             part("Label", "_N_label_anger", 320, 716, 80, 20, index++);
+        auto item = [&](const std::string& name, double x, double y) {
+            std::string text = "<component type='Sprite' name='" + name + "' x='" + std::to_string(x) + "' y='" +
+                               std::to_string(y) + "' index='" + std::to_string(index++) + "'>";
+            int inner = 0;
+            text += part("BitmapEx", "_N_bitmapex_head", 10, 20, 50, 60, inner++);
+            text += part("BitmapEx", "_bg", 0, 86, 120, 6, inner++);
+            text += part("BitmapEx", "_greenline", 0, 86, 120, 6, inner++);
+            text += part("Label", "_N_label_name", 0, 0, 80, 16, inner++);
+            text += part("Label", "_N_label_level", 64, 40, 50, 16, inner++);
+            for (int b = 1; b <= 4; ++b)
+                text += part("BitmapEx", "_N_bitmapex_buff" + std::to_string(b), 12.0 * b, 64, 12, 12, inner++);
+            layout += text + "</component>";
+        };
+        for (int i = 1; i <= 7; ++i) item("_N_mc_mercItem" + std::to_string(i), 90.0 * (i - 1), 600);
+        for (int i = 1; i <= 5; ++i) item("_N_mc_monItem" + std::to_string(i), 125.0 * (i - 1) + 10, 200);
+        layout += "</component></view>";
+        runtime::ByteArray packed(reinterpret_cast<const uint8_t*>(layout.data()), layout.size());
+        packed.compress();
+        write(ui + MinorScene::LAYOUT, std::string(packed.data().begin(), packed.data().end()));
+        write("Assets/ModelPic/Player/Fight/1.png", png(50, 60, 0xFF3F51B5));
+        write("Assets/ModelPic/Monster/Head/1.png", png(50, 60, 0xFF795548));
+        write(MinorScene::UNDER_ATTACK, png(50, 60, 0x80FF0000));
+    }
+    ~OverlayBundle() {
+        std::error_code ignored;
+        std::filesystem::remove_all(mRoot, ignored);
+    }
+
+private:
+    void write(const std::string& name, const std::string& text) {
+        auto path = mRoot / name;
+        std::filesystem::create_directories(path.parent_path());
+        FILE* f = std::fopen(path.string().c_str(), "wb");
+        if (!f) return;
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    std::filesystem::path mRoot;
+};
+
+struct BattleWorld {
+    runtime::ScopedManualClock clock;
+    OverlayBundle files;
+    std::shared_ptr<runtime::Stage> nativeStage = std::make_shared<runtime::Stage>(640, 960);
+    std::shared_ptr<runtime::Stage3D> stage3D = std::make_shared<runtime::Stage3D>();
+    runtime::RecordingContext3D* recorder = nullptr;
+    std::unique_ptr<Engine> engine;
+    std::shared_ptr<MinorScene> scene;
+    runtime::Event enterFrame{runtime::Event::ENTER_FRAME};
+    runtime::TraceHandler previousTrace;
+
+    BattleWorld() {
+        previousTrace = runtime::setTraceHandler([](const std::string&) {});
+        stage3D->setContextFactory([this](const std::string&, const std::string& profile) {
+            auto context = std::make_shared<runtime::RecordingContext3D>(profile);
+            context->setKeepsVertexData(false);
+            recorder = context.get();
+            return context;
+        });
+        engine = std::make_unique<Engine>(Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
+                                          std::nullopt, stage3D, "auto", "baseline");
+        runtime::EventLoop::instance().runUntilIdle();
+        engine->start();
+        if (!Engine::context()) return;
+        scene = MinorScene::getInstance();
+        if (!turnUntil([this] { return scene->skinLoaded; })) {
+            scene.reset();
+            return;
+        }
+        // The effect movie of the skill, as the store holds it once loaded.
+        auto store = GameBase::AssetsMgr::GAssetsMgr::getInstance();
+        auto atlas =
+            std::make_shared<engine::textures::TextureAtlas>(engine::textures::Texture::fromColor(32, 16, 0xFFFFFFFF));
+        atlas->addRegion("f_00", runtime::Rectangle(0, 0, 16, 16));
+        atlas->addRegion("f_01", runtime::Rectangle(16, 0, 16, 16));
+        store->addTextureAtlas(
+            store->getDirectName(runtime::Value(std::string(MinorScene::FIGHT_EFFECT_DIR) + "5.atf")), atlas);
+        auto& battle = BattleConditionMgr::getIntance();
+        std::vector<std::shared_ptr<BattleCondition>> heroes, monsters;
+        for (int i = 0; i < 12; ++i) {
+            auto unit = std::make_shared<BattleCondition>();
+            unit->battleId = 10 + i;
+            unit->cfgId = i < 7 ? 101 : 3001;
+            unit->hp = unit->maxHp = 1000000;
+            (i < 7 ? heroes : monsters).push_back(unit);
+            if (i < 7)
+                battle.addYlConditions(unit);
+            else
+                battle.addMonConditions(unit);
+        }
+        scene->initMercBlood(heroes);
+        scene->initMonsterBlood(monsters);
+        scene->enterFight();
+        scene->updateAnger(100, 100);
+        turnUntil([] { return !GameBase::AssetsMgr::GAssetsMgr::getInstance()->isQueueBusy(); });
+        engine->stage()->addChild(scene);
+        for (int i = 0; i < 30; ++i) frame();
+    }
+    ~BattleWorld() {
+        MinorScene::disposeStatic();
+        GameBase::MinorFight::controller::StepHandOut::disposeStatic();
+        BattleConditionMgr::resetInstance();
+        GameBase::MinorFight::model::MSSceneManger::resetInstance();
+        GameBase::SkillMgr::Model::SkillMgr::resetInstance();
+        scene::tween::TweenGroup::resetStatics();
+        GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+        if (engine) engine->dispose();
+        runtime::EventLoop::instance().reset();
+        runtime::setTraceHandler(previousTrace);
+    }
+    bool turnUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 20000; ++i) {
+            if (done()) return true;
+            clock->advance(1);
+            runtime::EventLoop::instance().runPending();
+            runtime::EventLoop::instance().waitForPost(0);
+        }
+        return done();
+    }
+    size_t frame() {
+        clock->advance(33);
+        runtime::EventLoop::instance().runPending();
+        nativeStage->dispatchEvent(enterFrame);
+        const size_t draws = recorder->draws().size();
+        recorder->clearRecords();
+        return draws;
+    }
+};
+
+void BM_OverlayFrame(benchmark::State& state) {
+    BattleWorld world;
+    if (!world.scene) return state.SkipWithError("no scene");
+    size_t draws = 0;
+    const uint64_t before = benchsupport::allocationCount();
+    for (auto _ : state) draws += world.frame();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["draws/frame"] = static_cast<double>(draws) / frames;
+    state.counters["allocs/frame"] = static_cast<double>(benchsupport::allocationCount() - before) / frames;
+}
+BENCHMARK(BM_OverlayFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_OverlayAction(benchmark::State& state) {
+    BattleWorld world;
+    if (!world.scene) return state.SkipWithError("no scene");
+    GameBase::MinorFight::model::HitInfo hit;
+    hit.hitId = 17;
+    hit.damageHp = -120;
+    const std::vector<GameBase::MinorFight::model::HitInfo> hits{hit};
+    const int what = static_cast<int>(state.range(0));
+    auto action = [&] {
+        if (what & 1) world.scene->playAttackEffect(10, 1, hits);
+        for (int i = 0; i < 10; ++i) world.frame();
+        for (int target : {17, 18}) {
+            if (what & 2) world.scene->playHitEffect(target, -120, 1, false);
+            if (what & 4) world.scene->playBloodEffect(target, -120, 0);
+        }
+        for (int i = 0; i < 30; ++i) world.frame();
+    };
+    for (int i = 0; i < 3; ++i) action();
+    const uint64_t before = benchsupport::allocationCount();
+    for (auto _ : state) action();
+    state.counters["allocs/action"] =
+        static_cast<double>(benchsupport::allocationCount() - before) / static_cast<double>(state.iterations());
+}
+// Parts of the action: 1 the attack, 2 the hits, 4 the numbers.
+BENCHMARK(BM_OverlayAction)->ArgName("parts")->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
