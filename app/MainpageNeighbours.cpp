@@ -9,6 +9,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
 #include "features/hero/Module/YingLingNew/YLMate/controller/YLMateCtrl.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/smshop/CCMD1231.h"
@@ -48,6 +49,13 @@ void installMainpageNeighbours() {
     };
     n.setSelectType = [](int32_t type) {
         Module::YingLingNew::SelectHelper::model::YLSelectManager::getInstance()->setTYPE(type);
+    };
+    n.query = [](Module::mainpage::controller::MainpageQuery q) -> double {
+        using Module::mainpage::controller::MainpageQuery;
+        switch (q) {
+            case MainpageQuery::NewItems: return Module::Item::Main::ItemManager::getInstance()->get_new_num();
+            default: return 0;
+        }
     };
     // The mystery shop's list, asked for each time the page is shown, until the shop's controller lands.
     n.requestShopList = [] {

@@ -50,6 +50,7 @@
 #include "services/MVCBase/ISocket.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
+#include "services/common/Time/TimerManage.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/TempDir.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
@@ -112,6 +113,7 @@ protected:
         page.reset();
         Module::mainpage::controller::MainpageCtrl::resetInstance();
         GameBase::WindowMgr::view::PopContainer::resetWaitQueue();
+        common::Time::TimerManage::disposeInstance();
         GameBase::Main::model::ViewPool::resetInstance();
         GameBase::Main::view::MainContent::resetInstance();
         MainpageMrg::resetInstance();
@@ -182,8 +184,12 @@ protected:
         return done();
     }
 
+    // Engine frames, with the interval timers they drive in the game.
     void frames(int count) {
-        for (int i = 0; i < count; ++i) engineInstance->advanceTime(kFrame);
+        for (int i = 0; i < count; ++i) {
+            engineInstance->advanceTime(kFrame);
+            common::Time::TimerManage::onEngineFrame();
+        }
     }
 
     // Opens the page the way the content area asks for it and waits until it is shown with every cell.
@@ -368,4 +374,39 @@ TEST_F(HomePage, ThePresetIconTogglesOnePopUp) {
     frames(20);
     EXPECT_EQ(controller->zhengRongSelectView(), popUp);
     EXPECT_FALSE(popUp->isPop());
+}
+
+TEST_F(HomePage, AFeatureOpeningWhileShownPlaysItsEffectOnce) {
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    MainBtn* gems = cell(3);  // level 20
+    ASSERT_TRUE(gems->lockVisible());
+    const int32_t children = gems->numChildren();
+    Config::AccountInfo::level = 20;
+    page->updateBtns();  // the refresh re-evaluates every cell
+    clock->advance(499);
+    runtime::EventLoop::instance().runPending();
+    EXPECT_EQ(gems->numChildren(), children);
+    clock->advance(1);
+    runtime::EventLoop::instance().runPending();
+    EXPECT_EQ(gems->numChildren(), children + 1);  // the burst
+    EXPECT_TRUE(gems->lockVisible());
+    clock->advance(200);
+    runtime::EventLoop::instance().runPending();
+    EXPECT_FALSE(gems->lockVisible());
+    // The burst leaves once its 0.62 s have run; seen open now, another refresh plays nothing.
+    EXPECT_TRUE(turnUntil(
+        [&] {
+            frames(1);
+            return gems->numChildren() == children;
+        },
+        3000));
+    page->updateBtns();
+    clock->advance(600);
+    runtime::EventLoop::instance().runPending();
+    EXPECT_EQ(gems->numChildren(), children);
+    // After a login reset an open feature shows open at once.
+    MainpageMrg::getInstance()->dispose();
+    page->updateBtns();
+    EXPECT_FALSE(gems->lockVisible());
+    EXPECT_EQ(MainpageMrg::getInstance()->_openDic.at(4), true);
 }

@@ -46,7 +46,6 @@ protected:
     void TearDown() override {
         if (view) view->dispose();
         view.reset();
-        EquipView::treasureLvValue = nullptr;
         Alert::resetStatics();
         EquipEnv::TearDown();
     }
@@ -157,7 +156,7 @@ TEST_F(EquipPanel, TheArrowTellsWhetherTheItemBeatsWhatTheHeroWears) {
 
 TEST_F(EquipPanel, ATreasureValueCountsItsStrengtheningLevels) {
     hero(KNIGHT_ID, KNIGHT, 100);
-    EquipView::treasureLvValue = [](int32_t part, int32_t quality) { return part == 1 && quality == 3 ? 10 : 0; };
+    writeXml("treasure_attri.xml", R"(<item id="1" quality="2" value="99"/><item id="1" quality="3" value="10"/>)");
     auto relic = own(5, RELIC, 0, 0, 3);
     EXPECT_EQ(EquipView::mainValue(*relic), 80);
     open();

@@ -11,6 +11,7 @@
 #include "core/GameBase/GameMain/vo/RoleIndexCfg.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
+#include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
@@ -78,6 +79,24 @@ Value EntryMgr::getSysValue(int32_t id) const {
     if (!_sysDic) return Value(nullptr);
     auto it = _sysDic->find(id);
     return it == _sysDic->end() ? Value(nullptr) : Value(it->second);
+}
+
+std::vector<int32_t> EntryMgr::getSysIdList(int32_t id) const {
+    std::vector<int32_t> ids;
+    const Value value = getSysValue(id);
+    if (value.isNullish()) return ids;
+    std::string text;
+    for (char c : value.toString())
+        if (c != '[' && c != ']') text += c;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        ids.push_back(runtime::toInt32(
+            runtime::stringToNumber(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start))));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return ids;
 }
 
 std::shared_ptr<vo::OpenCfg> EntryMgr::getOpenVo(int32_t id) const {

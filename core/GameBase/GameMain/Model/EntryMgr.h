@@ -64,6 +64,10 @@ public:
     // The value text of the system value, or null without such a row; readers
     // convert it (toInt(), toNumber(), toString()).
     runtime::Value getSysValue(int32_t id) const;
+    // A system value written as a list of ids ("[5,10,15]", brackets optional):
+    // each piece converted as a number (empty or not a number: 0); no ids
+    // without such a row.
+    std::vector<int32_t> getSysIdList(int32_t id) const;
     // The unlock rule of the feature, or null.
     std::shared_ptr<vo::OpenCfg> getOpenVo(int32_t id) const;
     // Unlocked: no rule, or the role level reaches the rule's and its dungeon (if

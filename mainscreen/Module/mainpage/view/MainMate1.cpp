@@ -18,7 +18,7 @@ void MainMate1::updateInfo() {
     if (!_skin) return;
     _lvArr.fill(std::nullopt);
     const auto heroes = teamByPos(TEAM);
-    // Slot 1 waits for the captain; filling it shows its add marker's absence.
+    // Slot 1 waits for the captain; its add marker is left as it is.
     if (const Slot& s = mercArr[1]; s.sprite) {
         if (s.lv) s.lv->setText("0");
         for (engine::display::DisplayObject* part : {static_cast<engine::display::DisplayObject*>(s.head),
@@ -33,7 +33,7 @@ void MainMate1::updateInfo() {
             fillSlot(1, hero);
             continue;
         }
-        if (next > SLOTS) return;  // the rest are not shown, and their slots stay as they were
+        if (next > SLOTS) return;  // the rest are not shown
         fillSlot(next++, hero);
     }
     for (int32_t n = next; n <= SLOTS; ++n) clearSlot(n);

@@ -14,6 +14,7 @@
 #include "features/equip/Module/Equip/manager/EquipMgr.h"
 #include "features/equip/Module/EquipCompose/controller/EquipComposeCtrl.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
+#include "features/gem/Module/treasure/manager/TreasureMgr.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -200,6 +201,7 @@ void EquipEnv::TearDown() {
     GameBase::Main::model::ViewPool::resetInstance();
     GameBase::Main::view::MainContent::resetInstance();
     Module::EquipCompose::manager::EquipComposeMrg::resetInstance();
+    Module::treasure::manager::TreasureMgr::resetInstance();
     Module::Equip::manager::EquipMgr::resetInstance();
     Module::YingLingNew::YLCailiao::Manager::YLCailiaoMgr::resetInstance();
     GameBase::MinorFight::model::MSSceneManger::resetInstance();

@@ -13,6 +13,9 @@
 #include "features/equip/Module/Equip/view/EquipItem.h"
 #include "features/equip/Module/Equip/view/EquipList.h"
 #include "features/equip/Module/Equip/view/EquipMerList.h"
+#include "features/gem/Module/treasure/manager/TreasureMgr.h"
+#include "features/gem/Module/treasure/vo/TreasureAttriCfg.h"
+#include "features/gem/Module/treasure/vo/TreasureLockCfg.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
@@ -256,6 +259,11 @@ int32_t EquipView::sort_equip(const Item& a, const Item& b) {
     auto items = ItemManager::getInstance();
     auto ca = a ? items->get_cfg(a->cfg_id) : nullptr;
     auto cb = b ? items->get_cfg(b->cfg_id) : nullptr;
+    return compareEquip(a.get(), ca.get(), b.get(), cb.get());
+}
+
+int32_t EquipView::compareEquip(const Module::Item::Record::ItemBase* a, const Module::Item::Record::ItemCfg* ca,
+                                const Module::Item::Record::ItemBase* b, const Module::Item::Record::ItemCfg* cb) {
     if (!ca) return 1;
     if (!cb) return -1;
     if (ca->type_1 != cb->type_1) return ca->type_1 > cb->type_1 ? -1 : 1;
@@ -272,8 +280,9 @@ int32_t EquipView::mainValue(const Module::Item::Record::ItemBase& item) {
     auto cfg = ItemManager::getInstance()->get_cfg(item.cfg_id);
     if (!cfg) return 0;
     int32_t value = 0;
-    if (cfg->type_1 == TYPE_TREASURE && treasureLvValue)
-        value = item.strong * treasureLvValue(cfg->type_2, cfg->quality);
+    if (cfg->type_1 == TYPE_TREASURE)
+        if (auto row = Module::treasure::manager::TreasureMgr::getInstance()->getLvAttriCfg(cfg->type_2, cfg->quality))
+            value = item.strong * row->value;
     switch (cfg->type_2) {
         case 1: return value + cfg->att;
         case 2: return value + cfg->def;
@@ -364,12 +373,21 @@ void EquipView::updateMerc() {
 void EquipView::updateList() {
     if (!layoutBuilt()) return;
     auto items = ItemManager::getInstance();
-    auto fill = [](EquipList* list, std::vector<Item> records) {
+    auto fill = [&items](EquipList* list, std::vector<Item> records) {
         if (!list) return;
-        runtime::sortByComparator(records, &EquipView::sort_equip);
+        // The definitions are looked up once per record, not once per comparison.
+        std::vector<std::pair<Item, const Module::Item::Record::ItemCfg*>> keyed;
+        keyed.reserve(records.size());
+        for (auto& record : records) {
+            auto cfg = record ? items->get_cfg(record->cfg_id) : nullptr;
+            keyed.emplace_back(std::move(record), cfg.get());  // the store keeps its definitions
+        }
+        runtime::sortByComparator(keyed, [](const auto& a, const auto& b) {
+            return compareEquip(a.first.get(), a.second, b.first.get(), b.second);
+        });
         auto array = std::make_shared<runtime::Array>();
-        array->reserve(records.size());
-        for (const auto& record : records) array->push_back(EquipList::box(record));
+        array->reserve(keyed.size());
+        for (const auto& [record, cfg] : keyed) array->push_back(EquipList::box(record));
         list->setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(array));
     };
     fill(_list.get(), items->get_equipments());
@@ -442,9 +460,10 @@ void EquipView::showItemInfo(const Item& item) {
     std::string name;
     if (cfg->type_1 == TYPE_TREASURE) {
         name = cfg->name + " +" + std::to_string(item->strong);
-        lines = items->get_treasure_color_attri_format_one(
-            item->strong,
-            treasureLockRows ? treasureLockRows(item->cfg_id) : std::vector<ItemManager::TreasureLockRow>{});
+        std::vector<ItemManager::TreasureLockRow> rows;
+        for (const auto& row : Module::treasure::manager::TreasureMgr::getInstance()->getLockCfgArr(item->cfg_id))
+            rows.push_back({row->level, row->type1, row->value1, row->type2, row->value2});
+        lines = items->get_treasure_color_attri_format_one(item->strong, rows);
         auto more = items->get_color_attri_format(item->attri);
         lines.insert(lines.end(), more.begin(), more.end());
     } else {
@@ -715,10 +734,9 @@ void EquipView::touchlock() {
 void EquipView::addEvent() {
     removeEvent();
     using YingLingNew::Start::controller::YLCommonEvent;
-    mBus += GameDispatcher::addNotify(Module::Item::ItemEvent::ITEM_CHANGE, runtime::Listener([this] {
-                                          updateEquip();
-                                          updateList();
-                                      }));
+    // updateEquip rebuilds the lists itself; a second rebuild would show the same.
+    mBus +=
+        GameDispatcher::addNotify(Module::Item::ItemEvent::ITEM_CHANGE, runtime::Listener([this] { updateEquip(); }));
     mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE, runtime::Listener([this] {
                                           checkMer();
                                           updateMerList();

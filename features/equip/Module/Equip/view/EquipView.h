@@ -32,7 +32,8 @@ class TextField;
 }
 namespace Module::Item::Record {
 class ItemBase;
-}
+class ItemCfg;
+}  // namespace Module::Item::Record
 namespace Module::YingLingNew::Start::model::vo {
 class MercBaseInfo;
 }
@@ -80,18 +81,14 @@ public:
     static constexpr const char* LOCKED_TIP = "已锁定，不会出现在宝物强化材料列表里";
     static constexpr const char* UNLOCKED_TIP = "已解锁，会出现宝物强化材料列表里";
 
-    // The treasure feature's tables, installed by it: the main value a
-    // treasure of a part and quality gains per strengthening level (none: 0)
-    // and a treasure's attribute unlock rows.
-    static inline std::function<int32_t(int32_t part, int32_t quality)> treasureLvValue;
-    static inline std::function<std::vector<Module::Item::Main::ItemManager::TreasureLockRow>(int32_t cfgId)>
-        treasureLockRows;
-
     EquipView();
     ~EquipView() override;
     std::string className() const override { return "EquipView"; }
 
     static int32_t sort_equip(const Item& a, const Item& b);
+    // sort_equip on definitions already looked up (null: none).
+    static int32_t compareEquip(const Module::Item::Record::ItemBase* a, const Module::Item::Record::ItemCfg* ca,
+                                const Module::Item::Record::ItemBase* b, const Module::Item::Record::ItemCfg* cb);
     // The main value of an item: attack, defence or hit points by part, plus a
     // treasure's strengthening bonus.
     static int32_t mainValue(const Module::Item::Record::ItemBase& item);

@@ -77,20 +77,7 @@ std::vector<EquipComposeMrg::Cfg> EquipComposeMrg::get_cfg() {
 }
 
 std::vector<int32_t> EquipComposeMrg::get_5n_dun() const {
-    const runtime::Value value = GameBase::GameMain::Model::EntryMgr::getInstance()->getSysValue(SYS_5N_DUN);
-    std::vector<int32_t> ids;
-    if (value.isNull() || value.isUndefined()) return ids;
-    std::string text;
-    for (char c : value.toString())
-        if (c != '[' && c != ']') text += c;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = text.find(',', start);
-        ids.push_back(toIntOrZero(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return ids;
+    return GameBase::GameMain::Model::EntryMgr::getInstance()->getSysIdList(SYS_5N_DUN);
 }
 
 }  // namespace Module::EquipCompose::manager
