@@ -89,7 +89,6 @@ void MinorController::resetInstance() {
 MinorController::MinorController() {
     // A second construction sets nothing up.
     if (controllerSlot()) return;
-    mSetUp = true;
     _dispatcher = event::MinorDispatcher::getInstance();
     registerViewEventLisener();
     initCmdListeners();

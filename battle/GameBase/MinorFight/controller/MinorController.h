@@ -32,11 +32,7 @@ namespace GameBase::MinorFight::event {
 class MinorDispatcher;
 }
 namespace GameBase::MinorFight::model {
-class BattleCondition;
 class MSSceneManger;
-}  // namespace GameBase::MinorFight::model
-namespace GameBase::SkillMgr::Model {
-class SkillMgr;
 }
 
 namespace GameBase::MinorFight::controller {
@@ -102,8 +98,6 @@ public:
     // Below this level a first-type dungeon is shown in the second style.
     static constexpr int32_t LOW_LEVEL = 5;
     static constexpr int32_t LOW_LEVEL_STYLE = 2;
-
-    using Conditions = std::vector<std::shared_ptr<model::BattleCondition>>;
 
     // The owners of other dungeon types and the pages cleared on logout live in
     // later libraries; each installs its call here (none: logged and skipped).
@@ -221,7 +215,6 @@ private:
     uint32_t mResultTimer = 0;
     // The serial of the preload under way: a report of an older one is ignored.
     uint64_t mPreloadSerial = 0;
-    bool mSetUp = false;
 
     runtime::Subscription mRestart;     // ReStartBattle while a record is awaited
     runtime::Subscription mMapLoaded;   // initScene until the map is there

@@ -1,8 +1,20 @@
 #include "mainscreen/GameBase/vip/controller/VipController.h"
 
+#include "core/Config/LanguageConfig.h"
+#include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
+#include "mainscreen/GameBase/vip/model/VipManager.h"
+#include "mainscreen/GameBase/vip/view/VIPView.h"
 #include "platform/runtime/lang/Error.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/MGEvents.h"
+#include "services/common/Events/MGUIEvent.h"
+#include "services/common/Events/ParamEvent.h"
+#include "ui/common/uiComponents/Alert.h"
 
 namespace GameBase::vip::controller {
+
+using common::Events::GameDispatcher;
+using common::uiComponents::Alert;
 
 namespace {
 
@@ -27,6 +39,51 @@ void VipController::resetInstance() {
 
 VipController::VipController() {
     if (controllerSlot()) throw runtime::Error("VipController is a singleton!");
+    _manager = model::VipManager::getInstance();
+    auto on = [this](const char* type, void (VipController::*handler)()) {
+        mSubs += GameDispatcher::addNotify(type, runtime::Listener([this, handler](runtime::Event*) { (this->*handler)(); }));
+    };
+    on(common::Events::MGUIEvent::EVENT_SHOW_UI_VIP, &VipController::showVip);
+    on(common::Events::MGEvents::EVENT_VIP_LEV_CHANGE, &VipController::showVipAlert);
+    on(common::Events::MGEvents::EVENT_VIP_CHANGE, &VipController::vipInfoChange);
+    on(common::Events::MGEvents::EVENT_VIP_MEMBER_RECORD, &VipController::showMemberView);
+}
+
+VipController::~VipController() { mSubs.clear(); }
+
+void VipController::showVip() {
+    if (!_view) _view = std::make_shared<view::VIPView>();
+    _manager->requstVipInfo();
+    _view->setIsPop(true);
+}
+
+void VipController::showVipAlert() {
+    auto labels = runtime::Value::object({{Alert::YES_LABEL_KEY, Config::LanguageConfig::Get(TEXT_PROMPT_YES)}});
+    Alert::show(Config::LanguageConfig::Get(TEXT_PROMPT), Alert::YES | Alert::CANCEL,
+                [](common::uiComponents::CloseEvent* event) {
+                    if (!event || event->detail != Alert::YES) return;
+                    common::Events::ParamEvent open(common::Events::MGUIEvent::EVENT_SHOW_UI_VIP);
+                    GameDispatcher::getInstance()->dispatchEvent(open);
+                },
+                false, 370, 200, labels);
+}
+
+// The welfare hints count the VIP allowances.
+void VipController::vipInfoChange() {
+    if (LoginAward::control::DailyAwardCtr::refreshHDTips) LoginAward::control::DailyAwardCtr::refreshHDTips();
+}
+
+void VipController::showMemberView() {}
+
+void VipController::disposeViewResource() {
+    if (_view) _view->dispose();
+    _view.reset();
+}
+
+void VipController::dispose() {
+    mSubs.clear();
+    disposeViewResource();
+    MGController::dispose();
 }
 
 void VipController::disposeStatic() {

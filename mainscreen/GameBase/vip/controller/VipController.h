@@ -1,25 +1,54 @@
 #pragma once
-// The VIP window's controller. Partial: the main screen makes it at start; the
-// VIP window gives it its events and the level-up alert.
+// The VIP feature on the bus: opens the VIP window on "evt_show_ui_70", the
+// member contact form when the VIP state asks for it, the prompt after a VIP
+// level rise, and has the welfare hints redone on every VIP change. It keeps no
+// VIP data (that is VipManager's); the window and the form are made once and kept.
 #include <memory>
 #include <string>
 
+#include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+
+namespace GameBase::vip::model {
+class VipManager;
+}
+namespace GameBase::vip::view {
+class VIPView;
+}  // namespace GameBase::vip::view
 
 namespace GameBase::vip::controller {
 
 class VipController : public MVCBase::MGController {
 public:
+    static constexpr int32_t TEXT_PROMPT = 866;
+    static constexpr int32_t TEXT_PROMPT_YES = 867;
+
     static std::shared_ptr<VipController> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();
 
     // Throws "VipController is a singleton!" while the instance exists.
     VipController();
+    ~VipController() override;
 
     std::string className() const override { return "VipController"; }
+
+    void showVip();
+    void showVipAlert();
+    void vipInfoChange();
+    void showMemberView();
+
+    view::VIPView* vipView() const { return _view.get(); }
+
+    void dispose() override;
+    void disposeViewResource() override;
     // Drops the singleton (the controllers' static teardown).
     void disposeStatic() override;
+
+private:
+    std::shared_ptr<view::VIPView> _view;
+    std::shared_ptr<model::VipManager> _manager;
+    runtime::Subscriptions mSubs;
 };
 
 }  // namespace GameBase::vip::controller

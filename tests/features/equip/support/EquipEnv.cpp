@@ -99,7 +99,7 @@ const char* const kSources = R"(<root>
 }  // namespace
 
 void EquipEnv::SetUp() {
-    startUi(true, 640, 960);
+    startUi(!pictures(), 640, 960);
     // The fixture sheet's default canvas has a grid wider than its skin, which
     // would make every frame cover its neighbours: a plain one here.
     std::string css = readFixture("uiCss.xml");

@@ -56,6 +56,8 @@ constexpr int32_t SCOUT = 301;           // career 1, star 2, rank 0, head 33
 
 class EquipEnv : public testui::UiFixture {
 protected:
+    // True: the headless GPU, for pictures; else the recording context.
+    virtual bool pictures() const { return false; }
     void SetUp() override;
     void TearDown() override;
 
