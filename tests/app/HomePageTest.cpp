@@ -137,8 +137,8 @@ protected:
         n.teamMember = [](int32_t team) {
             if (team == 2) return std::vector<LineUpHero>{{1, 15, 0, 40, true, 2, 7, 0}};
             // Position 1 capped; positions 5 and 2 fill slots 3 and 2.
-            return std::vector<LineUpHero>{{5, 10, 0, 40, true, 2, 5, 0}, {1, 30, 4, 30, true, 3, 1, 2},
-                                           {2, 20, 3, 40, true, 4, 3, 1}};
+            return std::vector<LineUpHero>{
+                {5, 10, 0, 40, true, 2, 5, 0}, {1, 30, 4, 30, true, 3, 1, 2}, {2, 20, 3, 40, true, 4, 3, 1}};
         };
         n.mateSlotLevel = [](int32_t slot) -> std::optional<int32_t> {
             if (slot == 2) return 12;
@@ -202,7 +202,8 @@ protected:
             return GameBase::Main::view::MainContent::getInstance().current() == page.get() && page->btnList();
         }));
         auto& area = GameBase::Main::view::MainContent::getInstance();
-        engineInstance->stage()->addChild(std::static_pointer_cast<engine::display::DisplayObject>(area.shared_from_this()));
+        engineInstance->stage()->addChild(
+            std::static_pointer_cast<engine::display::DisplayObject>(area.shared_from_this()));
         // Cells come one a frame; the line-up pages' layouts on the loop.
         ASSERT_TRUE(turnUntil([this] {
             frames(1);
@@ -283,11 +284,11 @@ TEST_F(HomePage, TapsOpenTheirFeaturesAndLockedOnesOpenNothing) {
     std::vector<std::string> raised;
     runtime::Subscriptions subs;
     for (const char* type : {"evt_show_content_9", "evt_show_content_59", "evt_show_content_7", "ZHENG_RONG_SELCT"})
-        subs += common::Events::GameDispatcher::addNotify(type, runtime::Listener([&raised, type](runtime::Event* e) {
-                                                              auto* p = static_cast<common::Events::ParamEvent*>(e);
-                                                              raised.push_back(std::string(type) + ":" +
-                                                                               p->param.toString());
-                                                          }));
+        subs += common::Events::GameDispatcher::addNotify(
+            type, runtime::Listener([&raised, type](runtime::Event* e) {
+                auto* p = static_cast<common::Events::ParamEvent*>(e);
+                raised.push_back(std::string(type) + ":" + p->param.toString());
+            }));
     // A tap on the first button (cell 0 at the grid's top left) opens 10 ms after the touch ends.
     auto tap = [this](double x, double y) {
         engineInstance->touchProcessor()->enqueue(0, engine::events::TouchPhase::BEGAN, x, y);
@@ -307,7 +308,8 @@ TEST_F(HomePage, TapsOpenTheirFeaturesAndLockedOnesOpenNothing) {
     tap(slot.x + 50, slot.y + 50);
     const runtime::Point zr = page->child("_N_bitmapex_zr")->localToGlobal(runtime::Point(20, 20));
     tap(zr.x, zr.y);
-    EXPECT_EQ(raised, (std::vector<std::string>{"evt_show_content_9:10", "evt_show_content_7:34", "ZHENG_RONG_SELCT:null"}));
+    EXPECT_EQ(raised,
+              (std::vector<std::string>{"evt_show_content_9:10", "evt_show_content_7:34", "ZHENG_RONG_SELCT:null"}));
     EXPECT_EQ(selectTypes, (std::vector<int32_t>{3}));
 }
 

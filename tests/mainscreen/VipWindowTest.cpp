@@ -20,6 +20,10 @@
 #include "mainscreen/GameBase/vip/view/VipLiBaoCell.h"
 #include "mainscreen/GameBase/vip/view/VipLiBaoList.h"
 #include "mainscreen/GameBase/vip/view/VipNeighbours.h"
+#include "mainscreen/GameBase/vip/view/VipMemberView.h"
+#include "net/Socket/vipCmd/CCMD503.h"
+#include "net/Socket/vipCmd/SCMD504.h"
+#include "textinput/controls/TextInput.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMD501.h"
@@ -184,7 +188,7 @@ protected:
         ASSERT_TRUE(session.connect());
         texts = std::make_unique<testsupport::ScopedTexts>(std::initializer_list<std::pair<int32_t, std::string>>{
             {845, "top"}, {1477, "next VIP"}, {1356, " (none yet)"}, {841, " times"}, {1354, "Pack {0} of VIP {1}"},
-            {1473, "no pack"}, {839, "Pay "}, {840, " diamonds?"}, {1359, "locked"}});
+            {1473, "no pack"}, {1847, "your QQ"}, {1848, "your phone"}, {839, "Pay "}, {840, " diamonds?"}, {1359, "locked"}});
         GameBase::LoadMgr::FileLoader::resetInstance();
         GameBase::WindowMgr::view::ModuleLoadQueue::reset();
         startUi(true, 640, 960);
@@ -199,6 +203,12 @@ protected:
             R"(<TextureAtlas imagePath="main.png"><SubTexture name="bar" x="0" y="0" width="8" height="8"/><SubTexture name="vip_icon_VIP" x="0" y="0" width="8" height="8"/></TextureAtlas>)");
         bundle.write("Assets/Ui/vip/VIP.ui", compressed(windowXml()));
         bundle.write("Assets/Ui/vip/item_bag.ui", compressed(cellXml()));
+        bundle.write("Assets/Ui/vip/vip_member.ui",
+                     compressed(R"(<view><component type="Sprite" name="member" x="100" y="300">)" +
+                                label("_N_label_QQ_info", 20, 20) + label("_N_label_tel_info", 20, 80) +
+                                node("Button", "_N_btn_yes", 20, 160, 100, 50, "styleName=\"btn9\" text=\"\"") +
+                                node("Button", "_N_btn_no", 200, 160, 100, 50, "styleName=\"btn9\" text=\"\"") +
+                                "</component></view>"));
         bundle.write(VIPView::BACKGROUND, pngOf(64, 96));
         bundle.write("Assets/Config/LoadJIT/vip_level.xml", levelTable());
         // Item 100 is a hero item (hero 7, elite, 4 stars); others are plain items of quality 3.
@@ -259,10 +269,12 @@ protected:
     void settle() {
         auto* list = controller->vipView()->libaoList();
         for (int i = 0; i < 20 && !list->cacheDatas().empty(); ++i) list->advanceTime(0);
-        for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(testsupport::runLoopUntil([&] {
             session.clock().advance(50);
-            testsupport::runLoopUntil([] { return true; });
-        }
+            for (auto* cell : cells(*controller->vipView()))
+                if (cell->inInit()) return false;
+            return true;
+        }));
     }
     std::vector<uint16_t> requests() {
         std::vector<uint16_t> ids = session.peer().receivedIds();
@@ -484,6 +496,52 @@ TEST_F(VipWindow, TheLevelRisePromptOpensTheWindowOnlyOnYes) {
         EXPECT_TRUE(Alert::openAlerts().empty());
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"open"}));
+}
+
+}  // namespace vipwindowtest
+
+namespace vipwindowtest {
+
+// The hints are prompts: an untouched field sends nothing for itself.
+TEST_F(VipWindow, TheMemberFormSendsWhatWasTypedAndNoDismissesIt) {
+    using GameBase::vip::view::VipMemberView;
+    session.peer().knowClientMessage(VipManager::CMD_SAVE_HIGH_VIP_INFO, vipmsg::CCMD503::describe());
+    auto press = [this](engine::display::DisplayObject* button) {
+        ASSERT_NE(button, nullptr);
+        runtime::Point p = button->localToGlobal(runtime::Point(button->width() / 2, button->height() / 2));
+        touch("began", p.x, p.y);
+        touch("ended", p.x, p.y);
+    };
+    auto showForm = [this]() -> VipMemberView* {
+        serverSends(504, std::make_shared<vipmsg::SCMD504>());
+        VipMemberView* form = controller->memberView();
+        EXPECT_NE(form, nullptr);
+        if (!form) return nullptr;
+        EXPECT_TRUE(testsupport::runLoopUntil([&] {
+            session.clock().advance(50);
+            return form->qqInput() != nullptr;
+        }));
+        EXPECT_EQ(form->parent(), GameBase::LayerMgr::LayerMgr::TipsLayer.get());
+        return form;
+    };
+    requests();
+    VipMemberView* form = showForm();
+    ASSERT_TRUE(form && form->qqInput());
+    EXPECT_EQ(form->qqInput()->prompt(), "your QQ");
+    EXPECT_EQ(form->telInput()->prompt(), "your phone");
+    press(form->noButton());
+    EXPECT_EQ(form->parent(), nullptr);
+
+    EXPECT_EQ(showForm(), form) << "one form, shown again";
+    form->qqInput()->setText("12345");
+    press(form->yesButton());
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return !session.peer().received().empty(); }));
+    ASSERT_EQ(session.peer().receivedIds(), (std::vector<uint16_t>{503}));
+    auto sent = std::dynamic_pointer_cast<vipmsg::CCMD503>(session.peer().received().back().message);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(*sent->a_qq, "12345");
+    EXPECT_EQ(*sent->b_tel, "");
+    EXPECT_EQ(form->parent(), nullptr);
 }
 
 }  // namespace vipwindowtest

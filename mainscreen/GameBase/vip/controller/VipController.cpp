@@ -4,6 +4,7 @@
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "mainscreen/GameBase/vip/view/VIPView.h"
+#include "mainscreen/GameBase/vip/view/VipMemberView.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
@@ -73,11 +74,19 @@ void VipController::vipInfoChange() {
     if (LoginAward::control::DailyAwardCtr::refreshHDTips) LoginAward::control::DailyAwardCtr::refreshHDTips();
 }
 
-void VipController::showMemberView() {}
+void VipController::showMemberView() {
+    if (!_memberView) _memberView = std::make_shared<view::VipMemberView>();
+    _memberView->showView();
+}
 
 void VipController::disposeViewResource() {
     if (_view) _view->dispose();
     _view.reset();
+    if (_memberView) {
+        _memberView->destroy();
+        _memberView->dispose();
+    }
+    _memberView.reset();
 }
 
 void VipController::dispose() {

@@ -14,6 +14,7 @@ class VipManager;
 }
 namespace GameBase::vip::view {
 class VIPView;
+class VipMemberView;
 }  // namespace GameBase::vip::view
 
 namespace GameBase::vip::controller {
@@ -39,6 +40,7 @@ public:
     void showMemberView();
 
     view::VIPView* vipView() const { return _view.get(); }
+    view::VipMemberView* memberView() const { return _memberView.get(); }
 
     void dispose() override;
     void disposeViewResource() override;
@@ -47,6 +49,7 @@ public:
 
 private:
     std::shared_ptr<view::VIPView> _view;
+    std::shared_ptr<view::VipMemberView> _memberView;
     std::shared_ptr<model::VipManager> _manager;
     runtime::Subscriptions mSubs;
 };

@@ -48,7 +48,8 @@ void MainpageCtrl::addEventListeners() {
                                        runtime::Listener(this, &MainpageCtrl::showView));
     mSubs += GameDispatcher::addNotify(MAINPAGE_NEW_TIP_STATUS_CHANGE,
                                        runtime::Listener(this, &MainpageCtrl::onNewTipStatusChange));
-    mSubs += GameDispatcher::addNotify(ZHENG_RONG_SELCT, runtime::Listener(this, &MainpageCtrl::showZhengRongSelectView));
+    mSubs +=
+        GameDispatcher::addNotify(ZHENG_RONG_SELCT, runtime::Listener(this, &MainpageCtrl::showZhengRongSelectView));
     mSubs += _Socket->addCmdListener(CMD_TITLE, CmdHandler(this, &MainpageCtrl::handle4801));
     mSubs += _Socket->addCmdListener(CMD_ZHENGRONG, CmdHandler(this, &MainpageCtrl::handler1562));
 }

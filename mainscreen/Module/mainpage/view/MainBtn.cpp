@@ -195,7 +195,8 @@ void MainBtn::setNew(runtime::Event*) {
         case ID_TOWER: {
             const double left = MainpageMrg::ask(MainpageQuery::HeroHallLeftTime);
             const double end = MainpageMrg::ask(MainpageQuery::GemAutoEndTime);
-            const double gemEnded = end > 0 && end * 1000 < GameBase::TimeMgr::TimeMgr::getInstance()->serverTime() ? 1 : 0;
+            const double gemEnded =
+                end > 0 && end * 1000 < GameBase::TimeMgr::TimeMgr::getInstance()->serverTime() ? 1 : 0;
             tabCount(GEM_TAB, gemEnded);
             mark(left + gemEnded > 0);
             tabCount(HALL_TAB, left);

@@ -21,9 +21,9 @@ void MainMate1::updateInfo() {
     // Slot 1 waits for the captain; its add marker is left as it is.
     if (const Slot& s = mercArr[1]; s.sprite) {
         if (s.lv) s.lv->setText("0");
-        for (engine::display::DisplayObject* part : {static_cast<engine::display::DisplayObject*>(s.head),
-                                                     static_cast<engine::display::DisplayObject*>(s.jy), s.combo,
-                                                     static_cast<engine::display::DisplayObject*>(s.up)})
+        for (engine::display::DisplayObject* part :
+             {static_cast<engine::display::DisplayObject*>(s.head), static_cast<engine::display::DisplayObject*>(s.jy),
+              s.combo, static_cast<engine::display::DisplayObject*>(s.up)})
             if (part) part->setVisible(false);
         if (s.tab) s.tab->setStyle(common::Consts::Color::StarHeadTab(1));
     }

@@ -46,7 +46,8 @@ void MainMatePage::onInitView() {
 std::vector<LineUpHero> MainMatePage::teamByPos(int32_t team) {
     const auto& lookup = MainpageMrg::neighbours.teamMember;
     std::vector<LineUpHero> heroes = lookup ? lookup(team) : std::vector<LineUpHero>{};
-    std::stable_sort(heroes.begin(), heroes.end(), [](const LineUpHero& a, const LineUpHero& b) { return a.pos < b.pos; });
+    std::stable_sort(heroes.begin(), heroes.end(),
+                     [](const LineUpHero& a, const LineUpHero& b) { return a.pos < b.pos; });
     return heroes;
 }
 

@@ -135,22 +135,22 @@ std::vector<Value> MainpageView::orderedButtons() {
 }
 
 void MainpageView::onInitView() {
-    bindTouchEvent("_N_bitmapex_letter", TouchFunction([this] { openMailView(); }),                //
-                   "_N_cvs_new_mail", TouchFunction([this] { openMailView(); }),                    //
-                   "_N_bitmapex_box", TouchFunction([this] { openBox(); }),                         //
-                   "_N_bitmapex_sc", TouchFunction([this] { openSC(); }),                           //
-                   "_N_bitmapex_lc", TouchFunction([this] { openLC(); }),                           //
-                   "_N_bitmapex_boss", TouchFunction([this] { openBossAttack(); }),                 //
-                   "_N_bitmapex_sjboss", TouchFunction([this] { openAirBoss(); }),                  //
-                   "_N_bitmapex_ghboss", TouchFunction([this] { openGuildBoss(); }),                //
-                   "_N_bitmapex_ghzc", TouchFunction([this] { openGuildBattle(); }),                //
-                   "_N_btn_callhelp", TouchFunction([this] { openCallHelp(); }),                    //
-                   "_N_bitmapex_hyd", TouchFunction([this] { openActiveRewadView(); }),             //
-                   "_N_bitmap_invest", TouchFunction([this] { openInvestPlanView(); }),             //
-                   "mainpage_icon_achieve", TouchFunction([this] { openChengjiuView(); }),          //
-                   "_N_bitmapex_rank", TouchFunction([this] { openRank(); }),                       //
-                   "_N_bitmapex_title", TouchFunction([this] { openTitleView(); }),                 //
-                   "_N_bitmapex_smshop", TouchFunction([this] { openSmShopView(); }),               //
+    bindTouchEvent("_N_bitmapex_letter", TouchFunction([this] { openMailView(); }),         //
+                   "_N_cvs_new_mail", TouchFunction([this] { openMailView(); }),            //
+                   "_N_bitmapex_box", TouchFunction([this] { openBox(); }),                 //
+                   "_N_bitmapex_sc", TouchFunction([this] { openSC(); }),                   //
+                   "_N_bitmapex_lc", TouchFunction([this] { openLC(); }),                   //
+                   "_N_bitmapex_boss", TouchFunction([this] { openBossAttack(); }),         //
+                   "_N_bitmapex_sjboss", TouchFunction([this] { openAirBoss(); }),          //
+                   "_N_bitmapex_ghboss", TouchFunction([this] { openGuildBoss(); }),        //
+                   "_N_bitmapex_ghzc", TouchFunction([this] { openGuildBattle(); }),        //
+                   "_N_btn_callhelp", TouchFunction([this] { openCallHelp(); }),            //
+                   "_N_bitmapex_hyd", TouchFunction([this] { openActiveRewadView(); }),     //
+                   "_N_bitmap_invest", TouchFunction([this] { openInvestPlanView(); }),     //
+                   "mainpage_icon_achieve", TouchFunction([this] { openChengjiuView(); }),  //
+                   "_N_bitmapex_rank", TouchFunction([this] { openRank(); }),               //
+                   "_N_bitmapex_title", TouchFunction([this] { openTitleView(); }),         //
+                   "_N_bitmapex_smshop", TouchFunction([this] { openSmShopView(); }),       //
                    "_N_bitmapex_zr", TouchFunction([this] { openZhengRongSelectView(); }));
     setShown(getChildDeeply("_N_bitmapex_ghboss"), false);
 
@@ -202,8 +202,8 @@ void MainpageView::onInitView() {
     _hdTxtTab = find<common::uiComponents::Bitmap9Ex>("_N_bitmap_frame_small1");
     _hdJT = find<common::uiComponents::BitmapEx>("_N_bitmap_frame_small2");
     _showMoreTips = find<common::uiComponents::BitmapEx>("_N_bitmap_xl_2");
-    for (engine::display::DisplayObject* target :
-         {static_cast<engine::display::DisplayObject*>(_hdIcon), static_cast<engine::display::DisplayObject*>(_hdTxtTab)})
+    for (engine::display::DisplayObject* target : {static_cast<engine::display::DisplayObject*>(_hdIcon),
+                                                   static_cast<engine::display::DisplayObject*>(_hdTxtTab)})
         if (target)
             mSubs += target->addEventListener(engine::events::TouchEvent::TOUCH,
                                               engine::events::EventListener(this, &MainpageView::touchHD));
@@ -242,7 +242,8 @@ void MainpageView::addEvent() {
     on(MERC_INFO_CHANGE, &MainpageView::updateMerc);
     if (const auto& copies = MainpageMrg::neighbours.copyDispatcher)
         if (auto dispatcher = copies())
-            mActive += dispatcher->addEventListener(COPY_INFO_CHANGE, runtime::Listener(this, &MainpageView::judgeOpen));
+            mActive +=
+                dispatcher->addEventListener(COPY_INFO_CHANGE, runtime::Listener(this, &MainpageView::judgeOpen));
     on(WELFARE_GG_CHANGE, &MainpageView::judgeOpen);
     on(WELFARE_FIRST_CZ_CHANGE, &MainpageView::judgeOpen);
     on(MGEvents::EVENT_HAPPYCHARGE_CHANGE, &MainpageView::judgeOpen);
@@ -253,7 +254,9 @@ void MainpageView::addEvent() {
 
 void MainpageView::removeEvent() { mActive.clear(); }
 
-void MainpageView::setNewTip(const std::string& type, bool show) { setShown(getChildDeeply(NEW_TIP_PREFIX + type), show); }
+void MainpageView::setNewTip(const std::string& type, bool show) {
+    setShown(getChildDeeply(NEW_TIP_PREFIX + type), show);
+}
 
 void MainpageView::setTitleBoxVisble() { setShown(_titleBox, true); }
 
@@ -319,8 +322,8 @@ void MainpageView::judgeOpen(runtime::Event*) {
     setShown(_hasnewAchiveReward, MainpageMrg::ask(MainpageQuery::ActiveRewardCanGet) >= 1 &&
                                       MainpageMrg::ask(MainpageQuery::ActiveRewardAllGot) == 0 &&
                                       Config::AccountInfo::level >= MainpageMrg::sysValue(SYS_LEVEL_FOR_ACTIVE_POINTS));
-    setShown(_doubleBox, MainpageMrg::ask(MainpageQuery::FirstCharge) != 0 && MainpageMrg::ask(MainpageQuery::DoubleChargeRunning) != 0 &&
-                             !shown(_box));
+    setShown(_doubleBox, MainpageMrg::ask(MainpageQuery::FirstCharge) != 0 &&
+                             MainpageMrg::ask(MainpageQuery::DoubleChargeRunning) != 0 && !shown(_box));
     setShown(_rChargeBox, MainpageMrg::ask(MainpageQuery::DiamondActivity) != 0);
     setShown(_bossAttackBtn, MainpageMrg::ask(MainpageQuery::BossNum) >= 1);
     setShown(getChildDeeply("_N_bitmapex_sjboss"), MainpageMrg::ask(MainpageQuery::AirBossOpen) != 0);
@@ -337,7 +340,8 @@ void MainpageView::judgeOpen(runtime::Event*) {
     updateBtns();
     setShown(_hasNewInvestReward, MainpageMrg::ask(MainpageQuery::InvestReward) != 0);
     setShown(_hasnewChengjiuReward, MainpageMrg::ask(MainpageQuery::AchievementsCanGet) > 0);
-    setShown(_investPlanBox, MainpageMrg::ask(MainpageQuery::InvestActivity) != 0 || MainpageMrg::ask(MainpageQuery::InvestHasPlan) != 0);
+    setShown(_investPlanBox, MainpageMrg::ask(MainpageQuery::InvestActivity) != 0 ||
+                                 MainpageMrg::ask(MainpageQuery::InvestHasPlan) != 0);
 }
 
 void MainpageView::setShowHDIcon(int32_t type) {
@@ -351,8 +355,9 @@ void MainpageView::setShowHDIcon(int32_t type) {
         _hdIndex < static_cast<int32_t>(_mainPageHDs.size()) ? &_mainPageHDs[static_cast<size_t>(_hdIndex)] : nullptr;
     if (type != 1 && type != 2) return;
     if (hd) {
-        if (_hdIcon) loadSingleAndFill(std::static_pointer_cast<engine::display::DisplayObject>(_hdIcon->shared_from_this()),
-                                       HD_ICON_DIR + hd->sub_icon + ".png");
+        if (_hdIcon)
+            loadSingleAndFill(std::static_pointer_cast<engine::display::DisplayObject>(_hdIcon->shared_from_this()),
+                              HD_ICON_DIR + hd->sub_icon + ".png");
         if (_hdTxt) {
             _hdTxt->setText(type == 2 ? hd->describe : hd->title);
             if (_hdTxtTab) {

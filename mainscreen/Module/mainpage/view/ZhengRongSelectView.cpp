@@ -14,8 +14,7 @@ namespace Module::mainpage::view {
 
 using GameBase::WindowMgr::model::PopKey;
 
-ZhengRongSelectView::ZhengRongSelectView()
-    : PopContainer(FRAME_STYLE, DEFAULT_WIDTH, DEFAULT_HEIGHT) {
+ZhengRongSelectView::ZhengRongSelectView() : PopContainer(FRAME_STYLE, DEFAULT_WIDTH, DEFAULT_HEIGHT) {
     GameBase::WindowMgr::model::PopManager::getInstance().registerChildPopcon(PopKey::MAINVIEW, key());
     setUiRPath(LAYOUT);
     initMask();
