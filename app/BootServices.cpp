@@ -21,6 +21,7 @@
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
 #include "features/arena/Module/arena/MainScreenSteps.h"
+#include "features/arena/Module/arena/controller/ArenaCtl.h"
 #include "features/boss/Module/bosstest/MainScreenSteps.h"
 #include "features/cave/Module/cave/MainScreenSteps.h"
 #include "features/codex/Module/tujian/MainScreenSteps.h"
@@ -32,6 +33,7 @@
 #include "features/gem/Module/gem/MainScreenSteps.h"
 #include "features/guide/GameBase/Task/MainScreenSteps.h"
 #include "features/guild/Module/Guild/MainScreenSteps.h"
+#include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/guildbattle/Module/GuildBattle/MainScreenSteps.h"
 #include "features/hero/Module/YingLingNew/MainScreenSteps.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -43,22 +45,29 @@
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
 #include "features/herogrowth/Module/YingLingNew/HeroGrowthSteps.h"
 #include "features/herogrowth/Module/yingLingExchange/MainScreenSteps.h"
+#include "features/herogrowth/Module/yingLingExchange/controller/YLExchangeConroller.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/MainScreenSteps.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
 #include "features/market/Module/market/MainScreenSteps.h"
 #include "features/rank/Module/Rank/MainScreenSteps.h"
+#include "features/rank/Module/chongBang/controller/ChongBangCtrl.h"
+#include "features/rewards/Module/activeReward/controller/ActiveRewardCtr.h"
 #include "features/rewards/Module/chengjiu/MainScreenSteps.h"
+#include "features/rewards/Module/chengjiu/request/ChengJiuRequest.h"
 #include "features/settings/Module/setting/MainScreenSteps.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
 #include "features/shop/Module/smshop/MainScreenSteps.h"
 #include "features/skill/Module/skill/MainScreenSteps.h"
 #include "features/social/Module/friend/MainScreenSteps.h"
+#include "features/social/Module/friend/request/FriendRequest.h"
 #include "features/story/Module/storyNew/MainScreenSteps.h"
 #include "features/summon/Module/YingLingNew/CallActivity/MainScreenSteps.h"
 #include "features/tower/Module/gemcopy/MainScreenSteps.h"
 #include "features/village/Module/village/MainScreenSteps.h"
+#include "features/welfare/Module/InviteSystem/request/InviteRequest.h"
 #include "features/welfare/Module/Welfare/MainScreenSteps.h"
+#include "features/welfare/Module/Welfare/controller/WelfareRequest.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/request/WebRequest.h"
@@ -252,28 +261,6 @@ void installStaminaNeighbours() {
     };
 }
 
-// What the login reaches of the features that exist so far; the rest come with them.
-void installLoginNeighbours() {
-    auto& n = GameBase::Login::controller::LoginController::neighbours;
-    n.openMainView = [] {
-        using GameBase::Main::controller::MainViewCtrl;
-        MainViewCtrl::getInstance()->openView(MainViewCtrl::ON_LOGIN);
-    };
-    n.requestEssentialData = [] { GameBase::Main::model::MainEssentialProxy::getInstance().requestEssentialData(); };
-    n.dailyAward = [] { GameBase::LoginAward::control::DailyAwardCtr::getInstance()->requestAwardInfo(); };
-    // A bundle without the opening dungeons goes straight to the main screen.
-    n.switchScene = [](int32_t scene) {
-        bool known = false;
-        try {
-            known = GameBase::MinorFight::model::MSSceneManger::getInstance()->getCopyVo(scene) != nullptr;
-        } catch (const std::exception& e) {
-            runtime::trace(std::string("opening battle: dungeon tables unreadable: ") + e.what());
-        }
-        if (!known) return GameBase::Login::controller::LoginController::GetInstance().gotoMainView();
-        GameBase::MinorFight::controller::MinorController::getInstance()->switchScene(scene);
-    };
-}
-
 // The scene's skill choice reaches the run controller: the turn's choices, the
 // automatic mode kept for the run of the program and the opposing name.
 void installBattleNeighbours() {
@@ -344,6 +331,38 @@ void installLoginScreenNeighbours() {
 }
 
 }  // namespace
+
+// What the login reaches of the features that exist so far; the rest come with them.
+void installLoginNeighbours() {
+    auto& n = GameBase::Login::controller::LoginController::neighbours;
+    n.openMainView = [] {
+        using GameBase::Main::controller::MainViewCtrl;
+        MainViewCtrl::getInstance()->openView(MainViewCtrl::ON_LOGIN);
+    };
+    n.requestEssentialData = [] { GameBase::Main::model::MainEssentialProxy::getInstance().requestEssentialData(); };
+    n.dailyAward = [] { GameBase::LoginAward::control::DailyAwardCtr::getInstance()->requestAwardInfo(); };
+    n.boxInfo = [] { Module::Welfare::controller::WelfareRequest::getInstance()->getBoxInfo(); };
+    n.welfareInit = [] { Module::Welfare::controller::WelfareRequest::getInstance()->init(); };
+    n.inviteData = [] { Module::InviteSystem::request::InviteRequest::instance()->getInviteDataReq(); };
+    n.friendList = [] { Module::friend_::request::FriendRequest::instance()->requestFriendList(); };
+    n.achievements = [] { Module::chengjiu::request::ChengJiuRequest::instance()->requestInitData(); };
+    n.activityChests = [] { Module::activeReward::controller::ActiveRewardCtr::getInstance()->toGetRewardBagList(); };
+    n.guildHelp = [] { Module::Guild::controller::GuildController::getInstance()->send1100(); };
+    n.arenaInit = [] { Module::arena::controller::ArenaCtl::instance()->init(); };
+    n.heroOfferRefresh = [] { Module::yingLingExchange::controller::YLExchangeConroller::getInstance()->toFresh(1); };
+    n.rankRaceTable = [] { Module::chongBang::controller::ChongBangCtrl::Instance()->getServerChongbangCfg(); };
+    // A bundle without the opening dungeons goes straight to the main screen.
+    n.switchScene = [](int32_t scene) {
+        bool known = false;
+        try {
+            known = GameBase::MinorFight::model::MSSceneManger::getInstance()->getCopyVo(scene) != nullptr;
+        } catch (const std::exception& e) {
+            runtime::trace(std::string("opening battle: dungeon tables unreadable: ") + e.what());
+        }
+        if (!known) return GameBase::Login::controller::LoginController::GetInstance().gotoMainView();
+        GameBase::MinorFight::controller::MinorController::getInstance()->switchScene(scene);
+    };
+}
 
 void installMainScreenSteps() {
     Module::YingLingNew::installMainScreenSteps();

@@ -15,6 +15,8 @@
 #include "core/Config/AccountInfo.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/events/Event.h"
+#include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/request/LoginRequest.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
@@ -149,4 +151,30 @@ TEST_F(MainScreenEntry, TheBurstFollowsTheWindowsCompleteAndEveryLaterLogin) {
     ctrl->openView(MainViewCtrl::ON_LOGIN);
     auto second = frames(before + first.size(), kBurst.size());
     EXPECT_EQ(idsOf(second), kBurst);
+}
+
+TEST_F(MainScreenEntry, AReLoginOnTheMainScreenAsksTheFeaturesAgainInOrder) {
+    auto kept = GameBase::Login::controller::LoginController::neighbours;
+    app::installLoginNeighbours();
+    size_t before = peer.received().size();
+    GameBase::Login::request::LoginRequest::instance().reconnectRequest();
+    GameBase::Login::controller::LoginController::neighbours = kept;
+
+    // The first-data routine (its end never came), then the re-requests.
+    const std::vector<uint16_t> again = {2500, 4200, 4100, 3900, 4000, 4006, 4002, 4015, 4004, 4000, 4200, 4010, 4012,
+                                         4203, 4100, 4210, 107,  1800, 2900, 602,  1100, 1809, 5100, 1549, 4603};
+    // Frames an earlier test left in the connection's queue may come first: the
+    // routine's and the re-requests' frames are the last ones.
+    const size_t total = kFirstDataFrames + again.size();
+    std::vector<uint16_t> ids;
+    testsupport::runLoopUntil([&] {
+        const auto& received = peer.received();
+        ids = idsOf({received.begin() + static_cast<long>(std::min(before, received.size())), received.end()});
+        return ids.size() >= total && std::equal(again.begin(), again.end(), ids.end() - again.size());
+    });
+    ASSERT_GE(ids.size(), total);
+    ids.erase(ids.begin(), ids.end() - total);
+    EXPECT_EQ(std::vector<uint16_t>(ids.begin(), ids.begin() + kFirstDataFrames),
+              std::vector<uint16_t>(kBurst.begin(), kBurst.begin() + kFirstDataFrames));
+    EXPECT_EQ(std::vector<uint16_t>(ids.begin() + kFirstDataFrames, ids.end()), again);
 }

@@ -8,6 +8,7 @@
 
 #include "battle/scene/effect/NumTxt.h"
 #include "display/display/Sprite.h"
+#include "display/text/TextField.h"
 #include "services/common/ObjectPool/ObjectPool.h"
 #include "tests/battle/support/OverlayFixture.h"
 
@@ -129,12 +130,26 @@ TEST_P(StagingEdges, FastPlaybackSkipsTheMotionButNotTheUltimate) {
     EXPECT_EQ(StepHandOut::multiple, 6);
 }
 
+TEST_P(StagingEdges, ASpeedChosenDuringAnUltimateTakesEffectAfterIt) {
+    writeSysValues({{97, R"([1,"d",101])"}, {89, R"([1,"t",101])"}});
+    Config::AccountInfo::level = 1;
+    scene->playAttackEffect(11, kAoyi, {});
+    scene->speedCheck();  // 2 to 4, kept for the ultimate's end
+    EXPECT_EQ(StepHandOut::multiple, 1);
+    EXPECT_EQ(scene->t("_N_label_speedUp")->text(), "\u00d72");
+    advance(2);
+    EXPECT_EQ(StepHandOut::multiple, 4);
+}
+
 TEST_P(StagingEdges, LeavingDuringAnUltimateGivesTheSpeedBackAndEndsItsTimers) {
+    auto* attacker = item("_N_mc_mercItem1");
+    const double homeY = attacker->y();
     scene->playAttackEffect(11, kAoyi, {});
     advance(0.6);
     scene->dispose();
     EXPECT_EQ(StepHandOut::multiple, GetParam());
     EXPECT_FALSE(scene->playingAoyi);
+    EXPECT_EQ(attacker->y(), homeY);  // not left raised for the next battle
     advance(2);
     EXPECT_TRUE(takeSignals().empty());
 }

@@ -213,8 +213,8 @@ void blockText(BitmapData& bitmap, const std::string& text, int left, int top, i
                uint32_t shade);
 
 // The UI atlas: two button states, a panel background, the home page's canvas
-// skins (hero frames by star, rank badges, advancement arrow, new mark), and the
-// main window's VIP digits, count circle and clear patch.
+// skins (hero frames by star, rank badges, advancement arrow, new mark), the
+// main window's VIP digits, count circle and clear patch, and the alert's back and button.
 Files uiAtlas() {
     std::vector<Region> regions = {{"btn_up", Rectangle(0, 0, 32, 16)},
                                          {"btn_down", Rectangle(0, 16, 32, 16)},
@@ -235,6 +235,9 @@ Files uiAtlas() {
     regions.push_back({"clear", Rectangle(96, 64, 4, 4)});
     // The canvases' default skin, drawn before a style is applied.
     regions.push_back({"CanvasSkin", Rectangle(104, 64, 4, 4)});
+    // The alert's back and its buttons.
+    regions.push_back({"CanvasSkin79", Rectangle(0, 32, 32, 32)});
+    regions.push_back({"Button_upSkin1", Rectangle(32, 32, 32, 16)});
     // Digits of 2-pixel cells with their shade: 13 x 17 each.
     for (int d = 0; d < 10; ++d) {
         Rectangle cell((d % 5) * 14, 64 + (d / 5) * 18, 14, 18);
@@ -252,6 +255,11 @@ Files uiAtlas() {
     frame(atlas, regions[1].rect, 0xFF5A3A10);
     atlas.fillRect(regions[2].rect, 0xC0182038);
     frame(atlas, regions[2].rect, 0xFFC8A040);
+    atlas.fillRect(Rectangle(0, 32, 32, 32), 0xE8201830);
+    frame(atlas, Rectangle(0, 32, 32, 32), 0xFFE0B050);
+    frame(atlas, Rectangle(2, 34, 28, 28), 0xFF8A6020);
+    verticalGradient(atlas, Rectangle(32, 32, 32, 16), 0xFFF0C860, 0xFFB07820);
+    frame(atlas, Rectangle(32, 32, 32, 16), 0xFF5A3A10);
     const uint32_t frames[] = {0xFFE8E8E8, 0xFF40D040, 0xFF40D0D0, 0xFFD040D0, 0xFFEB6100, 0xFFE03030};
     for (int i = 0; i < 6; ++i) {
         const Rectangle& r = regions[3 + i].rect;
@@ -685,6 +693,9 @@ Files assets(const fs::path& source) {
         {"vip_level.xml", "Assets/Config/LoadJIT/vip_level.xml"},
         {"login_award.xml", "Assets/Config/LoadJIT/login_award.xml"},
         {"start_movie.xml", "Assets/Config/LoadJIT/start_movie.xml"},
+        {"musicinfo.xml", "Assets/Config/LoadJIT/musicinfo.xml"},
+        {"music_random.xml", "Assets/Config/LoadJIT/music_random.xml"},
+        {"scenemucicmap.xml", "Assets/Config/LoadJIT/scenemucicmap.xml"},
         {"yltalk.xml", kTips},
         {"uiCss.xml", "Assets/Ui/skin/uiCss.xml"}};
     for (const auto& [name, path] : tables) files[path] = readText(source / name);

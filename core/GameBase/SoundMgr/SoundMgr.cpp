@@ -1,7 +1,7 @@
 #include "core/GameBase/SoundMgr/SoundMgr.h"
 
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
-#include "core/GameBase/Log/controller/Log.h"
+#include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/SoundMgr/MusicInfo.h"
 #include "core/GameBase/SoundMgr/SoundXMLDataProxy.h"
 #include "platform/runtime/media/Sound.h"
@@ -35,6 +35,17 @@ public:
         return AssetsMgr::GAssetsMgr::getInstance()->getSound(path);
     }
 };
+
+// The tables come with the bundle: one that is missing or broken is logged and the
+// sound asked for stays silent (the next request tries to read them again).
+SoundXMLDataProxy* tables() {
+    try {
+        return &SoundXMLDataProxy::getInstance();
+    } catch (const std::exception& e) {
+        Log::controller::SLOG::WARN(std::string("sound tables unreadable, playing nothing: ") + e.what());
+        return nullptr;
+    }
+}
 
 SoundMgr::SoundSource& source() {
     if (!SoundMgr::soundSource) SoundMgr::soundSource = std::make_shared<AssetStoreSource>();
@@ -168,12 +179,14 @@ void SoundMgr::playGapSound(const std::shared_ptr<runtime::Sound>& sound) {
 void SoundMgr::playBgMusic(int32_t group) { playRandomBg(group); }
 
 void SoundMgr::playRandomBg(int32_t group) {
-    std::shared_ptr<MusicInfo> info = SoundXMLDataProxy::getInstance().getRandomMusic(group);
+    SoundXMLDataProxy* music = tables();
+    if (!music) return;
+    std::shared_ptr<MusicInfo> info = music->getRandomMusic(group);
     if (!info) return;
     if (info->id == _bgSceneId && _bgSoundChannel) return;
     _bgSceneId = info->id;
     if (!_bgMusicEnable) return;
-    _bgMusicInfo = SoundXMLDataProxy::getInstance().getMusicInfoById(_bgSceneId);
+    _bgMusicInfo = music->getMusicInfoById(_bgSceneId);
     if (_bgMusicInfo) loadMusic({_bgMusicInfo->musicName}, &SoundMgr::_palyBgMusic);
 }
 
@@ -181,7 +194,9 @@ void SoundMgr::_playBgMusic(int32_t musicId) {
     if (musicId == _bgSceneId && _bgSoundChannel) return;
     _bgSceneId = musicId;
     if (!_bgMusicEnable) return;
-    _bgMusicInfo = SoundXMLDataProxy::getInstance().getMusicInfoById(_bgSceneId);
+    SoundXMLDataProxy* music = tables();
+    if (!music) return;
+    _bgMusicInfo = music->getMusicInfoById(_bgSceneId);
     if (_bgMusicInfo) loadMusic({_bgMusicInfo->musicName}, &SoundMgr::_palyBgMusic);
 }
 
@@ -216,7 +231,9 @@ void SoundMgr::soundChannelPlayCompletedHandler(runtime::Event* event) {
 }
 
 void SoundMgr::checkBgEffect(double x, double y) {
-    int32_t id = SoundXMLDataProxy::getInstance().getTouchMusicId(_bgSceneId, x, y);
+    SoundXMLDataProxy* music = tables();
+    if (!music) return;
+    int32_t id = music->getTouchMusicId(_bgSceneId, x, y);
     if (id == -1) {
         dropChannel(_bgEffectSoundChannel, mBgEffectListening);
         _bgEffectId = -1;
@@ -226,7 +243,7 @@ void SoundMgr::checkBgEffect(double x, double y) {
     }
     if (_bgMusicEnable && id != _bgEffectId) {
         _bgEffectId = id;
-        _bgEffectMusicInfo = SoundXMLDataProxy::getInstance().getMusicInfoById(id);
+        _bgEffectMusicInfo = music->getMusicInfoById(id);
         if (_bgEffectMusicInfo) loadMusic({_bgEffectMusicInfo->musicName}, &SoundMgr::_playBgEffect);
     }
 }
@@ -245,12 +262,13 @@ void SoundMgr::_playBgEffect(double progress) {
 
 void SoundMgr::playEffect(const runtime::Value& key) {
     if (!_effectMusicEnble) return;
+    SoundXMLDataProxy* music = tables();
+    if (!music) return;
     std::shared_ptr<MusicInfo> info;
-    auto& tables = SoundXMLDataProxy::getInstance();
     if (key.isString())
-        info = tables.getMusicInfoByName(key.toString());
+        info = music->getMusicInfoByName(key.toString());
     else if (key.isNumeric() && key.toNumber() == static_cast<double>(key.toInt()))
-        info = tables.getMusicInfoById(key.toInt());
+        info = music->getMusicInfoById(key.toInt());
     if (!info) return;
     _effectInfos.push_back(info);
     loadMusic({info->musicName}, &SoundMgr::_playMusic);

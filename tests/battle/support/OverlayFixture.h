@@ -71,6 +71,7 @@ protected:
         scene.reset();
         scene::tween::TweenGroup::resetStatics();
         Config::AccountInfo::isLogout = 1;
+        Config::AccountInfo::level = 0;
         StepHandOut::disposeStatic();
         SceneEnv::TearDown();
         texts.reset();

@@ -189,6 +189,7 @@ public:
 
     // --- speed ---
     static int32_t showSpeed();
+    static int32_t showSpeed(int32_t multiple);
     void speedInit();
     void speedCheck();
     void N_bitmapex_accelerateTouchHandler_();

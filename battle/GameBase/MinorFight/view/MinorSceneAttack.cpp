@@ -112,6 +112,27 @@ void MinorScene::restoreAoyiSpeed() {
 
 void MinorScene::endBattleStaging() {
     mBattleLife.clear();
+    // Motions cut short leave no item raised, tilted or faded for the next battle.
+    for (const auto* dic : {&_mercItemDic, &_monsterItemDic})
+        for (const auto& [id, item] : *dic) {
+            if (!item) continue;
+            TweenGroup::killTweensOf(item, true);
+            if (juggler()) juggler()->removeTweens(item);
+            item->setPivotX(0);
+            item->setPivotY(0);
+            item->setRotation(0);
+            item->setScaleX(1);
+            item->setScaleY(1);
+            item->setAlpha(1);
+            if (auto at = _itemPosDic.find(id); at != _itemPosDic.end()) {
+                item->setX(at->second.x);
+                item->setY(at->second.y);
+            }
+        }
+    _isInSelect = false;
+    OnCircleEffEnd();
+    OnCircleEffEnd2();
+    OnCircleEffEnd3();
     restoreAoyiSpeed();
     playingAoyi = false;
     _playingAoyi = false;
@@ -603,13 +624,14 @@ void MinorScene::playBloodEffect(int32_t targetId, int32_t amount, int32_t style
     number->setX(x);
     const int32_t m = StepHandOut::speed();
     std::weak_ptr<NumTxt> weak = number;
-    auto finish = runtime::Function(mBattleLife.bind([weak] {
+    // Not tied to the battle: a number always goes back to the pool.
+    auto finish = runtime::Function([weak] {
         auto done = weak.lock();
         if (!done) return;
         done->reset();
         done->removeFromParent(false);
         common::ObjectPool::ObjectPool::disposeObject(done);
-    }));
+    });
     if (!juggler()) {
         finish(runtime::Array{});
         return;

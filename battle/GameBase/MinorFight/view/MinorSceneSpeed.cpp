@@ -25,12 +25,14 @@ std::string speedField(const std::vector<std::string>& fields, size_t index) {
 
 }  // namespace
 
-int32_t MinorScene::showSpeed() {
-    switch (StepHandOut::multiple) {
+int32_t MinorScene::showSpeed() { return showSpeed(StepHandOut::multiple); }
+
+int32_t MinorScene::showSpeed(int32_t multiple) {
+    switch (multiple) {
         case kNormal: return 1;
         case kDouble: return 2;
         case kTriple: return 3;
-        default: return StepHandOut::multiple - 1;
+        default: return multiple - 1;
     }
 }
 
@@ -92,7 +94,8 @@ void MinorScene::speedCheck() {
     readSpeedRow(SPEED_2_NEED_LEVEL, doubleRow);
     readSpeedRow(SPEED_3_NEED_LEVEL, tripleRow);
     engine::text::TextField* hint = t("_N_speedup_label");
-    int32_t& multiple = StepHandOut::multiple;
+    // While an ultimate plays at normal speed the choice is kept for its end.
+    int32_t& multiple = _aoyiSavedMultiple ? *_aoyiSavedMultiple : StepHandOut::multiple;
     if (speedLocked(doubleRow)) {
         if (hint) hint->setText(speedField(doubleRow, 1));
         multiple = kNormal;
@@ -104,7 +107,7 @@ void MinorScene::speedCheck() {
         auto* canvas = q("_N_speedup_canvas");
         if ((hint && hint->visible()) || (canvas && canvas->visible())) showSpeedHint(false);
     }
-    if (auto* label = t("_N_label_speedUp")) label->setText(SPEED_MARK + std::to_string(showSpeed()));
+    if (auto* label = t("_N_label_speedUp")) label->setText(SPEED_MARK + std::to_string(showSpeed(multiple)));
 }
 
 void MinorScene::N_bitmapex_accelerateTouchHandler_() { speedCheck(); }

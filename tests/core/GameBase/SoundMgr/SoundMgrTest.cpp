@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameBase/Log/controller/Log.h"
 #include "core/GameBase/SoundMgr/MusicInfo.h"
 #include "core/GameBase/SoundMgr/SoundMgr.h"
 #include "core/GameBase/SoundMgr/SoundXMLDataProxy.h"
@@ -247,6 +249,26 @@ TEST_F(SoundMgrTest, MusicTables) {
         EXPECT_EQ(tables.getTouchMusicId(1, c.x, c.y), c.id) << c.x << "," << c.y;
     EXPECT_EQ(tables.getTouchMusicId(4, 10, 20), -1);
     EXPECT_TRUE(tables.getMapMusicArr(4).empty());
+}
+
+TEST_F(SoundMgrTest, AMissingTableIsLoggedAndEveryRequestStaysSilentUntilItComes) {
+    auto& log = GameBase::Log::controller::Log::writeLog;
+    auto kept = log;
+    std::vector<std::string> lines;
+    log = [&lines](const std::string& line) { lines.push_back(line); };
+    std::filesystem::remove(bundle.path() + "/Assets/Config/LoadJIT/musicinfo.xml");
+    SoundMgr& mgr = SoundMgr::getInstance();
+    EXPECT_NO_THROW(mgr.playBgMusic(1));
+    EXPECT_NO_THROW(mgr.playEffect(runtime::Value(3)));
+    EXPECT_NO_THROW(mgr.checkBgEffect(10, 20));
+    log = kept;
+    EXPECT_EQ(theme->plays + click->plays + wind->plays, 0);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("sound tables"), std::string::npos) << lines[0];
+
+    table("musicinfo.xml", R"(<r><i id="1" musicName="theme"/></r>)");
+    mgr.playBgMusic(1);
+    EXPECT_EQ(theme->plays, 1);
 }
 
 TEST_F(SoundMgrTest, ALaterRowOfTheSameIdWins) {

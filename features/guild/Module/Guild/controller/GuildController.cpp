@@ -39,9 +39,11 @@ void GuildController::disposeStatic() {
 }
 
 void GuildController::init() {
-    _Socket->sendMessage(CMD_GUILD_STATE, common::BaseData::Int8(0));
+    send1100();
     _Socket->sendMessage(CMD_GUILD_CHAT, common::BaseData::Int8(0));
 }
+
+void GuildController::send1100() { _Socket->sendMessage(CMD_GUILD_STATE, common::BaseData::Int8(0)); }
 
 void GuildController::toGetBuildNotic(int32_t count) {
     auto message = std::make_shared<Socket::guildCmd::CCMD1155>();

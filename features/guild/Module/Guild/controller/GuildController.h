@@ -28,6 +28,8 @@ public:
 
     // Asks for the player's guild state and the guild chat.
     void init();
+    // Asks for the player's guild state alone (again after a reconnection).
+    void send1100();
 
     // Asks for the latest `count` building notices.
     void toGetBuildNotic(int32_t count);

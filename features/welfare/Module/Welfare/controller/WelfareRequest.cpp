@@ -50,8 +50,10 @@ void WelfareRequest::init() {
     _Socket->sendMessage(CMD_NEWCOMER_CARD);
     _Socket->sendMessage(CMD_STAMINA_GIFT);
     _Socket->sendMessage(CMD_FIRST_RECHARGE);
-    _Socket->sendMessage(CMD_AWARD_BOXES, common::BaseData::Int8(0));
+    getBoxInfo();
     _Socket->sendMessage(CMD_ACTIVITY_VALUES);
 }
+
+void WelfareRequest::getBoxInfo() { _Socket->sendMessage(CMD_AWARD_BOXES, common::BaseData::Int8(0)); }
 
 }  // namespace Module::Welfare::controller

@@ -40,6 +40,8 @@ public:
 
     // Asks for every welfare activity's first data.
     void init();
+    // Asks for the award boxes the server holds for the player.
+    void getBoxInfo();
 };
 
 }  // namespace Module::Welfare::controller
