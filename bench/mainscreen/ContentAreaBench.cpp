@@ -44,7 +44,8 @@ using GameBase::Main::view::ContentView;
 using GameBase::Main::view::MainContent;
 
 constexpr const char* kAtlas =
-    "<TextureAtlas imagePath='ui.png'><SubTexture name='skin' x='0' y='0' width='32' height='32'/></TextureAtlas>";
+    "<TextureAtlas imagePath='ui.png'><SubTexture name='skin' x='0' y='0' width='32' height='32'/>"
+    "<SubTexture name='CanvasSkin' x='0' y='0' width='4' height='4'/></TextureAtlas>";
 constexpr const char* kStyles =
     "<uiCss><component name='TabBar'><tab name='TabBar' upSkin='skin' downSkin='skin' selectedUpSkin='skin' "
     "rect='8,8,16,16'/></component><component name='Canvas'><canvas name='Canvas96' skin='skin' rect='8,8,16,16'/>"
@@ -56,8 +57,8 @@ constexpr const char* kLayout = R"(<view><component type="Sprite" name="mainCont
 
 class BenchPage : public ContentView {
 public:
-    BenchPage() {
-        setKey(36);
+    explicit BenchPage(int32_t key = 36) {
+        setKey(key);
         runtime::ByteArray bytes;
         bytes.writeUTFBytes(R"(<view><component type="Sprite" name="body" x="0" y="0"/></view>)");
         bytes.compress();
@@ -72,8 +73,8 @@ std::filesystem::path writeContentBundle() {
     runtime::ByteArray bytes;
     bytes.writeUTFBytes(kLayout);
     bytes.compress();
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data().data()),
-                                                static_cast<std::streamsize>(bytes.data().size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data().data()), static_cast<std::streamsize>(bytes.data().size()));
     return root;
 }
 
@@ -109,13 +110,16 @@ struct ContentWorld {
         textures.initUiAtls("ui");
         common::uiComponents::manager::CssManager::instance().parseCss(*runtime::XML::parse(kStyles));
 
-        MainContentCtrl::setContentType = [](int32_t type, int32_t key) { MainContent::getInstance().setType(type, key); };
+        MainContentCtrl::setContentType = [](int32_t type, int32_t key) {
+            MainContent::getInstance().setType(type, key);
+        };
         MainContentCtrl::getInstance();
         auto& area = MainContent::getInstance();
         runtime::EventLoop::instance().runUntilIdle();
         engine->stage()->addChild(std::static_pointer_cast<engine::display::DisplayObject>(area.shared_from_this()));
         page = std::make_shared<BenchPage>();
-        subs += common::Events::GameDispatcher::addNotify("evt_show_ui_36", runtime::Listener([this] { page->popView(); }));
+        subs +=
+            common::Events::GameDispatcher::addNotify("evt_show_ui_36", runtime::Listener([this] { page->popView(); }));
         GameBase::Main::view::map::ContentPopDic::getTypeArr(8, -1)->tabs[2]->msgNum = 3;
         common::Events::GameDispatcher::sendNotify("evt_show_content_8", 36);
     }
@@ -148,10 +152,27 @@ void BM_ContentAreaSteadyFrame(benchmark::State& state) {
     if (MainContent::getInstance().current() != world.page.get()) return state.SkipWithError("page not shown");
     uint64_t before = benchsupport::allocationCount();
     for (auto _ : state) world.frame();
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(benchsupport::allocationCount() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(benchsupport::allocationCount() - before) /
+                                                        static_cast<double>(state.iterations()));
     state.counters["cells"] = static_cast<double>(MainContent::getInstance().tabbar()->getCells().size());
 }
 BENCHMARK(BM_ContentAreaSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+// One page swap: the shown page's back step, the other's born step, the look
+// refresh and the two bus announcements, all within the call.
+void BM_ContentSwap(benchmark::State& state) {
+    ContentWorld world;
+    if (!world.page) return state.SkipWithError("no context");
+    for (int i = 0; i < 30; ++i) world.frame();
+    auto other = std::make_shared<BenchPage>(119);
+    BenchPage* pages[] = {other.get(), world.page.get()};
+    size_t next = 0;
+    for (auto _ : state) {
+        pages[next]->popView();
+        next ^= 1;
+    }
+    if (MainContent::getInstance().current() != pages[next ^ 1]) state.SkipWithError("no swap");
+}
+BENCHMARK(BM_ContentSwap)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -157,14 +157,14 @@ protected:
         bundle.write(std::string("Assets/Ui/") + MainContent::LAYOUT,
                      std::string(layout.data().begin(), layout.data().end()));
         ContentPopDic::resetTable();
-        MainContentCtrl::setContentType = [](int32_t type, int32_t key) { MainContent::getInstance().setType(type, key); };
+        MainContentCtrl::setContentType = [](int32_t type, int32_t key) {
+            MainContent::getInstance().setType(type, key);
+        };
         MainContentCtrl::getInstance();
         ASSERT_TRUE(testsupport::runLoopUntil([] { return MainContent::getInstance().skin() != nullptr; }));
         stage().addChild(std::static_pointer_cast<engine::display::DisplayObject>(area().shared_from_this()));
-        for (const char* name : {"POPUP_CONTAINER", "POPBACK_CONTAINER", "evtGemcopyReturnBtn"})
-            record(name);
-        for (int32_t key : {35, 36, 45, 119, 57, 102, 21, 1130})
-            record("evt_show_ui_" + std::to_string(key));
+        for (const char* name : {"POPUP_CONTAINER", "POPBACK_CONTAINER", "evtGemcopyReturnBtn"}) record(name);
+        for (int32_t key : {35, 36, 45, 119, 57, 102, 21, 1130}) record("evt_show_ui_" + std::to_string(key));
         features.serve({35, 36, 45, 57, 61, 117, 118, 119, 121, 300, 320, 21, 102, 1130, 400, 66, 67});
     }
     void TearDown() override {
@@ -180,10 +180,11 @@ protected:
         testsupport::leaveGameFolders();
     }
     void record(const std::string& name) {
-        mSubs += GameDispatcher::addNotify(name, runtime::Listener([this, name](runtime::Event* e) {
-            auto* event = static_cast<ParamEvent*>(e);
-            events.push_back(event->param.isNullish() ? name : name + ":" + event->param.toString());
-        }));
+        mSubs += GameDispatcher::addNotify(
+            name, runtime::Listener([this, name](runtime::Event* e) {
+                auto* event = static_cast<ParamEvent*>(e);
+                events.push_back(event->param.isNullish() ? name : name + ":" + event->param.toString());
+            }));
     }
     static void open(int32_t type, runtime::Value key = runtime::Value::null()) {
         GameDispatcher::sendNotify("evt_show_content_" + std::to_string(type), key);
@@ -236,8 +237,8 @@ TEST_F(ContentArea, AnOpenEventShowsTheTypesTabsAndItsPage) {
         runtime::Value payload;
         int32_t page;
     };
-    const Case cases[] = {{runtime::Value(119), 119}, {runtime::Value::null(), 36}, {runtime::Value(0), 36},
-                          {runtime::Value("57"), 57}};
+    const Case cases[] = {
+        {runtime::Value(119), 119}, {runtime::Value::null(), 36}, {runtime::Value(0), 36}, {runtime::Value("57"), 57}};
     for (const auto& c : cases) {
         open(1, 35);
         takeEvents();
@@ -250,8 +251,8 @@ TEST_F(ContentArea, AnOpenEventShowsTheTypesTabsAndItsPage) {
         EXPECT_EQ(area().current()->parent(), &area());
         const std::string key = std::to_string(c.page);
         // The new page is in before the old one is out.
-        EXPECT_EQ(takeEvents(), (std::vector<std::string>{"evt_show_ui_" + key, "POPUP_CONTAINER:" + key,
-                                                          "POPBACK_CONTAINER:35"}));
+        EXPECT_EQ(takeEvents(),
+                  (std::vector<std::string>{"evt_show_ui_" + key, "POPUP_CONTAINER:" + key, "POPBACK_CONTAINER:35"}));
     }
     EXPECT_EQ(features.page(35), nullptr);  // the home page went to the pool
     EXPECT_FALSE(ContentView::contentLock());
@@ -260,8 +261,7 @@ TEST_F(ContentArea, AnOpenEventShowsTheTypesTabsAndItsPage) {
 TEST_F(ContentArea, TheReturnButtonWalksTheHistory) {
     open(1, 35);
     open(6, 45);
-    EXPECT_EQ(MainPanelHistory::getInstance().history(),
-              (std::vector<MainPanelHistory::Entry>{{1, 35}, {6, 45}}));
+    EXPECT_EQ(MainPanelHistory::getInstance().history(), (std::vector<MainPanelHistory::Entry>{{1, 35}, {6, 45}}));
     open(6, 61);  // same type: only the tab changes
     EXPECT_EQ(selectedTabs(), std::vector<int32_t>{61});
     EXPECT_EQ(MainPanelHistory::getInstance().history().size(), 2u);
@@ -289,7 +289,11 @@ TEST_F(ContentArea, ReturnButtonStyles) {
     };
     const Case cases[] = {
         {ContentBtnType::BTN_RETURN, {"evt_show_ui_35", "POPUP_CONTAINER:35", "POPBACK_CONTAINER:36"}, 0, true, true},
-        {ContentBtnType::BTN_SURE_RETURN, {"evt_show_ui_35", "POPUP_CONTAINER:35", "POPBACK_CONTAINER:36"}, 0, true, true},
+        {ContentBtnType::BTN_SURE_RETURN,
+         {"evt_show_ui_35", "POPUP_CONTAINER:35", "POPBACK_CONTAINER:36"},
+         0,
+         true,
+         true},
         {ContentBtnType::BTN_SURE, {}, 1, false, true},
         {ContentBtnType::BTN_RETURN_CUSTOM, {}, 1, false, true},
         {ContentBtnType::BTN_RETURN_GEM_COPY_MAIN_BEFORE, {"evtGemcopyReturnBtn"}, 0, false, true},
@@ -302,8 +306,8 @@ TEST_F(ContentArea, ReturnButtonStyles) {
         takeEvents();
         int clicks = 0;
         runtime::Subscriptions click;
-        click += area().current()->addEventListener(
-            ContentView::EXTEND_BTN_CLICK, engine::events::EventListener([&clicks] { ++clicks; }));
+        click += area().current()->addEventListener(ContentView::EXTEND_BTN_CLICK,
+                                                    engine::events::EventListener([&clicks] { ++clicks; }));
         EXPECT_EQ(visible(MainContent::BTN_RETURN), c.button) << c.style;
         tapOn(child(MainContent::BTN_RETURN));
         EXPECT_EQ(takeEvents(), c.events) << c.style;
@@ -322,9 +326,10 @@ TEST_F(ContentArea, APageWithoutTheHeadReachesOverIt) {
     for (const auto& c : cases) {
         std::vector<bool> mainBg;
         runtime::Subscriptions bg;
-        bg += area().addEventListener(
-            MainContent::SHOW_MAIN_BG,
-            engine::events::EventListener([&mainBg](engine::events::Event* e) { mainBg.push_back(e->data().toBoolean()); }));
+        bg += area().addEventListener(MainContent::SHOW_MAIN_BG,
+                                      engine::events::EventListener([&mainBg](engine::events::Event* e) {
+                                          mainBg.push_back(e->data().toBoolean());
+                                      }));
         features.prepare = [&c](AreaPage& page) { page.isShowContentBg = c.head; };
         open(8, c.head ? 36 : 119);
         auto* page = area().current();
@@ -362,6 +367,23 @@ TEST_F(ContentArea, ManyTabsScrollAndShowTheLeftArrow) {
         EXPECT_EQ(bar().scrollHelp()->isLock, !c.scrolls) << c.type;
         EXPECT_EQ(visible(MainContent::ARROW_L), c.scrolls) << c.type;
         EXPECT_FALSE(visible(MainContent::ARROW_R)) << c.type;
+    }
+}
+
+TEST_F(ContentArea, TheArrowsFollowWhereTheBarSettled) {
+    open(6);
+    struct Case {
+        int32_t index;
+        bool left;
+        bool right;
+    };
+    const Case cases[] = {{4, false, true}, {0, true, false}, {2, false, false}};
+    for (const auto& c : cases) {
+        auto* help = bar().scrollHelp();
+        help->currentIndex = c.index;
+        help->dispatchEventWith(common::uiComponents::help::ScrollPanelHelp::CORRECT_TARGET);
+        EXPECT_EQ(visible(MainContent::ARROW_L), c.left) << c.index;
+        EXPECT_EQ(visible(MainContent::ARROW_R), c.right) << c.index;
     }
 }
 

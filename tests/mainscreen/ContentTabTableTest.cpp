@@ -11,6 +11,7 @@
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
+#include "mainscreen/GameBase/Main/model/PanelJumpJudage.h"
 #include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/ScopedTexts.h"
@@ -48,8 +49,8 @@ protected:
         ContentPopDic::resetTable();
         testsupport::leaveGameFolders();
     }
-    void invitations(bool open) {
-        bundle.write("Assets/Config/LoadJIT/sys_open.xml", "<data/>");
+    void invitations(bool open, const std::string& rules = "") {
+        bundle.write("Assets/Config/LoadJIT/sys_open.xml", "<data>" + rules + "</data>");
         bundle.write("Assets/Config/LoadJIT/main_role_index.xml", "<data/>");
         bundle.write("Assets/Config/LoadJIT/sys.xml",
                      std::string("<data><item id=\"166\" value=\"") + (open ? "1" : "0") + "\"/></data>");
@@ -182,6 +183,23 @@ TEST_F(ContentTabTable, TabsRegisteredAndRemovedAtRunTime) {
     ContentPopDic::unRegisterTabKey(98, 43);
     ContentPopDic::unRegisterTabKey(98, 20);
     EXPECT_EQ(keysOf(ContentPopDic::getTypeArr(43, -1)), (std::vector<int32_t>{501, 500, 502}));
+}
+
+TEST_F(ContentTabTable, TheTowerTabsNeedTheirFeaturesUnlocked) {
+    using GameBase::GameMain::Model::EntryMgr;
+    using GameBase::Main::model::PanelJumpJudage;
+    testsupport::ScopedTexts texts({{1155, " locked"}});
+    invitations(true, R"(<item id="19" lv="99" dun="0" sort="0" open_des="" enopen_des="Level 99"/>)");
+    std::vector<std::string> tips;
+    auto saved = EntryMgr::showTip;
+    EntryMgr::showTip = [&tips](const std::string& kind, const runtime::Value& text, bool, double, double) {
+        tips.push_back(kind + ":" + text.toString());
+    };
+    EXPECT_FALSE(PanelJumpJudage::canOpen(75));  // feature 19 locked
+    EXPECT_TRUE(PanelJumpJudage::canOpen(76));   // feature 18 has no rule
+    EXPECT_TRUE(PanelJumpJudage::canOpen(63));
+    EntryMgr::showTip = saved;
+    EXPECT_EQ(tips, std::vector<std::string>{"WarnTip:Level 99 locked"});
 }
 
 TEST(ShowContentEvent, NamesGiveTheirTypeNumber) {

@@ -56,9 +56,15 @@ TEST_F(ContentPages, APageIsSwappedInOnceLayoutAndDataAreThere) {
         page->popView();
         page->popView();  // already asked: no second request
         EXPECT_EQ(requests, 1);
-        if (dataFirst) page->onDataCompleted(); else page->buildLayout();
+        if (dataFirst)
+            page->onDataCompleted();
+        else
+            page->buildLayout();
         EXPECT_EQ(MainContent::getInstance().current(), nullptr) << dataFirst;
-        if (dataFirst) page->buildLayout(); else page->onDataCompleted();
+        if (dataFirst)
+            page->buildLayout();
+        else
+            page->onDataCompleted();
         EXPECT_EQ(MainContent::getInstance().current(), page.get()) << dataFirst;
         EXPECT_EQ(page->actives, 1) << dataFirst;
         EXPECT_FALSE(ContentView::contentLock());
@@ -157,8 +163,8 @@ TEST_F(ContentPages, TheControllerPassesTypeAndKeyOfTableRowsOnly) {
         const char* name;
         runtime::Value payload;
     };
-    const Case cases[] = {{"evt_show_content_8", runtime::Value(119)}, {"evt_show_content_8", runtime::Value()},
-                          {"evt_show_content_8", runtime::Value(0)},   {"evt_show_content_8", runtime::Value("")},
+    const Case cases[] = {{"evt_show_content_8", runtime::Value(119)},    {"evt_show_content_8", runtime::Value()},
+                          {"evt_show_content_8", runtime::Value(0)},      {"evt_show_content_8", runtime::Value("")},
                           {"evt_show_content_-100", runtime::Value("1")}, {"evt_show_content_20", runtime::Value(5)},
                           {"evt_show_content_1103", runtime::Value(5)}};
     for (const auto& c : cases) common::Events::GameDispatcher::sendNotify(c.name, c.payload);

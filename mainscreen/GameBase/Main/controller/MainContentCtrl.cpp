@@ -32,7 +32,8 @@ void MainContentCtrl::resetInstance() {
 }
 
 void MainContentCtrl::showInMainWindow(int32_t type, int32_t key) {
-    if (auto window = std::dynamic_pointer_cast<view::MainView>(MainViewCtrl::view())) window->setContentType(type, key);
+    if (auto window = std::dynamic_pointer_cast<view::MainView>(MainViewCtrl::view()))
+        window->setContentType(type, key);
 }
 
 MainContentCtrl::MainContentCtrl() : MGController(WithoutSocket{}) {

@@ -16,7 +16,8 @@ std::vector<ContentView*>& lockViews() {
 }  // namespace
 
 ContentView::ContentView() {
-    mComplete = addEventListener(engine::events::Event::COMPLETE, engine::events::EventListener([this] { uiLoadCompleteHandler(); }));
+    mComplete = addEventListener(engine::events::Event::COMPLETE,
+                                 engine::events::EventListener([this] { uiLoadCompleteHandler(); }));
 }
 
 ContentView::~ContentView() { unRegistLock(this); }
@@ -62,8 +63,8 @@ void ContentView::uiLoadCompleteHandler() {
 
 void ContentView::buildTextures() {
     if (!mReloaded.active()) {
-        mReloaded = addEventListener(ALL_TEXTUREALTAS_RELOADED,
-                                     engine::events::EventListener([this] { onResCompleted(); }));
+        mReloaded =
+            addEventListener(ALL_TEXTUREALTAS_RELOADED, engine::events::EventListener([this] { onResCompleted(); }));
     }
     if (!reloadTextures()) onResCompleted();
 }
@@ -122,7 +123,8 @@ std::vector<std::shared_ptr<engine::display::DisplayObject>> ContentView::GetChi
     const int32_t count = container.numChildren();
     children.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i)
-        children.push_back(std::static_pointer_cast<engine::display::DisplayObject>(container.getChildAt(i)->shared_from_this()));
+        children.push_back(
+            std::static_pointer_cast<engine::display::DisplayObject>(container.getChildAt(i)->shared_from_this()));
     return children;
 }
 

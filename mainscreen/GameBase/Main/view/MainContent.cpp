@@ -64,8 +64,8 @@ bool MainContent::exists() { return contentSlot() != nullptr; }
 void MainContent::disposeStatic() {
     auto instance = std::move(contentSlot());
     if (!instance) return;
+    // Left in its parent: the main window keeps a plain pointer to it.
     instance->dispose();
-    instance->removeFromParent();
 }
 
 bool MainContent::lock() { return ContentView::contentLock(); }
@@ -93,12 +93,12 @@ void MainContent::setType(int32_t type, int32_t key) {
 
 void MainContent::updateTab(const map::TabInfos& tabs) {
     if (!_tabbar) {
-        _tabbar = common::uiComponents::SimpleScroller::create<components::TabList>(skin() ? getChildDeeply(TAB_CONTAINER)
-                                                                                            : nullptr);
+        _tabbar = common::uiComponents::SimpleScroller::create<components::TabList>(
+            skin() ? getChildDeeply(TAB_CONTAINER) : nullptr);
         mSubs += _tabbar->addEventListener(Event::SELECT, EventListener(this, &MainContent::onTabSelect));
         if (auto* help = _tabbar->scrollHelp())
-            mSubs += help->addEventListener(ScrollPanelHelp::CORRECT_TARGET,
-                                            EventListener(this, &MainContent::selectCard));
+            mSubs +=
+                help->addEventListener(ScrollPanelHelp::CORRECT_TARGET, EventListener(this, &MainContent::selectCard));
     }
     if (skin()) setArrows(false, false);
     const bool scrolls = tabs.size() > TABS_IN_VIEW;
@@ -174,8 +174,8 @@ void MainContent::panelSplitCompleteHandler(Event* event) {
         mPageSubs.erase(page);
         GameDispatcher::sendNotify(POPBACK_CONTAINER, page->key());
     } else {
-        mPageSubs[page] += page->addEventListener(ContentView::DYNAMIC_VIEW_CHANGE,
-                                                  EventListener([this] { showBgSkin(); }));
+        mPageSubs[page] +=
+            page->addEventListener(ContentView::DYNAMIC_VIEW_CHANGE, EventListener([this] { showBgSkin(); }));
         GameDispatcher::sendNotify(POPUP_CONTAINER, page->key());
     }
 }

@@ -1,9 +1,9 @@
 #include "mainscreen/GameBase/Main/view/components/TabList.h"
 
 #include "display/events/Event.h"
+#include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "mainscreen/GameBase/Main/view/components/TabCell.h"
 #include "mainscreen/GameBase/Main/view/map/TabInfo.h"
-#include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
 #include "ui/common/uiComponents/help/ScrollPanelHelp.h"
