@@ -39,6 +39,7 @@
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
 #include "support/AllocCounter.h"
+#include "support/RecordingEngine.h"
 
 namespace {
 
@@ -124,16 +125,7 @@ struct SceneWorld {
 
     SceneWorld() {
         previousTrace = runtime::setTraceHandler([](const std::string&) {});
-        stage3D->setContextFactory([this](const std::string&, const std::string& profile) {
-            auto context = std::make_shared<runtime::RecordingContext3D>(profile);
-            context->setKeepsVertexData(false);
-            recorder = context.get();
-            return context;
-        });
-        engine = std::make_unique<Engine>(Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
-                                          std::nullopt, stage3D, "auto", "baseline");
-        runtime::EventLoop::instance().runUntilIdle();
-        engine->start();
+        engine = benchsupport::startRecordingEngine(nativeStage, stage3D, &recorder);
         if (!Engine::context()) return;
         scene = MinorScene::getInstance();
         if (!turnUntil([this] { return scene->skinLoaded; })) {

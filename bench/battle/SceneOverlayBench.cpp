@@ -40,6 +40,7 @@
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
 #include "support/AllocCounter.h"
+#include "support/RecordingEngine.h"
 
 namespace {
 
@@ -94,14 +95,15 @@ public:
             atlas += "<SubTexture name='fight_icon_" + std::string(digit) + "' x='0' y='0' width='8' height='14'/>";
         write(ui + MinorScene::ATLAS_XML, atlas + "</TextureAtlas>");
         int index = 0;
-        std::string layout = "<view><component type='Sprite' name='scene' x='0' y='0'>" +
-                             part("EmptyContainer", "_N_bitmapex_bg3", 0, 140, 640, 520, index++) +
-                             part("BitmapEx", "_greenline", 0, 0, 120, 6, index++) +
-                             part("BitmapEx", "_N_bitmapex_head", 10, 20, 50, 60, index++) +
-                             part("EmptyContainer", "_headIconPoint", 60, 80, 1, 1, index++) +
-                             part("BitmapEx", "_N_bitmapex_bot_1", 10, 720, 300, 10, index++) +
-                             part("BitmapEx", "_N_bitmapex_max", 10, 720, 300, 10, index++) +
-                             part("Label", "_N_label_anger", 320, 716, 80, 20, index++);
+        // One statement per part: the indexes must follow the order of the parts.
+        std::string layout = "<view><component type='Sprite' name='scene' x='0' y='0'>";
+        layout += part("EmptyContainer", "_N_bitmapex_bg3", 0, 140, 640, 520, index++);
+        layout += part("BitmapEx", "_greenline", 0, 0, 120, 6, index++);
+        layout += part("BitmapEx", "_N_bitmapex_head", 10, 20, 50, 60, index++);
+        layout += part("EmptyContainer", "_headIconPoint", 60, 80, 1, 1, index++);
+        layout += part("BitmapEx", "_N_bitmapex_bot_1", 10, 720, 300, 10, index++);
+        layout += part("BitmapEx", "_N_bitmapex_max", 10, 720, 300, 10, index++);
+        layout += part("Label", "_N_label_anger", 320, 716, 80, 20, index++);
         auto item = [&](const std::string& name, double x, double y) {
             std::string text = "<component type='Sprite' name='" + name + "' x='" + std::to_string(x) + "' y='" +
                                std::to_string(y) + "' index='" + std::to_string(index++) + "'>";
@@ -155,16 +157,7 @@ struct BattleWorld {
 
     BattleWorld() {
         previousTrace = runtime::setTraceHandler([](const std::string&) {});
-        stage3D->setContextFactory([this](const std::string&, const std::string& profile) {
-            auto context = std::make_shared<runtime::RecordingContext3D>(profile);
-            context->setKeepsVertexData(false);
-            recorder = context.get();
-            return context;
-        });
-        engine = std::make_unique<Engine>(Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
-                                          std::nullopt, stage3D, "auto", "baseline");
-        runtime::EventLoop::instance().runUntilIdle();
-        engine->start();
+        engine = benchsupport::startRecordingEngine(nativeStage, stage3D, &recorder);
         if (!Engine::context()) return;
         scene = MinorScene::getInstance();
         if (!turnUntil([this] { return scene->skinLoaded; })) {

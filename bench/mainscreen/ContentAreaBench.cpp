@@ -33,6 +33,7 @@
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "support/AllocCounter.h"
+#include "support/RecordingEngine.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
 
@@ -91,16 +92,7 @@ struct ContentWorld {
 
     ContentWorld() {
         runtime::File::setApplicationRoot(root.string());
-        stage3D->setContextFactory([this](const std::string&, const std::string& profile) {
-            auto context = std::make_shared<runtime::RecordingContext3D>(profile);
-            context->setKeepsVertexData(false);
-            recorder = context.get();
-            return context;
-        });
-        engine = std::make_unique<Engine>(Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
-                                          std::nullopt, stage3D, "auto", "baseline");
-        runtime::EventLoop::instance().runUntilIdle();
-        engine->start();
+        engine = benchsupport::startRecordingEngine(nativeStage, stage3D, &recorder);
         if (!Engine::context()) return;
         auto texture = engine::textures::Texture::fromBitmapData(
             std::make_shared<runtime::BitmapData>(32, 32, true, 0xFF336699), false);

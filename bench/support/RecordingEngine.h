@@ -29,4 +29,23 @@ inline std::unique_ptr<engine::core::Engine> startRecordingEngine() {
     return engine;
 }
 
+// The same on stages the benchmark keeps for dispatching frames itself, started
+// and idle; `recorder` (when given) gets the context to read or clear its records.
+inline std::unique_ptr<engine::core::Engine> startRecordingEngine(const std::shared_ptr<runtime::Stage>& nativeStage,
+                                                                  const std::shared_ptr<runtime::Stage3D>& stage3D,
+                                                                  runtime::RecordingContext3D** recorder = nullptr) {
+    using engine::core::Engine;
+    stage3D->setContextFactory([recorder](const std::string&, const std::string& profile) {
+        auto context = std::make_shared<runtime::RecordingContext3D>(profile);
+        context->setKeepsVertexData(false);
+        if (recorder) *recorder = context.get();
+        return context;
+    });
+    auto engine = std::make_unique<Engine>(Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
+                                           std::nullopt, stage3D, "auto", "baseline");
+    runtime::EventLoop::instance().runUntilIdle();
+    engine->start();
+    return engine;
+}
+
 }  // namespace benchsupport

@@ -19,6 +19,7 @@
 #include "platform/runtime/text/FontEngine.h"
 #include "platform/runtime/utils/Clock.h"
 #include "support/AllocCounter.h"
+#include "support/RecordingEngine.h"
 #include "textinput/controls/TextInput.h"
 #include "textinput/controls/text/BitmapFontTextRenderer.h"
 #include "textinput/core/ITextEditor.h"
@@ -44,16 +45,7 @@ struct Screen {
     runtime::Event enterFrame{runtime::Event::ENTER_FRAME};
 
     Screen() {
-        stage3D->setContextFactory([this](const std::string&, const std::string& profile) {
-            auto context = std::make_shared<runtime::RecordingContext3D>(profile);
-            context->setKeepsVertexData(false);
-            recorder = context.get();
-            return context;
-        });
-        engine = std::make_unique<Engine>(Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
-                                          std::nullopt, stage3D, "auto", "baseline");
-        runtime::EventLoop::instance().runUntilIdle();
-        engine->start();
+        engine = benchsupport::startRecordingEngine(nativeStage, stage3D, &recorder);
         for (int i = 0; i < kInputs; ++i) {
             auto input = std::make_shared<TextInput>();
             input->setX(20 + (i % 3) * 200);

@@ -21,6 +21,7 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
 #include "support/AllocCounter.h"
+#include "support/RecordingEngine.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
 #include "ui/common/uiComponents/LMList/LMList.h"
 #include "ui/common/uiComponents/LMList/LMSprite.h"
@@ -58,16 +59,7 @@ struct ScrollingListWorld {
     runtime::Event enterFrame{runtime::Event::ENTER_FRAME};
 
     ScrollingListWorld() {
-        stage3D->setContextFactory([this](const std::string&, const std::string& profile) {
-            auto context = std::make_shared<runtime::RecordingContext3D>(profile);
-            context->setKeepsVertexData(false);
-            recorder = context.get();
-            return context;
-        });
-        engine = std::make_unique<Engine>(Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
-                                          std::nullopt, stage3D, "auto", "baseline");
-        runtime::EventLoop::instance().runUntilIdle();
-        engine->start();
+        engine = benchsupport::startRecordingEngine(nativeStage, stage3D, &recorder);
         if (!Engine::context()) return;
         list = std::make_shared<VirtualRowList>();
         engine->stage()->addChild(list);
