@@ -179,7 +179,7 @@ TEST_F(Vip, PrivilegeObjectsAreFilledInPlaceAndKeptWhenAStateLacksTheirType) {
     EXPECT_EQ(vip->getHasGoneByYpe(2), 0);
 
     serverSends(500, state(3, {{5, 90, 0}, {4, 0, 0}, {2, 3, 1}, {2, 7, 2}}, {{5, 100}, {2, 9}}));
-    EXPECT_EQ(takeEvents(), (Events{MGEvents::EVENT_VIP_CHANGE, MGEvents::EVENT_VIP_LEV_CHANGE}));
+    EXPECT_EQ(takeEvents(), Events{MGEvents::EVENT_VIP_CHANGE}) << "the first state is the level held, no rise";
     EXPECT_TRUE(vip->hasInit());
     EXPECT_EQ(vip->vipLev(), 3);
     EXPECT_EQ(vip->hasCharge(), 300);
@@ -205,12 +205,15 @@ TEST_F(Vip, PrivilegeObjectsAreFilledInPlaceAndKeptWhenAStateLacksTheirType) {
 
     serverSends(500, state(2, {}));
     EXPECT_EQ(takeEvents(), Events{MGEvents::EVENT_VIP_CHANGE}) << "a lower level is no rise";
+    serverSends(500, state(4, {}));
+    EXPECT_EQ(takeEvents(), (Events{MGEvents::EVENT_VIP_CHANGE, MGEvents::EVENT_VIP_LEV_CHANGE}));
 
     vip->dispose();
     EXPECT_FALSE(vip->hasInit());
     EXPECT_EQ(vip->getCurPrivilegeByType(2), nullptr);
     EXPECT_EQ(std::make_tuple(gold->canUse, gold->type, gold->limit, gold->gone), std::make_tuple(true, 0, 0, 0));
     serverSends(500, state(1, {{2, 4, 0}}));
+    EXPECT_EQ(takeEvents(), Events{MGEvents::EVENT_VIP_CHANGE}) << "a login's first state is no rise";
     EXPECT_EQ(vip->getCurPrivilegeByType(2), gold) << "the same object after the reset";
     EXPECT_EQ(gold->limit, 4);
 }

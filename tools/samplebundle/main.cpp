@@ -230,14 +230,15 @@ Files uiAtlas() {
                                          {"badge_rank2", Rectangle(64, 32, 16, 16)},
                                          {"arrow_up", Rectangle(80, 32, 16, 16)},
                                          {"blank", Rectangle(96, 32, 16, 16)}};
-    BitmapData atlas(128, 112, true, 0x00000000);
+    BitmapData atlas(128, 208, true, 0x00000000);
     regions.push_back({"count_circle", Rectangle(72, 64, 20, 20)});
     regions.push_back({"clear", Rectangle(96, 64, 4, 4)});
     // The canvases' default skin, drawn before a style is applied.
     regions.push_back({"CanvasSkin", Rectangle(104, 64, 4, 4)});
-    // The alert's back and its buttons.
-    regions.push_back({"CanvasSkin79", Rectangle(0, 32, 32, 32)});
-    regions.push_back({"Button_upSkin1", Rectangle(32, 32, 32, 16)});
+    // The alert's back and its buttons, larger than the nine-slice grids the alert
+    // puts on them (49,44 40x40 and 29,29 1x1).
+    regions.push_back({"CanvasSkin79", Rectangle(0, 112, 96, 96)});
+    regions.push_back({"Button_upSkin1", Rectangle(96, 112, 32, 32)});
     // Digits of 2-pixel cells with their shade: 13 x 17 each.
     for (int d = 0; d < 10; ++d) {
         Rectangle cell((d % 5) * 14, 64 + (d / 5) * 18, 14, 18);
@@ -255,11 +256,11 @@ Files uiAtlas() {
     frame(atlas, regions[1].rect, 0xFF5A3A10);
     atlas.fillRect(regions[2].rect, 0xC0182038);
     frame(atlas, regions[2].rect, 0xFFC8A040);
-    atlas.fillRect(Rectangle(0, 32, 32, 32), 0xE8201830);
-    frame(atlas, Rectangle(0, 32, 32, 32), 0xFFE0B050);
-    frame(atlas, Rectangle(2, 34, 28, 28), 0xFF8A6020);
-    verticalGradient(atlas, Rectangle(32, 32, 32, 16), 0xFFF0C860, 0xFFB07820);
-    frame(atlas, Rectangle(32, 32, 32, 16), 0xFF5A3A10);
+    atlas.fillRect(Rectangle(0, 112, 96, 96), 0xE8201830);
+    frame(atlas, Rectangle(0, 112, 96, 96), 0xFFE0B050);
+    frame(atlas, Rectangle(2, 114, 92, 92), 0xFF8A6020);
+    verticalGradient(atlas, Rectangle(96, 112, 32, 32), 0xFFF0C860, 0xFFB07820);
+    frame(atlas, Rectangle(96, 112, 32, 32), 0xFF5A3A10);
     const uint32_t frames[] = {0xFFE8E8E8, 0xFF40D040, 0xFF40D0D0, 0xFFD040D0, 0xFFEB6100, 0xFFE03030};
     for (int i = 0; i < 6; ++i) {
         const Rectangle& r = regions[3 + i].rect;

@@ -274,11 +274,14 @@ void VipManager::reqSaveHighVIPInfo(const std::string& qq, const std::string& te
 
 void VipManager::vipInfoChange(const std::shared_ptr<msg::SCMD500>& message) {
     if (!message) return;
+    // The first state after a login (or a reset) is the level the player had, not
+    // a rise: only a state replacing a held one can raise the level-rise prompt.
+    const bool held = _vipInfo != nullptr;
     const int32_t before = vipLev();
     _vipInfo = message;
     parsePrivileges();
     GameDispatcher::sendNotify(MGEvents::EVENT_VIP_CHANGE);
-    if (vipLev() > before) GameDispatcher::sendNotify(MGEvents::EVENT_VIP_LEV_CHANGE);
+    if (held && vipLev() > before) GameDispatcher::sendNotify(MGEvents::EVENT_VIP_LEV_CHANGE);
 }
 
 void VipManager::parsePrivileges() {
