@@ -27,6 +27,7 @@
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "support/AllocCounter.h"
+#include "support/AppFolder.h"
 
 namespace {
 
@@ -43,12 +44,9 @@ constexpr int kAreas = 100;
 constexpr int kCopies = 2000;
 
 // A bundle folder of its own with the tables the models read.
-class Bundle {
+class Bundle : benchsupport::AppFolder {
 public:
-    Bundle() {
-        mRoot = std::filesystem::temp_directory_path() / ("velmora_battle_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(mRoot);
-        runtime::File::setApplicationRoot(mRoot.string());
+    Bundle() : AppFolder("velmora_battle_bench") {
         Config::AccountInfo::id = 1;
         const std::string bin = Config::ConfigManager::CONFIG_BIN_PATH;
         std::vector<Value> skills, heroes, monsters, copies;
@@ -69,31 +67,17 @@ public:
         write(bin + MSSceneManger::COPY_FILE, copies);
         std::string areas = "<root>";
         for (int i = 1; i <= kAreas; ++i) areas += "<item id=\"" + std::to_string(i) + "\" name=\"A\"/>";
-        writeText(Config::ConfigManager::CONFIG_DATA_PATH + MSSceneManger::AREA_FILE, areas + "</root>");
+        AppFolder::write(Config::ConfigManager::CONFIG_DATA_PATH + MSSceneManger::AREA_FILE, areas + "</root>");
         BattleConditionMgr::setPreloadSink([](const std::vector<std::string>&) {});
     }
-    ~Bundle() {
-        std::error_code ignored;
-        std::filesystem::remove_all(mRoot, ignored);
-    }
-
 private:
     void write(const std::string& name, const std::vector<Value>& rows) {
         auto dict = std::make_shared<runtime::Dictionary>();
         for (const auto& row : rows) dict->set(row.get("id"), row);
         runtime::ByteArray bytes;
         runtime::writeObject(bytes, Value(dict));
-        writeText(name, bytes.toString());
+        AppFolder::write(name, bytes.toString());
     }
-    void writeText(const std::string& name, const std::string& text) {
-        auto path = mRoot / name;
-        std::filesystem::create_directories(path.parent_path());
-        FILE* f = std::fopen(path.string().c_str(), "wb");
-        if (!f) return;
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
-    }
-    std::filesystem::path mRoot;
 };
 
 Bundle& bundle() {

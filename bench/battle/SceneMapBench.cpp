@@ -39,6 +39,7 @@
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
 #include "support/AllocCounter.h"
+#include "support/AppFolder.h"
 #include "support/RecordingEngine.h"
 
 namespace {
@@ -52,13 +53,9 @@ constexpr int kColumns = 16;
 constexpr int kRows = 13;
 constexpr int kUnits = 12;
 
-class SceneBundle {
+class SceneBundle : benchsupport::AppFolder {
 public:
-    SceneBundle() {
-        mRoot = std::filesystem::temp_directory_path() / ("velmora_scene_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(mRoot);
-        runtime::File::setApplicationRoot(mRoot.string());
-        runtime::File::setUserRoot((mRoot / "user").string());
+    SceneBundle() : AppFolder("velmora_scene_bench") {
         const std::string xml = Config::ConfigManager::CONFIG_DATA_PATH;
         write(xml + "sys.xml", "<sys><item id=\"79\" value=\"0\"/></sys>");
         write(xml + "sys_open.xml", "<root/>");
@@ -90,26 +87,6 @@ public:
         for (const char* picture : {"cloud.png", "leaf1.png", "leaf2.png"})
             write(ui + "minorFight/weather/" + picture, png(48, 32, 0xC0FFFFFF));
     }
-    ~SceneBundle() {
-        std::error_code ignored;
-        std::filesystem::remove_all(mRoot, ignored);
-    }
-
-private:
-    static std::string png(int w, int h, uint32_t argb) {
-        runtime::BitmapData pixels(w, h, true, argb);
-        std::vector<uint8_t> bytes = runtime::ImageCodec::encodePng(pixels);
-        return std::string(bytes.begin(), bytes.end());
-    }
-    void write(const std::string& name, const std::string& text) {
-        auto path = mRoot / name;
-        std::filesystem::create_directories(path.parent_path());
-        FILE* f = std::fopen(path.string().c_str(), "wb");
-        if (!f) return;
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
-    }
-    std::filesystem::path mRoot;
 };
 
 struct SceneWorld {

@@ -40,6 +40,7 @@
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
 #include "support/AllocCounter.h"
+#include "support/AppFolder.h"
 #include "support/RecordingEngine.h"
 
 namespace {
@@ -48,12 +49,6 @@ using engine::core::Engine;
 using GameBase::MinorFight::model::BattleCondition;
 using GameBase::MinorFight::model::BattleConditionMgr;
 using GameBase::MinorFight::view::MinorScene;
-
-std::string png(int w, int h, uint32_t argb) {
-    runtime::BitmapData pixels(w, h, true, argb);
-    std::vector<uint8_t> bytes = runtime::ImageCodec::encodePng(pixels);
-    return std::string(bytes.begin(), bytes.end());
-}
 
 std::string table(const std::vector<runtime::Value>& rows) {
     auto dict = std::make_shared<runtime::Dictionary>();
@@ -70,13 +65,9 @@ std::string part(const char* type, const std::string& name, double x, double y, 
            "' scaleX='1' scaleY='1' visible='true' index='" + std::to_string(index) + "'" + extra + "/>";
 }
 
-class OverlayBundle {
+class OverlayBundle : benchsupport::AppFolder {
 public:
-    OverlayBundle() {
-        mRoot = std::filesystem::temp_directory_path() / ("velmora_overlay_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(mRoot);
-        runtime::File::setApplicationRoot(mRoot.string());
-        runtime::File::setUserRoot((mRoot / "user").string());
+    OverlayBundle() : AppFolder("velmora_overlay_bench") {
         const std::string xml = Config::ConfigManager::CONFIG_DATA_PATH;
         const std::string bin = Config::ConfigManager::CONFIG_BIN_PATH;
         write(xml + "sys.xml", "<sys><item id=\"30\" value=\"[1001]\"/></sys>");
@@ -127,21 +118,6 @@ public:
         write("Assets/ModelPic/Monster/Head/1.png", png(50, 60, 0xFF795548));
         write(MinorScene::UNDER_ATTACK, png(50, 60, 0x80FF0000));
     }
-    ~OverlayBundle() {
-        std::error_code ignored;
-        std::filesystem::remove_all(mRoot, ignored);
-    }
-
-private:
-    void write(const std::string& name, const std::string& text) {
-        auto path = mRoot / name;
-        std::filesystem::create_directories(path.parent_path());
-        FILE* f = std::fopen(path.string().c_str(), "wb");
-        if (!f) return;
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
-    }
-    std::filesystem::path mRoot;
 };
 
 struct BattleWorld {
