@@ -17,8 +17,9 @@ using GameBase::WindowMgr::view::TouchHandlerTable;
 GoodsIcon::GoodsIcon() { setUiRPath(LAYOUT); }
 
 const TouchHandlerTable* GoodsIcon::touchHandlers() const {
-    static const TouchHandlerTable table = TouchHandlerTable(ModuleBaseView::touchHandlers())
-                                               .add("commonGoodsSkinTouchHandler", &GoodsIcon::commonGoodsSkinTouchHandler);
+    static const TouchHandlerTable table =
+        TouchHandlerTable(ModuleBaseView::touchHandlers())
+            .add("commonGoodsSkinTouchHandler", &GoodsIcon::commonGoodsSkinTouchHandler);
     return &table;
 }
 

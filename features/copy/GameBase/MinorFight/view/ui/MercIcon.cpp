@@ -2,10 +2,10 @@
 
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "display/text/TextField.h"
+#include "features/copy/GameBase/MinorFight/view/ui/RewardEntry.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
-#include "features/copy/GameBase/MinorFight/view/ui/RewardEntry.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Consts/Global.h"
 #include "ui/common/uiComponents/Canvas.h"
@@ -18,8 +18,9 @@ using GameBase::WindowMgr::view::TouchHandlerTable;
 MercIcon::MercIcon() { setUiRPath(LAYOUT); }
 
 const TouchHandlerTable* MercIcon::touchHandlers() const {
-    static const TouchHandlerTable table = TouchHandlerTable(ModuleBaseView::touchHandlers())
-                                               .add("commonMercSkinTouchHandler", &MercIcon::commonMercSkinTouchHandler);
+    static const TouchHandlerTable table =
+        TouchHandlerTable(ModuleBaseView::touchHandlers())
+            .add("commonMercSkinTouchHandler", &MercIcon::commonMercSkinTouchHandler);
     return &table;
 }
 

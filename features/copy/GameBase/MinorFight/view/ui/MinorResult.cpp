@@ -40,8 +40,8 @@
 
 namespace GameBase::MinorFight::view::ui {
 
-using Config::LanguageConfig;
 using common::Events::GameDispatcher;
+using Config::LanguageConfig;
 using GameBase::Log::controller::SLOG;
 using GameBase::WindowMgr::view::TouchHandlerTable;
 
@@ -115,9 +115,10 @@ MinorResult::MinorResult() : PopContainer(GameBase::WindowMgr::model::PopStyle::
 MinorResult::~MinorResult() { cancelAutoClose(); }
 
 const TouchHandlerTable* MinorResult::touchHandlers() const {
-    static const TouchHandlerTable table = TouchHandlerTable(PopContainer::touchHandlers())
-                                               .add("_L_btn_again_1TouchHandler", &MinorResult::_L_btn_again_1TouchHandler)
-                                               .add("_N_bitmap_smsd5TouchHandler", &MinorResult::showSMShop);
+    static const TouchHandlerTable table =
+        TouchHandlerTable(PopContainer::touchHandlers())
+            .add("_L_btn_again_1TouchHandler", &MinorResult::_L_btn_again_1TouchHandler)
+            .add("_N_bitmap_smsd5TouchHandler", &MinorResult::showSMShop);
     return &table;
 }
 
@@ -151,12 +152,13 @@ void MinorResult::onInitView() {
                                                }));
     }
     bindTouchEvent(AGAIN_BUTTON);
+    // The marker starts hidden before the first drawing, which may show it.
+    hide(SHOP_MARKER);
+    bindTouchEvent(SHOP_MARKER);
     if (_rewardInfo) updateView();
     setType(_type);
     mSubs += addEventListener(common::Events::TextureEventDefine::TEXTURE_REFILL,
                               engine::events::EventListener([this] { onRefill(); }));
-    hide(SHOP_MARKER);
-    bindTouchEvent(SHOP_MARKER);
     mSubs += GameDispatcher::addNotify(Module::smshop::manager::SmShopMgr::REFRESH_SMSHOP,
                                        runtime::Listener([this] { refreshsmshop(); }));
 }
@@ -198,7 +200,8 @@ void MinorResult::updateView() {
     if (!_skin || !_rewardInfo) return;
     const auto& info = *_rewardInfo;
     if (_bg)
-        loadSingleAndFill(std::static_pointer_cast<engine::display::DisplayObject>(_bg->shared_from_this()), BACKGROUND);
+        loadSingleAndFill(std::static_pointer_cast<engine::display::DisplayObject>(_bg->shared_from_this()),
+                          BACKGROUND);
     setTextureByName("_N_bitmapEx_tansuoresult", field(info.b_isWin) == 1 ? TITLE_WON : TITLE_LOST);
     setText("_N_label_tansuolv_2", std::to_string(rate(info.l_sexplore)) + "%");
     setText("_N_label_tansuolv_4", std::to_string(rate(info.c_explore)) + "%");
@@ -262,8 +265,7 @@ void MinorResult::updateView() {
     else
         changeToNormalMode();
     showShopOffer();
-    const bool hinted = field(info.b_isWin) == 0 &&
-                        (fightType() == FIGHT_DUNGEON || fightType() == FIGHT_HINTED) &&
+    const bool hinted = field(info.b_isWin) == 0 && (fightType() == FIGHT_DUNGEON || fightType() == FIGHT_HINTED) &&
                         neighbours.wantsDefeatHint && neighbours.wantsDefeatHint();
     showStrongAwakeView(hinted);
 }
@@ -293,8 +295,7 @@ void MinorResult::showLevelRows(double& rewardTop) {
         auto cfg = store->getMercInitCfgVo(cfgId);
         if (auto* name = t(rowName(ROW_NAME, row))) {
             if (!cfg) SLOG::WARN("[MinorResult] level-up hero " + std::to_string(cfgId) + " has no table record");
-            const bool mainRole =
-                cfg && std::find(mainRoles.begin(), mainRoles.end(), cfg->mainId) != mainRoles.end();
+            const bool mainRole = cfg && std::find(mainRoles.begin(), mainRoles.end(), cfg->mainId) != mainRoles.end();
             name->setFontName(mainRole ? MAIN_ROLE_FONT : HERO_FONT);
             name->setText(cfg ? cfg->name : std::string());
         }

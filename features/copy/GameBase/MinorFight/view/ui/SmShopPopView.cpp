@@ -90,7 +90,7 @@ void SmShopPopView::drawBg() {
     auto* oldPrice = t("_N_lbl_yj_1");
     if (!oldPrice) return;
     _img = GameBase::AssetsMgr::ColorImageMgr::getColorImage(std::max(1, static_cast<int32_t>(oldPrice->width())), 2,
-                                                              0xFFFF0000);
+                                                             0xFFFF0000);
     if (!_img) return;
     _img->setX(oldPrice->x());
     _img->setY(oldPrice->y() + 9);
@@ -140,7 +140,8 @@ void SmShopPopView::draw() {
     if (auto* frame = c("_N_cav_sframe_1")) {
         int32_t tier = cfg->quality;
         if (cfg->role_cfg >= 1) {
-            auto hero = Module::YingLingNew::Start::model::YLStartManager::getInstance()->getMercInitCfgVo(cfg->role_cfg);
+            auto hero =
+                Module::YingLingNew::Start::model::YLStartManager::getInstance()->getMercInitCfgVo(cfg->role_cfg);
             tier = hero ? hero->star : 0;
         }
         frame->setStyle(common::Consts::Color::StarHeadTab(tier));
