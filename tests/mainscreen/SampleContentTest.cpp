@@ -18,12 +18,11 @@
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/Module/testcontent/controller/TestContentCtrl.h"
 #include "mainscreen/Module/testcontent/view/TestContentView.h"
-#include "net/Socket/CustomSocket.h"
 #include "platform/runtime/utils/ByteArray.h"
-#include "services/MVCBase/ISocket.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/support/ScopedTexts.h"
+#include "tests/support/ServerSession.h"
 #include "tests/ui/support/UiFixture.h"
 #include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
 
@@ -40,16 +39,20 @@ protected:
     void SetUp() override {
         startUi();
         if (!engine::core::Engine::context()) GTEST_SKIP() << "no engine context";
-        Socket::CustomSocket::installForControllers();
+        session = std::make_unique<testsupport::ServerSession>();
+        // An earlier test's registry may have made it on a bus since disposed.
+        TestContentCtrl::resetInstance();
     }
     void TearDown() override {
         TestContentCtrl::resetInstance();
         GameBase::Main::controller::MainContentCtrl::resetInstance();
         GameBase::Main::model::ViewPool::resetInstance();
         GameBase::Main::view::MainContent::resetInstance();
-        MVCBase::ISocket::setShared(nullptr);
+        session.reset();
         testui::UiFixture::TearDown();
     }
+    // The controllers' connection; no frame goes out here.
+    std::unique_ptr<testsupport::ServerSession> session;
 };
 
 TEST_F(SampleContent, APageIsHeldWhileShownAndPooledOnlyWhenItWentBack) {
