@@ -89,7 +89,7 @@ void YLZiliaoEquip::updateMerc() {
 
 void YLZiliaoEquip::updateEquip() {
     auto ziliao = YLZiLiaoManager::getInstance();
-    std::vector<std::shared_ptr<runtime::Object>> worn;
+    std::vector<Piece> worn;
     if (ziliao->_type == YLZiLiaoManager::TYPE_HERO && ziliao->curMecrId() > 0 && neighbours.roleEquipments)
         worn = neighbours.roleEquipments(ziliao->curMecrId());
     for (int32_t i = 1; i <= SLOTS; ++i) {
@@ -102,7 +102,7 @@ void YLZiliaoEquip::touchEquip(engine::events::TouchEvent* event, int32_t slot) 
     if (!event || slot < 1 || slot > SLOTS || !mItems[slot - 1]) return;
     if (!event->getTouch(_itemArr[slot - 1].get(), engine::events::TouchPhase::ENDED)) return;
     hideIcons();
-    auto line = neighbours.itemLine ? neighbours.itemLine(*mItems[slot - 1]) : std::nullopt;
+    auto line = neighbours.itemLine ? neighbours.itemLine(mItems[slot - 1]) : std::nullopt;
     if (!line) {
         for (auto* field : {_name, _des, _gold, _value})
             if (field) field->setText("");

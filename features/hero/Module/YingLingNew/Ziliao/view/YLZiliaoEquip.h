@@ -51,17 +51,18 @@ public:
         int32_t def = 0;
         int32_t hp = 0;
     };
+    // An owned piece, as the item store keeps it; only the installed hooks look inside.
+    using Piece = std::shared_ptr<void>;
     // Items and their slot cells come after the hero roster in the library
-    // order: the item store and the equipment screen's cell install these.
-    // Without them the slots stay empty.
+    // order: the app points these at the item store and the equipment screen's
+    // cell. Without them the slots stay empty.
     struct Neighbours {
         // The hero's worn pieces by slot: entry i (1 to 4) is slot i, null when empty.
-        std::function<std::vector<std::shared_ptr<runtime::Object>>(Socket::MercId)> roleEquipments;
-        std::function<std::optional<ItemLine>(const runtime::Object& item)> itemLine;
+        std::function<std::vector<Piece>(Socket::MercId)> roleEquipments;
+        std::function<std::optional<ItemLine>(const Piece& piece)> itemLine;
         // A slot cell, and showing a piece (or null) in it.
         std::function<std::shared_ptr<engine::display::DisplayObject>(int32_t slot)> makeSlot;
-        std::function<void(engine::display::DisplayObject& cell, const std::shared_ptr<runtime::Object>& item)>
-            showInSlot;
+        std::function<void(engine::display::DisplayObject& cell, const Piece& piece)> showInSlot;
     };
     static inline Neighbours neighbours;
 
@@ -78,7 +79,7 @@ public:
     void dispose() override;
 
     engine::display::DisplayObject* slot(int32_t i) const { return _itemArr.at(i - 1).get(); }
-    const std::shared_ptr<runtime::Object>& slotItem(int32_t i) const { return mItems.at(i - 1); }
+    const Piece& slotItem(int32_t i) const { return mItems.at(i - 1); }
     engine::text::TextField* nameText() const { return _name; }
     engine::text::TextField* valueText() const { return _value; }
     engine::text::TextField* goldText() const { return _gold; }
@@ -97,7 +98,7 @@ private:
     ::common::uiComponents::Scale9Button* _btn = nullptr;
     std::shared_ptr<common::YLMercView> _mercView;
     std::array<std::shared_ptr<engine::display::DisplayObject>, SLOTS> _itemArr;
-    std::array<std::shared_ptr<runtime::Object>, SLOTS> mItems;
+    std::array<Piece, SLOTS> mItems;
     runtime::Subscriptions mTouches;
 };
 
