@@ -86,7 +86,8 @@ void YLZiliaoMain::onInitView() {
 
 void YLZiliaoMain::setIsPop(bool value) {
     PopContainer::setIsPop(value);
-    if (!skin()) return;
+    // While windows are locked the request waits; the queue asks again later.
+    if (!skin() || isPop() != value) return;
     if (value)
         onShown();
     else
