@@ -52,9 +52,9 @@ const char* const kCss = R"(<css>
   <component name="Button"><style name="button" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
   <component name="Canvas">
     <canvas name="Canvas0" skin="CanvasSkin" rect=""/>
-    <canvas name="Canvas2" skin="Canvas29" rect=""/>
+    <canvas name="Canvas2" skin="frame_untrimmed" rect="10,10,10,10"/>
     <canvas name="Canvas11" skin="Canvas48" rect=""/>
-    <canvas name="Canvas12" skin="CanvasSkin" rect=""/>
+    <canvas name="Canvas12" skin="frame_untrimmed" rect="10,10,10,10"/>
     <canvas name="Canvas59" skin="Canvas48" rect=""/>
   </component>
 </css>)";
