@@ -757,22 +757,21 @@ Files assets(const fs::path& source) {
         {"uiCss.xml", "Assets/Ui/skin/uiCss.xml"}};
     for (const auto& [name, path] : tables) files[path] = readText(source / name);
     // Layouts are zlib-compressed XML.
-    const std::pair<const char*, const char*> layouts[] = {
-        {"tishikuang.xml", "Assets/Ui/tips/tishikuang.ui"},
-        {"mainpage.xml", "Assets/Ui/main/mainpage.ui"},
-        {"mainpage_btn.xml", "Assets/Ui/main/mainpage_btn.ui"},
-        {"main_mate1.xml", "Assets/Ui/main/main_mate1.ui"},
-        {"main_mate2.xml", "Assets/Ui/main/main_mate2.ui"},
-        {"item_zr.xml", "Assets/Ui/main/item_zr.ui"},
-        {"mainContainer.xml", "Assets/Ui/main/mainContainer.ui"},
-        {"yingling_mer.xml", "Assets/Ui/yingling/yingling_mer.ui"},
-        {"yingling_sj.xml", "Assets/Ui/yingling/yingling_sj.ui"},
-        {"yingling_sj_item.xml", "Assets/Ui/yingling/yingling_sj_item.ui"},
-        {"yingling_sj_tip.xml", "Assets/Ui/yingling/yingling_sj_tip.ui"},
-        {"miningbill.xml", "Assets/Ui/miningbill/miningbill.ui"},
-        {"commonMerc.xml", "Assets/Ui/common/commonMerc.ui"},
-        {"commonGoods.xml", "Assets/Ui/common/commonGoods.ui"},
-        {"tanchuang.xml", "Assets/Ui/smshop/tanchuang.ui"}};
+    const std::pair<const char*, const char*> layouts[] = {{"tishikuang.xml", "Assets/Ui/tips/tishikuang.ui"},
+                                                           {"mainpage.xml", "Assets/Ui/main/mainpage.ui"},
+                                                           {"mainpage_btn.xml", "Assets/Ui/main/mainpage_btn.ui"},
+                                                           {"main_mate1.xml", "Assets/Ui/main/main_mate1.ui"},
+                                                           {"main_mate2.xml", "Assets/Ui/main/main_mate2.ui"},
+                                                           {"item_zr.xml", "Assets/Ui/main/item_zr.ui"},
+                                                           {"mainContainer.xml", "Assets/Ui/main/mainContainer.ui"},
+                                                           {"yingling_mer.xml", "Assets/Ui/yingling/yingling_mer.ui"},
+                                                           {"yingling_sj.xml", "Assets/Ui/yingling/yingling_sj.ui"},
+                                                           {"yingling_sj_item.xml", "Assets/Ui/yingling/yingling_sj_item.ui"},
+                                                           {"yingling_sj_tip.xml", "Assets/Ui/yingling/yingling_sj_tip.ui"},
+                                                           {"miningbill.xml", "Assets/Ui/miningbill/miningbill.ui"},
+                                                           {"commonMerc.xml", "Assets/Ui/common/commonMerc.ui"},
+                                                           {"commonGoods.xml", "Assets/Ui/common/commonGoods.ui"},
+                                                           {"tanchuang.xml", "Assets/Ui/smshop/tanchuang.ui"}};
     for (const auto& [name, path] : layouts) {
         Bytes xml = readText(source / name);
         runtime::ByteArray b(reinterpret_cast<const uint8_t*>(xml.data()), xml.size());
