@@ -52,10 +52,10 @@ using GameBase::MinorFight::model::MSSceneManger;
 using GameBase::SkillMgr::Model::SkillMgr;
 using Module::YingLingNew::Start::model::YLStartManager;
 
-const std::string kBundle = VELMORA_SAMPLE_BUNDLE;
-const std::string kData = VELMORA_SERVER_DATA;
+const std::string kSampleBundle = VELMORA_SAMPLE_BUNDLE;
+const std::string kServerData = VELMORA_SERVER_DATA;
 
-bool inBundle(const std::string& rel) { return fs::is_regular_file(kBundle + "/" + rel); }
+bool inBundle(const std::string& rel) { return fs::is_regular_file(kSampleBundle + "/" + rel); }
 
 // Every object (open JSON object) in the server's answer files.
 std::vector<runtime::Value> answeredObjects() {
@@ -68,8 +68,9 @@ std::vector<runtime::Value> answeredObjects() {
             for (const auto& [name, value] : *v.getMap()) walk(value);
         }
     };
-    std::vector<fs::path> files = {fs::path(kData) / "game" / "answers.json"};
-    for (const auto& entry : fs::directory_iterator(fs::path(kData) / "game" / "answers")) files.push_back(entry.path());
+    std::vector<fs::path> files = {fs::path(kServerData) / "game" / "answers.json"};
+    for (const auto& entry : fs::directory_iterator(fs::path(kServerData) / "game" / "answers"))
+        files.push_back(entry.path());
     for (const auto& file : files) {
         std::ifstream in(file);
         std::stringstream text;
@@ -119,7 +120,7 @@ protected:
             if (line.find("not read") != std::string::npos) unread.push_back(line);
         });
         testsupport::enterGameFolders(bundle, user);
-        runtime::File::setApplicationRoot(kBundle);
+        runtime::File::setApplicationRoot(kSampleBundle);
         MVCBase::ISocket::setShared([socket = std::make_shared<SilentSocket>()] { return socket; });
     }
     void TearDown() override {
