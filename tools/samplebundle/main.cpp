@@ -691,11 +691,11 @@ void figure(BitmapData& bitmap, int left, int top, int side, uint32_t body, int 
     auto block = [&](int x, int y, int w, int h, uint32_t c) {
         bitmap.fillRect(Rectangle((x / 4) * 4, (y / 4) * 4, ((w + 3) / 4) * 4, ((h + 3) / 4) * 4), c);
     };
-    block(cx - 3 * u + lean, top + 2 * u, 6 * u, 4 * u, 0xFFF0C8A0);                 // head
-    block(cx - 4 * u, top + 6 * u, 8 * u, 6 * u, body);                             // body
-    block(cx - 6 * u, top + 6 * u, 2 * u, 4 * u, mix(body, 0xFF000000, 0.3));       // arms
+    block(cx - 3 * u + lean, top + 2 * u, 6 * u, 4 * u, 0xFFF0C8A0);           // head
+    block(cx - 4 * u, top + 6 * u, 8 * u, 6 * u, body);                        // body
+    block(cx - 6 * u, top + 6 * u, 2 * u, 4 * u, mix(body, 0xFF000000, 0.3));  // arms
     block(cx + 4 * u, top + 6 * u, 2 * u, 4 * u, mix(body, 0xFF000000, 0.3));
-    block(cx - 3 * u - lean, top + 12 * u, 2 * u, 4 * u, 0xFF302820);                // legs
+    block(cx - 3 * u - lean, top + 12 * u, 2 * u, 4 * u, 0xFF302820);  // legs
     block(cx + u + lean, top + 12 * u, 2 * u, 4 * u, 0xFF302820);
 }
 
@@ -807,10 +807,14 @@ Files battleAssets(const fs::path& source) {
                           "\" cellWidth=\"40\" cellHeight=\"40\"/>\n"
                           "  <background width=\"480\" height=\"480\" blockW=\"480\" blockH=\"480\" "
                           "smallMapBlockW=\"60\" smallMapBlockH=\"60\"/>\n"
-                          "  <mapdata value=\"" + std::string(15 * 15, '0') + "\"/>\n"
-                          "  <smallmapdata value=\"" + std::string(8 * 8, '1') + "\"/>\n"
-                          "  <imagedata>\n    <item fileName=\"" + piece +
-                          "\" resType=\"1\" layerIndex=\"1\" x=\"0\" y=\"0\"/>\n  </imagedata>\n</map>";
+                          "  <mapdata value=\"" +
+                          std::string(15 * 15, '0') +
+                          "\"/>\n"
+                          "  <smallmapdata value=\"" +
+                          std::string(8 * 8, '1') +
+                          "\"/>\n"
+                          "  <imagedata>\n    <item fileName=\"" +
+                          piece + "\" resType=\"1\" layerIndex=\"1\" x=\"0\" y=\"0\"/>\n  </imagedata>\n</map>";
         files["Assets/scene/xmlNew/" + std::to_string(id) + ".xml"] = xml;
         files["Assets/scene/resNew/" + std::to_string(id) + ".jpg"] =
             groundPicture(640, 520, mix(colours.first, 0xFF000000, 0.3), mix(colours.second, 0xFF000000, 0.3));
@@ -831,7 +835,8 @@ Files battleAssets(const fs::path& source) {
     files.merge(ringEffect(common + "Lv.up0", 0xFF60F060));
     files.merge(ringEffect(common + "lose0", 0xFF808080));
     for (int key = 1; key <= 2; ++key)
-        files.merge(ringEffect("Assets/Effects/Battle/skill/old/" + std::to_string(key), key == 1 ? 0xFFF08030 : 0xFF80C0F0));
+        files.merge(
+            ringEffect("Assets/Effects/Battle/skill/old/" + std::to_string(key), key == 1 ? 0xFFF08030 : 0xFF80C0F0));
     // Attack, bullet, ultimate and level-up flashes (skill table's attackId, showId, bulletId).
     for (int id = 1; id <= 3; ++id) {
         files.merge(ringEffect("Assets/Effects/Battle/fight/" + std::to_string(id), bodies(id)));
@@ -864,7 +869,8 @@ Files battleAssets(const fs::path& source) {
         files["Assets/ModelPic/Player/Whole/" + std::to_string(id) + ".png"] = png(fighter);
         files["Assets/ModelPic/Monster/Head/" + std::to_string(id) + ".png"] = iconPicture(88, bodies(id), id);
     }
-    for (int id = 1; id <= 12; ++id) files["Assets/SkillIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
+    for (int id = 1; id <= 12; ++id)
+        files["Assets/SkillIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
     for (int id : {1, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 5001, 6001, 6002, 30001})
         files["Assets/GoodsIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
     return files;
