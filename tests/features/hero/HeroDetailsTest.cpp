@@ -125,6 +125,14 @@ TEST_F(HeroDetails, TheEventOpensTheWindowAndASecondOneClosesIt) {
     EXPECT_TRUE(main.isPop());
     EXPECT_EQ(ctrl->window().get(), &main);  // made once, kept
     EXPECT_EQ(text(main.skillPage()->nameText()), "Brann");
+
+    // Made again (after a logout) over the cached layout, it still opens on the event.
+    main.close();
+    step();
+    ctrl->disposeViewResource();
+    YLZiLiaoManager::getInstance()->setCurMecrId(1);
+    EXPECT_TRUE(window().isPop());
+    EXPECT_EQ(text(window().skillPage()->nameText()), "Ayla");
 }
 
 TEST_F(HeroDetails, TheLockButtonShowsForOwnedHeroesOnlyAndFollowsTheLock) {
