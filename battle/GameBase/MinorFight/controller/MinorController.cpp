@@ -1,7 +1,10 @@
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 
+#include <string_view>
+
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
 #include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
+#include "battle/GameBase/MinorFight/event/SceneEvent.h"
 #include "battle/GameBase/MinorFight/event/StepEvent.h"
 #include "battle/GameBase/MinorFight/model/BattleConditionMgr.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
@@ -16,7 +19,9 @@
 #include "core/GameBase/GameMain/Model/GameMgr.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameLoader.h"
+#include "features/copy/GameBase/MinorFight/view/ui/MinorHideView.h"
 #include "features/copy/Module/Copy/Entry/model/CopyVo.h"
+#include "features/copy/Module/Copy/Hide/model/HideVo.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
@@ -381,6 +386,21 @@ void MinorController::requestHideInfo(int32_t status) {
     _Socket->sendMessage(CMD_HIDE_INFO, message);
 }
 
+static_assert(std::string_view(view::ui::MinorHideView::HIDE_INFO_CHANGE) ==
+              std::string_view(event::SceneEvent::HIDE_INFO_CHANGE));
+
+const std::shared_ptr<view::ui::MinorHideView>& MinorController::hideView() {
+    if (!_hideView) {
+        view::ui::MinorHideView::Catalogue catalogue;
+        catalogue.getHideList = [this](int32_t state) { return _msSceneManager->getHideList(state); };
+        catalogue.getCopyVo = [this](int32_t id) { return _msSceneManager->getCopyVo(id); };
+        catalogue.requestHideInfo = [this](int32_t page) { requestHideInfo(page); };
+        catalogue.switchScene = [this](int32_t id) { switchScene(id); };
+        _hideView = std::make_shared<view::ui::MinorHideView>(std::move(catalogue));
+    }
+    return _hideView;
+}
+
 void MinorController::openCopyInfoUI() {
     const auto& copy = _msSceneManager->copyVo;
     if (!copy) return;
@@ -427,6 +447,8 @@ void MinorController::disposeOtherController() {
 }
 
 void MinorController::dispose() {
+    if (_hideView) _hideView->dispose();
+    _hideView.reset();
     cancelResultTimer();
     mRestart.cancel();
     mMapLoaded.cancel();

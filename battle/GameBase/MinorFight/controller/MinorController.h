@@ -34,6 +34,9 @@ class MinorDispatcher;
 namespace GameBase::MinorFight::model {
 class MSSceneManger;
 }
+namespace GameBase::MinorFight::view::ui {
+class MinorHideView;
+}
 
 namespace GameBase::MinorFight::controller {
 
@@ -165,6 +168,8 @@ public:
     void requestSaoDang(int32_t id, int32_t times);
     void requestAllCopyInfo();
     void requestHideInfo(int32_t status);
+    // The hidden-dungeon list, built on first read; no screen opens it yet.
+    const std::shared_ptr<view::ui::MinorHideView>& hideView();
     void openCopyInfoUI();
     void openCopyFlagUI();
     void copyLevLimitHandler(const std::shared_ptr<Socket::minorFightCmd::SCMD2011>& msg);
@@ -212,6 +217,7 @@ private:
     std::map<int32_t, std::shared_ptr<Socket::minorFightCmd::SCMD2100>> _battleMsgDic;
     std::shared_ptr<model::MSSceneManger> _msSceneManager;
     std::shared_ptr<event::MinorDispatcher> _dispatcher;
+    std::shared_ptr<view::ui::MinorHideView> _hideView;
     uint32_t mResultTimer = 0;
     // The serial of the preload under way: a report of an older one is ignored.
     uint64_t mPreloadSerial = 0;
