@@ -72,7 +72,6 @@
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/request/WebRequest.h"
 #include "login/GameBase/Login/view/SelectRolePic.h"
-#include "login/GameBase/Login/view/SelectServerPanel.h"
 #include "login/GameBase/NEMgr/NotificationMgr.h"
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
 #include "login/GameBase/backNotify/model/NotifyDataMgr.h"
@@ -101,7 +100,6 @@
 #include "ui/Module/sysTips/SysController.h"
 #include "ui/Module/sysTips/tips/AwardRecords.h"
 #include "ui/Module/sysTips/tips/AwardTip3.h"
-#include "ui/Module/sysTips/tips/SysNotic1.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -324,9 +322,6 @@ void installLoginScreenNeighbours() {
             hero.attFactor = att->attFactor, hero.defFactor = att->defFactor, hero.hpFactor = att->hpFactor;
         }
         return hero;
-    };
-    GameBase::Login::view::SelectServerPanel::showNotic = [](const std::string& title, const std::string& text) {
-        Module::sysTips::tips::SysNotic1::getInstance()->showNotic(title, text);
     };
 }
 
