@@ -67,7 +67,11 @@ void MinorHideView::updateList() {
             GameBase::Log::controller::SLOG::ERROR(std::string("hidden-dungeon layout has no _itemContainer: ") + LAYOUT);
             return;
         }
+        // The grid is wider than the screen: a layout fits it by scaling the placeholder.
+        const double scaleX = container->scaleX(), scaleY = container->scaleY();
         _itemList = common::uiComponents::SimpleScroller::create<MinorHideList>(container, mCatalogue.getCopyVo);
+        _itemList->setScaleX(scaleX);
+        _itemList->setScaleY(scaleY);
         mSubs += _itemList->addEventListener(
             "select", engine::events::EventListener(this, &MinorHideView::onItemSelectedHandler));
     }
