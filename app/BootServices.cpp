@@ -1,5 +1,6 @@
 #include "app/BootServices.h"
 
+#include "app/CopyResultNeighbours.h"
 #include "app/Game.h"
 #include "app/MainpageNeighbours.h"
 #include "battle/GameBase/MinorFight/MainScreenSteps.h"
@@ -424,6 +425,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installAwardNeighbours();
     installLoginNeighbours();
     installBattleNeighbours();
+    installCopyResultNeighbours();
     installMainScreenSteps();
     installSysNeighbours();
     installLoginScreenNeighbours();
