@@ -184,6 +184,14 @@ TEST_F(LoginScreen, OnlyThePlainScreenOffersTheAccountEntryAndRoleCreationTakesI
     EXPECT_THROW(view::LoginView(), runtime::Error);
     plain->setIsPop(false);
     EXPECT_EQ(plain->loginCountView(), nullptr);  // taken apart with the rest
+
+    auto& controller = GameBase::Login::controller::LoginController::GetInstance();
+    controller.setLoginView(plain);
+    plain.reset();
+    controller.disposeViewResource();
+    EXPECT_EQ(controller.loginView(), nullptr);
+    EXPECT_FALSE(view::LoginView::exists());
+    EXPECT_NO_THROW(view::LoginView::instance());  // the one instance is free again
 }
 
 }  // namespace
