@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/GameBase/MinorFight/event/SceneEvent.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/StageManager/StageProxy.h"
@@ -165,7 +166,7 @@ TEST_F(HideListTest, TabsFilterTheList) {
     EXPECT_EQ(view->tab()->labels(), (std::vector<std::string>{"New", "All"}));
     EXPECT_TRUE(listed().empty());
     table = {hidden(101, 2), hidden(102, 3), hidden(103, 1), hidden(104, 2)};
-    common::Events::GameDispatcher::sendNotify(MinorHideView::HIDE_INFO_CHANGE);
+    common::Events::GameDispatcher::sendNotify(GameBase::MinorFight::event::SceneEvent::HIDE_INFO_CHANGE);
     struct Step {
         int tab;
         std::vector<int32_t> ids;

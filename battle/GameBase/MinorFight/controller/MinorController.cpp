@@ -1,10 +1,7 @@
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 
-#include <string_view>
-
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
 #include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
-#include "battle/GameBase/MinorFight/event/SceneEvent.h"
 #include "battle/GameBase/MinorFight/event/StepEvent.h"
 #include "battle/GameBase/MinorFight/model/BattleConditionMgr.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
@@ -19,9 +16,7 @@
 #include "core/GameBase/GameMain/Model/GameMgr.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameLoader.h"
-#include "features/copy/GameBase/MinorFight/view/ui/MinorHideView.h"
 #include "features/copy/Module/Copy/Entry/model/CopyVo.h"
-#include "features/copy/Module/Copy/Hide/model/HideVo.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
@@ -46,6 +41,7 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
+#include "ui/GameBase/WindowMgr/view/PopContainer.h"
 #include "ui/Module/ModuleFactory/ModuleFactory.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -386,17 +382,12 @@ void MinorController::requestHideInfo(int32_t status) {
     _Socket->sendMessage(CMD_HIDE_INFO, message);
 }
 
-static_assert(std::string_view(view::ui::MinorHideView::HIDE_INFO_CHANGE) ==
-              std::string_view(event::SceneEvent::HIDE_INFO_CHANGE));
-
-const std::shared_ptr<view::ui::MinorHideView>& MinorController::hideView() {
+const std::shared_ptr<WindowMgr::view::PopContainer>& MinorController::hideView() {
     if (!_hideView) {
-        view::ui::MinorHideView::Catalogue catalogue;
-        catalogue.getHideList = [this](int32_t state) { return _msSceneManager->getHideList(state); };
-        catalogue.getCopyVo = [this](int32_t id) { return _msSceneManager->getCopyVo(id); };
-        catalogue.requestHideInfo = [this](int32_t page) { requestHideInfo(page); };
-        catalogue.switchScene = [this](int32_t id) { switchScene(id); };
-        _hideView = std::make_shared<view::ui::MinorHideView>(std::move(catalogue));
+        if (hideViewMaker)
+            _hideView = hideViewMaker(*this);
+        else
+            SLOG::WARN("no hidden-dungeon list installed");
     }
     return _hideView;
 }

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "battle/GameBase/MinorFight/controller/MinorController.h"
+#include "battle/GameBase/MinorFight/event/SceneEvent.h"
+#include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "display/events/Event.h"
@@ -19,6 +22,19 @@ using common::uiComponents::Alert;
 using common::uiComponents::TabBar;
 using common::uiComponents::TabBarEvent;
 using Config::LanguageConfig;
+
+void MinorHideView::install() {
+    using controller::MinorController;
+    MinorController::hideViewMaker = [](MinorController& battle) {
+        auto scenes = model::MSSceneManger::getInstance();
+        Catalogue catalogue;
+        catalogue.getHideList = [scenes](int32_t state) { return scenes->getHideList(state); };
+        catalogue.getCopyVo = [scenes](int32_t id) { return scenes->getCopyVo(id); };
+        catalogue.requestHideInfo = [&battle](int32_t page) { battle.requestHideInfo(page); };
+        catalogue.switchScene = [&battle](int32_t id) { battle.switchScene(id); };
+        return std::make_shared<MinorHideView>(std::move(catalogue));
+    };
+}
 
 MinorHideView::MinorHideView(Catalogue catalogue, int32_t, int32_t, int32_t)
     : PopContainer(1), mCatalogue(std::move(catalogue)) {
@@ -43,7 +59,7 @@ void MinorHideView::onInitView() {
                                         engine::events::EventListener(this, &MinorHideView::onItemClick));
     }
     updateList();
-    mSubs += common::Events::GameDispatcher::addNotify(HIDE_INFO_CHANGE,
+    mSubs += common::Events::GameDispatcher::addNotify(event::SceneEvent::HIDE_INFO_CHANGE,
                                                        runtime::Listener([this](runtime::Event*) { updateList(); }));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The hidden-dungeon list: a pop-up with two tabs (not yet searched, all) over
 // a paged grid; tapping a dungeon asks to enter it at its stamina cost. The
-// battle controller builds the one instance (its hideView) and hands it the
-// catalogue and its own calls, which live in a later library.
+// battle controller builds the one instance (its hideView) through the maker
+// that install() puts there, over the catalogue and the controller's calls.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,8 +43,6 @@ public:
     };
 
     static constexpr const char* LAYOUT = "minorFight/minorFight_hide.ui";
-    // Raised on the bus when a page of hidden dungeons has arrived.
-    static constexpr const char* HIDE_INFO_CHANGE = "HIDE_INFO_CHANGE";
     static constexpr int32_t TYPE_ALL = 0;
     static constexpr int32_t TEXT_TAB_NOT_SEARCHED = 982;
     static constexpr int32_t TEXT_TAB_ALL = 983;
@@ -52,6 +50,9 @@ public:
     static constexpr int32_t TEXT_COST_AFTER = 985;
     static constexpr int32_t ALERT_WIDTH = 370;
     static constexpr int32_t ALERT_HEIGHT = 200;
+
+    // Lets the battle controller build the list (start-up).
+    static void install();
 
     explicit MinorHideView(Catalogue catalogue, int32_t = 0, int32_t = 0, int32_t = 0);
     ~MinorHideView() override;
