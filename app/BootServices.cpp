@@ -2,6 +2,7 @@
 
 #include "app/CopyResultNeighbours.h"
 #include "app/Game.h"
+#include "app/HeroDetailsNeighbours.h"
 #include "app/MainpageNeighbours.h"
 #include "battle/GameBase/MinorFight/MainScreenSteps.h"
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
@@ -420,6 +421,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     };
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
     installHeroNeighbours();
+    installHeroDetailsNeighbours();
     installMainpageNeighbours();
     installWindowNeighbours();
     installAwardNeighbours();

@@ -352,6 +352,19 @@ Files portraits() {
 
 void mainWindowPictures(BitmapData& atlas, std::vector<Region>& regions);
 
+// The hero details window's buttons in the "main" atlas: skills and bonds, each
+// lit (in view) and dim, and the lock open and shut. They fill the column right
+// of the home page's lock icon.
+void heroDetailsButtons(BitmapData& atlas, std::vector<Region>& regions) {
+    const char* names[] = {"YL_icon_sx2", "YL_icon_sx", "YL_icon_QY2", "YL_icon_QY", "yl_bn_lock_up", "yl_bn_lock_down"};
+    const uint32_t fills[] = {0xFF3070C0, 0xFF304058, 0xFF40A050, 0xFF304838, 0xFF808890, 0xFFC04830};
+    for (int i = 0; i < 6; ++i) {
+        const Rectangle r(416 + (i % 2) * 48, (i / 2) * 48, 48, 48);
+        regions.push_back({names[i], r});
+        badge(atlas, r, i < 4 && i % 2 == 0 ? 0xFFF8E0A0 : 0xFF707880, fills[i], i < 4 ? i / 2 : 4);
+    }
+}
+
 // The "main" atlas: the home page's feature buttons and icons.
 Files mainAtlas() {
     const char* features[] = {"mainpage_icon_sj", "mainpage_icon_hc",    "mainpage_icon_zb",   "mainpage_icon_bs",
@@ -397,6 +410,7 @@ Files mainAtlas() {
     verticalGradient(atlas, mateTip, 0xFF60B060, 0xFF307030);
     frame(atlas, mateTip, 0xFFE0F0C0);
     mainWindowPictures(atlas, regions);
+    heroDetailsButtons(atlas, regions);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 
@@ -774,6 +788,12 @@ Files assets(const fs::path& source) {
                                                            {"yingling_sj.xml", "Assets/Ui/yingling/yingling_sj.ui"},
                                                            {"yingling_sj_item.xml", "Assets/Ui/yingling/yingling_sj_item.ui"},
                                                            {"yingling_sj_tip.xml", "Assets/Ui/yingling/yingling_sj_tip.ui"},
+                                                           {"yingling_mersmall.xml", "Assets/Ui/yingling/yingling_mersmall.ui"},
+                                                           {"yingling_ziliao_main.xml", "Assets/Ui/yingling/yingling_ziliao_main.ui"},
+                                                           {"yingling_ziliao_skill.xml", "Assets/Ui/yingling/yingling_ziliao_skill.ui"},
+                                                           {"yingling_ziliao_combo.xml", "Assets/Ui/yingling/yingling_ziliao_combo.ui"},
+                                                           {"yingling_ziliao_equip.xml", "Assets/Ui/yingling/yingling_ziliao_equip.ui"},
+                                                           {"yingling_mate_btn.xml", "Assets/Ui/yingling/yingling_mate_btn.ui"},
                                                            {"story_main.xml", "Assets/Ui/story/story_main.ui"},
                                                            {"storyL.xml", "Assets/Ui/story/storyL.ui"},
                                                            {"storyR.xml", "Assets/Ui/story/storyR.ui"},
