@@ -409,6 +409,11 @@ Files mainAtlas() {
     regions.push_back({"mate_tip", mateTip});
     verticalGradient(atlas, mateTip, 0xFF60B060, 0xFF307030);
     frame(atlas, mateTip, 0xFFE0F0C0);
+    // The mystery-shop offer's backing.
+    const Rectangle offer(432, 320, 64, 64);
+    regions.push_back({"specialshop_bg_01", offer});
+    verticalGradient(atlas, offer, 0xF0402850, 0xF0201428);
+    frame(atlas, offer, 0xFFE0B050);
     mainWindowPictures(atlas, regions);
     heroDetailsButtons(atlas, regions);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
@@ -682,6 +687,15 @@ Bytes contentTitle() {
     return png(title);
 }
 
+// The dungeon result's backdrop: a framed dark panel.
+Bytes resultBackground() {
+    BitmapData panel(600, 840, true, 0x00000000);
+    verticalGradient(panel, Rectangle(0, 0, 600, 840), 0xF0282038, 0xF0141020);
+    frame(panel, Rectangle(0, 0, 600, 840), 0xFFC8A040);
+    frame(panel, Rectangle(4, 4, 592, 832), 0xFF8A6020);
+    return png(panel);
+}
+
 // A layout file: zlib over its XML.
 Bytes layout(const fs::path& source) {
     runtime::ByteArray bytes;
@@ -788,6 +802,10 @@ Files assets(const fs::path& source) {
                                                            {"yingling_sj.xml", "Assets/Ui/yingling/yingling_sj.ui"},
                                                            {"yingling_sj_item.xml", "Assets/Ui/yingling/yingling_sj_item.ui"},
                                                            {"yingling_sj_tip.xml", "Assets/Ui/yingling/yingling_sj_tip.ui"},
+                                                           {"miningbill.xml", "Assets/Ui/miningbill/miningbill.ui"},
+                                                           {"commonMerc.xml", "Assets/Ui/common/commonMerc.ui"},
+                                                           {"commonGoods.xml", "Assets/Ui/common/commonGoods.ui"},
+                                                           {"tanchuang.xml", "Assets/Ui/smshop/tanchuang.ui"},
                                                            {"yingling_mersmall.xml", "Assets/Ui/yingling/yingling_mersmall.ui"},
                                                            {"yingling_ziliao_main.xml", "Assets/Ui/yingling/yingling_ziliao_main.ui"},
                                                            {"yingling_ziliao_skill.xml", "Assets/Ui/yingling/yingling_ziliao_skill.ui"},
@@ -817,6 +835,7 @@ Files assets(const fs::path& source) {
     files.merge(spinner());
     files["Assets/startGame/gamehead.jpg"] = headPicture();
     files["Assets/singleTexture/contentTitleBg/1.png"] = contentTitle();
+    files["Assets/singleTexture/contentbg/23.png"] = resultBackground();
     files["Assets/MainUI/login_bg.jpg"] = loginBackground();
     files.merge(loginAtlas());
     files.merge(storyMovie());
