@@ -76,9 +76,8 @@ void RenderSupport::pushMatrix() {
     ++mMatrixStackSize;
 }
 
-void RenderSupport::popMatrix() {
-    if (mMatrixStackSize <= 0) throw runtime::IllegalOperationError("popMatrix without a matching pushMatrix");
-    --mMatrixStackSize;
+void RenderSupport::throwPopWithoutPush() {
+    throw runtime::IllegalOperationError("popMatrix without a matching pushMatrix");
 }
 
 void RenderSupport::resetMatrix() {
@@ -173,6 +172,25 @@ void RenderSupport::batchQuad(display::Quad& quad, double parentAlpha,
         finishQuadBatch();
     mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)]->addQuad(quad, parentAlpha, texture, smoothing,
                                                                     &modelViewMatrix(), mBlendMode);
+}
+
+bool RenderSupport::batchRectQuad(const utils::VertexData::RectQuad& rect, bool tinted, double objectAlpha,
+                                  double parentAlpha, const textures::Texture* texture,
+                                  const std::string& smoothing) {
+    display::QuadBatch& batch = *mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)];
+    int32_t numQuads = batch.mNumQuads;
+    // Names are interned, so equal addresses are equal names; anything else goes the long way.
+    if (numQuads == 0 || batch.mTexture.get() != texture || batch.mSmoothing != &smoothing ||
+        batch.mTinted != (tinted || parentAlpha != 1.0) || &batch.blendMode() != mBlendMode ||
+        numQuads >= batch.mVertexData->numVertices() / 4)
+        return false;
+    int32_t vertexID = numQuads * 4;
+    batch.mVertexData->setRectQuadTransformed(vertexID, rect, &modelViewMatrix());
+    double alpha = parentAlpha * objectAlpha;
+    if (alpha != 1.0) batch.mVertexData->scaleAlpha(vertexID, alpha, 4);
+    batch.mSyncRequired = true;
+    batch.mNumQuads = numQuads + 1;
+    return true;
 }
 
 void RenderSupport::batchQuadBatch(display::QuadBatch& quadBatch, double parentAlpha) {

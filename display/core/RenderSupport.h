@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "display/utils/VertexData.h"
 #include "platform/runtime/geom/Matrix.h"
 #include "platform/runtime/geom/Matrix3D.h"
 #include "platform/runtime/lang/Object.h"
@@ -57,7 +58,10 @@ public:
         ++mMatrixStackSize;
     }
     // Restores the last pushed matrix; throws IllegalOperationError on an empty stack.
-    void popMatrix();
+    void popMatrix() {
+        if (mMatrixStackSize <= 0) throwPopWithoutPush();
+        --mMatrixStackSize;
+    }
     void resetMatrix();
 
     // Scratch results, valid until the next call.
@@ -92,6 +96,11 @@ public:
     void batchQuad(display::Quad& quad, double parentAlpha,
                    const std::shared_ptr<textures::Texture>& texture = nullptr,
                    const std::string& smoothing = "");
+    // An image's rectangle (see VertexData::RectQuad) added as batchQuad would add it, when
+    // the current batch is started, has room and has the same texture object, smoothing,
+    // tint and blend mode; false (nothing done) otherwise, for batchQuad to decide.
+    bool batchRectQuad(const utils::VertexData::RectQuad& rect, bool tinted, double objectAlpha,
+                       double parentAlpha, const textures::Texture* texture, const std::string& smoothing);
     void batchQuadBatch(display::QuadBatch& quadBatch, double parentAlpha);
     void finishQuadBatch();
     void nextFrame();
@@ -122,6 +131,7 @@ public:
     std::string className() const override { return "RenderSupport"; }
 
 private:
+    [[noreturn]] static void throwPopWithoutPush();
     static const std::string* const sAutoMode;  // interned "auto"
 
     runtime::Matrix mProjectionMatrix;

@@ -135,6 +135,20 @@ Stage* DisplayObject::stage() const { return base()->asStage(); }
 
 // --- transform ---
 
+const std::string& DisplayObject::noName() {
+    static const std::string empty;
+    return empty;
+}
+
+void DisplayObject::setName(const std::string& value) {
+    if (value.empty())
+        mName.reset();
+    else if (mName)
+        *mName = value;
+    else
+        mName = std::make_unique<std::string>(value);
+}
+
 double DisplayObject::normalizeAngle(double angle) {
     if (!(std::abs(angle) <= kStepwiseLimit)) angle = std::fmod(angle, kPi + kPi);  // ±inf gives NaN
     while (angle < -kPi) angle += kPi + kPi;

@@ -116,8 +116,8 @@ public:
     const std::string& blendMode() const { return *mBlendMode; }
     virtual void setBlendMode(const std::string& value);
     // An empty name stands for no name.
-    virtual const std::string& name() const { return mName; }
-    virtual void setName(const std::string& value) { mName = value; }
+    virtual const std::string& name() const { return mName ? *mName : noName(); }
+    virtual void setName(const std::string& value);
     // The object owns its filter; setting another one does not dispose the old one.
     const std::shared_ptr<filters::FragmentFilter>& filter() const { return mFilter; }
     virtual void setFilter(std::shared_ptr<filters::FragmentFilter> value) { mFilter = std::move(value); }
@@ -158,6 +158,7 @@ private:
         return a - epsilon < b && a + epsilon > b;
     }
     static double normalizeAngle(double angle);
+    static const std::string& noName();
     void updateUnrotated() { mUnrotated = mSkewX == 0.0 && mSkewY == 0.0 && mRotation == 0.0; }
     // What transformationMatrix() gives, into `scratch` when it can be had without
     // rebuilding the cached one (a changed, unrotated object): drawing then leaves the
@@ -193,7 +194,9 @@ private:
     double mRotation = 0;
     mutable runtime::Matrix mTransformationMatrix;
     DisplayObjectContainer* mParent = nullptr;
-    std::string mName;
+    // Most objects have no name: a pointer instead of a string keeps every object 24 bytes
+    // smaller, and large trees are bound by the bytes a frame streams per object.
+    std::unique_ptr<std::string> mName;
 };
 
 }  // namespace engine::display

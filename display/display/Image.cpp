@@ -12,6 +12,15 @@
 namespace engine::display {
 
 namespace {
+// The interned smoothing names by index (an image keeps the index).
+const std::string* const* smoothingNames() {
+    static const std::string* const names[] = {&utils::internName(textures::TextureSmoothing::NONE),
+                                               &utils::internName(textures::TextureSmoothing::BILINEAR),
+                                               &utils::internName(textures::TextureSmoothing::TRILINEAR)};
+    return names;
+}
+constexpr uint8_t kBilinear = 1;
+
 const std::shared_ptr<textures::Texture>& requireTexture(const std::shared_ptr<textures::Texture>& texture) {
     if (!texture) throw runtime::ArgumentError("Texture cannot be null");
     return texture;
@@ -22,8 +31,8 @@ Image::Image(std::shared_ptr<textures::Texture> texture) : Image(texture, requir
 
 Image::Image(std::shared_ptr<textures::Texture> texture, const runtime::Rectangle& frame)
     : Quad(frame.width, frame.height, 0xFFFFFF, texture->premultipliedAlpha()),
-      mTexture(std::move(texture)),
-      mSmoothing(&utils::internName(textures::TextureSmoothing::BILINEAR)) {
+      mSmoothing(kBilinear),
+      mTexture(std::move(texture)) {
     mVertexData->setTexCoords(0, 0.0, 0.0);
     mVertexData->setTexCoords(1, 1.0, 0.0);
     mVertexData->setTexCoords(2, 0.0, 1.0);
@@ -108,11 +117,19 @@ void Image::setTexture(std::shared_ptr<textures::Texture> value) {
 
 void Image::setSmoothing(const std::string& value) {
     if (!textures::TextureSmoothing::isValid(value)) throw runtime::ArgumentError("Invalid smoothing mode: " + value);
-    mSmoothing = &utils::internName(value);
+    const std::string* interned = &utils::internName(value);
+    const std::string* const* names = smoothingNames();
+    for (uint8_t i = 0; i < 3; ++i)
+        if (names[i] == interned) mSmoothing = i;
 }
 
+const std::string& Image::smoothing() const { return *smoothingNames()[mSmoothing]; }
+
 void Image::render(core::RenderSupport& support, double parentAlpha) {
-    support.batchQuad(*this, parentAlpha, mTexture, *mSmoothing);
+    if (mVertexDataCacheInvalid) updateVertexDataCache();
+    if (mRectCached && support.batchRectQuad(mRectCache, tinted(), alpha(), parentAlpha, mTexture.get(), smoothing()))
+        return;
+    support.batchQuad(*this, parentAlpha, mTexture, smoothing());
 }
 
 }  // namespace engine::display

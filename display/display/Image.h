@@ -29,8 +29,9 @@ public:
 
     void render(core::RenderSupport& support, double parentAlpha) override;
     void copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertexID = 0) override;
+    // Final: drawing writes the rectangle form itself without this call.
     void copyVertexDataTransformedTo(utils::VertexData& targetData, int32_t targetVertexID = 0,
-                                     const runtime::Matrix* matrix = nullptr) override;
+                                     const runtime::Matrix* matrix = nullptr) final;
 
     // Resizes the quad to the texture's frame (or size).
     virtual void readjustSize();
@@ -42,7 +43,8 @@ public:
     const std::shared_ptr<textures::Texture>& texture() const { return mTexture; }
     // Throws ArgumentError "Texture cannot be null"; keeps the size.
     virtual void setTexture(std::shared_ptr<textures::Texture> value);
-    const std::string& smoothing() const { return *mSmoothing; }
+    // Interned.
+    const std::string& smoothing() const;
     // Throws ArgumentError "Invalid smoothing mode: <name>".
     virtual void setSmoothing(const std::string& value);
 
@@ -58,11 +60,13 @@ private:
     // holds it: every frame reads it, and in large trees each line read costs.
     void updateVertexDataCache();
 
-    std::shared_ptr<textures::Texture> mTexture;
-    const std::string* mSmoothing;  // interned
+    // The small fields first: they fit in the quad's last padding bytes, which keeps an
+    // image within 280 bytes (304 with its allocation), the bytes a frame streams per image.
     bool mVertexDataCacheInvalid = true;
     bool mRectCached = false;  // the adjusted vertices are mRectCache, else mVertexDataCache
+    uint8_t mSmoothing;        // index of the smoothing name
     utils::VertexData::RectQuad mRectCache{};
+    std::shared_ptr<textures::Texture> mTexture;
     std::unique_ptr<utils::VertexData> mVertexDataCache;  // made for the first image of another form
 };
 

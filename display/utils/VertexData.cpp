@@ -282,26 +282,29 @@ bool VertexData::readRectQuad(int32_t vertexID, RectQuad& result) const {
 void VertexData::setRectQuadTransformed(int32_t vertexID, const RectQuad& quad, const runtime::Matrix* matrix) {
     checkSpan(vertexID, 4);
     float* __restrict dst = mRawData + static_cast<size_t>(vertexID) * ELEMENTS_PER_VERTEX;
-    const float xs[2] = {quad.x0, quad.x1}, ys[2] = {quad.y0, quad.y1};
-    const float us[2] = {quad.u0, quad.u1}, vs[2] = {quad.v0, quad.v1};
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    float x0 = quad.x0, y0 = quad.y0, x1 = quad.x1, y1 = quad.y1;
+    // Written out per vertex: every image of a frame comes through here, and a loop over
+    // the corners kept them in memory and indexed them.
+    float p[8];
     if (matrix) {
-        a = static_cast<float>(matrix->a), b = static_cast<float>(matrix->b);
-        c = static_cast<float>(matrix->c), d = static_cast<float>(matrix->d);
-        tx = static_cast<float>(matrix->tx), ty = static_cast<float>(matrix->ty);
+        float a = static_cast<float>(matrix->a), b = static_cast<float>(matrix->b);
+        float c = static_cast<float>(matrix->c), d = static_cast<float>(matrix->d);
+        float tx = static_cast<float>(matrix->tx), ty = static_cast<float>(matrix->ty);
+        // Same operation order as the general copy, so both give the same bits.
+        float ax0 = a * x0, ax1 = a * x1, bx0 = b * x0, bx1 = b * x1;
+        float cy0 = c * y0, cy1 = c * y1, dy0 = d * y0, dy1 = d * y1;
+        p[0] = ax0 + cy0 + tx, p[1] = bx0 + dy0 + ty, p[2] = ax1 + cy0 + tx, p[3] = bx1 + dy0 + ty;
+        p[4] = ax0 + cy1 + tx, p[5] = bx0 + dy1 + ty, p[6] = ax1 + cy1 + tx, p[7] = bx1 + dy1 + ty;
+    } else {
+        p[0] = x0, p[1] = y0, p[2] = x1, p[3] = y0, p[4] = x0, p[5] = y1, p[6] = x1, p[7] = y1;
     }
-    for (int v = 0; v < 4; ++v, dst += ELEMENTS_PER_VERTEX) {
-        float x = xs[v & 1], y = ys[v >> 1];
-        if (matrix) {
-            dst[0] = a * x + c * y + tx;
-            dst[1] = b * x + d * y + ty;
-        } else {
-            dst[0] = x;
-            dst[1] = y;
-        }
+    const float u[4] = {quad.u0, quad.u1, quad.u0, quad.u1}, v[4] = {quad.v0, quad.v0, quad.v1, quad.v1};
+    for (int i = 0; i < 4; ++i, dst += ELEMENTS_PER_VERTEX) {
+        dst[0] = p[2 * i];
+        dst[1] = p[2 * i + 1];
         dst[2] = dst[3] = dst[4] = dst[5] = 1.0f;
-        dst[6] = us[v & 1];
-        dst[7] = vs[v >> 1];
+        dst[6] = u[i];
+        dst[7] = v[i];
     }
 }
 
