@@ -28,22 +28,28 @@ protected:
     // Lets cells come in and sets area pages up, then takes the stage's picture:
     // written when asked, and never of one colour.
     void shoot(const std::string& name) {
-        for (int i = 0; i < 10; ++i) {
-            engine::core::Engine::current()->advanceTime(0.1);
-            step(50);
+        std::shared_ptr<runtime::BitmapData> picture;
+        int other = 0;
+        // Rows and cells arrive over frames, their layouts through the loader.
+        for (int round = 0; round < 20 && other <= 100; ++round) {
+            for (int i = 0; i < 5; ++i) {
+                engine::core::Engine::current()->advanceTime(0.1);
+                step(50);
+                until([] { return true; });
+            }
+            picture = stage().drawToBitmapData();
+            ASSERT_NE(picture, nullptr);
+            const uint32_t first = picture->getPixel32(0, 0);
+            other = 0;
+            for (int y = 0; y < picture->height(); y += 4)
+                for (int x = 0; x < picture->width(); x += 4) other += picture->getPixel32(x, y) != first;
         }
-        auto picture = stage().drawToBitmapData();
-        ASSERT_NE(picture, nullptr);
+        EXPECT_GT(other, 100) << name;
         if (const char* dir = std::getenv("VELMORA_SCREENS")) {
             auto png = runtime::ImageCodec::encodePng(*picture);
             std::ofstream(std::string(dir) + "/" + name + ".png", std::ios::binary)
                 .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         }
-        const uint32_t first = picture->getPixel32(0, 0);
-        int other = 0;
-        for (int y = 0; y < picture->height(); y += 4)
-            for (int x = 0; x < picture->width(); x += 4) other += picture->getPixel32(x, y) != first;
-        EXPECT_GT(other, 100) << name;
     }
     template <class Page>
     void picture(const std::shared_ptr<Page>& page, const std::string& name) {
