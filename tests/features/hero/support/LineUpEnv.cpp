@@ -16,6 +16,7 @@
 #include "features/hero/Module/YingLingNew/YLMate/controller/YLMateCtrl.h"
 #include "features/hero/Module/YingLingNew/YLMate/manager/YLMateMgr.h"
 #include "features/hero/Module/YingLingNew/YLMate/view/YLMateBtnList.h"
+#include "features/hero/Module/YingLingNew/YLMate/view/YLMateItem.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/controller/YLSeeOtherCtrl.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
@@ -30,7 +31,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
-#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 
 namespace lineuptest {
 
@@ -102,8 +103,12 @@ void LineUpEnv::SetUp() {
     bundle.write(data + Module::YingLingNew::YLChuzhanManager::TABLE, R"(<root><item id="10" cost="30"/></root>)");
     bundle.write(Config::ConfigManager::CONFIG_BIN_PATH + YLStartManager::INIT_FILE,
                  amf3Table({definition(KAI, "Kai", 3, 5, 10), definition(KAI_V, "Kai V", 5, 5, 12),
-                            definition(LUNA, "Luna", 3, 7, 8, 2), definition(MIRO, "Miro", 2, 3, 6),
+                            definition(LUNA, "Luna", 3, 7, 8, 2), definition(LUNA_IV, "Luna IV", 4, 7, 8), definition(MIRO, "Miro", 2, 3, 6),
                             definition(NOVA, "Nova", 4, 4, 9), definition(ORIN, "Orin", 4, 6, 7)}));
+    // Head pictures of every definition (the fixture atlas picture will do).
+    for (int32_t id : {KAI, KAI_V, LUNA, LUNA_IV, MIRO, NOVA, ORIN})
+        bundle.write(std::string(Module::YingLingNew::YLMate::view::YLMateItem::HEAD_DIR) + std::to_string(id) + ".png",
+                     readFixture("uiTexture.png"));
     for (const char* name : {"yingling_mate", "yingling_mate_item", "yingling_mate_btn"})
         bundle.write(Config::ConfigManager::UI_FILE_PATH + "yingling/" + name + ".ui", layout(name));
 
@@ -133,7 +138,8 @@ void LineUpEnv::TearDown() {
     Module::YingLingNew::YLChuzhanManager::resetInstance();
     YLStartManager::resetInstance();
     StageManager::StageProxy::setGStage(nullptr);
-    GameBase::WindowMgr::view::ModuleBaseView::clearModuleLoad();
+    // Waiting template functions too: a window left loading must not hold up the next test's.
+    GameBase::WindowMgr::view::ModuleLoadQueue::reset();
     Config::AccountInfo::level = 0;
     texts.reset();
     testsupport::leaveGameFolders();

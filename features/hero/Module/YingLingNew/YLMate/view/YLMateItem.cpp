@@ -28,10 +28,7 @@ void showIf(engine::display::DisplayObject* object, bool visible) {
 }
 }  // namespace
 
-YLMateItem::YLMateItem(Merc vo) : _vo(std::move(vo)) {
-    loadTextureAltas({"main/main.png", "main/main.xml"});
-    setUiRPath(LAYOUT);
-}
+YLMateItem::YLMateItem(Merc vo) : _vo(std::move(vo)) { setUiRPath(LAYOUT); }
 
 void YLMateItem::onInitView() {
     _jy = find<Canvas>("_N_canvas_jy");
