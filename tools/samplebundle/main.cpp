@@ -11,6 +11,7 @@
 //   servers.json (the server list) and game/ (the game server's accounts and
 //   answers).
 // jpeglib.h needs size_t and FILE declared before it.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -33,6 +34,7 @@
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/JSON.h"
 #include "platform/runtime/lang/Value.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/utils/Amf3.h"
@@ -330,6 +332,19 @@ Files portraits() {
 
 void mainWindowPictures(BitmapData& atlas, std::vector<Region>& regions);
 
+// The hero details window's buttons in the "main" atlas: skills and bonds, each
+// lit (in view) and dim, and the lock open and shut. They fill the column right
+// of the home page's lock icon.
+void heroDetailsButtons(BitmapData& atlas, std::vector<Region>& regions) {
+    const char* names[] = {"YL_icon_sx2", "YL_icon_sx", "YL_icon_QY2", "YL_icon_QY", "yl_bn_lock_up", "yl_bn_lock_down"};
+    const uint32_t fills[] = {0xFF3070C0, 0xFF304058, 0xFF40A050, 0xFF304838, 0xFF808890, 0xFFC04830};
+    for (int i = 0; i < 6; ++i) {
+        const Rectangle r(416 + (i % 2) * 48, (i / 2) * 48, 48, 48);
+        regions.push_back({names[i], r});
+        badge(atlas, r, i < 4 && i % 2 == 0 ? 0xFFF8E0A0 : 0xFF707880, fills[i], i < 4 ? i / 2 : 4);
+    }
+}
+
 // The "main" atlas: the home page's feature buttons and icons.
 Files mainAtlas() {
     const char* features[] = {"mainpage_icon_sj", "mainpage_icon_hc",    "mainpage_icon_zb",   "mainpage_icon_bs",
@@ -375,6 +390,7 @@ Files mainAtlas() {
     verticalGradient(atlas, mateTip, 0xFF60B060, 0xFF307030);
     frame(atlas, mateTip, 0xFFE0F0C0);
     mainWindowPictures(atlas, regions);
+    heroDetailsButtons(atlas, regions);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 
@@ -682,6 +698,46 @@ Bytes configuration(int port) {
            "</config>";
 }
 
+// The game's shared tables from data/tables/: an XML table is served as it is; a
+// JSON file {"key": field, "rows": [...]} becomes the binary table (AMF3 of a
+// dictionary: the key field's value -> the row, or the list of rows sharing it).
+Files gameTables(const fs::path& folder) {
+    Files files;
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::directory_iterator(folder)) sources.push_back(entry.path());
+    std::sort(sources.begin(), sources.end());
+    for (const fs::path& source : sources) {
+        const std::string stem = source.stem().string();
+        if (source.extension() == ".xml") {
+            files["Assets/Config/LoadJIT/" + stem + ".xml"] = readText(source);
+            continue;
+        }
+        if (source.extension() != ".json") continue;
+        const Value table = runtime::JSON::parse(readText(source));
+        const Value key = table.get("key"), rows = table.get("rows");
+        if (!key.isString() || !rows.isArray() || rows.length() == 0)
+            throw std::runtime_error(source.string() + ": needs a key field and rows");
+        auto dict = std::make_shared<runtime::Dictionary>();
+        for (size_t i = 0; i < rows.length(); ++i) {
+            const Value row = rows.at(i);
+            const Value id = row.get(key.toString());
+            if (!id.isNumeric()) throw std::runtime_error(source.string() + ": row " + std::to_string(i) + " has no " + key.toString());
+            const Value k(id.toInt());
+            if (!dict->has(k)) {
+                dict->set(k, row);
+            } else if (Value old = dict->get(k); old.isArray()) {
+                old.getArray()->push_back(row);
+            } else {
+                dict->set(k, Value::array({old, row}));
+            }
+        }
+        runtime::ByteArray bytes;
+        runtime::writeObject(bytes, Value(dict));
+        files["Assets/Config/BIN/LoadJIT/" + stem + ".cfg"] = bytesOf(bytes);
+    }
+    return files;
+}
+
 // Every bundle file but the configuration, which names the port of one run.
 Files assets(const fs::path& source) {
     Files files;
@@ -711,7 +767,13 @@ Files assets(const fs::path& source) {
                                                            {"yingling_mer.xml", "Assets/Ui/yingling/yingling_mer.ui"},
                                                            {"yingling_sj.xml", "Assets/Ui/yingling/yingling_sj.ui"},
                                                            {"yingling_sj_item.xml", "Assets/Ui/yingling/yingling_sj_item.ui"},
-                                                           {"yingling_sj_tip.xml", "Assets/Ui/yingling/yingling_sj_tip.ui"}};
+                                                           {"yingling_sj_tip.xml", "Assets/Ui/yingling/yingling_sj_tip.ui"},
+                                                           {"yingling_mersmall.xml", "Assets/Ui/yingling/yingling_mersmall.ui"},
+                                                           {"yingling_ziliao_main.xml", "Assets/Ui/yingling/yingling_ziliao_main.ui"},
+                                                           {"yingling_ziliao_skill.xml", "Assets/Ui/yingling/yingling_ziliao_skill.ui"},
+                                                           {"yingling_ziliao_combo.xml", "Assets/Ui/yingling/yingling_ziliao_combo.ui"},
+                                                           {"yingling_ziliao_equip.xml", "Assets/Ui/yingling/yingling_ziliao_equip.ui"},
+                                                           {"yingling_mate_btn.xml", "Assets/Ui/yingling/yingling_mate_btn.ui"}};
     for (const auto& [name, path] : layouts) {
         Bytes xml = readText(source / name);
         runtime::ByteArray b(reinterpret_cast<const uint8_t*>(xml.data()), xml.size());
@@ -719,6 +781,7 @@ Files assets(const fs::path& source) {
         files[path] = bytesOf(b);
     }
     files["Assets/Config/BIN/LoadJIT/lang.cfg"] = textTable(source / "lang.tsv");
+    files.merge(gameTables(source / "tables"));
     files.merge(uiAtlas());
     files.merge(mainAtlas());
     files.merge(portraits());
