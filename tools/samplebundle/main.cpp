@@ -773,7 +773,9 @@ Files assets(const fs::path& source) {
                                                            {"yingling_ziliao_skill.xml", "Assets/Ui/yingling/yingling_ziliao_skill.ui"},
                                                            {"yingling_ziliao_combo.xml", "Assets/Ui/yingling/yingling_ziliao_combo.ui"},
                                                            {"yingling_ziliao_equip.xml", "Assets/Ui/yingling/yingling_ziliao_equip.ui"},
-                                                           {"yingling_mate_btn.xml", "Assets/Ui/yingling/yingling_mate_btn.ui"}};
+                                                           {"yingling_mate_btn.xml", "Assets/Ui/yingling/yingling_mate_btn.ui"},
+                                                           {"yingling_mate.xml", "Assets/Ui/yingling/yingling_mate.ui"},
+                                                           {"yingling_mate_item.xml", "Assets/Ui/yingling/yingling_mate_item.ui"}};
     for (const auto& [name, path] : layouts) {
         Bytes xml = readText(source / name);
         runtime::ByteArray b(reinterpret_cast<const uint8_t*>(xml.data()), xml.size());

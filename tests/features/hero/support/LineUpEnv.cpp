@@ -15,7 +15,7 @@
 #include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
 #include "features/hero/Module/YingLingNew/YLMate/controller/YLMateCtrl.h"
 #include "features/hero/Module/YingLingNew/YLMate/manager/YLMateMgr.h"
-#include "features/hero/Module/YingLingNew/YLMate/view/YLMateBtnList.h"
+#include "features/hero/Module/YingLingNew/YLMate/view/YLMateBtn.h"
 #include "features/hero/Module/YingLingNew/YLMate/view/YLMateItem.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/controller/YLSeeOtherCtrl.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
@@ -31,6 +31,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/TestEnv.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 
 namespace lineuptest {
@@ -61,6 +62,18 @@ std::string amf3Table(const std::vector<Value>& rows) {
     return bytes.toString();
 }
 
+// Styles the sample layouts name, on the fixture atlas's skins.
+const char* const kCss = R"(<css>
+  <textFormat name="normal" font="Verdana" size="14" color="0x3A2008" align="center"/>
+  <component name="Button"><style name="button" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
+  <component name="Canvas">
+    <canvas name="Canvas0" skin="CanvasSkin" rect=""/>
+    <canvas name="Canvas2" skin="frame_untrimmed" rect="10,10,10,10"/>
+    <canvas name="Canvas11" skin="Canvas48" rect=""/>
+    <canvas name="Canvas81" skin="Canvas48" rect=""/>
+  </component>
+</css>)";
+
 const char* const kCombo = R"(<root>
   <item id="2" name="Pair" id1="3" id2="4" star="2" effect="defence +5"/>
   <item id="4" name="Far" id1="5" id2="8" star="3" effect="never"/>
@@ -68,8 +81,9 @@ const char* const kCombo = R"(<root>
   <item id="9" name="Trio" id1="5" id2="7" id3="6" star="3" effect="life +7"/>
 </root>)";
 
+// The sample bundle's layouts, compressed as the game ships them.
 std::string layout(const std::string& name) {
-    std::ifstream in(testsupport::fixturePath("mate/" + name + ".xml"), std::ios::binary);
+    std::ifstream in(testsupport::sourceDir() + "/tools/samplebundle/data/" + name + ".xml", std::ios::binary);
     const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     runtime::ByteArray bytes;
     bytes.writeUTFBytes(xml);
@@ -81,12 +95,8 @@ std::string layout(const std::string& name) {
 
 void LineUpEnv::SetUp() {
     startUi(!pictures(), 640, 960);
-    // The fixture sheet's default canvas has a grid wider than its skin: a plain one here.
-    std::string css = readFixture("uiCss.xml");
-    const std::string grid = R"(rect=" 10 , 20, 30 ,40.9 ")";
-    if (auto at = css.find(grid); at != std::string::npos) css.replace(at, grid.size(), R"(rect="")");
     common::uiComponents::manager::CssManager::resetInstance();
-    common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(css));
+    common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(kCss));
     testsupport::enterGameFolders(bundle, user);
     StageManager::StageProxy::setGStage(&stage());
     texts = std::make_unique<testsupport::ScopedTexts>(std::initializer_list<std::pair<int32_t, std::string>>{
@@ -130,8 +140,8 @@ void LineUpEnv::TearDown() {
     GameBase::Main::model::ViewPool::resetInstance();
     GameBase::Main::view::MainContent::resetInstance();
     Module::YingLingNew::YLMate::manager::YLMateMgr::resetInstance();
+    Module::YingLingNew::YLMate::view::YLMateBtn::curCombo = nullptr;
     Module::YingLingNew::YLSeeOther::manager::YLSeeOtherMgr::resetInstance();
-    Module::YingLingNew::YLMate::view::YLMateBtnList::cells = {};
     Module::YingLingNew::Ziliao::model::YLZiLiaoManager::resetInstance();
     Module::YingLingNew::Start::controller::YLStartController::resetInstance();
     Module::YingLingNew::SelectHelper::model::YLSelectManager::resetInstance();

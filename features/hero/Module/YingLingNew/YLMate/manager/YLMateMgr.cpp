@@ -1,6 +1,7 @@
 #include "features/hero/Module/YingLingNew/YLMate/manager/YLMateMgr.h"
 
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercComboVo.h"
+#include "features/hero/Module/YingLingNew/YLMate/view/YLMateBtn.h"
 #include "platform/runtime/lang/Error.h"
 
 namespace Module::YingLingNew::YLMate::manager {
@@ -22,6 +23,8 @@ void YLMateMgr::resetInstance() { mateMgrSlot().reset(); }
 
 YLMateMgr::YLMateMgr() {
     if (mateMgrSlot()) throw runtime::Error("YLMateMgr is a singleton!");
+    // The bond buttons mark the bond on display.
+    view::YLMateBtn::curCombo = [] { return getInstance()->_curCombo; };
 }
 
 }  // namespace Module::YingLingNew::YLMate::manager

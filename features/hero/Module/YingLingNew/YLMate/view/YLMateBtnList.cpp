@@ -1,6 +1,7 @@
 #include "features/hero/Module/YingLingNew/YLMate/view/YLMateBtnList.h"
 
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercComboVo.h"
+#include "features/hero/Module/YingLingNew/YLMate/view/YLMateBtn.h"
 
 namespace Module::YingLingNew::YLMate::view {
 
@@ -8,13 +9,14 @@ using Start::model::vo::MercComboVo;
 
 YLMateBtnList::DisplayObjectPtr YLMateBtnList::fillCell(const runtime::Value& data) {
     auto combo = data.as<MercComboVo>();
-    if (!combo || !cells.make) return nullptr;
-    return cells.make(combo);
+    if (!combo) return nullptr;
+    return std::make_shared<YLMateBtn>(combo);
 }
 
 void YLMateBtnList::updateCell(const DisplayObjectPtr& renderer, const runtime::Value& data) {
+    auto button = std::dynamic_pointer_cast<YLMateBtn>(renderer);
     auto combo = data.as<MercComboVo>();
-    if (renderer && combo && cells.update) cells.update(renderer, combo);
+    if (button && combo) button->setInfo(combo);
 }
 
 }  // namespace Module::YingLingNew::YLMate::view
