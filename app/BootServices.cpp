@@ -271,6 +271,13 @@ void installBattleNeighbours() {
     };
     MinorScene::controllerLink.autoHand = []() -> bool& { return MinorController::getInstance()->_isAutoHand; };
     MinorScene::controllerLink.enemyName = [] { return MinorController::getInstance()->getEnemyName(); };
+    // Until the scene is a window of the pop-up manager, it stands on top of the UI layer while shown.
+    MinorScene::popSink = [](MinorScene& scene, bool shown) {
+        scene.setVisible(shown);
+        const auto& layer = GameBase::LayerMgr::LayerMgr::UILayer;
+        if (!shown || !layer) return scene.removeFromParent();
+        layer->addChild(std::static_pointer_cast<engine::display::DisplayObject>(scene.shared_from_this()));
+    };
 }
 
 // The system messages' codes reach the copy catalogue, the login data and the
