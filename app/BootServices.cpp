@@ -1,5 +1,6 @@
 #include "app/BootServices.h"
 
+#include "app/CopyResultNeighbours.h"
 #include "app/Game.h"
 #include "app/MainpageNeighbours.h"
 #include "battle/GameBase/MinorFight/MainScreenSteps.h"
@@ -72,7 +73,6 @@
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/request/WebRequest.h"
 #include "login/GameBase/Login/view/SelectRolePic.h"
-#include "login/GameBase/Login/view/SelectServerPanel.h"
 #include "login/GameBase/NEMgr/NotificationMgr.h"
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
 #include "login/GameBase/backNotify/model/NotifyDataMgr.h"
@@ -101,7 +101,6 @@
 #include "ui/Module/sysTips/SysController.h"
 #include "ui/Module/sysTips/tips/AwardRecords.h"
 #include "ui/Module/sysTips/tips/AwardTip3.h"
-#include "ui/Module/sysTips/tips/SysNotic1.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -325,9 +324,6 @@ void installLoginScreenNeighbours() {
         }
         return hero;
     };
-    GameBase::Login::view::SelectServerPanel::showNotic = [](const std::string& title, const std::string& text) {
-        Module::sysTips::tips::SysNotic1::getInstance()->showNotic(title, text);
-    };
 }
 
 }  // namespace
@@ -429,6 +425,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installAwardNeighbours();
     installLoginNeighbours();
     installBattleNeighbours();
+    installCopyResultNeighbours();
     installMainScreenSteps();
     installSysNeighbours();
     installLoginScreenNeighbours();

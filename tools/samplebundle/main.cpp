@@ -11,6 +11,7 @@
 //   servers.json (the server list) and game/ (the game server's accounts and
 //   answers).
 // jpeglib.h needs size_t and FILE declared before it.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -33,6 +34,7 @@
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/JSON.h"
 #include "platform/runtime/lang/Value.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/utils/Amf3.h"
@@ -682,6 +684,46 @@ Bytes configuration(int port) {
            "</config>";
 }
 
+// The game's shared tables from data/tables/: an XML table is served as it is; a
+// JSON file {"key": field, "rows": [...]} becomes the binary table (AMF3 of a
+// dictionary: the key field's value -> the row, or the list of rows sharing it).
+Files gameTables(const fs::path& folder) {
+    Files files;
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::directory_iterator(folder)) sources.push_back(entry.path());
+    std::sort(sources.begin(), sources.end());
+    for (const fs::path& source : sources) {
+        const std::string stem = source.stem().string();
+        if (source.extension() == ".xml") {
+            files["Assets/Config/LoadJIT/" + stem + ".xml"] = readText(source);
+            continue;
+        }
+        if (source.extension() != ".json") continue;
+        const Value table = runtime::JSON::parse(readText(source));
+        const Value key = table.get("key"), rows = table.get("rows");
+        if (!key.isString() || !rows.isArray() || rows.length() == 0)
+            throw std::runtime_error(source.string() + ": needs a key field and rows");
+        auto dict = std::make_shared<runtime::Dictionary>();
+        for (size_t i = 0; i < rows.length(); ++i) {
+            const Value row = rows.at(i);
+            const Value id = row.get(key.toString());
+            if (!id.isNumeric()) throw std::runtime_error(source.string() + ": row " + std::to_string(i) + " has no " + key.toString());
+            const Value k(id.toInt());
+            if (!dict->has(k)) {
+                dict->set(k, row);
+            } else if (Value old = dict->get(k); old.isArray()) {
+                old.getArray()->push_back(row);
+            } else {
+                dict->set(k, Value::array({old, row}));
+            }
+        }
+        runtime::ByteArray bytes;
+        runtime::writeObject(bytes, Value(dict));
+        files["Assets/Config/BIN/LoadJIT/" + stem + ".cfg"] = bytesOf(bytes);
+    }
+    return files;
+}
+
 // Every bundle file but the configuration, which names the port of one run.
 Files assets(const fs::path& source) {
     Files files;
@@ -719,6 +761,7 @@ Files assets(const fs::path& source) {
         files[path] = bytesOf(b);
     }
     files["Assets/Config/BIN/LoadJIT/lang.cfg"] = textTable(source / "lang.tsv");
+    files.merge(gameTables(source / "tables"));
     files.merge(uiAtlas());
     files.merge(mainAtlas());
     files.merge(portraits());
