@@ -390,22 +390,12 @@ TEST_F(Playback, TheBattleLogIsWrittenOnlyWhenAskedAndTheLinesAlwaysGo) {
 
 TEST_F(Playback, ResultsGoToThePopUpByFightType) {
     auto& catalogue = *model::MSSceneManger::getInstance();
-    std::vector<std::pair<int, int>> shown;  // type, award dungeon
-    int boss = 0;
-    bool exists = false;
-    Centre::resultPopup.show = [&](int type, const std::shared_ptr<mf::SCMD2003>& msg) {
-        exists = true;
-        shown.emplace_back(type, msg->n_awardCopyId->value);
-    };
-    Centre::resultPopup.bossAttack = [&](const std::shared_ptr<Socket::bossAttackCmd::SCMD2201>&) {
-        if (exists) ++boss;
-        return exists;
-    };
+    std::vector<std::pair<int, std::shared_ptr<mf::SCMD2003>>> shown;
+    int offers = 0;
+    Centre::resultPopup.show = [&](int type, const std::shared_ptr<mf::SCMD2003>& msg) { shown.emplace_back(type, msg); };
+    Centre::resultPopup.bossAttack = [&](const std::shared_ptr<Socket::bossAttackCmd::SCMD2201>&) { ++offers; };
     int counted = 0;
     subs += common::Events::GameDispatcher::addNotify(Centre::COPY_COUNTER, runtime::Listener([&] { ++counted; }));
-    auto offer = std::make_shared<Socket::bossAttackCmd::SCMD2201>();
-    centre->bossAttackHandler(offer);  // before any result: dropped
-    EXPECT_EQ(boss, 0);
 
     struct Case {
         int fightType, sceneId;
@@ -421,14 +411,14 @@ TEST_F(Playback, ResultsGoToThePopUpByFightType) {
         msg->n_awardCopyId = Socket::Int16(c.sceneId);
         catalogue.sceneId = c.sceneId;
         centre->copyResultHandler(msg);
-        EXPECT_EQ(shown.back(), std::make_pair(c.type, c.sceneId));
+        EXPECT_EQ(shown.back(), std::make_pair(c.type, msg));
         EXPECT_EQ(catalogue.awardSceneId, c.sceneId);
         EXPECT_FALSE(scene->isPop());
     }
     EXPECT_EQ(counted, 3);
     EXPECT_TRUE(traced("no dungeon row 999"));
-    centre->bossAttackHandler(offer);
-    EXPECT_EQ(boss, 1);
+    centre->bossAttackHandler(std::make_shared<Socket::bossAttackCmd::SCMD2201>());
+    EXPECT_EQ(offers, 1);
 }
 
 }  // namespace

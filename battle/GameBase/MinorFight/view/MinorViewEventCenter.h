@@ -78,14 +78,13 @@ public:
     static constexpr int32_t ASSIST_TIP_X = 100;
     static constexpr int32_t ASSIST_TIP_Y = 444;
 
-    // Until the result pop-up's library is linked here: what makes, fills and
-    // shows it (installed by the application). Without one a result is logged.
+    // The result pop-up lives in a later library: the application installs how
+    // to reach it. Without it a result is logged and dropped.
     struct ResultPopup {
-        // Makes the pop-up when there is none, gives it the type and the
-        // result, and shows it unless it is shown.
+        // Makes the pop-up when there is none, gives it the type and the result, shows it.
         std::function<void(int32_t type, const std::shared_ptr<Socket::minorFightCmd::SCMD2003>&)> show;
-        // Hands the boss offer to the pop-up; false when no pop-up exists yet.
-        std::function<bool(const std::shared_ptr<Socket::bossAttackCmd::SCMD2201>&)> bossAttack;
+        // Hands the boss offer to the pop-up when one exists.
+        std::function<void(const std::shared_ptr<Socket::bossAttackCmd::SCMD2201>&)> bossAttack;
         // Disposes the pop-up and forgets it.
         std::function<void()> dispose;
     };
@@ -123,7 +122,8 @@ public:
     void angerChange(int32_t arg);
     void yzyr(int32_t arg);
 
-    // Server answers the controller hands over.
+    // Server answers the controller hands over: the result pop-up opens on a
+    // result and takes the boss offer once it exists.
     void copyResultHandler(const std::shared_ptr<Socket::minorFightCmd::SCMD2003>& msg);
     void bossAttackHandler(const std::shared_ptr<Socket::bossAttackCmd::SCMD2201>& msg);
     void disposeViewResource();
