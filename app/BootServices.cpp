@@ -2,6 +2,7 @@
 
 #include "app/CopyResultNeighbours.h"
 #include "app/Game.h"
+#include "app/HeroDetailsNeighbours.h"
 #include "app/MainpageNeighbours.h"
 #include "battle/GameBase/MinorFight/MainScreenSteps.h"
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
@@ -281,6 +282,13 @@ void installBattleNeighbours() {
         if (MinorResult::hasInstance()) MinorResult::getInstance()->setBossAttackInfo(offer);
     };
     result.dispose = &MinorResult::resetInstance;
+    // Until the scene is a window of the pop-up manager, it stands on top of the UI layer while shown.
+    MinorScene::popSink = [](MinorScene& scene, bool shown) {
+        scene.setVisible(shown);
+        const auto& layer = GameBase::LayerMgr::LayerMgr::UILayer;
+        if (!shown || !layer) return scene.removeFromParent();
+        layer->addChild(std::static_pointer_cast<engine::display::DisplayObject>(scene.shared_from_this()));
+    };
 }
 
 // The system messages' codes reach the copy catalogue, the login data and the
@@ -431,6 +439,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     };
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
     installHeroNeighbours();
+    installHeroDetailsNeighbours();
     installMainpageNeighbours();
     installWindowNeighbours();
     installAwardNeighbours();
