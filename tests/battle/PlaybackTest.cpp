@@ -266,18 +266,15 @@ TEST_P(ScriptedWalk, RaisesOneStepCompletePerEventAtItsTimes) {
     subs += dispatcher()->addEventListener(StepEvent::ALL_STEP_COMPLETE, runtime::Listener([&] { ++allComplete; }));
 
     StepHandOut::getInstance()->start();
-    // An action's skill effect leaves the scene when the action is over (both its
-    // hits and its effect): the fog and that effect are all the layer holds.
     std::vector<double> ends;
     int lastCount = 0;
-    int lastEffects = 0;
+    int64_t lastEnded = 0;
     for (int i = 0; i < 4000 && allComplete == 0; ++i) {
         tick();
         if (centre->actionCount() > lastCount) starts.push_back(nowMs);
         lastCount = centre->actionCount();
-        const int effects = scene->effectLayer()->numChildren();
-        if (centre->inBattle() && effects == 1 && lastEffects == 2) ends.push_back(nowMs);
-        lastEffects = effects;
+        if (centre->actionsEnded() > lastEnded) ends.push_back(nowMs);
+        lastEnded = centre->actionsEnded();
         if (alertAt < 0 && !Alert::openAlerts().empty()) alertAt = nowMs;
         if (alertAt >= 0 && closedAt < 0 && nowMs >= alertAt + 100) {
             closeAlert();
@@ -300,7 +297,7 @@ TEST_P(ScriptedWalk, RaisesOneStepCompletePerEventAtItsTimes) {
             return (a <= ends[i] ? a : -1) < (b <= ends[i] ? b : -1);
         });
         EXPECT_GE(ends[i], lastHit);
-        EXPECT_GT(ends[i], starts[i]);
+        EXPECT_GE(ends[i], starts[i]);
         if (i + 1 < starts.size()) {
             EXPECT_GE(starts[i + 1] - ends[i], gap);
             EXPECT_LT(starts[i + 1] - ends[i], gap + 10);

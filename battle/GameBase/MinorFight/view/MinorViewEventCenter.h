@@ -136,6 +136,8 @@ public:
     const std::vector<std::string>& reports() const { return _reports; }
     int32_t explor() const { return _explor; }
     int32_t actionCount() const { return _actionCount; }
+    // Actions whose attack and skill effect are both over, since the start.
+    int64_t actionsEnded() const { return mActionsEnded; }
     bool inBattle() const { return static_cast<bool>(mRun); }
     size_t listenerCount() const { return mListeners.activeCount(); }
 
@@ -184,6 +186,7 @@ private:
     bool _unitPlay = false;
     bool _lock = false;
     int32_t _actionCount = 0;
+    int64_t mActionsEnded = 0;
     std::shared_ptr<BattleRun> mRun;
     std::shared_ptr<Collect> mCollect;
     runtime::Subscriptions mWalkEnd;  // walk-end effects still playing

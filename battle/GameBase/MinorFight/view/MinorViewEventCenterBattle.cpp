@@ -185,6 +185,7 @@ void MinorViewEventCenter::unitCompleteHandler(bool skillDone) {
     if (skillDone) _unitPlay = false;
     if (_lock || _unitPlay) return;
     run->actionOpen = false;
+    ++mActionsEnded;
     run->skillDone.cancel();
     auto& s = scene();
     retire(run->skillEffect);
