@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/MainpageNeighbours.h"
+#include "app/VipNeighbours.h"
 #include "battle/GameBase/MinorFight/MainScreenSteps.h"
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
@@ -425,6 +426,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
     installHeroNeighbours();
     installMainpageNeighbours();
+    installVipNeighbours();
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();
