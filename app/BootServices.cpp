@@ -1,6 +1,8 @@
 #include "app/BootServices.h"
 
+#include "app/CopyResultNeighbours.h"
 #include "app/Game.h"
+#include "app/HeroDetailsNeighbours.h"
 #include "app/MainpageNeighbours.h"
 #include "app/VipNeighbours.h"
 #include "battle/GameBase/MinorFight/MainScreenSteps.h"
@@ -73,7 +75,6 @@
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/request/WebRequest.h"
 #include "login/GameBase/Login/view/SelectRolePic.h"
-#include "login/GameBase/Login/view/SelectServerPanel.h"
 #include "login/GameBase/NEMgr/NotificationMgr.h"
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
 #include "login/GameBase/backNotify/model/NotifyDataMgr.h"
@@ -102,7 +103,6 @@
 #include "ui/Module/sysTips/SysController.h"
 #include "ui/Module/sysTips/tips/AwardRecords.h"
 #include "ui/Module/sysTips/tips/AwardTip3.h"
-#include "ui/Module/sysTips/tips/SysNotic1.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -272,6 +272,13 @@ void installBattleNeighbours() {
     };
     MinorScene::controllerLink.autoHand = []() -> bool& { return MinorController::getInstance()->_isAutoHand; };
     MinorScene::controllerLink.enemyName = [] { return MinorController::getInstance()->getEnemyName(); };
+    // Until the scene is a window of the pop-up manager, it stands on top of the UI layer while shown.
+    MinorScene::popSink = [](MinorScene& scene, bool shown) {
+        scene.setVisible(shown);
+        const auto& layer = GameBase::LayerMgr::LayerMgr::UILayer;
+        if (!shown || !layer) return scene.removeFromParent();
+        layer->addChild(std::static_pointer_cast<engine::display::DisplayObject>(scene.shared_from_this()));
+    };
 }
 
 // The system messages' codes reach the copy catalogue, the login data and the
@@ -325,9 +332,6 @@ void installLoginScreenNeighbours() {
             hero.attFactor = att->attFactor, hero.defFactor = att->defFactor, hero.hpFactor = att->hpFactor;
         }
         return hero;
-    };
-    GameBase::Login::view::SelectServerPanel::showNotic = [](const std::string& title, const std::string& text) {
-        Module::sysTips::tips::SysNotic1::getInstance()->showNotic(title, text);
     };
 }
 
@@ -425,12 +429,14 @@ void installBootServices(runtime::Stage& nativeStage) {
     };
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
     installHeroNeighbours();
+    installHeroDetailsNeighbours();
     installMainpageNeighbours();
     installVipNeighbours();
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();
     installBattleNeighbours();
+    installCopyResultNeighbours();
     installMainScreenSteps();
     installSysNeighbours();
     installLoginScreenNeighbours();

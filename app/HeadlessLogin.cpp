@@ -6,8 +6,10 @@
 #include "display/events/TouchPhase.h"
 #include "display/events/TouchProcessor.h"
 #include "display/text/TextField.h"
+#include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/view/LoginPanel.h"
 #include "login/GameBase/Login/view/PlatFormLoginView.h"
+#include "login/GameBase/Login/view/SelectRoleView.h"
 
 namespace app {
 
@@ -60,11 +62,28 @@ void HeadlessLogin::afterFrame(engine::core::Engine& engine) {
             mStep = Step::Panel;
         return;
     }
+    if (mStep == Step::Role) return roleStep(engine);
     const auto& panel = screen->loginView();
     DisplayObject* button = panel && panel->stage() ? findNamed(panel.get(), LoginPanel::LOGIN_BUTTON) : nullptr;
     runtime::Rectangle bounds = button ? button->getBounds(engine.stage().get()) : runtime::Rectangle();
     if (tapWhenSettled(engine, button && button->visible(), bounds.x + bounds.width / 2, bounds.y + bounds.height / 2))
+        mStep = Step::Role;
+}
+
+void HeadlessLogin::roleStep(engine::core::Engine& engine) {
+    // An account without a role gets the starting-hero panel, its hero and name
+    // already drawn; one with a role reaches the main screen and needs nothing.
+    using GameBase::Login::controller::LoginController;
+    using GameBase::Login::view::SelectRoleView;
+    if (LoginController::LoginProgress == LoginController::LOGIN_STAT_MAIN_UI) {
         mStep = Step::Done;
+        return;
+    }
+    const auto& screen = GameBase::Login::view::PlatFormLoginView::instance();
+    DisplayObject* start = findNamed(screen.get(), SelectRoleView::START_BUTTON);
+    const bool ready = start && start->stage() && start->visible() && start->touchable();
+    runtime::Rectangle bounds = ready ? start->getBounds(engine.stage().get()) : runtime::Rectangle();
+    if (tapWhenSettled(engine, ready, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2)) mStep = Step::Done;
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 // Plays the login of a headless run as a player would: a tap on the login
 // screen once its tap line is up, then a tap on the login panel's enter button
-// once the channel login has shown it. Each tap goes through the engine's touch
+// once the channel login has shown it, and for an account without a role a tap
+// on the starting-hero panel's start button. Each tap goes through the engine's touch
 // processor (pressed on one frame, released on the next).
 #include <cstdint>
 
@@ -21,7 +22,8 @@ public:
     bool done() const { return mStep == Step::Done; }
 
 private:
-    enum class Step { Screen, Panel, Done };
+    enum class Step { Screen, Panel, Role, Done };
+    void roleStep(engine::core::Engine& engine);
     bool tapWhenSettled(engine::core::Engine& engine, bool targetShown, double x, double y);
 
     Step mStep = Step::Screen;

@@ -23,6 +23,7 @@
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/loginCmd/SCMD103.h"
 #include "net/Socket/loginCmd/SCMD105.h"
+#include "login/GameBase/platform/PlatformSDK.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/welfareCmd/SCMD4204.h"
 #include "services/common/Events/ModuleCmuEvents.h"
@@ -390,6 +391,23 @@ TEST_F(LoginControllerTest, LoginElsewhereTurnsTheAlertIntoALogout) {
     EXPECT_EQ(alerts, (std::vector<std::string>{"lost/retry"}));
     confirm();
     ASSERT_TRUE(runLoopUntil([&] { return socket().mainSocket().connected(); }));
+}
+
+TEST_F(LoginControllerTest, AFailedLoginNoticeLogsTheChannelOutAndInAgain) {
+    auto& channel = GameBase::platform::PlatformSDK::getInstance();
+    channel.createSDK();
+    std::vector<std::string> channelCalls;
+    channel.setLogFunc([&](const std::string& line) {
+        if (line == "quokkasdk:login" || line == "quokkasdk:logout") channelCalls.push_back(line);
+    });
+    logInToMainScreen();
+    auto notice = std::make_shared<Socket::sysCmd::SCMD9002>();
+    notice->a_ErrCode = Int16(Socket::sysCmd::SCMD9002::ERROR_LOGIN_FAIL);
+    peer().send(9002, notice);
+    ASSERT_TRUE(runLoopUntil([&] { return channelCalls.size() >= 2; }));
+    EXPECT_EQ(channelCalls, (std::vector<std::string>{"quokkasdk:logout", "quokkasdk:login"}));
+    EXPECT_FALSE(controller().isLoginedOtherPlace());
+    GameBase::platform::PlatformSDK::resetInstance();
 }
 
 TEST_F(LoginControllerTest, ResetAndLogoutLeaveNoConnectionAndNoReconnection) {

@@ -20,6 +20,7 @@
 #include "login/GameBase/Login/view/EnterNoticeList.h"
 #include "login/GameBase/Login/view/EnterNoticePanel.h"
 #include "login/GameBase/Login/view/EnterPanel.h"
+#include "login/GameBase/Login/view/LoginPanel.h"
 #include "login/GameBase/Login/view/SelectRole.h"
 #include "login/GameBase/Login/view/SelectRole5.h"
 #include "login/GameBase/Login/view/SelectRolePic.h"
@@ -45,6 +46,7 @@
 #include "tests/ui/support/UiFixture.h"
 #include "textinput/controls/TextInput.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+#include "ui/Module/sysTips/tips/SysNotic1.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 
 namespace view = GameBase::Login::view;
@@ -94,7 +96,10 @@ protected:
                                                                    {1105, "T1105"},
                                                                    {1108, "T1108"},
                                                                    {1121, "smooth"},
-                                                                   {1124, "unknown"}});
+                                                                   {1124, "unknown"},
+                                                                   {1110, "T1110"},
+                                                                   {1111, "T1111"},
+                                                                   {1112, "T1112"}});
         startUi();
         if (!engine::core::Engine::context()) GTEST_SKIP() << "no engine context";
         using GameBase::Log::controller::Log;
@@ -106,12 +111,9 @@ protected:
         AccountInfo::passWord.clear();
         Config::ConfigManager::ip = "10.0.0.1";
         Config::ConfigManager::port = 1;
-        view::SelectServerPanel::showNotic = [this](const std::string& title, const std::string& text) {
-            notices.push_back(title + "|" + text);
-        };
     }
     void TearDown() override {
-        view::SelectServerPanel::showNotic = nullptr;
+        Module::sysTips::tips::SysNotic1::resetInstance();
         GameBase::Login::model::RadomNameMgr::resetInstance();
         LoginProxy::resetInstance();
         GameBase::Login::controller::LoginController::resetInstance();
@@ -134,7 +136,11 @@ protected:
     testsupport::TempDir bundle, user;
     std::unique_ptr<testsupport::ScopedTexts> texts;
     std::vector<std::string> logLines;
-    std::vector<std::string> notices;
+    // What the notice panel was last asked to show, "" when nothing was.
+    static std::string notice() {
+        auto panel = Module::sysTips::tips::SysNotic1::getInstance();
+        return panel->firstText().empty() ? "" : panel->firstText() + "|" + panel->secondText();
+    }
 };
 
 TEST_F(LoginScreens, ServerChoiceListsHighestFirstAndRefusesBlockedServers) {
@@ -164,11 +170,11 @@ TEST_F(LoginScreens, ServerChoiceListsHighestFirstAndRefusesBlockedServers) {
     };
     for (const Case& c :
          std::vector<Case>{{12, "T1118|soon", 3, 3003}, {7, "T1116|fixing", 3, 3003}, {3, "", 3, 3003}}) {
-        notices.clear();
+        Module::sysTips::tips::SysNotic1::resetInstance();
         stage().addChild(panel);
         engine::events::Event select(engine::events::Event::SELECT, false, LoginProxy::instance()->getServer(c.id));
         panel->grid()->onSelectHandler(&select);
-        EXPECT_EQ(notices, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice}) << c.id;
+        EXPECT_EQ(notice(), c.notice) << c.id;
         EXPECT_EQ(AccountInfo::serverId, c.serverId) << c.id;  // a blocked server writes nothing
         EXPECT_EQ(Config::ConfigManager::port, c.port) << c.id;
         EXPECT_EQ(panel->parent(), nullptr) << c.id;  // every choice closes the panel
@@ -324,6 +330,26 @@ TEST_F(StartingHero, RoleFormSendsTheTypedInvitationUnlessItIsThePlaceholder) {
         EXPECT_EQ(*request->d_invite, c.sent) << c.startText << " " << c.noCodeText;
         EXPECT_EQ(request->m_role_cfg->value, 0);  // no hero chosen on this form
         form->removeFromStage();
+    }
+}
+
+TEST_F(LoginScreens, EnteringABlockedServerExplainsItInTheNoticePanelAndConnectsNowhere) {
+    LoginProxy::instance()->setServerListConfig(runtime::JSON::parse(R"([
+        {"id": 1, "ip": "10.0.0.1", "port": 1, "status": "maintaining", "op_message": "fixing"},
+        {"id": 2, "ip": "10.0.0.2", "port": 2, "status": "down", "op_message": "gone"},
+        {"id": 3, "ip": "10.0.0.3", "port": 3, "status": "new", "op_message": "soon"}])"));
+    view::LoginPanel panel;
+    struct Case {
+        int32_t serverId;
+        std::string notice;
+    };
+    for (const Case& c : std::vector<Case>{{1, "T1110|fixing"}, {2, "T1111|gone"}, {3, "T1112|soon"}}) {
+        Module::sysTips::tips::SysNotic1::resetInstance();
+        Config::ConfigManager::ip = "unchanged";
+        AccountInfo::serverId = c.serverId;
+        panel.enter();
+        EXPECT_EQ(notice(), c.notice) << c.serverId;
+        EXPECT_EQ(*Config::ConfigManager::ip, "unchanged") << c.serverId;
     }
 }
 

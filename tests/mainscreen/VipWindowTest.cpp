@@ -15,6 +15,7 @@
 #include "display/text/TextField.h"
 #include "mainscreen/GameBase/vip/controller/VipController.h"
 #include "mainscreen/GameBase/vip/model/VIPTypeDefine.h"
+#include "mainscreen/GameBase/vip/model/VipLevelVo.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "mainscreen/GameBase/vip/view/VIPView.h"
 #include "mainscreen/GameBase/vip/view/VipLiBaoCell.h"

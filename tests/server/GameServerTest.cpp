@@ -480,12 +480,12 @@ TEST_F(GameServerTest, LineUpChangesAnswerWithTheWholeHeroList) {
         std::vector<std::string> lineUp;
     };
     const Step steps[] = {
-        {1515, 3, 1, {"1:1/1", "2:1/2", "3:1/3"}},  // joins after the last place held
-        {1515, 2, 0, {"1:1/1", "2:0/0", "3:1/3"}},
-        {1515, 2, 2, {"1:1/1", "2:2/4", "3:1/3"}},  // mate team, places count across teams
-        {1521, 3, 1, {"1:0/0", "2:2/4", "3:1/1"}},  // the old captain leaves
-        {1521, 3, 0, {"1:0/0", "2:2/4", "3:0/0"}},
-        {1515, 99, 1, {"1:0/0", "2:2/4", "3:0/0"}},  // an unknown hero changes nothing
+        {1515, 3, 1, {"1:1/1", "2:1/2", "3:1/3", "4:0/0", "5:0/0", "6:0/0"}},  // joins after the last place held
+        {1515, 2, 0, {"1:1/1", "2:0/0", "3:1/3", "4:0/0", "5:0/0", "6:0/0"}},
+        {1515, 2, 2, {"1:1/1", "2:2/4", "3:1/3", "4:0/0", "5:0/0", "6:0/0"}},  // mate team, places count across teams
+        {1521, 3, 1, {"1:0/0", "2:2/4", "3:1/1", "4:0/0", "5:0/0", "6:0/0"}},  // the old captain leaves
+        {1521, 3, 0, {"1:0/0", "2:2/4", "3:0/0", "4:0/0", "5:0/0", "6:0/0"}},
+        {1515, 99, 1, {"1:0/0", "2:2/4", "3:0/0", "4:0/0", "5:0/0", "6:0/0"}},  // an unknown hero changes nothing
     };
     for (const auto& s : steps) {
         Socket::MessageBody body = s.request == 1515

@@ -11,6 +11,7 @@
 //   servers.json (the server list) and game/ (the game server's accounts and
 //   answers).
 // jpeglib.h needs size_t and FILE declared before it.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -33,6 +34,7 @@
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/JSON.h"
 #include "platform/runtime/lang/Value.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/utils/Amf3.h"
@@ -330,6 +332,19 @@ Files portraits() {
 
 void mainWindowPictures(BitmapData& atlas, std::vector<Region>& regions);
 
+// The hero details window's buttons in the "main" atlas: skills and bonds, each
+// lit (in view) and dim, and the lock open and shut. They fill the column right
+// of the home page's lock icon.
+void heroDetailsButtons(BitmapData& atlas, std::vector<Region>& regions) {
+    const char* names[] = {"YL_icon_sx2", "YL_icon_sx", "YL_icon_QY2", "YL_icon_QY", "yl_bn_lock_up", "yl_bn_lock_down"};
+    const uint32_t fills[] = {0xFF3070C0, 0xFF304058, 0xFF40A050, 0xFF304838, 0xFF808890, 0xFFC04830};
+    for (int i = 0; i < 6; ++i) {
+        const Rectangle r(416 + (i % 2) * 48, (i / 2) * 48, 48, 48);
+        regions.push_back({names[i], r});
+        badge(atlas, r, i < 4 && i % 2 == 0 ? 0xFFF8E0A0 : 0xFF707880, fills[i], i < 4 ? i / 2 : 4);
+    }
+}
+
 // The "main" atlas: the home page's feature buttons and icons.
 Files mainAtlas() {
     const char* features[] = {"mainpage_icon_sj", "mainpage_icon_hc",    "mainpage_icon_zb",   "mainpage_icon_bs",
@@ -374,7 +389,13 @@ Files mainAtlas() {
     regions.push_back({"mate_tip", mateTip});
     verticalGradient(atlas, mateTip, 0xFF60B060, 0xFF307030);
     frame(atlas, mateTip, 0xFFE0F0C0);
+    // The mystery-shop offer's backing.
+    const Rectangle offer(432, 320, 64, 64);
+    regions.push_back({"specialshop_bg_01", offer});
+    verticalGradient(atlas, offer, 0xF0402850, 0xF0201428);
+    frame(atlas, offer, 0xFFE0B050);
     mainWindowPictures(atlas, regions);
+    heroDetailsButtons(atlas, regions);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 
@@ -646,6 +667,15 @@ Bytes contentTitle() {
     return png(title);
 }
 
+// The dungeon result's backdrop: a framed dark panel.
+Bytes resultBackground() {
+    BitmapData panel(600, 840, true, 0x00000000);
+    verticalGradient(panel, Rectangle(0, 0, 600, 840), 0xF0282038, 0xF0141020);
+    frame(panel, Rectangle(0, 0, 600, 840), 0xFFC8A040);
+    frame(panel, Rectangle(4, 4, 592, 832), 0xFF8A6020);
+    return png(panel);
+}
+
 // A layout file: zlib over its XML.
 Bytes layout(const fs::path& source) {
     runtime::ByteArray bytes;
@@ -710,6 +740,255 @@ Files awardScreens(const fs::path& source) {
     return files;
 }
 
+// A standing figure (head, shoulders, legs) on the 4 x 4 block grid, so a
+// compressed sheet keeps it as drawn; `lean` shifts the head for a step.
+void figure(BitmapData& bitmap, int left, int top, int side, uint32_t body, int lean) {
+    const int u = side / 16 * 4 / 4, cx = left + side / 2;
+    auto block = [&](int x, int y, int w, int h, uint32_t c) {
+        bitmap.fillRect(Rectangle((x / 4) * 4, (y / 4) * 4, ((w + 3) / 4) * 4, ((h + 3) / 4) * 4), c);
+    };
+    block(cx - 3 * u + lean, top + 2 * u, 6 * u, 4 * u, 0xFFF0C8A0);           // head
+    block(cx - 4 * u, top + 6 * u, 8 * u, 6 * u, body);                        // body
+    block(cx - 6 * u, top + 6 * u, 2 * u, 4 * u, mix(body, 0xFF000000, 0.3));  // arms
+    block(cx + 4 * u, top + 6 * u, 2 * u, 4 * u, mix(body, 0xFF000000, 0.3));
+    block(cx - 3 * u - lean, top + 12 * u, 2 * u, 4 * u, 0xFF302820);  // legs
+    block(cx + u + lean, top + 12 * u, 2 * u, 4 * u, 0xFF302820);
+}
+
+// A unit's clip: four frames of a figure stepping in place, with its atlas.
+Files unitClip(const std::string& base, uint32_t body) {
+    constexpr int kFrames = 4, kSide = 64;
+    BitmapData sheet(kSide * kFrames, kSide, true, 0x00000000);
+    std::vector<Region> regions;
+    const std::string name = base.substr(base.find_last_of('/') + 1);
+    for (int f = 0; f < kFrames; ++f) {
+        char frameName[64];
+        std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
+        regions.push_back({frameName, Rectangle(f * kSide, 0, kSide, kSide)});
+        figure(sheet, f * kSide, 0, kSide, body, (f % 2) * 4);
+    }
+    return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
+}
+
+// A square picture with a frame and a plain mark, for icons the tables name.
+Bytes iconPicture(int side, uint32_t ground, int glyph) {
+    BitmapData icon(side, side, true, 0x00000000);
+    verticalGradient(icon, Rectangle(0, 0, side, side), mix(ground, 0xFFFFFFFF, 0.25), ground);
+    frame(icon, Rectangle(0, 0, side, side), 0xFFE0B050);
+    frame(icon, Rectangle(1, 1, side - 2, side - 2), 0xFF5A3A10);
+    const int m = side / 4;
+    switch (glyph % 4) {
+        case 0: icon.fillRect(Rectangle(side / 2 - m / 4, m, m / 2, side - 2 * m), 0xFFFFF4D8); break;
+        case 1: icon.fillRect(Rectangle(m, side / 2 - m / 4, side - 2 * m, m / 2), 0xFFFFF4D8); break;
+        case 2: frame(icon, Rectangle(m, m, side - 2 * m, side - 2 * m), 0xFFFFF4D8); break;
+        default: icon.fillRect(Rectangle(m + m / 2, m + m / 2, side - 3 * m, side - 3 * m), 0xFFFFF4D8); break;
+    }
+    return png(icon);
+}
+
+// A dungeon's ground: a walled field seen from above, one picture per map.
+Bytes groundPicture(int width, int height, uint32_t grass, uint32_t path) {
+    BitmapData ground(width, height, false, 0xFF000000);
+    verticalGradient(ground, Rectangle(0, 0, width, height), grass, mix(grass, 0xFF000000, 0.35));
+    for (int i = 0; i < 120; ++i)
+        ground.fillRect(Rectangle((i * 97) % width, (i * 61) % height, 3, 3), mix(grass, 0xFFFFFFFF, 0.25));
+    for (int y = 0; y < height; y += 40)
+        for (int x = 0; x < width; x += 40)
+            if ((x / 40 + y / 40) % 5 == 0) ground.fillRect(Rectangle(x + 4, y + 4, 32, 32), path);
+    frame(ground, Rectangle(0, 0, width, height), 0xFF302820);
+    return jpeg(ground);
+}
+
+// The battle scene's pieces: the "minorFight" atlas, the dungeon maps and their
+// grounds, unit clips and marks, hero and monster pictures, skill and goods icons.
+Files battleAssets(const fs::path& source) {
+    Files files;
+    std::vector<Region> regions = {{"fight_icon_x01", Rectangle(0, 0, 8, 64)},
+                                   {"fight_icon_old_x01", Rectangle(8, 0, 8, 64)},
+                                   {"fight_icon_x04", Rectangle(16, 0, 8, 64)},
+                                   {"fight_icon_x02", Rectangle(32, 0, 64, 8)},
+                                   {"fight_icon_old_x02", Rectangle(32, 8, 64, 8)},
+                                   {"fight_icon_x03", Rectangle(32, 16, 64, 8)},
+                                   {"fight_icon_dtbg", Rectangle(96, 0, 64, 64)},
+                                   {"fight_icon_boss", Rectangle(160, 0, 24, 24)},
+                                   {"bn_zd", Rectangle(184, 0, 64, 32)},
+                                   {"fight_line", Rectangle(32, 24, 64, 4)},
+                                   {"fight_band", Rectangle(0, 64, 256, 32)},
+                                   {"fight_bar_bg", Rectangle(0, 96, 64, 8)},
+                                   {"fight_bar_hp", Rectangle(64, 96, 64, 8)},
+                                   {"fight_bar_anger", Rectangle(128, 96, 64, 8)},
+                                   {"fight_btn", Rectangle(192, 96, 48, 48)},
+                                   {"fight_head", Rectangle(0, 104, 64, 64)}};
+    BitmapData atlas(256, 256, true, 0x00000000);
+    for (int i = 0; i < 3; ++i) verticalGradient(atlas, regions[i].rect, 0xFFC8A040, 0xFF6A4818);
+    for (int i = 3; i < 6; ++i) verticalGradient(atlas, regions[i].rect, 0xFFC8A040, 0xFF6A4818);
+    atlas.fillRect(regions[6].rect, 0xFF203028);
+    frame(atlas, regions[6].rect, 0xFFC8A040);
+    atlas.fillRect(regions[7].rect, 0xFFD03030);
+    frame(atlas, regions[7].rect, 0xFFFFE080);
+    verticalGradient(atlas, regions[8].rect, 0xFFF0C860, 0xFFB07820);
+    frame(atlas, regions[8].rect, 0xFF5A3A10);
+    atlas.fillRect(regions[9].rect, 0xFFFFF0A0);
+    verticalGradient(atlas, regions[10].rect, 0xE0302848, 0xE0181428);
+    frame(atlas, regions[10].rect, 0xFFC8A040);
+    atlas.fillRect(regions[11].rect, 0xFF101018);
+    verticalGradient(atlas, regions[12].rect, 0xFF90F070, 0xFF30A030);
+    verticalGradient(atlas, regions[13].rect, 0xFFFFD060, 0xFFE07010);
+    verticalGradient(atlas, regions[14].rect, 0xFF5A3A78, 0xFF24143A);
+    frame(atlas, regions[14].rect, 0xFFE0B050);
+    frame(atlas, regions[15].rect, 0xFFE0B050);
+    frame(atlas, Rectangle(1, 105, 62, 62), 0xFF8A6020);
+    // Damage digits and the minus sign, 12 x 18 each, drawn in block letters.
+    const char* digits = "0123456789";
+    for (int d = 0; d <= 10; ++d) {
+        const Rectangle cell((d % 8) * 16, 176 + (d / 8) * 20, 16, 20);
+        const std::string glyph = d < 10 ? std::string(1, digits[d]) : "-";
+        regions.push_back({"fight_icon_" + glyph, cell});
+        if (d < 10)
+            blockText(atlas, glyph, static_cast<int>(cell.x), static_cast<int>(cell.y), 2, 0xFFFFF0A0, 0xFF802010);
+        else
+            atlas.fillRect(Rectangle(cell.x + 2, cell.y + 8, 10, 3), 0xFFFFF0A0);
+    }
+    files["Assets/Ui/minorFight/minorFight.png"] = png(atlas);
+    files["Assets/Ui/minorFight/minorFight.xml"] = atlasXml("minorFight.png", regions);
+    files["Assets/Ui/minorFight/minorFightMain.ui"] = layout(source / "minorFightMain.xml");
+
+    // Two maps (dungeon tables' xmlId 1 and 2): an open field of 12 x 12 cells.
+    const std::pair<int, std::pair<uint32_t, uint32_t>> maps[] = {{1, {0xFF4A6A30, 0xFF8A7048}},
+                                                                  {2, {0xFF305A50, 0xFF506A60}}};
+    for (const auto& [id, colours] : maps) {
+        const std::string piece = "face/" + std::to_string(id) + ".jpg";
+        files["Assets/scene/res/" + piece] = groundPicture(480, 480, colours.first, colours.second);
+        std::string xml = "<map>\n  <mapInfo mapID=\"" + std::to_string(id) +
+                          "\" cellWidth=\"40\" cellHeight=\"40\"/>\n"
+                          "  <background width=\"480\" height=\"480\" blockW=\"480\" blockH=\"480\" "
+                          "smallMapBlockW=\"60\" smallMapBlockH=\"60\"/>\n"
+                          "  <mapdata value=\"" +
+                          std::string(15 * 15, '0') +
+                          "\"/>\n"
+                          "  <smallmapdata value=\"" +
+                          std::string(8 * 8, '1') +
+                          "\"/>\n"
+                          "  <imagedata>\n    <item fileName=\"" +
+                          piece + "\" resType=\"1\" layerIndex=\"1\" x=\"0\" y=\"0\"/>\n  </imagedata>\n</map>";
+        files["Assets/scene/xmlNew/" + std::to_string(id) + ".xml"] = xml;
+        files["Assets/scene/resNew/" + std::to_string(id) + ".jpg"] =
+            groundPicture(640, 520, mix(colours.first, 0xFF000000, 0.3), mix(colours.second, 0xFF000000, 0.3));
+    }
+
+    auto bodies = [](int id) {
+        const uint32_t colours[] = {0xFF3050A0, 0xFF803040, 0xFF407040, 0xFF705020,
+                                    0xFF503070, 0xFF307070, 0xFF806030, 0xFF404850};
+        return colours[(id + 7) % 8];
+    };
+    const std::string common = "Assets/Effects/Battle/common/old/";
+    files.merge(unitClip(common + "monster", 0xFF802828));
+    files.merge(unitClip(common + "collect", 0xFFC0A030));
+    files.merge(unitClip(common + "door", 0xFF505868));
+    // The player's figure under the role key of the sample roles (no role index: 0).
+    files.merge(unitClip(common + "role0", 0xFF3050A0));
+    files.merge(ringEffect(common + "win0", 0xFFF0D060));
+    files.merge(ringEffect(common + "Lv.up0", 0xFF60F060));
+    files.merge(ringEffect(common + "lose0", 0xFF808080));
+    for (int key = 1; key <= 2; ++key)
+        files.merge(
+            ringEffect("Assets/Effects/Battle/skill/old/" + std::to_string(key), key == 1 ? 0xFFF08030 : 0xFF80C0F0));
+    // Attack, bullet, ultimate and level-up flashes (skill table's attackId, showId, bulletId).
+    for (int id = 1; id <= 3; ++id) {
+        files.merge(ringEffect("Assets/Effects/Battle/fight/" + std::to_string(id), bodies(id)));
+        files.merge(ringEffect("Assets/Effects/Battle/bullet/" + std::to_string(id), 0xFFF0F0A0));
+    }
+    for (const char* flash : {"Assets/Effects/Battle/Aoyi/all", "Assets/Ui/minorFight/effect/shenjitexiao",
+                              "Assets/Effects/Battle/common/new/kuang", "Assets/Ui/cave/effect/jiantou",
+                              "Assets/Ui/cave/effect/dianji", "Assets/Effects/ui/explore/tixing"})
+        files.merge(ringEffect(flash, 0xFFFFE080));
+    for (int id = 21; id <= 24; ++id)
+        files["Assets/Effects/Battle/Aoyi_Name/" + std::to_string(id) + ".png"] = iconPicture(128, bodies(id), id);
+    for (int id = 1; id <= 2; ++id)
+        files["Assets/Effects/Battle/buff/" + std::to_string(id) + ".png"] = iconPicture(16, bodies(id + 3), id);
+    files["Assets/Effects/Battle/under_attack.png"] = iconPicture(64, 0xFFC02020, 3);
+    files["Assets/Ui/minorFight/weather/cloud.png"] = iconPicture(64, 0xC0F0F0F0, 3);
+    files["Assets/Ui/minorFight/weather/leaf1.png"] = iconPicture(16, 0xFF60A040, 1);
+    files["Assets/Ui/minorFight/weather/leaf2.png"] = iconPicture(16, 0xFFA0A030, 0);
+    const std::string icons = "Assets/Effects/Battle/Icon/old/";
+    files[icons + "4.png"] = iconPicture(48, 0xFF902020, 3);
+    files[icons + "door.png"] = iconPicture(48, 0xFF505868, 2);
+    files[icons + "wp.png"] = iconPicture(32, 0xFFC0A030, 0);
+    files["Assets/GoodsIcon/else/skill_name_bg.png"] = iconPicture(64, 0xFF302848, 1);
+    files["Assets/GoodsIcon/else/yl_skill_name_bg.png"] = iconPicture(64, 0xFF483028, 1);
+
+    // Hero figures by picture number (the hero table's resId), monster heads by headId.
+    for (int id = 1; id <= 8; ++id) {
+        BitmapData fighter(128, 128, true, 0x00000000);
+        figure(fighter, 0, 0, 128, bodies(id), 0);
+        files["Assets/ModelPic/Player/Fight/" + std::to_string(id) + ".png"] = png(fighter);
+        files["Assets/ModelPic/Player/Whole/" + std::to_string(id) + ".png"] = png(fighter);
+        files["Assets/ModelPic/Monster/Head/" + std::to_string(id) + ".png"] = iconPicture(88, bodies(id), id);
+    }
+    for (int id = 1; id <= 12; ++id)
+        files["Assets/SkillIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
+    for (int id : {1, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 5001, 6001, 6002, 30001})
+        files["Assets/GoodsIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
+    return files;
+}
+
+// Role creation: the starting heroes' portraits, the panel's background and the
+// chosen card's glow.
+Files roleCreationAssets(const fs::path& source) {
+    Files files;
+    files["Assets/Ui/login/login_select_role.ui"] = layout(source / "login_role_panel.xml");
+    files["Assets/Ui/login/login_select_pic.ui"] = layout(source / "login_role_card.xml");
+    files["Assets/GoodsIcon/login/1.png"] = iconPicture(88, 0xFF3050A0, 2);
+    files["Assets/GoodsIcon/login/2.png"] = iconPicture(88, 0xFF803040, 3);
+    files["Assets/GoodsIcon/login/3.png"] = iconPicture(88, 0xFF407040, 0);
+    BitmapData back(640, 960, false, 0xFF000000);
+    verticalGradient(back, Rectangle(0, 0, 640, 960), 0xFF18142C, 0xFF3A2448);
+    frame(back, Rectangle(20, 20, 600, 920), 0xFFC8A040);
+    files["Assets/scene/resNew/login_role.png"] = png(back);
+    files.merge(ringEffect("Assets/Ui/login/effect/frame", 0xFFF0C040));
+    return files;
+}
+
+// The game's shared tables from data/tables/: an XML table is served as it is; a
+// JSON file {"key": field, "rows": [...]} becomes the binary table (AMF3 of a
+// dictionary: the key field's value -> the row, or the list of rows sharing it).
+Files gameTables(const fs::path& folder) {
+    Files files;
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::directory_iterator(folder)) sources.push_back(entry.path());
+    std::sort(sources.begin(), sources.end());
+    for (const fs::path& source : sources) {
+        const std::string stem = source.stem().string();
+        if (source.extension() == ".xml") {
+            files["Assets/Config/LoadJIT/" + stem + ".xml"] = readText(source);
+            continue;
+        }
+        if (source.extension() != ".json") continue;
+        const Value table = runtime::JSON::parse(readText(source));
+        const Value key = table.get("key"), rows = table.get("rows");
+        if (!key.isString() || !rows.isArray() || rows.length() == 0)
+            throw std::runtime_error(source.string() + ": needs a key field and rows");
+        auto dict = std::make_shared<runtime::Dictionary>();
+        for (size_t i = 0; i < rows.length(); ++i) {
+            const Value row = rows.at(i);
+            const Value id = row.get(key.toString());
+            if (!id.isNumeric()) throw std::runtime_error(source.string() + ": row " + std::to_string(i) + " has no " + key.toString());
+            const Value k(id.toInt());
+            if (!dict->has(k)) {
+                dict->set(k, row);
+            } else if (Value old = dict->get(k); old.isArray()) {
+                old.getArray()->push_back(row);
+            } else {
+                dict->set(k, Value::array({old, row}));
+            }
+        }
+        runtime::ByteArray bytes;
+        runtime::writeObject(bytes, Value(dict));
+        files["Assets/Config/BIN/LoadJIT/" + stem + ".cfg"] = bytesOf(bytes);
+    }
+    return files;
+}
+
 // Every bundle file but the configuration, which names the port of one run.
 Files assets(const fs::path& source) {
     Files files;
@@ -739,7 +1018,17 @@ Files assets(const fs::path& source) {
                                                            {"yingling_mer.xml", "Assets/Ui/yingling/yingling_mer.ui"},
                                                            {"yingling_sj.xml", "Assets/Ui/yingling/yingling_sj.ui"},
                                                            {"yingling_sj_item.xml", "Assets/Ui/yingling/yingling_sj_item.ui"},
-                                                           {"yingling_sj_tip.xml", "Assets/Ui/yingling/yingling_sj_tip.ui"}};
+                                                           {"yingling_sj_tip.xml", "Assets/Ui/yingling/yingling_sj_tip.ui"},
+                                                           {"miningbill.xml", "Assets/Ui/miningbill/miningbill.ui"},
+                                                           {"commonMerc.xml", "Assets/Ui/common/commonMerc.ui"},
+                                                           {"commonGoods.xml", "Assets/Ui/common/commonGoods.ui"},
+                                                           {"tanchuang.xml", "Assets/Ui/smshop/tanchuang.ui"},
+                                                           {"yingling_mersmall.xml", "Assets/Ui/yingling/yingling_mersmall.ui"},
+                                                           {"yingling_ziliao_main.xml", "Assets/Ui/yingling/yingling_ziliao_main.ui"},
+                                                           {"yingling_ziliao_skill.xml", "Assets/Ui/yingling/yingling_ziliao_skill.ui"},
+                                                           {"yingling_ziliao_combo.xml", "Assets/Ui/yingling/yingling_ziliao_combo.ui"},
+                                                           {"yingling_ziliao_equip.xml", "Assets/Ui/yingling/yingling_ziliao_equip.ui"},
+                                                           {"yingling_mate_btn.xml", "Assets/Ui/yingling/yingling_mate_btn.ui"}};
     for (const auto& [name, path] : layouts) {
         Bytes xml = readText(source / name);
         runtime::ByteArray b(reinterpret_cast<const uint8_t*>(xml.data()), xml.size());
@@ -747,6 +1036,9 @@ Files assets(const fs::path& source) {
         files[path] = bytesOf(b);
     }
     files["Assets/Config/BIN/LoadJIT/lang.cfg"] = textTable(source / "lang.tsv");
+    files.merge(gameTables(source / "tables"));
+    files.merge(battleAssets(source));
+    files.merge(roleCreationAssets(source));
     files.merge(uiAtlas());
     files.merge(mainAtlas());
     files.merge(portraits());
@@ -756,6 +1048,7 @@ Files assets(const fs::path& source) {
     files.merge(spinner());
     files["Assets/startGame/gamehead.jpg"] = headPicture();
     files["Assets/singleTexture/contentTitleBg/1.png"] = contentTitle();
+    files["Assets/singleTexture/contentbg/23.png"] = resultBackground();
     files["Assets/MainUI/login_bg.jpg"] = loginBackground();
     files.merge(loginAtlas());
     files.merge(storyMovie());

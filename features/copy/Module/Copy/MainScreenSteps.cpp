@@ -1,5 +1,6 @@
 #include "features/copy/Module/Copy/MainScreenSteps.h"
 
+#include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "features/copy/Module/Copy/controller/CopyContentCtrl.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 
@@ -8,6 +9,9 @@ namespace Module::Copy {
 void installMainScreenSteps() {
     using GameBase::Main::controller::MainHooks;
     MainHooks::install("CopyContentCtrl", [] { controller::CopyContentCtrl::getInstance(); });
+    GameBase::MinorFight::controller::MinorController::owners.copyContentLogout = [] {
+        controller::CopyContentCtrl::getInstance()->disposeWhenLogout();
+    };
 }
 
 }  // namespace Module::Copy

@@ -20,6 +20,7 @@
 #include "display/textures/TextureAtlas.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/view/ILoginView.h"
+#include "login/GameBase/Login/view/LoginView.h"
 #include "login/GameBase/Login/request/LoginRequest.h"
 #include "login/GameBase/Login/request/WebRequest.h"
 #include "login/GameBase/platform/PlatformEventDefine.h"
@@ -119,6 +120,12 @@ LoginController::LoginController() {
 }
 
 void LoginController::setLoginView(std::shared_ptr<view::ILoginView> loginView) { _loginView = std::move(loginView); }
+
+void LoginController::disposeViewResource() {
+    if (!_loginView) return;
+    view::LoginView::disposeStatic();
+    _loginView.reset();
+}
 
 void LoginController::onPlatFormHandle(runtime::Event* e) {
     if (!e) return;

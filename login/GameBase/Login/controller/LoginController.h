@@ -94,6 +94,8 @@ public:
     // The login screen in use (the app installs it).
     void setLoginView(std::shared_ptr<view::ILoginView> loginView);
     view::ILoginView* loginView() const { return _loginView.get(); }
+    // Releases the plain login screen and forgets the screen in use.
+    void disposeViewResource();
 
     // Shows the login screen: at start and after the long-absence reset.
     void go();

@@ -11,6 +11,7 @@
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "ui/Module/sysTips/tips/SysNotic1.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 
@@ -114,10 +115,8 @@ void LoginPanel::enter() {
         return;
     }
     if (int32_t title = blockingNotice(entry.get("status").toString())) {
-        // The notice panel of the system tips is not there yet: the alert carries
-        // the same title and the server's own message.
-        common::uiComponents::Alert::show(panelText(title) + "\n" + entry.get("op_message").toString(),
-                                          common::uiComponents::Alert::OK, nullptr, false, 370, 200);
+        Module::sysTips::tips::SysNotic1::getInstance()->showNotic(panelText(title),
+                                                                   entry.get("op_message").toString());
         return;
     }
     Config::ConfigManager::ip = entry.get("ip").toString();

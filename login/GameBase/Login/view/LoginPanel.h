@@ -30,6 +30,9 @@ public:
     // The text of the notice that keeps the player out of a server of this
     // status, 0 when it does not. Compared exactly, letter case included.
     static int32_t blockingNotice(const std::string& status);
+    // The enter button: checks the chosen server, points the connection at it
+    // and hands over to the login controller.
+    void enter();
 
     std::string className() const override { return "LoginPanel"; }
 
@@ -41,7 +44,6 @@ private:
     void addEvent();
     void delEvent();
     void layout();
-    void enter();
     // The chosen server's entry; null when the login data knows none.
     runtime::Value chosenServer() const;
 

@@ -1,40 +1,15 @@
 #include "login/GameBase/Login/view/PlatFormLoginView.h"
 
-#include <cmath>
-
 #include "core/Config/AccountInfo.h"
-#include "core/Config/ConfigManager.h"
-#include "core/Config/LanguageConfig.h"
-#include "core/Config/ServerList.h"
-#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
-#include "core/GameBase/GameMain/Model/EntryMgr.h"
-#include "core/GameBase/Log/controller/Log.h"
-#include "core/GameBase/SoundMgr/SoundMgr.h"
-#include "core/GameBase/gamehead/NativeStageCtrl.h"
-#include "core/StageManager/StageProxy.h"
-#include "core/common/BitmapSprite.h"
 #include "display/animation/Juggler.h"
 #include "display/animation/Transitions.h"
 #include "display/animation/Tween.h"
 #include "display/core/Engine.h"
-#include "display/events/Event.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
-#include "login/GameBase/Login/controller/LoginController.h"
-#include "login/GameBase/Login/model/LoginProxy.h"
-#include "login/GameBase/Login/request/WebRequest.h"
-#include "login/GameBase/Login/view/CreateRole.h"
-#include "login/GameBase/Login/view/LoginPanel.h"
-#include "login/GameBase/Login/view/MobileTip.h"
-#include "login/GameBase/Login/view/SelectRole.h"
-#include "login/GameBase/Login/view/SelectRole5.h"
-#include "login/GameBase/Login/view/SelectServerPanel.h"
-#include "login/GameBase/Login/view/StartMovieView.h"
 #include "login/GameBase/platform/PlatformSDK.h"
-#include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/lang/Error.h"
-#include "services/common/Events/GameDispatcher.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
 
@@ -42,29 +17,8 @@ namespace GameBase::Login::view {
 
 namespace {
 
-std::shared_ptr<PlatFormLoginView> gInstance;
-bool sLiving = false;
-
-using common::Events::GameDispatcher;
-using GameBase::Log::controller::Log;
-
-int32_t sysValue(int32_t id) {
-    auto entry = GameBase::GameMain::Model::EntryMgr::getInstance();
-    if (!entry) return 0;
-    try {
-        return entry->getSysValue(id).toInt();
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-std::string screenText(int32_t id) {
-    try {
-        return Config::LanguageConfig::Get(id);
-    } catch (const std::exception&) {
-        return "";
-    }
-}
+std::shared_ptr<PlatFormLoginView> gChannelScreen;
+bool sChannelScreenLiving = false;
 
 bool channelCallsLoginItself() {
     int32_t code = GameBase::platform::PlatformSDK::PLATFORM_NAME;
@@ -74,121 +28,36 @@ bool channelCallsLoginItself() {
 }  // namespace
 
 const std::shared_ptr<PlatFormLoginView>& PlatFormLoginView::instance() {
-    if (!gInstance) {
-        gInstance = std::make_shared<PlatFormLoginView>();
+    if (!gChannelScreen) {
+        gChannelScreen = std::make_shared<PlatFormLoginView>();
         // Built once owned: its loads and listeners hold it weakly.
-        gInstance->init();
+        gChannelScreen->init();
     }
-    return gInstance;
+    return gChannelScreen;
 }
 
-bool PlatFormLoginView::exists() { return gInstance != nullptr; }
+bool PlatFormLoginView::exists() { return gChannelScreen != nullptr; }
 
 void PlatFormLoginView::resetInstance() {
-    if (!gInstance) return;
-    auto view = gInstance;
+    if (!gChannelScreen) return;
+    auto view = gChannelScreen;
     view->destory();
     view->removeFromParent();
-    gInstance.reset();
+    gChannelScreen.reset();
 }
 
-PlatFormLoginView::PlatFormLoginView() : PopContainer(1) {
-    if (sLiving) throw runtime::Error("single instance error ! LoginView.as");
-    sLiving = true;
+PlatFormLoginView::PlatFormLoginView() : LoginScreen(1, 0, 0) {
+    if (sChannelScreenLiving) throw runtime::Error("single instance error ! LoginView.as");
+    sChannelScreenLiving = true;
 }
 
-PlatFormLoginView::~PlatFormLoginView() {
-    stopTweens();
-    sLiving = false;
-}
+PlatFormLoginView::~PlatFormLoginView() { sChannelScreenLiving = false; }
 
-void PlatFormLoginView::setIsPop(bool value) {
-    PopContainer::setIsPop(value);
-    destory();
-    if (!value) return;
-    init();
-    // The start-up images leave when the screen is shown, not only once its
-    // background is in: a background that never arrives must not keep them.
-    if (engine::core::Engine::current()) gamehead::NativeStageCtrl::getInstance().clearNativeStage();
-    try {
-        GameBase::SoundMgr::SoundMgr::getInstance().playBgMusic(1);
-    } catch (const std::exception& e) {
-        // A bundle without its music table still logs in.
-        Log::Add(std::string("PlatFormLoginView: no music: ") + e.what(), Log::WARN);
-    }
-}
-
-void PlatFormLoginView::init() {
-    if (!_loginView) _loginView = std::make_shared<LoginPanel>();
-    if (!_selectView) _selectView = std::make_shared<SelectServerPanel>();
-    if (!_roleView) _roleView = std::make_shared<CreateRole>();
-    if (!_roleSelectView) _roleSelectView = std::make_shared<SelectRole>();
-    if (!_roleSelectView5) _roleSelectView5 = std::make_shared<SelectRole5>();
-    if (!_mobileTip) _mobileTip = std::make_shared<MobileTip>();
-    if (_backImage) return;
-    _backImage = std::make_shared<common::BitmapSprite>(BACKGROUND);
-    _backImage->setAlpha(0);
-    addChildAt(_backImage, 0);
-    if (_backImage->hasFill()) {
-        loadinBgCompleted();
-    } else {
-        mLife += _backImage->addEventListener(
-            common::BitmapSprite::EVENT_LOAD_COMPLETE,
-            engine::events::EventListener(mLife.bind([this](engine::events::Event*, const runtime::Value&) {
-                loadinBgCompleted();
-            })));
-    }
-    addEvent();
-}
-
-void PlatFormLoginView::loadinBgCompleted() {
-    if (engine::core::Engine::current()) gamehead::NativeStageCtrl::getInstance().clearNativeStage();
-    loadTextureAltas({ATLAS_PNG, ATLAS_XML}, mLife.bind([this] { onLoaded(); }));
-}
-
-void PlatFormLoginView::onLoaded() {
-    auto& textures = common::uiComponents::manager::TextureManager::instance();
-    auto atlas = GameBase::AssetsMgr::GAssetsMgr::getInstance()->getTextureAtlas(Config::ConfigManager::UI_FILE_PATH +
-                                                                                 "login/login");
-    if (atlas) textures.addTextureAtls(ATLAS, atlas);
-
-    auto& controller = controller::LoginController::GetInstance();
-    controller.getServerList();
-    model::LoginProxy::instance()->setServerListConfig(Config::ServerList::list);
-
-    _logo = std::make_shared<common::uiComponents::BitmapEx>();
-    _logo->setTexture(textures.getTexture(ATLAS, LOGO));
+void PlatFormLoginView::placeLogoTexture() {
+    _logo->setTexture(common::uiComponents::manager::TextureManager::instance().getTexture(ATLAS, LOGO));
     _logo->setWidth(579);
     _logo->setHeight(211);
     _logo->setAutoSize(true);
-    const double stageWidth = StageManager::StageProxy::UI_WIDTH;
-    const double stageHeight = StageManager::StageProxy::UI_HEIGHT;
-    _logo->setX(static_cast<int32_t>(std::trunc(stageWidth - _logo->width())) >> 1);
-    _logo->setY((static_cast<int32_t>(std::trunc(stageHeight - _logo->height() + 670)) >> 2) - 50);
-    _logo->setAlpha(0);
-    addChild(_logo);
-
-    request::WebRequest::instance().requestNotic(request::WebRequest::SERVER_LIST);
-    fadeIn();
-}
-
-void PlatFormLoginView::fadeIn() {
-    auto* juggler = engine::core::Engine::juggler();
-    _fadeTween = std::make_shared<engine::animation::Tween>(_backImage, 1.0, engine::animation::Transitions::LINEAR);
-    _fadeTween->fadeTo(1.0);
-    _fadeTween->setOnComplete(runtime::Function(mLife.bind([this] { complete(); })));
-    if (juggler) {
-        juggler->add(_fadeTween);
-    } else {
-        _backImage->setAlpha(1.0);
-        complete();
-    }
-}
-
-void PlatFormLoginView::complete() {
-    // The tween stays held: it is still running this call.
-    if (auto* juggler = engine::core::Engine::juggler(); juggler && _fadeTween) juggler->remove(_fadeTween);
-    fadeOut();
 }
 
 void PlatFormLoginView::fadeOut() {
@@ -224,10 +93,7 @@ void PlatFormLoginView::complete2(const std::shared_ptr<engine::animation::Tween
         GameBase::platform::PlatformSDK::getInstance().spicialCall("swichtandlogin");
         return;
     }
-    if (auto* juggler = engine::core::Engine::juggler()) {
-        if (first) juggler->remove(first);
-        if (second) juggler->remove(second);
-    }
+    removeTweens(first, second);
     if (channelCallsLoginItself()) {
         if (!m_isCallLogin) {
             login();
@@ -236,27 +102,8 @@ void PlatFormLoginView::complete2(const std::shared_ptr<engine::animation::Tween
         return;
     }
     if (_tip) return;
-    _tip = std::make_shared<engine::text::TextField>(1, 1, screenText(TIP_TEXT), "Verdana", 12);
-    _tip->setFontName("QV_Font");
-    _tip->setFontSize(40);
-    _tip->setTouchable(false);
-    _tip->setWidth(285);
-    _tip->setHeight(50);
-    _tip->setVAlign("center");
-    _tip->setHAlign("center");
-    _tip->setBold(true);
-    _tip->setColor(0xFFFF71);
-    _tip->setX(static_cast<int32_t>(std::trunc(StageManager::StageProxy::UI_WIDTH - _tip->width())) >> 1);
-    _tip->setY(_logo ? _logo->y() + _logo->height() + 95 : 95);
-    addChild(_tip);
-    auto listen = [this](engine::display::DisplayObject* target) {
-        if (!target || target->hasEventListener(engine::events::TouchEvent::TOUCH)) return;
-        mTouch += target->addEventListener(
-            engine::events::TouchEvent::TOUCH,
-            engine::events::EventListener([this](engine::events::Event* e, const runtime::Value&) { onLogin(e); }));
-    };
-    listen(_backImage.get());
-    listen(_logo.get());
+    makeTip(TIP_TEXT, TIP_SIZE);
+    listenForLogin();
 }
 
 void PlatFormLoginView::onLogin(engine::events::Event* event) {
@@ -267,123 +114,10 @@ void PlatFormLoginView::onLogin(engine::events::Event* event) {
     if (touch && touch->phase() == engine::events::TouchPhase::ENDED) login();
 }
 
-void PlatFormLoginView::login() { GameBase::platform::PlatformSDK::getInstance().login(); }
-
 void PlatFormLoginView::openLogin() {
     if (_tip && _tip->parent()) _tip->removeFromParent();
     mTouch.clear();
-    if (_loginView) _loginView->addToStage(this);
-}
-
-void PlatFormLoginView::showLoginPanel() {
-    if (_loginView) _loginView->show();
-    if (_tip && _tip->parent()) _tip->removeFromParent();
-}
-
-void PlatFormLoginView::addEvent() {
-    auto on = [this](const char* type, auto handler) {
-        mBus += GameDispatcher::addNotify(type, runtime::Listener(mLife.bind([this, handler](runtime::Event*) {
-                                              (this->*handler)();
-                                          })));
-    };
-    on("selectServer", &PlatFormLoginView::onSelectServer);
-    on("mobileTips", &PlatFormLoginView::onMobileTips);
-    mBus += GameDispatcher::addNotify("createRole",
-                                      runtime::Listener(mLife.bind([this](runtime::Event*) { onCreateRole(); })));
-    on("selectRole", &PlatFormLoginView::onSelectRole);
-    on("startMovieEnd", &PlatFormLoginView::startMovieEndHandler);
-}
-
-void PlatFormLoginView::delEvent() { mBus.clear(); }
-
-void PlatFormLoginView::onSelectServer() {
-    if (_selectView) _selectView->addToStage(this);
-}
-
-void PlatFormLoginView::onMobileTips() {
-    if (_mobileTip) _mobileTip->addToStage(this);
-}
-
-SelectRoleView* PlatFormLoginView::roleSelectPanel() const {
-    return sysValue(ROLE_PANEL_SWITCH) == 5 ? _roleSelectView5.get() : _roleSelectView.get();
-}
-
-void PlatFormLoginView::onCreateRole() {
-    if (_selectView) _selectView->removeFromStage();
-    if (_logo) _logo->removeFromParent();
-    if (sysValue(STORY_SWITCH) == 1) {
-        if (_startMovieView) return;
-        auto* engine = engine::core::Engine::current();
-        _startMovieView = std::make_shared<StartMovieView>();
-        if (engine && engine->nativeStage()) engine->nativeStage()->addChild(_startMovieView);
-        _startMovieView->playStartMovie();
-        return;
-    }
-    startMovieEndHandler();
-}
-
-void PlatFormLoginView::startMovieEndHandler() {
-    removeStory();
-    if (auto* engine = engine::core::Engine::current()) engine->start();
-    _roleSelectShown = sysValue(ROLE_PANEL_SWITCH) == 5 ? 5 : 1;
-    if (auto* panel = roleSelectPanel()) panel->addToStage(this);
-}
-
-void PlatFormLoginView::onSelectRole() {
-    if (auto* panel = roleSelectPanel()) panel->removeFromStage();
-    _roleSelectShown = 0;
-    if (_logo) _logo->removeFromParent();
-    if (_roleView) _roleView->addToStage(this);
-}
-
-void PlatFormLoginView::removeStory() {
-    if (!_startMovieView) return;
-    if (auto* parent = _startMovieView->parent()) parent->removeChild(_startMovieView);
-}
-
-void PlatFormLoginView::stopTweens() {
-    auto* juggler = engine::core::Engine::juggler();
-    for (auto* tween : {&_fadeTween, &_dimTween, &_logoTween}) {
-        if (juggler && *tween) juggler->remove(*tween);
-        tween->reset();
-    }
-}
-
-void PlatFormLoginView::destory() {
-    delEvent();
-    mTouch.clear();
-    stopTweens();
-    if (_loginView) _loginView->removeFromStage();
-    if (_selectView) _selectView->removeFromStage();
-    if (_roleView) _roleView->removeFromStage();
-    if (_roleSelectView) _roleSelectView->removeFromStage();
-    if (_roleSelectView5) _roleSelectView5->removeFromStage();
-    if (_mobileTip) _mobileTip->removeFromStage();
-    removeStory();
-    _loginView.reset();
-    _selectView.reset();
-    _roleView.reset();
-    _roleSelectView.reset();
-    _roleSelectView5.reset();
-    _mobileTip.reset();
-    _startMovieView.reset();
-    _roleSelectShown = 0;
-    if (_backImage) {
-        _backImage->removeFromParent(true);
-        _backImage->Dispose();
-        _backImage.reset();
-    }
-    if (_logo) {
-        if (_logo->parent()) _logo->removeFromParent(true);
-        _logo.reset();
-    }
-    if (_tip) {
-        // Disposed once: a second disposal would free its texture twice.
-        _tip->removeFromParent(true);
-        _tip.reset();
-    }
-    releaseTextures();
-    common::uiComponents::manager::TextureManager::instance().delTextureAtls(ATLAS, false);
+    LoginScreen::openLogin();
 }
 
 }  // namespace GameBase::Login::view

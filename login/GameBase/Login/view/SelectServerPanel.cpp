@@ -1,5 +1,7 @@
 #include "login/GameBase/Login/view/SelectServerPanel.h"
 
+#include "ui/Module/sysTips/tips/SysNotic1.h"
+
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
@@ -11,6 +13,7 @@
 #include "login/GameBase/Login/view/ServerGridList.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
+#include "ui/Module/sysTips/tips/SysNotic1.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 
 namespace GameBase::Login::view {
@@ -92,10 +95,7 @@ void SelectServerPanel::setSelect(const runtime::Value& record) {
     if (record.isNullish()) return;
     if (int32_t title = blockedText(record)) {
         std::string text = record.get("op_message").toString();
-        if (showNotic)
-            showNotic(LanguageConfig::Get(title), text);
-        else
-            Log::Add(LanguageConfig::Get(title) + " " + text, Log::WARN);
+        Module::sysTips::tips::SysNotic1::getInstance()->showNotic(LanguageConfig::Get(title), text);
         return;
     }
     Config::ConfigManager::ip = record.get("ip").toString();

@@ -39,10 +39,6 @@ public:
     static constexpr int32_t DOWN_TEXT = 1117;
     static constexpr int32_t NEW_TEXT = 1118;
 
-    // Shows a notice (title, text). The system notice pop-up is installed here
-    // at start-up; without it the notice goes to the game log.
-    static inline std::function<void(const std::string&, const std::string&)> showNotic;
-
     // The notice title of a blocked server's status, 0 for one that may be entered.
     static int32_t blockedText(const runtime::Value& record);
     static bool isBlocked(const runtime::Value& record) { return blockedText(record) != 0; }

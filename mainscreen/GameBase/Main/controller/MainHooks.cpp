@@ -18,7 +18,7 @@
 #include "ui/Module/sysTips/SysController.h"
 #include "ui/Module/sysTips/tips/SaleTip.h"
 #include "ui/Module/sysTips/tips/TextTip.h"
-#include "ui/Module/testcontent/controller/TestContentCtrl.h"
+#include "mainscreen/Module/testcontent/controller/TestContentCtrl.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace GameBase::Main::controller {

@@ -29,10 +29,8 @@ using Module::YingLingNew::Start::controller::YLCommonEvent;
 using Module::YingLingNew::Start::model::YLStartManager;
 using runtime::Value;
 
-namespace {
-
 Value definition(int32_t id, const std::string& name, int32_t star, int32_t mainId, int32_t cost,
-                 runtime::Map extra = {}) {
+                 runtime::Map extra) {
     runtime::Map row{{"id", id}, {"name", name}, {"star", star}, {"mainId", mainId}, {"cost", cost}, {"initLv", 1}};
     for (auto& [key, value] : extra) row[key] = value;
     return Value::object(std::move(row));
@@ -45,6 +43,8 @@ std::string amf3Table(const std::vector<Value>& rows, const char* key) {
     runtime::writeObject(bytes, Value(dict));
     return bytes.toString();
 }
+
+namespace {
 
 // {key:value,...} in key order, for the payload objects of hero events.
 std::string render(const Value& v) {
@@ -109,11 +109,10 @@ const char* const kZhuanzhi = R"(
 
 }  // namespace
 
-void HeroEnv::SetUp() {
-    testsupport::enterGameFolders(bundle, user);
-    Config::AccountInfo::nickName = "Ann";
-    Config::AccountInfo::creat_cfg = HERO_ONE;
-
+void writeHeroTables(testsupport::TempDir& bundle) {
+    auto writeXml = [&bundle](const std::string& file, const std::string& rows) {
+        bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + file, "<root>" + rows + "</root>");
+    };
     bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "sys.xml", kSys);
     writeXml("sys_open.xml", "");
     writeXml("main_role_index.xml", "");
@@ -145,6 +144,14 @@ void HeroEnv::SetUp() {
                                            {"hpFactor", 10.25}}),
                             Value::object({{"mercId", BRANN}, {"attValue", 0}, {"attFactor", -2.5}})},
                            "mercId"));
+
+}
+
+void HeroEnv::SetUp() {
+    testsupport::enterGameFolders(bundle, user);
+    Config::AccountInfo::nickName = "Ann";
+    Config::AccountInfo::creat_cfg = HERO_ONE;
+    writeHeroTables(bundle);
 
     const char* recorded[] = {YLCommonEvent::MERC_INFO_CHANGE,
                               YLCommonEvent::MERC_EXINFO_CHANGE,

@@ -41,6 +41,15 @@ constexpr int32_t FEED = 1000;       // 1 (100), fed first
 constexpr int32_t PRICEY = 3001;     // 5 (301), cost 500
 constexpr int32_t COSTLY = 3002;     // 5 (302), cost 501
 
+// A hero definition row (initial level 1) with extra fields.
+runtime::Value definition(int32_t id, const std::string& name, int32_t star, int32_t mainId, int32_t cost,
+                          runtime::Map extra = {});
+// A binary table of rows keyed by the field `key`.
+std::string amf3Table(const std::vector<runtime::Value>& rows, const char* key);
+
+// The fixture's hero tables and game parameters, written below the bundle's tables.
+void writeHeroTables(testsupport::TempDir& bundle);
+
 class HeroEnv : public ::testing::Test {
 protected:
     void SetUp() override;

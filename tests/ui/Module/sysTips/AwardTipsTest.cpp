@@ -18,6 +18,9 @@
 #include "ui/Module/sysTips/tips/AwardRecords.h"
 #include "ui/Module/sysTips/tips/AwardTip.h"
 #include "ui/Module/sysTips/tips/AwardTip3.h"
+#include "core/common/Consts/ColorTxt.h"
+#include "ui/Module/sysTips/tips/AwardTip2.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/Module/sysTips/tips/AwardTip4.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 
@@ -26,6 +29,7 @@ using Module::sysTips::tips::AwardItem;
 using Module::sysTips::tips::AwardRecords;
 using Module::sysTips::tips::AwardTip;
 using Module::sysTips::tips::AwardTip3;
+using Module::sysTips::tips::AwardTip2;
 using Module::sysTips::tips::AwardTip4;
 
 namespace {
@@ -63,6 +67,8 @@ protected:
         writeView(AwardItem::LAYOUT, fields + bitmap("_itemPic", 10, 160));
         writeView(AwardTip3::LAYOUT, label("_txt1", 0, 0, 200) + bitmap("_btn", 0, 300) +
                                          "<component type='Sprite' name='_tab' x='0' y='40'/>");
+        writeView(AwardTip2::LAYOUT, label("_txt1", 0, 0, 200) + label("_txt2", 0, 40, 200) + button("_btn", 0) +
+                                         button("_btn_2", 100) + button("_btn_3", 200));
         writeView(AwardTip4::LAYOUT, label("_N_label_itemname", 0, 0, 301) + label("_N_label_itemdes", 0, 40, 301) +
                                          label("_N_label_itemnum", 0, 80, 301) + bitmap("_N_bitmap_icon", 0, 120));
     }
@@ -70,6 +76,8 @@ protected:
         AwardTip::resetInstance();
         AwardTip3::resetInstance();
         AwardTip4::resetInstance();
+        AwardTip2::resetInstance();
+        AwardTip2::answerHelp = nullptr;
         AwardRecords::reset();
         texts.reset();
         TipsFixture::TearDown();
@@ -93,6 +101,14 @@ protected:
         entry->b_cfg = Socket::Int16(id);
         entry->c_num = count;
         return entry;
+    }
+
+    static std::string button(const std::string& name, double x) {
+        return "<component type='Button' name='" + name + "' styleName='TipButton' x='" + std::to_string(x) +
+               "' y='300' width='80' height='40' scaleX='1' scaleY='1' visible='true' enabled='true' size='16' text=''/>";
+    }
+    common::uiComponents::Scale9Button* tip2Button(const char* name) {
+        return dynamic_cast<common::uiComponents::Scale9Button*>(AwardTip2::getInstance().skin()->getChildByName(name));
     }
 
     int32_t heroRank = 0;
@@ -257,6 +273,43 @@ TEST_F(AwardTipsTest, ItemTipShowsTheItemCentredAndClosesWithItsMask) {
     EXPECT_EQ(LayerMgr::TipsLayer->numChildren(), 0);
     tip.onTouchHandler();
     EXPECT_EQ(LayerMgr::TipsLayer->numChildren(), 0);
+}
+
+TEST_F(AwardTipsTest, TheTwoLineTipConfirmsOrAnswersAHelpRequestOnce) {
+    buttonStyle("TipButton");
+    struct Case {
+        const char* name;
+        bool special;
+        int32_t account;
+        const char* press;
+        std::vector<std::pair<int32_t, int32_t>> answers;
+        bool staysOpen;
+    };
+    const std::vector<Case> cases = {
+        {"plain confirm", false, 0, "_btn", {}, false},
+        {"accept", true, 42, "_btn_2", {{1, 42}}, false},
+        {"reject", true, 42, "_btn_3", {{0, 42}}, false},
+        {"accept without account", true, 0, "_btn_2", {}, true},
+        {"reject without account", true, 0, "_btn_3", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<int32_t, int32_t>> answers;
+        AwardTip2::answerHelp = [&answers](int32_t answer, int32_t account) { answers.emplace_back(answer, account); };
+        auto& tip = AwardTip2::getInstance();
+        tip.showTip("line one", "line two", c.special, c.account);
+        ASSERT_TRUE(idle());
+        ASSERT_TRUE(tip.isOpen());
+        EXPECT_EQ(tip2Button("_btn")->visible(), !c.special);
+        EXPECT_EQ(tip2Button("_btn_2")->visible(), c.special);
+        EXPECT_EQ(tip2Button("_btn_3")->visible(), c.special);
+        EXPECT_EQ(tip.line(0)->fontName(), c.special ? "Verdana" : "QV_Font");
+        touchOn(tip2Button(c.press), engine::events::TouchPhase::BEGAN);
+        touchOn(tip2Button(c.press), engine::events::TouchPhase::ENDED);
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(tip.isOpen(), c.staysOpen);
+        AwardTip2::resetInstance();
+    }
 }
 
 }  // namespace

@@ -82,19 +82,6 @@ protected:
     }
 
     // The button look the panel's layout names, over a small UI atlas.
-    void buttonStyle() {
-        auto texture = engine::textures::Texture::fromBitmapData(
-            std::make_shared<runtime::BitmapData>(16, 8, true, 0xFF808080), false);
-        auto xml = runtime::XML::parse(kAtlasXml);
-        auto& textures = common::uiComponents::manager::TextureManager::instance();
-        textures.addTextureAtls("ui", std::make_shared<engine::textures::TextureAtlas>(texture, xml.get()));
-        textures.initUiAtls("ui");
-        auto look = std::make_shared<common::uiComponents::manager::style::ButtonStyle>();
-        look->name = "NoticeButton";
-        look->upSkin = look->downSkin = "face";
-        look->rect = runtime::Rectangle(2, 2, 4, 4);
-        common::uiComponents::manager::CssManager::addCss("NoticeButton", look);
-    }
 
     static std::string label(const std::shared_ptr<engine::display::Sprite>& skin, const char* name) {
         auto* field = dynamic_cast<engine::text::TextField*>(skin->getChildByName(name));
@@ -161,7 +148,7 @@ TEST_F(NoticeTipsTest, AShutdownNoticeCountsDownEachFrameAndLeavesAfterItsMoment
 
 TEST_F(NoticeTipsTest, TheNoticePanelShowsTheLastTextsAndItsButtonTakesItAway) {
     testsupport::ScopedTexts texts({{SysNotic1::TEXT_CONFIRM, "OK"}});
-    buttonStyle();
+    buttonStyle("NoticeButton");
     auto panel = SysNotic1::getInstance();
     panel->showNotic("first", "pair");
     panel->showNotic("server down", "try later");

@@ -42,4 +42,6 @@ void BossAttackController::init() {
     _Socket->sendMessage(CMD_COOL_DOWN, common::BaseData::Int8(0));
 }
 
+void BossAttackController::sendBossInfoRequest(int32_t bossId) { _Socket->sendMessage(CMD_BOSS_INFO, bossId); }
+
 }  // namespace Module::bossAttack::control

@@ -13,6 +13,7 @@ class BossAttackController : public MVCBase::MGController {
 public:
     static constexpr int32_t CMD_OPEN_BOSSES = 2206;
     static constexpr int32_t CMD_COOL_DOWN = 2202;
+    static constexpr int32_t CMD_BOSS_INFO = 2201;
 
     static std::shared_ptr<BossAttackController> getInstance();
     // Disposes and drops the controller (tests).
@@ -27,6 +28,9 @@ public:
 
     // Asks for the open bosses and the cool-down between fights.
     void init();
+    // Asks for the description of a boss that appeared after a dungeon; the
+    // playback hands the answer to the result pop-up.
+    void sendBossInfoRequest(int32_t bossId);
 };
 
 }  // namespace Module::bossAttack::control

@@ -1,25 +1,67 @@
 #pragma once
-// The dungeon pages' controller (chapters, flag list, dungeon information). Partial:
-// the main screen makes it at start; the feature completes it.
+// The dungeon-selection pages' controller: shows the chapter list (2000), the
+// area flags (2001) and the dungeon information (2002, or the key-maze page for
+// a key-maze dungeon) on their window events, takes the first three from the
+// view pool and gives them back once they have slid away.
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+
+namespace Module::Copy::view {
+class CopyChapterView;
+class CopyFlagListView;
+class CopyInfoView;
+class YSCopyInfoView;
+}  // namespace Module::Copy::view
 
 namespace Module::Copy::controller {
 
 class CopyContentCtrl : public MVCBase::MGController {
 public:
+    // A key-maze dungeon of an older area.
+    static constexpr int32_t TEXT_NOT_FRESH = 778;
+
     static std::shared_ptr<CopyContentCtrl> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();
 
     // Throws "CopyContentCtrl is a singleton!" while the instance exists.
     CopyContentCtrl();
+    ~CopyContentCtrl() override;
 
     std::string className() const override { return "CopyContentCtrl"; }
-    // Drops the singleton (the controllers' static teardown).
+
+    void showUICopyChapterView();
+    void showUICopyFlagView();
+    void showUICopyInfoView();
+    void OnCopyChapterViewClosed();
+    void OnCopyFlagListViewClosed();
+    void OnCopyInfoViewClosed();
+
+    void disposeWhenLogout();
+    void disposeViewResource() override;
+    // Drops the singleton and ends its window-event listeners, so a new one
+    // does not handle each event twice.
     void disposeStatic() override;
+    void dispose() override;
+
+    const std::shared_ptr<view::CopyChapterView>& chapterView() const { return _chapterView; }
+    const std::shared_ptr<view::CopyFlagListView>& flagView() const { return _flagView; }
+    const std::shared_ptr<view::CopyInfoView>& infoView() const { return _infoView; }
+    const std::shared_ptr<view::YSCopyInfoView>& ysCopyInfoView() const { return _ysCopyInfoView; }
+
+private:
+    void initListener();
+
+    std::shared_ptr<view::CopyChapterView> _chapterView;
+    std::shared_ptr<view::CopyFlagListView> _flagView;
+    std::shared_ptr<view::CopyInfoView> _infoView;
+    std::shared_ptr<view::YSCopyInfoView> _ysCopyInfoView;
+    runtime::Subscription mChapterSplit, mFlagSplit, mInfoSplit;
+    runtime::Subscriptions mSubs;
 };
 
 }  // namespace Module::Copy::controller

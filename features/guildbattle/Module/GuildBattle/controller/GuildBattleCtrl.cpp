@@ -36,4 +36,9 @@ void GuildBattleCtrl::disposeStatic() {
     guildBattleCtrlSlot().reset();
 }
 
+void GuildBattleCtrl::send_leave_battle() {
+    mInBattle = false;
+    _Socket->sendMessage(CMD_LEAVE);
+}
+
 }  // namespace Module::GuildBattle::controller

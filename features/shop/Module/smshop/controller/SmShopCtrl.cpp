@@ -1,5 +1,10 @@
 #include "features/shop/Module/smshop/controller/SmShopCtrl.h"
 
+#include "features/shop/Module/smshop/manager/SmShopMgr.h"
+#include "net/Socket/smshop/CCMD1231.h"
+#include "net/Socket/smshop/CCMD1232.h"
+#include "net/Socket/smshop/SCMD1233.h"
+#include "net/Socket/smshop/SCMD1234.h"
 #include "platform/runtime/lang/Error.h"
 
 namespace Module::smshop::controller {
@@ -27,6 +32,49 @@ void SmShopCtrl::resetInstance() {
 
 SmShopCtrl::SmShopCtrl() {
     if (smShopCtrlSlot()) throw runtime::Error("SmShopCtrl is a singleton!");
+    using Self = SmShopCtrl;
+    mSubs += _Socket->addCmdListener(CMD_PUSHED, CmdHandler(this, &Self::Handler1233));
+    mSubs += _Socket->addCmdListener(CMD_REFRESH, CmdHandler(this, &Self::Handler1234));
+}
+
+const std::shared_ptr<manager::SmShopMgr>& SmShopCtrl::datManager() {
+    if (!_datManager) _datManager = std::make_shared<manager::SmShopMgr>();
+    return _datManager;
+}
+
+void SmShopCtrl::toGetShopList() { _Socket->sendMessage(CMD_LIST, std::make_shared<Socket::smshop::CCMD1231>()); }
+
+void SmShopCtrl::toBuyGoods(int32_t sid) {
+    auto message = std::make_shared<Socket::smshop::CCMD1232>();
+    message->goodId = sid;
+    _Socket->sendMessage(CMD_BUY, message);
+}
+
+void SmShopCtrl::toRefreshGoods(int32_t sid, int32_t mode) {
+    type = mode;
+    auto message = std::make_shared<Socket::smshop::CCMD1232>();
+    message->goodId = sid;
+    _Socket->sendMessage(CMD_REFRESH, message);
+}
+
+void SmShopCtrl::Handler1233(const std::shared_ptr<Socket::smshop::SCMD1233>& msg) {
+    if (!msg) return;
+    auto& model = *datManager();
+    model.newSmGoodNum = static_cast<int32_t>(msg->a_smGoods.size());
+    if (model.newSmGoodNum == 1) model.setShowVo(msg->a_smGoods.front());
+}
+
+void SmShopCtrl::Handler1234(const std::shared_ptr<Socket::smshop::SCMD1234>& msg) {
+    if (!msg) return;
+    // A refresh of the shop list is the shop page's.
+    if (type != 0) return;
+    datManager()->newSmGoodNum = 1;
+    datManager()->refreshSetShowVo(msg);
+}
+
+void SmShopCtrl::dispose() {
+    mSubs.clear();
+    MGController::dispose();
 }
 
 void SmShopCtrl::disposeStatic() {

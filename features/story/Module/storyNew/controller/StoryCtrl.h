@@ -1,10 +1,20 @@
 #pragma once
-// The story dialogues' controller. Partial: the main screen makes it at start; the
-// feature completes it.
+// The story dialogues' controller: a walk's "story" event (or window 11's
+// opening event) stores the first line in the manager and shows the one
+// dialogue view, made for the first story and reused.
 #include <memory>
 #include <string>
 
+#include "platform/runtime/lang/Subscription.h"
+#include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/MGController.h"
+
+namespace runtime {
+class Event;
+}
+namespace Module::storyNew::view {
+class StoryView;
+}
 
 namespace Module::storyNew::controller {
 
@@ -14,12 +24,24 @@ public:
     // Disposes and drops the controller (tests).
     static void resetInstance();
 
-    // Throws "StoryCtrl is a singleton!" while the instance exists.
+    // Throws "StoryCtrl is a singleton!" while the instance exists. Listens to
+    // "evt_show_ui_11" on the bus and "story" on the scene dispatcher.
     StoryCtrl();
 
     std::string className() const override { return "StoryCtrl"; }
-    // Drops the singleton (the controllers' static teardown).
+    // The walk event's `id` becomes the story to play.
+    void showHandler(runtime::Event* event);
+    void showView(const runtime::Value& param = runtime::Value());
+    void disposeViewResource() override;
+    // Drops the singleton and its listeners, so a new one does not double them.
     void disposeStatic() override;
+    void dispose() override;
+
+    const std::shared_ptr<view::StoryView>& storyView() const { return _view; }
+
+private:
+    std::shared_ptr<view::StoryView> _view;
+    runtime::Subscriptions mSubs;
 };
 
 }  // namespace Module::storyNew::controller

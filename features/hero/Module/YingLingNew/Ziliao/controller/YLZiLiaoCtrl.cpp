@@ -1,6 +1,9 @@
 #include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrl.h"
 
+#include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
+#include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoMain.h"
 #include "platform/runtime/lang/Error.h"
+#include "services/common/Events/GameDispatcher.h"
 
 namespace Module::YingLingNew::Ziliao::controller {
 
@@ -21,17 +24,40 @@ std::shared_ptr<YLZiLiaoCtrl> YLZiLiaoCtrl::getInstance() {
 
 void YLZiLiaoCtrl::resetInstance() {
     auto& instance = yLZiLiaoCtrlSlot();
-    if (instance) instance->dispose();
+    if (!instance) return;
+    instance->disposeViewResource();
+    instance->dispose();
     instance.reset();
 }
 
 YLZiLiaoCtrl::YLZiLiaoCtrl() {
     if (yLZiLiaoCtrlSlot()) throw runtime::Error("YLZiLiaoCtrl is a singleton!");
+    mSubs += common::Events::GameDispatcher::addNotify(Start::controller::YLCommonEvent::MERC_SHOW_ZILIAO,
+                                                       runtime::Listener([this] { showView(); }));
+}
+
+YLZiLiaoCtrl::~YLZiLiaoCtrl() = default;
+
+void YLZiLiaoCtrl::showView(const runtime::Value&) {
+    if (neighbours.setShengJiType) neighbours.setShengJiType(SHENGJI_TYPE);
+    if (!_view) _view = std::make_shared<view::YLZiliaoMain>();
+    // A second event while the window is open closes it, whichever hero it names.
+    _view->setIsPop(!_view->isPop());
+}
+
+void YLZiLiaoCtrl::dispose() {
+    mSubs.clear();
+    MGController::dispose();
+}
+
+void YLZiLiaoCtrl::disposeViewResource() {
+    if (_view) _view->dispose();
+    _view.reset();
 }
 
 void YLZiLiaoCtrl::disposeStatic() {
-    auto instance = yLZiLiaoCtrlSlot();
-    if (instance.get() != this) return;
+    if (yLZiLiaoCtrlSlot().get() != this) return;
+    auto keep = yLZiLiaoCtrlSlot();
     dispose();
     yLZiLiaoCtrlSlot().reset();
 }

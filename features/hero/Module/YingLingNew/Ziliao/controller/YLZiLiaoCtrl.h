@@ -1,25 +1,57 @@
 #pragma once
-// The hero details window's controller. Partial: the main screen makes it at start; the
-// feature completes it.
+// The hero details window's controller: each "merc_show_ziliao" opens the
+// window when it is closed and closes it when it is open. The window is made
+// on the first event and kept.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/runtime/lang/Subscription.h"
+#include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/MGController.h"
+
+namespace Module::YingLingNew::Ziliao::view {
+class YLZiliaoMain;
+}
 
 namespace Module::YingLingNew::Ziliao::controller {
 
 class YLZiLiaoCtrl : public MVCBase::MGController {
 public:
+    // The level-up screens' mode while details are shown over them.
+    static constexpr int32_t SHENGJI_TYPE = 1;
+
+    // Hero growth comes later in the library order: it installs how its
+    // level-up mode is set. Without the hook nothing is set.
+    struct Neighbours {
+        std::function<void(int32_t)> setShengJiType;
+    };
+    static inline Neighbours neighbours;
+
     static std::shared_ptr<YLZiLiaoCtrl> getInstance();
-    // Disposes and drops the controller (tests).
+    // Disposes the window and the controller and drops it (tests).
     static void resetInstance();
 
     // Throws "YLZiLiaoCtrl is a singleton!" while the instance exists.
     YLZiLiaoCtrl();
+    ~YLZiLiaoCtrl() override;
 
     std::string className() const override { return "YLZiLiaoCtrl"; }
+
+    // The payload is ignored.
+    void showView(const runtime::Value& param = runtime::Value());
+    const std::shared_ptr<view::YLZiliaoMain>& window() const { return _view; }
+
+    void dispose() override;
+    // Disposes the window and forgets it.
+    void disposeViewResource() override;
     // Drops the singleton (the controllers' static teardown).
     void disposeStatic() override;
+
+private:
+    std::shared_ptr<view::YLZiliaoMain> _view;
+    runtime::Subscriptions mSubs;
 };
 
 }  // namespace Module::YingLingNew::Ziliao::controller

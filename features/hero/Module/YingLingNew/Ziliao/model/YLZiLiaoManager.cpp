@@ -118,4 +118,23 @@ void YLZiLiaoManager::showCfginfo(Base base, Ex ex, Cfg cfg) {
     GameDispatcher::sendNotify(YLCommonEvent::MERC_SHOW_ZILIAO);
 }
 
+YLZiLiaoManager::Shown YLZiLiaoManager::shownHero() const {
+    Shown shown;
+    if (_type != TYPE_HERO) {
+        shown.base = _base;
+        shown.ex = _ex;
+        return shown;
+    }
+    auto& store = *YLStartManager::getInstance();
+    auto other = YLSeeOther::manager::YLSeeOtherMgr::getInstance();
+    shown.base = store.getBaseInfoByMercId(_curMecrId);
+    if (!shown.base) {
+        shown.base = other->mercOf(_curMecrId);
+        shown.other = shown.base != nullptr;
+    }
+    shown.ex = store.getExInfoByMercId(_curMecrId);
+    if (!shown.ex) shown.ex = other->mercExOf(_curMecrId);
+    return shown;
+}
+
 }  // namespace Module::YingLingNew::Ziliao::model

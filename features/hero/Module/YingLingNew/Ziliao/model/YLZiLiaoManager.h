@@ -58,6 +58,16 @@ public:
     void calculateAttri(int32_t cfgId, int32_t level, Ex ex, Cfg cfg);
     void showCfginfo(Base base, Ex ex, Cfg cfg);
 
+    // The hero the details pages show. A hero by id is the player's, else the
+    // other player's (then `other` is set); a table hero is the records kept
+    // here. Either record may be missing.
+    struct Shown {
+        Base base;
+        Ex ex;
+        bool other = false;
+    };
+    Shown shownHero() const;
+
     Socket::MercId _curMecrId = 0;
     int32_t _type = TYPE_HERO;
     Base _base;

@@ -21,6 +21,9 @@
 #include "tests/core/StoreWithEngine.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/Loading.h"
+#include "ui/common/uiComponents/manager/CssManager.h"
+#include "ui/common/uiComponents/manager/TextureManager.h"
+#include "ui/common/uiComponents/manager/style/ButtonStyle.h"
 
 namespace testui {
 
@@ -68,6 +71,22 @@ protected:
                                 std::make_shared<engine::textures::TextureAtlas>(texture, xml.get()));
         GameBase::WindowMgr::view::ModuleLoadQueue::OPEN_LOAD_MASK = true;
         common::uiComponents::Loading::Init();
+    }
+
+    // A plain grey "ui" atlas and a nine-slice button style of this name on
+    // it, so layouts can hold real buttons.
+    static void buttonStyle(const std::string& name) {
+        auto texture = engine::textures::Texture::fromBitmapData(
+            std::make_shared<runtime::BitmapData>(16, 8, true, 0xFF808080), false);
+        auto xml = runtime::XML::parse(kAtlasXml);
+        auto& textures = common::uiComponents::manager::TextureManager::instance();
+        textures.addTextureAtls("ui", std::make_shared<engine::textures::TextureAtlas>(texture, xml.get()));
+        textures.initUiAtls("ui");
+        auto look = std::make_shared<common::uiComponents::manager::style::ButtonStyle>();
+        look->name = name;
+        look->upSkin = look->downSkin = "face";
+        look->rect = runtime::Rectangle(2, 2, 4, 4);
+        common::uiComponents::manager::CssManager::addCss(name, look);
     }
 
     // Writes a layout file (zlib-compressed XML) under the UI folder.

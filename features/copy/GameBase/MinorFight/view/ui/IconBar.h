@@ -1,0 +1,41 @@
+#pragma once
+// A grid of reward icons, four a line: the heroes first, then the items. Icons
+// are kept by position for reuse: a shorter list detaches the extra ones, a
+// longer one attaches them again.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/lang/Value.h"
+#include "ui/GameBase/WindowMgr/view/BaseView.h"
+
+namespace GameBase::MinorFight::view::ui {
+
+class IconBar : public GameBase::WindowMgr::view::BaseView {
+public:
+    static constexpr int32_t ICON_SIZE = 98;
+
+    IconBar();
+
+    // Arrays of entries {id, num} (or result rows); nothing when either is not an array.
+    void showIcons(const runtime::Value& mercs, const runtime::Value& goods);
+    // Every icon made so far, by position (MercIcon or GoodsIcon).
+    const std::vector<std::shared_ptr<engine::display::DisplayObject>>& icons() const { return _icons; }
+
+    void dispose() override;
+    std::string className() const override { return "IconBar"; }
+
+private:
+    template <class Icon>
+    Icon& iconAt(size_t position);
+    void updateView();
+    void adjustView();
+
+    runtime::Value _mercs = runtime::Value::null();
+    runtime::Value _goods = runtime::Value::null();
+    int32_t _numPerLine = 4;
+    std::vector<std::shared_ptr<engine::display::DisplayObject>> _icons;
+};
+
+}  // namespace GameBase::MinorFight::view::ui

@@ -1,0 +1,10 @@
+#include "features/herogrowth/Module/StrongAwake/StrongAwakeManager.h"
+
+namespace Module::StrongAwake {
+
+StrongAwakeManager& StrongAwakeManager::getInstance() {
+    static StrongAwakeManager instance;
+    return instance;
+}
+
+}  // namespace Module::StrongAwake

@@ -1,0 +1,128 @@
+#include "login/GameBase/Login/view/LoginView.h"
+
+#include "display/animation/Juggler.h"
+#include "display/animation/Transitions.h"
+#include "display/animation/Tween.h"
+#include "display/core/Engine.h"
+#include "display/events/TouchEvent.h"
+#include "display/events/TouchPhase.h"
+#include "display/text/TextField.h"
+#include "login/GameBase/Login/view/EnterPanel.h"
+#include "platform/runtime/lang/Error.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "ui/common/uiComponents/BitmapEx.h"
+#include "ui/common/uiComponents/manager/TextureManager.h"
+
+namespace GameBase::Login::view {
+
+namespace {
+
+std::shared_ptr<LoginView> gPlainScreen;
+bool sPlainScreenLiving = false;
+
+// The one-instance check comes before the container is built.
+int32_t claimInstance() {
+    if (sPlainScreenLiving) throw runtime::Error("single instance error ! LoginView.as");
+    sPlainScreenLiving = true;
+    return 0;
+}
+
+}  // namespace
+
+const std::shared_ptr<LoginView>& LoginView::instance() {
+    if (!gPlainScreen) gPlainScreen = std::make_shared<LoginView>();
+    return gPlainScreen;
+}
+
+bool LoginView::exists() { return gPlainScreen != nullptr; }
+
+void LoginView::disposeStatic() {
+    if (!gPlainScreen) return;
+    auto view = gPlainScreen;
+    view->destory();
+    view->removeFromParent();
+    view->dispose();
+    gPlainScreen.reset();
+}
+
+LoginView::LoginView() : LoginScreen(claimInstance(), 640, 960) {}
+
+LoginView::~LoginView() { sPlainScreenLiving = false; }
+
+void LoginView::initMore() {
+    if (!_loginCountView) _loginCountView = std::make_shared<EnterPanel>();
+}
+
+void LoginView::addMoreEvents() {
+    bus() += common::Events::GameDispatcher::addNotify(
+        "loginCount", runtime::Listener(mLife.bind([this](runtime::Event*) { onLoginCount(); })));
+}
+
+void LoginView::dropMorePanels(bool forget) {
+    if (_loginCountView) _loginCountView->removeFromStage();
+    if (forget) _loginCountView.reset();
+}
+
+void LoginView::onLoginCount() {
+    if (_loginCountView) _loginCountView->addToStage(this);
+}
+
+void LoginView::placeLogoTexture() {
+    _logo->setAutoSize(true);
+    _logo->setTexture(common::uiComponents::manager::TextureManager::instance().getTexture(ATLAS, LOGO));
+}
+
+void LoginView::fadeOut() {
+    auto* juggler = engine::core::Engine::juggler();
+    _dimTween = std::make_shared<engine::animation::Tween>(_backImage, 1.0, engine::animation::Transitions::LINEAR);
+    _dimTween->fadeTo(0.5);
+    _logoTween = std::make_shared<engine::animation::Tween>(_logo, 1.0, engine::animation::Transitions::LINEAR);
+    _logoTween->fadeTo(1.0);
+    std::weak_ptr<engine::animation::Tween> dim = _dimTween;
+    std::weak_ptr<engine::animation::Tween> logo = _logoTween;
+    _dimTween->setOnComplete(runtime::Function(mLife.bind([this, dim] { complete2(dim.lock(), nullptr); })));
+    _logoTween->setOnComplete(runtime::Function(mLife.bind([this, logo] { complete2(logo.lock(), nullptr); })));
+    if (juggler) {
+        juggler->add(_dimTween);
+        juggler->add(_logoTween);
+    } else {
+        _backImage->setAlpha(0.5);
+        _logo->setAlpha(1.0);
+        complete2(_dimTween, nullptr);
+        complete2(_logoTween, nullptr);
+    }
+}
+
+void LoginView::complete2(const std::shared_ptr<engine::animation::Tween>& first,
+                          const std::shared_ptr<engine::animation::Tween>&) {
+    removeTweens(first, nullptr);
+    showTip();
+}
+
+void LoginView::showTip() {
+    if (_tip) {
+        addChild(_tip);
+    } else {
+        makeTip(TIP_TEXT, TIP_SIZE);
+    }
+    listenForLogin();
+}
+
+void LoginView::onLogin(engine::events::Event* event) {
+    auto* touchEvent = dynamic_cast<engine::events::TouchEvent*>(event);
+    if (!touchEvent) return;
+    auto* target = dynamic_cast<engine::display::DisplayObject*>(touchEvent->currentTarget());
+    auto* touch = touchEvent->getTouch(target);
+    if (!touch || touch->phase() != engine::events::TouchPhase::ENDED) return;
+    // Dropping the listeners runs inside this very listener; the event system
+    // keeps the one being called alive until it returns.
+    mTouch.clear();
+    removeTip();
+    login();
+}
+
+void LoginView::removeTip() {
+    if (_tip && _tip->parent()) _tip->removeFromParent();
+}
+
+}  // namespace GameBase::Login::view

@@ -1,0 +1,64 @@
+#pragma once
+// A controller's hold on one pooled content page: taken from the content-page
+// pool (or made) when first shown, shown again while held, and handed back to
+// the pool once the content area has taken it away ("SPLIT_COMPLETED" with the
+// page back).
+#include <cstdint>
+#include <memory>
+
+#include "display/events/EventDispatcher.h"
+#include "mainscreen/GameBase/Main/model/ViewPool.h"
+#include "platform/runtime/lang/Subscription.h"
+#include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
+
+namespace GameBase::Main::model {
+
+template <class Page>
+class PooledPage {
+public:
+    explicit PooledPage(int32_t key) : mKey(key) {}
+    PooledPage(const PooledPage&) = delete;
+    PooledPage& operator=(const PooledPage&) = delete;
+    ~PooledPage() { mClosed.cancel(); }
+
+    // The held page, taken (or made) first when none is held.
+    Page& take() {
+        if (!mPage) {
+            mPage = std::dynamic_pointer_cast<Page>(ViewPool::GetInstance().GetView(mKey));
+            if (!mPage) mPage = std::make_shared<Page>();
+            mPage->OnGetFromPool();
+            mClosed = mPage->addEventListener(WindowMgr::view::SplitBaseView::SPLIT_COMPLETED,
+                                              engine::events::EventListener([this] { onClosed(); }));
+        }
+        return *mPage;
+    }
+    // Takes the page and shows it in the content area.
+    Page& show() {
+        Page& page = take();
+        page.popView();
+        return page;
+    }
+    const std::shared_ptr<Page>& page() const { return mPage; }
+    // Back to the pool when the page has gone back; any other completion keeps it.
+    void onClosed() {
+        if (!mPage || mPage->splitStatus() != WindowMgr::view::SplitBaseView::SPLIT_BACK) return;
+        mClosed.cancel();
+        auto page = std::move(mPage);
+        mPage.reset();
+        page->OnPutIntoPool();
+        ViewPool::GetInstance().PushView(page);
+    }
+    // Disposes the held page without pooling it (the controller's teardown).
+    void dispose() {
+        mClosed.cancel();
+        if (auto page = std::move(mPage)) page->dispose();
+        mPage.reset();
+    }
+
+private:
+    int32_t mKey;
+    std::shared_ptr<Page> mPage;
+    runtime::Subscription mClosed;
+};
+
+}  // namespace GameBase::Main::model

@@ -1,0 +1,64 @@
+#pragma once
+// The dungeon result's world: an engine with the window and tips layers, the
+// bundle with the hero and item tables and the result, icon and offer layouts,
+// a connection to the test peer, and the result pop-up's neighbours recorded.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/ScopedTexts.h"
+#include "tests/support/ServerSession.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/support/UiFixture.h"
+
+namespace engine::display {
+class DisplayObject;
+}
+
+namespace copytest {
+
+// Hero definitions: star, rank, cost.
+constexpr int32_t KNIGHT = 101;  // star 3, rank 0, cost 4, a main role (mainId 101)
+constexpr int32_t MAGE = 201;    // star 4, rank 2, cost 6
+// Item definitions.
+constexpr int32_t SWORD = 1001;  // quality 3
+constexpr int32_t GOLD = 530;
+constexpr int32_t CRYSTAL = 531;
+
+class ResultEnv : public testui::UiFixture {
+protected:
+    virtual bool pictures() const { return false; }
+    void SetUp() override;
+    void TearDown() override;
+
+    // Turns the main loop until `done` or a while has passed, the clock a
+    // millisecond a turn (the asset store paces its queue on the clock).
+    bool until(const std::function<bool()>& done);
+    // Steps the engine's juggler.
+    static void step(double seconds);
+    // A finger down and up on the object.
+    static void tap(engine::display::DisplayObject* target);
+    // Requests the peer got, by id, after waiting for `n` of them.
+    std::vector<uint16_t> sentIds(size_t n);
+    static std::string layout(const std::string& name);
+
+    testsupport::TempDir bundle;
+    testsupport::TempDir user;
+    testsupport::ServerSession session;
+    std::unique_ptr<testsupport::ScopedTexts> texts;
+    // What the result pop-up asked of its neighbours, in order.
+    std::vector<std::string> calls;
+    int32_t sweepCount = 0;
+    bool hintWanted = false;
+    // Bus events of interest ("type" or "type payload").
+    std::vector<std::string> events;
+
+private:
+    runtime::Subscriptions mEventSubs;
+};
+
+}  // namespace copytest
