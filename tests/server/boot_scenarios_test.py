@@ -21,7 +21,7 @@ def read(path):
 class Run:
     """One server, one bundle naming its port, one client run."""
 
-    def __init__(self, scenario, answers="", client_args=("--headless", "--until-handover")):
+    def __init__(self, scenario, answers="", client_args=("--headless", "--until-handover"), account=None):
         self.tmp = tempfile.TemporaryDirectory()
         root = self.tmp.name
         server = subprocess.Popen([ARGS.server, "--data", ARGS.data, "--scenario", scenario],
@@ -35,6 +35,14 @@ class Run:
                            check=True)
             env = dict(os.environ, VELMORA_APP_DIR=root + "/app", VELMORA_USER_DIR=root + "/user",
                        VELMORA_NO_BROWSER="1", VELMORA_ALERT_ANSWERS=answers)
+            if account:
+                # The local SDK stand-in answers with the account the settings name.
+                settings = read(os.path.join(os.path.dirname(ARGS.client), "velmora.ini")).decode()
+                lines = [line for line in settings.splitlines() if not line.startswith(("sdk.userName", "sdk.token"))]
+                lines += ["sdk.userName = " + account[0], "sdk.token = " + account[1]]
+                with open(root + "/account.ini", "w") as f:
+                    f.write("\n".join(lines) + "\n")
+                env["VELMORA_SETTINGS"] = root + "/account.ini"
             args = [a.replace("{root}", root) for a in client_args]
             client = subprocess.run([ARGS.client] + args, env=env,
                                     capture_output=True, text=True, timeout=120)
@@ -45,6 +53,7 @@ class Run:
         self.output = client.stdout + client.stderr
         self.paths = [line.split()[2].split("?")[0] for line in rest.splitlines() if line.startswith("web: GET ")]
         self.records = [line for line in rest.splitlines() if line.startswith("web: login-step record: ")]
+        self.game = [line for line in rest.splitlines() if line.startswith("game: ")]
         self.screens = sorted(os.listdir(root + "/screens")) if os.path.isdir(root + "/screens") else []
         self.store = root + "/user/cache/qtrvlocalstore/"
 
@@ -86,6 +95,18 @@ class BootScenarios(unittest.TestCase):
         self.assertTrue(os.path.isfile(run.tmp.name + "/user/cache/Velmora/server_list.data"), run.output)
         self.assertEqual(run.screens, ["01-update.png", "02-game.png"])
         self.assertIn('screen "game" -> ', run.output)
+
+    def test_a_new_account_creates_its_role_and_enters_the_opening_battle(self):
+        run = self.run_case("up-to-date", account=("newcomer", "local-token-newcomer"),
+                            client_args=("--headless", "--frames", "500", "--enter-game"))
+        tail = run.output[-3000:]
+        self.assertEqual(run.status, 0, tail)
+        self.assertTrue([line for line in run.game if "role creation for newcomer -> state 0" in line], run.game)
+        # The scene's atlas and layout, the opening dungeon's map and its ground are read.
+        for loaded in ("Assets/Ui/minorFight/minorFight.png", "Assets/Ui/minorFight/minorFightMain.ui",
+                       "map pieces: 1, laid out"):
+            self.assertIn(loaded, run.output, tail)
+        self.assertNotIn("load error", run.output)
 
     def test_refused_version_shows_the_servers_reason_and_quits(self):
         run = self.run_case("refused")

@@ -309,6 +309,26 @@ void badge(BitmapData& atlas, const Rectangle& r, uint32_t rim, uint32_t fill, i
     }
 }
 
+// Monster heads for the story lines: a horned shape on a dark ground, one per head number.
+Files monsterHeads() {
+    Files files;
+    const uint32_t grounds[] = {0xFF402018, 0xFF283818, 0xFF301830};
+    for (int id = 6; id <= 8; ++id) {
+        BitmapData head(88, 88, false, 0xFF000000);
+        verticalGradient(head, Rectangle(0, 0, 88, 88), mix(grounds[id - 6], 0xFFFFFFFF, 0.15), grounds[id - 6]);
+        for (int y = 0; y < 88; ++y)
+            for (int x = 0; x < 88; ++x) {
+                const double face = std::hypot((x - 44.0) / 1.2, y - 50.0);
+                const bool horn = y < 40 && (std::abs(x - 22 - y / 3.0) < 4 || std::abs(x - 66 + y / 3.0) < 4);
+                if (face < 26 || horn) head.setPixel(x, y, 0x585048);
+            }
+        head.fillRect(Rectangle(30, 44, 8, 6), 0xFFF04020);
+        head.fillRect(Rectangle(50, 44, 8, 6), 0xFFF04020);
+        files["Assets/ModelPic/Monster/Head/" + std::to_string(id) + ".png"] = png(head);
+    }
+    return files;
+}
+
 // Hero portraits: a hooded head on a coloured ground, one per figure number.
 Files portraits() {
     Files files;
@@ -1028,7 +1048,12 @@ Files assets(const fs::path& source) {
                                                            {"yingling_ziliao_skill.xml", "Assets/Ui/yingling/yingling_ziliao_skill.ui"},
                                                            {"yingling_ziliao_combo.xml", "Assets/Ui/yingling/yingling_ziliao_combo.ui"},
                                                            {"yingling_ziliao_equip.xml", "Assets/Ui/yingling/yingling_ziliao_equip.ui"},
-                                                           {"yingling_mate_btn.xml", "Assets/Ui/yingling/yingling_mate_btn.ui"}};
+                                                           {"yingling_mate_btn.xml", "Assets/Ui/yingling/yingling_mate_btn.ui"},
+                                                           {"story_main.xml", "Assets/Ui/story/story_main.ui"},
+                                                           {"storyL.xml", "Assets/Ui/story/storyL.ui"},
+                                                           {"storyR.xml", "Assets/Ui/story/storyR.ui"},
+                                                           {"minorFight_hide.xml", "Assets/Ui/minorFight/minorFight_hide.ui"},
+                                                           {"minorFight_hideItem.xml", "Assets/Ui/minorFight/minorFight_hideItem.ui"}};
     for (const auto& [name, path] : layouts) {
         Bytes xml = readText(source / name);
         runtime::ByteArray b(reinterpret_cast<const uint8_t*>(xml.data()), xml.size());
@@ -1042,6 +1067,7 @@ Files assets(const fs::path& source) {
     files.merge(uiAtlas());
     files.merge(mainAtlas());
     files.merge(portraits());
+    files.merge(monsterHeads());
     files.merge(ringEffect("Assets/Effects/ui/main/ear_l", 0xFFF0C040));
     files.merge(ringEffect("Assets/Ui/main/effect/open", 0xFFFFF0A0));
     files.merge(bitmapFont());

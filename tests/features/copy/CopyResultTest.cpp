@@ -35,6 +35,7 @@ using Socket::minorFightCmd::SCMD2003YLLevUp;
 namespace {
 
 constexpr int32_t kResult = 2003;
+constexpr int32_t kBossInfo = 2201;
 
 std::shared_ptr<SCMD2003> result(int32_t fightType, int32_t won) {
     auto r = std::make_shared<SCMD2003>();
@@ -223,17 +224,26 @@ TEST_F(CopyResult, SweepOffersAgainWithItsCount) {
 TEST_F(CopyResult, BossSlidesInAndItsReturnCloses) {
     auto r = result(2, 1);
     r->m_bossId = 77;
+    // The peer describes the boss; the playback hands the answer on.
+    session.peer().on(kBossInfo, [](testsupport::ProtocolPeer& peer, const testsupport::ProtocolPeer::Received&) {
+        auto info = std::make_shared<Socket::bossAttackCmd::SCMD2201>();
+        info->a_bossId = 77;
+        info->d_power = 5;
+        peer.send(kBossInfo, info);
+    });
+    mSubs += session.socket().addCmdListener(
+        kBossInfo, Socket::CustomSocket::CmdHandler([](const std::shared_ptr<runtime::Object>& message) {
+            MinorResult::getInstance()->setBossAttackInfo(
+                std::dynamic_pointer_cast<Socket::bossAttackCmd::SCMD2201>(message));
+        }));
     auto& view = deliver(r, 2);
     EXPECT_TRUE(view.bossMode());
     EXPECT_EQ(view.confirmButton()->text(), "Boss");
     EXPECT_FALSE(visible("_L_btn_again_1"));
     EXPECT_EQ(view.confirmButton()->x(), 201);
-    EXPECT_EQ(sentIds(1), std::vector<uint16_t>{2201});
-    auto info = std::make_shared<Socket::bossAttackCmd::SCMD2201>();
-    info->a_bossId = 77;
-    view.setBossAttackInfo(info);
     ASSERT_NE(view.bossOffer(), nullptr);
-    EXPECT_EQ(view.bossOffer()->info(), info);
+    ASSERT_TRUE(until([&] { return view.bossOffer()->info() != nullptr; }));
+    EXPECT_EQ(view.bossOffer()->info()->d_power, 5);
     EXPECT_EQ(view.bossOffer()->parent(), nullptr);
 
     tap(view.confirmButton());

@@ -11,6 +11,7 @@
 #include "display/text/TextField.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
 #include "features/copy/GameBase/MinorFight/view/ui/SmShopPopView.h"
+#include "features/item/Module/Item/Main/ItemController.h"
 #include "features/shop/Module/smshop/controller/SmShopCtrl.h"
 #include "features/shop/Module/smshop/manager/SmShopMgr.h"
 #include "features/shop/Module/smshop/vo/SmShopVO.h"
@@ -102,6 +103,10 @@ TEST_F(ShopOffer, AGoodSetBeforeTheLayoutIsDrawnWhenItArrives) {
     EXPECT_EQ(oldPrice->x(), price->x() + price->textBounds().width);
     EXPECT_EQ(offer->strikeLine()->x(), oldPrice->x() + 19);
     EXPECT_EQ(offer->x(), 20);
+
+    // A tap on the picture asks for the item's details.
+    tap(findNamed(offer.get(), "_N_bit_wp_1"));
+    EXPECT_EQ(sentIds(1), std::vector<uint16_t>{Module::Item::Main::ItemController::CMD_BAG_CONTENTS});
 }
 
 TEST_F(ShopOffer, BuyingChecksTheDiamondsFirst) {

@@ -12,6 +12,7 @@
 #include "core/common/Consts/ColorTxt.h"
 #include "display/display/Quad.h"
 #include "display/text/TextField.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
@@ -124,6 +125,14 @@ TEST_F(HeroDetails, TheEventOpensTheWindowAndASecondOneClosesIt) {
     EXPECT_TRUE(main.isPop());
     EXPECT_EQ(ctrl->window().get(), &main);  // made once, kept
     EXPECT_EQ(text(main.skillPage()->nameText()), "Brann");
+
+    // Made again (after a logout) over the cached layout, it still opens on the event.
+    main.close();
+    step();
+    ctrl->disposeViewResource();
+    YLZiLiaoManager::getInstance()->setCurMecrId(1);
+    EXPECT_TRUE(window().isPop());
+    EXPECT_EQ(text(window().skillPage()->nameText()), "Ayla");
 }
 
 TEST_F(HeroDetails, TheLockButtonShowsForOwnedHeroesOnlyAndFollowsTheLock) {
@@ -445,6 +454,20 @@ TEST_F(HeroDetails, TheEquipmentPageShowsTheTouchedPiece) {
     tapAt(440, 110);  // slot 2: defence
     EXPECT_EQ(text(equip.valueText()), "2");
     EXPECT_EQ(equip.statIcon(), 2);
+
+    // Its button: the hero picked for the equipment screen, which opens, and the window closes.
+    std::vector<std::string> events;
+    runtime::Subscriptions subs;
+    for (const char* type : {"evt_show_content_8", YLCommonEvent::MERC_SHOW_ZILIAO})
+        subs += GameDispatcher::addNotify(type, runtime::Listener([&events](common::Events::ParamEvent* e) {
+                                              events.push_back(e->type() + " " + e->param.toString());
+                                          }));
+    equip._N_btnTouchHandler();
+    step();
+    EXPECT_EQ(events, (std::vector<std::string>{"evt_show_content_8 36", "merc_show_ziliao null"}));
+    EXPECT_FALSE(ctrl->window()->isPop());
+    EXPECT_EQ(Module::YingLingNew::SelectHelper::model::YLSelectManager::getInstance()->getSelections(1),
+              (std::vector<Socket::MercId>{1}));
 }
 
 TEST_F(HeroDetails, TheBondButtonMarksTheBondTheLineUpShows) {

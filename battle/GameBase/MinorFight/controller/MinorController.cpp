@@ -41,6 +41,7 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
+#include "ui/GameBase/WindowMgr/view/PopContainer.h"
 #include "ui/Module/ModuleFactory/ModuleFactory.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -381,6 +382,16 @@ void MinorController::requestHideInfo(int32_t status) {
     _Socket->sendMessage(CMD_HIDE_INFO, message);
 }
 
+const std::shared_ptr<WindowMgr::view::PopContainer>& MinorController::hideView() {
+    if (!_hideView) {
+        if (hideViewMaker)
+            _hideView = hideViewMaker(*this);
+        else
+            SLOG::WARN("no hidden-dungeon list installed");
+    }
+    return _hideView;
+}
+
 void MinorController::openCopyInfoUI() {
     const auto& copy = _msSceneManager->copyVo;
     if (!copy) return;
@@ -427,6 +438,8 @@ void MinorController::disposeOtherController() {
 }
 
 void MinorController::dispose() {
+    if (_hideView) _hideView->dispose();
+    _hideView.reset();
     cancelResultTimer();
     mRestart.cancel();
     mMapLoaded.cancel();

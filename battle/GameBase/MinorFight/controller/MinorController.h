@@ -34,6 +34,9 @@ class MinorDispatcher;
 namespace GameBase::MinorFight::model {
 class MSSceneManger;
 }
+namespace GameBase::WindowMgr::view {
+class PopContainer;
+}
 
 namespace GameBase::MinorFight::controller {
 
@@ -116,6 +119,8 @@ public:
     // (1 when all are there). Empty: the asset store's queue.
     using Preload = std::function<void(const std::vector<std::string>& files, std::function<void(double)> progress)>;
     static inline Preload preloadSink;
+    // Makes the hidden-dungeon list over this controller and the catalogue.
+    static inline std::function<std::shared_ptr<WindowMgr::view::PopContainer>(MinorController&)> hideViewMaker;
 
     // Made on first use; a second construction sets nothing up.
     static std::shared_ptr<MinorController> getInstance();
@@ -165,6 +170,9 @@ public:
     void requestSaoDang(int32_t id, int32_t times);
     void requestAllCopyInfo();
     void requestHideInfo(int32_t status);
+    // The hidden-dungeon list, built on first read by `hideViewMaker` (the copy
+    // feature installs it; none: no list, logged); no screen opens it yet.
+    const std::shared_ptr<WindowMgr::view::PopContainer>& hideView();
     void openCopyInfoUI();
     void openCopyFlagUI();
     void copyLevLimitHandler(const std::shared_ptr<Socket::minorFightCmd::SCMD2011>& msg);
@@ -212,6 +220,7 @@ private:
     std::map<int32_t, std::shared_ptr<Socket::minorFightCmd::SCMD2100>> _battleMsgDic;
     std::shared_ptr<model::MSSceneManger> _msSceneManager;
     std::shared_ptr<event::MinorDispatcher> _dispatcher;
+    std::shared_ptr<WindowMgr::view::PopContainer> _hideView;
     uint32_t mResultTimer = 0;
     // The serial of the preload under way: a report of an older one is ignored.
     uint64_t mPreloadSerial = 0;

@@ -1,6 +1,7 @@
 #include "features/copy/Module/Copy/MainScreenSteps.h"
 
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
+#include "features/copy/GameBase/MinorFight/view/ui/MinorHideView.h"
 #include "features/copy/Module/Copy/controller/CopyContentCtrl.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 
@@ -12,6 +13,7 @@ void installMainScreenSteps() {
     GameBase::MinorFight::controller::MinorController::owners.copyContentLogout = [] {
         controller::CopyContentCtrl::getInstance()->disposeWhenLogout();
     };
+    GameBase::MinorFight::view::ui::MinorHideView::install();
 }
 
 }  // namespace Module::Copy

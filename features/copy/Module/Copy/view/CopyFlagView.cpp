@@ -9,8 +9,8 @@
 #include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "features/copy/Module/Copy/view/CopyFlagItem.h"
 #include "net/Socket/minorFightCmd/SCMD2011.h"
-#include "services/common/Events/ParamEvent.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "services/common/Events/ParamEvent.h"
 
 namespace Module::Copy::view {
 

@@ -47,7 +47,11 @@ void StoryItem::onInitView() {
     _tab = find<common::uiComponents::Canvas>(mParts.frame);
     auto wrap = [](engine::text::TextField* label) -> std::shared_ptr<common::Consts::ColorTxt> {
         if (!label || !label->parent()) return nullptr;
-        return common::Consts::ColorTxt::create(label, TEXT_GAP);
+        const double width = label->width();
+        auto text = common::Consts::ColorTxt::create(label, TEXT_GAP);
+        // Lines wrap inside the label's box.
+        if (width > 0) text->_maxWidth = width;
+        return text;
     };
     _name = wrap(find<engine::text::TextField>(mParts.name));
     _des = wrap(find<engine::text::TextField>(mParts.text));

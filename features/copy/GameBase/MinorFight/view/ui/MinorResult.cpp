@@ -435,7 +435,6 @@ void MinorResult::onBossTriggerReturn(engine::events::Event* event) {
 }
 
 void MinorResult::close() {
-    timer = 0;
     onBossTriggerReturn(nullptr);
     setIsPop(false);
 }
@@ -476,7 +475,10 @@ void MinorResult::dispose() {
     cancelAutoClose();
     mSlides.clear();
     mSubs.clear();
-    if (_smShop) _smShop->dispose();
+    // Parts off the pop-up are not reached by the tree's disposal.
+    if (_smShop && _smShop->parent() != this) _smShop->dispose();
+    if (_bossTriggreView && _bossTriggreView->parent() != this) _bossTriggreView->dispose();
+    if (_strongAwakeView && _strongAwakeView->parent() != this) _strongAwakeView->dispose();
     PopContainer::dispose();
 }
 

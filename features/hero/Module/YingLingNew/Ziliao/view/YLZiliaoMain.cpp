@@ -78,10 +78,9 @@ void YLZiliaoMain::onInitView() {
 
     _objArr = {_ziliaoSkill, _ziliaoCombo};
     drawBg();
-    if (isPop())
-        onShown();
-    else
-        setIsPop(true);
+    // A layout already cached is built inside the constructor, before the
+    // controller's toggle: opening here would let that toggle close it again.
+    if (isPop()) onShown();
 }
 
 void YLZiliaoMain::setIsPop(bool value) {
