@@ -22,7 +22,9 @@
 #include "net/Socket/yinglingCmd/CCMD1518.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/CCMD1522.h"
+#include "net/Socket/yinglingCmd/CCMD1535.h"
 #include "net/Socket/yinglingCmd/CCMD1544.h"
+#include "net/Socket/yinglingCmd/CCMD1548.h"
 #include "net/Socket/yinglingCmd/CCMD1555.h"
 #include "net/Socket/yinglingCmd/CCMD1563.h"
 
@@ -44,6 +46,7 @@ RequestClasses::RequestClasses() {
         {1515, &yinglingCmd::CCMD1515::describe()}, {1555, &yinglingCmd::CCMD1555::describe()},
         {1518, &yinglingCmd::CCMD1518::describe()}, {1521, &yinglingCmd::CCMD1521::describe()},
         {1522, &yinglingCmd::CCMD1522::describe()}, {1544, &yinglingCmd::CCMD1544::describe()},
+        {1535, &yinglingCmd::CCMD1535::describe()}, {1548, &yinglingCmd::CCMD1548::describe()},
         {1563, &yinglingCmd::CCMD1563::describe()}, {2100, &minorFightCmd::CCMD2100::describe()},
         {2500, &economyCmd::CCMD2500::describe()}, {2801, &gmCmd::CCMD2801::describe()},
         {9005, &sysCmd::CCMD9005::describe()},   {9006, &sysCmd::CCMD9006::describe()},

@@ -4,6 +4,8 @@
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
+#include "net/Socket/yinglingCmd/CCMD1535.h"
+#include "net/Socket/yinglingCmd/CCMD1548.h"
 #include "net/Socket/yinglingCmd/CCMD1563.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
@@ -25,6 +27,7 @@
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
 #include "server/game/BattleRecords.h"
+#include "server/game/HeroSwap.h"
 #include "server/game/LevelUp.h"
 #include "server/game/MessageData.h"
 
@@ -105,6 +108,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
         {BATTLE_INFO, &GameServer::onBattleInfo},
         {CHOOSE_LINE_UP_PRESET, &GameServer::onChoosePreset},
         {LEVEL_UP, &GameServer::onLevelUp},
+        {HeroSwap::SWAP, &GameServer::onHeroSwap},
+        {HeroSwap::LOCK, &GameServer::onHeroSwap},
     };
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
@@ -415,6 +420,20 @@ void GameServer::onLevelUp(Session& session, const Socket::Message* message) {
     if (!request) return log(session.name() + ": level-up without a body");
     std::string note;
     for (const auto& frame : LevelUp::answer(*lineUpOf(session), *request, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+void GameServer::onHeroSwap(Session& session, const Socket::Message* message) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    std::vector<std::vector<uint8_t>> frames;
+    if (auto* swap = dynamic_cast<const Socket::yinglingCmd::CCMD1535*>(message))
+        frames = HeroSwap::swap(*lineUpOf(session), *swap, note);
+    else if (auto* lock = dynamic_cast<const Socket::yinglingCmd::CCMD1548*>(message))
+        frames = HeroSwap::lock(*lineUpOf(session), *lock, note);
+    else
+        return log(session.name() + ": hero swap or lock without a body");
+    for (const auto& frame : frames) send(session, frame);
     log(session.name() + ": " + note);
 }
 

@@ -116,6 +116,8 @@ private:
     void onChoosePreset(Session& session, const Socket::Message* request);
     void onBattleInfo(Session& session, const Socket::Message* request);
     void onLevelUp(Session& session, const Socket::Message* request);
+    // The bonds window's swap and the details window's lock (HeroSwap.h).
+    void onHeroSwap(Session& session, const Socket::Message* request);
     // The account's heroes for this run, first copied from the hero list answer.
     std::shared_ptr<Socket::yinglingCmd::SCMD1500> lineUpOf(const Session& session);
 

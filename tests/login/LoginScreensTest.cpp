@@ -24,6 +24,7 @@
 #include "login/GameBase/Login/view/SelectRole.h"
 #include "login/GameBase/Login/view/SelectRole5.h"
 #include "login/GameBase/Login/view/SelectRolePic.h"
+#include "login/GameBase/Login/view/SelectRolePicList.h"
 #include "login/GameBase/Login/view/SelectServerPanel.h"
 #include "login/GameBase/Login/view/ServerGridList.h"
 #include "login/GameBase/Login/view/WebBroadCast.h"
@@ -46,6 +47,7 @@
 #include "tests/ui/support/UiFixture.h"
 #include "textinput/controls/TextInput.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+#include "ui/common/uiComponents/help/ScrollPanelHelp.h"
 #include "ui/Module/sysTips/tips/SysNotic1.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 
@@ -241,6 +243,8 @@ TEST_F(StartingHero, ScriptedHeroAndNameGoOutOnceAsRoleCreation) {
     EXPECT_EQ(LoginProxy::instance()->_selectRole, 103);
     EXPECT_EQ(screen->centerIndex(), 3);
     EXPECT_TRUE(screen->startEnabled());
+    ASSERT_NE(screen->picList(), nullptr);
+    EXPECT_TRUE(screen->picList()->scrollHelp()->isLock);  // cards move only by choosing
 
     screen->onStartGame();
     screen->onStartGame();  // while the request is out: nothing

@@ -41,6 +41,8 @@
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/CCMD1535.h"
+#include "net/Socket/yinglingCmd/CCMD1548.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/CCMD1555.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
@@ -48,6 +50,7 @@
 #include "net/Socket/yinglingCmd/SCMD1502.h"
 #include "net/Socket/yinglingCmd/SCMD1502Merc.h"
 #include "net/Socket/yinglingCmd/SCMD1511.h"
+#include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1519.h"
 #include "net/Socket/yinglingCmd/SCMD1555.h"
 #include "net/Socket/yinglingCmd/SCMD1556.h"
@@ -498,6 +501,39 @@ TEST_F(GameServerTest, LineUpChangesAnswerWithTheWholeHeroList) {
         EXPECT_EQ(lineUpOf(*list), s.lineUp) << s.request << " " << s.hero << " " << s.state;
     }
     EXPECT_TRUE(logged("unknown hero 99"));
+}
+
+TEST_F(GameServerTest, SwapsAndLocksChangeTheHeroListAndAnotherPlayerIsServedFromData) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto swap = [](int32_t a, int32_t b) {
+        auto request = std::make_shared<Socket::yinglingCmd::CCMD1535>();
+        request->a_id = a;
+        request->b_id = b;
+        return request;
+    };
+    auto list = ask<Socket::yinglingCmd::SCMD1500>(1535, swap(1, 3), 1500);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(lineUpOf(*list), (std::vector<std::string>{"1:0/0", "2:1/2", "3:1/1", "4:0/0", "5:0/0", "6:0/0"}));
+    list = ask<Socket::yinglingCmd::SCMD1500>(1535, swap(3, 99), 1500);  // an unknown hero changes nothing
+    ASSERT_TRUE(list);
+    EXPECT_EQ(lineUpOf(*list), (std::vector<std::string>{"1:0/0", "2:1/2", "3:1/1", "4:0/0", "5:0/0", "6:0/0"}));
+    EXPECT_TRUE(logged("swap of unknown heroes 3 and 99"));
+
+    auto lock = std::make_shared<Socket::yinglingCmd::CCMD1548>();
+    lock->a_mercId = 2;
+    lock->b_isLock = Int8(1);
+    list = ask<Socket::yinglingCmd::SCMD1500>(1548, lock, 1500);
+    ASSERT_TRUE(list);
+    for (const auto& hero : list->a_mercList)
+        EXPECT_EQ(hero->h_lock.isNull() ? 0 : hero->h_lock->value, hero->a_mercId == 2 ? 1 : 0) << hero->a_mercId;
+
+    socket->addCmdListener(1540, Socket::CustomSocket::CmdHandler(
+                                     [this](const std::shared_ptr<runtime::Object>& m) { got.push_back({1540, m}); }));
+    auto other = ask<Socket::yinglingCmd::SCMD1540>(1540, Socket::MessageBody(int32_t(100002)), 1540);
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->f_name.value_or("").empty());
+    EXPECT_EQ(other->a_mercList.size(), other->b_exList.size());
 }
 
 }  // namespace

@@ -1049,6 +1049,8 @@ Files assets(const fs::path& source) {
                                                            {"yingling_ziliao_combo.xml", "Assets/Ui/yingling/yingling_ziliao_combo.ui"},
                                                            {"yingling_ziliao_equip.xml", "Assets/Ui/yingling/yingling_ziliao_equip.ui"},
                                                            {"yingling_mate_btn.xml", "Assets/Ui/yingling/yingling_mate_btn.ui"},
+                                                           {"yingling_mate.xml", "Assets/Ui/yingling/yingling_mate.ui"},
+                                                           {"yingling_mate_item.xml", "Assets/Ui/yingling/yingling_mate_item.ui"},
                                                            {"story_main.xml", "Assets/Ui/story/story_main.ui"},
                                                            {"storyL.xml", "Assets/Ui/story/storyL.ui"},
                                                            {"storyR.xml", "Assets/Ui/story/storyR.ui"},

@@ -5,6 +5,7 @@
 #include "login/GameBase/Login/view/SelectRolePic.h"
 #include "login/GameBase/Login/view/SelectRolePicList.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
+#include "ui/common/uiComponents/help/ScrollPanelHelp.h"
 
 namespace GameBase::Login::view {
 
@@ -13,6 +14,8 @@ SelectRole5::~SelectRole5() = default;
 
 void SelectRole5::placeCards() {
     _selectRolePicList = common::uiComponents::SimpleScroller::create<SelectRolePicList>(getChildDeeply(LIST_PLACE));
+    // The cards move only by choosing a hero, never by dragging.
+    if (auto* help = _selectRolePicList->scrollHelp()) help->isLock = true;
     runtime::Array cards;
     for (int32_t i = 1; i <= positions(); ++i) cards.emplace_back(runtime::Value(_mercPicArr[i]));
     _selectRolePicList->data()->addItems(runtime::Value::array(std::move(cards)));

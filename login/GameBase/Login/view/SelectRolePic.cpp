@@ -41,6 +41,7 @@ void SelectRolePic::playEffect() {
     OnCircleEffEnd();
     _CircleEff1 = std::make_shared<common::Display::EffectMovie>("", 1);
     _CircleEff1->setFrameRate(EFFECT_FRAME_RATE);
+    _CircleEff1->IsCenterPivot = true;
     addChildAt(_CircleEff1, 0);
     _CircleEff1->setX(EFFECT_X);
     _CircleEff1->setY(EFFECT_Y);

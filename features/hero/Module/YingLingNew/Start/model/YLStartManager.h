@@ -226,6 +226,8 @@ public:
     ComboList getComboArrUni();
     ComboList getComboArr(int32_t cfgId);
     ComboList getCurrentCombo();
+    // The same rule over another set of heroes (another player's).
+    ComboList getCurrentCombo(const BaseDic& heroes);
     std::vector<ComboInfo> get_combo_info();
     void initmainRole();
     void initmainTpRole();
@@ -247,7 +249,7 @@ private:
     bool isMainRole(int32_t mainId) const;
     bool inLineUp(const vo::MercBaseInfo& merc) const;
     // Highest definition star per family over the owned heroes, in one pass.
-    std::unordered_map<int32_t, int32_t> starsByFamily();
+    std::unordered_map<int32_t, int32_t> starsByFamily(const BaseDic& heroes);
     static std::vector<int32_t> readIdList(int32_t sysId);
     static std::vector<int32_t> memberSet(const std::vector<int32_t>& members);
 

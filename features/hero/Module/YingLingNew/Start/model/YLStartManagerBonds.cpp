@@ -82,10 +82,16 @@ YLStartManager::ComboList YLStartManager::getComboArr(int32_t cfgId) {
     return kept;
 }
 
-YLStartManager::ComboList YLStartManager::getCurrentCombo() {
+YLStartManager::ComboList YLStartManager::getCurrentCombo() { return getCurrentCombo(_baseMercDic); }
+
+YLStartManager::ComboList YLStartManager::getCurrentCombo(const BaseDic& heroes) {
     ComboList active;
-    const auto team = getTeamMemberMainId();
-    const auto stars = starsByFamily();
+    std::vector<int32_t> team;
+    for (const auto& [id, merc] : heroes) {
+        if (!inLineUp(*merc)) continue;
+        if (auto cfg = getMercInitCfgVo(merc->mercCfgId)) team.push_back(cfg->mainId);
+    }
+    const auto stars = starsByFamily(heroes);
     for (const auto& row : getComboCfg()) {
         int32_t level = CURRENT_STAR_CAP;
         bool all = true;
@@ -106,7 +112,7 @@ std::vector<YLStartManager::ComboInfo> YLStartManager::get_combo_info() {
     std::vector<ComboInfo> infos;
     infos.reserve(getComboCfg().size());
     const auto team = getTeamMemberMainId();
-    const auto stars = starsByFamily();
+    const auto stars = starsByFamily(_baseMercDic);
     for (const auto& row : getComboArrUni()) {
         ComboInfo info;
         info.arr.reserve(row->role_arr.size());

@@ -81,9 +81,9 @@ int32_t YLStartManager::get_main_id_star(int32_t mainId) {
     return star;
 }
 
-std::unordered_map<int32_t, int32_t> YLStartManager::starsByFamily() {
+std::unordered_map<int32_t, int32_t> YLStartManager::starsByFamily(const BaseDic& heroes) {
     std::unordered_map<int32_t, int32_t> stars;
-    for (const auto& [id, merc] : _baseMercDic) {
+    for (const auto& [id, merc] : heroes) {
         auto cfg = getMercInitCfgVo(merc->mercCfgId);
         if (!cfg) continue;
         auto [it, added] = stars.try_emplace(cfg->mainId, cfg->star);

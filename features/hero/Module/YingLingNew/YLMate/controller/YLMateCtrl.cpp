@@ -2,14 +2,23 @@
 
 #include <pugixml.hpp>
 
+#include <utility>
+
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
+#include "features/hero/Module/YingLingNew/YLMate/view/YLMateView.h"
+#include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Error.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/MGUIEvent.h"
+#include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
 
 namespace Module::YingLingNew::YLMate::controller {
 
 using GameBase::Log::controller::SLOG;
+using GameBase::Main::model::ViewPool;
+using GameBase::WindowMgr::view::SplitBaseView;
 
 namespace {
 std::shared_ptr<YLMateCtrl>& mateSlot() {
@@ -29,33 +38,77 @@ std::shared_ptr<YLMateCtrl> YLMateCtrl::getInstance() {
 }
 
 void YLMateCtrl::resetInstance() {
-    if (auto& instance = mateSlot()) instance->dispose();
-    mateSlot().reset();
+    if (auto instance = std::exchange(mateSlot(), nullptr)) {
+        instance->disposeViewResource();
+        instance->dispose();
+    }
 }
 
 YLMateCtrl::YLMateCtrl() {
     if (mateSlot()) throw runtime::Error("YLMateCtrl is a singleton!");
+    mSubs += ::common::Events::GameDispatcher::addNotify(::common::Events::MGUIEvent::EVENT_SHOW_UI_YINGLING_MATE,
+                                                         runtime::Listener(this, &YLMateCtrl::showView));
 }
 
+YLMateCtrl::~YLMateCtrl() = default;
+
 std::shared_ptr<const YLMateCfg> YLMateCtrl::getCfg(int32_t slot) {
-    if (!_loaded) {
-        try {
-            auto doc = GameBase::SoundMgr::XMLParser::loadTable(TABLE);
-            std::map<int32_t, std::shared_ptr<const YLMateCfg>> rows;
-            for (const auto& item : doc->document_element().children("item")) {
-                auto row = std::make_shared<YLMateCfg>();
-                row->id = intOf(item, "id");
-                row->lv = intOf(item, "lv");
-                rows[row->id] = std::move(row);
-            }
-            _cfgDic = std::move(rows);
-            _loaded = true;
-        } catch (const runtime::Error& e) {
-            SLOG::ERROR(std::string("mate slot table not read: ") + e.message());
+    pashXml();
+    auto it = _mateDic.find(slot);
+    return it == _mateDic.end() ? nullptr : it->second;
+}
+
+void YLMateCtrl::pashXml() {
+    if (_hasInit) return;
+    try {
+        auto doc = GameBase::SoundMgr::XMLParser::loadTable(TABLE);
+        std::map<int32_t, std::shared_ptr<const YLMateCfg>> rows;
+        for (const auto& item : doc->document_element().children()) {
+            if (item.type() != pugi::node_element) continue;
+            auto row = std::make_shared<YLMateCfg>();
+            row->id = intOf(item, "id");
+            row->lv = intOf(item, "lv");
+            rows[row->id] = std::move(row);
         }
+        _mateDic = std::move(rows);
+        _hasInit = true;
+    } catch (const runtime::Error& e) {
+        SLOG::ERROR(std::string("mate slot table not read: ") + e.message());
     }
-    auto it = _cfgDic.find(slot);
-    return it == _cfgDic.end() ? nullptr : it->second;
+}
+
+void YLMateCtrl::showView() {
+    if (!_view) {
+        _view = std::dynamic_pointer_cast<view::YLMateView>(ViewPool::GetInstance().GetView(view::YLMateView::KEY));
+        if (!_view) _view = std::make_shared<view::YLMateView>();
+    }
+    _view->OnGetFromPool();
+    mClosed.cancel();
+    mClosed = _view->addEventListener(SplitBaseView::SPLIT_COMPLETED,
+                                      engine::events::EventListener(this, &YLMateCtrl::OnViewClosed));
+    _view->popView();
+}
+
+void YLMateCtrl::OnViewClosed() {
+    if (!_view || _view->splitStatus() != SplitBaseView::SPLIT_BACK) return;
+    mClosed.cancel();
+    auto page = std::exchange(_view, nullptr);
+    page->OnPutIntoPool();
+    ViewPool::GetInstance().PushView(page);
+}
+
+void YLMateCtrl::disposeViewResource() {
+    mClosed.cancel();
+    if (auto page = std::exchange(_view, nullptr)) page->dispose();
+}
+
+void YLMateCtrl::disposeStatic() {
+    if (mateSlot().get() == this) resetInstance();
+}
+
+void YLMateCtrl::dispose() {
+    mSubs.clear();
+    MGController::dispose();
 }
 
 }  // namespace Module::YingLingNew::YLMate::controller

@@ -1,13 +1,19 @@
 #pragma once
-// The mate line-up's controller. Partial: the slot table ("small_mate.xml",
-// read on first use) that the picker's mate rule asks, until the line-up
-// screen lands.
+// The bonds window's controller: opens the window (key 106) from the view pool
+// and owns the small-mate slot table ("small_mate.xml", read on the first
+// lookup and kept), which the picker's mate rule, the main screen and the
+// login's level change ask.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+
+namespace Module::YingLingNew::YLMate::view {
+class YLMateView;
+}
 
 namespace Module::YingLingNew::YLMate::controller {
 
@@ -22,18 +28,33 @@ public:
     static constexpr const char* TABLE = "small_mate.xml";
 
     static std::shared_ptr<YLMateCtrl> getInstance();
+    // Disposes and drops the controller with its window (tests).
     static void resetInstance();
     // Throws "YLMateCtrl is a singleton!" while the instance exists.
     YLMateCtrl();
+    ~YLMateCtrl() override;
 
     std::string className() const override { return "YLMateCtrl"; }
 
     // Null for a slot without a row (or while the table cannot be read: the next lookup tries again).
     std::shared_ptr<const YLMateCfg> getCfg(int32_t slot);
+    void pashXml();
+    bool hasInit() const { return _hasInit; }
+
+    void showView();
+    void OnViewClosed();
+    const std::shared_ptr<view::YLMateView>& view() const { return _view; }
+
+    void disposeViewResource() override;
+    void disposeStatic() override;
+    void dispose() override;
 
 private:
-    bool _loaded = false;
-    std::map<int32_t, std::shared_ptr<const YLMateCfg>> _cfgDic;
+    bool _hasInit = false;
+    std::map<int32_t, std::shared_ptr<const YLMateCfg>> _mateDic;
+    std::shared_ptr<view::YLMateView> _view;
+    runtime::Subscription mClosed;
+    runtime::Subscriptions mSubs;
 };
 
 }  // namespace Module::YingLingNew::YLMate::controller

@@ -1,25 +1,53 @@
 #pragma once
-// The controller of another player's heroes. Partial: the main screen makes it at
-// start; the feature completes it.
+// Another player's heroes: asks the server for them (1540 with the player's
+// role id), keeps the answer in YLSeeOtherMgr and opens their window (key 112)
+// through content area 48.
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+
+namespace Socket::yinglingCmd {
+class SCMD1540;
+}
+namespace Module::YingLingNew::YLSeeOther::view {
+class YLSeeOtherView;
+}
 
 namespace Module::YingLingNew::YLSeeOther::controller {
 
 class YLSeeOtherCtrl : public MVCBase::MGController {
 public:
+    static constexpr int32_t CMD_SEE_OTHER = 1540;
+
     static std::shared_ptr<YLSeeOtherCtrl> getInstance();
-    // Disposes and drops the controller (tests).
+    // Disposes and drops the controller with its window (tests).
     static void resetInstance();
 
     // Throws "YLSeeOtherCtrl is a singleton!" while the instance exists.
     YLSeeOtherCtrl();
+    ~YLSeeOtherCtrl() override;
 
     std::string className() const override { return "YLSeeOtherCtrl"; }
+
+    void addEventListeners();
+    void seeOtherInfo(int32_t playerId);
+    void handle1540(const std::shared_ptr<Socket::yinglingCmd::SCMD1540>& message);
+    void showView();
+    void OnViewClosed();
+    const std::shared_ptr<view::YLSeeOtherView>& view() const { return _view; }
+
+    void disposeViewResource() override;
     // Drops the singleton (the controllers' static teardown).
     void disposeStatic() override;
+    void dispose() override;
+
+private:
+    std::shared_ptr<view::YLSeeOtherView> _view;
+    runtime::Subscription mClosed;
+    runtime::Subscriptions mSubs;
 };
 
 }  // namespace Module::YingLingNew::YLSeeOther::controller

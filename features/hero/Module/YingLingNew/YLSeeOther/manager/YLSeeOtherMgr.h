@@ -1,10 +1,12 @@
 #pragma once
-// Another player's line-up as the server last sent it. Partial: the records
-// the hero details read, until the other player's line-up view lands.
+// Another player's heroes as the server last sent them (each answer replaces
+// the whole), with the line-up and bond queries of their window. Kept after
+// the window closes, so the hero details still find those heroes.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "net/Socket/MercId.h"
 #include "services/MVCBase/MGManager.h"
@@ -14,7 +16,8 @@ class SCMD1501Info;
 }
 namespace Module::YingLingNew::Start::model::vo {
 class MercBaseInfo;
-}
+class MercComboVo;
+}  // namespace Module::YingLingNew::Start::model::vo
 
 namespace Module::YingLingNew::YLSeeOther::manager {
 
@@ -27,7 +30,14 @@ public:
 
     std::string className() const override { return "YLSeeOtherMgr"; }
 
+    using BaseList = std::vector<std::shared_ptr<Start::model::vo::MercBaseInfo>>;
+
     void clearDic();
+    // Team 0: every hero in a team; below 0: none; in ascending hero id.
+    BaseList getTeamMember(int32_t team) const;
+    // The bonds active in this player's teams, by the store's rule (families in
+    // a team, the best star of each family over all this player's heroes).
+    std::vector<std::shared_ptr<Start::model::vo::MercComboVo>> getCurrentCombo() const;
     // Null when the other player has no such hero.
     std::shared_ptr<Start::model::vo::MercBaseInfo> mercOf(Socket::MercId id) const;
     std::shared_ptr<Socket::yinglingCmd::SCMD1501Info> mercExOf(Socket::MercId id) const;

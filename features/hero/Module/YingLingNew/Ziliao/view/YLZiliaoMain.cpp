@@ -7,6 +7,7 @@
 #include "core/StageManager/StageProxy.h"
 #include "display/display/Image.h"
 #include "display/display/Stage.h"
+#include "display/events/Event.h"
 #include "display/text/TextField.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
