@@ -15,10 +15,10 @@
 namespace app {
 
 void installHeroDetailsNeighbours() {
-    using Module::YingLingNew::Ziliao::view::YLZiliaoEquip;
-    using Module::YingLingNew::Ziliao::view::YLZiliaoSkill;
     using GameBase::SkillMgr::Model::SkillMgr;
     using Module::Item::Record::ItemBase;
+    using Module::YingLingNew::Ziliao::view::YLZiliaoEquip;
+    using Module::YingLingNew::Ziliao::view::YLZiliaoSkill;
 
     Module::YingLingNew::Ziliao::controller::YLZiLiaoCtrl::neighbours.setShengJiType = [](int32_t type) {
         Module::YingLingNew::YLShengJi::manager::YLShengJiMrg::getInstance()->TYPE = type;
@@ -42,11 +42,12 @@ void installHeroDetailsNeighbours() {
             pieces.push_back(item);
         return pieces;
     };
-    YLZiliaoEquip::neighbours.itemLine = [](const YLZiliaoEquip::Piece& piece) -> std::optional<YLZiliaoEquip::ItemLine> {
+    YLZiliaoEquip::neighbours.itemLine =
+        [](const YLZiliaoEquip::Piece& piece) -> std::optional<YLZiliaoEquip::ItemLine> {
         auto item = std::static_pointer_cast<ItemBase>(piece);
         auto cfg = item ? Module::Item::Main::ItemManager::getInstance()->get_cfg(item->cfg_id) : nullptr;
         if (!cfg) return std::nullopt;
-        return YLZiliaoEquip::ItemLine{cfg->name, cfg->describe, cfg->quality, cfg->silver,
+        return YLZiliaoEquip::ItemLine{cfg->name,   cfg->describe, cfg->quality, cfg->silver,
                                        cfg->type_2, cfg->att,      cfg->def,     cfg->hp};
     };
     YLZiliaoEquip::neighbours.makeSlot = [](int32_t slot) -> std::shared_ptr<engine::display::DisplayObject> {

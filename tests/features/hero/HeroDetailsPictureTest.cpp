@@ -37,8 +37,8 @@ protected:
         DetailsEnv::SetUp();
         if (IsSkipped()) return;
         // The window's buttons in a "main" atlas of plain colours.
-        const char* names[] = {YLZiliaoMain::SKILL_ON, YLZiliaoMain::SKILL_OFF, YLZiliaoMain::COMBO_ON,
-                               YLZiliaoMain::COMBO_OFF, YLZiliaoMain::UNLOCKED, YLZiliaoMain::LOCKED};
+        const char* names[] = {YLZiliaoMain::SKILL_ON,  YLZiliaoMain::SKILL_OFF, YLZiliaoMain::COMBO_ON,
+                               YLZiliaoMain::COMBO_OFF, YLZiliaoMain::UNLOCKED,  YLZiliaoMain::LOCKED};
         const uint32_t colours[] = {0xFF3070C0, 0xFF304058, 0xFF40A050, 0xFF304838, 0xFF808890, 0xFFC04830};
         auto picture = std::make_shared<runtime::BitmapData>(96, 144, true, 0);
         std::string xml = "<TextureAtlas imagePath='main.png'>";
@@ -48,8 +48,9 @@ protected:
             xml += std::string("<SubTexture name='") + names[i] + "' x='" + std::to_string(x) + "' y='" +
                    std::to_string(y) + "' width='48' height='48'/>";
         }
-        auto atlas = std::make_shared<engine::textures::TextureAtlas>(
-            engine::textures::Texture::fromBitmapData(picture, false), runtime::XML::parse(xml + "</TextureAtlas>").get());
+        auto atlas =
+            std::make_shared<engine::textures::TextureAtlas>(engine::textures::Texture::fromBitmapData(picture, false),
+                                                             runtime::XML::parse(xml + "</TextureAtlas>").get());
         store().addTextureAtlas(YLZiliaoMain::ATLAS, atlas);
         // Whole-body and head pictures of the fixture's heroes.
         for (int id = 1; id <= 8; ++id) {

@@ -403,8 +403,9 @@ TEST_F(HeroDetails, AHiddenWindowRestsAndAnIncompleteHeroShowsAnEmptyPage) {
     EXPECT_EQ(text(main.skillPage()->nameText()), "");
     EXPECT_FALSE(main.skillPage()->mercView()->visible());
     auto log = takeLog();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
-                            [](const std::string& line) { return line.find("no stats record 2") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("no stats record 2") != std::string::npos;
+    }));
 
     auto base = std::make_shared<MercBaseInfo>();
     base->mercCfgId = 555;

@@ -3,6 +3,12 @@
 // refuses with its tip, and a tap on a cell's portrait opens the details.
 #include <gtest/gtest.h>
 
+#include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
+
+#include "mainscreen/GameBase/Main/model/ViewPool.h"
+
+#include "features/hero/Module/YingLingNew/SelectHelper/controller/YLSelectCtrl.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +180,35 @@ TEST_F(HeroPickerPage, APortraitTapOpensTheDetailsWithoutPicking) {
     EXPECT_EQ(details->curMecrId(), 3u);
     EXPECT_EQ(reachedCell, 1);
     EXPECT_TRUE(session.peer().received().empty());
+}
+
+TEST_F(HeroPickerPage, TheControllerPoolsThePageAndEndsTheMateReminderOnlyForMates) {
+    using Module::YingLingNew::SelectHelper::controller::YLSelectCtrl;
+    int reminderEnds = 0;
+    YLSelectCtrl::endMateReminder = [&reminderEnds] { ++reminderEnds; };
+    auto ctrl = YLSelectCtrl::getInstance();
+    struct Case {
+        int32_t purpose;
+        int reminderEnds;
+    };
+    for (const Case& c : {Case{I::MERC_SELECT_SUB, 0}, Case{I::MERC_SELECT_MATE, 1}}) {
+        reminderEnds = 0;
+        picker().setTYPE(c.purpose);
+        common::Events::GameDispatcher::sendNotify("evt_show_ui_34");
+        auto shown = ctrl->ylSelectView();
+        ASSERT_NE(shown, nullptr) << c.purpose;
+        EXPECT_EQ(reminderEnds, c.reminderEnds) << c.purpose;
+        shown->splitBorn();  // the opening completes: kept
+        EXPECT_EQ(ctrl->ylSelectView(), shown) << c.purpose;
+        shown->splitBack();
+        EXPECT_EQ(ctrl->ylSelectView(), nullptr) << c.purpose;
+        common::Events::GameDispatcher::sendNotify("evt_show_ui_34");
+        EXPECT_EQ(ctrl->ylSelectView(), shown) << c.purpose;  // out of the pool again
+        shown->splitBack();
+    }
+    YLSelectCtrl::resetInstance();
+    YLSelectCtrl::endMateReminder = nullptr;
+    GameBase::Main::model::ViewPool::resetInstance();
 }
 
 }  // namespace

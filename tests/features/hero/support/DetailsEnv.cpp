@@ -16,12 +16,12 @@
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/hero/Module/YingLingNew/YLMate/view/YLMateBtn.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
 #include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrl.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoEquip.h"
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoSkill.h"
-#include "features/hero/Module/YingLingNew/YLMate/view/YLMateBtn.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "platform/runtime/display/BitmapData.h"
@@ -31,12 +31,12 @@
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TestEnv.h"
+#include "tests/ui/support/ScopedTips.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
-#include "tests/ui/support/ScopedTips.h"
 
 namespace detailstest {
 
@@ -98,9 +98,20 @@ void DetailsEnv::SetUp() {
     Config::AccountInfo::nickName = "Ann";
     Config::AccountInfo::creat_cfg = HERO;
     GameBase::Log::controller::Log::writeLog = [this](const std::string& line) { mLog.push_back(line); };
-    texts = std::make_unique<testsupport::ScopedTexts>(std::initializer_list<std::pair<int32_t, std::string>>{
-        {10, "*bond:"}, {11, "|all"}, {12, "|some"}, {13, "*now:"}, {14, "*next:"}, {15, "Details"},
-        {16, " t)"}, {17, " t)"}, {18, " lv)"}, {1597, "none"}, {1598, "From"}, {1599, "Power"}, {1870, "+"}});
+    texts = std::make_unique<testsupport::ScopedTexts>(
+        std::initializer_list<std::pair<int32_t, std::string>>{{10, "*bond:"},
+                                                               {11, "|all"},
+                                                               {12, "|some"},
+                                                               {13, "*now:"},
+                                                               {14, "*next:"},
+                                                               {15, "Details"},
+                                                               {16, " t)"},
+                                                               {17, " t)"},
+                                                               {18, " lv)"},
+                                                               {1597, "none"},
+                                                               {1598, "From"},
+                                                               {1599, "Power"},
+                                                               {1870, "+"}});
     GameBase::LayerMgr::LayerMgr::TipsLayer = std::make_shared<engine::display::Sprite>();
     // The window stack's layers, on the stage.
     GameBase::LayerMgr::LayerMgr::UILayer = std::make_shared<engine::display::Sprite>();
@@ -131,20 +142,19 @@ void DetailsEnv::SetUp() {
     };
     const std::string bin = Config::ConfigManager::CONFIG_BIN_PATH;
     bundle.write(bin + YLStartManager::INIT_FILE,
-                 herotest::amf3Table({row(AYLA, "Ayla", 3), row(AYLA_V, "Ayla V", 5), row(BRANN, "Brann", 3),
-                                      row(CORIN, "Corin", 2), row(DESSA, "Dessa", 4),
-                                      row(HERO, "主角之剑", 4, {{"cfgName", "主角之剑"}}), row(LONER, "Loner", 1),
-                                      row(NO_STATS, "Nobody", 1)},
-                                     "id"));
-    bundle.write(bin + YLStartManager::ATT_FILE,
-                 herotest::amf3Table({Value::object({{"mercId", AYLA},
-                                                     {"attValue", 100},
-                                                     {"attFactor", 2.5},
-                                                     {"defValue", 50},
-                                                     {"defFactor", 1.5},
-                                                     {"hpValue", 1000},
-                                                     {"hpFactor", 10}})},
-                                     "mercId"));
+                 herotest::amf3Table(
+                     {row(AYLA, "Ayla", 3), row(AYLA_V, "Ayla V", 5), row(BRANN, "Brann", 3), row(CORIN, "Corin", 2),
+                      row(DESSA, "Dessa", 4), row(HERO, "主角之剑", 4, {{"cfgName", "主角之剑"}}),
+                      row(LONER, "Loner", 1), row(NO_STATS, "Nobody", 1)},
+                     "id"));
+    bundle.write(bin + YLStartManager::ATT_FILE, herotest::amf3Table({Value::object({{"mercId", AYLA},
+                                                                                     {"attValue", 100},
+                                                                                     {"attFactor", 2.5},
+                                                                                     {"defValue", 50},
+                                                                                     {"defFactor", 1.5},
+                                                                                     {"hpValue", 1000},
+                                                                                     {"hpFactor", 10}})},
+                                                                     "mercId"));
     for (const char* name : {"yingling_ziliao_main", "yingling_ziliao_skill", "yingling_ziliao_combo",
                              "yingling_ziliao_equip", "yingling_mate_btn", "yingling_mersmall", "yingling_mer"})
         bundle.write(Config::ConfigManager::UI_FILE_PATH + "yingling/" + name + ".ui", sampleLayout(name));

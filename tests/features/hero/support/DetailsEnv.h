@@ -28,15 +28,15 @@ class SCMD1501Info;
 namespace detailstest {
 
 // Hero rows: each family's base row has the family's id. Star in brackets.
-constexpr int32_t AYLA = 5;         // (3) family 5; skills 5001 from level 1, 5002 from 10, 5003 from 11
-constexpr int32_t AYLA_V = 105;     // (5) family 5
-constexpr int32_t BRANN = 7;        // (3)
-constexpr int32_t CORIN = 3;        // (2)
-constexpr int32_t DESSA = 4;        // (4)
-constexpr int32_t HERO = 1001;      // (4) protagonist family, "主角之剑"
-constexpr int32_t LONER = 9;        // (1) in one bond only
-constexpr int32_t NO_STATS = 8;     // (1)
-constexpr int32_t GHOST = 66;       // a family member without a row
+constexpr int32_t AYLA = 5;      // (3) family 5; skills 5001 from level 1, 5002 from 10, 5003 from 11
+constexpr int32_t AYLA_V = 105;  // (5) family 5
+constexpr int32_t BRANN = 7;     // (3)
+constexpr int32_t CORIN = 3;     // (2)
+constexpr int32_t DESSA = 4;     // (4)
+constexpr int32_t HERO = 1001;   // (4) protagonist family, "主角之剑"
+constexpr int32_t LONER = 9;     // (1) in one bond only
+constexpr int32_t NO_STATS = 8;  // (1)
+constexpr int32_t GHOST = 66;    // a family member without a row
 // Skill rows behind the hooks: name "S<id>", cooldown id % 10, quality 3.
 constexpr int32_t LEAD_SKILL = 7001;
 constexpr int32_t AOYI_SKILL = 8001;

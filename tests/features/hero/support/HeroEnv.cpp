@@ -29,8 +29,7 @@ using Module::YingLingNew::Start::controller::YLCommonEvent;
 using Module::YingLingNew::Start::model::YLStartManager;
 using runtime::Value;
 
-Value definition(int32_t id, const std::string& name, int32_t star, int32_t mainId, int32_t cost,
-                 runtime::Map extra) {
+Value definition(int32_t id, const std::string& name, int32_t star, int32_t mainId, int32_t cost, runtime::Map extra) {
     runtime::Map row{{"id", id}, {"name", name}, {"star", star}, {"mainId", mainId}, {"cost", cost}, {"initLv", 1}};
     for (auto& [key, value] : extra) row[key] = value;
     return Value::object(std::move(row));
@@ -144,7 +143,6 @@ void writeHeroTables(testsupport::TempDir& bundle) {
                                            {"hpFactor", 10.25}}),
                             Value::object({{"mercId", BRANN}, {"attValue", 0}, {"attFactor", -2.5}})},
                            "mercId"));
-
 }
 
 void HeroEnv::SetUp() {

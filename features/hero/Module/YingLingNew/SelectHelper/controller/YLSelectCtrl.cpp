@@ -1,6 +1,9 @@
 #include "features/hero/Module/YingLingNew/SelectHelper/controller/YLSelectCtrl.h"
 
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "platform/runtime/lang/Error.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::YingLingNew::SelectHelper::controller {
 
@@ -21,15 +24,30 @@ std::shared_ptr<YLSelectCtrl> YLSelectCtrl::getInstance() {
 
 void YLSelectCtrl::resetInstance() {
     auto& instance = yLSelectCtrlSlot();
-    if (instance) instance->dispose();
+    if (instance) instance->disposeStatic();
     instance.reset();
 }
 
 YLSelectCtrl::YLSelectCtrl() {
     if (yLSelectCtrlSlot()) throw runtime::Error("YLSelectCtrl is a singleton!");
+    mSubs += common::Events::GameDispatcher::addNotify(
+        GameBase::WindowMgr::model::PopKey::showEvent(view::YLSelectView::KEY),
+        runtime::Listener([this] { showView(); }));
 }
 
+void YLSelectCtrl::showView() {
+    auto& page = _ylSelectView.take();
+    if (model::YLSelectManager::getInstance()->TYPE() == 16 && endMateReminder) endMateReminder();
+    page.popView();
+}
+
+void YLSelectCtrl::disposeViewResource() { _ylSelectView.dispose(); }
+
 void YLSelectCtrl::disposeStatic() {
+    // The listener goes with the instance: a controller made again would
+    // otherwise open the picker twice.
+    mSubs.clear();
+    disposeViewResource();
     auto instance = yLSelectCtrlSlot();
     if (instance.get() != this) return;
     dispose();

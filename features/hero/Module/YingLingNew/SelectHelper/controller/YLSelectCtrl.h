@@ -1,15 +1,23 @@
 #pragma once
-// The hero picker's controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// The hero picker's controller: opens the picker page (key 34) on its window
+// event and hands it back to the content-page pool when it closes.
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectView.h"
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
+#include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
 
 namespace Module::YingLingNew::SelectHelper::controller {
 
 class YLSelectCtrl : public MVCBase::MGController {
 public:
+    // Purpose 16 (small mates) opening the picker ends the home page's
+    // reminder of a newly opened small-mate slot.
+    static inline std::function<void()> endMateReminder;
+
     static std::shared_ptr<YLSelectCtrl> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();
@@ -17,9 +25,17 @@ public:
     // Throws "YLSelectCtrl is a singleton!" while the instance exists.
     YLSelectCtrl();
 
+    void showView();
+    const std::shared_ptr<view::YLSelectView>& ylSelectView() const { return _ylSelectView.page(); }
+
     std::string className() const override { return "YLSelectCtrl"; }
+    void disposeViewResource();
     // Drops the singleton (the controllers' static teardown).
     void disposeStatic() override;
+
+private:
+    GameBase::Main::model::PooledPage<view::YLSelectView> _ylSelectView{view::YLSelectView::KEY};
+    runtime::Subscriptions mSubs;
 };
 
 }  // namespace Module::YingLingNew::SelectHelper::controller

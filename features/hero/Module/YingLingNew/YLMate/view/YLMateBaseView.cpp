@@ -119,14 +119,31 @@ void YLMateBaseView::showCombos() {
 void YLMateBaseView::restartCycle() {
     _combos = sortedCombos();
     showCombos();
-    resetAll();
     endBlick();
-    if (!_combos.empty()) startBlick(0, HOLD);
+    if (_combos.empty()) return resetAll();
+    // The first bond's name and effect come at once: the texts are not emptied first.
+    resetHighlights();
+    startBlick(0, HOLD);
 }
 
 void YLMateBaseView::resetAll() {
-    if (_title) _title->setText("");
-    if (_des) _des->setTxt("");
+    showTexts("", 0, "");
+    resetHighlights();
+}
+
+void YLMateBaseView::showTexts(const std::string& title, uint32_t color, const std::string& effect) {
+    // Texts are drawn again on every change; the cycle shows the same bond again and again.
+    if (_title && (_title->text() != title || _title->color() != color)) {
+        _title->setText(title);
+        if (color) _title->setColor(color);
+    }
+    if (_des && mShownEffect != effect) {
+        _des->setTxt(effect);
+        mShownEffect = effect;
+    }
+}
+
+void YLMateBaseView::resetHighlights() {
     for (int32_t i = 1; i <= SLOTS; ++i)
         if (auto* item = slot(i)) item->set_choose(0);
 }
@@ -138,12 +155,7 @@ void YLMateBaseView::setCurBtn(const Combo& combo) {
 }
 
 void YLMateBaseView::showBond(const Combo& combo) {
-    if (!combo) return;
-    if (_title) {
-        _title->setText(combo->name);
-        _title->setColor(::common::Consts::Color::StarColor(combo->star));
-    }
-    if (_des) _des->setTxt(combo->effect);
+    if (combo) showTexts(combo->name, ::common::Consts::Color::StarColor(combo->star), combo->effect);
 }
 
 namespace {

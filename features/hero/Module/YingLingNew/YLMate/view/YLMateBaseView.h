@@ -96,6 +96,8 @@ protected:
     void restartCycle();
     // Bond name in its star's colour and its effect.
     void showBond(const Combo& combo);
+    void showTexts(const std::string& title, uint32_t color, const std::string& effect);
+    void resetHighlights();
     // A hero shown in a slot: one without a table row or stats record shows as
     // an empty slot, with a log line.
     Merc shown(const Merc& merc, bool hasStats) const;
@@ -114,6 +116,7 @@ protected:
     int32_t _seeCounter = 0;
     int32_t _fateCounter = 0;
     bool _turnflag = false;
+    std::string mShownEffect;
     runtime::Subscription mFrame;
     runtime::Subscriptions mBus;
     runtime::Subscriptions mViewSubs;

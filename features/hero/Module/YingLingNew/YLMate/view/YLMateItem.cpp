@@ -44,43 +44,44 @@ void YLMateItem::onInitView() {
     setInfo(_vo);
 }
 
+namespace {
+// Text fields draw their text again on every change: only real changes go in.
+void setTextIfNew(TextField* field, const std::string& text) {
+    if (field && field->text() != text) field->setText(text);
+}
+}  // namespace
+
 void YLMateItem::setInfo(Merc vo) {
     _vo = std::move(vo);
     if (!skin()) return;
     auto store = Start::model::YLStartManager::getInstance();
-    showIf(_openLv, false);
-    if (_pos > 0 && _openLv) {
-        auto slot = controller::YLMateCtrl::getInstance()->getCfg(_pos);
-        if (slot && Config::AccountInfo::level < slot->lv) {
-            _openLv->setText(std::to_string(slot->lv) + Config::LanguageConfig::Get(TEXT_OPEN_LV));
-            _openLv->setVisible(true);
-        }
-    }
-    if (_picTab) _picTab->setStyle(Color::StarHeadTab(1));
-    for (auto* part : {static_cast<engine::display::DisplayObject*>(_jy), static_cast<engine::display::DisplayObject*>(_pic),
-                       static_cast<engine::display::DisplayObject*>(_lvBg),
-                       static_cast<engine::display::DisplayObject*>(_career),
-                       static_cast<engine::display::DisplayObject*>(_careerBg)})
-        showIf(part, false);
-    if (_lv) _lv->setText("");
-    if (!_vo) return;
-
-    auto row = store->getMercInitCfgVo(_vo->mercCfgId);
-    if (!row) {
+    auto row = _vo ? store->getMercInitCfgVo(_vo->mercCfgId) : nullptr;
+    if (_vo && !row) {
         GameBase::Log::controller::SLOG::ERROR("line-up slot: hero " + std::to_string(_vo->mercId) +
                                                " has no table row " + std::to_string(_vo->mercCfgId));
         _vo = nullptr;
-        return;
     }
-    if (_jy) {
-        _jy->setVisible(row->rank >= 1);
-        if (row->rank >= 1) _jy->setStyle(Color::rankStytle(row->rank));
+    // A closed lower slot shows its opening level while empty.
+    std::string openText;
+    if (!_vo && _pos > 0) {
+        auto slot = controller::YLMateCtrl::getInstance()->getCfg(_pos);
+        if (slot && Config::AccountInfo::level < slot->lv)
+            openText = std::to_string(slot->lv) + Config::LanguageConfig::Get(TEXT_OPEN_LV);
     }
-    if (_lv) _lv->setText("Lv." + std::to_string(_vo->mercLv));
-    showIf(_lvBg, true);
-    showIf(_career, true);
-    showIf(_careerBg, true);
-    showIf(_openLv, false);
+    if (_openLv) {
+        setTextIfNew(_openLv, openText);
+        _openLv->setVisible(!openText.empty());
+    }
+    setTextIfNew(_lv, _vo ? "Lv." + std::to_string(_vo->mercLv) : "");
+    if (_picTab) _picTab->setStyle(Color::StarHeadTab(row ? row->star : 1));
+    showIf(_jy, row && row->rank >= 1);
+    if (_jy && row && row->rank >= 1) _jy->setStyle(Color::rankStytle(row->rank));
+    showIf(_lvBg, row != nullptr);
+    showIf(_career, row != nullptr);
+    showIf(_careerBg, row != nullptr);
+    showIf(_pic, row != nullptr);
+    if (!row) return;
+
     if (_career) {
         const auto& icons = ::common::Consts::Global::CAREER_ICON();
         const int32_t job = row->zhuanzhi;
@@ -95,12 +96,9 @@ void YLMateItem::setInfo(Merc vo) {
         _lvBg->setWidth(_lv->textBounds().width);
         _lvBg->setX(right - _lvBg->width());
     }
-    if (_picTab) _picTab->setStyle(Color::StarHeadTab(row->star));
-    if (_pic) {
-        _pic->setVisible(true);
+    if (_pic)
         loadSingleAndFill(std::static_pointer_cast<engine::display::DisplayObject>(_pic->shared_from_this()),
                           HEAD_DIR + std::to_string(row->resId) + ".png");
-    }
 }
 
 void YLMateItem::set_choose(double alpha) {

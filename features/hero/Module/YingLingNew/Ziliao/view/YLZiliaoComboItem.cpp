@@ -74,7 +74,8 @@ void YLZiliaoComboItem::setInfo(Row row) {
     const bool reached = lowest != 0;
     if (!reached) lowest = vo.star;
     auto current = store.get_current_combo(vo.role_arr, lowest);
-    auto next = current ? store.get_star_combo(vo.role_arr, lowest + 1) : store.get_star_combo(vo.role_arr, vo.star + 1);
+    auto next =
+        current ? store.get_star_combo(vo.role_arr, lowest + 1) : store.get_star_combo(vo.role_arr, vo.star + 1);
     if (current && _effect) {
         const std::string suffix =
             !reached ? "" : LanguageConfig::Get(allInTeam ? TEXT_ALL_IN_TEAM : TEXT_NOT_ALL_IN_TEAM);

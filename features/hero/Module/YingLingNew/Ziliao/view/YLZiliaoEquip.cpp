@@ -27,10 +27,10 @@ YLZiliaoEquip::YLZiliaoEquip() {
         if (!cell) cell = std::make_shared<engine::display::Sprite>();
         cell->setX(((i + 1) % 2) * 400);
         cell->setY(70 + (i / 3) * 100);
-        mTouches += cell->addEventListener(
-            engine::events::TouchEvent::TOUCH, engine::events::EventListener([this, i](engine::events::Event* e) {
-                touchEquip(dynamic_cast<engine::events::TouchEvent*>(e), i);
-            }));
+        mTouches += cell->addEventListener(engine::events::TouchEvent::TOUCH,
+                                           engine::events::EventListener([this, i](engine::events::Event* e) {
+                                               touchEquip(dynamic_cast<engine::events::TouchEvent*>(e), i);
+                                           }));
         _itemArr[i - 1] = std::move(cell);
     }
     setUiRPath(LAYOUT);
@@ -78,8 +78,8 @@ void YLZiliaoEquip::updateInfo() {
 void YLZiliaoEquip::updateMerc() {
     auto ziliao = YLZiLiaoManager::getInstance();
     const bool owned = ziliao->_type == YLZiLiaoManager::TYPE_HERO;
-    auto base = owned ? Start::model::YLStartManager::getInstance()->getBaseInfoByMercId(ziliao->curMecrId())
-                      : ziliao->_base;
+    auto base =
+        owned ? Start::model::YLStartManager::getInstance()->getBaseInfoByMercId(ziliao->curMecrId()) : ziliao->_base;
     if (_btn) {
         _btn->setTouchable(owned);
         _btn->setFontColor(owned ? BUTTON_ON : BUTTON_OFF);

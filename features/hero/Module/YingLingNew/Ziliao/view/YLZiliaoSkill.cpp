@@ -102,7 +102,8 @@ void YLZiliaoSkill::onInitView() {
     for (auto* front : std::initializer_list<engine::display::DisplayObject*>{
              _strBg, _str, _int, _agi, q("_N_bitmap_pointbg"), q("_N_label_point_1"), _point})
         if (front && front->parent())
-            front->parent()->addChild(std::static_pointer_cast<engine::display::DisplayObject>(front->shared_from_this()));
+            front->parent()->addChild(
+                std::static_pointer_cast<engine::display::DisplayObject>(front->shared_from_this()));
     updateInfo();
 }
 
@@ -130,10 +131,10 @@ void YLZiliaoSkill::updateMerc() {
     auto cfg = shown.base ? store.getMercInitCfgVo(shown.base->mercCfgId) : nullptr;
     if (!shown.base || !cfg || !shown.ex) {
         // An incomplete hero shows an empty page rather than half a hero.
-        GameBase::Log::controller::SLOG::DEBUG(
-            std::string("hero details: ") +
-            (!shown.base ? "no hero record" : !cfg ? "no hero row " + std::to_string(shown.base->mercCfgId)
-                                                   : "no stats record " + std::to_string(shown.base->mercId)));
+        GameBase::Log::controller::SLOG::DEBUG(std::string("hero details: ") +
+                                               (!shown.base ? "no hero record"
+                                                : !cfg      ? "no hero row " + std::to_string(shown.base->mercCfgId)
+                                                            : "no stats record " + std::to_string(shown.base->mercId)));
         clearPage();
         return;
     }
@@ -211,7 +212,8 @@ void YLZiliaoSkill::showSkills(const Start::model::vo::MercBaseInfo& b, const So
         const int32_t openLv = table ? runtime::toInt32(runtime::stringToNumber(table->skill[i - 1].openLv)) : 0;
         auto main = skillId >= 1 && neighbours.skillMain ? neighbours.skillMain(skillId) : std::nullopt;
         if (!main) {
-            if (skillId >= 1) GameBase::Log::controller::SLOG::DEBUG("hero details: no skill row " + std::to_string(skillId));
+            if (skillId >= 1)
+                GameBase::Log::controller::SLOG::DEBUG("hero details: no skill row " + std::to_string(skillId));
             if (row.name) row.name->setTxtArr({});
             put(row.des, "");
             continue;
