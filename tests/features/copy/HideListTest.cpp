@@ -75,14 +75,16 @@ protected:
         texts = std::make_unique<testsupport::ScopedTexts>(std::initializer_list<std::pair<int32_t, std::string>>{
             {980, "Found at "}, {981, "Lv."}, {982, "New"}, {983, "All"}, {984, "Costs "}, {985, " stamina"}});
         const std::string ui = Config::ConfigManager::UI_FILE_PATH;
-        bundle.write(ui + MinorHideView::LAYOUT,
-                     layout(R"(<component type="TabBar" name="_tabBar" styleName="TabBarNo" labels="a,b" direction="horizontal" )"
-                            R"(x="20" y="20" width="300" height="50" gap="4" fontSize="14" enabled="true"/>)"
-                            R"(<component type="Sprite" name="_itemContainer" x="20" y="100"/>)"));
-        bundle.write(ui + MinorHideItem::LAYOUT,
-                     layout(label("_txtMapName", 0) + label("_txtLev", 30) + label("_txtDiscover", 60) +
-                            label("_txtNEW", 90) + R"(<component type="Sprite" name="_bgStatus" x="0" y="0"/>)"
-                                                   R"(<component type="BitmapEx" name="_icon" x="0" y="0"/>)"));
+        bundle.write(
+            ui + MinorHideView::LAYOUT,
+            layout(
+                R"(<component type="TabBar" name="_tabBar" styleName="TabBarNo" labels="a,b" direction="horizontal" )"
+                R"(x="20" y="20" width="300" height="50" gap="4" fontSize="14" enabled="true"/>)"
+                R"(<component type="Sprite" name="_itemContainer" x="20" y="100"/>)"));
+        bundle.write(ui + MinorHideItem::LAYOUT, layout(label("_txtMapName", 0) + label("_txtLev", 30) +
+                                                        label("_txtDiscover", 60) + label("_txtNEW", 90) +
+                                                        R"(<component type="Sprite" name="_bgStatus" x="0" y="0"/>)"
+                                                        R"(<component type="BitmapEx" name="_icon" x="0" y="0"/>)"));
         for (int32_t id : {101, 102, 103}) {
             auto copy = std::make_shared<CopyVo>();
             copy->id = id;
@@ -171,8 +173,8 @@ TEST_F(HideListTest, TabsFilterTheList) {
         int tab;
         std::vector<int32_t> ids;
     };
-    for (const auto& [tab, ids] : std::vector<Step>{{1, {101, 102, 103, 104}}, {0, {101, 104}}, {1, {101, 102, 103, 104}}})
-    {
+    for (const auto& [tab, ids] :
+         std::vector<Step>{{1, {101, 102, 103, 104}}, {0, {101, 104}}, {1, {101, 102, 103, 104}}}) {
         clickTab(tab);
         EXPECT_EQ(listed(), ids) << "tab " << tab;
     }

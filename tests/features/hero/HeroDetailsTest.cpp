@@ -17,6 +17,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercComboVo.h"
+#include "features/hero/Module/YingLingNew/YLMate/manager/YLMateMgr.h"
 #include "features/hero/Module/YingLingNew/YLMate/view/YLMateBtn.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
 #include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrl.h"
@@ -478,7 +479,8 @@ TEST_F(HeroDetails, TheBondButtonMarksTheBondTheLineUpShows) {
     auto other = std::make_shared<MercComboVo>();
     other->name = "B";
     other->star = 2;
-    YLMateBtn::curCombo = [&] { return shown; };
+    auto mates = Module::YingLingNew::YLMate::manager::YLMateMgr::getInstance();
+    mates->_curCombo = shown;
     auto first = std::make_shared<YLMateBtn>(shown);
     auto second = std::make_shared<YLMateBtn>(other);
     ASSERT_TRUE(until([&] { return first->skin() && second->skin(); }));
@@ -486,13 +488,14 @@ TEST_F(HeroDetails, TheBondButtonMarksTheBondTheLineUpShows) {
     EXPECT_FALSE(second->selectMark()->visible());
     EXPECT_EQ(first->titleButton()->text(), "A");
     EXPECT_EQ(first->titleButton()->fontColor(), Color::StarColor(4));
-    YLMateBtn::curCombo = [&] { return other; };
+    mates->_curCombo = other;
     first->setInfo(shown);
     second->setInfo(other);
     EXPECT_FALSE(first->selectMark()->visible());
     EXPECT_TRUE(second->selectMark()->visible());
     first->dispose();
     second->dispose();
+    Module::YingLingNew::YLMate::manager::YLMateMgr::resetInstance();
 }
 
 }  // namespace

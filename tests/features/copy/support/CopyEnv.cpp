@@ -37,6 +37,8 @@
 #include "net/Socket/minorFightCmd/SCMD2013.h"
 #include "net/Socket/minorFightCmd/SCMD2013Info.h"
 #include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/display/Stage3D.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/system/EventLoop.h"
@@ -115,6 +117,20 @@ constexpr const char* kCss = R"(<css>
 }  // namespace
 
 void CopyEnv::SetUp() {
+    if (pictures()) {
+        stage3D = std::make_shared<runtime::Stage3D>();
+        nativeStage = std::make_shared<runtime::Stage>(640, 960);
+        pictureEngine = std::make_unique<engine::core::Engine>(
+            engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
+            runtime::Rectangle(0, 0, 640, 960), stage3D, "auto", "baseline");
+        for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
+        if (!engine::core::Engine::context()) GTEST_SKIP() << "no headless GPU";
+        common::uiComponents::manager::TipsManager::clear();
+        GameBase::LayerMgr::LayerMgr::TipsLayer = std::make_shared<engine::display::Sprite>();
+        common::uiComponents::manager::TipsManager::regist<testui::StandInTip>("WarnTip");
+    } else {
+        tips.emplace();
+    }
     testsupport::enterGameFolders(bundle, user);
     const std::string png = readFile(testsupport::fixturePath("ui/uiTexture.png"));
     auto picture = runtime::ImageCodec::decode(reinterpret_cast<const uint8_t*>(png.data()), png.size());
@@ -203,6 +219,13 @@ void CopyEnv::TearDown() {
     texts.reset();
     StageManager::StageProxy::setGStage(nullptr);
     testsupport::leaveGameFolders();
+    if (pictureEngine) {
+        common::uiComponents::manager::TipsManager::clear();
+        GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
+        pictureEngine->dispose();
+        pictureEngine.reset();
+    }
+    tips.reset();
 }
 
 MSSceneManger& CopyEnv::catalogue() { return *MSSceneManger::getInstance(); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,13 @@
 namespace engine::display {
 class DisplayObject;
 }
+namespace engine::core {
+class Engine;
+}
+namespace runtime {
+class Stage;
+class Stage3D;
+}  // namespace runtime
 namespace engine::text {
 class TextField;
 }
@@ -42,6 +50,8 @@ constexpr int32_t kHeroCap = 4;
 
 class CopyEnv : public ::testing::Test {
 protected:
+    // True: an engine on the headless GPU, for pictures; else the recording context.
+    virtual bool pictures() const { return false; }
     void SetUp() override;
     void TearDown() override;
 
@@ -82,7 +92,11 @@ protected:
     std::unique_ptr<testsupport::ScopedTexts> texts;
     testsupport::TempDir bundle;
     testsupport::TempDir user;
-    testui::ScopedTips tips;
+    std::optional<testui::ScopedTips> tips;
+    // The engine of pictures.
+    std::shared_ptr<runtime::Stage3D> stage3D;
+    std::shared_ptr<runtime::Stage> nativeStage;
+    std::unique_ptr<engine::core::Engine> pictureEngine;
     testsupport::ServerSession session;
     // Files the run controller asked to preload.
     std::vector<std::string> preloads;

@@ -26,15 +26,13 @@ constexpr const char* EMPTY_LAYOUT = R"(<view><component type="Sprite" name="cop
 CopyFlagListView::CopyFlagListView() {
     setKey(KEY);
     hasReturnBtn = true;
-    // Both cell layouts are held before any cell is built.
-    loadClass({CopyFlagItem::LAYOUT}, mLoads.bind([this] { init1(); }));
+    // The cell layouts are asked for at once; the page's own (empty) skin is
+    // built on the next turn, when the page is held by its owner.
+    loadClass({CopyFlagItem::LAYOUT, CopyFlagView::LAYOUT});
+    runtime::setTimeout(mLoads.bind([this] { init(); }), 0);
 }
 
 CopyFlagListView::~CopyFlagListView() = default;
-
-void CopyFlagListView::init1() {
-    loadClass({CopyFlagView::LAYOUT}, mLoads.bind([this] { init(); }));
-}
 
 void CopyFlagListView::init() {
     if (skin()) return;

@@ -46,7 +46,6 @@ protected:
     void onInitView() override;
 
 private:
-    void init1();
     void init();
     int32_t indexOf(const Area& area) const;
 

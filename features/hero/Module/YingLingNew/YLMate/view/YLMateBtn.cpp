@@ -2,6 +2,7 @@
 
 #include "display/events/TouchEvent.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercComboVo.h"
+#include "features/hero/Module/YingLingNew/YLMate/manager/YLMateMgr.h"
 #include "services/common/Consts/Color.h"
 #include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/Scale9Button.h"
@@ -26,7 +27,9 @@ void YLMateBtn::setInfo(Row row) {
         _title->setText(_vo->name);
         _title->setFontColor(::common::Consts::Color::StarColor(_vo->star));
     }
-    if (_select) _select->setVisible(curCombo && curCombo() == _vo);
+    if (!_select) return;
+    const Row shown = curCombo ? curCombo() : manager::YLMateMgr::getInstance()->_curCombo;
+    _select->setVisible(shown == _vo);
 }
 
 void YLMateBtn::dispose() {

@@ -24,8 +24,8 @@ public:
 
     static constexpr const char* LAYOUT = "yingling/yingling_mate_btn.ui";
 
-    // The bond the line-up screen shows (its manager's current bond); until
-    // that manager answers it, no button is highlighted.
+    // Tests may name the bond on display; otherwise it is the line-up
+    // manager's current bond.
     static inline std::function<Row()> curCombo;
 
     explicit YLMateBtn(Row row);
