@@ -3,6 +3,12 @@
 // refuses with its tip, and a tap on a cell's portrait opens the details.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercCpVo.h"
+
+#include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
+
 #include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
 
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
@@ -209,6 +215,62 @@ TEST_F(HeroPickerPage, TheControllerPoolsThePageAndEndsTheMateReminderOnlyForMat
     YLSelectCtrl::resetInstance();
     YLSelectCtrl::endMateReminder = nullptr;
     GameBase::Main::model::ViewPool::resetInstance();
+}
+
+// Each segment as "text" or "text@colour" (hex), joined by "|".
+std::string segments(const runtime::Array& runs) {
+    std::string out;
+    for (const auto& r : runs) {
+        if (!out.empty()) out += "|";
+        out += r.get("text").toString();
+        if (r.has("color")) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "@%06X", static_cast<unsigned>(r.get("color").toNumber()));
+            out += hex;
+        }
+    }
+    return out;
+}
+
+TEST_F(HeroPickerPage, TheInfoLineOfTheGrowthPurposes) {
+    testsupport::ScopedTexts texts({{100, "T100 "}, {101, "T101"}, {102, "T102 "}, {103, " T103 "}, {104, "T104 "},
+                                    {105, " T105 "}, {106, "T106 "}, {107, "T107"}, {108, "T108 "}, {109, "T109 "},
+                                    {110, " T110 "}});
+    auto recipe = std::make_shared<Module::YingLingNew::Start::model::vo::MercCpVo>();
+    recipe->lv = 12;
+    Module::YingLingNew::YLCompose::YLCPManager::getInstance()->cpCfgDic[AYLA] = recipe;
+    auto capped = own(20, AYLA, 10);  // star 3: level cap 10 before any breakthrough
+    own(21, AYLA, 4)->mercExp = 30;    // needs 70 more
+    own(22, AYLA, 3);                  // gives 30
+    own(23, AYLA, 5);                  // gives 50
+    auto broken = own(24, AYLA, 12);
+    broken->tupoNum = 2;  // 10 + 2 × 5 reaches the star's limit 20
+    struct Case {
+        const char* name;
+        int32_t purpose;
+        std::vector<std::pair<int32_t, std::vector<Socket::MercId>>> picks;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"level-up at the cap", I::MERC_SELECT_SHENGJI_MAIN, {{4, {20}}}, "T101@FF0000"},
+        {"level-up below the cap", I::MERC_SELECT_SHENGJI_MAIN, {{4, {21}}}, "T102 |70@00FF00| T103 |10@00FF00"},
+        {"level-up without a hero", I::MERC_SELECT_SHENGJI_MAIN, {{4, {}}}, ""},
+        {"food short of a level", I::MERC_SELECT_SHENGJI_SUB, {{4, {21}}, {5, {22}}}, "T104 |30/70@FF0000| T105 |4/10@00FF00"},
+        {"food for a level", I::MERC_SELECT_SHENGJI_SUB, {{4, {21}}, {5, {22, 23}}}, "T104 |80/70@00FF00| T105 |5/10@00FF00"},
+        {"food without a target", I::MERC_SELECT_SHENGJI_SUB, {{4, {}}, {5, {22, 23}}}, "T106 |80"},
+        {"composition below the level", I::MERC_SELECT_CP_MAIN, {{6, {21}}}, "T100 |4/12@FF0000"},
+        {"composition at the level", I::MERC_SELECT_CP_MAIN, {{6, {24}}}, "T100 |12/12@00FF00"},
+        {"breakthrough possible", I::MERC_SELECT_TUPO_MAIN, {{7, {20}}}, "T108 |15@00FF00"},
+        {"breakthrough at the limit", I::MERC_SELECT_TUPO_MAIN, {{7, {24}}}, "T107@FF0000"},
+        {"breakthrough material short", I::MERC_SELECT_TUPO_SUB, {{7, {20}}, {8, {}}}, "T109 Ayla T110 |0/1@FF0000"},
+        {"breakthrough material met", I::MERC_SELECT_TUPO_SUB, {{7, {20}}, {8, {22}}}, "T109 Ayla T110 |1/1@00FF00"},
+        {"breakthrough material without a target", I::MERC_SELECT_TUPO_SUB, {{7, {}}, {8, {22}}}, ""},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [purpose, ids] : c.picks) picker().setSelectArr(purpose, ids);
+        picker().setTYPE(c.purpose);
+        EXPECT_EQ(segments(page->infoLine()), c.line) << c.name;
+    }
 }
 
 }  // namespace

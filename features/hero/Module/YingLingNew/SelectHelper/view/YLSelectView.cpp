@@ -1,5 +1,13 @@
 #include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectView.h"
 
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercCpVo.h"
+
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
+
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercTuPoCfgVo.h"
+
+#include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
+
 #include <algorithm>
 
 #include "core/Config/AccountInfo.h"
@@ -181,7 +189,12 @@ void YLSelectView::updateList() {
 
 void YLSelectView::updateInfo() {
     if (!_info) return;
-    _info->setFontName("QV_Font");
+    const int32_t type = YLSelectManager::getInstance()->TYPE();
+    _info->setFontName(type == I::MERC_SELECT_MAIN ? "Verdana" : "QV_Font");
+    _info->setTxtArr(infoLine());
+}
+
+runtime::Array YLSelectView::infoLine() const {
     const int32_t type = YLSelectManager::getInstance()->TYPE();
     runtime::Array runs;
     if (type == I::MERC_SELECT_MAIN || type == I::MERC_SELECT_SUB) {
@@ -197,8 +210,88 @@ void YLSelectView::updateInfo() {
                                Config::LanguageConfig::Get(99) + std::to_string(costs->get_cost_by_lv(level + 1)) +
                                "）"));
         }
+    } else {
+        growthInfo(type, runs);
     }
-    _info->setTxtArr(runs);
+    return runs;
+}
+
+// The info line of the growth purposes: level-up (4, 5), composition (6) and
+// breakthrough (7, 8). A hero or row that is missing leaves the line empty.
+void YLSelectView::growthInfo(int32_t type, runtime::Array& runs) const {
+    using ::common::Consts::Color;
+    auto text = [](int32_t id) { return Config::LanguageConfig::Get(id); };
+    auto store = Start::model::YLStartManager::getInstance();
+    auto picks = YLSelectManager::getInstance();
+    auto main = picks->getSelectMerc(type);
+    switch (type) {
+    case I::MERC_SELECT_SHENGJI_MAIN: {
+        if (!main) return;
+        const int32_t cap = store->getLvLimit(*main);
+        if (main->mercLv >= cap) {
+            runs.push_back(run(text(101), Color::COLOR_RED));
+            return;
+        }
+        runs.push_back(run(text(102)));
+        runs.push_back(run(std::to_string(store->get_up_exp(*main)), Color::COLOR_GREEN));
+        runs.push_back(run(text(103)));
+        runs.push_back(run(std::to_string(cap), Color::COLOR_GREEN));
+        return;
+    }
+    case I::MERC_SELECT_SHENGJI_SUB: {
+        const int32_t eat = store->get_exp_eat(picks->getCurSelectArr());
+        auto target = picks->getSelectMerc(I::MERC_SELECT_SHENGJI_MAIN);
+        auto row = target ? store->getMercInitCfgVo(target->mercCfgId) : nullptr;
+        if (!target || !row) {
+            runs.push_back(run(text(106)));
+            runs.push_back(run(std::to_string(eat)));
+            return;
+        }
+        const int32_t cap = store->getLvLimit(*target);
+        const int32_t need = store->get_up_exp(*target);
+        const int32_t gained = store->calculate_up_lv(row->star, target->mercLv, cap, target->mercExp + eat);
+        runs.push_back(run(text(104)));
+        runs.push_back(run(std::to_string(eat) + "/" + std::to_string(need),
+                           eat < need ? Color::COLOR_RED : Color::COLOR_GREEN));
+        runs.push_back(run(text(105)));
+        runs.push_back(run(std::to_string(target->mercLv + gained) + "/" + std::to_string(cap), Color::COLOR_GREEN));
+        return;
+    }
+    case I::MERC_SELECT_CP_MAIN: {
+        auto recipe = main ? YLCompose::YLCPManager::getInstance()->get_compose_cfg(main->mercCfgId) : nullptr;
+        if (!recipe) return;
+        runs.push_back(run(text(100)));
+        runs.push_back(run(std::to_string(main->mercLv) + "/" + std::to_string(recipe->lv),
+                           main->mercLv < recipe->lv ? Color::COLOR_RED : Color::COLOR_GREEN));
+        return;
+    }
+    case I::MERC_SELECT_TUPO_MAIN: {
+        auto row = main ? store->getMercInitCfgVo(main->mercCfgId) : nullptr;
+        auto tupo = row ? store->getTpVoByStar(row->star) : nullptr;
+        if (!tupo) return;
+        if (tupo->defaultLvLimit + main->tupoNum * tupo->lvGrap >= tupo->lvLimit) {
+            runs.push_back(run(text(107), Color::COLOR_RED));
+            return;
+        }
+        runs.push_back(run(text(108)));
+        runs.push_back(run(std::to_string(tupo->defaultLvLimit + (main->tupoNum + 1) * tupo->lvGrap),
+                           Color::COLOR_GREEN));
+        return;
+    }
+    case I::MERC_SELECT_TUPO_SUB: {
+        auto target = picks->getSelectMerc(I::MERC_SELECT_TUPO_MAIN);
+        auto row = target ? store->getMercInitCfgVo(target->mercCfgId) : nullptr;
+        auto tupo = row ? store->getTpVoByStar(row->star) : nullptr;
+        if (!tupo) return;
+        const auto count = static_cast<int32_t>(picks->getCurSelectArr().size());
+        runs.push_back(run(text(109) + row->name + text(110)));
+        runs.push_back(run(std::to_string(count) + "/" + std::to_string(tupo->num),
+                           count >= tupo->num ? Color::COLOR_GREEN : Color::COLOR_RED));
+        return;
+    }
+    default:
+        return;
+    }
 }
 
 void YLSelectView::clickCard(const std::shared_ptr<Start::model::vo::MercBaseInfo>& merc) {

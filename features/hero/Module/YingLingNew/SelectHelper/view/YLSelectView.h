@@ -46,6 +46,8 @@ public:
     void setCurrentMod();
     void updateList();
     void updateInfo();
+    // The info line's segments ({text, color?}) for the current purpose.
+    runtime::Array infoLine() const;
     // A tap on the hero `merc` in the list.
     void clickCard(const std::shared_ptr<Start::model::vo::MercBaseInfo>& merc);
     void operate(int32_t type, Socket::MercId id, bool select);
@@ -64,6 +66,7 @@ protected:
     void onInitView() override;
 
 private:
+    void growthInfo(int32_t type, runtime::Array& runs) const;
     void removeAllBtn();
     void btnSTouchHandler();
     void onCloseHandler(engine::events::Event* e);
