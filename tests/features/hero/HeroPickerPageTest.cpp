@@ -3,6 +3,12 @@
 // refuses with its tip, and a tap on a cell's portrait opens the details.
 #include <gtest/gtest.h>
 
+#include "services/common/Consts/Color.h"
+
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
+
+#include "features/hero/Module/YingLingNew/common/SkillRows.h"
+
 #include <cstdio>
 
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercCpVo.h"
@@ -271,6 +277,51 @@ TEST_F(HeroPickerPage, TheInfoLineOfTheGrowthPurposes) {
         picker().setTYPE(c.purpose);
         EXPECT_EQ(segments(page->infoLine()), c.line) << c.name;
     }
+}
+
+TEST_F(HeroPickerPage, TheCaptainsLineNamesItsLeaderSkillWithAPlusPerFurtherBearer) {
+    testsupport::ScopedTexts texts({{94, "T94 "}, {95, " T95 "}, {96, "T96 "}, {97, " T97"}});
+    auto& rows = Module::YingLingNew::common::skillRows;
+    rows.leaderSkill = [](int32_t id) -> std::optional<Module::YingLingNew::common::SkillLine> {
+        if (id != 7001) return std::nullopt;
+        return Module::YingLingNew::common::SkillLine{7001, 0, "Rally", "attack up", 4, 0};
+    };
+    auto leads = [this](Socket::MercId id, int32_t skill) {
+        auto ex = std::make_shared<Socket::yinglingCmd::SCMD1501Info>();
+        ex->a_mercId = static_cast<uint32_t>(id);
+        ex->r_lead_skill = Socket::Int16(skill);
+        store().exMercDic()[id] = ex;
+    };
+    const auto green = ::common::Consts::Color::COLOR_GREEN;
+    char cost[32];
+    picker().setTYPE(I::MERC_SELECT_MAIN);
+    const std::string costPart = [&] {
+        auto runs = page->infoLine();
+        std::snprintf(cost, sizeof cost, "cost |%s@%06X", runs[1].get("text").toString().c_str(), green);
+        return std::string(cost);
+    }();
+    const std::string brann = "Brann 主角@" + [] {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%06X", ::common::Consts::Color::StarColor(3));
+        return std::string(hex);
+    }();
+    const std::string quality4 = [] {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%06X", ::common::Consts::Color::StarColor(4));
+        return std::string(hex);
+    }();
+
+    leads(1, 9999);  // a skill no table knows: the line without a skill
+    EXPECT_EQ(segments(page->infoLine()), costPart + "|T96 |" + brann + "|,| T97");
+    leads(1, 7001);
+    EXPECT_EQ(segments(page->infoLine()), costPart + "|T94 |" + brann + "|,| T95 |Rally@" + quality4 + "|(attack up)");
+    leads(2, 7001);  // a second bearer in the main team
+    leads(3, 7001);
+    EXPECT_EQ(segments(page->infoLine()),
+              costPart + "|T94 |" + brann + "|,| T95 |Rally+++@" + quality4 + "|(attack up)");
+    store().getBaseInfoByMercId(1)->isChuZhan = 0;  // no captain: the cost alone
+    EXPECT_EQ(page->infoLine().size(), 2u);
+    rows.leaderSkill = nullptr;
 }
 
 }  // namespace
