@@ -8,6 +8,7 @@
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
@@ -27,6 +28,7 @@
 #include "features/boss/Module/bosstest/MainScreenSteps.h"
 #include "features/cave/Module/cave/MainScreenSteps.h"
 #include "features/codex/Module/tujian/MainScreenSteps.h"
+#include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
 #include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "features/copy/Module/Copy/MainScreenSteps.h"
 #include "features/emblem/Module/emblem/MainScreenSteps.h"
@@ -89,6 +91,7 @@
 #include "mainscreen/Module/Economy/EconomyManager.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
 #include "net/Socket/CustomSocket.h"
+#include "net/Socket/bossAttackCmd/SCMD2201.h"
 #include "net/Socket/minorFightCmd/SCMD2013.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/lang/Trace.h"
@@ -271,6 +274,14 @@ void installBattleNeighbours() {
     };
     MinorScene::controllerLink.autoHand = []() -> bool& { return MinorController::getInstance()->_isAutoHand; };
     MinorScene::controllerLink.enemyName = [] { return MinorController::getInstance()->getEnemyName(); };
+    // The playback opens the one result pop-up and hands it the boss offer.
+    using GameBase::MinorFight::view::ui::MinorResult;
+    auto& result = GameBase::MinorFight::view::MinorViewEventCenter::resultPopup;
+    result.show = &MinorResult::showResult;
+    result.bossAttack = [](const std::shared_ptr<Socket::bossAttackCmd::SCMD2201>& offer) {
+        if (MinorResult::hasInstance()) MinorResult::getInstance()->setBossAttackInfo(offer);
+    };
+    result.dispose = &MinorResult::resetInstance;
     // Until the scene is a window of the pop-up manager, it stands on top of the UI layer while shown.
     MinorScene::popSink = [](MinorScene& scene, bool shown) {
         scene.setVisible(shown);

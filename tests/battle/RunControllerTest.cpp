@@ -302,8 +302,9 @@ protected:
         progress(1);
         return true;
     }
-    // The playback stand-in: every event answered at once.
+    // The playback stand-in: every event answered at once, in place of the real one.
     void answerEvents(bool battlesToo = true) {
+        GameBase::MinorFight::view::MinorViewEventCenter::disposeStatic();
         auto dispatcher = MinorDispatcher::getInstance();
         std::vector<const char*> types = {StepEvent::CAIJI, StepEvent::END_IS_MOVE};
         if (battlesToo) types.push_back(StepEvent::BATTLE);

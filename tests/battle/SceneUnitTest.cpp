@@ -55,7 +55,7 @@ TEST_F(SceneUnit, EachKindAsksForItsFilesAndSound) {
                            {3, Value(), true, "common/new/collect.atf", ""},
                            {4, Value(kAoyi2), true, "skill/new/7.atf", "0"},
                            {4, Value(kAoyi2), false, "skill/old/9.atf", "0"},  // the old style's own key
-                           {4, Value(kPlain), false, "skill/old/0.atf", "0"},
+                           {4, Value(kPlain), false, "", ""},  // no cell effect: nothing asked
                            {5, Value(5), false, "Icon/old/wp.png", "collect"},
                            {6, Value(12), false, "Icon/old/12.png", ""},
                            {6, Value::null(), true, "Icon/new/door.png", ""},
@@ -66,7 +66,7 @@ TEST_F(SceneUnit, EachKindAsksForItsFilesAndSound) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + c.name.toString());
         auto u = std::make_shared<MSUnit>();
         u->setEffect(c.kind, c.name, true, false, c.isNewMap);
-        EXPECT_EQ(u->textRecordName(), kBase + c.file);
+        EXPECT_EQ(u->textRecordName(), c.file.empty() ? "" : kBase + c.file);
         EXPECT_EQ(u->musicId().isNullish() ? "" : u->musicId().toString(), c.sound);
     }
 }

@@ -11,6 +11,7 @@
 #include "battle/GameBase/MinorFight/event/StepEvent.h"
 #include "battle/GameBase/MinorFight/model/BattleConditionMgr.h"
 #include "battle/GameBase/MinorFight/model/StepManager.h"
+#include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
 #include "display/animation/Juggler.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
@@ -263,6 +264,8 @@ TEST_F(WalkTest, BattleEventsAskTheControllerAndBoxesWait) {
         for (int i = 0; i < ticks; ++i) mJuggler.advanceTime(0.125);
     };
     play(2);
+    // The controller came with the playback; here the test answers for the scene.
+    GameBase::MinorFight::view::MinorViewEventCenter::disposeStatic();
     EXPECT_EQ(StepHandOut::status, 1);
     EXPECT_EQ(StepHandOut::extraStep, 1);
     play(8);  // waits for the scene
@@ -271,8 +274,11 @@ TEST_F(WalkTest, BattleEventsAskTheControllerAndBoxesWait) {
     play(2);
     EXPECT_EQ(StepHandOut::status, 5);
     dispatcher->simpleDispatch(StepEvent::STEP_COMPLETE);
+    int boxes = 0;
+    auto box = dispatcher->addEventListener(StepEvent::OPEN_BOX, runtime::Listener([&] { ++boxes; }));
     play(2);
-    EXPECT_EQ(StepHandOut::status, 3);  // an open box raises nothing and waits
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(StepHandOut::status, 3);  // an open box waits for the scene too
     play(4);
     EXPECT_EQ(clock->stepCount(), 3);
     clock->stepEnd(false);  // does nothing while an event is presented

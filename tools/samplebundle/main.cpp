@@ -882,6 +882,8 @@ Files battleAssets(const fs::path& source) {
     files.merge(ringEffect(common + "win0", 0xFFF0D060));
     files.merge(ringEffect(common + "Lv.up0", 0xFF60F060));
     files.merge(ringEffect(common + "lose0", 0xFF808080));
+    // The playback's own effects: the battle's fog, the time-out mark, the walk's end.
+    for (const char* name : {"fog", "dumiao", "shuizhao"}) files.merge(ringEffect(common + name, 0xFFB0B0C0));
     for (int key = 1; key <= 2; ++key)
         files.merge(
             ringEffect("Assets/Effects/Battle/skill/old/" + std::to_string(key), key == 1 ? 0xFFF08030 : 0xFF80C0F0));

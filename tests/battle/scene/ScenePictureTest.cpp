@@ -16,6 +16,7 @@
 #include "battle/scene/weather/Leaf.h"
 #include "battle/scene/weather/MinorWeather.h"
 #include "battle/scene/weather/WeatherRandom.h"
+#include "display/animation/Juggler.h"
 #include "display/display/Stage.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"

@@ -446,6 +446,8 @@ void MinorController::dispose() {
     mSkinLoaded.cancel();
     mSubs.clear();
     if (_dispatcher) {
+        // The playback listens on this dispatcher: it goes with it.
+        view::MinorViewEventCenter::disposeStatic();
         event::MinorDispatcher::disposeStatic();
         StepHandOut::disposeStatic();
         _dispatcher.reset();
@@ -459,8 +461,8 @@ void MinorController::disposeViewResource() {
 }
 
 void MinorController::disposeStatic() {
-    if (controllerSlot().get() == this) resetInstance();
     if (view::MinorViewEventCenter::hasInstance()) view::MinorViewEventCenter::getInstance()->disposeViewResource();
+    if (controllerSlot().get() == this) resetInstance();
     view::MinorViewEventCenter::disposeStatic();
 }
 

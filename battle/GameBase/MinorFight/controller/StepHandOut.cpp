@@ -126,6 +126,7 @@ bool StepHandOut::excuteEvent(int32_t n) {
             MinorController::getInstance()->startBattle(static_cast<int32_t>(info->eventKey));
             break;
         case StepStauts::STAUTS_CAIJI: _dispatcher->simpleDispatch(StepEvent::CAIJI, eventData(*info)); break;
+        case StepStauts::STAUTS_OPENBOX: _dispatcher->simpleDispatch(StepEvent::OPEN_BOX, eventData(*info)); break;
         case StepStauts::STAUTS_STORY: _dispatcher->simpleDispatch(StepEvent::STORY, eventData(*info)); break;
         case StepStauts::STAUTS_HAND_BATTLE:
             MinorController::getInstance()->startFight(static_cast<int32_t>(info->eventKey));

@@ -11,6 +11,8 @@ public:
     static constexpr const char* CAIJI = "caiji";
     static constexpr const char* BATTLE = "battle";
     static constexpr const char* STORY = "story";
+    // An opened box: the scene answers with STEP_COMPLETE.
+    static constexpr const char* OPEN_BOX = "openBox";
 };
 
 }  // namespace GameBase::MinorFight::event

@@ -43,8 +43,6 @@ public:
     // the player's own number.
     static constexpr int32_t ACCOUNT_MODULO = 1000000;
     static constexpr int32_t TYPE_HAND = 2;
-    static constexpr int32_t NOTICE_ANGER = 1;
-    static constexpr int32_t NOTICE_ASSIST = 2;
     static constexpr int32_t NO_SLOT = 98;
     static constexpr int32_t NO_CD = 99;
     static constexpr int32_t YL_OWN = 1;

@@ -1,4 +1,5 @@
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
 
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
@@ -344,6 +345,9 @@ void MinorScene::releaseTextures(ModuleBaseView*, ModuleBaseView*) {
 }
 
 void MinorScene::dispose() {
+    // The playback's timers and effect listeners must not outlive what they show.
+    if (MinorViewEventCenter::hasInstance()) MinorViewEventCenter::getInstance()->stopPlayback();
+    _reportLines.clear();
     endBattleStaging();
     removeAoyiName();
     if (_mapLayer) {

@@ -13,6 +13,7 @@
 // disposed once, by whoever removes it. dispose() empties the scene for the
 // next copy; the view, its layers, the map views and the weather stay.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -244,7 +245,15 @@ public:
     void playEnemyLevUpEffect(int32_t battleId);
     void updateEnemyName();
     void setEnemyNameVisible(bool value);
+    // The battle's coloured report lines, the latest REPORT_KEEP of them, for a
+    // report list to show; emptied with the scene.
+    struct ReportLine {
+        std::string text;
+        uint32_t colour = 0;
+    };
+    static constexpr size_t REPORT_KEEP = 32;
     void addReport(const std::string& line, uint32_t colour);
+    const std::deque<ReportLine>& reportLines() const { return _reportLines; }
 
     // --- hand-battle skill choice, automatic mode, battle layout ---
     static constexpr int32_t HAND_OFFSET = -125;
@@ -458,6 +467,7 @@ private:
     void endBattleStaging();
 
     std::map<int32_t, engine::display::Sprite*> _monsterItemDic;
+    std::deque<ReportLine> _reportLines;
     std::map<int32_t, std::vector<BuffEntry>> _buffDic;
     std::map<engine::display::DisplayObject*, std::shared_ptr<scene::effect::BgTextList>> _bgTxtListDic;
     bool _showEnemyName = false;

@@ -599,6 +599,9 @@ void MinorScene::setEnemyNameVisible(bool value) {
         if (auto* part = _skin->getChildByName(name)) part->setVisible(value);
 }
 
-void MinorScene::addReport(const std::string&, uint32_t) {}
+void MinorScene::addReport(const std::string& line, uint32_t colour) {
+    if (_reportLines.size() >= REPORT_KEEP) _reportLines.pop_front();
+    _reportLines.push_back({line, colour});
+}
 
 }  // namespace GameBase::MinorFight::view

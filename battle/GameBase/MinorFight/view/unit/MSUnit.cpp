@@ -73,7 +73,13 @@ void MSUnit::setEffect(int32_t kind, const runtime::Value& name, bool loop, bool
                 failLater("no skill row " + std::to_string(skillId));
                 return;
             }
-            const std::string key = std::to_string(isNewMap ? skill->cellEffect : skill->reversionCellKey());
+            const int32_t cell = isNewMap ? skill->cellEffect : skill->reversionCellKey();
+            // A skill without a cell effect has nothing to show.
+            if (cell < 1) {
+                failLater("skill " + std::to_string(skillId) + " has no cell effect");
+                return;
+            }
+            const std::string key = std::to_string(cell);
             fileA = base + SKILL_FOLDER + folder + key + ATF;
             fileB = base + SKILL_FOLDER + folder + key + XML;
             _musicId = skill->musicId;
