@@ -14,10 +14,12 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/BootServices.h"
 #include "app/Game.h"
 #include "app/HeadlessLogin.h"
+#include "app/HeadlessVisit.h"
 #include "core/GameBase/SoundMgr/SoundMgr.h"
 #include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameLoader.h"
@@ -44,7 +46,7 @@ namespace {
 
 const char* const kUsage =
     "usage: velmora [--window | --headless] [--frames N] [--screenshot FILE.png] [--screens DIR]\n"
-    "               [--until-handover] [--enter-game]\n"
+    "               [--until-handover] [--enter-game] [--visit STOP[,STOP...]]\n"
     "  --window           open an SDL2 window (fails without a display)\n"
     "  --headless         run without a window (the default when no display is present)\n"
     "  --frames N         stop after N frames (0: run until the window is closed or Ctrl-C)\n"
@@ -54,6 +56,9 @@ const char* const kUsage =
     "                     the client quit before that\n"
     "  --enter-game       headless: log in as a player would (tap the login screen, then\n"
     "                     the enter button) and go on to the main screen\n"
+    "  --visit STOPS      headless: after entering the game, tap to each stop in turn as a\n"
+    "                     player would, write its screen (with --screens), and end (status 0;\n"
+    "                     1 when a stop does not come); stops: home, equip, compose, levelup\n"
     "Headless runs answer alerts from $VELMORA_ALERT_ANSWERS (\"0,1\"), then with their last button.\n";
 
 struct Options {
@@ -63,6 +68,7 @@ struct Options {
     std::string screens;
     bool untilHandover = false;
     bool enterGame = false;
+    std::vector<std::string> visit;
 };
 
 std::atomic<bool> gInterrupted{false};
@@ -84,6 +90,10 @@ std::string parse(int argc, char** argv, Options& options, bool& help) {
             options.enterGame = true;
         } else if (arg == "--headless") {
             options.mode = Options::Mode::Headless;
+        } else if (arg == "--visit") {
+            if (i + 1 >= argc) return arg + " needs a value";
+            if (std::string error = app::HeadlessVisit::parse(argv[++i], options.visit); !error.empty()) return error;
+            options.enterGame = true;
         } else if (arg == "--frames" || arg == "--screenshot" || arg == "--screens") {
             if (i + 1 >= argc) return arg + " needs a value";
             std::string value = argv[++i];
@@ -191,8 +201,8 @@ int main(int argc, char** argv) {
     bool headless = !backend;
     if (headless) {
         auto backendHeadless = std::make_unique<runtime::HeadlessBackend>();
-        if (options.frames > 0) {
-            // A counted run: waiting between frames only moves the clock on, once
+        if (options.frames > 0 || !options.visit.empty()) {
+            // A counted run or a tour: waiting between frames only moves the clock on, once
             // every background job (file reads, decoding) has delivered, so the
             // same frames come out on every run.
             headlessClock = std::make_unique<runtime::ScopedManualClock>();
@@ -254,6 +264,8 @@ int main(int argc, char** argv) {
     bool updateShown = false, gameShown = false;
     app::HeadlessLogin headlessLogin;
     bool playLogin = headless && options.enterGame;
+    app::HeadlessVisit visit(options.visit);
+    const bool touring = headless && !options.visit.empty();
     app.setAfterFrame([&](uint64_t frame) {
         if (gInterrupted) app.exit(0);
         engine::core::Engine* engine = currentEngine();
@@ -269,6 +281,11 @@ int main(int argc, char** argv) {
             screens.shoot(*engine, "game");
         }
         if (playLogin && root && root->handedOver()) headlessLogin.afterFrame(*GameShell::TheOnlyEngine);
+        if (touring && headlessLogin.done() && !visit.done() && !visit.failed()) {
+            visit.afterFrame(*GameShell::TheOnlyEngine, [&](const std::string& name) { screens.shoot(*engine, name); });
+            if (visit.failed()) app.exit(1);
+            if (visit.done()) app.exit(0);
+        }
         if (frame == options.frames && !options.screenshot.empty() && !writeScreenshot(*engine, options.screenshot))
             screenshotFailed = true;
     });

@@ -908,6 +908,10 @@ Files battleAssets(const fs::path& source) {
     files[icons + "4.png"] = iconPicture(48, 0xFF902020, 3);
     files[icons + "door.png"] = iconPicture(48, 0xFF505868, 2);
     files[icons + "wp.png"] = iconPicture(32, 0xFFC0A030, 0);
+    // The equipment panel's empty slots, one per part, and the hero pages' pick prompt.
+    for (const char* part : {"a", "b", "c", "d"})
+        files[std::string("Assets/GoodsIcon/") + part + ".png"] = iconPicture(64, 0xFF303848, part[0] - 'a');
+    files.merge(ringEffect("Assets/Ui/yingling/effect/yl_select", 0xFFF0D060));
     files["Assets/GoodsIcon/else/skill_name_bg.png"] = iconPicture(64, 0xFF302848, 1);
     files["Assets/GoodsIcon/else/yl_skill_name_bg.png"] = iconPicture(64, 0xFF483028, 1);
 
@@ -1013,6 +1017,12 @@ Files assets(const fs::path& source) {
                                                            {"yingling_sj.xml", "Assets/Ui/yingling/yingling_sj.ui"},
                                                            {"yingling_sj_item.xml", "Assets/Ui/yingling/yingling_sj_item.ui"},
                                                            {"yingling_sj_tip.xml", "Assets/Ui/yingling/yingling_sj_tip.ui"},
+                                                           {"copy_chapter.xml", "Assets/Ui/copy/copy_chapter.ui"},
+                                                           {"copy_chapteritem.xml", "Assets/Ui/copy/copy_chapteritem.ui"},
+                                                           {"copy_flag.xml", "Assets/Ui/copy/copy_flag.ui"},
+                                                           {"copy_flagitem.xml", "Assets/Ui/copy/copy_flagitem.ui"},
+                                                           {"copy_info.xml", "Assets/Ui/copy/copy_info.ui"},
+                                                           {"copy_key_maze.xml", "Assets/Ui/copy/copy_key_maze.ui"},
                                                            {"miningbill.xml", "Assets/Ui/miningbill/miningbill.ui"},
                                                            {"commonMerc.xml", "Assets/Ui/common/commonMerc.ui"},
                                                            {"commonGoods.xml", "Assets/Ui/common/commonGoods.ui"},
@@ -1029,7 +1039,14 @@ Files assets(const fs::path& source) {
                                                            {"storyL.xml", "Assets/Ui/story/storyL.ui"},
                                                            {"storyR.xml", "Assets/Ui/story/storyR.ui"},
                                                            {"minorFight_hide.xml", "Assets/Ui/minorFight/minorFight_hide.ui"},
-                                                           {"minorFight_hideItem.xml", "Assets/Ui/minorFight/minorFight_hideItem.ui"}};
+                                                           {"minorFight_hideItem.xml", "Assets/Ui/minorFight/minorFight_hideItem.ui"},
+                                                           {"item_equip.xml", "Assets/Ui/item/item_equip.ui"},
+                                                           {"item_equip_item.xml", "Assets/Ui/item/item_equip_item.ui"},
+                                                           {"item_equip_mer.xml", "Assets/Ui/item/item_equip_mer.ui"},
+                                                           {"item_cp_main.xml", "Assets/Ui/item/item_cp_main.ui"},
+                                                           {"item_cp_item.xml", "Assets/Ui/item/item_cp_item.ui"},
+                                                           {"item_cp_compare.xml", "Assets/Ui/item/item_cp_compare.ui"},
+                                                           {"item_cp_trace.xml", "Assets/Ui/item/item_cp_trace.ui"}};
     for (const auto& [name, path] : layouts) {
         Bytes xml = readText(source / name);
         runtime::ByteArray b(reinterpret_cast<const uint8_t*>(xml.data()), xml.size());

@@ -1,0 +1,55 @@
+#pragma once
+// Tours the main window after the login as a player would: each named stop is a
+// button of the bottom bar, of the home page or of the content area's tab bar,
+// tapped once it has settled (a HeadlessTap). A stop is reached when its page
+// is the content area's page and no page is moving; a few frames later (its
+// pictures in) the screen is handed to `shoot` under the stop's name.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessTap.h"
+#include "platform/runtime/geom/Point.h"
+
+namespace engine::core {
+class Engine;
+}
+
+namespace app {
+
+class HeadlessVisit {
+public:
+    // Frames a stop may take from its tap to its page before the tour fails.
+    static constexpr int32_t STOP_FRAMES = 600;
+    // Frames between reaching a page and writing its screen.
+    static constexpr int32_t PICTURE_FRAMES = 30;
+
+    // The stops of a comma-separated list; an error text names an unknown stop.
+    static std::string parse(const std::string& list, std::vector<std::string>& stops);
+    static std::string stopNames();
+
+    explicit HeadlessVisit(std::vector<std::string> stops);
+
+    // Called after every frame of the game's engine once the login is played.
+    void afterFrame(engine::core::Engine& engine, const std::function<void(const std::string&)>& shoot);
+    bool done() const { return mNext >= mStops.size(); }
+    // Set when a stop's button or page did not come in time (logged).
+    bool failed() const { return mFailed; }
+
+private:
+    enum class Step { Tap, Page, Picture };
+    static constexpr int32_t SWIPE_EVERY = 60;
+    void swipeTabs(engine::core::Engine& engine);
+
+    std::vector<std::string> mStops;
+    size_t mNext = 0;
+    Step mStep = Step::Tap;
+    int32_t mFrames = 0;
+    bool mFailed = false;
+    HeadlessTap mTap;
+    bool mSwiping = false;
+    runtime::Point mSwipeFrom, mSwipeTo;
+};
+
+}  // namespace app
