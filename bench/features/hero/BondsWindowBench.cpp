@@ -125,7 +125,8 @@ struct LineUpBundle {
         put(root / (data + Module::YingLingNew::YLMate::controller::YLMateCtrl::TABLE),
             R"(<root><item id="1" lv="1"/><item id="2" lv="5"/><item id="3" lv="20"/></root>)");
         put(root / (data + Module::YingLingNew::YLChuzhanManager::TABLE), R"(<root><item id="10" cost="30"/></root>)");
-        for (const char* empty : {"sys.xml", "sys_open.xml", "main_role_index.xml"}) put(root / (data + empty), "<root/>");
+        for (const char* empty : {"sys.xml", "sys_open.xml", "main_role_index.xml"})
+            put(root / (data + empty), "<root/>");
         const std::string ui = Config::ConfigManager::UI_FILE_PATH + "yingling/";
         put(root / (ui + "yingling_mate.ui"), compressed(windowLayout()));
         put(root / (ui + "yingling_mate_item.ui"), compressed(kSlot));
@@ -189,7 +190,8 @@ void BM_BondsWindowOnHeroChange(benchmark::State& state) {
     uint64_t allocations = 0;
     for (auto _ : state) {
         const uint64_t before = benchsupport::allocationCount();
-        common::Events::GameDispatcher::sendNotify(Module::YingLingNew::Start::controller::YLCommonEvent::MERC_INFO_CHANGE);
+        common::Events::GameDispatcher::sendNotify(
+            Module::YingLingNew::Start::controller::YLCommonEvent::MERC_INFO_CHANGE);
         allocations += benchsupport::allocationCount() - before;
     }
     state.counters["allocs/call"] =

@@ -104,8 +104,8 @@ TEST_F(BondsWindow, ShowsBothLineUpsTheCostAndTheBondsSorted) {
         bool shown;
         std::string text;
     };
-    for (const Case& c : {Case{6, false, ""}, Case{8, true, "20 opens"}, Case{9, true, "30 opens"},
-                          Case{10, false, ""}, Case{4, false, ""}}) {
+    for (const Case& c : {Case{6, false, ""}, Case{8, true, "20 opens"}, Case{9, true, "30 opens"}, Case{10, false, ""},
+                          Case{4, false, ""}}) {
         auto* openLv = slot(c.slot).openLv();
         ASSERT_NE(openLv, nullptr);
         EXPECT_EQ(openLv->visible(), c.shown) << "slot " << c.slot;
@@ -125,13 +125,13 @@ TEST_F(BondsWindow, HighlightsEachBondInTurnFrameByFrame) {
         std::string title;
     };
     const Step steps[] = {
-        {1, 1, 0, 0, "Twins"},     {50, 1, 0, 0, "Twins"},    // held
-        {51, 0.8, 0, 0, "Twins"},  {59, 0, 0, 0, "Twins"},    // fading out
-        {60, 0, 0, 0, "Twins"},                               // the next bond's slots worked out
+        {1, 1, 0, 0, "Twins"},      {50, 1, 0, 0, "Twins"},      // held
+        {51, 0.8, 0, 0, "Twins"},   {59, 0, 0, 0, "Twins"},      // fading out
+        {60, 0, 0, 0, "Twins"},                                  // the next bond's slots worked out
         {61, 0.1, 0.1, 0, "Twins"}, {69, 0.9, 0.9, 0, "Twins"},  // fading in
-        {70, 1, 1, 0, "Trio"},     {120, 1, 1, 0, "Trio"},    // full strength: name and effect shown
-        {140, 0, 0, 0.9, "Trio"},  {141, 0, 0, 1, "Pair"},   // Trio faded out, Pair faded in
-        {212, 1, 0, 0, "Twins"},                              // and round again
+        {70, 1, 1, 0, "Trio"},      {120, 1, 1, 0, "Trio"},      // full strength: name and effect shown
+        {140, 0, 0, 0.9, "Trio"},   {141, 0, 0, 1, "Pair"},      // Trio faded out, Pair faded in
+        {212, 1, 0, 0, "Twins"},                                 // and round again
     };
     int at = 0;
     for (const Step& s : steps) {
@@ -271,8 +271,8 @@ TEST_F(BondsWindow, EverythingStopsWhenTheWindowLeavesTheScreen) {
 }
 
 TEST_F(BondsWindow, AHeroWithoutTableRowOrStatsIsAnEmptySlot) {
-    own(16, 999, 1, 4);             // no table row
-    own(17, NOVA, 1, 5, false);    // no stats record
+    own(16, 999, 1, 4);          // no table row
+    own(17, NOVA, 1, 5, false);  // no stats record
     view->updateInfo();
     EXPECT_EQ(heroIn(4), 0u);
     EXPECT_EQ(heroIn(5), 0u);

@@ -107,7 +107,11 @@ protected:
 };
 
 TEST_F(OtherLineUp, AnAnswerFillsTheModelAndOpensTheWindowWithItsBondsBlinking) {
-    see(777, reply("Rival", {{21, KAI, 1, 1}, {22, LUNA, 1, 2}, {23, NOVA, 2, 4}, {24, MIRO, 2, 1}, {25, ORIN, 2, 2},
+    see(777, reply("Rival", {{21, KAI, 1, 1},
+                             {22, LUNA, 1, 2},
+                             {23, NOVA, 2, 4},
+                             {24, MIRO, 2, 1},
+                             {25, ORIN, 2, 2},
                              {26, KAI_V, 0, 0}}));
     const auto& got = session.peer().received();
     ASSERT_EQ(got.size(), 1u);
@@ -186,8 +190,9 @@ TEST_F(OtherLineUp, BondsNeedEveryFamilyInATeamAtExactlyTheirStar) {
         {"stars 5 and 4", {{1, KAI_V, 1, 1}, {2, LUNA_IV, 1, 2}}, {}},
         {"a better star outside the teams", {{1, KAI, 1, 1}, {2, LUNA_IV, 1, 2}, {3, KAI_V, 0, 0}}, {}},
         {"a member outside the teams", {{1, KAI, 1, 1}, {2, LUNA, 0, 0}}, {}},
-        {"two bonds, higher star first", {{1, KAI, 1, 1}, {2, LUNA, 1, 2}, {3, ORIN, 2, 1}, {4, MIRO, 2, 2},
-                                           {5, NOVA, 2, 3}}, {7, 9, 2}},
+        {"two bonds, higher star first",
+         {{1, KAI, 1, 1}, {2, LUNA, 1, 2}, {3, ORIN, 2, 1}, {4, MIRO, 2, 2}, {5, NOVA, 2, 3}},
+         {7, 9, 2}},
     };
     for (const Case& c : cases) {
         see(1, reply(c.what, c.heroes));

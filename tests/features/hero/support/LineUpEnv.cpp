@@ -108,13 +108,15 @@ void LineUpEnv::SetUp() {
     bundle.write(data + "sys_open.xml", "<root/>");
     bundle.write(data + "main_role_index.xml", "<root/>");
     bundle.write(data + YLStartManager::COMBO_FILE, kCombo);
-    bundle.write(data + Module::YingLingNew::YLMate::controller::YLMateCtrl::TABLE,
-                 R"(<root><item id="1" lv="1"/><item id="2" lv="5"/><item id="3" lv="20"/><item id="4" lv="30"/></root>)");
+    bundle.write(
+        data + Module::YingLingNew::YLMate::controller::YLMateCtrl::TABLE,
+        R"(<root><item id="1" lv="1"/><item id="2" lv="5"/><item id="3" lv="20"/><item id="4" lv="30"/></root>)");
     bundle.write(data + Module::YingLingNew::YLChuzhanManager::TABLE, R"(<root><item id="10" cost="30"/></root>)");
     bundle.write(Config::ConfigManager::CONFIG_BIN_PATH + YLStartManager::INIT_FILE,
                  amf3Table({definition(KAI, "Kai", 3, 5, 10), definition(KAI_V, "Kai V", 5, 5, 12),
-                            definition(LUNA, "Luna", 3, 7, 8, 2), definition(LUNA_IV, "Luna IV", 4, 7, 8), definition(MIRO, "Miro", 2, 3, 6),
-                            definition(NOVA, "Nova", 4, 4, 9), definition(ORIN, "Orin", 4, 6, 7)}));
+                            definition(LUNA, "Luna", 3, 7, 8, 2), definition(LUNA_IV, "Luna IV", 4, 7, 8),
+                            definition(MIRO, "Miro", 2, 3, 6), definition(NOVA, "Nova", 4, 4, 9),
+                            definition(ORIN, "Orin", 4, 6, 7)}));
     // Head pictures of every definition (the fixture atlas picture will do).
     for (int32_t id : {KAI, KAI_V, LUNA, LUNA_IV, MIRO, NOVA, ORIN})
         bundle.write(std::string(Module::YingLingNew::YLMate::view::YLMateItem::HEAD_DIR) + std::to_string(id) + ".png",
@@ -126,11 +128,10 @@ void LineUpEnv::SetUp() {
     session.peer().knowClientMessage(Module::YingLingNew::Start::controller::YLStartController::CMD_SWAP,
                                      Socket::yinglingCmd::CCMD1535::describe());
     for (const char* type : {"merc_show_ziliao", "evt_show_content_48", "evt_show_content_7"})
-        mEventSubs += GameDispatcher::addNotify(type, runtime::Listener([this](common::Events::ParamEvent* e) {
-                                                    mEvents.push_back(e->param.isNullish()
-                                                                          ? e->type()
-                                                                          : e->type() + " " + e->param.toString());
-                                                }));
+        mEventSubs += GameDispatcher::addNotify(
+            type, runtime::Listener([this](common::Events::ParamEvent* e) {
+                mEvents.push_back(e->param.isNullish() ? e->type() : e->type() + " " + e->param.toString());
+            }));
 }
 
 void LineUpEnv::TearDown() {

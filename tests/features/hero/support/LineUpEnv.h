@@ -33,13 +33,13 @@ class MercBaseInfo;
 
 namespace lineuptest {
 
-constexpr int32_t KAI = 101;    // star 3, family 5, cost 10
-constexpr int32_t KAI_V = 102;  // star 5, family 5, cost 12
-constexpr int32_t LUNA = 201;   // star 3, family 7, cost 8, rank 2
+constexpr int32_t KAI = 101;      // star 3, family 5, cost 10
+constexpr int32_t KAI_V = 102;    // star 5, family 5, cost 12
+constexpr int32_t LUNA = 201;     // star 3, family 7, cost 8, rank 2
 constexpr int32_t LUNA_IV = 202;  // star 4, family 7, cost 8
-constexpr int32_t MIRO = 301;   // star 2, family 3, cost 6
-constexpr int32_t NOVA = 401;   // star 4, family 4, cost 9
-constexpr int32_t ORIN = 501;   // star 4, family 6, cost 7
+constexpr int32_t MIRO = 301;     // star 2, family 3, cost 6
+constexpr int32_t NOVA = 401;     // star 4, family 4, cost 9
+constexpr int32_t ORIN = 501;     // star 4, family 6, cost 7
 constexpr int32_t PLAYER_LEVEL = 10;
 
 class LineUpEnv : public testui::UiFixture {

@@ -1,7 +1,6 @@
 #include "features/hero/Module/YingLingNew/YLMate/controller/YLMateCtrl.h"
 
 #include <pugixml.hpp>
-
 #include <utility>
 
 #include "core/GameBase/Log/controller/SLOG.h"

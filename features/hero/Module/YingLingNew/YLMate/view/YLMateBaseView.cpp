@@ -63,8 +63,9 @@ void YLMateBaseView::initShared() {
         else
             skin()->addChild(item);
         YLMateItem* raw = item.get();
-        mViewSubs += item->addEventListener(engine::events::TouchEvent::TOUCH,
-                                            engine::events::EventListener([this, raw](Event* e) { touchMerc(*raw, e); }));
+        mViewSubs +=
+            item->addEventListener(engine::events::TouchEvent::TOUCH,
+                                   engine::events::EventListener([this, raw](Event* e) { touchMerc(*raw, e); }));
         _mercArr[i] = std::move(item);
     }
 }
@@ -74,7 +75,9 @@ YLMateItem* YLMateBaseView::slot(int32_t i) const {
 }
 
 void YLMateBaseView::sortByPos(std::vector<Merc>& team) {
-    runtime::sortByComparator(team, [](const Merc& a, const Merc& b) { return a->pos < b->pos ? -1 : a->pos > b->pos ? 1 : 0; });
+    runtime::sortByComparator(team, [](const Merc& a, const Merc& b) {
+        return a->pos < b->pos ? -1 : a->pos > b->pos ? 1 : 0;
+    });
 }
 
 YLMateBaseView::Merc YLMateBaseView::shown(const Merc& merc, bool hasStats) const {

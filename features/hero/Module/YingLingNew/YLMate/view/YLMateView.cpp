@@ -49,7 +49,8 @@ void YLMateView::onInitView() {
     for (int32_t i = TEAM_SLOTS + 1; i <= SLOTS; ++i) slot(i)->_pos = i - TEAM_SLOTS;
     if (auto* select = find<::common::uiComponents::Scale9Button>("_N_btn_select")) {
         select->setText(LanguageConfig::Get(TEXT_SELECT));
-        mViewSubs += select->addEventListener(TouchEvent::TOUCH, engine::events::EventListener([this, select](engine::events::Event* e) {
+        mViewSubs += select->addEventListener(TouchEvent::TOUCH,
+                                              engine::events::EventListener([this, select](engine::events::Event* e) {
                                                   if (static_cast<TouchEvent*>(e)->getTouch(select, TouchPhase::ENDED))
                                                       openSelect();
                                               }));
@@ -73,9 +74,12 @@ void YLMateView::onActive() {
 
 void YLMateView::addEvent() {
     mBus.clear();
-    mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_POINT_CHANGE, runtime::Listener(this, &YLMateView::updatePoint));
-    mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE, runtime::Listener(this, &YLMateView::updateMercs));
-    mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE, runtime::Listener(this, &YLMateView::updateInfo));
+    mBus +=
+        GameDispatcher::addNotify(YLCommonEvent::MERC_POINT_CHANGE, runtime::Listener(this, &YLMateView::updatePoint));
+    mBus +=
+        GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE, runtime::Listener(this, &YLMateView::updateMercs));
+    mBus +=
+        GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE, runtime::Listener(this, &YLMateView::updateInfo));
 }
 
 YLMateBaseView::ComboList YLMateView::currentCombos() const { return YLStartManager::getInstance()->getCurrentCombo(); }
@@ -104,7 +108,8 @@ void YLMateView::updatePoint() {
 }
 
 void YLMateView::openSelect() {
-    SelectHelper::model::YLSelectManager::getInstance()->setTYPE(SelectHelper::model::YLSelectInstance::MERC_SELECT_MATE);
+    SelectHelper::model::YLSelectManager::getInstance()->setTYPE(
+        SelectHelper::model::YLSelectInstance::MERC_SELECT_MATE);
     GameDispatcher::sendNotify(GameBase::Main::event::ShowContentEvent::EVENT_SHOW_CONTENT_YLXZ,
                                runtime::Value(GameBase::WindowMgr::model::PopKey::YINGLING_SELECT));
 }
@@ -150,9 +155,9 @@ void YLMateView::addTouchCounter() {
     if (_touchCounter == MaxTouch && _copyItem) _copyItem->setVisible(true);
     if (!_isTouch) return;
     timeID = runtime::setTimeout(mTick.bind([this] {
-                                     timeID = 0;
-                                     addTouchCounter();
-                                 }),
+        timeID = 0;
+        addTouchCounter();
+    }),
                                  TICK_MS);
 }
 
@@ -175,8 +180,8 @@ void YLMateView::checkTouchOther() {
     if (!target || !target->vo() || !_touchItem->vo() || target->vo()->mercId == _touchItem->vo()->mercId) return;
     auto dragged = YLStartManager::getInstance()->getBaseInfoByMercId(_touchItem->vo()->mercId);
     if (!dragged) {
-        GameBase::Log::controller::SLOG::ERROR("bonds window: dragged hero " + std::to_string(_touchItem->vo()->mercId) +
-                                               " is no longer owned");
+        GameBase::Log::controller::SLOG::ERROR("bonds window: dragged hero " +
+                                               std::to_string(_touchItem->vo()->mercId) + " is no longer owned");
         return;
     }
     auto other = target->vo();

@@ -94,8 +94,8 @@ void YLSeeOtherCtrl::handle1540(const std::shared_ptr<msg::SCMD1540>& message) {
 
 void YLSeeOtherCtrl::showView() {
     if (!_view) {
-        _view = std::dynamic_pointer_cast<view::YLSeeOtherView>(
-            ViewPool::GetInstance().GetView(view::YLSeeOtherView::KEY));
+        _view =
+            std::dynamic_pointer_cast<view::YLSeeOtherView>(ViewPool::GetInstance().GetView(view::YLSeeOtherView::KEY));
         if (!_view) _view = std::make_shared<view::YLSeeOtherView>();
     }
     _view->OnGetFromPool();

@@ -47,7 +47,9 @@ void YLSeeOtherView::onActive() {
                                                         runtime::Listener(this, &YLSeeOtherView::updatePoint));
 }
 
-YLSeeOtherView::ComboList YLSeeOtherView::currentCombos() const { return YLSeeOtherMgr::getInstance()->getCurrentCombo(); }
+YLSeeOtherView::ComboList YLSeeOtherView::currentCombos() const {
+    return YLSeeOtherMgr::getInstance()->getCurrentCombo();
+}
 
 void YLSeeOtherView::updateInfo() {
     auto model = YLSeeOtherMgr::getInstance();
