@@ -3,9 +3,13 @@
 // (allocations and draws per frame), and one whole action at normal speed
 // (an attack, two hits with their shakes and damage numbers, the frames until
 // all is still; allocations per action).
-// Run alone (--benchmark_filter=BM_Overlay): it points the bundle at a folder of its own.
+// The playback of a battle of 100 actions with 5 hits each at triple speed on
+// the stepped clock: logic time per frame, allocations per action, and the
+// pooled damage numbers before and after.
+// Run alone (--benchmark_filter=BM_Overlay|BM_Playback): it points the bundle at a folder of its own.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -17,7 +21,15 @@
 #include "battle/GameBase/MinorFight/model/BattleCondition.h"
 #include "battle/GameBase/MinorFight/model/BattleConditionMgr.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
+#include "battle/GameBase/MinorFight/event/StepEvent.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
+#include "battle/scene/effect/NumTxt.h"
+#include "net/Socket/minorFightCmd/SCMD2100.h"
+#include "net/Socket/minorFightCmd/SCMD2100Action.h"
+#include "net/Socket/minorFightCmd/SCMD2100Hit.h"
+#include "services/common/ObjectPool/ObjectPool.h"
 #include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
 #include "battle/scene/tween/TweenGroup.h"
 #include "core/Config/ConfigManager.h"
@@ -237,5 +249,87 @@ void BM_OverlayAction(benchmark::State& state) {
 }
 // Parts of the action: 1 the attack, 2 the hits, 4 the numbers.
 BENCHMARK(BM_OverlayAction)->ArgName("parts")->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Unit(benchmark::kMicrosecond);
+
+void BM_PlaybackBattle(benchmark::State& state) {
+    namespace mf = Socket::minorFightCmd;
+    using GameBase::MinorFight::view::MinorViewEventCenter;
+    using GameBase::MinorFight::event::MinorDispatcher;
+    BattleWorld world;
+    if (!world.scene) return state.SkipWithError("no scene");
+    GameBase::MinorFight::controller::StepHandOut::multiple = 6;
+    auto centre = MinorViewEventCenter::getInstance();
+    int completes = 0;
+    runtime::Subscriptions subs;
+    subs += MinorDispatcher::getInstance()->addEventListener(
+        GameBase::MinorFight::event::StepEvent::STEP_COMPLETE, runtime::Listener([&] { ++completes; }));
+    constexpr int kActions = 100;
+    auto record = [] {
+        auto r = std::make_shared<mf::SCMD2100>();
+        r->a_battleId = 1;
+        r->b_inits.clear();
+        r->d_buffDamages.clear();
+        r->f_names.clear();
+        r->g_otherNotice.clear();
+        r->h_auras.clear();
+        r->l_skill_cd.clear();
+        r->c_actions.clear();
+        r->e_isWin = Socket::Int8(1);
+        r->i_type = Socket::Int8(1);
+        r->k_next_turn = Socket::Int16(-1);
+        for (int a = 0; a < kActions; ++a) {
+            auto action = std::make_shared<mf::SCMD2100Action>();
+            action->a_timestamp = Socket::Int16(static_cast<int16_t>(a * 10));
+            action->b_battleId = 10 + a % 7;
+            action->c_skillId = Socket::Int16(1);
+            action->d_damageHp = 0;
+            action->e_hits.clear();
+            action->f_buffs.clear();
+            for (int h = 0; h < 5; ++h) {
+                auto hit = std::make_shared<mf::SCMD2100Hit>();
+                hit->a_battleId = 17 + h;
+                hit->b_damageHp = -1;
+                hit->c_status = Socket::Int8(0);
+                hit->d_dmg = 0;
+                action->e_hits.push_back(hit);
+            }
+            r->c_actions.push_back(action);
+        }
+        return r;
+    };
+    double logicNs = 0;
+    int64_t frames = 0;
+    uint64_t allocs = 0;
+    size_t poolBefore = 0, poolAfter = 0;
+    size_t reportsLeft = 0;
+    for (auto _ : state) {
+        BattleConditionMgr::getIntance().setBattleProcess(record());
+        completes = 0;
+        poolBefore = common::ObjectPool::ObjectPool::getPoolSize<scene::effect::NumTxt>();
+        const uint64_t before = benchsupport::allocationCount();
+        MinorDispatcher::getInstance()->simpleDispatch(GameBase::MinorFight::event::StepEvent::BATTLE);
+        for (int i = 0; i < 20000 && completes == 0; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            world.frame();
+            logicNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+            ++frames;
+        }
+        allocs += benchsupport::allocationCount() - before;
+        for (int i = 0; i < 60; ++i) world.frame();
+        poolAfter = common::ObjectPool::ObjectPool::getPoolSize<scene::effect::NumTxt>();
+        reportsLeft = centre->reports().size();
+        if (completes != 1) return state.SkipWithError("the battle did not complete");
+    }
+    const double runs = static_cast<double>(state.iterations());
+    // Whole frames on the recording context: the playback's logic and the overlay's staging.
+    state.counters["us/frame"] = logicNs / 1000.0 / static_cast<double>(frames);
+    state.counters["frames/battle"] = static_cast<double>(frames) / runs;
+    state.counters["allocs/action"] = static_cast<double>(allocs) / runs / kActions;
+    state.counters["numbers pooled before"] = static_cast<double>(poolBefore);
+    state.counters["numbers pooled after"] = static_cast<double>(poolAfter);
+    state.counters["report lines left"] = static_cast<double>(reportsLeft);
+    subs.clear();
+    MinorViewEventCenter::disposeStatic();
+}
+BENCHMARK(BM_PlaybackBattle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

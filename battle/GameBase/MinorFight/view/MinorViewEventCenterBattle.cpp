@@ -242,7 +242,7 @@ void MinorViewEventCenter::dumiaoEffectComplete() {
         else
             battleCompleted();
     });
-    common::uiComponents::Alert::show(Config::LanguageConfig::Get(TEXT_TIME_OUT), common::uiComponents::Alert::OK,
+    common::uiComponents::Alert::show(Config::LanguageConfig::textOrNumber(TEXT_TIME_OUT), common::uiComponents::Alert::OK,
                                   [answer](common::uiComponents::CloseEvent*) mutable { answer(); }, false);
 }
 

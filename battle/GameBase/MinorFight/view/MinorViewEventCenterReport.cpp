@@ -26,7 +26,8 @@ namespace {
 
 using model::BattleConditionMgr;
 
-std::string T(int32_t id) { return Config::LanguageConfig::Get(id); }
+// A text table that cannot be read must not stop the battle.
+std::string T(int32_t id) { return Config::LanguageConfig::textOrNumber(id); }
 
 // Text numbers of the report pieces.
 enum : int32_t {

@@ -15,7 +15,6 @@
 #include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
 #include "features/hero/Module/YingLingNew/YLMate/controller/YLMateCtrl.h"
 #include "features/hero/Module/YingLingNew/YLMate/manager/YLMateMgr.h"
-#include "features/hero/Module/YingLingNew/YLMate/view/YLMateBtn.h"
 #include "features/hero/Module/YingLingNew/YLMate/view/YLMateItem.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/controller/YLSeeOtherCtrl.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
@@ -141,7 +140,6 @@ void LineUpEnv::TearDown() {
     GameBase::Main::model::ViewPool::resetInstance();
     GameBase::Main::view::MainContent::resetInstance();
     Module::YingLingNew::YLMate::manager::YLMateMgr::resetInstance();
-    Module::YingLingNew::YLMate::view::YLMateBtn::curCombo = nullptr;
     Module::YingLingNew::YLSeeOther::manager::YLSeeOtherMgr::resetInstance();
     Module::YingLingNew::Ziliao::model::YLZiLiaoManager::resetInstance();
     Module::YingLingNew::Start::controller::YLStartController::resetInstance();

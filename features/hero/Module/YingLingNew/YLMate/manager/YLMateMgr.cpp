@@ -1,7 +1,6 @@
 #include "features/hero/Module/YingLingNew/YLMate/manager/YLMateMgr.h"
 
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercComboVo.h"
-#include "features/hero/Module/YingLingNew/YLMate/view/YLMateBtn.h"
 #include "platform/runtime/lang/Error.h"
 
 namespace Module::YingLingNew::YLMate::manager {
@@ -23,8 +22,6 @@ void YLMateMgr::resetInstance() { mateMgrSlot().reset(); }
 
 YLMateMgr::YLMateMgr() {
     if (mateMgrSlot()) throw runtime::Error("YLMateMgr is a singleton!");
-    // The bond buttons mark the bond on display.
-    view::YLMateBtn::curCombo = [] { return getInstance()->_curCombo; };
 }
 
 }  // namespace Module::YingLingNew::YLMate::manager
