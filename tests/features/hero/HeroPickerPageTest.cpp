@@ -3,6 +3,8 @@
 // refuses with its tip, and a tap on a cell's portrait opens the details.
 #include <gtest/gtest.h>
 
+#include "features/hero/Module/YingLingNew/YLMate/manager/YLMateMgr.h"
+
 #include "services/common/Consts/Color.h"
 
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
@@ -196,20 +198,19 @@ TEST_F(HeroPickerPage, APortraitTapOpensTheDetailsWithoutPicking) {
 
 TEST_F(HeroPickerPage, TheControllerPoolsThePageAndEndsTheMateReminderOnlyForMates) {
     using Module::YingLingNew::SelectHelper::controller::YLSelectCtrl;
-    int reminderEnds = 0;
-    YLSelectCtrl::endMateReminder = [&reminderEnds] { ++reminderEnds; };
+    auto mates = Module::YingLingNew::YLMate::manager::YLMateMgr::getInstance();
     auto ctrl = YLSelectCtrl::getInstance();
     struct Case {
         int32_t purpose;
-        int reminderEnds;
+        bool reminderLeft;
     };
-    for (const Case& c : {Case{I::MERC_SELECT_SUB, 0}, Case{I::MERC_SELECT_MATE, 1}}) {
-        reminderEnds = 0;
+    for (const Case& c : {Case{I::MERC_SELECT_SUB, true}, Case{I::MERC_SELECT_MATE, false}}) {
+        mates->_mainpageBlick = true;
         picker().setTYPE(c.purpose);
         common::Events::GameDispatcher::sendNotify("evt_show_ui_34");
         auto shown = ctrl->ylSelectView();
         ASSERT_NE(shown, nullptr) << c.purpose;
-        EXPECT_EQ(reminderEnds, c.reminderEnds) << c.purpose;
+        EXPECT_EQ(mates->_mainpageBlick, c.reminderLeft) << c.purpose;
         shown->splitBorn();  // the opening completes: kept
         EXPECT_EQ(ctrl->ylSelectView(), shown) << c.purpose;
         shown->splitBack();
@@ -218,8 +219,8 @@ TEST_F(HeroPickerPage, TheControllerPoolsThePageAndEndsTheMateReminderOnlyForMat
         EXPECT_EQ(ctrl->ylSelectView(), shown) << c.purpose;  // out of the pool again
         shown->splitBack();
     }
+    mates->_mainpageBlick = false;
     YLSelectCtrl::resetInstance();
-    YLSelectCtrl::endMateReminder = nullptr;
     GameBase::Main::model::ViewPool::resetInstance();
 }
 
