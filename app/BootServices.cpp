@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/HeroDetailsNeighbours.h"
 #include "app/MainpageNeighbours.h"
+#include "app/VipNeighbours.h"
 #include "battle/GameBase/MinorFight/MainScreenSteps.h"
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
@@ -441,6 +442,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installHeroNeighbours();
     installHeroDetailsNeighbours();
     installMainpageNeighbours();
+    installVipNeighbours();
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();

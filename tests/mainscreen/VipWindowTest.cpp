@@ -313,7 +313,7 @@ protected:
         ASSERT_EQ(Alert::openAlerts().size(), 1u);
         auto alert = Alert::openAlerts().front();
         for (auto& button : alert->buttons()) {
-            if (button->name() != (flag == Alert::YES ? "YES" : "CANCEL")) continue;
+            if (button->name() != (flag == Alert::YES ? "YES" : flag == Alert::OK ? "OK" : "CANCEL")) continue;
             const double x = alert->x() + button->x() + button->width() / 2;
             const double y = alert->y() + button->y() + button->height() / 2;
             touch("began", x, y);
@@ -545,6 +545,522 @@ TEST_F(VipWindow, TheMemberFormSendsWhatWasTypedAndNoDismissesIt) {
     EXPECT_EQ(*sent->a_qq, "12345");
     EXPECT_EQ(*sent->b_tel, "");
     EXPECT_EQ(form->parent(), nullptr);
+}
+
+}  // namespace vipwindowtest
+
+// ---- the award list pop-up, privilege lines, the daily award window and the level-up prompt ----
+
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "login/GameBase/platform/PlatformSDK.h"
+#include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
+#include "mainscreen/GameBase/LoginAward/model/LoginAwardDataMgr.h"
+#include "mainscreen/GameBase/LoginAward/view/DailyAwardList.h"
+#include "mainscreen/GameBase/LoginAward/view/DailyAwardView.h"
+#include "mainscreen/GameBase/LoginAward/view/DailyawardItemView.h"
+#include "mainscreen/GameBase/role/RoleMediator.h"
+#include "mainscreen/GameBase/role/RoleNeighbours.h"
+#include "mainscreen/GameBase/role/view/UpgradeTip.h"
+#include "mainscreen/GameBase/role/view/UpgradeView.h"
+#include "mainscreen/GameBase/vip/model/VIPPrivilege.h"
+#include "mainscreen/GameBase/vip/view/VipAwardCell.h"
+#include "mainscreen/GameBase/vip/view/VipAwardList.h"
+#include "mainscreen/GameBase/vip/view/VipRewardListView.h"
+#include "mainscreen/GameBase/vip/view/VipTextCell.h"
+#include "net/Socket/dailyawardCmd/SCMD3900.h"
+#include "net/Socket/dailyawardCmd/SCMD3901.h"
+#include "net/Socket/welfareCmd/CCMD4205.h"
+#include "net/Socket/welfareCmd/CCMD4206.h"
+#include "net/Socket/welfareCmd/SCMD4206.h"
+#include "platform/runtime/system/NativeApplication.h"
+#include "ui/GameBase/WindowMgr/model/PopManager.h"
+
+namespace vipwindowtest {
+
+using GameBase::vip::view::VipAwardCell;
+using GameBase::vip::view::VipRewardListView;
+
+constexpr const char* kAwardCss = R"(<css>
+  <component name="Canvas">
+    <canvas name="CanvasNo" skin="CanvasSkin" rect="0,0,0,0"/><canvas name="Canvas2" skin="CanvasSkin" rect="0,0,0,0"/>
+    <canvas name="Canvas59" skin="CanvasSkin" rect="0,0,0,0"/><canvas name="Canvas60" skin="CanvasSkin" rect="0,0,0,0"/>
+    <canvas name="Canvas61" skin="CanvasSkin" rect="0,0,0,0"/><canvas name="Canvas81" skin="CanvasSkin" rect="0,0,0,0"/>
+    <canvas name="Canvas105" skin="CanvasSkin" rect="0,0,0,0"/><canvas name="Canvas86" skin="CanvasSkin" rect="0,0,0,0"/>
+    <canvas name="Canvas87" skin="CanvasSkin" rect="0,0,0,0"/><canvas name="Canvas88" skin="CanvasSkin" rect="0,0,0,0"/>
+    <canvas name="Canvas99" skin="CanvasSkin" rect="0,0,0,0"/>
+  </component>
+  <component name="Button">
+    <style name="btn9" upSkin="Button_upSkin" downSkin="Button_downSkin" disabledSkin="Button_downSkin" rect="2,2,4,4" textFormat="normal"/>
+  </component>
+</css>)";
+
+std::string awardCellXml() {
+    std::string c;
+    for (const char* name : {"_N_label_name", "_N_label_info", "_N_label_des", "_N_label_price"}) c += label(name, 0, 0);
+    c += canvas("_N_viplv", 300, 10, 13, 17) + canvas("_T_vip_num_l", 300, 10, 13, 17) +
+         canvas("_T_vip_num_r", 314, 10, 13, 17) +
+         node("Button", "_N_btn_buy", 420, 16, 130, 54, "styleName=\"btn9\" text=\"\"");
+    for (int k = 1; k <= 5; ++k) {
+        const std::string n = std::to_string(k);
+        const int x = 10 + (k - 1) * 108;
+        c += picture("_N_itemPiic" + n, x, 90, 60, 60) + label("_N_itemnum" + n, x, 150) +
+             canvas("_N_itemTab" + n, x, 90, 64, 64) + canvas("_N_itemdk" + n, x, 90, 96, 100) +
+             label("_N_itemname" + n, x, 170) + canvas("_N_itembq" + n, x + 40, 90, 20, 20);
+    }
+    return R"(<view><component type="Sprite" name="cell">)" + c + "</component></view>";
+}
+
+std::string awardListXml() {
+    return R"(<view><component type="Sprite" name="awards">)" + canvas("_N_list_ctn", 37, 150, 566, 606) +
+           picture("_N_btn_fanhui", 240, 780, 160, 60) + "</component></view>";
+}
+
+std::string dayTemplateXml() {
+    std::string c = label("_B_label_cishu", 10, 8) +
+                    node("Button", "_B_btn", 440, 30, 140, 56, "styleName=\"btn9\" text=\"\"") +
+                    picture("_B_got", 470, 30, 60, 56) + canvas("_B_btn_dk1", 440, 30, 140, 56);
+    for (int n = 1; n <= 3; ++n)
+        c += "<component type=\"Sprite\" name=\"_B_item_" + std::to_string(n) + "\" x=\"" +
+             std::to_string(10 + (n - 1) * 130) + "\" y=\"40\">" + picture("_itemPic", 0, 0, 48, 48) +
+             label("_num", 0, 30) + label("_name", 50, 10) +
+             node("Canvas", "_name_bg", 50, 10, 60, 20, "styleName=\"CanvasNo\" visible=\"false\"") + "</component>";
+    return R"(<view name="welfare_qd_list"><component type="Sprite" name="row">)" + c + "</component></view>";
+}
+
+std::string promptXml() {
+    std::string c = picture("_N_BitmapEx_img_1", 20, 60, 88, 88) +
+                    node("Button", "_N_Button_ok_1", 160, 310, 160, 60, "styleName=\"btn9\" text=\"\"");
+    for (const char* name : {"_N_Label_gx_1", "_N_Label_sj_1", "_N_Canvas_energy_1", "_N_Label_name_1",
+                             "_N_Label_lv_1", "_N_Label_lv_2", "_N_Label_cost_2", "_N_Label_cost_3"})
+        c += label(name, 120, 60);
+    return R"(<view><component type="Sprite" name="tip">)" + c + "</component></view>";
+}
+
+class AwardScreens : public VipWindow {
+protected:
+    void SetUp() override {
+        VipWindow::SetUp();
+        if (IsSkipped()) return;
+        texts.reset();
+        texts = std::make_unique<testsupport::ScopedTexts>(std::initializer_list<std::pair<int32_t, std::string>>{
+            {835, "Full"}, {836, "Price "}, {837, "Locked"}, {838, "Buy"}, {839, "Pay "}, {840, " diamonds?"},
+            {841, " left"}, {842, " here"}, {850, "Stamina "}, {1099, "Day "}, {1100, " award"}, {1436, "Level up"},
+            {1479, "Rate us?"}, {1268, "Thanks"}});
+        common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(kAwardCss));
+        bundle.write("Assets/Ui/vip/viplibaoview.ui", compressed(awardListXml()));
+        bundle.write("Assets/Ui/vip/viplibaoitem.ui", compressed(awardCellXml()));
+        bundle.write("Assets/Ui/dailyaward/dailyaward.ui",
+                     compressed(R"(<view><component type="Sprite" name="daily">)" +
+                                canvas("container", 20, 170, 600, 680) + "</component></view>"));
+        bundle.write("Assets/Ui/dailyaward/dailyawardItem.ui", compressed(dayTemplateXml()));
+        bundle.write("Assets/Ui/dailyaward/dailyaward.png", pngOf(8, 8));
+        bundle.write("Assets/Ui/dailyaward/dailyaward.xml",
+                     R"(<TextureAtlas imagePath="dailyaward.png"><SubTexture name="bar" x="0" y="0" width="8" height="8"/></TextureAtlas>)");
+        bundle.write("Assets/Ui/role/Role_Lvup.ui", compressed(promptXml()));
+        // Item 7 is a hero item of rank 2; the others plain, of quality 2.
+        VipNeighbours::instance().item = [](int32_t id) -> std::optional<VipNeighbours::Item> {
+            if (id == 0) return std::nullopt;
+            return VipNeighbours::Item{"", 2, id == 7 ? 70 : 0, "item " + std::to_string(id), "about " + std::to_string(id)};
+        };
+        VipNeighbours::instance().hero = [](int32_t) -> std::optional<VipNeighbours::Hero> {
+            return VipNeighbours::Hero{2, 5};
+        };
+    }
+    void TearDown() override {
+        GameBase::role::RoleMediator::resetInstance();
+        GameBase::role::RoleNeighbours::instance() = {};
+        GameBase::LoginAward::control::DailyAwardCtr::resetInstance();
+        GameBase::LoginAward::model::LoginAwardDataMgr::resetInstance();
+        GameBase::GameMain::Model::EntryMgr::resetInstance();
+        GameBase::platform::PlatformSDK::PLATFORM_NAME = 7;
+        VipWindow::TearDown();
+    }
+    // Opens the award list and lets its cells build and start.
+    VipRewardListView& openAwards() {
+        common::Events::ParamEvent show("evt_show_ui_71");
+        common::Events::GameDispatcher::getInstance()->dispatchEvent(show);
+        VipRewardListView* view = controller->awardList();
+        EXPECT_NE(view, nullptr);
+        if (!view->parent())
+            stage().addChild(std::static_pointer_cast<engine::display::DisplayObject>(view->shared_from_this()));
+        EXPECT_TRUE(testsupport::runLoopUntil([&] {
+            session.clock().advance(50);
+            return view->list() != nullptr;
+        }));
+        settleList(view->list());
+        return *view;
+    }
+    void settleList(common::uiComponents::SimpleList* list) {
+        for (int i = 0; i < 40 && !list->cacheDatas().empty(); ++i) list->advanceTime(0);
+        EXPECT_TRUE(testsupport::runLoopUntil([&] {
+            session.clock().advance(50);
+            for (int32_t i = 0; i < static_cast<int32_t>(list->data()->length()); ++i) {
+                auto cell = std::dynamic_pointer_cast<common::uiComponents::SimpleListCell>(list->getCellAt(i));
+                if (cell && cell->inInit()) return false;
+            }
+            return true;
+        }));
+    }
+    template <class Cell>
+    std::vector<Cell*> cellsOf(common::uiComponents::SimpleList* list) const {
+        std::vector<Cell*> out;
+        for (int32_t i = 0; i < static_cast<int32_t>(list->data()->length()); ++i)
+            if (auto cell = std::dynamic_pointer_cast<Cell>(list->getCellAt(i))) out.push_back(cell.get());
+        return out;
+    }
+    std::string textIn(engine::display::DisplayObjectContainer* in, const std::string& name) const {
+        auto* field = dynamic_cast<engine::text::TextField*>(find(name, in));
+        return field ? field->text() : "<missing>";
+    }
+    bool shownIn(engine::display::DisplayObjectContainer* in, const std::string& name) const {
+        auto* child = find(name, in);
+        return child && child->visible();
+    }
+};
+
+TEST_F(AwardScreens, TheAwardListShowsPacksNotBoughtWithLevelDigitsGoodsAndBuyState) {
+    discount = 1.0;
+    serverSends(500, state(3, 10, 5));
+    serverSends(501, packs({{12, 1, 500, 900, {9, 8}}, {1, 2, 50, 60, {1}}, {3, 1, 100, 150, {40, 7, 30, 20, 10, 5}},
+                            {2, 1, 80, 90, {3, 4}}}));
+    VipRewardListView& view = openAwards();
+    EXPECT_EQ(view.key(), 71);
+    auto cells = cellsOf<VipAwardCell>(view.list());
+    ASSERT_EQ(cells.size(), 3u) << "the bought pack is left out";
+
+    struct Case {
+        int32_t level;
+        bool one;                       // the one-digit image shown
+        const char *oneStyle, *left, *right;
+        std::vector<bool> slots;        // slots 1..5 shown
+        bool locked;
+    } cases[] = {
+        {12, false, "", "Canvas86", "Canvas87", {true, true, false, false, false}, true},
+        {3, true, "Canvas88", "", "", {true, true, true, true, true}, false},
+        {2, true, "Canvas87", "", "", {true, true, false, false, false}, false},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& k = cases[i];
+        VipAwardCell* cell = cells[i];
+        SCOPED_TRACE(k.level);
+        EXPECT_EQ(textIn(cell, "_N_label_name"), "item " + std::to_string(5000 + k.level));
+        EXPECT_EQ(shownIn(cell, "_N_viplv"), k.one);
+        EXPECT_EQ(shownIn(cell, "_T_vip_num_l"), !k.one);
+        if (k.one) EXPECT_EQ(style("_N_viplv", cell), k.oneStyle);
+        if (!k.one) EXPECT_EQ(style("_T_vip_num_l", cell), k.left);
+        if (!k.one) EXPECT_EQ(style("_T_vip_num_r", cell), k.right);
+        for (int n = 1; n <= 5; ++n) {
+            const std::string s = std::to_string(n);
+            for (const char* part : {"_N_itemPiic", "_N_itemnum", "_N_itemTab", "_N_itemdk", "_N_itemname"})
+                EXPECT_EQ(shownIn(cell, part + s), bool(k.slots[n - 1])) << part << n;
+        }
+        auto* buy = dynamic_cast<common::uiComponents::Scale9Button*>(find("_N_btn_buy", cell));
+        ASSERT_NE(buy, nullptr);
+        EXPECT_EQ(buy->text(), k.locked ? "Locked" : "Buy");
+        EXPECT_EQ(buy->touchable(), !k.locked);
+        EXPECT_EQ(buy->filter() != nullptr, k.locked);
+    }
+    // Goods by item id; the hero good (item 7) carries its rank badge.
+    EXPECT_EQ(textIn(cells[1], "_N_itemname1"), "item 5");
+    EXPECT_EQ(textIn(cells[1], "_N_itemname2"), "item 7");
+    EXPECT_EQ(style("_N_itembq2", cells[1]), common::Consts::Color::rankStytle(2));
+    EXPECT_TRUE(shownIn(cells[1], "_N_itembq2"));
+    EXPECT_FALSE(shownIn(cells[1], "_N_itembq1"));
+    EXPECT_EQ(textIn(cells[1], "_N_label_price"), "Price 100");
+    EXPECT_EQ(textIn(cells[1], "_N_label_des"), "Full:150");
+
+    // A recycled cell redraws wholly from its new pack: level 12 becomes level 3.
+    cells[0]->updateView(std::dynamic_pointer_cast<vipmsg::SCMDVIPAWARD>(
+        view.list()->data()->getItemAt(1).as<vipmsg::SCMDVIPAWARD>()));
+    EXPECT_TRUE(shownIn(cells[0], "_N_viplv"));
+    EXPECT_FALSE(shownIn(cells[0], "_T_vip_num_l") || shownIn(cells[0], "_T_vip_num_r"));
+    EXPECT_EQ(style("_N_viplv", cells[0]), "Canvas88");
+    EXPECT_TRUE(shownIn(cells[0], "_N_itemPiic5"));
+
+    // A discount shows on the price line and in the confirmation; Yes sends one 502.
+    discount = 0.8;
+    common::Events::GameDispatcher::sendNotify(VipRewardListView::WELFARE_GG_CHANGE);
+    EXPECT_EQ(textIn(cells[2], "_N_label_price"), "Price 80 * 0.8");
+    session.peer().clearReceived();
+    cells[0]->buyGoods();  // level 12: above the player
+    EXPECT_TRUE(Alert::openAlerts().empty());
+    cells[2]->buyGoods();
+    cells[2]->buyGoods();
+    EXPECT_EQ(Alert::openAlerts().size(), 1u);
+    EXPECT_EQ(alertText(), "Pay 64 diamonds?");
+    answer(Alert::YES);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return !session.peer().received().empty(); }));
+    ASSERT_EQ(session.peer().received().size(), 1u);
+    EXPECT_EQ(session.peer().received()[0].id, 502);
+    EXPECT_EQ(session.peer().received()[0].body, (std::vector<uint8_t>{2}));
+
+}
+
+TEST_F(AwardScreens, PrivilegeLinesCountAgainstTheLimit) {
+    using GameBase::vip::model::VIPPrivilege;
+    struct Case {
+        bool canUse;
+        int32_t limit, gone;
+        const char* value;
+    } cases[] = {
+        {true, 10, -1, "10"}, {true, 10, 4, "6/10 left"}, {true, 10, 14, "-4/10 left"},
+        {false, 10, 4, "10 here"}, {true, -1, 3, ""}, {false, -1, -1, ""},
+    };
+    for (const auto& k : cases) {
+        VIPPrivilege p;
+        p.canUse = k.canUse, p.type = 1, p.limit = k.limit, p.gone = k.gone;
+        EXPECT_EQ(GameBase::vip::view::VipTextCell::valueText(p), k.value) << k.limit << " " << k.gone;
+    }
+    // The line takes the player's own use of the type, and keeps its first colour.
+    serverSends(500, state(3, 10, 5, {{1, 10, 7}}));
+    auto record = std::make_shared<VIPPrivilege>();
+    record->canUse = false, record->type = 1, record->limit = 10, record->gone = -1;
+    GameBase::vip::view::VipTextCell line(record);
+    ASSERT_NE(line.txt(), nullptr);
+    EXPECT_EQ(line.txt()->text(), "Stamina 10 here");
+    EXPECT_EQ(record->gone, 7);
+    EXPECT_EQ(line.txt()->color(), GameBase::vip::view::VipTextCell::UNUSABLE_COLOR);
+    auto usable = std::make_shared<VIPPrivilege>(*record);
+    usable->canUse = true;
+    line.setData(usable);
+    EXPECT_EQ(line.txt()->text(), "Stamina 3/10 left");
+    EXPECT_EQ(line.txt()->color(), GameBase::vip::view::VipTextCell::UNUSABLE_COLOR);
+}
+
+}  // namespace vipwindowtest
+
+namespace vipwindowtest {
+
+using GameBase::LoginAward::control::DailyAwardCtr;
+using GameBase::LoginAward::view::DailyawardItemView;
+using GameBase::role::RoleNeighbours;
+using GameBase::role::view::UpgradeTip;
+using GameBase::role::view::UpgradeView;
+
+// Day d gives d gold; day 2 also diamonds, day 3 diamonds and an item.
+std::string dayTable() {
+    std::string xml = "<root>";
+    for (int d = 1; d <= 30; ++d) {
+        std::string extra = d == 2 ? "diamond=\"4\" diamondNum=\"5\"" : d == 3 ? "diamond=\"4\" diamondNum=\"6\" goodsId=\"800\" goodsNum=\"2\"" : "";
+        xml += "<item turn=\"1\" id=\"" + std::to_string(d) + "\" goldId=\"1\" goldNum=\"" + std::to_string(d) + "\" " +
+               extra + "/>";
+    }
+    return xml + "</root>";
+}
+
+std::shared_ptr<Socket::dailyawardCmd::SCMD3900> dayStates(int32_t active, std::vector<int32_t> canGet) {
+    auto m = std::make_shared<Socket::dailyawardCmd::SCMD3900>();
+    m->a_activeDay = Socket::Int8(active);
+    m->c_turn = Socket::Int8(1);
+    m->b_canGet.clear();
+    for (int32_t day : canGet) {
+        auto entry = std::make_shared<Socket::dailyawardCmd::SCMD3900Get>();
+        entry->a_day = Socket::Int8(day);
+        m->b_canGet.push_back(entry);
+    }
+    return m;
+}
+
+TEST_F(AwardScreens, TheDailyAwardWindowShowsEachDaysStateAndRedrawsOneRowAfterAClaim) {
+    bundle.write("Assets/Config/LoadJIT/login_award.xml", dayTable());
+    auto daily = DailyAwardCtr::getInstance();
+    std::vector<int32_t> closed;
+    mSubs += common::Events::GameDispatcher::addNotify("PanelClose", runtime::Listener([&closed](runtime::Event* e) {
+        closed.push_back(static_cast<common::Events::ParamEvent*>(e)->param.get("PanelKey").toInt());
+    }));
+    auto open = [&] {
+        common::Events::ParamEvent show("evt_show_ui_1000");
+        common::Events::GameDispatcher::getInstance()->dispatchEvent(show);
+        auto view = daily->awardView();
+        if (!view->parent())
+            stage().addChild(std::static_pointer_cast<engine::display::DisplayObject>(view->shared_from_this()));
+        EXPECT_TRUE(testsupport::runLoopUntil([&] {
+            session.clock().advance(50);
+            return view->awardList() != nullptr && view->visible();
+        }));
+        settleList(view->awardList());
+        return view;
+    };
+    auto view = open();
+    EXPECT_EQ(view->key(), 1000);
+    EXPECT_EQ(view->awardList()->data()->length(), 0u) << "no days before the award information";
+
+    serverSends(3900, dayStates(6, {6, 9}));
+    view->setIsPop(false);
+    EXPECT_EQ(closed, (std::vector<int32_t>{1000}));
+    view->setIsPop(true);
+    settleList(view->awardList());
+    auto rows = cellsOf<DailyawardItemView>(view->awardList());
+    ASSERT_EQ(rows.size(), 30u);
+    struct Case {
+        int32_t day;
+        bool got, button, touchable;
+        uint32_t color;
+        int32_t goods;
+    } cases[] = {
+        {1, true, false, true, 0xFFFFFF, 1}, {3, true, false, true, 0xFFFFFF, 3}, {6, false, true, true, 0xFFFFFF, 1},
+        {9, false, true, true, 0xFFFFFF, 1}, {10, false, true, false, 0x999999, 1},
+    };
+    for (const auto& k : cases) {
+        DailyawardItemView* row = rows[static_cast<size_t>(k.day - 1)];
+        SCOPED_TRACE(k.day);
+        EXPECT_EQ(textIn(row, "_B_label_cishu"), "Day " + std::to_string(k.day) + " award");
+        EXPECT_EQ(shownIn(row, "_B_got"), k.got);
+        auto* button = dynamic_cast<common::uiComponents::Scale9Button*>(find("_B_btn", row));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->visible(), k.button);
+        if (k.button) EXPECT_EQ(button->touchable(), k.touchable);
+        if (k.button) EXPECT_EQ(button->fontColor(), k.color);
+        for (int n = 1; n <= 3; ++n) EXPECT_EQ(shownIn(row, "_B_item_" + std::to_string(n)), n <= k.goods) << n;
+    }
+    EXPECT_EQ(textIn(dynamic_cast<engine::display::DisplayObjectContainer*>(find("_B_item_1", rows[2])), "_num"), "3");
+
+    // A claim answer turns only its own row to the claimed look.
+    serverSends(3901, [] {
+        auto m = std::make_shared<Socket::dailyawardCmd::SCMD3901>();
+        m->a_day = Socket::Int8(6);
+        return m;
+    }());
+    settleList(view->awardList());
+    EXPECT_TRUE(shownIn(rows[5], "_B_got"));
+    EXPECT_FALSE(find("_B_btn", rows[5])->visible());
+    EXPECT_FALSE(shownIn(rows[8], "_B_got"));
+    EXPECT_TRUE(find("_B_btn", rows[8])->visible());
+}
+
+class LevelUpPrompt : public AwardScreens {
+protected:
+    void SetUp() override {
+        AwardScreens::SetUp();
+        if (IsSkipped()) return;
+        bundle.write("Assets/Config/LoadJIT/sys.xml",
+                     R"(<data><item id="7" value="100"/><item id="98" value="10"/><item id="182" value="20"/></data>)");
+        bundle.write("Assets/Config/LoadJIT/sys_open.xml", "<data/>");
+        bundle.write("Assets/Config/LoadJIT/main_role_index.xml", "<data/>");
+        GameBase::GameMain::Model::EntryMgr::resetInstance();
+        auto& hooks = RoleNeighbours::instance();
+        hooks.upgradeVo = [](int32_t level) -> std::optional<RoleNeighbours::CostEntry> {
+            return RoleNeighbours::CostEntry{level * 10, level};
+        };
+        hooks.power = [](int32_t from, int32_t to) {
+            int32_t sum = 0;
+            for (int32_t l = from; l < to; ++l) sum += l;
+            return sum;
+        };
+        hooks.levelRewardLevel = [this](int32_t) { return rewardLevel; };
+        hooks.setGuideInteractive = [this](bool on) { guide.push_back(on); };
+    }
+    // Registers the mediator (channel `channel`) and waits for the tip's layout.
+    UpgradeView& start(int32_t channel) {
+        GameBase::platform::PlatformSDK::PLATFORM_NAME = channel;
+        GameBase::role::RoleMediator::instance()->onRegist();
+        auto tip = UpgradeTip::getInstance();
+        EXPECT_TRUE(testsupport::runLoopUntil([&] {
+            session.clock().advance(50);
+            return tip->content() != nullptr;
+        }));
+        return *UpgradeView::instance();
+    }
+    void levelUp(int32_t from, int32_t to) {
+        common::Events::GameDispatcher::sendNotify(
+            "Event_Role_Upgrade", runtime::Value::object({{"oldLevel", from}, {"newLevel", to}}));
+    }
+    std::string tipText(const std::string& name) {
+        return textIn(UpgradeTip::getInstance()->content(), name);
+    }
+    void pressOk() {
+        auto* ok = find("_N_Button_ok_1", UpgradeTip::getInstance()->content());
+        ASSERT_NE(ok, nullptr);
+        runtime::Point p = ok->localToGlobal(runtime::Point(ok->width() / 2, ok->height() / 2));
+        touch("began", p.x, p.y);
+        touch("ended", p.x, p.y);
+    }
+    std::optional<int32_t> rewardLevel;
+    std::vector<bool> guide;
+};
+
+TEST_F(LevelUpPrompt, ALevelUpShowsItsGainsUnlessTheLevelHasARewardOfItsOwn) {
+    UpgradeView& prompt = start(7);
+    struct Case {
+        int32_t from, to;
+        std::optional<int32_t> reward;
+        bool shown;
+    } cases[] = {{14, 15, 15, false}, {14, 15, 16, true}, {9, 12, std::nullopt, true}};
+    for (const auto& k : cases) {
+        rewardLevel = k.reward;
+        levelUp(k.from, k.to);
+        EXPECT_EQ(prompt.shown(), k.shown) << k.to;
+        if (!k.shown) continue;
+        EXPECT_EQ(tipText("_N_Label_lv_1"), "Lv." + std::to_string(k.from));
+        EXPECT_EQ(tipText("_N_Label_lv_2"), "Lv." + std::to_string(k.to));
+        EXPECT_EQ(tipText("_N_Label_gx_1"), "Level up");
+        pressOk();
+        EXPECT_FALSE(prompt.shown());
+    }
+    EXPECT_EQ(tipText("_N_Label_cost_2"), "+30") << "cost at 12 less cost at 9";
+    EXPECT_EQ(tipText("_N_Label_cost_3"), "+30") << "energy of levels 9, 10 and 11";
+    EXPECT_EQ(guide, (std::vector<bool>{false, true, false, true})) << "the guide ignores taps while it shows";
+    EXPECT_TRUE(session.peer().received().empty()) << "no rating request outside channel 14";
+}
+
+TEST_F(LevelUpPrompt, TheRatingIsAskedAtTheConfiguredLevelsAndReportedOnlyOnTheRatingReturn) {
+    session.peer().knowClientMessage(UpgradeTip::CMD_RATING_STATE, Socket::welfareCmd::CCMD4206::describe());
+    session.peer().knowClientMessage(UpgradeTip::CMD_RATED, Socket::welfareCmd::CCMD4205::describe());
+    start(UpgradeTip::RATING_CHANNEL);
+    closePrompts = false;
+    struct Case {
+        int32_t from, to;
+        bool asks;
+    } cases[] = {{9, 10, true}, {8, 12, true}, {10, 11, false}, {19, 25, true}};
+    for (const auto& k : cases) {
+        session.peer().clearReceived();
+        levelUp(k.from, k.to);
+        pressOk();
+        if (k.asks) ASSERT_TRUE(testsupport::runLoopUntil([&] { return !session.peer().received().empty(); }));
+        EXPECT_EQ(session.peer().receivedIds(), k.asks ? std::vector<uint16_t>{4206} : std::vector<uint16_t>{})
+            << k.from << " " << k.to;
+    }
+    auto answer4206 = [this](int32_t ret) {
+        auto m = std::make_shared<Socket::welfareCmd::SCMD4206>();
+        m->ret = Socket::Int8(ret);
+        serverSends(4206, m);
+    };
+    auto invoke = [this](std::vector<std::string> args) {
+        session.peer().clearReceived();
+        runtime::NativeApplication::instance().invoke(std::move(args));
+        runtime::EventLoop::instance().runPending();
+    };
+    // Not rated, but asked silently: no alert.
+    UpgradeTip::showCommentAlert = false;
+    answer4206(1);
+    EXPECT_FALSE(UpgradeTip::hasCommented);
+    EXPECT_TRUE(Alert::openAlerts().empty());
+    // Cancel in the alert leaves nothing pending.
+    UpgradeTip::showCommentAlert = true;
+    answer4206(1);
+    EXPECT_EQ(alertText(), "Rate us?");
+    answer(Alert::CANCEL);
+    EXPECT_FALSE(UpgradeTip::testFlag());
+    // OK: a start of the game that is no return from the rating page reports nothing;
+    // the return reports once.
+    answer4206(1);
+    answer(Alert::OK);
+    EXPECT_TRUE(UpgradeTip::testFlag());
+    invoke({});
+    invoke({"--some-start"});
+    EXPECT_TRUE(UpgradeTip::testFlag());
+    invoke({UpgradeTip::RATING_RETURN});
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return !session.peer().received().empty(); }));
+    ASSERT_EQ(session.peer().receivedIds(), (std::vector<uint16_t>{4205}));
+    auto sent = std::dynamic_pointer_cast<Socket::welfareCmd::CCMD4205>(session.peer().received()[0].message);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->a_type->value, 1);
+    EXPECT_TRUE(UpgradeTip::hasCommented);
+    EXPECT_FALSE(UpgradeTip::testFlag());
+    invoke({UpgradeTip::RATING_RETURN});
+    EXPECT_TRUE(session.peer().received().empty());
+    answer4206(2);
+    EXPECT_TRUE(UpgradeTip::hasCommented);
 }
 
 }  // namespace vipwindowtest

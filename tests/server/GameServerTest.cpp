@@ -178,10 +178,10 @@ TEST_F(GameServerTest, LoginRoadWithTheFirstDataRequests) {
     EXPECT_EQ(economy->a_power->value, 60);
     auto vip = ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500);
     ASSERT_TRUE(vip);
-    EXPECT_EQ(vip->a_vipLev->value, 1);
-    ASSERT_EQ(vip->d_curPrivilege.size(), 2u);
-    EXPECT_EQ(vip->d_curPrivilege[0]->b_limit, 2);
-    EXPECT_EQ(vip->d_curPrivilege[1]->b_limit, 110);  // the stamina limit of the VIP table's level 1
+    EXPECT_EQ(vip->a_vipLev->value, 3);
+    ASSERT_EQ(vip->d_curPrivilege.size(), 5u);
+    EXPECT_EQ(vip->d_curPrivilege[0]->b_limit, 4);
+    EXPECT_EQ(vip->d_curPrivilege[3]->b_limit, 130);  // the stamina limit of the VIP table's level 3
     auto award = ask<Socket::dailyawardCmd::SCMD3900>(3900, Int8(0), 3900);
     ASSERT_TRUE(award);
     EXPECT_EQ(award->a_activeDay->value, 3);

@@ -732,6 +732,34 @@ Bytes configuration(int port) {
            "</config>";
 }
 
+// The VIP, daily award and level-up screens: their layouts, the VIP window's
+// background, the daily award window's title atlas and the level-up effect.
+Files awardScreens(const fs::path& source) {
+    Files files;
+    const std::pair<const char*, const char*> layouts[] = {
+        {"VIP.xml", "Assets/Ui/vip/VIP.ui"},
+        {"item_bag.xml", "Assets/Ui/vip/item_bag.ui"},
+        {"vip_member.xml", "Assets/Ui/vip/vip_member.ui"},
+        {"viplibaoview.xml", "Assets/Ui/vip/viplibaoview.ui"},
+        {"viplibaoitem.xml", "Assets/Ui/vip/viplibaoitem.ui"},
+        {"dailyaward.xml", "Assets/Ui/dailyaward/dailyaward.ui"},
+        {"dailyawardItem.xml", "Assets/Ui/dailyaward/dailyawardItem.ui"},
+        {"Role_Lvup.xml", "Assets/Ui/role/Role_Lvup.ui"}};
+    for (const auto& [name, path] : layouts) files[path] = layout(source / name);
+    // A night sky over a throne hall.
+    BitmapData bg(640, 960, false, 0xFF000000);
+    verticalGradient(bg, Rectangle(0, 0, 640, 960), 0xFF241838, 0xFF0C0814);
+    for (int c = 0; c < 5; ++c) bg.fillRect(Rectangle(40 + c * 130, 160, 40, 800), 0xFF2E2444);
+    files["Assets/singleTexture/contentbg/23.png"] = png(bg);
+    BitmapData title(300, 48, true, 0x00000000);
+    verticalGradient(title, Rectangle(0, 0, 300, 48), 0xFFF0C860, 0xFFB07820);
+    frame(title, Rectangle(0, 0, 300, 48), 0xFF5A3A10);
+    files["Assets/Ui/dailyaward/dailyaward.png"] = png(title);
+    files["Assets/Ui/dailyaward/dailyaward.xml"] = atlasXml("dailyaward.png", {{"title", Rectangle(0, 0, 300, 48)}});
+    files.merge(ringEffect("Assets/Effects/ui/levelUp/sjktx", 0xFFFFE080));
+    return files;
+}
+
 // A standing figure (head, shoulders, legs) on the 4 x 4 block grid, so a
 // compressed sheet keeps it as drawn; `lean` shifts the head for a step.
 void figure(BitmapData& bitmap, int left, int top, int side, uint32_t body, int lean) {
@@ -1074,6 +1102,7 @@ Files assets(const fs::path& source) {
     files["Assets/Ui/login/login_item.ui"] = layout(source / "login_item.xml");
     files["Assets/singleTexture/jpg/mainBg.jpg"] = mainBackground();
     files["Assets/Ui/main/mainView.ui"] = layout(source / "mainView.xml");
+    files.merge(awardScreens(source));
     return files;
 }
 

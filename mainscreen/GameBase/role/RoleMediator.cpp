@@ -1,6 +1,12 @@
 #include "mainscreen/GameBase/role/RoleMediator.h"
 
+#include "core/Config/AccountInfo.h"
+#include "mainscreen/GameBase/role/RoleNeighbours.h"
+#include "mainscreen/GameBase/role/view/UpgradeView.h"
 #include "platform/runtime/lang/Error.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/MGEvents.h"
+#include "services/common/Events/ParamEvent.h"
 
 namespace GameBase::role {
 
@@ -23,19 +29,61 @@ void RoleMediator::resetInstance() {
     auto& mediator = mediatorSlot();
     if (mediator) mediator->dispose();
     mediator.reset();
+    view::UpgradeView::resetInstance();
 }
 
 RoleMediator::RoleMediator() {
-    if (mediatorSlot()) throw runtime::Error("RoleMediator is a singleton!");
+    if (mediatorSlot()) throw runtime::Error("single error,RoleMediator");
 }
 
-void RoleMediator::onRegist() { mRegistered = true; }
+void RoleMediator::onRegist() {
+    if (mRegistered) return;
+    mRegistered = true;
+    init();
+    addEvt();
+}
+
+void RoleMediator::init() { view::UpgradeView::instance(); }
+
+void RoleMediator::addEvt() {
+    mUpgrade = common::Events::GameDispatcher::addNotify(common::Events::MGEvents::Event_Role_Upgrade,
+                                                         runtime::Listener(this, &RoleMediator::onUpgradeHandle));
+}
+
+void RoleMediator::delEvt() { mUpgrade.cancel(); }
+
+RoleMediator::~RoleMediator() { mUpgrade.cancel(); }
+
+void RoleMediator::onUpgradeHandle(runtime::Event* event) {
+    auto* param = dynamic_cast<common::Events::ParamEvent*>(event);
+    if (!param) return;
+    const int32_t newLevel = param->param.get("newLevel").toInt();
+    const auto& hooks = RoleNeighbours::instance();
+    // A level with a reward of its own gets the reward's screen, not this prompt.
+    if (auto rewardLevel = hooks.levelRewardLevel ? hooks.levelRewardLevel(newLevel) : std::nullopt;
+        rewardLevel && *rewardLevel == newLevel)
+        return;
+    view::LevelUp record;
+    record.roleName = Config::AccountInfo::nickName;
+    record.oldLevel = param->param.get("oldLevel").toInt();
+    record.newLevel = newLevel;
+    auto prompt = view::UpgradeView::instance();
+    prompt->setData(record);
+    prompt->show();
+}
+
+void RoleMediator::dispose() {
+    delEvt();
+    mRegistered = false;
+    MGController::dispose();
+}
 
 void RoleMediator::disposeStatic() {
     auto instance = mediatorSlot();
     if (instance.get() != this) return;
     dispose();
     mediatorSlot().reset();
+    view::UpgradeView::resetInstance();
 }
 
 }  // namespace GameBase::role

@@ -1,10 +1,16 @@
 #pragma once
-// The level-up prompt's mediator. Partial: the main screen makes it and calls
-// onRegist at start; the prompt and the rating request come with the prompt.
+// The level-up prompt's mediator: on "Event_Role_Upgrade" it fills the prompt
+// with the old and new level and shows it, unless the level has a level
+// reward of its own (whose screen greets the player instead).
 #include <memory>
 #include <string>
 
+#include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+
+namespace runtime {
+class Event;
+}
 
 namespace GameBase::role {
 
@@ -14,19 +20,27 @@ public:
     // Disposes and drops the mediator (tests).
     static void resetInstance();
 
-    // Throws "RoleMediator is a singleton!" while the instance exists.
+    // Throws "single error,RoleMediator" while the instance exists.
     RoleMediator();
+    ~RoleMediator() override;
 
     std::string className() const override { return "RoleMediator"; }
     // Drops the singleton (the controllers' static teardown).
     void disposeStatic() override;
+    void dispose() override;
 
-    // Starts the mediator's listeners; a second call adds nothing.
+    // Makes the prompt and starts listening; a second call adds nothing.
     void onRegist();
+    void onRemove() { delEvt(); }
+    void init();
+    void addEvt();
+    void delEvt();
+    void onUpgradeHandle(runtime::Event* event);
     bool registered() const { return mRegistered; }
 
 private:
     bool mRegistered = false;
+    runtime::Subscription mUpgrade;
 };
 
 }  // namespace GameBase::role

@@ -135,6 +135,20 @@ private:
     std::string mCode, mLevel;
 };
 
+// The application was invoked (started, or called again by another program,
+// for example a page returning to the game); the arguments it was given.
+class InvokeEvent : public Event {
+public:
+    static constexpr const char* INVOKE = "invoke";
+    explicit InvokeEvent(std::vector<std::string> arguments = {})
+        : Event(INVOKE), mArguments(std::move(arguments)) {}
+    const std::vector<std::string>& arguments() const { return mArguments; }
+    std::string className() const override { return "InvokeEvent"; }
+
+private:
+    std::vector<std::string> mArguments;
+};
+
 using Listener = Delegate<Event*>;
 
 // Listeners run by priority (higher first), then in order of registration. A

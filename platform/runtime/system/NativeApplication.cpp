@@ -26,6 +26,11 @@ void NativeApplication::activate() {
     dispatchEvent(e);
 }
 
+void NativeApplication::invoke(std::vector<std::string> arguments) {
+    InvokeEvent e(std::move(arguments));
+    dispatchEvent(e);
+}
+
 void NativeApplication::deactivate() {
     if (!mActive) return;
     mActive = false;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/events/RuntimeEvents.h"
 
@@ -34,6 +35,8 @@ public:
     void activate();
     void deactivate();
     bool active() const { return mActive; }
+    // Raises "invoke" (an InvokeEvent) with the arguments of the invocation.
+    void invoke(std::vector<std::string> arguments);
 
     // Ends the run after the current turn.
     void exit(int code = 0);

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "mainscreen/GameBase/LoginAward/model/LoginAwardDataMgr.h"
+#include "mainscreen/GameBase/LoginAward/view/DailyAwardView.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/BaseData/BaseInt.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace GameBase::LoginAward::control {
 
@@ -45,9 +47,25 @@ DailyAwardCtr::DailyAwardCtr() {
     if (controllerSlot()) throw runtime::Error("DailyAwardCtr is a singleton!");
     mSubs += _Socket->addCmdListener(CMD_AWARD_INFO, CmdHandler(this, &DailyAwardCtr::handler3900));
     mSubs += _Socket->addCmdListener(CMD_GET_AWARD, CmdHandler(this, &DailyAwardCtr::handler3901));
+    mSubs += common::Events::GameDispatcher::addNotify(
+        "evt_show_ui_" + std::to_string(WindowMgr::model::PopKey::DAILYAWARD),
+        runtime::Listener([this](runtime::Event*) { awardView()->setIsPop(true); }));
 }
 
-void DailyAwardCtr::dispose() { mSubs.clear(); }
+void DailyAwardCtr::dispose() {
+    mSubs.clear();
+    disposeViewResource();
+}
+
+std::shared_ptr<view::DailyAwardView> DailyAwardCtr::awardView() {
+    if (!_awardView) _awardView = std::make_shared<view::DailyAwardView>();
+    return _awardView;
+}
+
+void DailyAwardCtr::disposeViewResource() {
+    if (_awardView) _awardView->dispose();
+    _awardView.reset();
+}
 
 void DailyAwardCtr::disposeStatic() {
     if (controllerSlot().get() == this) resetInstance();
@@ -86,7 +104,10 @@ void DailyAwardCtr::handler3900(const std::shared_ptr<msg::SCMD3900>& message) {
 void DailyAwardCtr::handler3901(const std::shared_ptr<msg::SCMD3901>& message) {
     if (!message) return;
     const int32_t day = wireValue(message->a_day);
-    if (day > 0) LoginAwardDataMgr::getInstance()->setDay(day, day, false);
+    if (day > 0) {
+        LoginAwardDataMgr::getInstance()->setDay(day, day, false);
+        if (_awardView) _awardView->getDaySucess(day);
+    }
     common::Events::GameDispatcher::sendNotify(WELFARE_DA_CHANGE);
     refreshWelfareTips();
 }

@@ -16,6 +16,10 @@ class SCMD3900;
 class SCMD3901;
 }  // namespace Socket::dailyawardCmd
 
+namespace GameBase::LoginAward::view {
+class DailyAwardView;
+}
+
 namespace GameBase::LoginAward::control {
 
 class DailyAwardCtr : public MVCBase::MGController {
@@ -44,16 +48,21 @@ public:
     void getAll();
     // Award information with claimable days; the award window does not open by itself.
     void showDailyAward() {}
+    // The award window, made on first use and kept; "evt_show_ui_1000" shows it.
+    std::shared_ptr<view::DailyAwardView> awardView();
+    bool hasAwardView() const { return _awardView != nullptr; }
 
     void handler3900(const std::shared_ptr<Socket::dailyawardCmd::SCMD3900>& message);
     void handler3901(const std::shared_ptr<Socket::dailyawardCmd::SCMD3901>& message);
 
     void dispose() override;
+    void disposeViewResource() override;
     void disposeStatic() override;
 
 private:
     void refreshWelfareTips();
 
+    std::shared_ptr<view::DailyAwardView> _awardView;
     runtime::Subscriptions mSubs;
 };
 

@@ -5,11 +5,13 @@
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "mainscreen/GameBase/vip/view/VIPView.h"
 #include "mainscreen/GameBase/vip/view/VipMemberView.h"
+#include "mainscreen/GameBase/vip/view/VipRewardListView.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "services/common/Events/MGUIEvent.h"
 #include "services/common/Events/ParamEvent.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/common/uiComponents/Alert.h"
 
 namespace GameBase::vip::controller {
@@ -48,6 +50,9 @@ VipController::VipController() {
     on(common::Events::MGEvents::EVENT_VIP_LEV_CHANGE, &VipController::showVipAlert);
     on(common::Events::MGEvents::EVENT_VIP_CHANGE, &VipController::vipInfoChange);
     on(common::Events::MGEvents::EVENT_VIP_MEMBER_RECORD, &VipController::showMemberView);
+    // Nothing in the game asks for the award list; its key opens it.
+    mSubs += GameDispatcher::addNotify("evt_show_ui_" + std::to_string(WindowMgr::model::PopKey::VIP_AWARD_LIST),
+                                       runtime::Listener([this](runtime::Event*) { showAwardList(); }));
 }
 
 VipController::~VipController() { mSubs.clear(); }
@@ -79,9 +84,16 @@ void VipController::showMemberView() {
     _memberView->showView();
 }
 
+void VipController::showAwardList() {
+    if (!_awardList) _awardList = std::make_shared<view::VipRewardListView>();
+    _awardList->setIsPop(true);
+}
+
 void VipController::disposeViewResource() {
     if (_view) _view->dispose();
     _view.reset();
+    if (_awardList) _awardList->dispose();
+    _awardList.reset();
     if (_memberView) {
         _memberView->destroy();
         _memberView->dispose();

@@ -1,5 +1,6 @@
 #pragma once
-// The VIP feature on the bus: opens the VIP window on "evt_show_ui_70", the
+// The VIP feature on the bus: opens the VIP window on "evt_show_ui_70" (the
+// award list pop-up on "evt_show_ui_71"), the
 // member contact form when the VIP state asks for it, the prompt after a VIP
 // level rise, and has the welfare hints redone on every VIP change. It keeps no
 // VIP data (that is VipManager's); the window and the form are made once and kept.
@@ -15,6 +16,7 @@ class VipManager;
 namespace GameBase::vip::view {
 class VIPView;
 class VipMemberView;
+class VipRewardListView;
 }  // namespace GameBase::vip::view
 
 namespace GameBase::vip::controller {
@@ -38,9 +40,11 @@ public:
     void showVipAlert();
     void vipInfoChange();
     void showMemberView();
+    void showAwardList();
 
     view::VIPView* vipView() const { return _view.get(); }
     view::VipMemberView* memberView() const { return _memberView.get(); }
+    view::VipRewardListView* awardList() const { return _awardList.get(); }
 
     void dispose() override;
     void disposeViewResource() override;
@@ -50,6 +54,7 @@ public:
 private:
     std::shared_ptr<view::VIPView> _view;
     std::shared_ptr<view::VipMemberView> _memberView;
+    std::shared_ptr<view::VipRewardListView> _awardList;
     std::shared_ptr<model::VipManager> _manager;
     runtime::Subscriptions mSubs;
 };

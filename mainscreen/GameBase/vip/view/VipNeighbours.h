@@ -1,8 +1,8 @@
 #pragma once
-// What the VIP views ask of later libraries: item and hero definitions, the
-// welfare discount, the item and hero detail windows. The feature libraries
-// install these; without a hook the answer is "nothing there" (no definition,
-// no discount, no details).
+// What the VIP views and the daily award window ask of later libraries: item
+// and hero definitions, the welfare discount, the item and hero detail windows.
+// The feature libraries install these; without a hook the answer is "nothing
+// there" (no definition, no discount, no details).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,6 +15,8 @@ struct VipNeighbours {
         std::string icon;  // path of the icon picture
         int32_t quality = 0;
         int32_t roleCfg = 0;  // the hero of a hero item; below 1 for other items
+        std::string name;
+        std::string describe;
     };
     struct Hero {
         int32_t rank = 0;

@@ -1,0 +1,111 @@
+#include "mainscreen/GameBase/role/view/UpgradeView.h"
+
+#include "core/GameBase/AssetsMgr/ColorImageMgr.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
+#include "core/GameBase/Log/controller/SLOG.h"
+#include "core/StageManager/StageProxy.h"
+#include "core/common/Display/EffectMovie.h"
+#include "display/display/Image.h"
+#include "display/display/Stage.h"
+#include "mainscreen/GameBase/role/RoleNeighbours.h"
+#include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/lang/Error.h"
+
+namespace GameBase::role::view {
+
+using GameBase::LayerMgr::LayerMgr;
+
+namespace {
+
+std::shared_ptr<UpgradeView>& viewSlot() {
+    static std::shared_ptr<UpgradeView> view;
+    return view;
+}
+
+runtime::Point stageSize() {
+    auto* stage = StageManager::StageProxy::GStage();
+    if (!stage) return {double(StageManager::StageProxy::UI_WIDTH), double(StageManager::StageProxy::UI_HEIGHT)};
+    return {double(stage->stageWidth()), double(stage->stageHeight())};
+}
+
+}  // namespace
+
+std::shared_ptr<UpgradeView> UpgradeView::instance() {
+    auto& view = viewSlot();
+    if (!view) view = std::make_shared<UpgradeView>();
+    return view;
+}
+
+std::shared_ptr<UpgradeView> UpgradeView::existing() { return viewSlot(); }
+
+void UpgradeView::resetInstance() {
+    if (auto& view = viewSlot()) {
+        view->hide();
+        view->dispose();
+    }
+    viewSlot().reset();
+    UpgradeTip::resetInstance();
+}
+
+UpgradeView::UpgradeView() {
+    if (viewSlot()) throw runtime::Error("single instance error .UpgradeView");
+    const runtime::Point size = stageSize();
+    try {
+        mask = GameBase::AssetsMgr::ColorImageMgr::getColorImage(runtime::toInt32(size.x), runtime::toInt32(size.y),
+                                                                 MASK_COLOR);
+    } catch (const std::exception& e) {
+        // Without a GPU context there is nothing to draw the mask with.
+        GameBase::Log::controller::SLOG::WARN(std::string("UpgradeView: no mask: ") + e.what());
+    }
+    // The mask takes every touch, so only the tip's button closes the prompt.
+    if (mask) addChild(mask);
+    _view = UpgradeTip::getInstance();
+    addChild(_view);
+}
+
+void UpgradeView::setData(const LevelUp& record) {
+    _view->setData(record);
+    const runtime::Point size = stageSize();
+    _view->setX(runtime::toInt32(size.x - _view->width()) >> 1);
+    _view->setY(runtime::toInt32(size.y - _view->height()) >> 1);
+}
+
+bool UpgradeView::shown() const { return LayerMgr::TipsLayer && parent() == LayerMgr::TipsLayer.get(); }
+
+void UpgradeView::show() {
+    if (LayerMgr::TipsLayer)
+        LayerMgr::TipsLayer->addChild(std::static_pointer_cast<engine::display::DisplayObject>(shared_from_this()));
+    PlayEffectOn(_view.get());
+    if (const auto& guide = RoleNeighbours::instance().setGuideInteractive) guide(false);
+}
+
+void UpgradeView::hide() {
+    if (LayerMgr::TipsLayer && parent() == LayerMgr::TipsLayer.get()) removeFromParent();
+    if (const auto& guide = RoleNeighbours::instance().setGuideInteractive) guide(true);
+}
+
+void UpgradeView::PlayEffectOn(engine::display::DisplayObject* target) {
+    auto* box = dynamic_cast<engine::display::DisplayObjectContainer*>(target);
+    if (!box) return;
+    auto effect = std::make_shared<common::Display::EffectMovie>("", 1);
+    effect->setFrameRate(EFFECT_FRAME_RATE);
+    effect->IsCenterPivot = true;
+    box->addChild(effect);
+    effect->setX(EFFECT_X);
+    effect->setY(EFFECT_Y);
+    std::weak_ptr<common::Display::EffectMovie> weak = effect;
+    std::weak_ptr<engine::display::DisplayObject> owner =
+        std::static_pointer_cast<engine::display::DisplayObject>(box->shared_from_this());
+    // Each effect ends on its own; the listener dies with the effect.
+    effect->addEventListener(common::Display::EffectMovie::EVENT_COMPLETE,
+                             engine::events::EventListener([weak, owner](engine::events::Event*) {
+                                 auto done = weak.lock();
+                                 if (!done) return;
+                                 auto host = owner.lock();
+                                 if (host && done->parent() == host.get()) done->removeFromParent();
+                                 done->dispose();
+                             }));
+    effect->ResetAndPlay(EFFECT, EFFECT_SECONDS, false, 1);
+}
+
+}  // namespace GameBase::role::view
