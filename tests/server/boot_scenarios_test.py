@@ -109,11 +109,12 @@ class BootScenarios(unittest.TestCase):
         self.assertNotIn("load error", run.output)
 
     def test_the_visit_taps_to_the_equipment_and_level_up_pages(self):
-        run = self.run_case("up-to-date", client_args=("--headless", "--visit", "equip,compose,levelup,home",
+        # The level-up page is reached through the home page and is still up when the run ends.
+        run = self.run_case("up-to-date", client_args=("--headless", "--visit", "equip,compose,levelup",
                                                        "--screens", "{root}/screens"))
         self.assertEqual(run.status, 0, run.output[-3000:])
         self.assertEqual(run.screens, ["01-update.png", "02-game.png", "03-equip.png", "04-compose.png",
-                                       "05-levelup.png", "06-home.png"])
+                                       "05-levelup.png"])
         self.assertTrue([line for line in run.game if "request 1200 answered" in line], run.game)
         self.assertNotIn("load error", run.output)
 

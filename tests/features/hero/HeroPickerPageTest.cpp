@@ -3,6 +3,14 @@
 // refuses with its tip, and a tap on a cell's portrait opens the details.
 #include <gtest/gtest.h>
 
+#include "features/hero/Module/YingLingNew/YLMate/manager/YLMateMgr.h"
+
+#include "services/common/Consts/Color.h"
+
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
+
+#include "features/hero/Module/YingLingNew/common/SkillRows.h"
+
 #include <cstdio>
 
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercCpVo.h"
@@ -190,20 +198,19 @@ TEST_F(HeroPickerPage, APortraitTapOpensTheDetailsWithoutPicking) {
 
 TEST_F(HeroPickerPage, TheControllerPoolsThePageAndEndsTheMateReminderOnlyForMates) {
     using Module::YingLingNew::SelectHelper::controller::YLSelectCtrl;
-    int reminderEnds = 0;
-    YLSelectCtrl::endMateReminder = [&reminderEnds] { ++reminderEnds; };
+    auto mates = Module::YingLingNew::YLMate::manager::YLMateMgr::getInstance();
     auto ctrl = YLSelectCtrl::getInstance();
     struct Case {
         int32_t purpose;
-        int reminderEnds;
+        bool reminderLeft;
     };
-    for (const Case& c : {Case{I::MERC_SELECT_SUB, 0}, Case{I::MERC_SELECT_MATE, 1}}) {
-        reminderEnds = 0;
+    for (const Case& c : {Case{I::MERC_SELECT_SUB, true}, Case{I::MERC_SELECT_MATE, false}}) {
+        mates->_mainpageBlick = true;
         picker().setTYPE(c.purpose);
         common::Events::GameDispatcher::sendNotify("evt_show_ui_34");
         auto shown = ctrl->ylSelectView();
         ASSERT_NE(shown, nullptr) << c.purpose;
-        EXPECT_EQ(reminderEnds, c.reminderEnds) << c.purpose;
+        EXPECT_EQ(mates->_mainpageBlick, c.reminderLeft) << c.purpose;
         shown->splitBorn();  // the opening completes: kept
         EXPECT_EQ(ctrl->ylSelectView(), shown) << c.purpose;
         shown->splitBack();
@@ -212,8 +219,8 @@ TEST_F(HeroPickerPage, TheControllerPoolsThePageAndEndsTheMateReminderOnlyForMat
         EXPECT_EQ(ctrl->ylSelectView(), shown) << c.purpose;  // out of the pool again
         shown->splitBack();
     }
+    mates->_mainpageBlick = false;
     YLSelectCtrl::resetInstance();
-    YLSelectCtrl::endMateReminder = nullptr;
     GameBase::Main::model::ViewPool::resetInstance();
 }
 
@@ -271,6 +278,51 @@ TEST_F(HeroPickerPage, TheInfoLineOfTheGrowthPurposes) {
         picker().setTYPE(c.purpose);
         EXPECT_EQ(segments(page->infoLine()), c.line) << c.name;
     }
+}
+
+TEST_F(HeroPickerPage, TheCaptainsLineNamesItsLeaderSkillWithAPlusPerFurtherBearer) {
+    testsupport::ScopedTexts texts({{94, "T94 "}, {95, " T95 "}, {96, "T96 "}, {97, " T97"}});
+    auto& rows = Module::YingLingNew::common::skillRows;
+    rows.leaderSkill = [](int32_t id) -> std::optional<Module::YingLingNew::common::SkillLine> {
+        if (id != 7001) return std::nullopt;
+        return Module::YingLingNew::common::SkillLine{7001, 0, "Rally", "attack up", 4, 0};
+    };
+    auto leads = [this](Socket::MercId id, int32_t skill) {
+        auto ex = std::make_shared<Socket::yinglingCmd::SCMD1501Info>();
+        ex->a_mercId = static_cast<uint32_t>(id);
+        ex->r_lead_skill = Socket::Int16(skill);
+        store().exMercDic()[id] = ex;
+    };
+    const auto green = ::common::Consts::Color::COLOR_GREEN;
+    char cost[32];
+    picker().setTYPE(I::MERC_SELECT_MAIN);
+    const std::string costPart = [&] {
+        auto runs = page->infoLine();
+        std::snprintf(cost, sizeof cost, "cost |%s@%06X", runs[1].get("text").toString().c_str(), green);
+        return std::string(cost);
+    }();
+    const std::string brann = "Brann 主角@" + [] {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%06X", ::common::Consts::Color::StarColor(3));
+        return std::string(hex);
+    }();
+    const std::string quality4 = [] {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%06X", ::common::Consts::Color::StarColor(4));
+        return std::string(hex);
+    }();
+
+    leads(1, 9999);  // a skill no table knows: the line without a skill
+    EXPECT_EQ(segments(page->infoLine()), costPart + "|T96 |" + brann + "|,| T97");
+    leads(1, 7001);
+    EXPECT_EQ(segments(page->infoLine()), costPart + "|T94 |" + brann + "|,| T95 |Rally@" + quality4 + "|(attack up)");
+    leads(2, 7001);  // a second bearer in the main team
+    leads(3, 7001);
+    EXPECT_EQ(segments(page->infoLine()),
+              costPart + "|T94 |" + brann + "|,| T95 |Rally+++@" + quality4 + "|(attack up)");
+    store().getBaseInfoByMercId(1)->isChuZhan = 0;  // no captain: the cost alone
+    EXPECT_EQ(page->infoLine().size(), 2u);
+    rows.leaderSkill = nullptr;
 }
 
 }  // namespace

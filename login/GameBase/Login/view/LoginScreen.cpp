@@ -157,6 +157,32 @@ void LoginScreen::complete() {
     fadeOut();
 }
 
+void LoginScreen::fadeOut() {
+    const bool channel = channelDim();
+    if (channel) m_isCallLogin = false;
+    auto* juggler = engine::core::Engine::juggler();
+    _dimTween = std::make_shared<engine::animation::Tween>(_backImage, 1.0, engine::animation::Transitions::LINEAR);
+    _dimTween->fadeTo(0.5);
+    _logoTween = std::make_shared<engine::animation::Tween>(_logo, 1.0, engine::animation::Transitions::LINEAR);
+    _logoTween->fadeTo(1.0);
+    // Weak: a tween holding itself would never be freed.
+    std::weak_ptr<engine::animation::Tween> dim = _dimTween;
+    std::weak_ptr<engine::animation::Tween> logo = _logoTween;
+    _dimTween->setOnComplete(runtime::Function(mLife.bind([this, dim] { complete2(dim.lock(), nullptr); })));
+    _logoTween->setOnComplete(runtime::Function(mLife.bind([this, dim, logo, channel] {
+        complete2(logo.lock(), channel ? dim.lock() : nullptr);
+    })));
+    if (juggler) {
+        juggler->add(_dimTween);
+        juggler->add(_logoTween);
+    } else {
+        _backImage->setAlpha(0.5);
+        _logo->setAlpha(1.0);
+        complete2(_dimTween, nullptr);
+        complete2(_logoTween, channel ? _dimTween : nullptr);
+    }
+}
+
 void LoginScreen::removeTweens(const std::shared_ptr<engine::animation::Tween>& first,
                                const std::shared_ptr<engine::animation::Tween>& second) {
     if (auto* juggler = engine::core::Engine::juggler()) {

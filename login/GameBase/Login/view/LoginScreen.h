@@ -73,7 +73,9 @@ protected:
 
     // Where the twins differ.
     virtual void placeLogoTexture() = 0;
-    virtual void fadeOut() = 0;
+    // The channel screen's logo tween reports both tweens when it completes
+    // and the dim step re-arms the automatic login; the plain one does neither.
+    virtual bool channelDim() const = 0;
     virtual void complete2(const std::shared_ptr<engine::animation::Tween>& first,
                            const std::shared_ptr<engine::animation::Tween>& second) = 0;
     virtual void onLogin(engine::events::Event* event) = 0;
@@ -83,6 +85,7 @@ protected:
     virtual void dropMorePanels(bool) {}
 
     void complete();
+    void fadeOut();
     // The touch line (created once) in the bitmap font at the given size.
     void makeTip(int32_t textId, double fontSize);
     // A touch on background or logo logs in; each listens at most once.

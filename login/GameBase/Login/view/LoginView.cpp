@@ -1,7 +1,5 @@
 #include "login/GameBase/Login/view/LoginView.h"
 
-#include "display/animation/Juggler.h"
-#include "display/animation/Transitions.h"
 #include "display/animation/Tween.h"
 #include "display/core/Engine.h"
 #include "display/events/TouchEvent.h"
@@ -72,26 +70,7 @@ void LoginView::placeLogoTexture() {
     _logo->setTexture(common::uiComponents::manager::TextureManager::instance().getTexture(ATLAS, LOGO));
 }
 
-void LoginView::fadeOut() {
-    auto* juggler = engine::core::Engine::juggler();
-    _dimTween = std::make_shared<engine::animation::Tween>(_backImage, 1.0, engine::animation::Transitions::LINEAR);
-    _dimTween->fadeTo(0.5);
-    _logoTween = std::make_shared<engine::animation::Tween>(_logo, 1.0, engine::animation::Transitions::LINEAR);
-    _logoTween->fadeTo(1.0);
-    std::weak_ptr<engine::animation::Tween> dim = _dimTween;
-    std::weak_ptr<engine::animation::Tween> logo = _logoTween;
-    _dimTween->setOnComplete(runtime::Function(mLife.bind([this, dim] { complete2(dim.lock(), nullptr); })));
-    _logoTween->setOnComplete(runtime::Function(mLife.bind([this, logo] { complete2(logo.lock(), nullptr); })));
-    if (juggler) {
-        juggler->add(_dimTween);
-        juggler->add(_logoTween);
-    } else {
-        _backImage->setAlpha(0.5);
-        _logo->setAlpha(1.0);
-        complete2(_dimTween, nullptr);
-        complete2(_logoTween, nullptr);
-    }
-}
+bool LoginView::channelDim() const { return false; }
 
 void LoginView::complete2(const std::shared_ptr<engine::animation::Tween>& first,
                           const std::shared_ptr<engine::animation::Tween>&) {

@@ -1,8 +1,6 @@
 #include "login/GameBase/Login/view/PlatFormLoginView.h"
 
 #include "core/Config/AccountInfo.h"
-#include "display/animation/Juggler.h"
-#include "display/animation/Transitions.h"
 #include "display/animation/Tween.h"
 #include "display/core/Engine.h"
 #include "display/events/TouchEvent.h"
@@ -60,28 +58,7 @@ void PlatFormLoginView::placeLogoTexture() {
     _logo->setAutoSize(true);
 }
 
-void PlatFormLoginView::fadeOut() {
-    m_isCallLogin = false;
-    auto* juggler = engine::core::Engine::juggler();
-    _dimTween = std::make_shared<engine::animation::Tween>(_backImage, 1.0, engine::animation::Transitions::LINEAR);
-    _dimTween->fadeTo(0.5);
-    _logoTween = std::make_shared<engine::animation::Tween>(_logo, 1.0, engine::animation::Transitions::LINEAR);
-    _logoTween->fadeTo(1.0);
-    // Weak: a tween holding itself would never be freed.
-    std::weak_ptr<engine::animation::Tween> dim = _dimTween;
-    std::weak_ptr<engine::animation::Tween> logo = _logoTween;
-    _dimTween->setOnComplete(runtime::Function(mLife.bind([this, dim] { complete2(dim.lock(), nullptr); })));
-    _logoTween->setOnComplete(runtime::Function(mLife.bind([this, dim, logo] { complete2(logo.lock(), dim.lock()); })));
-    if (juggler) {
-        juggler->add(_dimTween);
-        juggler->add(_logoTween);
-    } else {
-        _backImage->setAlpha(0.5);
-        _logo->setAlpha(1.0);
-        complete2(_dimTween, nullptr);
-        complete2(_logoTween, _dimTween);
-    }
-}
+bool PlatFormLoginView::channelDim() const { return true; }
 
 void PlatFormLoginView::complete2(const std::shared_ptr<engine::animation::Tween>& first,
                                   const std::shared_ptr<engine::animation::Tween>& second) {

@@ -26,7 +26,7 @@ public:
 
 protected:
     void placeLogoTexture() override;
-    void fadeOut() override;
+    bool channelDim() const override;
     void complete2(const std::shared_ptr<engine::animation::Tween>& first,
                    const std::shared_ptr<engine::animation::Tween>& second) override;
     void onLogin(engine::events::Event* event) override;

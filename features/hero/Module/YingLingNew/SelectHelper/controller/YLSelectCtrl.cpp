@@ -1,6 +1,7 @@
 #include "features/hero/Module/YingLingNew/SelectHelper/controller/YLSelectCtrl.h"
 
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
+#include "features/hero/Module/YingLingNew/YLMate/manager/YLMateMgr.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -37,7 +38,8 @@ YLSelectCtrl::YLSelectCtrl() {
 
 void YLSelectCtrl::showView() {
     auto& page = _ylSelectView.take();
-    if (model::YLSelectManager::getInstance()->TYPE() == 16 && endMateReminder) endMateReminder();
+    // Picking small mates ends the home page's reminder of a newly opened slot.
+    if (model::YLSelectManager::getInstance()->TYPE() == 16) YLMate::manager::YLMateMgr::getInstance()->_mainpageBlick = false;
     page.popView();
 }
 

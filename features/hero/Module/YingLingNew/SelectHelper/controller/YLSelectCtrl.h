@@ -1,7 +1,6 @@
 #pragma once
 // The hero picker's controller: opens the picker page (key 34) on its window
 // event and hands it back to the content-page pool when it closes.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,10 +13,6 @@ namespace Module::YingLingNew::SelectHelper::controller {
 
 class YLSelectCtrl : public MVCBase::MGController {
 public:
-    // Purpose 16 (small mates) opening the picker ends the home page's
-    // reminder of a newly opened small-mate slot.
-    static inline std::function<void()> endMateReminder;
-
     static std::shared_ptr<YLSelectCtrl> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();

@@ -9,6 +9,7 @@
 #include "display/text/TextField.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/common/SkillRows.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
@@ -77,10 +78,16 @@ void YLSelectItem::setInfo(Merc vo) {
     auto stats = store->getExInfoByMercId(_vo->mercId);
     const int32_t star = row ? row->star : 1;
     if (_leadSkill) {
-        _leadSkill->setText("");
-        _leadSkill->setColor(Color::StarColor(1));
+        auto& lookup = common::skillRows.leaderSkill;
+        auto lead = stats && !stats->r_lead_skill.isNull() && lookup ? lookup(stats->r_lead_skill->value) : std::nullopt;
+        _leadSkill->setText(lead ? Config::LanguageConfig::Get(TEXT_LEAD_SKILL) + lead->name : "");
+        _leadSkill->setColor(Color::StarColor(lead ? lead->quality : 1));
     }
     if (_name) {
+        // A protagonist is named by the player's nickname, which the bitmap font may lack.
+        const auto& mainRoles = store->getmainRoles();
+        const bool mainRole = row && std::find(mainRoles.begin(), mainRoles.end(), row->mainId) != mainRoles.end();
+        _name->setFontName(mainRole ? ::common::Consts::Global::SPECIAL_FONT : ::common::Consts::Global::NORMAL_FONT);
         _name->setText(row ? row->name : "");
         _name->setColor(Color::StarColor(star));
     }

@@ -27,6 +27,7 @@ public:
     static constexpr const char* LAYOUT = "yingling/yingling_select_item.ui";
     static constexpr const char* HEAD_DIR = "Assets/ModelPic/Player/Head/";
     static constexpr int32_t STAR_SLOTS = 5;
+    static constexpr int32_t TEXT_LEAD_SKILL = 93;
 
     explicit YLSelectItem(Merc vo);
     // Shown once the layout is built.

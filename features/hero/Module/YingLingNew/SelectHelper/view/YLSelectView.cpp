@@ -7,6 +7,8 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercTuPoCfgVo.h"
 
 #include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
+#include "features/hero/Module/YingLingNew/common/SkillRows.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
 
 #include <algorithm>
 
@@ -205,6 +207,7 @@ runtime::Array YLSelectView::infoLine() const {
         runs.push_back(run("cost "));
         runs.push_back(run(std::to_string(store->get_now_cost()) + "/" + std::to_string(capacity),
                            ::common::Consts::Color::COLOR_GREEN));
+        if (type == I::MERC_SELECT_MAIN) captainInfo(runs);
         if (type == I::MERC_SELECT_SUB) {
             runs.push_back(run(Config::LanguageConfig::Get(98) + std::to_string(level + 1) +
                                Config::LanguageConfig::Get(99) + std::to_string(costs->get_cost_by_lv(level + 1)) +
@@ -214,6 +217,36 @@ runtime::Array YLSelectView::infoLine() const {
         growthInfo(type, runs);
     }
     return runs;
+}
+
+// The captain and the leader skill it brings, with a "+" for each further
+// hero of the main team with the same skill.
+void YLSelectView::captainInfo(runtime::Array& runs) const {
+    using ::common::Consts::Color;
+    auto store = Start::model::YLStartManager::getInstance();
+    auto captain = store->getCaptain();
+    auto row = captain ? store->getMercInitCfgVo(captain->mercCfgId) : nullptr;
+    if (!row) return;
+    auto stats = store->getExInfoByMercId(captain->mercId);
+    auto& lookup = common::skillRows.leaderSkill;
+    const int32_t skillId = stats && !stats->r_lead_skill.isNull() ? stats->r_lead_skill->value : 0;
+    auto lead = skillId && lookup ? lookup(skillId) : std::nullopt;
+    const auto text = [](int32_t id) { return Config::LanguageConfig::Get(id); };
+    if (!lead) {
+        runs.push_back(run(text(96)));
+        runs.push_back(run(row->name, Color::StarColor(row->star)));
+        runs.push_back(run(","));
+        runs.push_back(run(text(97)));
+        return;
+    }
+    const int32_t same = store->get_lead_skill_num(skillId);
+    runs.push_back(run(text(94)));
+    runs.push_back(run(row->name, Color::StarColor(row->star)));
+    runs.push_back(run(","));
+    runs.push_back(run(text(95)));
+    runs.push_back(run(lead->name + (same > 1 ? std::string(static_cast<size_t>(same), '+') : std::string()),
+                       Color::StarColor(lead->quality)));
+    runs.push_back(run("(" + lead->des + ")"));
 }
 
 // The info line of the growth purposes: level-up (4, 5), composition (6) and

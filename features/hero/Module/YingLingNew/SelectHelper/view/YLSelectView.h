@@ -66,6 +66,7 @@ protected:
     void onInitView() override;
 
 private:
+    void captainInfo(runtime::Array& runs) const;
     void growthInfo(int32_t type, runtime::Array& runs) const;
     void removeAllBtn();
     void btnSTouchHandler();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "features/hero/Module/YingLingNew/common/SkillRows.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
 namespace common::Consts {
@@ -54,24 +55,10 @@ public:
     static constexpr int32_t TEXT_POINT_TITLE = 1599;
     static constexpr const char* MAIN_ROLE_MARK = "主角";
 
-    // A skill row as the page needs it, from the skill tables of later libraries.
-    struct SkillLine {
-        int32_t id = 0;
-        int32_t level = 0;
-        std::string name;
-        std::string des;
-        int32_t quality = 0;
-        double cd = 0;
-    };
-    // The skill tables live in libraries after the hero roster: the battle's
-    // skill manager (leader skills and skills) and the talents (enhanced
-    // skills by id and level). Without a hook that line shows nothing.
-    struct Neighbours {
-        std::function<std::optional<SkillLine>(int32_t)> leaderSkill;
-        std::function<std::optional<SkillLine>(int32_t)> skillMain;
-        std::function<std::optional<SkillLine>(int32_t id, int32_t level)> extraSkill;
-    };
-    static inline Neighbours neighbours;
+    // The skill rows come from later libraries (common/SkillRows.h).
+    using SkillLine = common::SkillLine;
+    using Neighbours = common::SkillRows;
+    static inline Neighbours& neighbours = common::skillRows;
 
     YLZiliaoSkill();
     ~YLZiliaoSkill() override;

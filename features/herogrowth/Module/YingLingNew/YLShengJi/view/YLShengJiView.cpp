@@ -82,7 +82,9 @@ YLShengJiView::YLShengJiView() {
     loadClass({ITEM_LAYOUT}, runtime::Delegate<>(mTouches.bind([this] { init(); })));
 }
 
-YLShengJiView::~YLShengJiView() { leave(); }
+// Only the timers: the listeners go with their members, and the display tree may
+// be going too (the run's end), so nothing is drawn again here.
+YLShengJiView::~YLShengJiView() { clearTimers(); }
 
 void YLShengJiView::init() { setUiRPath(LAYOUT); }
 
