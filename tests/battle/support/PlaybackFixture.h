@@ -38,7 +38,7 @@ protected:
         int buffId;
         int remain;
     };
-    struct ActionSpec {
+    struct ActionScript {
         int time;
         int shooter;
         int skill = kPlain;
@@ -104,16 +104,16 @@ protected:
         for (double end = nowMs + ms; nowMs < end;) tick();
     }
 
-    static std::shared_ptr<Socket::minorFightCmd::SCMD2100Action> wireAction(const ActionSpec& spec) {
+    static std::shared_ptr<Socket::minorFightCmd::SCMD2100Action> wireAction(const ActionScript& script) {
         namespace mf = Socket::minorFightCmd;
         auto action = std::make_shared<mf::SCMD2100Action>();
-        action->a_timestamp = Socket::Int16(spec.time);
-        action->b_battleId = spec.shooter;
-        action->c_skillId = Socket::Int16(spec.skill);
-        action->d_damageHp = spec.self;
+        action->a_timestamp = Socket::Int16(script.time);
+        action->b_battleId = script.shooter;
+        action->c_skillId = Socket::Int16(script.skill);
+        action->d_damageHp = script.self;
         action->e_hits.clear();
         action->f_buffs.clear();
-        for (const auto& h : spec.hits) {
+        for (const auto& h : script.hits) {
             auto hit = std::make_shared<mf::SCMD2100Hit>();
             hit->a_battleId = h.target;
             hit->b_damageHp = h.amount;
@@ -121,7 +121,7 @@ protected:
             hit->d_dmg = h.full;
             action->e_hits.push_back(hit);
         }
-        for (const auto& b : spec.buffs) {
+        for (const auto& b : script.buffs) {
             auto buff = std::make_shared<mf::SCMD2100Buff>();
             buff->a_owner = b.owner;
             buff->b_buffId = Socket::Int16(b.buffId);
@@ -135,7 +135,7 @@ protected:
     // A record of monsters (account 0) with its actions, ticks and notices; the
     // own team is team 0.
     static std::shared_ptr<Socket::minorFightCmd::SCMD2100> record(
-        int battleId, const std::vector<Unit>& monsters, const std::vector<ActionSpec>& actions,
+        int battleId, const std::vector<Unit>& monsters, const std::vector<ActionScript>& actions,
         const std::vector<TickSpec>& ticks = {}, const std::vector<NoticeSpec>& notices = {}, bool win = true,
         int type = 1, int nextTurn = -1) {
         namespace mf = Socket::minorFightCmd;
