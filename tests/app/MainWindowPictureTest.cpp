@@ -41,6 +41,7 @@
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/SampleBundleStage.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
@@ -53,52 +54,11 @@ using runtime::Value;
 
 namespace {
 
-const std::filesystem::path kBundle = VELMORA_SAMPLE_BUNDLE;
-constexpr const char* kFont = "QV_Font";
-
-std::string readBundle(const std::string& relative) {
-    std::ifstream in(kBundle / relative, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::shared_ptr<engine::textures::Texture> textureOf(const std::string& relative) {
-    std::string bytes = readBundle(relative);
-    auto decoded = runtime::ImageCodec::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    return decoded ? engine::textures::Texture::fromBitmapData(decoded.bitmap, false) : nullptr;
-}
-
-class MainWindowPicture : public ::testing::Test {
+class MainWindowPicture : public testui::SampleBundleStage {
 protected:
-    static constexpr const char* UI = "ui";
-
     void SetUp() override {
-        mTrace = runtime::setTraceHandler([](const std::string&) {});
-        testsupport::enterGameFolders(folders, user);
-        runtime::File::setApplicationRoot(kBundle.string());
-        GameBase::WindowMgr::view::ModuleLoadQueue::reset();
-        GameBase::AssetsMgr::GAssetsMgr::resetInstance();
-        // The engine on the headless GPU context, at the game's size.
-        stage3D = std::make_shared<runtime::Stage3D>();
-        nativeStage = std::make_shared<runtime::Stage>(640, 960);
-        engineInstance = std::make_unique<engine::core::Engine>(
-            engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
-            runtime::Rectangle(0, 0, 640, 960), stage3D, "auto", "baseline");
-        for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
-        if (!engine::core::Engine::context()) GTEST_SKIP() << "no headless GPU context";
-        // What start-up registers from the bundle: UI atlas, style sheet, font.
-        using common::uiComponents::manager::CssManager;
-        using common::uiComponents::manager::TextureManager;
-        TextureManager::resetInstance();
-        CssManager::resetInstance();
-        auto ui = std::make_shared<engine::textures::TextureAtlas>(
-            textureOf("Assets/Ui/skin/uiTexture.png"),
-            runtime::XML::parse(readBundle("Assets/Ui/skin/uiTexture.xml")).get());
-        TextureManager::instance().addTextureAtls(UI, ui);
-        TextureManager::instance().initUiAtls(UI);
-        CssManager::instance().initCss(runtime::XML::parse(readBundle("Assets/Ui/skin/uiCss.xml")));
-        auto font = std::make_shared<engine::text::BitmapFont>(
-            textureOf("Assets/font/QV_Font.png"), runtime::XML::parse(readBundle("Assets/font/QV_Font.fnt")).get());
-        engine::text::TextField::registerBitmapFont(font, kFont);
+        SampleBundleStage::SetUp();
+        if (IsSkipped()) return;
         MainViewEventCenter::window = [this] { return view.get(); };
         center.startListeners();
     }
@@ -109,29 +69,13 @@ protected:
         view.reset();
         MainContent::resetInstance();
         Module::Economy::EconomyManager::resetInstance();
-        engine::text::TextField::unregisterBitmapFont(kFont);
         AccountInfo::level = 0;
         AccountInfo::currExp = AccountInfo::totalExp = 0;
         AccountInfo::nickName.clear();
-        GameBase::WindowMgr::view::ModuleLoadQueue::reset();
-        GameBase::LoadMgr::FileLoader::resetInstance();
-        common::uiComponents::manager::TextureManager::resetInstance();
-        common::uiComponents::manager::CssManager::resetInstance();
-        GameBase::AssetsMgr::GAssetsMgr::resetInstance();
-        if (engineInstance) engineInstance->dispose();
-        engineInstance.reset();
-        testsupport::leaveGameFolders();
-        runtime::setTraceHandler(mTrace);
+        SampleBundleStage::TearDown();
     }
 
-    engine::display::Stage& stage() { return *engineInstance->stage(); }
-
-    testsupport::TempDir folders, user;
     runtime::ScopedManualClock clock;
-    runtime::TraceHandler mTrace;
-    std::shared_ptr<runtime::Stage3D> stage3D;
-    std::shared_ptr<runtime::Stage> nativeStage;
-    std::unique_ptr<engine::core::Engine> engineInstance;
     MainViewEventCenter center;
     std::shared_ptr<MainView> view;
 };

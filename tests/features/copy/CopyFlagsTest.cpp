@@ -101,7 +101,9 @@ TEST_F(CopyFlags, AFlagShowsRateIconAndBadge) {
         EXPECT_EQ(rate->color(), c.colour) << at;
         EXPECT_EQ(icon(flag.get(), "_N_bitmapex_copy_flagitemicon"), c.icon) << at;
         EXPECT_EQ(shown(flag.get(), "_N_bitmapex_hg"), c.badge) << at;
-        if (c.badge) EXPECT_EQ(icon(flag.get(), "_N_bitmapex_hg"), c.badgeTexture) << at;
+        if (c.badge) {
+            EXPECT_EQ(icon(flag.get(), "_N_bitmapex_hg"), c.badgeTexture) << at;
+        }
         EXPECT_EQ(flag->x(), copy->x);
         EXPECT_EQ(flag->y(), copy->y);
     }

@@ -195,7 +195,9 @@ TEST_F(CopyInfo, KeyMazeFloorRowsAndColours) {
             const int32_t floor = c.floors[n - 1];
             EXPECT_EQ(shown(page.get(), row), floor != 0) << c.level << " " << n;
             EXPECT_EQ(shown(page.get(), "_N_biaoqian" + std::to_string(n)), floor != 0) << c.level << " " << n;
-            if (floor) EXPECT_EQ(textOf(page.get(), row), "C207" + std::to_string(floor) + "t777");
+            if (floor) {
+                EXPECT_EQ(textOf(page.get(), row), "C207" + std::to_string(floor) + "t777");
+            }
         }
         EXPECT_EQ(textOf(page.get(), "_N_label_migongname_1"), "C207" + std::to_string(c.level) + "t775");
     }

@@ -291,7 +291,9 @@ TEST_F(CopyResult, CloseRoutesFollowTheFightType) {
         tap(view.confirmButton());
         EXPECT_EQ(calls, std::vector<std::string>{c.leave});
         EXPECT_EQ(events, c.events);
-        if (!c.sent.empty()) EXPECT_EQ(sentIds(c.sent.size()), c.sent);
+        if (!c.sent.empty()) {
+            EXPECT_EQ(sentIds(c.sent.size()), c.sent);
+        }
         EXPECT_FALSE(view.isPop());
         step(0.6);
     }
@@ -338,7 +340,9 @@ TEST_F(CopyResult, DefeatHintOnlyAfterALossOfADungeon) {
         auto& view = deliver(result(c.fightType, c.won), c.fightType);
         const bool shown = view.defeatHint() && view.defeatHint()->parent() == &view;
         EXPECT_EQ(shown, c.shown);
-        if (shown) EXPECT_EQ(view.getChildIndex(view.defeatHint()), view.numChildren() - 1);
+        if (shown) {
+            EXPECT_EQ(view.getChildIndex(view.defeatHint()), view.numChildren() - 1);
+        }
         view.setIsPop(false);
         step(0.6);
     }

@@ -165,7 +165,9 @@ TEST_F(EquipActions, TheActionPopUpOpensByTheCellAndClosesOnTheNextTouch) {
         EXPECT_EQ(view->btn1()->touchable(), c.wear) << c.what;
         EXPECT_EQ(view->btn1()->fontColor(), c.wear ? EquipView::FONT_ON : EquipView::FONT_OFF) << c.what;
         EXPECT_EQ(view->btn2()->touchable(), c.sell) << c.what;
-        if (c.x >= 0) EXPECT_EQ(std::make_pair(pop->x(), pop->y()), std::make_pair(c.x, c.y)) << c.what;
+        if (c.x >= 0) {
+            EXPECT_EQ(std::make_pair(pop->x(), pop->y()), std::make_pair(c.x, c.y)) << c.what;
+        }
     }
     // The end of the touch that opened it counts first; the next one closes it.
     tapAt(5, 950);

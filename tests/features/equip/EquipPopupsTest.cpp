@@ -122,7 +122,9 @@ TEST_F(EquipPopups, EachPlaceComparesTheItemWithWhatItsHeroWears) {
             const Place got = pop.place(i), want = c.places[i - 1];
             const std::string label = std::to_string(c.item) + " place " + std::to_string(i);
             EXPECT_EQ(got.text, want.text) << label;
-            if (!want.text.empty()) EXPECT_EQ(got.color, want.color) << label;
+            if (!want.text.empty()) {
+                EXPECT_EQ(got.color, want.color) << label;
+            }
             EXPECT_EQ(got.cover, want.cover) << label;
             EXPECT_EQ(got.head, want.head) << label;
             EXPECT_EQ(got.headPath, want.headPath) << label;

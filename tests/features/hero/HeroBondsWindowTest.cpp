@@ -109,7 +109,9 @@ TEST_F(BondsWindow, ShowsBothLineUpsTheCostAndTheBondsSorted) {
         auto* openLv = slot(c.slot).openLv();
         ASSERT_NE(openLv, nullptr);
         EXPECT_EQ(openLv->visible(), c.shown) << "slot " << c.slot;
-        if (c.shown) EXPECT_EQ(openLv->text(), c.text) << "slot " << c.slot;
+        if (c.shown) {
+            EXPECT_EQ(openLv->text(), c.text) << "slot " << c.slot;
+        }
     }
     Config::AccountInfo::level = 20;
     view->updateInfo();

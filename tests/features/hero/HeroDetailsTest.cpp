@@ -161,7 +161,9 @@ TEST_F(HeroDetails, TheLockButtonShowsForOwnedHeroesOnlyAndFollowsTheLock) {
         auto& main = window();
         ASSERT_TRUE(main.isPop()) << c.what;
         EXPECT_EQ(main.lockButton()->visible(), c.visible) << c.what;
-        if (c.texture) EXPECT_EQ(texture(main.lockButton()), c.texture) << c.what;
+        if (c.texture) {
+            EXPECT_EQ(texture(main.lockButton()), c.texture) << c.what;
+        }
         main.close();
         step();
     }
