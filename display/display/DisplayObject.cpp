@@ -100,7 +100,7 @@ void DisplayObject::removeEnterFrameListenerFromStage() {
 // --- life cycle ---
 
 void DisplayObject::dispose() {
-    if (mFilter) mFilter->dispose();
+    if (mExtra && mExtra->filter) mExtra->filter->dispose();
     removeEventListeners();
 }
 
@@ -140,13 +140,25 @@ const std::string& DisplayObject::noName() {
     return empty;
 }
 
+const std::shared_ptr<filters::FragmentFilter>& DisplayObject::noFilter() {
+    static const std::shared_ptr<filters::FragmentFilter> none;
+    return none;
+}
+
+DisplayObject::Extra& DisplayObject::extra() const {
+    if (!mExtra) {
+        mExtra = std::make_unique<Extra>();
+        mOrientationChanged = true;  // its matrix is yet to be built
+    }
+    return *mExtra;
+}
+
 void DisplayObject::setName(const std::string& value) {
-    if (value.empty())
-        mName.reset();
-    else if (mName)
-        *mName = value;
-    else
-        mName = std::make_unique<std::string>(value);
+    if (!value.empty() || mExtra) extra().name = value;
+}
+
+void DisplayObject::setFilter(std::shared_ptr<filters::FragmentFilter> value) {
+    if (value || mExtra) extra().filter = std::move(value);
 }
 
 double DisplayObject::normalizeAngle(double angle) {
@@ -172,54 +184,47 @@ VELMORA_TRANSFORM_SETTER(setScaleX, mScaleX)
 VELMORA_TRANSFORM_SETTER(setScaleY, mScaleY)
 #undef VELMORA_TRANSFORM_SETTER
 
-void DisplayObject::setSkewX(double value) {
-    value = normalizeAngle(value);
-    if (mSkewX != value) {
-        mSkewX = value;
-        mOrientationChanged = true;
-        updateUnrotated();
+// Zero needs no block: it is what an object without one answers.
+#define VELMORA_ANGLE_SETTER(Name, field)                      \
+    void DisplayObject::Name(double value) {                   \
+        value = normalizeAngle(value);                         \
+        if (!mExtra && value == 0.0) return;                   \
+        Extra& e = extra();                                    \
+        if (e.field != value) {                                \
+            e.field = value;                                   \
+            mOrientationChanged = true;                        \
+            updateUnrotated();                                 \
+        }                                                      \
     }
-}
-
-void DisplayObject::setSkewY(double value) {
-    value = normalizeAngle(value);
-    if (mSkewY != value) {
-        mSkewY = value;
-        mOrientationChanged = true;
-        updateUnrotated();
-    }
-}
-
-void DisplayObject::setRotation(double value) {
-    value = normalizeAngle(value);
-    if (mRotation != value) {
-        mRotation = value;
-        mOrientationChanged = true;
-        updateUnrotated();
-    }
-}
+VELMORA_ANGLE_SETTER(setSkewX, skewX)
+VELMORA_ANGLE_SETTER(setSkewY, skewY)
+VELMORA_ANGLE_SETTER(setRotation, rotation)
+#undef VELMORA_ANGLE_SETTER
 
 void DisplayObject::setBlendMode(const std::string& value) { mBlendMode = &utils::internName(value); }
 
 void DisplayObject::setAlpha(double value) { mAlpha = value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value); }
 
 const Matrix& DisplayObject::transformationMatrix() const {
-    if (!mOrientationChanged) return mTransformationMatrix;
+    Extra& e = extra();
+    if (!mOrientationChanged) return e.transformationMatrix;
     mOrientationChanged = false;
-    Matrix& m = mTransformationMatrix;
-    if (mSkewX == 0.0 && mSkewY == 0.0) {
-        if (mRotation == 0.0) {
+    Matrix& m = e.transformationMatrix;
+    const double skewX = e.skewX, skewY = e.skewY, rotation = e.rotation;
+    mMatrixSet = false;
+    if (skewX == 0.0 && skewY == 0.0) {
+        if (rotation == 0.0) {
             m.setTo(mScaleX, 0.0, 0.0, mScaleY, mX - mPivotX * mScaleX, mY - mPivotY * mScaleY);
         } else {
-            double cs = std::cos(mRotation), sn = std::sin(mRotation);
+            double cs = std::cos(rotation), sn = std::sin(rotation);
             double a = mScaleX * cs, b = mScaleX * sn, c = mScaleY * -sn, d = mScaleY * cs;
             m.setTo(a, b, c, d, mX - mPivotX * a - mPivotY * c, mY - mPivotX * b - mPivotY * d);
         }
     } else {
         m.identity();
         m.scale(mScaleX, mScaleY);
-        MatrixUtil::skew(m, mSkewX, mSkewY);
-        m.rotate(mRotation);
+        MatrixUtil::skew(m, skewX, skewY);
+        m.rotate(rotation);
         m.translate(mX, mY);
         if (mPivotX != 0.0 || mPivotY != 0.0) {
             m.tx = mX - m.a * mPivotX - m.c * mPivotY;
@@ -230,31 +235,33 @@ const Matrix& DisplayObject::transformationMatrix() const {
 }
 
 void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
+    Extra& e = extra();
     mOrientationChanged = false;
-    mTransformationMatrix.copyFrom(matrix);
+    e.transformationMatrix.copyFrom(matrix);
+    mMatrixSet = true;
     mPivotX = mPivotY = 0.0;
     mX = matrix.tx;
     mY = matrix.ty;
 
     mScaleX = std::sqrt(matrix.a * matrix.a + matrix.b * matrix.b);
-    mSkewY = std::acos(matrix.a / mScaleX);
-    if (!isEquivalent(matrix.b, mScaleX * std::sin(mSkewY))) {
+    e.skewY = std::acos(matrix.a / mScaleX);
+    if (!isEquivalent(matrix.b, mScaleX * std::sin(e.skewY))) {
         mScaleX = -mScaleX;
-        mSkewY = std::acos(matrix.a / mScaleX);
+        e.skewY = std::acos(matrix.a / mScaleX);
     }
 
     mScaleY = std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d);
-    mSkewX = std::acos(matrix.d / mScaleY);
-    if (!isEquivalent(matrix.c, -mScaleY * std::sin(mSkewX))) {
+    e.skewX = std::acos(matrix.d / mScaleY);
+    if (!isEquivalent(matrix.c, -mScaleY * std::sin(e.skewX))) {
         mScaleY = -mScaleY;
-        mSkewX = std::acos(matrix.d / mScaleY);
+        e.skewX = std::acos(matrix.d / mScaleY);
     }
 
-    if (isEquivalent(mSkewX, mSkewY)) {
-        mRotation = mSkewX;
-        mSkewX = mSkewY = 0.0;
+    if (isEquivalent(e.skewX, e.skewY)) {
+        e.rotation = e.skewX;
+        e.skewX = e.skewY = 0.0;
     } else {
-        mRotation = 0.0;
+        e.rotation = 0.0;
     }
     updateUnrotated();
 }

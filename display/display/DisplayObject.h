@@ -98,11 +98,11 @@ public:
     double scaleY() const { return mScaleY; }
     virtual void setScaleY(double value);
     // Angles in radians, kept within [-pi, pi].
-    double skewX() const { return mSkewX; }
+    double skewX() const { return mExtra ? mExtra->skewX : 0.0; }
     virtual void setSkewX(double value);
-    double skewY() const { return mSkewY; }
+    double skewY() const { return mExtra ? mExtra->skewY : 0.0; }
     virtual void setSkewY(double value);
-    double rotation() const { return mRotation; }
+    double rotation() const { return mExtra ? mExtra->rotation : 0.0; }
     virtual void setRotation(double value);
     // Clamped to [0, 1].
     double alpha() const { return mAlpha; }
@@ -116,11 +116,11 @@ public:
     const std::string& blendMode() const { return *mBlendMode; }
     virtual void setBlendMode(const std::string& value);
     // An empty name stands for no name.
-    virtual const std::string& name() const { return mName ? *mName : noName(); }
+    virtual const std::string& name() const { return mExtra ? mExtra->name : noName(); }
     virtual void setName(const std::string& value);
     // The object owns its filter; setting another one does not dispose the old one.
-    const std::shared_ptr<filters::FragmentFilter>& filter() const { return mFilter; }
-    virtual void setFilter(std::shared_ptr<filters::FragmentFilter> value) { mFilter = std::move(value); }
+    const std::shared_ptr<filters::FragmentFilter>& filter() const { return mExtra ? mExtra->filter : noFilter(); }
+    virtual void setFilter(std::shared_ptr<filters::FragmentFilter> value);
 
     DisplayObjectContainer* parent() const { return mParent; }
     // The topmost ancestor, or this object.
@@ -159,12 +159,14 @@ private:
     }
     static double normalizeAngle(double angle);
     static const std::string& noName();
-    void updateUnrotated() { mUnrotated = mSkewX == 0.0 && mSkewY == 0.0 && mRotation == 0.0; }
-    // What transformationMatrix() gives, into `scratch` when it can be had without
-    // rebuilding the cached one (a changed, unrotated object): drawing then leaves the
-    // object's matrix lines unread and clean.
+    static const std::shared_ptr<filters::FragmentFilter>& noFilter();
+    void updateUnrotated() {
+        mUnrotated = mExtra->skewX == 0.0 && mExtra->skewY == 0.0 && mExtra->rotation == 0.0;
+    }
+    // What transformationMatrix() gives; for an unrotated object computed into `scratch`, so
+    // drawing reads nothing beyond the object's hot fields and needs no cached matrix.
     const runtime::Matrix& drawingMatrix(runtime::Matrix& scratch) const {
-        if (!mOrientationChanged || !mUnrotated) return transformationMatrix();
+        if (!mUnrotated || (mMatrixSet && !mOrientationChanged)) return transformationMatrix();
         scratch.setTo(mScaleX, 0.0, 0.0, mScaleY, mX - mPivotX * mScaleX, mY - mPivotY * mScaleY);
         return scratch;
     }
@@ -172,14 +174,26 @@ private:
     void removeEnterFrameListenerFromStage();
     void onTouch(events::TouchEvent* event);
 
-    // Laid out by cache line (after the dispatcher's 32 bytes), since large trees are
-    // bound by the lines each frame reads per object: the first line is what moving an
-    // object touches, the next what drawing one without rotation or skew reads besides.
+    // What most objects never set, in a block made on first use: large trees are bound by
+    // the bytes each frame streams per object, and a frame reads only the fields below it.
+    struct Extra {
+        double skewX = 0;
+        double skewY = 0;
+        double rotation = 0;
+        runtime::Matrix transformationMatrix;  // valid unless mOrientationChanged
+        std::shared_ptr<filters::FragmentFilter> filter;
+        std::string name;
+    };
+    Extra& extra() const;
+
+    // By use: what moving an object touches first, then what drawing one without rotation
+    // or skew reads besides.
     mutable bool mOrientationChanged = false;
     bool mVisible = true;
     bool mTouchable = true;
     bool mUseHandCursor = false;
     bool mUnrotated = true;  // no rotation and no skew
+    mutable bool mMatrixSet = false;  // the cached matrix is one given, not one built
     double mX = 0;
     double mY = 0;
     double mAlpha = 1;
@@ -188,15 +202,8 @@ private:
     double mPivotX = 0;
     double mPivotY = 0;
     const std::string* mBlendMode;
-    std::shared_ptr<filters::FragmentFilter> mFilter;
-    double mSkewX = 0;
-    double mSkewY = 0;
-    double mRotation = 0;
-    mutable runtime::Matrix mTransformationMatrix;
+    mutable std::unique_ptr<Extra> mExtra;
     DisplayObjectContainer* mParent = nullptr;
-    // Most objects have no name: a pointer instead of a string keeps every object 24 bytes
-    // smaller, and large trees are bound by the bytes a frame streams per object.
-    std::unique_ptr<std::string> mName;
 };
 
 }  // namespace engine::display

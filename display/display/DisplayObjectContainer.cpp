@@ -302,9 +302,10 @@ Rectangle& DisplayObjectContainer::getBounds(const DisplayObject* targetSpace, R
 
 namespace {
 // Children lie wherever they were allocated: asking for a later child's memory while
-// this one renders hides most of the wait for it in large trees.
+// this one renders hides most of the wait for it in large trees. Four lines hold what
+// drawing an image reads, wherever in its first line the object starts.
 constexpr size_t kPrefetchAhead = 4;
-constexpr int kPrefetchLines = 8;
+constexpr int kPrefetchLines = 4;
 inline void prefetchObject(const void* object) {
     const char* p = static_cast<const char*>(object);
     for (int line = 0; line < kPrefetchLines; ++line) __builtin_prefetch(p + 64 * line);
