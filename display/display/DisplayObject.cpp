@@ -41,10 +41,9 @@ const char* const kCycleMessage =
 
 }  // namespace
 
-DisplayObject::DisplayObject() {
-    static const std::string& autoMode = utils::internName("auto");
-    mBlendMode = &autoMode;
-}
+const std::string* const DisplayObject::sAutoBlendMode = &utils::internName("auto");
+
+DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setEnterFrameRegistry(EnterFrameRegistry* registry) { sEnterFrameRegistry = registry; }
@@ -201,7 +200,11 @@ VELMORA_ANGLE_SETTER(setSkewY, skewY)
 VELMORA_ANGLE_SETTER(setRotation, rotation)
 #undef VELMORA_ANGLE_SETTER
 
-void DisplayObject::setBlendMode(const std::string& value) { mBlendMode = &utils::internName(value); }
+void DisplayObject::setBlendMode(const std::string& value) {
+    const std::string* interned = &utils::internName(value);
+    mOwnBlendMode = interned != sAutoBlendMode;
+    if (mOwnBlendMode || mExtra) extra().blendMode = interned;
+}
 
 void DisplayObject::setAlpha(double value) { mAlpha = value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value); }
 

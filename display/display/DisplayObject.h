@@ -113,7 +113,7 @@ public:
     bool touchable() const { return mTouchable; }
     virtual void setTouchable(bool value) { mTouchable = value; }
     // Interned (see utils/InternedName.h): the same string object for the same name.
-    const std::string& blendMode() const { return *mBlendMode; }
+    const std::string& blendMode() const { return mOwnBlendMode ? *mExtra->blendMode : *sAutoBlendMode; }
     virtual void setBlendMode(const std::string& value);
     // An empty name stands for no name.
     virtual const std::string& name() const { return mExtra ? mExtra->name : noName(); }
@@ -158,6 +158,7 @@ private:
         return a - epsilon < b && a + epsilon > b;
     }
     static double normalizeAngle(double angle);
+    static const std::string* const sAutoBlendMode;  // interned "auto"
     static const std::string& noName();
     static const std::shared_ptr<filters::FragmentFilter>& noFilter();
     void updateUnrotated() {
@@ -182,6 +183,7 @@ private:
         double rotation = 0;
         runtime::Matrix transformationMatrix;  // valid unless mOrientationChanged
         std::shared_ptr<filters::FragmentFilter> filter;
+        const std::string* blendMode = nullptr;  // interned; set unless "auto"
         std::string name;
     };
     Extra& extra() const;
@@ -194,6 +196,7 @@ private:
     bool mUseHandCursor = false;
     bool mUnrotated = true;  // no rotation and no skew
     mutable bool mMatrixSet = false;  // the cached matrix is one given, not one built
+    bool mOwnBlendMode = false;       // a mode other than "auto", kept in the extra block
     double mX = 0;
     double mY = 0;
     double mAlpha = 1;
@@ -201,7 +204,6 @@ private:
     double mScaleY = 1;
     double mPivotX = 0;
     double mPivotY = 0;
-    const std::string* mBlendMode;
     mutable std::unique_ptr<Extra> mExtra;
     DisplayObjectContainer* mParent = nullptr;
 };

@@ -323,9 +323,9 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
         if (i + kPrefetchAhead < numChildren) prefetchObject(mChildren[i + kPrefetchAhead].get());
         if (!child.hasVisibleArea()) continue;
         support.pushMatrix(child.drawingMatrix(matrix));
-        support.setInternedBlendMode(child.blendMode());
-        if (child.filter())
-            child.filter()->render(child, support, alpha);
+        if (child.mOwnBlendMode) support.setInternedBlendMode(*child.mExtra->blendMode);
+        if (child.mExtra && child.mExtra->filter)
+            child.mExtra->filter->render(child, support, alpha);
         else
             child.render(support, alpha);
         support.setInternedBlendMode(blendMode);

@@ -474,6 +474,8 @@ TEST(DisplayObjectContainer, ChildrenDrawWithTheirTransformationMatrix) {
         {"skewed", [](DisplayObject& o) { o.setSkewX(0.2); o.setX(9); }},
         {"matrix set", [](DisplayObject& o) { o.setTransformationMatrix(runtime::Matrix(0.5, 0.25, -0.75, 2, 10.5, -3.25)); }},
         {"rotation taken back", [](DisplayObject& o) { o.setRotation(0.7); o.setRotation(0); o.setY(5); }},
+        {"named, then moved", [](DisplayObject& o) { o.setName("n"); o.setX(2); o.setScaleY(3); }},
+        {"matrix asked, then moved", [](DisplayObject& o) { (void)o.transformationMatrix(); o.setX(6); }},
     };
     engine::core::RenderSupport support;
     for (const Case& c : cases) {
@@ -490,5 +492,34 @@ TEST(DisplayObjectContainer, ChildrenDrawWithTheirTransformationMatrix) {
                         d.tx == expected.tx && d.ty == expected.ty)
                 << c.name << ", " << frame;
         }
+    }
+}
+
+// A child draws in its own blend mode; "auto", also set after another, keeps the parent's.
+TEST(DisplayObjectContainer, ChildrenDrawInTheirBlendMode) {
+    struct Probe : Box {
+        void render(engine::core::RenderSupport& support, double) override { drawn = support.blendMode(); }
+        std::string drawn;
+    };
+    struct Case {
+        std::vector<const char*> set;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {{}, "normal"},
+        {{"add"}, "add"},
+        {{"add", "auto"}, "normal"},
+        {{"auto", "multiply"}, "multiply"},
+    };
+    engine::core::RenderSupport support;
+    for (const Case& c : cases) {
+        Container parent;
+        auto probe = std::make_shared<Probe>();
+        parent.addChild(probe);
+        for (const char* mode : c.set) probe->setBlendMode(mode);
+        parent.render(support, 1.0);
+        EXPECT_EQ(probe->drawn, c.drawn) << c.set.size();
+        EXPECT_EQ(probe->blendMode(), c.set.empty() ? "auto" : c.set.back());
+        EXPECT_EQ(support.blendMode(), "normal") << "the parent's mode is back after the child";
     }
 }
