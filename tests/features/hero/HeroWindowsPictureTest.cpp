@@ -220,16 +220,17 @@ protected:
             return done();
         });
     }
-    // A few more frames (pictures come in), then the stage's picture: written
-    // when asked, and never of one colour.
+    // More frames until every picture load has come in, then the stage's
+    // picture: written when asked, and never of one colour.
     void shoot(const std::string& name) {
-        for (int i = 0; i < 30; ++i) {
-            clock->advance(34);
-            engineInstance->advanceTime(1.0 / 30);
-            runtime::EventLoop::instance().runPending();
+        for (int round = 0; round < 10; ++round) {
+            for (int i = 0; i < 6; ++i) {
+                clock->advance(34);
+                engineInstance->advanceTime(1.0 / 30);
+                runtime::EventLoop::instance().runPending();
+            }
+            testsupport::runLoopUntil([] { return runtime::EventLoop::instance().backgroundPending() == 0; });
         }
-        testsupport::runLoopUntil([] { return runtime::EventLoop::instance().backgroundPending() == 0; });
-        engineInstance->advanceTime(1.0 / 30);
         std::shared_ptr<runtime::BitmapData> picture = stage().drawToBitmapData();
         ASSERT_TRUE(picture);
         if (const char* folder = std::getenv("VELMORA_SCREENS")) {
