@@ -146,6 +146,10 @@ protected:
         GameBase::WindowMgr::model::PopManager::resetInstance();
         MVCBase::ISocket::setShared([socket = std::make_shared<SilentSocket>()] { return socket; });
         installSkillRows();
+        // The main window's atlas, which the game holds from the main screen on.
+        auto main = std::make_shared<engine::textures::TextureAtlas>(
+            textureOf("Assets/Ui/main/main.png"), runtime::XML::parse(readBundle("Assets/Ui/main/main.xml")).get());
+        GameBase::AssetsMgr::GAssetsMgr::getInstance()->addTextureAtlas(YL::Ziliao::view::YLZiliaoMain::ATLAS, main);
         Config::AccountInfo::level = 12;
         // The sample player's heroes, as the server answers the hero list: stats first.
         auto controller = YL::Start::controller::YLStartController::getInstance();
