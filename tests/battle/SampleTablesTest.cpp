@@ -26,6 +26,7 @@
 #include "features/copy/Module/Copy/Monster/SpecialMG.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercAttCfgVo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercComboVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercExpCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercSkillCfgVo.h"
@@ -233,6 +234,28 @@ TEST_F(SampleTables, EveryDungeonHasItsAreaMapMonstersAndDrops) {
         }
     }
     EXPECT_GE(areas.size(), 2u);
+}
+
+TEST_F(SampleTables, EveryBondJoinsHeroFamiliesWithOneMemberSetPerName) {
+    auto store = YLStartManager::getInstance();
+    std::set<int32_t> families;
+    for (int32_t id : keysOf<Module::YingLingNew::Start::model::vo::MercInitCfgVo>(YLStartManager::INIT_FILE))
+        families.insert(store->getMercInitCfgVo(id)->mainId);
+    const auto& rows = store->getComboCfg();
+    EXPECT_GE(rows.size(), 2u);
+    for (const auto& row : rows) {
+        SCOPED_TRACE("bond row " + std::to_string(row->id));
+        EXPECT_FALSE(row->name.empty());
+        EXPECT_FALSE(row->effect.empty());
+        EXPECT_FALSE(row->role_arr.empty());
+        for (int32_t member : row->role_arr) EXPECT_TRUE(families.count(member)) << "family " << member;
+        // Rows of one name are one bond at several stars: the same members, each star once.
+        for (const auto& other : rows) {
+            if (other == row || other->name != row->name) continue;
+            EXPECT_TRUE(YLStartManager::isEqual(other->role_arr, row->role_arr)) << "row " << other->id;
+            EXPECT_NE(other->star, row->star) << "row " << other->id;
+        }
+    }
 }
 
 TEST_F(SampleTables, TeamCostCoversTheSampleLineUpAndMateSlotsOpenInOrder) {
