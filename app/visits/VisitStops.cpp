@@ -18,6 +18,7 @@ using GameBase::Main::view::MainContent;
 // One line per feature that adds stops (each in its own file here).
 void addMainStops(std::vector<VisitStop>& stops);
 void addCopyStops(std::vector<VisitStop>& stops);
+void addHeroStops(std::vector<VisitStop>& stops);
 void addVipStops(std::vector<VisitStop>& stops);
 
 const std::vector<VisitStop>& visitStops() {
@@ -25,6 +26,7 @@ const std::vector<VisitStop>& visitStops() {
         std::vector<VisitStop> list;
         addMainStops(list);
         addCopyStops(list);
+        addHeroStops(list);
         addVipStops(list);
         return list;
     }();
