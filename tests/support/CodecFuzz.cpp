@@ -13,6 +13,7 @@
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "tests/support/CodecTestMessages.h"
+#include "tests/support/MessageTables.h"
 
 namespace testsupport {
 
@@ -62,13 +63,18 @@ struct Collector : FrameReader::Sink {
         }
         const ClassInfo* info = map.classOf(id);
         if (!info) info = fuzzClasses()[id % fuzzClasses().size()];
-        auto message = info->make();
-        auto r = MessageCodec::decode(*message, body, size);
-        if (r.consumed > size) __builtin_trap();
+        // As the socket decodes, and the same body into a constructed object: the two
+        // read alike and, when whole or short, give the same values.
+        MessageCodec::DecodeResult r;
+        auto message = MessageCodec::decodeNew(*info, body, size, r);
+        auto constructed = info->make();
+        auto r2 = MessageCodec::decode(*constructed, body, size);
+        if (r.consumed > size || r.consumed != r2.consumed || r.malformed != r2.malformed) __builtin_trap();
         if (r.malformed) {
             ++outcome->malformed;
             return;
         }
+        if (renderValues(*message) != renderValues(*constructed)) __builtin_trap();
         ++outcome->decoded;
         // What was read can be written and read again.
         std::vector<uint8_t> again;
