@@ -13,7 +13,6 @@
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "tests/support/CodecTestMessages.h"
-#include "tests/support/MessageTables.h"
 
 namespace testsupport {
 
@@ -64,7 +63,7 @@ struct Collector : FrameReader::Sink {
         const ClassInfo* info = map.classOf(id);
         if (!info) info = fuzzClasses()[id % fuzzClasses().size()];
         // As the socket decodes, and the same body into a constructed object: the two
-        // read alike and, when whole or short, give the same values.
+        // read alike and, when whole or short, write the same bytes again.
         MessageCodec::DecodeResult r;
         auto message = MessageCodec::decodeNew(*info, body, size, r);
         auto constructed = info->make();
@@ -74,11 +73,12 @@ struct Collector : FrameReader::Sink {
             ++outcome->malformed;
             return;
         }
-        if (renderValues(*message) != renderValues(*constructed)) __builtin_trap();
         ++outcome->decoded;
         // What was read can be written and read again.
-        std::vector<uint8_t> again;
+        std::vector<uint8_t> again, constructedAgain;
         MessageCodec::encodeMessage(*message, again);
+        MessageCodec::encodeMessage(*constructed, constructedAgain);
+        if (again != constructedAgain) __builtin_trap();
         auto copy = info->make();
         MessageCodec::decode(*copy, again.data(), again.size());
     }
