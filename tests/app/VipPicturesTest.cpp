@@ -1,7 +1,8 @@
 // The VIP window, its award list, the daily login award window and the
 // level-up prompt drawn by the headless GPU context from the generated sample
 // bundle (layouts, atlases, texts, item and cost tables, the app's hooks).
-// VELMORA_SCREENS=<folder> also writes the pictures there.
+// VELMORA_SCREENS=<folder> also writes the pictures there. The item, hero and
+// cost tables the app's hooks read stay loaded from the sample bundle, as in a run.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,9 +22,6 @@
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "display/text/TextField.h"
-#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
-#include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
-#include "features/item/Module/Item/Main/ItemManager.h"
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
 #include "mainscreen/GameBase/LoginAward/model/LoginAwardDataMgr.h"
 #include "mainscreen/GameBase/LoginAward/view/DailyAwardList.h"
@@ -39,16 +37,18 @@
 #include "mainscreen/GameBase/vip/view/VipLiBaoList.h"
 #include "mainscreen/GameBase/vip/view/VipNeighbours.h"
 #include "mainscreen/GameBase/vip/view/VipRewardListView.h"
+#include "net/Socket/CustomSocket.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMD501.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Clock.h"
+#include "services/MVCBase/ISocket.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/SampleBundleStage.h"
-#include "tests/support/ServerSession.h"
 #include "ui/GameBase/WindowMgr/controller/PopEffectCtr.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
@@ -69,7 +69,7 @@ protected:
     void SetUp() override {
         SampleBundleStage::SetUp();
         if (IsSkipped()) return;
-        ASSERT_TRUE(session.connect());
+        Socket::CustomSocket::installForControllers();
         StageManager::StageProxy::setGStage(&stage());
         stage().setColor(0x203040);
         for (auto* layer : {&LayerMgr::UILayer, &LayerMgr::TipsLayer}) {
@@ -91,9 +91,6 @@ protected:
         GameBase::GameMain::Model::EntryMgr::resetInstance();
         GameBase::vip::view::VipNeighbours::instance() = {};
         GameBase::role::RoleNeighbours::instance() = {};
-        Module::Item::Main::ItemManager::resetInstance();
-        Module::YingLingNew::Start::model::YLStartManager::resetInstance();
-        Module::YingLingNew::YLChuzhanManager::resetInstance();
         common::uiComponents::Alert::resetStatics();
         GameBase::WindowMgr::controller::PopEffectCtr::reset();
         GameBase::WindowMgr::view::PopContainer::resetWaitQueue();
@@ -103,12 +100,13 @@ protected:
         StageManager::StageProxy::setGStage(nullptr);
         Config::LanguageConfig::_langCfgDic.reset();
         Config::AccountInfo::level = 0;
+        MVCBase::ISocket::setShared(nullptr);
         SampleBundleStage::TearDown();
     }
     // Frames at the game's rate: loads, fades and list cells come in.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            session.clock().advance(33);
+            clock->advance(33);
             engineInstance->advanceTime(1.0 / 30);
             runtime::EventLoop::instance().runPending();
         }
@@ -205,7 +203,7 @@ protected:
         VipManager::getInstance()->nextVipAwardChange(packs);
     }
 
-    testsupport::ServerSession session;
+    runtime::ScopedManualClock clock;
 };
 
 }  // namespace
