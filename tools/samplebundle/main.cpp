@@ -241,6 +241,9 @@ Files uiAtlas() {
     // puts on them (49,44 40x40 and 29,29 1x1).
     regions.push_back({"CanvasSkin79", Rectangle(0, 112, 96, 96)});
     regions.push_back({"Button_upSkin1", Rectangle(96, 112, 32, 32)});
+    // The hero cards' stars, lit and dark.
+    regions.push_back({"star_on", Rectangle(96, 144, 16, 16)});
+    regions.push_back({"star_off", Rectangle(112, 144, 16, 16)});
     // Digits of 2-pixel cells with their shade: 13 x 17 each.
     for (int d = 0; d < 10; ++d) {
         Rectangle cell((d % 5) * 14, 64 + (d / 5) * 18, 14, 18);
@@ -276,6 +279,11 @@ Files uiAtlas() {
     atlas.fillRect(Rectangle(114, 18, 12, 12), 0xFFB0B8C8);
     atlas.fillRect(Rectangle(66, 34, 12, 12), 0xFFF0C040);
     for (int row = 0; row < 8; ++row) atlas.fillRect(Rectangle(88 - row, 36 + row, 1 + 2 * row, 1), 0xFF40E040);
+    for (const auto& [left, colour] : {std::pair{96, 0xFFF8C830u}, std::pair{112, 0xFF384058u}})
+        for (int row = 0; row < 7; ++row) {
+            const int half = row < 4 ? row : 6 - row;  // a diamond of 13 rows would not fit: rows of 2
+            atlas.fillRect(Rectangle(left + 7 - half, 145 + 2 * row, 2 + 2 * half, 2), colour);
+        }
     return {{"Assets/Ui/skin/uiTexture.png", png(atlas)},
             {"Assets/Ui/skin/uiTexture.xml", atlasXml("uiTexture.png", regions)}};
 }
