@@ -2,6 +2,7 @@
 
 #include "app/CopyResultNeighbours.h"
 #include "app/Game.h"
+#include "app/GuildNeighbours.h"
 #include "app/HeroDetailsNeighbours.h"
 #include "app/MainpageNeighbours.h"
 #include "app/VipNeighbours.h"
@@ -443,6 +444,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installHeroDetailsNeighbours();
     installMainpageNeighbours();
     installVipNeighbours();
+    installGuildNeighbours();
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();

@@ -214,6 +214,44 @@ Bytes atlasXml(const char* imagePath, const std::vector<Region>& regions) {
 void blockText(BitmapData& bitmap, const std::string& text, int left, int top, int cell, uint32_t color,
                uint32_t shade);
 
+// The hero picker's marks in the UI atlas: a gold star, a silver moon (stars past
+// five) and the green tick of a picked hero, 16 x 16 each from (0, 32); and the
+// panels' first skins.
+void pickerMarks(BitmapData& atlas, std::vector<Region>& regions) {
+    const Rectangle star(0, 32, 16, 16), moon(16, 32, 16, 16), tick(32, 32, 16, 16);
+    regions.push_back({"star", star});
+    regions.push_back({"moon", moon});
+    regions.push_back({"check", tick});
+    // A panel (the picker's sort menu) starts on these skins, its close button shown or not.
+    regions.push_back({"Panel_backgroundSkin", Rectangle(32, 0, 32, 32)});
+    regions.push_back({"Button_upSkin", Rectangle(0, 0, 32, 16)});
+    // A five-pointed star: ten corners, alternately 7.5 and 3 from the centre; a
+    // point is inside when a ray from it crosses the outline an odd number of times.
+    const double pi = std::acos(-1.0);
+    double cx[10], cy[10];
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 ? 3.0 : 7.5, a = i * pi / 5;
+        cx[i] = 8 + r * std::sin(a);
+        cy[i] = 8.5 - r * std::cos(a);
+    }
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            bool inside = false;
+            for (int i = 0, j = 9; i < 10; j = i++)
+                if ((cy[i] > py) != (cy[j] > py) && px < (cx[j] - cx[i]) * (py - cy[i]) / (cy[j] - cy[i]) + cx[i])
+                    inside = !inside;
+            if (inside) atlas.setPixel32(x, 32 + y, 0xFFF8D040);
+        }
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const double outer = std::hypot(x + 0.5 - 8, y + 0.5 - 8), inner = std::hypot(x + 0.5 - 11, y + 0.5 - 6);
+            if (outer <= 7 && inner > 5.5) atlas.setPixel32(16 + x, 32 + y, 0xFFD8E4F8);
+        }
+    for (int i = 0; i < 5; ++i) atlas.fillRect(Rectangle(33 + i, 40 + i, 3, 3), 0xFF30D040);
+    for (int i = 0; i < 9; ++i) atlas.fillRect(Rectangle(37 + i, 44 - i, 3, 3), 0xFF30D040);
+}
+
 // The UI atlas: two button states, a panel background, the home page's canvas
 // skins (hero frames by star, rank badges, advancement arrow, new mark), the
 // main window's VIP digits, count circle and clear patch, and the alert's back and button.
@@ -276,6 +314,7 @@ Files uiAtlas() {
     atlas.fillRect(Rectangle(114, 18, 12, 12), 0xFFB0B8C8);
     atlas.fillRect(Rectangle(66, 34, 12, 12), 0xFFF0C040);
     for (int row = 0; row < 8; ++row) atlas.fillRect(Rectangle(88 - row, 36 + row, 1 + 2 * row, 1), 0xFF40E040);
+    pickerMarks(atlas, regions);
     return {{"Assets/Ui/skin/uiTexture.png", png(atlas)},
             {"Assets/Ui/skin/uiTexture.xml", atlasXml("uiTexture.png", regions)}};
 }
@@ -365,6 +404,16 @@ void heroDetailsButtons(BitmapData& atlas, std::vector<Region>& regions) {
     }
 }
 
+// The team badges of hero cells in the "main" atlas: main team and mate team,
+// below the hero details window's buttons.
+void teamBadges(BitmapData& atlas, std::vector<Region>& regions) {
+    const Rectangle team(416, 144, 48, 48), mate(464, 144, 48, 48);
+    regions.push_back({"YL_icon_czz", team});
+    regions.push_back({"little_icon_xhb", mate});
+    badge(atlas, team, 0xFFF8E0A0, 0xFFC03030, 2);
+    badge(atlas, mate, 0xFFF8E0A0, 0xFF3060C0, 3);
+}
+
 // The "main" atlas: the home page's feature buttons and icons.
 Files mainAtlas() {
     const char* features[] = {"mainpage_icon_sj", "mainpage_icon_hc",    "mainpage_icon_zb",   "mainpage_icon_bs",
@@ -416,6 +465,7 @@ Files mainAtlas() {
     frame(atlas, offer, 0xFFE0B050);
     mainWindowPictures(atlas, regions);
     heroDetailsButtons(atlas, regions);
+    teamBadges(atlas, regions);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 
@@ -1074,7 +1124,10 @@ Files assets(const fs::path& source) {
                                                            {"item_cp_main.xml", "Assets/Ui/item/item_cp_main.ui"},
                                                            {"item_cp_item.xml", "Assets/Ui/item/item_cp_item.ui"},
                                                            {"item_cp_compare.xml", "Assets/Ui/item/item_cp_compare.ui"},
-                                                           {"item_cp_trace.xml", "Assets/Ui/item/item_cp_trace.ui"}};
+                                                           {"item_cp_trace.xml", "Assets/Ui/item/item_cp_trace.ui"},
+                                                           {"yingling_select.xml", "Assets/Ui/yingling/yingling_select.ui"},
+                                                           {"yingling_select_btn.xml", "Assets/Ui/yingling/yingling_select_btn.ui"},
+                                                           {"yingling_select_item.xml", "Assets/Ui/yingling/yingling_select_item.ui"}};
     for (const auto& [name, path] : layouts) {
         Bytes xml = readText(source / name);
         runtime::ByteArray b(reinterpret_cast<const uint8_t*>(xml.data()), xml.size());
