@@ -3,79 +3,24 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/visits/VisitStop.h"
 #include "display/core/Engine.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/Stage.h"
-#include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
-#include "mainscreen/GameBase/Main/view/MainView.h"
 #include "mainscreen/GameBase/Main/view/components/TabCell.h"
 #include "mainscreen/GameBase/Main/view/components/TabList.h"
-#include "mainscreen/Module/mainpage/view/MainBtn.h"
-#include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace app {
 
-namespace {
-
 using engine::display::DisplayObject;
 using GameBase::Main::view::MainContent;
-using GameBase::WindowMgr::model::PopKey;
-using Module::mainpage::view::MainBtn;
-
-enum class Button { Bottom, Home, Tab };
-
-struct Stop {
-    const char* name;
-    Button button;
-    // The bottom button's number, the home button's id or the tab's page.
-    int32_t id;
-    int32_t page;
-};
-
-constexpr Stop kStops[] = {
-    {"home", Button::Bottom, 1, PopKey::UI_MAIN_PAGE},
-    {"equip", Button::Home, MainBtn::ID_EQUIP, PopKey::UI_EQUIP},
-    {"compose", Button::Tab, PopKey::UI_EQUIP_COMPOSE, PopKey::UI_EQUIP_COMPOSE},
-    {"levelup", Button::Home, MainBtn::ID_HEROES, PopKey::YINGLING_SHENGJI},
-};
-
-const Stop* stopNamed(const std::string& name) {
-    for (const Stop& stop : kStops)
-        if (name == stop.name) return &stop;
-    return nullptr;
-}
-
-DisplayObject* button(DisplayObject* root, const Stop& stop) {
-    switch (stop.button) {
-        case Button::Bottom:
-            return HeadlessTap::findNamed(root, GameBase::Main::view::MainView::BOTTOM_BUTTON + std::to_string(stop.id));
-        case Button::Home:
-            return HeadlessTap::find(root, [&](DisplayObject& object) {
-                auto* home = dynamic_cast<MainBtn*>(&object);
-                return home && home->vo().isMap() && home->vo().get("id").toInt() == stop.id;
-            });
-        case Button::Tab:
-            return HeadlessTap::find(root, [&](DisplayObject& object) {
-                auto* tab = dynamic_cast<GameBase::Main::view::components::TabCell*>(&object);
-                return tab && tab->data() && tab->data()->key == stop.id;
-            });
-    }
-    return nullptr;
-}
-
-bool pageShown(int32_t page) {
-    if (!MainContent::exists() || MainContent::lock()) return false;
-    auto* current = MainContent::getInstance().current();
-    return current && current->key() == page && current->stage();
-}
-
-}  // namespace
+using visits::VisitStop;
 
 std::string HeadlessVisit::parse(const std::string& list, std::vector<std::string>& stops) {
     std::istringstream in(list);
     for (std::string name; std::getline(in, name, ',');) {
-        if (!stopNamed(name)) return "--visit: no stop \"" + name + "\" (stops: " + stopNames() + ")";
+        if (!visits::stopNamed(name)) return "--visit: no stop \"" + name + "\" (stops: " + stopNames() + ")";
         stops.push_back(name);
     }
     if (stops.empty()) return "--visit needs at least one stop (" + stopNames() + ")";
@@ -84,7 +29,7 @@ std::string HeadlessVisit::parse(const std::string& list, std::vector<std::strin
 
 std::string HeadlessVisit::stopNames() {
     std::string names;
-    for (const Stop& stop : kStops) names += (names.empty() ? "" : ", ") + std::string(stop.name);
+    for (const VisitStop& stop : visits::visitStops()) names += (names.empty() ? "" : ", ") + stop.name;
     return names;
 }
 
@@ -93,7 +38,7 @@ HeadlessVisit::HeadlessVisit(std::vector<std::string> stops) : mStops(std::move(
 void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function<void(const std::string&)>& shoot) {
     if (done() || mFailed || !engine.stage()) return;
     const std::string& name = mStops[mNext];
-    const Stop& stop = *stopNamed(name);
+    const VisitStop& stop = *visits::stopNamed(name);
     ++mFrames;
     switch (mStep) {
         case Step::Tap: {
@@ -102,15 +47,21 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
                 break;
             }
             if (!MainContent::exists() || MainContent::lock()) break;
-            // A home-page button needs the home page: the bottom bar leads there first.
-            const Stop& via = stop.button == Button::Home && !pageShown(PopKey::UI_MAIN_PAGE) ? kStops[0] : stop;
-            DisplayObject* target = button(engine.stage().get(), via);
-            if (stop.button == Button::Tab && (!target || !target->visible())) swipeTabs(engine);
-            if (mTap.tapWhenSettled(engine, target) && &via == &stop) mStep = Step::Page, mFrames = 0;
+            // The first stop on the way that is not reached yet is tapped first.
+            const VisitStop* via = &stop;
+            for (const VisitStop* before = via; !before->via.empty();) {
+                before = visits::stopNamed(before->via);
+                if (!before || before->reached()) break;
+                via = before;
+            }
+            DisplayObject* target = via->button(*engine.stage());
+            if (via->tab && (!target || !target->visible())) swipeTabs(engine);
+            if (mTap.tapWhenSettled(engine, target) && via == &stop) mStep = Step::Page, mFrames = 0;
             break;
         }
         case Step::Page:
-            if (pageShown(stop.page)) mStep = Step::Picture, mFrames = 0;
+            if (stop.whileWaiting) stop.whileWaiting(engine);
+            if (stop.reached()) mStep = Step::Picture, mFrames = 0;
             break;
         case Step::Picture:
             if (mFrames < PICTURE_FRAMES) break;
@@ -120,9 +71,9 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
             mFrames = 0;
             return;
     }
-    if (mFrames > STOP_FRAMES) {
+    if (mFrames > stop.maxFrames) {
         std::fprintf(stderr, "velmora: visit \"%s\": %s\n", name.c_str(),
-                     mStep == Step::Tap ? "its button did not show" : "its page did not come");
+                     mStep == Step::Tap ? "its button did not show" : "its screen did not come");
         mFailed = true;
     }
 }

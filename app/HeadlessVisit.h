@@ -1,9 +1,9 @@
 #pragma once
-// Tours the main window after the login as a player would: each named stop is a
-// button of the bottom bar, of the home page or of the content area's tab bar,
-// tapped once it has settled (a HeadlessTap). A stop is reached when its page
-// is the content area's page and no page is moving; a few frames later (its
-// pictures in) the screen is handed to `shoot` under the stop's name.
+// Tours the game after the login as a player would: each named stop (see
+// app/visits/) has a button, tapped once it has settled (a HeadlessTap), after
+// the stop it goes via, when that is not reached yet. A few frames after the
+// stop's screen has come (its pictures in) the screen is handed to `shoot`
+// under the stop's name.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,8 +20,6 @@ namespace app {
 
 class HeadlessVisit {
 public:
-    // Frames a stop may take from its tap to its page before the tour fails.
-    static constexpr int32_t STOP_FRAMES = 600;
     // Frames between reaching a page and writing its screen.
     static constexpr int32_t PICTURE_FRAMES = 30;
 
@@ -34,7 +32,7 @@ public:
     // Called after every frame of the game's engine once the login is played.
     void afterFrame(engine::core::Engine& engine, const std::function<void(const std::string&)>& shoot);
     bool done() const { return mNext >= mStops.size(); }
-    // Set when a stop's button or page did not come in time (logged).
+    // Set when a stop's button or screen did not come in time (logged).
     bool failed() const { return mFailed; }
 
 private:

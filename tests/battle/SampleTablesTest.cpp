@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,6 +28,7 @@
 #include "features/copy/Module/Copy/Monster/SpecialMG.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercAttCfgVo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercComboVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercExpCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercSkillCfgVo.h"
@@ -183,13 +186,33 @@ TEST_F(SampleTables, EveryHeroHasItsStatsSkillsLevelsLimitAndPictures) {
     for (int32_t skill : answered("a_skillId")) EXPECT_TRUE(skills->getSkillMainVo(skill)) << "skill " << skill;
 }
 
-TEST_F(SampleTables, EveryItemOfTheBagIsDefinedWithItsIcon) {
+// Items of the bag, the VIP packs and their goods, the daily login goods: a
+// missing row leaves an empty cell on screen.
+TEST_F(SampleTables, EveryItemTheScreensNameIsDefinedWithItsIcon) {
+    std::map<int32_t, std::string> named;
+    for (int32_t id : answered("b_cfg_id")) named.emplace(id, "bag");
+    EXPECT_FALSE(named.empty());
+    for (const runtime::Value& object : answeredObjects()) {
+        if (!object.get("e_pageGoods").isArray()) continue;
+        named.emplace(object.get("a_id").toInt(), "VIP pack");
+        const runtime::Value goods = object.get("e_pageGoods");
+        for (size_t i = 0; i < goods.length(); ++i) named.emplace(goods.at(i).get("a_id").toInt(), "VIP pack good");
+    }
+    pugi::xml_document levels, days;
+    ASSERT_TRUE(levels.load_file((kSampleBundle + "/Assets/Config/LoadJIT/vip_level.xml").c_str()));
+    for (const pugi::xml_node& row : levels.document_element().children())
+        if (const int32_t id = row.attribute("itemId").as_int()) named.emplace(id, "VIP level");
+    ASSERT_TRUE(days.load_file((kSampleBundle + "/Assets/Config/LoadJIT/login_award.xml").c_str()));
+    for (const pugi::xml_node& row : days.document_element().children()) {
+        named.emplace(row.attribute("goldId").as_int(), "daily gold");
+        if (row.attribute("diamondNum").as_int() > 0) named.emplace(row.attribute("diamond").as_int(), "daily diamond");
+        if (row.attribute("crystalNum").as_int() > 0) named.emplace(531, "daily crystal");
+        if (const int32_t id = row.attribute("goodsId").as_int()) named.emplace(id, "daily good");
+    }
     auto items = Module::Item::Main::ItemManager::getInstance();
-    const std::set<int32_t> bag = answered("b_cfg_id");
-    EXPECT_FALSE(bag.empty());
-    for (int32_t id : bag) {
+    for (const auto& [id, source] : named) {
         auto item = items->get_cfg(id);
-        ASSERT_TRUE(item) << "item " << id;
+        ASSERT_TRUE(item) << source << " item " << id;
         EXPECT_TRUE(inBundle("Assets/GoodsIcon/" + std::to_string(item->item_icon) + ".png")) << "item " << id;
     }
 }
@@ -233,6 +256,28 @@ TEST_F(SampleTables, EveryDungeonHasItsAreaMapMonstersAndDrops) {
         }
     }
     EXPECT_GE(areas.size(), 2u);
+}
+
+TEST_F(SampleTables, EveryBondJoinsHeroFamiliesWithOneMemberSetPerName) {
+    auto store = YLStartManager::getInstance();
+    std::set<int32_t> families;
+    for (int32_t id : keysOf<Module::YingLingNew::Start::model::vo::MercInitCfgVo>(YLStartManager::INIT_FILE))
+        families.insert(store->getMercInitCfgVo(id)->mainId);
+    const auto& rows = store->getComboCfg();
+    EXPECT_GE(rows.size(), 2u);
+    for (const auto& row : rows) {
+        SCOPED_TRACE("bond row " + std::to_string(row->id));
+        EXPECT_FALSE(row->name.empty());
+        EXPECT_FALSE(row->effect.empty());
+        EXPECT_FALSE(row->role_arr.empty());
+        for (int32_t member : row->role_arr) EXPECT_TRUE(families.count(member)) << "family " << member;
+        // Rows of one name are one bond at several stars: the same members, each star once.
+        for (const auto& other : rows) {
+            if (other == row || other->name != row->name) continue;
+            EXPECT_TRUE(YLStartManager::isEqual(other->role_arr, row->role_arr)) << "row " << other->id;
+            EXPECT_NE(other->star, row->star) << "row " << other->id;
+        }
+    }
 }
 
 TEST_F(SampleTables, TeamCostCoversTheSampleLineUpAndMateSlotsOpenInOrder) {

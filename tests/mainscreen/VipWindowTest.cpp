@@ -40,6 +40,8 @@
 #include "tests/support/ServerSession.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/support/UiFixture.h"
+#include "ui/GameBase/WindowMgr/controller/PopEffectCtr.h"
+#include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Canvas.h"
@@ -197,6 +199,10 @@ protected:
         StageManager::StageProxy::setGStage(&stage());
         GameBase::LayerMgr::LayerMgr::TipsLayer = std::make_shared<engine::display::Sprite>();
         stage().addChild(GameBase::LayerMgr::LayerMgr::TipsLayer);
+        // Windows open and close on the pop-up manager's layer, below the tips.
+        GameBase::LayerMgr::LayerMgr::UILayer = std::make_shared<engine::display::Sprite>();
+        stage().addChildAt(GameBase::LayerMgr::LayerMgr::UILayer, 0);
+        GameBase::WindowMgr::model::PopManager::resetInstance();
         common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(kCss));
         bundle.write("Assets/Ui/main/main.png", pngOf(8, 8));
         bundle.write(
@@ -236,6 +242,10 @@ protected:
         VipManager::resetInstance();
         VipNeighbours::instance() = {};
         GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
+        GameBase::WindowMgr::controller::PopEffectCtr::reset();
+        GameBase::WindowMgr::view::PopContainer::resetWaitQueue();
+        GameBase::WindowMgr::model::PopManager::resetInstance();
+        GameBase::LayerMgr::LayerMgr::UILayer.reset();
         StageManager::StageProxy::setGStage(nullptr);
         GameBase::WindowMgr::view::ModuleLoadQueue::reset();
         GameBase::LoadMgr::FileLoader::resetInstance();
@@ -612,7 +622,7 @@ std::string awardCellXml() {
 
 std::string awardListXml() {
     return R"(<view><component type="Sprite" name="awards">)" + canvas("_N_list_ctn", 37, 150, 566, 606) +
-           picture("_N_btn_fanhui", 240, 780, 160, 60) + "</component></view>";
+           node("Button", "_N_btn_fanhui", 240, 780, 160, 60, "styleName=\"btn9\" text=\"\"") + "</component></view>";
 }
 
 std::string dayTemplateXml() {
@@ -688,7 +698,13 @@ protected:
             return view->list() != nullptr;
         }));
         settleList(view->list());
+        runFades();
         return *view;
+    }
+    // Plays window fades to their end (a running fade holds the window lock).
+    void runFades() {
+        for (int i = 0; i < 40 && GameBase::WindowMgr::view::PopContainer::lock(); ++i) engine().advanceTime(0.05);
+        EXPECT_FALSE(GameBase::WindowMgr::view::PopContainer::lock());
     }
     void settleList(common::uiComponents::SimpleList* list) {
         for (int i = 0; i < 40 && !list->cacheDatas().empty(); ++i) list->advanceTime(0);
@@ -794,6 +810,15 @@ TEST_F(AwardScreens, TheAwardListShowsPacksNotBoughtWithLevelDigitsGoodsAndBuySt
     EXPECT_EQ(session.peer().received()[0].id, 502);
     EXPECT_EQ(session.peer().received()[0].body, (std::vector<uint8_t>{2}));
 
+    // The return button closes the list once its fade has run.
+    auto* back = find("_N_btn_fanhui", &view);
+    ASSERT_NE(back, nullptr);
+    runtime::Point p = back->localToGlobal(runtime::Point(back->width() / 2, back->height() / 2));
+    touch("began", p.x, p.y);
+    touch("ended", p.x, p.y);
+    EXPECT_FALSE(view.isPop());
+    runFades();
+    EXPECT_EQ(view.stage(), nullptr);
 }
 
 TEST_F(AwardScreens, PrivilegeLinesCountAgainstTheLimit) {

@@ -1003,7 +1003,7 @@ Files battleAssets(const fs::path& source) {
     }
     for (int id = 1; id <= 12; ++id)
         files["Assets/SkillIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
-    for (int id : {1, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 5001, 6001, 6002, 30001})
+    for (int id : {1, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 5001, 6001, 6002, 30001, 530, 531, 532})
         files["Assets/GoodsIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
     return files;
 }

@@ -1,0 +1,68 @@
+#include "app/visits/VisitStop.h"
+
+#include "display/display/DisplayObject.h"
+#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "mainscreen/GameBase/Main/view/MainView.h"
+#include "mainscreen/GameBase/Main/view/components/TabCell.h"
+#include "mainscreen/Module/mainpage/view/MainBtn.h"
+#include "app/HeadlessTap.h"
+#include "ui/GameBase/WindowMgr/model/PopManager.h"
+#include "ui/GameBase/WindowMgr/view/PopContainer.h"
+
+namespace app::visits {
+
+using engine::display::DisplayObject;
+using GameBase::Main::view::MainContent;
+
+// One line per feature that adds stops (each in its own file here).
+void addMainStops(std::vector<VisitStop>& stops);
+
+const std::vector<VisitStop>& visitStops() {
+    static const std::vector<VisitStop> stops = [] {
+        std::vector<VisitStop> list;
+        addMainStops(list);
+        return list;
+    }();
+    return stops;
+}
+
+const VisitStop* stopNamed(const std::string& name) {
+    for (const VisitStop& stop : visitStops())
+        if (stop.name == name) return &stop;
+    return nullptr;
+}
+
+DisplayObject* bottomButton(DisplayObject& root, int32_t number) {
+    return HeadlessTap::findNamed(&root, GameBase::Main::view::MainView::BOTTOM_BUTTON + std::to_string(number));
+}
+
+DisplayObject* homeButton(DisplayObject& root, int32_t id) {
+    using Module::mainpage::view::MainBtn;
+    return HeadlessTap::find(&root, [&](DisplayObject& object) {
+        auto* home = dynamic_cast<MainBtn*>(&object);
+        return home && home->vo().isMap() && home->vo().get("id").toInt() == id;
+    });
+}
+
+DisplayObject* tabButton(DisplayObject& root, int32_t page) {
+    return HeadlessTap::find(&root, [&](DisplayObject& object) {
+        auto* tab = dynamic_cast<GameBase::Main::view::components::TabCell*>(&object);
+        return tab && tab->data() && tab->data()->key == page;
+    });
+}
+
+bool pageShown(int32_t page) {
+    if (!MainContent::exists() || MainContent::lock()) return false;
+    auto* current = MainContent::getInstance().current();
+    return current && current->key() == page && current->stage();
+}
+
+bool windowShown(int32_t key) {
+    using GameBase::WindowMgr::view::PopContainer;
+    if (PopContainer::lock()) return false;
+    const PopContainer* window = GameBase::WindowMgr::model::PopManager::getInstance().getPopUpContainer(key);
+    return window && window->isPop() && window->stage();
+}
+
+}  // namespace app::visits
