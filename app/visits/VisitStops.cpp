@@ -17,11 +17,13 @@ using GameBase::Main::view::MainContent;
 
 // One line per feature that adds stops (each in its own file here).
 void addMainStops(std::vector<VisitStop>& stops);
+void addPickerStops(std::vector<VisitStop>& stops);
 
 const std::vector<VisitStop>& visitStops() {
     static const std::vector<VisitStop> stops = [] {
         std::vector<VisitStop> list;
         addMainStops(list);
+        addPickerStops(list);
         return list;
     }();
     return stops;
