@@ -2,7 +2,6 @@
 
 #include "app/CopyResultNeighbours.h"
 #include "app/Game.h"
-#include "app/GuildNeighbours.h"
 #include "app/HeroDetailsNeighbours.h"
 #include "app/MainpageNeighbours.h"
 #include "app/VipNeighbours.h"
@@ -38,6 +37,7 @@
 #include "features/fairy/Module/Fairy/MainScreenSteps.h"
 #include "features/gem/Module/gem/MainScreenSteps.h"
 #include "features/guide/GameBase/Task/MainScreenSteps.h"
+#include "features/guild/Module/Guild/HeroNeighbours.h"
 #include "features/guild/Module/Guild/MainScreenSteps.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/guildbattle/Module/GuildBattle/MainScreenSteps.h"
@@ -444,7 +444,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installHeroDetailsNeighbours();
     installMainpageNeighbours();
     installVipNeighbours();
-    installGuildNeighbours();
+    Module::Guild::installHeroNeighbours();
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();

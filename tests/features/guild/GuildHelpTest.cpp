@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/GameBase/TimeMgr/TimeMgr.h"
+#include "features/guild/Module/Guild/HeroNeighbours.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/guild/Module/Guild/event/GuildEvent.h"
 #include "features/guild/Module/Guild/model/GuildManager.h"
 #include "features/guild/Module/Guild/model/GuildMercVo.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/support/LoopWait.h"
@@ -22,6 +24,7 @@ namespace {
 using Module::Guild::controller::GuildController;
 using Module::Guild::model::GuildManager;
 using Module::Guild::model::GuildMercVo;
+using Module::YingLingNew::Start::model::YLStartManager;
 namespace msg = Socket::guildCmd;
 
 constexpr int32_t kNow = 1'000'000;  // server seconds
@@ -61,6 +64,8 @@ protected:
     }
     void TearDown() override {
         changes.cancel();
+        YLStartManager::guildHelpInfo = nullptr;
+        YLStartManager::resetInstance();
         GuildController::resetInstance();
         GuildManager::resetInstance();
         GameBase::TimeMgr::TimeMgr::resetInstance();
@@ -143,6 +148,24 @@ TEST_F(GuildHelp, ALoanEndsOnceTheServerClockPassesItsEnd) {
     EXPECT_FALSE(vo.timeEnd());
     GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(1'000'001);
     EXPECT_TRUE(vo.timeEnd());
+}
+
+TEST_F(GuildHelp, TheHeroPagesSeeTheRunningLoansThroughTheHeroStore) {
+    Module::Guild::installHeroNeighbours();
+    model().setHelpInfo(record(3, {{7, "Mira", kNow + 185, {11}}, {8, "Oren", kNow - 1, {12}}}));
+    struct Case {
+        Socket::MercId hero;
+        int32_t time;
+        std::string name, timeStr;
+    };
+    const Case cases[] = {{11, kNow + 185, "Mira", "03m05s"}, {12, 0, "", ""}, {13, 0, "", ""}};
+    for (const auto& c : cases) {
+        const auto help = YLStartManager::guildHelpInfo(c.hero);
+        EXPECT_EQ(help.time, c.time) << c.hero;
+        EXPECT_EQ(help.name, c.name) << c.hero;
+        EXPECT_EQ(help.timeStr, c.timeStr) << c.hero;
+        EXPECT_EQ(YLStartManager::getInstance()->lentOut(c.hero), c.time > 0) << c.hero;
+    }
 }
 
 }  // namespace

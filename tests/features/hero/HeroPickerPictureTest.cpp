@@ -1,7 +1,6 @@
 // The hero picker for the main team drawn from the sample bundle on the
-// headless GPU, with the guild's help record installed as the game installs it:
-// a hero the player lent shows the borrower and the time left. With
-// VELMORA_SCREENS=<folder> the picture is written there.
+// headless GPU: a hero the player lent shows the borrower and the time left.
+// With VELMORA_SCREENS=<folder> the picture is written there.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,13 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GuildNeighbours.h"
-#include "app/HeadlessTap.h"
 #include "core/Config/AccountInfo.h"
-#include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "display/core/Engine.h"
 #include "display/text/TextField.h"
-#include "features/guild/Module/Guild/model/GuildManager.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectInstance.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectItem.h"
@@ -26,7 +21,6 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
-#include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
@@ -36,14 +30,10 @@
 
 namespace {
 
-using Module::Guild::model::GuildManager;
 using Module::YingLingNew::SelectHelper::model::YLSelectManager;
 using Module::YingLingNew::SelectHelper::view::YLSelectItem;
 using Module::YingLingNew::SelectHelper::view::YLSelectView;
 using Module::YingLingNew::Start::model::YLStartManager;
-namespace msg = Socket::guildCmd;
-
-constexpr int32_t kNow = 2'000'000;  // server seconds
 
 class HeroPickerPicture : public testui::SampleBundleStage {
 protected:
@@ -52,7 +42,6 @@ protected:
         if (IsSkipped()) return;
         // The content area's dark ground, which the page draws on in the game.
         stage().setColor(0x202838);
-        GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(kNow * 1000.0);
         Config::AccountInfo::level = 12;
         // Heroes of the sample world: the captain, one member and three free; the
         // page shows four cells, the lent hero last.
@@ -61,7 +50,6 @@ protected:
         own(3, 301, 8, 0, 0, {300, 180, 2100});
         own(4, 102, 6, 0, 0, {190, 90, 1200});
         own(5, 401, 5, 0, 0, {170, 110, 1300});
-        app::installGuildNeighbours();
     }
     void TearDown() override {
         if (page) {
@@ -70,12 +58,10 @@ protected:
         }
         page.reset();
         YLStartManager::guildHelpInfo = nullptr;
-        GuildManager::resetInstance();
         YLSelectManager::resetInstance();
         Module::YingLingNew::YLChuzhanManager::resetInstance();
         YLStartManager::resetInstance();
         GameBase::Main::view::MainContent::resetInstance();
-        GameBase::TimeMgr::TimeMgr::resetInstance();
         Config::AccountInfo::level = 0;
         SampleBundleStage::TearDown();
     }
@@ -95,33 +81,23 @@ protected:
         ex->e_maxHp = stats[2];
         store->exMercDic()[id] = ex;
     }
-    // Heroes the player lent: borrower, name, seconds left, heroes.
-    static void lend(int32_t borrower, const std::string& name, int32_t left, std::vector<int32_t> heroes) {
-        auto info = std::make_shared<msg::SCMD1100>();
-        info->a_guildId = Socket::Int16(4);
-        auto entry = std::make_shared<msg::SCMD1100HelpInfo>();
-        entry->a_bHelperId = borrower;
-        entry->b_bHelperName = name;
-        entry->c_time = kNow + left;
-        for (int32_t hero : heroes) {
-            auto node = std::make_shared<msg::SCMD1100HelpInfoNode>();
-            node->a_mercId = hero;
-            entry->d_mercList.push_back(node);
-        }
-        info->g_helpInfo.push_back(entry);
-        GuildManager::getInstance()->setHelpInfo(info);
+    // The guild's help record as the guild installs it: one hero lent.
+    static void lend(Socket::MercId hero, const std::string& name, const std::string& left) {
+        YLStartManager::guildHelpInfo = [=](Socket::MercId id) {
+            return id == hero ? YLStartManager::GuildHelp{1'000'000, name, left} : YLStartManager::GuildHelp{};
+        };
+    }
+    static void collect(engine::display::DisplayObject* object, std::vector<YLSelectItem*>& found) {
+        if (auto* cell = dynamic_cast<YLSelectItem*>(object); cell && cell->skin() && cell->vo()) found.push_back(cell);
+        auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(object);
+        for (int32_t i = 0; container && i < container->numChildren(); ++i) collect(container->getChildAt(i), found);
     }
     std::vector<YLSelectItem*> cells() {
         std::vector<YLSelectItem*> found;
-        app::HeadlessTap::find(page.get(), [&](engine::display::DisplayObject& object) {
-            if (auto* cell = dynamic_cast<YLSelectItem*>(&object); cell && cell->skin() && cell->vo())
-                found.push_back(cell);
-            return false;
-        });
+        collect(page.get(), found);
         return found;
     }
-    // Lets the portraits and badges come in over frames and loader turns (the
-    // loans' clock moves on too).
+    // Lets the portraits and badges come in over frames and loader turns.
     void settle() {
         for (int i = 0; i < 10; ++i) {
             int turns = 0;
@@ -151,7 +127,7 @@ protected:
 };
 
 TEST_F(HeroPickerPicture, TheMainTeamPickerMarksTheLentHeroWithItsBorrowerAndTimeLeft) {
-    lend(77, "Mira", 2 * 3600 + 5 * 60 + 9, {5});
+    lend(5, "Mira", "02h 05m 09s");
     YLSelectManager::getInstance()->setTYPE(
         Module::YingLingNew::SelectHelper::model::YLSelectInstance::MERC_SELECT_SUB);
     page = std::make_shared<YLSelectView>();
@@ -169,7 +145,7 @@ TEST_F(HeroPickerPicture, TheMainTeamPickerMarksTheLentHeroWithItsBorrowerAndTim
 
     int lent = 0;
     for (YLSelectItem* cell : cells()) {
-        auto* flag = dynamic_cast<engine::display::DisplayObjectContainer*>(app::HeadlessTap::findNamed(cell, "_flag"));
+        auto* flag = dynamic_cast<engine::display::DisplayObjectContainer*>(cell->skin()->getChildByName("_flag"));
         ASSERT_NE(flag, nullptr);
         const bool isLent = cell->vo()->mercId == 5;
         EXPECT_EQ(cell->isLoan(), isLent) << cell->vo()->mercId;
