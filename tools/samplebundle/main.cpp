@@ -215,10 +215,12 @@ void blockText(BitmapData& bitmap, const std::string& text, int left, int top, i
                uint32_t shade);
 
 // The hero picker's marks in the UI atlas: a gold star, a silver moon (stars past
-// five) and the green tick of a picked hero, 16 x 16 each from (0, 32); and the
+// five) and the green tick of a picked hero, 16 wide from (0, 33); and the
 // panels' first skins.
 void pickerMarks(BitmapData& atlas, std::vector<Region>& regions) {
-    const Rectangle star(0, 32, 16, 16), moon(16, 32, 16, 16), tick(32, 32, 16, 16);
+    // The regions leave out row 32, whose neighbour above is opaque: scaled up,
+    // a region's edge would pick that colour up.
+    const Rectangle star(0, 33, 16, 15), moon(16, 33, 16, 15), tick(32, 33, 16, 15);
     regions.push_back({"star", star});
     regions.push_back({"moon", moon});
     regions.push_back({"check", tick});
