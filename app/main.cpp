@@ -18,6 +18,7 @@
 
 #include "app/BootServices.h"
 #include "app/Game.h"
+#include "app/HeadlessBattle.h"
 #include "app/HeadlessLogin.h"
 #include "app/HeadlessVisit.h"
 #include "core/GameBase/SoundMgr/SoundMgr.h"
@@ -55,7 +56,8 @@ const char* const kUsage =
     "  --until-handover   end once the boot hands over to the engine (status 0), or 1 when\n"
     "                     the client quit before that\n"
     "  --enter-game       headless: log in as a player would (tap the login screen, then\n"
-    "                     the enter button) and go on to the main screen\n"
+    "                     the enter button, play the opening battles of a new role) and\n"
+    "                     go on to the main screen\n"
     "  --visit STOPS      headless: after entering the game, tap to each stop in turn as a\n"
     "                     player would, write its screen (with --screens), and end (status 0;\n"
     "                     1 when a stop does not come); stops: home, equip, compose, levelup\n"
@@ -264,6 +266,7 @@ int main(int argc, char** argv) {
     bool updateShown = false, gameShown = false;
     app::HeadlessLogin headlessLogin;
     bool playLogin = headless && options.enterGame;
+    app::HeadlessBattle battles;
     app::HeadlessVisit visit(options.visit);
     const bool touring = headless && !options.visit.empty();
     app.setAfterFrame([&](uint64_t frame) {
@@ -281,7 +284,10 @@ int main(int argc, char** argv) {
             screens.shoot(*engine, "game");
         }
         if (playLogin && root && root->handedOver()) headlessLogin.afterFrame(*GameShell::TheOnlyEngine);
-        if (touring && headlessLogin.done() && !visit.done() && !visit.failed()) {
+        // A new role's opening battles, or any battle a stop leads to, are played on.
+        if (playLogin && headlessLogin.done())
+            battles.afterFrame(*GameShell::TheOnlyEngine, [&](const std::string& name) { screens.shoot(*engine, name); });
+        if (touring && headlessLogin.done() && !battles.playing() && !visit.done() && !visit.failed()) {
             visit.afterFrame(*GameShell::TheOnlyEngine, [&](const std::string& name) { screens.shoot(*engine, name); });
             if (visit.failed()) app.exit(1);
             if (visit.done()) app.exit(0);

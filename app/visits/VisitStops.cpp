@@ -17,12 +17,14 @@ using GameBase::Main::view::MainContent;
 
 // One line per feature that adds stops (each in its own file here).
 void addMainStops(std::vector<VisitStop>& stops);
+void addVipStops(std::vector<VisitStop>& stops);
 void addPickerStops(std::vector<VisitStop>& stops);
 
 const std::vector<VisitStop>& visitStops() {
     static const std::vector<VisitStop> stops = [] {
         std::vector<VisitStop> list;
         addMainStops(list);
+        addVipStops(list);
         addPickerStops(list);
         return list;
     }();

@@ -107,8 +107,9 @@ void decodeAll(benchmark::State& state, const std::vector<std::shared_ptr<Messag
     uint64_t before = benchsupport::allocationCount();
     for (auto _ : state) {
         for (size_t i = 0; i < set.size(); ++i) {
-            auto fresh = set[i]->classInfo().make();
-            auto r = MessageCodec::decode(*fresh, bodies[i].data(), bodies[i].size());
+            MessageCodec::DecodeResult r;
+            auto fresh = MessageCodec::decodeNew(set[i]->classInfo(), bodies[i].data(), bodies[i].size(), r);
+            benchmark::DoNotOptimize(fresh.get());
             benchmark::DoNotOptimize(r.consumed);
             bytes += bodies[i].size();
         }

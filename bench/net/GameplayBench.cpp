@@ -146,8 +146,8 @@ void decodeRepeatedly(benchmark::State& state, const Message& sample) {
     MessageCodec::encodeMessage(sample, body);
     uint64_t before = benchsupport::allocationCount();
     for (auto _ : state) {
-        auto fresh = sample.classInfo().make();
-        auto r = MessageCodec::decode(*fresh, body.data(), body.size());
+        MessageCodec::DecodeResult r;
+        auto fresh = MessageCodec::decodeNew(sample.classInfo(), body.data(), body.size(), r);
         if (r.malformed || r.consumed != body.size()) state.SkipWithError("the sample does not read back");
         benchmark::DoNotOptimize(fresh.get());
     }

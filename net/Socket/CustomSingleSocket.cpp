@@ -186,16 +186,16 @@ void CustomSingleSocket::onOutOfStep(uint16_t lengthField) {
 void CustomSingleSocket::receiveData(uint16_t id, const uint8_t* body, size_t size) {
     auto it = _cmdArray.find(id);
     if (it == _cmdArray.end() || it->second.empty()) return;
-    std::shared_ptr<Message> message = _cmdMap ? _cmdMap->getCMDObject(id) : nullptr;
-    if (!message) {
+    const ClassInfo* info = _cmdMap ? _cmdMap->classOf(id) : nullptr;
+    std::shared_ptr<Message> message;
+    if (!info) {
         netLog("没有配置协议(" + std::to_string(id) + ")对应的类");
-    } else if (size == 0) {
-        message.reset();
-    } else {
-        auto result = MessageCodec::decode(*message, body, size);
+    } else if (size > 0) {
+        MessageCodec::DecodeResult result;
+        message = MessageCodec::decodeNew(*info, body, size, result);
         if (result.malformed) {
-            netLog("[WARNING] frame " + std::to_string(id) + " dropped: " + result.problem + " (" +
-                   message->classInfo().name() + ", " + std::to_string(size) + " bytes)");
+            netLog("[WARNING] frame " + std::to_string(id) + " dropped: " + result.problem + " (" + info->name() +
+                   ", " + std::to_string(size) + " bytes)");
             return;
         }
         if (result.shortRecords) netTrace("[WARNING] 消息数据欠缺");

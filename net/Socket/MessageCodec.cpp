@@ -145,13 +145,16 @@ struct Counters {
 // `bare`: the object was made without the template elements of its arrays.
 void readRecord(Message& m, const ClassInfo& info, Reader& r, Counters& c, bool bare);
 
+// Objects made while one lives leave out the template elements of their arrays.
+struct SkipTemplates {
+    SkipTemplates() { detail::skipArrayTemplates = true; }
+    ~SkipTemplates() { detail::skipArrayTemplates = false; }
+};
+
 // Makes element i of a record array without the templates of its own arrays,
 // which reading it replaces.
 Message& freshElement(const ElementInfo& e, void* array, size_t i) {
-    struct Skip {
-        Skip() { detail::skipArrayTemplates = true; }
-        ~Skip() { detail::skipArrayTemplates = false; }
-    } skip;
+    SkipTemplates skip;
     return *static_cast<Message*>(e.fill(array, i));
 }
 
@@ -341,19 +344,39 @@ void MessageCodec::encode(const MessageBody& body, std::vector<uint8_t>& out) {
     }
 }
 
-MessageCodec::DecodeResult MessageCodec::decode(Message& into, const uint8_t* data, size_t size) {
-    DecodeResult result;
+namespace {
+
+void readMessage(Message& into, const uint8_t* data, size_t size, bool bare, MessageCodec::DecodeResult& result) {
     Reader r{data, size};
     Counters c;
     try {
-        readRecord(into, into.classInfo(), r, c, false);
+        readRecord(into, into.classInfo(), r, c, bare);
     } catch (const Malformed& m) {
         result.malformed = true;
         result.problem = m.what;
     }
     result.consumed = r.pos;
     result.shortRecords = c.shortRecords;
+}
+
+}  // namespace
+
+MessageCodec::DecodeResult MessageCodec::decode(Message& into, const uint8_t* data, size_t size) {
+    DecodeResult result;
+    readMessage(into, data, size, false, result);
     return result;
+}
+
+std::shared_ptr<Message> MessageCodec::decodeNew(const ClassInfo& info, const uint8_t* data, size_t size,
+                                                 DecodeResult& result) {
+    std::shared_ptr<Message> message;
+    {
+        SkipTemplates skip;
+        message = info.make();
+    }
+    result = DecodeResult();
+    readMessage(*message, data, size, true, result);
+    return message;
 }
 
 }  // namespace Socket

@@ -8,6 +8,7 @@
 // it has been checked against the bytes that remain.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ public:
     };
     // Fills `into` from `data`.
     static DecodeResult decode(Message& into, const uint8_t* data, size_t size);
+    // A new object of the class filled from `data`: what decode() makes of a fresh
+    // one, without first making the template elements that the body's arrays
+    // replace (the arrays a short body does not reach get them). After a malformed
+    // body the object's arrays may lack them.
+    static std::shared_ptr<Message> decodeNew(const ClassInfo& info, const uint8_t* data, size_t size,
+                                              DecodeResult& result);
 
     // Bit-width fields left null when a client message is written go out as 0 in
     // their width; this reports each one (class and field) so the slip shows in

@@ -117,6 +117,17 @@ void loadAnswers(GameData& data, const fs::path& file) {
                         messageFor(BATTLE_RECORD, replies.at(r).get("body"))));
             }
         }
+        // Pushes that come with an answer (an offer the server makes after a fight).
+        runtime::Value pushes = root.get("pushedBefore");
+        for (size_t i = 0; i < pushes.length(); ++i) {
+            std::string where = "pushedBefore[" + std::to_string(i) + "]";
+            int32_t request = idOf(pushes.at(i).get("request"), where + ".request");
+            auto& frames = data.pushedBefore[request];
+            if (!frames.empty()) throw std::runtime_error(where + ": request " + std::to_string(request) + " twice");
+            runtime::Value replies = pushes.at(i).get("replies");
+            for (size_t r = 0; r < replies.length(); ++r)
+                frames.push_back(replyFrame(replies.at(r), where + ".replies[" + std::to_string(r) + "]"));
+        }
         runtime::Value after = root.get("afterRoleData");
         for (size_t i = 0; i < after.length(); ++i)
             data.afterRoleData.push_back(replyFrame(after.at(i), "afterRoleData[" + std::to_string(i) + "]"));

@@ -3,7 +3,8 @@
 //   accounts.json  {"accounts": [{"account", "token", "userId", "banned"?, "role"?}],
 //                   "newRole": {role data fields}, "firstNewUserId": N}
 //   answers.json   {"answers": [{"request": id, "replies": [{"id", "body"?}]}],
-//                   "afterRoleData": [{"id", "body"?}]}
+//                   "afterRoleData": [{"id", "body"?}],
+//                   "pushedBefore": [{"request": id, "replies": [...]}]}
 //   answers/*.json the same form as answers.json, read after it in name order;
 //                  a request answered in two files is refused
 // Role data and bodies are server messages written as data (MessageData.h).
@@ -48,6 +49,9 @@ struct GameData {
     int32_t firstNewUserId = 1000000;
     // Frames answering each request id, in order.
     std::map<int32_t, std::vector<std::vector<uint8_t>>> answers;
+    // Frames pushed just before the answer to a request id ("pushedBefore": the
+    // same form as "answers"; a request may have both, in different files).
+    std::map<int32_t, std::vector<std::vector<uint8_t>>> pushedBefore;
     // Frames sent after the role data.
     std::vector<std::vector<uint8_t>> afterRoleData;
     // The heroes of the hero list answer (1500), where line-up changes start from.

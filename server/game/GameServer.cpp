@@ -215,6 +215,10 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
             return close(session, "request " + std::to_string(id) + " does not decode: " + result.problem);
     }
     try {
+        if (auto p = mData.pushedBefore.find(id); p != mData.pushedBefore.end() && !session.account.empty()) {
+            log(session.name() + ": frames pushed with request " + std::to_string(id));
+            for (const auto& frame : p->second) send(session, frame);
+        }
         if (auto h = mHandlers.find(id); h != mHandlers.end()) {
             (this->*h->second)(session, request.get());
         } else if (auto a = mData.answers.find(id); a != mData.answers.end()) {

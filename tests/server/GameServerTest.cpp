@@ -611,7 +611,7 @@ namespace {
 
 // The run's answers: the walk, records chosen by kind and id, the next hand turn.
 TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData) {
-    for (int32_t id : {2000, 2002, 2003, 2100})
+    for (int32_t id : {2000, 2002, 2003, 2100, 1233})
         socket->addCmdListener(id,
                                Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
@@ -660,6 +660,10 @@ TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData
         2003);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->n_awardCopyId->value, 101);
+    // The mystery-shop offer is pushed with the result, before it, as the result shows it.
+    ASSERT_GE(got.size(), 2u);
+    EXPECT_EQ(got[got.size() - 2].id, 1233);
+    EXPECT_EQ(got.back().id, 2003);
 }
 
 }  // namespace

@@ -96,9 +96,9 @@ class BootScenarios(unittest.TestCase):
         self.assertEqual(run.screens, ["01-update.png", "02-game.png"])
         self.assertIn('screen "game" -> ', run.output)
 
-    def test_a_new_account_creates_its_role_and_enters_the_opening_battle(self):
+    def test_a_new_account_plays_the_opening_battles_to_the_main_screen(self):
         run = self.run_case("up-to-date", account=("newcomer", "local-token-newcomer"),
-                            client_args=("--headless", "--frames", "500", "--enter-game"))
+                            client_args=("--headless", "--frames", "1500", "--enter-game"))
         tail = run.output[-3000:]
         self.assertEqual(run.status, 0, tail)
         self.assertTrue([line for line in run.game if "role creation for newcomer -> state 0" in line], run.game)
@@ -107,6 +107,11 @@ class BootScenarios(unittest.TestCase):
                        "map pieces: 1, laid out"):
             self.assertIn(loaded, run.output, tail)
         self.assertNotIn("load error", run.output)
+        # Each opening battle's hand turn is chosen (the second one automatically), then the
+        # main screen asks for its data.
+        answered = [line.split("request ")[1].split()[0] for line in run.game if " answered from the data" in line]
+        self.assertEqual(answered.count("2101"), 2, run.game)
+        self.assertIn("1200", answered[len(answered) - answered[::-1].index("2101"):], run.game)
 
     def test_the_visit_taps_to_the_equipment_and_level_up_pages(self):
         # The level-up page is reached through the home page and is still up when the run ends.

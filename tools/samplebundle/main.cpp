@@ -591,6 +591,11 @@ const std::map<char, std::array<const char*, 7>>& blockLetters() {
         {'R', {"XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"}},
         {'A', {".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"}},
         {'I', {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "XXXXX"}},
+        {'C', {".XXX.", "X...X", "X....", "X....", "X....", "X...X", ".XXX."}},
+        {'T', {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "..X.."}},
+        {'Y', {"X...X", "X...X", ".X.X.", "..X..", "..X..", "..X..", "..X.."}},
+        {'D', {"XXXX.", "X...X", "X...X", "X...X", "X...X", "X...X", "XXXX."}},
+        {'F', {"XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "X...."}},
         {'P', {"XXXX.", "X...X", "X...X", "XXXX.", "X....", "X....", "X...."}},
         {'0', {".XXX.", "X...X", "X..XX", "X.X.X", "XX..X", "X...X", ".XXX."}},
         {'1', {"..X..", ".XX..", "..X..", "..X..", "..X..", "..X..", ".XXX."}},
@@ -891,7 +896,7 @@ Files battleAssets(const fs::path& source) {
                                    {"fight_bar_anger", Rectangle(128, 96, 64, 8)},
                                    {"fight_btn", Rectangle(192, 96, 48, 48)},
                                    {"fight_head", Rectangle(0, 104, 64, 64)}};
-    BitmapData atlas(256, 256, true, 0x00000000);
+    BitmapData atlas(256, 384, true, 0x00000000);
     for (int i = 0; i < 3; ++i) verticalGradient(atlas, regions[i].rect, 0xFFC8A040, 0xFF6A4818);
     for (int i = 3; i < 6; ++i) verticalGradient(atlas, regions[i].rect, 0xFFC8A040, 0xFF6A4818);
     atlas.fillRect(regions[6].rect, 0xFF203028);
@@ -920,6 +925,21 @@ Files battleAssets(const fs::path& source) {
             blockText(atlas, glyph, static_cast<int>(cell.x), static_cast<int>(cell.y), 2, 0xFFFFF0A0, 0xFF802010);
         else
             atlas.fillRect(Rectangle(cell.x + 2, cell.y + 8, 10, 3), 0xFFFFF0A0);
+    }
+    // The result pop-up's titles, won and lost, the size of their place in its layout.
+    const struct {
+        const char* name;
+        const char* word;
+        uint32_t top, bottom, rim;
+    } titles[] = {{"fight_icon_wz_cg", "VICTORY", 0xFF2C6E3A, 0xFF123A1C, 0xFFE8C050},
+                  {"fight_icon_wz_sb", "DEFEAT", 0xFF7A2A2A, 0xFF3A1010, 0xFFA08870}};
+    for (int i = 0; i < 2; ++i) {
+        const Rectangle place(0, 256 + i * 64, 200, 60);
+        regions.push_back({titles[i].name, place});
+        verticalGradient(atlas, place, titles[i].top, titles[i].bottom);
+        frame(atlas, place, titles[i].rim);
+        const int width = static_cast<int>(std::string(titles[i].word).size()) * 24 - 4;
+        blockText(atlas, titles[i].word, (200 - width) / 2, static_cast<int>(place.y) + 16, 4, 0xFFFFE8A0, 0xFF000000);
     }
     files["Assets/Ui/minorFight/minorFight.png"] = png(atlas);
     files["Assets/Ui/minorFight/minorFight.xml"] = atlasXml("minorFight.png", regions);

@@ -6,6 +6,8 @@
 
 #include "display/events/EnterFrameEvent.h"
 #include "display/text/TextField.h"
+#include "display/textures/Texture.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/system/System.h"
 #include "tests/display/support/EngineFixture.h"
 
@@ -106,4 +108,31 @@ TEST_F(StatsDisplayTest, TextShowsRatesMemoryDrawsAndTextures) {
     // The engine hands over the draw count of every rendered frame.
     engine().render();
     EXPECT_EQ(stats().drawCount(), support().drawCount());
+}
+
+TEST_F(StatsDisplayTest, TextureMemoryCountsCompressedTexturesAsUploaded) {
+    // A 64 x 64 file with DXT1 blocks only (one level; the storage holds all seven).
+    std::vector<uint8_t> file = {'A', 'T', 'F', 0, 0, 0, 3, 6, 6, 1, 0, 0x08, 0x00};
+    file.resize(file.size() + 256 * 8, 0x00);
+    file.insert(file.end(), {0, 0, 0, 0, 0, 0});  // no PVRTC, no ETC1
+    struct Case {
+        std::vector<std::string> extensions;
+        uint64_t bytes;
+    } cases[] = {
+        {{"GL_EXT_texture_compression_s3tc"}, (256 + 64 + 16 + 4 + 1 + 1 + 1) * 8},  // blocks as they are
+        {{}, (4096 + 1024 + 256 + 64 + 16 + 4 + 1) * 4},                            // decoded on the CPU
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extensions.size());
+        contextExtensions = c.extensions;
+        startEngine();
+        engine().showStatsAt();
+        stats().update();
+        const double before = stats().textureMemory();
+        auto texture = engine::textures::Texture::fromAtfData(std::make_shared<runtime::ByteArray>(file));
+        stats().update();
+        EXPECT_NEAR(stats().textureMemory() - before, static_cast<double>(c.bytes) * 0.000000954, 1e-12);
+        texture->dispose();
+        TearDown();
+    }
 }

@@ -42,7 +42,7 @@ protected:
         stage3D = std::make_shared<runtime::Stage3D>();
         if (recording) {
             stage3D->setContextFactory([this](const std::string&, const std::string& p) {
-                auto context = std::make_shared<runtime::RecordingContext3D>(p);
+                auto context = std::make_shared<runtime::RecordingContext3D>(p, contextExtensions);
                 recording_ = context.get();
                 return context;
             });
@@ -76,6 +76,8 @@ protected:
     std::shared_ptr<runtime::Stage3D> stage3D;
     std::unique_ptr<engine::core::Engine> engineInstance;
     std::vector<std::string> traces;
+    // The extensions the recording context reports (which block formats it samples).
+    std::vector<std::string> contextExtensions;
 
 private:
     runtime::TraceHandler mPreviousTrace;

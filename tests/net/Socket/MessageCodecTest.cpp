@@ -402,3 +402,43 @@ TEST(MessageCodec, RoundTripsThroughTheSameDeclarations) {
     EXPECT_EQ(back->l_platformID->value, 0);
     EXPECT_EQ(back->m_role_cfg->value, 3);
 }
+
+// The socket's decoding makes the object without the templates its body replaces;
+// what handlers receive must be what decoding a constructed object gives, whole,
+// cut short or malformed.
+TEST(MessageCodec, ANewObjectDecodesAsAConstructedOne) {
+    const Bytes tree = {
+        0x00, 0x01, 0x00, 0x00, 0x00, 0x07, 0x00, 0x01, 0x00, 0x05, 0x00, 0x01, 'x',  // one branch
+        0x00, 0x01, 0x00, 0x00, 0x00, 0x02,                                          // b_ints [2]
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01,                  // three empty, f_u 1
+        0x3F, 0xC0, 0x00, 0x00,                                                      // g_n 1.5
+    };
+    struct Case {
+        const char* name;
+        const ClassInfo& info;
+        Bytes body;
+    };
+    const Case cases[] = {
+        {"whole tree", testmsg::Tree::describe(), tree},
+        {"tree ending after its branches", testmsg::Tree::describe(), Bytes(tree.begin(), tree.begin() + 13)},
+        {"tree ending inside a branch's leaves", testmsg::Tree::describe(), Bytes(tree.begin(), tree.begin() + 6)},
+        {"tree with a count beyond the body", testmsg::Tree::describe(), {0x00, 0x00, 0x00, 0x09, 0x00}},
+        {"forest ending in its second tree", testmsg::Forest::describe(),
+         {0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x09}},
+        {"invitation ending before its list", loginCmd::SCMD107::describe(), {0x00, 0x00}},
+        {"error text", sysCmd::SCMD9002::describe(), {0x00, 0x78, 0x00, 0x02, 'n', 'o'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto constructed = c.info.make();
+        const MessageCodec::DecodeResult want = MessageCodec::decode(*constructed, c.body.data(), c.body.size());
+        MessageCodec::DecodeResult got;
+        auto made = MessageCodec::decodeNew(c.info, c.body.data(), c.body.size(), got);
+        EXPECT_EQ(got.malformed, want.malformed);
+        EXPECT_EQ(got.consumed, want.consumed);
+        EXPECT_EQ(got.shortRecords, want.shortRecords);
+        if (!want.malformed) EXPECT_EQ(testsupport::renderValues(*made), testsupport::renderValues(*constructed));
+    }
+    // Later objects get their templates again.
+    EXPECT_EQ(loginCmd::SCMD107().k_awardList.size(), 1u);
+}

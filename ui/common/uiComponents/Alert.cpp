@@ -172,7 +172,9 @@ void Alert::setText(const std::string& value) {
         return;
     }
     if (!_txt) {
-        _txt = std::make_shared<engine::text::TextField>(std::max(_width - 30, 0), std::max(_height - 66, 0), value,
+        // `show` sizes the alert only after its text: a field made with no width
+        // could never be widened by the layout (nothing to scale), so it starts at 1.
+        _txt = std::make_shared<engine::text::TextField>(std::max(_width - 30, 1), std::max(_height - 66, 1), value,
                                                           FONT, 28, WHITE);
         _txt->setHAlign("center");
         _txt->setVAlign("center");

@@ -91,6 +91,10 @@ TEST_F(AlertTest, ButtonsComeInFixedOrderAtTheirPlaces) {
         EXPECT_EQ(alert->x(), (640 - c.width) / 2);
         EXPECT_EQ(alert->y(), (960 - c.height) / 2);
         EXPECT_EQ(alert->text(), "message");
+        // The message fills the box above the buttons (it was sized after being made).
+        ASSERT_TRUE(alert->textField());
+        EXPECT_EQ(alert->textField()->width(), c.width - 40);
+        EXPECT_EQ(alert->textField()->height(), c.height - 57 - 30);
     }
     EXPECT_EQ(Alert::openAlerts().size(), cases.size()) << "no queue: every call opens one more";
 }

@@ -227,21 +227,27 @@ TEST_F(GlesContext3DTest, TexturedQuadSamplesUploadedRowsTopFirst) {
 }
 
 TEST_F(GlesContext3DTest, CompressedBlocksUploadedAsTheyAreSampleAsTheCpuDecodesThem) {
-    // 8x8 texels in one level: four DXT1 blocks (four-colour mode) and four ETC1 blocks.
-    std::vector<uint8_t> dxt1(32), etc1(32);
+    // OpenGL ES 3 samples ETC2 (and so ETC1) blocks; S3TC only where the driver offers it
+    // (Mesa's llvmpipe does), so the DXT cases run where the context says it can.
+    EXPECT_TRUE(ctx->supportsEncoding(TextureEncoding::ETC1));
+    EXPECT_TRUE(ctx->supportsEncoding(TextureEncoding::ETC2));
+    // 8x8 texels in one level: four blocks of each family, random bits.
+    std::vector<uint8_t> dxt1(32), dxt5(64), etc1(32);
     uint32_t seed = 99;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<uint8_t>(seed >> 24);
     };
-    for (auto& b : dxt1) b = next();
-    for (auto& b : etc1) b = next();
-    for (int block = 0; block < 4; ++block) {  // colour 0 above colour 1
+    for (auto* blocks : {&dxt1, &dxt5, &etc1})
+        for (auto& b : *blocks) b = next();
+    for (int block = 0; block < 4; ++block) {  // colour 0 above colour 1: DXT1's four-colour mode
         dxt1[block * 8 + 1] |= 0x80;
         dxt1[block * 8 + 3] &= 0x7F;
+        dxt5[block * 16 + 9] |= 0x80;
+        dxt5[block * 16 + 11] &= 0x7F;
     }
-    auto file = [](const std::vector<uint8_t>& dxt, const std::vector<uint8_t>& etc) {
-        std::vector<uint8_t> out = {'A', 'T', 'F', 0, 0, 0, 3, 3, 3, 1};
+    auto file = [](uint8_t format, const std::vector<uint8_t>& dxt, const std::vector<uint8_t>& etc) {
+        std::vector<uint8_t> out = {'A', 'T', 'F', 0, 0, 0, format, 3, 3, 1};
         for (const auto* part : {&dxt, static_cast<const std::vector<uint8_t>*>(nullptr), &etc}) {
             uint8_t n = part ? static_cast<uint8_t>(part->size()) : 0;
             out.insert(out.end(), {0, 0, n});
@@ -252,18 +258,24 @@ TEST_F(GlesContext3DTest, CompressedBlocksUploadedAsTheyAreSampleAsTheCpuDecodes
     struct Case {
         const char* name;
         ByteArray data;
+        const char* format;
         TextureEncoding encoding;
+        uint64_t memory;  // 8x8, 4x4, 2x2, 1x1
     };
-    std::vector<Case> cases = {{"etc1", file({}, etc1), TextureEncoding::ETC1}};
-    if (ctx->supportsEncoding(TextureEncoding::DXT1)) cases.push_back({"dxt1", file(dxt1, {}), TextureEncoding::DXT1});
+    std::vector<Case> cases = {{"etc1", file(3, {}, etc1), "compressed", TextureEncoding::ETC1, 32 + 8 + 8 + 8}};
+    if (ctx->supportsEncoding(TextureEncoding::DXT1))
+        cases.push_back({"dxt1", file(3, dxt1, {}), "compressed", TextureEncoding::DXT1, 32 + 8 + 8 + 8});
+    if (ctx->supportsEncoding(TextureEncoding::DXT5))
+        cases.push_back({"dxt5", file(5, dxt5, {}), "compressedAlpha", TextureEncoding::DXT5, 64 + 16 + 16 + 16});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto texture = ctx->createTexture(8, 8, "compressed", false);
+        auto texture = ctx->createTexture(8, 8, c.format, false);
         texture->uploadCompressedTextureFromByteArray(c.data, 0);
         EXPECT_EQ(texture->encoding(), c.encoding);
-        EXPECT_EQ(texture->memoryBytes(), 32u + 8 + 8 + 8);  // 8x8, 4x4, 2x2, 1x1
+        EXPECT_EQ(texture->memoryBytes(), c.memory);
         ctx->clear(0, 0, 0, 0);
-        ctx->setProgram(program(kImageVertex, "tex  oc,  v1, fs0 <2d,clamp,dxt1,nearest,mipnone> \n"));
+        const std::string flags = c.encoding == TextureEncoding::DXT5 ? "dxt5" : "dxt1";  // as the engine asks
+        ctx->setProgram(program(kImageVertex, "tex  oc,  v1, fs0 <2d,clamp," + flags + ",nearest,mipnone> \n"));
         auto vb = quad(0, 0, W, H);
         ctx->setVertexBufferAt(1, nullptr);
         ctx->setTextureAt(0, texture);

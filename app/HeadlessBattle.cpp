@@ -1,0 +1,71 @@
+#include "app/HeadlessBattle.h"
+
+#include "platform/runtime/events/RuntimeEvents.h"  // before the scene view, which names it
+#include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "display/core/Engine.h"
+#include "display/display/Stage.h"
+#include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
+#include "features/copy/GameBase/MinorFight/view/ui/SmShopPopView.h"
+#include "ui/common/uiComponents/Scale9Button.h"
+
+namespace app {
+
+using engine::display::DisplayObject;
+using GameBase::MinorFight::view::MinorScene;
+using GameBase::MinorFight::view::ui::MinorResult;
+
+namespace {
+
+constexpr const char* AUTO_BUTTON = "_N_bitmap_zd";
+constexpr const char* SKILL_SLOT = "_skill";
+
+// Shown where a player could tap it: the skill bar parks its buttons below the stage.
+bool onScreen(engine::core::Engine& engine, DisplayObject* object) {
+    if (!object || !object->stage() || !object->visible() || !object->touchable() || !engine.stage()) return false;
+    auto bounds = object->getBounds(engine.stage().get());
+    return bounds.y < engine.stage()->stageHeight() && bounds.y + bounds.height > 0;
+}
+
+}  // namespace
+
+void HeadlessBattle::afterFrame(engine::core::Engine& engine, const std::function<void(const std::string&)>& shoot) {
+    const bool result = MinorResult::hasInstance() && MinorResult::getInstance()->isPop();
+    const bool scene = MinorScene::hasInstance() && MinorScene::getInstance()->isPop();
+    if (mPlaying && !result && !scene) ++mPlayed;
+    mPlaying = result || scene;
+    if (!result) mResultFrames = 0;
+    // A tap pressed on the last frame is released whatever shows now.
+    DisplayObject* target = result ? resultButton(engine, shoot) : scene ? skillChoice(engine) : nullptr;
+    if (mTap.tapWhenSettled(engine, target) && target && !result) mSlot = mSlot % 5 + 1;
+}
+
+DisplayObject* HeadlessBattle::skillChoice(engine::core::Engine& engine) {
+    auto sceneView = MinorScene::getInstance();
+    if (!sceneView->isInSelect() || sceneView->isAutoHand()) return nullptr;
+    DisplayObject* autoButton = HeadlessTap::findNamed(sceneView.get(), AUTO_BUTTON);
+    if (onScreen(engine, autoButton)) return autoButton;
+    // No automatic mode here: tap the slots in turn until one is free (a slot
+    // in its cool-down takes the tap and chooses nothing).
+    DisplayObject* slot = HeadlessTap::findNamed(sceneView.get(), SKILL_SLOT + std::to_string(mSlot));
+    if (onScreen(engine, slot)) return slot;
+    mSlot = 1;
+    return nullptr;
+}
+
+DisplayObject* HeadlessBattle::resultButton(engine::core::Engine& engine,
+                                            const std::function<void(const std::string&)>& shoot) {
+    auto popup = MinorResult::getInstance();
+    DisplayObject* confirm = popup->confirmButton();
+    if (!onScreen(engine, confirm)) {
+        mResultFrames = 0;
+        return nullptr;
+    }
+    if (mResultFrames >= PICTURE_FRAMES) return confirm;
+    if (++mResultFrames == PICTURE_FRAMES && shoot) {
+        const auto* offer = popup->smShop();
+        shoot(offer && offer->parent() == popup.get() && offer->visible() ? "result-offer" : "result");
+    }
+    return nullptr;
+}
+
+}  // namespace app

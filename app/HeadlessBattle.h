@@ -1,0 +1,53 @@
+#pragma once
+// Plays the battles of a headless run as a player would, each step a
+// HeadlessTap: while a battle offers its skill choice it taps the automatic-mode
+// button once (the mode then stays on for the program run), or, when the
+// battle shows no such button, the first free skill slot; when the result
+// pop-up has settled it hands the screen to `shoot` as "result" (or
+// "result-offer" when the mystery-shop offer is on it) and taps its confirm
+// button, which leaves the scene. Battles without a result (the opening ones)
+// simply end with their scene.
+//
+// Use: call afterFrame after every frame once the player is in the game;
+// playing() says whether a battle or its result is up, and battlesPlayed()
+// counts the scenes and results that went away since.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/HeadlessTap.h"
+
+namespace engine::core {
+class Engine;
+}
+namespace engine::display {
+class DisplayObject;
+}
+
+namespace app {
+
+class HeadlessBattle {
+public:
+    // Frames between the result pop-up settling and its picture.
+    static constexpr int32_t PICTURE_FRAMES = 30;
+
+    void afterFrame(engine::core::Engine& engine, const std::function<void(const std::string&)>& shoot = {});
+    // A battle scene or a result pop-up is shown.
+    bool playing() const { return mPlaying; }
+    // Battles played to their end: scenes closed with no result still up.
+    int32_t battlesPlayed() const { return mPlayed; }
+
+private:
+    // What to tap this frame, if anything.
+    engine::display::DisplayObject* skillChoice(engine::core::Engine& engine);
+    engine::display::DisplayObject* resultButton(engine::core::Engine& engine,
+                                                 const std::function<void(const std::string&)>& shoot);
+
+    bool mPlaying = false;
+    int32_t mPlayed = 0;
+    int32_t mResultFrames = 0;
+    int32_t mSlot = 1;
+    HeadlessTap mTap;
+};
+
+}  // namespace app
