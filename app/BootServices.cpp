@@ -284,13 +284,6 @@ void installBattleNeighbours() {
         if (MinorResult::hasInstance()) MinorResult::getInstance()->setBossAttackInfo(offer);
     };
     result.dispose = &MinorResult::resetInstance;
-    // Until the scene is a window of the pop-up manager, it stands on top of the UI layer while shown.
-    MinorScene::popSink = [](MinorScene& scene, bool shown) {
-        scene.setVisible(shown);
-        const auto& layer = GameBase::LayerMgr::LayerMgr::UILayer;
-        if (!shown || !layer) return scene.removeFromParent();
-        layer->addChild(std::static_pointer_cast<engine::display::DisplayObject>(scene.shared_from_this()));
-    };
 }
 
 // The system messages' codes reach the copy catalogue, the login data and the

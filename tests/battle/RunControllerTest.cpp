@@ -228,6 +228,7 @@ protected:
                 type, runtime::Listener([this](runtime::Event* e) { bus.push_back(e->type()); }));
         controller = MinorController::getInstance();
         // Every entry shows the one scene view.
+        quickWindow(*MinorScene::getInstance());
     }
 
     void TearDown() override {

@@ -22,6 +22,9 @@
 #include "tests/support/AtfBytes.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TestEnv.h"
+#include "ui/GameBase/WindowMgr/controller/PopEffectCtr.h"
+#include "ui/GameBase/WindowMgr/model/PopManager.h"
+#include "ui/GameBase/WindowMgr/view/PopContainer.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
 
@@ -44,6 +47,8 @@ void SceneEnv::SetUp() {
         engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
         runtime::Rectangle(0, 0, 640, 960), stage3D, "auto", "baseline");
     ASSERT_TRUE(turnUntil([] { return engine::core::Engine::context() != nullptr; }));
+    // The windows' layer: an open scene stands on it, a closed one leaves it.
+    GameBase::WindowMgr::model::PopManager::getInstance().layer = std::make_shared<engine::display::Sprite>();
 }
 
 void SceneEnv::TearDown() {
@@ -52,7 +57,9 @@ void SceneEnv::TearDown() {
     GameBase::SoundMgr::SoundMgr::resetInstance();
     GameBase::SoundMgr::SoundXMLDataProxy::resetInstance();
     GameBase::MinorFight::view::MinorScene::disposeStatic();
-    GameBase::MinorFight::view::MinorScene::popSink = nullptr;
+    GameBase::WindowMgr::controller::PopEffectCtr::reset();
+    GameBase::WindowMgr::view::PopContainer::resetWaitQueue();
+    GameBase::WindowMgr::model::PopManager::resetInstance();
     common::uiComponents::manager::CssManager::resetInstance();
     GameBase::MinorFight::controller::StepHandOut::multiple =
         GameBase::MinorFight::controller::StepHandOut::START_MULTIPLE;
@@ -244,7 +251,12 @@ bool SceneEnv::startScene() {
                  std::string(packed.data().begin(), packed.data().end()));
 
     auto scene = MinorScene::getInstance();
+    quickWindow(*scene);
     return turnUntil([&] { return scene->skinLoaded; });
+}
+
+void SceneEnv::quickWindow(GameBase::WindowMgr::view::PopContainer& window) {
+    window.popEffectID = GameBase::WindowMgr::controller::PopEffectCtr::NONE_EFFECT_ID;
 }
 
 void SceneEnv::writeSysValues(const std::vector<std::pair<int, std::string>>& values) {

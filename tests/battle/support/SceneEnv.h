@@ -16,6 +16,10 @@
 #include "platform/runtime/utils/Clock.h"
 #include "tests/battle/support/BattleEnv.h"
 
+namespace GameBase::WindowMgr::view {
+class PopContainer;
+}
+
 namespace battletest {
 
 class SceneEnv : public BattleEnv {
@@ -41,6 +45,8 @@ protected:
     // them, the scene's atlas and a layout with every element the scene names,
     // then the scene view made and built from it. False when it did not build.
     bool startScene();
+    // Opens and closes at once, without the fade: tests look at what the window shows.
+    static void quickWindow(GameBase::WindowMgr::view::PopContainer& window);
     // System values by id, as the value table holds them (the entry manager reads them again).
     void writeSysValues(const std::vector<std::pair<int, std::string>>& values);
 

@@ -27,6 +27,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "platform/runtime/lang/Convert.h"
 #include "services/common/Events/TextureEventDefine.h"
+#include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/common/uiComponents/Canvas.h"
 
 namespace GameBase::MinorFight::view {
@@ -67,6 +68,8 @@ void MinorScene::disposeStatic() {
     // The forgotten view must not hear the catalogue any more: only its successor reacts.
     scene->mExplorateChange.cancel();
     scene->dispose();
+    // An open view leaves its layer, so that the successor is the one window under the key.
+    scene->removeFromParent();
 }
 
 MinorScene::MinorScene() {
@@ -74,9 +77,10 @@ MinorScene::MinorScene() {
     _skillItemArray.assign(6, nullptr);
     _myAuraArr.assign(11, nullptr);
     _theyAuraArr.assign(11, nullptr);
-    _key = KEY;
+    setKey(KEY);
     _atlasName = ATLAS;
     _ylManager = Module::YingLingNew::Start::model::YLStartManager::getInstance();
+    WindowMgr::model::PopManager::getInstance().registerChildPopcon(PARENT_KEY, KEY);
 }
 
 MinorScene::~MinorScene() { mExplorateChange.cancel(); }
@@ -329,11 +333,7 @@ void MinorScene::updateWeather(int32_t weather) {
 }
 
 void MinorScene::setIsPop(bool value) {
-    _isPop = value;
-    if (popSink)
-        popSink(*this, value);
-    else
-        setVisible(value);
+    PopContainer::setIsPop(value);
     setBG_VISIBLE(true);
     if (skinLoaded && _skillInfoTab) _skillInfoTab->setVisible(false);
     if (!value) SoundMgr::SoundMgr::getInstance().playBgMusic(MAIN_MUSIC);

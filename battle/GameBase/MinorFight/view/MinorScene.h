@@ -26,7 +26,7 @@
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
-#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
+#include "ui/GameBase/WindowMgr/view/PopContainer.h"
 
 namespace engine::display {
 class DisplayObject;
@@ -84,7 +84,7 @@ class CCMD2101Info;
 
 namespace GameBase::MinorFight::view {
 
-class MinorScene : public WindowMgr::view::ModuleBaseView {
+class MinorScene : public WindowMgr::view::PopContainer {
 public:
     // Window keys: the scene, and the main view it stays open above.
     static constexpr int32_t KEY = 23;
@@ -139,8 +139,6 @@ public:
     MinorScene();
     ~MinorScene() override;
 
-    int32_t key() const { return _key; }
-
     // --- shell ---
     void loadTextureCompleted();
     void updateTxt(int32_t rate);
@@ -151,20 +149,15 @@ public:
     void _btnReturnTouchHandler();
     void initMercBlood(const std::vector<std::shared_ptr<model::BattleCondition>>& conditions);
     void updateWeather(int32_t weather);
-    // Showing and hiding through the pop-up manager once it exists; until then the
-    // view's own visibility (see popSink).
-    virtual void setIsPop(bool value);
-    bool isPop() const { return _isPop; }
+    // Opens and closes the view through the pop-up manager (a child window of the
+    // main view: opening it leaves the main view open beneath).
+    void setIsPop(bool value) override;
     // The base release (the arguments are not passed on), then the background picture.
     void releaseTextures(ModuleBaseView* target = nullptr, ModuleBaseView* currentTarget = nullptr) override;
     // Empties the scene for the next copy; the view stays usable. A battle staged
     // at that moment ends: its timers are dropped and an ultimate gives back the speed.
     void dispose() override;
     bool skinLoaded = false;
-
-    // Until the pop-up container lands: what opens and closes the view (the
-    // pop-up manager's part). Without one, only the flag and the visibility change.
-    static inline std::function<void(MinorScene&, bool)> popSink;
 
     // --- map, fog and units ---
     void initMap(const runtime::Value& ignored = runtime::Value::null());
@@ -404,8 +397,6 @@ private:
     static bool speedLocked(const std::vector<std::string>& fields);
     void showSpeedHint(bool show);
 
-    int32_t _key = 0;
-    bool _isPop = false;
     std::shared_ptr<common::BitmapSprite> _bgImage;
     std::shared_ptr<engine::display::Image> _actionPowerMask;
     std::shared_ptr<common::Display::EffectMovie> _explorateTixing;

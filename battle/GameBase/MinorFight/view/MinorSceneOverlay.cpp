@@ -64,7 +64,7 @@ double ratio(double value, double max) {
     return std::clamp(value / max, 0.0, 1.0);
 }
 
-void setStyle(DisplayObject* object, const std::string& style) {
+void setCanvasStyle(DisplayObject* object, const std::string& style) {
     if (auto* canvas = dynamic_cast<Canvas*>(object)) canvas->setStyle(style);
 }
 
@@ -270,8 +270,8 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
     }
     const bool boss = MSSceneManger::isBoss(row.get());
     const bool elite = MSSceneManger::isJingying(row.get());
-    setStyle(q("_up", item), Color::getAdvanUp(unit->advan_lv));
-    setStyle(q("_down", item), Color::getAdvanDown(unit->advan_lv));
+    setCanvasStyle(q("_up", item), Color::getAdvanUp(unit->advan_lv));
+    setCanvasStyle(q("_down", item), Color::getAdvanDown(unit->advan_lv));
     if (name) name->setColor(boss ? 0xFF0000 : elite ? 0xFF8000 : 0xFFFFFF);
     if (auto* mark = dynamic_cast<common::uiComponents::BitmapEx*>(q("_N_bitmapex_boss", item))) {
         if (boss || elite) {
@@ -281,9 +281,9 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
             mark->setVisible(false);
         }
     }
-    if (row->career > 0) setStyle(q("_N_canvas_career", item), careerStyle(row->zhuanzhi));
-    setStyle(q("_N_canvas_tab", item), Color::StarFightTab(1));
-    setStyle(q("_N_canvas_circle", item), Color::StarRankTab(1));
+    if (row->career > 0) setCanvasStyle(q("_N_canvas_career", item), careerStyle(row->zhuanzhi));
+    setCanvasStyle(q("_N_canvas_tab", item), Color::StarFightTab(1));
+    setCanvasStyle(q("_N_canvas_circle", item), Color::StarRankTab(1));
 
     std::string url;
     if (manager.isSpecialType(model::SceneType::YING_LING_DIAN, manager.sceneId)) {
@@ -294,7 +294,7 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
             if (name) name->setText(entry->monsterName);
             if (state.second >= 1 && state.second <= 3) {
                 const int32_t star = state.second + 2;
-                setStyle(q("_N_canvas_tab", item), Color::StarFightTab(star));
+                setCanvasStyle(q("_N_canvas_tab", item), Color::StarFightTab(star));
                 if (name) name->setColor(Color::StarColor(star));
             }
         }
@@ -343,19 +343,19 @@ void MinorScene::updateMercItem(const std::shared_ptr<BattleCondition>& unit, Sp
             name->setFontName(mainRole ? Global::SPECIAL_FONT : Global::NORMAL_FONT);
             name->setColor(Color::StarColor(row->star));
         }
-        setStyle(q("_N_canvas_tab", item), Color::StarFightTab(row->star));
-        setStyle(q("_N_canvas_circle", item), Color::StarRankTab(row->star));
+        setCanvasStyle(q("_N_canvas_tab", item), Color::StarFightTab(row->star));
+        setCanvasStyle(q("_N_canvas_circle", item), Color::StarRankTab(row->star));
         if (badge && row->rank >= 1) {
-            setStyle(badge, Color::rankStytle(row->rank));
+            setCanvasStyle(badge, Color::rankStytle(row->rank));
             badge->setVisible(true);
         }
-        setStyle(q("_N_canvas_career", item), careerStyle(row->zhuanzhi));
+        setCanvasStyle(q("_N_canvas_career", item), careerStyle(row->zhuanzhi));
     } else {
         Log::controller::SLOG::WARN("[MinorScene] " + std::string() + "no hero row " + std::to_string(unit->cfgId) +
                                     " for unit " + std::to_string(unit->battleId));
     }
-    setStyle(q("_up", item), Color::getAdvanUp(unit->advan_lv));
-    setStyle(q("_down", item), Color::getAdvanDown(unit->advan_lv));
+    setCanvasStyle(q("_up", item), Color::getAdvanUp(unit->advan_lv));
+    setCanvasStyle(q("_down", item), Color::getAdvanDown(unit->advan_lv));
     if (auto* mark = q("_N_bitmapex_boss", item)) mark->setVisible(false);
     if (!battle.inLevups(unit->battleId)) putText(t("_N_label_level", item), LEVEL_PREFIX + std::to_string(unit->lev));
     if (row) showRole(share(head), HERO_FIGHT_DIR + std::to_string(row->resId) + ".png", true);

@@ -51,7 +51,9 @@ void PopManager::registerPopCon(PopContainer* window) {
 }
 
 void PopManager::registerChildPopcon(int32_t parentKey, int32_t childKey) {
-    _conParentDic[parentKey].push_back(childKey);
+    // A window made again (a rebuilt scene) registers again: one record is enough.
+    auto& children = _conParentDic[parentKey];
+    if (std::find(children.begin(), children.end(), childKey) == children.end()) children.push_back(childKey);
 }
 
 void PopManager::forget(PopContainer* window) {
