@@ -753,6 +753,14 @@ Bytes resultBackground() {
     return png(panel);
 }
 
+// The hero windows' backdrop (content background 8): a dim hall behind the line-ups.
+Bytes heroHallBackground() {
+    BitmapData hall(640, 700, false, 0xFF000000);
+    verticalGradient(hall, Rectangle(0, 0, 640, 700), 0xFF1E2A40, 0xFF0E1220);
+    for (int c = 0; c < 4; ++c) hall.fillRect(Rectangle(60 + c * 160, 40, 36, 660), 0xFF222E46);
+    return png(hall);
+}
+
 // A layout file: zlib over its XML.
 Bytes layout(const fs::path& source) {
     runtime::ByteArray bytes;
@@ -1171,6 +1179,7 @@ Files assets(const fs::path& source) {
     files["Assets/startGame/gamehead.jpg"] = headPicture();
     files["Assets/singleTexture/contentTitleBg/1.png"] = contentTitle();
     files["Assets/singleTexture/contentbg/23.png"] = resultBackground();
+    files["Assets/singleTexture/contentbg/8.png"] = heroHallBackground();
     files["Assets/MainUI/login_bg.jpg"] = loginBackground();
     files.merge(loginAtlas());
     files.merge(storyMovie());

@@ -1,0 +1,61 @@
+// The hero windows' stops: the bonds window from the home page's second mate
+// panel, and a hero's details from a tap on the first slot of the bonds window.
+#include "app/visits/VisitStop.h"
+#include "display/display/Sprite.h"
+#include "display/display/Stage.h"
+#include "features/hero/Module/YingLingNew/YLMate/view/YLMateItem.h"
+#include "features/hero/Module/YingLingNew/YLMate/view/YLMateView.h"
+#include "app/HeadlessTap.h"
+#include "mainscreen/Module/mainpage/view/MainMate2.h"
+#include "mainscreen/Module/mainpage/view/MainMateList.h"
+#include "platform/runtime/geom/Rectangle.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+
+namespace app::visits {
+
+using engine::display::DisplayObject;
+using GameBase::WindowMgr::model::PopKey;
+
+namespace {
+
+// The second mate panel's bond button, once the panel list shows that panel;
+// until then the list is moved to it, as a player's swipe would.
+DisplayObject* bondsButton(DisplayObject& root) {
+    using Module::mainpage::view::MainMate2;
+    auto* panel = dynamic_cast<MainMate2*>(
+        HeadlessTap::find(&root, [](DisplayObject& o) { return dynamic_cast<MainMate2*>(&o) != nullptr; }));
+    DisplayObject* button = panel && panel->skin() ? HeadlessTap::findNamed(panel->skin().get(), "_btn") : nullptr;
+    if (!button || !button->stage()) return nullptr;
+    const runtime::Rectangle bounds = button->getBounds(button->stage());
+    if (bounds.x >= 0 && bounds.x + bounds.width <= button->stage()->stageWidth()) return button;
+    for (DisplayObject* up = panel->parent(); up; up = up->parent())
+        if (auto* list = dynamic_cast<Module::mainpage::view::MainMateList*>(up)) {
+            list->moveTo(1);
+            break;
+        }
+    return nullptr;
+}
+
+// The bonds window's first slot, once it shows a hero.
+DisplayObject* firstHero(DisplayObject& root) {
+    using Module::YingLingNew::YLMate::view::YLMateView;
+    auto* window = dynamic_cast<YLMateView*>(
+        HeadlessTap::find(&root, [](DisplayObject& o) { return dynamic_cast<YLMateView*>(&o) != nullptr; }));
+    auto* slot = window ? window->slot(1) : nullptr;
+    return slot && slot->vo() ? slot : nullptr;
+}
+
+}  // namespace
+
+void addHeroStops(std::vector<VisitStop>& stops) {
+    stops.push_back({.name = "bonds",
+                     .via = "home",
+                     .button = bondsButton,
+                     .reached = [] { return pageShown(PopKey::YINGLING_MATE); }});
+    stops.push_back({.name = "details",
+                     .via = "bonds",
+                     .button = firstHero,
+                     .reached = [] { return windowShown(PopKey::YINGLING_ZILIAO); }});
+}
+
+}  // namespace app::visits

@@ -1,0 +1,308 @@
+// The hero windows drawn by the headless GPU context over the generated sample
+// bundle (layouts, "main" atlas, heads, hero, bond and skill tables, texts),
+// with the sample player's heroes and the other player as the local server's
+// answer files hold them: the details window's skill and bond pages, the bonds
+// window and another player's line-up. VELMORA_SCREENS=<folder> writes them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <pugixml.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Config/AccountInfo.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
+#include "core/StageManager/StageProxy.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
+#include "features/hero/Module/YingLingNew/YLMate/controller/YLMateCtrl.h"
+#include "features/hero/Module/YingLingNew/YLMate/manager/YLMateMgr.h"
+#include "features/hero/Module/YingLingNew/YLMate/view/YLMateItem.h"
+#include "features/hero/Module/YingLingNew/YLMate/view/YLMateView.h"
+#include "features/hero/Module/YingLingNew/YLSeeOther/controller/YLSeeOtherCtrl.h"
+#include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
+#include "features/hero/Module/YingLingNew/YLSeeOther/view/YLSeeOtherView.h"
+#include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrl.h"
+#include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
+#include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoEquip.h"
+#include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoList.h"
+#include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoMain.h"
+#include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoSkill.h"
+#include "features/hero/Module/YingLingNew/common/YLSMercView.h"
+#include "mainscreen/GameBase/Main/model/ViewPool.h"
+#include "net/Socket/yinglingCmd/SCMD1500.h"
+#include "net/Socket/yinglingCmd/SCMD1500Info.h"
+#include "net/Socket/yinglingCmd/SCMD1501.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "net/Socket/yinglingCmd/SCMD1501Skill.h"
+#include "net/Socket/yinglingCmd/SCMD1501SkillLevel.h"
+#include "net/Socket/yinglingCmd/SCMD1540.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/lang/JSON.h"
+#include "platform/runtime/lang/XML.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Clock.h"
+#include "services/MVCBase/ISocket.h"
+#include "tests/support/LoopWait.h"
+#include "tests/support/SampleBundleStage.h"
+#include "tests/support/TestEnv.h"
+#include "ui/GameBase/WindowMgr/model/PopManager.h"
+#include "ui/GameBase/WindowMgr/view/PopContainer.h"
+
+namespace herowindowstest {
+namespace {
+
+using runtime::Value;
+namespace YL = Module::YingLingNew;
+namespace cmd = Socket::yinglingCmd;
+
+class SilentSocket : public MVCBase::ISocket {
+public:
+    void sendMessage(uint32_t, const MVCBase::MessageBody&) override {}
+    runtime::Subscription addCmdListener(int32_t, const CmdHandler&) override { return {}; }
+    void removeCmdListener(int32_t, const CmdHandler&) override {}
+};
+
+std::string sampleData(const std::string& file) {
+    std::ifstream in(testsupport::sourceDir() + "/tools/samplebundle/data/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The first reply with this id among the answers of one of the server's answer files.
+Value reply(const std::string& file, int32_t id) {
+    const Value answers = runtime::JSON::parse(sampleData("game/answers/" + file)).get("answers");
+    for (size_t a = 0; a < answers.length(); ++a) {
+        const Value replies = answers.at(a).get("replies");
+        for (size_t r = 0; r < replies.length(); ++r)
+            if (replies.at(r).get("id").toInt() == id) return replies.at(r).get("body");
+    }
+    ADD_FAILURE() << "no reply " << id << " in " << file;
+    return Value::object({});
+}
+
+std::shared_ptr<cmd::SCMD1500Info> baseOf(const Value& v) {
+    auto m = std::make_shared<cmd::SCMD1500Info>();
+    m->a_mercId = static_cast<uint32_t>(v.get("a_mercId").toInt());
+    m->b_mercCfgId = Socket::Int16(v.get("b_mercCfgId").toInt());
+    m->c_lv = Socket::Int16(v.get("c_lv").toInt());
+    m->d_chuzhan = Socket::Int8(v.get("d_chuzhan").toInt());
+    m->e_pos = Socket::Int16(v.get("e_pos").toInt());
+    m->h_lock = Socket::Int8(v.get("h_lock").toInt());
+    m->i_advan_lv = Socket::Int8(v.get("i_advan_lv").toInt());
+    return m;
+}
+
+std::shared_ptr<cmd::SCMD1501Info> statsOf(const Value& v) {
+    auto m = std::make_shared<cmd::SCMD1501Info>();
+    m->a_mercId = static_cast<uint32_t>(v.get("a_mercId").toInt());
+    m->b_mercCfgId = Socket::Int16(v.get("b_mercCfgId").toInt());
+    m->d_hp = v.get("d_hp").toInt();
+    m->e_maxHp = v.get("e_maxHp").toInt();
+    m->h_att = v.get("h_att").toInt();
+    m->i_def = v.get("i_def").toInt();
+    m->j_str = Socket::Int16(v.get("j_str").toInt());
+    m->k_int = Socket::Int16(v.get("k_int").toInt());
+    m->l_aig = Socket::Int16(v.get("l_aig").toInt());
+    m->r_lead_skill = Socket::Int16(v.get("r_lead_skill").toInt());
+    m->s_aoyi_skill = Socket::Int16(v.get("s_aoyi_skill").toInt());
+    const Value skills = v.get("o_skill"), levels = v.get("p_skills_level");
+    for (size_t i = 0; i < skills.length(); ++i) {
+        auto skill = std::make_shared<cmd::SCMD1501Skill>();
+        skill->a_skillId = Socket::Int16(skills.at(i).get("a_skillId").toInt());
+        m->o_skill.push_back(skill);
+    }
+    for (size_t i = 0; i < levels.length(); ++i) {
+        auto level = std::make_shared<cmd::SCMD1501SkillLevel>();
+        level->a_skillId = Socket::Int16(levels.at(i).get("a_skillId").toInt());
+        level->b_level = Socket::Int16(levels.at(i).get("b_level").toInt());
+        m->p_skills_level.push_back(level);
+    }
+    return m;
+}
+
+class HeroWindowsPicture : public testui::SampleBundleStage {
+protected:
+    void SetUp() override {
+        SampleBundleStage::SetUp();
+        if (IsSkipped()) return;
+        StageManager::StageProxy::setGStage(&stage());
+        stage().setColor(0x181C28);
+        using GameBase::LayerMgr::LayerMgr;
+        LayerMgr::UILayer = std::make_shared<engine::display::Sprite>();
+        LayerMgr::TopLayer = std::make_shared<engine::display::Sprite>();
+        LayerMgr::TipsLayer = std::make_shared<engine::display::Sprite>();
+        for (const auto& layer : {LayerMgr::UILayer, LayerMgr::TopLayer, LayerMgr::TipsLayer}) stage().addChild(layer);
+        GameBase::WindowMgr::model::PopManager::resetInstance();
+        MVCBase::ISocket::setShared([socket = std::make_shared<SilentSocket>()] { return socket; });
+        installSkillRows();
+        // The main window's atlas, which the game holds from the main screen on.
+        auto main = std::make_shared<engine::textures::TextureAtlas>(
+            textureOf("Assets/Ui/main/main.png"), runtime::XML::parse(readBundle("Assets/Ui/main/main.xml")).get());
+        GameBase::AssetsMgr::GAssetsMgr::getInstance()->addTextureAtlas(YL::Ziliao::view::YLZiliaoMain::ATLAS, main);
+        Config::AccountInfo::level = 12;
+        // The sample player's heroes, as the server answers the hero list: stats first.
+        auto controller = YL::Start::controller::YLStartController::getInstance();
+        const Value heroes = reply("sd.json", 1500), stats = reply("sd.json", 1501);
+        auto statsList = std::make_shared<cmd::SCMD1501>();
+        for (size_t i = 0; i < stats.get("a_mercList").length(); ++i)
+            statsList->a_mercList.push_back(statsOf(stats.get("a_mercList").at(i)));
+        controller->handler1501(statsList);
+        auto baseList = std::make_shared<cmd::SCMD1500>();
+        for (size_t i = 0; i < heroes.get("a_mercList").length(); ++i)
+            baseList->a_mercList.push_back(baseOf(heroes.get("a_mercList").at(i)));
+        controller->handler1500(baseList);
+    }
+    void TearDown() override {
+        YL::Ziliao::controller::YLZiLiaoCtrl::resetInstance();
+        YL::Ziliao::view::YLZiliaoSkill::neighbours = {};
+        YL::Ziliao::view::YLZiliaoEquip::neighbours = {};
+        YL::YLMate::controller::YLMateCtrl::resetInstance();
+        YL::YLSeeOther::controller::YLSeeOtherCtrl::resetInstance();
+        GameBase::Main::model::ViewPool::resetInstance();
+        YL::YLMate::manager::YLMateMgr::resetInstance();
+        YL::YLSeeOther::manager::YLSeeOtherMgr::resetInstance();
+        YL::Ziliao::model::YLZiLiaoManager::resetInstance();
+        YL::Start::controller::YLStartController::resetInstance();
+        YL::SelectHelper::model::YLSelectManager::resetInstance();
+        YL::YLChuzhanManager::resetInstance();
+        YL::Start::model::YLStartManager::resetInstance();
+        GameBase::WindowMgr::view::PopContainer::resetWaitQueue();
+        GameBase::WindowMgr::model::PopManager::resetInstance();
+        using GameBase::LayerMgr::LayerMgr;
+        LayerMgr::UILayer.reset();
+        LayerMgr::TopLayer.reset();
+        LayerMgr::TipsLayer.reset();
+        MVCBase::ISocket::setShared(nullptr);
+        StageManager::StageProxy::setGStage(nullptr);
+        Config::AccountInfo::level = 0;
+        SampleBundleStage::TearDown();
+    }
+    // The skill page's rows from the sample's skill tables (the game installs the battle's skill manager).
+    static void installSkillRows() {
+        using YL::Ziliao::view::YLZiliaoSkill;
+        auto skills = std::make_shared<std::map<int32_t, YLZiliaoSkill::SkillLine>>();
+        const Value rows = runtime::JSON::parse(sampleData("tables/skillMain.json")).get("rows");
+        for (size_t i = 0; i < rows.length(); ++i) {
+            const Value row = rows.at(i);
+            const int32_t id = row.get("id").toInt();
+            (*skills)[id] = {id, 0, row.get("skillName").toString(), row.get("des").toString(),
+                             row.get("quality").toInt(), row.get("cd").toNumber()};
+        }
+        auto leaders = std::make_shared<std::map<int32_t, YLZiliaoSkill::SkillLine>>();
+        auto table = runtime::XML::parse(sampleData("tables/leader_skill.xml"));
+        for (pugi::xml_node row : table->root().children()) {
+            const int32_t id = row.attribute("id").as_int();
+            (*leaders)[id] = {id, 0, row.attribute("name").value(), row.attribute("des").value(),
+                              row.attribute("quality").as_int(), 0};
+        }
+        auto lookup = [](std::shared_ptr<std::map<int32_t, YLZiliaoSkill::SkillLine>> lines) {
+            return [lines](int32_t id) -> std::optional<YLZiliaoSkill::SkillLine> {
+                auto it = lines->find(id);
+                if (it == lines->end()) return std::nullopt;
+                return it->second;
+            };
+        };
+        YLZiliaoSkill::neighbours.skillMain = lookup(skills);
+        YLZiliaoSkill::neighbours.leaderSkill = lookup(leaders);
+    }
+    // Frames and loop turns until `done`, the clock moving with them.
+    bool settle(const std::function<bool()>& done) {
+        return testsupport::runLoopUntil([&] {
+            clock->advance(34);
+            engineInstance->advanceTime(1.0 / 30);
+            return done();
+        });
+    }
+    // More frames until every picture load has come in, then the stage's
+    // picture: written when asked, and never of one colour.
+    void shoot(const std::string& name) {
+        for (int round = 0; round < 10; ++round) {
+            for (int i = 0; i < 6; ++i) {
+                clock->advance(34);
+                engineInstance->advanceTime(1.0 / 30);
+                runtime::EventLoop::instance().runPending();
+            }
+            testsupport::runLoopUntil([] { return runtime::EventLoop::instance().backgroundPending() == 0; });
+        }
+        std::shared_ptr<runtime::BitmapData> picture = stage().drawToBitmapData();
+        ASSERT_TRUE(picture);
+        if (const char* folder = std::getenv("VELMORA_SCREENS")) {
+            std::filesystem::create_directories(folder);
+            std::vector<uint8_t> png = runtime::ImageCodec::encodePng(*picture);
+            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        }
+        const uint32_t first = picture->getPixel32(0, 0);
+        int other = 0;
+        for (int y = 0; y < picture->height(); y += 8)
+            for (int x = 0; x < picture->width(); x += 8) other += picture->getPixel32(x, y) != first;
+        EXPECT_GT(other, 1000) << name;
+    }
+    // A line-up window on the stage, as the content area shows it.
+    template <class View>
+    std::shared_ptr<View> shown() {
+        auto view = std::make_shared<View>();
+        EXPECT_TRUE(settle([&] { return view->skin() && view->slot(10) && view->slot(10)->skin(); }));
+        stage().addChild(view);
+        view->OnGetFromPool();
+        view->onActive();
+        return view;
+    }
+
+    runtime::ScopedManualClock clock;
+};
+
+}  // namespace
+
+TEST_F(HeroWindowsPicture, DetailsWindowSkillAndBondPages) {
+    auto ctrl = YL::Ziliao::controller::YLZiLiaoCtrl::getInstance();
+    YL::Ziliao::model::YLZiLiaoManager::getInstance()->setCurMecrId(1);  // the Warden of line-up 1
+    ASSERT_TRUE(settle([&] {
+        auto main = ctrl->window();
+        return main && main->skin() && main->skillPage() && main->skillPage()->mercView() &&
+               main->skillPage()->mercView()->skin() && main->list()->getCellAt(1);
+    }));
+    shoot("hero-details-skills");
+    ctrl->window()->select2();
+    shoot("hero-details-bonds");
+}
+
+TEST_F(HeroWindowsPicture, BondsWindow) {
+    auto mate = shown<YL::YLMate::view::YLMateView>();
+    ASSERT_FALSE(mate->combos().empty()) << "the sample line-up has a bond in force";
+    shoot("hero-bonds-window");
+    mate->removeFromParent();
+    mate->dispose();
+}
+
+TEST_F(HeroWindowsPicture, AnotherPlayersLineUp) {
+    const Value body = reply("mt50.json", 1540);
+    auto answer = std::make_shared<cmd::SCMD1540>();
+    for (size_t i = 0; i < body.get("a_mercList").length(); ++i)
+        answer->a_mercList.push_back(baseOf(body.get("a_mercList").at(i)));
+    for (size_t i = 0; i < body.get("b_exList").length(); ++i)
+        answer->b_exList.push_back(statsOf(body.get("b_exList").at(i)));
+    answer->c_point = body.get("c_point").toInt();
+    answer->d_cost = Socket::Int16(body.get("d_cost").toInt());
+    answer->e_tot_cost = Socket::Int16(body.get("e_tot_cost").toInt());
+    answer->f_name = body.get("f_name").toString();
+    YL::YLSeeOther::controller::YLSeeOtherCtrl::getInstance()->handle1540(answer);
+    auto other = shown<YL::YLSeeOther::view::YLSeeOtherView>();
+    EXPECT_GE(other->combos().size(), 2u);
+    shoot("hero-other-line-up");
+    other->removeFromParent();
+    other->dispose();
+}
+
+}  // namespace herowindowstest
