@@ -6,6 +6,7 @@
 #include "display/display/Stage.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
 #include "features/copy/GameBase/MinorFight/view/ui/SmShopPopView.h"
+#include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 
 namespace app {
@@ -35,8 +36,17 @@ void HeadlessBattle::afterFrame(engine::core::Engine& engine, const std::functio
     mPlaying = result || scene;
     if (!result) mResultFrames = 0;
     // A tap pressed on the last frame is released whatever shows now.
-    DisplayObject* target = result ? resultButton(engine, shoot) : scene ? skillChoice(engine) : nullptr;
-    if (mTap.tapWhenSettled(engine, target) && target && !result) mSlot = mSlot % 5 + 1;
+    DisplayObject* target = mPlaying ? alertButton(engine) : nullptr;
+    if (!target) target = result ? resultButton(engine, shoot) : scene ? skillChoice(engine) : nullptr;
+    if (mTap.tapWhenSettled(engine, target) && target && !result && scene) mSlot = mSlot % 5 + 1;
+}
+
+DisplayObject* HeadlessBattle::alertButton(engine::core::Engine& engine) {
+    // A notice of the battle (the time-out) waits for its first button.
+    const auto& alerts = common::uiComponents::Alert::openAlerts();
+    if (alerts.empty() || alerts.back()->buttons().empty()) return nullptr;
+    DisplayObject* button = alerts.back()->buttons().front().get();
+    return onScreen(engine, button) ? button : nullptr;
 }
 
 DisplayObject* HeadlessBattle::skillChoice(engine::core::Engine& engine) {

@@ -1,6 +1,7 @@
 #pragma once
 // Plays the battles of a headless run as a player would, each step a
-// HeadlessTap: while a battle offers its skill choice it taps the automatic-mode
+// HeadlessTap: an alert the battle raises (the time-out) is answered with its
+// first button; while a battle offers its skill choice it taps the automatic-mode
 // button once (the mode then stays on for the program run), or, when the
 // battle shows no such button, the first free skill slot; when the result
 // pop-up has settled it hands the screen to `shoot` as "result" (or
@@ -10,7 +11,10 @@
 //
 // Use: call afterFrame after every frame once the player is in the game;
 // playing() says whether a battle or its result is up, and battlesPlayed()
-// counts the scenes and results that went away since.
+// counts the scenes and results that went away since. The app's headless runs
+// do this already (main.cpp, after the login) and hold the tour while
+// playing(): a tour stop waits for what comes after the battle, it does not
+// play it itself.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,6 +43,7 @@ public:
 
 private:
     // What to tap this frame, if anything.
+    engine::display::DisplayObject* alertButton(engine::core::Engine& engine);
     engine::display::DisplayObject* skillChoice(engine::core::Engine& engine);
     engine::display::DisplayObject* resultButton(engine::core::Engine& engine,
                                                  const std::function<void(const std::string&)>& shoot);

@@ -214,37 +214,18 @@ Bytes atlasXml(const char* imagePath, const std::vector<Region>& regions) {
 void blockText(BitmapData& bitmap, const std::string& text, int left, int top, int cell, uint32_t color,
                uint32_t shade);
 
-// The hero picker's marks in the UI atlas: a gold star, a silver moon (stars past
-// five) and the green tick of a picked hero, 16 wide from (0, 33); and the
-// panels' first skins.
+// The hero picker's marks in the UI atlas: a silver moon (stars past five) and
+// the green tick of a picked hero, 16 wide from (16, 33); and the panels' first
+// skins.
 void pickerMarks(BitmapData& atlas, std::vector<Region>& regions) {
     // The regions leave out row 32, whose neighbour above is opaque: scaled up,
     // a region's edge would pick that colour up.
-    const Rectangle star(0, 33, 16, 15), moon(16, 33, 16, 15), tick(32, 33, 16, 15);
-    regions.push_back({"star", star});
+    const Rectangle moon(16, 33, 16, 15), tick(32, 33, 16, 15);
     regions.push_back({"moon", moon});
     regions.push_back({"check", tick});
     // A panel (the picker's sort menu) starts on these skins, its close button shown or not.
     regions.push_back({"Panel_backgroundSkin", Rectangle(32, 0, 32, 32)});
     regions.push_back({"Button_upSkin", Rectangle(0, 0, 32, 16)});
-    // A five-pointed star: ten corners, alternately 7.5 and 3 from the centre; a
-    // point is inside when a ray from it crosses the outline an odd number of times.
-    const double pi = std::acos(-1.0);
-    double cx[10], cy[10];
-    for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 ? 3.0 : 7.5, a = i * pi / 5;
-        cx[i] = 8 + r * std::sin(a);
-        cy[i] = 8.5 - r * std::cos(a);
-    }
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
-            bool inside = false;
-            for (int i = 0, j = 9; i < 10; j = i++)
-                if ((cy[i] > py) != (cy[j] > py) && px < (cx[j] - cx[i]) * (py - cy[i]) / (cy[j] - cy[i]) + cx[i])
-                    inside = !inside;
-            if (inside) atlas.setPixel32(x, 32 + y, 0xFFF8D040);
-        }
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const double outer = std::hypot(x + 0.5 - 8, y + 0.5 - 8), inner = std::hypot(x + 0.5 - 11, y + 0.5 - 6);
@@ -281,6 +262,9 @@ Files uiAtlas() {
     // puts on them (49,44 40x40 and 29,29 1x1).
     regions.push_back({"CanvasSkin79", Rectangle(0, 112, 96, 96)});
     regions.push_back({"Button_upSkin1", Rectangle(96, 112, 32, 32)});
+    // The hero cards' stars, lit and dark.
+    regions.push_back({"star_on", Rectangle(96, 144, 16, 16)});
+    regions.push_back({"star_off", Rectangle(112, 144, 16, 16)});
     // Digits of 2-pixel cells with their shade: 13 x 17 each.
     for (int d = 0; d < 10; ++d) {
         Rectangle cell((d % 5) * 14, 64 + (d / 5) * 18, 14, 18);
@@ -316,6 +300,11 @@ Files uiAtlas() {
     atlas.fillRect(Rectangle(114, 18, 12, 12), 0xFFB0B8C8);
     atlas.fillRect(Rectangle(66, 34, 12, 12), 0xFFF0C040);
     for (int row = 0; row < 8; ++row) atlas.fillRect(Rectangle(88 - row, 36 + row, 1 + 2 * row, 1), 0xFF40E040);
+    for (const auto& [left, colour] : {std::pair{96, 0xFFF8C830u}, std::pair{112, 0xFF384058u}})
+        for (int row = 0; row < 7; ++row) {
+            const int half = row < 4 ? row : 6 - row;  // a diamond of 13 rows would not fit: rows of 2
+            atlas.fillRect(Rectangle(left + 7 - half, 145 + 2 * row, 2 + 2 * half, 2), colour);
+        }
     pickerMarks(atlas, regions);
     return {{"Assets/Ui/skin/uiTexture.png", png(atlas)},
             {"Assets/Ui/skin/uiTexture.xml", atlasXml("uiTexture.png", regions)}};

@@ -5,6 +5,7 @@
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectInstance.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "tests/features/hero/support/HeroEnv.h"
 #include "tests/support/ScopedTexts.h"

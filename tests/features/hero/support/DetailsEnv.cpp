@@ -89,7 +89,7 @@ YLZiliaoSkill::SkillLine skillLine(int32_t id, int32_t level = 0) {
 }  // namespace
 
 void DetailsEnv::SetUp() {
-    startUi(!pictures(), 640, 960);
+    startUi(true, 640, 960);
     if (!engine::core::Engine::context()) GTEST_SKIP() << "no GPU context";
     ::common::uiComponents::manager::CssManager::resetInstance();
     ::common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(kCss));

@@ -1,6 +1,6 @@
 #pragma once
-// The hero details window's world: an engine with the fixture UI atlas (the
-// headless GPU when pictures are wanted), the window's layouts from the sample
+// The hero details window's world: an engine with the fixture UI atlas on the
+// recording context, the window's layouts from the sample
 // bundle, hero tables where every bond member family has a row of its own id,
 // fake skill rows behind the skill page's hooks, a test-peer connection for the
 // lock request, and every log line kept.
@@ -43,7 +43,6 @@ constexpr int32_t AOYI_SKILL = 8001;
 
 class DetailsEnv : public testui::UiFixture {
 protected:
-    virtual bool pictures() const { return false; }
     void SetUp() override;
     void TearDown() override;
 

@@ -93,7 +93,7 @@ std::string layout(const std::string& name) {
 }  // namespace
 
 void LineUpEnv::SetUp() {
-    startUi(!pictures(), 640, 960);
+    startUi(true, 640, 960);
     common::uiComponents::manager::CssManager::resetInstance();
     common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(kCss));
     testsupport::enterGameFolders(bundle, user);

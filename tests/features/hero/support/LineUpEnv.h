@@ -44,8 +44,6 @@ constexpr int32_t PLAYER_LEVEL = 10;
 
 class LineUpEnv : public testui::UiFixture {
 protected:
-    // True: the headless GPU, for pictures; else the recording context.
-    virtual bool pictures() const { return false; }
     void SetUp() override;
     void TearDown() override;
 
