@@ -17,6 +17,7 @@ using GameBase::Main::view::MainContent;
 
 // One line per feature that adds stops (each in its own file here).
 void addMainStops(std::vector<VisitStop>& stops);
+void addCopyStops(std::vector<VisitStop>& stops);
 void addHeroStops(std::vector<VisitStop>& stops);
 void addVipStops(std::vector<VisitStop>& stops);
 void addPickerStops(std::vector<VisitStop>& stops);
@@ -25,6 +26,7 @@ const std::vector<VisitStop>& visitStops() {
     static const std::vector<VisitStop> stops = [] {
         std::vector<VisitStop> list;
         addMainStops(list);
+        addCopyStops(list);
         addHeroStops(list);
         addVipStops(list);
         addPickerStops(list);

@@ -396,13 +396,42 @@ void heroDetailsButtons(BitmapData& atlas, std::vector<Region>& regions) {
 }
 
 // The team badges of hero cells in the "main" atlas: main team and mate team,
-// below the hero details window's buttons.
+// below the home page's lock icon.
 void teamBadges(BitmapData& atlas, std::vector<Region>& regions) {
-    const Rectangle team(416, 144, 48, 48), mate(464, 144, 48, 48);
+    const Rectangle team(384, 32, 32, 32), mate(384, 64, 32, 32);
     regions.push_back({"YL_icon_czz", team});
     regions.push_back({"little_icon_xhb", mate});
     badge(atlas, team, 0xFFF8E0A0, 0xFFC03030, 2);
     badge(atlas, mate, 0xFFF8E0A0, 0xFF3060C0, 3);
+}
+
+// Dungeon selection's flags in the "main" atlas, in the column below the hero
+// details window's buttons: a pennant per state (hidden dungeon open, done, not
+// done), the key-maze tower and the two quality badges.
+void copyFlagPictures(BitmapData& atlas, std::vector<Region>& regions) {
+    const std::pair<const char*, uint32_t> pennants[] = {
+        {"copy_icon_qizi", 0xFF9040C0}, {"copy_icon_qizi2", 0xFFE0B040}, {"copy_icon_qizi3", 0xFFC04030}};
+    for (int i = 0; i < 3; ++i) {
+        const Rectangle r(416 + (i % 2) * 48, 144 + (i / 2) * 48, 48, 48);
+        regions.push_back({pennants[i].first, r});
+        const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
+        atlas.fillRect(Rectangle(x + 8, y + 42, 20, 4), 0xFF403020);
+        atlas.fillRect(Rectangle(x + 12, y + 4, 4, 40), 0xFF806040);
+        for (int row = 0; row < 22; ++row) {
+            const int reach = 30 - std::abs(row - 11) * 30 / 11;
+            atlas.fillRect(Rectangle(x + 16, y + 6 + row, reach, 1), row < 2 || row > 19 ? 0xFF302018 : pennants[i].second);
+        }
+    }
+    const Rectangle tower(464, 192, 48, 48);
+    regions.push_back({"ysmg_icon_ta01", tower});
+    verticalGradient(atlas, Rectangle(tower.x + 12, tower.y + 12, 24, 34), 0xFF9098A8, 0xFF50586A);
+    for (int c = 0; c < 3; ++c) atlas.fillRect(Rectangle(tower.x + 10 + c * 10, tower.y + 4, 8, 10), 0xFF9098A8);
+    atlas.fillRect(Rectangle(tower.x + 20, tower.y + 32, 8, 14), 0xFF202830);
+    const Rectangle silver(416, 240, 24, 24), gold(440, 240, 24, 24);
+    regions.push_back({"copy_icon_yhg", silver});
+    regions.push_back({"copy_icon_jhg", gold});
+    badge(atlas, silver, 0xFFE8ECF0, 0xFF8890A0, 3);
+    badge(atlas, gold, 0xFFFFF0B0, 0xFFD0A030, 3);
 }
 
 // The "main" atlas: the home page's feature buttons and icons.
@@ -456,6 +485,7 @@ Files mainAtlas() {
     frame(atlas, offer, 0xFFE0B050);
     mainWindowPictures(atlas, regions);
     heroDetailsButtons(atlas, regions);
+    copyFlagPictures(atlas, regions);
     teamBadges(atlas, regions);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
@@ -740,6 +770,37 @@ Bytes resultBackground() {
     frame(panel, Rectangle(0, 0, 600, 840), 0xFFC8A040);
     frame(panel, Rectangle(4, 4, 592, 832), 0xFF8A6020);
     return png(panel);
+}
+
+Bytes iconPicture(int side, uint32_t ground, int glyph);
+
+// Dungeon selection's single pictures: an area's landscape behind its flags
+// (by the area table's bgId) and the key maze's key.
+Files copyPictures() {
+    Files files;
+    struct Land {
+        uint32_t skyTop, skyBottom, far, near, path;
+    };
+    const Land lands[] = {{0xFF40283A, 0xFFC07040, 0xFF6A3028, 0xFF3A2420, 0xFFD0A060},   // 1: Emberfall Vale
+                          {0xFF5A6470, 0xFFA8B4A8, 0xFF4A5A48, 0xFF2A3A30, 0xFF8AA0A8}};  // 2: Greyhollow Marsh
+    for (int id = 1; id <= 2; ++id) {
+        const Land& land = lands[id - 1];
+        BitmapData bg(624, 554, false, 0xFF000000);
+        verticalGradient(bg, Rectangle(0, 0, 624, 554), land.skyTop, land.skyBottom);
+        for (int x = 0; x < 624; ++x) {
+            const int far = 200 + static_cast<int>(40 * std::sin(x / 70.0 + id) + 15 * std::sin(x / 23.0));
+            const int near = 330 + static_cast<int>(30 * std::sin(x / 110.0 + 2 * id) + 10 * std::sin(x / 37.0));
+            bg.fillRect(Rectangle(x, far, 1, 554 - far), land.far);
+            bg.fillRect(Rectangle(x, near, 1, 554 - near), land.near);
+            // A winding road up the near hills.
+            const int road = 300 + static_cast<int>(140 * std::sin(x / 150.0 + id));
+            if (x % 14 < 9) bg.fillRect(Rectangle(x, std::max(near + 4, road), 1, 4), land.path);
+        }
+        frame(bg, Rectangle(0, 0, 624, 554), 0xFFC8A040);
+        files["Assets/ModelPic/Copy/AreaBg/" + std::to_string(id) + ".jpg"] = jpeg(bg);
+    }
+    files["Assets/GoodsIcon/2022.png"] = iconPicture(64, 0xFFC09030, 4);
+    return files;
 }
 
 // The hero windows' backdrop (content background 8): a dim hall behind the line-ups.
@@ -1176,6 +1237,7 @@ Files assets(const fs::path& source) {
     files["Assets/singleTexture/jpg/mainBg.jpg"] = mainBackground();
     files["Assets/Ui/main/mainView.ui"] = layout(source / "mainView.xml");
     files.merge(awardScreens(source));
+    files.merge(copyPictures());
     return files;
 }
 

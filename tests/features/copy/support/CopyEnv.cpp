@@ -230,19 +230,21 @@ void CopyEnv::TearDown() {
 
 MSSceneManger& CopyEnv::catalogue() { return *MSSceneManger::getInstance(); }
 
-void CopyEnv::progress(const std::vector<State>& states) {
-    mf::SCMD2001 msg;
-    msg.a_copyList.clear();
+std::shared_ptr<mf::SCMD2001> CopyEnv::copyList(const std::vector<State>& states) {
+    auto msg = std::make_shared<mf::SCMD2001>();
+    msg->a_copyList.clear();
     for (const auto& s : states) {
         auto e = std::make_shared<mf::SCMD2001Copy>();
         e->a_copyId = Socket::Int16(s.copy);
         e->b_explorationStatus = Socket::Int8(s.rate);
         e->c_hideExplorationRate = Socket::Int8(s.hideRate);
         e->d_isHideOpen = Socket::Int8(s.hideOpen);
-        msg.a_copyList.push_back(e);
+        msg->a_copyList.push_back(e);
     }
-    catalogue().initCopy(msg);
+    return msg;
 }
+
+void CopyEnv::progress(const std::vector<State>& states) { catalogue().initCopy(*copyList(states)); }
 
 void CopyEnv::levelLimit(int32_t copy, int32_t level) {
     auto msg = std::make_shared<mf::SCMD2011>();
@@ -264,16 +266,20 @@ void CopyEnv::runsLeft(int32_t copy, int32_t runs) {
     catalogue().setBuyInfo(msg);
 }
 
-void CopyEnv::keyMaze(int32_t area, int32_t copy, int32_t floor) {
-    mf::SCMD2012 msg;
-    msg.a_ysCopys.clear();
+std::shared_ptr<mf::SCMD2012> CopyEnv::keyMazeMessage(int32_t area, int32_t copy, int32_t floor) {
+    auto msg = std::make_shared<mf::SCMD2012>();
+    msg->a_ysCopys.clear();
     auto entry = std::make_shared<mf::SCMD2012YCInfo>();
     entry->a_areaId = Socket::Int16(area);
     entry->b_copyId = copy;
     entry->c_copyLev = Socket::Int16(floor);
     entry->d_status = Socket::Int8(0);
-    msg.a_ysCopys.push_back(entry);
-    catalogue().setYSCopyInfo(msg);
+    msg->a_ysCopys.push_back(entry);
+    return msg;
+}
+
+void CopyEnv::keyMaze(int32_t area, int32_t copy, int32_t floor) {
+    catalogue().setYSCopyInfo(*keyMazeMessage(area, copy, floor));
 }
 
 void CopyEnv::heroes(int32_t count) {

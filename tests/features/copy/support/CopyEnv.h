@@ -35,6 +35,10 @@ class TextField;
 namespace GameBase::MinorFight::model {
 class MSSceneManger;
 }
+namespace Socket::minorFightCmd {
+class SCMD2001;
+class SCMD2012;
+}  // namespace Socket::minorFightCmd
 
 namespace copytest {
 
@@ -61,10 +65,12 @@ protected:
         int32_t copy, rate, hideRate = 0, hideOpen = 0;
     };
     void progress(const std::vector<State>& states);
+    static std::shared_ptr<Socket::minorFightCmd::SCMD2001> copyList(const std::vector<State>& states);
     // The level limit (2011), the run counts (2013) and a key maze's floor (2012).
     void levelLimit(int32_t copy, int32_t level);
     void runsLeft(int32_t copy, int32_t runs);
     void keyMaze(int32_t area, int32_t copy, int32_t floor);
+    static std::shared_ptr<Socket::minorFightCmd::SCMD2012> keyMazeMessage(int32_t area, int32_t copy, int32_t floor);
     // Owned heroes, all in line-up 1.
     void heroes(int32_t count);
 

@@ -46,7 +46,7 @@ void CopyFlagItem::setInfo(std::shared_ptr<::Module::Copy::Entry::model::CopyVo>
     }
     const char* state =
         c.isHideOpen ? (c.hideExplorationRate < FULL ? HIDE_OPEN : DONE) : (c.searchRate >= FULL ? DONE : NOT_DONE);
-    setTextureByName("_N_bitmapex_copy_flagitemicon", std::string(ICON_PREFIX) + state);
+    setTextureByName(ICON, std::string(ICON_PREFIX) + state);
     switch (c.quality) {
         case 1:
             show("_N_bitmapex_hg");
@@ -58,7 +58,7 @@ void CopyFlagItem::setInfo(std::shared_ptr<::Module::Copy::Entry::model::CopyVo>
             break;
         case 3:
             hide("_N_bitmapex_hg");
-            setTextureByName("_N_bitmapex_copy_flagitemicon", TOWER_ICON);
+            setTextureByName(ICON, TOWER_ICON);
             break;
         default: hide("_N_bitmapex_hg");
     }
@@ -80,7 +80,7 @@ void CopyFlagItem::effect(int32_t kind) {
                                                engine::events::EventListener([this] { onPlayEnd(); }));
     }
     skin()->addChild(_effect);
-    auto* icon = getChildDeeply("_N_bitmapex_copy_flagitemicon");
+    auto* icon = getChildDeeply(ICON);
     const double x = icon ? icon->x() : 0, y = icon ? icon->y() : 0;
     if (kind == 1) {
         _effect->setX(x - 16);

@@ -27,6 +27,8 @@ public:
     static constexpr const char* NEW_TEXT = "NEW!!";
     static constexpr uint32_t NEW_COLOR = 0x00FF00;
     static constexpr uint32_t RATE_COLOR = 0xFFFFFF;
+    // The flag's picture (its state icon).
+    static constexpr const char* ICON = "_N_bitmapex_copy_flagitemicon";
     static constexpr const char* ICON_PREFIX = "copy_icon_";
     static constexpr const char* HIDE_OPEN = "qizi";  // hidden dungeon open, not done
     static constexpr const char* DONE = "qizi2";      // done (and its hidden dungeon, when open)

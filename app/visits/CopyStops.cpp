@@ -1,0 +1,78 @@
+// Dungeon selection's stops: the main window's dungeon button opens the
+// chapters, a chapter its area's flags, a flag the dungeon's information (or
+// the key maze's page).
+#include "app/visits/VisitStop.h"
+#include "display/core/Engine.h"
+#include "display/display/Stage.h"
+#include "features/copy/Module/Copy/Entry/model/AreaVo.h"
+#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
+#include "features/copy/Module/Copy/view/CopyChapterItem.h"
+#include "features/copy/Module/Copy/view/CopyFlagItem.h"
+#include "features/copy/Module/Copy/view/CopyInfoView.h"
+#include "features/copy/Module/Copy/view/YSCopyInfoView.h"
+#include "app/HeadlessTap.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+
+namespace app::visits {
+
+namespace {
+
+using engine::display::DisplayObject;
+using GameBase::WindowMgr::model::PopKey;
+
+// The sample world's newest area, one of its dungeons and its key maze.
+constexpr int32_t kArea = 2;
+constexpr int32_t kDungeon = 201;
+constexpr int32_t kKeyMaze = 207;
+// The main window's bottom button of the dungeons.
+constexpr int32_t kDungeonButton = 2;
+
+DisplayObject* stageRoot() {
+    auto* engine = engine::core::Engine::current();
+    return engine && engine->stage() ? engine->stage().get() : nullptr;
+}
+
+DisplayObject* chapterRow(DisplayObject* root, int32_t area) {
+    return HeadlessTap::find(root, [area](DisplayObject& object) {
+        auto* row = dynamic_cast<Module::Copy::view::CopyChapterItem*>(&object);
+        return row && row->skin() && row->areaVo() && row->areaVo()->id == area;
+    });
+}
+
+// The flag's picture, where a player taps it.
+DisplayObject* flag(DisplayObject* root, int32_t copy) {
+    DisplayObject* item = HeadlessTap::find(root, [copy](DisplayObject& object) {
+        auto* item = dynamic_cast<Module::Copy::view::CopyFlagItem*>(&object);
+        return item && item->skin() && item->visible() && item->copyVo() && item->copyVo()->id == copy;
+    });
+    return HeadlessTap::findNamed(item, Module::Copy::view::CopyFlagItem::ICON);
+}
+
+}  // namespace
+
+void addCopyStops(std::vector<VisitStop>& stops) {
+    stops.push_back({.name = "copy",
+                     .button = [](DisplayObject& root) { return bottomButton(root, kDungeonButton); },
+                     // The rows come with the copy list the page asks for.
+                     .reached = [] { return pageShown(PopKey::COPY_CHAPTER) && chapterRow(stageRoot(), kArea); }});
+    stops.push_back({.name = "copyflags",
+                     .via = "copy",
+                     .button = [](DisplayObject& root) { return chapterRow(&root, kArea); },
+                     .reached = [] { return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), kDungeon); }});
+    stops.push_back({.name = "copyinfo",
+                     .via = "copyflags",
+                     .button = [](DisplayObject& root) { return flag(&root, kDungeon); },
+                     .reached = [] {
+                         return pageShown(PopKey::COPY_INFO) &&
+                                HeadlessTap::findNamed(stageRoot(), Module::Copy::view::CopyInfoView::START);
+                     }});
+    stops.push_back({.name = "keymaze",
+                     .via = "copyflags",
+                     .button = [](DisplayObject& root) { return flag(&root, kKeyMaze); },
+                     .reached = [] {
+                         return pageShown(PopKey::COPY_YS_INFO) &&
+                                HeadlessTap::findNamed(stageRoot(), Module::Copy::view::YSCopyInfoView::BATTLE);
+                     }});
+}
+
+}  // namespace app::visits
