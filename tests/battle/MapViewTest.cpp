@@ -89,6 +89,28 @@ TEST_F(MapViewTest, FlatViewLaysOutOnAFullReportAndFindsTilesExactly) {
     EXPECT_EQ(view.numChildren(), 0);
 }
 
+TEST_F(MapViewTest, PiecesGiveTheirReferencesBackWhenTheViewClears) {
+    auto& store = *GAssetsMgr::getInstance();
+    const std::string a = Config::ConfigManager::MAP_RES_DIR + "a.jpg";
+    const std::string d = Config::ConfigManager::MAP_RES_DIR + "newFace/d.jpg";
+    FlatMap view;
+    auto layOut = [&] {
+        view.loadMapImage({piece("a.jpg", 0, 0), piece("a.jpg", 40, 0), piece("newface/d.jpg", 80, 0)}, false);
+        view.onProgress(1);
+    };
+    // Each copy lays the map out again: the references must not pile up.
+    for (int copy = 0; copy < 3; ++copy) {
+        layOut();
+        EXPECT_EQ(store.getRerenceCount(a), 2) << copy;
+        EXPECT_EQ(store.getRerenceCount(d), 1) << copy;
+    }
+    view.dispose();
+    EXPECT_EQ(store.getRerenceCount(a), 0);
+    EXPECT_EQ(store.getRerenceCount(d), 0);
+    view.dispose();  // nothing left to give back
+    EXPECT_EQ(store.getRerenceCount(a), 0);
+}
+
 TEST_F(MapViewTest, SlantedViewSnapsCentresAndStacksByY) {
     Pseudo3DMap view;
     listen(view);

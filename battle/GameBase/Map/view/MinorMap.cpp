@@ -90,8 +90,11 @@ std::shared_ptr<engine::textures::Texture> TiledMap::getTexture(std::string path
 void TiledMap::addFlatImages() {
     for (size_t i = 0; i < _resData.size(); ++i) {
         const auto& res = *_resData[i];
-        auto texture = getTexture(Config::ConfigManager::MAP_RES_DIR + res.filePath);
+        std::string path = Config::ConfigManager::MAP_RES_DIR + res.filePath;
+        fixCase(path);
+        auto texture = getTexture(path);
         if (!texture) continue;
+        mCounted.push_back(std::move(path));
         auto image = std::make_shared<Image>(texture);
         image->setSmoothing(engine::textures::TextureSmoothing::NONE);
         image->setX(res.x);
@@ -111,7 +114,15 @@ Image* TiledMap::getImage(int32_t column, int32_t row) const {
     return nullptr;
 }
 
-void TiledMap::clear() { common::Display::DisplayTools::clearChildren(this, true); }
+void TiledMap::clear() {
+    common::Display::DisplayTools::clearChildren(this, true);
+    // Without this every copy's layout would hold its pieces once more, and no
+    // map picture could ever leave the store.
+    if (mCounted.empty()) return;
+    std::vector<runtime::Value> names(mCounted.begin(), mCounted.end());
+    mCounted.clear();
+    AssetsMgr::GAssetsMgr::getInstance()->disposeTexture(runtime::Value::array(std::move(names)));
+}
 
 void TiledMap::dispose() { clear(); }
 

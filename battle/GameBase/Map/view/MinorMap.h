@@ -58,6 +58,8 @@ protected:
 private:
     // Progress reports of an earlier load, or after the view is gone, are ignored.
     std::shared_ptr<uint32_t> mLoadToken;
+    // One name per reference the pieces took in the store; given back when they go.
+    std::vector<std::string> mCounted;
 };
 
 }  // namespace GameBase::Map::view
