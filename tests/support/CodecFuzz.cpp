@@ -62,17 +62,23 @@ struct Collector : FrameReader::Sink {
         }
         const ClassInfo* info = map.classOf(id);
         if (!info) info = fuzzClasses()[id % fuzzClasses().size()];
-        auto message = info->make();
-        auto r = MessageCodec::decode(*message, body, size);
-        if (r.consumed > size) __builtin_trap();
+        // As the socket decodes, and the same body into a constructed object: the two
+        // read alike and, when whole or short, write the same bytes again.
+        MessageCodec::DecodeResult r;
+        auto message = MessageCodec::decodeNew(*info, body, size, r);
+        auto constructed = info->make();
+        auto r2 = MessageCodec::decode(*constructed, body, size);
+        if (r.consumed > size || r.consumed != r2.consumed || r.malformed != r2.malformed) __builtin_trap();
         if (r.malformed) {
             ++outcome->malformed;
             return;
         }
         ++outcome->decoded;
         // What was read can be written and read again.
-        std::vector<uint8_t> again;
+        std::vector<uint8_t> again, constructedAgain;
         MessageCodec::encodeMessage(*message, again);
+        MessageCodec::encodeMessage(*constructed, constructedAgain);
+        if (again != constructedAgain) __builtin_trap();
         auto copy = info->make();
         MessageCodec::decode(*copy, again.data(), again.size());
     }
