@@ -25,6 +25,9 @@
 #include "net/Socket/vipCmd/CCMD503.h"
 #include "net/Socket/vipCmd/SCMD504.h"
 #include "textinput/controls/TextInput.h"
+#include "textinput/core/PropertyProxy.h"
+#include "textinput/text/BitmapFontTextFormat.h"
+#include "display/text/BitmapFont.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMD501.h"
@@ -537,11 +540,20 @@ TEST_F(VipWindow, TheMemberFormSendsWhatWasTypedAndNoDismissesIt) {
         EXPECT_EQ(form->parent(), GameBase::LayerMgr::LayerMgr::TipsLayer.get());
         return form;
     };
+    // The hints are drawn in the game's bitmap font.
+    auto font = std::make_shared<engine::text::BitmapFont>();
+    engine::text::TextField::registerBitmapFont(font, VipMemberView::PROMPT_FONT);
     requests();
     VipMemberView* form = showForm();
+    engine::text::TextField::unregisterBitmapFont(VipMemberView::PROMPT_FONT);
     ASSERT_TRUE(form && form->qqInput());
     EXPECT_EQ(form->qqInput()->prompt(), "your QQ");
     EXPECT_EQ(form->telInput()->prompt(), "your phone");
+    for (auto* input : {form->qqInput(), form->telInput()}) {
+        auto format = input->promptProperties().getProperty("textFormat").as<textinput::text::BitmapFontTextFormat>();
+        ASSERT_TRUE(format);
+        EXPECT_EQ(format->font, font);
+    }
     press(form->noButton());
     EXPECT_EQ(form->parent(), nullptr);
 

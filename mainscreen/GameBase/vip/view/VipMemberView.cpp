@@ -10,10 +10,12 @@
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
+#include "display/text/BitmapFont.h"
 #include "display/text/TextField.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "textinput/controls/TextInput.h"
 #include "textinput/core/PropertyProxy.h"
+#include "textinput/text/BitmapFontTextFormat.h"
 
 namespace GameBase::vip::view {
 
@@ -56,6 +58,10 @@ std::shared_ptr<textinput::controls::TextInput> VipMemberView::makeInput(engine:
     auto& prompt = input->promptProperties();
     prompt.setProperty("fontSize", FONT_SIZE);
     prompt.setProperty("color", COLOR);
+    // The prompt is bitmap-font text: without a format it draws nothing and the
+    // hint would not show.
+    if (auto font = engine::text::TextField::getBitmapFont(PROMPT_FONT))
+        prompt.setProperty("textFormat", std::make_shared<textinput::text::BitmapFontTextFormat>(font, FONT_SIZE, COLOR, "center"));
     if (place) {
         runtime::Point p = place->localToGlobal(runtime::Point(0, 0));
         input->setX(p.x);

@@ -29,6 +29,7 @@ public:
     static constexpr const char* DIGITS = "0-9";
     static constexpr double FONT_SIZE = 30;
     static constexpr uint32_t COLOR = 0xFFCC00;
+    static constexpr const char* PROMPT_FONT = "QV_Font";
     static constexpr uint32_t MASK_COLOR = 0xff000000;
     static constexpr double MASK_ALPHA = 0.8;
 
