@@ -37,6 +37,7 @@
 #include "features/fairy/Module/Fairy/MainScreenSteps.h"
 #include "features/gem/Module/gem/MainScreenSteps.h"
 #include "features/guide/GameBase/Task/MainScreenSteps.h"
+#include "features/guild/Module/Guild/HeroNeighbours.h"
 #include "features/guild/Module/Guild/MainScreenSteps.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/guildbattle/Module/GuildBattle/MainScreenSteps.h"
@@ -436,6 +437,7 @@ void installBootServices(runtime::Stage& nativeStage) {
     installHeroDetailsNeighbours();
     installMainpageNeighbours();
     installVipNeighbours();
+    Module::Guild::installHeroNeighbours();
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();

@@ -20,6 +20,7 @@ void addMainStops(std::vector<VisitStop>& stops);
 void addCopyStops(std::vector<VisitStop>& stops);
 void addHeroStops(std::vector<VisitStop>& stops);
 void addVipStops(std::vector<VisitStop>& stops);
+void addPickerStops(std::vector<VisitStop>& stops);
 
 const std::vector<VisitStop>& visitStops() {
     static const std::vector<VisitStop> stops = [] {
@@ -28,6 +29,7 @@ const std::vector<VisitStop>& visitStops() {
         addCopyStops(list);
         addHeroStops(list);
         addVipStops(list);
+        addPickerStops(list);
         return list;
     }();
     return stops;

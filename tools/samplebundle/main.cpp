@@ -214,6 +214,27 @@ Bytes atlasXml(const char* imagePath, const std::vector<Region>& regions) {
 void blockText(BitmapData& bitmap, const std::string& text, int left, int top, int cell, uint32_t color,
                uint32_t shade);
 
+// The hero picker's marks in the UI atlas: a silver moon (stars past five) and
+// the green tick of a picked hero, 16 wide from (16, 33); and the panels' first
+// skins.
+void pickerMarks(BitmapData& atlas, std::vector<Region>& regions) {
+    // The regions leave out row 32, whose neighbour above is opaque: scaled up,
+    // a region's edge would pick that colour up.
+    const Rectangle moon(16, 33, 16, 15), tick(32, 33, 16, 15);
+    regions.push_back({"moon", moon});
+    regions.push_back({"check", tick});
+    // A panel (the picker's sort menu) starts on these skins, its close button shown or not.
+    regions.push_back({"Panel_backgroundSkin", Rectangle(32, 0, 32, 32)});
+    regions.push_back({"Button_upSkin", Rectangle(0, 0, 32, 16)});
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const double outer = std::hypot(x + 0.5 - 8, y + 0.5 - 8), inner = std::hypot(x + 0.5 - 11, y + 0.5 - 6);
+            if (outer <= 7 && inner > 5.5) atlas.setPixel32(16 + x, 32 + y, 0xFFD8E4F8);
+        }
+    for (int i = 0; i < 5; ++i) atlas.fillRect(Rectangle(33 + i, 40 + i, 3, 3), 0xFF30D040);
+    for (int i = 0; i < 9; ++i) atlas.fillRect(Rectangle(37 + i, 44 - i, 3, 3), 0xFF30D040);
+}
+
 // The UI atlas: two button states, a panel background, the home page's canvas
 // skins (hero frames by star, rank badges, advancement arrow, new mark), the
 // main window's VIP digits, count circle and clear patch, and the alert's back and button.
@@ -284,6 +305,7 @@ Files uiAtlas() {
             const int half = row < 4 ? row : 6 - row;  // a diamond of 13 rows would not fit: rows of 2
             atlas.fillRect(Rectangle(left + 7 - half, 145 + 2 * row, 2 + 2 * half, 2), colour);
         }
+    pickerMarks(atlas, regions);
     return {{"Assets/Ui/skin/uiTexture.png", png(atlas)},
             {"Assets/Ui/skin/uiTexture.xml", atlasXml("uiTexture.png", regions)}};
 }
@@ -373,6 +395,16 @@ void heroDetailsButtons(BitmapData& atlas, std::vector<Region>& regions) {
     }
 }
 
+// The team badges of hero cells in the "main" atlas: main team and mate team,
+// below the home page's lock icon.
+void teamBadges(BitmapData& atlas, std::vector<Region>& regions) {
+    const Rectangle team(384, 32, 32, 32), mate(384, 64, 32, 32);
+    regions.push_back({"YL_icon_czz", team});
+    regions.push_back({"little_icon_xhb", mate});
+    badge(atlas, team, 0xFFF8E0A0, 0xFFC03030, 2);
+    badge(atlas, mate, 0xFFF8E0A0, 0xFF3060C0, 3);
+}
+
 // Dungeon selection's flags in the "main" atlas, in the column below the hero
 // details window's buttons: a pennant per state (hidden dungeon open, done, not
 // done), the key-maze tower and the two quality badges.
@@ -454,6 +486,7 @@ Files mainAtlas() {
     mainWindowPictures(atlas, regions);
     heroDetailsButtons(atlas, regions);
     copyFlagPictures(atlas, regions);
+    teamBadges(atlas, regions);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 
@@ -1171,7 +1204,10 @@ Files assets(const fs::path& source) {
                                                            {"item_cp_main.xml", "Assets/Ui/item/item_cp_main.ui"},
                                                            {"item_cp_item.xml", "Assets/Ui/item/item_cp_item.ui"},
                                                            {"item_cp_compare.xml", "Assets/Ui/item/item_cp_compare.ui"},
-                                                           {"item_cp_trace.xml", "Assets/Ui/item/item_cp_trace.ui"}};
+                                                           {"item_cp_trace.xml", "Assets/Ui/item/item_cp_trace.ui"},
+                                                           {"yingling_select.xml", "Assets/Ui/yingling/yingling_select.ui"},
+                                                           {"yingling_select_btn.xml", "Assets/Ui/yingling/yingling_select_btn.ui"},
+                                                           {"yingling_select_item.xml", "Assets/Ui/yingling/yingling_select_item.ui"}};
     for (const auto& [name, path] : layouts) {
         Bytes xml = readText(source / name);
         runtime::ByteArray b(reinterpret_cast<const uint8_t*>(xml.data()), xml.size());

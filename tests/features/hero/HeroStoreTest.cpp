@@ -60,9 +60,9 @@ TEST_F(HeroStore, CountsListsAndLineUpsFollowAscendingHeroIds) {
     EXPECT_EQ(store().checkChuZhan(CORIN), 0);
 
     // A hero lent to the guild is no material.
-    YLStartManager::guildHelpTime = [](Socket::MercId id) { return id == 20 ? 60 : 0; };
+    YLStartManager::guildHelpInfo = [](Socket::MercId id) { return YLStartManager::GuildHelp{id == 20 ? 60 : 0}; };
     EXPECT_EQ(store().get_stuff_num_by_cfg(STONE), 0);
-    YLStartManager::guildHelpTime = nullptr;
+    YLStartManager::guildHelpInfo = nullptr;
 }
 
 TEST_F(HeroStore, FirstFoundHeroesAreTheLowestIds) {

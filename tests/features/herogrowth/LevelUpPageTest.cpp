@@ -186,7 +186,7 @@ TEST_F(LevelUpPage, AutoAddTakesLowAndOddStarsOnly) {
     own(9, FEED);    // lent to the guild
     own(10, STONE);  // breakthrough material
     own(11, FEED)->isChuZhan = 1;
-    YLStartManager::guildHelpTime = [](Socket::MercId id) { return id == 9 ? 30 : 0; };
+    YLStartManager::guildHelpInfo = [](Socket::MercId id) { return YLStartManager::GuildHelp{id == 9 ? 30 : 0}; };
     choose({1}, {6});
     tap(page->skin()->getChildByName("_btnAdd"));
     EXPECT_EQ(picker().getSelectInfo(I::MERC_SELECT_SHENGJI_SUB)->selectIds, (Ids{2, 3, 4, 5}));

@@ -170,7 +170,7 @@ TEST_F(ItemControl, RequestsThatFindNothingChangeNothing) {
     controller->take_off(0, 2);
     controller->take_off(HERO, 0);
     controller->set_state(99, 2);
-    YLStartManager::guildHelpTime = [](Socket::MercId) { return 1; };  // lent to the guild
+    YLStartManager::guildHelpInfo = [](Socket::MercId) { return YLStartManager::GuildHelp{1}; };  // lent to the guild
     {
         testsupport::ScopedTexts texts{{414, "lent"}};
         own(3, SWORD, HERO);

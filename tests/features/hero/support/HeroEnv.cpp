@@ -176,7 +176,7 @@ void HeroEnv::TearDown() {
     Module::YingLingNew::YLCompose::YLCPManager::resetInstance();
     Module::YingLingNew::ZhaoHuan::model::YLZhaoHuanManager::resetInstance();
     Module::YingLingNew::YLChuzhanManager::resetInstance();
-    YLStartManager::guildHelpTime = nullptr;
+    YLStartManager::guildHelpInfo = nullptr;
     Module::YingLingNew::Ziliao::model::YLZiLiaoManager::resetInstance();
     Module::sysTips::tips::AwardTip3::resetInstance();
     Module::YingLingNew::YLSeeOther::manager::YLSeeOtherMgr::resetInstance();

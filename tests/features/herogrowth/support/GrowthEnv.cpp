@@ -201,7 +201,7 @@ void GrowthEnv::TearDown() {
     Module::YingLingNew::Start::controller::YLStartController::resetInstance();
     Module::YingLingNew::SelectHelper::model::YLSelectManager::resetInstance();
     YLStartManager::resetInstance();
-    YLStartManager::guildHelpTime = nullptr;
+    YLStartManager::guildHelpInfo = nullptr;
     GameBase::SkillMgr::Model::SkillMgr::resetInstance();
     common::uiComponents::Alert::resetStatics();
     GameBase::WindowMgr::view::ModuleBaseView::clearModuleLoad();

@@ -109,7 +109,7 @@ void ItemEnv::TearDown() {
     ItemManager::expCards = nullptr;
     Module::YingLingNew::Start::controller::YLStartController::resetInstance();
     Module::YingLingNew::Start::model::YLStartManager::resetInstance();
-    Module::YingLingNew::Start::model::YLStartManager::guildHelpTime = nullptr;
+    Module::YingLingNew::Start::model::YLStartManager::guildHelpInfo = nullptr;
     tips.reset();
     testsupport::leaveGameFolders();
 }

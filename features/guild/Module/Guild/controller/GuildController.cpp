@@ -1,6 +1,8 @@
 #include "features/guild/Module/Guild/controller/GuildController.h"
 
+#include "features/guild/Module/Guild/model/GuildManager.h"
 #include "net/Socket/guildCmd/CCMD1155.h"
+#include "net/Socket/guildCmd/SCMD1100.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/BaseData/BaseInt.h"
 
@@ -29,6 +31,12 @@ void GuildController::resetInstance() {
 
 GuildController::GuildController() {
     if (guildControllerSlot()) throw runtime::Error("GuildController is a singleton!");
+    mSubs += _Socket->addCmdListener(CMD_GUILD_STATE, CmdHandler(this, &GuildController::handle1100));
+}
+
+void GuildController::dispose() {
+    mSubs.clear();
+    MGController::dispose();
 }
 
 void GuildController::disposeStatic() {
@@ -44,6 +52,11 @@ void GuildController::init() {
 }
 
 void GuildController::send1100() { _Socket->sendMessage(CMD_GUILD_STATE, common::BaseData::Int8(0)); }
+
+void GuildController::handle1100(const std::shared_ptr<Socket::guildCmd::SCMD1100>& message) {
+    if (!message) return;
+    model::GuildManager::getInstance()->setHelpInfo(message);
+}
 
 void GuildController::toGetBuildNotic(int32_t count) {
     auto message = std::make_shared<Socket::guildCmd::CCMD1155>();

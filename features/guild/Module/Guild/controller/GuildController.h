@@ -1,11 +1,17 @@
 #pragma once
-// The guild messages' controller. Partial: the main screen sends its first requests;
-// the feature completes it.
+// The guild messages' controller. Partial: the main screen sends its first requests
+// and the membership and loan record (1100) reaches the model; the feature
+// completes it.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+
+namespace Socket::guildCmd {
+class SCMD1100;
+}
 
 namespace Module::Guild::controller {
 
@@ -23,6 +29,7 @@ public:
     GuildController();
 
     std::string className() const override { return "GuildController"; }
+    void dispose() override;
     // Drops the singleton (the controllers' static teardown).
     void disposeStatic() override;
 
@@ -33,6 +40,11 @@ public:
 
     // Asks for the latest `count` building notices.
     void toGetBuildNotic(int32_t count);
+
+    void handle1100(const std::shared_ptr<Socket::guildCmd::SCMD1100>& message);
+
+private:
+    runtime::Subscriptions mSubs;
 };
 
 }  // namespace Module::Guild::controller

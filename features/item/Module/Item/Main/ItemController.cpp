@@ -276,7 +276,7 @@ void ItemController::take_off(int32_t roleId, int32_t itemId) {
     auto cfg = item ? _itemManager->get_cfg(item->cfg_id) : nullptr;
     auto stats = YLStartManager::getInstance()->getExInfoByMercId(static_cast<Socket::MercId>(roleId));
     if (!item || !cfg || !stats) return;
-    if (YLStartManager::guildHelpTime && YLStartManager::guildHelpTime(static_cast<Socket::MercId>(roleId)) >= 1) {
+    if (YLStartManager::getInstance()->lentOut(static_cast<Socket::MercId>(roleId))) {
         warn(LanguageConfig::Get(TEXT_HERO_LENT));
         return;
     }

@@ -9,13 +9,14 @@
 #include "display/text/TextField.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
-#include "features/hero/Module/YingLingNew/common/SkillRows.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
+#include "features/hero/Module/YingLingNew/common/SkillRows.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Consts/Global.h"
+#include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/LMList/LMScroller.h"
 
@@ -109,14 +110,23 @@ void YLSelectItem::setInfo(Merc vo) {
         _jy->setVisible(ranked);
         if (ranked) _jy->setStyle(Color::rankStytle(row->rank));
     }
-    if (_cz) _cz->setVisible(_vo->isChuZhan >= 1);
+    if (_cz) {
+        _cz->setVisible(_vo->isChuZhan >= 1);
+        if (auto* badge = dynamic_cast<::common::uiComponents::BitmapEx*>(_cz); badge && _vo->isChuZhan >= 1)
+            badge->autoSearchTexture(_vo->isChuZhan == 1 ? TEAM_TEXTURE : MATE_TEXTURE, ATLAS);
+    }
     setCareer(row ? row->zhuanzhi : 0);
     if (_gou) {
         const auto picked = model::YLSelectManager::getInstance()->getCurSelectArr();
         _gou->setVisible(std::find(picked.begin(), picked.end(), _vo->mercId) != picked.end());
     }
-    const int32_t lent = YLStartManager::guildHelpTime ? YLStartManager::guildHelpTime(_vo->mercId) : 0;
-    _isLoan = lent > 0;
+    const auto help =
+        YLStartManager::guildHelpInfo ? YLStartManager::guildHelpInfo(_vo->mercId) : YLStartManager::GuildHelp{};
+    _isLoan = help.time > 0;
+    if (_isLoan) {
+        if (_flag_name) _flag_name->setText(help.name);
+        if (_flag_time) _flag_time->setText(help.timeStr);
+    }
     if (_flag) _flag->setVisible(_isLoan);
 }
 

@@ -28,6 +28,10 @@ public:
     static constexpr const char* HEAD_DIR = "Assets/ModelPic/Player/Head/";
     static constexpr int32_t STAR_SLOTS = 5;
     static constexpr int32_t TEXT_LEAD_SKILL = 93;
+    static constexpr const char* ATLAS = "main";
+    // Team badges: the main team's, and any other team's.
+    static constexpr const char* TEAM_TEXTURE = "YL_icon_czz";
+    static constexpr const char* MATE_TEXTURE = "little_icon_xhb";
 
     explicit YLSelectItem(Merc vo);
     // Shown once the layout is built.

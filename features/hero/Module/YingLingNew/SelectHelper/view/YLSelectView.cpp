@@ -335,8 +335,7 @@ void YLSelectView::clickCard(const std::shared_ptr<Start::model::vo::MercBaseInf
     std::vector<Socket::MercId> picked = manager->getCurSelectArr();
     const Socket::MercId id = merc->mercId;
     const auto at = std::find(picked.begin(), picked.end(), id);
-    auto& store = Start::model::YLStartManager::guildHelpTime;
-    if (store && store(id) > 0) {
+    if (Start::model::YLStartManager::getInstance()->lentOut(id)) {
         warn(TEXT_LENT);
         return;
     }

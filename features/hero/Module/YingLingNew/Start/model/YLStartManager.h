@@ -89,9 +89,16 @@ public:
         int32_t star = 0;
     };
 
-    // The guild's loan time of a hero (its help record's `time`), installed by
-    // the guild; without it no hero is lent out.
-    static inline std::function<int32_t(MercId)> guildHelpTime;
+    // A hero's guild help record as the hero pages read it: lent out while
+    // `time` (the loan's end, server seconds) is 1 or more, to `name`, for
+    // `timeStr` more.
+    struct GuildHelp {
+        int32_t time = 0;
+        std::string name;
+        std::string timeStr;
+    };
+    // Installed by the guild; without it no hero is lent out.
+    static inline std::function<GuildHelp(MercId)> guildHelpInfo;
     // The level-up state (the hero being levelled, its fodder, the last result)
     // lives with hero growth, later in the library order, which installs these;
     // without them nothing is being levelled and results go nowhere.

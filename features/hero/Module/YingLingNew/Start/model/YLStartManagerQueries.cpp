@@ -26,7 +26,7 @@ int32_t roundHalfUp(double x) { return runtime::toInt32(std::floor(x + 0.5)); }
 
 bool YLStartManager::inLineUp(const vo::MercBaseInfo& merc) const { return merc.isChuZhan != 0; }
 
-bool YLStartManager::lentOut(MercId id) const { return guildHelpTime && guildHelpTime(id) >= 1; }
+bool YLStartManager::lentOut(MercId id) const { return guildHelpInfo && guildHelpInfo(id).time >= 1; }
 
 bool YLStartManager::isMainRole(int32_t mainId) const {
     return std::find(_mainRole.begin(), _mainRole.end(), mainId) != _mainRole.end();

@@ -256,8 +256,7 @@ void YLShengJiView::_btnAddTouchHandler() {
         auto cfg = store.getMercInitCfgVo(merc->mercCfgId);
         if (!cfg) continue;
         const bool lowOrSuper = cfg->star == 1 || cfg->star == 2 || cfg->star == 0 || cfg->star > SUPER_STAR;
-        const int32_t helpTime = YLStartManager::guildHelpTime ? YLStartManager::guildHelpTime(merc->mercId) : 0;
-        if (lowOrSuper && helpTime == 0 && cfg->rank == 0) kept.push_back(merc->mercId);
+        if (lowOrSuper && !store.lentOut(merc->mercId) && cfg->rank == 0) kept.push_back(merc->mercId);
     }
     const bool none = kept.empty();
     picker->setCurSelectArr(std::move(kept));

@@ -1,0 +1,89 @@
+// The hero picker's stops: "picker" opens it from a free slot of the home
+// page's main team, "pick" adds the first free hero of its list to the team
+// and waits for the server's hero list that answers the change (after it, the
+// "home" stop shows the team with the new member).
+#include <memory>
+
+#include "app/HeadlessTap.h"
+#include "app/visits/VisitStop.h"
+#include "display/core/Engine.h"
+#include "display/display/Stage.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectItem.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "mainscreen/Module/mainpage/view/MainMate1.h"
+#include "net/Socket/MercId.h"
+#include "platform/runtime/lang/Subscription.h"
+#include "services/MVCBase/ISocket.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+
+namespace app::visits {
+
+namespace {
+
+using engine::display::DisplayObject;
+using Module::YingLingNew::SelectHelper::view::YLSelectItem;
+using Module::YingLingNew::Start::model::YLStartManager;
+
+// A slot past the two members of the sample line-up: the picker opens for the main team.
+constexpr int32_t FREE_SLOT = 3;
+
+// The hero the pick taps, and the hero lists the server had sent before it.
+Socket::MercId gPicked = 0;
+int32_t gListsBefore = 0;
+int32_t gLists = 0;
+runtime::Subscription gListWatch;
+
+void watchHeroLists() {
+    if (gListWatch.active()) return;
+    using Module::YingLingNew::Start::controller::YLStartController;
+    gListWatch = MVCBase::ISocket::shared()->addCmdListener(
+        YLStartController::CMD_BASE_LIST, MVCBase::ISocket::CmdHandler([](const std::shared_ptr<runtime::Object>&) {
+            ++gLists;
+        }));
+}
+
+DisplayObject* freeSlot(DisplayObject& root) {
+    DisplayObject* team = HeadlessTap::find(
+        &root, [](DisplayObject& object) { return dynamic_cast<Module::mainpage::view::MainMate1*>(&object); });
+    return team ? HeadlessTap::findNamed(team, "_mer" + std::to_string(FREE_SLOT)) : nullptr;
+}
+
+// The first cell of a hero in no team and not lent; remembered as the pick.
+DisplayObject* freeHero(DisplayObject& root) {
+    watchHeroLists();
+    auto store = YLStartManager::getInstance();
+    auto* cell = dynamic_cast<YLSelectItem*>(HeadlessTap::find(&root, [&](DisplayObject& object) {
+        auto* item = dynamic_cast<YLSelectItem*>(&object);
+        return item && item->skin() && item->vo() && item->vo()->isChuZhan == 0 && !store->lentOut(item->vo()->mercId);
+    }));
+    if (!cell) return nullptr;
+    gPicked = cell->vo()->mercId;
+    gListsBefore = gLists;
+    return cell;
+}
+
+bool pickerListed() {
+    if (!pageShown(GameBase::WindowMgr::model::PopKey::YINGLING_SELECT)) return false;
+    auto* engine = engine::core::Engine::current();
+    return engine && engine->stage() && HeadlessTap::find(engine->stage().get(), [](DisplayObject& object) {
+               auto* item = dynamic_cast<YLSelectItem*>(&object);
+               return item && item->skin() && item->vo();
+           });
+}
+
+}  // namespace
+
+void addPickerStops(std::vector<VisitStop>& stops) {
+    stops.push_back({.name = "picker", .via = "home", .button = freeSlot, .reached = pickerListed});
+    stops.push_back({.name = "pick",
+                     .via = "picker",
+                     .button = freeHero,
+                     .reached = [] {
+                         auto hero = YLStartManager::getInstance()->getBaseInfoByMercId(gPicked);
+                         return gLists > gListsBefore && hero && hero->isChuZhan == 1 && pickerListed();
+                     }});
+}
+
+}  // namespace app::visits

@@ -1,0 +1,29 @@
+#pragma once
+// A hero in a guild loan: the other member (lender or borrower), the loan's end
+// and the hero.
+#include <cstdint>
+#include <string>
+
+namespace Module::Guild::model {
+
+class GuildMercVo {
+public:
+    // The other member's account; 0 for an own hero not on loan.
+    int32_t id = 0;
+    std::string name;
+    // End of the loan in server seconds; 0: no loan.
+    int32_t time = 0;
+    int32_t mercId = 0;
+    int32_t mercCfgId = 0;
+    int32_t lev = 0;
+    // One of the player's heroes, lent out now.
+    bool isHelp = false;
+    int32_t hasAcceptHelp = 1;
+
+    // The time left until `time`, in the shared formatter's layout 0.
+    std::string timeStr() const;
+    // The end has passed (never for time 0).
+    bool timeEnd() const;
+};
+
+}  // namespace Module::Guild::model
