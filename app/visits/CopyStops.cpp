@@ -1,6 +1,6 @@
 // Dungeon selection's stops: the main window's dungeon button opens the
 // chapters, a chapter its area's flags, a flag the dungeon's information (or
-// the key maze's page).
+// the key maze's page), whose start button plays the dungeon.
 #include "app/visits/VisitStop.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
@@ -66,6 +66,15 @@ void addCopyStops(std::vector<VisitStop>& stops) {
                          return pageShown(PopKey::COPY_INFO) &&
                                 HeadlessTap::findNamed(stageRoot(), Module::Copy::view::CopyInfoView::START);
                      }});
+    // The dungeon is played (the run's battle player holds the tour meanwhile)
+    // to its result, whose confirmation leads back to the flags.
+    stops.push_back({.name = "copyrun",
+                     .via = "copyinfo",
+                     .button = [](DisplayObject& root) {
+                         return HeadlessTap::findNamed(&root, Module::Copy::view::CopyInfoView::START);
+                     },
+                     .reached = [] { return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), kDungeon); },
+                     .maxFrames = 1800});
     stops.push_back({.name = "keymaze",
                      .via = "copyflags",
                      .button = [](DisplayObject& root) { return flag(&root, kKeyMaze); },

@@ -89,9 +89,8 @@ TEST_F(WebServiceTest, UpToDatePublishesTheBundlesOwnVersionAndServesEveryListed
     ASSERT_GT(listed.size(), 5u);
     for (const auto& [path, version] : listed) {
         std::string file = body("/res/" + path);
+        // Byte for byte: a line break the server added would become part of the data.
         EXPECT_EQ(file, readFile(kBundle + "/" + path)) << path;
-        // Answers are taken as they come; a trailing line break would be part of the data.
-        EXPECT_NE(file.back(), '\n') << path;
     }
     // The configuration names one run's port; it is not published.
     EXPECT_EQ(listed.count("Assets/config.xml"), 0u);
