@@ -135,22 +135,6 @@ protected:
         auto built = std::dynamic_pointer_cast<common::uiComponents::SimpleListCell>(cell);
         return built && built->inInit() ? nullptr : cell;
     }
-    // The stage's picture, written when asked; it must not be one colour.
-    void shoot(const std::string& name) {
-        std::shared_ptr<runtime::BitmapData> picture = stage().drawToBitmapData();
-        ASSERT_TRUE(picture);
-        if (const char* folder = std::getenv("VELMORA_SCREENS")) {
-            std::filesystem::create_directories(folder);
-            std::vector<uint8_t> png = runtime::ImageCodec::encodePng(*picture);
-            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
-        const uint32_t first = picture->getPixel32(0, 0);
-        int other = 0;
-        for (int y = 0; y < picture->height(); y += 8)
-            for (int x = 0; x < picture->width(); x += 8) other += picture->getPixel32(x, y) != first;
-        EXPECT_GT(other, 200) << name;
-    }
     static std::string textIn(engine::display::DisplayObject* in, const std::string& name) {
         auto* box = dynamic_cast<engine::display::DisplayObjectContainer*>(in);
         auto* field = dynamic_cast<engine::text::TextField*>(box ? find(box, name) : nullptr);
@@ -216,12 +200,12 @@ TEST_F(VipPictures, TheVipWindowAndItsAwardList) {
         auto* window = controller->vipView();
         return window && window->stage() && cellAt(window->libaoList());
     }));
-    shoot("vip-window");
+    shoot("vip-window", 200);
 
     raise("evt_show_ui_71");
     auto* awards = controller->awardList();
     ASSERT_TRUE(framesUntil([&] { return awards->stage() && cellAt(awards->list()); }));
-    shoot("vip-award-list");
+    shoot("vip-award-list", 200);
     // Pack names and goods come from the sample item table.
     auto first = cellAt(awards->list());
     EXPECT_EQ(textIn(first.get(), "_N_label_name"), "Squire's Pack");
@@ -241,7 +225,7 @@ TEST_F(VipPictures, TheDailyAwardWindow) {
     raise("evt_show_ui_1000");
     auto view = daily->awardView();
     ASSERT_TRUE(framesUntil([&] { return view->stage() && view->visible() && cellAt(view->awardList(), 6); }));
-    shoot("daily-award");
+    shoot("daily-award", 200);
     // Day 7 (the claimable one) is scrolled into view: gold, then its diamonds.
     auto row = cellAt(view->awardList(), 6);
     EXPECT_EQ(textIn(row.get(), "_name"), "Gold");
@@ -254,7 +238,7 @@ TEST_F(VipPictures, TheLevelUpPrompt) {
                                                runtime::Value::object({{"oldLevel", 11}, {"newLevel", 12}}));
     frames(30);
     ASSERT_TRUE(GameBase::role::view::UpgradeView::instance()->shown());
-    shoot("level-up");
+    shoot("level-up", 200);
     auto* tip = GameBase::role::view::UpgradeTip::getInstance()->content();
     EXPECT_EQ(textIn(tip, "_N_Label_lv_2"), "Lv.12");
     EXPECT_EQ(textIn(tip, "_N_Label_cost_2"), "+1") << "team cost 22 at 12 against 21 at 11";

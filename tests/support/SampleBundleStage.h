@@ -5,11 +5,13 @@
 // bitmap font). Skips where there is no headless GPU. Needs VELMORA_SAMPLE_BUNDLE.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
@@ -94,6 +96,25 @@ protected:
     }
 
     engine::display::Stage& stage() { return *engineInstance->stage(); }
+
+    // The stage's picture, written to the folder VELMORA_SCREENS names when set;
+    // of every `step`-th pixel in both directions more than `atLeast` must differ
+    // from the top-left one (a screen of one colour drew nothing).
+    void shoot(const std::string& name, int atLeast, int step = 8) {
+        std::shared_ptr<runtime::BitmapData> picture = stage().drawToBitmapData();
+        ASSERT_TRUE(picture);
+        if (const char* folder = std::getenv("VELMORA_SCREENS")) {
+            std::filesystem::create_directories(folder);
+            std::vector<uint8_t> png = runtime::ImageCodec::encodePng(*picture);
+            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        }
+        const uint32_t first = picture->getPixel32(0, 0);
+        int other = 0;
+        for (int y = 0; y < picture->height(); y += step)
+            for (int x = 0; x < picture->width(); x += step) other += picture->getPixel32(x, y) != first;
+        EXPECT_GT(other, atLeast) << name;
+    }
 
     testsupport::TempDir folders, user;
     runtime::TraceHandler mTrace;

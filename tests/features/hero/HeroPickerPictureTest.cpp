@@ -106,21 +106,6 @@ protected:
             engineInstance->advanceTime(0.1);
         }
     }
-    void shoot(const std::string& name) {
-        auto picture = stage().drawToBitmapData();
-        ASSERT_NE(picture, nullptr);
-        if (const char* dir = std::getenv("VELMORA_SCREENS")) {
-            std::filesystem::create_directories(dir);
-            auto png = runtime::ImageCodec::encodePng(*picture);
-            std::ofstream(std::filesystem::path(dir) / (name + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
-        const uint32_t first = picture->getPixel32(0, 0);
-        int other = 0;
-        for (int y = 0; y < picture->height(); y += 4)
-            for (int x = 0; x < picture->width(); x += 4) other += picture->getPixel32(x, y) != first;
-        EXPECT_GT(other, 1000) << name;
-    }
 
     runtime::ScopedManualClock clock;
     std::shared_ptr<YLSelectView> page;
@@ -160,7 +145,7 @@ TEST_F(HeroPickerPicture, TheMainTeamPickerMarksTheLentHeroWithItsBorrowerAndTim
     }
     EXPECT_EQ(lent, 1);
     settle();
-    shoot("hero-picker-team");
+    shoot("hero-picker-team", 1000, 4);
 }
 
 }  // namespace

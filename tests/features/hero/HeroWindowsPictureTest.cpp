@@ -224,9 +224,8 @@ protected:
             return done();
         });
     }
-    // More frames until every picture load has come in, then the stage's
-    // picture: written when asked, and never of one colour.
-    void shoot(const std::string& name) {
+    // More frames until every picture load has come in, then the stage's picture.
+    void settleAndShoot(const std::string& name) {
         for (int round = 0; round < 10; ++round) {
             for (int i = 0; i < 6; ++i) {
                 clock->advance(34);
@@ -235,19 +234,7 @@ protected:
             }
             testsupport::runLoopUntil([] { return runtime::EventLoop::instance().backgroundPending() == 0; });
         }
-        std::shared_ptr<runtime::BitmapData> picture = stage().drawToBitmapData();
-        ASSERT_TRUE(picture);
-        if (const char* folder = std::getenv("VELMORA_SCREENS")) {
-            std::filesystem::create_directories(folder);
-            std::vector<uint8_t> png = runtime::ImageCodec::encodePng(*picture);
-            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
-        const uint32_t first = picture->getPixel32(0, 0);
-        int other = 0;
-        for (int y = 0; y < picture->height(); y += 8)
-            for (int x = 0; x < picture->width(); x += 8) other += picture->getPixel32(x, y) != first;
-        EXPECT_GT(other, 1000) << name;
+        shoot(name, 1000);
     }
     // A line-up window on the stage, as the content area shows it.
     template <class View>
@@ -273,15 +260,15 @@ TEST_F(HeroWindowsPicture, DetailsWindowSkillAndBondPages) {
         return main && main->skin() && main->skillPage() && main->skillPage()->mercView() &&
                main->skillPage()->mercView()->skin() && main->list()->getCellAt(1);
     }));
-    shoot("hero-details-skills");
+    settleAndShoot("hero-details-skills");
     ctrl->window()->select2();
-    shoot("hero-details-bonds");
+    settleAndShoot("hero-details-bonds");
 }
 
 TEST_F(HeroWindowsPicture, BondsWindow) {
     auto mate = shown<YL::YLMate::view::YLMateView>();
     ASSERT_FALSE(mate->combos().empty()) << "the sample line-up has a bond in force";
-    shoot("hero-bonds-window");
+    settleAndShoot("hero-bonds-window");
     mate->removeFromParent();
     mate->dispose();
 }
@@ -300,7 +287,7 @@ TEST_F(HeroWindowsPicture, AnotherPlayersLineUp) {
     YL::YLSeeOther::controller::YLSeeOtherCtrl::getInstance()->handle1540(answer);
     auto other = shown<YL::YLSeeOther::view::YLSeeOtherView>();
     EXPECT_GE(other->combos().size(), 2u);
-    shoot("hero-other-line-up");
+    settleAndShoot("hero-other-line-up");
     other->removeFromParent();
     other->dispose();
 }

@@ -100,22 +100,6 @@ protected:
             engineInstance->touchProcessor()->advanceTime(0.1);
         }
     }
-    // The stage's picture, written when asked; it must not be one colour.
-    void shoot(const std::string& name) {
-        std::shared_ptr<runtime::BitmapData> picture = stage().drawToBitmapData();
-        ASSERT_TRUE(picture);
-        if (const char* folder = std::getenv("VELMORA_SCREENS")) {
-            std::filesystem::create_directories(folder);
-            std::vector<uint8_t> png = runtime::ImageCodec::encodePng(*picture);
-            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
-        const uint32_t first = picture->getPixel32(0, 0);
-        int other = 0;
-        for (int y = 0; y < picture->height(); y += 8)
-            for (int x = 0; x < picture->width(); x += 8) other += picture->getPixel32(x, y) != first;
-        EXPECT_GT(other, 200) << name;
-    }
 
     runtime::ScopedManualClock clock;
     std::shared_ptr<engine::display::Sprite> tips;
@@ -152,7 +136,7 @@ TEST_F(StoryAndHideListPicture, AStoryLineAndTheHiddenList) {
     }));
     EXPECT_EQ(story->currentObj()->nameText(), "Ash Wolf");
     EXPECT_EQ(story->stack().front()->desText(), "You made it out of the fire, Aldren. Few do.");
-    shoot("story-line");
+    shoot("story-line", 200);
     story->setIsPop(false);
 
     auto scenes = MSSceneManger::getInstance();
@@ -178,5 +162,5 @@ TEST_F(StoryAndHideListPicture, AStoryLineAndTheHiddenList) {
         return hidden->itemList()->numChildren() > 0 && runtime::EventLoop::instance().backgroundPending() == 0;
     }));
     frames(10);
-    shoot("hidden-list");
+    shoot("hidden-list", 200);
 }
