@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/SampleBundleUi.h"
 #include "core/Config/AccountInfo.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
@@ -44,23 +45,8 @@ public:
     void removeCmdListener(int32_t, const CmdHandler&) override {}
 };
 
-std::string bundleText(const std::string& path) {
-    return runtime::FileStream::readAll(runtime::File("app:/" + path)).toString();
-}
-
-void registerUiAtlas() {
-    auto png = runtime::FileStream::readAll(runtime::File("app:/Assets/Ui/skin/uiTexture.png"));
-    auto decoded = runtime::ImageCodec::decode(png.data().data(), png.length());
-    auto atlas = std::make_shared<engine::textures::TextureAtlas>(
-        engine::textures::Texture::fromBitmapData(decoded.bitmap, false),
-        runtime::XML::parse(bundleText("Assets/Ui/skin/uiTexture.xml")).get());
-    GameBase::AssetsMgr::GAssetsMgr::getInstance()->addTextureAtlas("ui", atlas);
-    auto& textures = common::uiComponents::manager::TextureManager::instance();
-    textures.addTextureAtls("ui", atlas);
-    textures.initUiAtls("ui");
-    common::uiComponents::manager::CssManager::instance().initCss(
-        runtime::XML::parse(bundleText("Assets/Ui/skin/uiCss.xml")));
-}
+using benchsupport::bundleText;
+using benchsupport::registerUiAtlas;
 
 // range(0): 1 with two running activities (the rotating text switches once a cycle), 0 without.
 void BM_MainpageSteadyFrame(benchmark::State& state) {

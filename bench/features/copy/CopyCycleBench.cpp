@@ -27,6 +27,7 @@
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
+#include "bench/support/SampleBundleUi.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
@@ -277,23 +278,8 @@ private:
     std::map<int32_t, std::vector<std::shared_ptr<Handler>>> mHandlers;
 };
 
-std::string bundleText(const std::string& path) {
-    return runtime::FileStream::readAll(runtime::File("app:/" + path)).toString();
-}
-
-void registerUiAtlas() {
-    auto png = runtime::FileStream::readAll(runtime::File("app:/Assets/Ui/skin/uiTexture.png"));
-    auto decoded = runtime::ImageCodec::decode(png.data().data(), png.length());
-    auto atlas = std::make_shared<engine::textures::TextureAtlas>(
-        engine::textures::Texture::fromBitmapData(decoded.bitmap, false),
-        runtime::XML::parse(bundleText("Assets/Ui/skin/uiTexture.xml")).get());
-    GameBase::AssetsMgr::GAssetsMgr::getInstance()->addTextureAtlas("ui", atlas);
-    auto& textures = common::uiComponents::manager::TextureManager::instance();
-    textures.addTextureAtls("ui", atlas);
-    textures.initUiAtls("ui");
-    common::uiComponents::manager::CssManager::instance().initCss(
-        runtime::XML::parse(bundleText("Assets/Ui/skin/uiCss.xml")));
-}
+using benchsupport::bundleText;
+using benchsupport::registerUiAtlas;
 
 // What a leak would grow, by name.
 using Figures = std::vector<std::pair<const char*, double>>;
