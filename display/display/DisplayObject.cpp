@@ -167,16 +167,8 @@ double DisplayObject::normalizeAngle(double angle) {
     return angle;
 }
 
-// A NaN never equals the stored value, so it is stored and marks the matrix.
-#define VELMORA_TRANSFORM_SETTER(Name, field)  \
-    void DisplayObject::Name(double value) {   \
-        if (field != value) {                  \
-            field = value;                     \
-            mOrientationChanged = true;        \
-        }                                      \
-    }
-VELMORA_TRANSFORM_SETTER(setX, mX)
-VELMORA_TRANSFORM_SETTER(setY, mY)
+#define VELMORA_TRANSFORM_SETTER(Name, field) \
+    void DisplayObject::Name(double value) { storeTransform(field, value); }
 VELMORA_TRANSFORM_SETTER(setPivotX, mPivotX)
 VELMORA_TRANSFORM_SETTER(setPivotY, mPivotY)
 VELMORA_TRANSFORM_SETTER(setScaleX, mScaleX)

@@ -86,9 +86,9 @@ public:
     virtual void setHeight(double value);
 
     double x() const { return mX; }
-    virtual void setX(double value);
+    virtual void setX(double value) { storeTransform(mX, value); }
     double y() const { return mY; }
-    virtual void setY(double value);
+    virtual void setY(double value) { storeTransform(mY, value); }
     double pivotX() const { return mPivotX; }
     virtual void setPivotX(double value);
     double pivotY() const { return mPivotY; }
@@ -153,6 +153,13 @@ private:
 
     // Containers only: sets the parent after checking it would not form a cycle.
     void setParent(DisplayObjectContainer* value);
+    // A NaN never equals the stored value, so it is stored and marks the matrix.
+    void storeTransform(double& field, double value) {
+        if (field != value) {
+            field = value;
+            mOrientationChanged = true;
+        }
+    }
 
     static bool isEquivalent(double a, double b, double epsilon = 0.0001) {
         return a - epsilon < b && a + epsilon > b;

@@ -21,6 +21,9 @@ public:
     runtime::Rectangle& getBounds(const DisplayObject* targetSpace, runtime::Rectangle& result) const override;
     void render(core::RenderSupport& support, double parentAlpha) override;
     void setAlpha(double value) override;
+    // No quad moves differently, so code holding a quad or image moves it without a virtual call.
+    void setX(double value) final { DisplayObject::setX(value); }
+    void setY(double value) final { DisplayObject::setY(value); }
 
     virtual uint32_t getVertexColor(int32_t vertexID) const;
     virtual void setVertexColor(int32_t vertexID, uint32_t color);

@@ -75,29 +75,40 @@ struct CustomSingleSocket::HandlerEntry : runtime::Registration {
 
 CustomSingleSocket::~CustomSingleSocket() {
     for (auto& [id, list] : _cmdArray)
-        for (auto& e : list) e->socket = nullptr;
+        for (auto& e : *list) e->socket = nullptr;
 }
 
 runtime::Subscription CustomSingleSocket::addCmdListener(int32_t id, const CmdHandler& handler) {
     auto entry = std::make_shared<HandlerEntry>(this, id, handler);
-    _cmdArray[id].push_back(entry);
+    auto& slot = _cmdArray[id];
+    auto list = slot ? std::make_shared<HandlerList>(*slot) : std::make_shared<HandlerList>();
+    list->push_back(entry);
+    slot = std::move(list);
     return runtime::Subscription(entry);
 }
 
-void CustomSingleSocket::removeCmdListener(int32_t id, const CmdHandler& handler) {
+template <typename Pred>
+void CustomSingleSocket::eraseHandlers(int32_t id, Pred pred) {
     auto it = _cmdArray.find(id);
-    if (it == _cmdArray.end()) return;
-    std::erase_if(it->second, [&](const std::shared_ptr<HandlerEntry>& e) {
-        if (e->handler != handler) return false;
-        e->socket = nullptr;
-        return true;
-    });
+    if (it == _cmdArray.end() || std::none_of(it->second->begin(), it->second->end(), pred)) return;
+    auto list = std::make_shared<HandlerList>(*it->second);
+    std::erase_if(*list, pred);
+    if (list->empty())
+        _cmdArray.erase(it);
+    else
+        it->second = std::move(list);
+}
+
+void CustomSingleSocket::removeCmdListener(int32_t id, const CmdHandler& handler) {
+    auto matches = [&](const std::shared_ptr<HandlerEntry>& e) { return e->handler == handler; };
+    if (auto it = _cmdArray.find(id); it != _cmdArray.end())
+        for (auto& e : *it->second)
+            if (matches(e)) e->socket = nullptr;  // its token no longer reaches this socket
+    eraseHandlers(id, matches);
 }
 
 void CustomSingleSocket::eraseHandler(int32_t id, const HandlerEntry* entry) {
-    auto it = _cmdArray.find(id);
-    if (it == _cmdArray.end()) return;
-    std::erase_if(it->second, [entry](const std::shared_ptr<HandlerEntry>& e) { return e.get() == entry; });
+    eraseHandlers(id, [entry](const std::shared_ptr<HandlerEntry>& e) { return e.get() == entry; });
 }
 
 std::vector<uint8_t> CustomSingleSocket::packageData(const MessageBody& value) {
@@ -155,9 +166,8 @@ void CustomSingleSocket::onFrame(uint16_t id, uint16_t lengthField, const uint8_
         netTrace(line);
     }
     if (_cmdMap && _cmdMap->isNeedUnCompress(id)) {
-        auto it = _cmdArray.find(id);
         // Without handlers the frame is dropped anyway: no need to inflate it.
-        if (it == _cmdArray.end() || it->second.empty()) return;
+        if (!_cmdArray.contains(id)) return;
         runtime::ByteArray inflated(body, size);
         try {
             inflated.uncompress(MAX_INFLATED_BODY);
@@ -184,8 +194,7 @@ void CustomSingleSocket::onOutOfStep(uint16_t lengthField) {
 }
 
 void CustomSingleSocket::receiveData(uint16_t id, const uint8_t* body, size_t size) {
-    auto it = _cmdArray.find(id);
-    if (it == _cmdArray.end() || it->second.empty()) return;
+    if (!_cmdArray.contains(id)) return;
     const ClassInfo* info = _cmdMap ? _cmdMap->classOf(id) : nullptr;
     std::shared_ptr<Message> message;
     if (!info) {
@@ -209,16 +218,31 @@ void CustomSingleSocket::receiveData(uint16_t id, const uint8_t* body, size_t si
 void CustomSingleSocket::deliver(int32_t id, const std::shared_ptr<Message>& message) {
     auto it = _cmdArray.find(id);
     if (it == _cmdArray.end()) return;
-    // Handlers may add or remove handlers (a handler of 106 removes itself).
-    std::vector<std::shared_ptr<HandlerEntry>> handlers = it->second;
+    // Handlers may add or remove handlers (a handler of 106 removes itself): the
+    // snapshot keeps this delivery's list whole.
+    std::shared_ptr<const HandlerList> handlers = it->second;
     std::shared_ptr<runtime::Object> delivered = message;
-    for (const auto& h : handlers) {
+    for (const auto& h : *handlers) {
         if (h->cancelled()) continue;
         runtime::guard([id] { return "a handler of server message " + std::to_string(id); },
                        [&] { h->handler(delivered); });
-        ParamEvent reach(CMD_REACH, runtime::Value(static_cast<int32_t>(id)));
-        dispatchEvent(reach);
+        raiseReach(id);
     }
+}
+
+void CustomSingleSocket::raiseReach(int32_t id) {
+    runtime::Value param(id);
+    if (mReachInUse) {  // a listener of the event delivered a message
+        ParamEvent reach(CMD_REACH, std::move(param));
+        dispatchEvent(reach);
+        return;
+    }
+    if (!mReachEvent) mReachEvent = std::make_unique<ParamEvent>(CMD_REACH);
+    mReachEvent->resetDispatch();
+    mReachEvent->param = std::move(param);
+    mReachInUse = true;
+    dispatchEvent(*mReachEvent);
+    mReachInUse = false;
 }
 
 }  // namespace Socket

@@ -18,6 +18,7 @@
 #include "net/Socket/FrameReader.h"
 #include "net/Socket/Message.h"
 #include "net/Socket/MessageBody.h"
+#include "net/Socket/ParamEvent.h"
 #include "platform/runtime/lang/Delegate.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/events/RuntimeEvents.h"
@@ -95,14 +96,24 @@ private:
     void onOutOfStep(uint16_t lengthField) override;
     void receiveData(uint16_t id, const uint8_t* body, size_t size);
     void raiseError(int32_t code);
+    void raiseReach(int32_t id);
 
     runtime::Socket mSocket;
     FrameReader mReader;
     std::vector<uint8_t> mChunk;
     std::vector<uint8_t> mFrame;
     struct HandlerEntry;
+    // Copied on change, so a delivery walks a snapshot without copying it (changes
+    // made by handlers apply from the next message).
+    using HandlerList = std::vector<std::shared_ptr<HandlerEntry>>;
     void eraseHandler(int32_t id, const HandlerEntry* entry);
-    std::unordered_map<int32_t, std::vector<std::shared_ptr<HandlerEntry>>> _cmdArray;
+    template <typename Pred>
+    void eraseHandlers(int32_t id, Pred pred);
+    std::unordered_map<int32_t, std::shared_ptr<const HandlerList>> _cmdArray;
+    // "socket_page_reach" is raised after every handler call: one event is reused
+    // while no delivery of it is under way (its type would be a heap string each time).
+    std::unique_ptr<common::Events::ParamEvent> mReachEvent;
+    bool mReachInUse = false;
     const CommandMap* _cmdMap = nullptr;
     int32_t _token = 0;
 };

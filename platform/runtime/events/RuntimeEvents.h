@@ -51,6 +51,11 @@ public:
 
     // Set by the dispatcher.
     void setTarget(EventDispatcher* t) { mTarget = t; }
+    // Clears what a dispatch set, for a sender that raises one event object again.
+    void resetDispatch() {
+        mStopped = mStoppedImmediate = mDefaultPrevented = false;
+        mTarget = mCurrentTarget = nullptr;
+    }
     void setCurrentTarget(EventDispatcher* t) { mCurrentTarget = t; }
 
 private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/Socket/CommandMap.h"
+#include "net/Socket/MessageBody.h"
 #include "net/Socket/chatCmd/CCMD4402.h"
 #include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/chatCmd/SCMD4401.h"
