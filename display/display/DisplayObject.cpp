@@ -266,15 +266,18 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
 Matrix& DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace, Matrix& result) const {
     result.identity();
     if (targetSpace == this) return result;
+    // Unrotated objects' matrices are computed here: asking for spaces (hit tests,
+    // bounds) gives no object a cached matrix it would not otherwise keep.
+    Matrix scratch;
 
     if (targetSpace == mParent || (!targetSpace && !mParent)) {
-        result.copyFrom(transformationMatrix());
+        result.copyFrom(drawingMatrix(scratch));
         return result;
     }
 
     if (!targetSpace || targetSpace == base()) {
         for (const DisplayObject* current = this; current != targetSpace; current = current->mParent)
-            result.concat(current->transformationMatrix());
+            result.concat(current->drawingMatrix(scratch));
         return result;
     }
 
@@ -296,12 +299,12 @@ Matrix& DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace,
     if (!commonParent) throw runtime::ArgumentError("Object not connected to target");
 
     for (const DisplayObject* current = this; current != commonParent; current = current->mParent)
-        result.concat(current->transformationMatrix());
+        result.concat(current->drawingMatrix(scratch));
     if (commonParent == targetSpace) return result;
 
     sDisplayObjectHelperMatrix.identity();
     for (const DisplayObject* current = targetSpace; current != commonParent; current = current->mParent)
-        sDisplayObjectHelperMatrix.concat(current->transformationMatrix());
+        sDisplayObjectHelperMatrix.concat(current->drawingMatrix(scratch));
     sDisplayObjectHelperMatrix.invert();
     result.concat(sDisplayObjectHelperMatrix);
     return result;

@@ -67,8 +67,8 @@ public:
 
     // Events package: sends the event along the bubble chain; nothing without a target.
     void dispatchEvent(TouchEvent* event);
-    // Events package: a copy of the chain, target first.
-    std::vector<EventDispatcher*> bubbleChain() const { return mBubbleChain; }
+    // Events package: the chain, target first; changes with the target.
+    const std::vector<EventDispatcher*>& bubbleChain() const { return mBubbleChain; }
 
 private:
     void updateBubbleChain();

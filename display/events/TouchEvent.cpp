@@ -9,7 +9,11 @@ namespace engine::events {
 
 TouchEvent::TouchEvent(std::string type, std::shared_ptr<const TouchList> touches, bool shiftKey, bool ctrlKey,
                        bool bubbles)
-    : Event(std::move(type), bubbles, runtime::Value::box(touches)),
+    : TouchEvent(std::move(type), touches, runtime::Value::box(touches), shiftKey, ctrlKey, bubbles) {}
+
+TouchEvent::TouchEvent(std::string type, std::shared_ptr<const TouchList> touches, runtime::Value data, bool shiftKey,
+                       bool ctrlKey, bool bubbles)
+    : Event(std::move(type), bubbles, std::move(data)),
       mTouches(std::move(touches)),
       mShiftKey(shiftKey),
       mCtrlKey(ctrlKey) {

@@ -18,6 +18,9 @@ public:
 
     TouchEvent(std::string type, std::shared_ptr<const TouchList> touches, bool shiftKey = false,
                bool ctrlKey = false, bool bubbles = true);
+    // `data` is `touches` boxed once by a sender that raises many events of one list.
+    TouchEvent(std::string type, std::shared_ptr<const TouchList> touches, runtime::Value data, bool shiftKey,
+               bool ctrlKey, bool bubbles);
     ~TouchEvent() override;
 
     // Appends the touches on `target` (of `phase`, any phase when empty) to `result`.
@@ -31,6 +34,12 @@ public:
     // Events package: delivers the event along one chain, skipping objects that
     // already received it in this batch.
     void dispatch(const std::vector<EventDispatcher*>& chain);
+    // Exchanges the list of objects reached in this batch with `storage` after
+    // emptying it: a sender lends the event a list with capacity and takes it back.
+    void swapVisitedStorage(std::vector<EventDispatcher*>& storage) {
+        storage.clear();
+        mVisitedObjects.swap(storage);
+    }
 
     // The largest timestamp of the touches; -1 without touches.
     double timestamp() const { return mTimestamp; }

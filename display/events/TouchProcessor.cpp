@@ -85,16 +85,40 @@ void TouchProcessor::advanceTime(double passedTime) {
 }
 
 void TouchProcessor::processTouches(const TouchList& touches, bool shiftDown, bool ctrlDown) {
-    mHoveringTouchData.clear();
+    if (mBatchScratch.size() == mBatchDepth) mBatchScratch.emplace_back();
+    BatchScratch& scratch = mBatchScratch[mBatchDepth++];
+    scratch.count = 0;
 
-    TouchEvent touchEvent(TouchEvent::TOUCH, mCurrentTouches, shiftDown, ctrlDown, true);
+    if (mBoxedTouches.isUndefined()) mBoxedTouches = runtime::Value::box(std::shared_ptr<const TouchList>(mCurrentTouches));
+    TouchEvent touchEvent(TouchEvent::TOUCH, mCurrentTouches, mBoxedTouches, shiftDown, ctrlDown, true);
+    touchEvent.swapVisitedStorage(scratch.visited);
+    // Gives the chains' objects back and the lists to the next batch, also when a listener throws.
+    struct Release {
+        BatchScratch& scratch;
+        TouchEvent& event;
+        size_t& depth;
+        ~Release() {
+            for (size_t i = 0; i < scratch.count; ++i) {
+                scratch.hovering[i].touch.reset();
+                scratch.hovering[i].keepAlive.clear();
+            }
+            scratch.count = 0;
+            event.swapVisitedStorage(scratch.visited);
+            --depth;
+        }
+    } release{scratch, touchEvent, mBatchDepth};
 
     for (const auto& touch : touches) {
         if (touch->phase() == TouchPhase::HOVER && touch->target()) {
-            HoverRecord record{touch, touch->target(), touch->bubbleChain(), {}};
+            if (scratch.hovering.size() == scratch.count) scratch.hovering.emplace_back();
+            HoverRecord& record = scratch.hovering[scratch.count++];
+            record.touch = touch;
+            record.target = touch->target();
+            const auto& chain = touch->bubbleChain();
+            record.bubbleChain.assign(chain.begin(), chain.end());
+            record.keepAlive.clear();
             for (EventDispatcher* element : record.bubbleChain)
                 if (auto alive = element->weak_from_this().lock()) record.keepAlive.push_back(std::move(alive));
-            mHoveringTouchData.push_back(std::move(record));
         }
         if (touch->phase() == TouchPhase::HOVER || touch->phase() == TouchPhase::BEGAN) {
             mHelperPoint.setTo(touch->globalX(), touch->globalY());
@@ -102,11 +126,10 @@ void TouchProcessor::processTouches(const TouchList& touches, bool shiftDown, bo
         }
     }
 
-    // Listeners may start another batch through this processor; keep this one's records.
-    std::vector<HoverRecord> hovering;
-    hovering.swap(mHoveringTouchData);
-    for (const auto& record : hovering)
+    for (size_t i = 0; i < scratch.count; ++i) {
+        const HoverRecord& record = scratch.hovering[i];
         if (record.touch->target() != record.target) touchEvent.dispatch(record.bubbleChain);
+    }
 
     for (const auto& touch : touches) touch->dispatchEvent(&touchEvent);
 }

@@ -6,12 +6,14 @@
 // touch when the application is deactivated, and with `simulateMultitouch` lets
 // the control key play a second finger mirrored about the stage centre.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "display/events/Touch.h"
 #include "platform/runtime/geom/Point.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace runtime {
 class Event;
@@ -98,9 +100,20 @@ private:
     double mMultitapDistance = 25;
     bool mMonitoring = false;
 
-    // Scratch lists reused by every batch.
+    // What a batch keeps while it is delivered; records past `count` hold only
+    // their lists' capacity, so a steady stream of batches allocates nothing.
+    struct BatchScratch {
+        std::vector<HoverRecord> hovering;
+        size_t count = 0;
+        std::vector<EventDispatcher*> visited;  // lent to the batch's event
+    };
+
+    // Scratch lists reused by every batch; one scratch per nesting level (listeners
+    // may start a batch of their own), in a deque so outer levels stay in place.
     TouchList mUpdatedTouches;
-    std::vector<HoverRecord> mHoveringTouchData;
+    std::deque<BatchScratch> mBatchScratch;
+    runtime::Value mBoxedTouches;  // mCurrentTouches as every batch's event data, boxed once
+    size_t mBatchDepth = 0;
     runtime::Point mHelperPoint;
 };
 

@@ -109,6 +109,15 @@ TEST_F(TouchProcessorTest, HoverMovingToAnotherObjectTellsTheOldOneFirst) {
     processor.enqueue(0, TouchPhase::HOVER, 250, 50);
     processor.advanceTime(0.1);
     EXPECT_EQ(log, (TouchLog{"A 0:hover", "A 0:hover (left)", "B 0:hover"}));
+
+    // Every later batch reuses the records of the earlier ones.
+    log.clear();
+    for (double x : {50.0, 250.0, 260.0, 50.0}) {
+        processor.enqueue(0, TouchPhase::HOVER, x, 50);
+        processor.advanceTime(0.1);
+    }
+    EXPECT_EQ(log, (TouchLog{"B 0:hover (left)", "A 0:hover", "A 0:hover (left)", "B 0:hover", "B 0:hover",
+                             "B 0:hover (left)", "A 0:hover"}));
 }
 
 TEST_F(TouchProcessorTest, TapCountsByTimeAndDistanceBetweenBeginnings) {
