@@ -6,7 +6,10 @@
 //
 // Prints ms per frame (whole frame; engine part = moving + render, of it the moving;
 // wait = read-back),
-// ns per image, draw calls and heap allocations (operator new) per steady frame.
+// ns per image, draw calls and heap allocations (operator new) per steady frame; and
+// "floor-move", what a bare loop costs that reads and writes the same two numbers in N
+// plain records lying as far apart as the images do: the memory's share of the moving.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -66,6 +69,46 @@ struct Mover {
     Image* image;
     double dx, dy;
 };
+
+// The most common distance between consecutive images in memory.
+size_t imageSpacing(const std::vector<Mover>& movers) {
+    std::vector<std::ptrdiff_t> gaps;
+    for (size_t i = 1; i < movers.size(); ++i)
+        gaps.push_back(reinterpret_cast<const char*>(movers[i].image) - reinterpret_cast<const char*>(movers[i - 1].image));
+    if (gaps.empty()) return sizeof(Image);
+    std::sort(gaps.begin(), gaps.end());
+    std::ptrdiff_t best = gaps[0];
+    size_t bestRun = 0;
+    for (size_t i = 0, j; i < gaps.size(); i = j) {
+        for (j = i; j < gaps.size() && gaps[j] == gaps[i]; ++j) {}
+        if (j - i > bestRun) bestRun = j - i, best = gaps[i];
+    }
+    return best > 0 ? static_cast<size_t>(best) : sizeof(Image);
+}
+
+// ms per pass of the moving loop over plain records `spacing` bytes apart, touching the
+// position's bytes: what the memory costs whatever the engine does (fastest of 20).
+double floorMoveMs(size_t count, size_t spacing) {
+    const size_t offset = 40;  // the position's place within an image
+    spacing = std::max(spacing, offset + 16);
+    std::vector<char> memory(count * spacing + 64);
+    std::vector<Mover> records(count);
+    for (size_t i = 0; i < count; ++i) records[i] = {reinterpret_cast<Image*>(memory.data() + i * spacing), 1.5, -0.5};
+    double best = 1e300;
+    for (int pass = 0; pass < 25; ++pass) {
+        Clock::time_point start = Clock::now();
+        for (Mover& m : records) {
+            auto* position = reinterpret_cast<double*>(reinterpret_cast<char*>(m.image) + offset);
+            double x = position[0] + m.dx, y = position[1] + m.dy;
+            if (x < 0 || x > kStageWidth - kSpriteWidth) m.dx = -m.dx;
+            if (y < 0 || y > kStageHeight - kSpriteHeight) m.dy = -m.dy;
+            position[0] = x;
+            position[1] = y;
+        }
+        if (pass >= 5) best = std::min(best, msSince(start));
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -152,11 +195,13 @@ int main(int argc, char** argv) {
     uint64_t allocations = benchsupport::allocationCount() - allocationsBefore;
 
     double perFrame = totalMs / frames;
+    const size_t spacing = imageSpacing(movers);
     std::printf(
         "N=%d context=%s frames=%d ms/frame=%.3f engine-ms/frame=%.3f (move %.3f) wait-ms/frame=%.3f ns/image=%.1f "
-        "draws/frame=%d allocs/frame=%.2f\n",
+        "draws/frame=%d allocs/frame=%.2f floor-move=%.3f (images %zu bytes apart)\n",
         count, contextKind.c_str(), frames, perFrame, engineMs / frames, moveMs / frames, waitMs / frames, perFrame * 1e6 / count,
-        engine->support().drawCount(), static_cast<double>(allocations) / frames);
+        engine->support().drawCount(), static_cast<double>(allocations) / frames, floorMoveMs(movers.size(), spacing),
+        spacing);
     engine->dispose();
     return 0;
 }
