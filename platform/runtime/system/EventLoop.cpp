@@ -39,11 +39,28 @@ bool EventLoop::waitForPost(int ms) {
 uint32_t EventLoop::setTimeout(std::function<void()> fn, double delayMs) {
     uint32_t id = mNextTimer++;
     if (mNextTimer == 0) mNextTimer = 1;
-    mTimers[id] = Timer{clock().nowMs() + std::max(0.0, delayMs), std::move(fn)};
+    Timer timer{clock().nowMs() + std::max(0.0, delayMs), std::move(fn)};
+    if (mSpareTimerNodes.empty()) {
+        mTimers[id] = std::move(timer);
+        return id;
+    }
+    auto node = std::move(mSpareTimerNodes.back());
+    mSpareTimerNodes.pop_back();
+    node.key() = id;
+    node.mapped() = std::move(timer);
+    mTimers.insert(std::move(node));
     return id;
 }
 
-void EventLoop::clearTimeout(uint32_t id) { mTimers.erase(id); }
+void EventLoop::clearTimeout(uint32_t id) {
+    if (auto node = mTimers.extract(id)) keepTimerNode(std::move(node));
+}
+
+void EventLoop::keepTimerNode(std::map<uint32_t, Timer>::node_type node) {
+    constexpr size_t kMaxSpareNodes = 64;
+    node.mapped().fn = nullptr;  // what the callback holds goes now
+    if (mSpareTimerNodes.size() < kMaxSpareNodes) mSpareTimerNodes.push_back(std::move(node));
+}
 
 int EventLoop::addPoller(std::function<void()> poll) {
     int id = mNextPoller++;
@@ -85,17 +102,23 @@ size_t EventLoop::runPending() {
 
     // Due timers in order of due time, then creation; ones added now wait a turn.
     double now = clock().nowMs();
-    std::vector<std::pair<double, uint32_t>> due;
+    std::vector<std::pair<double, uint32_t>> due = std::move(mSpareDue);
+    due.clear();
     for (const auto& [id, t] : mTimers)
         if (t.due <= now) due.emplace_back(t.due, id);
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Collected in id order, so ties keep creation order; a plain sort needs no buffer.
+    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+        return a.first < b.first || (a.first == b.first && a.second < b.second);
+    });
     for (const auto& [when, id] : due) {
-        auto it = mTimers.find(id);
-        if (it == mTimers.end()) continue;  // cleared by an earlier callback
-        auto fn = std::move(it->second.fn);
-        mTimers.erase(it);
+        auto node = mTimers.extract(id);
+        if (!node) continue;  // cleared by an earlier callback
+        auto fn = std::move(node.mapped().fn);
+        keepTimerNode(std::move(node));
         guarded(fn);
     }
+    due.clear();
+    mSpareDue = std::move(due);
     return ran - polled;
 }
 

@@ -65,6 +65,11 @@ private:
     std::vector<std::function<void()>> mSparePosted;
     std::vector<int> mSparePollerIds;
     std::map<uint32_t, Timer> mTimers;  // by id: equal due times run in creation order
+    // Nodes of run or cleared timers, reused by the next ones: a timer that re-arms
+    // itself every frame allocates nothing.
+    std::vector<std::map<uint32_t, Timer>::node_type> mSpareTimerNodes;
+    std::vector<std::pair<double, uint32_t>> mSpareDue;
+    void keepTimerNode(std::map<uint32_t, Timer>::node_type node);
     uint32_t mNextTimer = 1;
     std::map<int, std::function<void()>> mPollers;
     int mNextPoller = 1;

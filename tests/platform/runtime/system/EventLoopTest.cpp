@@ -47,6 +47,20 @@ TEST_F(EventLoopTest, TimersFireWhenDueByTimeThenCreation) {
     EventLoop::instance().runPending();
     EXPECT_EQ(fired, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(EventLoop::instance().pendingTimers(), 0u);
+
+    // Later timers take over the places of run and cleared ones: same order, and a
+    // cleared callback lets go of what it holds at once.
+    fired.clear();
+    auto held = std::make_shared<int>(0);
+    setTimeout([&] { fired.push_back("e"); }, 7);
+    uint32_t dropped = setTimeout([&fired, held] { fired.push_back("y"); }, 1);
+    setTimeout([&] { fired.push_back("d"); }, 3);
+    setTimeout([&] { fired.push_back("f"); }, 7);
+    clearTimeout(dropped);
+    EXPECT_EQ(held.use_count(), 1);
+    clock->advance(10);
+    EventLoop::instance().runPending();
+    EXPECT_EQ(fired, (std::vector<std::string>{"d", "e", "f"}));
 }
 
 TEST_F(EventLoopTest, CallbackErrorIsReportedAndTheTurnGoesOn) {
