@@ -21,7 +21,10 @@ constexpr uint32_t kControlKey = 17;
 }  // namespace
 
 TouchProcessor::TouchProcessor(std::shared_ptr<display::Stage> stage)
-    : mCurrentTouches(std::make_shared<TouchList>()), mStage(std::move(stage)), mRoot(mStage) {
+    : mCurrentTouches(std::make_shared<TouchList>()),
+      mStage(std::move(stage)),
+      mRoot(mStage),
+      mBoxedTouches(runtime::Value::box(std::shared_ptr<const TouchList>(mCurrentTouches))) {
     mStage->addEventListener(KeyboardEvent::KEY_DOWN, EventListener(this, &TouchProcessor::onKey));
     mStage->addEventListener(KeyboardEvent::KEY_UP, EventListener(this, &TouchProcessor::onKey));
     monitorInterruptions(true);
@@ -89,7 +92,6 @@ void TouchProcessor::processTouches(const TouchList& touches, bool shiftDown, bo
     BatchScratch& scratch = mBatchScratch[mBatchDepth++];
     scratch.count = 0;
 
-    if (mBoxedTouches.isUndefined()) mBoxedTouches = runtime::Value::box(std::shared_ptr<const TouchList>(mCurrentTouches));
     TouchEvent touchEvent(TouchEvent::TOUCH, mCurrentTouches, mBoxedTouches, shiftDown, ctrlDown, true);
     touchEvent.swapVisitedStorage(scratch.visited);
     // Gives the chains' objects back and the lists to the next batch, also when a listener throws.
