@@ -1,6 +1,7 @@
 #include "app/BootServices.h"
 
 #include "app/CopyResultNeighbours.h"
+#include "app/FeatureModules.h"
 #include "app/Game.h"
 #include "app/HeroDetailsNeighbours.h"
 #include "app/MainpageNeighbours.h"
@@ -24,24 +25,10 @@
 #include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
-#include "features/arena/Module/arena/MainScreenSteps.h"
 #include "features/arena/Module/arena/controller/ArenaCtl.h"
-#include "features/boss/Module/bosstest/MainScreenSteps.h"
-#include "features/cave/Module/cave/MainScreenSteps.h"
-#include "features/codex/Module/tujian/MainScreenSteps.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
 #include "features/copy/Module/Copy/Entry/model/CopyVo.h"
-#include "features/copy/Module/Copy/MainScreenSteps.h"
-#include "features/emblem/Module/emblem/MainScreenSteps.h"
-#include "features/equip/Module/Equip/MainScreenSteps.h"
-#include "features/fairy/Module/Fairy/MainScreenSteps.h"
-#include "features/gem/Module/gem/MainScreenSteps.h"
-#include "features/guide/GameBase/Task/MainScreenSteps.h"
-#include "features/guild/Module/Guild/HeroNeighbours.h"
-#include "features/guild/Module/Guild/MainScreenSteps.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
-#include "features/guildbattle/Module/GuildBattle/MainScreenSteps.h"
-#include "features/hero/Module/YingLingNew/MainScreenSteps.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercAttCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
@@ -49,30 +36,15 @@
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
-#include "features/herogrowth/Module/YingLingNew/HeroGrowthSteps.h"
-#include "features/herogrowth/Module/yingLingExchange/MainScreenSteps.h"
 #include "features/herogrowth/Module/yingLingExchange/controller/YLExchangeConroller.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
-#include "features/item/Module/Item/MainScreenSteps.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
-#include "features/market/Module/market/MainScreenSteps.h"
-#include "features/rank/Module/Rank/MainScreenSteps.h"
 #include "features/rank/Module/chongBang/controller/ChongBangCtrl.h"
 #include "features/rewards/Module/activeReward/controller/ActiveRewardCtr.h"
-#include "features/rewards/Module/chengjiu/MainScreenSteps.h"
 #include "features/rewards/Module/chengjiu/request/ChengJiuRequest.h"
-#include "features/settings/Module/setting/MainScreenSteps.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
-#include "features/shop/Module/smshop/MainScreenSteps.h"
-#include "features/skill/Module/skill/MainScreenSteps.h"
-#include "features/social/Module/friend/MainScreenSteps.h"
 #include "features/social/Module/friend/request/FriendRequest.h"
-#include "features/story/Module/storyNew/MainScreenSteps.h"
-#include "features/summon/Module/YingLingNew/CallActivity/MainScreenSteps.h"
-#include "features/tower/Module/gemcopy/MainScreenSteps.h"
-#include "features/village/Module/village/MainScreenSteps.h"
 #include "features/welfare/Module/InviteSystem/request/InviteRequest.h"
-#include "features/welfare/Module/Welfare/MainScreenSteps.h"
 #include "features/welfare/Module/Welfare/controller/WelfareRequest.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
@@ -375,35 +347,8 @@ void installLoginNeighbours() {
 }
 
 void installMainScreenSteps() {
-    Module::YingLingNew::installMainScreenSteps();
-    Module::YingLingNew::installHeroGrowthSteps();
-    Module::Item::installMainScreenSteps();
-    Module::Equip::installMainScreenSteps();
     GameBase::MinorFight::installMainScreenSteps();
-    Module::Copy::installMainScreenSteps();
-    Module::storyNew::installMainScreenSteps();
-    Module::yingLingExchange::installMainScreenSteps();
-    Module::YingLingNew::CallActivity::installMainScreenSteps();
-    Module::skill::installMainScreenSteps();
-    Module::Welfare::installMainScreenSteps();
-    Module::market::installMainScreenSteps();
-    Module::friend_::installMainScreenSteps();
-    Module::Guild::installMainScreenSteps();
-    Module::GuildBattle::installMainScreenSteps();
-    Module::arena::installMainScreenSteps();
-    Module::village::installMainScreenSteps();
-    Module::gemcopy::installMainScreenSteps();
-    Module::bosstest::installMainScreenSteps();
-    Module::gem::installMainScreenSteps();
-    Module::emblem::installMainScreenSteps();
-    Module::Fairy::installMainScreenSteps();
-    Module::Rank::installMainScreenSteps();
-    Module::chengjiu::installMainScreenSteps();
-    Module::smshop::installMainScreenSteps();
-    Module::tujian::installMainScreenSteps();
-    Module::cave::installMainScreenSteps();
-    GameBase::Task::installMainScreenSteps();
-    Module::setting::installMainScreenSteps();
+    installFeatureModules();
 }
 
 void installBootServices(runtime::Stage& nativeStage) {
@@ -437,7 +382,6 @@ void installBootServices(runtime::Stage& nativeStage) {
     installHeroDetailsNeighbours();
     installMainpageNeighbours();
     installVipNeighbours();
-    Module::Guild::installHeroNeighbours();
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();

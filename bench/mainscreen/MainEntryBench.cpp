@@ -21,6 +21,7 @@
 namespace {
 
 using GameBase::Main::controller::MainHooks;
+using GameBase::Main::controller::MainStep;
 using GameBase::Main::controller::MainViewCtrl;
 
 // Every frame encoded as it would go on the wire, into one buffer per burst.
@@ -90,9 +91,9 @@ class Entry {
 public:
     Entry() : mSaved(MainHooks::table()), mTrace(runtime::setTraceHandler([](const std::string&) {})) {
         MVCBase::ISocket::setShared([this] { return mSocket; });
-        for (std::string_view name : MainHooks::missing()) MainHooks::install(name, [] {});
+        for (MainStep step : MainHooks::missing()) MainHooks::install(step, [] {});
         for (const auto& [name, ids] : kStubRequests)
-            MainHooks::install(name, [ids = &ids] {
+            MainHooks::install(GameBase::Main::controller::stepNamed(name).value(), [ids = &ids] {
                 auto socket = MVCBase::ISocket::shared();
                 for (uint16_t id : *ids) socket->sendMessage(id);
             });

@@ -125,7 +125,7 @@ private:
 }  // namespace
 
 TEST_F(MainScreenEntry, EveryStepOfTheListsHasItsOperation) {
-    for (std::string_view name : MainHooks::missing()) ADD_FAILURE() << name;
+    for (auto step : MainHooks::missing()) ADD_FAILURE() << GameBase::Main::controller::label(step);
 }
 
 TEST_F(MainScreenEntry, TheBurstFollowsTheWindowsCompleteAndEveryLaterLogin) {

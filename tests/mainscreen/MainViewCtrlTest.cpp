@@ -32,6 +32,7 @@
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 using GameBase::Main::controller::MainHooks;
+using GameBase::Main::controller::MainStep;
 using GameBase::Main::controller::MainViewCtrl;
 using GameBase::Main::model::MainEssentialProxy;
 using Calls = std::vector<std::string>;
@@ -79,8 +80,8 @@ protected:
 
     // Every step of the list records its name in `calls` instead of its work.
     void record(MainHooks::List list) {
-        for (std::string_view name : MainHooks::names(list))
-            MainHooks::install(name, [this, n = std::string(name)] { calls.push_back(n); });
+        for (MainStep step : MainHooks::steps(list))
+            MainHooks::install(step, [this, n = std::string(label(step))] { calls.push_back(n); });
     }
     void complete() { window->dispatchEventWith(engine::events::Event::COMPLETE); }
     // How often the default content ran: its last request marks each run.
@@ -207,10 +208,9 @@ TEST_F(MainViewCtrlTest, TheMainScreensOwnFirstRequestsLeaveInOrder) {
     EXPECT_EQ(takeRequests(), expected);
 }
 
-TEST_F(MainViewCtrlTest, AStepThatThrowsLeavesTheOthersAndAMisspeltInstallIsRefused) {
+TEST_F(MainViewCtrlTest, AStepThatThrowsLeavesTheOthers) {
     record(MainHooks::List::Resets);
-    MainHooks::install("ItemManager.dispose", [] { throw runtime::Error("broken"); });
+    MainHooks::install(MainStep::ItemManager_dispose, [] { throw runtime::Error("broken"); });
     MainEssentialProxy::getInstance().resetData();
     EXPECT_EQ(calls.size(), 20u);
-    EXPECT_THROW(MainHooks::install("ItemManager.disposed", [] {}), runtime::ArgumentError);
 }

@@ -12,7 +12,7 @@ import unittest
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCRIPTS = os.path.join(ROOT, "scripts")
 # The files the generator edits; the rest of the project is read from ROOT.
-EDITED = ["scripts/layers.txt", "features/CMakeLists.txt", "net/Socket/CommandMap.h", "net/Socket/CommandMap.cpp",
+EDITED = ["scripts/layers.txt", "net/Socket/CommandMap.h", "net/Socket/CommandMap.cpp",
           "net/Socket/sysCmd/Commands.cpp", "net/Socket/sysCmd/Messages.cpp"]
 
 
@@ -61,8 +61,9 @@ class NewFeature(unittest.TestCase):
                       read(os.path.join(self.root, "net/Socket/arenaCmd/Messages.cpp")))
         self.assertTrue(os.path.exists(os.path.join(self.root, "features/guild_boss/Module/guildBoss/controller/"
                                                                 "GuildBossController.h")))
-        self.assertIn("velmora_feature(arena DEPS velmora_net)\nvelmora_feature(guild_boss DEPS velmora_net)\n",
-                      read(os.path.join(self.root, "features/CMakeLists.txt")))
+        for name in ("arena", "guild_boss"):
+            self.assertIn("velmora_feature(%s DEPS velmora_net)\n" % name,
+                          read(os.path.join(self.root, "features/%s/feature.cmake" % name)))
 
         layers = subprocess.run([sys.executable, os.path.join(SCRIPTS, "check-layers"), "--root", self.root],
                                 capture_output=True, text=True)
@@ -71,7 +72,7 @@ class NewFeature(unittest.TestCase):
         # The second skeleton differs from the first only in its names: its controller stands for it.
         sources = sorted(p for p in self.written() if p.endswith(".cpp") and
                          ("guild_boss" not in p or p.endswith("/GuildBossController.cpp")))
-        self.assertEqual(len(sources), 11, sources)
+        self.assertEqual(len(sources), 12, sources)
         compiler = os.environ.get("VELMORA_CXX", "c++")
 
         def compile_one(path):

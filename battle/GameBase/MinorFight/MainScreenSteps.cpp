@@ -8,8 +8,9 @@ namespace GameBase::MinorFight {
 
 void installMainScreenSteps() {
     using GameBase::Main::controller::MainHooks;
-    MainHooks::install("MSSceneManger.dispose", [] { model::MSSceneManger::getInstance()->dispose(); });
-    MainHooks::install("MinorController.requestAllCopyInfo",
+    using GameBase::Main::controller::MainStep;
+    MainHooks::install(MainStep::MSSceneManger_dispose, [] { model::MSSceneManger::getInstance()->dispose(); });
+    MainHooks::install(MainStep::MinorController_requestAllCopyInfo,
                        [] { controller::MinorController::getInstance()->requestAllCopyInfo(); });
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/GameBase/TimeMgr/TimeMgr.h"
-#include "features/guild/Module/Guild/HeroNeighbours.h"
+#include "services/common/Seams/FeatureModule.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/guild/Module/Guild/event/GuildEvent.h"
 #include "features/guild/Module/Guild/model/GuildManager.h"
@@ -18,6 +18,8 @@
 #include "tests/support/LoopWait.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/ServerSession.h"
+
+VELMORA_FEATURE_MODULE_DECLARATION(guild)
 
 namespace {
 
@@ -151,7 +153,7 @@ TEST_F(GuildHelp, ALoanEndsOnceTheServerClockPassesItsEnd) {
 }
 
 TEST_F(GuildHelp, TheHeroPagesSeeTheRunningLoansThroughTheHeroStore) {
-    Module::Guild::installHeroNeighbours();
+    velmora::features::install_guild();
     model().setHelpInfo(record(3, {{7, "Mira", kNow + 185, {11}}, {8, "Oren", kNow - 1, {12}}}));
     struct Case {
         Socket::MercId hero;

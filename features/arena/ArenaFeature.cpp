@@ -1,0 +1,29 @@
+// The arena feature's module: what it installs at start-up.
+#include "features/arena/Module/arena/controller/ArenaCtl.h"
+#include "features/arena/Module/arena/model/ArenaManager.h"
+#include "features/arena/Module/pvp/controller/PVPContentCtrl.h"
+#include "features/arena/Module/pvp/controller/PVPController.h"
+#include "features/arena/Module/pvp/model/PVPManager.h"
+#include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "services/common/Seams/FeatureModule.h"
+
+namespace Module::arena {
+namespace {
+
+void installMainScreenSteps() {
+    using GameBase::Main::controller::MainHooks;
+    using GameBase::Main::controller::MainStep;
+    MainHooks::install(MainStep::PVPContentCtrl, [] { Module::pvp::controller::PVPContentCtrl::getInstance(); });
+    MainHooks::install(MainStep::PVPController_init, [] { Module::pvp::controller::PVPController::getInstance()->init(); });
+    MainHooks::install(MainStep::PVPManager_dispose, [] { Module::pvp::model::PVPManager::getInstance()->dispose(); });
+    MainHooks::install(MainStep::ArenaCtl, [] { controller::ArenaCtl::instance(); });
+    MainHooks::install(MainStep::ArenaCtl_init, [] { controller::ArenaCtl::instance()->init(); });
+    MainHooks::install(MainStep::ArenaManager_dispose, [] { model::ArenaManager::instance()->dispose(); });
+}
+
+}  // namespace
+}  // namespace Module::arena
+
+VELMORA_FEATURE_MODULE(arena) {
+    Module::arena::installMainScreenSteps();
+}

@@ -1,0 +1,29 @@
+// The codex feature's module: what it installs at start-up.
+#include "features/codex/Module/tujian/control/TuJianControl.h"
+#include "features/codex/Module/tujian/model/TuJianProxy.h"
+#include "features/codex/Module/tujian2/controller/Tujian2Ctrl.h"
+#include "features/codex/Module/yingLingShare/controller/YingLingShareController.h"
+#include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "services/common/Seams/FeatureModule.h"
+
+namespace Module::tujian {
+namespace {
+
+void installMainScreenSteps() {
+    using GameBase::Main::controller::MainHooks;
+    using GameBase::Main::controller::MainStep;
+    MainHooks::install(MainStep::Tujian2Ctrl, [] { Module::tujian2::controller::Tujian2Ctrl::getInstance(); });
+    MainHooks::install(MainStep::Tujian2Ctrl_req_info,
+                       [] { Module::tujian2::controller::Tujian2Ctrl::getInstance()->req_info(); });
+    MainHooks::install(MainStep::TuJianControl, [] { control::TuJianControl::instance()->registListener(); });
+    MainHooks::install(MainStep::TuJianProxy_dispose, [] { model::TuJianProxy::instance()->dispose(); });
+    MainHooks::install(MainStep::YingLingShareController,
+                       [] { Module::yingLingShare::controller::YingLingShareController::getInstance(); });
+}
+
+}  // namespace
+}  // namespace Module::tujian
+
+VELMORA_FEATURE_MODULE(codex) {
+    Module::tujian::installMainScreenSteps();
+}

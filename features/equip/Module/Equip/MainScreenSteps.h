@@ -1,8 +1,0 @@
-#pragma once
-// Puts the equipment feature's two controllers into the main screen's
-// controller registry (the program calls it once at start-up).
-namespace Module::Equip {
-
-void installMainScreenSteps();
-
-}  // namespace Module::Equip

@@ -1,8 +1,0 @@
-#pragma once
-// Puts this feature's controllers, resets and first requests into the main
-// screen's step lists (the program calls it once at start-up).
-namespace GameBase::Task {
-
-void installMainScreenSteps();
-
-}  // namespace GameBase::Task

@@ -1,0 +1,31 @@
+// The guide feature's module: what it installs at start-up.
+#include "battle/GameBase/MinorFight/controller/MinorController.h"
+#include "features/guide/GameBase/Task/Controller/TaskController.h"
+#include "features/guide/GameBase/Task/Model/TaskHelp.h"
+#include "features/guide/GameBase/Task/Model/TaskManager.h"
+#include "features/guide/GameBase/Task/TaskMediator.h"
+#include "features/guide/Module/raiders/Controler/RaidersCtrl.h"
+#include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "services/common/Seams/FeatureModule.h"
+
+namespace GameBase::Task {
+namespace {
+
+void installMainScreenSteps() {
+    using GameBase::Main::controller::MainHooks;
+    using GameBase::Main::controller::MainStep;
+    MainHooks::install(MainStep::TaskMediator, [] { TaskMediator::getInstance(); });
+    MainHooks::install(MainStep::TaskManager_dispose, [] { Model::TaskManager::getInstance()->dispose(); });
+    MainHooks::install(MainStep::TaskController_init, [] { Controller::TaskController::getInstance()->init(); });
+    MainHooks::install(MainStep::RaidersCtrl, [] { Module::raiders::Controler::RaidersCtrl::getInstance(); });
+    Model::TaskHelp::openCopyInfoUI = [] {
+        GameBase::MinorFight::controller::MinorController::getInstance()->openCopyInfoUI();
+    };
+}
+
+}  // namespace
+}  // namespace GameBase::Task
+
+VELMORA_FEATURE_MODULE(guide) {
+    GameBase::Task::installMainScreenSteps();
+}

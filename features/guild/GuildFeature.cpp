@@ -1,0 +1,44 @@
+// The guild feature's module: what it installs at start-up.
+#include "features/guild/Module/Guild/controller/GuildContentCtrl.h"
+#include "features/guild/Module/Guild/controller/GuildController.h"
+#include "features/guild/Module/Guild/model/GuildManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "services/common/Seams/FeatureModule.h"
+
+namespace Module::Guild {
+namespace {
+
+void installHeroNeighbours() {
+    using YingLingNew::Start::model::YLStartManager;
+    YLStartManager::guildHelpInfo = [](Socket::MercId id) {
+        const auto vo = model::GuildManager::getInstance()->getHelpInfo(static_cast<int32_t>(id));
+        YLStartManager::GuildHelp help{vo.time, vo.name, {}};
+        if (help.time > 0) help.timeStr = vo.timeStr();
+        return help;
+    };
+}
+
+}  // namespace
+}  // namespace Module::Guild
+
+namespace Module::Guild {
+namespace {
+
+void installMainScreenSteps() {
+    using GameBase::Main::controller::MainHooks;
+    using GameBase::Main::controller::MainStep;
+    MainHooks::install(MainStep::GuildContentCtrl, [] { controller::GuildContentCtrl::getInstance(); });
+    MainHooks::install(MainStep::GuildController_init, [] { controller::GuildController::getInstance()->init(); });
+    MainHooks::install(MainStep::GuildController_toGetBuildNotic_5,
+                       [] { controller::GuildController::getInstance()->toGetBuildNotic(5); });
+    MainHooks::install(MainStep::GuildManager_dispose, [] { model::GuildManager::getInstance()->dispose(); });
+}
+
+}  // namespace
+}  // namespace Module::Guild
+
+VELMORA_FEATURE_MODULE(guild) {
+    Module::Guild::installHeroNeighbours();
+    Module::Guild::installMainScreenSteps();
+}

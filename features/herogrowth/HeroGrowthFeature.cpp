@@ -1,0 +1,48 @@
+// The herogrowth feature's module: what it installs at start-up.
+#include "features/herogrowth/Module/YingLingNew/YLAdvance/controller/YLAdvanceCtrl.h"
+#include "features/herogrowth/Module/YingLingNew/YLDeliver/controller/YLDeliverCtrl.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/controller/YLShengJiCtrl.h"
+#include "features/herogrowth/Module/vocationAwake/controller/VocationAwakeCtr.h"
+#include "features/herogrowth/Module/yingLingExchange/controller/YLExchangeConroller.h"
+#include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "services/common/Seams/FeatureModule.h"
+
+namespace Module::YingLingNew {
+namespace {
+
+void installHeroGrowthSteps() {
+    using GameBase::Main::controller::MainHooks;
+    using GameBase::Main::controller::MainStep;
+    MainHooks::install(MainStep::YLShengJiCtrl, [] { YLShengJi::controller::YLShengJiCtrl::getInstance(); });
+    MainHooks::install(MainStep::YLAdvanceCtrl, [] { YLAdvance::controller::YLAdvanceCtrl::getInstance(); });
+}
+
+}  // namespace
+}  // namespace Module::YingLingNew
+
+namespace Module::yingLingExchange {
+namespace {
+
+void installMainScreenSteps() {
+    using GameBase::Main::controller::MainHooks;
+    using GameBase::Main::controller::MainStep;
+    MainHooks::install(MainStep::YLDeliverCtrl,
+                       [] { Module::YingLingNew::YLDeliver::controller::YLDeliverCtrl::getInstance(); });
+    MainHooks::install(MainStep::YLExchangeConroller, [] { controller::YLExchangeConroller::getInstance(); });
+    MainHooks::install(MainStep::YLExchangeConroller_dispose,
+                       [] { controller::YLExchangeConroller::getInstance()->dispose(); });
+    MainHooks::install(MainStep::YLExchangeConroller_toFresh_1,
+                       [] { controller::YLExchangeConroller::getInstance()->toFresh(1); });
+    MainHooks::install(MainStep::VocationAwakeCtr, [] { Module::vocationAwake::controller::VocationAwakeCtr::getInstance(); });
+    MainHooks::install(MainStep::VocationAwakeCtr_toGetVocationAwakeList, [] {
+        Module::vocationAwake::controller::VocationAwakeCtr::getInstance()->toGetVocationAwakeList();
+    });
+}
+
+}  // namespace
+}  // namespace Module::yingLingExchange
+
+VELMORA_FEATURE_MODULE(herogrowth) {
+    Module::YingLingNew::installHeroGrowthSteps();
+    Module::yingLingExchange::installMainScreenSteps();
+}

@@ -1,0 +1,42 @@
+// The rewards feature's module: what it installs at start-up.
+#include "features/rewards/Module/activeReward/controller/ActiveRewardCtr.h"
+#include "features/rewards/Module/chengjiu/control/ChengJiuControl.h"
+#include "features/rewards/Module/chengjiu/model/ChengJiuProxy.h"
+#include "features/rewards/Module/chengjiu/request/ChengJiuRequest.h"
+#include "features/rewards/Module/continueLoginReward/controller/ContinueLoginRewardController.h"
+#include "features/rewards/Module/dailyActivity/controller/DailyActivityCtl.h"
+#include "features/rewards/Module/levelReward/controller/LevelRewardController.h"
+#include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "services/common/Seams/FeatureModule.h"
+
+namespace Module::chengjiu {
+namespace {
+
+void installMainScreenSteps() {
+    using GameBase::Main::controller::MainHooks;
+    using GameBase::Main::controller::MainStep;
+    MainHooks::install(MainStep::ChengJiuControl, [] { control::ChengJiuControl::instance()->registListener(); });
+    MainHooks::install(MainStep::ChengJiuProxy_dispose, [] { model::ChengJiuProxy::instance()->dispose(); });
+    MainHooks::install(MainStep::ChengJiuRequest_requestInitData,
+                       [] { request::ChengJiuRequest::instance()->requestInitData(); });
+    MainHooks::install(MainStep::DailyActivityCtl, [] { Module::dailyActivity::controller::DailyActivityCtl::instance(); });
+    MainHooks::install(MainStep::ContinueLoginRewardController,
+                       [] { Module::continueLoginReward::controller::ContinueLoginRewardController::getInstance(); });
+    MainHooks::install(MainStep::ContinueLoginRewardController_toGetRewardInfos, [] {
+        Module::continueLoginReward::controller::ContinueLoginRewardController::getInstance()->toGetRewardInfos();
+    });
+    MainHooks::install(MainStep::ActiveRewardCtr, [] { Module::activeReward::controller::ActiveRewardCtr::getInstance(); });
+    MainHooks::install(MainStep::ActiveRewardCtr_toGetRewardBagList,
+                       [] { Module::activeReward::controller::ActiveRewardCtr::getInstance()->toGetRewardBagList(); });
+    MainHooks::install(MainStep::ActiveRewardCtr_toGetActiveList,
+                       [] { Module::activeReward::controller::ActiveRewardCtr::getInstance()->toGetActiveList(); });
+    MainHooks::install(MainStep::LevelRewardController,
+                       [] { Module::levelReward::controller::LevelRewardController::getInstance(); });
+}
+
+}  // namespace
+}  // namespace Module::chengjiu
+
+VELMORA_FEATURE_MODULE(rewards) {
+    Module::chengjiu::installMainScreenSteps();
+}
