@@ -14,49 +14,7 @@ CommandMap::CommandMap(bool withCatalogue) {
     if (!withCatalogue) return;
     // Bodies of these ids are zlib streams; none has a class.
     for (int32_t id : {12002, 15010, 15017, 30000}) addCompressed(id);
-    loginCmd::registerCommands(*this);
-    sysCmd::registerCommands(*this);
-    itemCmd::registerCommands(*this);
-    economyCmd::registerCommands(*this);
-    vipCmd::registerCommands(*this);
-    tradeCmd::registerCommands(*this);
-    chatCmd::registerCommands(*this);
-    friendCmd::registerCommands(*this);
-    mailCmd::registerCommands(*this);
-    smshop::registerCommands(*this);
-    investPlan::registerCommands(*this);
-    dailyawardCmd::registerCommands(*this);
-    chongbangCmd::registerCommands(*this);
-    title::registerCommands(*this);
-    falseBattleCmd::registerCommands(*this);
-    copyCmd::registerCommands(*this);
-    fightCmd::registerCommands(*this);
-    yinglingCmd::registerCommands(*this);
-    ylexchange::registerCommands(*this);
-    vocationAwake::registerCommands(*this);
-    minorFightCmd::registerCommands(*this);
-    storyCmd::registerCommands(*this);
-    activeReward::registerCommands(*this);
-    guildCmd::registerCommands(*this);
-    guildBossCmd::registerCommands(*this);
-    rankCmd::registerCommands(*this);
-    chengjiu::registerCommands(*this);
-    continueLoginReward::registerCommands(*this);
-    welfareCmd::registerCommands(*this);
-    bosstest::registerCommands(*this);
-    bossAttackCmd::registerCommands(*this);
-    airbossCmd::registerCommands(*this);
-    gemcopyCmd::registerCommands(*this);
-    hzcopyCmd::registerCommands(*this);
-    ylhouse::registerCommands(*this);
-    pvpCmd::registerCommands(*this);
-    arena::registerCommands(*this);
-    villageCmd::registerCommands(*this);
-    taskCmd::registerCommands(*this);
-    lianji::registerCommands(*this);
-    tujian::registerCommands(*this);
-    fairyCmd::registerCommands(*this);
-    caveCmd::registerCommands(*this);
+    registerCommandPackages(*this);
 }
 
 std::shared_ptr<Message> CommandMap::getCMDObject(int32_t id) const {
