@@ -1,6 +1,6 @@
 #pragma once
-// The task list's mediator. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The task list's mediator.
 #include <memory>
 #include <string>
 

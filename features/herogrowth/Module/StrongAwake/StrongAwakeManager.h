@@ -1,6 +1,6 @@
 #pragma once
-// The defeat hint's store. Partial: its hint tables are not there yet, so no
-// level has a hint; the growth feature completes it.
+// Partial: its hint tables are not there yet, so no level has a hint; the growth feature completes it.
+// The defeat hint's store.
 #include <memory>
 
 namespace Module::StrongAwake {

@@ -1,6 +1,6 @@
 #pragma once
-// The hint on how to grow stronger, shown over a lost dungeon's result. Partial:
-// it has no buttons yet; the growth feature completes it.
+// Partial: it has no buttons yet; the growth feature completes it.
+// The hint on how to grow stronger, shown over a lost dungeon's result.
 #include <string>
 
 #include "display/display/Sprite.h"

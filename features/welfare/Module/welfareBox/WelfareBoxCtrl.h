@@ -1,6 +1,6 @@
 #pragma once
-// The reward boxes' controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The reward boxes' controller.
 #include <memory>
 #include <string>
 

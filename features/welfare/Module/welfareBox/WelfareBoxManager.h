@@ -1,6 +1,6 @@
 #pragma once
-// The reward boxes' awards. Partial: its dispose() is the first-data reset; the feature
-// completes it.
+// Partial: its dispose() is the first-data reset; the feature completes it.
+// The reward boxes' awards.
 #include <memory>
 #include <string>
 

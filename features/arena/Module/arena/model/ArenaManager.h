@@ -1,6 +1,6 @@
 #pragma once
-// The arena's base information, challenges, rankings and records. Partial: its
-// dispose() is the first-data reset; the feature completes it.
+// Partial: its dispose() is the first-data reset; the feature completes it.
+// The arena's base information, challenges, rankings and records.
 #include <memory>
 #include <string>
 

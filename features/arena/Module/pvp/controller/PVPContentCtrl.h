@@ -1,6 +1,6 @@
 #pragma once
-// The PvP pages' controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The PvP pages' controller.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The PvP messages' controller. Partial: the main screen sends its first requests; the
-// feature completes it.
+// Partial: the main screen sends its first requests; the feature completes it.
+// The PvP messages' controller.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The PvP data. Partial: its dispose() is the first-data reset; the feature completes
-// it.
+// Partial: its dispose() is the first-data reset; the feature completes it.
+// The PvP data.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The world boss controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The world boss controller.
 #include <memory>
 #include <string>
 

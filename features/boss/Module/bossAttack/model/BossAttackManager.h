@@ -1,6 +1,6 @@
 #pragma once
-// The boss attack data. Partial: its dispose() is the first-data reset; the feature
-// completes it.
+// Partial: its dispose() is the first-data reset; the feature completes it.
+// The boss attack data.
 #include <memory>
 #include <string>
 

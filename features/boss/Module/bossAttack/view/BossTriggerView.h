@@ -1,7 +1,7 @@
 #pragma once
-// The offer to attack a boss that appeared after a dungeon. Partial: it keeps
-// the boss's description and raises RETURN when the player leaves it; the boss
-// feature completes the offer itself.
+// Partial: the offer itself; the boss feature completes it.
+// The offer to attack a boss that appeared after a dungeon. So far it keeps the
+// boss's description and raises RETURN when the player leaves it.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The boss trial controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The boss trial controller.
 #include <memory>
 #include <string>
 

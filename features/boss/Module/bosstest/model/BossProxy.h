@@ -1,6 +1,6 @@
 #pragma once
-// The boss trial list. Partial: its dispose() is the first-data reset; the feature
-// completes it.
+// Partial: its dispose() is the first-data reset; the feature completes it.
+// The boss trial list.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The boss trial requests. Partial: the main screen sends its first requests; the
-// feature completes it.
+// Partial: the main screen sends its first requests; the feature completes it.
+// The boss trial requests.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The hero albums' controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The hero albums' controller.
 #include <memory>
 #include <string>
 

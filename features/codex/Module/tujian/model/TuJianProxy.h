@@ -1,6 +1,6 @@
 #pragma once
-// The album list and count. Partial: its dispose() is the first-data reset; the feature
-// completes it.
+// Partial: its dispose() is the first-data reset; the feature completes it.
+// The album list and count.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The hero codex controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The hero codex controller.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The emblems' controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The emblems' controller.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The fairies' controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The fairies' controller.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The gems' controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The gems' controller.
 #include <memory>
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The treasure model. Partial: the experience cards and the two tables other
-// screens read (the main attribute per level, the level-bound attributes);
-// the treasure screens complete it.
+// Partial: the treasure screens complete it.
+// The treasure model. So far the experience cards and the two tables other screens
+// read (the main attribute per level, the level-bound attributes).
 #include <cstdint>
 #include <map>
 #include <memory>

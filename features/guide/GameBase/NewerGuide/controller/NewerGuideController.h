@@ -1,6 +1,6 @@
 #pragma once
-// The newcomer guide's controller. Partial: created once by the game root; the
-// guide's issue gives it its steps.
+// Partial: created once by the game root; the guide's issue gives it its steps.
+// The newcomer guide's controller.
 namespace GameBase::NewerGuide::controller {
 
 class NewerGuideController {

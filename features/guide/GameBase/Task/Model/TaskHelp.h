@@ -1,6 +1,7 @@
 #pragma once
-// Helpers of the task line. So far only the road to a dungeon, which the task
-// line and the material-source pop-up share.
+// Partial: only the road to a dungeon; the task line completes it.
+// Helpers of the task line. So far only the road to a dungeon, which the task line
+// and the material-source pop-up share.
 #include <cstdint>
 #include <functional>
 

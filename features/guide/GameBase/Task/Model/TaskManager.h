@@ -1,6 +1,6 @@
 #pragma once
-// The task lists and counters. Partial: its dispose() is the first-data reset; the
-// feature completes it.
+// Partial: its dispose() is the first-data reset; the feature completes it.
+// The task lists and counters.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The in-game help pages' controller. Partial: the main screen makes it at start; the
-// feature completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The in-game help pages' controller.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The guild pages' controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The guild pages' controller.
 #include <memory>
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The guild messages' controller. Partial: the main screen sends its first requests
-// and the membership and loan record (1100) reaches the model; the feature
-// completes it.
+// Partial: the main screen sends its first requests; the feature completes it.
+// The guild messages' controller. So far the membership and loan record (1100)
+// reaches the model.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
-// The guild's model. Partial: it keeps the membership and loan record (1100),
-// answers the hero pages' loan lookups and is reset with the account; the guild
-// feature completes it.
+// Partial: the guild feature completes it.
+// The guild's model. So far it keeps the membership and loan record (1100), answers
+// the hero pages' loan lookups and is reset with the account.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The guild battle controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The guild battle controller.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The guild battle ranks, progress and own standing. Partial: its dispose() is the
-// first-data reset; the feature completes it.
+// Partial: its dispose() is the first-data reset; the feature completes it.
+// The guild battle ranks, progress and own standing.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The guild boss controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The guild boss controller.
 #include <cstdint>
 #include <memory>
 #include <string>

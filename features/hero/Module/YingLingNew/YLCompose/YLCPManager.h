@@ -1,7 +1,7 @@
 #pragma once
-// The star-up model. Partial: the result slot the hero controller writes and
-// the recipe queries the picker asks, over recipes nothing reads yet, until
-// hero growth lands with the recipe table and the material counts.
+// Partial: until hero growth lands with the recipe table and the material counts.
+// The star-up model. So far the result slot the hero controller writes and the
+// recipe queries the picker asks, over recipes nothing reads yet.
 #include <cstdint>
 #include <map>
 #include <memory>

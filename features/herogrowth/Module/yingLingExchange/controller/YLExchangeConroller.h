@@ -1,7 +1,6 @@
 #pragma once
-// The hero exchange controller; dispose() is the first-data reset. Partial: the main
-// screen makes it at start, its dispose() is the first-data reset; the feature
-// completes it.
+// Partial: the main screen makes it at start, its dispose() is the first-data reset; the feature completes it.
+// The hero exchange controller; dispose() is the first-data reset.
 #include <cstdint>
 #include <memory>
 #include <string>

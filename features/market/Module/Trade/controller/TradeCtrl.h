@@ -1,6 +1,6 @@
 #pragma once
-// The player trade controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The player trade controller.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The market controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The market controller.
 #include <cstdint>
 #include <memory>
 #include <string>

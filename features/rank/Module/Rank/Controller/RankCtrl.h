@@ -1,6 +1,6 @@
 #pragma once
-// The rankings' controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The rankings' controller.
 #include <memory>
 #include <string>
 

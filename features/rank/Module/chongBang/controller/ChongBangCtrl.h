@@ -1,6 +1,6 @@
 #pragma once
-// The ranking race controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The ranking race controller.
 #include <cstdint>
 #include <memory>
 #include <string>

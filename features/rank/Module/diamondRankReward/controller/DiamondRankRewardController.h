@@ -1,6 +1,6 @@
 #pragma once
-// The diamond ranking rewards' controller. Partial: the main screen makes it at start;
-// the feature completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The diamond ranking rewards' controller.
 #include <memory>
 #include <string>
 

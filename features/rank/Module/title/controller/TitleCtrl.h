@@ -1,6 +1,6 @@
 #pragma once
-// The titles' controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The titles' controller.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The achievements' controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The achievements' controller.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The achievement list and counts. Partial: its dispose() is the first-data reset; the
-// feature completes it.
+// Partial: its dispose() is the first-data reset; the feature completes it.
+// The achievement list and counts.
 #include <memory>
 #include <string>
 

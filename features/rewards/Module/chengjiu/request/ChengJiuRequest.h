@@ -1,6 +1,6 @@
 #pragma once
-// The achievement requests. Partial: the main screen sends its first requests; the
-// feature completes it.
+// Partial: the main screen sends its first requests; the feature completes it.
+// The achievement requests.
 #include <cstdint>
 #include <memory>
 #include <string>

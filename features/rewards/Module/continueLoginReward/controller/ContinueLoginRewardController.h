@@ -1,6 +1,6 @@
 #pragma once
-// The consecutive-login rewards' controller. Partial: the main screen makes it at
-// start; the feature completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The consecutive-login rewards' controller.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The daily activity controller. Partial: the main screen makes it at start; the
-// feature completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The daily activity controller.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The level rewards' controller. Partial: the main screen makes it at start; the
-// feature completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The level rewards' controller.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The settings and enter-game notice window's controller. Partial: the main screen
-// makes it at start; the feature completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The settings and enter-game notice window's controller.
 #include <memory>
 #include <string>
 

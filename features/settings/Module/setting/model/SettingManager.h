@@ -1,7 +1,6 @@
 #pragma once
-// The player's device-wide settings (music, effects, reminders, ...). Partial:
-// every key starts at its default of 1 and lives in memory; the settings issue
-// stores them.
+// Partial: every key starts at its default of 1 and lives in memory; the settings issue stores them.
+// The player's device-wide settings (music, effects, reminders, ...).
 #include <cstdint>
 #include <map>
 #include <string>

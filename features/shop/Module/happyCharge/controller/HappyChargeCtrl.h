@@ -1,6 +1,6 @@
 #pragma once
-// The recharge rewards' controller. Partial: the main screen makes it at start; the
-// feature completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The recharge rewards' controller.
 #include <cstdint>
 #include <memory>
 #include <string>

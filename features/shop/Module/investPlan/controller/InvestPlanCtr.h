@@ -1,6 +1,6 @@
 #pragma once
-// The investment plans' controller. Partial: the main screen makes it at start; the
-// feature completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The investment plans' controller.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
-// The mystery shop's controller. Partial: the main screen makes it at start; so
-// far it carries the requests of the dungeon result's offer and the pushed goods
-// (1233) with their refresh answer (1234); the shop page completes it.
+// Partial: the main screen makes it at start; the shop page completes it.
+// The mystery shop's controller. So far it carries the requests of the dungeon
+// result's offer and the pushed goods (1233) with their refresh answer (1234).
 #include <cstdint>
 #include <memory>
 #include <string>

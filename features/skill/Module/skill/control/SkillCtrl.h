@@ -1,6 +1,6 @@
 #pragma once
-// The skills controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The skills controller.
 #include <cstdint>
 #include <memory>
 #include <string>

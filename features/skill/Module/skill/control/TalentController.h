@@ -1,6 +1,6 @@
 #pragma once
-// The talents controller. Partial: the main screen sends its first requests; the
-// feature completes it.
+// Partial: the main screen sends its first requests; the feature completes it.
+// The talents controller.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The talent selection state. Partial: its dispose() is the first-data reset; the
-// feature completes it.
+// Partial: its dispose() is the first-data reset; the feature completes it.
+// The talent selection state.
 #include <memory>
 #include <string>
 

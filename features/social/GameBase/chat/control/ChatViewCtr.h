@@ -1,6 +1,6 @@
 #pragma once
-// The guild chat, chat applications and chat help controller. Partial: the main screen
-// makes it at start; the feature completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The guild chat, chat applications and chat help controller.
 #include <memory>
 #include <string>
 

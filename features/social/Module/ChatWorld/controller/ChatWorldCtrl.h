@@ -1,6 +1,6 @@
 #pragma once
-// The world chat controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The world chat controller.
 #include <memory>
 #include <string>
 

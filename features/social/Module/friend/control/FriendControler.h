@@ -1,6 +1,6 @@
 #pragma once
-// The friends controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The friends controller.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The friend list and search results. Partial: its dispose() is the first-data reset;
-// the feature completes it.
+// Partial: its dispose() is the first-data reset; the feature completes it.
+// The friend list and search results.
 #include <memory>
 #include <string>
 

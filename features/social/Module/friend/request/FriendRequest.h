@@ -1,6 +1,6 @@
 #pragma once
-// The friend requests. Partial: the main screen sends its first requests; the feature
-// completes it.
+// Partial: the main screen sends its first requests; the feature completes it.
+// The friend requests.
 #include <cstdint>
 #include <memory>
 #include <string>

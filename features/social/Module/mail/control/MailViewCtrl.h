@@ -1,6 +1,6 @@
 #pragma once
-// The mail window's controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The mail window's controller.
 #include <memory>
 #include <string>
 

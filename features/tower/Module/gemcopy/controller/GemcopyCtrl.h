@@ -1,6 +1,6 @@
 #pragma once
-// The gem tower controller. Partial: the main screen makes it at start; the feature
-// completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The gem tower controller.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The emblem tower and hero hall controller. Partial: the main screen makes it at
-// start; the feature completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The emblem tower and hero hall controller.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The village controller (made by the first-data routine). Partial: the first-data
-// routine makes it; the feature completes it.
+// Partial: the first-data routine makes it; the feature completes it.
+// The village controller (made by the first-data routine).
 #include <memory>
 #include <string>
 

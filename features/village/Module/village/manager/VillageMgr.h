@@ -1,6 +1,6 @@
 #pragma once
-// The village's buildings, records and flags. Partial: its dispose() is the first-data
-// reset; the feature completes it.
+// Partial: its dispose() is the first-data reset; the feature completes it.
+// The village's buildings, records and flags.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The invitation requests. Partial: the main screen sends its first requests; the
-// feature completes it.
+// Partial: the main screen sends its first requests; the feature completes it.
+// The invitation requests.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The welfare answers' controller. Partial: the first-data routine makes it; the
-// feature completes it.
+// Partial: the first-data routine makes it; the feature completes it.
+// The welfare answers' controller.
 #include <memory>
 #include <string>
 

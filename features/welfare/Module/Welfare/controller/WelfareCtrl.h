@@ -1,6 +1,6 @@
 #pragma once
-// The welfare screens' controller. Partial: the main screen makes it at start; the
-// feature completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The welfare screens' controller.
 #include <memory>
 #include <string>
 

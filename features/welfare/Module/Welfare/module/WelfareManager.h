@@ -1,6 +1,6 @@
 #pragma once
-// The welfare activities' records, notices and special ids. Partial: its dispose() is
-// the first-data reset; the feature completes it.
+// Partial: its dispose() is the first-data reset; the feature completes it.
+// The welfare activities' records, notices and special ids.
 #include <memory>
 #include <string>
 

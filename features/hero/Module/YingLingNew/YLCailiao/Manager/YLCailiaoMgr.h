@@ -1,6 +1,7 @@
 #pragma once
-// The hero-materials model. So far only the material-source rows
-// ("yl_cp_des.xml"): where each growth material comes from.
+// Partial: only the material-source rows; the hero materials' own work completes it.
+// The hero-materials model. So far only the material-source rows ("yl_cp_des.xml"):
+// where each growth material comes from.
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
-// The hero materials and hero bag controller. Partial: the main screen makes it at
-// start; the feature completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The hero materials and hero bag controller.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The hero vocation-change controller. Partial: the main screen makes it at start; the
-// feature completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The hero vocation-change controller.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
-// The summoning model. Partial: the slot the hero controller writes and the
-// free-summon moments the reminders read, until summoning lands.
+// Partial: until summoning lands.
+// The summoning model. So far the slot the hero controller writes and the free-
+// summon moments the reminders read.
 #include <cstdint>
 #include <map>
 #include <memory>

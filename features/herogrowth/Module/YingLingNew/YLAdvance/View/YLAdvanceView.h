@@ -1,8 +1,8 @@
 #pragma once
-// The advancement page (window key 123), a content page reused through the
-// content view pool. Partial: it asks for the prices whenever it becomes
-// active and listens to the roll and price events; the page's layout, rolls and
-// checks come with its own work.
+// Partial: the page's layout, rolls and checks come with its own work.
+// The advancement page (window key 123), a content page reused through the content
+// view pool. So far it asks for the prices whenever it becomes active and listens to
+// the roll and price events.
 #include <cstdint>
 #include <string>
 

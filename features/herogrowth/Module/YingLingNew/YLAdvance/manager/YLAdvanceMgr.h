@@ -1,7 +1,7 @@
 #pragma once
+// Partial: the page's own queries come with the advancement page.
 // The advancement store: free rolls and prices, the outcomes of the last run of
-// rolls and the last run's result. Partial: the page's own queries come with the
-// advancement page.
+// rolls and the last run's result.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The controller of growth transfers between heroes. Partial: the main screen makes it
-// at start; the feature completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The controller of growth transfers between heroes.
 #include <memory>
 #include <string>
 

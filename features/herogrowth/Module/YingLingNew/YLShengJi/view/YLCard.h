@@ -1,7 +1,7 @@
 #pragma once
-// One card of the level-up fodder list: an owned hero, or an empty record for
-// a free place. Partial: the card's own look comes with its own work; here it
-// holds its record and plays the level-up effect.
+// Partial: the card's own look comes with its own work.
+// One card of the level-up fodder list: an owned hero, or an empty record for a free
+// place. So far it holds its record and plays the level-up effect.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Partial: a card per record and "select"; the list's own look comes with its own work.
 // The level-up fodder list: one YLCard per hero record, empty records included.
 // Raises "select" with the touched card's record.
 #include <string>

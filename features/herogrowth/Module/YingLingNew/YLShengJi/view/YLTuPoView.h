@@ -1,7 +1,7 @@
 #pragma once
-// The breakthrough page (window key 15), a content page reused through the
-// content view pool. Partial: the page itself comes with its own work; here it
-// is what the level-up controller opens and pools.
+// Partial: the page itself comes with its own work.
+// The breakthrough page (window key 15), a content page reused through the content
+// view pool. So far it is what the level-up controller opens and pools.
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The summoning activities' controller. Partial: the main screen makes it at start; the
-// feature completes it.
+// Partial: the main screen makes it at start; the feature completes it.
+// The summoning activities' controller.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The summoning activities' lists, ranks and claimed flags. Partial: its dispose() is
-// the first-data reset; the feature completes it.
+// Partial: its dispose() is the first-data reset; the feature completes it.
+// The summoning activities' lists, ranks and claimed flags.
 #include <memory>
 #include <string>
 
