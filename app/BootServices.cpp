@@ -1,6 +1,5 @@
 #include "app/BootServices.h"
 
-#include "app/CopyResultNeighbours.h"
 #include "app/Game.h"
 #include "app/HeroDetailsNeighbours.h"
 #include "app/MainpageNeighbours.h"
@@ -442,7 +441,6 @@ void installBootServices(runtime::Stage& nativeStage) {
     installAwardNeighbours();
     installLoginNeighbours();
     installBattleNeighbours();
-    installCopyResultNeighbours();
     installMainScreenSteps();
     installSysNeighbours();
     installLoginScreenNeighbours();
