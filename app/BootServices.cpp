@@ -1,6 +1,5 @@
 #include "app/BootServices.h"
 
-#include "app/CopyResultNeighbours.h"
 #include "app/FeatureModules.h"
 #include "app/Game.h"
 #include "app/HeroDetailsNeighbours.h"
@@ -11,6 +10,7 @@
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
@@ -27,7 +27,6 @@
 #include "core/StageManager/StageProxy.h"
 #include "features/arena/Module/arena/controller/ArenaCtl.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercAttCfgVo.h"
@@ -386,7 +385,6 @@ void installBootServices(runtime::Stage& nativeStage) {
     installAwardNeighbours();
     installLoginNeighbours();
     installBattleNeighbours();
-    installCopyResultNeighbours();
     installMainScreenSteps();
     installSysNeighbours();
     installLoginScreenNeighbours();

@@ -1,9 +1,19 @@
-# Checks that run as tests: the includes of the whole tree against the folder
-# order of scripts/layers.txt, the check itself on a small tree of its own, a
-# feature skeleton from scripts/new-feature, and the list of partial classes.
+# Checks that run as tests: the includes and library links of the whole tree
+# against the folder order of scripts/layers.txt, the check itself on small trees
+# of its own, a feature skeleton from scripts/new-feature, and the list of
+# partial classes.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME layers.tree COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/check-layers
                                   --root ${PROJECT_SOURCE_DIR})
+# Trees whose links the check must refuse: one linking up the order, one round a cycle.
+add_test(NAME layers.links_up COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/check-layers
+                                      --root ${PROJECT_SOURCE_DIR}/tests/fixtures/layers/links-up)
+set_tests_properties(layers.links_up PROPERTIES PASS_REGULAR_EXPRESSION
+  "CMakeLists.txt:3: velmora_battle links velmora_feature_copy: features comes after battle")
+add_test(NAME layers.link_cycle COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/check-layers
+                                        --root ${PROJECT_SOURCE_DIR}/tests/fixtures/layers/link-cycle)
+set_tests_properties(layers.link_cycle PROPERTIES PASS_REGULAR_EXPRESSION
+  "link cycle: velmora_feature_story -> velmora_feature_copy -> velmora_feature_guide -> velmora_feature_story")
 add_test(NAME layers.check COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/scripts/check_layers_test.py)
 add_test(NAME features.skeleton COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/scripts/new_feature_test.py)
 set_tests_properties(features.skeleton PROPERTIES ENVIRONMENT "VELMORA_CXX=${CMAKE_CXX_COMPILER}")

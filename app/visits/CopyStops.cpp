@@ -1,16 +1,16 @@
 // Dungeon selection's stops: the main window's dungeon button opens the
 // chapters, a chapter its area's flags, a flag the dungeon's information (or
 // the key maze's page), whose start button plays the dungeon.
+#include "app/HeadlessTap.h"
 #include "app/visits/VisitStop.h"
+#include "battle/Module/Copy/Entry/model/AreaVo.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
-#include "features/copy/Module/Copy/Entry/model/AreaVo.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "features/copy/Module/Copy/view/CopyChapterItem.h"
 #include "features/copy/Module/Copy/view/CopyFlagItem.h"
 #include "features/copy/Module/Copy/view/CopyInfoView.h"
 #include "features/copy/Module/Copy/view/YSCopyInfoView.h"
-#include "app/HeadlessTap.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace app::visits {

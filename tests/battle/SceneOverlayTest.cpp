@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "battle/scene/effect/BgTextList.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
@@ -15,7 +16,6 @@
 #include "display/events/TouchPhase.h"
 #include "display/filters/FragmentFilter.h"
 #include "display/text/TextField.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/battle/support/OverlayFixture.h"
 #include "tests/display/support/GoldenImage.h"

@@ -1,4 +1,5 @@
-"""scripts/check-layers on a small tree: the includes it must refuse and the ones it must let through."""
+"""scripts/check-layers on small trees: the includes and library links it must refuse and the ones it must
+let through."""
 import importlib.machinery
 import importlib.util
 import os
@@ -134,6 +135,81 @@ class CheckLayers(unittest.TestCase):
         result = run(self.root)
         self.assertEqual(result.returncode, 1)
         self.assertIn('display/display/Sprite.cpp:2: includes "battle/MinorController.h"', result.stdout)
+
+
+# CMake files of a tree whose links follow LAYERS; each case below changes some of them.
+LINKS = {
+    "CMakeLists.txt": "velmora_library(platform DEPS velmora::deps_platform)\n"
+                      "velmora_library(display DEPS velmora_platform)\n"
+                      "add_subdirectory(features)\n"
+                      "velmora_library(battle DEPS velmora_display velmora_feature_item)\n",
+    "features/CMakeLists.txt": "# velmora_feature(item DEPS velmora_feature_arena) in a comment is no call\n"
+                               "velmora_feature(item DEPS velmora_display velmora_options)\n"
+                               "velmora_feature(arena SAMPLE_BUNDLE DEPS velmora_battle velmora_feature_item\n"
+                               "                velmora_feature_shop)\n"
+                               "include(shop/feature.cmake)\n",
+    "features/shop/feature.cmake": "velmora_feature(shop DEPS velmora_feature_item)\n",
+    "cmake/Feature.cmake": "function(velmora_feature name)\n"
+                           "  cmake_parse_arguments(ARG \"\" \"\" \"DEPS\" ${ARGN})\n"
+                           "  velmora_library(${name} DEPS ${ARG_DEPS})\n"
+                           "endfunction()\n",
+    # Data and build folders are not the tree's.
+    "tests/fixtures/up/CMakeLists.txt": "velmora_library(platform DEPS velmora_battle)\n",
+    "build-asan/CMakeLists.txt": "velmora_library(platform DEPS velmora_battle)\n",
+}
+
+# (what changes, the problems: parts of each line in order)
+LINK_CASES = [
+    ({}, []),
+    ({"CMakeLists.txt": "velmora_library(platform DEPS velmora::deps_platform)\n"
+                        "velmora_library(display DEPS velmora_platform\n  velmora_battle)\n"
+                        "velmora_library(battle DEPS velmora_platform)\n"},
+     ["CMakeLists.txt:2: velmora_display links velmora_battle: battle comes after display"]),
+    ({"features/CMakeLists.txt": "velmora_feature(item DEPS velmora_display velmora_feature_shop)\n"
+                                 "include(shop/feature.cmake)\n",
+      "features/shop/feature.cmake": "velmora_feature(shop DEPS velmora_display)\n"},
+     ["features/CMakeLists.txt:1: velmora_feature_item links velmora_feature_shop: features comes after features/item"]),
+    ({"features/item/feature.cmake": "velmora_feature(item DEPS velmora_battle)\n",
+      "features/CMakeLists.txt": "include(item/feature.cmake)\n",
+      "CMakeLists.txt": "velmora_library(battle DEPS velmora_platform)\n"},
+     ["features/item/feature.cmake:1: velmora_feature_item links velmora_battle: battle comes after features/item"]),
+    ({"features/shop/feature.cmake": "velmora_feature(shop DEPS velmora_feature_arena)\n"},
+     ["features/CMakeLists.txt:3: link cycle: velmora_feature_arena -> velmora_feature_shop -> "
+      "velmora_feature_arena"]),
+    ({"features/shop/feature.cmake": "velmora_feature(shop DEPS velmora_feature_shop)\n"},
+     ["features/shop/feature.cmake:1: link cycle: velmora_feature_shop -> velmora_feature_shop"]),
+    ({"tools/CMakeLists.txt": "velmora_library(tools DEPS velmora_platform)\n"},
+     ["tools/CMakeLists.txt:1: velmora_tools: its folder tools is not in scripts/layers.txt"]),
+]
+
+
+class CheckLinks(unittest.TestCase):
+    def test_each_case(self):
+        for changes, expected in LINK_CASES:
+            with self.subTest(changes=sorted(changes)), tempfile.TemporaryDirectory() as root:
+                write_tree(root, dict(LINKS, **changes, **{"scripts/layers.txt": LAYERS}))
+                problems = []
+                check.check_links(root, check.Layers(root), problems)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, part in zip(problems, expected):
+                    self.assertIn(part, problem)
+
+    def test_the_fixture_trees_fail_the_run(self):
+        fixtures = os.path.join(ROOT, "tests", "fixtures", "layers")
+        for tree, line in (("links-up", "CMakeLists.txt:3: velmora_battle links velmora_feature_copy"),
+                           ("link-cycle", "link cycle: velmora_feature_story -> velmora_feature_copy")):
+            with self.subTest(tree=tree):
+                result = run(os.path.join(fixtures, tree))
+                self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+                self.assertEqual(result.stdout.count("\n"), 1, result.stdout)
+                self.assertIn(line, result.stdout)
+
+    def test_named_files_check_no_links(self):
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, {"scripts/layers.txt": LAYERS, "platform/Value.h": "",
+                              "CMakeLists.txt": "velmora_library(platform DEPS velmora_battle)\n"})
+            self.assertEqual(run(root, "platform/Value.h").returncode, 0)
+            self.assertEqual(run(root).returncode, 1)
 
 
 if __name__ == "__main__":

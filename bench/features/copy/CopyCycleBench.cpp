@@ -324,9 +324,6 @@ struct CopyWorld {
         auto& result = MinorViewEventCenter::resultPopup;
         result.show = &MinorResult::showResult;
         result.dispose = &MinorResult::resetInstance;
-        MinorResult::neighbours.leaveScene = [](bool reopen) {
-            MinorController::getInstance()->requestGetAwardAndShowUI(reopen);
-        };
         controller = MinorController::getInstance();
     }
     ~CopyWorld() {

@@ -5,9 +5,9 @@
 
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "display/text/TextField.h"
 #include "features/copy/GameBase/MinorFight/view/ui/IconBar.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "features/copy/Module/Copy/view/CopyInfoView.h"
 #include "features/copy/Module/Copy/view/YSCopyInfoView.h"
 #include "tests/features/copy/support/CopyEnv.h"

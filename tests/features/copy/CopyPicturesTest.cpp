@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "features/copy/Module/Copy/view/CopyChapterView.h"
 #include "features/copy/Module/Copy/view/CopyFlagListView.h"
 #include "features/copy/Module/Copy/view/CopyFlagView.h"

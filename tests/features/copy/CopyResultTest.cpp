@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "display/display/Sprite.h"
 #include "display/text/TextField.h"
 #include "features/boss/Module/bossAttack/view/BossTriggerView.h"
@@ -36,6 +37,8 @@ namespace {
 
 constexpr int32_t kResult = 2003;
 constexpr int32_t kBossInfo = 2201;
+constexpr uint16_t kGetAward = GameBase::MinorFight::controller::MinorController::CMD_GET_AWARD;
+constexpr uint16_t kSweep = GameBase::MinorFight::controller::MinorController::CMD_SAODANG;
 
 std::shared_ptr<SCMD2003> result(int32_t fightType, int32_t won) {
     auto r = std::make_shared<SCMD2003>();
@@ -204,20 +207,24 @@ TEST_F(CopyResult, SweepOffersAgainWithItsCount) {
     // Other counts leave the caption as it was.
     for (const auto& c : {Case{3, "Again"}, Case{1, "Once"}, Case{5, "Five times"}, Case{2, "Five times"}}) {
         SCOPED_TRACE(c.count);
-        sweepCount = c.count;
+        sweepCount() = c.count;
         calls.clear();
+        session.peer().clearReceived();
         auto& view = deliver(result(2, 1), 2);
         EXPECT_TRUE(visible("_L_btn_again_1"));
         EXPECT_EQ(text("_L_btn_again_1"), c.caption);
         EXPECT_EQ(view.confirmButton()->x(), 335);
         EXPECT_FALSE(visible("_N_label_tansuolv_2"));
         tap(part("_L_btn_again_1"));
-        // The pop-up stays open for the next sweep's result.
-        EXPECT_EQ(calls, (std::vector<std::string>{"leave+selection", "sweep " + std::to_string(c.count)}));
+        // The award is claimed, then the same sweep asked again; the pop-up stays
+        // open for the next sweep's result.
+        EXPECT_EQ(calls, (std::vector<std::string>{"leave", "selection"}));
+        EXPECT_EQ(sentIds(2), (std::vector<uint16_t>{kGetAward, kSweep}));
+        EXPECT_EQ(sentSweepTimes(), c.count);
         EXPECT_TRUE(view.isPop());
         view.setIsPop(false);
         step(0.6);
-        EXPECT_EQ(sweepCount, 0);
+        EXPECT_EQ(sweepCount(), 0);
     }
 }
 
@@ -258,7 +265,7 @@ TEST_F(CopyResult, BossSlidesInAndItsReturnCloses) {
     EXPECT_EQ(view.bossOffer()->x(), 0);
 
     view.bossOffer()->returnHandler();
-    EXPECT_EQ(calls, std::vector<std::string>{"leave+selection"});
+    EXPECT_EQ(calls, (std::vector<std::string>{"leave", "selection"}));
     EXPECT_FALSE(view.isPop());
     EXPECT_FALSE(view.bossMode());
     EXPECT_EQ(view.bossOffer()->parent(), nullptr);
@@ -267,20 +274,21 @@ TEST_F(CopyResult, BossSlidesInAndItsReturnCloses) {
 TEST_F(CopyResult, CloseRoutesFollowTheFightType) {
     struct Case {
         int32_t fightType;
-        const char* leave;
+        bool selection;
         std::vector<std::string> events;
         std::vector<uint16_t> sent;
     };
+    // Every route leaves the scene and claims the award.
     const Case cases[] = {
-        {1, "leave+selection", {}, {}},
-        {3, "leave", {}, {}},
-        {4, "leave", {}, {}},
-        {5, "leave", {"evt_show_content_30 75"}, {}},
-        {6, "leave", {}, {1141}},
-        {7, "leave", {}, {}},
-        {9, "leave+selection", {"evt_show_content_60 122"}, {}},
-        {11, "leave", {}, {}},
-        {12, "leave+selection", {}, {}},
+        {1, true, {}, {kGetAward}},
+        {3, false, {}, {kGetAward}},
+        {4, false, {}, {kGetAward}},
+        {5, false, {"evt_show_content_30 75"}, {kGetAward}},
+        {6, false, {}, {kGetAward, 1141}},
+        {7, false, {}, {kGetAward}},
+        {9, true, {"evt_show_content_60 122"}, {kGetAward}},
+        {11, false, {}, {kGetAward}},
+        {12, true, {}, {kGetAward}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fightType);
@@ -289,11 +297,11 @@ TEST_F(CopyResult, CloseRoutesFollowTheFightType) {
         session.peer().clearReceived();
         auto& view = deliver(result(c.fightType, 1));
         tap(view.confirmButton());
-        EXPECT_EQ(calls, std::vector<std::string>{c.leave});
+        const std::vector<std::string> steps =
+            c.selection ? std::vector<std::string>{"leave", "selection"} : std::vector<std::string>{"leave"};
+        EXPECT_EQ(calls, steps);
         EXPECT_EQ(events, c.events);
-        if (!c.sent.empty()) {
-            EXPECT_EQ(sentIds(c.sent.size()), c.sent);
-        }
+        EXPECT_EQ(sentIds(c.sent.size()), c.sent);
         EXPECT_FALSE(view.isPop());
         step(0.6);
     }
@@ -391,3 +399,11 @@ TEST_F(CopyResult, PushedGoodsShowTheOfferOrTheMarker) {
 }
 
 }  // namespace
+
+TEST_F(CopyResult, TheDefeatHintIsTheGrowthFeaturesByDefault) {
+    const MinorResult::Neighbours defaults;
+    ASSERT_TRUE(defaults.makeDefeatHint && defaults.wantsDefeatHint && defaults.fillDefeatHint);
+    auto hint = defaults.makeDefeatHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->className(), "StrongAwakeView");
+}

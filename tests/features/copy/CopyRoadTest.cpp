@@ -5,9 +5,9 @@
 
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "battle/Module/Copy/Entry/model/AreaVo.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "display/core/Engine.h"
-#include "features/copy/Module/Copy/Entry/model/AreaVo.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "features/copy/Module/Copy/controller/CopyContentCtrl.h"
 #include "features/copy/Module/Copy/view/CopyChapterItem.h"
 #include "features/copy/Module/Copy/view/CopyChapterView.h"

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "battle/GameBase/MinorFight/event/SceneEvent.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
+#include "battle/Module/Copy/Hide/model/HideVo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/StageManager/StageProxy.h"
@@ -18,8 +20,6 @@
 #include "features/copy/GameBase/MinorFight/view/ui/MinorHideItem.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorHideList.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorHideView.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
-#include "features/copy/Module/Copy/Hide/model/HideVo.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/support/GameFolders.h"

@@ -1,5 +1,6 @@
 // The recipe table and the every-fifth-dungeon materials: how rows and
-// parameter texts are read, and what an unreadable table gives.
+// parameter texts are read, and what an unreadable table gives; the comparison
+// target a dungeon result's reward icon sets.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,12 +8,17 @@
 
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "features/copy/GameBase/MinorFight/view/ui/GoodsIcon.h"
+#include "services/common/Seams/FeatureModule.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
 #include "features/equip/Module/EquipCompose/vo/EquipComposeCfg.h"
+#include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/TempDir.h"
 
 using Module::EquipCompose::manager::EquipComposeMrg;
+
+VELMORA_FEATURE_MODULE_DECLARATION(equip)
 
 namespace {
 
@@ -35,6 +41,18 @@ protected:
 
 std::vector<int32_t> fields(const Module::EquipCompose::vo::EquipComposeCfg& c) {
     return {c.id, c.item_id, c.stuff1, c.num1, c.stuff2, c.num2, c.stuff3, c.num3};
+}
+
+TEST_F(EquipComposeModel, TheStartUpStepsPointAResultRewardIconAtTheComparison) {
+    using GameBase::Main::controller::MainHooks;
+    using GameBase::MinorFight::view::ui::GoodsIcon;
+    const auto saved = MainHooks::table();
+    velmora::features::install_equip();
+    MainHooks::table() = saved;
+    ASSERT_TRUE(GoodsIcon::compareTarget);
+    GoodsIcon::compareTarget(1001);
+    GoodsIcon::compareTarget = nullptr;
+    EXPECT_EQ(EquipComposeMrg::getInstance()->_cp_target, 1001);
 }
 
 TEST_F(EquipComposeModel, RowsAreReadOnceWithTheirNumbersTruncatedAndTheLaterDuplicateWinning) {

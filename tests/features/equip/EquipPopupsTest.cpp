@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "display/text/TextField.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "features/equip/Module/EquipCompose/controller/EquipComposeCtrl.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
 #include "features/equip/Module/EquipCompose/view/EquipCompareView.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "features/equip/Module/Equip/view/EquipItem.h"
 #include "features/equip/Module/Equip/view/EquipView.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"

@@ -5,8 +5,8 @@
 
 #include "battle/GameBase/Map/GeoTool.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "battle/utils/findPath/FindPath8.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"

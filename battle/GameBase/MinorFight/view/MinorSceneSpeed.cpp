@@ -3,11 +3,11 @@
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "core/Config/AccountInfo.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "display/text/TextField.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 
 namespace GameBase::MinorFight::view {
 

@@ -4,6 +4,10 @@
 #include <iterator>
 #include <utility>
 
+#include "battle/GameBase/MinorFight/controller/MinorController.h"
+#include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
+#include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "battle/Module/Copy/Entry/model/AreaVo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
@@ -24,6 +28,7 @@
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/shop/Module/smshop/controller/SmShopCtrl.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
+#include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/smshop/CCMD1231.h"
 #include "net/Socket/smshop/CCMD1232.h"
 #include "platform/runtime/lang/Dictionary.h"
@@ -45,6 +50,8 @@
 
 namespace copytest {
 
+using GameBase::MinorFight::controller::MinorController;
+using GameBase::MinorFight::model::MSSceneManger;
 using GameBase::MinorFight::view::ui::MinorResult;
 using runtime::Value;
 
@@ -134,11 +141,15 @@ void ResultEnv::SetUp() {
     peer.knowClientMessage(Module::smshop::controller::SmShopCtrl::CMD_REFRESH, Socket::smshop::CCMD1232::describe());
     Module::smshop::controller::SmShopCtrl::getInstance();
 
+    peer.knowClientMessage(MinorController::CMD_SAODANG, Socket::bosstest::CCMD2009::describe());
+    MinorController::getInstance();
+    // An area is chosen, so leaving with the selection reopens it.
+    MSSceneManger::getInstance()->areaVo(std::make_shared<Module::Copy::Entry::model::AreaVo>());
+    mEventSubs += common::Events::GameDispatcher::addNotify(
+        MinorController::EXIT_SCENE, runtime::Listener([this](runtime::Event*) { calls.push_back("leave"); }));
+    mEventSubs += common::Events::GameDispatcher::addNotify(
+        MinorController::SHOW_COPY_FLAG, runtime::Listener([this](runtime::Event*) { calls.push_back("selection"); }));
     auto& n = MinorResult::neighbours;
-    n.leaveScene = [this](bool reopen) { calls.push_back(reopen ? "leave+selection" : "leave"); };
-    n.sweepCount = [this] { return sweepCount; };
-    n.clearSweepCount = [this] { sweepCount = 0; };
-    n.sweepAgain = [this] { calls.push_back("sweep " + std::to_string(sweepCount)); };
     n.wantsDefeatHint = [this] { return hintWanted; };
     n.makeDefeatHint = [] { return std::make_shared<engine::display::Sprite>(); };
     n.fillDefeatHint = [this](engine::display::DisplayObject&) { calls.push_back("hint"); };
@@ -154,6 +165,9 @@ void ResultEnv::TearDown() {
     mEventSubs.clear();
     MinorResult::resetInstance();
     MinorResult::neighbours = {};
+    MinorController::resetInstance();
+    MSSceneManger::resetInstance();
+    GameBase::MinorFight::event::MinorDispatcher::disposeStatic();
     GameBase::MinorFight::view::ui::GoodsIcon::compareTarget = nullptr;
     common::uiComponents::Alert::resetStatics();
     Module::smshop::controller::SmShopCtrl::resetInstance();
@@ -205,6 +219,17 @@ void ResultEnv::tap(engine::display::DisplayObject* target) {
                                          std::make_shared<engine::events::TouchList>(engine::events::TouchList{touch}));
         target->dispatchEvent(event);
     }
+}
+
+int32_t& ResultEnv::sweepCount() { return MSSceneManger::getInstance()->saodanTime; }
+
+int32_t ResultEnv::sentSweepTimes() {
+    const auto& received = session.peer().received();
+    for (auto it = received.rbegin(); it != received.rend(); ++it)
+        if (auto sweep = std::dynamic_pointer_cast<Socket::bosstest::CCMD2009>(it->message))
+            return sweep->c_times.has_value() ? sweep->c_times->value : -1;
+    ADD_FAILURE() << "no sweep request";
+    return -1;
 }
 
 std::vector<uint16_t> ResultEnv::sentIds(size_t n) {

@@ -1,7 +1,8 @@
 #pragma once
 // The dungeon result's world: an engine with the window and tips layers, the
 // bundle with the hero and item tables and the result, icon and offer layouts,
-// a connection to the test peer, and the result pop-up's neighbours recorded.
+// a connection to the test peer, the run controller with a chosen area, and the
+// defeat hint recorded.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -50,10 +51,14 @@ protected:
     testsupport::TempDir user;
     testsupport::ServerSession session;
     std::unique_ptr<testsupport::ScopedTexts> texts;
-    // What the result pop-up asked of its neighbours, in order.
+    // The run controller's steps the pop-up caused ("leave": the scene was left,
+    // "selection": the dungeon selection reopened) and the hint's fills, in order.
     std::vector<std::string> calls;
-    int32_t sweepCount = 0;
     bool hintWanted = false;
+    // The sweep count the catalogue keeps for the pop-up.
+    static int32_t& sweepCount();
+    // The sweep count of the last sweep request the peer got.
+    int32_t sentSweepTimes();
     // Bus events of interest ("type" or "type payload").
     std::vector<std::string> events;
 

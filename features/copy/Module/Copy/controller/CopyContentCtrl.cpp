@@ -2,8 +2,8 @@
 
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/model/SceneType.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "core/Config/LanguageConfig.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "features/copy/Module/Copy/view/CopyChapterView.h"
 #include "features/copy/Module/Copy/view/CopyFlagListView.h"
 #include "features/copy/Module/Copy/view/CopyInfoView.h"

@@ -1,8 +1,8 @@
 #include "features/copy/Module/Copy/view/CopyChapterItem.h"
 
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "battle/Module/Copy/Entry/model/AreaVo.h"
 #include "core/Config/LanguageConfig.h"
-#include "features/copy/Module/Copy/Entry/model/AreaVo.h"
 
 namespace Module::Copy::view {
 

@@ -1,6 +1,6 @@
 #include "features/copy/Module/Copy/view/CopyChapterList.h"
 
-#include "features/copy/Module/Copy/Entry/model/AreaVo.h"
+#include "battle/Module/Copy/Entry/model/AreaVo.h"
 #include "features/copy/Module/Copy/view/CopyChapterItem.h"
 
 namespace Module::Copy::view {

@@ -3,9 +3,9 @@
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/model/SceneType.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "core/common/Display/EffectMovie.h"
 #include "display/text/TextField.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "platform/runtime/system/EventLoop.h"
 
 namespace Module::Copy::view {

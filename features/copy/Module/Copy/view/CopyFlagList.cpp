@@ -1,6 +1,6 @@
 #include "features/copy/Module/Copy/view/CopyFlagList.h"
 
-#include "features/copy/Module/Copy/Entry/model/AreaVo.h"
+#include "battle/Module/Copy/Entry/model/AreaVo.h"
 #include "features/copy/Module/Copy/view/CopyFlagView.h"
 #include "ui/common/uiComponents/help/ScrollPanelHelp.h"
 

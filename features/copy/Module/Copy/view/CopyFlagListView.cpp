@@ -3,7 +3,7 @@
 #include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
 #include "battle/GameBase/MinorFight/event/SceneEvent.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
-#include "features/copy/Module/Copy/Entry/model/AreaVo.h"
+#include "battle/Module/Copy/Entry/model/AreaVo.h"
 #include "features/copy/Module/Copy/view/CopyFlagItem.h"
 #include "features/copy/Module/Copy/view/CopyFlagList.h"
 #include "features/copy/Module/Copy/view/CopyFlagView.h"

@@ -7,9 +7,9 @@
 #include "battle/GameBase/MinorFight/event/SceneEvent.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/model/WireInt.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "core/Config/LanguageConfig.h"
 #include "display/text/TextField.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "net/Socket/minorFightCmd/SCMD2011.h"
 #include "net/Socket/minorFightCmd/SCMD2012YCInfo.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/ColorImageMgr.h"
 #include "core/StageManager/StageProxy.h"
@@ -11,7 +12,6 @@
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
 #include "features/guide/GameBase/Task/Model/TaskHelp.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercStuff2Vo.h"

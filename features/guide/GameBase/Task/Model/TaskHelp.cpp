@@ -1,8 +1,8 @@
 #include "features/guide/GameBase/Task/Model/TaskHelp.h"
 
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "core/Config/LanguageConfig.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "battle/Module/Copy/Monster/MonsterVo.h"
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/common/Consts/ColorTxt.h"
 #include "display/text/TextField.h"
-#include "features/copy/Module/Copy/Monster/MonsterVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/story/Module/storyNew/model/StoryChat.h"

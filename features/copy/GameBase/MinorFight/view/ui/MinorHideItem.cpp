@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
+#include "battle/Module/Copy/Hide/model/HideVo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
 #include "display/text/TextField.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
-#include "features/copy/Module/Copy/Hide/model/HideVo.h"
 
 namespace GameBase::MinorFight::view::ui {
 

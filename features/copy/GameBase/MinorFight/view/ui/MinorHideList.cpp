@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "battle/Module/Copy/Hide/model/HideVo.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorHideItem.h"
-#include "features/copy/Module/Copy/Hide/model/HideVo.h"
 
 namespace GameBase::MinorFight::view::ui {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/GameBase/MinorFight/controller/MinorController.h"
+#include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/ColorImageMgr.h"
 #include "core/GameBase/Log/controller/SLOG.h"
@@ -26,6 +28,8 @@
 #include "features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrl.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
+#include "features/herogrowth/Module/StrongAwake/StrongAwakeManager.h"
+#include "features/herogrowth/Module/StrongAwake/StrongAwakeView.h"
 #include "features/shop/Module/smshop/controller/SmShopCtrl.h"
 #include "features/shop/Module/smshop/manager/SmShopMgr.h"
 #include "net/Socket/bossAttackCmd/SCMD2201.h"
@@ -43,6 +47,8 @@ namespace GameBase::MinorFight::view::ui {
 using common::Events::GameDispatcher;
 using Config::LanguageConfig;
 using GameBase::Log::controller::SLOG;
+using GameBase::MinorFight::controller::MinorController;
+using GameBase::MinorFight::model::MSSceneManger;
 using GameBase::WindowMgr::view::TouchHandlerTable;
 
 namespace {
@@ -317,7 +323,7 @@ void MinorResult::showButtons() {
         }
         if (again) again->setVisible(true);
         if (_btnConfirm) _btnConfirm->setX(CONFIRM_X_SWEEP);
-        const int32_t count = neighbours.sweepCount ? neighbours.sweepCount() : 0;
+        const int32_t count = MSSceneManger::getInstance()->saodanTime;
         if (count == 1) setText(AGAIN_BUTTON, LanguageConfig::Get(TEXT_AGAIN_ONCE));
         if (count == 5) setText(AGAIN_BUTTON, LanguageConfig::Get(TEXT_AGAIN_FIVE));
         return;
@@ -348,6 +354,21 @@ void MinorResult::showShopOffer() {
 void MinorResult::refreshsmshop() {
     if (!_smShop) return;
     _smShop->setVo(Module::smshop::controller::SmShopCtrl::getInstance()->datManager()->showVo());
+}
+
+MinorResult::Neighbours MinorResult::neighbours;
+
+bool MinorResult::growthWantsHint() {
+    auto& hints = Module::StrongAwake::StrongAwakeManager::getInstance();
+    return hints.isNeedToStrong() && !hints.isNotShow;
+}
+
+std::shared_ptr<engine::display::DisplayObject> MinorResult::growthMakeHint() {
+    return std::make_shared<Module::StrongAwake::StrongAwakeView>();
+}
+
+void MinorResult::growthFillHint(engine::display::DisplayObject& hint) {
+    if (auto* view = dynamic_cast<Module::StrongAwake::StrongAwakeView*>(&hint)) view->updateInfo();
 }
 
 void MinorResult::showStrongAwakeView(bool show) {
@@ -421,10 +442,7 @@ void MinorResult::onBossTriggerReturn(engine::events::Event* event) {
     const int32_t type = fightType();
     static constexpr int32_t STAYS_OUT[] = {3, 4, 5, 6, 7, 11};
     const bool reopen = std::find(std::begin(STAYS_OUT), std::end(STAYS_OUT), type) == std::end(STAYS_OUT);
-    if (neighbours.leaveScene)
-        neighbours.leaveScene(reopen);
-    else
-        missing("leaving the scene");
+    MinorController::getInstance()->requestGetAwardAndShowUI(reopen);
     if (type == FIGHT_GUILD) Module::GuildBattle::controller::GuildBattleCtrl::getInstance()->send_leave_battle();
     if (type == FIGHT_GEM_COPY) GameDispatcher::sendNotify(SHOW_GEM_COPY, runtime::Value(GEM_COPY));
     if (type == FIGHT_HERO_HALL) GameDispatcher::sendNotify(SHOW_HERO_HALL, runtime::Value(YLD_COPY_ENEMY));
@@ -443,10 +461,8 @@ void MinorResult::closeResultView() { close(); }
 
 void MinorResult::_L_btn_again_1TouchHandler() {
     onBossTriggerReturn(nullptr);
-    if (neighbours.sweepAgain)
-        neighbours.sweepAgain();
-    else
-        missing("sweeping again");
+    auto scenes = MSSceneManger::getInstance();
+    MinorController::getInstance()->requestSaoDang(scenes->sceneId, scenes->saodanTime);
 }
 
 void MinorResult::showSMShop() {
@@ -467,7 +483,7 @@ void MinorResult::setIsPop(bool value) {
         timer = runtime::setTimeout(mSubs.bind([this] { close(); }), GUILD_AUTO_CLOSE_MS);
     if (!value) {
         Module::smshop::controller::SmShopCtrl::getInstance()->datManager()->newSmGoodNum = 0;
-        if (neighbours.clearSweepCount) neighbours.clearSweepCount();
+        MSSceneManger::getInstance()->saodanTime = 0;
     }
 }
 

@@ -7,9 +7,9 @@
 // hint. One instance lives for the process and is filled anew for each result.
 //
 // The playback opens it with showResult(type, result) and hands it the boss
-// description with setBossAttackInfo. The run controller, the dungeon catalogue
-// and the defeat hint sit in later libraries: they are its `neighbours`, which
-// the app installs (a missing one is logged and skipped).
+// description with setBossAttackInfo. Leaving the scene and sweeping again go to
+// the run controller and the dungeon catalogue; the defeat hint is the growth
+// feature's, reached through `neighbours` so tests can put their own.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -90,22 +90,18 @@ public:
     static constexpr int32_t TEXT_AGAIN_ONCE = 1696;
     static constexpr int32_t TEXT_AGAIN_FIVE = 1697;
 
-    // What the pop-up reaches in later libraries.
+    // The growth feature's defeat hint (the defaults; `neighbours = {}` restores them).
+    static bool growthWantsHint();
+    static std::shared_ptr<engine::display::DisplayObject> growthMakeHint();
+    static void growthFillHint(engine::display::DisplayObject& hint);
     struct Neighbours {
-        // Leaves the scene and claims the award; true reopens the dungeon selection.
-        std::function<void(bool reopenSelection)> leaveScene;
-        // The sweep count of the last sweep request, and its reset.
-        std::function<int32_t()> sweepCount;
-        std::function<void()> clearSweepCount;
-        // Sweeps the current dungeon again with the same count.
-        std::function<void()> sweepAgain;
         // Whether a defeat hint fits the player and is not switched off.
-        std::function<bool()> wantsDefeatHint;
+        std::function<bool()> wantsDefeatHint = growthWantsHint;
         // Makes the hint view once, and fills it before each showing.
-        std::function<std::shared_ptr<engine::display::DisplayObject>()> makeDefeatHint;
-        std::function<void(engine::display::DisplayObject&)> fillDefeatHint;
+        std::function<std::shared_ptr<engine::display::DisplayObject>()> makeDefeatHint = growthMakeHint;
+        std::function<void(engine::display::DisplayObject&)> fillDefeatHint = growthFillHint;
     };
-    static inline Neighbours neighbours;
+    static Neighbours neighbours;
 
     // The process's pop-up, made on first use.
     static std::shared_ptr<MinorResult> getInstance();

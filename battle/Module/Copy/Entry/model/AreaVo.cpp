@@ -1,4 +1,4 @@
-#include "features/copy/Module/Copy/Entry/model/AreaVo.h"
+#include "battle/Module/Copy/Entry/model/AreaVo.h"
 
 #include "services/common/Events/ParamEvent.h"
 

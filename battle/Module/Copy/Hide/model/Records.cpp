@@ -1,5 +1,5 @@
 // The field tables of the record classes of this package.
-#include "features/copy/Module/Copy/Hide/model/HideVo.h"
+#include "battle/Module/Copy/Hide/model/HideVo.h"
 #include "platform/runtime/lang/RecordDefine.h"
 
 namespace Module::Copy::Hide::model {

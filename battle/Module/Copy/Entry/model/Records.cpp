@@ -1,5 +1,5 @@
 // The field tables of the record classes of this package.
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "platform/runtime/lang/RecordDefine.h"
 
 namespace Module::Copy::Entry::model {

@@ -1,8 +1,8 @@
 // The field tables of the record classes of this package.
-#include "features/copy/Module/Copy/Monster/Collection.h"
-#include "features/copy/Module/Copy/Monster/MonsterGroupVo.h"
-#include "features/copy/Module/Copy/Monster/MonsterVo.h"
-#include "features/copy/Module/Copy/Monster/SpecialMG.h"
+#include "battle/Module/Copy/Monster/Collection.h"
+#include "battle/Module/Copy/Monster/MonsterGroupVo.h"
+#include "battle/Module/Copy/Monster/MonsterVo.h"
+#include "battle/Module/Copy/Monster/SpecialMG.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/RecordDefine.h"
 
