@@ -435,7 +435,9 @@ TEST(GameDataTest, AnswerFilesOfTheFolderAddToTheAnswersAndMayNotRepeatARequest)
         GameData::load(dir.path());
         ADD_FAILURE() << "a request answered twice was accepted";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("c.json"), std::string::npos) << e.what();
+        // Both files are named: the one refused and the one that answered first.
+        EXPECT_NE(std::string(e.what()).find("answers/c.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("game/answers.json"), std::string::npos) << e.what();
     }
 }
 
