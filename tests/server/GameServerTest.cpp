@@ -441,6 +441,25 @@ TEST(GameDataTest, AnswerFilesOfTheFolderAddToTheAnswersAndMayNotRepeatARequest)
     }
 }
 
+TEST(GameDataTest, ARequestAnsweredByTwoFeaturesStopsTheStartNamingBothFiles) {
+    // The generator writes each feature's answers as game/answers/<feature>.json.
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() + "/game/answers");
+    std::filesystem::copy_file(kData + "/game/accounts.json", dir.path() + "/game/accounts.json");
+    dir.write("game/answers.json", R"({"answers": []})");
+    dir.write("game/answers/hero.json", R"({"answers": [{"request": 1518, "replies": [{"id": 1518}]}]})");
+    dir.write("game/answers/skill.json",
+              R"({"answers": [{"request": 1544, "replies": []}, {"request": 1518, "replies": []}]})");
+    try {
+        GameData::load(dir.path());
+        ADD_FAILURE() << "a request answered by two features was accepted";
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("answers/hero.json"), std::string::npos) << what;
+        EXPECT_NE(what.find("answers/skill.json: answers[1]: request 1518"), std::string::npos) << what;
+    }
+}
+
 TEST(GameServerListTest, TheServedListNamesTheGamePort) {
     server::web::WebService web(kData, server::Scenario::UpToDate);
     web.setGamePort(4321);

@@ -1,11 +1,9 @@
 // The sample bundle generator's feature folders: what it reads from each
-// features/<name>/sample/, what it refuses, and the game server's answers it
-// writes from them (a request answered by two features stops the server).
+// features/<name>/sample/, what it refuses, and the game server's files it
+// writes from them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,7 +11,6 @@
 #include "platform/runtime/lang/Value.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
-#include "server/game/GameData.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEnv.h"
 #include "tools/samplebundle/FeatureSamples.h"
@@ -24,8 +21,6 @@ namespace fs = std::filesystem;
 using samplebundle::FeaturePictures;
 using samplebundle::FeatureSamples;
 using samplebundle::Files;
-
-const std::string kData = VELMORA_SERVER_DATA;
 
 std::string fixtureFeatures() { return testsupport::fixturePath("samplebundle/features"); }
 
@@ -111,13 +106,9 @@ TEST(FeatureSamplesTest, RefusesWhatWouldHideOrLoseAFile) {
 struct GameFolders {
     testsupport::TempDir source, features, web;
     GameFolders() {
-        source.write("game/accounts.json", readAccounts());
+        source.write("game/accounts.json", R"({"accounts": []})");
         source.write("game/answers.json", R"({"answers": [{"request": 106, "replies": [{"id": 106}]}]})");
         source.write("game/answers/shared.json", R"({"answers": [{"request": 1210, "replies": [{"id": 1210}]}]})");
-    }
-    static std::string readAccounts() {
-        std::ifstream in(kData + "/game/accounts.json");
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
     void write() {
         const FeatureSamples samples = samplebundle::featureSamples(features.path(), {});
@@ -134,31 +125,17 @@ TEST(FeatureSamplesTest, EachFeaturesAnswersReachTheServerUnderItsName) {
     // A file of an older cut of the answers is not left behind.
     folders.web.write("game/answers/sd.json", R"({"answers": [{"request": 1518, "replies": [{"id": 1518}]}]})");
     folders.write();
-    EXPECT_FALSE(fs::exists(folders.web.path() + "/game/answers/sd.json"));
-    EXPECT_TRUE(fs::exists(folders.web.path() + "/game/answers/shared.json"));
-    const server::game::GameData data = server::game::GameData::load(folders.web.path());
-    EXPECT_EQ(data.answers.size(), 4u);
-    EXPECT_TRUE(data.answers.count(1518) && data.answers.count(1522) && data.answers.count(1210));
+    const std::string answers = folders.web.path() + "/game/answers/";
+    EXPECT_FALSE(fs::exists(answers + "sd.json"));
+    EXPECT_EQ(folders.web.read("game/answers/shared.json"), folders.source.read("game/answers/shared.json"));
+    EXPECT_EQ(folders.web.read("game/answers/hero.json"), folders.features.read("hero/sample/answers.json"));
+    EXPECT_EQ(folders.web.read("game/answers/item.json"), folders.features.read("item/sample/answers.json"));
+    EXPECT_EQ(folders.web.read("game/answers.json"), folders.source.read("game/answers.json"));
+    EXPECT_TRUE(fs::exists(folders.web.path() + "/game/accounts.json"));
 }
 
-TEST(FeatureSamplesTest, ARequestAnsweredByTwoFeaturesStopsTheServerNamingBothFiles) {
-    GameFolders folders;
-    folders.features.write("hero/sample/answers.json",
-                           R"({"answers": [{"request": 1518, "replies": [{"id": 1518}]}]})");
-    folders.features.write("skill/sample/answers.json",
-                           R"({"answers": [{"request": 1544, "replies": []}, {"request": 1518, "replies": []}]})");
-    folders.write();
-    try {
-        server::game::GameData::load(folders.web.path());
-        ADD_FAILURE() << "a request answered by two features was accepted";
-    } catch (const std::runtime_error& e) {
-        const std::string what = e.what();
-        EXPECT_NE(what.find("answers/hero.json"), std::string::npos) << what;
-        EXPECT_NE(what.find("answers/skill.json"), std::string::npos) << what;
-        EXPECT_NE(what.find("answers[1]: request 1518"), std::string::npos) << what;
-    }
-
-    // A shared answers file named like a feature would be overwritten: refused.
+TEST(FeatureSamplesTest, ASharedAnswersFileNamedLikeAFeatureIsRefused) {
+    // It would overwrite the feature's answers, or be overwritten.
     GameFolders clash;
     clash.source.write("game/answers/hero.json", R"({"answers": []})");
     clash.features.write("hero/sample/answers.json", R"({"answers": []})");
