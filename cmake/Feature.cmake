@@ -7,6 +7,7 @@
 function(velmora_feature name)
   cmake_parse_arguments(ARG "SAMPLE_BUNDLE" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/features/${name}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/features/${name}/sample/")
   if(NOT sources)
     message(FATAL_ERROR "velmora_feature(${name}): features/${name}/ has no sources")
   endif()

@@ -96,7 +96,20 @@ void loadAccounts(GameData& data, const fs::path& file) {
 constexpr int32_t HERO_LIST = 1500;
 constexpr int32_t BATTLE_RECORD = 2100;
 
-void loadAnswers(GameData& data, const fs::path& file) {
+// The file that answered each request so far, to name both files of a request answered twice.
+struct AnsweredIn {
+    std::map<int32_t, std::string> answers, pushedBefore;
+};
+
+void claim(std::map<int32_t, std::string>& files, int32_t request, const fs::path& file, const std::string& where) {
+    auto [at, first] = files.emplace(request, file.string());
+    if (first) return;
+    if (at->second == file.string())
+        throw std::runtime_error(where + ": request " + std::to_string(request) + " twice");
+    throw std::runtime_error(where + ": request " + std::to_string(request) + " is answered in " + at->second + " too");
+}
+
+void loadAnswers(GameData& data, const fs::path& file, AnsweredIn& answeredIn) {
     runtime::Value root = readJson(file);
     try {
         runtime::Value list = root.get("answers");
@@ -104,8 +117,8 @@ void loadAnswers(GameData& data, const fs::path& file) {
             std::string where = "answers[" + std::to_string(i) + "]";
             runtime::Value answer = list.at(i);
             int32_t request = idOf(answer.get("request"), where + ".request");
+            claim(answeredIn.answers, request, file, where);
             auto& frames = data.answers[request];
-            if (!frames.empty()) throw std::runtime_error(where + ": request " + std::to_string(request) + " twice");
             runtime::Value replies = answer.get("replies");
             for (size_t r = 0; r < replies.length(); ++r) {
                 frames.push_back(replyFrame(replies.at(r), where + ".replies[" + std::to_string(r) + "]"));
@@ -122,8 +135,8 @@ void loadAnswers(GameData& data, const fs::path& file) {
         for (size_t i = 0; i < pushes.length(); ++i) {
             std::string where = "pushedBefore[" + std::to_string(i) + "]";
             int32_t request = idOf(pushes.at(i).get("request"), where + ".request");
+            claim(answeredIn.pushedBefore, request, file, where);
             auto& frames = data.pushedBefore[request];
-            if (!frames.empty()) throw std::runtime_error(where + ": request " + std::to_string(request) + " twice");
             runtime::Value replies = pushes.at(i).get("replies");
             for (size_t r = 0; r < replies.length(); ++r)
                 frames.push_back(replyFrame(replies.at(r), where + ".replies[" + std::to_string(r) + "]"));
@@ -142,7 +155,8 @@ GameData GameData::load(const std::string& dataFolder) {
     GameData data;
     fs::path folder = fs::path(dataFolder) / FOLDER;
     loadAccounts(data, folder / ACCOUNTS_FILE);
-    loadAnswers(data, folder / ANSWERS_FILE);
+    AnsweredIn answeredIn;
+    loadAnswers(data, folder / ANSWERS_FILE, answeredIn);
     // Each feature keeps its answers in a file of its own, read in name order.
     std::error_code ec;
     fs::path more = folder / ANSWERS_FOLDER;
@@ -152,7 +166,7 @@ GameData GameData::load(const std::string& dataFolder) {
             if (entry.path().extension() == ".json") files.push_back(entry.path());
         if (ec) throw std::runtime_error(more.string() + ": " + ec.message());
         std::sort(files.begin(), files.end());
-        for (const auto& file : files) loadAnswers(data, file);
+        for (const auto& file : files) loadAnswers(data, file, answeredIn);
     }
     return data;
 }

@@ -435,7 +435,28 @@ TEST(GameDataTest, AnswerFilesOfTheFolderAddToTheAnswersAndMayNotRepeatARequest)
         GameData::load(dir.path());
         ADD_FAILURE() << "a request answered twice was accepted";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("c.json"), std::string::npos) << e.what();
+        // Both files are named: the one refused and the one that answered first.
+        EXPECT_NE(std::string(e.what()).find("answers/c.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("game/answers.json"), std::string::npos) << e.what();
+    }
+}
+
+TEST(GameDataTest, ARequestAnsweredByTwoFeaturesStopsTheStartNamingBothFiles) {
+    // The generator writes each feature's answers as game/answers/<feature>.json.
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() + "/game/answers");
+    std::filesystem::copy_file(kData + "/game/accounts.json", dir.path() + "/game/accounts.json");
+    dir.write("game/answers.json", R"({"answers": []})");
+    dir.write("game/answers/hero.json", R"({"answers": [{"request": 1518, "replies": [{"id": 1518}]}]})");
+    dir.write("game/answers/skill.json",
+              R"({"answers": [{"request": 1544, "replies": []}, {"request": 1518, "replies": []}]})");
+    try {
+        GameData::load(dir.path());
+        ADD_FAILURE() << "a request answered by two features was accepted";
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("answers/hero.json"), std::string::npos) << what;
+        EXPECT_NE(what.find("answers/skill.json: answers[1]: request 1518"), std::string::npos) << what;
     }
 }
 

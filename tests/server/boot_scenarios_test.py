@@ -31,8 +31,8 @@ class Run:
             if "web services on http://127.0.0.1:" not in first:
                 raise AssertionError("the server did not start: " + first + server.stdout.read())
             port = first.split("127.0.0.1:")[1].split("/")[0]
-            subprocess.run([ARGS.generator, "--source", ARGS.source, "--bundle", root + "/app", "--port", port],
-                           check=True)
+            subprocess.run([ARGS.generator, "--source", ARGS.source, "--features", ARGS.features, "--bundle",
+                            root + "/app", "--port", port], check=True)
             env = dict(os.environ, VELMORA_APP_DIR=root + "/app", VELMORA_USER_DIR=root + "/user",
                        VELMORA_NO_BROWSER="1", VELMORA_ALERT_ANSWERS=answers)
             if account:
@@ -144,7 +144,7 @@ class BootScenarios(unittest.TestCase):
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
-    for name in ("server", "client", "generator", "source", "data"):
+    for name in ("server", "client", "generator", "source", "features", "data"):
         parser.add_argument("--" + name, required=True)
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0]] + rest)

@@ -1,26 +1,24 @@
 // velmora-sample-bundle: writes the smallest asset set the client boots with, and
-// the local server's web roots, from the text sources in data/ and pictures drawn
-// here. Nothing in the output is kept in the repository.
+// the local server's web roots, from the text sources in data/, the features'
+// sample folders and pictures drawn here. Nothing in the output is kept in the
+// repository.
 //
-//   velmora-sample-bundle --source DIR [--bundle DIR] [--web DIR] [--port P]
+//   velmora-sample-bundle --source DIR [--features DIR] [--bundle DIR] [--web DIR] [--port P]
 //
+// --features: the features folder; each features/<name>/sample/ adds its
+//   layouts, tables, pictures and answers (FeatureSamples.h).
 // --bundle: the application folder (Assets/..., main_.ver, main.ver), its
 //   configuration pointing at the local server on 127.0.0.1:P.
 // --web: the server's data folder: res/ (the bundle's own version),
 //   res-update/ (one update: a changed tips table and a picture per system),
 //   servers.json (the server list) and game/ (the game server's accounts and
-//   answers).
-// jpeglib.h needs size_t and FILE declared before it.
-#include <algorithm>
-#include <array>
+//   answers, a feature's as game/answers/<name>.json).
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <jpeglib.h>
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
@@ -30,19 +28,15 @@
 #include <vector>
 
 #include "display/text/MiniBitmapFont.h"
-#include "platform/runtime/display/BitmapData.h"
-#include "platform/runtime/display/ImageCodec.h"
-#include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Dictionary.h"
-#include "platform/runtime/lang/JSON.h"
 #include "platform/runtime/lang/Value.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
+#include "tools/samplebundle/FeatureSamples.h"
+#include "tools/samplebundle/SampleKit.h"
 
-namespace fs = std::filesystem;
-using runtime::BitmapData;
-using runtime::Rectangle;
+using namespace samplebundle;
 using runtime::Value;
 
 namespace {
@@ -52,28 +46,6 @@ constexpr uint32_t kUpdateVersion = 2;
 constexpr const char* kConfig = "Assets/config.xml";
 constexpr const char* kTips = "Assets/Config/LoadJIT/yltalk.xml";
 constexpr const char* kVariant = "Assets/Ui/update/banner.png";
-
-using Bytes = std::string;
-// Relative path -> content; ordered so the output is the same on every run.
-using Files = std::map<std::string, Bytes>;
-
-Bytes readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::stringstream s;
-    s << in.rdbuf();
-    Bytes text = s.str();
-    // Served files never end with a line break: answers are compared as they come.
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    return text;
-}
-
-void writeFile(const fs::path& path, const Bytes& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-}
 
 void writeTree(const fs::path& root, const Files& files) {
     for (const auto& [rel, bytes] : files) writeFile(root / rel, bytes);
@@ -120,64 +92,6 @@ Bytes textTable(const fs::path& source) {
     return bytesOf(b);
 }
 
-Bytes png(const BitmapData& bitmap) {
-    std::vector<uint8_t> bytes = runtime::ImageCodec::encodePng(bitmap);
-    return Bytes(bytes.begin(), bytes.end());
-}
-
-Bytes jpeg(const BitmapData& bitmap, int quality = 88) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = static_cast<JDIMENSION>(bitmap.width());
-    info.image_height = static_cast<JDIMENSION>(bitmap.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(static_cast<size_t>(bitmap.width()) * 3);
-    for (int y = 0; y < bitmap.height(); ++y) {
-        for (int x = 0; x < bitmap.width(); ++x) {
-            uint32_t rgb = bitmap.getPixel(x, y);
-            row[x * 3] = static_cast<JSAMPLE>(rgb >> 16);
-            row[x * 3 + 1] = static_cast<JSAMPLE>(rgb >> 8);
-            row[x * 3 + 2] = static_cast<JSAMPLE>(rgb);
-        }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    Bytes bytes(reinterpret_cast<const char*>(out), size);
-    jpeg_destroy_compress(&info);
-    std::free(out);
-    return bytes;
-}
-
-uint32_t mix(uint32_t a, uint32_t b, double t) {
-    auto channel = [&](int shift) {
-        double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
-        return static_cast<uint32_t>(ca + (cb - ca) * t + 0.5) << shift;
-    };
-    return 0xFF000000u | channel(16) | channel(8) | channel(0);
-}
-
-void verticalGradient(BitmapData& bitmap, const Rectangle& r, uint32_t top, uint32_t bottom) {
-    for (int y = 0; y < static_cast<int>(r.height); ++y)
-        bitmap.fillRect(Rectangle(r.x, r.y + y, r.width, 1), mix(top, bottom, r.height > 1 ? y / (r.height - 1) : 0));
-}
-
-void frame(BitmapData& bitmap, const Rectangle& r, uint32_t color) {
-    bitmap.fillRect(Rectangle(r.x, r.y, r.width, 1), color);
-    bitmap.fillRect(Rectangle(r.x, r.y + r.height - 1, r.width, 1), color);
-    bitmap.fillRect(Rectangle(r.x, r.y, 1, r.height), color);
-    bitmap.fillRect(Rectangle(r.x + r.width - 1, r.y, 1, r.height), color);
-}
-
 // The band above and below the game on tall screens: night sky over a gold rule.
 Bytes headPicture() {
     BitmapData head(640, 88, false, 0xFF000000);
@@ -186,33 +100,6 @@ Bytes headPicture() {
     head.fillRect(Rectangle(0, 84, 640, 4), 0xFFC8A040);
     return jpeg(head);
 }
-
-struct Region {
-    std::string name;
-    Rectangle rect;
-};
-
-Bytes atlasXml(const char* imagePath, const std::vector<Region>& regions) {
-    pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child("TextureAtlas");
-    root.append_attribute("imagePath") = imagePath;
-    for (const Region& r : regions) {
-        pugi::xml_node sub = root.append_child("SubTexture");
-        sub.append_attribute("name") = r.name.c_str();
-        sub.append_attribute("x") = static_cast<int>(r.rect.x);
-        sub.append_attribute("y") = static_cast<int>(r.rect.y);
-        sub.append_attribute("width") = static_cast<int>(r.rect.width);
-        sub.append_attribute("height") = static_cast<int>(r.rect.height);
-    }
-    std::ostringstream xml;
-    doc.save(xml, "  ", pugi::format_default | pugi::format_no_declaration);
-    Bytes text = xml.str();
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    return text;
-}
-
-void blockText(BitmapData& bitmap, const std::string& text, int left, int top, int cell, uint32_t color,
-               uint32_t shade);
 
 // The hero picker's marks in the UI atlas: a silver moon (stars past five) and
 // the green tick of a picked hero, 16 wide from (16, 33); and the panels' first
@@ -308,55 +195,6 @@ Files uiAtlas() {
     pickerMarks(atlas, regions);
     return {{"Assets/Ui/skin/uiTexture.png", png(atlas)},
             {"Assets/Ui/skin/uiTexture.xml", atlasXml("uiTexture.png", regions)}};
-}
-
-// A round badge with a pictogram of plain shapes, for the "main" atlas.
-void badge(BitmapData& atlas, const Rectangle& r, uint32_t rim, uint32_t fill, int glyph) {
-    const double cx = r.x + r.width / 2, cy = r.y + r.height / 2, radius = r.width / 2 - 2;
-    for (int y = 0; y < static_cast<int>(r.height); ++y)
-        for (int x = 0; x < static_cast<int>(r.width); ++x) {
-            const double d = std::hypot(r.x + x + 0.5 - cx, r.y + y + 0.5 - cy);
-            if (d <= radius) atlas.setPixel32(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y,
-                                              d > radius - 4 ? rim : mix(fill, 0xFF000000, d / radius * 0.45));
-        }
-    const int s = static_cast<int>(r.width / 8), gx = static_cast<int>(cx), gy = static_cast<int>(cy);
-    const uint32_t ink = 0xFFFFF4D8;
-    switch (glyph % 6) {
-        case 0: atlas.fillRect(Rectangle(gx - s, gy - 2 * s, 2 * s, 4 * s), ink); break;         // bar
-        case 1: atlas.fillRect(Rectangle(gx - 2 * s, gy - s, 4 * s, 2 * s), ink); break;         // slab
-        case 2:                                                                                    // cross
-            atlas.fillRect(Rectangle(gx - s / 2, gy - 2 * s, s, 4 * s), ink);
-            atlas.fillRect(Rectangle(gx - 2 * s, gy - s / 2, 4 * s, s), ink);
-            break;
-        case 3:                                                                                    // diamond
-            for (int i = 0; i < 2 * s; ++i) atlas.fillRect(Rectangle(gx - i, gy - 2 * s + i, 2 * i + 1, 1), ink);
-            for (int i = 0; i < 2 * s; ++i) atlas.fillRect(Rectangle(gx - i, gy + 2 * s - i, 2 * i + 1, 1), ink);
-            break;
-        case 4: frame(atlas, Rectangle(gx - 2 * s, gy - 2 * s, 4 * s, 4 * s), ink); break;        // ring
-        default:                                                                                   // steps
-            for (int i = 0; i < 3; ++i) atlas.fillRect(Rectangle(gx - 2 * s + i * s * 4 / 3, gy + s - i * s, s, s + i * s), ink);
-            break;
-    }
-}
-
-// Monster heads for the story lines: a horned shape on a dark ground, one per head number.
-Files monsterHeads() {
-    Files files;
-    const uint32_t grounds[] = {0xFF402018, 0xFF283818, 0xFF301830};
-    for (int id = 6; id <= 8; ++id) {
-        BitmapData head(88, 88, false, 0xFF000000);
-        verticalGradient(head, Rectangle(0, 0, 88, 88), mix(grounds[id - 6], 0xFFFFFFFF, 0.15), grounds[id - 6]);
-        for (int y = 0; y < 88; ++y)
-            for (int x = 0; x < 88; ++x) {
-                const double face = std::hypot((x - 44.0) / 1.2, y - 50.0);
-                const bool horn = y < 40 && (std::abs(x - 22 - y / 3.0) < 4 || std::abs(x - 66 + y / 3.0) < 4);
-                if (face < 26 || horn) head.setPixel(x, y, 0x585048);
-            }
-        head.fillRect(Rectangle(30, 44, 8, 6), 0xFFF04020);
-        head.fillRect(Rectangle(50, 44, 8, 6), 0xFFF04020);
-        files["Assets/ModelPic/Monster/Head/" + std::to_string(id) + ".png"] = png(head);
-    }
-    return files;
 }
 
 // Hero portraits: a hooded head on a coloured ground, one per figure number.
@@ -490,47 +328,6 @@ Files mainAtlas() {
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 
-uint16_t rgb565(uint32_t argb) {
-    return static_cast<uint16_t>(((argb >> 8) & 0xF800) | ((argb >> 5) & 0x07E0) | ((argb >> 3) & 0x001F));
-}
-
-// A one-level compressed texture with alpha (DXT5). Every 4x4 block is stored as
-// its mean colour, so pictures drawn on the block grid come out exact.
-Bytes compressedTexture(const BitmapData& bitmap) {
-    auto log2 = [](int side) {
-        int n = 0;
-        while ((1 << n) < side) ++n;
-        if ((1 << n) != side || side < 4) throw std::runtime_error("compressed texture sides are powers of two");
-        return n;
-    };
-    const int width = bitmap.width(), height = bitmap.height();
-    Bytes blocks;
-    for (int by = 0; by < height; by += 4) {
-        for (int bx = 0; bx < width; bx += 4) {
-            uint32_t sum[4] = {};
-            for (int y = by; y < by + 4; ++y)
-                for (int x = bx; x < bx + 4; ++x)
-                    for (int c = 0; c < 4; ++c) sum[c] += (bitmap.getPixel32(x, y) >> (24 - 8 * c)) & 0xFF;
-            uint32_t argb = 0;
-            for (int c = 0; c < 4; ++c) argb |= ((sum[c] + 8) / 16) << (24 - 8 * c);
-            const char alpha = static_cast<char>(argb >> 24);
-            const uint16_t colour = rgb565(argb);
-            // Both end points equal and every index 0: one value for the block.
-            blocks += {alpha, alpha, 0, 0, 0, 0, 0, 0};
-            for (int i = 0; i < 2; ++i) blocks += {static_cast<char>(colour), static_cast<char>(colour >> 8)};
-            blocks.append(4, '\0');
-        }
-    }
-    Bytes body = {5, static_cast<char>(log2(width)), static_cast<char>(log2(height)), 1};
-    const size_t length = blocks.size();
-    body += {static_cast<char>(length >> 16), static_cast<char>(length >> 8), static_cast<char>(length)};
-    body += blocks;
-    body.append(6, '\0');  // no images for the other GPU families
-    Bytes file = {'A', 'T', 'F'};
-    file += {static_cast<char>(body.size() >> 16), static_cast<char>(body.size() >> 8), static_cast<char>(body.size())};
-    return file + body;
-}
-
 // The busy spinner: eight dots on a ring, the bright one a step further each frame.
 Files spinner() {
     constexpr int kFrames = 8, kSide = 32, kColumns = 4;
@@ -555,31 +352,6 @@ Files spinner() {
             {"Assets/MainUI/loading.xml", atlasXml("loading.atf", regions)}};
 }
 
-// A frame effect: a ring of light that widens over four frames, as a one-level
-// compressed sheet with its atlas (the home page's recharge glow and unlock burst).
-Files ringEffect(const std::string& base, uint32_t colour) {
-    constexpr int kFrames = 4, kSide = 64;
-    BitmapData sheet(kSide * kFrames, kSide, true, 0x00000000);
-    std::vector<Region> regions;
-    const std::string name = base.substr(base.find_last_of('/') + 1);
-    for (int f = 0; f < kFrames; ++f) {
-        char frameName[64];
-        std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
-        regions.push_back({frameName, Rectangle(f * kSide, 0, kSide, kSide)});
-        const double radius = 10 + f * 6;
-        // Blocks of 4 x 4 so the compressed picture stays as drawn.
-        for (int by = 0; by < kSide; by += 4)
-            for (int bx = 0; bx < kSide; bx += 4) {
-                const double d = std::hypot(bx + 2 - kSide / 2.0, by + 2 - kSide / 2.0);
-                const double edge = std::abs(d - radius);
-                if (edge > 6) continue;
-                const uint32_t alpha = static_cast<uint32_t>(220 * (1 - edge / 6));
-                sheet.fillRect(Rectangle(f * kSide + bx, by, 4, 4), alpha << 24 | (colour & 0xFFFFFF));
-            }
-    }
-    return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
-}
-
 // "QV_Font": the engine's built-in small font under the game's font name.
 Files bitmapFont() {
     pugi::xml_document doc;
@@ -597,54 +369,6 @@ Files bitmapFont() {
     while (!text.empty() && text.back() == '\n') text.pop_back();
     return {{"Assets/font/QV_Font.png", png(*engine::text::MiniBitmapFont::sheet())},
             {"Assets/font/QV_Font.fnt", text}};
-}
-
-// Blocky capitals for the pictures drawn here: 5 x 7 cells, a row per string.
-const std::map<char, std::array<const char*, 7>>& blockLetters() {
-    static const std::map<char, std::array<const char*, 7>> letters = {
-        {'V', {"X...X", "X...X", "X...X", "X...X", ".X.X.", ".X.X.", "..X.."}},
-        {'E', {"XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX"}},
-        {'L', {"X....", "X....", "X....", "X....", "X....", "X....", "XXXXX"}},
-        {'M', {"X...X", "XX.XX", "X.X.X", "X.X.X", "X...X", "X...X", "X...X"}},
-        {'O', {".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."}},
-        {'R', {"XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"}},
-        {'A', {".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"}},
-        {'I', {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "XXXXX"}},
-        {'C', {".XXX.", "X...X", "X....", "X....", "X....", "X...X", ".XXX."}},
-        {'T', {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "..X.."}},
-        {'Y', {"X...X", "X...X", ".X.X.", "..X..", "..X..", "..X..", "..X.."}},
-        {'D', {"XXXX.", "X...X", "X...X", "X...X", "X...X", "X...X", "XXXX."}},
-        {'F', {"XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "X...."}},
-        {'P', {"XXXX.", "X...X", "X...X", "XXXX.", "X....", "X....", "X...."}},
-        {'0', {".XXX.", "X...X", "X..XX", "X.X.X", "XX..X", "X...X", ".XXX."}},
-        {'1', {"..X..", ".XX..", "..X..", "..X..", "..X..", "..X..", ".XXX."}},
-        {'2', {".XXX.", "X...X", "....X", "...X.", "..X..", ".X...", "XXXXX"}},
-        {'3', {"XXXX.", "....X", "....X", ".XXX.", "....X", "....X", "XXXX."}},
-        {'4', {"...X.", "..XX.", ".X.X.", "X..X.", "XXXXX", "...X.", "...X."}},
-        {'5', {"XXXXX", "X....", "XXXX.", "....X", "....X", "X...X", ".XXX."}},
-        {'6', {".XXX.", "X....", "X....", "XXXX.", "X...X", "X...X", ".XXX."}},
-        {'7', {"XXXXX", "....X", "...X.", "..X..", ".X...", ".X...", ".X..."}},
-        {'8', {".XXX.", "X...X", "X...X", ".XXX.", "X...X", "X...X", ".XXX."}},
-        {'9', {".XXX.", "X...X", "X...X", ".XXXX", "....X", "....X", ".XXX."}},
-    };
-    return letters;
-}
-
-void blockText(BitmapData& bitmap, const std::string& text, int left, int top, int cell, uint32_t color,
-               uint32_t shade) {
-    for (char c : text) {
-        auto found = blockLetters().find(c);
-        if (found != blockLetters().end()) {
-            for (int row = 0; row < 7; ++row)
-                for (int col = 0; col < 5; ++col) {
-                    if (found->second[row][col] != 'X') continue;
-                    bitmap.fillRect(Rectangle(left + col * cell + 3, top + row * cell + 3, cell, cell), shade);
-                    bitmap.fillRect(Rectangle(left + col * cell, top + row * cell, cell, cell),
-                                    mix(color, 0xFFFFFFFF, row < 3 ? 0.25 : 0.0));
-                }
-        }
-        left += 6 * cell;
-    }
 }
 
 // The login background: a dusk sky over two ranges of hills and a castle.
@@ -772,51 +496,12 @@ Bytes resultBackground() {
     return png(panel);
 }
 
-Bytes iconPicture(int side, uint32_t ground, int glyph);
-
-// Dungeon selection's single pictures: an area's landscape behind its flags
-// (by the area table's bgId) and the key maze's key.
-Files copyPictures() {
-    Files files;
-    struct Land {
-        uint32_t skyTop, skyBottom, far, near, path;
-    };
-    const Land lands[] = {{0xFF40283A, 0xFFC07040, 0xFF6A3028, 0xFF3A2420, 0xFFD0A060},   // 1: Emberfall Vale
-                          {0xFF5A6470, 0xFFA8B4A8, 0xFF4A5A48, 0xFF2A3A30, 0xFF8AA0A8}};  // 2: Greyhollow Marsh
-    for (int id = 1; id <= 2; ++id) {
-        const Land& land = lands[id - 1];
-        BitmapData bg(624, 554, false, 0xFF000000);
-        verticalGradient(bg, Rectangle(0, 0, 624, 554), land.skyTop, land.skyBottom);
-        for (int x = 0; x < 624; ++x) {
-            const int far = 200 + static_cast<int>(40 * std::sin(x / 70.0 + id) + 15 * std::sin(x / 23.0));
-            const int near = 330 + static_cast<int>(30 * std::sin(x / 110.0 + 2 * id) + 10 * std::sin(x / 37.0));
-            bg.fillRect(Rectangle(x, far, 1, 554 - far), land.far);
-            bg.fillRect(Rectangle(x, near, 1, 554 - near), land.near);
-            // A winding road up the near hills.
-            const int road = 300 + static_cast<int>(140 * std::sin(x / 150.0 + id));
-            if (x % 14 < 9) bg.fillRect(Rectangle(x, std::max(near + 4, road), 1, 4), land.path);
-        }
-        frame(bg, Rectangle(0, 0, 624, 554), 0xFFC8A040);
-        files["Assets/ModelPic/Copy/AreaBg/" + std::to_string(id) + ".jpg"] = jpeg(bg);
-    }
-    files["Assets/GoodsIcon/2022.png"] = iconPicture(64, 0xFFC09030, 4);
-    return files;
-}
-
 // The hero windows' backdrop (content background 8): a dim hall behind the line-ups.
 Bytes heroHallBackground() {
     BitmapData hall(640, 700, false, 0xFF000000);
     verticalGradient(hall, Rectangle(0, 0, 640, 700), 0xFF1E2A40, 0xFF0E1220);
     for (int c = 0; c < 4; ++c) hall.fillRect(Rectangle(60 + c * 160, 40, 36, 660), 0xFF222E46);
     return png(hall);
-}
-
-// A layout file: zlib over its XML.
-Bytes layout(const fs::path& source) {
-    runtime::ByteArray bytes;
-    bytes.writeUTFBytes(readText(source));
-    bytes.compress();
-    return bytesOf(bytes);
 }
 
 // A picture published once per system; only the client's own system's is fetched.
@@ -847,8 +532,9 @@ Bytes configuration(int port) {
            "</config>";
 }
 
-// The VIP, daily award and level-up screens: their layouts, the VIP window's
-// background, the daily award window's title atlas and the level-up effect.
+// The VIP, daily award and level-up screens: their layouts, the daily award
+// window's title atlas and the level-up effect (the VIP window stands on the
+// result backdrop, contentbg/23).
 Files awardScreens(const fs::path& source) {
     Files files;
     const std::pair<const char*, const char*> layouts[] = {
@@ -861,64 +547,13 @@ Files awardScreens(const fs::path& source) {
         {"dailyawardItem.xml", "Assets/Ui/dailyaward/dailyawardItem.ui"},
         {"Role_Lvup.xml", "Assets/Ui/role/Role_Lvup.ui"}};
     for (const auto& [name, path] : layouts) files[path] = layout(source / name);
-    // A night sky over a throne hall.
-    BitmapData bg(640, 960, false, 0xFF000000);
-    verticalGradient(bg, Rectangle(0, 0, 640, 960), 0xFF241838, 0xFF0C0814);
-    for (int c = 0; c < 5; ++c) bg.fillRect(Rectangle(40 + c * 130, 160, 40, 800), 0xFF2E2444);
-    files["Assets/singleTexture/contentbg/23.png"] = png(bg);
     BitmapData title(300, 48, true, 0x00000000);
     verticalGradient(title, Rectangle(0, 0, 300, 48), 0xFFF0C860, 0xFFB07820);
     frame(title, Rectangle(0, 0, 300, 48), 0xFF5A3A10);
     files["Assets/Ui/dailyaward/dailyaward.png"] = png(title);
     files["Assets/Ui/dailyaward/dailyaward.xml"] = atlasXml("dailyaward.png", {{"title", Rectangle(0, 0, 300, 48)}});
-    files.merge(ringEffect("Assets/Effects/ui/levelUp/sjktx", 0xFFFFE080));
+    addFiles(files, ringEffect("Assets/Effects/ui/levelUp/sjktx", 0xFFFFE080), "level-up effect");
     return files;
-}
-
-// A standing figure (head, shoulders, legs) on the 4 x 4 block grid, so a
-// compressed sheet keeps it as drawn; `lean` shifts the head for a step.
-void figure(BitmapData& bitmap, int left, int top, int side, uint32_t body, int lean) {
-    const int u = side / 16 * 4 / 4, cx = left + side / 2;
-    auto block = [&](int x, int y, int w, int h, uint32_t c) {
-        bitmap.fillRect(Rectangle((x / 4) * 4, (y / 4) * 4, ((w + 3) / 4) * 4, ((h + 3) / 4) * 4), c);
-    };
-    block(cx - 3 * u + lean, top + 2 * u, 6 * u, 4 * u, 0xFFF0C8A0);           // head
-    block(cx - 4 * u, top + 6 * u, 8 * u, 6 * u, body);                        // body
-    block(cx - 6 * u, top + 6 * u, 2 * u, 4 * u, mix(body, 0xFF000000, 0.3));  // arms
-    block(cx + 4 * u, top + 6 * u, 2 * u, 4 * u, mix(body, 0xFF000000, 0.3));
-    block(cx - 3 * u - lean, top + 12 * u, 2 * u, 4 * u, 0xFF302820);  // legs
-    block(cx + u + lean, top + 12 * u, 2 * u, 4 * u, 0xFF302820);
-}
-
-// A unit's clip: four frames of a figure stepping in place, with its atlas.
-Files unitClip(const std::string& base, uint32_t body) {
-    constexpr int kFrames = 4, kSide = 64;
-    BitmapData sheet(kSide * kFrames, kSide, true, 0x00000000);
-    std::vector<Region> regions;
-    const std::string name = base.substr(base.find_last_of('/') + 1);
-    for (int f = 0; f < kFrames; ++f) {
-        char frameName[64];
-        std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
-        regions.push_back({frameName, Rectangle(f * kSide, 0, kSide, kSide)});
-        figure(sheet, f * kSide, 0, kSide, body, (f % 2) * 4);
-    }
-    return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
-}
-
-// A square picture with a frame and a plain mark, for icons the tables name.
-Bytes iconPicture(int side, uint32_t ground, int glyph) {
-    BitmapData icon(side, side, true, 0x00000000);
-    verticalGradient(icon, Rectangle(0, 0, side, side), mix(ground, 0xFFFFFFFF, 0.25), ground);
-    frame(icon, Rectangle(0, 0, side, side), 0xFFE0B050);
-    frame(icon, Rectangle(1, 1, side - 2, side - 2), 0xFF5A3A10);
-    const int m = side / 4;
-    switch (glyph % 4) {
-        case 0: icon.fillRect(Rectangle(side / 2 - m / 4, m, m / 2, side - 2 * m), 0xFFFFF4D8); break;
-        case 1: icon.fillRect(Rectangle(m, side / 2 - m / 4, side - 2 * m, m / 2), 0xFFFFF4D8); break;
-        case 2: frame(icon, Rectangle(m, m, side - 2 * m, side - 2 * m), 0xFFFFF4D8); break;
-        default: icon.fillRect(Rectangle(m + m / 2, m + m / 2, side - 3 * m, side - 3 * m), 0xFFFFF4D8); break;
-    }
-    return png(icon);
 }
 
 // A dungeon's ground: a walled field seen from above, one picture per map.
@@ -1032,28 +667,31 @@ Files battleAssets(const fs::path& source) {
         return colours[(id + 7) % 8];
     };
     const std::string common = "Assets/Effects/Battle/common/old/";
-    files.merge(unitClip(common + "monster", 0xFF802828));
-    files.merge(unitClip(common + "collect", 0xFFC0A030));
-    files.merge(unitClip(common + "door", 0xFF505868));
+    addFiles(files, unitClip(common + "monster", 0xFF802828), "shared bundle");
+    addFiles(files, unitClip(common + "collect", 0xFFC0A030), "shared bundle");
+    addFiles(files, unitClip(common + "door", 0xFF505868), "shared bundle");
     // The player's figure under the role key of the sample roles (no role index: 0).
-    files.merge(unitClip(common + "role0", 0xFF3050A0));
-    files.merge(ringEffect(common + "win0", 0xFFF0D060));
-    files.merge(ringEffect(common + "Lv.up0", 0xFF60F060));
-    files.merge(ringEffect(common + "lose0", 0xFF808080));
+    addFiles(files, unitClip(common + "role0", 0xFF3050A0), "shared bundle");
+    addFiles(files, ringEffect(common + "win0", 0xFFF0D060), "shared bundle");
+    addFiles(files, ringEffect(common + "Lv.up0", 0xFF60F060), "shared bundle");
+    addFiles(files, ringEffect(common + "lose0", 0xFF808080), "shared bundle");
     // The playback's own effects: the battle's fog, the time-out mark, the walk's end.
-    for (const char* name : {"fog", "dumiao", "shuizhao"}) files.merge(ringEffect(common + name, 0xFFB0B0C0));
+    for (const char* name : {"fog", "dumiao", "shuizhao"})
+        addFiles(files, ringEffect(common + name, 0xFFB0B0C0), "shared bundle");
     for (int key = 1; key <= 2; ++key)
-        files.merge(
-            ringEffect("Assets/Effects/Battle/skill/old/" + std::to_string(key), key == 1 ? 0xFFF08030 : 0xFF80C0F0));
+        addFiles(
+            files,
+            ringEffect("Assets/Effects/Battle/skill/old/" + std::to_string(key), key == 1 ? 0xFFF08030 : 0xFF80C0F0),
+            "shared bundle");
     // Attack, bullet, ultimate and level-up flashes (skill table's attackId, showId, bulletId).
     for (int id = 1; id <= 3; ++id) {
-        files.merge(ringEffect("Assets/Effects/Battle/fight/" + std::to_string(id), bodies(id)));
-        files.merge(ringEffect("Assets/Effects/Battle/bullet/" + std::to_string(id), 0xFFF0F0A0));
+        addFiles(files, ringEffect("Assets/Effects/Battle/fight/" + std::to_string(id), bodies(id)), "shared bundle");
+        addFiles(files, ringEffect("Assets/Effects/Battle/bullet/" + std::to_string(id), 0xFFF0F0A0), "shared bundle");
     }
     for (const char* flash : {"Assets/Effects/Battle/Aoyi/all", "Assets/Ui/minorFight/effect/shenjitexiao",
                               "Assets/Effects/Battle/common/new/kuang", "Assets/Ui/cave/effect/jiantou",
                               "Assets/Ui/cave/effect/dianji", "Assets/Effects/ui/explore/tixing"})
-        files.merge(ringEffect(flash, 0xFFFFE080));
+        addFiles(files, ringEffect(flash, 0xFFFFE080), "shared bundle");
     for (int id = 21; id <= 24; ++id)
         files["Assets/Effects/Battle/Aoyi_Name/" + std::to_string(id) + ".png"] = iconPicture(128, bodies(id), id);
     for (int id = 1; id <= 2; ++id)
@@ -1066,10 +704,6 @@ Files battleAssets(const fs::path& source) {
     files[icons + "4.png"] = iconPicture(48, 0xFF902020, 3);
     files[icons + "door.png"] = iconPicture(48, 0xFF505868, 2);
     files[icons + "wp.png"] = iconPicture(32, 0xFFC0A030, 0);
-    // The equipment panel's empty slots, one per part, and the hero pages' pick prompt.
-    for (const char* part : {"a", "b", "c", "d"})
-        files[std::string("Assets/GoodsIcon/") + part + ".png"] = iconPicture(64, 0xFF303848, part[0] - 'a');
-    files.merge(ringEffect("Assets/Ui/yingling/effect/yl_select", 0xFFF0D060));
     files["Assets/GoodsIcon/else/skill_name_bg.png"] = iconPicture(64, 0xFF302848, 1);
     files["Assets/GoodsIcon/else/yl_skill_name_bg.png"] = iconPicture(64, 0xFF483028, 1);
 
@@ -1101,47 +735,7 @@ Files roleCreationAssets(const fs::path& source) {
     verticalGradient(back, Rectangle(0, 0, 640, 960), 0xFF18142C, 0xFF3A2448);
     frame(back, Rectangle(20, 20, 600, 920), 0xFFC8A040);
     files["Assets/scene/resNew/login_role.png"] = png(back);
-    files.merge(ringEffect("Assets/Ui/login/effect/frame", 0xFFF0C040));
-    return files;
-}
-
-// The game's shared tables from data/tables/: an XML table is served as it is; a
-// JSON file {"key": field, "rows": [...]} becomes the binary table (AMF3 of a
-// dictionary: the key field's value -> the row, or the list of rows sharing it).
-Files gameTables(const fs::path& folder) {
-    Files files;
-    std::vector<fs::path> sources;
-    for (const auto& entry : fs::directory_iterator(folder)) sources.push_back(entry.path());
-    std::sort(sources.begin(), sources.end());
-    for (const fs::path& source : sources) {
-        const std::string stem = source.stem().string();
-        if (source.extension() == ".xml") {
-            files["Assets/Config/LoadJIT/" + stem + ".xml"] = readText(source);
-            continue;
-        }
-        if (source.extension() != ".json") continue;
-        const Value table = runtime::JSON::parse(readText(source));
-        const Value key = table.get("key"), rows = table.get("rows");
-        if (!key.isString() || !rows.isArray() || rows.length() == 0)
-            throw std::runtime_error(source.string() + ": needs a key field and rows");
-        auto dict = std::make_shared<runtime::Dictionary>();
-        for (size_t i = 0; i < rows.length(); ++i) {
-            const Value row = rows.at(i);
-            const Value id = row.get(key.toString());
-            if (!id.isNumeric()) throw std::runtime_error(source.string() + ": row " + std::to_string(i) + " has no " + key.toString());
-            const Value k(id.toInt());
-            if (!dict->has(k)) {
-                dict->set(k, row);
-            } else if (Value old = dict->get(k); old.isArray()) {
-                old.getArray()->push_back(row);
-            } else {
-                dict->set(k, Value::array({old, row}));
-            }
-        }
-        runtime::ByteArray bytes;
-        runtime::writeObject(bytes, Value(dict));
-        files["Assets/Config/BIN/LoadJIT/" + stem + ".cfg"] = bytesOf(bytes);
-    }
+    addFiles(files, ringEffect("Assets/Ui/login/effect/frame", 0xFFF0C040), "shared bundle");
     return files;
 }
 
@@ -1164,50 +758,12 @@ Files assets(const fs::path& source) {
         {"uiCss.xml", "Assets/Ui/skin/uiCss.xml"}};
     for (const auto& [name, path] : tables) files[path] = readText(source / name);
     // Layouts are zlib-compressed XML.
-    const std::pair<const char*, const char*> layouts[] = {{"tishikuang.xml", "Assets/Ui/tips/tishikuang.ui"},
-                                                           {"mainpage.xml", "Assets/Ui/main/mainpage.ui"},
-                                                           {"mainpage_btn.xml", "Assets/Ui/main/mainpage_btn.ui"},
-                                                           {"main_mate1.xml", "Assets/Ui/main/main_mate1.ui"},
-                                                           {"main_mate2.xml", "Assets/Ui/main/main_mate2.ui"},
-                                                           {"item_zr.xml", "Assets/Ui/main/item_zr.ui"},
-                                                           {"mainContainer.xml", "Assets/Ui/main/mainContainer.ui"},
-                                                           {"yingling_mer.xml", "Assets/Ui/yingling/yingling_mer.ui"},
-                                                           {"yingling_sj.xml", "Assets/Ui/yingling/yingling_sj.ui"},
-                                                           {"yingling_sj_item.xml", "Assets/Ui/yingling/yingling_sj_item.ui"},
-                                                           {"yingling_sj_tip.xml", "Assets/Ui/yingling/yingling_sj_tip.ui"},
-                                                           {"copy_chapter.xml", "Assets/Ui/copy/copy_chapter.ui"},
-                                                           {"copy_chapteritem.xml", "Assets/Ui/copy/copy_chapteritem.ui"},
-                                                           {"copy_flag.xml", "Assets/Ui/copy/copy_flag.ui"},
-                                                           {"copy_flagitem.xml", "Assets/Ui/copy/copy_flagitem.ui"},
-                                                           {"copy_info.xml", "Assets/Ui/copy/copy_info.ui"},
-                                                           {"copy_key_maze.xml", "Assets/Ui/copy/copy_key_maze.ui"},
-                                                           {"miningbill.xml", "Assets/Ui/miningbill/miningbill.ui"},
-                                                           {"commonMerc.xml", "Assets/Ui/common/commonMerc.ui"},
-                                                           {"commonGoods.xml", "Assets/Ui/common/commonGoods.ui"},
-                                                           {"tanchuang.xml", "Assets/Ui/smshop/tanchuang.ui"},
-                                                           {"yingling_mersmall.xml", "Assets/Ui/yingling/yingling_mersmall.ui"},
-                                                           {"yingling_ziliao_main.xml", "Assets/Ui/yingling/yingling_ziliao_main.ui"},
-                                                           {"yingling_ziliao_skill.xml", "Assets/Ui/yingling/yingling_ziliao_skill.ui"},
-                                                           {"yingling_ziliao_combo.xml", "Assets/Ui/yingling/yingling_ziliao_combo.ui"},
-                                                           {"yingling_ziliao_equip.xml", "Assets/Ui/yingling/yingling_ziliao_equip.ui"},
-                                                           {"yingling_mate_btn.xml", "Assets/Ui/yingling/yingling_mate_btn.ui"},
-                                                           {"yingling_mate.xml", "Assets/Ui/yingling/yingling_mate.ui"},
-                                                           {"yingling_mate_item.xml", "Assets/Ui/yingling/yingling_mate_item.ui"},
-                                                           {"story_main.xml", "Assets/Ui/story/story_main.ui"},
-                                                           {"storyL.xml", "Assets/Ui/story/storyL.ui"},
-                                                           {"storyR.xml", "Assets/Ui/story/storyR.ui"},
-                                                           {"minorFight_hide.xml", "Assets/Ui/minorFight/minorFight_hide.ui"},
-                                                           {"minorFight_hideItem.xml", "Assets/Ui/minorFight/minorFight_hideItem.ui"},
-                                                           {"item_equip.xml", "Assets/Ui/item/item_equip.ui"},
-                                                           {"item_equip_item.xml", "Assets/Ui/item/item_equip_item.ui"},
-                                                           {"item_equip_mer.xml", "Assets/Ui/item/item_equip_mer.ui"},
-                                                           {"item_cp_main.xml", "Assets/Ui/item/item_cp_main.ui"},
-                                                           {"item_cp_item.xml", "Assets/Ui/item/item_cp_item.ui"},
-                                                           {"item_cp_compare.xml", "Assets/Ui/item/item_cp_compare.ui"},
-                                                           {"item_cp_trace.xml", "Assets/Ui/item/item_cp_trace.ui"},
-                                                           {"yingling_select.xml", "Assets/Ui/yingling/yingling_select.ui"},
-                                                           {"yingling_select_btn.xml", "Assets/Ui/yingling/yingling_select_btn.ui"},
-                                                           {"yingling_select_item.xml", "Assets/Ui/yingling/yingling_select_item.ui"}};
+    const std::pair<const char*, const char*> layouts[] = {
+        {"tishikuang.xml", "Assets/Ui/tips/tishikuang.ui"},       {"mainpage.xml", "Assets/Ui/main/mainpage.ui"},
+        {"mainpage_btn.xml", "Assets/Ui/main/mainpage_btn.ui"},   {"main_mate1.xml", "Assets/Ui/main/main_mate1.ui"},
+        {"main_mate2.xml", "Assets/Ui/main/main_mate2.ui"},       {"item_zr.xml", "Assets/Ui/main/item_zr.ui"},
+        {"mainContainer.xml", "Assets/Ui/main/mainContainer.ui"},
+    };
     for (const auto& [name, path] : layouts) {
         Bytes xml = readText(source / name);
         runtime::ByteArray b(reinterpret_cast<const uint8_t*>(xml.data()), xml.size());
@@ -1215,29 +771,27 @@ Files assets(const fs::path& source) {
         files[path] = bytesOf(b);
     }
     files["Assets/Config/BIN/LoadJIT/lang.cfg"] = textTable(source / "lang.tsv");
-    files.merge(gameTables(source / "tables"));
-    files.merge(battleAssets(source));
-    files.merge(roleCreationAssets(source));
-    files.merge(uiAtlas());
-    files.merge(mainAtlas());
-    files.merge(portraits());
-    files.merge(monsterHeads());
-    files.merge(ringEffect("Assets/Effects/ui/main/ear_l", 0xFFF0C040));
-    files.merge(ringEffect("Assets/Ui/main/effect/open", 0xFFFFF0A0));
-    files.merge(bitmapFont());
-    files.merge(spinner());
+    addFiles(files, gameTables(source / "tables"), "shared bundle");
+    addFiles(files, battleAssets(source), "shared bundle");
+    addFiles(files, roleCreationAssets(source), "shared bundle");
+    addFiles(files, uiAtlas(), "shared bundle");
+    addFiles(files, mainAtlas(), "shared bundle");
+    addFiles(files, portraits(), "shared bundle");
+    addFiles(files, ringEffect("Assets/Effects/ui/main/ear_l", 0xFFF0C040), "shared bundle");
+    addFiles(files, ringEffect("Assets/Ui/main/effect/open", 0xFFFFF0A0), "shared bundle");
+    addFiles(files, bitmapFont(), "shared bundle");
+    addFiles(files, spinner(), "shared bundle");
     files["Assets/startGame/gamehead.jpg"] = headPicture();
     files["Assets/singleTexture/contentTitleBg/1.png"] = contentTitle();
     files["Assets/singleTexture/contentbg/23.png"] = resultBackground();
     files["Assets/singleTexture/contentbg/8.png"] = heroHallBackground();
     files["Assets/MainUI/login_bg.jpg"] = loginBackground();
-    files.merge(loginAtlas());
-    files.merge(storyMovie());
+    addFiles(files, loginAtlas(), "shared bundle");
+    addFiles(files, storyMovie(), "shared bundle");
     files["Assets/Ui/login/login_item.ui"] = layout(source / "login_item.xml");
     files["Assets/singleTexture/jpg/mainBg.jpg"] = mainBackground();
     files["Assets/Ui/main/mainView.ui"] = layout(source / "mainView.xml");
-    files.merge(awardScreens(source));
-    files.merge(copyPictures());
+    addFiles(files, awardScreens(source), "shared bundle");
     return files;
 }
 
@@ -1247,12 +801,13 @@ std::map<std::string, Value> mapOf(const Files& files) {
     return map;
 }
 
-const char* const kUsage = "usage: velmora-sample-bundle --source DIR [--bundle DIR] [--web DIR] [--port P]\n";
+const char* const kUsage =
+    "usage: velmora-sample-bundle --source DIR [--features DIR] [--bundle DIR] [--web DIR] [--port P]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path source, bundle, web;
+    fs::path source, features, bundle, web;
     int port = 8080;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -1263,6 +818,8 @@ int main(int argc, char** argv) {
         std::string value = argv[++i];
         if (arg == "--source") {
             source = value;
+        } else if (arg == "--features") {
+            features = value;
         } else if (arg == "--bundle") {
             bundle = value;
         } else if (arg == "--web") {
@@ -1284,6 +841,13 @@ int main(int argc, char** argv) {
     }
     try {
         Files files = assets(source);
+        FeatureSamples samples;
+        if (!features.empty()) samples = featureSamples(features, registeredPictures());
+        for (auto& [path, bytes] : samples.bundle) {
+            if (files.count(path))
+                throw std::runtime_error(samples.origin.at(path) + ": " + path + " is in the shared bundle too");
+            files.emplace(path, std::move(bytes));
+        }
         std::map<std::string, Value> map = mapOf(files);
         if (!bundle.empty()) {
             Files app = files;
@@ -1298,13 +862,7 @@ int main(int argc, char** argv) {
             current["main.ver"] = versionMap(map);
             writeTree(web / "res", current);
             writeFile(web / "servers.json", readText(source / "servers.json"));
-            // The game server's answers, as they stand.
-            for (const char* name : {"accounts.json", "answers.json"})
-                writeFile(web / "game" / name, readText(source / "game" / name));
-            std::error_code ec;
-            for (const auto& entry : fs::directory_iterator(source / "game" / "answers", ec))
-                if (entry.path().extension() == ".json")
-                    writeFile(web / "game" / "answers" / entry.path().filename(), readText(entry.path()));
+            writeGameData(source / "game", samples, web / "game");
 
             Files update = files;
             update[kTips] = readText(source / "yltalk-update.xml");

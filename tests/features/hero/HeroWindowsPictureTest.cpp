@@ -72,22 +72,24 @@ public:
     void removeCmdListener(int32_t, const CmdHandler&) override {}
 };
 
-std::string sampleData(const std::string& file) {
-    std::ifstream in(testsupport::sourceDir() + "/tools/samplebundle/data/" + file);
+std::string readSource(const std::string& file) {
+    std::ifstream in(testsupport::sourceDir() + "/" + file);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-// The first reply with this id among the answers of one of the server's answer files.
-Value reply(const std::string& file, int32_t id) {
-    const Value answers = runtime::JSON::parse(sampleData("game/answers/" + file)).get("answers");
+std::string sampleData(const std::string& file) { return readSource("tools/samplebundle/data/" + file); }
+
+// The first reply with this id among the hero pages' answers.
+Value reply(int32_t id) {
+    const Value answers = runtime::JSON::parse(readSource("features/hero/sample/answers.json")).get("answers");
     for (size_t a = 0; a < answers.length(); ++a) {
         const Value replies = answers.at(a).get("replies");
         for (size_t r = 0; r < replies.length(); ++r)
             if (replies.at(r).get("id").toInt() == id) return replies.at(r).get("body");
     }
-    ADD_FAILURE() << "no reply " << id << " in " << file;
+    ADD_FAILURE() << "no reply " << id << " in the hero answers";
     return Value::object({});
 }
 
@@ -153,7 +155,7 @@ protected:
         Config::AccountInfo::level = 12;
         // The sample player's heroes, as the server answers the hero list: stats first.
         auto controller = YL::Start::controller::YLStartController::getInstance();
-        const Value heroes = reply("sd.json", 1500), stats = reply("sd.json", 1501);
+        const Value heroes = reply(1500), stats = reply(1501);
         auto statsList = std::make_shared<cmd::SCMD1501>();
         for (size_t i = 0; i < stats.get("a_mercList").length(); ++i)
             statsList->a_mercList.push_back(statsOf(stats.get("a_mercList").at(i)));
@@ -274,7 +276,7 @@ TEST_F(HeroWindowsPicture, BondsWindow) {
 }
 
 TEST_F(HeroWindowsPicture, AnotherPlayersLineUp) {
-    const Value body = reply("mt50.json", 1540);
+    const Value body = reply(1540);
     auto answer = std::make_shared<cmd::SCMD1540>();
     for (size_t i = 0; i < body.get("a_mercList").length(); ++i)
         answer->a_mercList.push_back(baseOf(body.get("a_mercList").at(i)));

@@ -149,7 +149,7 @@ void CopyEnv::SetUp() {
         {994, "t994"},   {1255, "t1255"}, {1332, "t1332"}, {1333, "t1333"}, {1375, "t1375"}, {1376, "t1376"},
         {1377, "t1377"}, {1378, "t1378"}, {1379, "t1379"}, {1380, "t1380"}, {1381, "t1381"}, {1671, "t1671"}});
 
-    const std::string samples = testsupport::sourceDir() + "/tools/samplebundle/data/";
+    const std::string samples = testsupport::sourceDir() + "/features/copy/sample/ui/copy/";
     common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(kCss));
 
     const std::string data = Config::ConfigManager::CONFIG_DATA_PATH;

@@ -74,7 +74,7 @@ const char* const kSkill = R"(
 )";
 
 std::string sampleLayout(const std::string& name) {
-    std::ifstream in(testsupport::sourceDir() + "/tools/samplebundle/data/" + name + ".xml", std::ios::binary);
+    std::ifstream in(testsupport::sourceDir() + "/features/hero/sample/ui/yingling/" + name + ".xml", std::ios::binary);
     const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     runtime::ByteArray bytes;
     bytes.writeUTFBytes(xml);

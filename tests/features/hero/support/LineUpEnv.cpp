@@ -82,7 +82,7 @@ const char* const kCombo = R"(<root>
 
 // The sample bundle's layouts, compressed as the game ships them.
 std::string layout(const std::string& name) {
-    std::ifstream in(testsupport::sourceDir() + "/tools/samplebundle/data/" + name + ".xml", std::ios::binary);
+    std::ifstream in(testsupport::sourceDir() + "/features/hero/sample/ui/yingling/" + name + ".xml", std::ios::binary);
     const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     runtime::ByteArray bytes;
     bytes.writeUTFBytes(xml);

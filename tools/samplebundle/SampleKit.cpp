@@ -1,0 +1,375 @@
+#include "tools/samplebundle/SampleKit.h"
+
+// jpeglib.h needs size_t and FILE declared before it.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <jpeglib.h>
+#include <memory>
+#include <pugixml.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/JSON.h"
+#include "platform/runtime/lang/Value.h"
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/utils/ByteArray.h"
+
+namespace samplebundle {
+
+using runtime::Value;
+
+namespace {
+
+Bytes bytesOf(runtime::ByteArray& b) { return b.toString(); }
+
+uint16_t rgb565(uint32_t argb) {
+    return static_cast<uint16_t>(((argb >> 8) & 0xF800) | ((argb >> 5) & 0x07E0) | ((argb >> 3) & 0x001F));
+}
+
+// Blocky capitals for the pictures drawn here: 5 x 7 cells, a row per string.
+const std::map<char, std::array<const char*, 7>>& blockLetters() {
+    static const std::map<char, std::array<const char*, 7>> letters = {
+        {'V', {"X...X", "X...X", "X...X", "X...X", ".X.X.", ".X.X.", "..X.."}},
+        {'E', {"XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX"}},
+        {'L', {"X....", "X....", "X....", "X....", "X....", "X....", "XXXXX"}},
+        {'M', {"X...X", "XX.XX", "X.X.X", "X.X.X", "X...X", "X...X", "X...X"}},
+        {'O', {".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."}},
+        {'R', {"XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"}},
+        {'A', {".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"}},
+        {'I', {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "XXXXX"}},
+        {'C', {".XXX.", "X...X", "X....", "X....", "X....", "X...X", ".XXX."}},
+        {'T', {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "..X.."}},
+        {'Y', {"X...X", "X...X", ".X.X.", "..X..", "..X..", "..X..", "..X.."}},
+        {'D', {"XXXX.", "X...X", "X...X", "X...X", "X...X", "X...X", "XXXX."}},
+        {'F', {"XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "X...."}},
+        {'P', {"XXXX.", "X...X", "X...X", "XXXX.", "X....", "X....", "X...."}},
+        {'0', {".XXX.", "X...X", "X..XX", "X.X.X", "XX..X", "X...X", ".XXX."}},
+        {'1', {"..X..", ".XX..", "..X..", "..X..", "..X..", "..X..", ".XXX."}},
+        {'2', {".XXX.", "X...X", "....X", "...X.", "..X..", ".X...", "XXXXX"}},
+        {'3', {"XXXX.", "....X", "....X", ".XXX.", "....X", "....X", "XXXX."}},
+        {'4', {"...X.", "..XX.", ".X.X.", "X..X.", "XXXXX", "...X.", "...X."}},
+        {'5', {"XXXXX", "X....", "XXXX.", "....X", "....X", "X...X", ".XXX."}},
+        {'6', {".XXX.", "X....", "X....", "XXXX.", "X...X", "X...X", ".XXX."}},
+        {'7', {"XXXXX", "....X", "...X.", "..X..", ".X...", ".X...", ".X..."}},
+        {'8', {".XXX.", "X...X", "X...X", ".XXX.", "X...X", "X...X", ".XXX."}},
+        {'9', {".XXX.", "X...X", "X...X", ".XXXX", "....X", "....X", ".XXX."}},
+    };
+    return letters;
+}
+
+}  // namespace
+
+void addFiles(Files& into, Files more, const std::string& from) {
+    for (auto& [path, bytes] : more)
+        if (!into.emplace(path, std::move(bytes)).second)
+            throw std::runtime_error(from + ": " + path + " is drawn twice");
+}
+
+void writeFile(const fs::path& path, const Bytes& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+Bytes readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::stringstream s;
+    s << in.rdbuf();
+    Bytes text = s.str();
+    // Served files never end with a line break: answers are compared as they come.
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
+// A layout file: zlib over its XML.
+Bytes layout(const fs::path& source) {
+    runtime::ByteArray bytes;
+    bytes.writeUTFBytes(readText(source));
+    bytes.compress();
+    return bytesOf(bytes);
+}
+
+// The game's shared tables from data/tables/: an XML table is served as it is; a
+// JSON file {"key": field, "rows": [...]} becomes the binary table (AMF3 of a
+// dictionary: the key field's value -> the row, or the list of rows sharing it).
+Files gameTables(const fs::path& folder) {
+    Files files;
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::directory_iterator(folder)) sources.push_back(entry.path());
+    std::sort(sources.begin(), sources.end());
+    for (const fs::path& source : sources) {
+        const std::string stem = source.stem().string();
+        if (source.extension() == ".xml") {
+            files["Assets/Config/LoadJIT/" + stem + ".xml"] = readText(source);
+            continue;
+        }
+        if (source.extension() != ".json") continue;
+        const Value table = runtime::JSON::parse(readText(source));
+        const Value key = table.get("key"), rows = table.get("rows");
+        if (!key.isString() || !rows.isArray() || rows.length() == 0)
+            throw std::runtime_error(source.string() + ": needs a key field and rows");
+        auto dict = std::make_shared<runtime::Dictionary>();
+        for (size_t i = 0; i < rows.length(); ++i) {
+            const Value row = rows.at(i);
+            const Value id = row.get(key.toString());
+            if (!id.isNumeric())
+                throw std::runtime_error(source.string() + ": row " + std::to_string(i) + " has no " + key.toString());
+            const Value k(id.toInt());
+            if (!dict->has(k)) {
+                dict->set(k, row);
+            } else if (Value old = dict->get(k); old.isArray()) {
+                old.getArray()->push_back(row);
+            } else {
+                dict->set(k, Value::array({old, row}));
+            }
+        }
+        runtime::ByteArray bytes;
+        runtime::writeObject(bytes, Value(dict));
+        files["Assets/Config/BIN/LoadJIT/" + stem + ".cfg"] = bytesOf(bytes);
+    }
+    return files;
+}
+
+Bytes png(const BitmapData& bitmap) {
+    std::vector<uint8_t> bytes = runtime::ImageCodec::encodePng(bitmap);
+    return Bytes(bytes.begin(), bytes.end());
+}
+
+Bytes jpeg(const BitmapData& bitmap, int quality) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(bitmap.width());
+    info.image_height = static_cast<JDIMENSION>(bitmap.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<size_t>(bitmap.width()) * 3);
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            uint32_t rgb = bitmap.getPixel(x, y);
+            row[x * 3] = static_cast<JSAMPLE>(rgb >> 16);
+            row[x * 3 + 1] = static_cast<JSAMPLE>(rgb >> 8);
+            row[x * 3 + 2] = static_cast<JSAMPLE>(rgb);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    Bytes bytes(reinterpret_cast<const char*>(out), size);
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    return bytes;
+}
+
+// A one-level compressed texture with alpha (DXT5). Every 4x4 block is stored as
+// its mean colour, so pictures drawn on the block grid come out exact.
+Bytes compressedTexture(const BitmapData& bitmap) {
+    auto log2 = [](int side) {
+        int n = 0;
+        while ((1 << n) < side) ++n;
+        if ((1 << n) != side || side < 4) throw std::runtime_error("compressed texture sides are powers of two");
+        return n;
+    };
+    const int width = bitmap.width(), height = bitmap.height();
+    Bytes blocks;
+    for (int by = 0; by < height; by += 4) {
+        for (int bx = 0; bx < width; bx += 4) {
+            uint32_t sum[4] = {};
+            for (int y = by; y < by + 4; ++y)
+                for (int x = bx; x < bx + 4; ++x)
+                    for (int c = 0; c < 4; ++c) sum[c] += (bitmap.getPixel32(x, y) >> (24 - 8 * c)) & 0xFF;
+            uint32_t argb = 0;
+            for (int c = 0; c < 4; ++c) argb |= ((sum[c] + 8) / 16) << (24 - 8 * c);
+            const char alpha = static_cast<char>(argb >> 24);
+            const uint16_t colour = rgb565(argb);
+            // Both end points equal and every index 0: one value for the block.
+            blocks += {alpha, alpha, 0, 0, 0, 0, 0, 0};
+            for (int i = 0; i < 2; ++i) blocks += {static_cast<char>(colour), static_cast<char>(colour >> 8)};
+            blocks.append(4, '\0');
+        }
+    }
+    Bytes body = {5, static_cast<char>(log2(width)), static_cast<char>(log2(height)), 1};
+    const size_t length = blocks.size();
+    body += {static_cast<char>(length >> 16), static_cast<char>(length >> 8), static_cast<char>(length)};
+    body += blocks;
+    body.append(6, '\0');  // no images for the other GPU families
+    Bytes file = {'A', 'T', 'F'};
+    file += {static_cast<char>(body.size() >> 16), static_cast<char>(body.size() >> 8), static_cast<char>(body.size())};
+    return file + body;
+}
+
+uint32_t mix(uint32_t a, uint32_t b, double t) {
+    auto channel = [&](int shift) {
+        double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+        return static_cast<uint32_t>(ca + (cb - ca) * t + 0.5) << shift;
+    };
+    return 0xFF000000u | channel(16) | channel(8) | channel(0);
+}
+
+void verticalGradient(BitmapData& bitmap, const Rectangle& r, uint32_t top, uint32_t bottom) {
+    for (int y = 0; y < static_cast<int>(r.height); ++y)
+        bitmap.fillRect(Rectangle(r.x, r.y + y, r.width, 1), mix(top, bottom, r.height > 1 ? y / (r.height - 1) : 0));
+}
+
+void frame(BitmapData& bitmap, const Rectangle& r, uint32_t color) {
+    bitmap.fillRect(Rectangle(r.x, r.y, r.width, 1), color);
+    bitmap.fillRect(Rectangle(r.x, r.y + r.height - 1, r.width, 1), color);
+    bitmap.fillRect(Rectangle(r.x, r.y, 1, r.height), color);
+    bitmap.fillRect(Rectangle(r.x + r.width - 1, r.y, 1, r.height), color);
+}
+
+void blockText(BitmapData& bitmap, const std::string& text, int left, int top, int cell, uint32_t color,
+               uint32_t shade) {
+    for (char c : text) {
+        auto found = blockLetters().find(c);
+        if (found != blockLetters().end()) {
+            for (int row = 0; row < 7; ++row)
+                for (int col = 0; col < 5; ++col) {
+                    if (found->second[row][col] != 'X') continue;
+                    bitmap.fillRect(Rectangle(left + col * cell + 3, top + row * cell + 3, cell, cell), shade);
+                    bitmap.fillRect(Rectangle(left + col * cell, top + row * cell, cell, cell),
+                                    mix(color, 0xFFFFFFFF, row < 3 ? 0.25 : 0.0));
+                }
+        }
+        left += 6 * cell;
+    }
+}
+
+// A round badge with a pictogram of plain shapes, for the "main" atlas.
+void badge(BitmapData& atlas, const Rectangle& r, uint32_t rim, uint32_t fill, int glyph) {
+    const double cx = r.x + r.width / 2, cy = r.y + r.height / 2, radius = r.width / 2 - 2;
+    for (int y = 0; y < static_cast<int>(r.height); ++y)
+        for (int x = 0; x < static_cast<int>(r.width); ++x) {
+            const double d = std::hypot(r.x + x + 0.5 - cx, r.y + y + 0.5 - cy);
+            if (d <= radius)
+                atlas.setPixel32(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y,
+                                 d > radius - 4 ? rim : mix(fill, 0xFF000000, d / radius * 0.45));
+        }
+    const int s = static_cast<int>(r.width / 8), gx = static_cast<int>(cx), gy = static_cast<int>(cy);
+    const uint32_t ink = 0xFFFFF4D8;
+    switch (glyph % 6) {
+        case 0: atlas.fillRect(Rectangle(gx - s, gy - 2 * s, 2 * s, 4 * s), ink); break;  // bar
+        case 1: atlas.fillRect(Rectangle(gx - 2 * s, gy - s, 4 * s, 2 * s), ink); break;  // slab
+        case 2:                                                                           // cross
+            atlas.fillRect(Rectangle(gx - s / 2, gy - 2 * s, s, 4 * s), ink);
+            atlas.fillRect(Rectangle(gx - 2 * s, gy - s / 2, 4 * s, s), ink);
+            break;
+        case 3:  // diamond
+            for (int i = 0; i < 2 * s; ++i) atlas.fillRect(Rectangle(gx - i, gy - 2 * s + i, 2 * i + 1, 1), ink);
+            for (int i = 0; i < 2 * s; ++i) atlas.fillRect(Rectangle(gx - i, gy + 2 * s - i, 2 * i + 1, 1), ink);
+            break;
+        case 4: frame(atlas, Rectangle(gx - 2 * s, gy - 2 * s, 4 * s, 4 * s), ink); break;  // ring
+        default:                                                                            // steps
+            for (int i = 0; i < 3; ++i)
+                atlas.fillRect(Rectangle(gx - 2 * s + i * s * 4 / 3, gy + s - i * s, s, s + i * s), ink);
+            break;
+    }
+}
+
+// A square picture with a frame and a plain mark, for icons the tables name.
+Bytes iconPicture(int side, uint32_t ground, int glyph) {
+    BitmapData icon(side, side, true, 0x00000000);
+    verticalGradient(icon, Rectangle(0, 0, side, side), mix(ground, 0xFFFFFFFF, 0.25), ground);
+    frame(icon, Rectangle(0, 0, side, side), 0xFFE0B050);
+    frame(icon, Rectangle(1, 1, side - 2, side - 2), 0xFF5A3A10);
+    const int m = side / 4;
+    switch (glyph % 4) {
+        case 0: icon.fillRect(Rectangle(side / 2 - m / 4, m, m / 2, side - 2 * m), 0xFFFFF4D8); break;
+        case 1: icon.fillRect(Rectangle(m, side / 2 - m / 4, side - 2 * m, m / 2), 0xFFFFF4D8); break;
+        case 2: frame(icon, Rectangle(m, m, side - 2 * m, side - 2 * m), 0xFFFFF4D8); break;
+        default: icon.fillRect(Rectangle(m + m / 2, m + m / 2, side - 3 * m, side - 3 * m), 0xFFFFF4D8); break;
+    }
+    return png(icon);
+}
+
+// A standing figure (head, shoulders, legs) on the 4 x 4 block grid, so a
+// compressed sheet keeps it as drawn; `lean` shifts the head for a step.
+void figure(BitmapData& bitmap, int left, int top, int side, uint32_t body, int lean) {
+    const int u = side / 16 * 4 / 4, cx = left + side / 2;
+    auto block = [&](int x, int y, int w, int h, uint32_t c) {
+        bitmap.fillRect(Rectangle((x / 4) * 4, (y / 4) * 4, ((w + 3) / 4) * 4, ((h + 3) / 4) * 4), c);
+    };
+    block(cx - 3 * u + lean, top + 2 * u, 6 * u, 4 * u, 0xFFF0C8A0);           // head
+    block(cx - 4 * u, top + 6 * u, 8 * u, 6 * u, body);                        // body
+    block(cx - 6 * u, top + 6 * u, 2 * u, 4 * u, mix(body, 0xFF000000, 0.3));  // arms
+    block(cx + 4 * u, top + 6 * u, 2 * u, 4 * u, mix(body, 0xFF000000, 0.3));
+    block(cx - 3 * u - lean, top + 12 * u, 2 * u, 4 * u, 0xFF302820);  // legs
+    block(cx + u + lean, top + 12 * u, 2 * u, 4 * u, 0xFF302820);
+}
+
+Bytes atlasXml(const char* imagePath, const std::vector<Region>& regions) {
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("TextureAtlas");
+    root.append_attribute("imagePath") = imagePath;
+    for (const Region& r : regions) {
+        pugi::xml_node sub = root.append_child("SubTexture");
+        sub.append_attribute("name") = r.name.c_str();
+        sub.append_attribute("x") = static_cast<int>(r.rect.x);
+        sub.append_attribute("y") = static_cast<int>(r.rect.y);
+        sub.append_attribute("width") = static_cast<int>(r.rect.width);
+        sub.append_attribute("height") = static_cast<int>(r.rect.height);
+    }
+    std::ostringstream xml;
+    doc.save(xml, "  ", pugi::format_default | pugi::format_no_declaration);
+    Bytes text = xml.str();
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+// A frame effect: a ring of light that widens over four frames, as a one-level
+// compressed sheet with its atlas (the home page's recharge glow and unlock burst).
+Files ringEffect(const std::string& base, uint32_t colour) {
+    constexpr int kFrames = 4, kSide = 64;
+    BitmapData sheet(kSide * kFrames, kSide, true, 0x00000000);
+    std::vector<Region> regions;
+    const std::string name = base.substr(base.find_last_of('/') + 1);
+    for (int f = 0; f < kFrames; ++f) {
+        char frameName[64];
+        std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
+        regions.push_back({frameName, Rectangle(f * kSide, 0, kSide, kSide)});
+        const double radius = 10 + f * 6;
+        // Blocks of 4 x 4 so the compressed picture stays as drawn.
+        for (int by = 0; by < kSide; by += 4)
+            for (int bx = 0; bx < kSide; bx += 4) {
+                const double d = std::hypot(bx + 2 - kSide / 2.0, by + 2 - kSide / 2.0);
+                const double edge = std::abs(d - radius);
+                if (edge > 6) continue;
+                const uint32_t alpha = static_cast<uint32_t>(220 * (1 - edge / 6));
+                sheet.fillRect(Rectangle(f * kSide + bx, by, 4, 4), alpha << 24 | (colour & 0xFFFFFF));
+            }
+    }
+    return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
+}
+
+// A unit's clip: four frames of a figure stepping in place, with its atlas.
+Files unitClip(const std::string& base, uint32_t body) {
+    constexpr int kFrames = 4, kSide = 64;
+    BitmapData sheet(kSide * kFrames, kSide, true, 0x00000000);
+    std::vector<Region> regions;
+    const std::string name = base.substr(base.find_last_of('/') + 1);
+    for (int f = 0; f < kFrames; ++f) {
+        char frameName[64];
+        std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
+        regions.push_back({frameName, Rectangle(f * kSide, 0, kSide, kSide)});
+        figure(sheet, f * kSide, 0, kSide, body, (f % 2) * 4);
+    }
+    return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
+}
+
+}  // namespace samplebundle
