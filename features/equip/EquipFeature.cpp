@@ -1,6 +1,7 @@
 // The equip feature's module: what it installs at start-up.
 #include "features/equip/Module/Equip/controller/EquipCtrl.h"
 #include "features/equip/Module/EquipCompose/controller/EquipComposeCtrl.h"
+#include "features/equip/visits/EquipStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 
@@ -19,4 +20,5 @@ void installMainScreenSteps() {
 
 VELMORA_FEATURE_MODULE(equip) {
     Module::Equip::installMainScreenSteps();
+    Module::Equip::visits::addTourStops();
 }
