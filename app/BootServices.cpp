@@ -62,6 +62,7 @@
 #include "mainscreen/GameBase/vip/model/VIPTypeDefine.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
+#include "mainscreen/Tour/MainScreenStops.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/bossAttackCmd/SCMD2201.h"
@@ -347,6 +348,8 @@ void installLoginNeighbours() {
 
 void installMainScreenSteps() {
     GameBase::MinorFight::installMainScreenSteps();
+    // The main screen's tour stops come first; each feature's module adds its own after them.
+    tour::installMainScreenStops();
     installFeatureModules();
 }
 

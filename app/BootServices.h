@@ -17,8 +17,9 @@ class Stage;
 namespace app {
 
 void installBootServices(runtime::Stage& nativeStage);
-// The later libraries' operations in the main screen's step lists (part of
-// installBootServices; tests of the main screen call it alone).
+// The later libraries' operations in the main screen's step lists, and the
+// tour's stops: the main screen's, then the features' from their modules (part
+// of installBootServices; tests of the main screen call it alone).
 void installMainScreenSteps();
 // What the login reaches of the features (part of installBootServices).
 void installLoginNeighbours();

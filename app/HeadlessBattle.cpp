@@ -52,11 +52,11 @@ DisplayObject* HeadlessBattle::alertButton(engine::core::Engine& engine) {
 DisplayObject* HeadlessBattle::skillChoice(engine::core::Engine& engine) {
     auto sceneView = MinorScene::getInstance();
     if (!sceneView->isInSelect() || sceneView->isAutoHand()) return nullptr;
-    DisplayObject* autoButton = HeadlessTap::findNamed(sceneView.get(), AUTO_BUTTON);
+    DisplayObject* autoButton = tour::HeadlessTap::findNamed(sceneView.get(), AUTO_BUTTON);
     if (onScreen(engine, autoButton)) return autoButton;
     // No automatic mode here: tap the slots in turn until one is free (a slot
     // in its cool-down takes the tap and chooses nothing).
-    DisplayObject* slot = HeadlessTap::findNamed(sceneView.get(), SKILL_SLOT + std::to_string(mSlot));
+    DisplayObject* slot = tour::HeadlessTap::findNamed(sceneView.get(), SKILL_SLOT + std::to_string(mSlot));
     if (onScreen(engine, slot)) return slot;
     mSlot = 1;
     return nullptr;

@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-#include "app/HeadlessTap.h"
+#include "mainscreen/Tour/HeadlessTap.h"
 
 namespace engine::core {
 class Engine;
@@ -52,7 +52,7 @@ private:
     int32_t mPlayed = 0;
     int32_t mResultFrames = 0;
     int32_t mSlot = 1;
-    HeadlessTap mTap;
+    tour::HeadlessTap mTap;
 };
 
 }  // namespace app

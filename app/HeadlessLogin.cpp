@@ -26,7 +26,8 @@ void HeadlessLogin::afterFrame(engine::core::Engine& engine) {
     }
     if (mStep == Step::Role) return roleStep(engine);
     const auto& panel = screen->loginView();
-    DisplayObject* button = panel && panel->stage() ? HeadlessTap::findNamed(panel.get(), LoginPanel::LOGIN_BUTTON) : nullptr;
+    DisplayObject* button =
+        panel && panel->stage() ? tour::HeadlessTap::findNamed(panel.get(), LoginPanel::LOGIN_BUTTON) : nullptr;
     runtime::Rectangle bounds = button ? button->getBounds(engine.stage().get()) : runtime::Rectangle();
     if (mTap.tapWhenSettled(engine, button && button->visible(), bounds.x + bounds.width / 2, bounds.y + bounds.height / 2))
         mStep = Step::Role;
@@ -42,7 +43,7 @@ void HeadlessLogin::roleStep(engine::core::Engine& engine) {
         return;
     }
     const auto& screen = GameBase::Login::view::PlatFormLoginView::instance();
-    if (mTap.tapWhenSettled(engine, HeadlessTap::findNamed(screen.get(), SelectRoleView::START_BUTTON)))
+    if (mTap.tapWhenSettled(engine, tour::HeadlessTap::findNamed(screen.get(), SelectRoleView::START_BUTTON)))
         mStep = Step::Done;
 }
 

@@ -3,7 +3,7 @@
 // screen once its tap line is up, then a tap on the login panel's enter button
 // once the channel login has shown it, and for an account without a role a tap
 // on the starting-hero panel's start button, each a HeadlessTap.
-#include "app/HeadlessTap.h"
+#include "mainscreen/Tour/HeadlessTap.h"
 
 namespace engine::core {
 class Engine;
@@ -22,7 +22,7 @@ private:
     void roleStep(engine::core::Engine& engine);
 
     Step mStep = Step::Screen;
-    HeadlessTap mTap;
+    tour::HeadlessTap mTap;
 };
 
 }  // namespace app

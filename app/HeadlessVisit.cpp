@@ -3,42 +3,47 @@
 #include <cstdio>
 #include <sstream>
 
-#include "app/visits/VisitStop.h"
 #include "display/core/Engine.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/Stage.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/components/TabCell.h"
 #include "mainscreen/GameBase/Main/view/components/TabList.h"
+#include "mainscreen/Tour/VisitStop.h"
+#include "mainscreen/Tour/VisitStops.h"
 
 namespace app {
 
 using engine::display::DisplayObject;
 using GameBase::Main::view::MainContent;
-using visits::VisitStop;
+using tour::VisitStop;
+using tour::VisitStops;
 
 std::string HeadlessVisit::parse(const std::string& list, std::vector<std::string>& stops) {
     std::istringstream in(list);
     for (std::string name; std::getline(in, name, ',');) {
-        if (!visits::stopNamed(name)) return "--visit: no stop \"" + name + "\" (stops: " + stopNames() + ")";
+        if (!VisitStops::named(name)) return "--visit: no stop \"" + name + "\" (stops: " + stopNames() + ")";
         stops.push_back(name);
     }
     if (stops.empty()) return "--visit needs at least one stop (" + stopNames() + ")";
     return {};
 }
 
-std::string HeadlessVisit::stopNames() {
-    std::string names;
-    for (const VisitStop& stop : visits::visitStops()) names += (names.empty() ? "" : ", ") + stop.name;
-    return names;
-}
+std::string HeadlessVisit::stopNames() { return VisitStops::names(); }
 
 HeadlessVisit::HeadlessVisit(std::vector<std::string> stops) : mStops(std::move(stops)) {}
 
 void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function<void(const std::string&)>& shoot) {
     if (done() || mFailed || !engine.stage()) return;
     const std::string& name = mStops[mNext];
-    const VisitStop& stop = *visits::stopNamed(name);
+    const VisitStop* found = VisitStops::named(name);
+    if (!found) {
+        // A list not read by parse may name a stop nobody registered.
+        std::fprintf(stderr, "velmora: visit \"%s\": no such stop\n", name.c_str());
+        mFailed = true;
+        return;
+    }
+    const VisitStop& stop = *found;
     ++mFrames;
     switch (mStep) {
         case Step::Tap: {
@@ -50,7 +55,7 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
             // The first stop on the way that is not reached yet is tapped first.
             const VisitStop* via = &stop;
             for (const VisitStop* before = via; !before->via.empty();) {
-                before = visits::stopNamed(before->via);
+                before = VisitStops::named(before->via);
                 if (!before || before->reached()) break;
                 via = before;
             }

@@ -1,7 +1,8 @@
 #pragma once
-// Tours the game after the login as a player would: each named stop (see
-// app/visits/) has a button, tapped once it has settled (a HeadlessTap), after
-// the stop it goes via, when that is not reached yet. A few frames after the
+// Tours the game after the login as a player would: each named stop (one of
+// tour::VisitStops, which the main screen and the features' modules register)
+// has a button, tapped once it has settled (a HeadlessTap), after the stop it
+// goes via, when that is not reached yet. A few frames after the
 // stop's screen has come (its pictures in) the screen is handed to `shoot`
 // under the stop's name.
 #include <cstdint>
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessTap.h"
+#include "mainscreen/Tour/HeadlessTap.h"
 #include "platform/runtime/geom/Point.h"
 
 namespace engine::core {
@@ -23,8 +24,11 @@ public:
     // Frames between reaching a page and writing its screen.
     static constexpr int32_t PICTURE_FRAMES = 30;
 
-    // The stops of a comma-separated list; an error text names an unknown stop.
+    // The stops of a comma-separated list, added to `stops`; an error text
+    // names an unknown stop and every known one. Stops are registered at
+    // start-up (app::installBootServices), so a list is read after that.
     static std::string parse(const std::string& list, std::vector<std::string>& stops);
+    // Every registered stop's name, in order, on one line.
     static std::string stopNames();
 
     explicit HeadlessVisit(std::vector<std::string> stops);
@@ -45,7 +49,7 @@ private:
     Step mStep = Step::Tap;
     int32_t mFrames = 0;
     bool mFailed = false;
-    HeadlessTap mTap;
+    tour::HeadlessTap mTap;
     bool mSwiping = false;
     runtime::Point mSwipeFrom, mSwipeTo;
 };

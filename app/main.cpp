@@ -45,7 +45,7 @@
 
 namespace {
 
-const char* const kUsage =
+const char* const kUsageOptions =
     "usage: velmora [--window | --headless] [--frames N] [--screenshot FILE.png] [--screens DIR]\n"
     "               [--until-handover] [--enter-game] [--visit STOP[,STOP...]]\n"
     "  --window           open an SDL2 window (fails without a display)\n"
@@ -60,8 +60,15 @@ const char* const kUsage =
     "                     go on to the main screen\n"
     "  --visit STOPS      headless: after entering the game, tap to each stop in turn as a\n"
     "                     player would, write its screen (with --screens), and end (status 0;\n"
-    "                     1 when a stop does not come); stops: home, equip, compose, levelup\n"
+    "                     1 when a stop does not come); the stops, as the main screen and the\n"
+    "                     features register them:\n";
+const char* const kUsageAlerts =
     "Headless runs answer alerts from $VELMORA_ALERT_ANSWERS (\"0,1\"), then with their last button.\n";
+
+// The usage names every tour stop, so it is written once the stops are registered.
+std::string usage() {
+    return std::string(kUsageOptions) + "                     " + app::HeadlessVisit::stopNames() + "\n" + kUsageAlerts;
+}
 
 struct Options {
     enum class Mode { Auto, Window, Headless } mode = Mode::Auto;
@@ -70,6 +77,8 @@ struct Options {
     std::string screens;
     bool untilHandover = false;
     bool enterGame = false;
+    // Each --visit's list as given; read into `visit` once the stops are registered.
+    std::vector<std::string> visitLists;
     std::vector<std::string> visit;
 };
 
@@ -94,7 +103,7 @@ std::string parse(int argc, char** argv, Options& options, bool& help) {
             options.mode = Options::Mode::Headless;
         } else if (arg == "--visit") {
             if (i + 1 >= argc) return arg + " needs a value";
-            if (std::string error = app::HeadlessVisit::parse(argv[++i], options.visit); !error.empty()) return error;
+            options.visitLists.push_back(argv[++i]);
             options.enterGame = true;
         } else if (arg == "--frames" || arg == "--screenshot" || arg == "--screens") {
             if (i + 1 >= argc) return arg + " needs a value";
@@ -162,12 +171,20 @@ int main(int argc, char** argv) {
     Options options;
     bool help = false;
     std::string error = parse(argc, argv, options, help);
+
+    auto& app = runtime::NativeApplication::instance();
+    std::shared_ptr<runtime::Stage> stage = app.stagePtr();
+    // Wires the services, and the features' modules register their tour stops,
+    // which --help and --visit name.
+    app::installBootServices(*stage);
     if (help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(usage().c_str(), stdout);
         return 0;
     }
+    for (const std::string& list : options.visitLists)
+        if (error.empty()) error = app::HeadlessVisit::parse(list, options.visit);
     if (!error.empty()) {
-        std::fprintf(stderr, "velmora: %s\n%s", error.c_str(), kUsage);
+        std::fprintf(stderr, "velmora: %s\n%s", error.c_str(), usage().c_str());
         return 2;
     }
     if (options.mode == Options::Mode::Window && !runtime::SdlBackend::displayAvailable()) {
@@ -177,8 +194,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    auto& app = runtime::NativeApplication::instance();
-    std::shared_ptr<runtime::Stage> stage = app.stagePtr();
     stage->setColor(0x000000);
     std::shared_ptr<runtime::Stage3D> stage3D = stage->stage3Ds().at(0);
 
@@ -226,8 +241,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora: running in a window; close it or press Ctrl-C to stop\n");
     std::signal(SIGINT, [](int) { gInterrupted = true; });
     std::signal(SIGTERM, [](int) { gInterrupted = true; });
-
-    app::installBootServices(*stage);
 
     // The engine draws the native display list, and so the boot screens, over its
     // frames; until the hand-over an engine with an empty root does that.

@@ -2,6 +2,7 @@
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorHideView.h"
 #include "features/copy/Module/Copy/controller/CopyContentCtrl.h"
+#include "features/copy/visits/CopyStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 
@@ -23,4 +24,5 @@ void installMainScreenSteps() {
 
 VELMORA_FEATURE_MODULE(copy) {
     Module::Copy::installMainScreenSteps();
+    Module::Copy::visits::addTourStops();
 }

@@ -3,6 +3,7 @@
 #include "features/equip/Module/Equip/controller/EquipCtrl.h"
 #include "features/equip/Module/EquipCompose/controller/EquipComposeCtrl.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
+#include "features/equip/visits/EquipStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 
@@ -25,4 +26,5 @@ void installMainScreenSteps() {
 
 VELMORA_FEATURE_MODULE(equip) {
     Module::Equip::installMainScreenSteps();
+    Module::Equip::visits::addTourStops();
 }

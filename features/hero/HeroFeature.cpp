@@ -9,6 +9,7 @@
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/controller/YLZhuanZhiCtrl.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/controller/YLZhaoHuanController.h"
 #include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrl.h"
+#include "features/hero/visits/HeroStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 
@@ -38,4 +39,5 @@ void installMainScreenSteps() {
 
 VELMORA_FEATURE_MODULE(hero) {
     Module::YingLingNew::installMainScreenSteps();
+    Module::YingLingNew::visits::addTourStops();
 }

@@ -4,6 +4,7 @@
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/controller/YLShengJiCtrl.h"
 #include "features/herogrowth/Module/vocationAwake/controller/VocationAwakeCtr.h"
 #include "features/herogrowth/Module/yingLingExchange/controller/YLExchangeConroller.h"
+#include "features/herogrowth/visits/HeroGrowthStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 
@@ -45,4 +46,5 @@ void installMainScreenSteps() {
 VELMORA_FEATURE_MODULE(herogrowth) {
     Module::YingLingNew::installHeroGrowthSteps();
     Module::yingLingExchange::installMainScreenSteps();
+    Module::YingLingNew::YLShengJi::visits::addTourStops();
 }

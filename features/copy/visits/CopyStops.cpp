@@ -1,8 +1,8 @@
 // Dungeon selection's stops: the main window's dungeon button opens the
 // chapters, a chapter its area's flags, a flag the dungeon's information (or
 // the key maze's page), whose start button plays the dungeon.
-#include "app/HeadlessTap.h"
-#include "app/visits/VisitStop.h"
+#include "features/copy/visits/CopyStops.h"
+
 #include "battle/Module/Copy/Entry/model/AreaVo.h"
 #include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "display/core/Engine.h"
@@ -11,14 +11,20 @@
 #include "features/copy/Module/Copy/view/CopyFlagItem.h"
 #include "features/copy/Module/Copy/view/CopyInfoView.h"
 #include "features/copy/Module/Copy/view/YSCopyInfoView.h"
+#include "mainscreen/Tour/HeadlessTap.h"
+#include "mainscreen/Tour/VisitStop.h"
+#include "mainscreen/Tour/VisitStops.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
-namespace app::visits {
+namespace Module::Copy::visits {
 
 namespace {
 
 using engine::display::DisplayObject;
 using GameBase::WindowMgr::model::PopKey;
+using tour::HeadlessTap;
+using tour::pageShown;
+using tour::VisitStops;
 
 // The sample world's newest area, one of its dungeons and its key maze.
 constexpr int32_t kArea = 2;
@@ -50,16 +56,16 @@ DisplayObject* flag(DisplayObject* root, int32_t copy) {
 
 }  // namespace
 
-void addCopyStops(std::vector<VisitStop>& stops) {
-    stops.push_back({.name = "copy",
-                     .button = [](DisplayObject& root) { return bottomButton(root, kDungeonButton); },
+void addTourStops() {
+    VisitStops::add({.name = "copy",
+                     .button = [](DisplayObject& root) { return tour::bottomButton(root, kDungeonButton); },
                      // The rows come with the copy list the page asks for.
                      .reached = [] { return pageShown(PopKey::COPY_CHAPTER) && chapterRow(stageRoot(), kArea); }});
-    stops.push_back({.name = "copyflags",
+    VisitStops::add({.name = "copyflags",
                      .via = "copy",
                      .button = [](DisplayObject& root) { return chapterRow(&root, kArea); },
                      .reached = [] { return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), kDungeon); }});
-    stops.push_back({.name = "copyinfo",
+    VisitStops::add({.name = "copyinfo",
                      .via = "copyflags",
                      .button = [](DisplayObject& root) { return flag(&root, kDungeon); },
                      .reached = [] {
@@ -68,14 +74,14 @@ void addCopyStops(std::vector<VisitStop>& stops) {
                      }});
     // The dungeon is played (the run's battle player holds the tour meanwhile)
     // to its result, whose confirmation leads back to the flags.
-    stops.push_back({.name = "copyrun",
+    VisitStops::add({.name = "copyrun",
                      .via = "copyinfo",
                      .button = [](DisplayObject& root) {
                          return HeadlessTap::findNamed(&root, Module::Copy::view::CopyInfoView::START);
                      },
                      .reached = [] { return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), kDungeon); },
                      .maxFrames = 1800});
-    stops.push_back({.name = "keymaze",
+    VisitStops::add({.name = "keymaze",
                      .via = "copyflags",
                      .button = [](DisplayObject& root) { return flag(&root, kKeyMaze); },
                      .reached = [] {
@@ -84,4 +90,4 @@ void addCopyStops(std::vector<VisitStop>& stops) {
                      }});
 }
 
-}  // namespace app::visits
+}  // namespace Module::Copy::visits

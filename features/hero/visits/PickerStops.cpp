@@ -4,27 +4,31 @@
 // "home" stop shows the team with the new member).
 #include <memory>
 
-#include "app/HeadlessTap.h"
-#include "app/visits/VisitStop.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectItem.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/hero/visits/HeroStops.h"
 #include "mainscreen/Module/mainpage/view/MainMate1.h"
+#include "mainscreen/Tour/HeadlessTap.h"
+#include "mainscreen/Tour/VisitStop.h"
+#include "mainscreen/Tour/VisitStops.h"
 #include "net/Socket/MercId.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/ISocket.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
-namespace app::visits {
+namespace Module::YingLingNew::visits {
 
 namespace {
 
 using engine::display::DisplayObject;
 using Module::YingLingNew::SelectHelper::view::YLSelectItem;
 using Module::YingLingNew::Start::model::YLStartManager;
+using tour::HeadlessTap;
+using tour::VisitStops;
 
 // A slot past the two members of the sample line-up: the picker opens for the main team.
 constexpr int32_t FREE_SLOT = 3;
@@ -65,7 +69,7 @@ DisplayObject* freeHero(DisplayObject& root) {
 }
 
 bool pickerListed() {
-    if (!pageShown(GameBase::WindowMgr::model::PopKey::YINGLING_SELECT)) return false;
+    if (!tour::pageShown(GameBase::WindowMgr::model::PopKey::YINGLING_SELECT)) return false;
     auto* engine = engine::core::Engine::current();
     return engine && engine->stage() && HeadlessTap::find(engine->stage().get(), [](DisplayObject& object) {
                auto* item = dynamic_cast<YLSelectItem*>(&object);
@@ -75,9 +79,9 @@ bool pickerListed() {
 
 }  // namespace
 
-void addPickerStops(std::vector<VisitStop>& stops) {
-    stops.push_back({.name = "picker", .via = "home", .button = freeSlot, .reached = pickerListed});
-    stops.push_back({.name = "pick",
+void addPickerStops() {
+    VisitStops::add({.name = "picker", .via = "home", .button = freeSlot, .reached = pickerListed});
+    VisitStops::add({.name = "pick",
                      .via = "picker",
                      .button = freeHero,
                      .reached = [] {
@@ -86,4 +90,4 @@ void addPickerStops(std::vector<VisitStop>& stops) {
                      }});
 }
 
-}  // namespace app::visits
+}  // namespace Module::YingLingNew::visits

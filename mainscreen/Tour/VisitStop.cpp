@@ -1,4 +1,4 @@
-#include "app/visits/VisitStop.h"
+#include "mainscreen/Tour/VisitStop.h"
 
 #include "display/display/DisplayObject.h"
 #include "mainscreen/GameBase/Main/view/ContentView.h"
@@ -6,40 +6,14 @@
 #include "mainscreen/GameBase/Main/view/MainView.h"
 #include "mainscreen/GameBase/Main/view/components/TabCell.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
-#include "app/HeadlessTap.h"
+#include "mainscreen/Tour/HeadlessTap.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
 
-namespace app::visits {
+namespace tour {
 
 using engine::display::DisplayObject;
 using GameBase::Main::view::MainContent;
-
-// One line per feature that adds stops (each in its own file here).
-void addMainStops(std::vector<VisitStop>& stops);
-void addCopyStops(std::vector<VisitStop>& stops);
-void addHeroStops(std::vector<VisitStop>& stops);
-void addVipStops(std::vector<VisitStop>& stops);
-void addPickerStops(std::vector<VisitStop>& stops);
-
-const std::vector<VisitStop>& visitStops() {
-    static const std::vector<VisitStop> stops = [] {
-        std::vector<VisitStop> list;
-        addMainStops(list);
-        addCopyStops(list);
-        addHeroStops(list);
-        addVipStops(list);
-        addPickerStops(list);
-        return list;
-    }();
-    return stops;
-}
-
-const VisitStop* stopNamed(const std::string& name) {
-    for (const VisitStop& stop : visitStops())
-        if (stop.name == name) return &stop;
-    return nullptr;
-}
 
 DisplayObject* bottomButton(DisplayObject& root, int32_t number) {
     return HeadlessTap::findNamed(&root, GameBase::Main::view::MainView::BOTTOM_BUTTON + std::to_string(number));
@@ -73,4 +47,4 @@ bool windowShown(int32_t key) {
     return window && window->isPop() && window->stage();
 }
 
-}  // namespace app::visits
+}  // namespace tour

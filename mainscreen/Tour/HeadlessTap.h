@@ -1,7 +1,9 @@
 #pragma once
 // A player's tap for headless runs: once its target has stood shown for
 // SETTLE_FRAMES frames (the screen's fades end), it is pressed through the
-// engine's touch processor on one frame and released on the next.
+// engine's touch processor on one frame and released on the next. The tour's
+// stops find their buttons with its finders; the program's login, battles and
+// tour tap with it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,7 +15,7 @@ namespace engine::display {
 class DisplayObject;
 }
 
-namespace app {
+namespace tour {
 
 class HeadlessTap {
 public:
@@ -43,4 +45,4 @@ private:
     double mY = 0;
 };
 
-}  // namespace app
+}  // namespace tour

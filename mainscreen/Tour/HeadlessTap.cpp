@@ -1,4 +1,4 @@
-#include "app/HeadlessTap.h"
+#include "mainscreen/Tour/HeadlessTap.h"
 
 #include "display/core/Engine.h"
 #include "display/display/DisplayObjectContainer.h"
@@ -6,7 +6,7 @@
 #include "display/events/TouchPhase.h"
 #include "display/events/TouchProcessor.h"
 
-namespace app {
+namespace tour {
 
 using engine::display::DisplayObject;
 using engine::display::DisplayObjectContainer;
@@ -68,4 +68,4 @@ DisplayObject* HeadlessTap::findNamed(DisplayObject* root, const std::string& na
     return find(root, [&](DisplayObject& object) { return object.name() == name; });
 }
 
-}  // namespace app
+}  // namespace tour

@@ -1,17 +1,19 @@
 // The VIP stops: the window from the main window's VIP badge, a pack's buy
 // confirmation, and the member contact form the server asks for after a purchase.
-#include "app/HeadlessTap.h"
-#include "app/visits/VisitStop.h"
 #include "display/display/DisplayObject.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
 #include "mainscreen/GameBase/vip/controller/VipController.h"
 #include "mainscreen/GameBase/vip/view/VIPView.h"
 #include "mainscreen/GameBase/vip/view/VipMemberView.h"
+#include "mainscreen/Tour/HeadlessTap.h"
+#include "mainscreen/Tour/MainScreenStops.h"
+#include "mainscreen/Tour/VisitStop.h"
+#include "mainscreen/Tour/VisitStops.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 
-namespace app::visits {
+namespace tour {
 
 namespace {
 
@@ -27,14 +29,14 @@ Alert* confirmation() { return Alert::openAlerts().empty() ? nullptr : Alert::op
 
 }  // namespace
 
-void addVipStops(std::vector<VisitStop>& stops) {
-    stops.push_back({.name = "vip",
+void addVipStops() {
+    VisitStops::add({.name = "vip",
                      .button = [](DisplayObject& root) {
                          return HeadlessTap::findNamed(&root,
                                                        std::string(GameBase::Main::view::MainView::VIP_AREA) + "bg");
                      },
                      .reached = [] { return windowShown(GameBase::WindowMgr::model::PopKey::VIP); }});
-    stops.push_back({.name = "vipbuy",
+    VisitStops::add({.name = "vipbuy",
                      .via = "vip",
                      .button = [](DisplayObject&) -> DisplayObject* {
                          auto* controller = vip();
@@ -42,7 +44,7 @@ void addVipStops(std::vector<VisitStop>& stops) {
                          return window ? HeadlessTap::findNamed(window, "_N_btn_buy") : nullptr;
                      },
                      .reached = [] { return confirmation() && confirmation()->stage(); }});
-    stops.push_back({.name = "vipmember",
+    VisitStops::add({.name = "vipmember",
                      .via = "vipbuy",
                      .button = [](DisplayObject&) -> DisplayObject* {
                          Alert* alert = confirmation();
@@ -58,4 +60,4 @@ void addVipStops(std::vector<VisitStop>& stops) {
                      }});
 }
 
-}  // namespace app::visits
+}  // namespace tour

@@ -1,20 +1,25 @@
 // The hero windows' stops: the bonds window from the home page's second mate
 // panel, and a hero's details from a tap on the first slot of the bonds window.
-#include "app/visits/VisitStop.h"
+#include "features/hero/visits/HeroStops.h"
+
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "features/hero/Module/YingLingNew/YLMate/view/YLMateItem.h"
 #include "features/hero/Module/YingLingNew/YLMate/view/YLMateView.h"
-#include "app/HeadlessTap.h"
 #include "mainscreen/Module/mainpage/view/MainMate2.h"
 #include "mainscreen/Module/mainpage/view/MainMateList.h"
+#include "mainscreen/Tour/HeadlessTap.h"
+#include "mainscreen/Tour/VisitStop.h"
+#include "mainscreen/Tour/VisitStops.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
-namespace app::visits {
+namespace Module::YingLingNew::visits {
 
 using engine::display::DisplayObject;
 using GameBase::WindowMgr::model::PopKey;
+using tour::HeadlessTap;
+using tour::VisitStops;
 
 namespace {
 
@@ -47,15 +52,16 @@ DisplayObject* firstHero(DisplayObject& root) {
 
 }  // namespace
 
-void addHeroStops(std::vector<VisitStop>& stops) {
-    stops.push_back({.name = "bonds",
+void addTourStops() {
+    VisitStops::add({.name = "bonds",
                      .via = "home",
                      .button = bondsButton,
-                     .reached = [] { return pageShown(PopKey::YINGLING_MATE); }});
-    stops.push_back({.name = "details",
+                     .reached = [] { return tour::pageShown(PopKey::YINGLING_MATE); }});
+    VisitStops::add({.name = "details",
                      .via = "bonds",
                      .button = firstHero,
-                     .reached = [] { return windowShown(PopKey::YINGLING_ZILIAO); }});
+                     .reached = [] { return tour::windowShown(PopKey::YINGLING_ZILIAO); }});
+    addPickerStops();
 }
 
-}  // namespace app::visits
+}  // namespace Module::YingLingNew::visits

@@ -1,12 +1,11 @@
 #pragma once
 // One stop of the headless tour (`--visit`): what to tap to get there, what
-// shows that it has come, and the stop that must be reached first. Features
-// add their stops from files of their own in this folder (VisitStops.cpp
-// lists them).
+// shows that it has come, and the stop that must be reached first. The main
+// screen and the features register theirs in tour::VisitStops; the finders and
+// tests below are the ones their stops share.
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace engine::core {
 class Engine;
@@ -15,7 +14,7 @@ namespace engine::display {
 class DisplayObject;
 }
 
-namespace app::visits {
+namespace tour {
 
 struct VisitStop {
     std::string name;
@@ -34,17 +33,15 @@ struct VisitStop {
     int32_t maxFrames = 600;
 };
 
-// Finders and tests the stops share.
+// The main window's bottom button `number`.
 engine::display::DisplayObject* bottomButton(engine::display::DisplayObject& root, int32_t number);
+// The home page's button of the given MainBtn id.
 engine::display::DisplayObject* homeButton(engine::display::DisplayObject& root, int32_t id);
+// The content area's tab of `page`.
 engine::display::DisplayObject* tabButton(engine::display::DisplayObject& root, int32_t page);
 // The content area shows `page` and no page is moving.
 bool pageShown(int32_t page);
 // The window registered under `key` is open, on the stage, and no window effect runs.
 bool windowShown(int32_t key);
 
-// Every stop the tour knows, in the order `--visit` lists them in its help.
-const std::vector<VisitStop>& visitStops();
-const VisitStop* stopNamed(const std::string& name);
-
-}  // namespace app::visits
+}  // namespace tour

@@ -1,0 +1,7 @@
+#pragma once
+// The tour's hero level-up stop (levelup), registered by the herogrowth feature's module.
+namespace Module::YingLingNew::YLShengJi::visits {
+
+void addTourStops();
+
+}  // namespace Module::YingLingNew::YLShengJi::visits

@@ -1,0 +1,11 @@
+#pragma once
+// The main screen's own stops, registered by the program before the features'
+// modules run, so that theirs follow these.
+namespace tour {
+
+// "home" (MainStops.cpp), then the VIP window's stops.
+void installMainScreenStops();
+// "vip", "vipbuy", "vipmember" (VipStops.cpp).
+void addVipStops();
+
+}  // namespace tour
