@@ -70,7 +70,7 @@ class NewFeature(unittest.TestCase):
         # The second skeleton differs from the first only in its names: its controller stands for it.
         sources = sorted(p for p in self.written() if p.endswith(".cpp") and
                          ("guild_boss" not in p or p.endswith("/GuildBossController.cpp")))
-        self.assertEqual(len(sources), 11, sources)
+        self.assertEqual(len(sources), 12, sources)
         compiler = os.environ.get("VELMORA_CXX", "c++")
 
         def compile_one(path):
