@@ -2,9 +2,7 @@
 
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
-#include "features/copy/GameBase/MinorFight/view/ui/GoodsIcon.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
-#include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
 #include "features/herogrowth/Module/StrongAwake/StrongAwakeManager.h"
 #include "features/herogrowth/Module/StrongAwake/StrongAwakeView.h"
 
@@ -31,9 +29,6 @@ void installCopyResultNeighbours() {
     };
     n.fillDefeatHint = [](engine::display::DisplayObject& hint) {
         if (auto* view = dynamic_cast<StrongAwakeView*>(&hint)) view->updateInfo();
-    };
-    GameBase::MinorFight::view::ui::GoodsIcon::compareTarget = [](int32_t itemId) {
-        Module::EquipCompose::manager::EquipComposeMrg::getInstance()->_cp_target = itemId;
     };
 }
 

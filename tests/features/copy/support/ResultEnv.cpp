@@ -154,7 +154,6 @@ void ResultEnv::TearDown() {
     mEventSubs.clear();
     MinorResult::resetInstance();
     MinorResult::neighbours = {};
-    GameBase::MinorFight::view::ui::GoodsIcon::compareTarget = nullptr;
     common::uiComponents::Alert::resetStatics();
     Module::smshop::controller::SmShopCtrl::resetInstance();
     Module::bossAttack::control::BossAttackController::resetInstance();
