@@ -2,14 +2,14 @@
 
 #include "app/FeatureModules.h"
 #include "app/Game.h"
-#include "app/HeroDetailsNeighbours.h"
 #include "app/MainpageNeighbours.h"
 #include "app/VipNeighbours.h"
 #include "battle/GameBase/MinorFight/MainScreenSteps.h"
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
+#include "battle/GameBase/MinorFight/controller/MinorSceneControllerAnswers.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
-#include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
+#include "battle/GameBase/SkillMgr/Model/HeroSkillRowsAnswers.h"
 #include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
@@ -26,7 +26,6 @@
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
 #include "features/arena/Module/arena/controller/ArenaCtl.h"
-#include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercAttCfgVo.h"
@@ -65,7 +64,6 @@
 #include "mainscreen/Tour/MainScreenStops.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
 #include "net/Socket/CustomSocket.h"
-#include "net/Socket/bossAttackCmd/SCMD2201.h"
 #include "net/Socket/minorFightCmd/SCMD2013.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/lang/Trace.h"
@@ -238,26 +236,6 @@ void installStaminaNeighbours() {
     };
 }
 
-// The scene's skill choice reaches the run controller: the turn's choices, the
-// automatic mode kept for the run of the program and the opposing name.
-void installBattleNeighbours() {
-    using GameBase::MinorFight::controller::MinorController;
-    using GameBase::MinorFight::view::MinorScene;
-    MinorScene::controllerLink.setCmd = [](const MinorScene::Choices& list) {
-        MinorController::getInstance()->setCmd(list);
-    };
-    MinorScene::controllerLink.autoHand = []() -> bool& { return MinorController::getInstance()->_isAutoHand; };
-    MinorScene::controllerLink.enemyName = [] { return MinorController::getInstance()->getEnemyName(); };
-    // The playback opens the one result pop-up and hands it the boss offer.
-    using GameBase::MinorFight::view::ui::MinorResult;
-    auto& result = GameBase::MinorFight::view::MinorViewEventCenter::resultPopup;
-    result.show = &MinorResult::showResult;
-    result.bossAttack = [](const std::shared_ptr<Socket::bossAttackCmd::SCMD2201>& offer) {
-        if (MinorResult::hasInstance()) MinorResult::getInstance()->setBossAttackInfo(offer);
-    };
-    result.dispose = &MinorResult::resetInstance;
-}
-
 // The system messages' codes reach the copy catalogue, the login data and the
 // copy scene (no guild or summon-event ranking yet: those codes are logged).
 void installSysNeighbours() {
@@ -375,23 +353,24 @@ void installBootServices(runtime::Stage& nativeStage) {
     installStaminaNeighbours();
     installReminderNeighbours();
     GameBase::SoundMgr::SoundMgr::settingValue = &setting;
-    GameBase::MinorFight::view::MinorScene::settingValue = &setting;
     common::controler::PlaySoundEffect::playEffect = [](const runtime::Value& key) {
         GameBase::SoundMgr::SoundMgr::getInstance().playEffect(key);
     };
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
     installHeroNeighbours();
-    installHeroDetailsNeighbours();
     installMainpageNeighbours();
     installVipNeighbours();
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();
-    installBattleNeighbours();
     installMainScreenSteps();
     installSysNeighbours();
     installLoginScreenNeighbours();
     installMainWindowNeighbours();
+    common::Seams::Seam<GameBase::MinorFight::view::MinorSceneControllerAsks>::provide(
+        std::make_shared<GameBase::MinorFight::controller::MinorSceneControllerAnswers>());
+    common::Seams::Seam<Module::YingLingNew::common::SkillRowsBattleAsks>::provide(
+        std::make_shared<GameBase::SkillMgr::Model::HeroSkillRowsAnswers>());
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
 #include "battle/GameBase/MinorFight/event/StepEvent.h"
 #include "battle/GameBase/MinorFight/model/BattleConditionMgr.h"
+#include "battle/GameBase/MinorFight/model/BattleConditionMgrAsks.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/model/StepManager.h"
 #include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
@@ -68,7 +69,12 @@ public:
         std::string areas = "<root>";
         for (int i = 1; i <= kAreas; ++i) areas += "<item id=\"" + std::to_string(i) + "\" name=\"A\"/>";
         AppFolder::write(Config::ConfigManager::CONFIG_DATA_PATH + MSSceneManger::AREA_FILE, areas + "</root>");
-        BattleConditionMgr::setPreloadSink([](const std::vector<std::string>&) {});
+        // Preloads go nowhere: only the model is measured.
+        struct NoPreloads : GameBase::MinorFight::model::BattleConditionMgrAsks {
+            void preload(const std::vector<std::string>&) override {}
+        };
+        ::common::Seams::Seam<GameBase::MinorFight::model::BattleConditionMgrAsks>::provide(
+            std::make_shared<NoPreloads>());
     }
 private:
     void write(const std::string& name, const std::vector<Value>& rows) {

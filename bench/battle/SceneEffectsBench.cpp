@@ -13,6 +13,7 @@
 #include "battle/scene/tween/TweenGroup.h"
 #include "battle/scene/weather/MinorWeather.h"
 #include "battle/scene/weather/WeatherRandom.h"
+#include "battle/scene/weather/WeatherRandomAsks.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
@@ -120,16 +121,22 @@ void BM_KillTweensOfAfterManyGroups(benchmark::State& state) {
 }
 BENCHMARK(BM_KillTweensOfAfterManyGroups)->Arg(100)->Arg(10000);
 
+// A repeatable weather.
+struct SeededWeather : scene::weather::WeatherRandomAsks {
+    explicit SeededWeather(uint32_t seed) : seed(seed) {}
+    double next() override {
+        seed = seed * 1664525u + 1013904223u;
+        return seed / 4294967296.0;
+    }
+    uint32_t seed;
+};
+
 // A frame of the weather between two top-ups, with clouds and leaves in flight:
 // only their tweens run (target: no allocation).
 void BM_WeatherSteadyFrame(benchmark::State& state) {
     auto engine = benchsupport::startRecordingEngine();
     if (!Engine::juggler()) return state.SkipWithError("no engine");
-    uint32_t seed = 7;
-    scene::weather::WeatherRandom::use([seed]() mutable {
-        seed = seed * 1664525u + 1013904223u;
-        return seed / 4294967296.0;
-    });
+    ::common::Seams::ScopedProvider<scene::weather::WeatherRandomAsks> seeded(std::make_shared<SeededWeather>(7));
     auto front = std::make_shared<engine::display::Sprite>();
     auto back = std::make_shared<engine::display::Sprite>();
     scene::weather::MinorWeather weather;
@@ -147,7 +154,6 @@ void BM_WeatherSteadyFrame(benchmark::State& state) {
     state.counters["elements"] = static_cast<double>(front->numChildren() + back->numChildren());
     weather.stop();
     weather.clear();
-    scene::weather::WeatherRandom::use(nullptr);
     engine->dispose();
 }
 BENCHMARK(BM_WeatherSteadyFrame)->Iterations(100000);

@@ -1,9 +1,12 @@
 // The equip feature's module: what it installs at start-up.
-#include "features/copy/GameBase/MinorFight/view/ui/GoodsIcon.h"
+#include "features/copy/GameBase/MinorFight/view/ui/GoodsIconAsks.h"
 #include "features/equip/Module/Equip/controller/EquipCtrl.h"
+#include "features/equip/Module/Equip/view/EquipItem.h"
 #include "features/equip/Module/EquipCompose/controller/EquipComposeCtrl.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
 #include "features/equip/visits/EquipStops.h"
+#include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoEquipSlotAsks.h"
+#include "features/item/Module/Item/Record/ItemBase.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 
@@ -15,11 +18,29 @@ void installMainScreenSteps() {
     using GameBase::Main::controller::MainStep;
     MainHooks::install(MainStep::EquipCtrl, [] { controller::EquipCtrl::getInstance(); });
     MainHooks::install(MainStep::EquipComposeCtrl, [] { EquipCompose::controller::EquipComposeCtrl::getInstance(); });
-    // A reward icon of a dungeon result compares its item with what the hero wears.
-    GameBase::MinorFight::view::ui::GoodsIcon::compareTarget = [](int32_t itemId) {
-        EquipCompose::manager::EquipComposeMrg::getInstance()->_cp_target = itemId;
-    };
 }
+
+// The hero details window's equipment page shows its pieces in this screen's cells.
+class HeroEquipmentAnswers : public YingLingNew::Ziliao::view::YLZiliaoEquipSlotAsks {
+public:
+    std::shared_ptr<engine::display::DisplayObject> makeSlot(int32_t slot) override {
+        auto cell = std::make_shared<view::EquipItem>();
+        cell->_isEquip = slot;
+        return cell;
+    }
+    void showInSlot(engine::display::DisplayObject& cell, const Piece& piece) override {
+        if (auto* equip = dynamic_cast<view::EquipItem*>(&cell))
+            equip->setInfo(std::static_pointer_cast<Item::Record::ItemBase>(piece));
+    }
+};
+
+// A tapped reward icon points the comparison at its item.
+class RewardIconAnswers : public GameBase::MinorFight::view::ui::GoodsIconAsks {
+public:
+    void compareTarget(int32_t itemId) override {
+        EquipCompose::manager::EquipComposeMrg::getInstance()->_cp_target = itemId;
+    }
+};
 
 }  // namespace
 }  // namespace Module::Equip
@@ -27,4 +48,8 @@ void installMainScreenSteps() {
 VELMORA_FEATURE_MODULE(equip) {
     Module::Equip::installMainScreenSteps();
     Module::Equip::visits::addTourStops();
+    using common::Seams::Seam;
+    Seam<Module::YingLingNew::Ziliao::view::YLZiliaoEquipSlotAsks>::provide(
+        std::make_shared<Module::Equip::HeroEquipmentAnswers>());
+    Seam<GameBase::MinorFight::view::ui::GoodsIconAsks>::provide(std::make_shared<Module::Equip::RewardIconAnswers>());
 }

@@ -1,7 +1,5 @@
 // The guide feature's module: what it installs at start-up.
-#include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "features/guide/GameBase/Task/Controller/TaskController.h"
-#include "features/guide/GameBase/Task/Model/TaskHelp.h"
 #include "features/guide/GameBase/Task/Model/TaskManager.h"
 #include "features/guide/GameBase/Task/TaskMediator.h"
 #include "features/guide/Module/raiders/Controler/RaidersCtrl.h"
@@ -18,9 +16,6 @@ void installMainScreenSteps() {
     MainHooks::install(MainStep::TaskManager_dispose, [] { Model::TaskManager::getInstance()->dispose(); });
     MainHooks::install(MainStep::TaskController_init, [] { Controller::TaskController::getInstance()->init(); });
     MainHooks::install(MainStep::RaidersCtrl, [] { Module::raiders::Controler::RaidersCtrl::getInstance(); });
-    Model::TaskHelp::openCopyInfoUI = [] {
-        GameBase::MinorFight::controller::MinorController::getInstance()->openCopyInfoUI();
-    };
 }
 
 }  // namespace

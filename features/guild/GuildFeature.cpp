@@ -2,22 +2,23 @@
 #include "features/guild/Module/Guild/controller/GuildContentCtrl.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/guild/Module/Guild/model/GuildManager.h"
-#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManagerGuildAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 
 namespace Module::Guild {
 namespace {
 
-void installHeroNeighbours() {
-    using YingLingNew::Start::model::YLStartManager;
-    YLStartManager::guildHelpInfo = [](Socket::MercId id) {
+// The hero pages see the running loans of the guild's help.
+class HeroStoreAnswers : public YingLingNew::Start::model::YLStartManagerGuildAsks {
+public:
+    GuildHelp guildHelpInfo(Socket::MercId id) override {
         const auto vo = model::GuildManager::getInstance()->getHelpInfo(static_cast<int32_t>(id));
-        YLStartManager::GuildHelp help{vo.time, vo.name, {}};
+        GuildHelp help{vo.time, vo.name, {}};
         if (help.time > 0) help.timeStr = vo.timeStr();
         return help;
-    };
-}
+    }
+};
 
 }  // namespace
 }  // namespace Module::Guild
@@ -39,6 +40,7 @@ void installMainScreenSteps() {
 }  // namespace Module::Guild
 
 VELMORA_FEATURE_MODULE(guild) {
-    Module::Guild::installHeroNeighbours();
     Module::Guild::installMainScreenSteps();
+    common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::provide(
+        std::make_shared<Module::Guild::HeroStoreAnswers>());
 }

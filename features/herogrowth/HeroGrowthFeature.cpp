@@ -1,7 +1,10 @@
 // The herogrowth feature's module: what it installs at start-up.
+#include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrlAsks.h"
 #include "features/herogrowth/Module/YingLingNew/YLAdvance/controller/YLAdvanceCtrl.h"
 #include "features/herogrowth/Module/YingLingNew/YLDeliver/controller/YLDeliverCtrl.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/controller/YLShengJiCtrl.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiLevelUpAnswers.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "features/herogrowth/Module/vocationAwake/controller/VocationAwakeCtr.h"
 #include "features/herogrowth/Module/yingLingExchange/controller/YLExchangeConroller.h"
 #include "features/herogrowth/visits/HeroGrowthStops.h"
@@ -17,6 +20,12 @@ void installHeroGrowthSteps() {
     MainHooks::install(MainStep::YLShengJiCtrl, [] { YLShengJi::controller::YLShengJiCtrl::getInstance(); });
     MainHooks::install(MainStep::YLAdvanceCtrl, [] { YLAdvance::controller::YLAdvanceCtrl::getInstance(); });
 }
+
+// The hero details window sets the level-up screens' mode while it is shown over them.
+class DetailsAnswers : public Ziliao::controller::YLZiLiaoCtrlAsks {
+public:
+    void setShengJiType(int32_t type) override { YLShengJi::manager::YLShengJiMrg::getInstance()->TYPE = type; }
+};
 
 }  // namespace
 }  // namespace Module::YingLingNew
@@ -47,4 +56,9 @@ VELMORA_FEATURE_MODULE(herogrowth) {
     Module::YingLingNew::installHeroGrowthSteps();
     Module::yingLingExchange::installMainScreenSteps();
     Module::YingLingNew::YLShengJi::visits::addTourStops();
+    using common::Seams::Seam;
+    Seam<Module::YingLingNew::Ziliao::controller::YLZiLiaoCtrlAsks>::provide(
+        std::make_shared<Module::YingLingNew::DetailsAnswers>());
+    Seam<Module::YingLingNew::Start::model::YLStartManagerLevelUpAsks>::provide(
+        std::make_shared<Module::YingLingNew::YLShengJi::manager::YLShengJiLevelUpAnswers>());
 }

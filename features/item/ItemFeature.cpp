@@ -1,6 +1,9 @@
 // The item feature's module: what it installs at start-up.
+#include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoEquipItemAsks.h"
 #include "features/item/Module/Item/Main/ItemController.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
+#include "features/item/Module/Item/Record/ItemBase.h"
+#include "features/item/Module/Item/Record/ItemCfg.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 
@@ -14,9 +17,28 @@ void installMainScreenSteps() {
     MainHooks::install(MainStep::ItemController_initItem, [] { Main::ItemController::getInstance()->initItem(); });
 }
 
+// The hero details window's equipment page reads the worn pieces and their definitions.
+class HeroEquipmentAnswers : public YingLingNew::Ziliao::view::YLZiliaoEquipItemAsks {
+public:
+    std::vector<Piece> roleEquipments(Socket::MercId id) override {
+        std::vector<Piece> pieces;
+        for (auto& item : Main::ItemManager::getInstance()->get_role_equipments(static_cast<int32_t>(id)))
+            pieces.push_back(item);
+        return pieces;
+    }
+    std::optional<ItemLine> itemLine(const Piece& piece) override {
+        auto item = std::static_pointer_cast<Record::ItemBase>(piece);
+        auto cfg = item ? Main::ItemManager::getInstance()->get_cfg(item->cfg_id) : nullptr;
+        if (!cfg) return std::nullopt;
+        return ItemLine{cfg->name, cfg->describe, cfg->quality, cfg->silver, cfg->type_2, cfg->att, cfg->def, cfg->hp};
+    }
+};
+
 }  // namespace
 }  // namespace Module::Item
 
 VELMORA_FEATURE_MODULE(item) {
     Module::Item::installMainScreenSteps();
+    common::Seams::Seam<Module::YingLingNew::Ziliao::view::YLZiliaoEquipItemAsks>::provide(
+        std::make_shared<Module::Item::HeroEquipmentAnswers>());
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/GameBase/Map/model/MapManager.h"
+#include "battle/GameBase/Map/model/MapManagerAsks.h"
 #include "battle/utils/findPath/FindPath8.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
@@ -32,8 +33,15 @@ std::string readFixture() {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The description file of each scene, in place of the dungeon catalogue.
+struct XmlIds : GameBase::Map::model::MapManagerAsks {
+    std::optional<int32_t> xmlIdOf(int32_t scene) override { return lookup(scene); }
+    std::function<std::optional<int32_t>(int32_t)> lookup;
+};
+
 class MapDataTest : public ::testing::Test {
 protected:
+    std::shared_ptr<XmlIds> xmlIds = std::make_shared<XmlIds>();
     void SetUp() override {
         runtime::File::setApplicationRoot(bundle.path());
         runtime::File::setUserRoot(user.path());
@@ -41,13 +49,14 @@ protected:
         MapManager::resetInstance();
         bundle.write(Config::ConfigManager::MAP_DATA_NEW_DIR + std::to_string(XML_ID) + ".xml", readFixture());
         setFormat(0);
-        MapManager::xmlIdOf = [](int32_t scene) -> std::optional<int32_t> {
+        xmlIds->lookup = [](int32_t scene) -> std::optional<int32_t> {
             if (scene == SCENE) return XML_ID;
             return std::nullopt;
         };
+        ::common::Seams::Seam<GameBase::Map::model::MapManagerAsks>::provide(xmlIds);
     }
     void TearDown() override {
-        MapManager::xmlIdOf = nullptr;
+        ::common::Seams::Seam<GameBase::Map::model::MapManagerAsks>::withdraw();
         MapManager::resetInstance();
         EntryMgr::resetInstance();
         FileLoader::resetInstance();
@@ -140,10 +149,10 @@ TEST_F(MapDataTest, UnknownScenesAndUnreadableFilesGiveNoRecord) {
     auto& maps = *MapManager::getInstance();
     maps.loadMapData(99, false);  // no dungeon record
     EXPECT_EQ(maps.getMapData(99, false), nullptr);
-    MapManager::xmlIdOf = [](int32_t) -> std::optional<int32_t> { return 404; };
+    xmlIds->lookup = [](int32_t) -> std::optional<int32_t> { return 404; };
     maps.loadMapData(98, false);  // no file
     EXPECT_EQ(maps.getMapData(98, false), nullptr);
-    MapManager::xmlIdOf = [](int32_t) -> std::optional<int32_t> { return 405; };
+    xmlIds->lookup = [](int32_t) -> std::optional<int32_t> { return 405; };
     bundle.write(Config::ConfigManager::MAP_DATA_NEW_DIR + "405.xml", "<map><mapInfo></map>");
     maps.loadMapData(97, false);  // not well-formed
     EXPECT_EQ(maps.getMapData(97, false), nullptr);

@@ -14,13 +14,14 @@
 #include "battle/GameBase/MinorFight/model/StepGain.h"
 #include "battle/GameBase/MinorFight/model/StepGoods.h"
 #include "battle/GameBase/MinorFight/model/StepManager.h"
+#include "battle/GameBase/MinorFight/view/MinorViewEventCenterAsks.h"
 #include "battle/GameBase/MinorFight/view/unit/GainUp.h"
-#include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
-#include "net/Socket/bossAttackCmd/SCMD2201.h"
-#include "net/Socket/minorFightCmd/SCMD2003.h"
-#include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "core/StageManager/StageProxy.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
+#include "net/Socket/bossAttackCmd/SCMD2201.h"
+#include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "platform/runtime/system/Settings.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/File/FileUtil.h"
@@ -389,8 +390,18 @@ TEST_F(Playback, ResultsGoToThePopUpByFightType) {
     auto& catalogue = *model::MSSceneManger::getInstance();
     std::vector<std::pair<int, std::shared_ptr<mf::SCMD2003>>> shown;
     int offers = 0;
-    Centre::resultPopup.show = [&](int type, const std::shared_ptr<mf::SCMD2003>& msg) { shown.emplace_back(type, msg); };
-    Centre::resultPopup.bossAttack = [&](const std::shared_ptr<Socket::bossAttackCmd::SCMD2201>&) { ++offers; };
+    struct PopUp : GameBase::MinorFight::view::MinorViewEventCenterAsks {
+        PopUp(std::vector<std::pair<int, std::shared_ptr<mf::SCMD2003>>>& shown, int& offers)
+            : shown(shown), offers(offers) {}
+        void showResult(int32_t type, const std::shared_ptr<mf::SCMD2003>& msg) override {
+            shown.emplace_back(type, msg);
+        }
+        void bossAttack(const std::shared_ptr<Socket::bossAttackCmd::SCMD2201>&) override { ++offers; }
+        std::vector<std::pair<int, std::shared_ptr<mf::SCMD2003>>>& shown;
+        int& offers;
+    };
+    ::common::Seams::ScopedProvider<GameBase::MinorFight::view::MinorViewEventCenterAsks> popUp(
+        std::make_shared<PopUp>(shown, offers));
     int counted = 0;
     subs += common::Events::GameDispatcher::addNotify(Centre::COPY_COUNTER, runtime::Listener([&] { ++counted; }));
 

@@ -11,6 +11,12 @@
 #include <vector>
 
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
+#include "battle/GameBase/MinorFight/controller/MinorControllerArenaAsks.h"
+#include "battle/GameBase/MinorFight/controller/MinorControllerBossAsks.h"
+#include "battle/GameBase/MinorFight/controller/MinorControllerCopyAsks.h"
+#include "battle/GameBase/MinorFight/controller/MinorControllerGuildBossAsks.h"
+#include "battle/GameBase/MinorFight/controller/MinorControllerPreloadAsks.h"
+#include "battle/GameBase/MinorFight/controller/MinorControllerRankAsks.h"
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
 #include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
 #include "battle/GameBase/MinorFight/event/SceneEvent.h"
@@ -181,7 +187,35 @@ std::shared_ptr<mf::SCMD2100> record(int32_t id, int type, int turn = 1, int nex
 
 Bytes be(std::initializer_list<int> bytes) { return Bytes(bytes.begin(), bytes.end()); }
 
+namespace ctl = GameBase::MinorFight::controller;
+
+// Records which owner an end of a walk or a logout reached.
+struct Owners : ctl::MinorControllerArenaAsks,
+                ctl::MinorControllerBossAsks,
+                ctl::MinorControllerGuildBossAsks,
+                ctl::MinorControllerCopyAsks,
+                ctl::MinorControllerRankAsks {
+    explicit Owners(std::vector<std::string>& called) : called(called) {}
+    void pvpResult() override { called.push_back("pvp"); }
+    void bossAttackAward() override { called.push_back("boss attack"); }
+    void airBossResult() override { called.push_back("world boss"); }
+    void guildBossResult() override { called.push_back("guild boss"); }
+    void copyContentLogout() override { called.push_back("copy"); }
+    void chongBangLogout() override { called.push_back("rank"); }
+    std::vector<std::string>& called;
+};
+
 class RunController : public SceneEnv {
+    // Keeps the files of each preload and the progress to report.
+    struct Preloads : ctl::MinorControllerPreloadAsks {
+        explicit Preloads(RunController& test) : test(test) {}
+        void preload(const std::vector<std::string>& files, std::function<void(double)> progress) override {
+            test.preloadLists.push_back(files);
+            test.pendingProgress = std::move(progress);
+        }
+        RunController& test;
+    };
+
 protected:
     void SetUp() override {
         SceneEnv::SetUp();
@@ -215,11 +249,7 @@ protected:
         Module::Economy::EconomyManager::getInstance().economy().power = 100;
         Config::AccountInfo::level = 20;
         StepHandOut::useJuggler(&juggler);
-        MinorController::preloadSink = [this](const std::vector<std::string>& files,
-                                              std::function<void(double)> progress) {
-            preloadLists.push_back(files);
-            pendingProgress = std::move(progress);
-        };
+        ::common::Seams::Seam<ctl::MinorControllerPreloadAsks>::provide(std::make_shared<Preloads>(*this));
         mSubs += MinorDispatcher::getInstance()->addEventListener(StepEvent::BATTLE,
                                                                   runtime::Listener([this] { ++battles; }));
         for (const char* type :
@@ -237,8 +267,7 @@ protected:
         mSubs.clear();
         controller.reset();
         MinorController::resetInstance();
-        MinorController::preloadSink = nullptr;
-        MinorController::owners = {};
+        ::common::Seams::Seam<ctl::MinorControllerPreloadAsks>::withdraw();
         GameBase::MinorFight::view::MinorViewEventCenter::disposeStatic();
         StepHandOut::disposeStatic();
         StepHandOut::useJuggler(nullptr);
@@ -560,11 +589,10 @@ struct ResultCase {
 TEST_F(RunController, TheEndOfAWalkGoesToTheOwnerOfItsType) {
     answerEvents();
     std::vector<std::string> called;
-    auto& o = MinorController::owners;
-    o.pvpResult = [&] { called.push_back("pvp"); };
-    o.bossAttackAward = [&] { called.push_back("boss attack"); };
-    o.airBossResult = [&] { called.push_back("world boss"); };
-    o.guildBossResult = [&] { called.push_back("guild boss"); };
+    auto owners = std::make_shared<Owners>(called);
+    ::common::Seams::ScopedProvider<ctl::MinorControllerArenaAsks> arena(owners);
+    ::common::Seams::ScopedProvider<ctl::MinorControllerBossAsks> bosses(owners);
+    ::common::Seams::ScopedProvider<ctl::MinorControllerGuildBossAsks> guildBoss(owners);
     bool mainView = false;
     GameBase::Login::controller::LoginController::neighbours.openMainView = [&] { mainView = true; };
     using S = std::vector<std::string>;
@@ -674,8 +702,9 @@ TEST_F(RunController, LeavingDuringAWalkOnlyHidesAndLogoutFrees) {
     EXPECT_TRUE(bus.empty());
 
     std::vector<std::string> cleared;
-    MinorController::owners.copyContentLogout = [&] { cleared.push_back("copy"); };
-    MinorController::owners.chongBangLogout = [&] { cleared.push_back("rank"); };
+    auto owners = std::make_shared<Owners>(cleared);
+    ::common::Seams::ScopedProvider<ctl::MinorControllerCopyAsks> copy(owners);
+    ::common::Seams::ScopedProvider<ctl::MinorControllerRankAsks> rank(owners);
     GameBase::Login::controller::LoginController::GetInstance().isFirstLogin = true;
     common::Events::GameDispatcher::sendNotify(MinorController::LOGOUT);
     EXPECT_TRUE(controller->isFree());

@@ -21,6 +21,13 @@ const std::string kEndAttack = "END_A_ATTACK";
 const std::string kEndHit = "END_A_HIT";
 const std::string kEndAoyi = "END_A_AOYI";
 
+// The settings the overlay reads, from the test's table.
+struct Settings : GameBase::MinorFight::view::MinorSceneSettingsAsks {
+    explicit Settings(std::map<std::string, int>& values) : values(values) {}
+    int32_t settingValue(const std::string& key) override { return values[key]; }
+    std::map<std::string, int>& values;
+};
+
 class Staging : public OverlayFixture, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
@@ -29,7 +36,7 @@ protected:
         StepHandOut::multiple = GetParam();
         settings["jn"] = 1;
         settings["ay"] = -1;  // the ultimate's timing without its movie
-        MinorScene::settingValue = [this](const std::string& key) { return settings[key]; };
+        Seam<GameBase::MinorFight::view::MinorSceneSettingsAsks>::provide(std::make_shared<Settings>(settings));
         common::ObjectPool::ObjectPool::getPool<scene::effect::NumTxt>().clear();
     }
     static size_t pooledNumbers() { return common::ObjectPool::ObjectPool::getPoolSize<scene::effect::NumTxt>(); }

@@ -2,23 +2,15 @@
 
 #include <random>
 
+#include "battle/scene/weather/WeatherRandomAsks.h"
+
 namespace scene::weather {
 
-namespace {
-
-std::function<double()>& weatherSource() {
-    static std::function<double()> source;
-    return source;
-}
-
-}  // namespace
-
 double WeatherRandom::next() {
-    if (const auto& source = weatherSource()) return source();
+    using Seam = ::common::Seams::Seam<WeatherRandomAsks>;
+    if (Seam::provided()) return Seam::ask().next();
     static std::mt19937_64 generator{std::random_device{}()};
     return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
 }
-
-void WeatherRandom::use(std::function<double()> source) { weatherSource() = std::move(source); }
 
 }  // namespace scene::weather

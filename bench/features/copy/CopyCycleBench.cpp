@@ -27,14 +27,8 @@
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
+#include "battle/GameBase/MinorFight/view/MinorViewEventCenterAsks.h"
 #include "bench/support/SampleBundleUi.h"
-#include "net/Socket/minorFightCmd/SCMD2002.h"
-#include "net/Socket/minorFightCmd/SCMD20000.h"
-#include "net/Socket/minorFightCmd/SCMD2003.h"
-#include "net/Socket/minorFightCmd/SCMD2100.h"
-#include "net/Socket/minorFightCmd/SCMD2100Action.h"
-#include "net/Socket/minorFightCmd/SCMD2100Hit.h"
-#include "net/Socket/minorFightCmd/SCMD2100Init.h"
 #include "core/Config/AccountInfo.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
@@ -48,6 +42,13 @@
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
+#include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD2002.h"
+#include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/minorFightCmd/SCMD2100.h"
+#include "net/Socket/minorFightCmd/SCMD2100Action.h"
+#include "net/Socket/minorFightCmd/SCMD2100Hit.h"
+#include "net/Socket/minorFightCmd/SCMD2100Init.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/display/Stage3D.h"
@@ -79,6 +80,14 @@ using GameBase::MinorFight::view::ui::MinorResult;
 using GameBase::WindowMgr::model::PopManager;
 
 namespace mf = Socket::minorFightCmd;
+
+// The playback opens the one result pop-up, as the copy feature answers it.
+struct PopUp : GameBase::MinorFight::view::MinorViewEventCenterAsks {
+    void showResult(int32_t type, const std::shared_ptr<mf::SCMD2003>& result) override {
+        MinorResult::showResult(type, result);
+    }
+    void disposeResult() override { MinorResult::resetInstance(); }
+};
 
 // Dungeon 101 of the sample bundle, its hero and monster.
 constexpr int32_t kCopy = 101;
@@ -321,15 +330,13 @@ struct CopyWorld {
         hero->mercCfgId = kHero;
         hero->isChuZhan = 1;
         heroes[hero->mercId] = hero;
-        auto& result = MinorViewEventCenter::resultPopup;
-        result.show = &MinorResult::showResult;
-        result.dispose = &MinorResult::resetInstance;
+        ::common::Seams::Seam<GameBase::MinorFight::view::MinorViewEventCenterAsks>::provide(std::make_shared<PopUp>());
         controller = MinorController::getInstance();
     }
     ~CopyWorld() {
         controller.reset();
         MinorController::resetInstance();
-        MinorViewEventCenter::resultPopup = {};
+        ::common::Seams::Seam<GameBase::MinorFight::view::MinorViewEventCenterAsks>::withdraw();
         MinorResult::neighbours = {};
         MinorResult::resetInstance();
         MinorViewEventCenter::disposeStatic();

@@ -16,6 +16,7 @@
 #include "battle/scene/weather/Leaf.h"
 #include "battle/scene/weather/MinorWeather.h"
 #include "battle/scene/weather/WeatherRandom.h"
+#include "battle/scene/weather/WeatherRandomAsks.h"
 #include "display/animation/Juggler.h"
 #include "display/display/Stage.h"
 #include "display/textures/Texture.h"
@@ -32,17 +33,23 @@ using engine::textures::TextureAtlas;
 using runtime::Rectangle;
 using runtime::Value;
 
+// The same weather on every run and every library.
+struct SeededWeather : scene::weather::WeatherRandomAsks {
+    explicit SeededWeather(uint32_t seed) : seed(seed) {}
+    double next() override {
+        seed = seed * 1664525u + 1013904223u;
+        return seed / 4294967296.0;
+    }
+    uint32_t seed;
+};
+
 class ScenePicture : public StoreWithEngine {
 protected:
     void SetUp() override {
         StoreWithEngine::SetUp();
         scene::tween::TweenGroup::resetStatics();
         clearPools();
-        uint32_t seed = 20260117;  // the same weather on every run and every library
-        scene::weather::WeatherRandom::use([seed]() mutable {
-            seed = seed * 1664525u + 1013904223u;
-            return seed / 4294967296.0;
-        });
+        ::common::Seams::Seam<scene::weather::WeatherRandomAsks>::provide(std::make_shared<SeededWeather>(20260117));
         bundle.write(scene::weather::Cloud::PICTURE, pngOf(90, 36, 0xB0F0F4FF));
         bundle.write(std::string(scene::weather::Leaf::PICTURE_DIR) + scene::weather::Leaf::PICTURE_1,
                      pngOf(14, 8, 0xFF4FA83A));
@@ -51,7 +58,7 @@ protected:
         addAtlases();
     }
     void TearDown() override {
-        scene::weather::WeatherRandom::use(nullptr);
+        ::common::Seams::Seam<scene::weather::WeatherRandomAsks>::withdraw();
         scene::tween::TweenGroup::resetStatics();
         clearPools();
         StoreWithEngine::TearDown();

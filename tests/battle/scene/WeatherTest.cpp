@@ -10,6 +10,7 @@
 #include "battle/scene/weather/LeafGenerator.h"
 #include "battle/scene/weather/MinorWeather.h"
 #include "battle/scene/weather/WeatherRandom.h"
+#include "battle/scene/weather/WeatherRandomAsks.h"
 #include "display/display/Sprite.h"
 #include "tests/battle/support/SceneFixture.h"
 
@@ -24,26 +25,32 @@ using scene::weather::MinorWeather;
 using scene::weather::MinorWeatherElement;
 using scene::weather::WeatherGenerator;
 using scene::weather::WeatherRandom;
+using scene::weather::WeatherRandomAsks;
 
 // Random numbers from a script, then `fallback` for ever.
 class WeatherScenes : public scenetest::SceneFixture {
 protected:
+    struct Scripted : WeatherRandomAsks {
+        explicit Scripted(WeatherScenes& test) : test(test) {}
+        double next() override {
+            if (test.script.empty()) return test.fallback;
+            double r = test.script.front();
+            test.script.pop_front();
+            return r;
+        }
+        WeatherScenes& test;
+    };
     void SetUp() override {
         SceneFixture::SetUp();
         ObjectPool::getPool<Cloud>().clear();
         ObjectPool::getPool<Leaf>().clear();
-        WeatherRandom::use([this] {
-            if (script.empty()) return fallback;
-            double r = script.front();
-            script.pop_front();
-            return r;
-        });
+        ::common::Seams::Seam<WeatherRandomAsks>::provide(std::make_shared<Scripted>(*this));
         weather.setLayer(front, back);
     }
     void TearDown() override {
         weather.stop();
         weather.clear();
-        WeatherRandom::use(nullptr);
+        ::common::Seams::Seam<WeatherRandomAsks>::withdraw();
         ObjectPool::getPool<Cloud>().clear();
         ObjectPool::getPool<Leaf>().clear();
         SceneFixture::TearDown();

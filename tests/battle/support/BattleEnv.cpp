@@ -3,6 +3,7 @@
 #include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
 #include "battle/GameBase/MinorFight/event/SceneEvent.h"
 #include "battle/GameBase/MinorFight/model/BattleConditionMgr.h"
+#include "battle/GameBase/MinorFight/model/BattleConditionMgrAsks.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
 #include "battle/Module/Copy/Entry/model/CopyVo.h"
@@ -110,8 +111,15 @@ void BattleEnv::SetUp() {
     bundle.write(xml + MSSceneManger::DROP_FILE, R"(<root><item id="101" merc="101,0" goods="" recommendLev="12"/>)"
                                                  R"(<item id="102" goods="7,x,8"/></root>)");
 
-    BattleConditionMgr::setPreloadSink(
-        [this](const std::vector<std::string>& files) { preloads.insert(preloads.end(), files.begin(), files.end()); });
+    struct Preloads : GameBase::MinorFight::model::BattleConditionMgrAsks {
+        explicit Preloads(std::vector<std::string>& files) : files(files) {}
+        void preload(const std::vector<std::string>& entry) override {
+            files.insert(files.end(), entry.begin(), entry.end());
+        }
+        std::vector<std::string>& files;
+    };
+    ::common::Seams::Seam<GameBase::MinorFight::model::BattleConditionMgrAsks>::provide(
+        std::make_shared<Preloads>(preloads));
     auto dispatcher = MinorDispatcher::getInstance();
     const char* recorded[] = {
         SceneEvent::AREA_INFO_CHANGE,   SceneEvent::AREA_INFO_CHANGE_2,    SceneEvent::COPY_OPEN,
@@ -134,7 +142,7 @@ void BattleEnv::SetUp() {
 
 void BattleEnv::TearDown() {
     mSubs.clear();
-    BattleConditionMgr::setPreloadSink(nullptr);
+    ::common::Seams::Seam<GameBase::MinorFight::model::BattleConditionMgrAsks>::withdraw();
     BattleConditionMgr::resetInstance();
     MSSceneManger::resetInstance();
     GameBase::SkillMgr::Model::SkillMgr::resetInstance();

@@ -12,6 +12,8 @@
 #include "battle/GameBase/MinorFight/model/BattleCondition.h"
 #include "battle/GameBase/MinorFight/model/BattleConditionMgr.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "battle/GameBase/MinorFight/view/MinorSceneControllerAsks.h"
+#include "battle/GameBase/MinorFight/view/MinorSceneSettingsAsks.h"
 #include "battle/scene/tween/TweenGroup.h"
 #include "core/Config/AccountInfo.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
@@ -38,6 +40,21 @@ protected:
     using Mgr = GameBase::MinorFight::model::BattleConditionMgr;
     using StepHandOut = GameBase::MinorFight::controller::StepHandOut;
     static constexpr int32_t kOwnAccount = 1000000 + kAccount;
+    using Controller = GameBase::MinorFight::view::MinorSceneControllerAsks;
+    template <class I>
+    using Seam = ::common::Seams::Seam<I>;
+    // Catches each turn's choices as (hero, skill) pairs; the scene keeps its own automatic flag.
+    struct ChoiceCatcher : Controller {
+        explicit ChoiceCatcher(std::vector<std::vector<std::pair<int, int>>>& turns) : turns(turns) {}
+        void setCmd(const Choices& list) override {
+            std::vector<std::pair<int, int>> turn;
+            for (const auto& choice : list) turn.emplace_back(choice->a_role_id, choice->b_skill);
+            turns.push_back(turn);
+        }
+        std::optional<bool> autoHand() override { return std::nullopt; }
+        std::string enemyName() override { return {}; }
+        std::vector<std::vector<std::pair<int, int>>>& turns;
+    };
 
     void SetUp() override {
         SceneEnv::SetUp();
@@ -52,11 +69,7 @@ protected:
         for (const char* type : {SceneEvent::END_A_ATTACK, SceneEvent::END_A_HIT, SceneEvent::END_A_AOYI})
             subs += dispatcher->addEventListener(
                 type, runtime::Listener([this](common::Events::ParamEvent* e) { signals.push_back(e->type()); }));
-        MinorScene::controllerLink.setCmd = [this](const MinorScene::Choices& list) {
-            std::vector<std::pair<int, int>> turn;
-            for (const auto& choice : list) turn.emplace_back(choice->a_role_id, choice->b_skill);
-            sent.push_back(turn);
-        };
+        Seam<Controller>::provide(std::make_shared<ChoiceCatcher>(sent));
         tipsLayer = std::make_shared<engine::display::Sprite>();
         GameBase::LayerMgr::LayerMgr::TipsLayer = tipsLayer;
     }
@@ -64,8 +77,8 @@ protected:
         // Pictures still loading would hold the shared load queue for the next view.
         EXPECT_TRUE(settle());
         subs.clear();
-        MinorScene::controllerLink = {};
-        MinorScene::settingValue = nullptr;
+        Seam<Controller>::withdraw();
+        Seam<GameBase::MinorFight::view::MinorSceneSettingsAsks>::withdraw();
         GameBase::LayerMgr::LayerMgr::TipsLayer = nullptr;
         runtime::Random::use(nullptr);
         scene.reset();

@@ -83,7 +83,6 @@ protected:
     void TearDown() override {
         centre.reset();
         Centre::disposeStatic();
-        Centre::resultPopup = {};
         OverlayFixture::TearDown();
     }
 

@@ -7,6 +7,7 @@
 
 #include "display/text/TextField.h"
 #include "features/copy/GameBase/MinorFight/view/ui/GoodsIcon.h"
+#include "features/copy/GameBase/MinorFight/view/ui/GoodsIconAsks.h"
 #include "features/copy/GameBase/MinorFight/view/ui/IconBar.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MercIcon.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MercIconBar.h"
@@ -117,7 +118,13 @@ TEST_F(RewardIcons, IconsDrawTheirRecords) {
     EXPECT_TRUE(visible(3, "_N_canvas_black"));
 
     int32_t compared = 0;
-    GoodsIcon::compareTarget = [&](int32_t id) { compared = id; };
+    struct Comparison : GameBase::MinorFight::view::ui::GoodsIconAsks {
+        explicit Comparison(int32_t& target) : target(target) {}
+        void compareTarget(int32_t id) override { target = id; }
+        int32_t& target;
+    };
+    ::common::Seams::ScopedProvider<GameBase::MinorFight::view::ui::GoodsIconAsks> comparison(
+        std::make_shared<Comparison>(compared));
     tap(findNamed(bar->icons()[3].get(), GoodsIcon::SKIN_NAME));
     EXPECT_EQ(compared, SWORD);
     EXPECT_EQ(events, std::vector<std::string>{GoodsIcon::SHOW_COMPARE});

@@ -9,7 +9,9 @@
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "features/copy/GameBase/MinorFight/view/ui/GoodsIcon.h"
+#include "features/copy/GameBase/MinorFight/view/ui/GoodsIconAsks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
 #include "features/equip/Module/EquipCompose/vo/EquipComposeCfg.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
@@ -45,13 +47,13 @@ std::vector<int32_t> fields(const Module::EquipCompose::vo::EquipComposeCfg& c) 
 
 TEST_F(EquipComposeModel, TheStartUpStepsPointAResultRewardIconAtTheComparison) {
     using GameBase::Main::controller::MainHooks;
-    using GameBase::MinorFight::view::ui::GoodsIcon;
+    using GameBase::MinorFight::view::ui::GoodsIconAsks;
     const auto saved = MainHooks::table();
+    common::Seams::ScopedProvider<GoodsIconAsks> restore(common::Seams::Seam<GoodsIconAsks>::provider());
     velmora::features::install_equip();
     MainHooks::table() = saved;
-    ASSERT_TRUE(GoodsIcon::compareTarget);
-    GoodsIcon::compareTarget(1001);
-    GoodsIcon::compareTarget = nullptr;
+    ASSERT_TRUE(common::Seams::Seam<GoodsIconAsks>::provided());
+    common::Seams::Seam<GoodsIconAsks>::ask().compareTarget(1001);
     EXPECT_EQ(EquipComposeMrg::getInstance()->_cp_target, 1001);
 }
 

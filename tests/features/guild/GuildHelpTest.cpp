@@ -66,7 +66,7 @@ protected:
     }
     void TearDown() override {
         changes.cancel();
-        YLStartManager::guildHelpInfo = nullptr;
+        ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::withdraw();
         YLStartManager::resetInstance();
         GuildController::resetInstance();
         GuildManager::resetInstance();
@@ -162,7 +162,9 @@ TEST_F(GuildHelp, TheHeroPagesSeeTheRunningLoansThroughTheHeroStore) {
     };
     const Case cases[] = {{11, kNow + 185, "Mira", "03m05s"}, {12, 0, "", ""}, {13, 0, "", ""}};
     for (const auto& c : cases) {
-        const auto help = YLStartManager::guildHelpInfo(c.hero);
+        const auto help =
+            ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::ask().guildHelpInfo(
+                c.hero);
         EXPECT_EQ(help.time, c.time) << c.hero;
         EXPECT_EQ(help.name, c.name) << c.hero;
         EXPECT_EQ(help.timeStr, c.timeStr) << c.hero;

@@ -21,11 +21,14 @@
 #include "features/hero/Module/YingLingNew/YLMate/view/YLMateBtn.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
 #include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrl.h"
+#include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrlAsks.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoCombo.h"
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoComboItem.h"
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoComboList.h"
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoEquip.h"
+#include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoEquipItemAsks.h"
+#include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoEquipSlotAsks.h"
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoList.h"
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoMain.h"
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoSkill.h"
@@ -71,11 +74,17 @@ protected:
     void SetUp() override {
         DetailsEnv::SetUp();
         if (IsSkipped()) return;
-        YLZiLiaoCtrl::neighbours.setShengJiType = [this](int32_t type) { shengJiType = type; };
+        struct LevelUpMode : Module::YingLingNew::Ziliao::controller::YLZiLiaoCtrlAsks {
+            explicit LevelUpMode(int32_t& type) : type(type) {}
+            void setShengJiType(int32_t value) override { type = value; }
+            int32_t& type;
+        };
+        ::common::Seams::Seam<Module::YingLingNew::Ziliao::controller::YLZiLiaoCtrlAsks>::provide(
+            std::make_shared<LevelUpMode>(shengJiType));
         ctrl = YLZiLiaoCtrl::getInstance();
     }
     void TearDown() override {
-        YLZiLiaoCtrl::neighbours = {};
+        ::common::Seams::Seam<Module::YingLingNew::Ziliao::controller::YLZiLiaoCtrlAsks>::withdraw();
         ctrl.reset();
         DetailsEnv::TearDown();
     }
@@ -298,7 +307,7 @@ TEST_F(HeroDetails, StrengthLinesAndEnhancedSkillsFollowTheStats) {
     level->b_level = Socket::Int16(2);
     stats->o_skill = {nullptr, skill};
     stats->p_skills_level = {level};
-    YLZiliaoSkill::neighbours.extraSkill = [](int32_t id, int32_t lv) -> std::optional<YLZiliaoSkill::SkillLine> {
+    skills->extra = [](int32_t id, int32_t lv) -> std::optional<YLZiliaoSkill::SkillLine> {
         return YLZiliaoSkill::SkillLine{id, lv, "E" + std::to_string(id), "better", 4, 9};
     };
     YLZiLiaoManager::getInstance()->setCurMecrId(1);
@@ -424,20 +433,30 @@ TEST_F(HeroDetails, AHiddenWindowRestsAndAnIncompleteHeroShowsAnEmptyPage) {
 }
 
 TEST_F(HeroDetails, TheEquipmentPageShowsTheTouchedPiece) {
-    struct Piece {
+    struct Part {
         int32_t part;
     };
-    auto helm = std::make_shared<Piece>(Piece{2});
-    auto boots = std::make_shared<Piece>(Piece{4});
-    YLZiliaoEquip::neighbours.makeSlot = [](int32_t) { return std::make_shared<engine::display::Quad>(80, 80); };
-    YLZiliaoEquip::neighbours.roleEquipments = [&](Socket::MercId) {
-        return std::vector<YLZiliaoEquip::Piece>{nullptr, nullptr, helm, nullptr, boots};
+    auto helm = std::make_shared<Part>(Part{2});
+    auto boots = std::make_shared<Part>(Part{4});
+    // Plain cells; helm and boots worn in slots 2 and 4; each piece's line from its part.
+    struct Equipment : Module::YingLingNew::Ziliao::view::YLZiliaoEquipItemAsks,
+                       Module::YingLingNew::Ziliao::view::YLZiliaoEquipSlotAsks {
+        using Piece = YLZiliaoEquipItemAsks::Piece;
+        std::vector<Piece> worn;
+        std::shared_ptr<engine::display::DisplayObject> makeSlot(int32_t) override {
+            return std::make_shared<engine::display::Quad>(80, 80);
+        }
+        void showInSlot(engine::display::DisplayObject&, const Piece&) override {}
+        std::vector<Piece> roleEquipments(Socket::MercId) override { return worn; }
+        std::optional<ItemLine> itemLine(const Piece& piece) override {
+            auto* p = static_cast<Part*>(piece.get());
+            return ItemLine{"Part " + std::to_string(p->part), "worn", 3, 10 * p->part, p->part, 1, 2, 40};
+        }
     };
-    YLZiliaoEquip::neighbours.itemLine = [](const YLZiliaoEquip::Piece& piece) {
-        auto* p = static_cast<Piece*>(piece.get());
-        return std::optional<YLZiliaoEquip::ItemLine>(
-            YLZiliaoEquip::ItemLine{"Part " + std::to_string(p->part), "worn", 3, 10 * p->part, p->part, 1, 2, 40});
-    };
+    auto equipment = std::make_shared<Equipment>();
+    equipment->worn = {nullptr, nullptr, helm, nullptr, boots};
+    ::common::Seams::ScopedProvider<Module::YingLingNew::Ziliao::view::YLZiliaoEquipItemAsks> items(equipment);
+    ::common::Seams::ScopedProvider<Module::YingLingNew::Ziliao::view::YLZiliaoEquipSlotAsks> cells(equipment);
     own(1, AYLA);
     YLZiLiaoManager::getInstance()->setCurMecrId(1);
     auto& equip = *window().equipPage();

@@ -282,11 +282,12 @@ TEST_F(HeroPickerPage, TheInfoLineOfTheGrowthPurposes) {
 
 TEST_F(HeroPickerPage, TheCaptainsLineNamesItsLeaderSkillWithAPlusPerFurtherBearer) {
     testsupport::ScopedTexts texts({{94, "T94 "}, {95, " T95 "}, {96, "T96 "}, {97, " T97"}});
-    auto& rows = Module::YingLingNew::common::skillRows;
-    rows.leaderSkill = [](int32_t id) -> std::optional<Module::YingLingNew::common::SkillLine> {
+    auto rows = std::make_shared<SkillTables>();
+    rows->leader = [](int32_t id) -> std::optional<Module::YingLingNew::common::SkillLine> {
         if (id != 7001) return std::nullopt;
         return Module::YingLingNew::common::SkillLine{7001, 0, "Rally", "attack up", 4, 0};
     };
+    ::common::Seams::ScopedProvider<Module::YingLingNew::common::SkillRowsBattleAsks> leaders(rows);
     auto leads = [this](Socket::MercId id, int32_t skill) {
         auto ex = std::make_shared<Socket::yinglingCmd::SCMD1501Info>();
         ex->a_mercId = static_cast<uint32_t>(id);
@@ -322,7 +323,6 @@ TEST_F(HeroPickerPage, TheCaptainsLineNamesItsLeaderSkillWithAPlusPerFurtherBear
               costPart + "|T94 |" + brann + "|,| T95 |Rally+++@" + quality4 + "|(attack up)");
     store().getBaseInfoByMercId(1)->isChuZhan = 0;  // no captain: the cost alone
     EXPECT_EQ(page->infoLine().size(), 2u);
-    rows.leaderSkill = nullptr;
 }
 
 }  // namespace

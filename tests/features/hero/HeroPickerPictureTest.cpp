@@ -25,6 +25,7 @@
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/utils/Clock.h"
+#include "tests/features/hero/support/HeroEnv.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/SampleBundleStage.h"
 
@@ -57,7 +58,7 @@ protected:
             page->dispose();
         }
         page.reset();
-        YLStartManager::guildHelpInfo = nullptr;
+        ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::withdraw();
         YLSelectManager::resetInstance();
         Module::YingLingNew::YLChuzhanManager::resetInstance();
         YLStartManager::resetInstance();
@@ -83,9 +84,9 @@ protected:
     }
     // The guild's help record as the guild installs it: one hero lent.
     static void lend(Socket::MercId hero, const std::string& name, const std::string& left) {
-        YLStartManager::guildHelpInfo = [=](Socket::MercId id) {
+        herotest::lendToGuild([=](Socket::MercId id) {
             return id == hero ? YLStartManager::GuildHelp{1'000'000, name, left} : YLStartManager::GuildHelp{};
-        };
+        });
     }
     static void collect(engine::display::DisplayObject* object, std::vector<YLSelectItem*>& found) {
         if (auto* cell = dynamic_cast<YLSelectItem*>(object); cell && cell->skin() && cell->vo()) found.push_back(cell);

@@ -171,7 +171,7 @@ TEST_F(HeroPickerRules, SortCodesOrderAndListModesKeepTheLastOrder) {
     for (const auto& c : cases) EXPECT_EQ(offered(I::MERC_SELECT_EQUIP, c.sort), c.ids) << "sort " << c.sort;
 
     // Lent heroes go last in the team orders.
-    YLStartManager::guildHelpInfo = [](Socket::MercId id) { return YLStartManager::GuildHelp{id == 9 ? 60 : 0}; };
+    lendToGuild([](Socket::MercId id) { return YLStartManager::GuildHelp{id == 9 ? 60 : 0}; });
     EXPECT_EQ(offered(I::MERC_SELECT_EQUIP, 1), (Ids{1, 2, 3, 4, 14, 6, 10, 11, 16, 13, 15, 12, 9}));
     // Equal heroes compare as "first" both ways in the plain orders.
     auto a = store().getBaseInfoByMercId(10), b = store().getBaseInfoByMercId(11);
@@ -193,7 +193,7 @@ TEST_F(HeroPickerRules, AutoPicksRunOnceUntilTheSortIsChosenAgain) {
     EXPECT_EQ(offered(I::MERC_SELECT_SHENGJI_SUB, 13), (Ids{12, 13, 15, 16, 10, 14, 9, 7}));
     EXPECT_EQ(vo->selectIds, (Ids{12, 13, 16}));  // below 4 stars, ranked 15 left out
     vo->hasEffect = false;
-    YLStartManager::guildHelpInfo = [](Socket::MercId id) { return YLStartManager::GuildHelp{id == 13 ? 1 : 0}; };
+    lendToGuild([](Socket::MercId id) { return YLStartManager::GuildHelp{id == 13 ? 1 : 0}; });
     offered(I::MERC_SELECT_SHENGJI_SUB, 13);
     EXPECT_EQ(vo->selectIds, (Ids{12, 16}));  // not the lent one
 }

@@ -60,9 +60,8 @@ TEST_F(HeroStore, CountsListsAndLineUpsFollowAscendingHeroIds) {
     EXPECT_EQ(store().checkChuZhan(CORIN), 0);
 
     // A hero lent to the guild is no material.
-    YLStartManager::guildHelpInfo = [](Socket::MercId id) { return YLStartManager::GuildHelp{id == 20 ? 60 : 0}; };
+    lendToGuild([](Socket::MercId id) { return YLStartManager::GuildHelp{id == 20 ? 60 : 0}; });
     EXPECT_EQ(store().get_stuff_num_by_cfg(STONE), 0);
-    YLStartManager::guildHelpInfo = nullptr;
 }
 
 TEST_F(HeroStore, FirstFoundHeroesAreTheLowestIds) {
@@ -166,8 +165,15 @@ TEST_F(HeroStore, BreakthroughVocationAndMaterialRules) {
     own(8, CORIN);
     Socket::MercId levelled = 7;
     std::vector<Socket::MercId> fodder;
-    YLStartManager::levelUp.curMercId = [&] { return levelled; };
-    YLStartManager::levelUp.xishengMerc = [&] { return fodder; };
+    struct LevelUp : Module::YingLingNew::Start::model::YLStartManagerLevelUpAsks {
+        LevelUp(Socket::MercId& hero, std::vector<Socket::MercId>& food) : hero(hero), food(food) {}
+        Socket::MercId curMercId() override { return hero; }
+        std::vector<Socket::MercId> xishengMerc() override { return food; }
+        Socket::MercId& hero;
+        std::vector<Socket::MercId>& food;
+    };
+    ::common::Seams::ScopedProvider<Module::YingLingNew::Start::model::YLStartManagerLevelUpAsks> levelUp(
+        std::make_shared<LevelUp>(levelled, fodder));
     EXPECT_EQ(idsOf(store().getCanXiShengMerc()), (std::vector<Socket::MercId>{1, 8}));
     fodder = {8};
     EXPECT_EQ(idsOf(store().getCanLevelUpMerc(0)), (std::vector<Socket::MercId>{1, 3, 7}));

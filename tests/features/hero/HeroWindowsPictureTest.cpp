@@ -52,6 +52,7 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/MVCBase/ISocket.h"
+#include "tests/features/hero/support/HeroEnv.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/SampleBundleStage.h"
 #include "tests/support/TestEnv.h"
@@ -167,8 +168,7 @@ protected:
     }
     void TearDown() override {
         YL::Ziliao::controller::YLZiLiaoCtrl::resetInstance();
-        YL::Ziliao::view::YLZiliaoSkill::neighbours = {};
-        YL::Ziliao::view::YLZiliaoEquip::neighbours = {};
+        herotest::withdrawSkillTables();
         YL::YLMate::controller::YLMateCtrl::resetInstance();
         YL::YLSeeOther::controller::YLSeeOtherCtrl::resetInstance();
         GameBase::Main::model::ViewPool::resetInstance();
@@ -215,8 +215,10 @@ protected:
                 return it->second;
             };
         };
-        YLZiliaoSkill::neighbours.skillMain = lookup(skills);
-        YLZiliaoSkill::neighbours.leaderSkill = lookup(leaders);
+        auto tables = std::make_shared<herotest::SkillTables>();
+        tables->main = lookup(skills);
+        tables->leader = lookup(leaders);
+        herotest::provideSkillTables(tables);
     }
     // Frames and loop turns until `done`, the clock moving with them.
     bool settle(const std::function<bool()>& done) {

@@ -186,7 +186,11 @@ TEST_F(LevelUpPage, AutoAddTakesLowAndOddStarsOnly) {
     own(9, FEED);    // lent to the guild
     own(10, STONE);  // breakthrough material
     own(11, FEED)->isChuZhan = 1;
-    YLStartManager::guildHelpInfo = [](Socket::MercId id) { return YLStartManager::GuildHelp{id == 9 ? 30 : 0}; };
+    struct GuildLoans : Module::YingLingNew::Start::model::YLStartManagerGuildAsks {
+        GuildHelp guildHelpInfo(Socket::MercId id) override { return GuildHelp{id == 9 ? 30 : 0}; }
+    };
+    ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::provide(
+        std::make_shared<GuildLoans>());
     choose({1}, {6});
     tap(page->skin()->getChildByName("_btnAdd"));
     EXPECT_EQ(picker().getSelectInfo(I::MERC_SELECT_SHENGJI_SUB)->selectIds, (Ids{2, 3, 4, 5}));

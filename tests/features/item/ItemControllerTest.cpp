@@ -5,6 +5,8 @@
 
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/item/Module/Item/Main/ItemController.h"
+#include "features/item/Module/Item/Main/ItemControllerGiftBagAsks.h"
+#include "features/item/Module/Item/Main/ItemControllerMarketAsks.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "net/Socket/CustomSocket.h"
@@ -170,7 +172,11 @@ TEST_F(ItemControl, RequestsThatFindNothingChangeNothing) {
     controller->take_off(0, 2);
     controller->take_off(HERO, 0);
     controller->set_state(99, 2);
-    YLStartManager::guildHelpInfo = [](Socket::MercId) { return YLStartManager::GuildHelp{1}; };  // lent to the guild
+    struct Lent : Module::YingLingNew::Start::model::YLStartManagerGuildAsks {
+        GuildHelp guildHelpInfo(Socket::MercId) override { return GuildHelp{1}; }
+    };
+    ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::provide(
+        std::make_shared<Lent>());  // lent to the guild
     {
         testsupport::ScopedTexts texts{{414, "lent"}};
         own(3, SWORD, HERO);
@@ -278,9 +284,24 @@ TEST_F(ItemControl, AnswersForOtherFeaturesGoToTheirReceivers) {
     AwardTip::resetInstance();
     AwardTip3::resetInstance();
     int invitations = 0;
-    ItemController::giftBagReceivers[ItemController::TAOQINGDATA] = [&](const auto&) { ++invitations; };
+    // Takes the invitations' contents and counts the market's states.
+    struct Receivers : Module::Item::Main::ItemControllerGiftBagAsks, Module::Item::Main::ItemControllerMarketAsks {
+        Receivers(int& invitations, size_t& states) : invitations(invitations), states(states) {}
+        bool giftBagContents(int32_t type, const std::shared_ptr<msg::SCMD1298>&) override {
+            if (type != ItemController::TAOQINGDATA) return false;
+            ++invitations;
+            return true;
+        }
+        void marketStates(const std::vector<std::shared_ptr<msg::SCMD1210Info>>& list) override {
+            states = list.size();
+        }
+        int& invitations;
+        size_t& states;
+    };
     size_t states = 99;
-    ItemController::marketStates = [&](const auto& list) { states = list.size(); };
+    auto receivers = std::make_shared<Receivers>(invitations, states);
+    ::common::Seams::ScopedProvider<Module::Item::Main::ItemControllerGiftBagAsks> giftBags(receivers);
+    ::common::Seams::ScopedProvider<Module::Item::Main::ItemControllerMarketAsks> market(receivers);
 
     auto contents = [](int32_t type) {
         auto m = std::make_shared<msg::SCMD1298>();

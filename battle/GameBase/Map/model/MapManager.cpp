@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "battle/GameBase/Map/GeoTool.h"
+#include "battle/GameBase/Map/model/MapManagerAsks.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "battle/utils/findPath/FindPath8.h"
@@ -12,6 +13,7 @@
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/VersionMgr/GetPath.h"
+#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/utils/ByteArray.h"
@@ -55,8 +57,8 @@ bool MapManager::getIsNewMap() {
 void MapManager::loadMapData(int32_t sceneId, bool /*isNew*/) {
     if (_mapDataDic.count(sceneId)) return;
     std::optional<int32_t> xmlId;
-    if (xmlIdOf) {
-        xmlId = xmlIdOf(sceneId);
+    if (::common::Seams::Seam<MapManagerAsks>::provided()) {
+        xmlId = ::common::Seams::Seam<MapManagerAsks>::ask().xmlIdOf(sceneId);
     } else {
         try {
             if (auto copy = MinorFight::model::MSSceneManger::getInstance()->getCopyVo(sceneId)) xmlId = copy->xmlId;

@@ -31,9 +31,8 @@ public:
     static constexpr int64_t MAX_GRID_CELLS = int64_t(1) << 22;
     static constexpr int32_t GRID_CELL = 32;
 
-    // Replaces the catalogue's lookup of a scene's description file (the dungeon
-    // record's xmlId; none without a record).
-    static inline std::function<std::optional<int32_t>(int32_t sceneId)> xmlIdOf;
+    // A scene's description file is the dungeon record's xmlId, unless a
+    // MapManagerAsks is provided (tests).
 
     static std::shared_ptr<MapManager> getInstance();
     static void resetInstance();

@@ -1,5 +1,12 @@
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 
+#include "battle/GameBase/MinorFight/controller/MinorControllerArenaAsks.h"
+#include "battle/GameBase/MinorFight/controller/MinorControllerBossAsks.h"
+#include "battle/GameBase/MinorFight/controller/MinorControllerCodexAsks.h"
+#include "battle/GameBase/MinorFight/controller/MinorControllerCopyAsks.h"
+#include "battle/GameBase/MinorFight/controller/MinorControllerGuildBossAsks.h"
+#include "battle/GameBase/MinorFight/controller/MinorControllerRankAsks.h"
+#include "battle/GameBase/MinorFight/controller/MinorControllerTowerAsks.h"
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
 #include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
 #include "battle/GameBase/MinorFight/event/StepEvent.h"
@@ -55,19 +62,13 @@ using model::MSSceneManger;
 using model::SceneType;
 using model::mfconst::StepStauts;
 namespace mf = Socket::minorFightCmd;
+using ::common::Seams::Seam;
 
 namespace {
 
 std::shared_ptr<MinorController>& controllerSlot() {
     static std::shared_ptr<MinorController> slot;
     return slot;
-}
-
-void callOwner(const std::function<void()>& owner, const char* what) {
-    if (owner)
-        owner();
-    else
-        SLOG::WARN(std::string("[MinorController] no owner installed for ") + what);
 }
 
 }  // namespace
@@ -288,7 +289,7 @@ void MinorController::copyStepCompleted(runtime::Event*) {
             break;
         case SceneType::PVP:
             _stepStatus = FREE;
-            callOwner(owners.pvpResult, "the arena result");
+            Seam<MinorControllerArenaAsks>::ask().pvpResult();
             break;
         case SceneType::CAVE:
             _stepStatus = FREE;
@@ -324,9 +325,9 @@ void MinorController::requestCopyResult() {
         return;
     }
     switch (copy->type) {
-        case SceneType::BOSS_ATTACK: callOwner(owners.bossAttackAward, "the boss attack award"); break;
-        case SceneType::WORLD_BOSS: callOwner(owners.airBossResult, "the world boss result"); break;
-        case SceneType::GUILD_BOSS: callOwner(owners.guildBossResult, "the guild boss result"); break;
+        case SceneType::BOSS_ATTACK: Seam<MinorControllerBossAsks>::ask().bossAttackAward(); break;
+        case SceneType::WORLD_BOSS: Seam<MinorControllerBossAsks>::ask().airBossResult(); break;
+        case SceneType::GUILD_BOSS: Seam<MinorControllerGuildBossAsks>::ask().guildBossResult(); break;
         case SceneType::FALSE_BATTLE:
             if (id == SCENE_ID_1_FALSE_BATTLE) {
                 switchScene(SCENE_ID_2_FALSE_BATTLE);
@@ -384,10 +385,7 @@ void MinorController::requestHideInfo(int32_t status) {
 
 const std::shared_ptr<WindowMgr::view::PopContainer>& MinorController::hideView() {
     if (!_hideView) {
-        if (hideViewMaker)
-            _hideView = hideViewMaker(*this);
-        else
-            SLOG::WARN("no hidden-dungeon list installed");
+        _hideView = Seam<MinorControllerCopyAsks>::ask().makeHideView(*this);
     }
     return _hideView;
 }
@@ -432,9 +430,11 @@ void MinorController::logoutHandler(runtime::Event*) {
 
 void MinorController::disposeOtherController() {
     Login::controller::LoginController::GetInstance().isFirstLogin = false;
-    for (const auto* owner :
-         {&owners.copyContentLogout, &owners.gemcopyLogout, &owners.tuJianLogout, &owners.chongBangLogout})
-        if (*owner) (*owner)();
+    // The dungeon screens, the gem dungeons, the codex, the ranking race, in this order.
+    Seam<MinorControllerCopyAsks>::ask().copyContentLogout();
+    Seam<MinorControllerTowerAsks>::ask().gemcopyLogout();
+    Seam<MinorControllerCodexAsks>::ask().tuJianLogout();
+    Seam<MinorControllerRankAsks>::ask().chongBangLogout();
 }
 
 void MinorController::dispose() {

@@ -103,24 +103,9 @@ public:
     static constexpr int32_t LOW_LEVEL_STYLE = 2;
 
     // The owners of other dungeon types and the pages cleared on logout live in
-    // later libraries; each installs its call here (none: logged and skipped).
-    struct Owners {
-        std::function<void()> pvpResult;        // the arena's result request
-        std::function<void()> bossAttackAward;  // the boss attack's award request
-        std::function<void()> airBossResult;    // the world boss's result request
-        std::function<void()> guildBossResult;  // the guild boss's result request
-        // Pages that forget the account on logout, in this order: the dungeon
-        // screens, the gem dungeons, the codex, the ranking race.
-        std::function<void()> copyContentLogout, gemcopyLogout, tuJianLogout, chongBangLogout;
-    };
-    static inline Owners owners;
-
-    // Where the scene's files are loaded: the list, and the progress to report
-    // (1 when all are there). Empty: the asset store's queue.
-    using Preload = std::function<void(const std::vector<std::string>& files, std::function<void(double)> progress)>;
-    static inline Preload preloadSink;
-    // Makes the hidden-dungeon list over this controller and the catalogue.
-    static inline std::function<std::shared_ptr<WindowMgr::view::PopContainer>(MinorController&)> hideViewMaker;
+    // later libraries, asked through MinorController<Arena|Boss|GuildBoss|Copy|
+    // Tower|Codex|Rank>Asks; the scene's files load through the asset store's
+    // queue unless a MinorControllerPreloadAsks is provided (tests).
 
     // Made on first use; a second construction sets nothing up.
     static std::shared_ptr<MinorController> getInstance();
@@ -170,8 +155,8 @@ public:
     void requestSaoDang(int32_t id, int32_t times);
     void requestAllCopyInfo();
     void requestHideInfo(int32_t status);
-    // The hidden-dungeon list, built on first read by `hideViewMaker` (the copy
-    // feature installs it; none: no list, logged); no screen opens it yet.
+    // The hidden-dungeon list, built on first read by the copy feature
+    // (MinorControllerCopyAsks; none: no list, logged); no screen opens it yet.
     const std::shared_ptr<WindowMgr::view::PopContainer>& hideView();
     void openCopyInfoUI();
     void openCopyFlagUI();

@@ -2,6 +2,7 @@
 // loading screen, the map and the scene's units, and leaving the scene.
 #include "battle/GameBase/Map/model/MapManager.h"
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
+#include "battle/GameBase/MinorFight/controller/MinorControllerPreloadAsks.h"
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
 #include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
 #include "battle/GameBase/MinorFight/event/SceneEvent.h"
@@ -99,7 +100,8 @@ void MinorController::PreLoadRes() {
 }
 
 void MinorController::preload(const std::vector<std::string>& files, std::function<void(double)> progress) {
-    if (preloadSink) return preloadSink(files, std::move(progress));
+    using Preload = ::common::Seams::Seam<MinorControllerPreloadAsks>;
+    if (Preload::provided()) return Preload::ask().preload(files, std::move(progress));
     auto store = AssetsMgr::GAssetsMgr::getInstance();
     runtime::Array paths(files.begin(), files.end());
     auto batch = store->enqueue(runtime::Value::array(std::move(paths)));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/GameBase/MinorFight/model/BattleConditionMgrAsks.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/model/WireInt.h"
 #include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
@@ -29,10 +30,6 @@ namespace {
 std::unique_ptr<BattleConditionMgr>& battleSlot() {
     static std::unique_ptr<BattleConditionMgr> slot;
     return slot;
-}
-BattleConditionMgr::PreloadSink& preloadSink() {
-    static BattleConditionMgr::PreloadSink sink;
-    return sink;
 }
 
 std::shared_ptr<Module::YingLingNew::Start::model::vo::MercInitCfgVo> heroRow(int32_t cfgId) {
@@ -78,8 +75,6 @@ BattleConditionMgr& BattleConditionMgr::getIntance() {
 }
 
 void BattleConditionMgr::resetInstance() { battleSlot().reset(); }
-
-void BattleConditionMgr::setPreloadSink(PreloadSink sink) { preloadSink() = std::move(sink); }
 
 BattleConditionMgr::BattleConditionMgr() {
     mLevUp =
@@ -140,8 +135,8 @@ void BattleConditionMgr::drain(PreloadQueue& queue, const std::function<std::vec
     for (int32_t id : queue.ids) {
         auto paths = files(id);
         if (paths.empty()) continue;
-        if (auto& sink = preloadSink()) {
-            sink(paths);
+        if (::common::Seams::Seam<BattleConditionMgrAsks>::provided()) {
+            ::common::Seams::Seam<BattleConditionMgrAsks>::ask().preload(paths);
             continue;
         }
         auto store = GameBase::AssetsMgr::GAssetsMgr::getInstance();

@@ -36,8 +36,8 @@ public:
     using Actions = std::vector<std::shared_ptr<BattleAction>>;
     using Notices = std::vector<std::shared_ptr<Socket::minorFightCmd::SCMD2100ON>>;
     using Auras = std::vector<std::shared_ptr<Socket::minorFightCmd::SCMD2100Aura>>;
-    // Receives the files of one preload entry; the asset store's queue unless replaced.
-    using PreloadSink = std::function<void(const std::vector<std::string>& files)>;
+    // The files of one preload entry go to the asset store's queue, unless a
+    // BattleConditionMgrAsks is provided (tests, benchmarks).
 
     // The account scheme of the server: an id carries the server number above
     // the player's own number.
@@ -63,7 +63,6 @@ public:
     static BattleConditionMgr& getIntance();
     // Drops the model (tests); the next getIntance() makes a fresh one.
     static void resetInstance();
-    static void setPreloadSink(PreloadSink sink);
     static bool isMyYL(int64_t accountId);
 
     ~BattleConditionMgr();

@@ -266,31 +266,9 @@ public:
     using Choice = Socket::minorFightCmd::CCMD2101Info;
     using Choices = std::vector<std::shared_ptr<Choice>>;
 
-    // Until the controller carries them: where a turn's choices go (message 2101),
-    // the automatic-mode flag kept for the whole program run, and the opposing
-    // player's name. Without a link the flag lives here and choices are dropped.
-    struct ControllerLink {
-        std::function<void(const Choices&)> setCmd;
-        std::function<bool&()> autoHand;
-        std::function<std::string()> enemyName;
-    };
-    static inline ControllerLink controllerLink;
-    // Where the overlay reads the settings "jn" and "ay" (1 ticked, -1 not); ticked without one.
-    static inline std::function<int32_t(const std::string&)> settingValue;
-    // Rows of features above the battle library, installed by their owners:
-    // a skill's talent row at a level {turn, turn_des}, the hero hall's monster
-    // {monsterModelId, monsterName} and its state {selectType, difficuleType}.
-    struct TalentRow {
-        int32_t turn = 0;
-        std::string turn_des;
-    };
-    struct HallMonster {
-        int32_t monsterModelId = 0;
-        std::string monsterName;
-    };
-    static inline std::function<std::optional<TalentRow>(int32_t skillId, int32_t level)> talentRow;
-    static inline std::function<std::optional<HallMonster>(int32_t type, int32_t zhuanzhi)> hallMonster;
-    static inline std::function<std::pair<int32_t, int32_t>()> hallState;
+    // The scene asks the run controller (MinorSceneControllerAsks), the settings
+    // (MinorSceneSettingsAsks), the talents (MinorSceneTalentAsks) and the hero
+    // hall (MinorSceneHallAsks).
 
     bool isAutoHand() const;
     void showSkillItem();

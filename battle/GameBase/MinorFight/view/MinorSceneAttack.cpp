@@ -15,6 +15,7 @@
 #include "battle/GameBase/MinorFight/model/BattleConditionMgr.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "battle/GameBase/MinorFight/view/MinorSceneSettingsAsks.h"
 #include "battle/GameBase/MinorFight/view/OverlayParts.h"
 #include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
 #include "battle/GameBase/SkillMgr/Model/vo/BaseSkillMainVo.h"
@@ -98,7 +99,9 @@ struct MinorScene::AttackContext {
     bool aoyiEnded = false;
 };
 
-int32_t MinorScene::setting(const char* key) const { return settingValue ? settingValue(key) : 1; }
+int32_t MinorScene::setting(const char* key) const {
+    return ::common::Seams::Seam<MinorSceneSettingsAsks>::ask().settingValue(key);
+}
 
 void MinorScene::attackEnd() { signal(SceneEvent::END_A_ATTACK); }
 

@@ -12,6 +12,8 @@
 #include "battle/GameBase/MinorFight/model/SceneType.h"
 #include "battle/GameBase/MinorFight/model/WireInt.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "battle/GameBase/MinorFight/view/MinorSceneControllerAsks.h"
+#include "battle/GameBase/MinorFight/view/MinorSceneHallAsks.h"
 #include "battle/GameBase/MinorFight/view/OverlayParts.h"
 #include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
 #include "battle/GameBase/SkillMgr/Model/vo/SkillBuffInfo.h"
@@ -287,8 +289,9 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
 
     std::string url;
     if (manager.isSpecialType(model::SceneType::YING_LING_DIAN, manager.sceneId)) {
-        const auto state = hallState ? hallState() : std::pair<int32_t, int32_t>{0, 0};
-        const auto entry = hallMonster ? hallMonster(state.first, row->zhuanzhi) : std::nullopt;
+        auto& hall = ::common::Seams::Seam<MinorSceneHallAsks>::ask();
+        const auto state = hall.hallState();
+        const auto entry = hall.hallMonster(state.first, row->zhuanzhi);
         if (entry) {
             url = HERO_FIGHT_DIR + std::to_string(entry->monsterModelId) + ".png";
             if (name) name->setText(entry->monsterName);
@@ -580,8 +583,8 @@ void MinorScene::playEnemyLevUpEffect(int32_t battleId) {
 // ---- opposing player ----
 
 void MinorScene::updateEnemyName() {
-    if (!_showEnemyName || !controllerLink.enemyName) return;
-    const std::string name = controllerLink.enemyName();
+    if (!_showEnemyName) return;
+    const std::string name = ::common::Seams::Seam<MinorSceneControllerAsks>::ask().enemyName();
     if (name.empty()) return;
     for (const char* label : {"_N_label_disrate", "_N_label_move"})
         if (auto* part = q(label)) part->setVisible(false);

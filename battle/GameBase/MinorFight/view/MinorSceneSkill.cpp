@@ -8,6 +8,8 @@
 #include "battle/GameBase/MinorFight/model/BattleConditionMgr.h"
 #include "battle/GameBase/MinorFight/model/WireInt.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "battle/GameBase/MinorFight/view/MinorSceneControllerAsks.h"
+#include "battle/GameBase/MinorFight/view/MinorSceneTalentAsks.h"
 #include "battle/GameBase/MinorFight/view/OverlayParts.h"
 #include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
 #include "battle/GameBase/SkillMgr/Model/vo/BaseSkillMainVo.h"
@@ -49,7 +51,9 @@ void MinorScene::later(double ms, std::function<void()> fn) {
     runtime::setTimeout(mBattleLife.bind(std::move(fn)), ms);
 }
 
-bool MinorScene::isAutoHand() const { return controllerLink.autoHand ? controllerLink.autoHand() : _ownAutoHand; }
+bool MinorScene::isAutoHand() const {
+    return ::common::Seams::Seam<MinorSceneControllerAsks>::ask().autoHand().value_or(_ownAutoHand);
+}
 
 bool MinorScene::angerFull() const {
     auto* glow = q("_N_bitmapex_max");
@@ -99,7 +103,7 @@ void MinorScene::startSelect() {
     _isInSelect = false;
     OnCircleEffEnd2();
     moveY(_jt, HIDDEN_Y);
-    if (controllerLink.setCmd) controllerLink.setCmd(_cmdArr);
+    ::common::Seams::Seam<MinorSceneControllerAsks>::ask().setCmd(_cmdArr);
 }
 
 void MinorScene::setSkillArr(const std::shared_ptr<model::BattleCondition>& hero) {
@@ -218,7 +222,7 @@ void MinorScene::updateSkillInfo(int32_t skillId) {
                 break;
             }
     }
-    const auto talent = talentRow ? talentRow(skillId, level) : std::nullopt;
+    const auto talent = ::common::Seams::Seam<MinorSceneTalentAsks>::ask().talentRow(skillId, level);
     const int32_t turns = talent && talent->turn >= 1 ? talent->turn : row->turn;
     if (auto* label = t("_N_label_huihe", panel))
         label->setText(Config::LanguageConfig::Get(TURNS_TEXT) + std::to_string(turns));
@@ -250,8 +254,9 @@ void MinorScene::setAuto() {
 }
 
 void MinorScene::changeAuto() {
-    if (controllerLink.autoHand)
-        controllerLink.autoHand() = !controllerLink.autoHand();
+    auto& controller = ::common::Seams::Seam<MinorSceneControllerAsks>::ask();
+    if (const auto on = controller.autoHand())
+        controller.setAutoHand(!*on);
     else
         _ownAutoHand = !_ownAutoHand;
     setAuto();

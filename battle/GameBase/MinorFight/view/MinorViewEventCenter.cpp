@@ -10,6 +10,7 @@
 #include "battle/GameBase/MinorFight/model/StepGoods.h"
 #include "battle/GameBase/MinorFight/model/WireInt.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "battle/GameBase/MinorFight/view/MinorViewEventCenterAsks.h"
 #include "battle/GameBase/MinorFight/view/unit/GainUp.h"
 #include "battle/GameBase/MinorFight/view/unit/MSUnit.h"
 #include "battle/Module/Copy/Entry/model/CopyVo.h"
@@ -20,6 +21,7 @@
 #include "display/events/Event.h"
 #include "net/Socket/bossAttackCmd/SCMD2201.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -234,21 +236,18 @@ void MinorViewEventCenter::copyResultHandler(const std::shared_ptr<Socket::minor
         type = copy ? copy->type : 0;
         if (!copy) SLOG::WARN(std::string(LOG) + "no dungeon row " + std::to_string(catalogue.sceneId) + " for a result");
     }
-    if (resultPopup.show)
-        resultPopup.show(type, msg);
-    else
-        SLOG::WARN(std::string(LOG) + "no result pop-up installed");
+    ::common::Seams::Seam<MinorViewEventCenterAsks>::ask().showResult(type, msg);
     if (MinorScene::hasInstance()) MinorScene::getInstance()->setIsPop(false);
     common::Events::GameDispatcher::sendNotify(COPY_COUNTER);
 }
 
 void MinorViewEventCenter::bossAttackHandler(const std::shared_ptr<Socket::bossAttackCmd::SCMD2201>& msg) {
     // An offer before any result has no pop-up to go to.
-    if (msg && resultPopup.bossAttack) resultPopup.bossAttack(msg);
+    if (msg) ::common::Seams::Seam<MinorViewEventCenterAsks>::ask().bossAttack(msg);
 }
 
 void MinorViewEventCenter::disposeViewResource() {
-    if (resultPopup.dispose) resultPopup.dispose();
+    ::common::Seams::Seam<MinorViewEventCenterAsks>::ask().disposeResult();
 }
 
 }  // namespace GameBase::MinorFight::view

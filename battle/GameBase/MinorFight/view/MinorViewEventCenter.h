@@ -78,17 +78,8 @@ public:
     static constexpr int32_t ASSIST_TIP_X = 100;
     static constexpr int32_t ASSIST_TIP_Y = 444;
 
-    // The result pop-up lives in a later library: the application installs how
-    // to reach it. Without it a result is logged and dropped.
-    struct ResultPopup {
-        // Makes the pop-up when there is none, gives it the type and the result, shows it.
-        std::function<void(int32_t type, const std::shared_ptr<Socket::minorFightCmd::SCMD2003>&)> show;
-        // Hands the boss offer to the pop-up when one exists.
-        std::function<void(const std::shared_ptr<Socket::bossAttackCmd::SCMD2201>&)> bossAttack;
-        // Disposes the pop-up and forgets it.
-        std::function<void()> dispose;
-    };
-    static inline ResultPopup resultPopup;
+    // The result pop-up lives in a later library: the playback reaches it
+    // through MinorViewEventCenterAsks.
 
     static std::shared_ptr<MinorViewEventCenter> getInstance();
     static bool hasInstance();

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
+#include "battle/GameBase/MinorFight/controller/MinorControllerPreloadAsks.h"
 #include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "core/Config/ConfigManager.h"
@@ -182,9 +183,15 @@ void CopyEnv::SetUp() {
 
     ASSERT_TRUE(session.connect());
     session.peer().knowClientMessage(MinorController::CMD_SAODANG, Socket::bosstest::CCMD2009::describe());
-    MinorController::preloadSink = [this](const std::vector<std::string>& files, std::function<void(double)>) {
-        preloads.insert(preloads.end(), files.begin(), files.end());
+    struct Preloads : GameBase::MinorFight::controller::MinorControllerPreloadAsks {
+        explicit Preloads(std::vector<std::string>& files) : files(files) {}
+        void preload(const std::vector<std::string>& list, std::function<void(double)>) override {
+            files.insert(files.end(), list.begin(), list.end());
+        }
+        std::vector<std::string>& files;
     };
+    ::common::Seams::Seam<GameBase::MinorFight::controller::MinorControllerPreloadAsks>::provide(
+        std::make_shared<Preloads>(preloads));
     Module::Economy::EconomyManager::getInstance().economy().power = 100;
     heroes(1);
     Module::Copy::controller::CopyContentCtrl::getInstance();
@@ -207,7 +214,7 @@ void CopyEnv::TearDown() {
     GameBase::Main::model::MainPanelHistory::resetInstance();
     GameBase::Main::view::map::ContentPopDic::resetTable();
     MinorController::resetInstance();
-    MinorController::preloadSink = nullptr;
+    ::common::Seams::Seam<GameBase::MinorFight::controller::MinorControllerPreloadAsks>::withdraw();
     MSSceneManger::resetInstance();
     GameBase::MinorFight::event::MinorDispatcher::disposeStatic();
     Module::YingLingNew::Start::model::YLStartManager::resetInstance();

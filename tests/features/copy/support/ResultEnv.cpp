@@ -168,7 +168,6 @@ void ResultEnv::TearDown() {
     MinorController::resetInstance();
     MSSceneManger::resetInstance();
     GameBase::MinorFight::event::MinorDispatcher::disposeStatic();
-    GameBase::MinorFight::view::ui::GoodsIcon::compareTarget = nullptr;
     common::uiComponents::Alert::resetStatics();
     Module::smshop::controller::SmShopCtrl::resetInstance();
     Module::bossAttack::control::BossAttackController::resetInstance();

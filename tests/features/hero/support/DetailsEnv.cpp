@@ -159,14 +159,15 @@ void DetailsEnv::SetUp() {
                              "yingling_ziliao_equip", "yingling_mate_btn", "yingling_mersmall", "yingling_mer"})
         bundle.write(Config::ConfigManager::UI_FILE_PATH + "yingling/" + name + ".ui", sampleLayout(name));
 
-    YLZiliaoSkill::neighbours.leaderSkill = [](int32_t id) -> std::optional<YLZiliaoSkill::SkillLine> {
+    skills->leader = [](int32_t id) -> std::optional<YLZiliaoSkill::SkillLine> {
         if (id != LEAD_SKILL) return std::nullopt;
         return skillLine(id);
     };
-    YLZiliaoSkill::neighbours.skillMain = [](int32_t id) -> std::optional<YLZiliaoSkill::SkillLine> {
+    skills->main = [](int32_t id) -> std::optional<YLZiliaoSkill::SkillLine> {
         if (id < 1) return std::nullopt;
         return skillLine(id);
     };
+    herotest::provideSkillTables(skills);
     ASSERT_TRUE(session.connect());
     session.peer().knowClientMessage(Module::YingLingNew::Start::controller::YLStartController::CMD_LOCK,
                                      Socket::yinglingCmd::CCMD1548::describe());
@@ -174,9 +175,7 @@ void DetailsEnv::SetUp() {
 
 void DetailsEnv::TearDown() {
     Module::YingLingNew::Ziliao::controller::YLZiLiaoCtrl::resetInstance();
-    Module::YingLingNew::Ziliao::view::YLZiliaoSkill::neighbours = {};
-    Module::YingLingNew::Ziliao::view::YLZiliaoEquip::neighbours = {};
-    Module::YingLingNew::YLMate::view::YLMateBtn::curCombo = nullptr;
+    herotest::withdrawSkillTables();
     Module::YingLingNew::Start::controller::YLStartController::resetInstance();
     Module::YingLingNew::SelectHelper::model::YLSelectManager::resetInstance();
     Module::YingLingNew::Ziliao::model::YLZiLiaoManager::resetInstance();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "net/Socket/MercId.h"
+#include "tests/features/hero/support/HeroEnv.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/ServerSession.h"
 #include "tests/support/TempDir.h"
@@ -45,6 +46,9 @@ class DetailsEnv : public testui::UiFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // The skill rows the pages read: leader skill LEAD_SKILL and every main skill.
+    std::shared_ptr<herotest::SkillTables> skills = std::make_shared<herotest::SkillTables>();
 
     // An owned hero with a stats record (none when `stats` is false).
     std::shared_ptr<Module::YingLingNew::Start::model::vo::MercBaseInfo> own(Socket::MercId id, int32_t cfgId,

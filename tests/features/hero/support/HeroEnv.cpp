@@ -172,11 +172,11 @@ void HeroEnv::TearDown() {
     Module::YingLingNew::Start::controller::YLStartController::resetInstance();
     Module::YingLingNew::SelectHelper::model::YLSelectManager::resetInstance();
     YLStartManager::resetInstance();
-    YLStartManager::levelUp = {};
+    ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerLevelUpAsks>::withdraw();
     Module::YingLingNew::YLCompose::YLCPManager::resetInstance();
     Module::YingLingNew::ZhaoHuan::model::YLZhaoHuanManager::resetInstance();
     Module::YingLingNew::YLChuzhanManager::resetInstance();
-    YLStartManager::guildHelpInfo = nullptr;
+    ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::withdraw();
     Module::YingLingNew::Ziliao::model::YLZiLiaoManager::resetInstance();
     Module::sysTips::tips::AwardTip3::resetInstance();
     Module::YingLingNew::YLSeeOther::manager::YLSeeOtherMgr::resetInstance();

@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManagerGuildAsks.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManagerLevelUpAsks.h"
+#include "features/hero/Module/YingLingNew/common/SkillRowsBattleAsks.h"
+#include "features/hero/Module/YingLingNew/common/SkillRowsTalentAsks.h"
 #include "net/Socket/MercId.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
@@ -23,6 +29,38 @@ class MercBaseInfo;
 }  // namespace Module::YingLingNew::Start::model
 
 namespace herotest {
+
+// The guild's help records as a test gives them.
+struct GuildLoans : Module::YingLingNew::Start::model::YLStartManagerGuildAsks {
+    explicit GuildLoans(std::function<GuildHelp(Socket::MercId)> help) : help(std::move(help)) {}
+    GuildHelp guildHelpInfo(Socket::MercId id) override { return help(id); }
+    std::function<GuildHelp(Socket::MercId)> help;
+};
+// The skill rows as a test gives them; a lookup not set answers none.
+struct SkillTables : Module::YingLingNew::common::SkillRowsBattleAsks,
+                     Module::YingLingNew::common::SkillRowsTalentAsks {
+    using Line = std::optional<Module::YingLingNew::common::SkillLine>;
+    Line leaderSkill(int32_t id) override { return leader ? leader(id) : std::nullopt; }
+    Line skillMain(int32_t id) override { return main ? main(id) : std::nullopt; }
+    Line extraSkill(int32_t id, int32_t level) override { return extra ? extra(id, level) : std::nullopt; }
+    std::function<Line(int32_t)> leader, main;
+    std::function<Line(int32_t, int32_t)> extra;
+};
+// Provides `tables` for both skill questions until withdrawn.
+inline void provideSkillTables(const std::shared_ptr<SkillTables>& tables) {
+    ::common::Seams::Seam<Module::YingLingNew::common::SkillRowsBattleAsks>::provide(tables);
+    ::common::Seams::Seam<Module::YingLingNew::common::SkillRowsTalentAsks>::provide(tables);
+}
+inline void withdrawSkillTables() {
+    ::common::Seams::Seam<Module::YingLingNew::common::SkillRowsBattleAsks>::withdraw();
+    ::common::Seams::Seam<Module::YingLingNew::common::SkillRowsTalentAsks>::withdraw();
+}
+
+// Provides the guild's help records until withdrawn (HeroEnv's TearDown withdraws).
+inline void lendToGuild(std::function<GuildLoans::GuildHelp(Socket::MercId)> help) {
+    ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::provide(
+        std::make_shared<GuildLoans>(std::move(help)));
+}
 
 // Definition ids of the fixture (star, family in brackets).
 constexpr int32_t AYLA = 101;        // 3 (5), vocation change to AYLA_II at level 30

@@ -9,19 +9,20 @@
 #include "core/StageManager/StageProxy.h"
 #include "display/core/Engine.h"
 #include "display/events/Touch.h"
-#include "display/text/TextField.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
+#include "display/text/TextField.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureAtlas.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/controller/YLShengJiCtrl.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiLevelUpAnswers.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
-#include "display/textures/Texture.h"
-#include "display/textures/TextureAtlas.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/XML.h"
@@ -120,6 +121,9 @@ void GrowthEnv::SetUp() {
     StageManager::StageProxy::setGStage(engine::core::Engine::current()->stage().get());
     useTexts({{32, "Gain"}, {33, "Room"}, {34, "Level up"}, {1594, "Pick fodder"}, {1595, "NEW"}, {1596, "Back"}});
     Config::AccountInfo::nickName = "Ann";
+    // The hero messages reach the level-up state as the game has them.
+    ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerLevelUpAsks>::provide(
+        std::make_shared<Module::YingLingNew::YLShengJi::manager::YLShengJiLevelUpAnswers>());
     auto read = [](const std::string& name) {
         std::ifstream in(testsupport::fixturePath("ui/" + name), std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -201,7 +205,8 @@ void GrowthEnv::TearDown() {
     Module::YingLingNew::Start::controller::YLStartController::resetInstance();
     Module::YingLingNew::SelectHelper::model::YLSelectManager::resetInstance();
     YLStartManager::resetInstance();
-    YLStartManager::guildHelpInfo = nullptr;
+    ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerLevelUpAsks>::withdraw();
+    ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::withdraw();
     GameBase::SkillMgr::Model::SkillMgr::resetInstance();
     common::uiComponents::Alert::resetStatics();
     GameBase::WindowMgr::view::ModuleBaseView::clearModuleLoad();

@@ -6,6 +6,7 @@
 #include "features/item/Module/Item/ItemEvent.h"
 #include "features/item/Module/Item/Main/ItemController.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
+#include "features/item/Module/Item/Main/ItemManagerAsks.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/utils/Amf3.h"
@@ -13,8 +14,8 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "services/common/Events/ParamEvent.h"
-#include "tests/ui/support/ScopedTips.h"
 #include "tests/support/GameFolders.h"
+#include "tests/ui/support/ScopedTips.h"
 
 namespace itemtest {
 
@@ -90,7 +91,11 @@ void ItemEnv::SetUp() {
                    row(TICKET, 2, 4), row(HERO_CARD, 3, 1, {{"role_icon", 15}, {"item_icon", 1203}}),
                    row(MANA_RING, 1, 3, {{"type1", "mp"}, {"value1", 10}, {"type2", "speed"}, {"value2", 4}})}));
 
-    ItemManager::expCards = [] { return std::vector<int32_t>{EXP_CARD}; };
+    // The treasure feature's experience food.
+    struct ExpCards : Module::Item::Main::ItemManagerAsks {
+        std::vector<int32_t> expCards() override { return {EXP_CARD}; }
+    };
+    ::common::Seams::Seam<Module::Item::Main::ItemManagerAsks>::provide(std::make_shared<ExpCards>());
     for (const char* type : {Module::Item::ItemEvent::ITEM_CHANGE, Module::Item::ItemEvent::MARKET_CHANGE,
                              common::Events::MGEvents::EVENT_FLAG_UPDATE, "merc_exinfo_change"})
         mSubs += GameDispatcher::addNotify(
@@ -102,14 +107,11 @@ void ItemEnv::SetUp() {
 void ItemEnv::TearDown() {
     mSubs.clear();
     Module::Item::Main::ItemController::resetInstance();
-    Module::Item::Main::ItemController::giftBagReceivers.clear();
-    Module::Item::Main::ItemController::marketStates = nullptr;
-    Module::Item::Main::ItemController::tradeItemInfo = nullptr;
     ItemManager::resetInstance();
-    ItemManager::expCards = nullptr;
+    ::common::Seams::Seam<Module::Item::Main::ItemManagerAsks>::withdraw();
     Module::YingLingNew::Start::controller::YLStartController::resetInstance();
     Module::YingLingNew::Start::model::YLStartManager::resetInstance();
-    Module::YingLingNew::Start::model::YLStartManager::guildHelpInfo = nullptr;
+    ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::withdraw();
     tips.reset();
     testsupport::leaveGameFolders();
 }

@@ -1,5 +1,6 @@
 #include "features/guide/GameBase/Task/Model/TaskHelp.h"
 
+#include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "core/Config/LanguageConfig.h"
@@ -21,7 +22,7 @@ void TaskHelp::gotoCopy(int32_t id) {
     }
     if (copy->isOpen) {
         dungeons->copyVo = copy;
-        if (openCopyInfoUI) openCopyInfoUI();
+        MinorFight::controller::MinorController::getInstance()->openCopyInfoUI();
         return;
     }
     ::common::uiComponents::manager::TipsManager::show(

@@ -3,7 +3,6 @@
 // Helpers of the task line. So far only the road to a dungeon, which the task line
 // and the material-source pop-up share.
 #include <cstdint>
-#include <functional>
 
 namespace GameBase::Task::Model {
 
@@ -17,10 +16,6 @@ public:
     static constexpr int32_t SPECIAL_TAB = 255;
     // The dungeon is not open yet.
     static constexpr int32_t TEXT_NOT_OPEN = 879;
-
-    // Opens the current dungeon's information window; installed by the battle
-    // controller. Without it an open dungeon only becomes the current one.
-    static inline std::function<void()> openCopyInfoUI;
 
     // Takes the player to dungeon `id`: nothing for an unknown id.
     static void gotoCopy(int32_t id);

@@ -1,10 +1,8 @@
 #pragma once
-// The skill rows hero screens show. The skill tables live in libraries after
-// the hero roster (the battle's skill manager, the talents), so the app
-// installs these lookups; without one a line shows nothing.
+// A skill row as the hero screens show it. The skill tables live in libraries
+// after the hero roster: the battle's skill manager answers SkillRowsBattleAsks,
+// the talents SkillRowsTalentAsks.
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 
 namespace Module::YingLingNew::common {
@@ -17,14 +15,5 @@ struct SkillLine {
     int32_t quality = 0;
     double cd = 0;
 };
-
-struct SkillRows {
-    std::function<std::optional<SkillLine>(int32_t)> leaderSkill;
-    std::function<std::optional<SkillLine>(int32_t)> skillMain;
-    // Enhanced skills by id and level.
-    std::function<std::optional<SkillLine>(int32_t id, int32_t level)> extraSkill;
-};
-
-inline SkillRows skillRows;
 
 }  // namespace Module::YingLingNew::common

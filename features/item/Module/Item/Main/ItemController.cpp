@@ -8,6 +8,8 @@
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/item/Module/Item/ItemEvent.h"
+#include "features/item/Module/Item/Main/ItemControllerGiftBagAsks.h"
+#include "features/item/Module/Item/Main/ItemControllerMarketAsks.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
@@ -169,7 +171,7 @@ void ItemController::handler9002(const std::shared_ptr<Socket::sysCmd::SCMD9002>
 
 void ItemController::handler1210(const std::shared_ptr<msg::SCMD1210>& message) {
     if (!message) return;
-    if (marketStates) marketStates(message->list);
+    ::common::Seams::Seam<ItemControllerMarketAsks>::ask().marketStates(message->list);
     GameDispatcher::sendNotify(ItemEvent::MARKET_CHANGE);
 }
 
@@ -182,7 +184,8 @@ void ItemController::handler1213(const std::shared_ptr<msg::SCMD1213>& message) 
     item->is_bind = bitsOf(message->d_is_bind);
     item->stack_num = bitsOf(message->e_stack_num);
     item->attri = message->f_attri;
-    if (bitsOf(message->g_type) == ItemEventType::ITEM_GET_TYPE_TRADE && tradeItemInfo) tradeItemInfo(item);
+    if (bitsOf(message->g_type) == ItemEventType::ITEM_GET_TYPE_TRADE)
+        ::common::Seams::Seam<ItemControllerMarketAsks>::ask().tradeItemInfo(item);
 }
 
 void ItemController::handler1216(const std::shared_ptr<msg::SCMD1216>& message) {
@@ -196,10 +199,7 @@ void ItemController::handler1298(const std::shared_ptr<msg::SCMD1298>& message) 
     if (!message) return;
     const int32_t type = bitsOf(message->b_type);
     if (type == 2 || type == 3 || type == TAOQINGDATA) {
-        auto receiver = giftBagReceivers.find(type);
-        if (receiver != giftBagReceivers.end() && receiver->second)
-            receiver->second(message);
-        else
+        if (!::common::Seams::Seam<ItemControllerGiftBagAsks>::ask().giftBagContents(type, message))
             SLOG::WARN("gift-bag contents of type " + std::to_string(type) + " have no receiver");
         return;
     }

@@ -72,13 +72,9 @@ public:
     // Reward type of an item in the award tips.
     static constexpr int32_t AWARD_ITEM = 1;
 
-    // Receivers in later features, installed by them: the market's purchase
-    // states, the trade screen's item, gift-bag contents by type (without a
-    // receiver such contents are logged and dropped).
-    static inline std::function<void(const std::vector<std::shared_ptr<Socket::itemCmd::SCMD1210Info>>&)> marketStates;
-    static inline std::function<void(const Base&)> tradeItemInfo;
-    static inline std::map<int32_t, std::function<void(const std::shared_ptr<Socket::itemCmd::SCMD1298>&)>>
-        giftBagReceivers;
+    // Receivers in later features: the market's purchase states and the trade
+    // screen's item (ItemControllerMarketAsks), gift-bag contents by type
+    // (ItemControllerGiftBagAsks; not taken: logged and dropped).
 
     static std::shared_ptr<ItemController> getInstance();
     // Disposes and drops the controller (tests, a full restart).

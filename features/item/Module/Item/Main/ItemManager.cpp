@@ -10,6 +10,7 @@
 #include "core/Config/ConfigProcessor.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
+#include "features/item/Module/Item/Main/ItemManagerAsks.h"
 #include "features/item/Module/Item/Record/ItemAttri.h"
 #include "features/item/Module/Item/Record/ItemAttriCfg.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
@@ -269,7 +270,7 @@ ItemManager::BaseList ItemManager::get_equipments() {
 }
 
 ItemManager::BaseList ItemManager::get_treasure(bool withExpCards) {
-    mExpCards = (!withExpCards && expCards) ? expCards() : std::vector<int32_t>{};
+    mExpCards = !withExpCards ? ::common::Seams::Seam<ItemManagerAsks>::ask().expCards() : std::vector<int32_t>{};
     return padded(collect([&](const ItemBase& i, const ItemCfg& c) {
                       return c.type_1 == TYPE_TREASURE && i.role_id == 0 && (withExpCards || !isExpCard(i.cfg_id));
                   }),

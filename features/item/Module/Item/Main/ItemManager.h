@@ -75,9 +75,8 @@ public:
     };
     static constexpr uint32_t LOCKED_COLOR = 0xAAAAAA;
 
-    // Definition ids of the treasures that only serve as experience food,
-    // installed by the treasure feature; without it there are none.
-    static inline std::function<std::vector<int32_t>()> expCards;
+    // Definition ids of the treasures that only serve as experience food are
+    // asked of the treasure feature (ItemManagerAsks).
 
     static std::shared_ptr<ItemManager> getInstance();
     // Drops the store with its tables (tests, a full restart).

@@ -2,6 +2,7 @@
 
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "display/text/TextField.h"
+#include "features/copy/GameBase/MinorFight/view/ui/GoodsIconAsks.h"
 #include "features/copy/GameBase/MinorFight/view/ui/RewardEntry.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
@@ -51,7 +52,7 @@ void GoodsIcon::draw() {
 
 void GoodsIcon::commonGoodsSkinTouchHandler() {
     if (_goodsInfo.isNullish() || common::uiComponents::LMList::LMScroller::IsMoved()) return;
-    if (compareTarget) compareTarget(RewardEntry::id(_goodsInfo));
+    ::common::Seams::Seam<GoodsIconAsks>::ask().compareTarget(RewardEntry::id(_goodsInfo));
     common::Events::GameDispatcher::sendNotify(SHOW_COMPARE);
 }
 

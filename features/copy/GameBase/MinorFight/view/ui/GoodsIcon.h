@@ -2,7 +2,6 @@
 // One item of a reward row: picture, quality frame and count. A tap opens the
 // item's comparison window.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/runtime/lang/Value.h"
@@ -16,9 +15,6 @@ public:
     static constexpr const char* SKIN_NAME = "commonGoodsSkin";
     static constexpr const char* SHOW_COMPARE = "only_show_ui_equip_compare";
     static constexpr int32_t SIZE = 98;
-
-    // Sets the item the comparison window shows (the equipment feature installs it).
-    static inline std::function<void(int32_t itemId)> compareTarget;
 
     GoodsIcon();
 

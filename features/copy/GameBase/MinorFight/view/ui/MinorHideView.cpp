@@ -23,17 +23,14 @@ using common::uiComponents::TabBar;
 using common::uiComponents::TabBarEvent;
 using Config::LanguageConfig;
 
-void MinorHideView::install() {
-    using controller::MinorController;
-    MinorController::hideViewMaker = [](MinorController& battle) {
-        auto scenes = model::MSSceneManger::getInstance();
-        Catalogue catalogue;
-        catalogue.getHideList = [scenes](int32_t state) { return scenes->getHideList(state); };
-        catalogue.getCopyVo = [scenes](int32_t id) { return scenes->getCopyVo(id); };
-        catalogue.requestHideInfo = [&battle](int32_t page) { battle.requestHideInfo(page); };
-        catalogue.switchScene = [&battle](int32_t id) { battle.switchScene(id); };
-        return std::make_shared<MinorHideView>(std::move(catalogue));
-    };
+std::shared_ptr<MinorHideView> MinorHideView::over(controller::MinorController& battle) {
+    auto scenes = model::MSSceneManger::getInstance();
+    Catalogue catalogue;
+    catalogue.getHideList = [scenes](int32_t state) { return scenes->getHideList(state); };
+    catalogue.getCopyVo = [scenes](int32_t id) { return scenes->getCopyVo(id); };
+    catalogue.requestHideInfo = [&battle](int32_t page) { battle.requestHideInfo(page); };
+    catalogue.switchScene = [&battle](int32_t id) { battle.switchScene(id); };
+    return std::make_shared<MinorHideView>(std::move(catalogue));
 }
 
 MinorHideView::MinorHideView(Catalogue catalogue, int32_t, int32_t, int32_t)

@@ -1,8 +1,8 @@
 #pragma once
 // The hidden-dungeon list: a pop-up with two tabs (not yet searched, all) over
 // a paged grid; tapping a dungeon asks to enter it at its stamina cost. The
-// battle controller builds the one instance (its hideView) through the maker
-// that install() puts there, over the catalogue and the controller's calls.
+// battle controller builds the one instance (its hideView) by asking the copy
+// feature (MinorControllerCopyAsks), over the catalogue and the controller's calls.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +23,10 @@ class CopyVo;
 }
 namespace Module::Copy::Hide::model {
 class HideVo;
+}
+
+namespace GameBase::MinorFight::controller {
+class MinorController;
 }
 
 namespace GameBase::MinorFight::view::ui {
@@ -51,8 +55,8 @@ public:
     static constexpr int32_t ALERT_WIDTH = 370;
     static constexpr int32_t ALERT_HEIGHT = 200;
 
-    // Lets the battle controller build the list (start-up).
-    static void install();
+    // The list over the catalogue and that controller's requests.
+    static std::shared_ptr<MinorHideView> over(controller::MinorController& battle);
 
     explicit MinorHideView(Catalogue catalogue, int32_t = 0, int32_t = 0, int32_t = 0);
     ~MinorHideView() override;

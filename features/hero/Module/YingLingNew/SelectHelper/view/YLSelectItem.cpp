@@ -12,7 +12,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
-#include "features/hero/Module/YingLingNew/common/SkillRows.h"
+#include "features/hero/Module/YingLingNew/common/SkillRowsBattleAsks.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Consts/Global.h"
@@ -79,8 +79,10 @@ void YLSelectItem::setInfo(Merc vo) {
     auto stats = store->getExInfoByMercId(_vo->mercId);
     const int32_t star = row ? row->star : 1;
     if (_leadSkill) {
-        auto& lookup = common::skillRows.leaderSkill;
-        auto lead = stats && !stats->r_lead_skill.isNull() && lookup ? lookup(stats->r_lead_skill->value) : std::nullopt;
+        auto lead =
+            stats && !stats->r_lead_skill.isNull()
+                ? ::common::Seams::Seam<common::SkillRowsBattleAsks>::ask().leaderSkill(stats->r_lead_skill->value)
+                : std::nullopt;
         _leadSkill->setText(lead ? Config::LanguageConfig::Get(TEXT_LEAD_SKILL) + lead->name : "");
         _leadSkill->setColor(Color::StarColor(lead ? lead->quality : 1));
     }
@@ -120,8 +122,7 @@ void YLSelectItem::setInfo(Merc vo) {
         const auto picked = model::YLSelectManager::getInstance()->getCurSelectArr();
         _gou->setVisible(std::find(picked.begin(), picked.end(), _vo->mercId) != picked.end());
     }
-    const auto help =
-        YLStartManager::guildHelpInfo ? YLStartManager::guildHelpInfo(_vo->mercId) : YLStartManager::GuildHelp{};
+    const auto help = ::common::Seams::Seam<Start::model::YLStartManagerGuildAsks>::ask().guildHelpInfo(_vo->mercId);
     _isLoan = help.time > 0;
     if (_isLoan) {
         if (_flag_name) _flag_name->setText(help.name);

@@ -1,15 +1,5 @@
 #include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectView.h"
 
-#include "features/hero/Module/YingLingNew/Start/model/vo/MercCpVo.h"
-
-#include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
-
-#include "features/hero/Module/YingLingNew/Start/model/vo/MercTuPoCfgVo.h"
-
-#include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
-#include "features/hero/Module/YingLingNew/common/SkillRows.h"
-#include "net/Socket/yinglingCmd/SCMD1501Info.h"
-
 #include <algorithm>
 
 #include "core/Config/AccountInfo.h"
@@ -31,8 +21,14 @@
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercCpVo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercTuPoCfgVo.h"
 #include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
+#include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
+#include "features/hero/Module/YingLingNew/common/SkillRowsBattleAsks.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
@@ -228,9 +224,8 @@ void YLSelectView::captainInfo(runtime::Array& runs) const {
     auto row = captain ? store->getMercInitCfgVo(captain->mercCfgId) : nullptr;
     if (!row) return;
     auto stats = store->getExInfoByMercId(captain->mercId);
-    auto& lookup = common::skillRows.leaderSkill;
     const int32_t skillId = stats && !stats->r_lead_skill.isNull() ? stats->r_lead_skill->value : 0;
-    auto lead = skillId && lookup ? lookup(skillId) : std::nullopt;
+    auto lead = skillId ? ::common::Seams::Seam<common::SkillRowsBattleAsks>::ask().leaderSkill(skillId) : std::nullopt;
     const auto text = [](int32_t id) { return Config::LanguageConfig::Get(id); };
     if (!lead) {
         runs.push_back(run(text(96)));

@@ -5,6 +5,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManagerLevelUpAsks.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercZhaoHuanCfgVo.h"
 #include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
@@ -177,9 +178,9 @@ void YLStartController::handler1502(const std::shared_ptr<msg::SCMD1502>& messag
 
 void YLStartController::handler1511(const std::shared_ptr<msg::SCMD1511>& message) {
     if (!message) return;
-    const auto& levelUp = YLStartManager::levelUp;
-    if (message->a_result > 0 && levelUp.setResult) levelUp.setResult(message->a_result);
-    if (levelUp.clearXisheng) levelUp.clearXisheng();
+    auto& levelUp = ::common::Seams::Seam<model::YLStartManagerLevelUpAsks>::ask();
+    if (message->a_result > 0) levelUp.setResult(message->a_result);
+    levelUp.clearXisheng();
     GameDispatcher::sendNotify(YLCommonEvent::MERC_XISHENG_CLEAR);
 }
 
@@ -197,7 +198,7 @@ void YLStartController::handler1518(const std::shared_ptr<msg::SCMD1518>& messag
 void YLStartController::handler1519(const std::shared_ptr<msg::SCMD1519>& message) {
     if (!message) return;
     YLStartManager::getInstance()->cmd1591 = message;
-    if (YLStartManager::levelUp.setResult) YLStartManager::levelUp.setResult(-1);
+    ::common::Seams::Seam<model::YLStartManagerLevelUpAsks>::ask().setResult(-1);
 }
 
 void YLStartController::handler1520(const std::shared_ptr<msg::SCMD1520>& message) {

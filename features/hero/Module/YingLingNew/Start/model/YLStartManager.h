@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManagerGuildAsks.h"
 #include "net/Socket/MercId.h"
 #include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/MGManager.h"
@@ -89,26 +90,11 @@ public:
         int32_t star = 0;
     };
 
-    // A hero's guild help record as the hero pages read it: lent out while
-    // `time` (the loan's end, server seconds) is 1 or more, to `name`, for
-    // `timeStr` more.
-    struct GuildHelp {
-        int32_t time = 0;
-        std::string name;
-        std::string timeStr;
-    };
-    // Installed by the guild; without it no hero is lent out.
-    static inline std::function<GuildHelp(MercId)> guildHelpInfo;
+    // A hero's guild help record, asked of the guild (YLStartManagerGuildAsks).
     // The level-up state (the hero being levelled, its fodder, the last result)
-    // lives with hero growth, later in the library order, which installs these;
-    // without them nothing is being levelled and results go nowhere.
-    struct LevelUpHooks {
-        std::function<MercId()> curMercId;
-        std::function<std::vector<MercId>()> xishengMerc;
-        std::function<void(int32_t)> setResult;
-        std::function<void()> clearXisheng;
-    };
-    static inline LevelUpHooks levelUp;
+    // lives with hero growth, later in the library order
+    // (YLStartManagerLevelUpAsks).
+    using GuildHelp = YLStartManagerGuildAsks::GuildHelp;
     // Lent to the guild: its help time is above 0.
     bool lentOut(MercId id) const;
 

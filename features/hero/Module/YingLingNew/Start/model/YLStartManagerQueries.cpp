@@ -7,6 +7,7 @@
 #include <set>
 
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManagerLevelUpAsks.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercAttCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercExpCfgVo.h"
@@ -26,7 +27,9 @@ int32_t roundHalfUp(double x) { return runtime::toInt32(std::floor(x + 0.5)); }
 
 bool YLStartManager::inLineUp(const vo::MercBaseInfo& merc) const { return merc.isChuZhan != 0; }
 
-bool YLStartManager::lentOut(MercId id) const { return guildHelpInfo && guildHelpInfo(id).time >= 1; }
+bool YLStartManager::lentOut(MercId id) const {
+    return ::common::Seams::Seam<YLStartManagerGuildAsks>::ask().guildHelpInfo(id).time >= 1;
+}
 
 bool YLStartManager::isMainRole(int32_t mainId) const {
     return std::find(_mainRole.begin(), _mainRole.end(), mainId) != _mainRole.end();
@@ -152,7 +155,7 @@ YLStartManager::BaseList YLStartManager::getMercArrNo0() {
 }
 
 YLStartManager::BaseList YLStartManager::getCanLevelUpMerc(int32_t type) {
-    const auto food = levelUp.xishengMerc ? levelUp.xishengMerc() : std::vector<MercId>{};
+    const auto food = ::common::Seams::Seam<YLStartManagerLevelUpAsks>::ask().xishengMerc();
     BaseList list;
     for (const auto& merc : getMercArrNo0()) {
         if (std::find(food.begin(), food.end(), merc->mercId) != food.end()) continue;
@@ -163,7 +166,7 @@ YLStartManager::BaseList YLStartManager::getCanLevelUpMerc(int32_t type) {
 }
 
 YLStartManager::BaseList YLStartManager::getCanXiShengMerc() {
-    const MercId upgraded = levelUp.curMercId ? levelUp.curMercId() : 0;
+    const MercId upgraded = ::common::Seams::Seam<YLStartManagerLevelUpAsks>::ask().curMercId();
     BaseList list;
     for (const auto& merc : getMercArrNoSuper()) {
         if (merc->mercId == upgraded || inLineUp(*merc)) continue;

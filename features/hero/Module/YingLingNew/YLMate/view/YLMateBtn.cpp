@@ -28,7 +28,7 @@ void YLMateBtn::setInfo(Row row) {
         _title->setFontColor(::common::Consts::Color::StarColor(_vo->star));
     }
     if (!_select) return;
-    const Row shown = curCombo ? curCombo() : manager::YLMateMgr::getInstance()->_curCombo;
+    const Row shown = manager::YLMateMgr::getInstance()->_curCombo;
     _select->setVisible(shown == _vo);
 }
 

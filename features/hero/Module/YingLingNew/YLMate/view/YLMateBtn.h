@@ -1,7 +1,6 @@
 #pragma once
 // A bond's button in the line-up screen's bond list: its name in the colour
 // of its star, highlighted while it is the bond the screen shows.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,10 +22,6 @@ public:
     using Row = std::shared_ptr<Start::model::vo::MercComboVo>;
 
     static constexpr const char* LAYOUT = "yingling/yingling_mate_btn.ui";
-
-    // Tests may name the bond on display; otherwise it is the line-up
-    // manager's current bond.
-    static inline std::function<Row()> curCombo;
 
     explicit YLMateBtn(Row row);
     std::string className() const override { return "YLMateBtn"; }

@@ -1,6 +1,7 @@
 #include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrl.h"
 
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
+#include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrlAsks.h"
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoMain.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -39,7 +40,7 @@ YLZiLiaoCtrl::YLZiLiaoCtrl() {
 YLZiLiaoCtrl::~YLZiLiaoCtrl() = default;
 
 void YLZiLiaoCtrl::showView(const runtime::Value&) {
-    if (neighbours.setShengJiType) neighbours.setShengJiType(SHENGJI_TYPE);
+    ::common::Seams::Seam<YLZiLiaoCtrlAsks>::ask().setShengJiType(SHENGJI_TYPE);
     if (!_view) _view = std::make_shared<view::YLZiliaoMain>();
     // A second event while the window is open closes it, whichever hero it names.
     _view->setIsPop(!_view->isPop());

@@ -22,12 +22,8 @@ public:
     // The level-up screens' mode while details are shown over them.
     static constexpr int32_t SHENGJI_TYPE = 1;
 
-    // Hero growth comes later in the library order: it installs how its
-    // level-up mode is set. Without the hook nothing is set.
-    struct Neighbours {
-        std::function<void(int32_t)> setShengJiType;
-    };
-    static inline Neighbours neighbours;
+    // Hero growth comes later in the library order: the controller asks it to
+    // set its level-up mode (YLZiLiaoCtrlAsks).
 
     static std::shared_ptr<YLZiLiaoCtrl> getInstance();
     // Disposes the window and the controller and drops it (tests).

@@ -9,6 +9,7 @@
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
+#include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoEquipSlotAsks.h"
 #include "features/hero/Module/YingLingNew/common/YLMercView.h"
 #include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
 #include "services/common/Consts/Color.h"
@@ -23,7 +24,7 @@ using model::YLZiLiaoManager;
 
 YLZiliaoEquip::YLZiliaoEquip() {
     for (int32_t i = 1; i <= SLOTS; ++i) {
-        auto cell = neighbours.makeSlot ? neighbours.makeSlot(i) : nullptr;
+        auto cell = ::common::Seams::Seam<YLZiliaoEquipSlotAsks>::ask().makeSlot(i);
         if (!cell) cell = std::make_shared<engine::display::Sprite>();
         cell->setX(((i + 1) % 2) * 400);
         cell->setY(70 + (i / 3) * 100);
@@ -90,11 +91,12 @@ void YLZiliaoEquip::updateMerc() {
 void YLZiliaoEquip::updateEquip() {
     auto ziliao = YLZiLiaoManager::getInstance();
     std::vector<Piece> worn;
-    if (ziliao->_type == YLZiLiaoManager::TYPE_HERO && ziliao->curMecrId() > 0 && neighbours.roleEquipments)
-        worn = neighbours.roleEquipments(ziliao->curMecrId());
+    if (ziliao->_type == YLZiLiaoManager::TYPE_HERO && ziliao->curMecrId() > 0)
+        worn = ::common::Seams::Seam<YLZiliaoEquipItemAsks>::ask().roleEquipments(ziliao->curMecrId());
     for (int32_t i = 1; i <= SLOTS; ++i) {
         mItems[i - 1] = static_cast<size_t>(i) < worn.size() ? worn[i] : nullptr;
-        if (neighbours.showInSlot && _itemArr[i - 1]) neighbours.showInSlot(*_itemArr[i - 1], mItems[i - 1]);
+        if (_itemArr[i - 1])
+            ::common::Seams::Seam<YLZiliaoEquipSlotAsks>::ask().showInSlot(*_itemArr[i - 1], mItems[i - 1]);
     }
 }
 
@@ -102,7 +104,7 @@ void YLZiliaoEquip::touchEquip(engine::events::TouchEvent* event, int32_t slot) 
     if (!event || slot < 1 || slot > SLOTS || !mItems[slot - 1]) return;
     if (!event->getTouch(_itemArr[slot - 1].get(), engine::events::TouchPhase::ENDED)) return;
     hideIcons();
-    auto line = neighbours.itemLine ? neighbours.itemLine(mItems[slot - 1]) : std::nullopt;
+    auto line = ::common::Seams::Seam<YLZiliaoEquipItemAsks>::ask().itemLine(mItems[slot - 1]);
     if (!line) {
         for (auto* field : {_name, _des, _gold, _value})
             if (field) field->setText("");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoEquipItemAsks.h"
 #include "net/Socket/MercId.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
@@ -40,31 +41,11 @@ public:
     // The equipment screen's tab in its content area.
     static constexpr int32_t EQUIP_KEY = 36;
 
-    // A piece's definition as the page shows it.
-    struct ItemLine {
-        std::string name;
-        std::string describe;
-        int32_t quality = 0;
-        int32_t silver = 0;
-        int32_t type_2 = 0;
-        int32_t att = 0;
-        int32_t def = 0;
-        int32_t hp = 0;
-    };
-    // An owned piece, as the item store keeps it; only the installed hooks look inside.
-    using Piece = std::shared_ptr<void>;
     // Items and their slot cells come after the hero roster in the library
-    // order: the app points these at the item store and the equipment screen's
-    // cell. Without them the slots stay empty.
-    struct Neighbours {
-        // The hero's worn pieces by slot: entry i (1 to 4) is slot i, null when empty.
-        std::function<std::vector<Piece>(Socket::MercId)> roleEquipments;
-        std::function<std::optional<ItemLine>(const Piece& piece)> itemLine;
-        // A slot cell, and showing a piece (or null) in it.
-        std::function<std::shared_ptr<engine::display::DisplayObject>(int32_t slot)> makeSlot;
-        std::function<void(engine::display::DisplayObject& cell, const Piece& piece)> showInSlot;
-    };
-    static inline Neighbours neighbours;
+    // order: the page asks the item store (YLZiliaoEquipItemAsks) and the
+    // equipment screen (YLZiliaoEquipSlotAsks). Without them the slots stay empty.
+    using ItemLine = YLZiliaoEquipItemAsks::ItemLine;
+    using Piece = YLZiliaoEquipItemAsks::Piece;
 
     YLZiliaoEquip();
     ~YLZiliaoEquip() override;

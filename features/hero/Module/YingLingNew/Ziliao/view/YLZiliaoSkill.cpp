@@ -13,6 +13,8 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercSkillCfgVo.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
+#include "features/hero/Module/YingLingNew/common/SkillRowsBattleAsks.h"
+#include "features/hero/Module/YingLingNew/common/SkillRowsTalentAsks.h"
 #include "features/hero/Module/YingLingNew/common/YLSMercView.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "platform/runtime/lang/Convert.h"
@@ -155,12 +157,13 @@ void YLZiliaoSkill::updateMerc() {
     }
     put(_lv, std::to_string(b.mercLv));
 
-    auto lead = neighbours.leaderSkill ? neighbours.leaderSkill(wire(e.r_lead_skill)) : std::nullopt;
+    auto& skills = ::common::Seams::Seam<common::SkillRowsBattleAsks>::ask();
+    auto lead = skills.leaderSkill(wire(e.r_lead_skill));
     if (_skillLead) {
         _skillLead->setText(lead ? lead->name + ":" + lead->des : "");
         if (lead) _skillLead->setColor(Color::StarColor(lead->quality));
     }
-    auto aoyi = neighbours.skillMain ? neighbours.skillMain(wire(e.s_aoyi_skill)) : std::nullopt;
+    auto aoyi = skills.skillMain(wire(e.s_aoyi_skill));
     if (_skillAoyi) {
         _skillAoyi->setText(aoyi ? aoyi->name + ":" + aoyi->des : "");
         if (aoyi) _skillAoyi->setColor(Color::StarColor(aoyi->quality));
@@ -200,9 +203,9 @@ void YLZiliaoSkill::showSkills(const Start::model::vo::MercBaseInfo& b, const So
             if (entry.first == wire(level->a_skillId)) entry.second = wire(level->b_level);
     }
     std::map<int32_t, SkillLine> extra;
-    if (neighbours.extraSkill)
-        for (const auto& [id, level] : entries)
-            if (auto line = neighbours.extraSkill(id, level)) extra[line->id] = *line;
+    auto& talents = ::common::Seams::Seam<common::SkillRowsTalentAsks>::ask();
+    for (const auto& [id, level] : entries)
+        if (auto line = talents.extraSkill(id, level)) extra[line->id] = *line;
 
     auto table = YLStartManager::getInstance()->getSkillVoByMercId(b.mercCfgId);
     for (int32_t i = 1; i <= SKILL_ROWS; ++i) {
@@ -210,7 +213,8 @@ void YLZiliaoSkill::showSkills(const Start::model::vo::MercBaseInfo& b, const So
         row.runs.clear();
         const int32_t skillId = table ? runtime::toInt32(runtime::stringToNumber(table->skill[i - 1].skillId)) : 0;
         const int32_t openLv = table ? runtime::toInt32(runtime::stringToNumber(table->skill[i - 1].openLv)) : 0;
-        auto main = skillId >= 1 && neighbours.skillMain ? neighbours.skillMain(skillId) : std::nullopt;
+        auto main =
+            skillId >= 1 ? ::common::Seams::Seam<common::SkillRowsBattleAsks>::ask().skillMain(skillId) : std::nullopt;
         if (!main) {
             if (skillId >= 1)
                 GameBase::Log::controller::SLOG::DEBUG("hero details: no skill row " + std::to_string(skillId));

@@ -57,8 +57,6 @@ public:
 
     // The skill rows come from later libraries (common/SkillRows.h).
     using SkillLine = common::SkillLine;
-    using Neighbours = common::SkillRows;
-    static inline Neighbours& neighbours = common::skillRows;
 
     YLZiliaoSkill();
     ~YLZiliaoSkill() override;

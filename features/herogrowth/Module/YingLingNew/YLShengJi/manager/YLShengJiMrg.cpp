@@ -1,14 +1,12 @@
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
-#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 
 namespace Module::YingLingNew::YLShengJi::manager {
 
 using Start::controller::YLCommonEvent;
-using Start::model::YLStartManager;
 
 namespace {
 
@@ -21,26 +19,13 @@ std::shared_ptr<YLShengJiMrg>& shengJiSlot() {
 
 std::shared_ptr<YLShengJiMrg> YLShengJiMrg::getInstance() {
     auto& instance = shengJiSlot();
-    if (!instance) {
-        instance = std::make_shared<YLShengJiMrg>();
-        // The hero library comes first in the build order and reaches this state through its hooks.
-        YLStartManager::levelUp = {
-            [] { return getInstance()->curMercId(); },
-            [] { return getInstance()->xishengMerc(); },
-            [](int32_t result) {
-                getInstance()->SJ_RESULT = result;
-                ::common::Events::GameDispatcher::sendNotify(SJ_RESULT_CHANGE);
-            },
-            [] { getInstance()->setXishengMerc({}); },
-        };
-    }
+    if (!instance) instance = std::make_shared<YLShengJiMrg>();
     return instance;
 }
 
-void YLShengJiMrg::resetInstance() {
-    shengJiSlot().reset();
-    YLStartManager::levelUp = {};
-}
+bool YLShengJiMrg::hasInstance() { return shengJiSlot() != nullptr; }
+
+void YLShengJiMrg::resetInstance() { shengJiSlot().reset(); }
 
 YLShengJiMrg::YLShengJiMrg() {
     if (shengJiSlot()) throw runtime::Error("YLShengJiMrg is a singleton!");

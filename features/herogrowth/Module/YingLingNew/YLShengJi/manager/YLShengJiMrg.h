@@ -23,9 +23,10 @@ public:
     // comes after the page stopped looking for it still shows.
     static constexpr const char* SJ_RESULT_CHANGE = "merc_sj_result_change";
 
-    // The first call also lets the hero messages reach this state.
+    // The hero messages reach this state while it exists (YLShengJiLevelUpAnswers).
     static std::shared_ptr<YLShengJiMrg> getInstance();
-    // Drops the state and the hero messages' access to it (tests).
+    static bool hasInstance();
+    // Drops the state (tests).
     static void resetInstance();
     // Throws "YLShengJiMrg is a singleton!" while the instance exists.
     YLShengJiMrg();
