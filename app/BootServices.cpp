@@ -2,8 +2,6 @@
 
 #include "app/FeatureModules.h"
 #include "app/Game.h"
-#include "app/MainpageNeighbours.h"
-#include "app/VipNeighbours.h"
 #include "battle/GameBase/MinorFight/MainScreenSteps.h"
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/controller/MinorSceneControllerAnswers.h"
@@ -56,7 +54,7 @@
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
 #include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
 #include "mainscreen/GameBase/Main/model/MainEssentialProxy.h"
-#include "mainscreen/GameBase/Main/view/MainView.h"
+#include "mainscreen/GameBase/Main/view/MainViewBattleAsks.h"
 #include "mainscreen/GameBase/vip/model/VIPPrivilege.h"
 #include "mainscreen/GameBase/vip/model/VIPTypeDefine.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
@@ -256,20 +254,6 @@ void installSysNeighbours() {
     };
 }
 
-// The main window's bottom buttons ask the battle scene for the dungeon under
-// way; the bosses, chat and titles install theirs when they come.
-void installMainWindowNeighbours() {
-    GameBase::Main::view::MainView::neighbours.sceneCopyType = []() -> int32_t {
-        try {
-            const auto& copy = GameBase::MinorFight::model::MSSceneManger::getInstance()->copyVo;
-            return copy ? copy->type : -1;
-        } catch (const runtime::Error& e) {
-            runtime::trace(std::string("main window: no dungeon scene: ") + e.what());
-            return -1;
-        }
-    };
-}
-
 // The login screens show starting heroes from the hero tables and tell why a
 // server cannot be entered through the system notice.
 void installLoginScreenNeighbours() {
@@ -358,15 +342,17 @@ void installBootServices(runtime::Stage& nativeStage) {
     };
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
     installHeroNeighbours();
-    installMainpageNeighbours();
-    installVipNeighbours();
     installWindowNeighbours();
     installAwardNeighbours();
     installLoginNeighbours();
     installMainScreenSteps();
     installSysNeighbours();
     installLoginScreenNeighbours();
-    installMainWindowNeighbours();
+    // The main screen asks the battle for the dungeon under way and its dispatcher.
+    common::Seams::Seam<GameBase::Main::view::MainViewBattleAsks>::provide(
+        std::make_shared<GameBase::MinorFight::MainViewBattleAnswers>());
+    common::Seams::Seam<Module::mainpage::controller::MainpageBattleAsks>::provide(
+        std::make_shared<GameBase::MinorFight::MainpageBattleAnswers>());
     common::Seams::Seam<GameBase::MinorFight::view::MinorSceneControllerAsks>::provide(
         std::make_shared<GameBase::MinorFight::controller::MinorSceneControllerAnswers>());
     common::Seams::Seam<Module::YingLingNew::common::SkillRowsBattleAsks>::provide(

@@ -34,6 +34,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "support/AllocCounter.h"
 #include "support/RecordingEngine.h"
+#include "tests/support/MainScreenFakes.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
 
@@ -102,9 +103,9 @@ struct ContentWorld {
         textures.initUiAtls("ui");
         common::uiComponents::manager::CssManager::instance().parseCss(*runtime::XML::parse(kStyles));
 
-        MainContentCtrl::setContentType = [](int32_t type, int32_t key) {
-            MainContent::getInstance().setType(type, key);
-        };
+        common::Seams::Seam<GameBase::Main::controller::MainContentCtrlAsks>::provide(
+            std::make_shared<testsupport::ContentRequestsTo>(
+                [](int32_t type, int32_t key) { MainContent::getInstance().setType(type, key); }));
         MainContentCtrl::getInstance();
         auto& area = MainContent::getInstance();
         runtime::EventLoop::instance().runUntilIdle();
@@ -119,7 +120,7 @@ struct ContentWorld {
         subs.clear();
         page.reset();
         MainContentCtrl::resetInstance();
-        MainContentCtrl::setContentType = MainContentCtrl::showInMainWindow;
+        common::Seams::Seam<GameBase::Main::controller::MainContentCtrlAsks>::withdraw();
         MainContent::disposeStatic();
         GameBase::Main::model::ViewPool::resetInstance();
         common::uiComponents::manager::CssManager::resetInstance();

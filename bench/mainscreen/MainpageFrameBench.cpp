@@ -28,6 +28,7 @@
 #include "services/MVCBase/ISocket.h"
 #include "support/AllocCounter.h"
 #include "support/RecordingEngine.h"
+#include "tests/support/MainScreenFakes.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
@@ -58,23 +59,22 @@ void BM_MainpageSteadyFrame(benchmark::State& state) {
     auto engine = benchsupport::startRecordingEngine();
     registerUiAtlas();
     Config::AccountInfo::level = 12;
-    auto& n = MainpageMrg::neighbours;
-    n.teamMember = [](int32_t team) {
+    auto world = std::make_shared<testsupport::MainpageWorld>();
+    auto& n = *world;
+    n.team_ = [](int32_t) {
         return std::vector<LineUpHero>{{1, 30, 2, 30, true, 3, 1, 2}, {2, 20, 0, 40, true, 2, 2, 1}};
     };
     // Every pulsing icon shown, and activities for the rotating text.
-    n.query = [](MainpageQuery q) {
-        return q == MainpageQuery::WelfareBoxAwards || q == MainpageQuery::DiamondActivity ||
-                       q == MainpageQuery::SmShopGoods || q == MainpageQuery::HappyChargeCanGet
-                   ? 1.0
-                   : 0.0;
-    };
+    for (auto q : {MainpageQuery::WelfareBoxAwards, MainpageQuery::DiamondActivity, MainpageQuery::SmShopGoods,
+                   MainpageQuery::HappyChargeCanGet})
+        n.counts[q] = 1.0;
     const bool activities = state.range(0) != 0;
-    n.mainpageHDs = [activities] {
+    n.mainpageHDs_ = [activities] {
         if (!activities) return std::vector<Module::mainpage::controller::MainpageHD>{};
         return std::vector<Module::mainpage::controller::MainpageHD>{{"1", "First", "The first one"},
                                                                      {"2", "Second", "The second one"}};
     };
+    testsupport::MainpageWorld::provideAll(world);
 
     auto page = std::make_shared<Module::mainpage::view::MainpageView>();
     page->popView();
@@ -99,7 +99,7 @@ void BM_MainpageSteadyFrame(benchmark::State& state) {
     page->dispose();
     page.reset();
     GameBase::Main::view::MainContent::resetInstance();
-    MainpageMrg::neighbours = {};
+    testsupport::MainpageWorld::withdrawAll();
     MainpageMrg::resetInstance();
     GameBase::WindowMgr::view::ModuleLoadQueue::reset();
     common::uiComponents::manager::TextureManager::resetInstance();

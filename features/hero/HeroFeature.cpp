@@ -10,8 +10,10 @@
 #include "features/hero/Module/YingLingNew/ZhaoHuan/controller/YLZhaoHuanController.h"
 #include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrl.h"
 #include "features/hero/visits/HeroStops.h"
+#include "features/hero/Module/YingLingNew/common/MainScreenAnswers.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::YingLingNew {
 namespace {
@@ -40,4 +42,9 @@ void installMainScreenSteps() {
 VELMORA_FEATURE_MODULE(hero) {
     Module::YingLingNew::installMainScreenSteps();
     Module::YingLingNew::visits::addTourStops();
+    using common::Seams::Seam;
+    Seam<Module::mainpage::controller::MainpageHeroAsks>::provide(
+        std::make_shared<Module::YingLingNew::MainpageHeroAnswers>());
+    Seam<GameBase::vip::view::VipHeroAsks>::provide(std::make_shared<Module::YingLingNew::VipHeroAnswers>());
+    Seam<GameBase::role::RoleHeroAsks>::provide(std::make_shared<Module::YingLingNew::RoleHeroAnswers>());
 }

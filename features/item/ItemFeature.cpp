@@ -5,7 +5,10 @@
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "mainscreen/GameBase/vip/view/VipItemAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageItemAsks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::Item {
 namespace {
@@ -34,6 +37,23 @@ public:
     }
 };
 
+// The home page's bag badge counts the new items.
+struct MainpageItemAnswers : mainpage::controller::MainpageItemAsks {
+    double count(mainpage::controller::MainpageQuery q) override {
+        if (q == mainpage::controller::MainpageQuery::NewItems) return Main::ItemManager::getInstance()->get_new_num();
+        return 0;
+    }
+};
+
+// The VIP windows and the daily award show items from the item table.
+struct VipItemAnswers : GameBase::vip::view::VipItemAsks {
+    std::optional<Item> item(int32_t itemId) override {
+        auto cfg = Main::ItemManager::getInstance()->get_cfg(itemId);
+        if (!cfg) return std::nullopt;
+        return Item{cfg->IconPath(), cfg->quality, cfg->role_cfg, cfg->name, cfg->describe};
+    }
+};
+
 }  // namespace
 }  // namespace Module::Item
 
@@ -41,4 +61,7 @@ VELMORA_FEATURE_MODULE(item) {
     Module::Item::installMainScreenSteps();
     common::Seams::Seam<Module::YingLingNew::Ziliao::view::YLZiliaoEquipItemAsks>::provide(
         std::make_shared<Module::Item::HeroEquipmentAnswers>());
+    common::Seams::Seam<Module::mainpage::controller::MainpageItemAsks>::provide(
+        std::make_shared<Module::Item::MainpageItemAnswers>());
+    common::Seams::Seam<GameBase::vip::view::VipItemAsks>::provide(std::make_shared<Module::Item::VipItemAnswers>());
 }

@@ -3,7 +3,9 @@
 #include "features/shop/Module/investPlan/controller/InvestPlanCtr.h"
 #include "features/shop/Module/smshop/controller/SmShopCtrl.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageShopAsks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::smshop {
 namespace {
@@ -24,9 +26,16 @@ void installMainScreenSteps() {
                        [] { Module::investPlan::controller::InvestPlanCtr::getInstance()->toGetInvestPlanInfoList(); });
 }
 
+// The home page asks for the mystery shop's list each time it is shown.
+struct MainpageShopAnswers : mainpage::controller::MainpageShopAsks {
+    void requestShopList() override { controller::SmShopCtrl::getInstance()->toGetShopList(); }
+};
+
 }  // namespace
 }  // namespace Module::smshop
 
 VELMORA_FEATURE_MODULE(shop) {
     Module::smshop::installMainScreenSteps();
+    common::Seams::Seam<Module::mainpage::controller::MainpageShopAsks>::provide(
+        std::make_shared<Module::smshop::MainpageShopAnswers>());
 }

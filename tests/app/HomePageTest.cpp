@@ -52,6 +52,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Time/TimerManage.h"
 #include "tests/support/GameFolders.h"
+#include "tests/support/MainScreenFakes.h"
 #include "tests/support/TempDir.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
@@ -117,7 +118,7 @@ protected:
         GameBase::Main::model::ViewPool::resetInstance();
         GameBase::Main::view::MainContent::resetInstance();
         MainpageMrg::resetInstance();
-        MainpageMrg::neighbours = {};
+        testsupport::MainpageWorld::withdrawAll();
         GameBase::WindowMgr::view::ModuleLoadQueue::reset();
         common::uiComponents::manager::TextureManager::resetInstance();
         common::uiComponents::manager::CssManager::resetInstance();
@@ -133,26 +134,26 @@ protected:
     }
 
     void installNeighbours() {
-        auto& n = MainpageMrg::neighbours;
-        n.teamMember = [](int32_t team) {
+        auto& n = *world;
+        n.team_ = [](int32_t team) {
             if (team == 2) return std::vector<LineUpHero>{{1, 15, 0, 40, true, 2, 7, 0}};
             // Position 1 capped; positions 5 and 2 fill slots 3 and 2.
             return std::vector<LineUpHero>{
                 {5, 10, 0, 40, true, 2, 5, 0}, {1, 30, 4, 30, true, 3, 1, 2}, {2, 20, 3, 40, true, 4, 3, 1}};
         };
-        n.mateSlotLevel = [](int32_t slot) -> std::optional<int32_t> {
+        n.mateSlotLevel_ = [](int32_t slot) -> std::optional<int32_t> {
             if (slot == 2) return 12;
             if (slot == 3) return 25;
             return std::nullopt;
         };
-        n.nowCost = [] { return 12; };
-        n.costByLv = [](int32_t level) { return level * 2 + 6; };
-        n.heroPoint = [] { return 4321; };
-        n.newHeroes = [] { return 2; };
-        n.setSelectType = [this](int32_t type) { selectTypes.push_back(type); };
-        n.levelReward = [](int32_t) { return std::optional(Module::mainpage::controller::LevelRewardEntry{15, 50}); };
-        n.requestShopList = [this] { ++shopRequests; };
-        n.query = [this](MainpageQuery q) { return queries.count(q) ? queries[q] : 0.0; };
+        n.nowCost_ = [] { return 12; };
+        n.costByLv_ = [](int32_t level) { return level * 2 + 6; };
+        n.heroPoint_ = [] { return 4321; };
+        n.newHeroes_ = [] { return 2; };
+        n.setSelectType_ = [this](int32_t type) { selectTypes.push_back(type); };
+        n.levelReward_ = [](int32_t) { return std::optional(Module::mainpage::controller::LevelRewardEntry{15, 50}); };
+        n.requestShopList_ = [this] { ++shopRequests; };
+        testsupport::MainpageWorld::provideAll(world);
     }
 
     std::string bundleText(const std::string& path) {
@@ -227,7 +228,8 @@ protected:
     std::shared_ptr<MainpageView> page;
     std::vector<int32_t> selectTypes;
     int shopRequests = 0;
-    std::map<MainpageQuery, double> queries;
+    std::shared_ptr<testsupport::MainpageWorld> world = std::make_shared<testsupport::MainpageWorld>();
+    std::map<MainpageQuery, double>& queries = world->counts;
 
 private:
     runtime::TraceHandler mTrace;

@@ -27,6 +27,7 @@
 #include "services/MVCBase/MGController.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/MainScreenFakes.h"
 #include "tests/support/ProtocolPeer.h"
 #include "tests/support/TempDir.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
@@ -75,10 +76,11 @@ protected:
             testsupport::runLoopUntil([&] { return socket.mainSocket().connected() && peer.clientConnected(); }));
         mSaved = MainHooks::table();
         app::installMainScreenSteps();
-        MainViewCtrl::makeView = [this] {
-            window = std::make_shared<FakeWindow>();
-            return window;
-        };
+        common::Seams::Seam<GameBase::Main::controller::MainViewCtrlAsks>::provide(
+            std::make_shared<testsupport::WindowMaker>([this] {
+                window = std::make_shared<FakeWindow>();
+                return window;
+            }));
         mLevel = Config::AccountInfo::level;
         Config::AccountInfo::level = 1;
     }
@@ -87,7 +89,7 @@ protected:
         MVCBase::MGController::disposeMgStatics();
         Module::sysTips::SysController::resetInstance();
         Module::Economy::EconomyManager::resetInstance();
-        MainViewCtrl::makeView = nullptr;
+        common::Seams::Seam<GameBase::Main::controller::MainViewCtrlAsks>::withdraw();
         MainHooks::table() = mSaved;
         Config::AccountInfo::level = mLevel;
         window.reset();

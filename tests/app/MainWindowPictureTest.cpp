@@ -40,8 +40,9 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/MainScreenFakes.h"
 #include "tests/support/SampleBundleStage.h"
+#include "tests/support/TempDir.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
@@ -59,12 +60,13 @@ protected:
     void SetUp() override {
         SampleBundleStage::SetUp();
         if (IsSkipped()) return;
-        MainViewEventCenter::window = [this] { return view.get(); };
+        common::Seams::Seam<GameBase::Main::controller::MainViewEventCenterAsks>::provide(
+            std::make_shared<testsupport::WindowIs>([this] { return view.get(); }));
         center.startListeners();
     }
     void TearDown() override {
         center.dispose();
-        MainViewEventCenter::window = nullptr;
+        common::Seams::Seam<GameBase::Main::controller::MainViewEventCenterAsks>::withdraw();
         if (view) view->dispose();
         view.reset();
         MainContent::resetInstance();

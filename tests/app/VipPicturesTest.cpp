@@ -7,13 +7,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/VipNeighbours.h"
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
@@ -26,17 +25,21 @@
 #include "mainscreen/GameBase/LoginAward/model/LoginAwardDataMgr.h"
 #include "mainscreen/GameBase/LoginAward/view/DailyAwardList.h"
 #include "mainscreen/GameBase/LoginAward/view/DailyAwardView.h"
+#include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "mainscreen/GameBase/role/RoleHeroAsks.h"
 #include "mainscreen/GameBase/role/RoleMediator.h"
-#include "mainscreen/GameBase/role/RoleNeighbours.h"
 #include "mainscreen/GameBase/role/view/UpgradeTip.h"
 #include "mainscreen/GameBase/role/view/UpgradeView.h"
 #include "mainscreen/GameBase/vip/controller/VipController.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "mainscreen/GameBase/vip/view/VIPView.h"
 #include "mainscreen/GameBase/vip/view/VipAwardList.h"
+#include "mainscreen/GameBase/vip/view/VipHeroAsks.h"
+#include "mainscreen/GameBase/vip/view/VipItemAsks.h"
 #include "mainscreen/GameBase/vip/view/VipLiBaoList.h"
-#include "mainscreen/GameBase/vip/view/VipNeighbours.h"
 #include "mainscreen/GameBase/vip/view/VipRewardListView.h"
+#include "mainscreen/Module/mainpage/controller/MainpageHeroAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageItemAsks.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/vipCmd/SCMD500.h"
@@ -47,6 +50,7 @@
 #include "platform/runtime/utils/Clock.h"
 #include "services/MVCBase/ISocket.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "services/common/Seams/FeatureModule.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/SampleBundleStage.h"
 #include "ui/GameBase/WindowMgr/controller/PopEffectCtr.h"
@@ -61,6 +65,9 @@ using GameBase::LayerMgr::LayerMgr;
 using GameBase::vip::controller::VipController;
 using GameBase::vip::model::VipManager;
 namespace vipmsg = Socket::vipCmd;
+
+VELMORA_FEATURE_MODULE_DECLARATION(hero)
+VELMORA_FEATURE_MODULE_DECLARATION(item)
 
 namespace {
 
@@ -77,7 +84,10 @@ protected:
             stage().addChild(*layer);
         }
         GameBase::WindowMgr::model::PopManager::resetInstance();
-        app::installVipNeighbours();
+        // The item definitions, the hero roster and its cost table answer as in the game.
+        mSteps = GameBase::Main::controller::MainHooks::table();
+        velmora::features::install_item();
+        velmora::features::install_hero();
         Config::AccountInfo::level = 12;
     }
     void TearDown() override {
@@ -89,8 +99,12 @@ protected:
         GameBase::role::view::UpgradeView::resetInstance();
         GameBase::role::view::UpgradeTip::resetInstance();
         GameBase::GameMain::Model::EntryMgr::resetInstance();
-        GameBase::vip::view::VipNeighbours::instance() = {};
-        GameBase::role::RoleNeighbours::instance() = {};
+        common::Seams::Seam<GameBase::vip::view::VipItemAsks>::withdraw();
+        common::Seams::Seam<GameBase::vip::view::VipHeroAsks>::withdraw();
+        common::Seams::Seam<GameBase::role::RoleHeroAsks>::withdraw();
+        common::Seams::Seam<Module::mainpage::controller::MainpageHeroAsks>::withdraw();
+        common::Seams::Seam<Module::mainpage::controller::MainpageItemAsks>::withdraw();
+        GameBase::Main::controller::MainHooks::table() = mSteps;
         common::uiComponents::Alert::resetStatics();
         GameBase::WindowMgr::controller::PopEffectCtr::reset();
         GameBase::WindowMgr::view::PopContainer::resetWaitQueue();
@@ -188,6 +202,8 @@ protected:
     }
 
     runtime::ScopedManualClock clock;
+
+    GameBase::Main::controller::MainHooks::Table mSteps;
 };
 
 }  // namespace

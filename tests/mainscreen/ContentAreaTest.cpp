@@ -30,6 +30,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/MainScreenFakes.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/support/UiFixture.h"
 #include "ui/common/uiComponents/Canvas.h"
@@ -157,9 +158,9 @@ protected:
         bundle.write(std::string("Assets/Ui/") + MainContent::LAYOUT,
                      std::string(layout.data().begin(), layout.data().end()));
         ContentPopDic::resetTable();
-        MainContentCtrl::setContentType = [](int32_t type, int32_t key) {
-            MainContent::getInstance().setType(type, key);
-        };
+        common::Seams::Seam<GameBase::Main::controller::MainContentCtrlAsks>::provide(
+            std::make_shared<testsupport::ContentRequestsTo>(
+                [](int32_t type, int32_t key) { MainContent::getInstance().setType(type, key); }));
         MainContentCtrl::getInstance();
         ASSERT_TRUE(testsupport::runLoopUntil([] { return MainContent::getInstance().skin() != nullptr; }));
         stage().addChild(std::static_pointer_cast<engine::display::DisplayObject>(area().shared_from_this()));
@@ -169,9 +170,9 @@ protected:
     }
     void TearDown() override {
         mSubs.clear();
-        PanelJumpJudage::checkGuildExist = nullptr;
+        common::Seams::Seam<GameBase::Main::model::PanelJumpJudageAsks>::withdraw();
         MainContentCtrl::resetInstance();
-        MainContentCtrl::setContentType = MainContentCtrl::showInMainWindow;
+        common::Seams::Seam<GameBase::Main::controller::MainContentCtrlAsks>::withdraw();
         MainContent::disposeStatic();
         ViewPool::resetInstance();
         MainPanelHistory::resetInstance();
@@ -390,10 +391,11 @@ TEST_F(ContentArea, TheArrowsFollowWhereTheBarSettled) {
 TEST_F(ContentArea, ARefusedTabKeepsTheShownOne) {
     bool inGuild = false;
     int checks = 0;
-    PanelJumpJudage::checkGuildExist = [&](bool) {
-        ++checks;
-        return inGuild;
-    };
+    common::Seams::Seam<GameBase::Main::model::PanelJumpJudageAsks>::provide(
+        std::make_shared<testsupport::GuildCheck>([&](bool) {
+            ++checks;
+            return inGuild;
+        }));
     open(4);  // chat, default page 102
     EXPECT_EQ(area().current()->key(), 102);
     cells();

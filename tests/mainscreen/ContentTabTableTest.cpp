@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
@@ -13,15 +15,31 @@
 #include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
 #include "mainscreen/GameBase/Main/model/PanelJumpJudage.h"
 #include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
+#include "mainscreen/GameBase/Main/view/map/ContentPopDicActivityAsks.h"
+#include "mainscreen/GameBase/Main/view/map/ContentPopDicArenaAsks.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/TempDir.h"
 
+using common::Seams::Seam;
 using GameBase::Main::event::ShowContentEvent;
 using GameBase::Main::view::map::ContentEntry;
 using GameBase::Main::view::map::ContentPopDic;
+using GameBase::Main::view::map::ContentPopDicActivityAsks;
+using GameBase::Main::view::map::ContentPopDicArenaAsks;
 
 namespace {
+
+// The arena's and the activity registry's states the run-time tabs are built from.
+struct FeatureStates : ContentPopDicArenaAsks, ContentPopDicActivityAsks {
+    bool isStartArena() override { return arenaStarted; }
+    bool hasCompetency() override { return competent; }
+    bool activityIsBegin(int32_t id) override { return running.count(id) > 0; }
+    bool isActivityOpenById(int32_t id) override { return running.count(id) > 0; }
+    bool arenaStarted = false;
+    bool competent = false;
+    std::set<int32_t> running;
+};
 
 std::vector<int32_t> keysOf(const ContentEntry* entry) {
     std::vector<int32_t> keys;
@@ -42,10 +60,13 @@ protected:
     void SetUp() override {
         testsupport::enterGameFolders(bundle, user);
         invitations(true);
+        Seam<ContentPopDicArenaAsks>::provide(states);
+        Seam<ContentPopDicActivityAsks>::provide(states);
         ContentPopDic::resetTable();
     }
     void TearDown() override {
-        ContentPopDic::neighbours = {};
+        Seam<ContentPopDicArenaAsks>::withdraw();
+        Seam<ContentPopDicActivityAsks>::withdraw();
         ContentPopDic::resetTable();
         testsupport::leaveGameFolders();
     }
@@ -57,11 +78,9 @@ protected:
         GameBase::LoadMgr::FileLoader::resetInstance();  // reads the table again
         GameBase::GameMain::Model::EntryMgr::resetInstance();
     }
-    void running(std::set<int32_t> ids) {
-        ContentPopDic::neighbours.activityIsBegin = [ids](int32_t id) { return ids.count(id) > 0; };
-        ContentPopDic::neighbours.isActivityOpenById = [ids](int32_t id) { return ids.count(id) > 0; };
-    }
+    void running(std::set<int32_t> ids) { states->running = std::move(ids); }
 
+    std::shared_ptr<FeatureStates> states = std::make_shared<FeatureStates>();
     testsupport::TempDir bundle;
     testsupport::TempDir user;
 };
@@ -136,13 +155,24 @@ TEST_F(ContentTabTable, RunTimeListsFollowTheFeatures) {
     for (const auto& c : cases) {
         invitations(c.invitations);
         running(c.activities);
-        ContentPopDic::neighbours.isStartArena = [&c] { return c.arenaStarted; };
-        ContentPopDic::neighbours.hasCompetency = [&c] { return c.competent; };
+        states->arenaStarted = c.arenaStarted;
+        states->competent = c.competent;
         const ContentEntry* entry = ContentPopDic::getTypeArr(c.type, -1);
         ASSERT_NE(entry, nullptr) << c.what;
         EXPECT_EQ(keysOf(entry), c.keys) << c.what;
         EXPECT_EQ(entry->defaultKey, c.defaultKey) << c.what;
     }
+}
+
+// Without the arena or the activity registry every condition is false.
+TEST_F(ContentTabTable, RunTimeListsWithoutTheFeaturesAreTheClosedOnes) {
+    const std::vector<int32_t> closedArena = keysOf(ContentPopDic::getTypeArr(3, -1));
+    Seam<ContentPopDicArenaAsks>::withdraw();
+    Seam<ContentPopDicActivityAsks>::withdraw();
+    EXPECT_EQ(keysOf(ContentPopDic::getTypeArr(3, -1)), closedArena);
+    for (int32_t type : {37, 47})
+        EXPECT_EQ(keysOf(ContentPopDic::getTypeArr(type, -1)), std::vector<int32_t>{}) << type;
+    EXPECT_EQ(keysOf(ContentPopDic::getTypeArr(55, -1)), std::vector<int32_t>{350});
 }
 
 TEST_F(ContentTabTable, RunTimeRecordsAreSharedByKeyAndKeepTheirCounts) {

@@ -15,6 +15,7 @@
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "tests/support/MainScreenFakes.h"
 
 using GameBase::Main::controller::MainContentCtrl;
 using GameBase::Main::model::MainPanelHistory;
@@ -143,20 +144,23 @@ TEST_F(ContentPages, TheHistoryKeepsOneEntryPerTypeAndAtMostSeven) {
 
 TEST_F(ContentPages, TheOpenCheckAsksTheChatForTheGuildTab) {
     int tips = 0;
-    PanelJumpJudage::checkGuildExist = [&tips](bool showTip) {
-        tips += showTip;
-        return false;
-    };
+    common::Seams::Seam<GameBase::Main::model::PanelJumpJudageAsks>::provide(
+        std::make_shared<testsupport::GuildCheck>([&tips](bool showTip) {
+            tips += showTip;
+            return false;
+        }));
     EXPECT_FALSE(PanelJumpJudage::canOpen(21));
     EXPECT_EQ(tips, 1);
     EXPECT_TRUE(PanelJumpJudage::canOpen(63));
-    PanelJumpJudage::checkGuildExist = nullptr;
+    common::Seams::Seam<GameBase::Main::model::PanelJumpJudageAsks>::withdraw();
     EXPECT_TRUE(PanelJumpJudage::canOpen(21));  // no chat feature: not refused here
 }
 
 TEST_F(ContentPages, TheControllerPassesTypeAndKeyOfTableRowsOnly) {
     std::vector<std::pair<int32_t, int32_t>> shown;
-    MainContentCtrl::setContentType = [&shown](int32_t type, int32_t key) { shown.emplace_back(type, key); };
+    common::Seams::ScopedProvider<GameBase::Main::controller::MainContentCtrlAsks> requests(
+        std::make_shared<testsupport::ContentRequestsTo>(
+            [&shown](int32_t type, int32_t key) { shown.emplace_back(type, key); }));
     MainContentCtrl::getInstance();
     EXPECT_THROW(MainContentCtrl(), runtime::Error);
     struct Case {
@@ -172,7 +176,6 @@ TEST_F(ContentPages, TheControllerPassesTypeAndKeyOfTableRowsOnly) {
     MainContentCtrl::getInstance()->disposeStatic();  // its listeners go with it
     common::Events::GameDispatcher::sendNotify("evt_show_content_8", 36);
     EXPECT_EQ(shown.size(), 5u);
-    MainContentCtrl::setContentType = MainContentCtrl::showInMainWindow;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/Config/AccountInfo.h"
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
+#include "mainscreen/GameBase/LoginAward/control/DailyAwardCtrAsks.h"
 #include "mainscreen/GameBase/LoginAward/model/LoginAwardDataMgr.h"
 #include "mainscreen/GameBase/LoginAward/model/LoginAwardVo.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
@@ -12,6 +13,7 @@
 #include "tests/mainscreen/support/MainScreenEnv.h"
 
 using GameBase::LoginAward::control::DailyAwardCtr;
+using GameBase::LoginAward::control::DailyAwardCtrAsks;
 using GameBase::LoginAward::model::DWItemVo;
 using GameBase::LoginAward::model::LoginAwardDataMgr;
 namespace awardmsg = Socket::dailyawardCmd;
@@ -19,6 +21,13 @@ using Good = DWItemVo::Good;
 using Goods = std::vector<Good>;
 
 namespace {
+
+// The welfare feature's tip refresh, counted.
+struct CountedTips : DailyAwardCtrAsks {
+    explicit CountedTips(int& count) : refreshes(count) {}
+    void refreshHDTips() override { ++refreshes; }
+    int& refreshes;
+};
 
 // Turn 1: every day gold 1 x (100 + day), diamonds 4 x day, except day 2
 // (crystals only), day 3 (no diamonds or crystals, an extra item), day 4 (two
@@ -70,14 +79,14 @@ protected:
     void SetUp() override {
         MainScreenEnv::SetUp();
         writeTable(LoginAwardDataMgr::TABLE, awardTable());
-        DailyAwardCtr::refreshHDTips = [this] { ++tipRefreshes; };
+        common::Seams::Seam<DailyAwardCtrAsks>::provide(std::make_shared<CountedTips>(tipRefreshes));
         controller = DailyAwardCtr::getInstance();
         listen({DailyAwardCtr::WELFARE_DA_CHANGE});
     }
     void TearDown() override {
         controller.reset();
         DailyAwardCtr::resetInstance();
-        DailyAwardCtr::refreshHDTips = nullptr;
+        common::Seams::Seam<DailyAwardCtrAsks>::withdraw();
         LoginAwardDataMgr::resetInstance();
         MainScreenEnv::TearDown();
     }

@@ -28,6 +28,7 @@
 #include "platform/runtime/lang/Error.h"
 #include "services/common/controler/PlaySoundEffect.h"
 #include "tests/mainscreen/support/MainScreenEnv.h"
+#include "tests/support/MainScreenFakes.h"
 #include "ui/Module/sysTips/SysController.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -51,16 +52,17 @@ protected:
     void SetUp() override {
         MainScreenEnv::SetUp();
         mSaved = MainHooks::table();
-        MainViewCtrl::makeView = [this] {
-            window = std::make_shared<FakeWindow>();
-            return window;
-        };
+        common::Seams::Seam<GameBase::Main::controller::MainViewCtrlAsks>::provide(
+            std::make_shared<testsupport::WindowMaker>([this] {
+                window = std::make_shared<FakeWindow>();
+                return window;
+            }));
         mLevel = Config::AccountInfo::level;
     }
     void TearDown() override {
         MainViewCtrl::resetInstance();
         MainHooks::table() = mSaved;
-        MainViewCtrl::makeView = nullptr;
+        common::Seams::Seam<GameBase::Main::controller::MainViewCtrlAsks>::withdraw();
         Config::AccountInfo::level = mLevel;
         window.reset();
         GameBase::Main::controller::MainContentCtrl::resetInstance();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -21,6 +22,11 @@
 #include "mainscreen/GameBase/Main/event/MainStatusEvent.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
+#include "mainscreen/GameBase/Main/view/MainViewBattleAsks.h"
+#include "mainscreen/GameBase/Main/view/MainViewBossAsks.h"
+#include "mainscreen/GameBase/Main/view/MainViewContentAsks.h"
+#include "mainscreen/GameBase/Main/view/MainViewGuildAsks.h"
+#include "mainscreen/GameBase/Main/view/MainViewTitleAsks.h"
 #include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
 #include "mainscreen/GameBase/Main/view/map/TabInfo.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
@@ -38,6 +44,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/MainScreenFakes.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/ServerSession.h"
 #include "tests/support/TempDir.h"
@@ -57,8 +64,51 @@ using Module::Economy::EconomyControal;
 using Module::Economy::EconomyManager;
 using runtime::Value;
 namespace economymsg = Socket::economyCmd;
+namespace mainview = GameBase::Main::view;
+using common::Seams::Seam;
 
 namespace {
+
+// What the window asks of the battle, bosses, guild, titles and its content
+// area, answered by the test's functions (none: nothing there).
+struct Neighbourhood : mainview::MainViewBattleAsks,
+                       mainview::MainViewBossAsks,
+                       mainview::MainViewGuildAsks,
+                       mainview::MainViewTitleAsks,
+                       mainview::MainViewContentAsks {
+    int32_t sceneCopyType() override { return copyType ? copyType() : -1; }
+    bool worldBossInScene() override { return worldBoss && worldBoss(); }
+    bool guildBossInScene() override { return guildBoss && guildBoss(); }
+    bool guildExists() override { return guild && guild(); }
+    runtime::Array myTitles() override { return titles ? titles() : runtime::Array(); }
+    void setType(MainContent& content, int32_t type, int32_t key) override {
+        if (shown) shown(content, type, key);
+    }
+    void activeCurrentPanel(MainContent& content) override {
+        if (refreshed) refreshed(content);
+    }
+    void updateTabMsgNum(MainContent& content, int32_t type, int32_t index) override {
+        if (redrawn) redrawn(content, type, index);
+    }
+    std::function<int32_t()> copyType;
+    std::function<bool()> worldBoss, guildBoss, guild;
+    std::function<runtime::Array()> titles;
+    std::function<void(MainContent&, int32_t, int32_t)> shown;
+    std::function<void(MainContent&)> refreshed;
+    std::function<void(MainContent&, int32_t, int32_t)> redrawn;
+};
+
+template <class... Asks>
+void provideAll(const std::shared_ptr<Neighbourhood>& answers) {
+    (Seam<Asks>::provide(answers), ...);
+}
+template <class... Asks>
+void withdrawAll() {
+    (Seam<Asks>::withdraw(), ...);
+}
+#define MAIN_VIEW_ASKS                                                                     \
+    mainview::MainViewBattleAsks, mainview::MainViewBossAsks, mainview::MainViewGuildAsks, \
+        mainview::MainViewTitleAsks, mainview::MainViewContentAsks
 
 constexpr const char* kCss = R"(<css>
   <component name="Canvas">
@@ -167,7 +217,9 @@ protected:
             bus.push_back("tip " + name);
         };
         economy = EconomyControal::getInstance();
-        MainViewEventCenter::window = [this] { return view.get(); };
+        provideAll<MAIN_VIEW_ASKS>(neighbours);
+        Seam<GameBase::Main::controller::MainViewEventCenterAsks>::provide(
+            std::make_shared<testsupport::WindowIs>([this] { return view.get(); }));
         center.startListeners();
         for (int n = 1; n <= 27; ++n) record("evt_show_content_" + std::to_string(n));
         record("evt_show_ui_70");
@@ -186,8 +238,8 @@ protected:
     }
     void TearDown() override {
         center.dispose();
-        MainViewEventCenter::window = nullptr;
-        MainView::neighbours = {};
+        Seam<GameBase::Main::controller::MainViewEventCenterAsks>::withdraw();
+        withdrawAll<MAIN_VIEW_ASKS>();
         EntryMgr::showTip = nullptr;
         EntryMgr::resetInstance();
         if (view) view->dispose();
@@ -270,6 +322,7 @@ protected:
     std::shared_ptr<EconomyControal> economy;
     MainViewEventCenter center;
     std::shared_ptr<MainView> view;
+    std::shared_ptr<Neighbourhood> neighbours = std::make_shared<Neighbourhood>();
     std::vector<std::string> bus;
 };
 
@@ -422,7 +475,7 @@ TEST_F(MainWindow, BadgesAndCountCirclesFromStatusEvents) {
 
 TEST_F(MainWindow, TabCountsAreStoredOnTheSharedTabAndRedrawnOnlyForATabOfTheType) {
     std::vector<std::string> redrawn;
-    MainView::neighbours.updateTabMsgNum = [&redrawn](MainContent&, int32_t type, int32_t index) {
+    neighbours->redrawn = [&redrawn](MainContent&, int32_t type, int32_t index) {
         redrawn.push_back(std::to_string(type) + "@" + std::to_string(index));
     };
     // Content type 5: summoning, free summoning, recharge, packs.
@@ -441,10 +494,10 @@ TEST_F(MainWindow, BottomButtonsRaiseTheirContentUnlessLockedOrInABossScene) {
     bool guild = false;
     int32_t copyType = -1;
     bool worldBoss = false, guildBoss = false;
-    MainView::neighbours.guildExists = [&] { return guild; };
-    MainView::neighbours.sceneCopyType = [&] { return copyType; };
-    MainView::neighbours.worldBossInScene = [&] { return worldBoss; };
-    MainView::neighbours.guildBossInScene = [&] { return guildBoss; };
+    neighbours->guild = [&] { return guild; };
+    neighbours->copyType = [&] { return copyType; };
+    neighbours->worldBoss = [&] { return worldBoss; };
+    neighbours->guildBoss = [&] { return guildBoss; };
     auto button = [this](int n) {
         tap((n - 1) * 100 + 40, 920);
         return takeBus();
@@ -466,6 +519,11 @@ TEST_F(MainWindow, BottomButtonsRaiseTheirContentUnlessLockedOrInABossScene) {
     EXPECT_EQ(button(2), Bus{"evt_show_content_2"});
     guildBoss = true;
     EXPECT_EQ(button(2), Bus{});
+
+    // Nothing answers: no dungeon under way, no guild.
+    withdrawAll<MAIN_VIEW_ASKS>();
+    EXPECT_EQ(button(1), Bus{"evt_show_content_1"});
+    EXPECT_EQ(button(4), Bus{"evt_show_content_4 102"});
 }
 
 TEST_F(MainWindow, TopBarTapsBuyStaminaOpenRechargeAndSettings) {
@@ -502,7 +560,7 @@ TEST_F(MainWindow, TopBarTapsBuyStaminaOpenRechargeAndSettings) {
 
 TEST_F(MainWindow, TitlesComeFromTheTitleListOnTheirChangeEvent) {
     runtime::Array titles;
-    MainView::neighbours.myTitles = [&titles] { return titles; };
+    neighbours->titles = [&titles] { return titles; };
     titles.push_back(Value::object({{"text", "Warden"}, {"color", 0xFF0000}, {"size", 18}}));
     common::Events::GameDispatcher::sendNotify(MainView::TITLE_MY_CHANGE);
     EXPECT_EQ(text("_T_txt_title"), "");
@@ -522,7 +580,7 @@ TEST_F(MainWindow, TheBackgroundLiesUnderEverythingAndComesBackAfterATextureRelo
     EXPECT_FALSE(view->mainBg()->visible());
 
     int refreshed = 0;
-    MainView::neighbours.activeCurrentPanel = [&refreshed](MainContent&) { ++refreshed; };
+    neighbours->refreshed = [&refreshed](MainContent&) { ++refreshed; };
     view->dispatchEventWith(MainView::ALL_TEXTUREALTAS_RELOADED);
     ASSERT_TRUE(testsupport::runLoopUntil([&] {
         session.clock().advance(1);
@@ -534,7 +592,7 @@ TEST_F(MainWindow, TheBackgroundLiesUnderEverythingAndComesBackAfterATextureRelo
 
 TEST_F(MainWindow, AContentTypeGoesToTheContentArea) {
     std::vector<std::string> shown;
-    MainView::neighbours.setType = [this, &shown](MainContent& content, int32_t type, int32_t key) {
+    neighbours->shown = [this, &shown](MainContent& content, int32_t type, int32_t key) {
         EXPECT_EQ(&content, view->contentContainer());
         shown.push_back(std::to_string(type) + ":" + std::to_string(key));
     };

@@ -12,25 +12,24 @@
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/StageManager/StageProxy.h"
 #include "display/display/DisplayObjectContainer.h"
+#include "display/text/BitmapFont.h"
 #include "display/text/TextField.h"
 #include "mainscreen/GameBase/vip/controller/VipController.h"
 #include "mainscreen/GameBase/vip/model/VIPTypeDefine.h"
 #include "mainscreen/GameBase/vip/model/VipLevelVo.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "mainscreen/GameBase/vip/view/VIPView.h"
+#include "mainscreen/GameBase/vip/view/VipHeroAsks.h"
+#include "mainscreen/GameBase/vip/view/VipItemAsks.h"
 #include "mainscreen/GameBase/vip/view/VipLiBaoCell.h"
 #include "mainscreen/GameBase/vip/view/VipLiBaoList.h"
-#include "mainscreen/GameBase/vip/view/VipNeighbours.h"
 #include "mainscreen/GameBase/vip/view/VipMemberView.h"
-#include "net/Socket/vipCmd/CCMD503.h"
-#include "net/Socket/vipCmd/SCMD504.h"
-#include "textinput/controls/TextInput.h"
-#include "textinput/core/PropertyProxy.h"
-#include "textinput/text/BitmapFontTextFormat.h"
-#include "display/text/BitmapFont.h"
+#include "mainscreen/GameBase/vip/view/VipWelfareAsks.h"
 #include "net/Socket/CustomSocket.h"
+#include "net/Socket/vipCmd/CCMD503.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMD501.h"
+#include "net/Socket/vipCmd/SCMD504.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/utils/ByteArray.h"
@@ -43,6 +42,9 @@
 #include "tests/support/ServerSession.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/support/UiFixture.h"
+#include "textinput/controls/TextInput.h"
+#include "textinput/core/PropertyProxy.h"
+#include "textinput/text/BitmapFontTextFormat.h"
 #include "ui/GameBase/WindowMgr/controller/PopEffectCtr.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
@@ -56,12 +58,45 @@ using common::uiComponents::Alert;
 using GameBase::vip::controller::VipController;
 using GameBase::vip::model::VipManager;
 using GameBase::vip::model::VIPTypeDefine;
-using GameBase::vip::view::VIPView;
+using GameBase::vip::view::VipHeroAsks;
+using GameBase::vip::view::VipItemAsks;
 using GameBase::vip::view::VipLiBaoCell;
-using GameBase::vip::view::VipNeighbours;
+using GameBase::vip::view::VIPView;
+using GameBase::vip::view::VipWelfareAsks;
 namespace vipmsg = Socket::vipCmd;
 
 namespace vipwindowtest {
+
+// The item and hero definitions, the welfare discount and the detail windows,
+// answered by the test's functions (none: the interfaces' own answers).
+struct VipAnswers : VipItemAsks, VipHeroAsks, VipWelfareAsks {
+    std::optional<VipItemAsks::Item> item(int32_t id) override { return items ? items(id) : VipItemAsks::item(id); }
+    std::optional<VipHeroAsks::Hero> hero(int32_t cfg) override {
+        return heroes ? heroes(cfg) : VipHeroAsks::hero(cfg);
+    }
+    double discount() override { return discounts ? discounts() : VipWelfareAsks::discount(); }
+    void showHero(int32_t cfg) override {
+        if (heroShown) heroShown(cfg);
+    }
+    void showItem(int32_t id) override {
+        if (itemShown) itemShown(id);
+    }
+    std::function<std::optional<VipItemAsks::Item>(int32_t)> items;
+    std::function<std::optional<VipHeroAsks::Hero>(int32_t)> heroes;
+    std::function<double()> discounts;
+    std::function<void(int32_t)> heroShown, itemShown;
+
+    void provide(const std::shared_ptr<VipAnswers>& self) {
+        common::Seams::Seam<VipItemAsks>::provide(self);
+        common::Seams::Seam<VipHeroAsks>::provide(self);
+        common::Seams::Seam<VipWelfareAsks>::provide(self);
+    }
+    static void withdraw() {
+        common::Seams::Seam<VipItemAsks>::withdraw();
+        common::Seams::Seam<VipHeroAsks>::withdraw();
+        common::Seams::Seam<VipWelfareAsks>::withdraw();
+    }
+};
 
 constexpr const char* kCss = R"(<css>
   <component name="Canvas">
@@ -222,15 +257,15 @@ protected:
         bundle.write(VIPView::BACKGROUND, pngOf(64, 96));
         bundle.write("Assets/Config/LoadJIT/vip_level.xml", levelTable());
         // Item 100 is a hero item (hero 7, elite, 4 stars); others are plain items of quality 3.
-        auto& hooks = VipNeighbours::instance();
-        hooks.item = [](int32_t id) -> std::optional<VipNeighbours::Item> {
+        answers->items = [](int32_t id) -> std::optional<VipItemAsks::Item> {
             if (id == 0) return std::nullopt;
-            return VipNeighbours::Item{"", 3, id == 100 ? 7 : 0};
+            return VipItemAsks::Item{"", 3, id == 100 ? 7 : 0};
         };
-        hooks.hero = [](int32_t) -> std::optional<VipNeighbours::Hero> { return VipNeighbours::Hero{1, 4}; };
-        hooks.discount = [this] { return discount; };
-        hooks.showHero = [this](int32_t cfg) { shown.push_back("hero " + std::to_string(cfg)); };
-        hooks.showItem = [this](int32_t id) { shown.push_back("item " + std::to_string(id)); };
+        answers->heroes = [](int32_t) -> std::optional<VipHeroAsks::Hero> { return VipHeroAsks::Hero{1, 4}; };
+        answers->discounts = [this] { return discount; };
+        answers->heroShown = [this](int32_t cfg) { shown.push_back("hero " + std::to_string(cfg)); };
+        answers->itemShown = [this](int32_t id) { shown.push_back("item " + std::to_string(id)); };
+        answers->provide(answers);
         mSubs += common::Events::GameDispatcher::addNotify(
             "evt_show_content_19", runtime::Listener([this](runtime::Event* e) {
                 shown.push_back("recharge " + static_cast<common::Events::ParamEvent*>(e)->param.toString());
@@ -243,7 +278,7 @@ protected:
         controller.reset();
         VipController::resetInstance();
         VipManager::resetInstance();
-        VipNeighbours::instance() = {};
+        VipAnswers::withdraw();
         GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
         GameBase::WindowMgr::controller::PopEffectCtr::reset();
         GameBase::WindowMgr::view::PopContainer::resetWaitQueue();
@@ -346,6 +381,7 @@ protected:
     double discount = 1.0;
     bool closePrompts = true;
     std::vector<std::string> shown;
+    std::shared_ptr<VipAnswers> answers = std::make_shared<VipAnswers>();
 };
 
 
@@ -580,8 +616,10 @@ TEST_F(VipWindow, TheMemberFormSendsWhatWasTypedAndNoDismissesIt) {
 #include "mainscreen/GameBase/LoginAward/view/DailyAwardList.h"
 #include "mainscreen/GameBase/LoginAward/view/DailyAwardView.h"
 #include "mainscreen/GameBase/LoginAward/view/DailyawardItemView.h"
+#include "mainscreen/GameBase/role/RoleGuideAsks.h"
+#include "mainscreen/GameBase/role/RoleHeroAsks.h"
 #include "mainscreen/GameBase/role/RoleMediator.h"
-#include "mainscreen/GameBase/role/RoleNeighbours.h"
+#include "mainscreen/GameBase/role/RoleRewardsAsks.h"
 #include "mainscreen/GameBase/role/view/UpgradeTip.h"
 #include "mainscreen/GameBase/role/view/UpgradeView.h"
 #include "mainscreen/GameBase/vip/model/VIPPrivilege.h"
@@ -680,17 +718,18 @@ protected:
                      R"(<TextureAtlas imagePath="dailyaward.png"><SubTexture name="bar" x="0" y="0" width="8" height="8"/></TextureAtlas>)");
         bundle.write("Assets/Ui/role/Role_Lvup.ui", compressed(promptXml()));
         // Item 7 is a hero item of rank 2; the others plain, of quality 2.
-        VipNeighbours::instance().item = [](int32_t id) -> std::optional<VipNeighbours::Item> {
+        answers->items = [](int32_t id) -> std::optional<VipItemAsks::Item> {
             if (id == 0) return std::nullopt;
-            return VipNeighbours::Item{"", 2, id == 7 ? 70 : 0, "item " + std::to_string(id), "about " + std::to_string(id)};
+            return VipItemAsks::Item{"", 2, id == 7 ? 70 : 0, "item " + std::to_string(id),
+                                     "about " + std::to_string(id)};
         };
-        VipNeighbours::instance().hero = [](int32_t) -> std::optional<VipNeighbours::Hero> {
-            return VipNeighbours::Hero{2, 5};
-        };
+        answers->heroes = [](int32_t) -> std::optional<VipHeroAsks::Hero> { return VipHeroAsks::Hero{2, 5}; };
     }
     void TearDown() override {
         GameBase::role::RoleMediator::resetInstance();
-        GameBase::role::RoleNeighbours::instance() = {};
+        common::Seams::Seam<GameBase::role::RoleHeroAsks>::withdraw();
+        common::Seams::Seam<GameBase::role::RoleRewardsAsks>::withdraw();
+        common::Seams::Seam<GameBase::role::RoleGuideAsks>::withdraw();
         GameBase::LoginAward::control::DailyAwardCtr::resetInstance();
         GameBase::LoginAward::model::LoginAwardDataMgr::resetInstance();
         GameBase::GameMain::Model::EntryMgr::resetInstance();
@@ -870,7 +909,41 @@ namespace vipwindowtest {
 
 using GameBase::LoginAward::control::DailyAwardCtr;
 using GameBase::LoginAward::view::DailyawardItemView;
-using GameBase::role::RoleNeighbours;
+using GameBase::role::RoleGuideAsks;
+using GameBase::role::RoleHeroAsks;
+using GameBase::role::RoleRewardsAsks;
+
+// The account cost table, the level rewards and the guide, answered by the
+// test's functions (none: the interfaces' own answers).
+struct RoleAnswers : RoleHeroAsks, RoleRewardsAsks, RoleGuideAsks {
+    std::optional<CostEntry> upgradeVo(int32_t level) override {
+        return costs ? costs(level) : RoleHeroAsks::upgradeVo(level);
+    }
+    int32_t power(int32_t from, int32_t to) override {
+        return energy ? energy(from, to) : RoleHeroAsks::power(from, to);
+    }
+    std::optional<int32_t> levelRewardLevel(int32_t level) override {
+        return rewards ? rewards(level) : RoleRewardsAsks::levelRewardLevel(level);
+    }
+    void setGuideInteractive(bool on) override {
+        if (guide) guide(on);
+    }
+    std::function<std::optional<CostEntry>(int32_t)> costs;
+    std::function<int32_t(int32_t, int32_t)> energy;
+    std::function<std::optional<int32_t>(int32_t)> rewards;
+    std::function<void(bool)> guide;
+
+    void provide(const std::shared_ptr<RoleAnswers>& self) {
+        common::Seams::Seam<RoleHeroAsks>::provide(self);
+        common::Seams::Seam<RoleRewardsAsks>::provide(self);
+        common::Seams::Seam<RoleGuideAsks>::provide(self);
+    }
+    static void withdraw() {
+        common::Seams::Seam<RoleHeroAsks>::withdraw();
+        common::Seams::Seam<RoleRewardsAsks>::withdraw();
+        common::Seams::Seam<RoleGuideAsks>::withdraw();
+    }
+};
 using GameBase::role::view::UpgradeTip;
 using GameBase::role::view::UpgradeView;
 
@@ -975,17 +1048,17 @@ protected:
         bundle.write("Assets/Config/LoadJIT/sys_open.xml", "<data/>");
         bundle.write("Assets/Config/LoadJIT/main_role_index.xml", "<data/>");
         GameBase::GameMain::Model::EntryMgr::resetInstance();
-        auto& hooks = RoleNeighbours::instance();
-        hooks.upgradeVo = [](int32_t level) -> std::optional<RoleNeighbours::CostEntry> {
-            return RoleNeighbours::CostEntry{level * 10, level};
+        roles->costs = [](int32_t level) -> std::optional<RoleHeroAsks::CostEntry> {
+            return RoleHeroAsks::CostEntry{level * 10, level};
         };
-        hooks.power = [](int32_t from, int32_t to) {
+        roles->energy = [](int32_t from, int32_t to) {
             int32_t sum = 0;
             for (int32_t l = from; l < to; ++l) sum += l;
             return sum;
         };
-        hooks.levelRewardLevel = [this](int32_t) { return rewardLevel; };
-        hooks.setGuideInteractive = [this](bool on) { guide.push_back(on); };
+        roles->rewards = [this](int32_t) { return rewardLevel; };
+        roles->guide = [this](bool on) { guide.push_back(on); };
+        roles->provide(roles);
     }
     // Registers the mediator (channel `channel`) and waits for the tip's layout.
     UpgradeView& start(int32_t channel) {
@@ -1014,6 +1087,7 @@ protected:
     }
     std::optional<int32_t> rewardLevel;
     std::vector<bool> guide;
+    std::shared_ptr<RoleAnswers> roles = std::make_shared<RoleAnswers>();
 };
 
 TEST_F(LevelUpPrompt, ALevelUpShowsItsGainsUnlessTheLevelHasARewardOfItsOwn) {

@@ -1,7 +1,7 @@
 #include "mainscreen/GameBase/role/RoleMediator.h"
 
 #include "core/Config/AccountInfo.h"
-#include "mainscreen/GameBase/role/RoleNeighbours.h"
+#include "mainscreen/GameBase/role/RoleRewardsAsks.h"
 #include "mainscreen/GameBase/role/view/UpgradeView.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -58,9 +58,8 @@ void RoleMediator::onUpgradeHandle(runtime::Event* event) {
     auto* param = dynamic_cast<common::Events::ParamEvent*>(event);
     if (!param) return;
     const int32_t newLevel = param->param.get("newLevel").toInt();
-    const auto& hooks = RoleNeighbours::instance();
     // A level with a reward of its own gets the reward's screen, not this prompt.
-    if (auto rewardLevel = hooks.levelRewardLevel ? hooks.levelRewardLevel(newLevel) : std::nullopt;
+    if (auto rewardLevel = common::Seams::Seam<RoleRewardsAsks>::ask().levelRewardLevel(newLevel);
         rewardLevel && *rewardLevel == newLevel)
         return;
     view::LevelUp record;

@@ -22,6 +22,7 @@
 #include "net/Socket/minorFightCmd/SCMD2012.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/features/copy/support/CopyEnv.h"
+#include "tests/support/MainScreenFakes.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace copytest {
@@ -52,9 +53,9 @@ protected:
     void SetUp() override {
         CopyEnv::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        MainContentCtrl::setContentType = [](int32_t type, int32_t key) {
-            MainContent::getInstance().setType(type, key);
-        };
+        common::Seams::Seam<GameBase::Main::controller::MainContentCtrlAsks>::provide(
+            std::make_shared<testsupport::ContentRequestsTo>(
+                [](int32_t type, int32_t key) { MainContent::getInstance().setType(type, key); }));
         MainContentCtrl::getInstance();
         ASSERT_TRUE(until([] { return MainContent::getInstance().skin() != nullptr; }));
         // The server's copy list: both areas open, each with its key maze; the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mainscreen/GameBase/LoginAward/control/DailyAwardCtrAsks.h"
 #include "mainscreen/GameBase/LoginAward/model/LoginAwardDataMgr.h"
 #include "mainscreen/GameBase/LoginAward/view/DailyAwardView.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
@@ -79,9 +80,7 @@ void DailyAwardCtr::getAll() {
     for (int32_t day : LoginAwardDataMgr::getInstance()->getCanGetDays()) requestGetAward(day);
 }
 
-void DailyAwardCtr::refreshWelfareTips() {
-    if (refreshHDTips) refreshHDTips();
-}
+void DailyAwardCtr::refreshWelfareTips() { common::Seams::Seam<DailyAwardCtrAsks>::ask().refreshHDTips(); }
 
 void DailyAwardCtr::handler3900(const std::shared_ptr<msg::SCMD3900>& message) {
     if (!message) return;

@@ -29,10 +29,6 @@ public:
     // The welfare feature's event (its WelfareEvent names the same text); no payload.
     static constexpr const char* WELFARE_DA_CHANGE = "welfare_da_change";
 
-    // The welfare manager's refreshHDTips, installed by the welfare feature,
-    // which comes later in the library order; nothing until then.
-    static inline std::function<void()> refreshHDTips;
-
     static std::shared_ptr<DailyAwardCtr> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();

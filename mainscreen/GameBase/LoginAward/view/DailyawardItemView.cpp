@@ -5,13 +5,16 @@
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
-#include "mainscreen/GameBase/vip/view/VipNeighbours.h"
+#include "mainscreen/GameBase/vip/view/VipHeroAsks.h"
+#include "mainscreen/GameBase/vip/view/VipItemAsks.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 
 namespace GameBase::LoginAward::view {
 
+using common::Seams::Seam;
 using Config::LanguageConfig;
-using GameBase::vip::view::VipNeighbours;
+using GameBase::vip::view::VipHeroAsks;
+using GameBase::vip::view::VipItemAsks;
 
 DailyawardItemView::DailyawardItemView(const model::DWItemVo& record) : _data(record) {
     _skin = getClassSprite(TEMPLATE);
@@ -23,7 +26,7 @@ DailyawardItemView::DailyawardItemView(const model::DWItemVo& record) : _data(re
     if (auto* under = q("_B_btn_dk1")) under->setTouchable(false);
     update(_data);
 
-    const auto& hooks = VipNeighbours::instance();
+    auto& items = Seam<VipItemAsks>::ask();
     for (int32_t n = 1; n <= SLOTS; ++n) {
         auto* slot = getItem(SLOT + std::to_string(n));
         if (!slot) continue;
@@ -32,7 +35,7 @@ DailyawardItemView::DailyawardItemView(const model::DWItemVo& record) : _data(re
             continue;
         }
         const auto& good = _data.goods[static_cast<size_t>(n - 1)];
-        auto item = hooks.itemOf(good.id);
+        auto item = items.item(good.id);
         if (auto* count = t("_num", slot)) count->setText(std::to_string(good.num));
         if (auto* name = t("_name", slot)) name->setText(item ? item->name : std::string());
         if (auto* back = q("_name_bg", slot)) back->setVisible(true);
@@ -98,9 +101,9 @@ void DailyawardItemView::slotTouched(engine::events::Event* e) {
     if (name.size() != prefix.size() + 1 || name.rfind(prefix, 0) != 0) return;
     const int32_t n = name.back() - '0';
     if (n < 1 || static_cast<size_t>(n) > _data.goods.size()) return;
-    const auto& hooks = VipNeighbours::instance();
-    const int32_t hero = hooks.materialHero ? hooks.materialHero(_data.goods[static_cast<size_t>(n - 1)].id) : 0;
-    if (hero > 0 && hooks.showHero) hooks.showHero(hero);
+    auto& heroes = Seam<VipHeroAsks>::ask();
+    const int32_t hero = heroes.materialHero(_data.goods[static_cast<size_t>(n - 1)].id);
+    if (hero > 0) heroes.showHero(hero);
 }
 
 }  // namespace GameBase::LoginAward::view

@@ -1,9 +1,11 @@
 #include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
 
+#include "mainscreen/GameBase/Main/controller/MainContentCtrlAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
 #include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
+#include "mainscreen/GameBase/Main/view/MainViewContentAsks.h"
 #include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
@@ -19,6 +21,14 @@ std::shared_ptr<MainContentCtrl>& contentCtrlSlot() {
     static std::shared_ptr<MainContentCtrl> instance;
     return instance;
 }
+
+struct ContentAreaAnswers : view::MainViewContentAsks {
+    void setType(view::MainContent& content, int32_t type, int32_t key) override { content.setType(type, key); }
+    void activeCurrentPanel(view::MainContent& content) override { content.activeCurrentPanel(); }
+    void updateTabMsgNum(view::MainContent& content, int32_t type, int32_t index) override {
+        content.updateTabMsgNum(type, index);
+    }
+};
 }  // namespace
 
 std::shared_ptr<MainContentCtrl> MainContentCtrl::getInstance() {
@@ -38,17 +48,9 @@ void MainContentCtrl::showInMainWindow(int32_t type, int32_t key) {
 
 MainContentCtrl::MainContentCtrl() : MGController(WithoutSocket{}) {
     if (contentCtrlSlot()) throw runtime::Error("MainContentCtrl is a singleton!");
-    // The window reaches its content area through these.
-    auto& window = view::MainView::neighbours;
-    if (!window.setType)
-        window.setType = [](view::MainContent& content, int32_t type, int32_t key) { content.setType(type, key); };
-    if (!window.activeCurrentPanel)
-        window.activeCurrentPanel = [](view::MainContent& content) { content.activeCurrentPanel(); };
-    if (!window.updateTabMsgNum) {
-        window.updateTabMsgNum = [](view::MainContent& content, int32_t type, int32_t index) {
-            content.updateTabMsgNum(type, index);
-        };
-    }
+    // The window reaches its content area through these, unless something else answers already.
+    if (!common::Seams::Seam<view::MainViewContentAsks>::provided())
+        common::Seams::Seam<view::MainViewContentAsks>::provide(std::make_shared<ContentAreaAnswers>());
     for (const auto& row : view::map::ContentPopDic::KEY_MAP_DIC())
         mSubs += GameDispatcher::addNotify(row.name, runtime::Listener(this, &MainContentCtrl::showContentHandler));
 }
@@ -59,7 +61,10 @@ void MainContentCtrl::showContentHandler(runtime::Event* event) {
     int32_t key = -1;
     if (auto* e = dynamic_cast<common::Events::ParamEvent*>(event); e && e->param.toBoolean()) key = e->param.toInt();
     runtime::trace(">>>show content " + std::to_string(type));
-    if (setContentType) setContentType(type, key);
+    if (common::Seams::Seam<MainContentCtrlAsks>::provided())
+        common::Seams::Seam<MainContentCtrlAsks>::ask().setContentType(type, key);
+    else
+        showInMainWindow(type, key);
 }
 
 // The listeners go with the instance, so a controller made again later does not hear every event twice.

@@ -18,10 +18,9 @@ namespace GameBase::Main::controller {
 
 class MainContentCtrl : public MVCBase::MGController {
 public:
-    // Where an open request goes: the main window's setContentType while the
-    // window exists (nothing without it). Tests put the content area here.
+    // Where an open request goes unless MainContentCtrlAsks is provided: the
+    // main window's setContentType while the window exists (nothing without it).
     static void showInMainWindow(int32_t type, int32_t key);
-    static inline std::function<void(int32_t type, int32_t key)> setContentType = showInMainWindow;
 
     static std::shared_ptr<MainContentCtrl> getInstance();
     // Drops the controller and its listeners (tests).

@@ -3,7 +3,9 @@
 #include "core/Config/AccountInfo.h"
 #include "display/events/Event.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "mainscreen/GameBase/Main/controller/MainViewCtrlAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainViewEventCenter.h"
+#include "mainscreen/GameBase/Main/controller/MainViewEventCenterAsks.h"
 #include "mainscreen/GameBase/Main/model/MainEssentialProxy.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
@@ -23,6 +25,11 @@ std::shared_ptr<MainViewCtrl>& controllerSlot() {
     static std::shared_ptr<MainViewCtrl> instance;
     return instance;
 }
+
+// The event centre updates the window this controller holds.
+struct HeldWindow : MainViewEventCenterAsks {
+    view::MainView* window() override { return MainViewCtrl::view().get(); }
+};
 
 }  // namespace
 
@@ -64,7 +71,7 @@ MainViewCtrl::~MainViewCtrl() {
 void MainViewCtrl::addEventlisteners() {
     if (!_eventCenter) {
         _eventCenter = std::make_unique<MainViewEventCenter>();
-        MainViewEventCenter::window = [] { return view().get(); };
+        common::Seams::Seam<MainViewEventCenterAsks>::provide(std::make_shared<HeldWindow>());
     }
     _eventCenter->startListeners();
 }
@@ -84,7 +91,10 @@ void MainViewCtrl::openView(const runtime::Value& param) {
     if (_mainView) {
         if (isOnLogin(param)) showDefaultContent();
     } else {
-        _mainView = makeView ? makeView() : std::make_shared<view::MainView>();
+        // A provided maker (tests) makes the window; the game makes its own.
+        if (common::Seams::Seam<MainViewCtrlAsks>::provided())
+            _mainView = common::Seams::Seam<MainViewCtrlAsks>::ask().makeView();
+        if (!_mainView) _mainView = std::make_shared<view::MainView>();
         mSubs += _mainView->addEventListener(engine::events::Event::COMPLETE,
                                              engine::events::EventListener(this, &MainViewCtrl::onViewComplete));
         // A window whose files were all held is built within its constructor.

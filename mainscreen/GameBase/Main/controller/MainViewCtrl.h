@@ -32,9 +32,6 @@ public:
     // From this level on the enter-game notice window opens with the main screen.
     static constexpr int32_t NOTICE_LEVEL = 7;
 
-    // Makes the main window; empty: the game's own (tests put a recording one here).
-    static inline std::function<std::shared_ptr<view::MainView>()> makeView;
-
     // Creates the controller on the first call and runs the registry once.
     static std::shared_ptr<MainViewCtrl> getInstance();
     static bool hasInstance();

@@ -5,6 +5,7 @@
 #include "core/Config/AccountInfo.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/Log/controller/SLOG.h"
+#include "mainscreen/GameBase/Main/controller/MainViewEventCenterAsks.h"
 #include "mainscreen/GameBase/Main/event/MainStatusEvent.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
 #include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
@@ -28,7 +29,7 @@ using vip::model::VipManager;
 using vip::model::VIPTypeDefine;
 
 namespace {
-view::MainView* mainView() { return MainViewEventCenter::window ? MainViewEventCenter::window() : nullptr; }
+view::MainView* mainView() { return common::Seams::Seam<MainViewEventCenterAsks>::ask().window(); }
 }  // namespace
 
 void MainViewEventCenter::startListeners() {

@@ -26,9 +26,6 @@ public:
     // The stamina cap before the first VIP state.
     static constexpr int32_t SYS_VALUE_POWER_LIMIT = 7;
 
-    // The main window, as the main-view controller holds it; null while none.
-    static inline std::function<view::MainView*()> window;
-
     MainViewEventCenter() = default;
     virtual ~MainViewEventCenter() = default;
     MainViewEventCenter(const MainViewEventCenter&) = delete;

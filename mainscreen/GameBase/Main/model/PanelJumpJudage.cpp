@@ -1,6 +1,7 @@
 #include "mainscreen/GameBase/Main/model/PanelJumpJudage.h"
 
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "mainscreen/GameBase/Main/model/PanelJumpJudageAsks.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace GameBase::Main::model {
@@ -21,7 +22,7 @@ bool PanelJumpJudage::canOpen(int32_t key) {
     switch (key) {
         case PopKey::GEM_COPY: return unlocked(GEM_COPY_FEATURE);
         case PopKey::HZ_COPY: return unlocked(HZ_COPY_FEATURE);
-        case PopKey::CHAT_PANEL: return !checkGuildExist || checkGuildExist(true);
+        case PopKey::CHAT_PANEL: return common::Seams::Seam<PanelJumpJudageAsks>::ask().checkGuildExist(true);
         default: return true;
     }
 }

@@ -13,6 +13,11 @@
 #include "display/events/TouchEvent.h"
 #include "display/text/TextField.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "mainscreen/GameBase/Main/view/MainViewBattleAsks.h"
+#include "mainscreen/GameBase/Main/view/MainViewBossAsks.h"
+#include "mainscreen/GameBase/Main/view/MainViewContentAsks.h"
+#include "mainscreen/GameBase/Main/view/MainViewGuildAsks.h"
+#include "mainscreen/GameBase/Main/view/MainViewTitleAsks.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
 #include "platform/runtime/lang/Convert.h"
 #include "services/common/Consts/Global.h"
@@ -129,15 +134,16 @@ MainContent& MainView::createContentPop() {
 
 void MainView::setContentType(int32_t type, int32_t key) {
     MainContent& content = createContentPop();
-    if (neighbours.setType) neighbours.setType(content, type, key);
+    common::Seams::Seam<MainViewContentAsks>::ask().setType(content, type, key);
 }
 
 void MainView::updateMainTabMsgNum(int32_t type, int32_t index) {
-    if (_contentContainer && neighbours.updateTabMsgNum) neighbours.updateTabMsgNum(*_contentContainer, type, index);
+    if (_contentContainer)
+        common::Seams::Seam<MainViewContentAsks>::ask().updateTabMsgNum(*_contentContainer, type, index);
 }
 
 void MainView::onTextureReloaded() {
-    if (_contentContainer && neighbours.activeCurrentPanel) neighbours.activeCurrentPanel(*_contentContainer);
+    if (_contentContainer) common::Seams::Seam<MainViewContentAsks>::ask().activeCurrentPanel(*_contentContainer);
     showMainBgHandler(runtime::Value::object({{"data", true}}));
 }
 
@@ -199,7 +205,7 @@ void MainView::updateTtile() {
         if (!field->parent()) return;
         _titleColor = common::Consts::ColorTxt::create(field, 3);
     }
-    runtime::Array titles = neighbours.myTitles ? neighbours.myTitles() : runtime::Array();
+    runtime::Array titles = common::Seams::Seam<MainViewTitleAsks>::ask().myTitles();
     if (titles.empty())
         _titleColor->setTxt("");
     else
@@ -310,9 +316,9 @@ void MainView::showMainBg() {
 // ---- taps ----
 
 bool MainView::bottomButtonsBlocked() const {
-    const int32_t copyType = neighbours.sceneCopyType ? neighbours.sceneCopyType() : -1;
-    if (copyType == WORLD_BOSS_COPY_TYPE) return neighbours.worldBossInScene && neighbours.worldBossInScene();
-    if (copyType == GUILD_BOSS_COPY_TYPE) return neighbours.guildBossInScene && neighbours.guildBossInScene();
+    const int32_t copyType = common::Seams::Seam<MainViewBattleAsks>::ask().sceneCopyType();
+    if (copyType == WORLD_BOSS_COPY_TYPE) return common::Seams::Seam<MainViewBossAsks>::ask().worldBossInScene();
+    if (copyType == GUILD_BOSS_COPY_TYPE) return common::Seams::Seam<MainViewBossAsks>::ask().guildBossInScene();
     return false;
 }
 
@@ -331,7 +337,7 @@ void MainView::B_m_btn_TouchHandler_(TouchEvent* event) {
         }
     }
     if (n == CHAT_BUTTON) {
-        const bool guild = neighbours.guildExists && neighbours.guildExists();
+        const bool guild = common::Seams::Seam<MainViewGuildAsks>::ask().guildExists();
         GameDispatcher::sendNotify(PopKey::contentEvent(n),
                                    runtime::Value(guild ? PopKey::CHAT_PANEL : PopKey::UI_CHAT_WORLD));
         return;

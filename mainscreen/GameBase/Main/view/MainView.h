@@ -5,7 +5,6 @@
 // the main background behind everything. It shows what the event centre hands
 // it and raises the show events of the buttons; it keeps no game data.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -73,26 +72,6 @@ public:
     static constexpr const char* NEW_BADGE = "_N_cvs_new_mainbt_";
     static constexpr const char* COUNT_BG = "_N_canvas_circle_bg";
     static constexpr const char* COUNT_LABEL = "_N_label_circle_num";
-
-    // What the window asks of later libraries (battle scene, bosses, chat,
-    // titles) and of the content area's operations still to come. Without a
-    // hook the answer is "nothing there".
-    struct Neighbours {
-        // The dungeon type of the current scene's dungeon record; -1 without one.
-        std::function<int32_t()> sceneCopyType;
-        std::function<bool()> worldBossInScene;
-        std::function<bool()> guildBossInScene;
-        // Whether the player belongs to a guild (chat's check, without a tip).
-        std::function<bool()> guildExists;
-        // The player's own titles as coloured runs {text, color, size}.
-        std::function<runtime::Array()> myTitles;
-        // The content area: show a content type, refresh the page after a
-        // texture reload, redraw one tab's count.
-        std::function<void(MainContent&, int32_t type, int32_t key)> setType;
-        std::function<void(MainContent&)> activeCurrentPanel;
-        std::function<void(MainContent&, int32_t type, int32_t index)> updateTabMsgNum;
-    };
-    static inline Neighbours neighbours;
 
     // Starts loading the atlas; the layout follows it.
     MainView();

@@ -15,7 +15,7 @@
 #include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "login/GameBase/platform/PlatformSDK.h"
-#include "mainscreen/GameBase/role/RoleNeighbours.h"
+#include "mainscreen/GameBase/role/RoleHeroAsks.h"
 #include "mainscreen/GameBase/role/view/UpgradeView.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/welfareCmd/CCMD4205.h"
@@ -128,12 +128,9 @@ void UpgradeTip::setTextOf(const std::string& name, const std::string& text) {
 void UpgradeTip::setData(const LevelUp& record) {
     _value = std::make_shared<LevelUp>(record);
     if (!_skin) return;
-    const auto& hooks = RoleNeighbours::instance();
-    auto entry = [&hooks](int32_t level) {
-        return hooks.upgradeVo ? hooks.upgradeVo(level) : std::nullopt;
-    };
-    const auto before = entry(record.oldLevel);
-    const auto after = entry(record.newLevel);
+    auto& heroes = common::Seams::Seam<RoleHeroAsks>::ask();
+    const auto before = heroes.upgradeVo(record.oldLevel);
+    const auto after = heroes.upgradeVo(record.newLevel);
     if (auto* name = t("_N_Label_name_1")) {
         name->setFontName("Verdana");
         name->setText(record.roleName);
@@ -144,7 +141,7 @@ void UpgradeTip::setData(const LevelUp& record) {
     // A level missing from the cost table counts as no growth.
     const int64_t growth = before && after ? int64_t(after->cost) - before->cost : 0;
     setTextOf("_N_Label_cost_2", "+" + std::to_string(growth));
-    const int32_t energy = hooks.power ? hooks.power(record.oldLevel, record.newLevel) : 0;
+    const int32_t energy = heroes.power(record.oldLevel, record.newLevel);
     setTextOf("_N_Label_cost_3", "+" + std::to_string(energy));
     if (auto* ok = q("_N_Button_ok_1"); ok && !mOkTouch.active())
         mOkTouch = ok->addEventListener(engine::events::TouchEvent::TOUCH,

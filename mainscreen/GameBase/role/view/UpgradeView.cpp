@@ -7,7 +7,7 @@
 #include "core/common/Display/EffectMovie.h"
 #include "display/display/Image.h"
 #include "display/display/Stage.h"
-#include "mainscreen/GameBase/role/RoleNeighbours.h"
+#include "mainscreen/GameBase/role/RoleGuideAsks.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Error.h"
 
@@ -76,12 +76,12 @@ void UpgradeView::show() {
     if (LayerMgr::TipsLayer)
         LayerMgr::TipsLayer->addChild(std::static_pointer_cast<engine::display::DisplayObject>(shared_from_this()));
     PlayEffectOn(_view.get());
-    if (const auto& guide = RoleNeighbours::instance().setGuideInteractive) guide(false);
+    common::Seams::Seam<RoleGuideAsks>::ask().setGuideInteractive(false);
 }
 
 void UpgradeView::hide() {
     if (LayerMgr::TipsLayer && parent() == LayerMgr::TipsLayer.get()) removeFromParent();
-    if (const auto& guide = RoleNeighbours::instance().setGuideInteractive) guide(true);
+    common::Seams::Seam<RoleGuideAsks>::ask().setGuideInteractive(true);
 }
 
 void UpgradeView::PlayEffectOn(engine::display::DisplayObject* target) {

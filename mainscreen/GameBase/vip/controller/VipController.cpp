@@ -1,7 +1,7 @@
 #include "mainscreen/GameBase/vip/controller/VipController.h"
 
 #include "core/Config/LanguageConfig.h"
-#include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
+#include "mainscreen/GameBase/LoginAward/control/DailyAwardCtrAsks.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "mainscreen/GameBase/vip/view/VIPView.h"
 #include "mainscreen/GameBase/vip/view/VipMemberView.h"
@@ -76,7 +76,7 @@ void VipController::showVipAlert() {
 
 // The welfare hints count the VIP allowances.
 void VipController::vipInfoChange() {
-    if (LoginAward::control::DailyAwardCtr::refreshHDTips) LoginAward::control::DailyAwardCtr::refreshHDTips();
+    common::Seams::Seam<LoginAward::control::DailyAwardCtrAsks>::ask().refreshHDTips();
 }
 
 void VipController::showMemberView() {

@@ -14,8 +14,10 @@
 #include "mainscreen/GameBase/vip/model/VIPTypeDefine.h"
 #include "mainscreen/GameBase/vip/model/VipLevelVo.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
+#include "mainscreen/GameBase/vip/view/VipHeroAsks.h"
+#include "mainscreen/GameBase/vip/view/VipItemAsks.h"
 #include "mainscreen/GameBase/vip/view/VipLiBaoList.h"
-#include "mainscreen/GameBase/vip/view/VipNeighbours.h"
+#include "mainscreen/GameBase/vip/view/VipWelfareAsks.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/vipCmd/SCMD501PageGoods.h"
 #include "net/Socket/vipCmd/SCMDVIPAWARD.h"
@@ -284,7 +286,7 @@ bool VIPView::confirming() const {
 }
 
 std::string VIPView::priceText(int32_t price) {
-    return runtime::numberToString(price * VipNeighbours::instance().discountFactor());
+    return runtime::numberToString(price * common::Seams::Seam<VipWelfareAsks>::ask().discount());
 }
 
 void VIPView::onLibaoSelected(engine::events::Event* event) {
@@ -326,8 +328,7 @@ void VIPView::updateActive() {
 
 void VIPView::updateAwardItem(DisplayObjectContainer* slot,
                               const std::shared_ptr<Socket::vipCmd::SCMD501PageGoods>& goods) {
-    const auto& hooks = VipNeighbours::instance();
-    auto item = hooks.itemOf(goods->a_id);
+    auto item = common::Seams::Seam<VipItemAsks>::ask().item(goods->a_id);
     if (item) {
         if (auto* icon = q("_N_bitmap_icon", slot); icon && !item->icon.empty())
             loadSingleAndFill(std::static_pointer_cast<DisplayObject>(icon->shared_from_this()), item->icon);
@@ -336,7 +337,7 @@ void VIPView::updateAwardItem(DisplayObjectContainer* slot,
         if (item->roleCfg < 1) {
             if (elite) elite->setVisible(false);
             if (frame) frame->setStyle(common::Consts::Color::StarHeadTab(item->quality));
-        } else if (auto hero = hooks.hero ? hooks.hero(item->roleCfg) : std::nullopt) {
+        } else if (auto hero = common::Seams::Seam<VipHeroAsks>::ask().hero(item->roleCfg)) {
             if (elite) elite->setVisible(hero->rank >= 1);
             if (frame) frame->setStyle(common::Consts::Color::StarHeadTab(hero->star));
         } else {
@@ -355,14 +356,12 @@ void VIPView::onTouchTap(TouchEvent* event) {
     if (!touch || touch->phase() != engine::events::TouchPhase::ENDED) return;
     const auto& goods = _vipAwardVo->e_pageGoods[static_cast<size_t>(n - 1)];
     if (!goods) return;
-    const auto& hooks = VipNeighbours::instance();
-    auto item = hooks.itemOf(goods->a_id);
+    auto item = common::Seams::Seam<VipItemAsks>::ask().item(goods->a_id);
     if (!item) return;
-    if (item->roleCfg >= 1) {
-        if (hooks.showHero) hooks.showHero(item->roleCfg);
-    } else if (hooks.showItem) {
-        hooks.showItem(goods->a_id);
-    }
+    if (item->roleCfg >= 1)
+        common::Seams::Seam<VipHeroAsks>::ask().showHero(item->roleCfg);
+    else
+        common::Seams::Seam<VipItemAsks>::ask().showItem(goods->a_id);
 }
 
 void VIPView::N_iconl_itemPic_TouchHandler_(TouchEvent* event) {
@@ -371,9 +370,9 @@ void VIPView::N_iconl_itemPic_TouchHandler_(TouchEvent* event) {
     const int32_t n = numberAfter(icon->name(), AWARD_ICON);
     const auto& awards = _manager->nextVipAwards();
     if (n < 1 || static_cast<size_t>(n) > awards.size() || !awards[static_cast<size_t>(n - 1)]) return;
-    const auto& hooks = VipNeighbours::instance();
-    const int32_t hero = hooks.materialHero ? hooks.materialHero(awards[static_cast<size_t>(n - 1)]->a_id) : 0;
-    if (hero >= 1 && hooks.showHero) hooks.showHero(hero);
+    auto& heroes = common::Seams::Seam<VipHeroAsks>::ask();
+    const int32_t hero = heroes.materialHero(awards[static_cast<size_t>(n - 1)]->a_id);
+    if (hero >= 1) heroes.showHero(hero);
 }
 
 // ---- buying ----

@@ -7,7 +7,9 @@
 #include "display/text/TextField.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "mainscreen/GameBase/vip/view/VIPView.h"
-#include "mainscreen/GameBase/vip/view/VipNeighbours.h"
+#include "mainscreen/GameBase/vip/view/VipHeroAsks.h"
+#include "mainscreen/GameBase/vip/view/VipItemAsks.h"
+#include "mainscreen/GameBase/vip/view/VipWelfareAsks.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/vipCmd/SCMD501PageGoods.h"
 #include "net/Socket/vipCmd/SCMDVIPAWARD.h"
@@ -53,13 +55,13 @@ void VipAwardCell::onInitView() {
 void VipAwardCell::updateView(const std::shared_ptr<Socket::vipCmd::SCMDVIPAWARD>& award) {
     _data = award;
     if (!_skin || !_data) return;
-    const auto& hooks = VipNeighbours::instance();
-    auto pack = hooks.itemOf(_data->a_id);
+    auto& items = common::Seams::Seam<VipItemAsks>::ask();
+    auto pack = items.item(_data->a_id);
     if (!pack) return;
     if (auto* f = t("_N_label_name")) f->setText(pack->name);
     if (auto* f = t("_N_label_info")) f->setText(pack->describe);
     if (auto* f = t("_N_label_des")) f->setText(LanguageConfig::Get(TEXT_FULL_PRICE) + ":" + std::to_string(_data->c_highPrice));
-    const double factor = hooks.discountFactor();
+    const double factor = common::Seams::Seam<VipWelfareAsks>::ask().discount();
     std::string price = LanguageConfig::Get(TEXT_PRICE) + std::to_string(_data->b_price);
     if (factor < 1) price += " * " + runtime::numberToString(factor);
     if (auto* f = t("_N_label_price")) f->setText(price);
@@ -90,9 +92,9 @@ void VipAwardCell::updateView(const std::shared_ptr<Socket::vipCmd::SCMDVIPAWARD
             continue;
         }
         const std::string n = std::to_string(k);
-        auto item = hooks.itemOf(good->a_id);
-        std::optional<VipNeighbours::Hero> hero;
-        if (item && item->roleCfg > 0 && hooks.hero) hero = hooks.hero(item->roleCfg);
+        auto item = items.item(good->a_id);
+        std::optional<VipHeroAsks::Hero> hero;
+        if (item && item->roleCfg > 0) hero = common::Seams::Seam<VipHeroAsks>::ask().hero(item->roleCfg);
         const int32_t quality = item ? item->quality : 0;
         if (auto* icon = q(ICON + n); icon && item && !item->icon.empty())
             loadSingleAndFill(std::static_pointer_cast<DisplayObject>(icon->shared_from_this()), item->icon);
@@ -167,9 +169,8 @@ void VipAwardCell::viewYLDetail(engine::events::TouchEvent* event) {
     const int32_t n = name.back() - '0';
     if (n < 1 || static_cast<size_t>(n) > _data->e_pageGoods.size()) return;
     const auto& good = _data->e_pageGoods[static_cast<size_t>(n - 1)];
-    const auto& hooks = VipNeighbours::instance();
-    auto item = good ? hooks.itemOf(good->a_id) : std::nullopt;
-    if (item && item->roleCfg > 0 && hooks.showHero) hooks.showHero(item->roleCfg);
+    auto item = good ? common::Seams::Seam<VipItemAsks>::ask().item(good->a_id) : std::nullopt;
+    if (item && item->roleCfg > 0) common::Seams::Seam<VipHeroAsks>::ask().showHero(item->roleCfg);
 }
 
 void VipAwardCell::dispose() {

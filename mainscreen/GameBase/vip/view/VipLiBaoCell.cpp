@@ -4,7 +4,7 @@
 #include "display/text/TextField.h"
 #include "mainscreen/GameBase/vip/model/VipLevelVo.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
-#include "mainscreen/GameBase/vip/view/VipNeighbours.h"
+#include "mainscreen/GameBase/vip/view/VipItemAsks.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Consts/ColorTxt2.h"
 #include "ui/common/uiComponents/Canvas.h"
@@ -45,7 +45,7 @@ void VipLiBaoCell::updateView() {
         _vipLevelColorTf->setX(label->x() + CAPTION_DX);
         _vipLevelColorTf->setY(label->y() + CAPTION_DY);
     }
-    auto item = VipNeighbours::instance().itemOf(_vipLevelVo->itemId);
+    auto item = common::Seams::Seam<VipItemAsks>::ask().item(_vipLevelVo->itemId);
     if (!item) return;
     if (!item->icon.empty()) loadSingleAndFill("_N_bitmap_icon", item->icon);
     const bool locked = model::VipManager::getInstance()->vipLev() < _vipLevelVo->id;

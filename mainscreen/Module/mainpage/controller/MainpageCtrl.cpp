@@ -1,5 +1,6 @@
 #include "mainscreen/Module/mainpage/controller/MainpageCtrl.h"
 
+#include "mainscreen/Module/mainpage/controller/MainpageBattleAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "mainscreen/Module/mainpage/view/MainpageView.h"
 #include "mainscreen/Module/mainpage/view/ZhengRongSelectView.h"
@@ -56,7 +57,7 @@ void MainpageCtrl::addEventListeners() {
 
 void MainpageCtrl::showView(runtime::Event*) {
     if (!_view) _view = std::make_shared<view::MainpageView>();
-    if (const auto& setFree = MainpageMrg::neighbours.setBattleFree) setFree();
+    common::Seams::Seam<MainpageBattleAsks>::ask().setBattleFree();
     _view->popView();
 }
 

@@ -3,6 +3,18 @@
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/GameMain/vo/OpenCfg.h"
 #include "core/GameBase/Log/controller/Log.h"
+#include "mainscreen/Module/mainpage/controller/MainpageBossAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageGemAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageGuildBattleAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageHeroAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageItemAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageRankAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageRewardsAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageShopAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageSkillAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageSocialAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageVillageAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageWelfareAsks.h"
 #include "platform/runtime/lang/Error.h"
 
 namespace Module::mainpage::controller {
@@ -23,6 +35,38 @@ std::shared_ptr<GameBase::GameMain::Model::EntryMgr> entries() {
     }
 }
 }  // namespace
+
+double MainpageMrg::ask(MainpageQuery q) {
+    using common::Seams::Seam;
+    switch (q) {
+        case MainpageQuery::WelfareBoxAwards:
+        case MainpageQuery::FirstCharge:
+        case MainpageQuery::DoubleChargeRunning: return Seam<MainpageWelfareAsks>::ask().count(q);
+        case MainpageQuery::ActiveRewardCanGet:
+        case MainpageQuery::ActiveRewardAllGot:
+        case MainpageQuery::AchievementsCanGet: return Seam<MainpageRewardsAsks>::ask().count(q);
+        case MainpageQuery::DiamondActivity:
+        case MainpageQuery::ChongBangActivity: return Seam<MainpageRankAsks>::ask().count(q);
+        case MainpageQuery::BossNum:
+        case MainpageQuery::AirBossOpen: return Seam<MainpageBossAsks>::ask().count(q);
+        case MainpageQuery::GuildBossFight:
+        case MainpageQuery::GuildBattleOpen: return Seam<MainpageGuildBattleAsks>::ask().count(q);
+        case MainpageQuery::SmShopGoods:
+        case MainpageQuery::InvestReward:
+        case MainpageQuery::InvestActivity:
+        case MainpageQuery::InvestHasPlan:
+        case MainpageQuery::HappyChargeCanGet: return Seam<MainpageShopAsks>::ask().count(q);
+        case MainpageQuery::TalentUpgrades: return Seam<MainpageSkillAsks>::ask().count(q);
+        case MainpageQuery::NewItems: return Seam<MainpageItemAsks>::ask().count(q);
+        case MainpageQuery::TreasureEnough:
+        case MainpageQuery::GemAutoEndTime: return Seam<MainpageGemAsks>::ask().count(q);
+        case MainpageQuery::ChatType3: return Seam<MainpageSocialAsks>::ask().count(q);
+        case MainpageQuery::CailiaoNew:
+        case MainpageQuery::HeroHallLeftTime: return Seam<MainpageHeroAsks>::ask().count(q);
+        case MainpageQuery::VillageDunAwards: return Seam<MainpageVillageAsks>::ask().count(q);
+    }
+    return 0;
+}
 
 std::shared_ptr<MainpageMrg> MainpageMrg::getInstance() {
     auto& instance = managerSlot();

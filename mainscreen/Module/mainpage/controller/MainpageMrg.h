@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "mainscreen/Module/mainpage/controller/MainpageNeighbours.h"
+#include "mainscreen/Module/mainpage/controller/MainpageTypes.h"
 #include "services/MVCBase/MGManager.h"
 
 namespace GameBase::GameMain::vo {
@@ -18,9 +18,6 @@ namespace Module::mainpage::controller {
 
 class MainpageMrg : public MVCBase::MGManager {
 public:
-    // What the page reads of later features, installed at start-up.
-    static inline MainpageNeighbours neighbours;
-
     static std::shared_ptr<MainpageMrg> getInstance();
     // Drops the manager (tests).
     static void resetInstance();
@@ -32,8 +29,8 @@ public:
     static std::shared_ptr<GameBase::GameMain::vo::OpenCfg> openVo(int32_t sys);
     static bool checkOpen(int32_t sys);
     static bool checkOpenAndShowTip(int32_t sys);
-    // One of the neighbours' counts; 0 when none is installed.
-    static double ask(MainpageQuery q) { return neighbours.ask(q); }
+    // One of the counts, asked of the party that knows it; 0 when nothing answers.
+    static double ask(MainpageQuery q);
     // A system value read as an integer; 0 without the table or the row.
     static int32_t sysValue(int32_t id);
 

@@ -5,6 +5,7 @@
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
+#include "mainscreen/Module/mainpage/controller/MainpageHeroAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -165,11 +166,10 @@ void MainBtn::setNew(runtime::Event*) {
     auto mark = [this](bool show) {
         if (_newTab) _newTab->setVisible(show);
     };
-    auto& n = MainpageMrg::neighbours;
     switch (voInt("id")) {
         case ID_HEROES: {
             tabCount(HERO_TAB, 0);
-            mark((n.newHeroes ? n.newHeroes() : 0) > 0);
+            mark(common::Seams::Seam<controller::MainpageHeroAsks>::ask().newHeroes() > 0);
             break;
         }
         case ID_TALENTS: {

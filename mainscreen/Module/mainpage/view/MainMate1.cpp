@@ -1,14 +1,12 @@
 #include "mainscreen/Module/mainpage/view/MainMate1.h"
 
 #include "display/text/TextField.h"
-#include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
+#include "mainscreen/Module/mainpage/controller/MainpageHeroAsks.h"
 #include "services/common/Consts/Color.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/Canvas.h"
 
 namespace Module::mainpage::view {
-
-using controller::MainpageMrg;
 
 MainMate1::MainMate1() { setUiRPath(LAYOUT); }
 
@@ -42,8 +40,7 @@ void MainMate1::updateInfo() {
 void MainMate1::blick(double value, bool show) {
     MainMatePage::blick(value, show);
     if (!_mateTips) return;
-    const auto& mateBlick = MainpageMrg::neighbours.mateBlick;
-    _mateTips->setAlpha(mateBlick && mateBlick() ? value : 1);
+    _mateTips->setAlpha(common::Seams::Seam<controller::MainpageHeroAsks>::ask().mateBlick() ? value : 1);
 }
 
 }  // namespace Module::mainpage::view

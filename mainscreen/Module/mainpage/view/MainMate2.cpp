@@ -3,6 +3,7 @@
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
 #include "display/text/TextField.h"
+#include "mainscreen/Module/mainpage/controller/MainpageHeroAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -28,12 +29,12 @@ void MainMate2::updateInfo() {
         if (next > SLOTS) return;
         fillSlot(next++, hero);
     }
-    const auto& slotLevel = MainpageMrg::neighbours.mateSlotLevel;
+    auto& heroes = common::Seams::Seam<controller::MainpageHeroAsks>::ask();
     for (int32_t n = next; n <= SLOTS; ++n) {
         clearSlot(n);
         engine::text::TextField* txt = mercArr[static_cast<size_t>(n)].txt;
         if (!txt) continue;
-        const std::optional<int32_t> level = slotLevel ? slotLevel(n) : std::nullopt;
+        const std::optional<int32_t> level = heroes.mateSlotLevel(n);
         if (level && Config::AccountInfo::level < *level) {
             txt->setVisible(true);
             txt->setText(std::to_string(*level) + Config::LanguageConfig::Get(UNLOCK_TEXT));

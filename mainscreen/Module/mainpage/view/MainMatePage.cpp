@@ -5,6 +5,7 @@
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
+#include "mainscreen/Module/mainpage/controller/MainpageHeroAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -44,8 +45,7 @@ void MainMatePage::onInitView() {
 }
 
 std::vector<LineUpHero> MainMatePage::teamByPos(int32_t team) {
-    const auto& lookup = MainpageMrg::neighbours.teamMember;
-    std::vector<LineUpHero> heroes = lookup ? lookup(team) : std::vector<LineUpHero>{};
+    std::vector<LineUpHero> heroes = common::Seams::Seam<controller::MainpageHeroAsks>::ask().teamMember(team);
     std::stable_sort(heroes.begin(), heroes.end(),
                      [](const LineUpHero& a, const LineUpHero& b) { return a.pos < b.pos; });
     return heroes;
@@ -111,7 +111,7 @@ void MainMatePage::onSelectHandler(engine::events::Event* event, int32_t slot) {
     auto* touchEvent = dynamic_cast<engine::events::TouchEvent*>(event);
     if (!touchEvent || !touchEvent->getTouch(this, engine::events::TouchPhase::ENDED)) return;
     if (common::uiComponents::help::ScrollPanelHelp::onDrag(this) || !_skin) return;
-    if (const auto& setType = MainpageMrg::neighbours.setSelectType) setType(selectType(slot));
+    common::Seams::Seam<controller::MainpageHeroAsks>::ask().setSelectType(selectType(slot));
     common::Events::GameDispatcher::sendNotify(PopKey::contentEvent(PICKER_CONTENT), PopKey::YINGLING_SELECT);
 }
 

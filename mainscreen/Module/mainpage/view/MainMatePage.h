@@ -1,13 +1,13 @@
 #pragma once
 // What the home page's two line-up pages share: five hero slots ("_mer1" to
-// "_mer5") filled from the hero store through the page's neighbours, the blink
+// "_mer5") filled from the hero store through MainpageHeroAsks, the blink
 // of capped heroes' levels, and the slot taps that open the hero picker.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "mainscreen/Module/mainpage/controller/MainpageNeighbours.h"
+#include "mainscreen/Module/mainpage/controller/MainpageTypes.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 

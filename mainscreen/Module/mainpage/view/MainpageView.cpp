@@ -10,8 +10,14 @@
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
+#include "mainscreen/Module/mainpage/controller/MainpageBattleAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageCtrl.h"
+#include "mainscreen/Module/mainpage/controller/MainpageGuildBattleAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageHeroAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
+#include "mainscreen/Module/mainpage/controller/MainpageRewardsAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageShopAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageWelfareAsks.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Module/mainpage/view/MainBtnList.h"
 #include "mainscreen/Module/mainpage/view/MainMate1.h"
@@ -183,8 +189,8 @@ void MainpageView::onInitView() {
     _list = common::uiComponents::SimpleScroller::create<MainBtnList>(nullptr);
     replaceElement(_list, getChildDeeply("_N_list2"));
 
-    if (const auto& taskInit = MainpageMrg::neighbours.taskViewInit)
-        taskInit(t("_N_label_tasktext"), getChildDeeply("_N_bitmapex_taskbg"));
+    common::Seams::Seam<controller::MainpageRewardsAsks>::ask().taskViewInit(t("_N_label_tasktext"),
+                                                                             getChildDeeply("_N_bitmapex_taskbg"));
 
     _ear_l_effect = std::make_shared<common::Display::EffectMovie>("", 1);
     _ear_l_effect->ResetAndPlay(GLOW_EFFECT, 0, true);
@@ -240,10 +246,8 @@ void MainpageView::addEvent() {
     on(MGEvents::MAINPAGE_OPEN_CHANGE, &MainpageView::judgeOpen);
     on(MERC_POINT_CHANGE, &MainpageView::updatePoint);
     on(MERC_INFO_CHANGE, &MainpageView::updateMerc);
-    if (const auto& copies = MainpageMrg::neighbours.copyDispatcher)
-        if (auto dispatcher = copies())
-            mActive +=
-                dispatcher->addEventListener(COPY_INFO_CHANGE, runtime::Listener(this, &MainpageView::judgeOpen));
+    if (auto dispatcher = common::Seams::Seam<controller::MainpageBattleAsks>::ask().copyDispatcher())
+        mActive += dispatcher->addEventListener(COPY_INFO_CHANGE, runtime::Listener(this, &MainpageView::judgeOpen));
     on(WELFARE_GG_CHANGE, &MainpageView::judgeOpen);
     on(WELFARE_FIRST_CZ_CHANGE, &MainpageView::judgeOpen);
     on(MGEvents::EVENT_HAPPYCHARGE_CHANGE, &MainpageView::judgeOpen);
@@ -265,10 +269,10 @@ void MainpageView::updateBtns(runtime::Event*) {
 }
 
 void MainpageView::updateMerc(runtime::Event*) {
-    const auto& n = MainpageMrg::neighbours;
     if (_cost) {
-        const int32_t cost = n.nowCost ? n.nowCost() : 0;
-        const int32_t cap = n.costByLv ? n.costByLv(Config::AccountInfo::level) : 0;
+        auto& heroes = common::Seams::Seam<controller::MainpageHeroAsks>::ask();
+        const int32_t cost = heroes.nowCost();
+        const int32_t cap = heroes.costByLv(Config::AccountInfo::level);
         _cost->setText(std::to_string(cost) + "/" + std::to_string(cap));
     }
     if (_mate1) _mate1->updateInfo();
@@ -277,8 +281,7 @@ void MainpageView::updateMerc(runtime::Event*) {
 
 void MainpageView::updatePoint(runtime::Event*) {
     if (auto* point = t("_point")) {
-        const auto& heroPoint = MainpageMrg::neighbours.heroPoint;
-        point->setText(std::to_string(heroPoint ? heroPoint() : 0));
+        point->setText(std::to_string(common::Seams::Seam<controller::MainpageHeroAsks>::ask().heroPoint()));
     }
 }
 
@@ -287,18 +290,15 @@ void MainpageView::updateCurrentZhengrong(runtime::Event*) {
     if (auto* label = t("_N_lbl_zr_value")) label->setText(std::to_string(_mainpageMrg->currentZhengrong));
 }
 
-void MainpageView::updateOther() {
-    if (const auto& request = MainpageMrg::neighbours.requestShopList) request();
-}
+void MainpageView::updateOther() { common::Seams::Seam<controller::MainpageShopAsks>::ask().requestShopList(); }
 
 void MainpageView::listmovetotop() {
     if (_list) _list->moveTo(0);
 }
 
 void MainpageView::showLevelRewardInfo() {
-    const auto& lookup = MainpageMrg::neighbours.levelReward;
     const int32_t level = Config::AccountInfo::level;
-    const auto entry = lookup ? lookup(level) : std::nullopt;
+    const auto entry = common::Seams::Seam<controller::MainpageRewardsAsks>::ask().levelReward(level);
     if (!entry || entry->level == level) {
         showLevelReward(false);
         return;
@@ -317,7 +317,7 @@ void MainpageView::showLevelReward(bool show) {
 
 void MainpageView::judgeOpen(runtime::Event*) {
     if (!_skin) return;
-    const auto& n = MainpageMrg::neighbours;
+    auto& guildBattle = common::Seams::Seam<controller::MainpageGuildBattleAsks>::ask();
     setShown(_box, MainpageMrg::ask(MainpageQuery::WelfareBoxAwards) > 0);
     setShown(_hasnewAchiveReward, MainpageMrg::ask(MainpageQuery::ActiveRewardCanGet) >= 1 &&
                                       MainpageMrg::ask(MainpageQuery::ActiveRewardAllGot) == 0 &&
@@ -330,12 +330,12 @@ void MainpageView::judgeOpen(runtime::Event*) {
     setShown(getChildDeeply("_N_bitmapex_ghboss"), MainpageMrg::ask(MainpageQuery::GuildBossFight) != 0);
     if (MainpageMrg::ask(MainpageQuery::GuildBattleOpen) != 0) {
         setShown(getChildDeeply("_N_bitmapex_ghzc"), true);
-        if (n.setGuildBattleViewResult) n.setGuildBattleViewResult(false);
-    } else if (n.guildBattleViewResult && n.guildBattleViewResult()) {
+        guildBattle.setGuildBattleViewResult(false);
+    } else if (guildBattle.guildBattleViewResult()) {
         setShown(getChildDeeply("_N_bitmapex_ghzc"), false);
     }
     setShown(_smShopBox, MainpageMrg::ask(MainpageQuery::SmShopGoods) > 0);
-    _mainPageHDs = n.mainpageHDs ? n.mainpageHDs() : std::vector<controller::MainpageHD>{};
+    _mainPageHDs = common::Seams::Seam<controller::MainpageWelfareAsks>::ask().mainpageHDs();
     setShowHDIcon(_mainPageHDs.empty() ? 0 : 1);
     updateBtns();
     setShown(_hasNewInvestReward, MainpageMrg::ask(MainpageQuery::InvestReward) != 0);
@@ -451,16 +451,16 @@ void MainpageView::openAirBoss() { openContent(2, 72); }
 void MainpageView::openGuildBoss() { openContent(64, 1120); }
 
 void MainpageView::openGuildBattle() {
-    const auto& n = MainpageMrg::neighbours;
+    auto& guildBattle = common::Seams::Seam<controller::MainpageGuildBattleAsks>::ask();
     if (MainpageMrg::ask(MainpageQuery::GuildBattleOpen) == 0) {
         dispatchOnBus(SHOW_GUILD_BATTLE_END);
         return;
     }
-    if (n.guildBattleViewRule && n.guildBattleViewRule()) {
+    if (guildBattle.guildBattleViewRule()) {
         openContent(40, 104);
         return;
     }
-    if (n.setGuildBattleViewRule) n.setGuildBattleViewRule(true);
+    guildBattle.setGuildBattleViewRule(true);
     openContent(39, 103);
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "mainscreen/GameBase/Main/view/ContentView.h"
-#include "mainscreen/Module/mainpage/controller/MainpageNeighbours.h"
+#include "mainscreen/Module/mainpage/controller/MainpageTypes.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 

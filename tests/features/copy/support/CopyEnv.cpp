@@ -24,6 +24,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
+#include "mainscreen/GameBase/Main/controller/MainContentCtrlAsks.h"
 #include "mainscreen/GameBase/Main/model/MainPanelHistory.h"
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
@@ -207,8 +208,7 @@ void CopyEnv::TearDown() {
     mSubs.clear();
     Module::Copy::controller::CopyContentCtrl::resetInstance();
     GameBase::Main::controller::MainContentCtrl::resetInstance();
-    GameBase::Main::controller::MainContentCtrl::setContentType =
-        GameBase::Main::controller::MainContentCtrl::showInMainWindow;
+    common::Seams::Seam<GameBase::Main::controller::MainContentCtrlAsks>::withdraw();
     GameBase::Main::view::MainContent::disposeStatic();
     GameBase::Main::model::ViewPool::resetInstance();
     GameBase::Main::model::MainPanelHistory::resetInstance();

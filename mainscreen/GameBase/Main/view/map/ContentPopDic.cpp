@@ -8,6 +8,8 @@
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
+#include "mainscreen/GameBase/Main/view/map/ContentPopDicActivityAsks.h"
+#include "mainscreen/GameBase/Main/view/map/ContentPopDicArenaAsks.h"
 #include "mainscreen/GameBase/Main/view/map/ContentType.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
@@ -238,8 +240,8 @@ bool invitationsOpen() {
     }
 }
 
-bool holds(const std::function<bool()>& condition) { return condition && condition(); }
-bool holds(const std::function<bool(int32_t)>& condition, int32_t id) { return condition && condition(id); }
+ContentPopDicArenaAsks& arena() { return common::Seams::Seam<ContentPopDicArenaAsks>::ask(); }
+ContentPopDicActivityAsks& activities() { return common::Seams::Seam<ContentPopDicActivityAsks>::ask(); }
 
 // Empties the row's list in place and appends the shared record of every key
 // whose condition holds.
@@ -310,11 +312,11 @@ void ContentPopDic::setTypeArrDynamic(ContentEntry* row, int32_t type) {
 void ContentPopDic::setTypeArr_Arena(ContentEntry* row) {
     if (!row) return;
     rebuild(row, [](auto add) {
-        const bool started = holds(neighbours.isStartArena);
+        const bool started = arena().isStartArena();
         add(PopKey::PVP_ROBMAIN, 1010);
         add(PopKey::PVP_DEFREPORT, 1012);
         if (started) {
-            if (holds(neighbours.hasCompetency)) add(PopKey::PVP_BEYOND_SERVER, 1770);
+            if (arena().hasCompetency()) add(PopKey::PVP_BEYOND_SERVER, 1770);
             add(PopKey::PVP_RANK_PERSON, 1541);
             add(PopKey::PVP_RANK_SERVER, 1790);
         }
@@ -352,7 +354,7 @@ void ContentPopDic::setTypeArr_diamondRankActivity(ContentEntry* row) {
                                     {PopKey::DIAMOND_SHOP, 1820, 90}};
     rebuild(row, [](auto add) {
         for (const auto& t : kTabs)
-            if (holds(neighbours.activityIsBegin, t.activity)) add(t.key, t.text);
+            if (activities().activityIsBegin(t.activity)) add(t.key, t.text);
     });
     row->defaultKey = row->tabs.empty() ? 0 : row->tabs.front()->key;
 }
@@ -368,7 +370,7 @@ void ContentPopDic::setTypeArr_chongBangActivity(ContentEntry* row) {
                                     {PopKey::CHONG_BANG_ZL, 1715, 74},  {PopKey::CHONG_BANG_GH, 1716, 77}};
     rebuild(row, [](auto add) {
         for (const auto& t : kTabs)
-            if (holds(neighbours.isActivityOpenById, t.activity)) add(t.key, t.text);
+            if (activities().isActivityOpenById(t.activity)) add(t.key, t.text);
     });
     row->defaultKey = row->tabs.empty() ? 0 : row->tabs.front()->key;
 }
@@ -377,9 +379,9 @@ void ContentPopDic::setTypeArr_YLCallActivity(ContentEntry* row) {
     if (!row) return;
     rebuild(row, [](auto add) {
         add(PopKey::YL_CALL_ACTIVITY_LIST, 1495);
-        if (holds(neighbours.activityIsBegin, 48)) add(PopKey::YL_CALL_ACTIVITY_PURPLE_CARD_RANK, 1700);
-        if (holds(neighbours.activityIsBegin, 49)) add(PopKey::YL_CALL_ACTIVITY_TIMES_RANK, 1701);
-        if (holds(neighbours.activityIsBegin, 50)) add(PopKey::YL_CALL_ACTIVITY_STAR_NUMS_RANK, 1702);
+        if (activities().activityIsBegin(48)) add(PopKey::YL_CALL_ACTIVITY_PURPLE_CARD_RANK, 1700);
+        if (activities().activityIsBegin(49)) add(PopKey::YL_CALL_ACTIVITY_TIMES_RANK, 1701);
+        if (activities().activityIsBegin(50)) add(PopKey::YL_CALL_ACTIVITY_STAR_NUMS_RANK, 1702);
     });
 }
 

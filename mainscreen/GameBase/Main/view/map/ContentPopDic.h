@@ -5,7 +5,6 @@
 // activities, the summoning activity) build their tabs at every lookup from
 // the state of their features.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,17 +21,6 @@ public:
         int32_t type = 0;
         ContentEntry entry;
     };
-
-    // The states the run-time tab lists are built from. The arena, welfare and
-    // ranking features come later in the library order and install these;
-    // until then every condition is false.
-    struct Neighbours {
-        std::function<bool()> isStartArena;
-        std::function<bool()> hasCompetency;
-        std::function<bool(int32_t)> activityIsBegin;
-        std::function<bool(int32_t)> isActivityOpenById;
-    };
-    static inline Neighbours neighbours;
 
     // Every row in table order (built on first use, titles read from the text table then).
     static std::vector<Row>& KEY_MAP_DIC();

@@ -1,11 +1,8 @@
 #pragma once
-// What the home page asks of features that come after the main screen in the
-// library order (heroes, battle, welfare, shops, guild, ...). Each feature (or
-// the app, for features that cannot reach the main screen) installs its
-// answers at start-up; an answer not installed is "nothing there": 0, false,
-// an empty list, no request sent.
+// The records the home page asks of features that come after the main screen
+// in the library order (the Mainpage*Asks interfaces beside this file, one per
+// answering party): the counts it reads and what their answers carry.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +20,8 @@ class TextField;
 
 namespace Module::mainpage::controller {
 
-// Counts and flags the page and its buttons read; each is one query of another feature.
+// Counts and flags the page and its buttons read; each is one query of another
+// feature (MainpageMrg::ask sends it to its party's count).
 enum class MainpageQuery {
     WelfareBoxAwards,     // awards in the welfare reward box
     ActiveRewardCanGet,   // activity-point reward bags that can be claimed
@@ -75,42 +73,6 @@ struct MainpageHD {
 struct LevelRewardEntry {
     int32_t level = 0;
     int32_t rewardNum = 0;
-};
-
-struct MainpageNeighbours {
-    std::function<double(MainpageQuery)> query;
-
-    // --- heroes ---
-    // The heroes whose isChuZhan is `team` (1 battle, 2 companions), any order.
-    std::function<std::vector<LineUpHero>(int32_t team)> teamMember;
-    std::function<int32_t()> nowCost;
-    std::function<int32_t(int32_t level)> costByLv;
-    std::function<int32_t()> heroPoint;
-    std::function<int32_t()> newHeroes;
-    // The account level that opens a companion slot; none without a row.
-    std::function<std::optional<int32_t>(int32_t slot)> mateSlotLevel;
-    // Set when a level-up opened a companion slot.
-    std::function<bool()> mateBlick;
-    // The hero picker's purpose.
-    std::function<void(int32_t type)> setSelectType;
-
-    // --- battle ---
-    std::function<void()> setBattleFree;
-    // The battle feature's own dispatcher that raises "COPY_INFO_CHANGE".
-    std::function<std::shared_ptr<runtime::EventDispatcher>()> copyDispatcher;
-
-    // --- other features ---
-    std::function<std::vector<MainpageHD>()> mainpageHDs;
-    std::function<std::optional<LevelRewardEntry>(int32_t level)> levelReward;
-    std::function<void()> requestShopList;
-    std::function<void(engine::text::TextField* text, engine::display::DisplayObject* background)> taskViewInit;
-    // The guild battle manager's flags (result seen, rules seen).
-    std::function<bool()> guildBattleViewResult;
-    std::function<void(bool)> setGuildBattleViewResult;
-    std::function<bool()> guildBattleViewRule;
-    std::function<void(bool)> setGuildBattleViewRule;
-
-    double ask(MainpageQuery q) const { return query ? query(q) : 0; }
 };
 
 }  // namespace Module::mainpage::controller

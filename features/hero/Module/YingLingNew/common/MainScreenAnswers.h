@@ -1,0 +1,32 @@
+#pragma once
+// What the hero roster answers the main screen: the home page's line-ups,
+// cost, points and companion slots, the VIP windows' hero definitions and
+// details, the level-up prompt's account cost table. The hero module provides
+// these at start-up.
+#include "mainscreen/GameBase/role/RoleHeroAsks.h"
+#include "mainscreen/GameBase/vip/view/VipHeroAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageHeroAsks.h"
+
+namespace Module::YingLingNew {
+
+struct MainpageHeroAnswers : mainpage::controller::MainpageHeroAsks {
+    std::vector<mainpage::controller::LineUpHero> teamMember(int32_t team) override;
+    int32_t nowCost() override;
+    int32_t costByLv(int32_t level) override;
+    int32_t heroPoint() override;
+    int32_t newHeroes() override;
+    std::optional<int32_t> mateSlotLevel(int32_t slot) override;
+    void setSelectType(int32_t type) override;
+};
+
+struct VipHeroAnswers : GameBase::vip::view::VipHeroAsks {
+    std::optional<Hero> hero(int32_t roleCfg) override;
+    void showHero(int32_t roleCfg) override;
+};
+
+struct RoleHeroAnswers : GameBase::role::RoleHeroAsks {
+    std::optional<CostEntry> upgradeVo(int32_t level) override;
+    int32_t power(int32_t from, int32_t to) override;
+};
+
+}  // namespace Module::YingLingNew

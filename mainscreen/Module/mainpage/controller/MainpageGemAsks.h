@@ -1,0 +1,19 @@
+#pragma once
+// What the home page asks the gems: counts TreasureEnough and GemAutoEndTime.
+// 0 without an answer.
+#include "mainscreen/Module/mainpage/controller/MainpageTypes.h"
+#include "services/common/Seams/Seam.h"
+
+namespace Module::mainpage::controller {
+
+struct MainpageGemAsks {
+    static constexpr const char* NAME = "MainpageGemAsks";
+    virtual ~MainpageGemAsks() = default;
+    // The page's counts this party answers (MainpageMrg::ask sends each query to its party).
+    virtual double count(MainpageQuery /*query*/) {
+        common::Seams::unanswered(NAME, "count");
+        return 0;
+    }
+};
+
+}  // namespace Module::mainpage::controller

@@ -1,0 +1,18 @@
+#pragma once
+// What the home page asks the items: counts NewItems. 0 without an answer.
+#include "mainscreen/Module/mainpage/controller/MainpageTypes.h"
+#include "services/common/Seams/Seam.h"
+
+namespace Module::mainpage::controller {
+
+struct MainpageItemAsks {
+    static constexpr const char* NAME = "MainpageItemAsks";
+    virtual ~MainpageItemAsks() = default;
+    // The page's counts this party answers (MainpageMrg::ask sends each query to its party).
+    virtual double count(MainpageQuery /*query*/) {
+        common::Seams::unanswered(NAME, "count");
+        return 0;
+    }
+};
+
+}  // namespace Module::mainpage::controller
