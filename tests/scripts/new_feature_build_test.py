@@ -110,7 +110,7 @@ class NewFeatureInTheGame(unittest.TestCase):
 
     def test_its_own_test_passes(self):
         self.assertEqual(self.built.returncode, 0, self.built.stdout[-4000:] + self.built.stderr[-4000:])
-        result = subprocess.run([os.path.join(self.build, "tests", "velmora_tests_feature_" + NAME), "--gtest_brief=1"],
+        result = subprocess.run([os.path.join(self.build, "velmora_tests_feature_" + NAME), "--gtest_brief=1"],
                                 capture_output=True, text=True, timeout=300)
         self.assertEqual(result.returncode, 0, result.stdout[-4000:] + result.stderr[-4000:])
 
