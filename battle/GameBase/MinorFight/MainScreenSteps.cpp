@@ -5,7 +5,7 @@
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"

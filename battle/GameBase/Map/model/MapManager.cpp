@@ -13,7 +13,7 @@
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/VersionMgr/GetPath.h"
-#include "features/copy/Module/Copy/Entry/model/CopyVo.h"
+#include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/utils/ByteArray.h"
