@@ -20,6 +20,7 @@
 #include "features/copy/Module/Copy/Entry/model/CopyVo.h"
 #include "net/Socket/bossAttackCmd/SCMD2201.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "services/common/Events/GameDispatcher.h"

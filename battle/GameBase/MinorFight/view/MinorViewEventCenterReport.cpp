@@ -62,7 +62,7 @@ enum : int32_t {
 
 std::string magnitude(int32_t value) { return std::to_string(std::llabs(static_cast<long long>(value))); }
 
-constexpr const char* LOG = "[MinorViewEventCenter] ";
+constexpr const char* REPORT_LOG = "[MinorViewEventCenter] ";
 
 }  // namespace
 
@@ -90,7 +90,7 @@ void MinorViewEventCenter::refreshBar(int32_t battleId) {
 std::string MinorViewEventCenter::getBuffDescription(int32_t buffId) const {
     auto row = SkillMgr::Model::SkillMgr::GetInstance()->getBuffCfg(buffId);
     if (!row) {
-        SLOG::WARN(std::string(LOG) + "no buff row " + std::to_string(buffId));
+        SLOG::WARN(std::string(REPORT_LOG) + "no buff row " + std::to_string(buffId));
         return "";
     }
     return "(" + row->buffName + ":" + row->describe_ + ")";
@@ -103,7 +103,7 @@ void MinorViewEventCenter::makeBattlefield(const model::BattleAction& action) {
 
     sides[0] = mgr.getYLType(action.shotId);
     auto skill = SkillMgr::Model::SkillMgr::GetInstance()->getSkillMainVo(action.skillId);
-    if (!skill) SLOG::WARN(std::string(LOG) + "no skill row " + std::to_string(action.skillId));
+    if (!skill) SLOG::WARN(std::string(REPORT_LOG) + "no skill row " + std::to_string(action.skillId));
     lines.push_back(mgr.getName(action.shotId) + T(SKILL) + (skill ? skill->skillName : std::string()));
 
     if (action.damageHp != 0) {
