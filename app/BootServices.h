@@ -20,7 +20,5 @@ void installBootServices(runtime::Stage& nativeStage);
 // The later libraries' operations in the main screen's step lists (part of
 // installBootServices; tests of the main screen call it alone).
 void installMainScreenSteps();
-// What the login reaches of the features (part of installBootServices).
-void installLoginNeighbours();
 
 }  // namespace app

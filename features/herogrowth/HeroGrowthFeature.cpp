@@ -4,8 +4,10 @@
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/controller/YLShengJiCtrl.h"
 #include "features/herogrowth/Module/vocationAwake/controller/VocationAwakeCtr.h"
 #include "features/herogrowth/Module/yingLingExchange/controller/YLExchangeConroller.h"
+#include "login/GameBase/Login/controller/LoginHeroGrowthAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::YingLingNew {
 namespace {
@@ -42,7 +44,21 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::yingLingExchange
 
+namespace Module::yingLingExchange {
+namespace {
+
+// A re-login on the main screen asks for the hero exchange offers again.
+class LoginHeroGrowthAnswers : public GameBase::Login::controller::LoginHeroGrowthAsks {
+public:
+    void heroOfferRefresh() override { controller::YLExchangeConroller::getInstance()->toFresh(1); }
+};
+
+}  // namespace
+}  // namespace Module::yingLingExchange
+
 VELMORA_FEATURE_MODULE(herogrowth) {
     Module::YingLingNew::installHeroGrowthSteps();
     Module::yingLingExchange::installMainScreenSteps();
+    common::Seams::Seam<GameBase::Login::controller::LoginHeroGrowthAsks>::provide(
+        std::make_shared<Module::yingLingExchange::LoginHeroGrowthAnswers>());
 }
