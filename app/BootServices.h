@@ -21,7 +21,5 @@ void installBootServices(runtime::Stage& nativeStage);
 // tour's stops: the main screen's, then the features' from their modules (part
 // of installBootServices; tests of the main screen call it alone).
 void installMainScreenSteps();
-// What the login reaches of the features (part of installBootServices).
-void installLoginNeighbours();
 
 }  // namespace app

@@ -4,8 +4,10 @@
 #include "features/arena/Module/pvp/controller/PVPContentCtrl.h"
 #include "features/arena/Module/pvp/controller/PVPController.h"
 #include "features/arena/Module/pvp/model/PVPManager.h"
+#include "login/GameBase/Login/controller/LoginArenaAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::arena {
 namespace {
@@ -24,6 +26,20 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::arena
 
+namespace Module::arena {
+namespace {
+
+// A re-login on the main screen asks for the arena's data again.
+class LoginArenaAnswers : public GameBase::Login::controller::LoginArenaAsks {
+public:
+    void arenaInit() override { controller::ArenaCtl::instance()->init(); }
+};
+
+}  // namespace
+}  // namespace Module::arena
+
 VELMORA_FEATURE_MODULE(arena) {
     Module::arena::installMainScreenSteps();
+    common::Seams::Seam<GameBase::Login::controller::LoginArenaAsks>::provide(
+        std::make_shared<Module::arena::LoginArenaAnswers>());
 }

@@ -2,9 +2,12 @@
 #include "features/guild/Module/Guild/controller/GuildContentCtrl.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/guild/Module/Guild/model/GuildManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManagerGuildAsks.h"
+#include "login/GameBase/Login/controller/LoginGuildAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::Guild {
 namespace {
@@ -39,8 +42,22 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::Guild
 
+namespace Module::Guild {
+namespace {
+
+// A re-login on the main screen asks for the guild's help requests again.
+class LoginGuildAnswers : public GameBase::Login::controller::LoginGuildAsks {
+public:
+    void guildHelp() override { controller::GuildController::getInstance()->send1100(); }
+};
+
+}  // namespace
+}  // namespace Module::Guild
+
 VELMORA_FEATURE_MODULE(guild) {
     Module::Guild::installMainScreenSteps();
     common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::provide(
         std::make_shared<Module::Guild::HeroStoreAnswers>());
+    common::Seams::Seam<GameBase::Login::controller::LoginGuildAsks>::provide(
+        std::make_shared<Module::Guild::LoginGuildAnswers>());
 }

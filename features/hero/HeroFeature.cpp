@@ -2,18 +2,27 @@
 #include "features/hero/Module/YingLingNew/SelectHelper/controller/YLSelectCtrl.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercAttCfgVo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercZhaoHuanCfgVo.h"
 #include "features/hero/Module/YingLingNew/YLCailiao/controller/YLCailiaoCtrl.h"
 #include "features/hero/Module/YingLingNew/YLCompose/controller/YLCPCtrl.h"
 #include "features/hero/Module/YingLingNew/YLMate/controller/YLMateCtrl.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/controller/YLSeeOtherCtrl.h"
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/controller/YLZhuanZhiCtrl.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/controller/YLZhaoHuanController.h"
+#include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrl.h"
-#include "features/hero/visits/HeroStops.h"
+#include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
 #include "features/hero/Module/YingLingNew/common/MainScreenAnswers.h"
+#include "features/hero/visits/HeroStops.h"
+#include "login/GameBase/Login/view/SelectRolePicAsks.h"
+#include "login/GameBase/backNotify/model/NotifyHeroAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
+#include "ui/Module/sysTips/tips/AwardHeroAsks.h"
+#include "ui/Module/sysTips/tips/AwardTip3Asks.h"
 
 namespace Module::YingLingNew {
 namespace {
@@ -39,6 +48,58 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::YingLingNew
 
+namespace Module::YingLingNew {
+namespace {
+
+// The award tips show heroes from the hero table.
+class AwardHeroAnswers : public Module::sysTips::tips::AwardHeroAsks {
+public:
+    std::optional<Module::sysTips::tips::AwardHeroRecord> hero(int32_t id) override {
+        auto vo = Start::model::YLStartManager::getInstance()->getMercInitCfgVo(id);
+        if (!vo) return std::nullopt;
+        return Module::sysTips::tips::AwardHeroRecord{vo->name, vo->resId, vo->star, vo->rank};
+    }
+};
+
+// A hero among the rewards opens its details as a table hero.
+class AwardTip3Answers : public Module::sysTips::tips::AwardTip3Asks {
+public:
+    void openHeroInfo(int32_t heroId) override { Ziliao::model::YLZiLiaoManager::getInstance()->show_cfg(heroId, 0); }
+};
+
+// The login screens show starting heroes from the hero tables.
+class SelectRolePicAnswers : public GameBase::Login::view::SelectRolePicAsks {
+public:
+    std::optional<GameBase::Login::view::StartingHero> heroOf(int32_t cfg) override {
+        auto store = Start::model::YLStartManager::getInstance();
+        auto init = store->getMercInitCfgVo(cfg);
+        if (!init) return std::nullopt;
+        GameBase::Login::view::StartingHero hero;
+        hero.resId = init->resId;
+        hero.star = init->star;
+        hero.name = init->name;
+        if (auto att = store->getAttCfgByMercId(cfg)) {
+            hero.attValue = att->attValue, hero.defValue = att->defValue, hero.hpValue = att->hpValue;
+            hero.attFactor = att->attFactor, hero.defFactor = att->defFactor, hero.hpFactor = att->hpFactor;
+        }
+        return hero;
+    }
+};
+
+// The reminders time the free summons of every summon kind.
+class NotifyHeroAnswers : public GameBase::backNotify::model::NotifyHeroAsks {
+public:
+    std::vector<double> freeSummonMoments() override {
+        std::vector<double> moments;
+        for (const auto& kind : Start::model::YLStartManager::getInstance()->getZhVoArray(true))
+            moments.push_back(ZhaoHuan::model::YLZhaoHuanManager::getInstance()->GetRemainTime(kind->type));
+        return moments;
+    }
+};
+
+}  // namespace
+}  // namespace Module::YingLingNew
+
 VELMORA_FEATURE_MODULE(hero) {
     Module::YingLingNew::installMainScreenSteps();
     Module::YingLingNew::visits::addTourStops();
@@ -47,4 +108,12 @@ VELMORA_FEATURE_MODULE(hero) {
         std::make_shared<Module::YingLingNew::MainpageHeroAnswers>());
     Seam<GameBase::vip::view::VipHeroAsks>::provide(std::make_shared<Module::YingLingNew::VipHeroAnswers>());
     Seam<GameBase::role::RoleHeroAsks>::provide(std::make_shared<Module::YingLingNew::RoleHeroAnswers>());
+    common::Seams::Seam<Module::sysTips::tips::AwardHeroAsks>::provide(
+        std::make_shared<Module::YingLingNew::AwardHeroAnswers>());
+    common::Seams::Seam<Module::sysTips::tips::AwardTip3Asks>::provide(
+        std::make_shared<Module::YingLingNew::AwardTip3Answers>());
+    common::Seams::Seam<GameBase::Login::view::SelectRolePicAsks>::provide(
+        std::make_shared<Module::YingLingNew::SelectRolePicAnswers>());
+    common::Seams::Seam<GameBase::backNotify::model::NotifyHeroAsks>::provide(
+        std::make_shared<Module::YingLingNew::NotifyHeroAnswers>());
 }

@@ -8,8 +8,10 @@
 #include "features/herogrowth/Module/vocationAwake/controller/VocationAwakeCtr.h"
 #include "features/herogrowth/Module/yingLingExchange/controller/YLExchangeConroller.h"
 #include "features/herogrowth/visits/HeroGrowthStops.h"
+#include "login/GameBase/Login/controller/LoginHeroGrowthAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::YingLingNew {
 namespace {
@@ -52,6 +54,18 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::yingLingExchange
 
+namespace Module::yingLingExchange {
+namespace {
+
+// A re-login on the main screen asks for the hero exchange offers again.
+class LoginHeroGrowthAnswers : public GameBase::Login::controller::LoginHeroGrowthAsks {
+public:
+    void heroOfferRefresh() override { controller::YLExchangeConroller::getInstance()->toFresh(1); }
+};
+
+}  // namespace
+}  // namespace Module::yingLingExchange
+
 VELMORA_FEATURE_MODULE(herogrowth) {
     Module::YingLingNew::installHeroGrowthSteps();
     Module::yingLingExchange::installMainScreenSteps();
@@ -61,4 +75,6 @@ VELMORA_FEATURE_MODULE(herogrowth) {
         std::make_shared<Module::YingLingNew::DetailsAnswers>());
     Seam<Module::YingLingNew::Start::model::YLStartManagerLevelUpAsks>::provide(
         std::make_shared<Module::YingLingNew::YLShengJi::manager::YLShengJiLevelUpAnswers>());
+    common::Seams::Seam<GameBase::Login::controller::LoginHeroGrowthAsks>::provide(
+        std::make_shared<Module::yingLingExchange::LoginHeroGrowthAnswers>());
 }

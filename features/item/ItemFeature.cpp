@@ -9,6 +9,7 @@
 #include "mainscreen/Module/mainpage/controller/MainpageItemAsks.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
+#include "ui/Module/sysTips/tips/AwardItemAsks.h"
 
 namespace Module::Item {
 namespace {
@@ -57,6 +58,27 @@ struct VipItemAnswers : GameBase::vip::view::VipItemAsks {
 }  // namespace
 }  // namespace Module::Item
 
+namespace Module::Item {
+namespace {
+
+// The award tips show items from the item table and the bag.
+class AwardItemAnswers : public Module::sysTips::tips::AwardItemAsks {
+public:
+    std::optional<Module::sysTips::tips::AwardItemRecord> item(int32_t id) override {
+        auto cfg = Main::ItemManager::getInstance()->get_cfg(id);
+        if (!cfg) return std::nullopt;
+        return Module::sysTips::tips::AwardItemRecord{id,           cfg->name,    cfg->IconPath(), cfg->describe,
+                                                      cfg->quality, cfg->role_cfg};
+    }
+    int32_t ownedCount(int32_t id) override { return Main::ItemManager::getInstance()->get_num_by_cfg_id(id); }
+    std::string attributeText(const std::string& name, int32_t value) override {
+        return Main::ItemManager::getInstance()->get_attri_format_3(name, value);
+    }
+};
+
+}  // namespace
+}  // namespace Module::Item
+
 VELMORA_FEATURE_MODULE(item) {
     Module::Item::installMainScreenSteps();
     common::Seams::Seam<Module::YingLingNew::Ziliao::view::YLZiliaoEquipItemAsks>::provide(
@@ -64,4 +86,6 @@ VELMORA_FEATURE_MODULE(item) {
     common::Seams::Seam<Module::mainpage::controller::MainpageItemAsks>::provide(
         std::make_shared<Module::Item::MainpageItemAnswers>());
     common::Seams::Seam<GameBase::vip::view::VipItemAsks>::provide(std::make_shared<Module::Item::VipItemAnswers>());
+    common::Seams::Seam<Module::sysTips::tips::AwardItemAsks>::provide(
+        std::make_shared<Module::Item::AwardItemAnswers>());
 }

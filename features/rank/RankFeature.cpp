@@ -3,8 +3,10 @@
 #include "features/rank/Module/chongBang/controller/ChongBangCtrl.h"
 #include "features/rank/Module/diamondRankReward/controller/DiamondRankRewardController.h"
 #include "features/rank/Module/title/controller/TitleCtrl.h"
+#include "login/GameBase/Login/controller/LoginRankAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::Rank {
 namespace {
@@ -28,6 +30,20 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::Rank
 
+namespace Module::Rank {
+namespace {
+
+// A re-login on the main screen asks for the rank race table again.
+class LoginRankAnswers : public GameBase::Login::controller::LoginRankAsks {
+public:
+    void rankRaceTable() override { Module::chongBang::controller::ChongBangCtrl::Instance()->getServerChongbangCfg(); }
+};
+
+}  // namespace
+}  // namespace Module::Rank
+
 VELMORA_FEATURE_MODULE(rank) {
     Module::Rank::installMainScreenSteps();
+    common::Seams::Seam<GameBase::Login::controller::LoginRankAsks>::provide(
+        std::make_shared<Module::Rank::LoginRankAnswers>());
 }

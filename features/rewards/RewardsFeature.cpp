@@ -6,8 +6,10 @@
 #include "features/rewards/Module/continueLoginReward/controller/ContinueLoginRewardController.h"
 #include "features/rewards/Module/dailyActivity/controller/DailyActivityCtl.h"
 #include "features/rewards/Module/levelReward/controller/LevelRewardController.h"
+#include "login/GameBase/Login/controller/LoginRewardsAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::chengjiu {
 namespace {
@@ -37,6 +39,23 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::chengjiu
 
+namespace Module::chengjiu {
+namespace {
+
+// A re-login on the main screen asks for the achievements and the activity chests again.
+class LoginRewardsAnswers : public GameBase::Login::controller::LoginRewardsAsks {
+public:
+    void achievements() override { request::ChengJiuRequest::instance()->requestInitData(); }
+    void activityChests() override {
+        Module::activeReward::controller::ActiveRewardCtr::getInstance()->toGetRewardBagList();
+    }
+};
+
+}  // namespace
+}  // namespace Module::chengjiu
+
 VELMORA_FEATURE_MODULE(rewards) {
     Module::chengjiu::installMainScreenSteps();
+    common::Seams::Seam<GameBase::Login::controller::LoginRewardsAsks>::provide(
+        std::make_shared<Module::chengjiu::LoginRewardsAnswers>());
 }

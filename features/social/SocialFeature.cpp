@@ -6,8 +6,10 @@
 #include "features/social/Module/friend/request/FriendRequest.h"
 #include "features/social/Module/mail/control/MailSocketCtrl.h"
 #include "features/social/Module/mail/control/MailViewCtrl.h"
+#include "login/GameBase/Login/controller/LoginSocialAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::friend_ {
 namespace {
@@ -28,6 +30,20 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::friend_
 
+namespace Module::friend_ {
+namespace {
+
+// A re-login on the main screen asks for the friend list again.
+class LoginSocialAnswers : public GameBase::Login::controller::LoginSocialAsks {
+public:
+    void friendList() override { request::FriendRequest::instance()->requestFriendList(); }
+};
+
+}  // namespace
+}  // namespace Module::friend_
+
 VELMORA_FEATURE_MODULE(social) {
     Module::friend_::installMainScreenSteps();
+    common::Seams::Seam<GameBase::Login::controller::LoginSocialAsks>::provide(
+        std::make_shared<Module::friend_::LoginSocialAnswers>());
 }

@@ -7,8 +7,10 @@
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxCtrl.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxManager.h"
+#include "login/GameBase/Login/controller/LoginWelfareAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::Welfare {
 namespace {
@@ -33,6 +35,22 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::Welfare
 
+namespace Module::Welfare {
+namespace {
+
+// A re-login on the main screen asks for the chest, welfare and invitation data again.
+class LoginWelfareAnswers : public GameBase::Login::controller::LoginWelfareAsks {
+public:
+    void boxInfo() override { controller::WelfareRequest::getInstance()->getBoxInfo(); }
+    void welfareInit() override { controller::WelfareRequest::getInstance()->init(); }
+    void inviteData() override { Module::InviteSystem::request::InviteRequest::instance()->getInviteDataReq(); }
+};
+
+}  // namespace
+}  // namespace Module::Welfare
+
 VELMORA_FEATURE_MODULE(welfare) {
     Module::Welfare::installMainScreenSteps();
+    common::Seams::Seam<GameBase::Login::controller::LoginWelfareAsks>::provide(
+        std::make_shared<Module::Welfare::LoginWelfareAnswers>());
 }

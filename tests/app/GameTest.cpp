@@ -25,7 +25,10 @@
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/request/WebRequest.h"
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
+#include "login/GameBase/backNotify/model/NotifyClockAsks.h"
 #include "login/GameBase/backNotify/model/NotifyDataMgr.h"
+#include "login/GameBase/backNotify/model/NotifyHeroAsks.h"
+#include "login/GameBase/backNotify/model/NotifyMainScreenAsks.h"
 #include "login/GameBase/logout/controller/LogoutController.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "login/native/SkylarkANEExtension.h"
@@ -47,6 +50,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/GlobalEventCenter.h"
 #include "services/common/Events/ParamEvent.h"
+#include "services/common/Seams/Seam.h"
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/TimerManage.h"
 #include "services/common/controler/PlaySoundEffect.h"
@@ -99,8 +103,9 @@ protected:
         native::resetSkylarkANE();
         GameBase::backNotify::cotroller::NotifyCtrl::resetInstance();
         GameBase::backNotify::model::NotifyDataMgr::resetInstance();
-        GameBase::backNotify::model::NotifyDataMgr::neighbours = {};
-        GameBase::backNotify::model::NotifyDataMgr::localTime = nullptr;
+        common::Seams::Seam<GameBase::backNotify::model::NotifyMainScreenAsks>::withdraw();
+        common::Seams::Seam<GameBase::backNotify::model::NotifyHeroAsks>::withdraw();
+        common::Seams::Seam<GameBase::backNotify::model::NotifyClockAsks>::withdraw();
         ios::LocalNotifications::clear();
         GameBase::platform::PlatformSDK::resetInstance();
         LoginController::resetInstance();
@@ -223,15 +228,18 @@ TEST_F(GameTest, SixHoursInTheBackgroundBringLoginBackWithoutRebuilding) {
     GameBase::platform::PlatformSDK::getInstance().setLogFunc(
         [&sdkLines](const std::string& line) { sdkLines.push_back(line); });
     runtime::ScopedManualClock clock(runtime::clock().nowMs());
-    GameBase::backNotify::model::NotifyDataMgr::localTime = [] {
-        std::tm t{};
-        t.tm_year = 126;
-        t.tm_mon = 2;
-        t.tm_mday = 10;
-        t.tm_hour = 10;
-        t.tm_min = 47;
-        return t;
+    struct Clock : GameBase::backNotify::model::NotifyClockAsks {
+        std::tm localTime() override {
+            std::tm t{};
+            t.tm_year = 126;
+            t.tm_mon = 2;
+            t.tm_mday = 10;
+            t.tm_hour = 10;
+            t.tm_min = 47;
+            return t;
+        }
     };
+    common::Seams::Seam<GameBase::backNotify::model::NotifyClockAsks>::provide(std::make_shared<Clock>());
     ios::LocalNotifications::clear();
 
     auto& app = runtime::NativeApplication::instance();

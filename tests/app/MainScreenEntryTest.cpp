@@ -15,8 +15,8 @@
 #include "core/Config/AccountInfo.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/events/Event.h"
-#include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/request/LoginRequest.h"
+#include "mainscreen/GameBase/Main/controller/LoginMainScreenAnswers.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
@@ -25,6 +25,7 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Seams/Seam.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/MainScreenFakes.h"
@@ -156,11 +157,13 @@ TEST_F(MainScreenEntry, TheBurstFollowsTheWindowsCompleteAndEveryLaterLogin) {
 }
 
 TEST_F(MainScreenEntry, AReLoginOnTheMainScreenAsksTheFeaturesAgainInOrder) {
-    auto kept = GameBase::Login::controller::LoginController::neighbours;
-    app::installLoginNeighbours();
+    // The features answer from their modules (installed by SetUp), the main screen here.
     size_t before = peer.received().size();
-    GameBase::Login::request::LoginRequest::instance().reconnectRequest();
-    GameBase::Login::controller::LoginController::neighbours = kept;
+    {
+        common::Seams::ScopedProvider<GameBase::Login::controller::LoginMainScreenAsks> mainScreen(
+            std::make_shared<GameBase::Main::controller::LoginMainScreenAnswers>());
+        GameBase::Login::request::LoginRequest::instance().reconnectRequest();
+    }
 
     // The first-data routine (its end never came), then the re-requests.
     const std::vector<uint16_t> again = {2500, 4200, 4100, 3900, 4000, 4006, 4002, 4015, 4004, 4000, 4200, 4010, 4012,

@@ -34,6 +34,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/controller/LoginMainScreenAsks.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
 #include "net/Socket/CustomSocket.h"
@@ -51,6 +52,7 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "services/MVCBase/ISocket.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "services/common/Seams/Seam.h"
 #include "tests/battle/support/SceneEnv.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ProtocolPeer.h"
@@ -275,7 +277,6 @@ protected:
         StepManager::disposeStatic();
         GameBase::GameMain::Model::GameMgr::reset();
         GameBase::Login::controller::LoginController::resetInstance();
-        GameBase::Login::controller::LoginController::neighbours = {};
         GameBase::GameMain::Model::EnergyBuyMgr::resetInstance();
         Module::Economy::EconomyManager::resetInstance();
         Config::AccountInfo::level = 0;
@@ -593,8 +594,14 @@ TEST_F(RunController, TheEndOfAWalkGoesToTheOwnerOfItsType) {
     ::common::Seams::ScopedProvider<ctl::MinorControllerArenaAsks> arena(owners);
     ::common::Seams::ScopedProvider<ctl::MinorControllerBossAsks> bosses(owners);
     ::common::Seams::ScopedProvider<ctl::MinorControllerGuildBossAsks> guildBoss(owners);
+    struct MainScreen : GameBase::Login::controller::LoginMainScreenAsks {
+        explicit MainScreen(bool& opened) : opened(opened) {}
+        void openMainView() override { opened = true; }
+        bool& opened;
+    };
     bool mainView = false;
-    GameBase::Login::controller::LoginController::neighbours.openMainView = [&] { mainView = true; };
+    ::common::Seams::ScopedProvider<GameBase::Login::controller::LoginMainScreenAsks> mainScreen(
+        std::make_shared<MainScreen>(mainView));
     using S = std::vector<std::string>;
     const ResultCase cases[] = {
         {"first type, shown", kCopy, true, {2003}, "", {}, MinorController::FREE},

@@ -12,7 +12,18 @@
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "core/GameLoader.h"
+#include "login/GameBase/Login/controller/LoginAlertAsks.h"
+#include "login/GameBase/Login/controller/LoginArenaAsks.h"
+#include "login/GameBase/Login/controller/LoginBattleAsks.h"
 #include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/controller/LoginGuildAsks.h"
+#include "login/GameBase/Login/controller/LoginHeroGrowthAsks.h"
+#include "login/GameBase/Login/controller/LoginMainScreenAsks.h"
+#include "login/GameBase/Login/controller/LoginPurchaseAsks.h"
+#include "login/GameBase/Login/controller/LoginRankAsks.h"
+#include "login/GameBase/Login/controller/LoginRewardsAsks.h"
+#include "login/GameBase/Login/controller/LoginSocialAsks.h"
+#include "login/GameBase/Login/controller/LoginWelfareAsks.h"
 #include "login/GameBase/Login/request/LoginRequest.h"
 #include "login/GameBase/Login/view/ILoginView.h"
 #include "login/GameBase/logout/controller/LogoutController.h"
@@ -28,6 +39,7 @@
 #include "net/Socket/welfareCmd/SCMD4204.h"
 #include "services/common/Events/ModuleCmuEvents.h"
 #include "services/common/Events/ParamEvent.h"
+#include "services/common/Seams/Seam.h"
 #include "tests/login/support/LoginEnv.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ScriptedSocketMonitor.h"
@@ -38,7 +50,8 @@ namespace {
 using common::BaseData::Int16;
 using common::BaseData::Int32;
 using common::BaseData::Int8;
-using GameBase::Login::controller::LoginController;
+using common::Seams::Seam;
+using namespace GameBase::Login::controller;
 using GameBase::Login::request::LoginRequest;
 using GameBase::logout::controller::LogoutController;
 using testsupport::runLoopUntil;
@@ -77,20 +90,14 @@ protected:
         Config::AccountInfo::serverId = 3;
         Config::AccountInfo::signStr.clear();
         Config::AccountInfo::level = 0;
-        installNeighbours();
-        LoginController::showDisconnectAlert = [this](const std::string& text, const std::string& ok,
-                                                      std::function<void()> answer) {
-            alerts.push_back(text + "/" + ok);
-            confirm = std::move(answer);
-        };
+        provideLaterLibraries();
         controller().setLoginView(view);
         LogoutController::getInstance();
     }
     void TearDown() override {
         LogoutController::resetInstance();
         LoginController::resetInstance();
-        LoginController::neighbours = {};
-        LoginController::showDisconnectAlert = nullptr;
+        withdrawLaterLibraries();
         session.reset();
         Socket::CustomSocket::inStrictOrder = false;
         ::GameLoader::GlobalEventDispatcher.reset();
@@ -98,26 +105,63 @@ protected:
         LoginEnv::TearDown();
     }
 
-    void installNeighbours() {
-        auto& n = LoginController::neighbours;
-        auto sender = [this](uint16_t id) { return [this, id] { socket().sendMessage(id); }; };
-        n.requestEssentialData = sender(kEssential);
-        n.boxInfo = sender(kBox);
-        n.dailyAward = sender(kDaily);
-        n.welfareInit = sender(kWelfare);
-        n.inviteData = sender(kInvite);
-        n.friendList = sender(kFriends);
-        n.achievements = sender(kAchievements);
-        n.activityChests = sender(kChests);
-        n.guildHelp = sender(kGuild);
-        n.arenaInit = sender(kArena);
-        n.heroOfferRefresh = sender(kHeroOffer);
-        n.rankRaceTable = sender(kRankRace);
-        n.openMainView = [this] { entered.push_back("main"); };
-        n.switchScene = [this](int32_t scene) { entered.push_back("scene " + std::to_string(scene)); };
-        n.lineupUnlockCheck = [this](int32_t level) { unlockChecks.push_back(level); };
-        n.pendingPurchase = [this] { return purchase; };
-        n.purchaseHandedOver = [this] { ++payments; };
+    // Every library and feature the login asks, as one fake: requests become
+    // frames, the rest is recorded.
+    struct LaterLibraries : LoginMainScreenAsks,
+                            LoginBattleAsks,
+                            LoginWelfareAsks,
+                            LoginSocialAsks,
+                            LoginRewardsAsks,
+                            LoginGuildAsks,
+                            LoginArenaAsks,
+                            LoginHeroGrowthAsks,
+                            LoginRankAsks,
+                            LoginPurchaseAsks,
+                            LoginAlertAsks {
+        explicit LaterLibraries(LoginControllerTest& test) : test(test) {}
+        void send(uint16_t id) { test.socket().sendMessage(id); }
+        void requestEssentialData() override { send(kEssential); }
+        void boxInfo() override { send(kBox); }
+        void dailyAward() override { send(kDaily); }
+        void welfareInit() override { send(kWelfare); }
+        void inviteData() override { send(kInvite); }
+        void friendList() override { send(kFriends); }
+        void achievements() override { send(kAchievements); }
+        void activityChests() override { send(kChests); }
+        void guildHelp() override { send(kGuild); }
+        void arenaInit() override { send(kArena); }
+        void heroOfferRefresh() override { send(kHeroOffer); }
+        void rankRaceTable() override { send(kRankRace); }
+        void openMainView() override { test.entered.push_back("main"); }
+        void switchScene(int32_t scene) override { test.entered.push_back("scene " + std::to_string(scene)); }
+        void lineupUnlockCheck(int32_t level) override { test.unlockChecks.push_back(level); }
+        runtime::Value pendingPurchase() override { return test.purchase; }
+        void purchaseHandedOver() override { ++test.payments; }
+        void showDisconnectAlert(const std::string& text, const std::string& ok,
+                                 std::function<void()> answer) override {
+            test.alerts.push_back(text + "/" + ok);
+            test.confirm = std::move(answer);
+        }
+        LoginControllerTest& test;
+    };
+
+    template <class... Asks>
+    static void provide(const std::shared_ptr<LaterLibraries>& later) {
+        (Seam<Asks>::provide(later), ...);
+    }
+    template <class... Asks>
+    static void withdraw() {
+        (Seam<Asks>::withdraw(), ...);
+    }
+    void provideLaterLibraries() {
+        provide<LoginMainScreenAsks, LoginBattleAsks, LoginWelfareAsks, LoginSocialAsks, LoginRewardsAsks,
+                LoginGuildAsks, LoginArenaAsks, LoginHeroGrowthAsks, LoginRankAsks, LoginPurchaseAsks, LoginAlertAsks>(
+            std::make_shared<LaterLibraries>(*this));
+    }
+    static void withdrawLaterLibraries() {
+        withdraw<LoginMainScreenAsks, LoginBattleAsks, LoginWelfareAsks, LoginSocialAsks, LoginRewardsAsks,
+                 LoginGuildAsks, LoginArenaAsks, LoginHeroGrowthAsks, LoginRankAsks, LoginPurchaseAsks,
+                 LoginAlertAsks>();
     }
 
     static LoginController& controller() { return LoginController::GetInstance(); }
@@ -309,6 +353,28 @@ TEST_F(LoginControllerTest, RoleCreationAnswers) {
     sendRoleData(1);
     ASSERT_TRUE(runLoopUntil([&] { return !entered.empty(); }));
     EXPECT_EQ(entered, (std::vector<std::string>{"scene 10000"}));
+}
+
+TEST_F(LoginControllerTest, WithoutTheLaterLibrariesTheFirstLoginStillReachesTheMainScreen) {
+    withdrawLaterLibraries();
+    Seam<LoginMainScreenAsks>::provide(std::make_shared<LaterLibraries>(*this));
+    channelLogin("tok");
+    ASSERT_TRUE(pressLogin());
+    reply100(0);
+    ASSERT_TRUE(runLoopUntil([&] { return count(101) == 1; }));
+    controller().isFirstLogin = true;
+    sendRoleData(1);
+    ASSERT_TRUE(runLoopUntil([&] { return !entered.empty(); }));
+    EXPECT_EQ(entered, (std::vector<std::string>{"main"})) << "no battle: no opening battle";
+
+    // Nothing answers the re-login's data requests: the controller's own go out alone.
+    Seam<LoginMainScreenAsks>::withdraw();
+    peer().send(LoginController::LOGIN_FINISHED_CMD);
+    ASSERT_TRUE(runLoopUntil([] { return LoginController::GetInstance().isFirstLoginFinished(); }));
+    peer().clearReceived();
+    LoginRequest::instance().reconnectRequest();
+    ASSERT_TRUE(runLoopUntil([&] { return count(1809) == 1; }));
+    EXPECT_EQ(peer().receivedIds(), (std::vector<uint16_t>{2500, 4200, 1809}));
 }
 
 TEST_F(LoginControllerTest, ADropOnTheMainScreenReLogsInAndAsksForTheDataAgain) {

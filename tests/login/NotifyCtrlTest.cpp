@@ -2,14 +2,19 @@
 
 #include <ctime>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "login/GameBase/NEMgr/NotificationMgr.h"
+#include "login/GameBase/NEMgr/NotificationMgrAsks.h"
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
+#include "login/GameBase/backNotify/model/NotifyClockAsks.h"
 #include "login/GameBase/backNotify/model/NotifyDataMgr.h"
+#include "login/GameBase/backNotify/model/NotifyMainScreenAsks.h"
 #include "login/nav/harlow/service/ServiceController.h"
 #include "platform/ios/LocalNotifications.h"
 #include "platform/runtime/filesystem/File.h"
@@ -17,10 +22,15 @@
 #include "platform/runtime/system/Capabilities.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "services/MVCBase/ISocket.h"
+#include "services/common/Seams/Seam.h"
 #include "tests/support/TempDir.h"
 
+using common::Seams::ScopedProvider;
+using common::Seams::Seam;
 using GameBase::backNotify::cotroller::NotifyCtrl;
+using GameBase::backNotify::model::NotifyClockAsks;
 using GameBase::backNotify::model::NotifyDataMgr;
+using GameBase::backNotify::model::NotifyMainScreenAsks;
 using GameBase::NEMgr::NotificationMgr;
 
 namespace {
@@ -42,6 +52,13 @@ std::tm localAt(int year, int month, int day, int hour, int minute) {
     return t;
 }
 
+// The local time the test sets.
+struct Clock : NotifyClockAsks {
+    explicit Clock(const std::tm& now) : now(now) {}
+    std::tm localTime() override { return now; }
+    const std::tm& now;
+};
+
 class Reminders : public testing::Test {
 protected:
     void SetUp() override {
@@ -57,14 +74,13 @@ protected:
                      R"(<data><item id="1" type="1" hour="21" minute="30" notifyContent="raid"/>)"
                      R"(<item id="2" type="1" hour="23" minute="0" notifyContent="too late"/></data>)");
         MVCBase::ISocket::setShared([this] { return socket; });
-        NotifyDataMgr::localTime = [this] { return now; };
+        Seam<NotifyClockAsks>::provide(std::make_shared<Clock>(now));
         ios::LocalNotifications::clear();
     }
     void TearDown() override {
         NotifyCtrl::resetInstance();
         NotifyDataMgr::resetInstance();
-        NotifyDataMgr::neighbours = {};
-        NotifyDataMgr::localTime = nullptr;
+        Seam<NotifyClockAsks>::withdraw();
         NotificationMgr::resetInstance();
         GameBase::GameMain::Model::EntryMgr::resetInstance();
         GameBase::LoadMgr::FileLoader::resetInstance();
@@ -138,7 +154,11 @@ TEST_F(Reminders, ComputedRemindersFireOnTheDayTheirWaitEnds) {
                  R"(<data><item id="3" type="4" hour="0" minute="0" notifyContent="stamina"/>)"
                  R"(<item id="4" type="5" hour="0" minute="0" notifyContent="summon"/></data>)");
     // 600 points at one per five minutes: 3000 minutes, past two midnights and the month's end.
-    NotifyDataMgr::neighbours.vipPowerLimit = [] { return std::optional<int32_t>(600); };
+    struct Vip : NotifyMainScreenAsks {
+        int64_t power() override { return 0; }
+        std::optional<int32_t> vipPowerLimit() override { return 600; }
+    };
+    ScopedProvider<NotifyMainScreenAsks> vip(std::make_shared<Vip>());
     now = localAt(2026, 3, 31, 10, 47);
     NotifyCtrl::getInstance().setBackNotify();
     EXPECT_EQ(scheduled(), (std::vector<std::string>{"stamina 2026-04-02 12:50", "summon 2026-03-31 11:20"}));
@@ -153,8 +173,10 @@ TEST_F(Reminders, TheNotificationServiceIsInertOnIosAndDrivenElsewhere) {
     NotificationMgr::resetInstance();
 
     runtime::Capabilities::setProfile(runtime::DeviceProfile::android());
-    bool active = false;
-    NotificationMgr::isGameActive = [&active] { return active; };
+    struct Shell : GameBase::NEMgr::NotificationMgrAsks {
+        bool isGameActive() override { return false; }
+    };
+    ScopedProvider<GameBase::NEMgr::NotificationMgrAsks> shell(std::make_shared<Shell>());
     NotificationMgr& android = NotificationMgr::getInstance();
     ASSERT_TRUE(android.hasController());
     android.sendNativeNotification("hi", "title", true);
@@ -162,7 +184,6 @@ TEST_F(Reminders, TheNotificationServiceIsInertOnIosAndDrivenElsewhere) {
     runtime::StatusEvent delivered(runtime::StatusEvent::STATUS, NotificationMgr::DELIVERED, "");
     nav::harlow::service::ServiceController::instance()->dispatchEvent(delivered);
     EXPECT_FALSE(android.serviceStarted());
-    NotificationMgr::isGameActive = nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,14 +11,22 @@
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
+#include "login/GameBase/backNotify/model/NotifyClockAsks.h"
 #include "login/GameBase/backNotify/model/NotifyData.h"
 #include "login/GameBase/backNotify/model/NotifyDataMgr.h"
+#include "login/GameBase/backNotify/model/NotifyHeroAsks.h"
+#include "login/GameBase/backNotify/model/NotifyMainScreenAsks.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
+#include "services/common/Seams/Seam.h"
 #include "tests/support/TempDir.h"
 
+using common::Seams::Seam;
+using GameBase::backNotify::model::NotifyClockAsks;
 using GameBase::backNotify::model::NotifyDataMgr;
+using GameBase::backNotify::model::NotifyHeroAsks;
+using GameBase::backNotify::model::NotifyMainScreenAsks;
 using Time = NotifyDataMgr::NotifyTime;
 
 namespace {
@@ -26,6 +35,24 @@ constexpr double kServerNowSec = 1'000'000;
 
 class ReminderTimes : public testing::Test {
 protected:
+    // The clock, the stamina and the summons the test sets.
+    struct Answers : NotifyClockAsks, NotifyMainScreenAsks, NotifyHeroAsks {
+        explicit Answers(ReminderTimes& test) : test(test) {}
+        std::tm localTime() override {
+            std::tm t{};
+            t.tm_year = 126;
+            t.tm_mon = 2;
+            t.tm_mday = 10;
+            t.tm_hour = test.hour;
+            t.tm_min = test.minute;
+            return t;
+        }
+        int64_t power() override { return test.power; }
+        std::optional<int32_t> vipPowerLimit() override { return test.vipLimit; }
+        std::vector<double> freeSummonMoments() override { return test.summons; }
+        ReminderTimes& test;
+    };
+
     void SetUp() override {
         runtime::EventLoop::instance().reset();
         runtime::File::setApplicationRoot(bundle.path());
@@ -38,23 +65,16 @@ protected:
                      R"(<item id="3" type="4" hour="0" minute="0" notifyContent="stamina"/>)"
                      R"(<item id="4" type="5" hour="0" minute="0" notifyContent="summon"/></data>)");
         GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(kServerNowSec * 1000);
-        NotifyDataMgr::localTime = [this] {
-            std::tm t{};
-            t.tm_year = 126;
-            t.tm_mon = 2;
-            t.tm_mday = 10;
-            t.tm_hour = hour;
-            t.tm_min = minute;
-            return t;
-        };
-        NotifyDataMgr::neighbours.power = [this] { return power; };
-        NotifyDataMgr::neighbours.vipPowerLimit = [this] { return vipLimit; };
-        NotifyDataMgr::neighbours.freeSummonMoments = [this] { return summons; };
+        auto answers = std::make_shared<Answers>(*this);
+        Seam<NotifyClockAsks>::provide(answers);
+        Seam<NotifyMainScreenAsks>::provide(answers);
+        Seam<NotifyHeroAsks>::provide(answers);
     }
     void TearDown() override {
         NotifyDataMgr::resetInstance();
-        NotifyDataMgr::neighbours = {};
-        NotifyDataMgr::localTime = nullptr;
+        Seam<NotifyClockAsks>::withdraw();
+        Seam<NotifyMainScreenAsks>::withdraw();
+        Seam<NotifyHeroAsks>::withdraw();
         GameBase::TimeMgr::TimeMgr::resetInstance();
         GameBase::GameMain::Model::EntryMgr::resetInstance();
         GameBase::LoadMgr::FileLoader::resetInstance();
@@ -136,6 +156,16 @@ TEST_F(ReminderTimes, AFreeSummonIsTheNextMarkAfterTheNearestPendingOne) {
         for (double r : c.remaining) summons.push_back(kServerNowSec + r);
         EXPECT_EQ(NotifyDataMgr::getInstance().getNextZhaoHuanTime(), c.expected) << c.what;
     }
+}
+
+TEST_F(ReminderTimes, WithoutTheMainScreenAndTheHeroesStaminaIsEmptyAndNoSummonIsPending) {
+    Seam<NotifyMainScreenAsks>::withdraw();
+    Seam<NotifyHeroAsks>::withdraw();
+    hour = 10, minute = 47;
+    // No stamina under the cap of system value 7 (100), one point per five minutes.
+    EXPECT_EQ(NotifyDataMgr::getInstance().getNextFullTiliTime(), (Time{19, 10, 0}));
+    // The default wait of half an hour.
+    EXPECT_EQ(NotifyDataMgr::getInstance().getNextZhaoHuanTime(), (Time{11, 20, 0}));
 }
 
 TEST_F(ReminderTimes, TheListKeepsRowsWithinThePermittedHoursAndReusesThem) {

@@ -11,7 +11,9 @@
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
+#include "login/GameBase/Login/controller/LoginAlertAsks.h"
 #include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/controller/LoginMainScreenAsks.h"
 #include "login/GameBase/Login/request/LoginRequest.h"
 #include "login/GameBase/Login/request/WebRequest.h"
 #include "login/GameBase/Login/view/ILoginView.h"
@@ -26,6 +28,7 @@
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "services/common/Seams/Seam.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/ScriptedSocketMonitor.h"
@@ -33,6 +36,7 @@
 
 namespace {
 
+using common::Seams::Seam;
 using GameBase::Login::controller::LoginController;
 using server::game::GameData;
 using server::game::GameServer;
@@ -55,6 +59,16 @@ public:
 
 class LoginRoadTest : public ::testing::Test {
 protected:
+    // The main screen counts its openings; the alert keeps its OK for the test.
+    struct Screens : GameBase::Login::controller::LoginMainScreenAsks, GameBase::Login::controller::LoginAlertAsks {
+        explicit Screens(LoginRoadTest& test) : test(test) {}
+        void openMainView() override { ++test.mainViews; }
+        void showDisconnectAlert(const std::string&, const std::string&, std::function<void()> ok) override {
+            test.confirm = std::move(ok);
+        }
+        LoginRoadTest& test;
+    };
+
     void SetUp() override {
         runtime::EventLoop::instance().reset();
         mTrace = runtime::setTraceHandler([](const std::string&) {});
@@ -66,18 +80,16 @@ protected:
         socket = std::make_unique<Socket::CustomSocket>();
         socket->setMonitorFactory([this](const std::string& h, int32_t p) { return monitors.make(h, p); });
         socket->addCmdListener(2500, Socket::CustomSocket::CmdHandler([this] { ++currencies; }));
-        auto& n = LoginController::neighbours;
-        n.openMainView = [this] { ++mainViews; };
-        LoginController::showDisconnectAlert = [this](const std::string&, const std::string&, std::function<void()> ok) {
-            confirm = std::move(ok);
-        };
+        auto screens = std::make_shared<Screens>(*this);
+        Seam<GameBase::Login::controller::LoginMainScreenAsks>::provide(screens);
+        Seam<GameBase::Login::controller::LoginAlertAsks>::provide(screens);
         LoginController::GetInstance().setLoginView(view);
     }
     void TearDown() override {
         LoginController::resetInstance();
         GameBase::Login::request::WebRequest::resetInstance();
-        LoginController::neighbours = {};
-        LoginController::showDisconnectAlert = nullptr;
+        Seam<GameBase::Login::controller::LoginMainScreenAsks>::withdraw();
+        Seam<GameBase::Login::controller::LoginAlertAsks>::withdraw();
         socket.reset();
         server.reset();
         Socket::CustomSocket::inStrictOrder = false;

@@ -15,6 +15,7 @@
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/request/WebRequest.h"
+#include "login/GameBase/Login/request/WebRequestAsks.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/URLLoader.h"
@@ -22,6 +23,7 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "server/web/WebService.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "services/common/Seams/Seam.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
 
@@ -49,6 +51,13 @@ public:
     }
 };
 
+// Keeps the warnings the web requests would show.
+struct Warnings : GameBase::Login::request::WebRequestAsks {
+    explicit Warnings(std::vector<std::string>& shown) : shown(shown) {}
+    void showWarnTip(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string>& shown;
+};
+
 class LoginWeb : public testing::Test {
 protected:
     void SetUp() override {
@@ -61,12 +70,12 @@ protected:
         service->start(0);
         Config::ConfigManager::ListServer = service->url(WebService::SERVER_LIST_ROOT);
         Config::ConfigManager::logUrl = service->url(WebService::LINK_LOG_ROOT);
-        WebRequest::showWarnTip = [this](const std::string& text) { warnings.push_back(text); };
+        common::Seams::Seam<GameBase::Login::request::WebRequestAsks>::provide(std::make_shared<Warnings>(warnings));
     }
     void TearDown() override {
         service.reset();
         WebRequest::resetInstance();
-        WebRequest::showWarnTip = nullptr;
+        common::Seams::Seam<GameBase::Login::request::WebRequestAsks>::withdraw();
         LoginProxy::resetInstance();
         LoginController::resetInstance();
         StageManager::StageProxy::reset();

@@ -1,6 +1,7 @@
 #include "login/GameBase/NEMgr/NotificationMgr.h"
 
 #include "core/Config/ConfigManager.h"
+#include "login/GameBase/NEMgr/NotificationMgrAsks.h"
 #include "login/nav/harlow/service/ServiceController.h"
 #include "platform/runtime/system/Capabilities.h"
 
@@ -35,8 +36,8 @@ void NotificationMgr::nativeStatusChangeHandler(runtime::StatusEvent* event) {
 
 void NotificationMgr::sendNativeNotification(const std::string& text, const std::string& title, bool flag) {
     std::string shown = title.empty() ? Config::ConfigManager::APP_DISP_NAME : title;
-    bool active = isGameActive ? isGameActive() : true;
-    if (!_ctr || active) return;
+    // The inert service asks nothing.
+    if (!_ctr || common::Seams::Seam<NotificationMgrAsks>::ask().isGameActive()) return;
     if (!_serviceStart) {
         _ctr->startAndriodService();
         _serviceStart = true;

@@ -3,7 +3,6 @@
 // has: on a system whose description names Windows or an iPhone it stays inert
 // for the whole run. Elsewhere it starts the service before its first
 // notification and stops it once one was delivered.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,9 +18,6 @@ namespace GameBase::NEMgr {
 class NotificationMgr : public runtime::EventDispatcher {
 public:
     static constexpr const char* DELIVERED = "hasSend";
-
-    // Whether the game is in the foreground (the shell installs it); true without it.
-    static inline std::function<bool()> isGameActive;
 
     static NotificationMgr& getInstance();
     static void resetInstance();

@@ -15,16 +15,25 @@
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/request/WebRequest.h"
+#include "login/GameBase/Login/request/WebRequestAsks.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/system/Capabilities.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "services/common/Seams/Seam.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/TempDir.h"
 
 class LoginEnv : public ::testing::Test {
 protected:
+    // Keeps the warnings the web requests would show.
+    struct Warnings : GameBase::Login::request::WebRequestAsks {
+        explicit Warnings(std::vector<std::string>& shown) : shown(shown) {}
+        void showWarnTip(const std::string& text) override { shown.push_back(text); }
+        std::vector<std::string>& shown;
+    };
+
     void SetUp() override {
         runtime::EventLoop::instance().reset();
         runtime::File::setUserRoot(user.path());
@@ -38,11 +47,11 @@ protected:
         Log::writeLog = [this](const std::string& t) { logLines.push_back(t); };
         mTrace = runtime::setTraceHandler([this](const std::string& t) { traceLines.push_back(t); });
         common::Events::GameDispatcher::dispose();
-        GameBase::Login::request::WebRequest::showWarnTip = [this](const std::string& t) { warnings.push_back(t); };
+        common::Seams::Seam<GameBase::Login::request::WebRequestAsks>::provide(std::make_shared<Warnings>(warnings));
     }
     void TearDown() override {
         GameBase::Login::request::WebRequest::resetInstance();
-        GameBase::Login::request::WebRequest::showWarnTip = nullptr;
+        common::Seams::Seam<GameBase::Login::request::WebRequestAsks>::withdraw();
         GameBase::Login::model::LoginProxy::resetInstance();
         GameBase::Login::controller::LoginController::resetInstance();
         common::Events::GameDispatcher::dispose();

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <optional>
 
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
@@ -20,6 +21,9 @@
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Consts/Global.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "ui/Module/sysTips/SysCallRankAsks.h"
+#include "ui/Module/sysTips/SysGuildAsks.h"
+#include "ui/Module/sysTips/SysLoginAsks.h"
 #include "ui/Module/sysTips/tips/AwardRecords.h"
 #include "ui/Module/sysTips/tips/CloseNoticeTip.h"
 #include "ui/Module/sysTips/tips/SysNotic.h"
@@ -31,6 +35,7 @@
 namespace Module::sysTips {
 
 using common::Events::GameDispatcher;
+using common::Seams::Seam;
 using common::uiComponents::Alert;
 using common::uiComponents::CloseEvent;
 using Config::LanguageConfig;
@@ -133,8 +138,8 @@ void SysController::handler9002(const std::shared_ptr<msg::SCMD9002>& message) {
             showBuy();
             return;
         case CODE_NOT_IN_GUILD:
-            if (neighbours.exitGuild)
-                neighbours.exitGuild();
+            if (Seam<SysGuildAsks>::provided())
+                Seam<SysGuildAsks>::ask().exitGuild();
             else
                 SLOG::WARN("not in a guild any more, but no guild to leave");
             return;
@@ -158,9 +163,7 @@ void SysController::handler9002(const std::shared_ptr<msg::SCMD9002>& message) {
                                                       {"color", Value(0x00FF00)}}));
             return;
         }
-        case CODE_CALL_REWARD_TAKEN:
-            if (neighbours.setCallRewardTaken) neighbours.setCallRewardTaken(CALL_RANK_KIND, true);
-            return;
+        case CODE_CALL_REWARD_TAKEN: Seam<SysCallRankAsks>::ask().setCallRewardTaken(CALL_RANK_KIND, true); return;
         case 4802:
         case 4803:
         case 4804:
@@ -173,7 +176,7 @@ void SysController::handler9002(const std::shared_ptr<msg::SCMD9002>& message) {
 
 void SysController::showCopyOffer() {
     if (_show) return;
-    auto offer = neighbours.copyOffer ? neighbours.copyOffer() : std::nullopt;
+    auto offer = Seam<SysCopyAsks>::ask().copyOffer();
     // Without the terms no dialog opens, so nothing would ever clear the flag:
     // it stays down and a later offer can still show.
     if (!offer) {
@@ -191,7 +194,7 @@ void SysController::showCopyOffer() {
 void SysController::buyCopy(CloseEvent* event) {
     _show = false;
     if (!event || event->detail != Alert::YES) return;
-    auto offer = neighbours.copyOffer ? neighbours.copyOffer() : std::nullopt;
+    auto offer = Seam<SysCopyAsks>::ask().copyOffer();
     if (!offer) {
         SLOG::WARN("copy entry purchase without a current copy");
         return;
@@ -279,8 +282,8 @@ void SysController::requestNotice() { _Socket->sendMessage(CMD_NOTICE_LIST); }
 
 void SysController::handler9011(const std::shared_ptr<msg::SCMD9011>& message) {
     if (!message) return;
-    if (neighbours.noticeText)
-        neighbours.noticeText(textOf(message->a_noticeStr));
+    if (Seam<SysLoginAsks>::provided())
+        Seam<SysLoginAsks>::ask().noticeText(textOf(message->a_noticeStr));
     else
         SLOG::WARN("notice list without login data to keep it");
 }
@@ -306,7 +309,7 @@ void SysController::handler4300(const std::shared_ptr<msg::SCMD4300>& message) {
 
 void SysController::handler4301(const std::shared_ptr<msg::SCMD4301>& message) {
     if (!message) return;
-    if (neighbours.copySceneUp && neighbours.copySceneUp()) return;  // dropped, not kept for later
+    if (Seam<SysCopyAsks>::ask().copySceneUp()) return;  // dropped, not kept for later
     tips::SysNoticTop::getInstance()->stackNotic(textOf(message->c_content));
 }
 

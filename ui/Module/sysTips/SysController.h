@@ -5,18 +5,17 @@
 // broadcasts (4300, 4301).
 //
 // The copy catalogue, the guild, the summon-event ranking, the login data and
-// the copy scene belong to later libraries; they reach this controller through
-// `neighbours`, installed at start-up. Without them the codes that need them
-// do nothing (with a log line) and a 4301 is always shown.
+// the copy scene belong to later libraries, asked through the seams SysCopyAsks,
+// SysGuildAsks, SysCallRankAsks and SysLoginAsks. Without an answer the codes
+// that need one do nothing (with a log line) and a 4301 is always shown.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "ui/Module/sysTips/SysCopyAsks.h"
 
 namespace Socket::sysCmd {
 class SCMD9002;
@@ -79,21 +78,7 @@ public:
     static constexpr int32_t TEXT_ALCHEMY_YES = 1203;
     static constexpr int32_t TEXT_COPY_OFFER = 1256;
 
-    // The current copy's entry purchase terms.
-    struct CopyOffer {
-        int32_t price = 0;
-        int32_t added = 0;
-        int32_t sceneId = 0;
-    };
-    struct Neighbours {
-        // Null while the copy catalogue has no entry information.
-        std::function<std::optional<CopyOffer>()> copyOffer;
-        std::function<void()> exitGuild;
-        std::function<void(int32_t kind, bool taken)> setCallRewardTaken;
-        std::function<void(const std::string& json)> noticeText;
-        std::function<bool()> copySceneUp;
-    };
-    static inline Neighbours neighbours;
+    using CopyOffer = sysTips::CopyOffer;
 
     static SysController& getInstance();
     // Disposes and drops the instance (tests).

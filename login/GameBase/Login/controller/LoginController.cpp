@@ -18,6 +18,10 @@
 #include "display/display/Sprite.h"
 #include "display/text/TextField.h"
 #include "display/textures/TextureAtlas.h"
+#include "login/GameBase/Login/controller/LoginAlertAsks.h"
+#include "login/GameBase/Login/controller/LoginBattleAsks.h"
+#include "login/GameBase/Login/controller/LoginMainScreenAsks.h"
+#include "login/GameBase/Login/controller/LoginPurchaseAsks.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/view/ILoginView.h"
 #include "login/GameBase/Login/view/LoginView.h"
@@ -57,6 +61,7 @@ std::unique_ptr<LoginController> gLoginController;
 constexpr const char* kFont = "QV_Font";
 
 using common::File::FileUtil;
+using common::Seams::Seam;
 using GameBase::Log::controller::Log;
 using common::Events::GameDispatcher;
 using Config::LanguageConfig;
@@ -353,8 +358,8 @@ void LoginController::onHandler101(const std::shared_ptr<Socket::loginCmd::SCMD1
     platform::PlatformSDK::getInstance().spicialCall("setRoleInfo");
     request::WebRequest::instance().sendRecord(4);
     if (isFirstLogin && iv(m->h_isBattle) == 1) {
-        if (neighbours.switchScene) {
-            neighbours.switchScene(OPENING_BATTLE_SCENE);
+        if (Seam<LoginBattleAsks>::provided()) {
+            Seam<LoginBattleAsks>::ask().switchScene(OPENING_BATTLE_SCENE);
             return;
         }
         Log::Add("no opening battle: entering the main screen", Log::WARN);
@@ -364,7 +369,7 @@ void LoginController::onHandler101(const std::shared_ptr<Socket::loginCmd::SCMD1
 
 void LoginController::gotoMainView() {
     GameDispatcher::sendNotify(LOGINED_IN);
-    if (neighbours.openMainView) neighbours.openMainView();
+    Seam<LoginMainScreenAsks>::ask().openMainView();
     SoundMgr::SoundMgr::getInstance().playBgMusic(2);
 }
 
@@ -377,7 +382,7 @@ void LoginController::onHandle103(const std::shared_ptr<Socket::loginCmd::SCMD10
     Config::AccountInfo::currExp = m->b_currExp;
     Config::AccountInfo::level = level;
     Config::AccountInfo::totalExp = m->c_totalExp;
-    if (level != oldLevel && neighbours.lineupUnlockCheck) neighbours.lineupUnlockCheck(level);
+    if (level != oldLevel) Seam<LoginMainScreenAsks>::ask().lineupUnlockCheck(level);
     GameDispatcher::sendNotify(USER_DATA_UPDATE);
 }
 
@@ -389,7 +394,7 @@ void LoginController::onHandler105(const std::shared_ptr<Socket::loginCmd::SCMD1
 void LoginController::onPayCodeHandle(const std::shared_ptr<Socket::welfareCmd::SCMD4204>& m) {
     if (!m) return;
     // Only a purchase the player started, for the amount asked, may open the payment.
-    runtime::Value goods = neighbours.pendingPurchase ? neighbours.pendingPurchase() : runtime::Value();
+    runtime::Value goods = Seam<LoginPurchaseAsks>::ask().pendingPurchase();
     std::string code = m->a_payCode.value_or("");
     if (!goods.isMap() && !goods.isObject()) {
         Log::Add("pay code without a purchase under way: ignored", Log::WARN);
@@ -405,7 +410,7 @@ void LoginController::onPayCodeHandle(const std::shared_ptr<Socket::welfareCmd::
                        "desc : " + text(goods.get("desc")) + "serverId : " + std::to_string(Config::AccountInfo::serverId);
     Log::writeLog(line);
     Log::Add(line, Log::INFO);
-    if (neighbours.purchaseHandedOver) neighbours.purchaseHandedOver();
+    Seam<LoginPurchaseAsks>::ask().purchaseHandedOver();
     platform::PlatformSDK::getInstance().pay(std::to_string(Config::AccountInfo::serverId), m->b_money,
                                              runtime::Array{runtime::Value(code), goods});
 }
@@ -439,8 +444,9 @@ void LoginController::socketCloseHandler() {
         button = 1129;
     }
     _isClosePop = true;
-    if (showDisconnectAlert) {
-        showDisconnectAlert(LanguageConfig::Get(message), LanguageConfig::Get(button), [this] { onReconnect(); });
+    if (Seam<LoginAlertAsks>::provided()) {
+        Seam<LoginAlertAsks>::ask().showDisconnectAlert(LanguageConfig::Get(message), LanguageConfig::Get(button),
+                                                        [this] { onReconnect(); });
         return;
     }
     common::uiComponents::Alert::show(

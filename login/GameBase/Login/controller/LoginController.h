@@ -9,11 +9,10 @@
 // {serverList: [...]}).
 //
 // What it reaches of the libraries above it (main screen, battle, features)
-// goes through `neighbours`, installed by the app; an absent neighbour is
-// skipped.
+// it asks through the seams Login<Party>Asks beside it; an unanswered question
+// is skipped.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,31 +60,6 @@ public:
 
     // 0 not logged in, 1 login answered, 2 role data received.
     static inline int32_t LoginProgress = 0;
-
-    struct Neighbours {
-        // The main screen (its first call builds every feature controller).
-        std::function<void()> openMainView;
-        // Starts the opening battle scene; the battle calls gotoMainView() when it is over.
-        std::function<void(int32_t scene)> switchScene;
-        // The main model's first data requests.
-        std::function<void()> requestEssentialData;
-        // The data requests after a re-login on the main screen, beside the
-        // controller's own (2500, 4200, 1809), in this order.
-        std::function<void()> boxInfo, dailyAward, welfareInit, inviteData, friendList, achievements,
-            activityChests, guildHelp, arenaInit, heroOfferRefresh, rankRaceTable;
-        // The line-up slots whose unlock level is `level` light the line-up's main-page mark.
-        std::function<void(int32_t level)> lineupUnlockCheck;
-        // The goods of the purchase the player started and that waits for its
-        // pay code (null when none): {desc, money, ...}.
-        std::function<runtime::Value()> pendingPurchase;
-        // The purchase was handed to the channel's payment.
-        std::function<void()> purchaseHandedOver;
-    };
-    static inline Neighbours neighbours;
-    // Shows the disconnection alert (message, OK caption, the OK's answer);
-    // empty: the modal alert of the UI library.
-    static inline std::function<void(const std::string& text, const std::string& okLabel, std::function<void()> ok)>
-        showDisconnectAlert;
 
     static LoginController& GetInstance();
     // Drops the singleton (tests); the channel subscriptions go with it.

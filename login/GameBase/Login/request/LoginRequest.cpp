@@ -1,6 +1,14 @@
 #include "login/GameBase/Login/request/LoginRequest.h"
 
+#include "login/GameBase/Login/controller/LoginArenaAsks.h"
 #include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/controller/LoginGuildAsks.h"
+#include "login/GameBase/Login/controller/LoginHeroGrowthAsks.h"
+#include "login/GameBase/Login/controller/LoginMainScreenAsks.h"
+#include "login/GameBase/Login/controller/LoginRankAsks.h"
+#include "login/GameBase/Login/controller/LoginRewardsAsks.h"
+#include "login/GameBase/Login/controller/LoginSocialAsks.h"
+#include "login/GameBase/Login/controller/LoginWelfareAsks.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
@@ -44,25 +52,26 @@ void LoginRequest::ReSend100() {
 }
 
 void LoginRequest::reconnectRequest() {
-    auto& n = controller::LoginController::neighbours;
-    auto run = [](const std::function<void()>& request) {
-        if (request) request();
-    };
-    if (!controller::LoginController::GetInstance().isFirstLoginFinished()) run(n.requestEssentialData);
+    using common::Seams::Seam;
+    using namespace controller;
+    auto& mainScreen = Seam<LoginMainScreenAsks>::ask();
+    auto& welfare = Seam<LoginWelfareAsks>::ask();
+    auto& rewards = Seam<LoginRewardsAsks>::ask();
+    if (!LoginController::GetInstance().isFirstLoginFinished()) mainScreen.requestEssentialData();
     server().sendMessage(2500, std::make_shared<Socket::economyCmd::CCMD2500>());
     server().sendMessage(4200);
-    run(n.boxInfo);
-    run(n.dailyAward);
-    run(n.welfareInit);
-    run(n.inviteData);
-    run(n.friendList);
-    run(n.achievements);
-    run(n.activityChests);
-    run(n.guildHelp);
+    welfare.boxInfo();
+    mainScreen.dailyAward();
+    welfare.welfareInit();
+    welfare.inviteData();
+    Seam<LoginSocialAsks>::ask().friendList();
+    rewards.achievements();
+    rewards.activityChests();
+    Seam<LoginGuildAsks>::ask().guildHelp();
     server().sendMessage(1809);
-    run(n.arenaInit);
-    run(n.heroOfferRefresh);
-    run(n.rankRaceTable);
+    Seam<LoginArenaAsks>::ask().arenaInit();
+    Seam<LoginHeroGrowthAsks>::ask().heroOfferRefresh();
+    Seam<LoginRankAsks>::ask().rankRaceTable();
     platform::PlatformSDK::getInstance().spicialCall("reconnect");
 }
 

@@ -10,6 +10,7 @@
 #include "core/StageManager/StageProxy.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
+#include "login/GameBase/Login/request/WebRequestAsks.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "platform/runtime/events/RuntimeEvents.h"
@@ -65,8 +66,8 @@ void WebRequest::finished(runtime::URLLoader* loader) {
 
 void WebRequest::warn(int32_t textId) {
     std::string text = Config::LanguageConfig::textOrNumber(textId);
-    if (showWarnTip)
-        showWarnTip(text);
+    if (common::Seams::Seam<WebRequestAsks>::provided())
+        common::Seams::Seam<WebRequestAsks>::ask().showWarnTip(text);
     else
         Log::Add(text, Log::WARN);
 }

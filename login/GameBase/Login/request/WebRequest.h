@@ -8,7 +8,6 @@
 // Of several server-list requests under way, only the newest answer counts: one
 // that arrives after a later request's answer was taken is dropped.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,10 +35,6 @@ public:
     static constexpr int32_t SPLIT_SUID_CHANNEL = 17;
     static constexpr int32_t LIST_FAILED_TEXT = 1119;
     static constexpr int32_t NOTICE_FAILED_TEXT = 1120;
-
-    // The warning tip (modal, centred) with a text; the tip library installs it.
-    // Without it the text goes to the game log as a warning.
-    static inline std::function<void(const std::string& text)> showWarnTip;
 
     // The requester, made on first use.
     static WebRequest& instance();

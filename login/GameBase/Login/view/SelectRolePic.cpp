@@ -9,9 +9,8 @@
 namespace GameBase::Login::view {
 
 std::optional<SelectRolePic::Hero> SelectRolePic::hero(int32_t cfg) {
-    if (!heroOf) return std::nullopt;
     try {
-        return heroOf(cfg);
+        return common::Seams::Seam<SelectRolePicAsks>::ask().heroOf(cfg);
     } catch (...) {
         runtime::reportCaught("starting hero lookup");
         return std::nullopt;

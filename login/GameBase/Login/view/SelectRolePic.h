@@ -1,11 +1,11 @@
 #pragma once
 // The card of one starting hero: portrait, attack, defence and hit points at
 // level 1, and a turning frame while it is the chosen one.
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "login/GameBase/Login/view/SelectRolePicAsks.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
@@ -29,17 +29,9 @@ public:
     static constexpr double EFFECT_X = 40;
     static constexpr double EFFECT_Y = 44;
 
-    // What the screens show of a hero of the hero tables, by configuration id.
-    struct Hero {
-        int32_t resId = 0;
-        int32_t star = 0;
-        std::string name;
-        int32_t attValue = 0, defValue = 0, hpValue = 0;
-        double attFactor = 0, defFactor = 0, hpFactor = 0;
-    };
-    // The hero tables come later in the library order: start-up installs the
-    // lookup; without it (or for an unknown id) a hero shows no data.
-    static inline std::function<std::optional<Hero>(int32_t cfg)> heroOf;
+    using Hero = StartingHero;
+    // The hero tables come later in the library order (SelectRolePicAsks);
+    // without an answer (or for an unknown id) a hero shows no data.
     static std::optional<Hero> hero(int32_t cfg);
 
     explicit SelectRolePic(std::shared_ptr<model::SelectRoleCfg> row);

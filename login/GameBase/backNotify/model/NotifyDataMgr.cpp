@@ -7,12 +7,16 @@
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
+#include "login/GameBase/backNotify/model/NotifyClockAsks.h"
 #include "login/GameBase/backNotify/model/NotifyData.h"
+#include "login/GameBase/backNotify/model/NotifyHeroAsks.h"
+#include "login/GameBase/backNotify/model/NotifyMainScreenAsks.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Trace.h"
 
 namespace GameBase::backNotify::model {
 
+using common::Seams::Seam;
 using GameBase::Log::controller::SLOG;
 
 namespace {
@@ -25,13 +29,12 @@ std::optional<int32_t> sysValue(int32_t id) {
     return v.toInt();
 }
 
-// A neighbour's answer, or `fallback` when it is missing or fails: a reminder
-// list must come out of a deactivation whatever a neighbour does.
-template <class T>
-T ask(const std::function<T()>& neighbour, T fallback, const char* what) {
-    if (!neighbour) return fallback;
+// An answer, or `fallback` when it fails: a reminder list must come out of a
+// deactivation whatever an answering library does.
+template <class T, class Question>
+T ask(Question question, T fallback, const char* what) {
     try {
-        return neighbour();
+        return question();
     } catch (...) {
         runtime::reportCaught(what);
         return fallback;
@@ -46,7 +49,7 @@ int64_t wholeMinutes(double minutes) {
 }  // namespace
 
 std::tm NotifyDataMgr::now() {
-    if (localTime) return localTime();
+    if (Seam<NotifyClockAsks>::provided()) return Seam<NotifyClockAsks>::ask().localTime();
     std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
@@ -101,9 +104,10 @@ NotifyDataMgr::NotifyTime NotifyDataMgr::tenMinuteStep(int32_t hour, int64_t min
 
 std::optional<NotifyDataMgr::NotifyTime> NotifyDataMgr::getNextFullTiliTime() {
     const std::tm local = now();
-    const int64_t power = ask<int64_t>(neighbours.power, 0, "NotifyDataMgr stamina");
-    std::optional<int32_t> limit =
-        ask<std::optional<int32_t>>(neighbours.vipPowerLimit, std::nullopt, "NotifyDataMgr VIP");
+    const int64_t power =
+        ask<int64_t>([] { return Seam<NotifyMainScreenAsks>::ask().power(); }, 0, "NotifyDataMgr stamina");
+    std::optional<int32_t> limit = ask<std::optional<int32_t>>(
+        [] { return Seam<NotifyMainScreenAsks>::ask().vipPowerLimit(); }, std::nullopt, "NotifyDataMgr VIP");
     if (!limit) limit = sysValue(STAMINA_LIMIT_VALUE).value_or(0);
     int64_t minutes = 0;
     if (power < *limit) {
@@ -123,7 +127,9 @@ NotifyDataMgr::NotifyTime NotifyDataMgr::getNextZhaoHuanTime() {
     const std::tm local = now();
     const double serverNow = TimeMgr::TimeMgr::getInstance()->serverTimeSec();
     double remaining = 0;
-    for (double moment : ask<std::vector<double>>(neighbours.freeSummonMoments, {}, "NotifyDataMgr summons")) {
+    const auto moments = ask<std::vector<double>>([] { return Seam<NotifyHeroAsks>::ask().freeSummonMoments(); }, {},
+                                                  "NotifyDataMgr summons");
+    for (double moment : moments) {
         const double r = moment - serverNow;
         if (r > 0 && (remaining == 0 || r < remaining)) remaining = r;
     }

@@ -7,10 +7,11 @@
 //
 // Computed times keep their days: a wait longer than a day is not folded into
 // the next 24 hours. A stamina time that needs the restore rate (system value 8)
-// while that value is not above 0 is left out.
+// while that value is not above 0 is left out. The stamina, its VIP cap and the
+// free summons are asked of later libraries (NotifyMainScreenAsks,
+// NotifyHeroAsks).
 #include <cstdint>
 #include <ctime>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,20 +48,7 @@ public:
         bool operator==(const NotifyTime&) const = default;
     };
 
-    // What the reminders read of later subsystems, installed at start-up.
-    struct Neighbours {
-        // The player's stamina (the currencies record).
-        std::function<int64_t()> power;
-        // The stamina cap of the VIP privilege of type 5 while the VIP data are
-        // loaded; none otherwise (system value 7 stands in).
-        std::function<std::optional<int32_t>()> vipPowerLimit;
-        // For each summon kind with free summons, the server time in seconds of
-        // its next free summon.
-        std::function<std::vector<double>()> freeSummonMoments;
-    };
-    static inline Neighbours neighbours;
-    // The device's local date and time; tests install their own.
-    static inline std::function<std::tm()> localTime;
+    // The device's local date and time (NotifyClockAsks; tests fix it).
     static std::tm now();
 
     static NotifyDataMgr& getInstance();

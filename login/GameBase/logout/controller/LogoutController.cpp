@@ -11,6 +11,7 @@
 #include "core/StageManager/StageProxy.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/view/ILoginView.h"
+#include "login/GameBase/logout/controller/LogoutControllerAsks.h"
 #include "login/GameBase/platform/PlatformEventDefine.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ModuleCmuEvents.h"
@@ -60,7 +61,7 @@ void LogoutController::logoutHandler() {
 void LogoutController::platformLogout() {
     Log::Add("logout event begin", Log::DEBUG);
     Config::AccountInfo::clear();
-    if (clearPrivateSettings) clearPrivateSettings();
+    common::Seams::Seam<LogoutControllerAsks>::ask().clearPrivateSettings();
     closeWindowsButLogin();
     LoginController::GetInstance().logout();
     Module::sysTips::tips::CloseNoticeTip::getInstance()->dispose();

@@ -4,8 +4,6 @@
 // account's logout (which also forgets the stored account) and the reset after
 // a long absence (logo, every window closed, login state cleared, stacked
 // textures released; the root then shows the login screen).
-#include <functional>
-
 #include "platform/runtime/lang/Subscription.h"
 
 namespace runtime {
@@ -16,9 +14,6 @@ namespace GameBase::logout::controller {
 
 class LogoutController {
 public:
-    // Forgets the per-account settings (the settings feature installs it).
-    static inline std::function<void()> clearPrivateSettings;
-
     static LogoutController& getInstance();
     static void resetInstance();
 

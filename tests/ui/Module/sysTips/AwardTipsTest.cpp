@@ -12,6 +12,7 @@
 #include "display/text/TextField.h"
 #include "net/Socket/itemCmd/SCMD1299Info.h"
 #include "services/common/Consts/Color.h"
+#include "services/common/Seams/Seam.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/ui/Module/sysTips/support/TipsFixture.h"
 #include "ui/Module/sysTips/tips/AwardList.h"
@@ -20,16 +21,26 @@
 #include "ui/Module/sysTips/tips/AwardTip3.h"
 #include "core/common/Consts/ColorTxt.h"
 #include "ui/Module/sysTips/tips/AwardTip2.h"
+#include "ui/Module/sysTips/tips/AwardTip2Asks.h"
+#include "ui/Module/sysTips/tips/AwardTip3Asks.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/Module/sysTips/tips/AwardTip4.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 
 using GameBase::LayerMgr::LayerMgr;
+using common::Seams::ScopedProvider;
+using common::Seams::Seam;
+using Module::sysTips::tips::AwardHeroAsks;
+using Module::sysTips::tips::AwardHeroRecord;
 using Module::sysTips::tips::AwardItem;
+using Module::sysTips::tips::AwardItemAsks;
+using Module::sysTips::tips::AwardItemRecord;
 using Module::sysTips::tips::AwardRecords;
 using Module::sysTips::tips::AwardTip;
 using Module::sysTips::tips::AwardTip3;
 using Module::sysTips::tips::AwardTip2;
+using Module::sysTips::tips::AwardTip2Asks;
+using Module::sysTips::tips::AwardTip3Asks;
 using Module::sysTips::tips::AwardTip4;
 
 namespace {
@@ -39,6 +50,37 @@ constexpr int32_t KNIGHT = 7;   // a hero
 
 // Every icon is a picture as wide as its number, so the filled image tells which was loaded.
 const std::vector<int> kGoodsIcons = {42, 43, 44, 45, 52, 55, 70, 152, 241, 243};
+
+// The item table: one sword, six of them owned.
+struct Items : AwardItemAsks {
+    std::optional<AwardItemRecord> item(int32_t id) override {
+        if (id != SWORD) return std::nullopt;
+        return AwardItemRecord{SWORD, "Sword", "Assets/icon/sword.png", "sharp\\nold", 3, KNIGHT};
+    }
+    int32_t ownedCount(int32_t id) override { return id == SWORD ? 6 : 0; }
+};
+
+// The hero table: one knight, of the rank the test sets.
+struct Heroes : AwardHeroAsks {
+    explicit Heroes(const int32_t& rank) : rank(rank) {}
+    std::optional<AwardHeroRecord> hero(int32_t id) override {
+        if (id != KNIGHT) return std::nullopt;
+        return AwardHeroRecord{"Knight", 88, 4, rank};
+    }
+    const int32_t& rank;
+};
+
+// Records the heroes opened.
+struct HeroWindow : AwardTip3Asks {
+    void openHeroInfo(int32_t heroId) override { opened.push_back(heroId); }
+    std::vector<int32_t> opened;
+};
+
+// Records the answers to help requests.
+struct GuildHelp : AwardTip2Asks {
+    void answerHelp(int32_t answer, int32_t account) override { answers.emplace_back(answer, account); }
+    std::vector<std::pair<int32_t, int32_t>> answers;
+};
 
 class AwardTipsTest : public testui::TipsFixture {
 protected:
@@ -51,16 +93,8 @@ protected:
         for (int icon : kGoodsIcons) bundle.write("Assets/GoodsIcon/" + std::to_string(icon) + ".png", pngOf(icon, 4));
         bundle.write("Assets/icon/sword.png", pngOf(11, 4));
         bundle.write("Assets/ModelPic/Player/Head/88.png", pngOf(88, 4));
-        AwardRecords::item = [](int32_t id) -> std::optional<Module::sysTips::tips::AwardItemRecord> {
-            if (id != SWORD) return std::nullopt;
-            return Module::sysTips::tips::AwardItemRecord{SWORD, "Sword", "Assets/icon/sword.png", "sharp\\nold", 3,
-                                                          KNIGHT};
-        };
-        AwardRecords::hero = [this](int32_t id) -> std::optional<Module::sysTips::tips::AwardHeroRecord> {
-            if (id != KNIGHT) return std::nullopt;
-            return Module::sysTips::tips::AwardHeroRecord{"Knight", 88, 4, heroRank};
-        };
-        AwardRecords::ownedCount = [](int32_t id) { return id == SWORD ? 6 : 0; };
+        Seam<AwardItemAsks>::provide(std::make_shared<Items>());
+        Seam<AwardHeroAsks>::provide(std::make_shared<Heroes>(heroRank));
         const std::string fields = label("_txt1", 0, 0, 200) + label("_txt2", 0, 40, 200) +
                                    label("_txt3", 0, 80, 200) + label("_txt4", 0, 120, 200);
         writeView(AwardTip::LAYOUT, fields + bitmap("_itemPic", 10, 160));
@@ -77,8 +111,8 @@ protected:
         AwardTip3::resetInstance();
         AwardTip4::resetInstance();
         AwardTip2::resetInstance();
-        AwardTip2::answerHelp = nullptr;
-        AwardRecords::reset();
+        Seam<AwardItemAsks>::withdraw();
+        Seam<AwardHeroAsks>::withdraw();
         texts.reset();
         TipsFixture::TearDown();
     }
@@ -238,8 +272,9 @@ TEST_F(AwardTipsTest, ListCellShowsEachKindWithItsIconAndName) {
 }
 
 TEST_F(AwardTipsTest, HeroCellTapOpensTheHeroAndClosesTheList) {
-    std::vector<int32_t> opened;
-    AwardTip3::openHeroInfo = [&](int32_t id) { opened.push_back(id); };
+    auto window = std::make_shared<HeroWindow>();
+    ScopedProvider<AwardTip3Asks> provided(window);
+    const auto& opened = window->opened;
     auto& tip = AwardTip3::getInstance();
     tip.showTip({award(2, KNIGHT, 1)}, "heroes");
     ASSERT_TRUE(idle());
@@ -252,7 +287,6 @@ TEST_F(AwardTipsTest, HeroCellTapOpensTheHeroAndClosesTheList) {
     touchOn(hero->skin()->getChildByName("_itemPic"), engine::events::TouchPhase::ENDED);
     EXPECT_EQ(opened, std::vector<int32_t>{KNIGHT});
     EXPECT_FALSE(tip.isOpen());
-    AwardTip3::openHeroInfo = nullptr;
 }
 
 TEST_F(AwardTipsTest, ItemTipShowsTheItemCentredAndClosesWithItsMask) {
@@ -294,8 +328,9 @@ TEST_F(AwardTipsTest, TheTwoLineTipConfirmsOrAnswersAHelpRequestOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::pair<int32_t, int32_t>> answers;
-        AwardTip2::answerHelp = [&answers](int32_t answer, int32_t account) { answers.emplace_back(answer, account); };
+        auto guild = std::make_shared<GuildHelp>();
+        ScopedProvider<AwardTip2Asks> provided(guild);
+        const auto& answers = guild->answers;
         auto& tip = AwardTip2::getInstance();
         tip.showTip("line one", "line two", c.special, c.account);
         ASSERT_TRUE(idle());
@@ -310,6 +345,22 @@ TEST_F(AwardTipsTest, TheTwoLineTipConfirmsOrAnswersAHelpRequestOnce) {
         EXPECT_EQ(tip.isOpen(), c.staysOpen);
         AwardTip2::resetInstance();
     }
+}
+
+TEST_F(AwardTipsTest, WithoutTheFeaturesAwardsHaveNoRecordsAndAHeroTapOnlyClosesTheList) {
+    Seam<AwardItemAsks>::withdraw();
+    Seam<AwardHeroAsks>::withdraw();
+    EXPECT_FALSE(AwardRecords::findItem(SWORD));
+    EXPECT_FALSE(AwardRecords::findHero(KNIGHT));
+    EXPECT_EQ(AwardRecords::owned(SWORD), 0);
+    EXPECT_EQ(AwardRecords::attribute("att", 5), "");
+    auto& tip = AwardTip3::getInstance();
+    tip.showTip({award(2, KNIGHT, 1)}, "heroes");
+    ASSERT_TRUE(idle());
+    auto hero = std::make_shared<AwardItem>(award(2, KNIGHT, 1));
+    ASSERT_TRUE(idle());
+    touchOn(hero->skin()->getChildByName("_itemPic"), engine::events::TouchPhase::ENDED);
+    EXPECT_FALSE(tip.isOpen());
 }
 
 }  // namespace

@@ -9,16 +9,24 @@
 
 #include "display/text/TextField.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "services/common/Seams/Seam.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/ui/Module/sysTips/support/TipsFixture.h"
-#include "ui/Module/sysTips/tips/AwardRecords.h"
+#include "ui/Module/sysTips/tips/AwardItemAsks.h"
 #include "ui/Module/sysTips/tips/Banners.h"
 
-using Module::sysTips::tips::AwardRecords;
+using Module::sysTips::tips::AwardItemAsks;
 using Module::sysTips::tips::ChengjiuTip;
 using Module::sysTips::tips::TujianHeTip;
 
 namespace {
+
+// A collection's bonus as "<name>+<value>", none for 0.
+struct Attributes : AwardItemAsks {
+    std::string attributeText(const std::string& name, int32_t value) override {
+        return value == 0 ? std::string() : name + "+" + std::to_string(value);
+    }
+};
 
 class BannersTest : public testui::TipsFixture {
 protected:
@@ -26,9 +34,7 @@ protected:
         TipsFixture::SetUp();
         if (IsSkipped()) return;
         texts.emplace(std::initializer_list<std::pair<int32_t, std::string>>{{256, "bonus "}});
-        AwardRecords::attributeText = [](const std::string& name, int32_t value) {
-            return value == 0 ? std::string() : name + "+" + std::to_string(value);
-        };
+        common::Seams::Seam<AwardItemAsks>::provide(std::make_shared<Attributes>());
         // The layouts place the banner at (20, 30).
         writeView(ChengjiuTip::LAYOUT, label("_N_label_content", 0, 0, 200) + label("_N_label_prize2", 0, 30, 80), 20,
                   30);
@@ -38,7 +44,7 @@ protected:
     void TearDown() override {
         ChengjiuTip::resetInstance();
         TujianHeTip::resetInstance();
-        AwardRecords::reset();
+        common::Seams::Seam<AwardItemAsks>::withdraw();
         texts.reset();
         TipsFixture::TearDown();
     }

@@ -4,6 +4,7 @@
 // takes only a number as its moment, and the server flags drive the badges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,21 +20,27 @@
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/sysCmd/SCMD9005.h"
 #include "net/Socket/sysCmd/SCMD9011.h"
+#include "platform/runtime/lang/Trace.h"
 #include "services/common/Consts/Global.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
+#include "services/common/Seams/Seam.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/ServerSession.h"
 #include "tests/ui/support/ScopedTips.h"
 #include "tests/ui/support/UiFixture.h"
+#include "ui/Module/sysTips/SysCallRankAsks.h"
 #include "ui/Module/sysTips/SysController.h"
+#include "ui/Module/sysTips/SysGuildAsks.h"
+#include "ui/Module/sysTips/SysLoginAsks.h"
 #include "ui/Module/sysTips/tips/CloseNoticeTip.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 using common::Events::GameDispatcher;
+using common::Seams::Seam;
 using common::uiComponents::Alert;
 using common::uiComponents::manager::TipsManager;
 using GameBase::GameMain::Model::EnergyBuyMgr;
@@ -46,6 +53,23 @@ namespace {
 
 class SysControllerTest : public testui::UiFixture {
 protected:
+    // The copy catalogue, guild, ranking and login data: the offer below, the
+    // calls recorded.
+    struct LaterLibraries : Module::sysTips::SysCopyAsks,
+                            Module::sysTips::SysGuildAsks,
+                            Module::sysTips::SysCallRankAsks,
+                            Module::sysTips::SysLoginAsks {
+        explicit LaterLibraries(SysControllerTest& test) : test(test) {}
+        std::optional<SysController::CopyOffer> copyOffer() override { return test.offer; }
+        bool copySceneUp() override { return false; }
+        void exitGuild() override { test.calls.push_back("exitGuild"); }
+        void setCallRewardTaken(int32_t kind, bool taken) override {
+            test.calls.push_back("reward " + std::to_string(kind) + (taken ? " taken" : ""));
+        }
+        void noticeText(const std::string& json) override { test.calls.push_back(json); }
+        SysControllerTest& test;
+    };
+
     void SetUp() override {
         startUi(true, 640, 960);
         StageManager::StageProxy::setGStage(&stage());
@@ -60,18 +84,20 @@ protected:
                                                     bool, double, double, const runtime::Value&) {
             energyAlerts.push_back(text);
         };
-        SysController::neighbours.exitGuild = [this] { calls.push_back("exitGuild"); };
-        SysController::neighbours.setCallRewardTaken = [this](int32_t kind, bool taken) {
-            calls.push_back("reward " + std::to_string(kind) + (taken ? " taken" : ""));
-        };
-        SysController::neighbours.copyOffer = [this] { return offer; };
-        SysController::neighbours.noticeText = [this](const std::string& json) { calls.push_back(json); };
+        auto later = std::make_shared<LaterLibraries>(*this);
+        Seam<Module::sysTips::SysCopyAsks>::provide(later);
+        Seam<Module::sysTips::SysGuildAsks>::provide(later);
+        Seam<Module::sysTips::SysCallRankAsks>::provide(later);
+        Seam<Module::sysTips::SysLoginAsks>::provide(later);
         controller = &SysController::getInstance();
     }
 
     void TearDown() override {
         SysController::resetInstance();
-        SysController::neighbours = {};
+        Seam<Module::sysTips::SysCopyAsks>::withdraw();
+        Seam<Module::sysTips::SysGuildAsks>::withdraw();
+        Seam<Module::sysTips::SysCallRankAsks>::withdraw();
+        Seam<Module::sysTips::SysLoginAsks>::withdraw();
         EnergyBuyMgr::resetInstance();
         EnergyBuyMgr::neighbours = {};
         Module::sysTips::tips::CloseNoticeTip::resetInstance();
@@ -299,4 +325,30 @@ TEST_F(SysControllerTest, NoticeListTextGoesToTheLoginData) {
     message->a_noticeStr = R"([{"id":2}])";
     serverSends(SysController::CMD_NOTICE_LIST, message);
     EXPECT_EQ(calls, std::vector<std::string>{R"([{"id":2}])"});
+}
+
+TEST_F(SysControllerTest, WithoutTheLaterLibrariesTheirCodesDoNothing) {
+    Seam<Module::sysTips::SysCopyAsks>::withdraw();
+    Seam<Module::sysTips::SysGuildAsks>::withdraw();
+    Seam<Module::sysTips::SysCallRankAsks>::withdraw();
+    Seam<Module::sysTips::SysLoginAsks>::withdraw();
+    common::Seams::resetUnanswered();
+    std::vector<std::string> lines;
+    auto kept = runtime::setTraceHandler([&lines](const std::string& line) { lines.push_back(line); });
+    for (int32_t code :
+         {SysController::CODE_NOT_IN_GUILD, SysController::CODE_CALL_REWARD_TAKEN, SysController::CODE_BUY_COPY}) {
+        SCOPED_TRACE(code);
+        error(code, "text");
+        EXPECT_EQ(TipsManager::showing().kind, "");
+        EXPECT_TRUE(Alert::openAlerts().empty());
+    }
+    auto notices = std::make_shared<msg::SCMD9011>();
+    notices->a_noticeStr = "[]";
+    serverSends(SysController::CMD_NOTICE_LIST, notices);
+    runtime::setTraceHandler(kept);
+    EXPECT_TRUE(calls.empty());
+    for (const char* line : {"SysCallRankAsks.setCallRewardTaken: nothing provides an answer",
+                             "SysCopyAsks.copyOffer: nothing provides an answer"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    EXPECT_EQ(requestsSent(), std::vector<int32_t>{});
 }

@@ -1,9 +1,8 @@
 #pragma once
 // Two lines of coloured text on the top layer. The plain form has one confirm
 // button; the request form answers a guild member's help request with accept
-// or reject (sent through the hook the guild installs).
+// or reject (sent through AwardTip2Asks, which the guild answers).
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,8 +24,6 @@ class AwardTip2 : public GameBase::WindowMgr::view::ModuleBaseView {
 public:
     static constexpr const char* LAYOUT = "welfare/welfare_award_tips2.ui";
     static constexpr int32_t TEXT_CONFIRM = 723;
-    // Sends the answer (1 accept, 0 reject) to a member's help request.
-    static inline std::function<void(int32_t answer, int32_t accountId)> answerHelp;
 
     static AwardTip2& getInstance();
     static void resetInstance();

@@ -10,6 +10,7 @@
 #include "services/common/Consts/Color.h"
 #include "ui/Module/sysTips/tips/AwardList.h"
 #include "ui/Module/sysTips/tips/AwardRecords.h"
+#include "ui/Module/sysTips/tips/AwardTip3Asks.h"
 #include "ui/Module/sysTips/tips/TipSupport.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/Canvas.h"
@@ -257,7 +258,7 @@ void AwardItem::onTouchHandler(engine::events::Event* event, const runtime::Valu
     if (!_cmd || awardField(_cmd->a_type) != 2) return;
     if (common::uiComponents::help::ScrollPanelHelp::onDrag(this)) return;
     // The hero window closes the list when it opens.
-    if (AwardTip3::openHeroInfo) AwardTip3::openHeroInfo(awardField(_cmd->b_cfg));
+    common::Seams::Seam<AwardTip3Asks>::ask().openHeroInfo(awardField(_cmd->b_cfg));
     AwardTip3::getInstance().closeAwardTip3();
 }
 

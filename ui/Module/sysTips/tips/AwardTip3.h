@@ -4,7 +4,6 @@
 // kind and id already listed adds its count, others are appended) under the
 // heading of the first list; closing forgets them. Awards sent before the
 // layout is built are shown, merged, once it is.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +30,6 @@ public:
     using Award = std::shared_ptr<Socket::itemCmd::SCMD1299Info>;
     static constexpr const char* LAYOUT = "welfare/welfare_award_tips3.ui";
     static constexpr int32_t TEXT_CLOSE = 634;
-    // Opens the hero information window for a hero id (installed by the game).
-    static inline std::function<void(int32_t heroId)> openHeroInfo;
 
     static AwardTip3& getInstance();
     static void resetInstance();

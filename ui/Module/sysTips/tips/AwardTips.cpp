@@ -13,6 +13,7 @@
 #include "ui/Module/sysTips/tips/AwardRecords.h"
 #include "ui/Module/sysTips/tips/AwardTip.h"
 #include "ui/Module/sysTips/tips/AwardTip2.h"
+#include "ui/Module/sysTips/tips/AwardTip2Asks.h"
 #include "ui/Module/sysTips/tips/AwardTip4.h"
 #include "ui/Module/sysTips/tips/TipSupport.h"
 #include "ui/common/uiComponents/BitmapEx.h"
@@ -190,8 +191,10 @@ void AwardTip2::rejectHandler() { answer(0); }
 
 void AwardTip2::answer(int32_t value) {
     if (_accountId == 0) return;
-    if (answerHelp) answerHelp(value, _accountId);
-    else tipError("AwardTip2: no guild to answer the help request of " + std::to_string(_accountId));
+    if (common::Seams::Seam<AwardTip2Asks>::provided())
+        common::Seams::Seam<AwardTip2Asks>::ask().answerHelp(value, _accountId);
+    else
+        tipError("AwardTip2: no guild to answer the help request of " + std::to_string(_accountId));
     close();
 }
 
