@@ -27,6 +27,7 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "services/common/Consts/Color.h"
 #include "ui/common/uiComponents/BitmapEx.h"
+#include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/utils/FilterUtils.h"
 
 namespace GameBase::MinorFight::view {
