@@ -24,8 +24,6 @@
 #include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
-#include "features/arena/Module/arena/controller/ArenaCtl.h"
-#include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
 #include "features/settings/Module/setting/model/SettingManager.h"

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "core/GameRootAsks.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
@@ -19,7 +20,6 @@
 #include "display/text/TextField.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"
-#include "features/guide/GameBase/NewerGuide/controller/NewerGuideController.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/request/WebRequest.h"
 #include "login/GameBase/Login/view/PlatFormLoginView.h"
@@ -194,7 +194,7 @@ void Game::onRegistModule() {
 }
 
 void Game::onRegistControler() {
-    GameBase::NewerGuide::controller::NewerGuideController::GetInstance();
+    common::Seams::Seam<GameBase::GameRootAsks>::ask().makeNewerGuide();
     GameBase::platform::PlatformSDK::getInstance().createSDK();
     GameBase::Login::controller::LoginController::GetInstance();
     GameBase::logout::controller::LogoutController::getInstance();

@@ -4,8 +4,7 @@
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
-#include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
-#include "features/copy/GameBase/MinorFight/view/ui/SmShopPopView.h"
+#include "mainscreen/Tour/BattleResultAsks.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 
@@ -13,7 +12,6 @@ namespace app {
 
 using engine::display::DisplayObject;
 using GameBase::MinorFight::view::MinorScene;
-using GameBase::MinorFight::view::ui::MinorResult;
 
 namespace {
 
@@ -30,7 +28,8 @@ bool onScreen(engine::core::Engine& engine, DisplayObject* object) {
 }  // namespace
 
 void HeadlessBattle::afterFrame(engine::core::Engine& engine, const std::function<void(const std::string&)>& shoot) {
-    const bool result = MinorResult::hasInstance() && MinorResult::getInstance()->isPop();
+    auto& popup = common::Seams::Seam<tour::BattleResultAsks>::ask();
+    const bool result = popup.shown();
     const bool scene = MinorScene::hasInstance() && MinorScene::getInstance()->isPop();
     if (mPlaying && !result && !scene) ++mPlayed;
     mPlaying = result || scene;
@@ -64,16 +63,15 @@ DisplayObject* HeadlessBattle::skillChoice(engine::core::Engine& engine) {
 
 DisplayObject* HeadlessBattle::resultButton(engine::core::Engine& engine,
                                             const std::function<void(const std::string&)>& shoot) {
-    auto popup = MinorResult::getInstance();
-    DisplayObject* confirm = popup->confirmButton();
+    auto& popup = common::Seams::Seam<tour::BattleResultAsks>::ask();
+    DisplayObject* confirm = popup.confirmButton();
     if (!onScreen(engine, confirm)) {
         mResultFrames = 0;
         return nullptr;
     }
     if (mResultFrames >= PICTURE_FRAMES) return confirm;
     if (++mResultFrames == PICTURE_FRAMES && shoot) {
-        const auto* offer = popup->smShop();
-        shoot(offer && offer->parent() == popup.get() && offer->visible() ? "result-offer" : "result");
+        shoot(popup.offerShown() ? "result-offer" : "result");
     }
     return nullptr;
 }

@@ -5,7 +5,10 @@
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
 #include "features/copy/Module/Copy/controller/CopyContentCtrl.h"
 #include "features/copy/visits/CopyStops.h"
+#include "features/copy/GameBase/MinorFight/view/ui/SmShopPopView.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "mainscreen/Tour/BattleResultAsks.h"
 #include "services/common/Seams/FeatureModule.h"
 
 namespace Module::Copy {
@@ -16,6 +19,24 @@ void installMainScreenSteps() {
     using GameBase::Main::controller::MainStep;
     MainHooks::install(MainStep::CopyContentCtrl, [] { controller::CopyContentCtrl::getInstance(); });
 }
+
+// The headless battle player reads the result pop-up as a player would see it.
+class TourResultAnswers : public tour::BattleResultAsks {
+public:
+    bool shown() override { return Result::hasInstance() && Result::getInstance()->isPop(); }
+    engine::display::DisplayObject* confirmButton() override {
+        return Result::hasInstance() ? Result::getInstance()->confirmButton() : nullptr;
+    }
+    bool offerShown() override {
+        if (!Result::hasInstance()) return false;
+        auto popup = Result::getInstance();
+        const auto* offer = popup->smShop();
+        return offer && offer->parent() == popup.get() && offer->visible();
+    }
+
+private:
+    using Result = GameBase::MinorFight::view::ui::MinorResult;
+};
 
 // The run controller's questions to the dungeon screens.
 class BattleAnswers : public GameBase::MinorFight::controller::MinorControllerCopyAsks {
@@ -51,4 +72,5 @@ VELMORA_FEATURE_MODULE(copy) {
         std::make_shared<Module::Copy::BattleAnswers>());
     Seam<GameBase::MinorFight::view::MinorViewEventCenterAsks>::provide(
         std::make_shared<Module::Copy::ResultPopupAnswers>());
+    Seam<tour::BattleResultAsks>::provide(std::make_shared<Module::Copy::TourResultAnswers>());
 }

@@ -1,4 +1,6 @@
 // The guide feature's module: what it installs at start-up.
+#include "core/GameRootAsks.h"
+#include "features/guide/GameBase/NewerGuide/controller/NewerGuideController.h"
 #include "features/guide/GameBase/Task/Controller/TaskController.h"
 #include "features/guide/GameBase/Task/Model/TaskManager.h"
 #include "features/guide/GameBase/Task/TaskMediator.h"
@@ -21,6 +23,18 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace GameBase::Task
 
+namespace GameBase::NewerGuide {
+namespace {
+
+// The game's root makes the guide's controller before login.
+struct GameRootAnswers : GameRootAsks {
+    void makeNewerGuide() override { controller::NewerGuideController::GetInstance(); }
+};
+
+}  // namespace
+}  // namespace GameBase::NewerGuide
+
 VELMORA_FEATURE_MODULE(guide) {
     GameBase::Task::installMainScreenSteps();
+    common::Seams::Seam<GameBase::GameRootAsks>::provide(std::make_shared<GameBase::NewerGuide::GameRootAnswers>());
 }
