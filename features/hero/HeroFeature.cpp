@@ -1,4 +1,7 @@
 // The hero feature's module: what it installs at start-up.
+#include <memory>
+
+#include "core/GameBase/GameMain/Model/EntryMgrHeroAsks.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/controller/YLSelectCtrl.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -7,10 +10,12 @@
 #include "features/hero/Module/YingLingNew/YLMate/controller/YLMateCtrl.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/controller/YLSeeOtherCtrl.h"
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/controller/YLZhuanZhiCtrl.h"
+#include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/controller/YLZhaoHuanController.h"
 #include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrl.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::YingLingNew {
 namespace {
@@ -33,9 +38,21 @@ void installMainScreenSteps() {
                        [] { Start::controller::YLStartController::getInstance()->initMercInfo(); });
 }
 
+// The core's figure indexes follow the roster's vocation lines.
+struct VocationAnswers : GameBase::GameMain::Model::EntryMgrHeroAsks {
+    std::vector<VocationGroup> vocationGroups() override {
+        std::vector<VocationGroup> groups;
+        for (const auto& [key, row] : Start::model::YLStartManager::getInstance()->getZhuanZhiVo())
+            groups.push_back({key, std::vector<int32_t>(row->gvocations.begin(), row->gvocations.end())});
+        return groups;
+    }
+};
+
 }  // namespace
 }  // namespace Module::YingLingNew
 
 VELMORA_FEATURE_MODULE(hero) {
     Module::YingLingNew::installMainScreenSteps();
+    common::Seams::Seam<GameBase::GameMain::Model::EntryMgrHeroAsks>::provide(
+        std::make_shared<Module::YingLingNew::VocationAnswers>());
 }

@@ -1,7 +1,13 @@
 // The settings feature's module: what it installs at start-up.
+#include <memory>
+
+#include "core/GameBase/SoundMgr/SoundMgrSettingsAsks.h"
 #include "features/settings/Module/setting/controller/SettingViewCtrl.h"
+#include "features/settings/Module/setting/model/SettingManager.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "services/common/Events/GlobalEventCenterSettingsAsks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::setting {
 namespace {
@@ -12,9 +18,25 @@ void installMainScreenSteps() {
     MainHooks::install(MainStep::SettingViewCtrl, [] { controller::SettingViewCtrl::getInstance(); });
 }
 
+// The life cycle's reminder switch and the sound manager's switches are the player's settings.
+struct LifeCycleSettingsAnswers : common::Events::GlobalEventCenterSettingsAsks {
+    int32_t settingValue(const std::string& key) override {
+        return model::SettingManager::getInstance().getSettingValue(key);
+    }
+};
+struct SoundSettingsAnswers : GameBase::SoundMgr::SoundMgrSettingsAsks {
+    int32_t settingValue(const std::string& key) override {
+        return model::SettingManager::getInstance().getSettingValue(key);
+    }
+};
+
 }  // namespace
 }  // namespace Module::setting
 
 VELMORA_FEATURE_MODULE(settings) {
     Module::setting::installMainScreenSteps();
+    using common::Seams::Seam;
+    Seam<common::Events::GlobalEventCenterSettingsAsks>::provide(
+        std::make_shared<Module::setting::LifeCycleSettingsAnswers>());
+    Seam<GameBase::SoundMgr::SoundMgrSettingsAsks>::provide(std::make_shared<Module::setting::SoundSettingsAnswers>());
 }

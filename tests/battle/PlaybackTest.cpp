@@ -15,17 +15,18 @@
 #include "battle/GameBase/MinorFight/model/StepGoods.h"
 #include "battle/GameBase/MinorFight/model/StepManager.h"
 #include "battle/GameBase/MinorFight/view/unit/GainUp.h"
-#include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
-#include "net/Socket/bossAttackCmd/SCMD2201.h"
-#include "net/Socket/minorFightCmd/SCMD2003.h"
-#include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "core/StageManager/StageProxy.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
+#include "net/Socket/bossAttackCmd/SCMD2201.h"
+#include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "platform/runtime/system/Settings.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/File/FileUtil.h"
 #include "tests/battle/support/PlaybackFixture.h"
 #include "tests/battle/support/RecordingSocket.h"
+#include "tests/support/LogLines.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 
@@ -47,12 +48,12 @@ class Playback : public PlaybackFixture {
 protected:
     void SetUp() override {
         PlaybackFixture::SetUp();
-        previousLog = Log::writeLog;
-        Log::writeLog = [this](const std::string& line) { traces.push_back(line); };
+        previousLog = common::Seams::Seam<GameBase::Log::controller::LogFileAsks>::provider();
+        testsupport::logLinesTo(traces);
         StageManager::StageProxy::setGStage(engineInstance->stage().get());
     }
     void TearDown() override {
-        Log::writeLog = previousLog;
+        common::Seams::Seam<GameBase::Log::controller::LogFileAsks>::provide(previousLog);
         StageManager::StageProxy::setGStage(nullptr);
         runtime::Settings::set(Centre::LOG_SETTING, "");
         Alert::resetStatics();
@@ -75,7 +76,7 @@ protected:
         touchOn(button.get(), "ended");
     }
 
-    std::function<void(const std::string&)> previousLog;
+    std::shared_ptr<GameBase::Log::controller::LogFileAsks> previousLog;
     std::vector<std::string> traces;
 };
 

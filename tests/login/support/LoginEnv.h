@@ -20,6 +20,7 @@
 #include "platform/runtime/system/Capabilities.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/TempDir.h"
 
@@ -35,7 +36,7 @@ protected:
         Config::AccountInfo::suid.clear();
         using GameBase::Log::controller::Log;
         Log::EnableLog = true;
-        Log::writeLog = [this](const std::string& t) { logLines.push_back(t); };
+        testsupport::logLinesTo(logLines);
         mTrace = runtime::setTraceHandler([this](const std::string& t) { traceLines.push_back(t); });
         common::Events::GameDispatcher::dispose();
         GameBase::Login::request::WebRequest::showWarnTip = [this](const std::string& t) { warnings.push_back(t); };
@@ -47,7 +48,7 @@ protected:
         GameBase::Login::controller::LoginController::resetInstance();
         common::Events::GameDispatcher::dispose();
         runtime::EventLoop::instance().reset();
-        GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
+        testsupport::quietLog();
         runtime::File::setUserRoot("");
         runtime::setTraceHandler(mTrace);
         Config::ConfigManager::ListServer.reset();

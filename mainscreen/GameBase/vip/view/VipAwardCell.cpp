@@ -11,6 +11,7 @@
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/vipCmd/SCMD501PageGoods.h"
 #include "net/Socket/vipCmd/SCMDVIPAWARD.h"
+#include "platform/runtime/lang/Convert.h"
 #include "services/common/BaseData/BaseInt.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Consts/Global.h"
