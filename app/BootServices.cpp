@@ -9,32 +9,49 @@
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/model/SysCopyAnswers.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
 #include "battle/GameBase/SkillMgr/Model/HeroSkillRowsAnswers.h"
 #include "battle/Module/Copy/Entry/model/CopyVo.h"
+#include "core/Answers/BitArrayTextAnswers.h"
+#include "core/Answers/GlobalEventCenterCoreAnswers.h"
+#include "core/Answers/PlaySoundEffectAnswers.h"
+#include "core/Answers/StageFrameRateAnswers.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/GameMain/Model/EntryMgrUiAsks.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
+#include "core/GameBase/LoadMgr/FileLoaderChannelAsks.h"
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
+#include "core/GameBase/Log/controller/LoaderLogFileAnswers.h"
 #include "core/GameBase/Log/controller/Log.h"
+#include "core/GameBase/Log/controller/LogViewAsks.h"
 #include "core/GameBase/Log/view/LogView.h"
+#include "core/GameBase/Log/view/LogViewAnswers.h"
 #include "core/GameBase/RenderMgr/RenderManage.h"
 #include "core/GameBase/SoundMgr/SoundMgr.h"
 #include "core/GameBase/StartGame/UpdateLoading.h"
+#include "core/GameBase/StartGame/UpdateLoadingAsks.h"
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
-#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
-#include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
-#include "features/settings/Module/setting/model/SettingManager.h"
+#include "login/Answers/FileLoaderChannelAnswers.h"
+#include "login/Answers/GlobalEventCenterLoginAnswers.h"
+#include "login/Answers/UpdateLoadingAnswers.h"
 #include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/model/SysLoginAnswers.h"
 #include "login/GameBase/Login/request/WarnTipAnswers.h"
+#include "login/GameBase/Login/request/WebRequest.h"
+#include "login/GameBase/Login/view/SelectRolePic.h"
 #include "login/GameBase/NEMgr/NotificationMgr.h"
 #include "login/GameBase/NEMgr/ShellActivityAnswers.h"
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
+#include "login/GameBase/backNotify/model/NotifyDataMgr.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "login/native/SkylarkANEExtension.h"
+#include "mainscreen/Answers/EnergyBuyMgrVipAnswers.h"
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
 #include "mainscreen/GameBase/Main/controller/LoginMainScreenAnswers.h"
 #include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
@@ -47,19 +64,38 @@
 #include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Module/Economy/NotifyMainScreenAnswers.h"
 #include "mainscreen/Tour/MainScreenStops.h"
+#include "net/Answers/GlobalEventCenterNetAnswers.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
+#include "net/GameBase/GameMain/Model/EnergyBuyMgrUiAsks.h"
+#include "net/GameBase/GameMain/Model/EnergyBuyMgrVipAsks.h"
 #include "net/Socket/CustomSocket.h"
+#include "net/Socket/bossAttackCmd/SCMD2201.h"
 #include "net/Socket/minorFightCmd/SCMD2013.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/system/NativeApplication.h"
 #include "services/common/BaseData/BitArray.h"
+#include "services/common/BaseData/BitArrayAsks.h"
 #include "services/common/Events/GlobalEventCenter.h"
+#include "services/common/Events/GlobalEventCenterCoreAsks.h"
+#include "services/common/Events/GlobalEventCenterGameAsks.h"
+#include "services/common/Events/GlobalEventCenterLoginAsks.h"
+#include "services/common/Events/GlobalEventCenterNetAsks.h"
+#include "services/common/Events/GlobalEventCenterUiAsks.h"
 #include "services/common/Seams/Seam.h"
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/StageFrameRate.h"
+#include "services/common/Time/StageFrameRateAsks.h"
 #include "services/common/controler/PlaySoundEffect.h"
+#include "services/common/controler/PlaySoundEffectAsks.h"
+#include "ui/Answers/EnergyBuyMgrUiAnswers.h"
+#include "ui/Answers/EntryMgrUiAnswers.h"
+#include "ui/Answers/GlobalEventCenterUiAnswers.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
+#include "ui/Module/sysTips/SysController.h"
+#include "ui/Module/sysTips/tips/AwardRecords.h"
+#include "ui/Module/sysTips/tips/AwardTip3.h"
+#include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -69,100 +105,44 @@ namespace {
 // Above the engine's own listener on the native stage, so the frame clock runs first.
 constexpr int FRAME_CLOCK_PRIORITY = 100;
 
-void installChannelSdk() {
-    using GameBase::platform::PlatformSDK;
-    auto& channel = GameBase::StartGame::UpdateLoading::channelSdk;
-    channel.createSDK = [] { PlatformSDK::getInstance().createSDK(); };
-    channel.setLogFunc = [](std::function<void(const std::string&)> f) {
-        PlatformSDK::getInstance().setLogFunc(std::move(f));
-    };
-    channel.spicialCall = [](const std::string& name) { (void)PlatformSDK::getInstance().spicialCall(name); };
-    channel.updateVersion = [] { PlatformSDK::getInstance().updateVersion(); };
-    channel.showExitAlert = [] { return PlatformSDK::getInstance().showExitAlert(); };
-    GameBase::LoadMgr::FileLoader::osAssetsFilePath = &PlatformSDK::toOSAssetsFilePath;
+// The program restarts the game after a long time away and leaves on the exit answer.
+struct LifeCycleGameAnswers : common::Events::GlobalEventCenterGameAsks {
+    void reStartGame(uint32_t timeAway) override { Game::reStartGame(timeAway); }
+    void exitApplication() override { runtime::NativeApplication::instance().exit(0); }
+};
+
+// What the earlier libraries ask of the life cycle's answering libraries and the program.
+void provideLifeCycleAnswers() {
+    using common::Seams::Seam;
+    Seam<common::Events::GlobalEventCenterCoreAsks>::provide(
+        std::make_shared<velmora::answers::GlobalEventCenterCoreAnswers>());
+    Seam<common::Events::GlobalEventCenterNetAsks>::provide(
+        std::make_shared<velmora::answers::GlobalEventCenterNetAnswers>());
+    Seam<common::Events::GlobalEventCenterLoginAsks>::provide(
+        std::make_shared<velmora::answers::GlobalEventCenterLoginAnswers>());
+    Seam<common::Events::GlobalEventCenterUiAsks>::provide(
+        std::make_shared<velmora::answers::GlobalEventCenterUiAnswers>());
+    Seam<common::Events::GlobalEventCenterGameAsks>::provide(std::make_shared<LifeCycleGameAnswers>());
 }
 
-int32_t setting(const std::string& key) {
-    return Module::setting::model::SettingManager::getInstance().getSettingValue(key);
-}
-
-void installLifeCycleNeighbours() {
-    using common::uiComponents::Alert;
-    auto& n = common::Events::GlobalEventCenter::neighbours;
-    auto sdk = [] { return &GameBase::platform::PlatformSDK::getInstance(); };
-    n.engine = [] { return StageManager::StageProxy::engine(); };
-    n.fileLoader = [] {
-        return static_cast<runtime::EventDispatcher*>(GameBase::LoadMgr::FileLoader::getInstance().get());
-    };
-    n.osType = [] { return Config::ConfigManager::OSType; };
-    n.text = &Config::LanguageConfig::Get;
-    n.log = &GameBase::Log::controller::Log::Add;
-    n.sdkSpecialCall = [sdk](const std::string& name) { (void)sdk()->spicialCall(name); };
-    n.sdkAppActive = [sdk] { sdk()->onAppActive(); };
-    n.sdkAppDeActive = [sdk] { sdk()->onAppDeActive(); };
-    n.sdkShowExitAlert = [sdk] { return sdk()->showExitAlert(); };
-    n.clearNotification = [] { GameBase::NEMgr::NotificationMgr::getInstance().clearNotification(); };
-    n.setBackNotify = [] { GameBase::backNotify::cotroller::NotifyCtrl::getInstance().setBackNotify(); };
-    n.settingValue = &setting;
-    n.soundStart = [] { GameBase::SoundMgr::SoundMgr::getInstance().start(); };
-    n.soundStop = [] { GameBase::SoundMgr::SoundMgr::getInstance().stop(); };
-    n.socketClose = [] { Socket::CustomSocket::getInstance().close(); };
-    n.socketMonitor = [] { Socket::CustomSocket::getInstance().socketMonitor(); };
-    n.loginProgress = [] { return GameBase::Login::controller::LoginController::LoginProgress; };
-    n.clearStackTexture = [] { GameBase::AssetsMgr::GAssetsMgr::getInstance()->clearStackTexture(); };
-    n.reStartGame = &Game::reStartGame;
-    n.showAlert = [](const std::string& text) { Alert::show(text, Alert::OK, nullptr, false, 370, 200); };
-    n.askExit = [](const std::string& text, std::function<void(int32_t)> answer) {
-        Alert::CloseHandler closed;
-        if (answer) closed = [answer = std::move(answer)](common::uiComponents::CloseEvent* event) { answer(event->detail); };
-        Alert::show(text, Alert::YES + Alert::NO, std::move(closed), true, 370, 200);
-    };
-}
-
-// The core's system values reach the tips and the hero roster's vocation lines.
-void installHeroNeighbours() {
+// The unlock rules' tips and the module loading mask are the UI library's.
+void provideWindowAnswers() {
     using GameBase::GameMain::Model::EntryMgr;
-    EntryMgr::showTip = [](const std::string& name, const runtime::Value& data, bool modal, double x, double y) {
-        common::uiComponents::manager::TipsManager::show(name, data, modal, x, y);
-    };
-    EntryMgr::vocationGroups = [] {
-        std::vector<EntryMgr::VocationGroup> groups;
-        for (const auto& [key, row] : Module::YingLingNew::Start::model::YLStartManager::getInstance()->getZhuanZhiVo())
-            groups.push_back({key, std::vector<int32_t>(row->gvocations.begin(), row->gvocations.end())});
-        return groups;
-    };
+    using GameBase::GameMain::Model::EntryMgrUiAsks;
+    common::Seams::Seam<EntryMgrUiAsks>::provide(std::make_shared<velmora::answers::EntryMgrUiAnswers>());
+    // Values read before the answer was provided keep their decision.
+    if (EntryMgr::_IsCfgInited)
+        common::Seams::Seam<EntryMgrUiAsks>::ask().setLoadMask(EntryMgr::getInstance()->loadMaskOpen());
 }
 
-// System value 77 opens the module load queue's loading mask.
-void installWindowNeighbours() {
-    using GameBase::GameMain::Model::EntryMgr;
-    EntryMgr::setLoadMask = [](bool open) { GameBase::WindowMgr::view::ModuleBaseView::OPEN_LOAD_MASK = open; };
-    // Values read before this hook existed keep their decision.
-    if (EntryMgr::_IsCfgInited) EntryMgr::setLoadMask(EntryMgr::getInstance()->loadMaskOpen());
+// The stamina offers are the UI library's alerts and read the main screen's VIP level.
+void provideStaminaAnswers() {
+    using common::Seams::Seam;
+    Seam<GameBase::GameMain::Model::EnergyBuyMgrUiAsks>::provide(
+        std::make_shared<velmora::answers::EnergyBuyMgrUiAnswers>());
+    Seam<GameBase::GameMain::Model::EnergyBuyMgrVipAsks>::provide(
+        std::make_shared<velmora::answers::EnergyBuyMgrVipAnswers>());
 }
-
-// The alert hands back a copy of the labels, as the stamina offers expect.
-void installStaminaNeighbours() {
-    using common::uiComponents::Alert;
-    using GameBase::GameMain::Model::EnergyBuyMgr;
-    EnergyBuyMgr::neighbours.showAlert = [](const std::string& text, int32_t flags, EnergyBuyMgr::CloseHandler onClose,
-                                            bool modal, double width, double height, const runtime::Value& labels) {
-        Alert::CloseHandler closed;
-        if (onClose) {
-            closed = [onClose = std::move(onClose)](common::uiComponents::CloseEvent* event) {
-                EnergyBuyMgr::AlertClose answer{event->detail, event->param.isMap() ? event->param : runtime::Value()};
-                onClose(&answer);
-            };
-        }
-        Alert::show(text, flags, std::move(closed), modal, static_cast<int32_t>(width), static_cast<int32_t>(height),
-                    labels.isMap() ? labels : runtime::Value::null());
-    };
-    EnergyBuyMgr::neighbours.vipLevel = [] {
-        auto vip = GameBase::vip::model::VipManager::existing();
-        return vip ? vip->vipLev() : 0;
-    };
-}
-
 
 }  // namespace
 
@@ -174,9 +154,11 @@ void installMainScreenSteps() {
 }
 
 void installBootServices(runtime::Stage& nativeStage) {
+    using common::Seams::Seam;
     using GameBase::Log::controller::Log;
-    Log::writeLog = &GameBase::Log::controller::LoaderLogFile::write;
-    Log::viewFactory = &GameBase::Log::view::LogView::make;
+    Seam<GameBase::Log::controller::LogFileAsks>::provide(
+        std::make_shared<GameBase::Log::controller::LoaderLogFileAnswers>());
+    Seam<GameBase::Log::controller::LogViewAsks>::provide(std::make_shared<GameBase::Log::view::LogViewAnswers>());
     runtime::setUncaughtHandler([](const std::string& line) {
         Log::Add(line, Log::ERROR);
         runtime::trace(line);
@@ -184,35 +166,31 @@ void installBootServices(runtime::Stage& nativeStage) {
     GameBase::RenderMgr::RenderManage::hookFrameClock();
     Socket::CustomSocket::installForControllers();
     native::registerSkylarkANE();
-    installChannelSdk();
-    common::BaseData::BitArray::setTextLookup(&Config::LanguageConfig::textOrNumber);
-    common::Time::setStageFrameRateSource([] { return StageManager::StageProxy::FrameRate; });
+    Seam<GameBase::StartGame::UpdateLoadingAsks>::provide(std::make_shared<velmora::answers::UpdateLoadingAnswers>());
+    Seam<GameBase::LoadMgr::FileLoaderChannelAsks>::provide(
+        std::make_shared<velmora::answers::FileLoaderChannelAnswers>());
+    Seam<common::BaseData::BitArrayAsks>::provide(std::make_shared<velmora::answers::BitArrayTextAnswers>());
+    Seam<common::Time::StageFrameRateAsks>::provide(std::make_shared<velmora::answers::StageFrameRateAnswers>());
     nativeStage.addEventListener(runtime::Event::ENTER_FRAME, runtime::Listener([](runtime::Event*) {
                                      common::Time::GlobalEnterFrame::onNativeFrame();
                                  }),
                                  FRAME_CLOCK_PRIORITY);
-    installLifeCycleNeighbours();
-    installStaminaNeighbours();
-    GameBase::SoundMgr::SoundMgr::settingValue = &setting;
-    common::controler::PlaySoundEffect::playEffect = [](const runtime::Value& key) {
-        GameBase::SoundMgr::SoundMgr::getInstance().playEffect(key);
-    };
+    provideLifeCycleAnswers();
+    provideStaminaAnswers();
+    Seam<common::controler::PlaySoundEffectAsks>::provide(std::make_shared<velmora::answers::PlaySoundEffectAnswers>());
     GameShell::rootClass = engine::core::Engine::RootClass::of<Game>("Game");
-    installHeroNeighbours();
-    installWindowNeighbours();
+    provideWindowAnswers();
     installMainScreenSteps();
     // The main screen asks the battle for the dungeon under way and its dispatcher.
-    common::Seams::Seam<GameBase::Main::view::MainViewBattleAsks>::provide(
-        std::make_shared<GameBase::MinorFight::MainViewBattleAnswers>());
-    common::Seams::Seam<Module::mainpage::controller::MainpageBattleAsks>::provide(
+    Seam<GameBase::Main::view::MainViewBattleAsks>::provide(std::make_shared<GameBase::MinorFight::MainViewBattleAnswers>());
+    Seam<Module::mainpage::controller::MainpageBattleAsks>::provide(
         std::make_shared<GameBase::MinorFight::MainpageBattleAnswers>());
-    common::Seams::Seam<GameBase::MinorFight::view::MinorSceneControllerAsks>::provide(
+    Seam<GameBase::MinorFight::view::MinorSceneControllerAsks>::provide(
         std::make_shared<GameBase::MinorFight::controller::MinorSceneControllerAnswers>());
-    common::Seams::Seam<Module::YingLingNew::common::SkillRowsBattleAsks>::provide(
+    Seam<Module::YingLingNew::common::SkillRowsBattleAsks>::provide(
         std::make_shared<GameBase::SkillMgr::Model::HeroSkillRowsAnswers>());
     // What the system messages, the login and its reminders ask of the
     // libraries after them; the features provide theirs from their modules.
-    using common::Seams::Seam;
     Seam<Module::sysTips::SysCopyAsks>::provide(std::make_shared<GameBase::MinorFight::model::SysCopyAnswers>());
     Seam<Module::sysTips::SysLoginAsks>::provide(std::make_shared<GameBase::Login::model::SysLoginAnswers>());
     Seam<GameBase::Login::request::WebRequestAsks>::provide(

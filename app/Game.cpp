@@ -8,6 +8,7 @@
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/LoadMgr/BatchLoadTask.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
+#include "core/GameBase/Log/controller/FileLoaderLogAnswers.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/VersionMgr/GetPath.h"
@@ -34,6 +35,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/GlobalEventCenter.h"
 #include "services/common/Events/ParamEvent.h"
+#include "services/common/Seams/Seam.h"
 #include "services/common/Time/TimerManage.h"
 #include "ui/Module/ModuleFactory/ModuleFactory.h"
 #include "ui/Module/sysTips/SysController.h"
@@ -83,8 +85,8 @@ void Game::MainInit() {
     if (auto* s = stage()) s->setColor(0);
     Log::Init(GameBase::LayerMgr::LayerMgr::LogLayer.get());
     Log::Add(START_TEXT, Log::DEBUG);
-    FileLoader::debugFun = &GameBase::Log::controller::SLOG::DEBUG;
-    FileLoader::logAddFun = [](const std::string& text) { Log::Add(text, Log::DEBUG); };
+    common::Seams::Seam<GameBase::LoadMgr::FileLoaderLogAsks>::provide(
+        std::make_shared<GameBase::Log::controller::FileLoaderLogAnswers>());
     runtime::NativeApplication::instance().setSystemIdleMode(KEEP_AWAKE);
     loadResource();
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "core/GameBase/SoundMgr/SoundMgr.h"
 #include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameLoader.h"
+#include "core/GameLoaderAsks.h"
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
 #include "display/core/Engine.h"
@@ -42,6 +44,7 @@
 #include "platform/runtime/system/NativeApplication.h"
 #include "platform/runtime/system/SdlBackend.h"
 #include "platform/runtime/utils/Clock.h"
+#include "services/common/Seams/Seam.h"
 
 namespace {
 
@@ -258,7 +261,12 @@ int main(int argc, char** argv) {
     // game's one engine on a later turn (the boot engine still reports this frame).
     bool handedOver = false;
     std::shared_ptr<GameShell> shell;
-    GameLoader::startEngine = [&](runtime::Stage& nativeStage) {
+    struct EngineShell : GameLoaderAsks {
+        std::function<void(runtime::Stage&)> start;
+        void startEngine(runtime::Stage& nativeStage) override { start(nativeStage); }
+    };
+    auto engineShell = std::make_shared<EngineShell>();
+    engineShell->start = [&](runtime::Stage& nativeStage) {
         if (handedOver) return;
         handedOver = true;
         if (options.untilHandover) {
@@ -272,6 +280,7 @@ int main(int argc, char** argv) {
             shell->addToStageHandler(*native);
         });
     };
+    common::Seams::Seam<GameLoaderAsks>::provide(engineShell);
     std::shared_ptr<GameLoader> bootEntry = GameLoader::boot(*stage);
 
     bool screenshotFailed = false;
@@ -311,7 +320,7 @@ int main(int argc, char** argv) {
 
     int code = app.run(*backend, options.frames);
     app.setAfterFrame(nullptr);
-    GameLoader::startEngine = nullptr;
+    common::Seams::Seam<GameLoaderAsks>::withdraw();
     // The boot screens leave before the services they listen to go away.
     stage->removeChild(bootEntry);
     bootEntry.reset();

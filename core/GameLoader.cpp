@@ -5,6 +5,7 @@
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
 #include "core/GameBase/StartGame/UpdateLoading.h"
+#include "core/GameLoaderAsks.h"
 #include "platform/runtime/display/Bitmap.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/NativeStage.h"
@@ -38,7 +39,7 @@ void GameLoader::reset() {
     GameLoaderStage = nullptr;
     LogLayer.reset();
     GlobalEventDispatcher.reset();
-    startEngine = nullptr;
+    common::Seams::Seam<GameLoaderAsks>::withdraw();
 }
 
 void GameLoader::Log(const std::string& text) { LoaderLogFile::write(text); }
@@ -142,8 +143,8 @@ void GameLoader::IOS_NC_showUpdateView(runtime::Event*) {
 }
 
 void GameLoader::IOS_NC_StartGame(runtime::Event*) {
-    if (startEngine && GameLoaderStage)
-        startEngine(*GameLoaderStage);
+    if (common::Seams::Seam<GameLoaderAsks>::provided() && GameLoaderStage)
+        common::Seams::Seam<GameLoaderAsks>::ask().startEngine(*GameLoaderStage);
     else
         Log("hand-over: no engine shell installed");
     _UL->showInitText("loading...");

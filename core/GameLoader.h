@@ -5,7 +5,6 @@
 // "complete" it answers. On "complete" it hands the native stage to the engine
 // shell through `startEngine`; its statics stay for the whole run.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,9 +45,7 @@ public:
     static inline std::shared_ptr<runtime::Sprite> LogLayer;
     static inline std::shared_ptr<runtime::EventDispatcher> GlobalEventDispatcher;
 
-    // The engine shell's start: called on "complete" with the native stage. The
-    // engine shell installs it; without one the hand-over is only logged.
-    static inline std::function<void(runtime::Stage&)> startEngine;
+    // On "complete" the engine shell starts the game's engine (GameLoaderAsks).
 
     // Makes the boot entry, puts it on `stage` and runs the start there.
     static std::shared_ptr<GameLoader> boot(runtime::Stage& stage);

@@ -1,6 +1,7 @@
 #include "core/StageManager/StageProxy.h"
 
 #include "core/Config/ConfigManager.h"
+#include "core/StageManager/StageProxyAsks.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/lang/Error.h"
 
@@ -36,7 +37,7 @@ void StageProxy::reset() {
     _Stage = nullptr;
     _NativeStage = nullptr;
     _engine = nullptr;
-    systemInfo = nullptr;
+    common::Seams::Seam<StageProxyAsks>::withdraw();
 }
 
 }  // namespace StageManager

@@ -5,7 +5,6 @@
 // native frame rate. The engine shell fills it. It also turns engine-stage
 // points into native-stage pixels and builds the device description.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,8 +52,7 @@ public:
     static runtime::Point getNativePoint(const std::optional<runtime::Point>& point);
 
     // The device-information facility of the platform: four loosely typed
-    // records. The platform offers none on iOS, and neither does this one unless
-    // a test or a platform stand-in installs it.
+    // records, asked through StageProxyAsks.
     struct SystemInfo {
         virtual ~SystemInfo() = default;
         virtual runtime::Value connectivityInfo() = 0;
@@ -62,7 +60,6 @@ public:
         virtual runtime::Value displayMetrics() = 0;
         virtual runtime::Value telephonyInfo() = 0;
     };
-    static inline std::function<std::shared_ptr<SystemInfo>()> systemInfo;
 
     // The device description (defined with the message classes, in net/).
     static std::shared_ptr<Socket::loginCmd::CCMD101> getCCMD101Info();

@@ -1,4 +1,7 @@
 // The hero feature's module: what it installs at start-up.
+#include <memory>
+
+#include "core/GameBase/GameMain/Model/EntryMgrHeroAsks.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/controller/YLSelectCtrl.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -10,6 +13,7 @@
 #include "features/hero/Module/YingLingNew/YLMate/controller/YLMateCtrl.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/controller/YLSeeOtherCtrl.h"
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/controller/YLZhuanZhiCtrl.h"
+#include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/controller/YLZhaoHuanController.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrl.h"
@@ -44,6 +48,16 @@ void installMainScreenSteps() {
     MainHooks::install(MainStep::YLStartController_initMercInfo,
                        [] { Start::controller::YLStartController::getInstance()->initMercInfo(); });
 }
+
+// The core's figure indexes follow the roster's vocation lines.
+struct VocationAnswers : GameBase::GameMain::Model::EntryMgrHeroAsks {
+    std::vector<VocationGroup> vocationGroups() override {
+        std::vector<VocationGroup> groups;
+        for (const auto& [key, row] : Start::model::YLStartManager::getInstance()->getZhuanZhiVo())
+            groups.push_back({key, std::vector<int32_t>(row->gvocations.begin(), row->gvocations.end())});
+        return groups;
+    }
+};
 
 }  // namespace
 }  // namespace Module::YingLingNew
@@ -116,4 +130,6 @@ VELMORA_FEATURE_MODULE(hero) {
         std::make_shared<Module::YingLingNew::SelectRolePicAnswers>());
     common::Seams::Seam<GameBase::backNotify::model::NotifyHeroAsks>::provide(
         std::make_shared<Module::YingLingNew::NotifyHeroAnswers>());
+    common::Seams::Seam<GameBase::GameMain::Model::EntryMgrHeroAsks>::provide(
+        std::make_shared<Module::YingLingNew::VocationAnswers>());
 }

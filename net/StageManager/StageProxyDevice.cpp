@@ -3,6 +3,7 @@
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/StageManager/StageProxy.h"
+#include "core/StageManager/StageProxyAsks.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
@@ -27,7 +28,7 @@ std::shared_ptr<Socket::loginCmd::CCMD101> StageProxy::getCCMD101Info() {
     auto info = std::make_shared<Socket::loginCmd::CCMD101>();
     if (Config::ConfigManager::OSType == Config::ConfigManager::OS_WINDOWS) return info;
     try {
-        std::shared_ptr<SystemInfo> facility = systemInfo ? systemInfo() : nullptr;
+        std::shared_ptr<SystemInfo> facility = common::Seams::Seam<StageProxyAsks>::ask().systemInfo();
         if (!facility) throw runtime::Error("no device-information facility");
         runtime::Value net = facility->connectivityInfo();
         runtime::Value build = facility->buildInfo();

@@ -11,9 +11,13 @@
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/LoadMgr/BatchLoadTask.h"
 #include "core/GameBase/LoadMgr/CommonLoader.h"
+#include "core/GameBase/LoadMgr/CommonLoaderAsks.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
+#include "core/GameBase/LoadMgr/FileLoaderLogAsks.h"
 #include "core/GameBase/Log/controller/Log.h"
+#include "core/GameBase/Log/controller/LogViewAsks.h"
 #include "core/GameBase/SoundMgr/SoundMgr.h"
+#include "core/GameBase/SoundMgr/SoundMgrSettingsAsks.h"
 #include "core/GameBase/gamehead/NativeStageCtrl.h"
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
@@ -21,9 +25,9 @@
 #include "display/display/Stage.h"
 #include "display/text/TextField.h"
 #include "display/textures/TextureAtlas.h"
-#include "login/GameBase/Login/view/PlatFormLoginView.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/request/WebRequest.h"
+#include "login/GameBase/Login/view/PlatFormLoginView.h"
 #include "login/GameBase/backNotify/cotroller/NotifyCtrl.h"
 #include "login/GameBase/backNotify/model/NotifyClockAsks.h"
 #include "login/GameBase/backNotify/model/NotifyDataMgr.h"
@@ -49,11 +53,19 @@
 #include "services/MVCBase/ISocket.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/GlobalEventCenter.h"
+#include "services/common/Events/GlobalEventCenterCoreAsks.h"
+#include "services/common/Events/GlobalEventCenterGameAsks.h"
+#include "services/common/Events/GlobalEventCenterLoginAsks.h"
+#include "services/common/Events/GlobalEventCenterNetAsks.h"
+#include "services/common/Events/GlobalEventCenterSettingsAsks.h"
+#include "services/common/Events/GlobalEventCenterUiAsks.h"
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Seams/Seam.h"
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/TimerManage.h"
 #include "services/common/controler/PlaySoundEffect.h"
+#include "services/common/controler/PlaySoundEffectAsks.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TempDir.h"
 #include "ui/Module/sysTips/SysController.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
@@ -81,8 +93,8 @@ protected:
         Config::ConfigManager::RUN_TIME_HOME_DIR = Config::ConfigManager::localStoreFolder();
         Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
         FileLoader::resetInstance();
-        GameBase::LoadMgr::CommonLoader::decoder = nullptr;
-        GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
+        common::Seams::Seam<GameBase::LoadMgr::CommonLoaderAsks>::withdraw();
+        testsupport::quietLog();
         mFactory = runtime::Stage3D::setDefaultContextFactory(
             [](const std::string&, const std::string& p) { return std::make_shared<runtime::RecordingContext3D>(p); });
         native = std::make_shared<runtime::Stage>(640, 960);
@@ -94,12 +106,20 @@ protected:
         Module::sysTips::SysController::resetInstance();
         MVCBase::ISocket::setShared(nullptr);
         common::Events::GlobalEventCenter::stopGlobalListeners();
-        common::Events::GlobalEventCenter::neighbours = {};
-        GameBase::SoundMgr::SoundMgr::settingValue = nullptr;
-        common::controler::PlaySoundEffect::playEffect = nullptr;
-        GameBase::Log::controller::Log::viewFactory = nullptr;
+        // What the boot services and the feature modules provided goes with the game.
+        using common::Seams::Seam;
+        Seam<common::Events::GlobalEventCenterCoreAsks>::withdraw();
+        Seam<common::Events::GlobalEventCenterNetAsks>::withdraw();
+        Seam<common::Events::GlobalEventCenterLoginAsks>::withdraw();
+        Seam<common::Events::GlobalEventCenterSettingsAsks>::withdraw();
+        Seam<common::Events::GlobalEventCenterUiAsks>::withdraw();
+        Seam<common::Events::GlobalEventCenterGameAsks>::withdraw();
+        Seam<GameBase::SoundMgr::SoundMgrSettingsAsks>::withdraw();
+        Seam<common::controler::PlaySoundEffectAsks>::withdraw();
+        Seam<GameBase::Log::controller::LogViewAsks>::withdraw();
+        Seam<GameBase::LoadMgr::FileLoaderLogAsks>::withdraw();
         // A test's own log sink may capture its locals.
-        GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
+        testsupport::quietLog();
         native::resetSkylarkANE();
         GameBase::backNotify::cotroller::NotifyCtrl::resetInstance();
         GameBase::backNotify::model::NotifyDataMgr::resetInstance();
@@ -306,7 +326,7 @@ TEST_F(GameTest, AStartFileThatCannotBeUsedStopsTheStartWithALogLine) {
     startShell(engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"));
     ASSERT_TRUE(turnUntil([] { return GameShell::TheOnlyEngine->root() != nullptr; }));
     std::vector<std::string> lines;
-    GameBase::Log::controller::Log::writeLog = [&lines](const std::string& t) { lines.push_back(t); };
+    testsupport::logLinesTo(lines);
     Game game;
     game.totalNum = Game::START_FILES;
     auto broken = std::make_shared<runtime::ByteArray>();

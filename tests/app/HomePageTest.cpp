@@ -52,6 +52,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Time/TimerManage.h"
 #include "tests/support/GameFolders.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/MainScreenFakes.h"
 #include "tests/support/TempDir.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
@@ -74,7 +75,7 @@ class HomePage : public ::testing::Test {
 protected:
     void SetUp() override {
         mTrace = runtime::setTraceHandler([](const std::string&) {});
-        GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
+        testsupport::quietLog();
         testsupport::enterGameFolders(bundle, user);
         // Earlier tests of this process may leave a load batch or the store behind.
         GameBase::WindowMgr::view::ModuleLoadQueue::reset();

@@ -10,9 +10,9 @@
 
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/Log/controller/Log.h"
-#include "core/common/BitmapSprite.h"
 #include "core/GameBase/gamehead/NativeStageCtrl.h"
 #include "core/StageManager/StageProxy.h"
+#include "core/common/BitmapSprite.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
 #include "display/display/Sprite.h"
@@ -36,6 +36,7 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/support/GameFolders.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/TempDir.h"
@@ -52,7 +53,7 @@ class LoginScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         mTrace = runtime::setTraceHandler([](const std::string&) {});
-        GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
+        testsupport::quietLog();
         testsupport::enterGameFolders(bundle, user);
         GameBase::WindowMgr::view::ModuleLoadQueue::reset();
         GameBase::AssetsMgr::GAssetsMgr::resetInstance();

@@ -27,6 +27,7 @@
 #include "services/common/File/FileUtil.h"
 #include "tests/battle/support/PlaybackFixture.h"
 #include "tests/battle/support/RecordingSocket.h"
+#include "tests/support/LogLines.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 
@@ -48,12 +49,12 @@ class Playback : public PlaybackFixture {
 protected:
     void SetUp() override {
         PlaybackFixture::SetUp();
-        previousLog = Log::writeLog;
-        Log::writeLog = [this](const std::string& line) { traces.push_back(line); };
+        previousLog = common::Seams::Seam<GameBase::Log::controller::LogFileAsks>::provider();
+        testsupport::logLinesTo(traces);
         StageManager::StageProxy::setGStage(engineInstance->stage().get());
     }
     void TearDown() override {
-        Log::writeLog = previousLog;
+        common::Seams::Seam<GameBase::Log::controller::LogFileAsks>::provide(previousLog);
         StageManager::StageProxy::setGStage(nullptr);
         runtime::Settings::set(Centre::LOG_SETTING, "");
         Alert::resetStatics();
@@ -76,7 +77,7 @@ protected:
         touchOn(button.get(), "ended");
     }
 
-    std::function<void(const std::string&)> previousLog;
+    std::shared_ptr<GameBase::Log::controller::LogFileAsks> previousLog;
     std::vector<std::string> traces;
 };
 

@@ -4,6 +4,8 @@
 // singletons, and the file loader's debug lines captured.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,18 +13,40 @@
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/LoadMgr/CommonLoader.h"
+#include "core/GameBase/LoadMgr/CommonLoaderAsks.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
+#include "core/GameBase/LoadMgr/FileLoaderLogAsks.h"
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
 #include "core/GameBase/Log/controller/Log.h"
-#include "platform/runtime/system/CredentialStore.h"
-#include "platform/runtime/system/Capabilities.h"
-#include "platform/runtime/system/EventLoop.h"
+#include "core/GameBase/Log/controller/LogViewAsks.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/system/Capabilities.h"
+#include "platform/runtime/system/CredentialStore.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TempDir.h"
+
+// Image decoding of the test's own: `decode` makes the content of image bytes.
+struct TestDecoder : GameBase::LoadMgr::CommonLoaderAsks {
+    explicit TestDecoder(std::function<runtime::Value(const runtime::ByteArray&)> decode) : make(std::move(decode)) {}
+    runtime::Value decode(const runtime::ByteArray& bytes) override { return make(bytes); }
+    std::function<runtime::Value(const runtime::ByteArray&)> make;
+};
+inline void provideDecoder(std::function<runtime::Value(const runtime::ByteArray&)> decode) {
+    common::Seams::Seam<GameBase::LoadMgr::CommonLoaderAsks>::provide(std::make_shared<TestDecoder>(std::move(decode)));
+}
 
 class CoreEnv : public ::testing::Test {
 protected:
+    // The file loader's debug lines in a list; its log lines go to the trace.
+    struct LoaderLines : GameBase::LoadMgr::FileLoaderLogAsks {
+        explicit LoaderLines(std::vector<std::string>& lines) : lines(lines) {}
+        void debug(const std::string& text) override { lines.push_back(text); }
+        void logAdd(const std::string& text) override { runtime::trace(text); }
+        std::vector<std::string>& lines;
+    };
+
     void SetUp() override {
         runtime::EventLoop::instance().reset();
         runtime::File::setApplicationRoot(bundle.path());
@@ -34,22 +58,22 @@ protected:
         Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
         Config::LanguageConfig::_langCfgDic.reset();
         GameBase::LoadMgr::FileLoader::resetInstance();
-        GameBase::LoadMgr::FileLoader::debugFun = [this](const std::string& t) { debugLines.push_back(t); };
-        GameBase::LoadMgr::CommonLoader::decoder = nullptr;
+        common::Seams::Seam<GameBase::LoadMgr::FileLoaderLogAsks>::provide(std::make_shared<LoaderLines>(debugLines));
+        common::Seams::Seam<GameBase::LoadMgr::CommonLoaderAsks>::withdraw();
         using GameBase::Log::controller::Log;
         Log::EnableLog = true;
         Log::IsToFile = true;
-        Log::writeLog = [this](const std::string& t) { logLines.push_back(t); };
+        testsupport::logLinesTo(logLines);
         Log::_LogView.reset();
-        Log::viewFactory = nullptr;
+        common::Seams::Seam<GameBase::Log::controller::LogViewAsks>::withdraw();
         runtime::CredentialStore::clearAll();
         mTrace = runtime::setTraceHandler([](const std::string&) {});
     }
     void TearDown() override {
         runtime::EventLoop::instance().reset();
         GameBase::LoadMgr::FileLoader::resetInstance();
-        GameBase::LoadMgr::FileLoader::debugFun = nullptr;
-        GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
+        common::Seams::Seam<GameBase::LoadMgr::FileLoaderLogAsks>::withdraw();
+        testsupport::quietLog();
         GameBase::Log::controller::LoaderLogFile::close();
         Config::LanguageConfig::_langCfgDic.reset();
         runtime::File::setApplicationRoot("");

@@ -6,6 +6,7 @@
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "core/GameBase/Log/view/LogView.h"
+#include "core/GameBase/Log/view/LogViewAnswers.h"
 #include "core/GameBase/gamehead/NativeStageCtrl.h"
 #include "core/GameShell.h"
 #include "core/StageManager/StageProxy.h"
@@ -19,6 +20,7 @@
 #include "platform/runtime/display3D/RecordingContext3D.h"
 #include "platform/runtime/system/NativeApplication.h"
 #include "tests/core/CoreEnv.h"
+#include "tests/support/LogLines.h"
 
 using GameBase::LayerMgr::LayerMgr;
 using StageManager::StageProxy;
@@ -77,7 +79,8 @@ protected:
         mFactory = runtime::Stage3D::setDefaultContextFactory(
             [](const std::string&, const std::string& p) { return std::make_shared<runtime::RecordingContext3D>(p); });
         GameShell::rootClass = engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite");
-        Log::viewFactory = &GameBase::Log::view::LogView::make;
+        common::Seams::Seam<GameBase::Log::controller::LogViewAsks>::provide(
+            std::make_shared<GameBase::Log::view::LogViewAnswers>());
     }
     void TearDown() override {
         GameBase::gamehead::NativeStageCtrl::resetInstance();
@@ -179,7 +182,7 @@ TEST_F(GameShellTest, LogViewKeepsTheLast36LinesOfTheShownLevels) {
     start(640, 960);
     LayerMgr::GetInstance();
     Log::Init(LayerMgr::LogLayer.get());
-    Log::writeLog = [this](const std::string& t) { logLines.push_back(t); };
+    testsupport::logLinesTo(logLines);
     auto view = std::dynamic_pointer_cast<GameBase::Log::view::LogView>(Log::_LogView);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->parent(), LayerMgr::LogLayer.get());

@@ -39,6 +39,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/support/GameFolders.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/ScriptedRandom.h"
@@ -47,9 +48,9 @@
 #include "tests/ui/support/UiFixture.h"
 #include "textinput/controls/TextInput.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
-#include "ui/common/uiComponents/help/ScrollPanelHelp.h"
 #include "ui/Module/sysTips/tips/SysNotic1.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
+#include "ui/common/uiComponents/help/ScrollPanelHelp.h"
 
 namespace view = GameBase::Login::view;
 using Config::AccountInfo;
@@ -106,7 +107,7 @@ protected:
         if (!engine::core::Engine::context()) GTEST_SKIP() << "no engine context";
         using GameBase::Log::controller::Log;
         Log::EnableLog = true;
-        Log::writeLog = [this](const std::string& t) { logLines.push_back(t); };
+        testsupport::logLinesTo(logLines);
         AccountInfo::serverId = 0;
         AccountInfo::nickName.clear();
         AccountInfo::userName.clear();
@@ -119,7 +120,7 @@ protected:
         GameBase::Login::model::RadomNameMgr::resetInstance();
         LoginProxy::resetInstance();
         GameBase::Login::controller::LoginController::resetInstance();
-        GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
+        testsupport::quietLog();
         Config::ConfigManager::ip.reset();
         Config::ConfigManager::port = 0;
         testui::UiFixture::TearDown();
@@ -395,7 +396,7 @@ TEST(EnterGameNotices, SortedByTopThenIdAndMalformedTextChangesNothing) {
     testsupport::TempDir user;
     std::vector<std::string> lines;
     GameBase::Log::controller::Log::EnableLog = true;
-    GameBase::Log::controller::Log::writeLog = [&lines](const std::string& t) { lines.push_back(t); };
+    testsupport::logLinesTo(lines);
     auto proxy = LoginProxy::instance();
     ASSERT_TRUE(proxy->acceptNoticeText(
         R"([{"id": 5, "is_top": 0, "title": "a"}, {"id": 9, "is_top": 1}, {"id": 2, "is_top": 0}, 4])"));
@@ -412,7 +413,7 @@ TEST(EnterGameNotices, SortedByTopThenIdAndMalformedTextChangesNothing) {
         EXPECT_FALSE(lines.empty()) << bad;
     }
     LoginProxy::resetInstance();
-    GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
+    testsupport::quietLog();
 }
 
 TEST(StartingHeroCard, StatsAtLevelOne) {

@@ -8,6 +8,7 @@
 #include "core/GameBase/Log/controller/Log.h"
 #include "login/GameBase/Login/model/RadomNameMgr.h"
 #include "tests/support/GameFolders.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TempDir.h"
 
@@ -23,11 +24,11 @@ protected:
         testsupport::enterGameFolders(bundle, user);
         using GameBase::Log::controller::Log;
         Log::EnableLog = true;
-        Log::writeLog = [this](const std::string& t) { logLines.push_back(t); };
+        testsupport::logLinesTo(logLines);
     }
     void TearDown() override {
         RadomNameMgr::resetInstance();
-        GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
+        testsupport::quietLog();
         testsupport::leaveGameFolders();
     }
     void parts(const std::string& lists) {

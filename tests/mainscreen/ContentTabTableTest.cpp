@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/GameMain/Model/EntryMgrUiAsks.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
 #include "mainscreen/GameBase/Main/model/PanelJumpJudage.h"
@@ -221,14 +222,19 @@ TEST_F(ContentTabTable, TheTowerTabsNeedTheirFeaturesUnlocked) {
     testsupport::ScopedTexts texts({{1155, " locked"}});
     invitations(true, R"(<item id="19" lv="99" dun="0" sort="0" open_des="" enopen_des="Level 99"/>)");
     std::vector<std::string> tips;
-    auto saved = EntryMgr::showTip;
-    EntryMgr::showTip = [&tips](const std::string& kind, const runtime::Value& text, bool, double, double) {
-        tips.push_back(kind + ":" + text.toString());
+    struct Tips : GameBase::GameMain::Model::EntryMgrUiAsks {
+        explicit Tips(std::vector<std::string>& tips) : tips(tips) {}
+        void showTip(const std::string& kind, const runtime::Value& text, bool, double, double) override {
+            tips.push_back(kind + ":" + text.toString());
+        }
+        std::vector<std::string>& tips;
     };
+    auto shown = std::make_unique<common::Seams::ScopedProvider<GameBase::GameMain::Model::EntryMgrUiAsks>>(
+        std::make_shared<Tips>(tips));
     EXPECT_FALSE(PanelJumpJudage::canOpen(75));  // feature 19 locked
     EXPECT_TRUE(PanelJumpJudage::canOpen(76));   // feature 18 has no rule
     EXPECT_TRUE(PanelJumpJudage::canOpen(63));
-    EntryMgr::showTip = saved;
+    shown.reset();
     EXPECT_EQ(tips, std::vector<std::string>{"WarnTip:Level 99 locked"});
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/Config/AccountInfo.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/GameMain/Model/EntryMgrUiAsks.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "display/display/DisplayObjectContainer.h"
 #include "display/display/Image.h"
@@ -213,9 +214,14 @@ protected:
                      R"(<sys_open><item id="10" lv="30" enopen_des="locked"/><item id="11" lv="1"/></sys_open>)");
         bundle.write("Assets/Config/LoadJIT/main_role_index.xml", "<data/>");
         AccountInfo::level = 5;
-        EntryMgr::showTip = [this](const std::string& name, const Value&, bool, double, double) {
-            bus.push_back("tip " + name);
+        struct Tips : GameBase::GameMain::Model::EntryMgrUiAsks {
+            explicit Tips(std::vector<std::string>& bus) : bus(bus) {}
+            void showTip(const std::string& name, const Value&, bool, double, double) override {
+                bus.push_back("tip " + name);
+            }
+            std::vector<std::string>& bus;
         };
+        common::Seams::Seam<GameBase::GameMain::Model::EntryMgrUiAsks>::provide(std::make_shared<Tips>(bus));
         economy = EconomyControal::getInstance();
         provideAll<MAIN_VIEW_ASKS>(neighbours);
         Seam<GameBase::Main::controller::MainViewEventCenterAsks>::provide(
@@ -240,7 +246,7 @@ protected:
         center.dispose();
         Seam<GameBase::Main::controller::MainViewEventCenterAsks>::withdraw();
         withdrawAll<MAIN_VIEW_ASKS>();
-        EntryMgr::showTip = nullptr;
+        common::Seams::Seam<GameBase::GameMain::Model::EntryMgrUiAsks>::withdraw();
         EntryMgr::resetInstance();
         if (view) view->dispose();
         view.reset();

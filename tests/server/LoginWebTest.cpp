@@ -12,6 +12,7 @@
 #include "core/Config/ServerList.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "core/StageManager/StageProxy.h"
+#include "core/StageManager/StageProxyAsks.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/request/WebRequest.h"
@@ -124,7 +125,12 @@ TEST_F(LoginWeb, TheServerListLoadsIsCachedAndReadBackWhileTheServiceIsDown) {
 }
 
 TEST_F(LoginWeb, LoginStepRecordsArriveWithTheDeviceDescriptionUntilTheGameIsEntered) {
-    StageManager::StageProxy::systemInfo = [] { return std::make_shared<Device>(); };
+    struct DeviceAnswers : StageManager::StageProxyAsks {
+        std::shared_ptr<StageManager::StageProxy::SystemInfo> systemInfo() override {
+            return std::make_shared<Device>();
+        }
+    };
+    common::Seams::ScopedProvider<StageManager::StageProxyAsks> facility(std::make_shared<DeviceAnswers>());
     for (int32_t step : {1, 2, 4, 2}) WebRequest::instance().sendRecord(step);
     ASSERT_TRUE(settled());
     auto records = service->linkRecords();

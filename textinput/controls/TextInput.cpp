@@ -239,8 +239,7 @@ void TextInput::createTextEditor() {
         removeChild(mTextEditor.get(), true);
         mTextEditor.reset();
     }
-    const TextEditorFactory& factory = mTextEditorFactory ? mTextEditorFactory : defaultTextEditorFactory;
-    mTextEditor = factory ? factory() : nullptr;
+    mTextEditor = mTextEditorFactory ? mTextEditorFactory() : makeDefaultTextEditor();
     if (!mTextEditor) return;
     mEditorSubs +=
         mTextEditor->addEventListener(Event::CHANGE, EventListener(this, &TextInput::textEditorChangeHandler));
@@ -258,8 +257,7 @@ void TextInput::createPrompt() {
         removeChild(mPromptTextRenderer.get(), true);
         mPromptTextRenderer.reset();
     }
-    const PromptFactory& factory = mPromptFactory ? mPromptFactory : defaultTextRendererFactory;
-    mPromptTextRenderer = factory ? factory() : nullptr;
+    mPromptTextRenderer = mPromptFactory ? mPromptFactory() : makeDefaultTextRenderer();
     if (mPromptTextRenderer) addChild(mPromptTextRenderer);
 }
 

@@ -10,6 +10,7 @@
 #include "textinput/core/IFocusDisplayObject.h"
 #include "textinput/core/IFocusManager.h"
 #include "textinput/core/ILayoutData.h"
+#include "textinput/core/InputControlAsks.h"
 #include "textinput/core/ValidationQueue.h"
 #include "textinput/events/InputEventType.h"
 
@@ -28,12 +29,18 @@ bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)
 
 runtime::Matrix InputControl::HELPER_MATRIX;
 runtime::Point InputControl::HELPER_POINT;
-std::function<std::shared_ptr<ITextRenderer>()> InputControl::defaultTextRendererFactory = [] {
+
+std::shared_ptr<ITextRenderer> InputControl::makeDefaultTextRenderer() {
+    if (common::Seams::Seam<InputControlAsks>::provided())
+        return common::Seams::Seam<InputControlAsks>::ask().textRenderer();
     return std::make_shared<controls::text::BitmapFontTextRenderer>();
-};
-std::function<std::shared_ptr<ITextEditor>()> InputControl::defaultTextEditorFactory = [] {
+}
+
+std::shared_ptr<ITextEditor> InputControl::makeDefaultTextEditor() {
+    if (common::Seams::Seam<InputControlAsks>::provided())
+        return common::Seams::Seam<InputControlAsks>::ask().textEditor();
     return std::make_shared<controls::text::StageTextTextEditor>();
-};
+}
 
 ValidationQueue& InputControl::validationQueue() { return *ValidationQueue::shared(); }
 

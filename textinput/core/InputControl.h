@@ -53,9 +53,11 @@ public:
     static ValidationQueue& validationQueue();
     static runtime::Matrix HELPER_MATRIX;
     static runtime::Point HELPER_POINT;
-    // Replaceable factories of the children text controls make when they have none of their own.
-    static std::function<std::shared_ptr<ITextRenderer>()> defaultTextRendererFactory;
-    static std::function<std::shared_ptr<ITextEditor>()> defaultTextEditorFactory;
+    // The children text controls make when they have none of their own:
+    // InputControlAsks' answers when provided, else the bitmap-font renderer and
+    // the stage-text editor.
+    static std::shared_ptr<ITextRenderer> makeDefaultTextRenderer();
+    static std::shared_ptr<ITextEditor> makeDefaultTextEditor();
 
     InputControl();
     ~InputControl() override;

@@ -1,6 +1,7 @@
 #include "core/GameBase/LoadMgr/CommonLoader.h"
 
 #include "core/Config/LanguageConfig.h"
+#include "core/GameBase/LoadMgr/CommonLoaderAsks.h"
 #include "platform/runtime/display/Bitmap.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/lang/Error.h"
@@ -72,7 +73,7 @@ void CommonLoader::requestUrlLoader(const std::string& url) {
 
 void CommonLoader::requestDecoder(std::shared_ptr<ByteArray> bytes) {
     auto alive = mLife.watch();
-    if (decoder) {
+    if (common::Seams::Seam<CommonLoaderAsks>::provided()) {
         // A decoder of our own makes display content, which belongs to the main thread.
         runtime::EventLoop::instance().post([this, alive, bytes] {
             if (alive.expired()) return;
@@ -82,7 +83,7 @@ void CommonLoader::requestDecoder(std::shared_ptr<ByteArray> bytes) {
                 why = "not an image";
             } else {
                 try {
-                    content = decoder(*bytes);
+                    content = common::Seams::Seam<CommonLoaderAsks>::ask().decode(*bytes);
                 } catch (const std::exception& e) {
                     why = e.what();
                 }

@@ -28,10 +28,6 @@ public:
     static constexpr const char* ALL_COMPLETE = "ALL_COMPLETE";
     static constexpr const char* DECODE_ERROR = "DECODE_ERROR";
 
-    // Replaces the platform's image decoding (tests); throws on bytes it cannot decode.
-    using Decoder = std::function<runtime::Value(const runtime::ByteArray&)>;
-    static inline Decoder decoder;
-
     CommonLoader();
     ~CommonLoader() override;
 

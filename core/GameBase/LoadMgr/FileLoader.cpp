@@ -3,14 +3,16 @@
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/LoadMgr/CommonLoader.h"
+#include "core/GameBase/LoadMgr/FileLoaderChannelAsks.h"
+#include "core/GameBase/LoadMgr/FileLoaderLogAsks.h"
 #include "core/GameBase/VersionMgr/GetPath.h"
-#include "platform/runtime/utils/ByteArray.h"
-#include "platform/runtime/lang/Convert.h"
-#include "platform/runtime/lang/Error.h"
-#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/filesystem/FileStream.h"
+#include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/File/FileUtil.h"
 
@@ -50,8 +52,10 @@ bool isWebAddress(const std::string& path) {
 
 }  // namespace
 
-std::string FileLoader::toOSAssetsFilePath(const std::string& path, bool common) {
-    return osAssetsFilePath ? osAssetsFilePath(path, common) : defaultOsAssetsFilePath(path, common);
+std::string FileLoader::toOSAssetsFilePath(const std::string& path, bool defaultChannel) {
+    using Channel = common::Seams::Seam<FileLoaderChannelAsks>;
+    return Channel::provided() ? Channel::ask().osAssetsFilePath(path, defaultChannel)
+                               : defaultOsAssetsFilePath(path, defaultChannel);
 }
 
 std::shared_ptr<FileLoader> FileLoader::getInstance() {
@@ -78,15 +82,15 @@ FileLoader::FileLoader() {
 FileLoader::~FileLoader() { mLife.clear(); }
 
 void FileLoader::debug(const std::string& text) {
-    if (debugFun)
-        debugFun(text);
+    if (common::Seams::Seam<FileLoaderLogAsks>::provided())
+        common::Seams::Seam<FileLoaderLogAsks>::ask().debug(text);
     else
         runtime::trace(text);
 }
 
 void FileLoader::logAdd(const std::string& text) {
-    if (logAddFun)
-        logAddFun(text);
+    if (common::Seams::Seam<FileLoaderLogAsks>::provided())
+        common::Seams::Seam<FileLoaderLogAsks>::ask().logAdd(text);
     else
         runtime::trace(text);
 }
@@ -354,7 +358,7 @@ std::shared_ptr<ByteArray> FileLoader::readFile(const std::string& path) {
 
 runtime::File FileLoader::getTruePathFile(const std::string& path, bool inChannelFolder, bool defaultChannel) {
     std::string p = path;
-    if (inChannelFolder) p = osAssetsFilePath ? osAssetsFilePath(path, defaultChannel) : defaultOsAssetsFilePath(path, defaultChannel);
+    if (inChannelFolder) p = toOSAssetsFilePath(path, defaultChannel);
     std::string resolved = GetPath::truePath(p);
     const std::string& webRoot = ConfigManager::WebServRoot;
     if (!webRoot.empty()) {

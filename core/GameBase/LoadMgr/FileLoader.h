@@ -42,13 +42,8 @@ public:
     // Receives the content: the ByteArray of a raw load, the decoded content of a decode job.
     using Callback = runtime::Delegate<const runtime::Value&>;
 
-    static inline std::function<void(const std::string&)> debugFun;
-    static inline std::function<void(const std::string&)> logAddFun;
-    // "OSAssets/<os>/<channel>/" + path for the edition's channel, or for the
-    // default channel when the flag is true. The channel bridge installs its own.
-    static inline std::function<std::string(const std::string&, bool)> osAssetsFilePath;
-    // osAssetsFilePath when installed, else the built-in version.
-    static std::string toOSAssetsFilePath(const std::string& path, bool common);
+    // The channel bridge's answer (FileLoaderChannelAsks) when provided, else the built-in folder.
+    static std::string toOSAssetsFilePath(const std::string& path, bool defaultChannel);
 
     static constexpr size_t DEFAULT_STORAGE_LIMIT = 64u * 1024u * 1024u;
 

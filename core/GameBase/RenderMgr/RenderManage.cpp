@@ -4,10 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/runtime/utils/Clock.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/utils/Clock.h"
 #include "services/common/Time/GlobalEnterFrame.h"
+#include "services/common/Time/GlobalEnterFrameAsks.h"
 #include "services/common/Time/StageFrameRate.h"
 
 namespace GameBase::RenderMgr {
@@ -50,13 +51,22 @@ RenderManage& RenderManage::getInstance() {
 
 void RenderManage::disposeInstance() { statics() = Statics(); }
 
+namespace {
+// The registry's step is the frame clock's render step.
+struct FrameClockAnswers : common::Time::GlobalEnterFrameAsks {
+    void renderStep() override { RenderManage::frameStep(); }
+};
+}  // namespace
+
+void RenderManage::frameStep() {
+    getInstance();
+    // Held for the frame: a step or listener may dispose the registry.
+    std::shared_ptr<RenderManage> self = statics().instance;
+    self->enterFrameHandler();
+}
+
 void RenderManage::hookFrameClock() {
-    common::Time::GlobalEnterFrame::setRenderStep([] {
-        getInstance();
-        // Held for the frame: a step or listener may dispose the registry.
-        std::shared_ptr<RenderManage> self = statics().instance;
-        self->enterFrameHandler();
-    });
+    common::Seams::Seam<common::Time::GlobalEnterFrameAsks>::provide(std::make_shared<FrameClockAnswers>());
 }
 
 void RenderManage::add(const std::shared_ptr<IRender>& target, int32_t value) {

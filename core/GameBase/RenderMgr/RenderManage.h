@@ -20,9 +20,11 @@ public:
     static RenderManage& getInstance();
     // Forgets the registry and its measurements (a full restart, and tests).
     static void disposeInstance();
-    // Makes the frame clock run enterFrameHandler() on every runtime frame; the
-    // registry itself is created at the first frame.
+    // Provides the frame clock's render step (GlobalEnterFrameAsks): frameStep()
+    // on every runtime frame; the registry itself is created at the first frame.
     static void hookFrameClock();
+    // One render step: creates the registry when needed and runs enterFrameHandler().
+    static void frameStep();
 
     std::string className() const override { return "RenderManage"; }
 

@@ -3,6 +3,8 @@
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/SoundMgr/MusicInfo.h"
+#include "core/GameBase/SoundMgr/SoundMgrDungeonAsks.h"
+#include "core/GameBase/SoundMgr/SoundMgrSettingsAsks.h"
 #include "core/GameBase/SoundMgr/SoundXMLDataProxy.h"
 #include "platform/runtime/media/Sound.h"
 #include "platform/runtime/utils/Timer.h"
@@ -80,8 +82,9 @@ SoundMgr::~SoundMgr() {
 }
 
 void SoundMgr::readSwitches() {
-    _bgMusicEnable = !settingValue || settingValue(SETTING_MUSIC) > 0;
-    _effectMusicEnble = !settingValue || settingValue(SETTING_EFFECTS) > 0;
+    using Settings = common::Seams::Seam<SoundMgrSettingsAsks>;
+    _bgMusicEnable = !Settings::provided() || Settings::ask().settingValue(SETTING_MUSIC) > 0;
+    _effectMusicEnble = !Settings::provided() || Settings::ask().settingValue(SETTING_EFFECTS) > 0;
 }
 
 void SoundMgr::start() {
@@ -145,8 +148,8 @@ void SoundMgr::systemsetChangeHandler(ParamEvent* event) {
 }
 
 void SoundMgr::sceneSkipHandler(ParamEvent* event) {
-    if (!event || !dungeonMusic) return;
-    runtime::Value group = dungeonMusic(event->param.toInt());
+    if (!event) return;
+    runtime::Value group = common::Seams::Seam<SoundMgrDungeonAsks>::ask().dungeonMusic(event->param.toInt());
     if (!group.isNullish()) playBgMusic(group.toInt());
 }
 

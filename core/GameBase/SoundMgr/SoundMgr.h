@@ -3,7 +3,8 @@
 // group and played again after its gap; one background effect tied to a touch
 // area; any number of one-shot effects. Sound files come through the asset
 // store's queue (`soundSource`); music ids and names from the music tables; the
-// two switches from the player's settings.
+// two switches from the player's settings (SoundMgrSettingsAsks, unprovided: on);
+// a dungeon's music from the battle (SoundMgrDungeonAsks, unprovided: none).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,11 +48,6 @@ public:
         virtual std::shared_ptr<runtime::Sound> getSound(const std::string& path) = 0;
     };
     static inline std::shared_ptr<SoundSource> soundSource;
-    // The player's setting of a key (the settings model installs it); without
-    // one music and effects are on.
-    static inline std::function<int32_t(const std::string&)> settingValue;
-    // The music group of a dungeon (the battle control installs it); without one, none.
-    static inline std::function<runtime::Value(int32_t)> dungeonMusic;
 
     static SoundMgr& getInstance();
     // Stops everything and forgets the manager (tests).

@@ -6,6 +6,7 @@
 #include "core/GameBase/SoundMgr/MusicInfo.h"
 #include "core/GameBase/SoundMgr/MusicRandom.h"
 #include "core/GameBase/SoundMgr/SceneMapInfo.h"
+#include "core/GameBase/SoundMgr/SoundXMLDataProxyAsks.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Dictionary.h"
@@ -58,7 +59,8 @@ std::shared_ptr<MusicInfo> SoundXMLDataProxy::getRandomMusic(int32_t groupId) co
     // An empty list reads as element 0 of nothing: id 0.
     if (!group->randomGroup || group->randomGroup->empty()) return getMusicInfoById(0);
     size_t n = group->randomGroup->size();
-    double r = random ? random() : uniform();
+    using Draw = common::Seams::Seam<SoundXMLDataProxyAsks>;
+    double r = Draw::provided() ? Draw::ask().random() : uniform();
     auto index = static_cast<size_t>(std::floor(r * static_cast<double>(n)));
     if (index >= n) index = n - 1;
     return getMusicInfoById(runtime::toInt32((*group->randomGroup)[index].toNumber()));

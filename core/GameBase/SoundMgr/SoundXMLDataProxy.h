@@ -1,8 +1,8 @@
 #pragma once
 // The three music tables, read once: the catalogue of sound files, the random
-// groups of background music, and the touch areas of background effects.
+// groups of background music, and the touch areas of background effects. A
+// test provides the random draw (SoundXMLDataProxyAsks).
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,9 +23,6 @@ public:
     static constexpr const char* MUSIC_INFO_FILE = "musicinfo.xml";
     static constexpr const char* MUSIC_RANDOM_FILE = "music_random.xml";
     static constexpr const char* SCENE_MAP_FILE = "scenemucicmap.xml";
-
-    // A uniform number in [0, 1) (tests install their own).
-    static inline std::function<double()> random;
 
     // The first call reads the tables; one that cannot be read throws, and the
     // next call tries again.

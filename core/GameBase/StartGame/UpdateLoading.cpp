@@ -8,6 +8,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/FirstRunMgr/UnzipMgr.h"
 #include "core/GameBase/Log/controller/SLOG.h"
+#include "core/GameBase/StartGame/UpdateLoadingAsks.h"
 #include "core/GameBase/StartGame/UpdateLoadingUI.h"
 #include "core/GameBase/VersionMgr/UpdateMgr.h"
 #include "core/GameBase/VersionMgr/VersionMgr.h"
@@ -48,6 +49,8 @@ void setText(UpdateLoadingUI* ui, const char* slot, const std::string& text) {
 }
 
 std::string numberText(const runtime::Value& v) { return v.isUndefined() ? "undefined" : v.toString(); }
+
+UpdateLoadingAsks& channelSdk() { return common::Seams::Seam<UpdateLoadingAsks>::ask(); }
 
 }  // namespace
 
@@ -259,19 +262,15 @@ void UpdateLoading::uiCompleteHandler() {
     addChild(_UI);
     AdjustBg();
     MyLog("Start platform sdk");
-    if (channelSdk.createSDK) channelSdk.createSDK();
+    channelSdk().createSDK();
     MyLog("End platform sdk");
-    if (channelSdk.setLogFunc) channelSdk.setLogFunc(log);
+    channelSdk().setLogFunc(log);
     FirstRunMgr::UnzipMgr::GetInstance().setLogFunc(log);
     mVersionSub = common::Events::GameDispatcher::addNotify(PLATFORM_UPDATE_CHECK_COMPLETE,
                                                             runtime::Listener(this, &UpdateLoading::onVersionHandle));
     mSubs += mVersionSub;
-    if (channelSdk.spicialCall) channelSdk.spicialCall("activeOpenLog");
-    if (channelSdk.updateVersion)
-        channelSdk.updateVersion();
-    else
-        common::Events::GameDispatcher::sendNotify(PLATFORM_UPDATE_CHECK_COMPLETE,
-                                                   runtime::Value::object({{"data", -1}}));
+    channelSdk().spicialCall("activeOpenLog");
+    channelSdk().updateVersion();
 }
 
 void UpdateLoading::AdjustBg() {
@@ -328,11 +327,7 @@ void UpdateLoading::onVersionHandle(runtime::Event* e) {
 
 void UpdateLoading::RetryCheckVerBySDK(int index) {
     if (index == 0) {
-        if (channelSdk.updateVersion)
-            channelSdk.updateVersion();
-        else
-            common::Events::GameDispatcher::sendNotify(PLATFORM_UPDATE_CHECK_COMPLETE,
-                                                       runtime::Value::object({{"data", -1}}));
+        channelSdk().updateVersion();
         MyLog("platform version update ! Retry");
     } else if (index == 1) {
         quit();
@@ -613,7 +608,7 @@ void UpdateLoading::keyboardHandler(runtime::Event* e) {
     key->preventDefault();
     key->stopPropagation();
     key->stopImmediatePropagation();
-    bool shown = channelSdk.showExitAlert ? channelSdk.showExitAlert() : false;
+    bool shown = channelSdk().showExitAlert();
     GameBase::Log::controller::SLOG::INFO(std::string("keyboardHandler->_hasShowPlatformExtPanel=") +
                                           (shown ? "true" : "false"));
     if (shown) return;
@@ -627,7 +622,7 @@ void UpdateLoading::exitGame(int index) {
         _IsInExitAlert = false;
         return;
     }
-    if (channelSdk.spicialCall) channelSdk.spicialCall("exitSDK");
+    channelSdk().spicialCall("exitSDK");
     runtime::setTimeout(mSubs.bind([this] { quit(); }), EXIT_DELAY_MS);
 }
 

@@ -46,18 +46,6 @@ public:
     // Shown when the bundle's version files cannot be copied into the local store.
     static constexpr const char* SEED_ERROR = "The local game files could not be prepared.";
 
-    // The channel SDK facade lives in a later library, which installs these; an
-    // empty one acts as this edition's adapter: no exit panel, and a version
-    // check answered at once with {data: -1}.
-    struct ChannelSdk {
-        std::function<void()> createSDK;
-        std::function<void(std::function<void(const std::string&)>)> setLogFunc;
-        std::function<void(const std::string&)> spicialCall;
-        std::function<void()> updateVersion;
-        std::function<bool()> showExitAlert;
-    };
-    static inline ChannelSdk channelSdk;
-
     UpdateLoading();
     ~UpdateLoading() override;
     std::string className() const override { return "UpdateLoading"; }

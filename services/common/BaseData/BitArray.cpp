@@ -1,16 +1,13 @@
 #include "services/common/BaseData/BitArray.h"
 
 #include "platform/runtime/lang/Error.h"
+#include "services/common/BaseData/BitArrayAsks.h"
 
 namespace common::BaseData {
 
 namespace {
-BitArray::TextLookup gLookup = nullptr;
-
-std::string text(int32_t id) { return gLookup ? gLookup(id) : "#" + std::to_string(id); }
+std::string text(int32_t id) { return Seams::Seam<BitArrayAsks>::ask().text(id); }
 }  // namespace
-
-void BitArray::setTextLookup(TextLookup lookup) { gLookup = lookup; }
 
 uint32_t BitArray::getBits(uint32_t count) {
     if (count > 8 || position + count > 8) throw runtime::RangeError(text(1186), 0);

@@ -1,7 +1,7 @@
 #pragma once
 // One byte taken apart or put together bit by bit, most significant bit first.
+// The error texts come from the text table, a later library (BitArrayAsks).
 #include <cstdint>
-#include <string>
 
 namespace common::BaseData {
 
@@ -16,10 +16,6 @@ public:
     // than `count` bits spills over). Throws runtime::RangeError (text 1187) past
     // the eighth bit, changing nothing.
     void setBits(uint32_t value, uint32_t count);
-
-    // The text table lives in a later library; it installs its lookup at start.
-    using TextLookup = std::string (*)(int32_t id);
-    static void setTextLookup(TextLookup lookup);
 
     uint32_t position = 0;
     uint32_t byte = 0;

@@ -1,11 +1,11 @@
 #include "services/common/Events/GlobalEventAction.h"
 
-#include "services/common/Events/GlobalEventCenter.h"
+#include "services/common/Events/GlobalEventCenterLoginAsks.h"
 
 namespace common::Events {
 
 bool GlobalEventAction::beforeActivity(const std::function<void()>& action) {
-    if (GlobalEventCenter::neighbours.sdkSpecialCall) GlobalEventCenter::neighbours.sdkSpecialCall(PAUSE);
+    Seams::Seam<GlobalEventCenterLoginAsks>::ask().sdkSpecialCall(PAUSE);
     if (action) action();
     return true;
 }

@@ -12,6 +12,12 @@
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/GlobalEventAction.h"
+#include "services/common/Events/GlobalEventCenterCoreAsks.h"
+#include "services/common/Events/GlobalEventCenterGameAsks.h"
+#include "services/common/Events/GlobalEventCenterLoginAsks.h"
+#include "services/common/Events/GlobalEventCenterNetAsks.h"
+#include "services/common/Events/GlobalEventCenterSettingsAsks.h"
+#include "services/common/Events/GlobalEventCenterUiAsks.h"
 #include "services/common/Events/ModuleCmuEvents.h"
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Time/GlobalEnterFrame.h"
@@ -28,16 +34,17 @@ constexpr int32_t LEVEL_DEBUG = 1;
 constexpr int32_t LEVEL_INFO = 2;
 constexpr int EXIT_DELAY_MS = 500;
 
-template <class F, class... A>
-void callNeighbour(const F& fn, A&&... args) {
-    if (fn) fn(std::forward<A>(args)...);
-}
+using Seams::Seam;
 
-int32_t neighbourOs() { return GlobalEventCenter::neighbours.osType ? GlobalEventCenter::neighbours.osType() : -1; }
+GlobalEventCenterCoreAsks& core() { return Seam<GlobalEventCenterCoreAsks>::ask(); }
+GlobalEventCenterLoginAsks& login() { return Seam<GlobalEventCenterLoginAsks>::ask(); }
+GlobalEventCenterNetAsks& net() { return Seam<GlobalEventCenterNetAsks>::ask(); }
+GlobalEventCenterUiAsks& ui() { return Seam<GlobalEventCenterUiAsks>::ask(); }
+GlobalEventCenterGameAsks& game() { return Seam<GlobalEventCenterGameAsks>::ask(); }
 
-std::string lifeCycleText(int32_t id) {
-    return GlobalEventCenter::neighbours.text ? GlobalEventCenter::neighbours.text(id) : " ";
-}
+int32_t neighbourOs() { return core().osType(); }
+
+std::string lifeCycleText(int32_t id) { return core().text(id); }
 
 uint32_t msClock() { return static_cast<uint32_t>(runtime::getTimer()); }
 
@@ -62,14 +69,14 @@ void stopBackKey(runtime::Event* event) {
 }  // namespace
 
 void GlobalEventCenter::log(const std::string& line, int32_t level) {
-    if (neighbours.log)
-        neighbours.log(line, level);
+    if (Seam<GlobalEventCenterCoreAsks>::provided())
+        core().log(line, level);
     else
         runtime::trace(line);
 }
 
 void GlobalEventCenter::startGlobalListeners() {
-    engine::core::Engine* engine = neighbours.engine ? neighbours.engine() : nullptr;
+    engine::core::Engine* engine = core().engine();
     if (engine && engine->stage())
         sSubs += engine->stage()->addEventListener(engine::events::Event::ENTER_FRAME,
                                                    engine::events::EventListener([] { onEnterFrameHandler(); }));
@@ -78,7 +85,7 @@ void GlobalEventCenter::startGlobalListeners() {
     auto& app = runtime::NativeApplication::instance();
     sSubs += app.addEventListener(runtime::Event::DEACTIVATE, runtime::Listener([] { onDeactivateApp(); }));
     sSubs += app.addEventListener(runtime::Event::ACTIVATE, runtime::Listener([] { onActiveApp(); }));
-    if (runtime::EventDispatcher* loader = neighbours.fileLoader ? neighbours.fileLoader() : nullptr)
+    if (runtime::EventDispatcher* loader = core().fileLoader())
         sSubs +=
             loader->addEventListener("LOAD_ERROR", runtime::Listener([](runtime::Event* e) { onFileLoadError(e); }));
 }
@@ -99,38 +106,38 @@ void GlobalEventCenter::onEnterFrameHandler() {
 }
 
 void GlobalEventCenter::onDeactivateApp() {
-    callNeighbour(neighbours.sdkSpecialCall, "onStop");
-    callNeighbour(neighbours.sdkAppDeActive);
-    callNeighbour(neighbours.soundStop);
+    login().sdkSpecialCall("onStop");
+    login().sdkAppDeActive();
+    core().soundStop();
     Time::GlobalEnterFrame::getInstance().stop();
-    if (neighbourOs() != OS_IOS) callNeighbour(neighbours.socketClose);
+    if (neighbourOs() != OS_IOS) net().socketClose();
     localNotice();
-    callNeighbour(neighbours.clearStackTexture);
+    core().clearStackTexture();
     if (neighbourOs() != OS_WINDOWS)
-        if (engine::core::Engine* engine = neighbours.engine ? neighbours.engine() : nullptr) engine->stop(false);
+        if (engine::core::Engine* engine = core().engine()) engine->stop(false);
     _deactivateTime = msClock();
 }
 
 void GlobalEventCenter::onActiveApp() {
-    callNeighbour(neighbours.sdkAppActive);
-    callNeighbour(neighbours.clearNotification);
+    login().sdkAppActive();
+    login().clearNotification();
     if (msClock() - _deactivateTime >= RESET_AFTER_MS) {
         GameDispatcher::sendNotify(ModuleCmuEvents::RESET_GAME, runtime::Value::null());
-        callNeighbour(neighbours.reStartGame, msClock() - _deactivateTime);
+        game().reStartGame(msClock() - _deactivateTime);
     }
     GlobalEventAction::beforeActivity(&GlobalEventCenter::reActive);
 }
 
 void GlobalEventCenter::reActive() {
-    callNeighbour(neighbours.soundStart);
-    if (neighbours.loginProgress && neighbours.loginProgress() > 0) callNeighbour(neighbours.socketMonitor);
-    if (engine::core::Engine* engine = neighbours.engine ? neighbours.engine() : nullptr) engine->start();
+    core().soundStart();
+    if (login().loginProgress() > 0) net().socketMonitor();
+    if (engine::core::Engine* engine = core().engine()) engine->start();
     Time::GlobalEnterFrame::getInstance().startTimer();
 }
 
 void GlobalEventCenter::localNotice() {
-    int32_t on = neighbours.settingValue ? neighbours.settingValue("t") : 0;
-    if (on > 0 && (neighbourOs() == OS_IOS || neighbourOs() == OS_ANDROID)) callNeighbour(neighbours.setBackNotify);
+    int32_t on = Seam<GlobalEventCenterSettingsAsks>::ask().settingValue("t");
+    if (on > 0 && (neighbourOs() == OS_IOS || neighbourOs() == OS_ANDROID)) login().setBackNotify();
 }
 
 void GlobalEventCenter::onUnHandleError(const std::string& report) {
@@ -151,8 +158,7 @@ void GlobalEventCenter::onUnHandleError(const std::string& report) {
 void GlobalEventCenter::onFileLoadError(runtime::Event* event) {
     auto* failed = dynamic_cast<ParamEvent*>(event);
     std::string path = failed ? failed->param.toString() : "";
-    callNeighbour(neighbours.showAlert,
-                  lifeCycleText(TEXT_LOAD_FAILED_BEFORE) + path + lifeCycleText(TEXT_LOAD_FAILED_AFTER));
+    ui().showAlert(lifeCycleText(TEXT_LOAD_FAILED_BEFORE) + path + lifeCycleText(TEXT_LOAD_FAILED_AFTER));
 }
 
 void GlobalEventCenter::keyboardHandler(runtime::Event* event) {
@@ -165,12 +171,11 @@ void GlobalEventCenter::keyboardHandler(runtime::Event* event) {
     if (!key || key->keyCode() != KEY_BACK) return;
     log("keyboardHandler->Keyboard.BACK", LEVEL_INFO);
     stopBackKey(event);
-    bool shown = neighbours.sdkShowExitAlert && neighbours.sdkShowExitAlert();
+    bool shown = login().sdkShowExitAlert();
     log(std::string("keyboardHandler->_hasShowPlatformExtPanel=") + (shown ? "true" : "false"), LEVEL_INFO);
     if (shown) return;
     _IsInExitAlert = true;
-    callNeighbour(neighbours.askExit, lifeCycleText(TEXT_EXIT_QUESTION),
-                  [](int32_t detail) { alertReturnHandler(detail); });
+    ui().askExit(lifeCycleText(TEXT_EXIT_QUESTION), [](int32_t detail) { alertReturnHandler(detail); });
 }
 
 void GlobalEventCenter::alertReturnHandler(int32_t detail) {
@@ -178,11 +183,11 @@ void GlobalEventCenter::alertReturnHandler(int32_t detail) {
         _IsInExitAlert = false;
         return;
     }
-    callNeighbour(neighbours.sdkSpecialCall, "exitSDK");
+    login().sdkSpecialCall("exitSDK");
     runtime::setTimeout(
         [] {
-            if (neighbours.exitApplication)
-                neighbours.exitApplication();
+            if (Seam<GlobalEventCenterGameAsks>::provided())
+                game().exitApplication();
             else
                 runtime::NativeApplication::instance().exit(0);
         },
@@ -200,7 +205,7 @@ void GlobalEventCenter::tiliNotify(const std::tm& date) {
     int32_t slot = afternoon ? NOTIFY_STATE18 : NOTIFY_STATE12;
     if (slot == _timeNotifyState) return;
     std::tm when = afternoon ? reminderTime(date, 18, 0, false) : reminderTime(date, 12, 0, h >= 18);
-    callNeighbour(neighbours.scheduleNotification, lifeCycleText(TEXT_STAMINA_REMINDER), when);
+    login().scheduleNotification(lifeCycleText(TEXT_STAMINA_REMINDER), when);
     _timeNotifyState = slot;
 }
 
@@ -210,7 +215,7 @@ void GlobalEventCenter::worldbossNotify(const std::tm& date) {
     int32_t slot = afternoon ? NOTIFY_STATE20 : NOTIFY_STATE12;
     if (slot == _wbNotifyState) return;
     std::tm when = afternoon ? reminderTime(date, 20, 0, false) : reminderTime(date, 12, 30, h >= 20);
-    callNeighbour(neighbours.scheduleNotification, lifeCycleText(TEXT_WORLD_BOSS_REMINDER), when);
+    login().scheduleNotification(lifeCycleText(TEXT_WORLD_BOSS_REMINDER), when);
     _wbNotifyState = slot;
 }
 

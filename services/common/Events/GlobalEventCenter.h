@@ -7,11 +7,10 @@
 // the start sequence registers neither.
 //
 // What it calls of later libraries (sound, asset store, connection, channel
-// SDK, login, settings, alerts, the game root) it reaches through `neighbours`,
-// which the program installs once at start-up.
+// SDK, login, settings, alerts, the game root) it asks through the
+// GlobalEventCenter*Asks seams, which those libraries provide at start-up.
 #include <cstdint>
 #include <ctime>
-#include <functional>
 #include <string>
 
 #include "platform/runtime/lang/Subscription.h"
@@ -43,35 +42,6 @@ public:
     static constexpr int32_t TEXT_STAMINA_REMINDER = 1179;
     static constexpr int32_t TEXT_WORLD_BOSS_REMINDER = 1180;
     static constexpr const char* UNHANDLED_ERROR = "未处理错误：type-> ";
-
-    struct Neighbours {
-        std::function<engine::core::Engine*()> engine;
-        std::function<runtime::EventDispatcher*()> fileLoader;
-        std::function<int32_t()> osType;
-        std::function<std::string(int32_t)> text;
-        std::function<void(const std::string&, int32_t)> log;
-        std::function<void(const std::string&)> sdkSpecialCall;
-        std::function<void()> sdkAppActive;
-        std::function<void()> sdkAppDeActive;
-        std::function<bool()> sdkShowExitAlert;
-        std::function<void()> clearNotification;
-        std::function<void()> setBackNotify;
-        std::function<void(const std::string& text, const std::tm& at)> scheduleNotification;
-        std::function<int32_t(const std::string&)> settingValue;
-        std::function<void()> soundStart;
-        std::function<void()> soundStop;
-        std::function<void()> socketClose;
-        std::function<void()> socketMonitor;
-        std::function<int32_t()> loginProgress;
-        std::function<void()> clearStackTexture;
-        std::function<void(uint32_t timeAway)> reStartGame;
-        // An OK alert with the text.
-        std::function<void(const std::string&)> showAlert;
-        // The YES/NO exit question; the answer's flag goes to the callback (1: YES).
-        std::function<void(const std::string&, std::function<void(int32_t)>)> askExit;
-        std::function<void()> exitApplication;
-    };
-    static inline Neighbours neighbours;
 
     static inline double _lastFrameTime = 0;
     static inline bool _IsInExitAlert = false;

@@ -5,10 +5,11 @@
 #include <map>
 #include <vector>
 
-#include "platform/runtime/utils/Clock.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/utils/Clock.h"
 #include "services/common/Time/CallBack.h"
+#include "services/common/Time/GlobalEnterFrameAsks.h"
 #include "services/common/Time/StageFrameRate.h"
 
 namespace common::Time {
@@ -28,7 +29,6 @@ struct Entry {
 
 struct Statics {
     std::shared_ptr<GlobalEnterFrame> instance;
-    std::function<void()> renderStep;
     uint32_t currentFrame = 0;
     // Ordered so that clearing walks the frames in a fixed order.
     std::map<int32_t, std::vector<Entry>> delayFrameCallBackDic;
@@ -89,7 +89,7 @@ GlobalEnterFrame& GlobalEnterFrame::getInstance() {
 void GlobalEnterFrame::disposeInstance() {
     auto& s = statics();
     s.instance.reset();
-    s.renderStep = nullptr;
+    Seams::Seam<GlobalEnterFrameAsks>::withdraw();
     s.currentFrame = 0;
     s.delayFrameCallBackDic.clear();
 }
@@ -115,8 +115,6 @@ void GlobalEnterFrame::setTimerTrigger(std::function<void()> f) {
     mTimerTrigger = std::move(f);
     if (mIsStop) startTimer();
 }
-
-void GlobalEnterFrame::setRenderStep(std::function<void()> step) { statics().renderStep = std::move(step); }
 
 uint32_t GlobalEnterFrame::currentFrame() { return statics().currentFrame; }
 
@@ -190,7 +188,8 @@ size_t GlobalEnterFrame::frameDelayCount(int32_t frame) {
 bool GlobalEnterFrame::hasFrameDelayList(int32_t frame) { return statics().delayFrameCallBackDic.count(frame) != 0; }
 
 void GlobalEnterFrame::oneFrameHandler() {
-    callGuarded(statics().renderStep, "render step");
+    if (Seams::Seam<GlobalEnterFrameAsks>::provided())
+        runtime::guard("render step", [] { Seams::Seam<GlobalEnterFrameAsks>::ask().renderStep(); });
     callGuarded(mTimerTrigger, "frame timer trigger");
 }
 

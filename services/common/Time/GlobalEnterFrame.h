@@ -6,7 +6,8 @@
 // for its number.
 //
 // The frame loop calls onNativeFrame() on every runtime frame, before the engine
-// stage's frame (see docs/ARCHITECTURE.md, "Frame events").
+// stage's frame (see docs/ARCHITECTURE.md, "Frame events"). The render step is
+// the registry's answer to GlobalEnterFrameAsks (it lives in a later library).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,7 +36,7 @@ public:
     using FrameCall = std::variant<runtime::Function, std::shared_ptr<CallBack>>;
 
     static GlobalEnterFrame& getInstance();
-    // Forgets the clock, its hooks and its frame-delay table; the next getInstance()
+    // Forgets the clock, its hooks, the render step's provider and its frame-delay table; the next getInstance()
     // starts stopped at frame 0 (a full restart, and the teardown of tests).
     static void disposeInstance();
 
@@ -48,9 +49,6 @@ public:
     void setCompensationTimer(std::function<void()> f);
     // Called once per runtime frame after the render step; setting it starts a stopped clock.
     void setTimerTrigger(std::function<void()> f);
-
-    // The render-step registry hooks its per-frame entry here (it lives in a later library).
-    static void setRenderStep(std::function<void()> step);
 
     static uint32_t currentFrame();
 

@@ -2,19 +2,13 @@
 
 #include <cmath>
 
+#include "services/common/Time/StageFrameRateAsks.h"
+
 namespace common::Time {
 
-namespace {
-std::function<double()>& source() {
-    static std::function<double()> s;
-    return s;
-}
-}  // namespace
-
-void setStageFrameRateSource(std::function<double()> s) { source() = std::move(s); }
-
 double stageFrameRate() {
-    double rate = source() ? source()() : DEFAULT_FRAME_RATE;
+    using Rate = Seams::Seam<StageFrameRateAsks>;
+    double rate = Rate::provided() ? Rate::ask().frameRate() : DEFAULT_FRAME_RATE;
     // A zero or broken rate would give an infinite frame interval and stop the clock for good.
     if (!(rate > 0) || !std::isfinite(rate)) return DEFAULT_FRAME_RATE;
     return rate;

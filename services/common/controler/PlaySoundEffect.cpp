@@ -3,6 +3,7 @@
 #include "services/common/Events/EffectMessage.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
+#include "services/common/controler/PlaySoundEffectAsks.h"
 
 namespace common::controler {
 
@@ -18,7 +19,7 @@ void PlaySoundEffect::onRegist() {
 void PlaySoundEffect::onRemove() { sSubs.clear(); }
 
 void PlaySoundEffect::onExcute(common::Events::ParamEvent* event) {
-    if (!event || !playEffect) return;
+    if (!event) return;
     const runtime::Value& request = event->param;
     runtime::Value id = request.get("soundId");
     runtime::Value name = request.get("soundName");
@@ -27,7 +28,7 @@ void PlaySoundEffect::onExcute(common::Events::ParamEvent* event) {
         key = id;
     else if (!name.isNullish() && !name.toString().empty())
         key = name;
-    playEffect(key);
+    Seams::Seam<PlaySoundEffectAsks>::ask().playEffect(key);
 }
 
 }  // namespace common::controler

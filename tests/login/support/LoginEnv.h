@@ -22,6 +22,7 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Seams/Seam.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/TempDir.h"
 
@@ -44,7 +45,7 @@ protected:
         Config::AccountInfo::suid.clear();
         using GameBase::Log::controller::Log;
         Log::EnableLog = true;
-        Log::writeLog = [this](const std::string& t) { logLines.push_back(t); };
+        testsupport::logLinesTo(logLines);
         mTrace = runtime::setTraceHandler([this](const std::string& t) { traceLines.push_back(t); });
         common::Events::GameDispatcher::dispose();
         common::Seams::Seam<GameBase::Login::request::WebRequestAsks>::provide(std::make_shared<Warnings>(warnings));
@@ -56,7 +57,7 @@ protected:
         GameBase::Login::controller::LoginController::resetInstance();
         common::Events::GameDispatcher::dispose();
         runtime::EventLoop::instance().reset();
-        GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
+        testsupport::quietLog();
         runtime::File::setUserRoot("");
         runtime::setTraceHandler(mTrace);
         Config::ConfigManager::ListServer.reset();

@@ -1,12 +1,13 @@
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
+#include <pugixml.hpp>
 #include <utility>
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
+#include "core/GameBase/GameMain/Model/EntryMgrDungeonAsks.h"
+#include "core/GameBase/GameMain/Model/EntryMgrUiAsks.h"
 #include "core/GameBase/GameMain/vo/OpenCfg.h"
 #include "core/GameBase/GameMain/vo/RoleIndexCfg.h"
 #include "core/GameBase/Log/controller/SLOG.h"
@@ -41,7 +42,7 @@ std::shared_ptr<EntryMgr> EntryMgr::getInstance() {
     _IsCfgInited = true;
     // Published before the announcement: its listeners ask for values at once.
     theInstance() = mgr;
-    if (setLoadMask) setLoadMask(mgr->mLoadMask);
+    common::Seams::Seam<EntryMgrUiAsks>::ask().setLoadMask(mgr->mLoadMask);
     common::Events::GameDispatcher::sendNotify(common::Events::MGEvents::EVENT_SYS_CFG_INITED);
     return mgr;
 }
@@ -109,15 +110,14 @@ bool EntryMgr::checkOpen(int32_t id) const {
     if (!rule) return true;
     if (Config::AccountInfo::level < rule->lv) return false;
     // A dungeon without a record counts as not reached.
-    if (rule->dun != 0) return isDungeonOpen && isDungeonOpen(rule->dun);
+    if (rule->dun != 0) return common::Seams::Seam<EntryMgrDungeonAsks>::ask().isDungeonOpen(rule->dun);
     return true;
 }
 
 bool EntryMgr::checkOpenAndShowTip(int32_t id) const {
     if (checkOpen(id)) return true;
-    if (showTip)
-        showTip("WarnTip", Value(getOpenVo(id)->enopen_des + Config::LanguageConfig::Get(LOCKED_TIP_TEXT)), true, -1,
-                -1);
+    common::Seams::Seam<EntryMgrUiAsks>::ask().showTip(
+        "WarnTip", Value(getOpenVo(id)->enopen_des + Config::LanguageConfig::Get(LOCKED_TIP_TEXT)), true, -1, -1);
     return false;
 }
 
@@ -140,8 +140,7 @@ std::shared_ptr<vo::RoleIndexCfg> EntryMgr::roleOf(int32_t id) const {
 
 int32_t EntryMgr::get_role_index(int32_t id) const {
     if (auto own = roleOf(id)) return own->index;
-    if (!vocationGroups) return 0;
-    std::vector<VocationGroup> groups = vocationGroups();
+    std::vector<VocationGroup> groups = common::Seams::Seam<EntryMgrHeroAsks>::ask().vocationGroups();
     auto line = std::find_if(groups.begin(), groups.end(), [id](const VocationGroup& g) {
         return std::find(g.gvocations.begin(), g.gvocations.end(), id) != g.gvocations.end();
     });

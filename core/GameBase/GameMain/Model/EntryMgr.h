@@ -5,17 +5,17 @@
 // unlocked for the player (level and dungeon), shows the standard warning tip
 // when it is not, and resolves figure indexes through the vocation lines.
 //
-// The neighbours it asks (dungeon records, tips, the module loading mask, the
-// hero roster's vocation lines) come later in the library order; each installs
-// its hook below. Without a hook the answer is the one for "nothing there".
+// What it asks of later libraries (dungeon records, tips, the module loading
+// mask, the hero roster's vocation lines) goes through EntryMgrDungeonAsks,
+// EntryMgrUiAsks and EntryMgrHeroAsks; unprovided, each answers "nothing there".
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/GameBase/GameMain/Model/EntryMgrHeroAsks.h"
 #include "platform/runtime/lang/Value.h"
 
 namespace runtime {
@@ -38,21 +38,7 @@ public:
     // True once the tables have been read.
     static inline bool _IsCfgInited = false;
 
-    // One vocation line of the hero roster: its row key and hero ids in stage order.
-    struct VocationGroup {
-        int32_t key = 0;
-        std::vector<int32_t> gvocations;
-    };
-    // Whether the dungeon scene manager holds a record of the dungeon and it is open.
-    static inline std::function<bool(int32_t dungeon)> isDungeonOpen;
-    // The tips manager's show(name, data, modal, x, y); -1 centres on the stage.
-    static inline std::function<void(const std::string& name, const runtime::Value& data, bool modal, double x,
-                                     double y)>
-        showTip;
-    // The window framework's module loading mask switch.
-    static inline std::function<void(bool)> setLoadMask;
-    // The roster's vocation lines, in ascending key order.
-    static inline std::function<std::vector<VocationGroup>()> vocationGroups;
+    using VocationGroup = EntryMgrHeroAsks::VocationGroup;
 
     // The instance; the first call reads the tables and announces
     // "evt_sys_cfg_inited" on the bus. A table that is missing or malformed

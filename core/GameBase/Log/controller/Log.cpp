@@ -1,16 +1,19 @@
 #include "core/GameBase/Log/controller/Log.h"
 
 #include "core/Config/ConfigManager.h"
-#include "core/GameBase/Log/controller/LoaderLogFile.h"
+#include "core/GameBase/Log/controller/LoaderLogFileAnswers.h"
+#include "core/GameBase/Log/controller/LogViewAsks.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/filesystem/FileStream.h"
 #include "platform/runtime/lang/Trace.h"
 
 namespace GameBase::Log::controller {
 
+void Log::writeLog(const std::string& line) { common::Seams::Seam<LogFileAsks>::ask().writeLog(line); }
+
 void Log::Add(const std::string& text, int32_t level) {
     if (!EnableLog) return;
-    if (IsToFile && writeLog) writeLog(text);
+    if (IsToFile) writeLog(text);
     if ((level & LogMak) != 0 && _LogView) {
         _LogView->AppendLog(text);
         _LogView->Relayout();
@@ -28,8 +31,8 @@ void Log::Init(engine::display::DisplayObjectContainer* container) {
     } catch (const std::exception& e) {
         runtime::trace(std::string("log switch not read: ") + e.what());
     }
-    if (IsToFile) writeLog = &LoaderLogFile::write;
-    if (container && !_LogView && viewFactory) _LogView = viewFactory(container);
+    if (IsToFile) common::Seams::Seam<LogFileAsks>::provide(std::make_shared<LoaderLogFileAnswers>());
+    if (container && !_LogView) _LogView = common::Seams::Seam<LogViewAsks>::ask().makeView(container);
 }
 
 void Log::dispose() {

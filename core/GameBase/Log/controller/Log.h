@@ -3,7 +3,6 @@
 // level meets the display mask also to the on-screen view; a one-byte switch
 // file "Log/LogFlag" in the data folder turns logging off or on across runs.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,10 +23,11 @@ public:
     static inline bool IsToFile = true;
     static inline bool EnableLog = true;
     static inline int32_t LogMak = 255;
-    // The file writer; does nothing until Init installs the loader-log writer.
-    static inline std::function<void(const std::string&)> writeLog = [](const std::string&) {};
+    // Writes the line through LogFileAsks: nothing until Init or the program
+    // provides the loader-log writer.
+    static void writeLog(const std::string& line);
 
-    // The on-screen view, made by viewFactory when Init is given a container.
+    // The on-screen view, made through LogViewAsks when Init is given a container.
     class View {
     public:
         virtual ~View() = default;
@@ -35,7 +35,6 @@ public:
         virtual void Relayout() = 0;
         virtual void dispose() = 0;
     };
-    static inline std::function<std::shared_ptr<View>(engine::display::DisplayObjectContainer*)> viewFactory;
     static inline std::shared_ptr<View> _LogView;
 
     static void Add(const std::string& text, int32_t level);

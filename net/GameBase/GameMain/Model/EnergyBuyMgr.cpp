@@ -3,6 +3,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/Log/controller/SLOG.h"
+#include "net/GameBase/GameMain/Model/EnergyBuyMgrVipAsks.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "services/common/Events/GameDispatcher.h"
 
@@ -60,8 +61,8 @@ EnergyBuyMgr::CloseHandler EnergyBuyMgr::bound(void (EnergyBuyMgr::*handler)(con
 
 void EnergyBuyMgr::alert(const std::string& message, int32_t flags, CloseHandler onClose, bool modal,
                          const runtime::Value& labels) {
-    if (neighbours.showAlert)
-        neighbours.showAlert(message, flags, std::move(onClose), modal, ALERT_WIDTH, ALERT_HEIGHT, labels);
+    common::Seams::Seam<EnergyBuyMgrUiAsks>::ask().showAlert(message, flags, std::move(onClose), modal, ALERT_WIDTH,
+                                                             ALERT_HEIGHT, labels);
 }
 
 void EnergyBuyMgr::Handler2502(const std::shared_ptr<Socket::economyCmd::SCMD2502>& message) {
@@ -73,7 +74,7 @@ void EnergyBuyMgr::Handler2502(const std::shared_ptr<Socket::economyCmd::SCMD250
         // The offer is on screen already. Without an alert box nothing would
         // ever close it, so the mark waits for one.
         if (_exitNoEnergyAlert) return;
-        _exitNoEnergyAlert = bool(neighbours.showAlert);
+        _exitNoEnergyAlert = common::Seams::Seam<EnergyBuyMgrUiAsks>::provided();
         alert(offerText(TEXT_SHORT) + std::to_string(cost) + withStamina(TEXT_SHORT_TAIL, staminaText()), both,
               bound(&EnergyBuyMgr::OnRealBuy), true);
         return;
@@ -96,7 +97,7 @@ void EnergyBuyMgr::Handler2502(const std::shared_ptr<Socket::economyCmd::SCMD250
             break;
         case SCMD2502::RESULT_NO_TIME_CAN_CHARGE: {
             int32_t added = message->c_AddedTime->value;
-            std::string vip = std::to_string((neighbours.vipLevel ? neighbours.vipLevel() : 0) + 1);
+            std::string vip = std::to_string(common::Seams::Seam<EnergyBuyMgrVipAsks>::ask().vipLevel() + 1);
             std::string body = added == 0 ? offerText(TEXT_NO_TIME_VIP) + vip + offerText(TEXT_NO_TIME_VIP_TAIL)
                                           : offerText(TEXT_NO_TIME_MORE) + vip + offerText(TEXT_NO_TIME_MORE_MID) +
                                                 std::to_string(added) + offerText(TEXT_NO_TIME_MORE_TAIL);

@@ -4,13 +4,14 @@
 // confirms, and offers the recharge page when diamonds or purchases run out.
 //
 // The alert box and the VIP level belong to later libraries (the UI library, the
-// main screen); they reach this manager through `neighbours`, installed at
-// start-up. Without them no alert shows and the VIP level counts as 0.
+// main screen), asked through EnergyBuyMgrUiAsks and EnergyBuyMgrVipAsks.
+// Without them no alert shows and the VIP level counts as 0.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "net/GameBase/GameMain/Model/EnergyBuyMgrUiAsks.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/ISocket.h"
@@ -57,23 +58,8 @@ public:
     static constexpr int32_t TEXT_SHORT = 1153;
     static constexpr int32_t TEXT_SHORT_TAIL = 1154;
 
-    // What the alert hands its close handler: the pressed button and the copy
-    // of the labels object (absent when none was given).
-    struct AlertClose {
-        int32_t detail = 0;
-        runtime::Value param;
-    };
-    // Null: closed without an event.
-    using CloseHandler = std::function<void(const AlertClose*)>;
-
-    struct Neighbours {
-        // Alert.show(text, flags, closeHandler, modal, width, height, labels).
-        std::function<void(const std::string& text, int32_t flags, CloseHandler onClose, bool modal, double width,
-                           double height, const runtime::Value& labels)>
-            showAlert;
-        std::function<int32_t()> vipLevel;
-    };
-    static inline Neighbours neighbours;
+    using AlertClose = EnergyBuyMgrUiAsks::AlertClose;
+    using CloseHandler = EnergyBuyMgrUiAsks::CloseHandler;
 
     // Created on the first call; takes the shared connection (ISocket::shared()).
     static EnergyBuyMgr& GetInstance();

@@ -12,6 +12,9 @@
 #include "core/Config/LanguageCfg.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/GameMain/Model/EntryMgrDungeonAsks.h"
+#include "core/GameBase/GameMain/Model/EntryMgrHeroAsks.h"
+#include "core/GameBase/GameMain/Model/EntryMgrUiAsks.h"
 #include "core/GameBase/GameMain/vo/OpenCfg.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Error.h"
@@ -19,7 +22,11 @@
 #include "tests/core/CoreEnv.h"
 #include "tests/support/TestEnv.h"
 
+using common::Seams::Seam;
 using GameBase::GameMain::Model::EntryMgr;
+using GameBase::GameMain::Model::EntryMgrDungeonAsks;
+using GameBase::GameMain::Model::EntryMgrHeroAsks;
+using GameBase::GameMain::Model::EntryMgrUiAsks;
 using runtime::Value;
 
 namespace {
@@ -33,6 +40,21 @@ std::string entryFixture(const std::string& name) {
 
 class Entry : public CoreEnv {
 protected:
+    // The dungeon records, the tips, the loading mask and the roster, as the test keeps them.
+    struct Answers : EntryMgrDungeonAsks, EntryMgrUiAsks, EntryMgrHeroAsks {
+        explicit Answers(Entry& test) : t(test) {}
+        bool isDungeonOpen(int32_t dun) override { return t.openDungeons.count(dun) != 0; }
+        void showTip(const std::string& name, const Value& data, bool modal, double x, double y) override {
+            t.tips.push_back(name + "|" + data.toString() + "|" + (modal ? "modal" : "modeless") + "|" +
+                             std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+        }
+        void setLoadMask(bool on) override { t.masks.push_back(on); }
+        std::vector<VocationGroup> vocationGroups() override {
+            return {{1, {1001, 1101, 1201}}, {2, {2001, 2101, 2201}}, {3, {3001, 3101}}};
+        }
+        Entry& t;
+    };
+
     void SetUp() override {
         CoreEnv::SetUp();
         EntryMgr::resetInstance();
@@ -41,16 +63,10 @@ protected:
                                                       // Listeners read values at once.
                                                       announced.push_back(EntryMgr::getInstance()->getSysValue(76).toInt());
                                                   }));
-        EntryMgr::isDungeonOpen = [this](int32_t dun) { return openDungeons.count(dun) != 0; };
-        EntryMgr::showTip = [this](const std::string& name, const Value& data, bool modal, double x, double y) {
-            tips.push_back(name + "|" + data.toString() + "|" + (modal ? "modal" : "modeless") + "|" +
-                           std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
-        };
-        EntryMgr::setLoadMask = [this](bool on) { masks.push_back(on); };
-        EntryMgr::vocationGroups = [] {
-            return std::vector<EntryMgr::VocationGroup>{
-                {1, {1001, 1101, 1201}}, {2, {2001, 2101, 2201}}, {3, {3001, 3101}}};
-        };
+        auto answers = std::make_shared<Answers>(*this);
+        Seam<EntryMgrDungeonAsks>::provide(answers);
+        Seam<EntryMgrUiAsks>::provide(answers);
+        Seam<EntryMgrHeroAsks>::provide(answers);
         auto texts = std::make_shared<Config::ConfigDictionary>(Config::ConfigDictionary::classOf<Config::LanguageCfg>());
         texts->OriginalDict()->set(Value(1155), Value::object({{"id", 1155}, {"name", " (locked)"}}));
         Config::LanguageConfig::_langCfgDic = texts;
@@ -59,10 +75,9 @@ protected:
     }
     void TearDown() override {
         EntryMgr::resetInstance();
-        EntryMgr::isDungeonOpen = nullptr;
-        EntryMgr::showTip = nullptr;
-        EntryMgr::setLoadMask = nullptr;
-        EntryMgr::vocationGroups = nullptr;
+        Seam<EntryMgrDungeonAsks>::withdraw();
+        Seam<EntryMgrUiAsks>::withdraw();
+        Seam<EntryMgrHeroAsks>::withdraw();
         Config::AccountInfo::level = 0;
         common::Events::GameDispatcher::dispose();
         CoreEnv::TearDown();
@@ -170,9 +185,9 @@ TEST_F(Entry, LockedFeatureShowsTheWarningTip) {
     EXPECT_TRUE(mgr->checkOpenAndShowTip(42));  // no rule
     EXPECT_TRUE(tips.empty());
 
-    // Without the neighbours installed, a rule with a dungeon stays locked and nothing is shown.
-    EntryMgr::isDungeonOpen = nullptr;
-    EntryMgr::showTip = nullptr;
+    // Without the dungeon records and the tips, a rule with a dungeon stays locked and nothing is shown.
+    Seam<EntryMgrDungeonAsks>::withdraw();
+    Seam<EntryMgrUiAsks>::withdraw();
     EXPECT_FALSE(mgr->checkOpenAndShowTip(2));
 }
 
@@ -193,7 +208,10 @@ TEST_F(Entry, RoleIndexFallsBackToTheFirstVocationLine) {
     };
     for (const auto& [id, index] : cases) EXPECT_EQ(mgr->get_role_index(id), index) << id;
 
-    EntryMgr::vocationGroups = [] { return std::vector<EntryMgr::VocationGroup>{{2, {2001, 2101}}}; };
+    struct OneLine : EntryMgrHeroAsks {
+        std::vector<VocationGroup> vocationGroups() override { return {{2, {2001, 2101}}}; }
+    };
+    Seam<EntryMgrHeroAsks>::provide(std::make_shared<OneLine>());
     EXPECT_EQ(mgr->get_role_index(2101), 0);  // no line 1
 }
 

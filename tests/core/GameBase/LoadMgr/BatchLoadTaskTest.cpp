@@ -31,7 +31,7 @@ protected:
         CoreEnv::SetUp();
         GameDispatcher::dispose();
         BatchLoadTask::resetInstance();
-        CommonLoader::decoder = [](const runtime::ByteArray&) { return Value("picture"); };
+        provideDecoder([](const runtime::ByteArray&) { return Value("picture"); });
         listen("Event_ItemLoadComplete", [](const Value& p) {
             auto bytes = p.get("content").as<runtime::ByteArray>();
             return "item:" + p.get("id").toString() + ":" + p.get("url").toString() + "=" +
@@ -47,7 +47,7 @@ protected:
         task.reset();
         BatchLoadTask::resetInstance();
         GameDispatcher::dispose();
-        CommonLoader::decoder = nullptr;
+        common::Seams::Seam<GameBase::LoadMgr::CommonLoaderAsks>::withdraw();
         CoreEnv::TearDown();
     }
     template <class F>

@@ -63,7 +63,7 @@ TEST_F(Common, JobsRunOneAfterTheOtherInOrder) {
 }
 
 TEST_F(Common, FetchedImagesAreDecodedOnceAndOthersRefused) {
-    CommonLoader::decoder = [](const ByteArray& b) { return Value("bitmap"); };
+    provideDecoder([](const ByteArray&) { return Value("bitmap"); });
     std::string jpeg = std::string("\xFF\xD8\xFF", 3) + "jpeg";
     server.route("/img.jpg", jpeg);
     server.route("/code.swf", "FWS code");

@@ -95,11 +95,20 @@ TEST_F(Loader, CallbacksOncePerRegistrationAndLevelsChecked) {
 
 TEST_F(Loader, RetriesThreeTimesThenReportsAfterStartingTheNextJob) {
     // The file appears as the third failure is logged, so the fourth try finds it.
-    FileLoader::debugFun = [this](const std::string& t) {
-        debugLines.push_back(t);
+    struct LateFile : LoaderLines {
+        using LoaderLines::LoaderLines;
+        void debug(const std::string& text) override {
+            LoaderLines::debug(text);
+            after(text);
+        }
+        std::function<void(const std::string&)> after;
+    };
+    auto late = std::make_shared<LateFile>(debugLines);
+    late->after = [this](const std::string& t) {
         if (count(" load error !") == 3 && t.find(" load error !") != std::string::npos)
             bundle.write("Assets/late.txt", "finally");
     };
+    common::Seams::Seam<GameBase::LoadMgr::FileLoaderLogAsks>::provide(late);
     loader->load("Assets/late.txt", got("late"), Loadlevel::MID);
     idle();
     EXPECT_EQ(events, (std::vector<std::string>{"late:finally", "ALL_COMPLETE"}));
@@ -196,9 +205,7 @@ TEST_F(Loader, DataFolderFilesAreSavedAtOnceAndReadOnce) {
 }
 
 TEST_F(Loader, DecodeJobsAcceptImagesOnly) {
-    GameBase::LoadMgr::CommonLoader::decoder = [](const ByteArray& b) {
-        return Value("image of " + std::to_string(b.length()) + " bytes");
-    };
+    provideDecoder([](const ByteArray& b) { return Value("image of " + std::to_string(b.length()) + " bytes"); });
     std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + "data";
     bundle.write("Assets/p.png", png);
     bundle.write("Assets/fake.png", "<script>");

@@ -4,6 +4,7 @@
 
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
 #include "core/GameBase/Log/controller/Log.h"
+#include "core/GameBase/Log/controller/LogViewAsks.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "display/display/DisplayObjectContainer.h"
 #include "platform/runtime/utils/Clock.h"
@@ -36,10 +37,17 @@ TEST_F(GameLog, LinesGoToTheLoaderLogBareAndTheViewByMask) {
     LoaderLogFile::open();  // every start rewrites the file
     auto view = std::make_shared<FakeView>();
     engine::display::DisplayObjectContainer* madeIn = nullptr;
-    Log::viewFactory = [&](engine::display::DisplayObjectContainer* c) {
-        madeIn = c;
-        return view;
+    struct Views : GameBase::Log::controller::LogViewAsks {
+        Views(std::shared_ptr<FakeView> view, engine::display::DisplayObjectContainer*& madeIn)
+            : view(std::move(view)), madeIn(madeIn) {}
+        std::shared_ptr<Log::View> makeView(engine::display::DisplayObjectContainer* c) override {
+            madeIn = c;
+            return view;
+        }
+        std::shared_ptr<FakeView> view;
+        engine::display::DisplayObjectContainer*& madeIn;
     };
+    common::Seams::ScopedProvider<GameBase::Log::controller::LogViewAsks> views(std::make_shared<Views>(view, madeIn));
     auto layer = std::make_shared<Layer>();
     Log::Init(layer.get());
     EXPECT_EQ(madeIn, layer.get());

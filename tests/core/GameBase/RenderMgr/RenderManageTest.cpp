@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "core/GameBase/RenderMgr/RenderManage.h"
-#include "platform/runtime/utils/Clock.h"
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/utils/Clock.h"
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/StageFrameRate.h"
+#include "tests/support/FixedFrameRate.h"
 
 using common::Time::GlobalEnterFrame;
 using GameBase::RenderMgr::IRender;
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         RenderManage::disposeInstance();
         GlobalEnterFrame::disposeInstance();
-        common::Time::setStageFrameRateSource(nullptr);
+        common::Seams::Seam<common::Time::StageFrameRateAsks>::withdraw();
         registry().addEventListener(RenderManage::OVER_FRAME_TIME, runtime::Listener([this](runtime::Event* e) {
             overFrames.push_back(static_cast<RenderManage*>(e->target()) == &registry() ? "over" : "wrong target");
         }));

@@ -12,13 +12,16 @@
 #include "core/GameBase/Log/controller/Log.h"
 #include "core/GameBase/SoundMgr/MusicInfo.h"
 #include "core/GameBase/SoundMgr/SoundMgr.h"
+#include "core/GameBase/SoundMgr/SoundMgrSettingsAsks.h"
 #include "core/GameBase/SoundMgr/SoundXMLDataProxy.h"
+#include "core/GameBase/SoundMgr/SoundXMLDataProxyAsks.h"
 #include "platform/runtime/media/Sound.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "tests/core/CoreEnv.h"
 #include "tests/core/StoreWithEngine.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TestEnv.h"
 
 using GameBase::SoundMgr::SoundMgr;
@@ -87,14 +90,19 @@ protected:
         source->add("twelve");
         wind = source->add("wind");
         SoundMgr::soundSource = source;
-        SoundMgr::settingValue = [this](const std::string& key) { return settings[key]; };
+        struct Settings : GameBase::SoundMgr::SoundMgrSettingsAsks {
+            explicit Settings(std::map<std::string, int32_t>& values) : values(values) {}
+            int32_t settingValue(const std::string& key) override { return values[key]; }
+            std::map<std::string, int32_t>& values;
+        };
+        common::Seams::Seam<GameBase::SoundMgr::SoundMgrSettingsAsks>::provide(std::make_shared<Settings>(settings));
     }
     void TearDown() override {
         SoundMgr::resetInstance();
         SoundXMLDataProxy::resetInstance();
-        SoundXMLDataProxy::random = nullptr;
+        common::Seams::Seam<GameBase::SoundMgr::SoundXMLDataProxyAsks>::withdraw();
         SoundMgr::soundSource.reset();
-        SoundMgr::settingValue = nullptr;
+        common::Seams::Seam<GameBase::SoundMgr::SoundMgrSettingsAsks>::withdraw();
         runtime::SoundMixer::stopAll();
         common::Events::GameDispatcher::dispose();
         CoreEnv::TearDown();
@@ -231,8 +239,13 @@ TEST_F(SoundMgrTest, BackgroundEffectFollowsTheTouchedArea) {
 
 TEST_F(SoundMgrTest, MusicTables) {
     SoundXMLDataProxy& tables = SoundXMLDataProxy::getInstance();
-    double r = 0;
-    SoundXMLDataProxy::random = [&r] { return r; };
+    struct Draw : GameBase::SoundMgr::SoundXMLDataProxyAsks {
+        double r = 0;
+        double random() override { return r; }
+    };
+    auto draw = std::make_shared<Draw>();
+    common::Seams::Seam<GameBase::SoundMgr::SoundXMLDataProxyAsks>::provide(draw);
+    double& r = draw->r;
     EXPECT_EQ(tables.getRandomMusic(5)->id, 1);
     r = 0.999;
     EXPECT_EQ(tables.getRandomMusic(5)->id, 2);
@@ -252,16 +265,15 @@ TEST_F(SoundMgrTest, MusicTables) {
 }
 
 TEST_F(SoundMgrTest, AMissingTableIsLoggedAndEveryRequestStaysSilentUntilItComes) {
-    auto& log = GameBase::Log::controller::Log::writeLog;
-    auto kept = log;
     std::vector<std::string> lines;
-    log = [&lines](const std::string& line) { lines.push_back(line); };
+    auto log = std::make_unique<common::Seams::ScopedProvider<GameBase::Log::controller::LogFileAsks>>(
+        std::make_shared<testsupport::LogLinesTo>(lines));
     std::filesystem::remove(bundle.path() + "/Assets/Config/LoadJIT/musicinfo.xml");
     SoundMgr& mgr = SoundMgr::getInstance();
     EXPECT_NO_THROW(mgr.playBgMusic(1));
     EXPECT_NO_THROW(mgr.playEffect(runtime::Value(3)));
     EXPECT_NO_THROW(mgr.checkBgEffect(10, 20));
-    log = kept;
+    log.reset();
     EXPECT_EQ(theme->plays + click->plays + wind->plays, 0);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find("sound tables"), std::string::npos) << lines[0];
@@ -293,7 +305,7 @@ protected:
         bundle.write("Assets/Config/LoadJIT/music_random.xml", R"(<r><g id="1" randomGroup="[4]"/></r>)");
         bundle.write("Assets/Config/LoadJIT/scenemucicmap.xml", "<r/>");
         SoundMgr::soundSource.reset();
-        SoundMgr::settingValue = nullptr;
+        common::Seams::Seam<GameBase::SoundMgr::SoundMgrSettingsAsks>::withdraw();
     }
     void TearDown() override {
         SoundMgr::resetInstance();

@@ -14,10 +14,12 @@
 #include "core/GameBase/FirstRunMgr/UnzipMgr.h"
 #include "core/GameBase/Log/controller/LoaderLogFile.h"
 #include "core/GameBase/StartGame/UpdateLoading.h"
+#include "core/GameBase/StartGame/UpdateLoadingAsks.h"
 #include "core/GameBase/StartGame/UpdateLoadingUI.h"
 #include "core/GameBase/VersionMgr/UpdateMgr.h"
 #include "core/GameBase/VersionMgr/VersionMgr.h"
 #include "core/GameLoader.h"
+#include "core/GameLoaderAsks.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/net/navigateToURL.h"
@@ -71,7 +73,7 @@ protected:
         GameBase::VersionMgr::UpdateMgr::resetInstance();
         GameBase::VersionMgr::VersionMgr::versionDic.reset();
         GameBase::FirstRunMgr::UnzipMgr::resetInstance();
-        GameBase::StartGame::UpdateLoading::channelSdk = {};
+        common::Seams::Seam<GameBase::StartGame::UpdateLoadingAsks>::withdraw();
         common::Events::GameDispatcher::dispose();
         runtime::NativeApplication::instance().reset();
         Config::ConfigManager::WebServRoot.clear();
@@ -121,7 +123,12 @@ protected:
     }
 
     void boot() {
-        GameLoader::startEngine = [this](runtime::Stage&) { ++engineStarts; };
+        struct EngineShell : GameLoaderAsks {
+            explicit EngineShell(int& starts) : starts(starts) {}
+            void startEngine(runtime::Stage&) override { ++starts; }
+            int& starts;
+        };
+        common::Seams::Seam<GameLoaderAsks>::provide(std::make_shared<EngineShell>(engineStarts));
         loader = GameLoader::boot(*stage);
         loader->updateScreen()->addEventListener(GameBase::StartGame::UpdateLoading::COMPLETE,
                                                  runtime::Listener([this](runtime::Event*) { ++completes; }));

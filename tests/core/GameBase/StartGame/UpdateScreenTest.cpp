@@ -2,6 +2,10 @@
 // the screen, tips and the hand-over progress.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
+#include "core/GameBase/StartGame/UpdateLoadingAsks.h"
 #include "platform/runtime/display/Bitmap.h"
 #include "platform/runtime/events/InputEvents.h"
 #include "tests/core/GameBase/StartGame/BootFlowFixture.h"
@@ -15,6 +19,14 @@ const std::map<std::string, Value> kMap{{"Assets/a.txt", 1}};
 
 class UpdateScreenTest : public BootFlowFixture {
 protected:
+    // The channel SDK: counts the version checks; its exit panel is the test's.
+    struct Channel : GameBase::StartGame::UpdateLoadingAsks {
+        explicit Channel(UpdateScreenTest& test) : t(test) {}
+        void updateVersion() override { ++t.versionChecks; }
+        bool showExitAlert() override { return t.exitPanel ? t.exitPanel() : UpdateLoadingAsks::showExitAlert(); }
+        UpdateScreenTest& t;
+    };
+
     void SetUp() override {
         BootFlowFixture::SetUp();
         writeBundle(1, kMap);
@@ -24,7 +36,7 @@ protected:
     std::string slot(const char* name) { return screen().view()->T(name)->text(); }
     // Boots with the channel check left open; returns once it was asked.
     void bootUntilChannelCheck() {
-        UpdateLoading::channelSdk.updateVersion = [this] { ++versionChecks; };
+        common::Seams::Seam<GameBase::StartGame::UpdateLoadingAsks>::provide(std::make_shared<Channel>(*this));
         boot();
         ASSERT_TRUE(runUntil([this] { return versionChecks > 0; }));
     }
@@ -41,6 +53,7 @@ protected:
         return stage->dispatchEvent(key);
     }
     int versionChecks = 0;
+    std::function<bool()> exitPanel;
 };
 
 }  // namespace
@@ -107,7 +120,7 @@ TEST_F(UpdateScreenTest, BackKeyAsksBeforeQuittingAndIgnoresKeysWhileAsking) {
 
 TEST_F(UpdateScreenTest, AChannelExitPanelTakesTheBackKey) {
     int panels = 0;
-    UpdateLoading::channelSdk.showExitAlert = [&] { return ++panels > 0; };
+    exitPanel = [&] { return ++panels > 0; };
     bootUntilChannelCheck();
     pressKey(UpdateLoading::BACK_KEY);
     pressKey(UpdateLoading::BACK_KEY);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameBase/LoadMgr/FileLoader.h"
+#include "core/GameBase/LoadMgr/FileLoaderChannelAsks.h"
 #include "tests/core/GameBase/StartGame/BootFlowFixture.h"
 
 namespace {
@@ -21,7 +22,7 @@ protected:
         updater().setLog([this](const std::string& line) { lines.push_back(line); });
     }
     void TearDown() override {
-        GameBase::LoadMgr::FileLoader::osAssetsFilePath = nullptr;
+        common::Seams::Seam<GameBase::LoadMgr::FileLoaderChannelAsks>::withdraw();
         BootFlowFixture::TearDown();
     }
     UpdateMgr& updater() { return UpdateMgr::getInstance(); }
@@ -142,9 +143,12 @@ TEST_F(UpdateMgrTest, AShortPublishedNumberIsAFailedDownload) {
 }
 
 TEST_F(UpdateMgrTest, TheEditionsChannelVariantsReplaceSharedAndGeneralFiles) {
-    GameBase::LoadMgr::FileLoader::osAssetsFilePath = [](const std::string& path, bool common) {
-        return "OSAssets/IOS/" + std::string(common ? "common" : "X") + "/" + path;
+    struct ChannelX : GameBase::LoadMgr::FileLoaderChannelAsks {
+        std::string osAssetsFilePath(const std::string& path, bool defaultChannel) override {
+            return "OSAssets/IOS/" + std::string(defaultChannel ? "common" : "X") + "/" + path;
+        }
     };
+    common::Seams::Seam<GameBase::LoadMgr::FileLoaderChannelAsks>::provide(std::make_shared<ChannelX>());
     Config::ConfigManager::OSType = Config::ConfigManager::OS_IOS;
     serve(2, {{"Assets/a.png", 1},
               {"OSAssets/IOS/X/Assets/a.png", 1},

@@ -29,6 +29,7 @@
 #include "platform/runtime/utils/ByteArray.h"
 #include "tests/features/hero/support/HeroEnv.h"
 #include "tests/support/GameFolders.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TestEnv.h"
 #include "tests/ui/support/ScopedTips.h"
@@ -97,7 +98,7 @@ void DetailsEnv::SetUp() {
     StageManager::StageProxy::setGStage(&stage());
     Config::AccountInfo::nickName = "Ann";
     Config::AccountInfo::creat_cfg = HERO;
-    GameBase::Log::controller::Log::writeLog = [this](const std::string& line) { mLog.push_back(line); };
+    testsupport::logLinesTo(mLog);
     texts = std::make_unique<testsupport::ScopedTexts>(
         std::initializer_list<std::pair<int32_t, std::string>>{{10, "*bond:"},
                                                                {11, "|all"},
@@ -189,7 +190,7 @@ void DetailsEnv::TearDown() {
     GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
     StageManager::StageProxy::setGStage(nullptr);
     GameBase::WindowMgr::view::ModuleBaseView::clearModuleLoad();
-    GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
+    testsupport::quietLog();
     Config::AccountInfo::nickName.clear();
     Config::AccountInfo::creat_cfg = 0;
     texts.reset();

@@ -10,6 +10,8 @@
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
+#include "net/GameBase/GameMain/Model/EnergyBuyMgrUiAsks.h"
+#include "net/GameBase/GameMain/Model/EnergyBuyMgrVipAsks.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/economyCmd/SCMD2503.h"
 #include "platform/runtime/filesystem/File.h"
@@ -17,6 +19,7 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "services/MVCBase/ISocket.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/TempDir.h"
 
@@ -59,31 +62,38 @@ protected:
         using GameBase::Log::controller::Log;
         Log::EnableLog = true;
         Log::IsToFile = true;
-        Log::writeLog = [this](const std::string& line) { logLines.push_back(line); };
+        testsupport::logLinesTo(logLines);
         common::Events::GameDispatcher::dispose();
         mSubs += common::Events::GameDispatcher::addNotify(
             EnergyBuyMgr::EVENT_SHOW_RECHARGE,
             runtime::Listener([this](runtime::Event* e) { recharges.push_back(e->type()); }));
         MVCBase::ISocket::setShared([this] { return socket; });
-        EnergyBuyMgr::neighbours.showAlert = [this](const std::string& text, int32_t flags,
-                                                    EnergyBuyMgr::CloseHandler onClose, bool modal, double width,
-                                                    double height, const runtime::Value& labels) {
-            EXPECT_EQ(width, 370);
-            EXPECT_EQ(height, 200);
-            std::string l = labels.isNullish()
-                                ? "-"
-                                : labels.get("OKLabel").toString() + "|" + labels.get("CancelLabel").toString() + "|" +
-                                      labels.get("pay").toString();
-            alerts.push_back({text, flags, modal, l, std::move(onClose)});
+        struct Answers : GameBase::GameMain::Model::EnergyBuyMgrUiAsks, GameBase::GameMain::Model::EnergyBuyMgrVipAsks {
+            explicit Answers(StaminaPurchase& test) : t(test) {}
+            void showAlert(const std::string& text, int32_t flags, CloseHandler onClose, bool modal, double width,
+                           double height, const runtime::Value& labels) override {
+                EXPECT_EQ(width, 370);
+                EXPECT_EQ(height, 200);
+                std::string l = labels.isNullish()
+                                    ? "-"
+                                    : labels.get("OKLabel").toString() + "|" + labels.get("CancelLabel").toString() +
+                                          "|" + labels.get("pay").toString();
+                t.alerts.push_back({text, flags, modal, l, std::move(onClose)});
+            }
+            int32_t vipLevel() override { return 3; }
+            StaminaPurchase& t;
         };
-        EnergyBuyMgr::neighbours.vipLevel = [] { return 3; };
+        auto answers = std::make_shared<Answers>(*this);
+        common::Seams::Seam<GameBase::GameMain::Model::EnergyBuyMgrUiAsks>::provide(answers);
+        common::Seams::Seam<GameBase::GameMain::Model::EnergyBuyMgrVipAsks>::provide(answers);
     }
     void TearDown() override {
         EnergyBuyMgr::resetInstance();
-        EnergyBuyMgr::neighbours = {};
+        common::Seams::Seam<GameBase::GameMain::Model::EnergyBuyMgrUiAsks>::withdraw();
+        common::Seams::Seam<GameBase::GameMain::Model::EnergyBuyMgrVipAsks>::withdraw();
         GameBase::GameMain::Model::EntryMgr::resetInstance();
         GameBase::LoadMgr::FileLoader::resetInstance();
-        GameBase::Log::controller::Log::writeLog = [](const std::string&) {};
+        testsupport::quietLog();
         MVCBase::ISocket::setShared(nullptr);
         mSubs.clear();
         common::Events::GameDispatcher::dispose();

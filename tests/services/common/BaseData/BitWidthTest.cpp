@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "platform/runtime/lang/Error.h"
 #include "services/common/BaseData/BaseInt.h"
 #include "services/common/BaseData/BitArray.h"
+#include "services/common/BaseData/BitArrayAsks.h"
 
 using namespace common::BaseData;
 
@@ -50,7 +54,10 @@ TEST(BitArray, PutsBitsByAddition) {
 }
 
 TEST(BitArray, PastTheEighthBitIsARangeErrorThatChangesNothing) {
-    BitArray::setTextLookup([](int32_t id) { return std::string("text ") + std::to_string(id); });
+    struct Texts : common::BaseData::BitArrayAsks {
+        std::string text(int32_t id) override { return "text " + std::to_string(id); }
+    };
+    common::Seams::ScopedProvider<common::BaseData::BitArrayAsks> texts(std::make_shared<Texts>());
     BitArray b(0xFF);
     b.getBits(7);
     try {
@@ -71,5 +78,4 @@ TEST(BitArray, PastTheEighthBitIsARangeErrorThatChangesNothing) {
     EXPECT_EQ(b.position, 7u);
     // A huge count cannot wrap the bound check around.
     EXPECT_THROW(BitArray(0).getBits(0xFFFFFFFFu), runtime::RangeError);
-    BitArray::setTextLookup(nullptr);
 }

@@ -16,19 +16,74 @@
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/GlobalEventCenter.h"
+#include "services/common/Events/GlobalEventCenterCoreAsks.h"
+#include "services/common/Events/GlobalEventCenterGameAsks.h"
+#include "services/common/Events/GlobalEventCenterLoginAsks.h"
+#include "services/common/Events/GlobalEventCenterNetAsks.h"
+#include "services/common/Events/GlobalEventCenterSettingsAsks.h"
+#include "services/common/Events/GlobalEventCenterUiAsks.h"
 #include "services/common/Events/ModuleCmuEvents.h"
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Time/GlobalEnterFrame.h"
 
 using common::Events::GlobalEventCenter;
+using common::Seams::Seam;
 
 namespace {
 
 constexpr int32_t kAndroid = 1, kIos = 2, kWindows = 3;
 
-// Every neighbour writes what it was asked into one list, in order.
+void withdrawAll() {
+    Seam<common::Events::GlobalEventCenterCoreAsks>::withdraw();
+    Seam<common::Events::GlobalEventCenterNetAsks>::withdraw();
+    Seam<common::Events::GlobalEventCenterLoginAsks>::withdraw();
+    Seam<common::Events::GlobalEventCenterSettingsAsks>::withdraw();
+    Seam<common::Events::GlobalEventCenterUiAsks>::withdraw();
+    Seam<common::Events::GlobalEventCenterGameAsks>::withdraw();
+}
+
+// Every library the life cycle asks writes what it was asked into one list, in order.
 class GlobalEventCenterTest : public ::testing::Test {
 protected:
+    struct World : common::Events::GlobalEventCenterCoreAsks,
+                   common::Events::GlobalEventCenterNetAsks,
+                   common::Events::GlobalEventCenterLoginAsks,
+                   common::Events::GlobalEventCenterSettingsAsks,
+                   common::Events::GlobalEventCenterUiAsks,
+                   common::Events::GlobalEventCenterGameAsks {
+        explicit World(GlobalEventCenterTest& test) : t(test) {}
+        GlobalEventCenterTest& t;
+        engine::core::Engine* engine() override { return t.engine.get(); }
+        int32_t osType() override { return t.os; }
+        std::string text(int32_t id) override { return "<" + std::to_string(id) + ">"; }
+        void log(const std::string& line, int32_t) override { t.logs.push_back(line); }
+        void sdkSpecialCall(const std::string& name) override { t.calls.push_back("sdk " + name); }
+        void sdkAppActive() override { t.calls.push_back("sdk active"); }
+        void sdkAppDeActive() override { t.calls.push_back("sdk inactive"); }
+        bool sdkShowExitAlert() override { return t.sdkExitPanel; }
+        void clearNotification() override { t.calls.push_back("clear notifications"); }
+        void setBackNotify() override { t.calls.push_back("reminders"); }
+        int32_t settingValue(const std::string& key) override { return key == "t" ? t.reminders : 1; }
+        void soundStart() override { t.calls.push_back("sound start"); }
+        void soundStop() override { t.calls.push_back("sound stop"); }
+        void socketClose() override { t.calls.push_back("socket close"); }
+        void socketMonitor() override { t.calls.push_back("socket monitor"); }
+        int32_t loginProgress() override { return t.loginProgress; }
+        void clearStackTexture() override { t.calls.push_back("textures"); }
+        void reStartGame(uint32_t away) override { t.calls.push_back("restart " + std::to_string(away)); }
+        void showAlert(const std::string& text) override { t.calls.push_back("alert " + text); }
+        void askExit(const std::string& text, std::function<void(int32_t)> answer) override {
+            t.calls.push_back("ask " + text);
+            t.exitAnswer = std::move(answer);
+        }
+        void exitApplication() override { t.calls.push_back("exit"); }
+        void scheduleNotification(const std::string& text, const std::tm& at) override {
+            char when[32];
+            std::strftime(when, sizeof when, "%m-%d %H:%M", &at);
+            t.calls.push_back(text + " " + when);
+        }
+    };
+
     void SetUp() override {
         mTrace = runtime::setTraceHandler([](const std::string&) {});
         runtime::EventLoop::instance().reset();
@@ -38,37 +93,13 @@ protected:
             engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage, std::nullopt, stage3D,
             "auto", "baseline");
         engine->start();
-        auto& n = GlobalEventCenter::neighbours;
-        n = {};
-        n.engine = [this] { return engine.get(); };
-        n.osType = [this] { return os; };
-        n.text = [](int32_t id) { return "<" + std::to_string(id) + ">"; };
-        n.log = [this](const std::string& line, int32_t) { logs.push_back(line); };
-        n.sdkSpecialCall = [this](const std::string& name) { calls.push_back("sdk " + name); };
-        n.sdkAppActive = [this] { calls.push_back("sdk active"); };
-        n.sdkAppDeActive = [this] { calls.push_back("sdk inactive"); };
-        n.sdkShowExitAlert = [this] { return sdkExitPanel; };
-        n.clearNotification = [this] { calls.push_back("clear notifications"); };
-        n.setBackNotify = [this] { calls.push_back("reminders"); };
-        n.settingValue = [this](const std::string& key) { return key == "t" ? reminders : 1; };
-        n.soundStart = [this] { calls.push_back("sound start"); };
-        n.soundStop = [this] { calls.push_back("sound stop"); };
-        n.socketClose = [this] { calls.push_back("socket close"); };
-        n.socketMonitor = [this] { calls.push_back("socket monitor"); };
-        n.loginProgress = [this] { return loginProgress; };
-        n.clearStackTexture = [this] { calls.push_back("textures"); };
-        n.reStartGame = [this](uint32_t away) { calls.push_back("restart " + std::to_string(away)); };
-        n.showAlert = [this](const std::string& text) { calls.push_back("alert " + text); };
-        n.askExit = [this](const std::string& text, std::function<void(int32_t)> answer) {
-            calls.push_back("ask " + text);
-            exitAnswer = std::move(answer);
-        };
-        n.exitApplication = [this] { calls.push_back("exit"); };
-        n.scheduleNotification = [this](const std::string& text, const std::tm& at) {
-            char when[32];
-            std::strftime(when, sizeof when, "%m-%d %H:%M", &at);
-            calls.push_back(text + " " + when);
-        };
+        auto world = std::make_shared<World>(*this);
+        Seam<common::Events::GlobalEventCenterCoreAsks>::provide(world);
+        Seam<common::Events::GlobalEventCenterNetAsks>::provide(world);
+        Seam<common::Events::GlobalEventCenterLoginAsks>::provide(world);
+        Seam<common::Events::GlobalEventCenterSettingsAsks>::provide(world);
+        Seam<common::Events::GlobalEventCenterUiAsks>::provide(world);
+        Seam<common::Events::GlobalEventCenterGameAsks>::provide(world);
         resets = common::Events::GameDispatcher::addNotify(
             common::Events::ModuleCmuEvents::RESET_GAME, runtime::Listener([this](common::Events::ParamEvent* e) {
                 calls.push_back(std::string("RESET_GAME ") + (e->param.isNull() ? "null" : "payload"));
@@ -78,7 +109,7 @@ protected:
     }
     void TearDown() override {
         GlobalEventCenter::stopGlobalListeners();
-        GlobalEventCenter::neighbours = {};
+        withdrawAll();
         runtime::NativeApplication::instance().activate();
         resets.cancel();
         common::Time::GlobalEnterFrame::disposeInstance();

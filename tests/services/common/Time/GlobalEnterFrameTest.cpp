@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/runtime/utils/Clock.h"
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/utils/Clock.h"
 #include "services/common/Time/CallBack.h"
 #include "services/common/Time/GlobalEnterFrame.h"
+#include "services/common/Time/GlobalEnterFrameAsks.h"
 #include "services/common/Time/StageFrameRate.h"
+#include "tests/support/FixedFrameRate.h"
 
 using common::Time::CallBack;
 using common::Time::GlobalEnterFrame;
@@ -17,16 +21,24 @@ using runtime::Value;
 
 namespace {
 
+// The registry's render step, as the test counts it.
+struct RenderStep : common::Time::GlobalEnterFrameAsks {
+    std::function<void()> step;
+    void renderStep() override { step(); }
+};
+
 // A started clock at 30 frames per second on a manual clock, with a render step that counts.
 class FrameClock : public ::testing::Test {
 protected:
     void SetUp() override {
         GlobalEnterFrame::disposeInstance();
-        common::Time::setStageFrameRateSource(nullptr);
-        GlobalEnterFrame::setRenderStep([this] {
+        common::Seams::Seam<common::Time::StageFrameRateAsks>::withdraw();
+        auto render = std::make_shared<RenderStep>();
+        render->step = [this] {
             ++renderSteps;
             if (onRender) onRender();
-        });
+        };
+        common::Seams::Seam<common::Time::GlobalEnterFrameAsks>::provide(render);
         clockRef().setCompensationTimer([this] { ++compensations; });
     }
     void TearDown() override {
@@ -81,13 +93,13 @@ TEST_F(FrameClock, LateFramesAddCatchUpSteps) {
 }
 
 TEST_F(FrameClock, FollowsTheStageFrameRate) {
-    common::Time::setStageFrameRateSource([] { return 60.0; });
+    testsupport::provideFrameRate(60);
     clockRef().startTimer();
     frameAfter(50);  // lateness 33: two logical frames at 16.67 ms
     EXPECT_EQ(GlobalEnterFrame::currentFrame(), 2u);
-    common::Time::setStageFrameRateSource([] { return 0.0; });  // a broken rate falls back to 30
+    testsupport::provideFrameRate(0);  // a broken rate falls back to 30
     EXPECT_DOUBLE_EQ(common::Time::stageFrameTime(), 1000.0 / 30);
-    common::Time::setStageFrameRateSource(nullptr);
+    common::Seams::Seam<common::Time::StageFrameRateAsks>::withdraw();
 }
 
 TEST_F(FrameClock, StopHaltsTheCountAndRestartDropsTheAbsence) {

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/utils/Clock.h"
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/utils/Clock.h"
 #include "services/common/Time/GlobalEnterFrame.h"
 #include "services/common/Time/StageFrameRate.h"
 #include "services/common/Time/TimerManage.h"
+#include "tests/support/FixedFrameRate.h"
 
 using common::Time::GlobalEnterFrame;
 using common::Time::TimerManage;
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         TimerManage::disposeInstance();
         GlobalEnterFrame::disposeInstance();
-        common::Time::setStageFrameRateSource(nullptr);
+        common::Seams::Seam<common::Time::StageFrameRateAsks>::withdraw();
     }
     void TearDown() override {
         TimerManage::disposeInstance();
@@ -174,11 +175,11 @@ TEST_F(Timers, TheCompensatingParameterIsPassedWhenNotNull) {
 }
 
 TEST_F(Timers, TheFrameRateIsTakenWhenTheServiceIsCreated) {
-    common::Time::setStageFrameRateSource([] { return 60.0; });
+    testsupport::provideFrameRate(60);
     EXPECT_EQ(timers().createHandlerInfo(1000, nullptr).totalFrame, 60);
-    common::Time::setStageFrameRateSource([] { return 24.0; });
+    testsupport::provideFrameRate(24);
     EXPECT_EQ(timers().createHandlerInfo(1000, nullptr).totalFrame, 60);
-    common::Time::setStageFrameRateSource(nullptr);
+    common::Seams::Seam<common::Time::StageFrameRateAsks>::withdraw();
 }
 
 TEST_F(Timers, AnOwnerRemovesAllItsTimersOnDispose) {

@@ -1,18 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "services/common/Events/EffectMessage.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/controler/PlaySoundEffect.h"
+#include "services/common/controler/PlaySoundEffectAsks.h"
 
 using common::controler::PlaySoundEffect;
 using runtime::Value;
 
+namespace {
+struct PlayedEffects : common::controler::PlaySoundEffectAsks {
+    std::vector<Value> keys;
+    void playEffect(const Value& key) override { keys.push_back(key); }
+};
+}  // namespace
+
 TEST(PlaySoundEffect, AnIdWinsOverANameAndZeroCountsAsAbsent) {
-    std::vector<Value> played;
-    PlaySoundEffect::playEffect = [&played](const Value& key) { played.push_back(key); };
+    auto sound = std::make_shared<PlayedEffects>();
+    common::Seams::ScopedProvider<common::controler::PlaySoundEffectAsks> provided(sound);
+    std::vector<Value>& played = sound->keys;
     PlaySoundEffect::onRegist();
     struct Case {
         Value request;
@@ -34,6 +44,5 @@ TEST(PlaySoundEffect, AnIdWinsOverANameAndZeroCountsAsAbsent) {
     PlaySoundEffect::onRemove();
     common::Events::GameDispatcher::sendNotify(common::Events::EffectMessage::PlaySoundEffect, cases[0].request);
     EXPECT_TRUE(played.size() == 1u);
-    PlaySoundEffect::playEffect = nullptr;
     common::Events::GameDispatcher::dispose();
 }

@@ -13,6 +13,7 @@
 #include "core/StageManager/StageProxy.h"
 #include "display/display/Sprite.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
+#include "net/GameBase/GameMain/Model/EnergyBuyMgrUiAsks.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/sysCmd/CCMD9005.h"
 #include "net/Socket/sysCmd/CCMD9006.h"
@@ -80,15 +81,21 @@ protected:
         ASSERT_TRUE(session.connect());
         session.peer().knowClientMessage(SysController::CMD_FLAG, msg::CCMD9005::describe());
         session.peer().knowClientMessage(SysController::CMD_SET_FLAG, msg::CCMD9006::describe());
-        EnergyBuyMgr::neighbours.showAlert = [this](const std::string& text, int32_t, EnergyBuyMgr::CloseHandler,
-                                                    bool, double, double, const runtime::Value&) {
-            energyAlerts.push_back(text);
+        struct EnergyAlerts : GameBase::GameMain::Model::EnergyBuyMgrUiAsks {
+            explicit EnergyAlerts(std::vector<std::string>& texts) : texts(texts) {}
+            void showAlert(const std::string& text, int32_t, CloseHandler, bool, double, double,
+                           const runtime::Value&) override {
+                texts.push_back(text);
+            }
+            std::vector<std::string>& texts;
         };
         auto later = std::make_shared<LaterLibraries>(*this);
         Seam<Module::sysTips::SysCopyAsks>::provide(later);
         Seam<Module::sysTips::SysGuildAsks>::provide(later);
         Seam<Module::sysTips::SysCallRankAsks>::provide(later);
         Seam<Module::sysTips::SysLoginAsks>::provide(later);
+        common::Seams::Seam<GameBase::GameMain::Model::EnergyBuyMgrUiAsks>::provide(
+            std::make_shared<EnergyAlerts>(energyAlerts));
         controller = &SysController::getInstance();
     }
 
@@ -99,7 +106,7 @@ protected:
         Seam<Module::sysTips::SysCallRankAsks>::withdraw();
         Seam<Module::sysTips::SysLoginAsks>::withdraw();
         EnergyBuyMgr::resetInstance();
-        EnergyBuyMgr::neighbours = {};
+        common::Seams::Seam<GameBase::GameMain::Model::EnergyBuyMgrUiAsks>::withdraw();
         Module::sysTips::tips::CloseNoticeTip::resetInstance();
         TipsManager::clear();
         Alert::resetStatics();

@@ -17,6 +17,7 @@
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/ui/support/UiFixture.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -187,8 +188,8 @@ TEST_F(TipsManagerTest, ALockedTipSitsOnTheMaskWhichClosesItAndSaysSo) {
 TEST_F(TipsManagerTest, ATipThatFailsToBuildOrTakeItsDataIsLoggedAndShowsNothing) {
     testsupport::ScopedTexts texts({{TipsManager::TEXT_CREATE_FAILED, "tip failed: "}});
     std::vector<std::string> logged;
-    auto previous = GameBase::Log::controller::Log::writeLog;
-    GameBase::Log::controller::Log::writeLog = [&](const std::string& line) { logged.push_back(line); };
+    common::Seams::ScopedProvider<GameBase::Log::controller::LogFileAsks> logFile(
+        std::make_shared<testsupport::LogLinesTo>(logged));
     TipsManager::regist<BrokenTip>("BrokenTip");
     TipsManager::regist<PickyTip>("PickyTip");
     TipsManager::show("BrokenTip", runtime::Value("t"));
@@ -196,7 +197,6 @@ TEST_F(TipsManagerTest, ATipThatFailsToBuildOrTakeItsDataIsLoggedAndShowsNothing
     ASSERT_FALSE(logged.empty());
     EXPECT_EQ(logged.back(), "tip failed: BrokenTip : no layout");
     TipsManager::show("PickyTip", runtime::Value("t"));
-    GameBase::Log::controller::Log::writeLog = previous;
     EXPECT_FALSE(current());
     EXPECT_FALSE(TipsManager::instance().mask());
     EXPECT_EQ(LayerMgr::TipsLayer->numChildren(), 0);
