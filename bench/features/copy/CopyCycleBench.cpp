@@ -337,7 +337,6 @@ struct CopyWorld {
         controller.reset();
         MinorController::resetInstance();
         ::common::Seams::Seam<GameBase::MinorFight::view::MinorViewEventCenterAsks>::withdraw();
-        MinorResult::neighbours = {};
         MinorResult::resetInstance();
         MinorViewEventCenter::disposeStatic();
         MinorScene::disposeStatic();

@@ -13,6 +13,7 @@
 #include "features/boss/Module/bossAttack/view/BossTriggerView.h"
 #include "features/copy/GameBase/MinorFight/view/ui/GoodsIcon.h"
 #include "features/copy/GameBase/MinorFight/view/ui/IconBar.h"
+#include "features/copy/GameBase/MinorFight/view/ui/MinorResultHintAsks.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
 #include "features/copy/GameBase/MinorFight/view/ui/SmShopPopView.h"
 #include "features/shop/Module/smshop/controller/SmShopCtrl.h"
@@ -401,8 +402,7 @@ TEST_F(CopyResult, PushedGoodsShowTheOfferOrTheMarker) {
 }  // namespace
 
 TEST_F(CopyResult, TheDefeatHintIsTheGrowthFeaturesByDefault) {
-    const MinorResult::Neighbours defaults;
-    ASSERT_TRUE(defaults.makeDefeatHint && defaults.wantsDefeatHint && defaults.fillDefeatHint);
+    GameBase::MinorFight::view::ui::MinorResultHintAsks defaults;
     auto hint = defaults.makeDefeatHint();
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->className(), "StrongAwakeView");

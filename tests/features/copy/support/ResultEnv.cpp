@@ -20,6 +20,8 @@
 #include "display/events/TouchPhase.h"
 #include "features/boss/Module/bossAttack/control/BossAttackController.h"
 #include "features/copy/GameBase/MinorFight/view/ui/GoodsIcon.h"
+#include "features/copy/GameBase/MinorFight/view/ui/MinorResultHintAsks.h"
+#include "services/common/Seams/Seam.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
 #include "features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrl.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -149,10 +151,17 @@ void ResultEnv::SetUp() {
         MinorController::EXIT_SCENE, runtime::Listener([this](runtime::Event*) { calls.push_back("leave"); }));
     mEventSubs += common::Events::GameDispatcher::addNotify(
         MinorController::SHOW_COPY_FLAG, runtime::Listener([this](runtime::Event*) { calls.push_back("selection"); }));
-    auto& n = MinorResult::neighbours;
-    n.wantsDefeatHint = [this] { return hintWanted; };
-    n.makeDefeatHint = [] { return std::make_shared<engine::display::Sprite>(); };
-    n.fillDefeatHint = [this](engine::display::DisplayObject&) { calls.push_back("hint"); };
+    // The defeat hint is recorded rather than the growth feature's.
+    struct Hint : GameBase::MinorFight::view::ui::MinorResultHintAsks {
+        explicit Hint(ResultEnv& env) : env(env) {}
+        bool wantsDefeatHint() override { return env.hintWanted; }
+        std::shared_ptr<engine::display::DisplayObject> makeDefeatHint() override {
+            return std::make_shared<engine::display::Sprite>();
+        }
+        void fillDefeatHint(engine::display::DisplayObject&) override { env.calls.push_back("hint"); }
+        ResultEnv& env;
+    };
+    ::common::Seams::Seam<GameBase::MinorFight::view::ui::MinorResultHintAsks>::provide(std::make_shared<Hint>(*this));
     for (const char* type : {"evt_show_content_30", "evt_show_content_60", "evt_show_content_54",
                              "only_show_ui_equip_compare", "REFRESH_SMSHOP"})
         mEventSubs += common::Events::GameDispatcher::addNotify(
@@ -164,7 +173,7 @@ void ResultEnv::SetUp() {
 void ResultEnv::TearDown() {
     mEventSubs.clear();
     MinorResult::resetInstance();
-    MinorResult::neighbours = {};
+    ::common::Seams::Seam<GameBase::MinorFight::view::ui::MinorResultHintAsks>::withdraw();
     MinorController::resetInstance();
     MSSceneManger::resetInstance();
     GameBase::MinorFight::event::MinorDispatcher::disposeStatic();

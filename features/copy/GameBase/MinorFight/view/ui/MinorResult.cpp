@@ -1,4 +1,6 @@
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
+#include "features/copy/GameBase/MinorFight/view/ui/MinorResultHintAsks.h"
+#include "services/common/Seams/Seam.h"
 
 #include <algorithm>
 #include <utility>
@@ -67,8 +69,6 @@ int32_t field(const runtime::Nullable<T>& value) {
 int32_t rate(const runtime::Nullable<common::BaseData::Int8>& value) {
     return value.has_value() ? value->unsignedValue() : 0;
 }
-
-void missing(const char* what) { SLOG::WARN(std::string("[MinorResult] no neighbour installed for ") + what); }
 
 std::string rowName(const char* prefix, int32_t row) { return prefix + std::to_string(row); }
 
@@ -272,7 +272,7 @@ void MinorResult::updateView() {
         changeToNormalMode();
     showShopOffer();
     const bool hinted = field(info.b_isWin) == 0 && (fightType() == FIGHT_DUNGEON || fightType() == FIGHT_HINTED) &&
-                        neighbours.wantsDefeatHint && neighbours.wantsDefeatHint();
+                        ::common::Seams::Seam<MinorResultHintAsks>::ask().wantsDefeatHint();
     showStrongAwakeView(hinted);
 }
 
@@ -356,18 +356,16 @@ void MinorResult::refreshsmshop() {
     _smShop->setVo(Module::smshop::controller::SmShopCtrl::getInstance()->datManager()->showVo());
 }
 
-MinorResult::Neighbours MinorResult::neighbours;
-
-bool MinorResult::growthWantsHint() {
+bool MinorResultHintAsks::wantsDefeatHint() {
     auto& hints = Module::StrongAwake::StrongAwakeManager::getInstance();
     return hints.isNeedToStrong() && !hints.isNotShow;
 }
 
-std::shared_ptr<engine::display::DisplayObject> MinorResult::growthMakeHint() {
+std::shared_ptr<engine::display::DisplayObject> MinorResultHintAsks::makeDefeatHint() {
     return std::make_shared<Module::StrongAwake::StrongAwakeView>();
 }
 
-void MinorResult::growthFillHint(engine::display::DisplayObject& hint) {
+void MinorResultHintAsks::fillDefeatHint(engine::display::DisplayObject& hint) {
     if (auto* view = dynamic_cast<Module::StrongAwake::StrongAwakeView*>(&hint)) view->updateInfo();
 }
 
@@ -378,12 +376,11 @@ void MinorResult::showStrongAwakeView(bool show) {
         return;
     }
     if (!_strongAwakeView) {
-        if (!neighbours.makeDefeatHint) return missing("the defeat hint");
-        _strongAwakeView = neighbours.makeDefeatHint();
+        _strongAwakeView = ::common::Seams::Seam<MinorResultHintAsks>::ask().makeDefeatHint();
         if (!_strongAwakeView) return;
     }
     addChild(_strongAwakeView);
-    if (neighbours.fillDefeatHint) neighbours.fillDefeatHint(*_strongAwakeView);
+    ::common::Seams::Seam<MinorResultHintAsks>::ask().fillDefeatHint(*_strongAwakeView);
 }
 
 void MinorResult::changeToNormalMode() {

@@ -90,19 +90,6 @@ public:
     static constexpr int32_t TEXT_AGAIN_ONCE = 1696;
     static constexpr int32_t TEXT_AGAIN_FIVE = 1697;
 
-    // The growth feature's defeat hint (the defaults; `neighbours = {}` restores them).
-    static bool growthWantsHint();
-    static std::shared_ptr<engine::display::DisplayObject> growthMakeHint();
-    static void growthFillHint(engine::display::DisplayObject& hint);
-    struct Neighbours {
-        // Whether a defeat hint fits the player and is not switched off.
-        std::function<bool()> wantsDefeatHint = growthWantsHint;
-        // Makes the hint view once, and fills it before each showing.
-        std::function<std::shared_ptr<engine::display::DisplayObject>()> makeDefeatHint = growthMakeHint;
-        std::function<void(engine::display::DisplayObject&)> fillDefeatHint = growthFillHint;
-    };
-    static Neighbours neighbours;
-
     // The process's pop-up, made on first use.
     static std::shared_ptr<MinorResult> getInstance();
     static bool hasInstance();
