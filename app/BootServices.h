@@ -7,9 +7,9 @@
 // facade for the update screen and the asset paths, the text lookup
 // of bit fields, the stage's frame rate, the frame clock on every native frame
 // ahead of the engine, and the seams by which earlier libraries reach later
-// ones: the neighbours of the application life cycle, the sound manager behind
+// ones (the libraries' answers to the application life cycle, the sound manager behind
 // sound requests, the settings behind the sound switches, the on-screen log
-// view, and the game's root class for the engine shell.
+// view), and the game's root class for the engine shell.
 namespace runtime {
 class Stage;
 }

@@ -9,7 +9,7 @@
 // The playback opens it with showResult(type, result) and hands it the boss
 // description with setBossAttackInfo. Leaving the scene and sweeping again go to
 // the run controller and the dungeon catalogue; the defeat hint is the growth
-// feature's, reached through `neighbours` so tests can put their own.
+// feature's, asked through MinorResultHintAsks so tests can put their own.
 #include <cstdint>
 #include <functional>
 #include <memory>
