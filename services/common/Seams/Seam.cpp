@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/runtime/lang/Trace.h"
 
@@ -15,7 +16,18 @@ std::set<std::pair<std::string, std::string>, std::less<>>& reported() {
     return pairs;
 }
 
+std::vector<void (*)()>& withdraws() {
+    static std::vector<void (*)()> all;
+    return all;
+}
+
 }  // namespace
+
+void registerWithdraw(void (*withdraw)()) { withdraws().push_back(withdraw); }
+
+void withdrawAll() {
+    for (auto withdraw : withdraws()) withdraw();
+}
 
 void unanswered(std::string_view seam, std::string_view question) {
     if (!reported().emplace(std::string(seam), std::string(question)).second) return;

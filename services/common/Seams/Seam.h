@@ -27,6 +27,10 @@ namespace common::Seams {
 void unanswered(std::string_view seam, std::string_view question);
 // Forgets which pairs were logged (tests).
 void resetUnanswered();
+// Withdraws every provider given so far, of every interface (test teardown).
+void withdrawAll();
+// Called once per interface, the first time it is provided.
+void registerWithdraw(void (*withdraw)());
 
 template <class Interface>
 class Seam {
@@ -39,7 +43,11 @@ public:
         return provider ? *provider : fallback();
     }
     // Replaces any provider given before (a test's fake replaces the game's).
-    static void provide(std::shared_ptr<Interface> provider) { slot() = std::move(provider); }
+    static void provide(std::shared_ptr<Interface> provider) {
+        static const bool registered = (registerWithdraw(&Seam::withdraw), true);
+        (void)registered;
+        slot() = std::move(provider);
+    }
     static void withdraw() { slot().reset(); }
     static bool provided() { return slot() != nullptr; }
     static std::shared_ptr<Interface> provider() { return slot(); }

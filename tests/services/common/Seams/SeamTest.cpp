@@ -66,6 +66,21 @@ TEST_F(SeamTest, AProviderAnswersWhatItKnowsAndTheInterfaceTheRest) {
     EXPECT_EQ(Seam<PriceAsks>::ask().priceOf(3), 0);
 }
 
+TEST_F(SeamTest, WithdrawAllLeavesEveryInterfaceToItsOwnAnswers) {
+    struct OtherAsks {
+        virtual ~OtherAsks() = default;
+        virtual int answer() { return 0; }
+    };
+    struct Other : OtherAsks {
+        int answer() override { return 7; }
+    };
+    Seam<PriceAsks>::provide(std::make_shared<Shop>());
+    Seam<OtherAsks>::provide(std::make_shared<Other>());
+    common::Seams::withdrawAll();
+    EXPECT_FALSE(Seam<PriceAsks>::provided());
+    EXPECT_EQ(Seam<OtherAsks>::ask().answer(), 0);
+}
+
 TEST_F(SeamTest, AScopedProviderGivesBackTheOneBefore) {
     auto game = std::make_shared<Shop>();
     Seam<PriceAsks>::provide(game);
