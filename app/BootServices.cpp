@@ -182,7 +182,8 @@ void installBootServices(runtime::Stage& nativeStage) {
     provideWindowAnswers();
     installMainScreenSteps();
     // The main screen asks the battle for the dungeon under way and its dispatcher.
-    Seam<GameBase::Main::view::MainViewBattleAsks>::provide(std::make_shared<GameBase::MinorFight::MainViewBattleAnswers>());
+    Seam<GameBase::Main::view::MainViewBattleAsks>::provide(
+        std::make_shared<GameBase::MinorFight::MainViewBattleAnswers>());
     Seam<Module::mainpage::controller::MainpageBattleAsks>::provide(
         std::make_shared<GameBase::MinorFight::MainpageBattleAnswers>());
     Seam<GameBase::MinorFight::view::MinorSceneControllerAsks>::provide(

@@ -16,7 +16,8 @@ void installMainScreenSteps() {
     using GameBase::Main::controller::MainHooks;
     using GameBase::Main::controller::MainStep;
     MainHooks::install(MainStep::PVPContentCtrl, [] { Module::pvp::controller::PVPContentCtrl::getInstance(); });
-    MainHooks::install(MainStep::PVPController_init, [] { Module::pvp::controller::PVPController::getInstance()->init(); });
+    MainHooks::install(MainStep::PVPController_init,
+                       [] { Module::pvp::controller::PVPController::getInstance()->init(); });
     MainHooks::install(MainStep::PVPManager_dispose, [] { Module::pvp::model::PVPManager::getInstance()->dispose(); });
     MainHooks::install(MainStep::ArenaCtl, [] { controller::ArenaCtl::instance(); });
     MainHooks::install(MainStep::ArenaCtl_init, [] { controller::ArenaCtl::instance()->init(); });

@@ -23,13 +23,12 @@ void installMainScreenSteps() {
     MainHooks::install(MainStep::BossProxy_dispose, [] { model::BossProxy::instance()->dispose(); });
     MainHooks::install(MainStep::BossAttackController_init,
                        [] { Module::bossAttack::control::BossAttackController::getInstance()->init(); });
-    MainHooks::install(MainStep::BossRequest_isOpenNewRequest, [] { reuqest::BossRequest::instance()->isOpenNewRequest(); });
+    MainHooks::install(MainStep::BossRequest_isOpenNewRequest,
+                       [] { reuqest::BossRequest::instance()->isOpenNewRequest(); });
     MainHooks::install(MainStep::AirBossCtrl, [] { Module::airBoss::controller::AirBossCtrl::getInstance(); });
 }
 
 }  // namespace
 }  // namespace Module::bosstest
 
-VELMORA_FEATURE_MODULE(boss) {
-    Module::bosstest::installMainScreenSteps();
-}
+VELMORA_FEATURE_MODULE(boss) { Module::bosstest::installMainScreenSteps(); }

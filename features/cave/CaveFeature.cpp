@@ -15,6 +15,4 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::cave
 
-VELMORA_FEATURE_MODULE(cave) {
-    Module::cave::installMainScreenSteps();
-}
+VELMORA_FEATURE_MODULE(cave) { Module::cave::installMainScreenSteps(); }

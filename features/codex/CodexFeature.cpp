@@ -24,6 +24,4 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::tujian
 
-VELMORA_FEATURE_MODULE(codex) {
-    Module::tujian::installMainScreenSteps();
-}
+VELMORA_FEATURE_MODULE(codex) { Module::tujian::installMainScreenSteps(); }

@@ -3,13 +3,13 @@
 #include "battle/GameBase/MinorFight/view/MinorViewEventCenterAsks.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorHideView.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
+#include "features/copy/GameBase/MinorFight/view/ui/SmShopPopView.h"
 #include "features/copy/Module/Copy/controller/CopyContentCtrl.h"
 #include "features/copy/visits/CopyStops.h"
-#include "features/copy/GameBase/MinorFight/view/ui/SmShopPopView.h"
-#include "ui/common/uiComponents/Scale9Button.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/Tour/BattleResultAsks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 
 namespace Module::Copy {
 namespace {

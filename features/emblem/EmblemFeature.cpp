@@ -15,6 +15,4 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::emblem
 
-VELMORA_FEATURE_MODULE(emblem) {
-    Module::emblem::installMainScreenSteps();
-}
+VELMORA_FEATURE_MODULE(emblem) { Module::emblem::installMainScreenSteps(); }

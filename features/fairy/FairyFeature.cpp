@@ -15,6 +15,4 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::Fairy
 
-VELMORA_FEATURE_MODULE(fairy) {
-    Module::Fairy::installMainScreenSteps();
-}
+VELMORA_FEATURE_MODULE(fairy) { Module::Fairy::installMainScreenSteps(); }

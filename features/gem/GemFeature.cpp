@@ -17,6 +17,4 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::gem
 
-VELMORA_FEATURE_MODULE(gem) {
-    Module::gem::installMainScreenSteps();
-}
+VELMORA_FEATURE_MODULE(gem) { Module::gem::installMainScreenSteps(); }

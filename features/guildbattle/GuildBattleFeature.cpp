@@ -26,6 +26,4 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::GuildBattle
 
-VELMORA_FEATURE_MODULE(guildbattle) {
-    Module::GuildBattle::installMainScreenSteps();
-}
+VELMORA_FEATURE_MODULE(guildbattle) { Module::GuildBattle::installMainScreenSteps(); }

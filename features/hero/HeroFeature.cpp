@@ -39,12 +39,14 @@ void installMainScreenSteps() {
     MainHooks::install(MainStep::YLCailiaoCtrl, [] { YLCailiao::controller::YLCailiaoCtrl::getInstance(); });
     MainHooks::install(MainStep::YLCPCtrl, [] { YLCompose::controller::YLCPCtrl::getInstance(); });
     MainHooks::install(MainStep::YLZhuanZhiCtrl, [] { YLZhuanZhi::controller::YLZhuanZhiCtrl::getInstance(); });
-    MainHooks::install(MainStep::YLZhaoHuanController, [] { ZhaoHuan::controller::YLZhaoHuanController::getInstance(); });
+    MainHooks::install(MainStep::YLZhaoHuanController,
+                       [] { ZhaoHuan::controller::YLZhaoHuanController::getInstance(); });
     MainHooks::install(MainStep::YLSeeOtherCtrl, [] { YLSeeOther::controller::YLSeeOtherCtrl::getInstance(); });
     MainHooks::install(MainStep::YLMateCtrl, [] { YLMate::controller::YLMateCtrl::getInstance(); });
     MainHooks::install(MainStep::YLZhaoHuanController_InitServerData,
                        [] { ZhaoHuan::controller::YLZhaoHuanController::getInstance()->InitServerData(); });
-    MainHooks::install(MainStep::YLStartManager_dispose, [] { Start::model::YLStartManager::getInstance()->dispose(); });
+    MainHooks::install(MainStep::YLStartManager_dispose,
+                       [] { Start::model::YLStartManager::getInstance()->dispose(); });
     MainHooks::install(MainStep::YLStartController_initMercInfo,
                        [] { Start::controller::YLStartController::getInstance()->initMercInfo(); });
 }

@@ -45,7 +45,8 @@ void installMainScreenSteps() {
                        [] { controller::YLExchangeConroller::getInstance()->dispose(); });
     MainHooks::install(MainStep::YLExchangeConroller_toFresh_1,
                        [] { controller::YLExchangeConroller::getInstance()->toFresh(1); });
-    MainHooks::install(MainStep::VocationAwakeCtr, [] { Module::vocationAwake::controller::VocationAwakeCtr::getInstance(); });
+    MainHooks::install(MainStep::VocationAwakeCtr,
+                       [] { Module::vocationAwake::controller::VocationAwakeCtr::getInstance(); });
     MainHooks::install(MainStep::VocationAwakeCtr_toGetVocationAwakeList, [] {
         Module::vocationAwake::controller::VocationAwakeCtr::getInstance()->toGetVocationAwakeList();
     });

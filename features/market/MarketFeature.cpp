@@ -23,6 +23,4 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::market
 
-VELMORA_FEATURE_MODULE(market) {
-    Module::market::installMainScreenSteps();
-}
+VELMORA_FEATURE_MODULE(market) { Module::market::installMainScreenSteps(); }

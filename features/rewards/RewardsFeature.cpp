@@ -21,13 +21,15 @@ void installMainScreenSteps() {
     MainHooks::install(MainStep::ChengJiuProxy_dispose, [] { model::ChengJiuProxy::instance()->dispose(); });
     MainHooks::install(MainStep::ChengJiuRequest_requestInitData,
                        [] { request::ChengJiuRequest::instance()->requestInitData(); });
-    MainHooks::install(MainStep::DailyActivityCtl, [] { Module::dailyActivity::controller::DailyActivityCtl::instance(); });
+    MainHooks::install(MainStep::DailyActivityCtl,
+                       [] { Module::dailyActivity::controller::DailyActivityCtl::instance(); });
     MainHooks::install(MainStep::ContinueLoginRewardController,
                        [] { Module::continueLoginReward::controller::ContinueLoginRewardController::getInstance(); });
     MainHooks::install(MainStep::ContinueLoginRewardController_toGetRewardInfos, [] {
         Module::continueLoginReward::controller::ContinueLoginRewardController::getInstance()->toGetRewardInfos();
     });
-    MainHooks::install(MainStep::ActiveRewardCtr, [] { Module::activeReward::controller::ActiveRewardCtr::getInstance(); });
+    MainHooks::install(MainStep::ActiveRewardCtr,
+                       [] { Module::activeReward::controller::ActiveRewardCtr::getInstance(); });
     MainHooks::install(MainStep::ActiveRewardCtr_toGetRewardBagList,
                        [] { Module::activeReward::controller::ActiveRewardCtr::getInstance()->toGetRewardBagList(); });
     MainHooks::install(MainStep::ActiveRewardCtr_toGetActiveList,

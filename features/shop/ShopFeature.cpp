@@ -14,7 +14,8 @@ void installMainScreenSteps() {
     using GameBase::Main::controller::MainHooks;
     using GameBase::Main::controller::MainStep;
     MainHooks::install(MainStep::SmShopCtrl, [] { controller::SmShopCtrl::getInstance(); });
-    MainHooks::install(MainStep::HappyChargeCtrl, [] { Module::happyCharge::controller::HappyChargeCtrl::getInstance(); });
+    MainHooks::install(MainStep::HappyChargeCtrl,
+                       [] { Module::happyCharge::controller::HappyChargeCtrl::getInstance(); });
     MainHooks::install(MainStep::HappyChargeCtrl_requestAwardItem,
                        [] { Module::happyCharge::controller::HappyChargeCtrl::getInstance()->requestAwardItem(); });
     MainHooks::install(MainStep::HappyChargeCtrl_initHappyCharge,

@@ -12,7 +12,8 @@ void installMainScreenSteps() {
     using GameBase::Main::controller::MainHooks;
     using GameBase::Main::controller::MainStep;
     MainHooks::install(MainStep::SkillCtrl, [] { control::SkillCtrl::getInstance(); });
-    MainHooks::install(MainStep::SkillCtrl_reqeustSkillInfo, [] { control::SkillCtrl::getInstance()->reqeustSkillInfo(); });
+    MainHooks::install(MainStep::SkillCtrl_reqeustSkillInfo,
+                       [] { control::SkillCtrl::getInstance()->reqeustSkillInfo(); });
     MainHooks::install(MainStep::TalentController_toGetTalentList,
                        [] { control::TalentController::getInstance()->toGetTalentList(); });
     MainHooks::install(MainStep::Talentmanager_dispose, [] { manager::Talentmanager::getInstance()->dispose(); });
@@ -21,6 +22,4 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::skill
 
-VELMORA_FEATURE_MODULE(skill) {
-    Module::skill::installMainScreenSteps();
-}
+VELMORA_FEATURE_MODULE(skill) { Module::skill::installMainScreenSteps(); }

@@ -23,7 +23,8 @@ void installMainScreenSteps() {
     MainHooks::install(MainStep::FriendRequest_requestFriendList,
                        [] { request::FriendRequest::instance()->requestFriendList(); });
     MainHooks::install(MainStep::MailViewCtrl, [] { Module::mail::control::MailViewCtrl::getInstance(); });
-    MainHooks::install(MainStep::MailSocketCtrl_init, [] { Module::mail::control::MailSocketCtrl::getInstance()->init(); });
+    MainHooks::install(MainStep::MailSocketCtrl_init,
+                       [] { Module::mail::control::MailSocketCtrl::getInstance()->init(); });
     MainHooks::install(MainStep::ChatWorldCtrl, [] { Module::ChatWorld::controller::ChatWorldCtrl::getInstance(); });
 }
 

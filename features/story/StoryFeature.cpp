@@ -15,6 +15,4 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::storyNew
 
-VELMORA_FEATURE_MODULE(story) {
-    Module::storyNew::installMainScreenSteps();
-}
+VELMORA_FEATURE_MODULE(story) { Module::storyNew::installMainScreenSteps(); }

@@ -11,12 +11,11 @@ void installMainScreenSteps() {
     using GameBase::Main::controller::MainHooks;
     using GameBase::Main::controller::MainStep;
     MainHooks::install(MainStep::YLCallActivityCtrl, [] { controller::YLCallActivityCtrl::instance(); });
-    MainHooks::install(MainStep::YLCallActivityManager_dispose, [] { model::YLCallActivityManager::instance()->dispose(); });
+    MainHooks::install(MainStep::YLCallActivityManager_dispose,
+                       [] { model::YLCallActivityManager::instance()->dispose(); });
 }
 
 }  // namespace
 }  // namespace Module::YingLingNew::CallActivity
 
-VELMORA_FEATURE_MODULE(summon) {
-    Module::YingLingNew::CallActivity::installMainScreenSteps();
-}
+VELMORA_FEATURE_MODULE(summon) { Module::YingLingNew::CallActivity::installMainScreenSteps(); }

@@ -11,7 +11,8 @@ void installMainScreenSteps() {
     using GameBase::Main::controller::MainHooks;
     using GameBase::Main::controller::MainStep;
     MainHooks::install(MainStep::GemcopyCtrl, [] { controller::GemcopyCtrl::getInstance(); });
-    MainHooks::install(MainStep::GemcopyCtrl_reqAutoInfo, [] { controller::GemcopyCtrl::getInstance()->reqAutoInfo(); });
+    MainHooks::install(MainStep::GemcopyCtrl_reqAutoInfo,
+                       [] { controller::GemcopyCtrl::getInstance()->reqAutoInfo(); });
     MainHooks::install(MainStep::HZCopyCtrl, [] { Module::huizhangcopy::controller::HZCopyCtrl::getInstance(); });
     MainHooks::install(MainStep::HZCopyCtrl_toGetTimeAndCD,
                        [] { Module::huizhangcopy::controller::HZCopyCtrl::getInstance()->toGetTimeAndCD(); });
@@ -22,6 +23,4 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::gemcopy
 
-VELMORA_FEATURE_MODULE(tower) {
-    Module::gemcopy::installMainScreenSteps();
-}
+VELMORA_FEATURE_MODULE(tower) { Module::gemcopy::installMainScreenSteps(); }

@@ -17,6 +17,4 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::village
 
-VELMORA_FEATURE_MODULE(village) {
-    Module::village::installMainScreenSteps();
-}
+VELMORA_FEATURE_MODULE(village) { Module::village::installMainScreenSteps(); }

@@ -27,7 +27,8 @@ void installMainScreenSteps() {
                        [] { controller::WelfareRequest::getInstance()->reqCZAwardInfo(); });
     MainHooks::install(MainStep::WelfareRequest_init, [] { controller::WelfareRequest::getInstance()->init(); });
     MainHooks::install(MainStep::WelfareController, [] { controller::WelfareController::getInstance(); });
-    MainHooks::install(MainStep::InviteController, [] { Module::InviteSystem::Controller::InviteController::GetInstance(); });
+    MainHooks::install(MainStep::InviteController,
+                       [] { Module::InviteSystem::Controller::InviteController::GetInstance(); });
     MainHooks::install(MainStep::InviteRequest_getInviteDataReq,
                        [] { Module::InviteSystem::request::InviteRequest::instance()->getInviteDataReq(); });
 }

@@ -13,10 +13,10 @@
 // The program calls every feature's module once, in the order of the feature
 // list the build generates (app/FeatureModules.cpp.in); `<name>` is the
 // feature's folder.
-#define VELMORA_FEATURE_MODULE(name)        \
-    namespace velmora::features {           \
-    void install_##name();                  \
-    }                                       \
+#define VELMORA_FEATURE_MODULE(name) \
+    namespace velmora::features {    \
+    void install_##name();           \
+    }                                \
     void velmora::features::install_##name()
 
 // Declares a feature's module where it is called by hand (a feature's own tests).

@@ -1,8 +1,8 @@
 #include "services/common/Seams/Seam.h"
 
+#include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/runtime/lang/Trace.h"
@@ -11,9 +11,11 @@ namespace common::Seams {
 
 namespace {
 
-std::set<std::pair<std::string, std::string>, std::less<>>& reported() {
-    static std::set<std::pair<std::string, std::string>, std::less<>> pairs;
-    return pairs;
+// Questions already logged, by interface. Looked up without building a string,
+// so a question asked every frame costs nothing after its first line.
+std::map<std::string, std::set<std::string, std::less<>>, std::less<>>& reported() {
+    static std::map<std::string, std::set<std::string, std::less<>>, std::less<>> questions;
+    return questions;
 }
 
 std::vector<void (*)()>& withdraws() {
@@ -30,7 +32,10 @@ void withdrawAll() {
 }
 
 void unanswered(std::string_view seam, std::string_view question) {
-    if (!reported().emplace(std::string(seam), std::string(question)).second) return;
+    auto known = reported().find(seam);
+    if (known == reported().end()) known = reported().try_emplace(std::string(seam)).first;
+    if (known->second.find(question) != known->second.end()) return;
+    known->second.emplace(question);
     runtime::trace(std::string(seam) + "." + std::string(question) + ": nothing provides an answer");
 }
 
