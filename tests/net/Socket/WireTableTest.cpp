@@ -55,6 +55,7 @@
 #include "net/Socket/itemCmd/SCMD1213.h"
 #include "net/Socket/lianji/SCMD2701.h"
 #include "net/Socket/loginCmd/CCMD100.h"
+#include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "net/Socket/mailCmd/CCMD1400.h"
 #include "net/Socket/mailCmd/SCMD1400.h"
@@ -70,6 +71,7 @@
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/taskCmd/CCMD1703.h"
 #include "net/Socket/taskCmd/SCMD1703.h"
+#include "net/Socket/taskCmd/SCMD1704.h"
 #include "net/Socket/title/SCMD4803.h"
 #include "net/Socket/tradeCmd/CCMD2600.h"
 #include "net/Socket/tradeCmd/SCMD2600.h"
@@ -101,17 +103,20 @@ struct WireRow {
     const ClassInfo& (*info)();
     Bytes body;
     std::function<std::shared_ptr<Message>()> make;  // an object holding the values the body carries
+    Bytes written;                                   // what that object codes to, when not `body`
 };
 void PrintTo(const WireRow& row, std::ostream* os) { *os << row.name; }
 
 // T is named explicitly, so `fill` may be a lambda.
 template <class T>
-WireRow wire(const char* package, Bytes body, void (*fill)(T&)) {
-    return {std::string(package) + "_" + T::describe().name(), &T::describe, std::move(body), [fill] {
+WireRow wire(const char* package, Bytes body, void (*fill)(T&), Bytes written = {}) {
+    return {std::string(package) + "_" + T::describe().name(), &T::describe, std::move(body),
+            [fill] {
                 auto m = std::make_shared<T>();
                 fill(*m);
                 return std::shared_ptr<Message>(m);
-            }};
+            },
+            std::move(written)};
 }
 
 // One array element; the record's own arrays are set by `fill` too.
@@ -617,6 +622,14 @@ std::vector<WireRow> rows() {
             set(m.e_ReConnect, 1); m.f_uid = "9"; set(m.g_platformId, 17); m.h_mac = "m";
         }),
 
+        // The device message as its constructor leaves it: every text empty, h_bindPhone 0.
+        wire<loginCmd::CCMD101>("loginCmd", {
+            0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // a_mobileSys .. d_deviceType
+            0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // e_screen, f_operator, g_netModel
+            0x00,                                // h_bindPhone 0
+            0x00, 0x00,                          // i_deviceId
+        }, [](loginCmd::CCMD101&) {}),
+
         // ---- mailCmd
         wire<mailCmd::SCMD1400>("mailCmd", {
             0x00, 0x01,                          // a_cPage 1
@@ -750,6 +763,14 @@ std::vector<WireRow> rows() {
             m.b_can = {rec<taskCmd::SCMD1703Can>([](taskCmd::SCMD1703Can& e) { set(e.a_taskId, 102); }),
                        rec<taskCmd::SCMD1703Can>([](taskCmd::SCMD1703Can& e) { set(e.a_taskId, 103); })};
         }),
+        // An array whose template is an Int16 object reads each element as that
+        // object's two 32-bit fields, size then value, and writes it in 16 bits.
+        wire<taskCmd::SCMD1704>("taskCmd", {
+            0x00, 0x02,                          // a_taskArr: 2
+            0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x65,  // size 16, value 101
+            0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x66,  // size 16, value 102
+        }, [](taskCmd::SCMD1704& m) { m.a_taskArr = {Int16(101), Int16(102)}; },
+            {0x00, 0x02, 0x00, 0x65, 0x00, 0x66}),
         wire<taskCmd::CCMD1703>("taskCmd", {0x00},  // a_state 0
             [](taskCmd::CCMD1703& m) { set(m.a_state, 0); }),
 
@@ -964,7 +985,7 @@ TEST_P(WireTable, ReadsAndWritesTheHandWrittenBody) {
 
     std::vector<uint8_t> written;
     MessageCodec::encodeMessage(*filled, written);
-    EXPECT_EQ(hex(written), hex(row.body));
+    EXPECT_EQ(hex(written), hex(row.written.empty() ? row.body : row.written));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPackage, WireTable, ::testing::ValuesIn(rows()),
