@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/GameBase/Map/model/MapManager.h"
+#include "bench/battle/Singletons.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
@@ -45,8 +46,7 @@ struct MapBundle {
         GameBase::GameMain::Model::EntryMgr::getInstance();
     }
     ~MapBundle() {
-        GameBase::GameMain::Model::EntryMgr::resetInstance();
-        GameBase::LoadMgr::FileLoader::resetInstance();
+        battlebench::endSingletons();
         runtime::File::setApplicationRoot("");
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
