@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 #include "battle/GameBase/Map/model/MapManager.h"
 #include "bench/battle/Singletons.h"
@@ -35,7 +36,7 @@ std::string largeDescription() {
 
 // System values for the format question, from a scratch bundle.
 struct MapBundle {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "velmora_map_bench";
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("velmora_map_bench_" + std::to_string(::getpid()));
     MapBundle() {
         const auto dir = root / Config::ConfigManager::CONFIG_DATA_PATH;
         std::filesystem::create_directories(dir);
