@@ -43,23 +43,33 @@ add_library(velmora_fuzz_entries STATIC
   ${PROJECT_SOURCE_DIR}/tests/support/LoopWait.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/TempDir.cpp)
 target_link_libraries(velmora_fuzz_entries PUBLIC ${fuzz_libraries})
-add_custom_target(velmora_fuzz)
+# One executable runs every entry, chosen by the name it is started under
+# (velmora_fuzz_<entry>, a link to it): one instrumented link, not one per entry.
+add_executable(velmora_fuzzer ${fuzz_dir}/FuzzTarget.cpp)
+target_link_options(velmora_fuzzer PRIVATE -fsanitize=fuzzer)
+target_link_libraries(velmora_fuzzer PRIVATE velmora_fuzz_entries)
+# lld links the instrumented libraries about three times as fast as the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VELMORA_FUZZ_LLD)
+if(VELMORA_FUZZ_LLD)
+  target_link_options(velmora_fuzzer PRIVATE -fuse-ld=lld)
+endif()
 # A new regression folder changes the test commands below.
 file(GLOB fuzz_regression_folders CONFIGURE_DEPENDS LIST_DIRECTORIES true ${fuzz_dir}/regressions/*)
 
 enable_testing()
 # velmora_fuzz_target(<entry> [PENDING <why>]): the libFuzzer executable of one
-# entry and its bounded run over the seeds and the saved crash inputs (new
-# inputs go to the build tree, crashes to build-fuzz/fuzz-crashes/). A PENDING
-# target is built but its run is disabled until the fault named is mended.
+# entry (velmora_fuzz_<entry>, a link to velmora_fuzzer) and its bounded run
+# over the seeds and the saved crash inputs (new inputs go to the build tree,
+# crashes to build-fuzz/fuzz-crashes/). A PENDING target is built but its run
+# is disabled until the fault named is mended.
 function(velmora_fuzz_target entry)
   cmake_parse_arguments(ARG "" "PENDING" "" ${ARGN})
-  set(exe velmora_fuzz_${entry})
-  add_executable(${exe} ${fuzz_dir}/FuzzTarget.cpp)
-  target_compile_definitions(${exe} PRIVATE VELMORA_FUZZ_ENTRY="${entry}")
-  target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(${exe} PRIVATE velmora_fuzz_entries)
-  add_dependencies(velmora_fuzz ${exe})
+  set(exe ${PROJECT_BINARY_DIR}/velmora_fuzz_${entry})
+  add_custom_command(OUTPUT ${exe}
+    COMMAND ${CMAKE_COMMAND} -E create_symlink velmora_fuzzer ${exe}
+    DEPENDS velmora_fuzzer)
+  set_property(GLOBAL APPEND PROPERTY VELMORA_FUZZ_LINKS ${exe})
 
   set(found ${PROJECT_BINARY_DIR}/fuzz-corpus/${entry})
   file(MAKE_DIRECTORY ${found} ${PROJECT_BINARY_DIR}/fuzz-crashes)
@@ -94,3 +104,7 @@ velmora_fuzz_target(http)
 velmora_fuzz_target(server_list)
 velmora_fuzz_target(ui_css)
 velmora_fuzz_target(ui_layout)
+
+# Builds the executable and every entry's name for it.
+get_property(fuzz_links GLOBAL PROPERTY VELMORA_FUZZ_LINKS)
+add_custom_target(velmora_fuzz DEPENDS ${fuzz_links})

@@ -17,6 +17,7 @@
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/model/StepManager.h"
 #include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
+#include "bench/battle/Singletons.h"
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
 #include "display/animation/Juggler.h"
@@ -86,10 +87,11 @@ private:
     }
 };
 
-Bundle& bundle() {
-    static Bundle b;
-    return b;
-}
+// The bundle for one benchmark, and none of the models it started after it.
+struct ModelWorld {
+    Bundle files;
+    ~ModelWorld() { battlebench::endSingletons(); }
+};
 
 std::shared_ptr<mf::SCMD2100> bigRecord() {
     auto r = std::make_shared<mf::SCMD2100>();
@@ -138,7 +140,7 @@ std::shared_ptr<mf::SCMD2100> bigRecord() {
 }
 
 void BM_BattleRecord(benchmark::State& state) {
-    bundle();
+    ModelWorld world;
     auto& model = BattleConditionMgr::getIntance();
     for (auto _ : state) {
         state.PauseTiming();
@@ -192,7 +194,7 @@ void BM_Walk(benchmark::State& state) {
     using GameBase::MinorFight::controller::StepHandOut;
     using GameBase::MinorFight::event::MinorDispatcher;
     using GameBase::MinorFight::event::StepEvent;
-    bundle();
+    ModelWorld world;
     engine::animation::Juggler juggler;
     StepHandOut::useJuggler(&juggler);
     auto clock = StepHandOut::getInstance();
@@ -231,7 +233,7 @@ mf::SCMD2001 fullList() {
 }
 
 void BM_CatalogueFullList(benchmark::State& state) {
-    bundle();
+    ModelWorld world;
     auto scenes = MSSceneManger::getInstance();
     const auto msg = fullList();
     for (auto _ : state) scenes->initCopy(msg);
@@ -239,7 +241,7 @@ void BM_CatalogueFullList(benchmark::State& state) {
 BENCHMARK(BM_CatalogueFullList)->Unit(benchmark::kMicrosecond);
 
 void BM_CatalogueBadges(benchmark::State& state) {
-    bundle();
+    ModelWorld world;
     auto scenes = MSSceneManger::getInstance();
     scenes->initCopy(fullList());
     for (auto _ : state) {

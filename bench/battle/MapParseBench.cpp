@@ -7,8 +7,10 @@
 #include <pugixml.hpp>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 #include "battle/GameBase/Map/model/MapManager.h"
+#include "bench/battle/Singletons.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
@@ -34,7 +36,7 @@ std::string largeDescription() {
 
 // System values for the format question, from a scratch bundle.
 struct MapBundle {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "velmora_map_bench";
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("velmora_map_bench_" + std::to_string(::getpid()));
     MapBundle() {
         const auto dir = root / Config::ConfigManager::CONFIG_DATA_PATH;
         std::filesystem::create_directories(dir);
@@ -45,8 +47,7 @@ struct MapBundle {
         GameBase::GameMain::Model::EntryMgr::getInstance();
     }
     ~MapBundle() {
-        GameBase::GameMain::Model::EntryMgr::resetInstance();
-        GameBase::LoadMgr::FileLoader::resetInstance();
+        battlebench::endSingletons();
         runtime::File::setApplicationRoot("");
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);

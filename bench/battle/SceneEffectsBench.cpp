@@ -14,6 +14,7 @@
 #include "battle/scene/weather/MinorWeather.h"
 #include "battle/scene/weather/WeatherRandom.h"
 #include "battle/scene/weather/WeatherRandomAsks.h"
+#include "bench/battle/Singletons.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
@@ -64,7 +65,7 @@ void BM_TweenGroupCycle(benchmark::State& state) {
     }
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(benchsupport::allocationCount() - before),
                                                   benchmark::Counter::kAvgIterations);
-    TweenGroup::resetStatics();
+    battlebench::endSingletons();
     engine->dispose();
 }
 BENCHMARK(BM_TweenGroupCycle);
@@ -92,8 +93,7 @@ void BM_BulletVolley(benchmark::State& state) {
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(benchsupport::allocationCount() - before),
                                                   benchmark::Counter::kAvgIterations);
     if (arrivals == 0) state.SkipWithError("no volley arrived");
-    TweenGroup::resetStatics();
-    GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+    battlebench::endSingletons();
     engine->dispose();
 }
 BENCHMARK(BM_BulletVolley);
@@ -116,7 +116,7 @@ void BM_KillTweensOfAfterManyGroups(benchmark::State& state) {
     auto absent = std::make_shared<engine::display::Sprite>();
     for (auto _ : state) TweenGroup::killTweensOf(absent.get(), true);
     state.counters["running"] = static_cast<double>(TweenGroup::runningCount());
-    TweenGroup::resetStatics();
+    battlebench::endSingletons();
     engine->dispose();
 }
 BENCHMARK(BM_KillTweensOfAfterManyGroups)->Arg(100)->Arg(10000);
@@ -154,6 +154,7 @@ void BM_WeatherSteadyFrame(benchmark::State& state) {
     state.counters["elements"] = static_cast<double>(front->numChildren() + back->numChildren());
     weather.stop();
     weather.clear();
+    battlebench::endSingletons();
     engine->dispose();
 }
 BENCHMARK(BM_WeatherSteadyFrame)->Iterations(100000);

@@ -3,7 +3,6 @@
 // whole frame with the map layer flattened (as the scene keeps it) or not
 // (draw calls, allocations and CPU time per frame), and one walk step of the
 // role with its frame (flattens of the map layer per step: one expected).
-// Run alone (--benchmark_filter=BM_Scene): it points the bundle at a folder of its own.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "battle/GameBase/MinorFight/view/unit/MSUnit.h"
+#include "bench/battle/Singletons.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/animation/Juggler.h"
@@ -143,10 +143,7 @@ struct SceneWorld {
         for (int i = 0; i < 300; ++i) frame();
     }
     ~SceneWorld() {
-        MinorScene::disposeStatic();
-        GameBase::MinorFight::controller::StepHandOut::disposeStatic();
-        MSSceneManger::resetInstance();
-        GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+        battlebench::endSingletons();
         if (engine) engine->dispose();
         runtime::EventLoop::instance().reset();
         runtime::setTraceHandler(previousTrace);

@@ -6,7 +6,6 @@
 // The playback of a battle of 100 actions with 5 hits each at triple speed on
 // the stepped clock: logic time per frame, allocations per action, and the
 // pooled damage numbers before and after.
-// Run alone (--benchmark_filter=BM_Overlay|BM_Playback): it points the bundle at a folder of its own.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,20 +17,17 @@
 #include <vector>
 
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
+#include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
+#include "battle/GameBase/MinorFight/event/StepEvent.h"
 #include "battle/GameBase/MinorFight/model/BattleCondition.h"
 #include "battle/GameBase/MinorFight/model/BattleConditionMgr.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
-#include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
-#include "battle/GameBase/MinorFight/event/StepEvent.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
-#include "battle/scene/effect/NumTxt.h"
-#include "net/Socket/minorFightCmd/SCMD2100.h"
-#include "net/Socket/minorFightCmd/SCMD2100Action.h"
-#include "net/Socket/minorFightCmd/SCMD2100Hit.h"
-#include "services/common/ObjectPool/ObjectPool.h"
 #include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
+#include "battle/scene/effect/NumTxt.h"
 #include "battle/scene/tween/TweenGroup.h"
+#include "bench/battle/Singletons.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/core/Engine.h"
@@ -39,6 +35,9 @@
 #include "display/display/Stage.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"
+#include "net/Socket/minorFightCmd/SCMD2100.h"
+#include "net/Socket/minorFightCmd/SCMD2100Action.h"
+#include "net/Socket/minorFightCmd/SCMD2100Hit.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/display/NativeStage.h"
@@ -51,6 +50,7 @@
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
+#include "services/common/ObjectPool/ObjectPool.h"
 #include "support/AllocCounter.h"
 #include "support/AppFolder.h"
 #include "support/RecordingEngine.h"
@@ -182,13 +182,7 @@ struct BattleWorld {
         for (int i = 0; i < 30; ++i) frame();
     }
     ~BattleWorld() {
-        MinorScene::disposeStatic();
-        GameBase::MinorFight::controller::StepHandOut::disposeStatic();
-        BattleConditionMgr::resetInstance();
-        GameBase::MinorFight::model::MSSceneManger::resetInstance();
-        GameBase::SkillMgr::Model::SkillMgr::resetInstance();
-        scene::tween::TweenGroup::resetStatics();
-        GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+        battlebench::endSingletons();
         if (engine) engine->dispose();
         runtime::EventLoop::instance().reset();
         runtime::setTraceHandler(previousTrace);
@@ -328,7 +322,6 @@ void BM_PlaybackBattle(benchmark::State& state) {
     state.counters["numbers pooled after"] = static_cast<double>(poolAfter);
     state.counters["report lines left"] = static_cast<double>(reportsLeft);
     subs.clear();
-    MinorViewEventCenter::disposeStatic();
 }
 BENCHMARK(BM_PlaybackBattle)->Unit(benchmark::kMillisecond)->Iterations(3);
 

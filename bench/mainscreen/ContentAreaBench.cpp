@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/mainscreen/Singletons.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "display/core/Engine.h"
@@ -119,13 +120,7 @@ struct ContentWorld {
     ~ContentWorld() {
         subs.clear();
         page.reset();
-        MainContentCtrl::resetInstance();
-        common::Seams::Seam<GameBase::Main::controller::MainContentCtrlAsks>::withdraw();
-        MainContent::disposeStatic();
-        GameBase::Main::model::ViewPool::resetInstance();
-        common::uiComponents::manager::CssManager::resetInstance();
-        common::uiComponents::manager::TextureManager::resetInstance();
-        GameBase::LoadMgr::FileLoader::resetInstance();
+        mainbench::endSingletons();
         if (engine) engine->dispose();
         runtime::EventLoop::instance().reset();
         std::filesystem::remove_all(root);

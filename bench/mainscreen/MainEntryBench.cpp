@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/mainscreen/Singletons.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
@@ -106,12 +107,7 @@ public:
     }
     // No main-view controller and none of the controllers it makes.
     void fresh() {
-        MainViewCtrl::resetInstance();
-        MVCBase::MGController::disposeMgStatics();
-        Module::sysTips::SysController::resetInstance();
-        Module::Economy::EconomyManager::resetInstance();
-        Module::mainpage::controller::MainpageMrg::resetInstance();
-        common::uiComponents::manager::TipsManager::clear();
+        mainbench::endSingletons();
         mSocket->clear();
     }
     EncodingSocket& socket() { return *mSocket; }

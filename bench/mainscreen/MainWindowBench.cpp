@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/mainscreen/Singletons.h"
 #include "core/Config/ConfigDictionary.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageCfg.h"
@@ -150,13 +151,7 @@ struct MainWindowWorld {
     ~MainWindowWorld() {
         if (view) view->dispose();
         view.reset();
-        MainContent::disposeStatic();
-        Config::LanguageConfig::_langCfgDic.reset();
-        GameBase::WindowMgr::view::ModuleLoadQueue::reset();
-        common::uiComponents::manager::CssManager::resetInstance();
-        common::uiComponents::manager::TextureManager::resetInstance();
-        GameBase::LoadMgr::FileLoader::resetInstance();
-        GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+        mainbench::endSingletons();
         if (engine) engine->dispose();
         runtime::EventLoop::instance().reset();
         std::filesystem::remove_all(root);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/mainscreen/Singletons.h"
 #include "bench/support/SampleBundleUi.h"
 #include "core/Config/AccountInfo.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
@@ -85,28 +86,22 @@ void BM_MainpageSteadyFrame(benchmark::State& state) {
     }
     if (GameBase::Main::view::MainContent::getInstance().current() != page.get()) {
         state.SkipWithError("the home page did not come up");
-        return;
+    } else {
+        // Warm-up: two whole blink cycles, so every branch (texts, activity switch) has run once.
+        for (int i = 0; i < 2 * Module::mainpage::view::MainpageView::B_RANK + 2; ++i) page->startBlick();
+
+        const uint64_t before = benchsupport::allocationCount();
+        for (auto _ : state) page->startBlick();
+        state.counters["allocs/frame"] = benchmark::Counter(
+            static_cast<double>(benchsupport::allocationCount() - before) / static_cast<double>(state.iterations()));
     }
-    // Warm-up: two whole blink cycles, so every branch (texts, activity switch) has run once.
-    for (int i = 0; i < 2 * Module::mainpage::view::MainpageView::B_RANK + 2; ++i) page->startBlick();
 
-    const uint64_t before = benchsupport::allocationCount();
-    for (auto _ : state) page->startBlick();
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(benchsupport::allocationCount() - before) /
-                                                        static_cast<double>(state.iterations()));
-
+    // Torn down on a skip too, so the next benchmark starts from none.
     page->onDeactive();
     page->dispose();
     page.reset();
-    GameBase::Main::view::MainContent::resetInstance();
     testsupport::MainpageWorld::withdrawAll();
-    MainpageMrg::resetInstance();
-    GameBase::WindowMgr::view::ModuleLoadQueue::reset();
-    common::uiComponents::manager::TextureManager::resetInstance();
-    common::uiComponents::manager::CssManager::resetInstance();
-    GameBase::AssetsMgr::GAssetsMgr::resetInstance();
-    GameBase::GameMain::Model::EntryMgr::resetInstance();
-    GameBase::LoadMgr::FileLoader::resetInstance();
+    mainbench::endSingletons();
     engine->dispose();
     engine.reset();
     MVCBase::ISocket::setShared(nullptr);

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/mainscreen/Singletons.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "mainscreen/GameBase/vip/model/VIPPrivilege.h"
@@ -81,8 +82,7 @@ void BM_VipQueries(benchmark::State& state) {
                                                         static_cast<double>(state.iterations()));
 
     vip.reset();
-    VipManager::resetInstance();
-    GameBase::LoadMgr::FileLoader::resetInstance();
+    mainbench::endSingletons();
     MVCBase::ISocket::setShared(nullptr);
     runtime::File::setApplicationRoot("");
     std::filesystem::remove_all(root);

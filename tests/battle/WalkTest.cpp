@@ -253,6 +253,29 @@ TEST_F(WalkTest, SpeedSetsGapAndRate) {
     EXPECT_EQ(StepHandOut::fps(), 25 * StepHandOut::MAX_MULTIPLE);
 }
 
+// The dispatcher lives on after the clock is disposed (a new account's walk, the
+// next benchmark); a step answer then reaches no freed clock.
+TEST_F(WalkTest, ADisposedClockNoLongerListens) {
+    auto dispatcher = MinorDispatcher::getInstance();
+    StepHandOut::getInstance();
+    EXPECT_TRUE(dispatcher->hasEventListener(StepEvent::STEP_COMPLETE));
+    StepHandOut::disposeStatic();
+    EXPECT_FALSE(dispatcher->hasEventListener(StepEvent::STEP_COMPLETE));
+    dispatcher->simpleDispatch(StepEvent::STEP_COMPLETE);
+
+    // A new clock answers as before.
+    auto clock = StepHandOut::getInstance();
+    StepManager::getInstance()->initSteps(*makeWalk({makeStep(1, {}, 0)}, {makeEvent(1, 2, 900)}));
+    clock->start();
+    for (int i = 0; i < 2; ++i) mJuggler.advanceTime(0.125);
+    EXPECT_EQ(StepHandOut::status, 2);
+    int ends = 0;
+    auto end = dispatcher->addEventListener(StepEvent::ALL_STEP_COMPLETE, runtime::Listener([&] { ++ends; }));
+    dispatcher->simpleDispatch(StepEvent::STEP_COMPLETE);
+    EXPECT_EQ(ends, 1);
+    end.cancel();
+}
+
 TEST_F(WalkTest, BattleEventsAskTheControllerAndBoxesWait) {
     auto clock = StepHandOut::getInstance();
     auto dispatcher = MinorDispatcher::getInstance();

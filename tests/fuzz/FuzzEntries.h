@@ -1,6 +1,6 @@
 #pragma once
 // Every reader of outside input as one function taking raw bytes. The libFuzzer
-// targets (FuzzTarget.cpp, one executable per entry) and the replay test of the
+// targets (FuzzTarget.cpp, one executable started under each entry's name) and the replay test of the
 // normal build (ReplayTest.cpp: seeds and saved crash inputs) run these same
 // functions, so a crash input found by one is a regression case of the other.
 #include <cstddef>

@@ -52,6 +52,8 @@ StepHandOut::StepHandOut()
 }
 
 StepHandOut::~StepHandOut() {
+    // The dispatcher outlives a disposed clock; its listener must not reach a freed one.
+    mStepComplete.cancel();
     if (auto* juggler = currentJuggler()) juggler->remove(static_cast<engine::animation::IAnimatable*>(this));
 }
 
