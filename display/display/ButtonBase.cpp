@@ -32,8 +32,8 @@ ButtonBase<Container>::~ButtonBase() {
 
 template <class Container>
 void ButtonBase<Container>::listenForTouches() {
-    mSubs += this->addEventListener(events::TouchEvent::TOUCH,
-                                    events::EventListener(this, &ButtonBase<Container>::onTouch));
+    mSubs +=
+        this->addEventListener(events::TouchEvent::TOUCH, events::EventListener(this, &ButtonBase<Container>::onTouch));
 }
 
 template <class Container>
@@ -59,7 +59,7 @@ void ButtonBase<Container>::onTouch(events::TouchEvent* event) {
     DisplayObject* background = backgroundObject();
     if (!background) return;
     runtime::Mouse::setCursor(mUseHandCursor && mEnabled && event->interactsWith(this) ? runtime::MouseCursor::BUTTON
-                                                                                        : runtime::MouseCursor::AUTO);
+                                                                                       : runtime::MouseCursor::AUTO);
     events::Touch* touch = event->getTouch(this);
     if (!mEnabled || !touch) return;
 

@@ -57,10 +57,11 @@ bool follow(TapPress& press, display::DisplayObject& target, const TouchEvent& e
 runtime::Subscription onTap(display::DisplayObject& object, std::function<void(TouchEvent&)> fn) {
     auto press = std::make_shared<TapPress>();
     display::DisplayObject* target = &object;
-    return object.addEventListener(TouchEvent::TOUCH, EventListener([press, target, fn = std::move(fn)](Event* event) {
+    auto listener = [press, target, fn = std::move(fn)](Event* event) {
         auto* touchEvent = dynamic_cast<TouchEvent*>(event);
         if (touchEvent && follow(*press, *target, *touchEvent)) fn(*touchEvent);
-    }));
+    };
+    return object.addEventListener(TouchEvent::TOUCH, EventListener(std::move(listener)));
 }
 
 runtime::Subscription onTap(display::DisplayObject& object, std::function<void()> fn) {

@@ -222,15 +222,13 @@ void Alert::createButton(const std::string& label, const std::string& name) {
     button->setFontColor(WHITE);
     button->setFontSize(30);
     Scale9Button* target = button.get();
-    mSubs += engine::events::onTap(*button,
-                                   [this, target](engine::events::TouchEvent& e) { clickHandler(&e, target); });
+    mSubs +=
+        engine::events::onTap(*button, [this, target](engine::events::TouchEvent& e) { clickHandler(&e, target); });
     addChild(button);
     _buttons.push_back(button);
 }
 
-void Alert::clickHandler(engine::events::TouchEvent* event, Scale9Button* button) {
-    removeAlert(button->name());
-}
+void Alert::clickHandler(engine::events::TouchEvent* event, Scale9Button* button) { removeAlert(button->name()); }
 
 void Alert::removeAlert(const std::string& name) {
     auto self = std::static_pointer_cast<Alert>(shared_from_this());

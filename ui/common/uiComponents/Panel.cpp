@@ -56,9 +56,7 @@ void Panel::setHasCloseBtn(bool value) {
         removeChild(mCloseBtn.get());
 }
 
-void Panel::onClose(engine::events::TouchEvent* event) {
-    dispatchEventWith(engine::events::Event::CLOSE);
-}
+void Panel::onClose(engine::events::TouchEvent* event) { dispatchEventWith(engine::events::Event::CLOSE); }
 
 void Panel::hide() {
     if (mCloseBtn) {

@@ -81,9 +81,7 @@ void PlatFormLoginView::complete2(const std::shared_ptr<engine::animation::Tween
     listenForLogin();
 }
 
-void PlatFormLoginView::onLogin(engine::events::Event* event) {
-    login();
-}
+void PlatFormLoginView::onLogin(engine::events::Event* event) { login(); }
 
 void PlatFormLoginView::openLogin() {
     if (_tip && _tip->parent()) _tip->removeFromParent();

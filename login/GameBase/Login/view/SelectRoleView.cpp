@@ -54,8 +54,7 @@ void SelectRoleView::onInitView() {
     for (int32_t i = 1; i <= mPositions; ++i) {
         auto* s = dynamic_cast<engine::display::DisplayObjectContainer*>(getChildDeeply("_merc" + std::to_string(i)));
         _mercArr[i] = s;
-        if (s)
-            mSubs += engine::events::onTap(*s, [this](engine::events::TouchEvent& e) { onTouchHandler(&e); });
+        if (s) mSubs += engine::events::onTap(*s, [this](engine::events::TouchEvent& e) { onTouchHandler(&e); });
         auto card = std::make_shared<SelectRolePic>(rowAt(i));
         card->setName("pmerc" + std::to_string(i));
         _mercPicArr[i] = card;

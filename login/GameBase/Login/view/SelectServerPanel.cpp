@@ -1,12 +1,12 @@
 #include "login/GameBase/Login/view/SelectServerPanel.h"
 
-#include "display/events/Tap.h"
 #include "ui/Module/sysTips/tips/SysNotic1.h"
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/Log/controller/Log.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
 #include "display/text/TextField.h"
 #include "login/GameBase/Login/model/LoginProxy.h"

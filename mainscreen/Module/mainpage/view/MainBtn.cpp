@@ -62,8 +62,7 @@ void MainBtn::onInitView() {
     _newTab = getChildDeeply("_L_newTab");
     mSubs += GameDispatcher::getInstance()->addEventListener(common::Events::MGEvents::MAINPAGE_NEW_CHANGE,
                                                              runtime::Listener(this, &MainBtn::setNew));
-    if (_btn)
-        mSubs += engine::events::onTap(*_btn, [this](engine::events::TouchEvent& e) { onTouchHandler(&e); });
+    if (_btn) mSubs += engine::events::onTap(*_btn, [this](engine::events::TouchEvent& e) { onTouchHandler(&e); });
     setInfo(_vo);
 }
 

@@ -210,8 +210,7 @@ void MainpageView::onInitView() {
     _showMoreTips = find<common::uiComponents::BitmapEx>("_N_bitmap_xl_2");
     for (engine::display::DisplayObject* target : {static_cast<engine::display::DisplayObject*>(_hdIcon),
                                                    static_cast<engine::display::DisplayObject*>(_hdTxtTab)})
-        if (target)
-            mSubs += engine::events::onTap(*target, [this](engine::events::TouchEvent& e) { touchHD(&e); });
+        if (target) mSubs += engine::events::onTap(*target, [this](engine::events::TouchEvent& e) { touchHD(&e); });
     showLevelRewardInfo();
 }
 

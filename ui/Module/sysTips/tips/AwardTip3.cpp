@@ -101,9 +101,7 @@ void AwardTip3::showTip(const std::vector<Award>& list, const std::string& des) 
     if (LayerMgr::TipsLayer) LayerMgr::TipsLayer->addChild(_skin);
 }
 
-void AwardTip3::onTouchHandler(engine::events::Event* event, const runtime::Value&) {
-    close();
-}
+void AwardTip3::onTouchHandler(engine::events::Event* event, const runtime::Value&) { close(); }
 
 void AwardTip3::closeAwardTip3() {
     if (isOpen()) close();

@@ -76,8 +76,8 @@ void SysNoticTop::showTip() {
         _skin->setY(115);
         if (layer) layer->addChild(_skin);
         if (_closeBitmap)
-            mClose = engine::events::onTap(*_closeBitmap,
-                                           [this](engine::events::TouchEvent& e) { closeHandler(&e, {}); });
+            mClose =
+                engine::events::onTap(*_closeBitmap, [this](engine::events::TouchEvent& e) { closeHandler(&e, {}); });
         if (_openBitmap)
             mOpen = engine::events::onTap(*_openBitmap, [this](engine::events::TouchEvent& e) { openHandler(&e, {}); });
     }

@@ -60,9 +60,7 @@ void CopyContentCtrl::initListener() {
                                        runtime::Listener([this] { showUICopyInfoView(); }));
 }
 
-void CopyContentCtrl::showUICopyChapterView() {
-    _chapterView.show();
-}
+void CopyContentCtrl::showUICopyChapterView() { _chapterView.show(); }
 
 void CopyContentCtrl::showUICopyFlagView() {
     auto area = MSSceneManger::getInstance()->areaVo();
@@ -100,9 +98,7 @@ void CopyContentCtrl::OnCopyFlagListViewClosed() { _flagView.onClosed(); }
 
 void CopyContentCtrl::OnCopyInfoViewClosed() { _infoView.onClosed(); }
 
-void CopyContentCtrl::disposeWhenLogout() {
-    _flagView.release();
-}
+void CopyContentCtrl::disposeWhenLogout() { _flagView.release(); }
 
 void CopyContentCtrl::disposeViewResource() {
     _chapterView.dispose();

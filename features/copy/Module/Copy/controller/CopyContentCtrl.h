@@ -58,7 +58,8 @@ public:
 private:
     void initListener();
 
-    GameBase::Main::model::PooledPage<view::CopyChapterView> _chapterView{GameBase::WindowMgr::model::PopKey::COPY_CHAPTER};
+    GameBase::Main::model::PooledPage<view::CopyChapterView> _chapterView{
+        GameBase::WindowMgr::model::PopKey::COPY_CHAPTER};
     GameBase::Main::model::PooledPage<view::CopyFlagListView> _flagView{GameBase::WindowMgr::model::PopKey::COPY_FLAG};
     GameBase::Main::model::PooledPage<view::CopyInfoView> _infoView{GameBase::WindowMgr::model::PopKey::COPY_INFO};
     std::shared_ptr<view::YSCopyInfoView> _ysCopyInfoView;

@@ -50,7 +50,8 @@ public:
     const std::shared_ptr<view::EquipCompareView>& compareView() const { return _compareView; }
 
 private:
-    GameBase::Main::model::PooledPage<view::EquipComposeView> _view{GameBase::WindowMgr::model::PopKey::UI_EQUIP_COMPOSE};
+    GameBase::Main::model::PooledPage<view::EquipComposeView> _view{
+        GameBase::WindowMgr::model::PopKey::UI_EQUIP_COMPOSE};
     std::shared_ptr<view::EquipTraceView> _traceView;
     std::shared_ptr<view::EquipCompareView> _compareView;
     runtime::Subscriptions mSubs;

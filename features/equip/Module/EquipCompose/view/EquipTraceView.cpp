@@ -62,8 +62,7 @@ void EquipTraceView::initView() {
     auto bind = [this](Scale9Button* button, int32_t caption, void (EquipTraceView::*fn)()) {
         if (!button) return;
         button->setText(Config::LanguageConfig::Get(caption));
-        mTouches +=
-            engine::events::onTap(*button, [this, fn] { (this->*fn)(); });
+        mTouches += engine::events::onTap(*button, [this, fn] { (this->*fn)(); });
     };
     bind(_btnGo, TEXT_GO, &EquipTraceView::go);
     bind(find<Scale9Button>("_N_btn_traceclose"), TEXT_CLOSE, &EquipTraceView::cancel);

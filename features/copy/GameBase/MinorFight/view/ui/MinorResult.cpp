@@ -1,5 +1,4 @@
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
-#include "display/events/Tap.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResultHintAsks.h"
 #include "services/common/Seams/Seam.h"
 
@@ -20,6 +19,7 @@
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "display/events/Event.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
 #include "display/text/TextField.h"
 #include "features/boss/Module/bossAttack/control/BossAttackController.h"
@@ -152,8 +152,8 @@ void MinorResult::onInitView() {
     if (_btnConfirm) {
         // On the pop-up itself, so it stays while the layout slides away.
         addChild(std::static_pointer_cast<engine::display::DisplayObject>(_btnConfirm->shared_from_this()));
-        mSubs += engine::events::onTap(*_btnConfirm,
-                                       [this](engine::events::TouchEvent& e) { _btnConfirmTouchHandler(&e); });
+        mSubs +=
+            engine::events::onTap(*_btnConfirm, [this](engine::events::TouchEvent& e) { _btnConfirmTouchHandler(&e); });
     }
     bindTouchEvent(AGAIN_BUTTON);
     // The marker starts hidden before the first drawing, which may show it.

@@ -47,7 +47,8 @@ public:
     void dispose() override;
 
 private:
-    GameBase::Main::model::PooledPage<view::YLSeeOtherView> _view{GameBase::WindowMgr::model::PopKey::YINGLING_OTHER_MATE};
+    GameBase::Main::model::PooledPage<view::YLSeeOtherView> _view{
+        GameBase::WindowMgr::model::PopKey::YINGLING_OTHER_MATE};
     runtime::Subscriptions mSubs;
 };
 

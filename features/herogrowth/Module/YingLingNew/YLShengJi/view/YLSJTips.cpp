@@ -76,8 +76,7 @@ void YLSJTips::initEventListener() {
         if (slot) showText(find<engine::text::TextField>("_new_txt", slot), LanguageConfig::Get(TEXT_NEW));
     }
     drawBg();
-    if (_backBtn)
-        mSubs += engine::events::onTap(*_backBtn, [this] { _btnTouchHandler(); });
+    if (_backBtn) mSubs += engine::events::onTap(*_backBtn, [this] { _btnTouchHandler(); });
     showTip();
     // A showing asked for while the layout loaded happens now.
     if (auto& layer = LayerMgr::TipsLayer; layer && mWanted) layer->addChild(_skin);
