@@ -2,24 +2,11 @@
 
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
-#include "display/display/Stage.h"
-#include "display/events/Event.h"
-#include "display/events/Touch.h"
-#include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "display/textures/Texture.h"
 #include "platform/runtime/lang/Error.h"
-#include "platform/runtime/ui/Mouse.h"
 
 namespace engine::display {
-
-void shrinkContents(DisplayObject& contents, double scale, const DisplayObject& background) {
-    contents.setScaleX(scale);
-    contents.setScaleY(scale);
-    contents.setX((1.0 - scale) / 2.0 * background.width());
-    contents.setY((1.0 - scale) / 2.0 * background.height());
-}
 
 Button::Button(std::shared_ptr<textures::Texture> upState, const std::string& text,
                std::shared_ptr<textures::Texture> downState) {
@@ -29,72 +16,21 @@ Button::Button(std::shared_ptr<textures::Texture> upState, const std::string& te
     mBackground = std::make_shared<Image>(upState);
     mScaleWhenDown = downState ? 1.0 : 0.9;
     mLabel.bounds = runtime::Rectangle(0, 0, upState->width(), upState->height());
-    mContents = std::make_shared<Sprite>();
     mContents->addChild(mBackground);
-    addChild(mContents);
-    mSubs += addEventListener(events::TouchEvent::TOUCH, events::EventListener(this, &Button::onTouch));
+    listenForTouches();
     setText(text);
 }
 
 Button::~Button() = default;
 
-void Button::resetContents() {
-    mIsDown = false;
-    mBackground->setTexture(mUpState);
-    mContents->setX(0);
-    mContents->setY(0);
-    mContents->setScaleX(1.0);
-    mContents->setScaleY(1.0);
+bool Button::showLook(Look look) {
+    mBackground->setTexture(look == Look::UP ? mUpState : mDownState);
+    return true;
 }
 
-void Button::createTextField() {
-    mLabel.fit(mLabel.bounds);
-}
+DisplayObject* Button::backgroundObject() const { return mBackground.get(); }
 
-void Button::onTouch(events::TouchEvent* event) {
-    runtime::Mouse::setCursor(mUseHandCursor && mEnabled && event->interactsWith(this) ? runtime::MouseCursor::BUTTON
-                                                                                        : runtime::MouseCursor::AUTO);
-    events::Touch* touch = event->getTouch(this);
-    if (!mEnabled || !touch) return;
-
-    const std::string& phase = touch->phase();
-    if (phase == events::TouchPhase::BEGAN && !mIsDown) {
-        mBackground->setTexture(mDownState);
-        shrinkContents(*mContents, mScaleWhenDown, *mBackground);
-        mIsDown = true;
-    } else if (phase == events::TouchPhase::MOVED && mIsDown) {
-        Stage* stage = this->stage();
-        if (!stage) return;
-        runtime::Rectangle buttonRect = getBounds(stage);
-        if (touch->globalX() < buttonRect.x - MAX_DRAG_DIST || touch->globalY() < buttonRect.y - MAX_DRAG_DIST ||
-            touch->globalX() > buttonRect.x + buttonRect.width + MAX_DRAG_DIST ||
-            touch->globalY() > buttonRect.y + buttonRect.height + MAX_DRAG_DIST)
-            resetContents();
-    } else if (phase == events::TouchPhase::ENDED && mIsDown) {
-        resetContents();
-        dispatchEventWith(events::Event::TRIGGERED, true);
-    }
-}
-
-void Button::setEnabled(bool value) {
-    if (mEnabled == value) return;
-    mEnabled = value;
-    mContents->setAlpha(value ? 1.0 : mAlphaWhenDisabled);
-    resetContents();
-}
-
-std::string Button::text() const { return mLabel.text(); }
-
-void Button::setText(const std::string& value) {
-    if (!value.empty()) {
-        createTextField();
-        mLabel.field->setText(value);
-        if (!mLabel.field->parent()) mContents->addChild(mLabel.field);
-    } else if (mLabel.field) {
-        mLabel.field->setText("");
-        mLabel.field->removeFromParent();
-    }
-}
+void Button::createTextField() { mLabel.fit(mLabel.bounds); }
 
 std::string Button::textVAlign() const { return mLabel.field ? mLabel.field->vAlign() : "center"; }
 void Button::setTextVAlign(const std::string& value) {
@@ -106,11 +42,6 @@ std::string Button::textHAlign() const { return mLabel.field ? mLabel.field->hAl
 void Button::setTextHAlign(const std::string& value) {
     createTextField();
     mLabel.field->setHAlign(value);
-}
-
-void Button::setTextBounds(const runtime::Rectangle& value) {
-    mLabel.bounds = value;
-    createTextField();
 }
 
 void Button::setUpState(std::shared_ptr<textures::Texture> value) {

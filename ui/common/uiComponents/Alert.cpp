@@ -11,6 +11,7 @@
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
+#include "display/events/Tap.h"
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
@@ -99,10 +100,7 @@ std::shared_ptr<Alert> Alert::show(const std::string& txt, int32_t flags, CloseH
         if (!sMask) {
             sMask = GameBase::AssetsMgr::ColorImageMgr::getColorImage(stage->stageWidth(), stage->stageHeight(),
                                                                       GameBase::AssetsMgr::ColorImageMgr::ALPHA_BLACK_88);
-            sMaskTouch = sMask->addEventListener(
-                engine::events::TouchEvent::TOUCH, engine::events::EventListener([](engine::events::Event* e) {
-                    onTouchMask(static_cast<engine::events::TouchEvent*>(e));
-                }));
+            sMaskTouch = engine::events::onTap(*sMask, [](engine::events::TouchEvent& e) { onTouchMask(&e); });
         }
         sMask->setX(half(alert->width() - sMask->width()));
         sMask->setY(half(alert->height() - sMask->height()));
@@ -122,7 +120,7 @@ std::shared_ptr<Alert> Alert::show(const std::string& txt, int32_t flags, CloseH
 }
 
 void Alert::onTouchMask(engine::events::TouchEvent* event) {
-    if (!sMask || !event->getTouch(sMask.get(), engine::events::TouchPhase::ENDED)) return;
+    if (!sMask) return;
     auto open = sAlerts;  // closing changes the list
     for (auto& alert : open) {
         if (std::find(sAlerts.begin(), sAlerts.end(), alert) == sAlerts.end()) continue;
@@ -224,17 +222,13 @@ void Alert::createButton(const std::string& label, const std::string& name) {
     button->setFontColor(WHITE);
     button->setFontSize(30);
     Scale9Button* target = button.get();
-    mSubs += button->addEventListener(engine::events::TouchEvent::TOUCH,
-                                      engine::events::EventListener([this, target](engine::events::Event* e) {
-                                          clickHandler(static_cast<engine::events::TouchEvent*>(e), target);
-                                      }));
+    mSubs +=
+        engine::events::onTap(*button, [this, target](engine::events::TouchEvent& e) { clickHandler(&e, target); });
     addChild(button);
     _buttons.push_back(button);
 }
 
-void Alert::clickHandler(engine::events::TouchEvent* event, Scale9Button* button) {
-    if (event->getTouch(button, engine::events::TouchPhase::ENDED)) removeAlert(button->name());
-}
+void Alert::clickHandler(engine::events::TouchEvent* event, Scale9Button* button) { removeAlert(button->name()); }
 
 void Alert::removeAlert(const std::string& name) {
     auto self = std::static_pointer_cast<Alert>(shared_from_this());

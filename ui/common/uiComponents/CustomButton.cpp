@@ -1,11 +1,9 @@
 #include "ui/common/uiComponents/CustomButton.h"
 
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
-#include "display/display/Button.h"
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
 #include "display/events/Event.h"
-#include "display/events/TouchEvent.h"
 #include "display/textures/Texture.h"
 #include "services/common/Events/TextureEventDefine.h"
 #include "ui/common/uiComponents/utils/ButtonTouch.h"
@@ -13,12 +11,10 @@
 
 namespace common::uiComponents {
 
-using utils::ButtonTouch;
-
 CustomButton::CustomButton(std::shared_ptr<engine::textures::Texture> upState,
                            std::shared_ptr<engine::textures::Texture> downState) {
-    mContents = std::make_shared<engine::display::Sprite>();
-    addChild(mContents);
+    // Inert until an up texture is given, and for good without one.
+    mEnabled = false;
     mSubs += addEventListener(Events::TextureEventDefine::TEXTURE_REFILL,
                               engine::events::EventListener(this, &CustomButton::onRefillTexture));
     if (!upState) return;
@@ -28,8 +24,7 @@ CustomButton::CustomButton(std::shared_ptr<engine::textures::Texture> upState,
     mBackground = std::make_shared<engine::display::Image>(std::move(upState));
     mEnabled = true;
     mContents->addChild(mBackground);
-    mSubs += addEventListener(engine::events::TouchEvent::TOUCH,
-                              engine::events::EventListener(this, &CustomButton::onTouch));
+    listenForTouches();
 }
 
 CustomButton::~CustomButton() = default;
@@ -57,39 +52,13 @@ void CustomButton::setDownState(std::shared_ptr<engine::textures::Texture> value
     if (mIsDown && mBackground) mBackground->setTexture(mDownState);
 }
 
-void CustomButton::setEnabled(bool value) {
-    if (mEnabled == value) return;
-    mEnabled = value;
-    mContents->setAlpha(value ? 1.0 : mAlphaWhenDisabled);
-    resetContents();
+bool CustomButton::showLook(Look look) {
+    const auto& texture = look == Look::UP ? mUpState : mDownState;
+    if (mBackground && texture) mBackground->setTexture(texture);
+    return true;
 }
 
-void CustomButton::resetContents() {
-    mIsDown = false;
-    if (mBackground && mUpState) mBackground->setTexture(mUpState);
-    mContents->setX(0);
-    mContents->setY(0);
-    mContents->setScaleX(1.0);
-    mContents->setScaleY(1.0);
-}
-
-void CustomButton::onTouch(engine::events::TouchEvent* event) {
-    if (!mBackground) return;
-    switch (ButtonTouch::read(*this, event, mEnabled, mUseHandCursor, mIsDown)) {
-        case ButtonTouch::Step::PRESS:
-            if (mDownState) mBackground->setTexture(mDownState);
-            engine::display::shrinkContents(*mContents, mScaleWhenDown, *mBackground);
-            mIsDown = true;
-            break;
-        case ButtonTouch::Step::CANCEL: resetContents(); break;
-        case ButtonTouch::Step::RELEASE:
-            ButtonTouch::requestClickSound();
-            resetContents();
-            dispatchEventWith(engine::events::Event::TRIGGERED, true);
-            break;
-        case ButtonTouch::Step::NONE: break;
-    }
-}
+engine::display::DisplayObject* CustomButton::backgroundObject() const { return mBackground.get(); }
 
 void CustomButton::autoSearchTexture(const std::string& upName, const std::string& downName,
                                      const std::string& atlasName) {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "display/display/ButtonBase.h"
 #include "display/display/DisplayObjectContainer.h"
 #include "platform/runtime/geom/Point.h"
-#include "platform/runtime/lang/Subscription.h"
 #include "ui/common/uiComponents/utils/ButtonTouch.h"
 
 namespace engine::display {
@@ -17,15 +17,14 @@ class Sprite;
 }  // namespace engine::display
 namespace engine::events {
 class Event;
-class TouchEvent;
-}  // namespace engine::events
+}
 namespace engine::textures {
 class Texture;
 }
 
 namespace common::uiComponents {
 
-class CustomButton : public engine::display::DisplayObjectContainer {
+class CustomButton : public engine::display::ButtonBase<engine::display::DisplayObjectContainer> {
 public:
     static constexpr double MAX_DRAG_DIST = utils::ButtonTouch::MAX_DRAG_DIST;
 
@@ -40,16 +39,6 @@ public:
     const std::shared_ptr<engine::textures::Texture>& upState() const { return mUpState; }
     const std::shared_ptr<engine::textures::Texture>& downState() const { return mDownState; }
     void setDownState(std::shared_ptr<engine::textures::Texture> value);
-
-    bool enabled() const { return mEnabled; }
-    void setEnabled(bool value);
-    double scaleWhenDown() const { return mScaleWhenDown; }
-    void setScaleWhenDown(double value) { mScaleWhenDown = value; }
-    double alphaWhenDisabled() const { return mAlphaWhenDisabled; }
-    void setAlphaWhenDisabled(double value) { mAlphaWhenDisabled = value; }
-    bool useHandCursor() const { return mUseHandCursor; }
-    void setUseHandCursor(bool value) override { mUseHandCursor = value; }
-    bool isDown() const { return mIsDown; }
 
     // Stored for the view builder; the button does not use them.
     runtime::Point upTextureXY() const { return mUpPoint; }
@@ -73,8 +62,9 @@ public:
 
 protected:
     virtual void onRefillTexture(engine::events::Event* event);
-    virtual void resetContents();
-    virtual void onTouch(engine::events::TouchEvent* event);
+    bool showLook(Look look) override;
+    engine::display::DisplayObject* backgroundObject() const override;
+    void clicked() override { utils::ButtonTouch::requestClickSound(); }
 
 private:
     std::string _upTextureName;
@@ -82,17 +72,10 @@ private:
     std::string _altasName;
     std::shared_ptr<engine::textures::Texture> mUpState;
     std::shared_ptr<engine::textures::Texture> mDownState;
-    std::shared_ptr<engine::display::Sprite> mContents;
     std::shared_ptr<engine::display::Image> mBackground;
-    double mScaleWhenDown = 1.0;
-    double mAlphaWhenDisabled = 0.5;
-    bool mEnabled = false;
-    bool mIsDown = false;
-    bool mUseHandCursor = true;
     runtime::Point mUpPoint;
     runtime::Point mDownPoint;
     bool mAutoSize = false;
-    runtime::Subscriptions mSubs;  // last: cleared first on destruction
 };
 
 }  // namespace common::uiComponents

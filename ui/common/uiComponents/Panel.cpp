@@ -3,6 +3,7 @@
 #include "core/common/Display/DisplayTools.h"
 #include "display/display/Button.h"
 #include "display/events/Event.h"
+#include "display/events/Tap.h"
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
@@ -17,8 +18,7 @@ Panel::Panel() : Canvas(Deferred{}) {
     mCloseBtn = std::make_shared<engine::display::Button>(texture, " ", texture);
     mCloseBtn->setX(_backGroundImage->width() - 20);
     mCloseBtn->setY(25);
-    mSubs += mCloseBtn->addEventListener(engine::events::TouchEvent::TOUCH,
-                                         engine::events::EventListener(this, &Panel::onClose));
+    mSubs += engine::events::onTap(*mCloseBtn, [this](engine::events::TouchEvent& e) { onClose(&e); });
     addChild(mCloseBtn);
 }
 
@@ -56,10 +56,7 @@ void Panel::setHasCloseBtn(bool value) {
         removeChild(mCloseBtn.get());
 }
 
-void Panel::onClose(engine::events::TouchEvent* event) {
-    engine::events::Touch* touch = event->getTouch(mCloseBtn.get());
-    if (touch && touch->phase() == engine::events::TouchPhase::ENDED) dispatchEventWith(engine::events::Event::CLOSE);
-}
+void Panel::onClose(engine::events::TouchEvent* event) { dispatchEventWith(engine::events::Event::CLOSE); }
 
 void Panel::hide() {
     if (mCloseBtn) {

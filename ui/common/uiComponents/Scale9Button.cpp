@@ -1,13 +1,10 @@
 #include "ui/common/uiComponents/Scale9Button.h"
 
-#include "display/display/Button.h"
 #include "display/display/Sprite.h"
 #include "display/events/Event.h"
-#include "display/events/TouchEvent.h"
 #include "display/text/TextField.h"
 #include "display/utils/HAlign.h"
 #include "display/utils/VAlign.h"
-#include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Trace.h"
 #include "ui/common/uiComponents/Scale9Image.h"
 #include "ui/common/uiComponents/Scale9Textures.h"
@@ -18,8 +15,6 @@
 
 namespace common::uiComponents {
 
-using utils::ButtonTouch;
-
 Scale9Button::Scale9Button(std::shared_ptr<Scale9Textures> upState, const std::string& text,
                            std::shared_ptr<Scale9Textures> downState) {
     mUpState = upState;
@@ -27,11 +22,8 @@ Scale9Button::Scale9Button(std::shared_ptr<Scale9Textures> upState, const std::s
     mBackground = std::make_shared<Scale9Image>(std::move(upState), 1);
     mLabel.batchable = false;
     mLabel.bounds = runtime::Rectangle(0, 0, mBackground->width(), mBackground->height());
-    mContents = std::make_shared<engine::display::Sprite>();
     mContents->addChild(mBackground);
-    addChild(mContents);
-    mSubs += addEventListener(engine::events::TouchEvent::TOUCH,
-                              engine::events::EventListener(this, &Scale9Button::onTouch));
+    listenForTouches();
     setText(text);
 }
 
@@ -63,33 +55,13 @@ void Scale9Button::destory() {
     mLabel.field.reset();
 }
 
-void Scale9Button::resetContents() {
-    mIsDown = false;
-    if (!mBackground) return;
-    mBackground->setTextures(mUpState);
-    mContents->setX(0);
-    mContents->setY(0);
-    mContents->setScaleX(1.0);
-    mContents->setScaleY(1.0);
+bool Scale9Button::showLook(Look look) {
+    if (!mBackground) return false;
+    mBackground->setTextures(look == Look::UP ? mUpState : mDownState);
+    return true;
 }
 
-void Scale9Button::onTouch(engine::events::TouchEvent* event) {
-    if (!mBackground) return;
-    switch (ButtonTouch::read(*this, event, mEnabled, mUseHandCursor, mIsDown, mIsSelected)) {
-        case ButtonTouch::Step::PRESS:
-            mBackground->setTextures(mDownState);
-            engine::display::shrinkContents(*mContents, mScaleWhenDown, *mBackground);
-            mIsDown = true;
-            break;
-        case ButtonTouch::Step::CANCEL: resetContents(); break;
-        case ButtonTouch::Step::RELEASE:
-            ButtonTouch::requestClickSound();
-            if (!mIsSelected) resetContents();
-            dispatchEventWith(engine::events::Event::TRIGGERED, true);
-            break;
-        case ButtonTouch::Step::NONE: break;
-    }
-}
+engine::display::DisplayObject* Scale9Button::backgroundObject() const { return mBackground.get(); }
 
 void Scale9Button::setUpState(std::shared_ptr<Scale9Textures> value) {
     if (mUpState == value) return;
@@ -114,13 +86,6 @@ void Scale9Button::setSelected(bool value) {
     }
 }
 
-void Scale9Button::setEnabled(bool value) {
-    if (mEnabled == value) return;
-    mEnabled = value;
-    if (mContents) mContents->setAlpha(value ? 1.0 : mAlphaWhenDisabled);
-    resetContents();
-}
-
 void Scale9Button::setWidth(double value) {
     if (!mBackground) return;
     mBackground->setWidth(value);
@@ -133,21 +98,6 @@ void Scale9Button::setHeight(double value) {
     mBackground->setHeight(value);
     resetContents();
     setTextBounds(runtime::Rectangle(0, 0, mBackground->width(), value));
-}
-
-void Scale9Button::setTextBounds(const runtime::Rectangle& value) { mLabel.fit(value); }
-
-std::string Scale9Button::text() const { return mLabel.text(); }
-
-void Scale9Button::setText(const std::string& value) {
-    if (!value.empty()) {
-        mLabel.make();
-        mLabel.field->setText(value);
-        if (mContents && mLabel.field->parent() != mContents.get()) mContents->addChild(mLabel.field);
-    } else if (mLabel.field) {
-        mLabel.field->setText("");
-        if (mContents && mLabel.field->parent() == mContents.get()) mContents->removeChild(mLabel.field.get());
-    }
 }
 
 std::string Scale9Button::textHAlign() const { return mLabel.field ? mLabel.field->hAlign() : std::string(); }

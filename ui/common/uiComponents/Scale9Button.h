@@ -3,24 +3,15 @@
 // optional centred label, a pressed look (down textures, contents shrunk about
 // the centre), a selected look for tab-like use. A release on the button asks for
 // the click sound and raises "triggered" (bubbling).
-#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "display/display/ButtonLabel.h"
+#include "display/display/ButtonBase.h"
 #include "display/display/DisplayObjectContainer.h"
-#include "platform/runtime/geom/Rectangle.h"
-#include "platform/runtime/lang/Subscription.h"
 #include "ui/common/uiComponents/utils/ButtonTouch.h"
 
 namespace engine::display {
 class Sprite;
-}
-namespace engine::events {
-class TouchEvent;
-}
-namespace engine::text {
-class TextField;
 }
 
 namespace common::uiComponents {
@@ -28,7 +19,7 @@ namespace common::uiComponents {
 class Scale9Image;
 class Scale9Textures;
 
-class Scale9Button : public engine::display::DisplayObjectContainer {
+class Scale9Button : public engine::display::LabelButton<engine::display::DisplayObjectContainer> {
 public:
     static constexpr double MAX_DRAG_DIST = utils::ButtonTouch::MAX_DRAG_DIST;
 
@@ -51,35 +42,14 @@ public:
     // Without selected textures, setting it does nothing; true triggers at once.
     bool selected() const { return mIsSelected; }
     void setSelected(bool value);
-    bool enabled() const { return mEnabled; }
-    void setEnabled(bool value);
-    double scaleWhenDown() const { return mScaleWhenDown; }
-    void setScaleWhenDown(double value) { mScaleWhenDown = value; }
-    double alphaWhenDisabled() const { return mAlphaWhenDisabled; }
-    void setAlphaWhenDisabled(double value) { mAlphaWhenDisabled = value; }
-    bool useHandCursor() const { return mUseHandCursor; }
-    void setUseHandCursor(bool value) override { mUseHandCursor = value; }
     // Set by the view builder from description files; the button does not read it.
     bool isFilter() const { return _isFilter; }
     void setIsFilter(bool value) { _isFilter = value; }
-    bool isDown() const { return mIsDown; }
 
     // Resize the background and reset the label's box to the whole button.
     void setWidth(double value) override;
     void setHeight(double value) override;
 
-    runtime::Rectangle textBounds() const { return mLabel.bounds; }
-    void setTextBounds(const runtime::Rectangle& value);
-    std::string text() const;
-    void setText(const std::string& value);
-    std::string fontName() const { return mLabel.fontName(); }
-    void setFontName(const std::string& value) { mLabel.setFontName(value); }
-    double fontSize() const { return mLabel.fontSize(); }
-    void setFontSize(double value) { mLabel.setFontSize(value); }
-    uint32_t fontColor() const { return mLabel.fontColor(); }
-    void setFontColor(uint32_t value) { mLabel.setFontColor(value); }
-    bool fontBold() const { return mLabel.fontBold(); }
-    void setFontBold(bool value) { mLabel.setFontBold(value); }
     // Values that are not an alignment of the axis are ignored; the getters need a label.
     std::string textHAlign() const;
     void setTextHAlign(const std::string& value);
@@ -93,30 +63,22 @@ public:
     // Parts, for layouts and tests.
     const std::shared_ptr<engine::display::Sprite>& contents() const { return mContents; }
     const std::shared_ptr<Scale9Image>& background() const { return mBackground; }
-    const std::shared_ptr<engine::text::TextField>& textField() const { return mLabel.field; }
 
     std::string className() const override { return "Scale9Button"; }
 
 protected:
-    virtual void resetContents();
-    virtual void onTouch(engine::events::TouchEvent* event);
+    bool showLook(Look look) override;
+    engine::display::DisplayObject* backgroundObject() const override;
+    bool releasesOnly() const override { return mIsSelected; }
+    void clicked() override { utils::ButtonTouch::requestClickSound(); }
 
 private:
-
     std::shared_ptr<Scale9Image> mBackground;
     std::shared_ptr<Scale9Textures> mUpState;
     std::shared_ptr<Scale9Textures> mDownState;
     std::shared_ptr<Scale9Textures> mSelectedState;
-    std::shared_ptr<engine::display::Sprite> mContents;
-    engine::display::ButtonLabel mLabel;
     bool _isFilter = false;
-    double mScaleWhenDown = 1.0;
-    double mAlphaWhenDisabled = 0.5;
-    bool mEnabled = true;
-    bool mIsDown = false;
     bool mIsSelected = false;
-    bool mUseHandCursor = true;
-    runtime::Subscriptions mSubs;  // last: cleared first on destruction
 };
 
 }  // namespace common::uiComponents

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "display/events/Tap.h"
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
@@ -61,10 +62,8 @@ void TabBar::createBtns() {
         button->setSelected(false);
         button->setIsFilter(false);
         Scale9Button* target = button.get();
-        auto touch = button->addEventListener(
-            engine::events::TouchEvent::TOUCH, engine::events::EventListener([this, target](engine::events::Event* e) {
-                onTouchHandle(static_cast<engine::events::TouchEvent*>(e), target);
-            }));
+        auto touch = engine::events::onTap(
+            *button, [this, target](engine::events::TouchEvent& e) { onTouchHandle(&e, target); });
         _btns.push_back({button, static_cast<int32_t>(i), touch});
         addChild(button);
     }
@@ -121,8 +120,6 @@ void TabBar::setSelectedIndex(int32_t value) {
 }
 
 void TabBar::onTouchHandle(engine::events::TouchEvent* event, Scale9Button* button) {
-    engine::events::Touch* touch = event->getTouch(button, engine::events::TouchPhase::ENDED);
-    if (!touch) return;
     int32_t index = -1;
     for (const Tab& tab : _btns)
         if (tab.button.get() == button) index = tab.labelIndex;

@@ -8,8 +8,8 @@
 #include "display/display/Image.h"
 #include "display/display/Stage.h"
 #include "display/events/Event.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "display/textures/Texture.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
@@ -25,16 +25,6 @@ namespace GameBase::Login::view {
 
 using engine::display::DisplayObject;
 using StageManager::StageProxy;
-
-namespace {
-
-bool ended(engine::events::Event* event) {
-    auto* touch = static_cast<engine::events::TouchEvent*>(event);
-    auto* target = dynamic_cast<DisplayObject*>(event->currentTarget());
-    return target && touch->getTouch(target, engine::events::TouchPhase::ENDED);
-}
-
-}  // namespace
 
 EnterNoticePanel::EnterNoticePanel() = default;
 EnterNoticePanel::~EnterNoticePanel() = default;
@@ -109,15 +99,9 @@ void EnterNoticePanel::addEvent() {
     if (!listView_ || !contentView_) return;
     mEvents.clear();
     if (auto* confirm = getChildDeeply("_btnConfirm", listView_.get()))
-        mEvents += confirm->addEventListener(engine::events::TouchEvent::TOUCH,
-                                             engine::events::EventListener([this](engine::events::Event* e) {
-                                                 if (ended(e)) Hide(false);
-                                             }));
+        mEvents += engine::events::onTap(*confirm, [this] { Hide(false); });
     if (auto* hideButton = getChildDeeply("_btnHide", contentView_.get()))
-        mEvents += hideButton->addEventListener(engine::events::TouchEvent::TOUCH,
-                                                engine::events::EventListener([this](engine::events::Event* e) {
-                                                    if (ended(e)) showListView();
-                                                }));
+        mEvents += engine::events::onTap(*hideButton, [this] { showListView(); });
     mEvents += common::Events::GameDispatcher::addNotify(model::LoginProxy::ENTER_GAME_NOTICE_CHANGE,
                                                          runtime::Listener([this] { enterGameNoticeChange(); }));
 }

@@ -18,8 +18,8 @@
 #include "display/animation/Tween.h"
 #include "display/core/Engine.h"
 #include "display/events/Event.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
@@ -211,9 +211,7 @@ void LoginScreen::makeTip(int32_t textId, double fontSize) {
 void LoginScreen::listenForLogin() {
     auto listen = [this](engine::display::DisplayObject* target) {
         if (!target || target->hasEventListener(engine::events::TouchEvent::TOUCH)) return;
-        mTouch += target->addEventListener(
-            engine::events::TouchEvent::TOUCH,
-            engine::events::EventListener([this](engine::events::Event* e, const runtime::Value&) { onLogin(e); }));
+        mTouch += engine::events::onTap(*target, [this](engine::events::TouchEvent& e) { onLogin(&e); });
     };
     listen(_backImage.get());
     listen(_logo.get());

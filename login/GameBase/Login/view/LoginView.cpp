@@ -2,8 +2,6 @@
 
 #include "display/animation/Tween.h"
 #include "display/core/Engine.h"
-#include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "login/GameBase/Login/view/EnterPanel.h"
 #include "platform/runtime/lang/Error.h"
@@ -88,11 +86,6 @@ void LoginView::showTip() {
 }
 
 void LoginView::onLogin(engine::events::Event* event) {
-    auto* touchEvent = dynamic_cast<engine::events::TouchEvent*>(event);
-    if (!touchEvent) return;
-    auto* target = dynamic_cast<engine::display::DisplayObject*>(touchEvent->currentTarget());
-    auto* touch = touchEvent->getTouch(target);
-    if (!touch || touch->phase() != engine::events::TouchPhase::ENDED) return;
     // Dropping the listeners runs inside this very listener; the event system
     // keeps the one being called alive until it returns.
     mTouch.clear();

@@ -3,8 +3,6 @@
 #include "core/Config/AccountInfo.h"
 #include "display/animation/Tween.h"
 #include "display/core/Engine.h"
-#include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "platform/runtime/lang/Error.h"
@@ -83,13 +81,7 @@ void PlatFormLoginView::complete2(const std::shared_ptr<engine::animation::Tween
     listenForLogin();
 }
 
-void PlatFormLoginView::onLogin(engine::events::Event* event) {
-    auto* touchEvent = dynamic_cast<engine::events::TouchEvent*>(event);
-    if (!touchEvent) return;
-    auto* target = dynamic_cast<engine::display::DisplayObject*>(touchEvent->currentTarget());
-    auto* touch = touchEvent->getTouch(target);
-    if (touch && touch->phase() == engine::events::TouchPhase::ENDED) login();
-}
+void PlatFormLoginView::onLogin(engine::events::Event* event) { login(); }
 
 void PlatFormLoginView::openLogin() {
     if (_tip && _tip->parent()) _tip->removeFromParent();

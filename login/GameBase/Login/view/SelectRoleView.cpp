@@ -4,8 +4,8 @@
 
 #include "core/Config/LanguageConfig.h"
 #include "core/common/Consts/ColorTxt.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
@@ -54,9 +54,7 @@ void SelectRoleView::onInitView() {
     for (int32_t i = 1; i <= mPositions; ++i) {
         auto* s = dynamic_cast<engine::display::DisplayObjectContainer*>(getChildDeeply("_merc" + std::to_string(i)));
         _mercArr[i] = s;
-        if (s)
-            mSubs += s->addEventListener(engine::events::TouchEvent::TOUCH,
-                                         engine::events::EventListener(this, &SelectRoleView::onTouchHandler));
+        if (s) mSubs += engine::events::onTap(*s, [this](engine::events::TouchEvent& e) { onTouchHandler(&e); });
         auto card = std::make_shared<SelectRolePic>(rowAt(i));
         card->setName("pmerc" + std::to_string(i));
         _mercPicArr[i] = card;
@@ -112,9 +110,8 @@ SelectRolePic* SelectRoleView::card(int32_t position) const {
 }
 
 void SelectRoleView::onTouchHandler(engine::events::Event* event) {
-    auto* touch = static_cast<engine::events::TouchEvent*>(event);
     auto* current = dynamic_cast<engine::display::DisplayObject*>(event->currentTarget());
-    if (!current || !touch->getTouch(current, engine::events::TouchPhase::ENDED)) return;
+    if (!current) return;
     const std::string& name = current->name();
     if (name.size() < 6) return;
     choose(name[5] - '0');

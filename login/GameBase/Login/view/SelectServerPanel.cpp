@@ -6,8 +6,8 @@
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/Log/controller/Log.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/view/ServerGridList.h"
@@ -70,8 +70,7 @@ void SelectServerPanel::addEvent() {
     mEvents += GameDispatcher::addNotify(model::LoginProxy::SERVER_LIST_CHANGE,
                                          runtime::Listener(this, &SelectServerPanel::onUpdteHandle));
     if (_serverItem)
-        mEvents += _serverItem->addEventListener(
-            engine::events::TouchEvent::TOUCH, engine::events::EventListener(this, &SelectServerPanel::onTouchHandle));
+        mEvents += engine::events::onTap(*_serverItem, [this](engine::events::TouchEvent& e) { onTouchHandle(&e); });
 }
 
 void SelectServerPanel::delEvent() { mEvents.clear(); }
@@ -108,9 +107,7 @@ void SelectServerPanel::setSelect(const runtime::Value& record) {
 }
 
 void SelectServerPanel::onTouchHandle(engine::events::Event* event) {
-    auto* touch = static_cast<engine::events::TouchEvent*>(event);
     if (!_serverItem || event->currentTarget() != _serverItem) return;
-    if (!touch->getTouch(_serverItem, engine::events::TouchPhase::ENDED)) return;
     if (_lastLoginServerObj.isNullish()) return;
     runtime::Value record = _lastLoginServerObj;
     setSelect(record);

@@ -2,8 +2,8 @@
 
 #include "core/Config/LanguageConfig.h"
 #include "display/display/Sprite.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "mainscreen/GameBase/vip/view/VipHeroAsks.h"
 #include "mainscreen/GameBase/vip/view/VipItemAsks.h"
@@ -46,9 +46,8 @@ DailyawardItemView::DailyawardItemView(const model::DWItemVo& record) : _data(re
         loadSingleAndFill(std::static_pointer_cast<DisplayObject>(icon->shared_from_this()), item->icon,
                           {Callback([this, weakSlot] {
                               if (auto alive = weakSlot.lock())
-                                  mSlotTouches += alive->addEventListener(
-                                      engine::events::TouchEvent::TOUCH,
-                                      engine::events::EventListener(this, &DailyawardItemView::slotTouched));
+                                  mSlotTouches += engine::events::onTap(
+                                      *alive, [this](engine::events::TouchEvent& e) { slotTouched(&e); });
                           })});
     }
 }
@@ -94,8 +93,6 @@ void DailyawardItemView::slotTouched(engine::events::Event* e) {
     auto* event = dynamic_cast<engine::events::TouchEvent*>(e);
     auto* slot = event ? dynamic_cast<DisplayObject*>(event->currentTarget()) : nullptr;
     if (!slot) return;
-    auto* touch = event->getTouch(slot, engine::events::TouchPhase::ENDED);
-    if (!touch) return;
     const std::string& name = slot->name();
     const std::string prefix = SLOT;
     if (name.size() != prefix.size() + 1 || name.rfind(prefix, 0) != 0) return;

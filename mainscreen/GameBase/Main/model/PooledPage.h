@@ -32,6 +32,13 @@ public:
         }
         return *mPage;
     }
+    // As take(), but a page already held is readied again too (OnGetFromPool),
+    // for pages that set up their listeners on every showing.
+    Page& retake() {
+        if (!mPage) return take();
+        mPage->OnGetFromPool();
+        return *mPage;
+    }
     // Takes the page and shows it in the content area.
     Page& show() {
         Page& page = take();
@@ -47,6 +54,11 @@ public:
         mPage.reset();
         page->OnPutIntoPool();
         ViewPool::GetInstance().PushView(page);
+    }
+    // Lets go of the held page: neither pooled nor disposed.
+    void release() {
+        mClosed.cancel();
+        mPage.reset();
     }
     // Disposes the held page without pooling it (the controller's teardown).
     void dispose() {

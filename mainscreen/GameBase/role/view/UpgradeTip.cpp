@@ -10,9 +10,9 @@
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "display/display/Sprite.h"
+#include "display/events/Tap.h"
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "mainscreen/GameBase/role/RoleHeroAsks.h"
@@ -144,14 +144,13 @@ void UpgradeTip::setData(const LevelUp& record) {
     const int32_t energy = heroes.power(record.oldLevel, record.newLevel);
     setTextOf("_N_Label_cost_3", "+" + std::to_string(energy));
     if (auto* ok = q("_N_Button_ok_1"); ok && !mOkTouch.active())
-        mOkTouch = ok->addEventListener(engine::events::TouchEvent::TOUCH,
-                                        engine::events::EventListener(this, &UpgradeTip::onTouchHandle));
+        mOkTouch = engine::events::onTap(*ok, [this](engine::events::TouchEvent& e) { onTouchHandle(&e); });
 }
 
 void UpgradeTip::onTouchHandle(engine::events::Event* e) {
     auto* event = dynamic_cast<engine::events::TouchEvent*>(e);
     auto* button = event ? dynamic_cast<engine::display::DisplayObject*>(event->currentTarget()) : nullptr;
-    if (!button || !event->getTouch(button, engine::events::TouchPhase::ENDED)) return;
+    if (!button) return;
     event->stopImmediatePropagation();
     event->stopPropagation();
     if (auto prompt = UpgradeView::existing()) prompt->hide();

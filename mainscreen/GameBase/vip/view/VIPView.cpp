@@ -7,9 +7,9 @@
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "display/display/DisplayObjectContainer.h"
 #include "display/events/Event.h"
+#include "display/events/Tap.h"
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "mainscreen/GameBase/vip/model/VIPTypeDefine.h"
 #include "mainscreen/GameBase/vip/model/VipLevelVo.h"
@@ -318,9 +318,7 @@ void VIPView::updateActive() {
             continue;
         }
         if (!slot->hasEventListener(engine::events::TouchEvent::TOUCH))
-            mSlotTouches += slot->addEventListener(
-                engine::events::TouchEvent::TOUCH,
-                engine::events::EventListener([this](engine::events::Event* e) { onTouchTap(dynamic_cast<TouchEvent*>(e)); }));
+            mSlotTouches += engine::events::onTap(*slot, [this](TouchEvent& e) { onTouchTap(&e); });
         slot->setVisible(true);
         updateAwardItem(slot, goods[at]);
     }
@@ -352,8 +350,6 @@ void VIPView::onTouchTap(TouchEvent* event) {
     if (!slot || !_vipAwardVo) return;
     const int32_t n = numberAfter(slot->name(), "_item_");
     if (n < 1 || n > SLOTS || static_cast<size_t>(n) > _vipAwardVo->e_pageGoods.size()) return;
-    auto* touch = event->getTouch(this);
-    if (!touch || touch->phase() != engine::events::TouchPhase::ENDED) return;
     const auto& goods = _vipAwardVo->e_pageGoods[static_cast<size_t>(n - 1)];
     if (!goods) return;
     auto item = common::Seams::Seam<VipItemAsks>::ask().item(goods->a_id);

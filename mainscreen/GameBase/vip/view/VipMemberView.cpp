@@ -7,9 +7,9 @@
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
+#include "display/events/Tap.h"
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/BitmapFont.h"
 #include "display/text/TextField.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
@@ -90,18 +90,14 @@ void VipMemberView::addEvent() {
     removeEvent();
     for (auto* button : {m_yes_btn, m_no_btn})
         if (button)
-            mButtonSubs += button->addEventListener(
-                engine::events::TouchEvent::TOUCH, engine::events::EventListener([this](engine::events::Event* e) {
-                    onTouchHandle(dynamic_cast<engine::events::TouchEvent*>(e));
-                }));
+            mButtonSubs += engine::events::onTap(*button, [this](engine::events::TouchEvent& e) { onTouchHandle(&e); });
 }
 
 void VipMemberView::removeEvent() { mButtonSubs.clear(); }
 
 void VipMemberView::onTouchHandle(engine::events::TouchEvent* event) {
     auto* button = event ? dynamic_cast<engine::display::DisplayObject*>(event->currentTarget()) : nullptr;
-    auto* touch = button ? event->getTouch(button) : nullptr;
-    if (!touch || touch->phase() != engine::events::TouchPhase::ENDED) return;
+    if (!button) return;
     if (button == m_yes_btn)
         model::VipManager::getInstance()->reqSaveHighVIPInfo(m_qq_input ? m_qq_input->text() : "",
                                                              m_tel_input ? m_tel_input->text() : "");

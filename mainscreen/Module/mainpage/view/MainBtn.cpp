@@ -2,9 +2,9 @@
 
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "core/common/Display/EffectMovie.h"
+#include "display/events/Tap.h"
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "mainscreen/Module/mainpage/controller/MainpageHeroAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "platform/runtime/system/EventLoop.h"
@@ -62,9 +62,7 @@ void MainBtn::onInitView() {
     _newTab = getChildDeeply("_L_newTab");
     mSubs += GameDispatcher::getInstance()->addEventListener(common::Events::MGEvents::MAINPAGE_NEW_CHANGE,
                                                              runtime::Listener(this, &MainBtn::setNew));
-    if (_btn)
-        mSubs += _btn->addEventListener(engine::events::TouchEvent::TOUCH,
-                                        engine::events::EventListener(this, &MainBtn::onTouchHandler));
+    if (_btn) mSubs += engine::events::onTap(*_btn, [this](engine::events::TouchEvent& e) { onTouchHandler(&e); });
     setInfo(_vo);
 }
 
@@ -134,11 +132,8 @@ void MainBtn::OnCircleEffEnd(engine::events::Event* event) {
 }
 
 void MainBtn::onTouchHandler(engine::events::Event* event) {
-    auto* touchEvent = dynamic_cast<engine::events::TouchEvent*>(event);
-    auto* touch = touchEvent ? touchEvent->getTouch(this) : nullptr;
-    if (!touch || common::uiComponents::help::ScrollPanelHelp::onDrag(this)) return;
-    if (touch->phase() == engine::events::TouchPhase::ENDED)
-        runtime::setTimeout(mSubs.bind([this] { openView(); }), OPEN_DELAY_MS);
+    if (common::uiComponents::help::ScrollPanelHelp::onDrag(this)) return;
+    runtime::setTimeout(mSubs.bind([this] { openView(); }), OPEN_DELAY_MS);
 }
 
 void MainBtn::openView() {

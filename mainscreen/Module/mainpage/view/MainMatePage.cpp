@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "mainscreen/Module/mainpage/controller/MainpageHeroAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
@@ -36,9 +36,7 @@ void MainMatePage::onInitView() {
         s.add = getChildDeeply("_add", s.sprite);
         s.combo = getChildDeeply("_combo", s.sprite);
         s.txt = find<engine::text::TextField>("_N_txt", s.sprite);
-        mSubs += s.sprite->addEventListener(
-            engine::events::TouchEvent::TOUCH,
-            engine::events::EventListener([this, n](engine::events::Event* e) { onSelectHandler(e, n); }));
+        mSubs += engine::events::onTap(*s.sprite, [this, n](engine::events::TouchEvent& e) { onSelectHandler(&e, n); });
     }
     initPage();
     updateInfo();
@@ -108,8 +106,6 @@ void MainMatePage::blick(double value, bool show) {
 }
 
 void MainMatePage::onSelectHandler(engine::events::Event* event, int32_t slot) {
-    auto* touchEvent = dynamic_cast<engine::events::TouchEvent*>(event);
-    if (!touchEvent || !touchEvent->getTouch(this, engine::events::TouchPhase::ENDED)) return;
     if (common::uiComponents::help::ScrollPanelHelp::onDrag(this) || !_skin) return;
     common::Seams::Seam<controller::MainpageHeroAsks>::ask().setSelectType(selectType(slot));
     common::Events::GameDispatcher::sendNotify(PopKey::contentEvent(PICKER_CONTENT), PopKey::YINGLING_SELECT);

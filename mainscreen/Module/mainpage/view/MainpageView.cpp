@@ -7,8 +7,8 @@
 #include "core/GameBase/GameMain/vo/OpenCfg.h"
 #include "core/common/Display/EffectMovie.h"
 #include "display/events/Event.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "mainscreen/Module/mainpage/controller/MainpageBattleAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageCtrl.h"
@@ -210,9 +210,7 @@ void MainpageView::onInitView() {
     _showMoreTips = find<common::uiComponents::BitmapEx>("_N_bitmap_xl_2");
     for (engine::display::DisplayObject* target : {static_cast<engine::display::DisplayObject*>(_hdIcon),
                                                    static_cast<engine::display::DisplayObject*>(_hdTxtTab)})
-        if (target)
-            mSubs += target->addEventListener(engine::events::TouchEvent::TOUCH,
-                                              engine::events::EventListener(this, &MainpageView::touchHD));
+        if (target) mSubs += engine::events::onTap(*target, [this](engine::events::TouchEvent& e) { touchHD(&e); });
     showLevelRewardInfo();
 }
 
@@ -371,9 +369,6 @@ void MainpageView::setShowHDIcon(int32_t type) {
 }
 
 void MainpageView::touchHD(engine::events::Event* event) {
-    auto* touchEvent = dynamic_cast<engine::events::TouchEvent*>(event);
-    auto* target = event ? dynamic_cast<engine::display::DisplayObject*>(event->currentTarget()) : nullptr;
-    if (!touchEvent || !touchEvent->getTouch(target, engine::events::TouchPhase::ENDED)) return;
     if (!_skin || _mainPageHDs.empty()) return;
     if (timeID) runtime::clearTimeout(timeID);
     setShowHDIcon(2);

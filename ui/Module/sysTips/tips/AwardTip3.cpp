@@ -3,8 +3,8 @@
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "display/display/Image.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "net/Socket/itemCmd/SCMD1299Info.h"
 #include "services/common/Consts/Color.h"
@@ -62,8 +62,7 @@ void AwardTip3::onInitView() {
     if (auto* button = getSkinChildDeeply("_btn")) {
         if (auto* scale9 = dynamic_cast<common::uiComponents::Scale9Button*>(button))
             scale9->setText(Config::LanguageConfig::textOrNumber(TEXT_CLOSE));
-        mClose = button->addEventListener(engine::events::TouchEvent::TOUCH,
-                                          engine::events::EventListener(this, &AwardTip3::onTouchHandler));
+        mClose = engine::events::onTap(*button, [this](engine::events::TouchEvent& e) { onTouchHandler(&e, {}); });
     }
     drawBg();
     if (!_arr.empty()) showTip({}, _des);
@@ -102,13 +101,7 @@ void AwardTip3::showTip(const std::vector<Award>& list, const std::string& des) 
     if (LayerMgr::TipsLayer) LayerMgr::TipsLayer->addChild(_skin);
 }
 
-void AwardTip3::onTouchHandler(engine::events::Event* event, const runtime::Value&) {
-    auto* touch = dynamic_cast<engine::events::TouchEvent*>(event);
-    if (!touch || !touch->getTouch(static_cast<const engine::display::DisplayObject*>(touch->currentTarget()),
-                                   engine::events::TouchPhase::ENDED))
-        return;
-    close();
-}
+void AwardTip3::onTouchHandler(engine::events::Event* event, const runtime::Value&) { close(); }
 
 void AwardTip3::closeAwardTip3() {
     if (isOpen()) close();
@@ -189,8 +182,7 @@ void AwardItem::onInitView() {
     _jy = dynamic_cast<common::uiComponents::Canvas*>(getSkinChildDeeply("_jy"));
     if (_itemPic) {
         _itemPic->setTouchable(true);
-        mTouch = _itemPic->addEventListener(engine::events::TouchEvent::TOUCH,
-                                            engine::events::EventListener(this, &AwardItem::onTouchHandler));
+        mTouch = engine::events::onTap(*_itemPic, [this](engine::events::TouchEvent& e) { onTouchHandler(&e, {}); });
     }
     if (_cmd) setInfo(_cmd);
 }
@@ -253,8 +245,7 @@ void AwardItem::setInfo(const Award& entry) {
 }
 
 void AwardItem::onTouchHandler(engine::events::Event* event, const runtime::Value&) {
-    auto* touch = dynamic_cast<engine::events::TouchEvent*>(event);
-    if (!touch || !_skin || !touch->getTouch(_skin.get(), engine::events::TouchPhase::ENDED)) return;
+    if (!_skin) return;
     if (!_cmd || awardField(_cmd->a_type) != 2) return;
     if (common::uiComponents::help::ScrollPanelHelp::onDrag(this)) return;
     // The hero window closes the list when it opens.

@@ -7,6 +7,7 @@
 #include "core/common/Consts/ColorTxt.h"
 #include "display/display/Image.h"
 #include "display/display/Stage.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
 #include "display/text/TextField.h"
 #include "services/common/Consts/Color.h"
@@ -105,12 +106,10 @@ void AwardTip::showTip(int32_t type, int32_t cfgId, int32_t value, const std::st
         loadSingleAndFill(std::static_pointer_cast<engine::display::DisplayObject>(_itemPic->shared_from_this()), icon);
     if (LayerMgr::TopLayer) LayerMgr::TopLayer->addChild(_skin);
     if (auto* stage = StageManager::StageProxy::GStage(); stage && !mStageTouch.active())
-        mStageTouch = stage->addEventListener(engine::events::TouchEvent::TOUCH,
-                                              engine::events::EventListener(this, &AwardTip::onTouchHandler));
+        mStageTouch = engine::events::onTap(*stage, [this](engine::events::TouchEvent& e) { onTouchHandler(&e, {}); });
 }
 
 void AwardTip::onTouchHandler(engine::events::Event* event, const runtime::Value&) {
-    if (!touchEnded(event, StageManager::StageProxy::GStage())) return;
     mStageTouch.cancel();
     takeOff(LayerMgr::TopLayer, _skin.get());
     releaseSingleFillTextures();

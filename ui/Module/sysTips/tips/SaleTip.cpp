@@ -5,8 +5,8 @@
 
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/ColorTextureMgr.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "platform/runtime/lang/Trace.h"
 #include "ui/common/uiComponents/BitmapEx.h"
@@ -89,10 +89,7 @@ std::shared_ptr<Scale9Button> SaleTip::makeButton(const std::string& name, int32
     button->setX(x);
     button->setY(BUTTON_Y);
     Scale9Button* raw = button.get();
-    mSubs += button->addEventListener(engine::events::TouchEvent::TOUCH,
-                                      engine::events::EventListener([this, raw](engine::events::Event* e) {
-                                          onTouchHandle(static_cast<engine::events::TouchEvent*>(e), raw);
-                                      }));
+    mSubs += engine::events::onTap(*button, [this, raw](engine::events::TouchEvent& e) { onTouchHandle(&e, raw); });
     addChild(button);
     return button;
 }
@@ -161,7 +158,7 @@ void SaleTip::layout() {
 }
 
 void SaleTip::onTouchHandle(engine::events::TouchEvent* event, Scale9Button* button) {
-    if (!button || !event->getTouch(button, engine::events::TouchPhase::ENDED)) return;
+    if (!button) return;
     const std::string name = button->name();
     if (name != OK_BUTTON && name != CANCEL_BUTTON) return;
     mAnswered = true;  // the closing below must not answer a second time

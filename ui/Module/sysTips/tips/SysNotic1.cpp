@@ -7,8 +7,8 @@
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 
@@ -49,10 +49,7 @@ void SysNotic1::initEventListener() {
     _txt1 = dynamic_cast<engine::text::TextField*>(getSkinChild("_txt1"));
     if (_btn) {
         _btn->setText(Config::LanguageConfig::textOrNumber(TEXT_CONFIRM));
-        mSubs += _btn->addEventListener(engine::events::TouchEvent::TOUCH,
-                                        engine::events::EventListener([this](engine::events::Event* e) {
-                                            onTouch(static_cast<engine::events::TouchEvent*>(e));
-                                        }));
+        mSubs += engine::events::onTap(*_btn, [this](engine::events::TouchEvent& e) { onTouch(&e); });
     }
     auto* stage = StageManager::StageProxy::GStage();
     const auto width = static_cast<int32_t>(stage ? stage->stageWidth() : StageManager::StageProxy::UI_WIDTH);
@@ -74,7 +71,7 @@ void SysNotic1::showNotic(const std::string& text1, const std::string& text2) {
 }
 
 void SysNotic1::onTouch(engine::events::TouchEvent* event) {
-    if (!_btn || !event->getTouch(_btn, engine::events::TouchPhase::ENDED)) return;
+    if (!_btn) return;
     auto& layer = GameBase::LayerMgr::LayerMgr::TopLayer;
     if (layer && _skin && _skin->parent() == layer.get()) layer->removeChild(_skin.get());
 }

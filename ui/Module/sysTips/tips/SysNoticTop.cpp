@@ -7,8 +7,8 @@
 #include "display/animation/Tween.h"
 #include "display/core/Engine.h"
 #include "display/events/Event.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "ui/Module/sysTips/tips/TipSupport.h"
 #include "ui/common/uiComponents/BitmapEx.h"
@@ -76,11 +76,10 @@ void SysNoticTop::showTip() {
         _skin->setY(115);
         if (layer) layer->addChild(_skin);
         if (_closeBitmap)
-            mClose = _closeBitmap->addEventListener(engine::events::TouchEvent::TOUCH,
-                                                    engine::events::EventListener(this, &SysNoticTop::closeHandler));
+            mClose =
+                engine::events::onTap(*_closeBitmap, [this](engine::events::TouchEvent& e) { closeHandler(&e, {}); });
         if (_openBitmap)
-            mOpen = _openBitmap->addEventListener(engine::events::TouchEvent::TOUCH,
-                                                  engine::events::EventListener(this, &SysNoticTop::openHandler));
+            mOpen = engine::events::onTap(*_openBitmap, [this](engine::events::TouchEvent& e) { openHandler(&e, {}); });
     }
     isShowNotice(_isShowNotice);
     start();
@@ -162,13 +161,11 @@ void SysNoticTop::isShowNotice(bool show) {
 }
 
 void SysNoticTop::closeHandler(engine::events::Event* event, const runtime::Value&) {
-    if (!touchEnded(event, _closeBitmap)) return;
     _isShowNotice = false;
     isShowNotice(false);
 }
 
 void SysNoticTop::openHandler(engine::events::Event* event, const runtime::Value&) {
-    if (!touchEnded(event, _openBitmap)) return;
     _isShowNotice = true;
     isShowNotice(true);
 }

@@ -6,16 +6,9 @@
 #include "display/display/Image.h"
 #include "display/display/Stage.h"
 #include "display/text/TextField.h"
-#include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "platform/runtime/lang/Trace.h"
 
 namespace Module::sysTips::tips {
-
-bool touchEnded(engine::events::Event* event, const engine::display::DisplayObject* target) {
-    auto* touch = dynamic_cast<engine::events::TouchEvent*>(event);
-    return touch && target && touch->getTouch(target, engine::events::TouchPhase::ENDED);
-}
 
 void tipError(const std::string& line) {
     runtime::trace(line);

@@ -12,14 +12,9 @@ class Image;
 namespace engine::text {
 class TextField;
 }
-namespace engine::events {
-class Event;
-}
 
 namespace Module::sysTips::tips {
 
-// A touch of the event has ended on (or over) the target.
-bool touchEnded(engine::events::Event* event, const engine::display::DisplayObject* target);
 // Traced and written to the error log.
 void tipError(const std::string& line);
 // A solid image of the colour over the whole engine stage (null without a stage).

@@ -11,6 +11,7 @@
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
 #include "platform/runtime/lang/Trace.h"
@@ -149,10 +150,7 @@ void TipsManager::tip(const std::string& key, const runtime::Value& data, bool l
             mMask = GameBase::AssetsMgr::ColorImageMgr::getColorImage(
                 static_cast<int32_t>(stageWidth()), static_cast<int32_t>(stageHeight()),
                 GameBase::AssetsMgr::ColorImageMgr::ALPHA_BLACK_88);
-            mMaskTouch = mMask->addEventListener(engine::events::TouchEvent::TOUCH,
-                                                 engine::events::EventListener([this](engine::events::Event* e) {
-                                                     onTouchHandle(static_cast<engine::events::TouchEvent*>(e));
-                                                 }));
+            mMaskTouch = engine::events::onTap(*mMask, [this](engine::events::TouchEvent& e) { onTouchHandle(&e); });
         }
         layer->addChild(mMask);
     }
@@ -163,7 +161,7 @@ void TipsManager::tip(const std::string& key, const runtime::Value& data, bool l
 }
 
 void TipsManager::onTouchHandle(engine::events::TouchEvent* event) {
-    if (!mMask || !event->getTouch(mMask.get(), engine::events::TouchPhase::ENDED)) return;
+    if (!mMask) return;
     Scope scope;
     destroy();
     common::Events::GameDispatcher::sendNotify(WELFARE_AWARD_SHOW, runtime::Value(false));

@@ -8,7 +8,6 @@
 #include "features/copy/Module/Copy/view/CopyFlagListView.h"
 #include "features/copy/Module/Copy/view/CopyInfoView.h"
 #include "features/copy/Module/Copy/view/YSCopyInfoView.h"
-#include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -17,37 +16,14 @@
 
 namespace Module::Copy::controller {
 
-using GameBase::Main::model::ViewPool;
 using GameBase::MinorFight::model::MSSceneManger;
 using GameBase::WindowMgr::model::PopKey;
-using GameBase::WindowMgr::view::SplitBaseView;
 
 namespace {
 
 std::shared_ptr<CopyContentCtrl>& copyContentCtrlSlot() {
     static std::shared_ptr<CopyContentCtrl> instance;
     return instance;
-}
-
-// The pooled page of `key` (or a new one) with its data listeners on and the
-// controller's close handler added; the page already taken stays as it is.
-template <class V>
-void takePage(std::shared_ptr<V>& field, int32_t key, runtime::Subscription& split, std::function<void()> closed) {
-    if (field) return;
-    field = std::dynamic_pointer_cast<V>(ViewPool::GetInstance().GetView(key));
-    if (!field) field = std::make_shared<V>();
-    field->OnGetFromPool();
-    split = field->addEventListener(SplitBaseView::SPLIT_COMPLETED, engine::events::EventListener(std::move(closed)));
-}
-
-template <class V>
-void givePage(std::shared_ptr<V>& field, runtime::Subscription& split) {
-    if (!field || field->splitStatus() != SplitBaseView::SPLIT_BACK) return;
-    split.cancel();
-    auto page = std::move(field);
-    field.reset();
-    page->OnPutIntoPool();
-    ViewPool::GetInstance().PushView(page);
 }
 
 }  // namespace
@@ -84,17 +60,14 @@ void CopyContentCtrl::initListener() {
                                        runtime::Listener([this] { showUICopyInfoView(); }));
 }
 
-void CopyContentCtrl::showUICopyChapterView() {
-    takePage(_chapterView, view::CopyChapterView::KEY, mChapterSplit, [this] { OnCopyChapterViewClosed(); });
-    _chapterView->popView();
-}
+void CopyContentCtrl::showUICopyChapterView() { _chapterView.show(); }
 
 void CopyContentCtrl::showUICopyFlagView() {
     auto area = MSSceneManger::getInstance()->areaVo();
     if (!area) return;
-    takePage(_flagView, view::CopyFlagListView::KEY, mFlagSplit, [this] { OnCopyFlagListViewClosed(); });
-    _flagView->areaVo(area);
-    _flagView->popView();
+    auto& page = _flagView.take();
+    page.areaVo(area);
+    page.popView();
 }
 
 void CopyContentCtrl::showUICopyInfoView() {
@@ -114,32 +87,23 @@ void CopyContentCtrl::showUICopyInfoView() {
         _ysCopyInfoView->popView();
         return;
     }
-    takePage(_infoView, view::CopyInfoView::KEY, mInfoSplit, [this] { OnCopyInfoViewClosed(); });
-    _infoView->copyVo(copy);
-    _infoView->popView();
+    auto& page = _infoView.take();
+    page.copyVo(copy);
+    page.popView();
 }
 
-void CopyContentCtrl::OnCopyChapterViewClosed() { givePage(_chapterView, mChapterSplit); }
+void CopyContentCtrl::OnCopyChapterViewClosed() { _chapterView.onClosed(); }
 
-void CopyContentCtrl::OnCopyFlagListViewClosed() { givePage(_flagView, mFlagSplit); }
+void CopyContentCtrl::OnCopyFlagListViewClosed() { _flagView.onClosed(); }
 
-void CopyContentCtrl::OnCopyInfoViewClosed() { givePage(_infoView, mInfoSplit); }
+void CopyContentCtrl::OnCopyInfoViewClosed() { _infoView.onClosed(); }
 
-void CopyContentCtrl::disposeWhenLogout() {
-    mFlagSplit.cancel();
-    _flagView.reset();
-}
+void CopyContentCtrl::disposeWhenLogout() { _flagView.release(); }
 
 void CopyContentCtrl::disposeViewResource() {
-    mChapterSplit.cancel();
-    mFlagSplit.cancel();
-    mInfoSplit.cancel();
-    if (_chapterView) _chapterView->dispose();
-    _chapterView.reset();
-    if (_flagView) _flagView->dispose();
-    _flagView.reset();
-    if (_infoView) _infoView->dispose();
-    _infoView.reset();
+    _chapterView.dispose();
+    _flagView.dispose();
+    _infoView.dispose();
 }
 
 void CopyContentCtrl::disposeStatic() {

@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::Copy::view {
 class CopyChapterView;
@@ -48,19 +50,19 @@ public:
     void disposeStatic() override;
     void dispose() override;
 
-    const std::shared_ptr<view::CopyChapterView>& chapterView() const { return _chapterView; }
-    const std::shared_ptr<view::CopyFlagListView>& flagView() const { return _flagView; }
-    const std::shared_ptr<view::CopyInfoView>& infoView() const { return _infoView; }
+    const std::shared_ptr<view::CopyChapterView>& chapterView() const { return _chapterView.page(); }
+    const std::shared_ptr<view::CopyFlagListView>& flagView() const { return _flagView.page(); }
+    const std::shared_ptr<view::CopyInfoView>& infoView() const { return _infoView.page(); }
     const std::shared_ptr<view::YSCopyInfoView>& ysCopyInfoView() const { return _ysCopyInfoView; }
 
 private:
     void initListener();
 
-    std::shared_ptr<view::CopyChapterView> _chapterView;
-    std::shared_ptr<view::CopyFlagListView> _flagView;
-    std::shared_ptr<view::CopyInfoView> _infoView;
+    GameBase::Main::model::PooledPage<view::CopyChapterView> _chapterView{
+        GameBase::WindowMgr::model::PopKey::COPY_CHAPTER};
+    GameBase::Main::model::PooledPage<view::CopyFlagListView> _flagView{GameBase::WindowMgr::model::PopKey::COPY_FLAG};
+    GameBase::Main::model::PooledPage<view::CopyInfoView> _infoView{GameBase::WindowMgr::model::PopKey::COPY_INFO};
     std::shared_ptr<view::YSCopyInfoView> _ysCopyInfoView;
-    runtime::Subscription mChapterSplit, mFlagSplit, mInfoSplit;
     runtime::Subscriptions mSubs;
 };
 

@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::Equip::view {
 class EquipView;
@@ -30,11 +32,10 @@ public:
     void disposeStatic() override;
     void dispose() override;
 
-    const std::shared_ptr<view::EquipView>& view() const { return _view; }
+    const std::shared_ptr<view::EquipView>& view() const { return _view.page(); }
 
 private:
-    std::shared_ptr<view::EquipView> _view;
-    runtime::Subscription mSplit;
+    GameBase::Main::model::PooledPage<view::EquipView> _view{GameBase::WindowMgr::model::PopKey::UI_EQUIP};
     runtime::Subscriptions mSubs;
 };
 

@@ -6,8 +6,8 @@
 #include "core/StageManager/StageProxy.h"
 #include "core/common/Display/EffectMovie.h"
 #include "display/display/Stage.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/equip/Module/Equip/manager/EquipMgr.h"
 #include "features/equip/Module/Equip/view/EquipItem.h"
@@ -55,7 +55,6 @@ using ::common::uiComponents::CloseEvent;
 using ::common::uiComponents::Scale9Button;
 using engine::display::DisplayObject;
 using engine::events::TouchEvent;
-using engine::events::TouchPhase;
 using engine::text::TextField;
 using Module::Item::Main::ItemController;
 using Module::Item::Main::ItemManager;
@@ -94,11 +93,6 @@ runtime::Value labels(int32_t ok, int32_t cancel) {
     return para;
 }
 
-bool ended(engine::events::Event* e, const DisplayObject* target) {
-    auto* touch = dynamic_cast<TouchEvent*>(e);
-    return touch && touch->getTouch(target, TouchPhase::ENDED);
-}
-
 void setShown(DisplayObject* object, bool shown) {
     if (object) object->setVisible(shown);
 }
@@ -118,10 +112,7 @@ EquipView::~EquipView() { removeEvent(); }
 
 runtime::Subscription EquipView::tap(DisplayObject* target, std::function<void()> fn) {
     if (!target) return {};
-    return target->addEventListener(
-        TouchEvent::TOUCH, engine::events::EventListener([target, fn = std::move(fn)](engine::events::Event* e) {
-            if (ended(e, target)) fn();
-        }));
+    return engine::events::onTap(*target, std::move(fn));
 }
 
 TextField* EquipView::field(const std::string& name) const { return find<TextField>(name); }
@@ -562,8 +553,7 @@ void EquipView::openActions() {
     mStageTouch.cancel();
     auto* stage = StageManager::StageProxy::GStage();
     if (!stage) return;
-    mStageTouch = stage->addEventListener(
-        TouchEvent::TOUCH, engine::events::EventListener([this](engine::events::Event* e) { onCloseHandler(e); }));
+    mStageTouch = engine::events::onTap(*stage, [this](TouchEvent& e) { onCloseHandler(&e); });
 }
 
 void EquipView::clickCard(const Item& item) {
@@ -617,7 +607,6 @@ void EquipView::touchEquip(int32_t slot) {
 }
 
 void EquipView::onCloseHandler(engine::events::Event* e) {
-    if (!ended(e, StageManager::StageProxy::GStage())) return;
     // The end of the touch that opened the pop-up is the first.
     if (++_touchTimes <= 1) return;
     mStageTouch.cancel();
@@ -673,12 +662,10 @@ void EquipView::_btnTouchHandler() {
     _touchTimes1 = 0;
     mStageTouch1.cancel();
     if (!stage) return;
-    mStageTouch1 = stage->addEventListener(
-        TouchEvent::TOUCH, engine::events::EventListener([this](engine::events::Event* e) { onCloseHandler1(e); }));
+    mStageTouch1 = engine::events::onTap(*stage, [this](TouchEvent& e) { onCloseHandler1(&e); });
 }
 
 void EquipView::onCloseHandler1(engine::events::Event* e) {
-    if (!ended(e, StageManager::StageProxy::GStage())) return;
     if (++_touchTimes1 <= 1) return;
     mStageTouch1.cancel();
     _touchTimes1 = 0;

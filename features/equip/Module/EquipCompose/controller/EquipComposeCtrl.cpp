@@ -6,7 +6,6 @@
 #include "features/equip/Module/EquipCompose/view/EquipTraceView.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
-#include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -15,9 +14,7 @@
 namespace Module::EquipCompose::controller {
 
 using ::common::Events::GameDispatcher;
-using GameBase::Main::model::ViewPool;
 using GameBase::WindowMgr::model::PopKey;
-using GameBase::WindowMgr::view::SplitBaseView;
 
 namespace {
 std::shared_ptr<EquipComposeCtrl>& composeCtrlSlot() {
@@ -54,26 +51,9 @@ void EquipComposeCtrl::addEventListeners() {
     mSubs += GameDispatcher::addNotify(ONLY_SHOW_UI_EQUIP_COMPARE, runtime::Listener([this] { showCompareView(); }));
 }
 
-void EquipComposeCtrl::showView(const runtime::Value&) {
-    if (!_view) {
-        _view = std::dynamic_pointer_cast<view::EquipComposeView>(
-            ViewPool::GetInstance().GetView(PopKey::UI_EQUIP_COMPOSE));
-        if (!_view) _view = std::make_shared<view::EquipComposeView>();
-        _view->OnGetFromPool();
-        mSplit = _view->addEventListener(SplitBaseView::SPLIT_COMPLETED,
-                                         engine::events::EventListener([this] { OnEquipComposeViewClosed(); }));
-    }
-    _view->popView();
-}
+void EquipComposeCtrl::showView(const runtime::Value&) { _view.show(); }
 
-void EquipComposeCtrl::OnEquipComposeViewClosed() {
-    if (!_view || _view->splitStatus() != SplitBaseView::SPLIT_BACK) return;
-    mSplit.cancel();
-    auto view = std::move(_view);
-    _view.reset();
-    view->OnPutIntoPool();
-    ViewPool::GetInstance().PushView(view);
-}
+void EquipComposeCtrl::OnEquipComposeViewClosed() { _view.onClosed(); }
 
 void EquipComposeCtrl::showTraceView(const runtime::Value&) {
     if (!_traceView) _traceView = std::make_shared<view::EquipTraceView>();
@@ -101,11 +81,9 @@ void EquipComposeCtrl::showCompareView(const runtime::Value&) {
 }
 
 void EquipComposeCtrl::disposeViewResource() {
-    mSplit.cancel();
-    if (_view) _view->dispose();
+    _view.dispose();
     if (_traceView) _traceView->dispose();
     if (_compareView) _compareView->dispose();
-    _view.reset();
     _traceView.reset();
     _compareView.reset();
 }
@@ -119,7 +97,6 @@ void EquipComposeCtrl::disposeStatic() {
 
 void EquipComposeCtrl::dispose() {
     mSubs.clear();
-    mSplit.cancel();
     MGController::dispose();
 }
 

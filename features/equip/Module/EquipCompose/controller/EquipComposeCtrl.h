@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::EquipCompose::view {
 class EquipComposeView;
@@ -43,15 +45,15 @@ public:
     void disposeStatic() override;
     void dispose() override;
 
-    const std::shared_ptr<view::EquipComposeView>& composeView() const { return _view; }
+    const std::shared_ptr<view::EquipComposeView>& composeView() const { return _view.page(); }
     const std::shared_ptr<view::EquipTraceView>& traceView() const { return _traceView; }
     const std::shared_ptr<view::EquipCompareView>& compareView() const { return _compareView; }
 
 private:
-    std::shared_ptr<view::EquipComposeView> _view;
+    GameBase::Main::model::PooledPage<view::EquipComposeView> _view{
+        GameBase::WindowMgr::model::PopKey::UI_EQUIP_COMPOSE};
     std::shared_ptr<view::EquipTraceView> _traceView;
     std::shared_ptr<view::EquipCompareView> _compareView;
-    runtime::Subscription mSplit;
     runtime::Subscriptions mSubs;
 };
 

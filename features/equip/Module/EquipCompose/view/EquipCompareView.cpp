@@ -6,8 +6,8 @@
 #include "core/common/Display/EffectMovie.h"
 #include "display/display/Image.h"
 #include "display/display/Stage.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -79,12 +79,7 @@ void EquipCompareView::initViewX() {
     }
     if (auto* close = find<::common::uiComponents::Scale9Button>("_N_btn_resultclose")) {
         close->setText(Config::LanguageConfig::Get(TEXT_CLOSE));
-        mTouches += close->addEventListener(engine::events::TouchEvent::TOUCH,
-                                            engine::events::EventListener([this, close](engine::events::Event* e) {
-                                                auto* touch = dynamic_cast<engine::events::TouchEvent*>(e);
-                                                if (touch && touch->getTouch(close, engine::events::TouchPhase::ENDED))
-                                                    cancel();
-                                            }));
+        mTouches += engine::events::onTap(*close, [this] { cancel(); });
     }
     drawBg();
 }

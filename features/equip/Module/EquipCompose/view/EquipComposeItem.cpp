@@ -1,8 +1,8 @@
 #include "features/equip/Module/EquipCompose/view/EquipComposeItem.h"
 
 #include "core/Config/LanguageConfig.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/equip/Module/EquipCompose/controller/EquipComposeCtrl.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
@@ -38,13 +38,9 @@ void EquipComposeItem::onInitView() {
         auto* slot = find<engine::display::DisplayObjectContainer>(SLOT_PREFIX + std::to_string(i));
         _ItemArr[i] = slot;
         if (!slot) continue;
-        mTouches += slot->addEventListener(engine::events::TouchEvent::TOUCH,
-                                           engine::events::EventListener([this, slot, i](engine::events::Event* e) {
-                                               auto* touch = dynamic_cast<engine::events::TouchEvent*>(e);
-                                               if (touch && touch->getTouch(slot, engine::events::TouchPhase::ENDED) &&
-                                                   !::common::uiComponents::LMList::LMScroller::IsMoved())
-                                                   itemTouch(i);
-                                           }));
+        mTouches += engine::events::onTap(*slot, [this, i] {
+            if (!::common::uiComponents::LMList::LMScroller::IsMoved()) itemTouch(i);
+        });
     }
     if (auto* product = _ItemArr[1]) {
         if (auto* bg = getChildDeeply(NUM_BG, product)) bg->setVisible(false);
@@ -53,13 +49,9 @@ void EquipComposeItem::onInitView() {
     _btn = find<::common::uiComponents::Scale9Button>("_L_btn_itembutton");
     if (_btn) {
         _btn->setText(Config::LanguageConfig::Get(TEXT_COMPOSE));
-        mTouches += _btn->addEventListener(engine::events::TouchEvent::TOUCH,
-                                           engine::events::EventListener([this](engine::events::Event* e) {
-                                               auto* touch = dynamic_cast<engine::events::TouchEvent*>(e);
-                                               if (touch && touch->getTouch(_btn, engine::events::TouchPhase::ENDED) &&
-                                                   !::common::uiComponents::LMList::LMScroller::IsMoved())
-                                                   onTouchHandler();
-                                           }));
+        mTouches += engine::events::onTap(*_btn, [this] {
+            if (!::common::uiComponents::LMList::LMScroller::IsMoved()) onTouchHandler();
+        });
     }
     if (_vo) setInfo(_vo);
 }

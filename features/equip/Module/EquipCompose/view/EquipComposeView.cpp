@@ -3,8 +3,8 @@
 #include "core/Config/LanguageConfig.h"
 #include "core/StageManager/StageProxy.h"
 #include "display/display/Stage.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
 #include "features/equip/Module/EquipCompose/view/EquipComposeItem.h"
 #include "features/equip/Module/EquipCompose/view/EquipComposeList.h"
@@ -24,7 +24,6 @@ using ::common::Events::GameDispatcher;
 using ::common::uiComponents::Scale9Button;
 using engine::display::DisplayObject;
 using engine::events::TouchEvent;
-using engine::events::TouchPhase;
 
 namespace {
 constexpr double LIST_X = 15, LIST_Y = 82;
@@ -37,11 +36,6 @@ constexpr std::pair<const char*, std::pair<int32_t, int32_t>> BANDS[] = {
 };
 // Slot kinds of the captions 718 to 721.
 constexpr int32_t KINDS[] = {1, 2, 4, 3};
-
-bool ended(engine::events::Event* e, const DisplayObject* target) {
-    auto* touch = dynamic_cast<TouchEvent*>(e);
-    return touch && touch->getTouch(target, TouchPhase::ENDED);
-}
 }  // namespace
 
 EquipComposeView::EquipComposeView() {
@@ -75,10 +69,7 @@ void EquipComposeView::onInitView() {
     if (_btn2) _btn2->setText(Config::LanguageConfig::Get(TEXT_TEAM_BAND));
     auto bind = [this](DisplayObject* target, std::function<void()> fn) {
         if (!target) return;
-        mTouches += target->addEventListener(
-            TouchEvent::TOUCH, engine::events::EventListener([target, fn = std::move(fn)](engine::events::Event* e) {
-                if (ended(e, target)) fn();
-            }));
+        mTouches += engine::events::onTap(*target, std::move(fn));
     };
     bind(_btn1, [this] { _N_btn_1TouchHandler(); });
     bind(_btn2, [this] { _N_btn_2TouchHandler(); });
@@ -96,15 +87,13 @@ void EquipComposeView::openPanel(DisplayObject* panel) {
     panel->setVisible(true);
     mStageTouch.cancel();
     if (!stage) return;
-    mStageTouch = stage->addEventListener(
-        TouchEvent::TOUCH, engine::events::EventListener([this](engine::events::Event* e) { onCloseHandler(e); }));
+    mStageTouch = engine::events::onTap(*stage, [this](TouchEvent& e) { onCloseHandler(&e); });
 }
 
 void EquipComposeView::_N_btn_1TouchHandler() { openPanel(_select1); }
 void EquipComposeView::_N_btn_2TouchHandler() { openPanel(_select2); }
 
 void EquipComposeView::onCloseHandler(engine::events::Event* e) {
-    if (!ended(e, StageManager::StageProxy::GStage())) return;
     // The end of the touch that opened a panel counts first.
     if (++_touchTimes <= 1) return;
     mStageTouch.cancel();

@@ -9,8 +9,8 @@
 #include "core/StageManager/StageProxy.h"
 #include "display/display/Image.h"
 #include "display/display/Stage.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
 #include "features/guide/GameBase/Task/Model/TaskHelp.h"
@@ -62,13 +62,7 @@ void EquipTraceView::initView() {
     auto bind = [this](Scale9Button* button, int32_t caption, void (EquipTraceView::*fn)()) {
         if (!button) return;
         button->setText(Config::LanguageConfig::Get(caption));
-        mTouches +=
-            button->addEventListener(engine::events::TouchEvent::TOUCH,
-                                     engine::events::EventListener([this, button, fn](engine::events::Event* e) {
-                                         auto* touch = dynamic_cast<engine::events::TouchEvent*>(e);
-                                         if (touch && touch->getTouch(button, engine::events::TouchPhase::ENDED))
-                                             (this->*fn)();
-                                     }));
+        mTouches += engine::events::onTap(*button, [this, fn] { (this->*fn)(); });
     };
     bind(_btnGo, TEXT_GO, &EquipTraceView::go);
     bind(find<Scale9Button>("_N_btn_traceclose"), TEXT_CLOSE, &EquipTraceView::cancel);

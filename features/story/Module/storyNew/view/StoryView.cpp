@@ -12,8 +12,8 @@
 #include "display/display/Image.h"
 #include "display/display/Stage.h"
 #include "display/events/Event.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/story/Module/storyNew/model/StoryChat.h"
 #include "features/story/Module/storyNew/model/StoryMgr.h"
@@ -105,14 +105,12 @@ void StoryView::do_show() {
 }
 
 void StoryView::touchHandler(Event* event) {
-    auto* touch = dynamic_cast<engine::events::TouchEvent*>(event);
-    if (touch && _skin && touch->getTouch(_skin.get(), engine::events::TouchPhase::ENDED)) do_show();
+    if (_skin) do_show();
 }
 
 void StoryView::addEvent() {
     if (!_skin || mTouch.active()) return;
-    mTouch = _skin->addEventListener(engine::events::TouchEvent::TOUCH,
-                                     engine::events::EventListener(this, &StoryView::touchHandler));
+    mTouch = engine::events::onTap(*_skin, [this](engine::events::TouchEvent& e) { touchHandler(&e); });
 }
 
 void StoryView::removeTouchEvent() { mTouch.cancel(); }

@@ -19,8 +19,8 @@
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "display/events/Event.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/boss/Module/bossAttack/control/BossAttackController.h"
 #include "features/boss/Module/bossAttack/view/BossTriggerView.h"
@@ -152,10 +152,8 @@ void MinorResult::onInitView() {
     if (_btnConfirm) {
         // On the pop-up itself, so it stays while the layout slides away.
         addChild(std::static_pointer_cast<engine::display::DisplayObject>(_btnConfirm->shared_from_this()));
-        mSubs += _btnConfirm->addEventListener(engine::events::TouchEvent::TOUCH,
-                                               engine::events::EventListener([this](engine::events::Event* e) {
-                                                   _btnConfirmTouchHandler(static_cast<engine::events::TouchEvent*>(e));
-                                               }));
+        mSubs +=
+            engine::events::onTap(*_btnConfirm, [this](engine::events::TouchEvent& e) { _btnConfirmTouchHandler(&e); });
     }
     bindTouchEvent(AGAIN_BUTTON);
     // The marker starts hidden before the first drawing, which may show it.
@@ -404,7 +402,7 @@ void MinorResult::changeToBossAttackMode() {
 }
 
 void MinorResult::_btnConfirmTouchHandler(engine::events::TouchEvent* event) {
-    if (!event || !_btnConfirm || !event->getTouch(_btnConfirm, engine::events::TouchPhase::ENDED)) return;
+    if (!event || !_btnConfirm) return;
     if (mBossMode)
         startPopBossAttackView();
     else

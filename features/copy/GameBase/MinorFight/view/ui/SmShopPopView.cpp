@@ -7,8 +7,8 @@
 #include "core/GameBase/TimeMgr/TimeUtil.h"
 #include "display/display/Image.h"
 #include "display/events/Event.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -66,10 +66,7 @@ void SmShopPopView::onInitView() {
     _itemPic = find<common::uiComponents::BitmapEx>("_N_bit_wp_1");
     if (_itemPic) {
         _itemPic->setTouchable(true);
-        mSubs += _itemPic->addEventListener(engine::events::TouchEvent::TOUCH,
-                                            engine::events::EventListener([this](engine::events::Event* e) {
-                                                onTouchHandler(static_cast<engine::events::TouchEvent*>(e));
-                                            }));
+        mSubs += engine::events::onTap(*_itemPic, [this](engine::events::TouchEvent& e) { onTouchHandler(&e); });
     }
     if (auto* bg = q("_N_bitmap_2")) {
         bg->setWidth(bg->width() + 70);
@@ -205,8 +202,6 @@ void SmShopPopView::_N_btn_mkTouchHandler() { returnHandle(); }
 
 void SmShopPopView::onTouchHandler(engine::events::TouchEvent* event) {
     if (!event || !_vo || !_itemPic) return;
-    auto* touch = event->getTouch(_itemPic, engine::events::TouchPhase::ENDED);
-    if (!touch) return;
     if (common::uiComponents::help::ScrollPanelHelp::onDrag(this)) return;
     Module::Item::Main::ItemController::getInstance()->request_bagInfo(_vo->goodsId, 0);
 }

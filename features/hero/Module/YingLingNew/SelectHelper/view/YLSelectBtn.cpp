@@ -1,7 +1,7 @@
 #include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectBtn.h"
 
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectInstance.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -14,8 +14,7 @@ YLSelectBtn::YLSelectBtn(int32_t type) : _type(type) { setUiRPath(LAYOUT); }
 
 void YLSelectBtn::onInitView() {
     _btn = find<::common::uiComponents::Scale9Button>("_btn");
-    mTouch = skin()->addEventListener(engine::events::TouchEvent::TOUCH,
-                                      engine::events::EventListener([this](engine::events::Event* e) { onTouchHandler(e); }));
+    mTouch = engine::events::onTap(*skin(), [this](engine::events::TouchEvent& e) { onTouchHandler(&e); });
     if (_type > 0) setInfo(_type);
 }
 
@@ -25,8 +24,7 @@ void YLSelectBtn::setInfo(int32_t type) {
 }
 
 void YLSelectBtn::onTouchHandler(engine::events::Event* e) {
-    auto* touch = static_cast<engine::events::TouchEvent*>(e);
-    if (!skin() || !touch->getTouch(skin().get(), engine::events::TouchPhase::ENDED)) return;
+    if (!skin()) return;
     ::common::Events::ParamEvent event(model::YLSelectInstance::MERC_SELECT_CLICK_SORT, runtime::Value(_type));
     ::common::Events::GameDispatcher::getInstance()->dispatchEvent(event);
 }

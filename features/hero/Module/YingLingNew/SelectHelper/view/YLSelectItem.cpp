@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/Config/LanguageConfig.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -64,8 +64,7 @@ void YLSelectItem::onInitView() {
         _cost = find<TextField>("_cost", mer);
     }
     if (_mer) {
-        mMerTouch = _mer->addEventListener(engine::events::TouchEvent::TOUCH,
-                                           engine::events::EventListener([this](engine::events::Event* e) { touchHandler(e); }));
+        mMerTouch = engine::events::onTap(*_mer, [this](engine::events::TouchEvent& e) { touchHandler(&e); });
     }
     for (int32_t i = 1; i <= STAR_SLOTS; ++i) starArr[i - 1] = find<Canvas>("_star" + std::to_string(i));
     if (_vo) setInfo(_vo);
@@ -157,10 +156,7 @@ void YLSelectItem::setCareer(int32_t type) {
 }
 
 void YLSelectItem::touchHandler(engine::events::Event* e) {
-    auto* touch = static_cast<engine::events::TouchEvent*>(e);
-    if (!_vo || !touch->getTouch(_mer, engine::events::TouchPhase::ENDED) ||
-        ::common::uiComponents::LMList::LMScroller::IsMoved())
-        return;
+    if (!_vo || ::common::uiComponents::LMList::LMScroller::IsMoved()) return;
     // The list must not take this tap as a pick.
     e->stopImmediatePropagation();
     Ziliao::model::YLZiLiaoManager::getInstance()->setCurMecrId(_vo->mercId);

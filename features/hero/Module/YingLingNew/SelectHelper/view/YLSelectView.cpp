@@ -7,8 +7,8 @@
 #include "core/StageManager/StageProxy.h"
 #include "core/common/Consts/ColorTxt.h"
 #include "display/display/Stage.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLCheckHelper.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
@@ -101,12 +101,7 @@ void YLSelectView::onInitView() {
     }
     _btnS = find<::common::uiComponents::Scale9Button>("_btnS");
     if (_btnS) {
-        mBtnS = _btnS->addEventListener(engine::events::TouchEvent::TOUCH,
-                                        engine::events::EventListener([this](engine::events::Event* e) {
-                                            auto* touch = static_cast<engine::events::TouchEvent*>(e);
-                                            if (touch->getTouch(_btnS, engine::events::TouchPhase::ENDED))
-                                                btnSTouchHandler();
-                                        }));
+        mBtnS = engine::events::onTap(*_btnS, [this] { btnSTouchHandler(); });
     }
     setCurrentMod();
     updateList();
@@ -150,14 +145,12 @@ void YLSelectView::btnSTouchHandler() {
     auto* stage = StageManager::StageProxy::GStage();
     if (!_tabs || _tabs->visible() || !stage) return;
     _tabs->setVisible(true);
-    mStageTouch = stage->addEventListener(engine::events::TouchEvent::TOUCH,
-                                          engine::events::EventListener([this](engine::events::Event* e) { onCloseHandler(e); }));
+    mStageTouch = engine::events::onTap(*stage, [this](engine::events::TouchEvent& e) { onCloseHandler(&e); });
 }
 
 void YLSelectView::onCloseHandler(engine::events::Event* e) {
     auto* stage = StageManager::StageProxy::GStage();
-    auto* touch = static_cast<engine::events::TouchEvent*>(e);
-    if (!stage || !touch->getTouch(stage, engine::events::TouchPhase::ENDED)) return;
+    if (!stage) return;
     // The end of the tap that opened the menu is the first.
     if (++_touchTimes <= 1) return;
     mStageTouch.cancel();

@@ -6,18 +6,14 @@
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
 #include "features/hero/Module/YingLingNew/YLMate/view/YLMateView.h"
-#include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
-#include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
 
 namespace Module::YingLingNew::YLMate::controller {
 
 using GameBase::Log::controller::SLOG;
-using GameBase::Main::model::ViewPool;
-using GameBase::WindowMgr::view::SplitBaseView;
 
 namespace {
 std::shared_ptr<YLMateCtrl>& mateSlot() {
@@ -76,30 +72,11 @@ void YLMateCtrl::pashXml() {
     }
 }
 
-void YLMateCtrl::showView() {
-    if (!_view) {
-        _view = std::dynamic_pointer_cast<view::YLMateView>(ViewPool::GetInstance().GetView(view::YLMateView::KEY));
-        if (!_view) _view = std::make_shared<view::YLMateView>();
-    }
-    _view->OnGetFromPool();
-    mClosed.cancel();
-    mClosed = _view->addEventListener(SplitBaseView::SPLIT_COMPLETED,
-                                      engine::events::EventListener(this, &YLMateCtrl::OnViewClosed));
-    _view->popView();
-}
+void YLMateCtrl::showView() { _view.retake().popView(); }
 
-void YLMateCtrl::OnViewClosed() {
-    if (!_view || _view->splitStatus() != SplitBaseView::SPLIT_BACK) return;
-    mClosed.cancel();
-    auto page = std::exchange(_view, nullptr);
-    page->OnPutIntoPool();
-    ViewPool::GetInstance().PushView(page);
-}
+void YLMateCtrl::OnViewClosed() { _view.onClosed(); }
 
-void YLMateCtrl::disposeViewResource() {
-    mClosed.cancel();
-    if (auto page = std::exchange(_view, nullptr)) page->dispose();
-}
+void YLMateCtrl::disposeViewResource() { _view.dispose(); }
 
 void YLMateCtrl::disposeStatic() {
     if (mateSlot().get() == this) resetInstance();

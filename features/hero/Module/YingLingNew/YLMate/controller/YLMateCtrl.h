@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::YingLingNew::YLMate::view {
 class YLMateView;
@@ -43,7 +45,7 @@ public:
 
     void showView();
     void OnViewClosed();
-    const std::shared_ptr<view::YLMateView>& view() const { return _view; }
+    const std::shared_ptr<view::YLMateView>& view() const { return _view.page(); }
 
     void disposeViewResource() override;
     void disposeStatic() override;
@@ -52,8 +54,7 @@ public:
 private:
     bool _hasInit = false;
     std::map<int32_t, std::shared_ptr<const YLMateCfg>> _mateDic;
-    std::shared_ptr<view::YLMateView> _view;
-    runtime::Subscription mClosed;
+    GameBase::Main::model::PooledPage<view::YLMateView> _view{GameBase::WindowMgr::model::PopKey::YINGLING_MATE};
     runtime::Subscriptions mSubs;
 };
 

@@ -5,6 +5,7 @@
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/Log/controller/SLOG.h"
+#include "display/events/Tap.h"
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
@@ -49,11 +50,7 @@ void YLMateView::onInitView() {
     for (int32_t i = TEAM_SLOTS + 1; i <= SLOTS; ++i) slot(i)->_pos = i - TEAM_SLOTS;
     if (auto* select = find<::common::uiComponents::Scale9Button>("_N_btn_select")) {
         select->setText(LanguageConfig::Get(TEXT_SELECT));
-        mViewSubs += select->addEventListener(TouchEvent::TOUCH,
-                                              engine::events::EventListener([this, select](engine::events::Event* e) {
-                                                  if (static_cast<TouchEvent*>(e)->getTouch(select, TouchPhase::ENDED))
-                                                      openSelect();
-                                              }));
+        mViewSubs += engine::events::onTap(*select, [this] { openSelect(); });
     }
     _copyItem = std::make_shared<YLMateItem>();
     _copyItem->setVisible(false);

@@ -6,19 +6,15 @@
 #include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/view/YLSeeOtherView.h"
 #include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
-#include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
 
 namespace Module::YingLingNew::YLSeeOther::controller {
 
 using ::common::Events::GameDispatcher;
-using GameBase::Main::model::ViewPool;
-using GameBase::WindowMgr::view::SplitBaseView;
 using manager::YLSeeOtherMgr;
 namespace msg = Socket::yinglingCmd;
 
@@ -92,31 +88,11 @@ void YLSeeOtherCtrl::handle1540(const std::shared_ptr<msg::SCMD1540>& message) {
                                runtime::Value(GameBase::WindowMgr::model::PopKey::YINGLING_OTHER_MATE));
 }
 
-void YLSeeOtherCtrl::showView() {
-    if (!_view) {
-        _view =
-            std::dynamic_pointer_cast<view::YLSeeOtherView>(ViewPool::GetInstance().GetView(view::YLSeeOtherView::KEY));
-        if (!_view) _view = std::make_shared<view::YLSeeOtherView>();
-    }
-    _view->OnGetFromPool();
-    mClosed.cancel();
-    mClosed = _view->addEventListener(SplitBaseView::SPLIT_COMPLETED,
-                                      engine::events::EventListener(this, &YLSeeOtherCtrl::OnViewClosed));
-    _view->popView();
-}
+void YLSeeOtherCtrl::showView() { _view.retake().popView(); }
 
-void YLSeeOtherCtrl::OnViewClosed() {
-    if (!_view || _view->splitStatus() != SplitBaseView::SPLIT_BACK) return;
-    mClosed.cancel();
-    auto page = std::exchange(_view, nullptr);
-    page->OnPutIntoPool();
-    ViewPool::GetInstance().PushView(page);
-}
+void YLSeeOtherCtrl::OnViewClosed() { _view.onClosed(); }
 
-void YLSeeOtherCtrl::disposeViewResource() {
-    mClosed.cancel();
-    if (auto page = std::exchange(_view, nullptr)) page->dispose();
-}
+void YLSeeOtherCtrl::disposeViewResource() { _view.dispose(); }
 
 void YLSeeOtherCtrl::disposeStatic() {
     if (yLSeeOtherCtrlSlot().get() == this) resetInstance();

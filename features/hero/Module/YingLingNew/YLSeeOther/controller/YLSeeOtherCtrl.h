@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Socket::yinglingCmd {
 class SCMD1540;
@@ -37,7 +39,7 @@ public:
     void handle1540(const std::shared_ptr<Socket::yinglingCmd::SCMD1540>& message);
     void showView();
     void OnViewClosed();
-    const std::shared_ptr<view::YLSeeOtherView>& view() const { return _view; }
+    const std::shared_ptr<view::YLSeeOtherView>& view() const { return _view.page(); }
 
     void disposeViewResource() override;
     // Drops the singleton (the controllers' static teardown).
@@ -45,8 +47,8 @@ public:
     void dispose() override;
 
 private:
-    std::shared_ptr<view::YLSeeOtherView> _view;
-    runtime::Subscription mClosed;
+    GameBase::Main::model::PooledPage<view::YLSeeOtherView> _view{
+        GameBase::WindowMgr::model::PopKey::YINGLING_OTHER_MATE};
     runtime::Subscriptions mSubs;
 };
 

@@ -1,8 +1,8 @@
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoEquip.h"
 
 #include "display/display/Sprite.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectInstance.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
@@ -28,10 +28,7 @@ YLZiliaoEquip::YLZiliaoEquip() {
         if (!cell) cell = std::make_shared<engine::display::Sprite>();
         cell->setX(((i + 1) % 2) * 400);
         cell->setY(70 + (i / 3) * 100);
-        mTouches += cell->addEventListener(engine::events::TouchEvent::TOUCH,
-                                           engine::events::EventListener([this, i](engine::events::Event* e) {
-                                               touchEquip(dynamic_cast<engine::events::TouchEvent*>(e), i);
-                                           }));
+        mTouches += engine::events::onTap(*cell, [this, i](engine::events::TouchEvent& e) { touchEquip(&e, i); });
         _itemArr[i - 1] = std::move(cell);
     }
     setUiRPath(LAYOUT);
@@ -102,7 +99,6 @@ void YLZiliaoEquip::updateEquip() {
 
 void YLZiliaoEquip::touchEquip(engine::events::TouchEvent* event, int32_t slot) {
     if (!event || slot < 1 || slot > SLOTS || !mItems[slot - 1]) return;
-    if (!event->getTouch(_itemArr[slot - 1].get(), engine::events::TouchPhase::ENDED)) return;
     hideIcons();
     auto line = ::common::Seams::Seam<YLZiliaoEquipItemAsks>::ask().itemLine(mItems[slot - 1]);
     if (!line) {

@@ -4,7 +4,6 @@
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/herogrowth/Module/YingLingNew/YLAdvance/View/YLAdvanceView.h"
 #include "features/herogrowth/Module/YingLingNew/YLAdvance/manager/YLAdvanceMgr.h"
-#include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "net/Socket/yinglingCmd/CCMD1555.h"
 #include "net/Socket/yinglingCmd/SCMD1555.h"
 #include "net/Socket/yinglingCmd/SCMD1555Info.h"
@@ -14,13 +13,10 @@
 #include "services/common/Events/EffectMessage.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
-#include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
 
 namespace Module::YingLingNew::YLAdvance::controller {
 
 using ::common::Events::GameDispatcher;
-using GameBase::Main::model::ViewPool;
-using GameBase::WindowMgr::view::SplitBaseView;
 using manager::YLAdvanceMgr;
 using Start::controller::YLCommonEvent;
 namespace msg = Socket::yinglingCmd;
@@ -110,30 +106,11 @@ runtime::Value YLAdvanceCtrl::flutterOf(const msg::SCMD1557& message) {
     return word;
 }
 
-void YLAdvanceCtrl::showView() {
-    if (!_view) {
-        _view = std::dynamic_pointer_cast<View::YLAdvanceView>(ViewPool::GetInstance().GetView(View::YLAdvanceView::KEY));
-        if (!_view) _view = std::make_shared<View::YLAdvanceView>();
-    }
-    _view->OnGetFromPool();
-    mClosed.cancel();
-    mClosed = _view->addEventListener(SplitBaseView::SPLIT_COMPLETED,
-                                      engine::events::EventListener(this, &YLAdvanceCtrl::OnViewClosed));
-    _view->popView();
-}
+void YLAdvanceCtrl::showView() { _view.retake().popView(); }
 
-void YLAdvanceCtrl::OnViewClosed() {
-    if (!_view || _view->splitStatus() != SplitBaseView::SPLIT_BACK) return;
-    mClosed.cancel();
-    auto page = std::exchange(_view, nullptr);
-    page->OnPutIntoPool();
-    ViewPool::GetInstance().PushView(page);
-}
+void YLAdvanceCtrl::OnViewClosed() { _view.onClosed(); }
 
-void YLAdvanceCtrl::disposeViewResource() {
-    mClosed.cancel();
-    if (auto page = std::exchange(_view, nullptr)) page->dispose();
-}
+void YLAdvanceCtrl::disposeViewResource() { _view.dispose(); }
 
 void YLAdvanceCtrl::disposeStatic() {
     if (ctrlSlot().get() == this) resetInstance();

@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/MGController.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Socket::yinglingCmd {
 class SCMD1555;
@@ -62,11 +64,10 @@ public:
     void disposeStatic() override;
     void dispose() override;
 
-    const std::shared_ptr<View::YLAdvanceView>& view() const { return _view; }
+    const std::shared_ptr<View::YLAdvanceView>& view() const { return _view.page(); }
 
 private:
-    std::shared_ptr<View::YLAdvanceView> _view;
-    runtime::Subscription mClosed;
+    GameBase::Main::model::PooledPage<View::YLAdvanceView> _view{GameBase::WindowMgr::model::PopKey::YINGLING_ADVANCE};
     runtime::Subscriptions mSubs;
 };
 

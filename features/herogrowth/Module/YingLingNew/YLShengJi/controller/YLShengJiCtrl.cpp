@@ -6,18 +6,14 @@
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLShengJiView.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLTuPoView.h"
 #include "display/events/EventDispatcher.h"
-#include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
-#include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
 
 namespace Module::YingLingNew::YLShengJi::controller {
 
 using ::common::Events::GameDispatcher;
 using ::common::Events::MGUIEvent;
-using GameBase::Main::model::ViewPool;
-using GameBase::WindowMgr::view::SplitBaseView;
 using manager::YLShengJiMrg;
 
 namespace {
@@ -25,13 +21,6 @@ namespace {
 std::shared_ptr<YLShengJiCtrl>& ctrlSlot() {
     static std::shared_ptr<YLShengJiCtrl> instance;
     return instance;
-}
-
-// The pooled page of `key` when it is of class T, else a new one.
-template <class T>
-std::shared_ptr<T> pooledOrNew(int32_t key) {
-    if (auto page = std::dynamic_pointer_cast<T>(ViewPool::GetInstance().GetView(key))) return page;
-    return std::make_shared<T>();
 }
 
 }  // namespace
@@ -69,22 +58,12 @@ void YLShengJiCtrl::addEventListeners() {
 
 void YLShengJiCtrl::showView() {
     YLShengJiMrg::getInstance()->TYPE = YLShengJiMrg::TYPE_SHENGJI;
-    if (!_view) _view = pooledOrNew<view::YLShengJiView>(view::YLShengJiView::KEY);
-    _view->OnGetFromPool();
-    mSJClosed.cancel();
-    mSJClosed = _view->addEventListener(SplitBaseView::SPLIT_COMPLETED,
-                                        engine::events::EventListener(this, &YLShengJiCtrl::OnSJViewClosed));
-    _view->popView();
+    _view.retake().popView();
 }
 
 void YLShengJiCtrl::showView2() {
     YLShengJiMrg::getInstance()->TYPE = YLShengJiMrg::TYPE_TUPO;
-    if (!_TPview) _TPview = pooledOrNew<view::YLTuPoView>(view::YLTuPoView::KEY);
-    _TPview->OnGetFromPool();
-    mTPClosed.cancel();
-    mTPClosed = _TPview->addEventListener(SplitBaseView::SPLIT_COMPLETED,
-                                          engine::events::EventListener(this, &YLShengJiCtrl::OnTPViewClosed));
-    _TPview->popView();
+    _TPview.retake().popView();
 }
 
 void YLShengJiCtrl::showShengJiTip() {
@@ -92,27 +71,13 @@ void YLShengJiCtrl::showShengJiTip() {
     _ylSJTips->setIsPop(true);
 }
 
-void YLShengJiCtrl::OnSJViewClosed() {
-    if (!_view || _view->splitStatus() != SplitBaseView::SPLIT_BACK) return;
-    mSJClosed.cancel();
-    auto page = std::exchange(_view, nullptr);
-    page->OnPutIntoPool();
-    ViewPool::GetInstance().PushView(page);
-}
+void YLShengJiCtrl::OnSJViewClosed() { _view.onClosed(); }
 
-void YLShengJiCtrl::OnTPViewClosed() {
-    if (!_TPview || _TPview->splitStatus() != SplitBaseView::SPLIT_BACK) return;
-    mTPClosed.cancel();
-    auto page = std::exchange(_TPview, nullptr);
-    page->OnPutIntoPool();
-    ViewPool::GetInstance().PushView(page);
-}
+void YLShengJiCtrl::OnTPViewClosed() { _TPview.onClosed(); }
 
 void YLShengJiCtrl::disposeViewResource() {
-    mSJClosed.cancel();
-    mTPClosed.cancel();
-    if (auto page = std::exchange(_view, nullptr)) page->dispose();
-    if (auto page = std::exchange(_TPview, nullptr)) page->dispose();
+    _view.dispose();
+    _TPview.dispose();
     if (auto tips = std::exchange(_ylSJTips, nullptr)) tips->dispose();
 }
 

@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace runtime {
 class Event;
@@ -40,15 +42,14 @@ public:
     void disposeStatic() override;
     void dispose() override;
 
-    const std::shared_ptr<view::YLShengJiView>& sjView() const { return _view; }
-    const std::shared_ptr<view::YLTuPoView>& tpView() const { return _TPview; }
+    const std::shared_ptr<view::YLShengJiView>& sjView() const { return _view.page(); }
+    const std::shared_ptr<view::YLTuPoView>& tpView() const { return _TPview.page(); }
     const std::shared_ptr<view::YLSJTips>& tips() const { return _ylSJTips; }
 
 private:
-    std::shared_ptr<view::YLShengJiView> _view;
-    std::shared_ptr<view::YLTuPoView> _TPview;
+    GameBase::Main::model::PooledPage<view::YLShengJiView> _view{GameBase::WindowMgr::model::PopKey::YINGLING_SHENGJI};
+    GameBase::Main::model::PooledPage<view::YLTuPoView> _TPview{GameBase::WindowMgr::model::PopKey::YINGLING_TUPO};
     std::shared_ptr<view::YLSJTips> _ylSJTips;
-    runtime::Subscription mSJClosed, mTPClosed;
     runtime::Subscriptions mSubs;
 };
 

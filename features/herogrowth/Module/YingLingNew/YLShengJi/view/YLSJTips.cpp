@@ -12,8 +12,8 @@
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "display/events/Event.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
@@ -76,12 +76,7 @@ void YLSJTips::initEventListener() {
         if (slot) showText(find<engine::text::TextField>("_new_txt", slot), LanguageConfig::Get(TEXT_NEW));
     }
     drawBg();
-    if (_backBtn)
-        mSubs += _backBtn->addEventListener(
-            engine::events::TouchEvent::TOUCH, engine::events::EventListener([this](engine::events::Event* e) {
-                if (static_cast<engine::events::TouchEvent*>(e)->getTouch(_backBtn, engine::events::TouchPhase::ENDED))
-                    _btnTouchHandler();
-            }));
+    if (_backBtn) mSubs += engine::events::onTap(*_backBtn, [this] { _btnTouchHandler(); });
     showTip();
     // A showing asked for while the layout loaded happens now.
     if (auto& layer = LayerMgr::TipsLayer; layer && mWanted) layer->addChild(_skin);

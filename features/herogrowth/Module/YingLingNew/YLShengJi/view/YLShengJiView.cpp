@@ -6,6 +6,7 @@
 #include "core/common/Display/EffectMovie.h"
 #include "display/events/EnterFrameEvent.h"
 #include "display/events/Event.h"
+#include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
@@ -123,22 +124,12 @@ void YLShengJiView::onInitView() {
                                                 updateInfo();
                                                 showYL();
                                             }));
-    mTouches += _mercView->addEventListener(
-        engine::events::TouchEvent::TOUCH, engine::events::EventListener([this](engine::events::Event* e) {
-            if (static_cast<engine::events::TouchEvent*>(e)->getTouch(_mercView.get(),
-                                                                      engine::events::TouchPhase::ENDED))
-                onTouchHead();
-        }));
+    mTouches += engine::events::onTap(*_mercView, [this] { onTouchHead(); });
 
     auto bindButton = [this](const char* name, void (YLShengJiView::*handler)()) {
         auto* button = find<engine::display::DisplayObject>(name);
         if (!button) return;
-        mTouches += button->addEventListener(
-            engine::events::TouchEvent::TOUCH,
-            engine::events::EventListener([this, button, handler](engine::events::Event* e) {
-                if (static_cast<engine::events::TouchEvent*>(e)->getTouch(button, engine::events::TouchPhase::ENDED))
-                    (this->*handler)();
-            }));
+        mTouches += engine::events::onTap(*button, [this, handler] { (this->*handler)(); });
     };
     bindButton("_btnSJ", &YLShengJiView::_btnSJTouchHandler);
     bindButton("_btnAdd", &YLShengJiView::_btnAddTouchHandler);

@@ -1,0 +1,77 @@
+// A controller's hold on a pooled page: taken once or readied on every showing,
+// and let go of without pooling.
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "mainscreen/GameBase/Main/model/ViewPool.h"
+#include "mainscreen/Module/testcontent/view/TestContentView.h"
+#include "tests/ui/support/UiFixture.h"
+#include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
+
+using GameBase::Main::model::PooledPage;
+using GameBase::Main::model::ViewPool;
+
+namespace {
+
+// A sample page that counts how often it is readied and handed back.
+class CountedPage : public Module::testcontent::view::TestContentView {
+public:
+    void OnGetFromPool() override {
+        ++readied;
+        TestContentView::OnGetFromPool();
+    }
+    void OnPutIntoPool() override {
+        ++pooled;
+        TestContentView::OnPutIntoPool();
+    }
+    int readied = 0, pooled = 0;
+};
+
+class PooledPageTest : public testui::UiFixture {
+protected:
+    void SetUp() override { startUi(); }
+    void TearDown() override {
+        ViewPool::resetInstance();
+        testui::UiFixture::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(PooledPageTest, TakeReadiesOnceRetakeOnEveryCall) {
+    PooledPage<CountedPage> page(CountedPage::KEY);
+    CountedPage& taken = page.take();
+    page.take();
+    EXPECT_EQ(taken.readied, 1);
+    EXPECT_EQ(&page.retake(), &taken);
+    page.retake();
+    EXPECT_EQ(taken.readied, 3);
+
+    PooledPage<CountedPage> fresh(CountedPage::KEY);
+    EXPECT_EQ(fresh.retake().readied, 1);  // nothing held: as take()
+    page.dispose();
+    fresh.dispose();
+}
+
+TEST_F(PooledPageTest, AReleasedPageIsNeitherPooledNorFollowed) {
+    PooledPage<CountedPage> page(CountedPage::KEY);
+    page.take();
+    std::shared_ptr<CountedPage> held = page.page();
+    page.release();
+    EXPECT_EQ(page.page(), nullptr);
+    held->splitBack();  // gone back: nobody hands it to the pool now
+    EXPECT_EQ(held->pooled, 0);
+    EXPECT_EQ(ViewPool::GetInstance().GetView(CountedPage::KEY), nullptr);
+
+    // Held and gone back, it is pooled once.
+    auto& again = page.take();
+    EXPECT_NE(&again, held.get());
+    again.splitBack();
+    EXPECT_EQ(page.page(), nullptr);
+    auto pooled = ViewPool::GetInstance().GetView(CountedPage::KEY);
+    ASSERT_NE(pooled, nullptr);
+    EXPECT_EQ(std::static_pointer_cast<CountedPage>(pooled)->pooled, 1);
+}
