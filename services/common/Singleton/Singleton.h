@@ -11,8 +11,10 @@
 // as a class starts) and gives:
 // - the accessor under the class's own name (`getInstance`, `instance`,
 //   `GetInstance`): `Shared` returns the std::shared_ptr, `Ref` a reference;
-//   the first call creates the instance (a private constructor is fine);
-// - `resetInstance()`: dispose() where the class has one, then drop;
+//   the first call creates the instance (a private constructor is fine) and
+//   then runs the class's public afterCreate() where it has one;
+// - `resetInstance()`: dispose() where the class has one (or its own
+//   public endSingleton() instead), then drop;
 // - a constructor guard: while the instance exists another construction throws
 //   "<Class> is a singleton!" (VELMORA_SINGLETON_WITH_TEXT keeps a class's own text).
 // A controller's `disposeStatic()` override ends its instance only when it is
@@ -70,6 +72,9 @@ public:
         if (!instance) {
             instance = std::shared_ptr<T>(new T());
             SingletonRegistry::enroll(&Singleton::reset, T::kSingletonName, T::kSingletonLifetime);
+            // Work that must find the instance already recorded (a registry it fills
+            // whose members ask for it).
+            if constexpr (requires(T & t) { t.afterCreate(); }) instance->afterCreate();
         }
         return instance;
     }
@@ -83,7 +88,10 @@ public:
             std::shared_ptr<T>& instance;
             ~DropAfter() { instance.reset(); }
         } dropAfter{instance};
-        if constexpr (requires(T & t) { t.dispose(); }) instance->dispose();
+        if constexpr (requires(T & t) { t.endSingleton(); })
+            instance->endSingleton();
+        else if constexpr (requires(T & t) { t.dispose(); })
+            instance->dispose();
     }
 
     // disposeStatic(): ends the instance only when `self` is the recorded one.

@@ -58,6 +58,18 @@ public:
     PlainProbe() = default;
 };
 
+// Fills itself after creation through its own accessor; ends in its own way.
+class HookedProbe {
+    VELMORA_SINGLETON(HookedProbe, Ref, instance, Account)
+    HookedProbe() = default;
+
+public:
+    void afterCreate() { instance().filled = true; }
+    void endSingleton() { ended().push_back("HookedProbe::endSingleton"); }
+    void dispose() { ended().push_back("HookedProbe::dispose"); }
+    bool filled = false;
+};
+
 std::vector<std::string> livingProbes(Lifetime lifetime) {
     std::vector<std::string> names = SingletonRegistry::living(lifetime);
     std::erase_if(names, [](const std::string& n) { return n.find("Probe") == std::string::npos; });
@@ -88,6 +100,12 @@ TEST_F(SingletonTest, TheAccessorCreatesOnceAndResetDisposesThenDrops) {
     AccountProbe::resetInstance();
     AccountProbe::resetInstance();  // nothing left: no second dispose
     EXPECT_EQ(ended().size(), 2u);
+}
+
+TEST_F(SingletonTest, TheClassHooksRunAfterCreationAndInsteadOfDispose) {
+    EXPECT_TRUE(HookedProbe::instance().filled);
+    HookedProbe::resetInstance();
+    EXPECT_EQ(ended(), std::vector<std::string>{"HookedProbe::endSingleton"});
 }
 
 TEST_F(SingletonTest, ASecondConstructionThrowsTheClassText) {
