@@ -8,10 +8,12 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew {
 
 class YLChuzhanManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(YLChuzhanManager, Shared, getInstance, Account)
 public:
     static constexpr const char* TABLE = "acc_cost.xml";
     // VIP privilege that raises the capacity by its limit.
@@ -24,10 +26,6 @@ public:
         int32_t power = 0;
     };
 
-    static std::shared_ptr<YLChuzhanManager> getInstance();
-    // Drops the table (tests).
-    static void resetInstance();
-    // Throws "YLChuzhanManager is a singleton!" while the instance exists.
     YLChuzhanManager();
 
     std::string className() const override { return "YLChuzhanManager"; }

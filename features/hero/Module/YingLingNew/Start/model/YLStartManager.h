@@ -18,6 +18,7 @@
 #include "net/Socket/MercId.h"
 #include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Config {
 class ConfigDictionary;
@@ -45,6 +46,7 @@ class MercZhaoHuanCfgVo;
 }  // namespace vo
 
 class YLStartManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(YLStartManager, Shared, getInstance, Account)
 public:
     using MercId = Socket::MercId;
     using BaseRecord = std::shared_ptr<vo::MercBaseInfo>;
@@ -98,11 +100,6 @@ public:
     // Lent to the guild: its help time is above 0.
     bool lentOut(MercId id) const;
 
-    static std::shared_ptr<YLStartManager> getInstance();
-    // Drops the store with its tables (tests, a full restart).
-    static void resetInstance();
-
-    // Throws "YLStartManager is a singleton!" while the instance exists.
     YLStartManager();
     ~YLStartManager() override;
 

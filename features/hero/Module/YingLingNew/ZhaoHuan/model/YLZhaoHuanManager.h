@@ -8,14 +8,13 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::ZhaoHuan::model {
 
 class YLZhaoHuanManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(YLZhaoHuanManager, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<YLZhaoHuanManager> getInstance();
-    static void resetInstance();
-    // Throws "YLZhaoHuanManager is a singleton!" while the instance exists.
     YLZhaoHuanManager();
 
     std::string className() const override { return "YLZhaoHuanManager"; }
