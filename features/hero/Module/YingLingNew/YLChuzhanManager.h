@@ -15,6 +15,8 @@ namespace Module::YingLingNew {
 class YLChuzhanManager : public MVCBase::MGManager {
     VELMORA_SINGLETON(YLChuzhanManager, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     static constexpr const char* TABLE = "acc_cost.xml";
     // VIP privilege that raises the capacity by its limit.
     static constexpr int32_t VIP_COST_PRIVILEGE = 12;

@@ -24,6 +24,8 @@ class LoginAwardVo;
 class LoginAwardDataMgr : public MVCBase::MGManager {
     VELMORA_SINGLETON(LoginAwardDataMgr, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     // Day states.
     static constexpr int32_t GONE = 0;  // reached, not claimable
     static constexpr int32_t CAN = 1;   // claimable

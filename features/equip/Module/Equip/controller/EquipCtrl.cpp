@@ -2,7 +2,6 @@
 
 #include "features/equip/Module/Equip/view/EquipView.h"
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
@@ -12,29 +11,7 @@ using GameBase::Main::model::ViewPool;
 using GameBase::WindowMgr::model::PopKey;
 using GameBase::WindowMgr::view::SplitBaseView;
 
-namespace {
-std::shared_ptr<EquipCtrl>& equipCtrlSlot() {
-    static std::shared_ptr<EquipCtrl> instance;
-    return instance;
-}
-}  // namespace
-
-std::shared_ptr<EquipCtrl> EquipCtrl::getInstance() {
-    auto& instance = equipCtrlSlot();
-    if (!instance) instance = std::make_shared<EquipCtrl>();
-    return instance;
-}
-
-void EquipCtrl::resetInstance() {
-    auto& instance = equipCtrlSlot();
-    if (!instance) return;
-    instance->disposeViewResource();
-    instance->dispose();
-    instance.reset();
-}
-
 EquipCtrl::EquipCtrl() {
-    if (equipCtrlSlot()) throw runtime::Error("EquipCtrl is a singleton!");
     mSubs += ::common::Events::GameDispatcher::addNotify(PopKey::showEvent(PopKey::UI_EQUIP),
                                                          runtime::Listener([this] { showView(); }));
 }
@@ -65,13 +42,6 @@ void EquipCtrl::disposeViewResource() {
     mSplit.cancel();
     if (_view) _view->dispose();
     _view.reset();
-}
-
-void EquipCtrl::disposeStatic() {
-    if (equipCtrlSlot().get() != this) return;
-    auto keep = equipCtrlSlot();
-    dispose();
-    equipCtrlSlot().reset();
 }
 
 void EquipCtrl::dispose() {

@@ -7,7 +7,6 @@
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/Module/sysTips/tips/AwardTip4.h"
@@ -19,31 +18,7 @@ using GameBase::Main::model::ViewPool;
 using GameBase::WindowMgr::model::PopKey;
 using GameBase::WindowMgr::view::SplitBaseView;
 
-namespace {
-std::shared_ptr<EquipComposeCtrl>& composeCtrlSlot() {
-    static std::shared_ptr<EquipComposeCtrl> instance;
-    return instance;
-}
-}  // namespace
-
-std::shared_ptr<EquipComposeCtrl> EquipComposeCtrl::getInstance() {
-    auto& instance = composeCtrlSlot();
-    if (!instance) instance = std::make_shared<EquipComposeCtrl>();
-    return instance;
-}
-
-void EquipComposeCtrl::resetInstance() {
-    auto& instance = composeCtrlSlot();
-    if (!instance) return;
-    instance->disposeViewResource();
-    instance->dispose();
-    instance.reset();
-}
-
-EquipComposeCtrl::EquipComposeCtrl() {
-    if (composeCtrlSlot()) throw runtime::Error("EquipComposeCtrl is a singleton!");
-    addEventListeners();
-}
+EquipComposeCtrl::EquipComposeCtrl() { addEventListeners(); }
 
 EquipComposeCtrl::~EquipComposeCtrl() = default;
 
@@ -108,13 +83,6 @@ void EquipComposeCtrl::disposeViewResource() {
     _view.reset();
     _traceView.reset();
     _compareView.reset();
-}
-
-void EquipComposeCtrl::disposeStatic() {
-    if (composeCtrlSlot().get() != this) return;
-    auto keep = composeCtrlSlot();
-    dispose();
-    composeCtrlSlot().reset();
 }
 
 void EquipComposeCtrl::dispose() {

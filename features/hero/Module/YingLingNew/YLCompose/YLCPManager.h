@@ -20,6 +20,8 @@ namespace Module::YingLingNew::YLCompose {
 class YLCPManager : public MVCBase::MGManager {
     VELMORA_SINGLETON(YLCPManager, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     YLCPManager();
 
     std::string className() const override { return "YLCPManager"; }

@@ -36,6 +36,8 @@ namespace Module::Item::Main {
 class ItemManager : public MVCBase::MGManager {
     VELMORA_SINGLETON(ItemManager, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     using Base = std::shared_ptr<Record::ItemBase>;
     using Cfg = std::shared_ptr<Record::ItemCfg>;
     using BaseList = std::vector<Base>;

@@ -23,6 +23,8 @@ class YLSelectVo;
 class YLSelectManager : public MVCBase::MGManager {
     VELMORA_SINGLETON(YLSelectManager, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     using MercId = Socket::MercId;
 
     static constexpr int32_t FIRST_PURPOSE = 1;

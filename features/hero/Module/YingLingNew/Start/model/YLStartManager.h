@@ -48,6 +48,8 @@ class MercZhaoHuanCfgVo;
 class YLStartManager : public MVCBase::MGManager {
     VELMORA_SINGLETON(YLStartManager, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     using MercId = Socket::MercId;
     using BaseRecord = std::shared_ptr<vo::MercBaseInfo>;
     using ExRecord = std::shared_ptr<Socket::yinglingCmd::SCMD1501Info>;

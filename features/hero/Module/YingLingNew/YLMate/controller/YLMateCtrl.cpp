@@ -20,31 +20,13 @@ using GameBase::Main::model::ViewPool;
 using GameBase::WindowMgr::view::SplitBaseView;
 
 namespace {
-std::shared_ptr<YLMateCtrl>& mateSlot() {
-    static std::shared_ptr<YLMateCtrl> instance;
-    return instance;
-}
 
 int32_t intOf(const pugi::xml_node& row, const char* name) {
     return runtime::toInt32(runtime::stringToNumber(row.attribute(name).value()));
 }
 }  // namespace
 
-std::shared_ptr<YLMateCtrl> YLMateCtrl::getInstance() {
-    auto& instance = mateSlot();
-    if (!instance) instance = std::make_shared<YLMateCtrl>();
-    return instance;
-}
-
-void YLMateCtrl::resetInstance() {
-    if (auto instance = std::exchange(mateSlot(), nullptr)) {
-        instance->disposeViewResource();
-        instance->dispose();
-    }
-}
-
 YLMateCtrl::YLMateCtrl() {
-    if (mateSlot()) throw runtime::Error("YLMateCtrl is a singleton!");
     mSubs += ::common::Events::GameDispatcher::addNotify(::common::Events::MGUIEvent::EVENT_SHOW_UI_YINGLING_MATE,
                                                          runtime::Listener(this, &YLMateCtrl::showView));
 }
@@ -99,10 +81,6 @@ void YLMateCtrl::OnViewClosed() {
 void YLMateCtrl::disposeViewResource() {
     mClosed.cancel();
     if (auto page = std::exchange(_view, nullptr)) page->dispose();
-}
-
-void YLMateCtrl::disposeStatic() {
-    if (mateSlot().get() == this) resetInstance();
 }
 
 void YLMateCtrl::dispose() {

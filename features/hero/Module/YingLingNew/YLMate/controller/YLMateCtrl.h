@@ -10,6 +10,7 @@
 
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::YLMate::view {
 class YLMateView;
@@ -24,13 +25,15 @@ struct YLMateCfg {
 };
 
 class YLMateCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(YLMateCtrl, Shared, getInstance, Account)
 public:
+    // Ending the singleton releases the window too.
+    void endSingleton() {
+        disposeViewResource();
+        dispose();
+    }
     static constexpr const char* TABLE = "small_mate.xml";
 
-    static std::shared_ptr<YLMateCtrl> getInstance();
-    // Disposes and drops the controller with its window (tests).
-    static void resetInstance();
-    // Throws "YLMateCtrl is a singleton!" while the instance exists.
     YLMateCtrl();
     ~YLMateCtrl() override;
 
@@ -46,7 +49,7 @@ public:
     const std::shared_ptr<view::YLMateView>& view() const { return _view; }
 
     void disposeViewResource() override;
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<YLMateCtrl>::endIfCurrent(this); }
     void dispose() override;
 
 private:

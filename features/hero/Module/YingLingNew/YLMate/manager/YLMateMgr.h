@@ -16,6 +16,8 @@ namespace Module::YingLingNew::YLMate::manager {
 class YLMateMgr : public MVCBase::MGManager {
     VELMORA_SINGLETON(YLMateMgr, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     YLMateMgr();
 
     std::string className() const override { return "YLMateMgr"; }

@@ -8,7 +8,6 @@
 #include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -24,11 +23,6 @@ namespace msg = Socket::yinglingCmd;
 
 namespace {
 
-std::shared_ptr<YLSeeOtherCtrl>& yLSeeOtherCtrlSlot() {
-    static std::shared_ptr<YLSeeOtherCtrl> instance;
-    return instance;
-}
-
 template <class T>
 int32_t bitsOf(const runtime::Nullable<T>& field) {
     return field.isNull() ? 0 : field->value;
@@ -36,23 +30,7 @@ int32_t bitsOf(const runtime::Nullable<T>& field) {
 
 }  // namespace
 
-std::shared_ptr<YLSeeOtherCtrl> YLSeeOtherCtrl::getInstance() {
-    auto& instance = yLSeeOtherCtrlSlot();
-    if (!instance) instance = std::make_shared<YLSeeOtherCtrl>();
-    return instance;
-}
-
-void YLSeeOtherCtrl::resetInstance() {
-    if (auto instance = std::exchange(yLSeeOtherCtrlSlot(), nullptr)) {
-        instance->disposeViewResource();
-        instance->dispose();
-    }
-}
-
-YLSeeOtherCtrl::YLSeeOtherCtrl() {
-    if (yLSeeOtherCtrlSlot()) throw runtime::Error("YLSeeOtherCtrl is a singleton!");
-    addEventListeners();
-}
+YLSeeOtherCtrl::YLSeeOtherCtrl() { addEventListeners(); }
 
 YLSeeOtherCtrl::~YLSeeOtherCtrl() = default;
 
@@ -116,10 +94,6 @@ void YLSeeOtherCtrl::OnViewClosed() {
 void YLSeeOtherCtrl::disposeViewResource() {
     mClosed.cancel();
     if (auto page = std::exchange(_view, nullptr)) page->dispose();
-}
-
-void YLSeeOtherCtrl::disposeStatic() {
-    if (yLSeeOtherCtrlSlot().get() == this) resetInstance();
 }
 
 void YLSeeOtherCtrl::dispose() {

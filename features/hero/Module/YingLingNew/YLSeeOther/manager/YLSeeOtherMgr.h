@@ -25,6 +25,8 @@ namespace Module::YingLingNew::YLSeeOther::manager {
 class YLSeeOtherMgr : public MVCBase::MGManager {
     VELMORA_SINGLETON(YLSeeOtherMgr, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     YLSeeOtherMgr();
 
     std::string className() const override { return "YLSeeOtherMgr"; }

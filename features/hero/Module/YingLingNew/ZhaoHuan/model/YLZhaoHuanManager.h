@@ -15,6 +15,8 @@ namespace Module::YingLingNew::ZhaoHuan::model {
 class YLZhaoHuanManager : public MVCBase::MGManager {
     VELMORA_SINGLETON(YLZhaoHuanManager, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     YLZhaoHuanManager();
 
     std::string className() const override { return "YLZhaoHuanManager"; }

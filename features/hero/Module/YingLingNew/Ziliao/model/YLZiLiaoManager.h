@@ -24,6 +24,8 @@ namespace Module::YingLingNew::Ziliao::model {
 class YLZiLiaoManager : public MVCBase::MGManager {
     VELMORA_SINGLETON(YLZiLiaoManager, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     using Base = std::shared_ptr<Start::model::vo::MercBaseInfo>;
     using Ex = std::shared_ptr<Socket::yinglingCmd::SCMD1501Info>;
     using Cfg = std::shared_ptr<Start::model::vo::MercInitCfgVo>;

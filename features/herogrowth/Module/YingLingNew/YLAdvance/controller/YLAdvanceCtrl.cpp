@@ -10,7 +10,6 @@
 #include "net/Socket/yinglingCmd/SCMD1555Info.h"
 #include "net/Socket/yinglingCmd/SCMD1556.h"
 #include "net/Socket/yinglingCmd/SCMD1557.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/EffectMessage.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
@@ -25,32 +24,7 @@ using manager::YLAdvanceMgr;
 using Start::controller::YLCommonEvent;
 namespace msg = Socket::yinglingCmd;
 
-namespace {
-
-std::shared_ptr<YLAdvanceCtrl>& ctrlSlot() {
-    static std::shared_ptr<YLAdvanceCtrl> instance;
-    return instance;
-}
-
-}  // namespace
-
-std::shared_ptr<YLAdvanceCtrl> YLAdvanceCtrl::getInstance() {
-    auto& instance = ctrlSlot();
-    if (!instance) instance = std::make_shared<YLAdvanceCtrl>();
-    return instance;
-}
-
-void YLAdvanceCtrl::resetInstance() {
-    if (auto instance = std::exchange(ctrlSlot(), nullptr)) {
-        instance->disposeViewResource();
-        instance->dispose();
-    }
-}
-
-YLAdvanceCtrl::YLAdvanceCtrl() {
-    if (ctrlSlot()) throw runtime::Error("YLAdvanceCtrl is a singleton!");
-    addEventListeners();
-}
+YLAdvanceCtrl::YLAdvanceCtrl() { addEventListeners(); }
 
 YLAdvanceCtrl::~YLAdvanceCtrl() = default;
 
@@ -133,10 +107,6 @@ void YLAdvanceCtrl::OnViewClosed() {
 void YLAdvanceCtrl::disposeViewResource() {
     mClosed.cancel();
     if (auto page = std::exchange(_view, nullptr)) page->dispose();
-}
-
-void YLAdvanceCtrl::disposeStatic() {
-    if (ctrlSlot().get() == this) resetInstance();
 }
 
 void YLAdvanceCtrl::dispose() {

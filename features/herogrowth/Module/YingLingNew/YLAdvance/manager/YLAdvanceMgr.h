@@ -19,6 +19,8 @@ namespace Module::YingLingNew::YLAdvance::manager {
 class YLAdvanceMgr : public MVCBase::MGManager {
     VELMORA_SINGLETON(YLAdvanceMgr, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     YLAdvanceMgr();
 
     std::string className() const override { return "YLAdvanceMgr"; }

@@ -1,13 +1,12 @@
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/controller/YLShengJiCtrl.h"
 
+#include "display/events/EventDispatcher.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLSJTips.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLShengJiView.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLTuPoView.h"
-#include "display/events/EventDispatcher.h"
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
 #include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
@@ -22,11 +21,6 @@ using manager::YLShengJiMrg;
 
 namespace {
 
-std::shared_ptr<YLShengJiCtrl>& ctrlSlot() {
-    static std::shared_ptr<YLShengJiCtrl> instance;
-    return instance;
-}
-
 // The pooled page of `key` when it is of class T, else a new one.
 template <class T>
 std::shared_ptr<T> pooledOrNew(int32_t key) {
@@ -36,21 +30,7 @@ std::shared_ptr<T> pooledOrNew(int32_t key) {
 
 }  // namespace
 
-std::shared_ptr<YLShengJiCtrl> YLShengJiCtrl::getInstance() {
-    auto& instance = ctrlSlot();
-    if (!instance) instance = std::make_shared<YLShengJiCtrl>();
-    return instance;
-}
-
-void YLShengJiCtrl::resetInstance() {
-    if (auto instance = std::exchange(ctrlSlot(), nullptr)) {
-        instance->disposeViewResource();
-        instance->dispose();
-    }
-}
-
 YLShengJiCtrl::YLShengJiCtrl() {
-    if (ctrlSlot()) throw runtime::Error("YLShengJiCtrl is a singleton!");
     // The hero messages write the level-up state from the first answer on.
     YLShengJiMrg::getInstance();
     addEventListeners();
@@ -114,10 +94,6 @@ void YLShengJiCtrl::disposeViewResource() {
     if (auto page = std::exchange(_view, nullptr)) page->dispose();
     if (auto page = std::exchange(_TPview, nullptr)) page->dispose();
     if (auto tips = std::exchange(_ylSJTips, nullptr)) tips->dispose();
-}
-
-void YLShengJiCtrl::disposeStatic() {
-    if (ctrlSlot().get() == this) resetInstance();
 }
 
 void YLShengJiCtrl::dispose() {

@@ -16,6 +16,8 @@ namespace Module::YingLingNew::YLShengJi::manager {
 class YLShengJiMrg : public MVCBase::MGManager {
     VELMORA_SINGLETON(YLShengJiMrg, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     static constexpr int32_t TYPE_SHENGJI = 1;
     static constexpr int32_t TYPE_TUPO = 2;
     // SJ_RESULT while waiting, and once the level-up details have arrived.
