@@ -66,6 +66,7 @@
 #include "services/common/controler/PlaySoundEffect.h"
 #include "services/common/controler/PlaySoundEffectAsks.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/Singletons.h"
 #include "tests/support/TempDir.h"
 #include "ui/Module/sysTips/SysController.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
@@ -129,7 +130,7 @@ protected:
         ios::LocalNotifications::clear();
         GameBase::platform::PlatformSDK::resetInstance();
         LoginController::resetInstance();
-        GameBase::logout::controller::LogoutController::resetInstance();
+        velmora::testing::endAllSingletons();
         GameBase::Login::request::WebRequest::resetInstance();
         GameBase::gamehead::NativeStageCtrl::resetInstance();
         GameBase::SoundMgr::SoundMgr::resetInstance();

@@ -30,6 +30,7 @@
 #include "tests/support/LoopWait.h"
 #include "tests/support/MainScreenFakes.h"
 #include "tests/support/ProtocolPeer.h"
+#include "tests/support/Singletons.h"
 #include "tests/support/TempDir.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/Module/sysTips/SysController.h"
@@ -88,6 +89,7 @@ protected:
     void TearDown() override {
         MainViewCtrl::resetInstance();
         MVCBase::MGController::disposeMgStatics();
+        velmora::testing::endAllSingletons();
         Module::sysTips::SysController::resetInstance();
         Module::Economy::EconomyManager::resetInstance();
         common::Seams::Seam<GameBase::Main::controller::MainViewCtrlAsks>::withdraw();

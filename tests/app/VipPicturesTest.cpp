@@ -53,6 +53,7 @@
 #include "services/common/Seams/FeatureModule.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/SampleBundleStage.h"
+#include "tests/support/Singletons.h"
 #include "ui/GameBase/WindowMgr/controller/PopEffectCtr.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
@@ -91,10 +92,8 @@ protected:
         Config::AccountInfo::level = 12;
     }
     void TearDown() override {
-        VipController::resetInstance();
+        velmora::testing::endAllSingletons();
         VipManager::resetInstance();
-        GameBase::LoginAward::control::DailyAwardCtr::resetInstance();
-        GameBase::LoginAward::model::LoginAwardDataMgr::resetInstance();
         GameBase::role::RoleMediator::resetInstance();
         GameBase::role::view::UpgradeView::resetInstance();
         GameBase::role::view::UpgradeTip::resetInstance();

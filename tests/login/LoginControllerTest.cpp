@@ -27,6 +27,7 @@
 #include "login/GameBase/Login/request/LoginRequest.h"
 #include "login/GameBase/Login/view/ILoginView.h"
 #include "login/GameBase/logout/controller/LogoutController.h"
+#include "login/GameBase/platform/PlatformSDK.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/SCMD100.h"
@@ -34,12 +35,12 @@
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/loginCmd/SCMD103.h"
 #include "net/Socket/loginCmd/SCMD105.h"
-#include "login/GameBase/platform/PlatformSDK.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/welfareCmd/SCMD4204.h"
 #include "services/common/Events/ModuleCmuEvents.h"
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Seams/Seam.h"
+#include "services/common/Singleton/Singleton.h"
 #include "tests/login/support/LoginEnv.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ScriptedSocketMonitor.h"
@@ -77,6 +78,14 @@ public:
 constexpr uint16_t kEssential = 1, kBox = 4100, kDaily = 3900, kWelfare = 4101, kInvite = 107, kFriends = 1800,
                    kAchievements = 2900, kChests = 602, kGuild = 1100, kArena = 5100, kHeroOffer = 1549,
                    kRankRace = 4603;
+
+// What a feature's manager keeps of the logged-in account.
+class AccountData {
+    VELMORA_SINGLETON(AccountData, Shared, getInstance, Account)
+public:
+    AccountData() = default;
+    std::string owner;
+};
 
 class LoginControllerTest : public LoginEnv {
 protected:
@@ -500,7 +509,12 @@ TEST_F(LoginControllerTest, ResetAndLogoutLeaveNoConnectionAndNoReconnection) {
         Config::AccountInfo::save();
         size_t madeMonitors = monitors.made.size();
         view->calls.clear();
+        AccountData::getInstance()->owner = "account A";
+        LogoutController* logout = &LogoutController::getInstance();
         c.run();
+        EXPECT_TRUE(common::SingletonRegistry::living(common::Lifetime::Account).empty());
+        EXPECT_EQ(AccountData::getInstance()->owner, "") << "the next account finds a new, empty one";
+        EXPECT_EQ(&LogoutController::getInstance(), logout) << "lives for the process";
         EXPECT_EQ(view->calls, c.viewCalls);
         EXPECT_FALSE(socket().mainSocket().connected());
         EXPECT_TRUE(Socket::CustomSocket::inStrictOrder);

@@ -11,6 +11,7 @@
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "tests/mainscreen/support/MainScreenEnv.h"
+#include "tests/support/Singletons.h"
 
 using GameBase::LoginAward::control::DailyAwardCtr;
 using GameBase::LoginAward::control::DailyAwardCtrAsks;
@@ -85,9 +86,8 @@ protected:
     }
     void TearDown() override {
         controller.reset();
-        DailyAwardCtr::resetInstance();
+        velmora::testing::endAllSingletons();
         common::Seams::Seam<DailyAwardCtrAsks>::withdraw();
-        LoginAwardDataMgr::resetInstance();
         MainScreenEnv::TearDown();
     }
     static LoginAwardDataMgr& data() { return *LoginAwardDataMgr::getInstance(); }

@@ -29,6 +29,7 @@
 #include "services/common/controler/PlaySoundEffect.h"
 #include "tests/mainscreen/support/MainScreenEnv.h"
 #include "tests/support/MainScreenFakes.h"
+#include "tests/support/Singletons.h"
 #include "ui/Module/sysTips/SysController.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -68,10 +69,9 @@ protected:
         GameBase::Main::controller::MainContentCtrl::resetInstance();
         Module::mainpage::controller::MainpageCtrl::resetInstance();
         Module::mainpage::controller::MainpageMrg::resetInstance();
-        GameBase::vip::controller::VipController::resetInstance();
+        velmora::testing::endAllSingletons();
         GameBase::role::RoleMediator::resetInstance();
         GameBase::vip::model::VipManager::resetInstance();
-        GameBase::LoginAward::control::DailyAwardCtr::resetInstance();
         Module::Economy::EconomyControal::resetInstance();
         Module::Economy::EconomyManager::resetInstance();
         Module::sysTips::SysController::resetInstance();

@@ -40,6 +40,7 @@
 #include "tests/support/LoopWait.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/ServerSession.h"
+#include "tests/support/Singletons.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/support/UiFixture.h"
 #include "textinput/controls/TextInput.h"
@@ -276,7 +277,7 @@ protected:
     void TearDown() override {
         Alert::resetStatics();
         controller.reset();
-        VipController::resetInstance();
+        velmora::testing::endAllSingletons();
         VipManager::resetInstance();
         VipAnswers::withdraw();
         GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
@@ -633,7 +634,6 @@ TEST_F(VipWindow, TheMemberFormSendsWhatWasTypedAndNoDismissesIt) {
 #include "net/Socket/welfareCmd/CCMD4206.h"
 #include "net/Socket/welfareCmd/SCMD4206.h"
 #include "platform/runtime/system/NativeApplication.h"
-#include "ui/GameBase/WindowMgr/model/PopManager.h"
 
 namespace vipwindowtest {
 
@@ -730,8 +730,7 @@ protected:
         common::Seams::Seam<GameBase::role::RoleHeroAsks>::withdraw();
         common::Seams::Seam<GameBase::role::RoleRewardsAsks>::withdraw();
         common::Seams::Seam<GameBase::role::RoleGuideAsks>::withdraw();
-        GameBase::LoginAward::control::DailyAwardCtr::resetInstance();
-        GameBase::LoginAward::model::LoginAwardDataMgr::resetInstance();
+        velmora::testing::endAllSingletons();
         GameBase::GameMain::Model::EntryMgr::resetInstance();
         GameBase::platform::PlatformSDK::PLATFORM_NAME = 7;
         VipWindow::TearDown();

@@ -10,12 +10,13 @@
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "features/copy/GameBase/MinorFight/view/ui/GoodsIcon.h"
 #include "features/copy/GameBase/MinorFight/view/ui/GoodsIconAsks.h"
-#include "services/common/Seams/FeatureModule.h"
-#include "services/common/Seams/Seam.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
 #include "features/equip/Module/EquipCompose/vo/EquipComposeCfg.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 #include "tests/support/GameFolders.h"
+#include "tests/support/Singletons.h"
 #include "tests/support/TempDir.h"
 
 using Module::EquipCompose::manager::EquipComposeMrg;
@@ -32,7 +33,7 @@ protected:
         testsupport::enterGameFolders(bundle, user);
     }
     void TearDown() override {
-        EquipComposeMrg::resetInstance();
+        velmora::testing::endAllSingletons();
         testsupport::leaveGameFolders();
     }
     void write(const std::string& file, const std::string& text) {

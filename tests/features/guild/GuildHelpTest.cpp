@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/GameBase/TimeMgr/TimeMgr.h"
-#include "services/common/Seams/FeatureModule.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/guild/Module/Guild/event/GuildEvent.h"
 #include "features/guild/Module/Guild/model/GuildManager.h"
@@ -15,9 +14,11 @@
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "services/common/Seams/FeatureModule.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/ServerSession.h"
+#include "tests/support/Singletons.h"
 
 VELMORA_FEATURE_MODULE_DECLARATION(guild)
 
@@ -67,9 +68,7 @@ protected:
     void TearDown() override {
         changes.cancel();
         ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::withdraw();
-        YLStartManager::resetInstance();
-        GuildController::resetInstance();
-        GuildManager::resetInstance();
+        velmora::testing::endAllSingletons();
         GameBase::TimeMgr::TimeMgr::resetInstance();
     }
     static GuildManager& model() { return *GuildManager::getInstance(); }

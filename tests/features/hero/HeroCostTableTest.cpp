@@ -9,6 +9,7 @@
 #include "platform/runtime/lang/Error.h"
 #include "tests/features/hero/support/HeroEnv.h"
 #include "tests/support/ServerSession.h"
+#include "tests/support/Singletons.h"
 
 using Module::YingLingNew::YLChuzhanManager;
 using GameBase::vip::model::VipManager;
@@ -28,7 +29,7 @@ protected:
                     <item id="14" exp="140" cost="40" power="5"/>)");
     }
     void TearDown() override {
-        YLChuzhanManager::resetInstance();
+        velmora::testing::endAllSingletons();
         VipManager::resetInstance();
         HeroEnv::TearDown();
     }

@@ -28,6 +28,7 @@
 #include "tests/features/hero/support/HeroEnv.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/SampleBundleStage.h"
+#include "tests/support/Singletons.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ protected:
         }
         page.reset();
         ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::withdraw();
-        YLSelectManager::resetInstance();
-        Module::YingLingNew::YLChuzhanManager::resetInstance();
-        YLStartManager::resetInstance();
+        velmora::testing::endAllSingletons();
         GameBase::Main::view::MainContent::resetInstance();
         Config::AccountInfo::level = 0;
         SampleBundleStage::TearDown();

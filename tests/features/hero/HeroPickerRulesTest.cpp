@@ -19,6 +19,7 @@
 #include "tests/features/hero/support/HeroEnv.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/ServerSession.h"
+#include "tests/support/Singletons.h"
 #include "tests/ui/support/ScopedTips.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -68,7 +69,7 @@ protected:
         Config::AccountInfo::level = 10;
     }
     void TearDown() override {
-        Module::YingLingNew::YLMate::controller::YLMateCtrl::resetInstance();
+        velmora::testing::endAllSingletons();
         Config::AccountInfo::level = 0;
         HeroEnv::TearDown();
     }

@@ -55,6 +55,7 @@
 #include "tests/features/hero/support/HeroEnv.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/SampleBundleStage.h"
+#include "tests/support/Singletons.h"
 #include "tests/support/TestEnv.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
@@ -167,18 +168,9 @@ protected:
         controller->handler1500(baseList);
     }
     void TearDown() override {
-        YL::Ziliao::controller::YLZiLiaoCtrl::resetInstance();
+        velmora::testing::endAllSingletons();
         herotest::withdrawSkillTables();
-        YL::YLMate::controller::YLMateCtrl::resetInstance();
-        YL::YLSeeOther::controller::YLSeeOtherCtrl::resetInstance();
         GameBase::Main::model::ViewPool::resetInstance();
-        YL::YLMate::manager::YLMateMgr::resetInstance();
-        YL::YLSeeOther::manager::YLSeeOtherMgr::resetInstance();
-        YL::Ziliao::model::YLZiLiaoManager::resetInstance();
-        YL::Start::controller::YLStartController::resetInstance();
-        YL::SelectHelper::model::YLSelectManager::resetInstance();
-        YL::YLChuzhanManager::resetInstance();
-        YL::Start::model::YLStartManager::resetInstance();
         GameBase::WindowMgr::view::PopContainer::resetWaitQueue();
         GameBase::WindowMgr::model::PopManager::resetInstance();
         using GameBase::LayerMgr::LayerMgr;

@@ -18,6 +18,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ServerSession.h"
+#include "tests/support/Singletons.h"
 
 using common::Events::GameDispatcher;
 using Module::YingLingNew::Start::controller::YLCommonEvent;
@@ -43,8 +44,7 @@ protected:
     void TearDown() override {
         subs.clear();
         ctrl.reset();
-        YLAdvanceCtrl::resetInstance();
-        YLAdvanceMgr::resetInstance();
+        velmora::testing::endAllSingletons();
     }
     // Sends the answer and waits until the bus has heard `n` events in all.
     void answer(uint16_t id, const std::shared_ptr<Socket::Message>& body, size_t n) {

@@ -46,8 +46,9 @@
 #include "platform/runtime/utils/Clock.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/SampleBundleStage.h"
+#include "tests/support/Singletons.h"
+#include "tests/support/TempDir.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
@@ -80,7 +81,7 @@ protected:
         hidden.reset();
         StoryMgr::resetInstance();
         MSSceneManger::resetInstance();
-        Module::YingLingNew::Start::model::YLStartManager::resetInstance();
+        velmora::testing::endAllSingletons();
         runtime::Random::use(nullptr);
         GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
         StageManager::StageProxy::setGStage(nullptr);

@@ -41,6 +41,7 @@
 #include "tests/support/LoopWait.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/ServerSession.h"
+#include "tests/support/Singletons.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/support/UiFixture.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
@@ -148,10 +149,9 @@ protected:
     }
 
     void TearDown() override {
-        StoryCtrl::resetInstance();
+        velmora::testing::endAllSingletons();
         StoryMgr::resetInstance();
         GameBase::MinorFight::model::MSSceneManger::resetInstance();
-        Module::YingLingNew::Start::model::YLStartManager::resetInstance();
         MinorDispatcher::disposeStatic();
         GameBase::WindowMgr::view::ModuleLoadQueue::reset();
         GameBase::LayerMgr::LayerMgr::TipsLayer.reset();

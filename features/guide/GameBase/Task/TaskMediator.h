@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace GameBase::Task {
 
 class TaskMediator : public MVCBase::MGController {
+    VELMORA_SINGLETON(TaskMediator, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<TaskMediator> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "TaskMediator is a singleton!" while the instance exists.
     TaskMediator();
 
     std::string className() const override { return "TaskMediator"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<TaskMediator>::endIfCurrent(this); }
 };
 
 }  // namespace GameBase::Task

@@ -14,28 +14,13 @@ namespace Module::YingLingNew {
 using GameBase::Log::controller::SLOG;
 
 namespace {
-std::shared_ptr<YLChuzhanManager>& costSlot() {
-    static std::shared_ptr<YLChuzhanManager> instance;
-    return instance;
-}
 
 int32_t intOf(const pugi::xml_node& row, const char* name) {
     return runtime::toInt32(runtime::stringToNumber(row.attribute(name).value()));
 }
 }  // namespace
 
-std::shared_ptr<YLChuzhanManager> YLChuzhanManager::getInstance() {
-    auto& instance = costSlot();
-    if (!instance) instance = std::make_shared<YLChuzhanManager>();
-    return instance;
-}
-
-void YLChuzhanManager::resetInstance() { costSlot().reset(); }
-
-YLChuzhanManager::YLChuzhanManager() {
-    if (costSlot()) throw runtime::Error("YLChuzhanManager is a singleton!");
-    init_cost_cfg();
-}
+YLChuzhanManager::YLChuzhanManager() { init_cost_cfg(); }
 
 void YLChuzhanManager::init_cost_cfg() {
     try {

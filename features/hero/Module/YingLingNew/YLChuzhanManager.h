@@ -8,11 +8,15 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew {
 
 class YLChuzhanManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(YLChuzhanManager, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     static constexpr const char* TABLE = "acc_cost.xml";
     // VIP privilege that raises the capacity by its limit.
     static constexpr int32_t VIP_COST_PRIVILEGE = 12;
@@ -24,10 +28,6 @@ public:
         int32_t power = 0;
     };
 
-    static std::shared_ptr<YLChuzhanManager> getInstance();
-    // Drops the table (tests).
-    static void resetInstance();
-    // Throws "YLChuzhanManager is a singleton!" while the instance exists.
     YLChuzhanManager();
 
     std::string className() const override { return "YLChuzhanManager"; }

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::welfareBox {
 
 class WelfareBoxCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(WelfareBoxCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<WelfareBoxCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "WelfareBoxCtrl is a singleton!" while the instance exists.
     WelfareBoxCtrl();
 
     std::string className() const override { return "WelfareBoxCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<WelfareBoxCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::welfareBox

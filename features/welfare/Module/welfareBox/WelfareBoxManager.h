@@ -5,16 +5,13 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::welfareBox {
 
 class WelfareBoxManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(WelfareBoxManager, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<WelfareBoxManager> getInstance();
-    // Disposes and drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "WelfareBoxManager is a singleton!" while the instance exists.
     WelfareBoxManager();
 
     std::string className() const override { return "WelfareBoxManager"; }

@@ -21,8 +21,6 @@
 namespace GameBase::logout::controller {
 
 namespace {
-std::unique_ptr<LogoutController> gLogoutController;
-
 using GameBase::Log::controller::Log;
 using GameBase::Login::controller::LoginController;
 using GameBase::WindowMgr::model::PopManager;
@@ -35,13 +33,6 @@ void closeWindowsButLogin() {
     PopManager::getInstance().popBackAll(keep);
 }
 }  // namespace
-
-LogoutController& LogoutController::getInstance() {
-    if (!gLogoutController) gLogoutController.reset(new LogoutController());
-    return *gLogoutController;
-}
-
-void LogoutController::resetInstance() { gLogoutController.reset(); }
 
 LogoutController::LogoutController() {
     using common::Events::GameDispatcher;
@@ -56,6 +47,7 @@ LogoutController::LogoutController() {
 void LogoutController::logoutHandler() {
     closeWindowsButLogin();
     LoginController::GetInstance().logout();
+    endAccount();
 }
 
 void LogoutController::platformLogout() {
@@ -66,6 +58,7 @@ void LogoutController::platformLogout() {
     LoginController::GetInstance().logout();
     Module::sysTips::tips::CloseNoticeTip::getInstance()->dispose();
     Log::Add("logout event end", Log::DEBUG);
+    endAccount();
 }
 
 void LogoutController::resetGameHandler() {
@@ -73,6 +66,9 @@ void LogoutController::resetGameHandler() {
     PopManager::getInstance().popBackAll();
     LoginController::GetInstance().clearLoginRuntime();
     AssetsMgr::GAssetsMgr::getInstance()->clearStackTexture();
+    endAccount();
 }
+
+void LogoutController::endAccount() { common::SingletonRegistry::endAll(common::Lifetime::Account); }
 
 }  // namespace GameBase::logout::controller

@@ -3,8 +3,11 @@
 // disconnection alert confirmed while reconnection is barred), the channel
 // account's logout (which also forgets the stored account) and the reset after
 // a long absence (logo, every window closed, login state cleared, stacked
-// textures released; the root then shows the login screen).
+// textures released; the root then shows the login screen). After each, the
+// singletons of the account that left are ended (SingletonRegistry), so the
+// next login starts from empty ones.
 #include "platform/runtime/lang/Subscription.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace runtime {
 class Event;
@@ -13,10 +16,8 @@ class Event;
 namespace GameBase::logout::controller {
 
 class LogoutController {
+    VELMORA_SINGLETON(LogoutController, Ref, getInstance, Process)
 public:
-    static LogoutController& getInstance();
-    static void resetInstance();
-
     // The in-game logout.
     void logout() { logoutHandler(); }
     void logoutHandler();
@@ -25,6 +26,8 @@ public:
 
 private:
     LogoutController();
+    // Last step of each handler: nothing of the account that left lives on.
+    static void endAccount();
     runtime::Subscriptions mSubs;
 };
 

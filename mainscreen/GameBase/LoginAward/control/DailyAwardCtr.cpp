@@ -7,7 +7,6 @@
 #include "mainscreen/GameBase/LoginAward/view/DailyAwardView.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/BaseData/BaseInt.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -19,11 +18,6 @@ using model::LoginAwardDataMgr;
 
 namespace {
 
-std::shared_ptr<DailyAwardCtr>& controllerSlot() {
-    static std::shared_ptr<DailyAwardCtr> instance;
-    return instance;
-}
-
 // A bit-width field's value; 0 for one the frame did not carry.
 template <class T>
 int32_t wireValue(const runtime::Nullable<T>& field) {
@@ -32,20 +26,7 @@ int32_t wireValue(const runtime::Nullable<T>& field) {
 
 }  // namespace
 
-std::shared_ptr<DailyAwardCtr> DailyAwardCtr::getInstance() {
-    auto& instance = controllerSlot();
-    if (!instance) instance = std::make_shared<DailyAwardCtr>();
-    return instance;
-}
-
-void DailyAwardCtr::resetInstance() {
-    auto& instance = controllerSlot();
-    if (instance) instance->dispose();
-    instance.reset();
-}
-
 DailyAwardCtr::DailyAwardCtr() {
-    if (controllerSlot()) throw runtime::Error("DailyAwardCtr is a singleton!");
     mSubs += _Socket->addCmdListener(CMD_AWARD_INFO, CmdHandler(this, &DailyAwardCtr::handler3900));
     mSubs += _Socket->addCmdListener(CMD_GET_AWARD, CmdHandler(this, &DailyAwardCtr::handler3901));
     mSubs += common::Events::GameDispatcher::addNotify(
@@ -66,10 +47,6 @@ std::shared_ptr<view::DailyAwardView> DailyAwardCtr::awardView() {
 void DailyAwardCtr::disposeViewResource() {
     if (_awardView) _awardView->dispose();
     _awardView.reset();
-}
-
-void DailyAwardCtr::disposeStatic() {
-    if (controllerSlot().get() == this) resetInstance();
 }
 
 void DailyAwardCtr::requestAwardInfo() { _Socket->sendMessage(CMD_AWARD_INFO, common::BaseData::Int8(0)); }

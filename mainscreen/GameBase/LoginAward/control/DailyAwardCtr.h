@@ -10,6 +10,7 @@
 
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Socket::dailyawardCmd {
 class SCMD3900;
@@ -23,17 +24,13 @@ class DailyAwardView;
 namespace GameBase::LoginAward::control {
 
 class DailyAwardCtr : public MVCBase::MGController {
+    VELMORA_SINGLETON(DailyAwardCtr, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_AWARD_INFO = 3900;
     static constexpr int32_t CMD_GET_AWARD = 3901;
     // The welfare feature's event (its WelfareEvent names the same text); no payload.
     static constexpr const char* WELFARE_DA_CHANGE = "welfare_da_change";
 
-    static std::shared_ptr<DailyAwardCtr> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "DailyAwardCtr is a singleton!" while the instance exists.
     DailyAwardCtr();
 
     std::string className() const override { return "DailyAwardCtr"; }
@@ -53,7 +50,7 @@ public:
 
     void dispose() override;
     void disposeViewResource() override;
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<DailyAwardCtr>::endIfCurrent(this); }
 
 private:
     void refreshWelfareTips();

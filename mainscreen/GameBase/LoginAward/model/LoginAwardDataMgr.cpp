@@ -11,27 +11,7 @@ namespace GameBase::LoginAward::model {
 
 using GameBase::Log::controller::SLOG;
 
-namespace {
-
-std::shared_ptr<LoginAwardDataMgr>& dataSlot() {
-    static std::shared_ptr<LoginAwardDataMgr> instance;
-    return instance;
-}
-
-}  // namespace
-
-std::shared_ptr<LoginAwardDataMgr> LoginAwardDataMgr::getInstance() {
-    auto& instance = dataSlot();
-    if (!instance) instance = std::make_shared<LoginAwardDataMgr>();
-    return instance;
-}
-
-void LoginAwardDataMgr::resetInstance() { dataSlot().reset(); }
-
-LoginAwardDataMgr::LoginAwardDataMgr() {
-    if (dataSlot()) throw runtime::Error("LoginAwardDataMgr is a singleton!");
-    readTable();
-}
+LoginAwardDataMgr::LoginAwardDataMgr() { readTable(); }
 
 void LoginAwardDataMgr::readTable() {
     using SoundMgr::XMLParser;

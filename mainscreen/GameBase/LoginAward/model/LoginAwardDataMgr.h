@@ -15,13 +15,17 @@
 
 #include "mainscreen/GameBase/LoginAward/model/DWItemVo.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace GameBase::LoginAward::model {
 
 class LoginAwardVo;
 
 class LoginAwardDataMgr : public MVCBase::MGManager {
+    VELMORA_SINGLETON(LoginAwardDataMgr, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     // Day states.
     static constexpr int32_t GONE = 0;  // reached, not claimable
     static constexpr int32_t CAN = 1;   // claimable
@@ -31,11 +35,6 @@ public:
     // The good given as a count of crystals.
     static constexpr int32_t CRYSTAL_ITEM = 531;
 
-    static std::shared_ptr<LoginAwardDataMgr> getInstance();
-    // Drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "LoginAwardDataMgr is a singleton!" while the instance exists.
     LoginAwardDataMgr();
 
     std::string className() const override { return "LoginAwardDataMgr"; }

@@ -6,7 +6,6 @@
 #include "mainscreen/GameBase/vip/view/VIPView.h"
 #include "mainscreen/GameBase/vip/view/VipMemberView.h"
 #include "mainscreen/GameBase/vip/view/VipRewardListView.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "services/common/Events/MGUIEvent.h"
@@ -19,29 +18,7 @@ namespace GameBase::vip::controller {
 using common::Events::GameDispatcher;
 using common::uiComponents::Alert;
 
-namespace {
-
-std::shared_ptr<VipController>& controllerSlot() {
-    static std::shared_ptr<VipController> instance;
-    return instance;
-}
-
-}  // namespace
-
-std::shared_ptr<VipController> VipController::getInstance() {
-    auto& instance = controllerSlot();
-    if (!instance) instance = std::make_shared<VipController>();
-    return instance;
-}
-
-void VipController::resetInstance() {
-    auto& instance = controllerSlot();
-    if (instance) instance->dispose();
-    instance.reset();
-}
-
 VipController::VipController() {
-    if (controllerSlot()) throw runtime::Error("VipController is a singleton!");
     _manager = model::VipManager::getInstance();
     auto on = [this](const char* type, void (VipController::*handler)()) {
         mSubs += GameDispatcher::addNotify(type, runtime::Listener([this, handler](runtime::Event*) { (this->*handler)(); }));
@@ -105,13 +82,6 @@ void VipController::dispose() {
     mSubs.clear();
     disposeViewResource();
     MGController::dispose();
-}
-
-void VipController::disposeStatic() {
-    auto instance = controllerSlot();
-    if (instance.get() != this) return;
-    dispose();
-    controllerSlot().reset();
 }
 
 }  // namespace GameBase::vip::controller

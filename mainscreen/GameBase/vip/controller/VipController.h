@@ -9,6 +9,7 @@
 
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace GameBase::vip::model {
 class VipManager;
@@ -22,15 +23,11 @@ class VipRewardListView;
 namespace GameBase::vip::controller {
 
 class VipController : public MVCBase::MGController {
+    VELMORA_SINGLETON(VipController, Shared, getInstance, Account)
 public:
     static constexpr int32_t TEXT_PROMPT = 866;
     static constexpr int32_t TEXT_PROMPT_YES = 867;
 
-    static std::shared_ptr<VipController> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "VipController is a singleton!" while the instance exists.
     VipController();
     ~VipController() override;
 
@@ -49,7 +46,7 @@ public:
     void dispose() override;
     void disposeViewResource() override;
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<VipController>::endIfCurrent(this); }
 
 private:
     std::shared_ptr<view::VIPView> _view;

@@ -50,6 +50,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/Singletons.h"
 #include "tests/support/TestEnv.h"
 #include "tests/ui/support/ScopedTips.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -217,7 +218,7 @@ void CopyEnv::TearDown() {
     ::common::Seams::Seam<GameBase::MinorFight::controller::MinorControllerPreloadAsks>::withdraw();
     MSSceneManger::resetInstance();
     GameBase::MinorFight::event::MinorDispatcher::disposeStatic();
-    Module::YingLingNew::Start::model::YLStartManager::resetInstance();
+    velmora::testing::endAllSingletons();
     GameBase::Login::controller::LoginController::resetInstance();
     Module::Economy::EconomyManager::resetInstance();
     GameBase::WindowMgr::view::ModuleBaseView::clearModuleLoad();

@@ -20,9 +20,8 @@
 #include "display/events/TouchPhase.h"
 #include "features/boss/Module/bossAttack/control/BossAttackController.h"
 #include "features/copy/GameBase/MinorFight/view/ui/GoodsIcon.h"
-#include "features/copy/GameBase/MinorFight/view/ui/MinorResultHintAsks.h"
-#include "services/common/Seams/Seam.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
+#include "features/copy/GameBase/MinorFight/view/ui/MinorResultHintAsks.h"
 #include "features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrl.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
@@ -39,9 +38,11 @@
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
+#include "services/common/Seams/Seam.h"
 #include "services/common/Time/TimerManage.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/Singletons.h"
 #include "tests/support/TestEnv.h"
 #include "tests/ui/support/ScopedTips.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
@@ -178,13 +179,7 @@ void ResultEnv::TearDown() {
     MSSceneManger::resetInstance();
     GameBase::MinorFight::event::MinorDispatcher::disposeStatic();
     common::uiComponents::Alert::resetStatics();
-    Module::smshop::controller::SmShopCtrl::resetInstance();
-    Module::bossAttack::control::BossAttackController::resetInstance();
-    Module::GuildBattle::controller::GuildBattleCtrl::resetInstance();
-    Module::Item::Main::ItemController::resetInstance();
-    Module::Item::Main::ItemManager::resetInstance();
-    Module::YingLingNew::Ziliao::model::YLZiLiaoManager::resetInstance();
-    Module::YingLingNew::Start::model::YLStartManager::resetInstance();
+    velmora::testing::endAllSingletons();
     Module::Economy::EconomyManager::resetInstance();
     GameBase::WindowMgr::model::PopManager::resetInstance();
     GameBase::WindowMgr::view::PopContainer::resetWaitQueue();

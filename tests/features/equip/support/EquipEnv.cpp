@@ -39,6 +39,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/Singletons.h"
 #include "tests/support/TestEnv.h"
 #include "tests/ui/support/ScopedTips.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
@@ -196,20 +197,10 @@ void EquipEnv::SetUp() {
 
 void EquipEnv::TearDown() {
     mEventSubs.clear();
-    Module::EquipCompose::controller::EquipComposeCtrl::resetInstance();
-    Module::Equip::controller::EquipCtrl::resetInstance();
+    velmora::testing::endAllSingletons();
     GameBase::Main::model::ViewPool::resetInstance();
     GameBase::Main::view::MainContent::resetInstance();
-    Module::EquipCompose::manager::EquipComposeMrg::resetInstance();
-    Module::treasure::manager::TreasureMgr::resetInstance();
-    Module::Equip::manager::EquipMgr::resetInstance();
-    Module::YingLingNew::YLCailiao::Manager::YLCailiaoMgr::resetInstance();
     GameBase::MinorFight::model::MSSceneManger::resetInstance();
-    Module::Item::Main::ItemController::resetInstance();
-    ItemManager::resetInstance();
-    Module::YingLingNew::Start::controller::YLStartController::resetInstance();
-    Module::YingLingNew::SelectHelper::model::YLSelectManager::resetInstance();
-    YLStartManager::resetInstance();
     common::uiComponents::manager::TipsManager::clear();
     GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
     StageManager::StageProxy::setGStage(nullptr);

@@ -31,6 +31,7 @@
 #include "tests/support/GameFolders.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/Singletons.h"
 #include "tests/support/TestEnv.h"
 #include "tests/ui/support/ScopedTips.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
@@ -175,13 +176,8 @@ void DetailsEnv::SetUp() {
 }
 
 void DetailsEnv::TearDown() {
-    Module::YingLingNew::Ziliao::controller::YLZiLiaoCtrl::resetInstance();
+    velmora::testing::endAllSingletons();
     herotest::withdrawSkillTables();
-    Module::YingLingNew::Start::controller::YLStartController::resetInstance();
-    Module::YingLingNew::SelectHelper::model::YLSelectManager::resetInstance();
-    Module::YingLingNew::Ziliao::model::YLZiLiaoManager::resetInstance();
-    Module::YingLingNew::YLSeeOther::manager::YLSeeOtherMgr::resetInstance();
-    YLStartManager::resetInstance();
     GameBase::WindowMgr::view::PopContainer::resetWaitQueue();
     GameBase::WindowMgr::model::PopManager::resetInstance();
     GameBase::LayerMgr::LayerMgr::UILayer.reset();

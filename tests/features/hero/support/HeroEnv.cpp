@@ -10,10 +10,9 @@
 #include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
 #include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
-#include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
+#include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
 #include "platform/runtime/lang/Dictionary.h"
-#include "ui/Module/sysTips/tips/AwardTip3.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
@@ -21,6 +20,8 @@
 #include "services/common/Events/MGEvents.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/support/GameFolders.h"
+#include "tests/support/Singletons.h"
+#include "ui/Module/sysTips/tips/AwardTip3.h"
 
 namespace herotest {
 
@@ -169,17 +170,10 @@ void HeroEnv::SetUp() {
 
 void HeroEnv::TearDown() {
     mSubs.clear();
-    Module::YingLingNew::Start::controller::YLStartController::resetInstance();
-    Module::YingLingNew::SelectHelper::model::YLSelectManager::resetInstance();
-    YLStartManager::resetInstance();
+    velmora::testing::endAllSingletons();
     ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerLevelUpAsks>::withdraw();
-    Module::YingLingNew::YLCompose::YLCPManager::resetInstance();
-    Module::YingLingNew::ZhaoHuan::model::YLZhaoHuanManager::resetInstance();
-    Module::YingLingNew::YLChuzhanManager::resetInstance();
     ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::withdraw();
-    Module::YingLingNew::Ziliao::model::YLZiLiaoManager::resetInstance();
     Module::sysTips::tips::AwardTip3::resetInstance();
-    Module::YingLingNew::YLSeeOther::manager::YLSeeOtherMgr::resetInstance();
     Config::AccountInfo::nickName.clear();
     Config::AccountInfo::creat_cfg = 0;
     testsupport::leaveGameFolders();

@@ -30,6 +30,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/Singletons.h"
 #include "tests/support/TestEnv.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 
@@ -135,17 +136,9 @@ void LineUpEnv::SetUp() {
 
 void LineUpEnv::TearDown() {
     mEventSubs.clear();
-    Module::YingLingNew::YLMate::controller::YLMateCtrl::resetInstance();
-    Module::YingLingNew::YLSeeOther::controller::YLSeeOtherCtrl::resetInstance();
+    velmora::testing::endAllSingletons();
     GameBase::Main::model::ViewPool::resetInstance();
     GameBase::Main::view::MainContent::resetInstance();
-    Module::YingLingNew::YLMate::manager::YLMateMgr::resetInstance();
-    Module::YingLingNew::YLSeeOther::manager::YLSeeOtherMgr::resetInstance();
-    Module::YingLingNew::Ziliao::model::YLZiLiaoManager::resetInstance();
-    Module::YingLingNew::Start::controller::YLStartController::resetInstance();
-    Module::YingLingNew::SelectHelper::model::YLSelectManager::resetInstance();
-    Module::YingLingNew::YLChuzhanManager::resetInstance();
-    YLStartManager::resetInstance();
     StageManager::StageProxy::setGStage(nullptr);
     // Waiting template functions too: a window left loading must not hold up the next test's.
     GameBase::WindowMgr::view::ModuleLoadQueue::reset();

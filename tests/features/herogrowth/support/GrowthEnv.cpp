@@ -31,6 +31,7 @@
 #include "platform/runtime/utils/ByteArray.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/Singletons.h"
 #include "tests/support/TestEnv.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
@@ -199,12 +200,8 @@ void GrowthEnv::SetUp() {
 }
 
 void GrowthEnv::TearDown() {
-    Module::YingLingNew::YLShengJi::controller::YLShengJiCtrl::resetInstance();
+    velmora::testing::endAllSingletons();
     GameBase::Main::model::ViewPool::resetInstance();
-    Module::YingLingNew::YLShengJi::manager::YLShengJiMrg::resetInstance();
-    Module::YingLingNew::Start::controller::YLStartController::resetInstance();
-    Module::YingLingNew::SelectHelper::model::YLSelectManager::resetInstance();
-    YLStartManager::resetInstance();
     ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerLevelUpAsks>::withdraw();
     ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::withdraw();
     GameBase::SkillMgr::Model::SkillMgr::resetInstance();

@@ -15,6 +15,7 @@
 #include "services/common/Events/MGEvents.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/support/GameFolders.h"
+#include "tests/support/Singletons.h"
 #include "tests/ui/support/ScopedTips.h"
 
 namespace itemtest {
@@ -106,11 +107,8 @@ void ItemEnv::SetUp() {
 
 void ItemEnv::TearDown() {
     mSubs.clear();
-    Module::Item::Main::ItemController::resetInstance();
-    ItemManager::resetInstance();
+    velmora::testing::endAllSingletons();
     ::common::Seams::Seam<Module::Item::Main::ItemManagerAsks>::withdraw();
-    Module::YingLingNew::Start::controller::YLStartController::resetInstance();
-    Module::YingLingNew::Start::model::YLStartManager::resetInstance();
     ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::withdraw();
     tips.reset();
     testsupport::leaveGameFolders();

@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::arena::controller {
 
 class ArenaCtl : public MVCBase::MGController {
+    VELMORA_SINGLETON(ArenaCtl, Shared, instance, Account)
 public:
     static constexpr int32_t CMD_ARENA_INFO = 5100;
 
-    static std::shared_ptr<ArenaCtl> instance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "ArenaCtl is a singleton!" while the instance exists.
     ArenaCtl();
 
     std::string className() const override { return "ArenaCtl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<ArenaCtl>::endIfCurrent(this); }
 
     // Asks for the arena's base information.
     void init();

@@ -5,16 +5,13 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::arena::model {
 
 class ArenaManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(ArenaManager, Shared, instance, Account)
 public:
-    static std::shared_ptr<ArenaManager> instance();
-    // Disposes and drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "ArenaManager is a singleton!" while the instance exists.
     ArenaManager();
 
     std::string className() const override { return "ArenaManager"; }

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::pvp::controller {
 
 class PVPContentCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(PVPContentCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<PVPContentCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "PVPContentCtrl is a singleton!" while the instance exists.
     PVPContentCtrl();
 
     std::string className() const override { return "PVPContentCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<PVPContentCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::pvp::controller

@@ -6,24 +6,21 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::pvp::controller {
 
 class PVPController : public MVCBase::MGController {
+    VELMORA_SINGLETON(PVPController, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_PLUNDER_STATE = 1900;
     static constexpr int32_t CMD_PLUNDER_REPORTS = 1904;
 
-    static std::shared_ptr<PVPController> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "PVPController is a singleton!" while the instance exists.
     PVPController();
 
     std::string className() const override { return "PVPController"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<PVPController>::endIfCurrent(this); }
 
     // Asks for the plunder state and its battle reports.
     void init();

@@ -5,16 +5,13 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::pvp::model {
 
 class PVPManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(PVPManager, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<PVPManager> getInstance();
-    // Disposes and drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "PVPManager is a singleton!" while the instance exists.
     PVPManager();
 
     std::string className() const override { return "PVPManager"; }

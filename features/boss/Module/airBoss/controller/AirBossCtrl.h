@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::airBoss::controller {
 
 class AirBossCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(AirBossCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<AirBossCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "AirBossCtrl is a singleton!" while the instance exists.
     AirBossCtrl();
 
     std::string className() const override { return "AirBossCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<AirBossCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::airBoss::controller

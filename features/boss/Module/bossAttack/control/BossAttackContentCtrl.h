@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::bossAttack::control {
 
 class BossAttackContentCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(BossAttackContentCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<BossAttackContentCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "BossAttackContentCtrl is a singleton!" while the instance exists.
     BossAttackContentCtrl();
 
     std::string className() const override { return "BossAttackContentCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<BossAttackContentCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::bossAttack::control

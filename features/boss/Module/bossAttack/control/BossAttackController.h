@@ -6,25 +6,22 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::bossAttack::control {
 
 class BossAttackController : public MVCBase::MGController {
+    VELMORA_SINGLETON(BossAttackController, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_OPEN_BOSSES = 2206;
     static constexpr int32_t CMD_COOL_DOWN = 2202;
     static constexpr int32_t CMD_BOSS_INFO = 2201;
 
-    static std::shared_ptr<BossAttackController> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "BossAttackController is a singleton!" while the instance exists.
     BossAttackController();
 
     std::string className() const override { return "BossAttackController"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<BossAttackController>::endIfCurrent(this); }
 
     // Asks for the open bosses and the cool-down between fights.
     void init();

@@ -5,16 +5,13 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::bossAttack::model {
 
 class BossAttackManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(BossAttackManager, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<BossAttackManager> getInstance();
-    // Disposes and drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "BossAttackManager is a singleton!" while the instance exists.
     BossAttackManager();
 
     std::string className() const override { return "BossAttackManager"; }

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::bosstest::controler {
 
 class BossControler : public MVCBase::MGController {
+    VELMORA_SINGLETON(BossControler, Shared, instance, Account)
 public:
-    static std::shared_ptr<BossControler> instance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "BossControler is a singleton!" while the instance exists.
     BossControler();
 
     std::string className() const override { return "BossControler"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<BossControler>::endIfCurrent(this); }
 
     // Starts its listeners; a second call adds nothing.
     void onRegist();

@@ -5,16 +5,13 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::bosstest::model {
 
 class BossProxy : public MVCBase::MGManager {
+    VELMORA_SINGLETON(BossProxy, Shared, instance, Account)
 public:
-    static std::shared_ptr<BossProxy> instance();
-    // Disposes and drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "BossProxy is a singleton!" while the instance exists.
     BossProxy();
 
     std::string className() const override { return "BossProxy"; }

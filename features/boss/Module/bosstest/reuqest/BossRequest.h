@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::bosstest::reuqest {
 
 class BossRequest : public MVCBase::MGController {
+    VELMORA_SINGLETON(BossRequest, Shared, instance, Account)
 public:
     static constexpr int32_t CMD_OPEN_NEW = 2010;
 
-    static std::shared_ptr<BossRequest> instance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "BossRequest is a singleton!" while the instance exists.
     BossRequest();
 
     std::string className() const override { return "BossRequest"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<BossRequest>::endIfCurrent(this); }
 
     // Asks whether a new trial is open.
     void isOpenNewRequest();

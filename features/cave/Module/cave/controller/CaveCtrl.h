@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::cave::controller {
 
 class CaveCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(CaveCtrl, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_CAVE_STATE = 5200;
 
-    static std::shared_ptr<CaveCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "CaveCtrl is a singleton!" while the instance exists.
     CaveCtrl();
 
     std::string className() const override { return "CaveCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<CaveCtrl>::endIfCurrent(this); }
 
     // Asks for the cave state.
     void reqCaveInfo();

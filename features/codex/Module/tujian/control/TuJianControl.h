@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::tujian::control {
 
 class TuJianControl : public MVCBase::MGController {
+    VELMORA_SINGLETON(TuJianControl, Shared, instance, Account)
 public:
-    static std::shared_ptr<TuJianControl> instance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "TuJianControl is a singleton!" while the instance exists.
     TuJianControl();
 
     std::string className() const override { return "TuJianControl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<TuJianControl>::endIfCurrent(this); }
 
     // Starts its listeners; a second call adds nothing.
     void registListener();

@@ -5,16 +5,13 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::tujian::model {
 
 class TuJianProxy : public MVCBase::MGManager {
+    VELMORA_SINGLETON(TuJianProxy, Shared, instance, Account)
 public:
-    static std::shared_ptr<TuJianProxy> instance();
-    // Disposes and drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "TuJianProxy is a singleton!" while the instance exists.
     TuJianProxy();
 
     std::string className() const override { return "TuJianProxy"; }

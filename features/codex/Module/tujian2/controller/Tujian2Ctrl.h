@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::tujian2::controller {
 
 class Tujian2Ctrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(Tujian2Ctrl, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_CHAPTER_CODEX = 3010;
 
-    static std::shared_ptr<Tujian2Ctrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "Tujian2Ctrl is a singleton!" while the instance exists.
     Tujian2Ctrl();
 
     std::string className() const override { return "Tujian2Ctrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<Tujian2Ctrl>::endIfCurrent(this); }
 
     // Asks for the heroes collected in the chapter codex.
     void req_info();

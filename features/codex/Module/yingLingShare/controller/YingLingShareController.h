@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::yingLingShare::controller {
 
 class YingLingShareController : public MVCBase::MGController {
+    VELMORA_SINGLETON(YingLingShareController, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<YingLingShareController> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "YingLingShareController is a singleton!" while the instance exists.
     YingLingShareController();
 
     std::string className() const override { return "YingLingShareController"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<YingLingShareController>::endIfCurrent(this); }
 };
 
 }  // namespace Module::yingLingShare::controller

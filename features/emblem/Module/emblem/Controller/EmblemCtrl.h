@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::emblem::Controller {
 
 class EmblemCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(EmblemCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<EmblemCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "EmblemCtrl is a singleton!" while the instance exists.
     EmblemCtrl();
 
     std::string className() const override { return "EmblemCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<EmblemCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::emblem::Controller

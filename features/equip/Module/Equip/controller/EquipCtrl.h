@@ -7,6 +7,7 @@
 #include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::Equip::view {
@@ -16,12 +17,14 @@ class EquipView;
 namespace Module::Equip::controller {
 
 class EquipCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(EquipCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<EquipCtrl> getInstance();
-    // Disposes and drops the controller (tests, a full restart).
-    static void resetInstance();
+    // Ending the singleton releases the window too.
+    void endSingleton() {
+        disposeViewResource();
+        dispose();
+    }
 
-    // Throws "EquipCtrl is a singleton!" while the instance exists.
     EquipCtrl();
     ~EquipCtrl() override;
     std::string className() const override { return "EquipCtrl"; }
@@ -29,7 +32,7 @@ public:
     void showView(const runtime::Value& param = runtime::Value());
     void OnEquipViewClosed();
     void disposeViewResource() override;
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<EquipCtrl>::endIfCurrent(this); }
     void dispose() override;
 
     const std::shared_ptr<view::EquipView>& view() const { return _view.page(); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::Start::model::vo {
 class MercBaseInfo;
@@ -14,11 +15,8 @@ class MercBaseInfo;
 namespace Module::Equip::manager {
 
 class EquipMgr : public MVCBase::MGManager {
+    VELMORA_SINGLETON(EquipMgr, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<EquipMgr> getInstance();
-    static void resetInstance();
-
-    // Throws "EquipMgr is a singleton!" while the instance exists.
     EquipMgr();
     std::string className() const override { return "EquipMgr"; }
 

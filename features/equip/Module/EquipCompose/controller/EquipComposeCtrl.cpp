@@ -6,6 +6,7 @@
 #include "features/equip/Module/EquipCompose/view/EquipTraceView.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
+#include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -16,31 +17,7 @@ namespace Module::EquipCompose::controller {
 using ::common::Events::GameDispatcher;
 using GameBase::WindowMgr::model::PopKey;
 
-namespace {
-std::shared_ptr<EquipComposeCtrl>& composeCtrlSlot() {
-    static std::shared_ptr<EquipComposeCtrl> instance;
-    return instance;
-}
-}  // namespace
-
-std::shared_ptr<EquipComposeCtrl> EquipComposeCtrl::getInstance() {
-    auto& instance = composeCtrlSlot();
-    if (!instance) instance = std::make_shared<EquipComposeCtrl>();
-    return instance;
-}
-
-void EquipComposeCtrl::resetInstance() {
-    auto& instance = composeCtrlSlot();
-    if (!instance) return;
-    instance->disposeViewResource();
-    instance->dispose();
-    instance.reset();
-}
-
-EquipComposeCtrl::EquipComposeCtrl() {
-    if (composeCtrlSlot()) throw runtime::Error("EquipComposeCtrl is a singleton!");
-    addEventListeners();
-}
+EquipComposeCtrl::EquipComposeCtrl() { addEventListeners(); }
 
 EquipComposeCtrl::~EquipComposeCtrl() = default;
 
@@ -86,13 +63,6 @@ void EquipComposeCtrl::disposeViewResource() {
     if (_compareView) _compareView->dispose();
     _traceView.reset();
     _compareView.reset();
-}
-
-void EquipComposeCtrl::disposeStatic() {
-    if (composeCtrlSlot().get() != this) return;
-    auto keep = composeCtrlSlot();
-    dispose();
-    composeCtrlSlot().reset();
 }
 
 void EquipComposeCtrl::dispose() {

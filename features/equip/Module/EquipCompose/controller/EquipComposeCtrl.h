@@ -8,6 +8,7 @@
 #include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::EquipCompose::view {
@@ -19,7 +20,13 @@ class EquipTraceView;
 namespace Module::EquipCompose::controller {
 
 class EquipComposeCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(EquipComposeCtrl, Shared, getInstance, Account)
 public:
+    // Ending the singleton releases the window too.
+    void endSingleton() {
+        disposeViewResource();
+        dispose();
+    }
     // Raised after EquipComposeMrg::_show_id or _cp_target is set; no payload.
     static constexpr const char* ONLY_SHOW_UI_EQUIP_TRACE = "only_show_ui_equip_trace";
     static constexpr const char* ONLY_SHOW_UI_EQUIP_COMPARE = "only_show_ui_equip_compare";
@@ -27,11 +34,6 @@ public:
     static constexpr int32_t TYPE_EQUIPMENT = 1;
     static constexpr int32_t TYPE_GEM = 4;
 
-    static std::shared_ptr<EquipComposeCtrl> getInstance();
-    // Disposes the views and drops the controller (tests, a full restart).
-    static void resetInstance();
-
-    // Throws "EquipComposeCtrl is a singleton!" while the instance exists.
     EquipComposeCtrl();
     ~EquipComposeCtrl() override;
     std::string className() const override { return "EquipComposeCtrl"; }
@@ -42,7 +44,7 @@ public:
     void showTraceView(const runtime::Value& param = runtime::Value());
     void showCompareView(const runtime::Value& param = runtime::Value());
     void disposeViewResource() override;
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<EquipComposeCtrl>::endIfCurrent(this); }
     void dispose() override;
 
     const std::shared_ptr<view::EquipComposeView>& composeView() const { return _view.page(); }

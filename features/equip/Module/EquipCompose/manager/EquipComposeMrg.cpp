@@ -14,10 +14,6 @@ namespace Module::EquipCompose::manager {
 using GameBase::Log::controller::SLOG;
 
 namespace {
-std::shared_ptr<EquipComposeMrg>& composeSlot() {
-    static std::shared_ptr<EquipComposeMrg> instance;
-    return instance;
-}
 
 // A fraction is cut off; an empty or non-numeric text gives 0.
 int32_t toIntOrZero(const std::string& text) { return runtime::toInt32(runtime::stringToNumber(text)); }
@@ -25,20 +21,7 @@ int32_t toIntOrZero(const std::string& text) { return runtime::toInt32(runtime::
 int32_t attributeInt(const pugi::xml_node& row, const char* name) { return toIntOrZero(row.attribute(name).value()); }
 }  // namespace
 
-std::shared_ptr<EquipComposeMrg> EquipComposeMrg::getInstance() {
-    auto& instance = composeSlot();
-    if (!instance) instance = std::make_shared<EquipComposeMrg>();
-    return instance;
-}
-
-void EquipComposeMrg::resetInstance() {
-    if (auto& instance = composeSlot()) instance->dispose();
-    composeSlot().reset();
-}
-
-EquipComposeMrg::EquipComposeMrg() {
-    if (composeSlot()) throw runtime::Error("EquipComposeMrg is a singleton!");
-}
+EquipComposeMrg::EquipComposeMrg() = default;
 
 void EquipComposeMrg::init_item_cfg() {
     if (_hasInit) return;

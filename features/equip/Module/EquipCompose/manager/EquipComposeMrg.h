@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::EquipCompose::vo {
 class EquipComposeCfg;
@@ -16,6 +17,7 @@ class EquipComposeCfg;
 namespace Module::EquipCompose::manager {
 
 class EquipComposeMrg : public MVCBase::MGManager {
+    VELMORA_SINGLETON(EquipComposeMrg, Shared, getInstance, Account)
 public:
     using Cfg = std::shared_ptr<vo::EquipComposeCfg>;
 
@@ -24,10 +26,6 @@ public:
     // Game parameter: materials that drop in every dungeon whose id is a multiple of 5.
     static constexpr int32_t SYS_5N_DUN = 56;
 
-    static std::shared_ptr<EquipComposeMrg> getInstance();
-    static void resetInstance();
-
-    // Throws "EquipComposeMrg is a singleton!" while the instance exists.
     EquipComposeMrg();
     std::string className() const override { return "EquipComposeMrg"; }
 

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::Fairy::controller {
 
 class FairyCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(FairyCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<FairyCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "FairyCtrl is a singleton!" while the instance exists.
     FairyCtrl();
 
     std::string className() const override { return "FairyCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<FairyCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::Fairy::controller

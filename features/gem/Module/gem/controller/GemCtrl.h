@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::gem::controller {
 
 class GemCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(GemCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<GemCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "GemCtrl is a singleton!" while the instance exists.
     GemCtrl();
 
     std::string className() const override { return "GemCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<GemCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::gem::controller

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::treasure::controller {
 
 class TreasureCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(TreasureCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<TreasureCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "TreasureCtrl is a singleton!" while the instance exists.
     TreasureCtrl();
 
     std::string className() const override { return "TreasureCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<TreasureCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::treasure::controller

@@ -15,10 +15,6 @@ namespace Module::treasure::manager {
 using GameBase::Log::controller::SLOG;
 
 namespace {
-std::shared_ptr<TreasureMgr>& treasureSlot() {
-    static std::shared_ptr<TreasureMgr> instance;
-    return instance;
-}
 
 int32_t toInt(const std::string& text) { return runtime::toInt32(runtime::stringToNumber(text)); }
 int32_t intOf(const pugi::xml_node& row, const char* name) { return toInt(row.attribute(name).value()); }
@@ -35,21 +31,7 @@ void eachRow(const char* file, Fn&& fn) {
 }
 }  // namespace
 
-std::shared_ptr<TreasureMgr> TreasureMgr::getInstance() {
-    auto& instance = treasureSlot();
-    if (!instance) instance = std::make_shared<TreasureMgr>();
-    return instance;
-}
-
-void TreasureMgr::resetInstance() {
-    if (auto& instance = treasureSlot()) instance->dispose();
-    treasureSlot().reset();
-}
-
-TreasureMgr::TreasureMgr() {
-    if (treasureSlot()) throw runtime::Error("TreasureMgr is a singleton!");
-    pashXml();
-}
+TreasureMgr::TreasureMgr() { pashXml(); }
 
 void TreasureMgr::pashXml() {
     eachRow(ATTRI_FILE, [this](const pugi::xml_node& row) {

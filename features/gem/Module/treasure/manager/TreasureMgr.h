@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::treasure::vo {
 class TreasureAttriCfg;
@@ -18,6 +19,7 @@ class TreasureLockCfg;
 namespace Module::treasure::manager {
 
 class TreasureMgr : public MVCBase::MGManager {
+    VELMORA_SINGLETON(TreasureMgr, Shared, getInstance, Account)
 public:
     using AttriCfg = std::shared_ptr<vo::TreasureAttriCfg>;
     using LockCfg = std::shared_ptr<vo::TreasureLockCfg>;
@@ -27,11 +29,6 @@ public:
     // Game parameter: the experience cards' definition ids.
     static constexpr int32_t SYS_EXP_CARDS = 147;
 
-    // Made at the first call, which reads the tables.
-    static std::shared_ptr<TreasureMgr> getInstance();
-    static void resetInstance();
-
-    // Throws "TreasureMgr is a singleton!" while the instance exists.
     TreasureMgr();
     std::string className() const override { return "TreasureMgr"; }
 

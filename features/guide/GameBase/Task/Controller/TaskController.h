@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace GameBase::Task::Controller {
 
 class TaskController : public MVCBase::MGController {
+    VELMORA_SINGLETON(TaskController, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_TASK_LIST = 1703;
 
-    static std::shared_ptr<TaskController> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "TaskController is a singleton!" while the instance exists.
     TaskController();
 
     std::string className() const override { return "TaskController"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<TaskController>::endIfCurrent(this); }
 
     // Asks for the tasks (state 0).
     void init();

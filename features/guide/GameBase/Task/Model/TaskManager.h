@@ -5,16 +5,13 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace GameBase::Task::Model {
 
 class TaskManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(TaskManager, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<TaskManager> getInstance();
-    // Disposes and drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "TaskManager is a singleton!" while the instance exists.
     TaskManager();
 
     std::string className() const override { return "TaskManager"; }

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::raiders::Controler {
 
 class RaidersCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(RaidersCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<RaidersCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "RaidersCtrl is a singleton!" while the instance exists.
     RaidersCtrl();
 
     std::string className() const override { return "RaidersCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<RaidersCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::raiders::Controler

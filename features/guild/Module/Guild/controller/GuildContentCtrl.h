@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::Guild::controller {
 
 class GuildContentCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(GuildContentCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<GuildContentCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "GuildContentCtrl is a singleton!" while the instance exists.
     GuildContentCtrl();
 
     std::string className() const override { return "GuildContentCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<GuildContentCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::Guild::controller

@@ -3,47 +3,17 @@
 #include "features/guild/Module/Guild/model/GuildManager.h"
 #include "net/Socket/guildCmd/CCMD1155.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/BaseData/BaseInt.h"
 
 namespace Module::Guild::controller {
 
-namespace {
-
-std::shared_ptr<GuildController>& guildControllerSlot() {
-    static std::shared_ptr<GuildController> instance;
-    return instance;
-}
-
-}  // namespace
-
-std::shared_ptr<GuildController> GuildController::getInstance() {
-    auto& instance = guildControllerSlot();
-    if (!instance) instance = std::make_shared<GuildController>();
-    return instance;
-}
-
-void GuildController::resetInstance() {
-    auto& instance = guildControllerSlot();
-    if (instance) instance->dispose();
-    instance.reset();
-}
-
 GuildController::GuildController() {
-    if (guildControllerSlot()) throw runtime::Error("GuildController is a singleton!");
     mSubs += _Socket->addCmdListener(CMD_GUILD_STATE, CmdHandler(this, &GuildController::handle1100));
 }
 
 void GuildController::dispose() {
     mSubs.clear();
     MGController::dispose();
-}
-
-void GuildController::disposeStatic() {
-    auto instance = guildControllerSlot();
-    if (instance.get() != this) return;
-    dispose();
-    guildControllerSlot().reset();
 }
 
 void GuildController::init() {

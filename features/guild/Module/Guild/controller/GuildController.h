@@ -8,6 +8,7 @@
 
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Socket::guildCmd {
 class SCMD1100;
@@ -16,22 +17,18 @@ class SCMD1100;
 namespace Module::Guild::controller {
 
 class GuildController : public MVCBase::MGController {
+    VELMORA_SINGLETON(GuildController, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_GUILD_STATE = 1100;
     static constexpr int32_t CMD_GUILD_CHAT = 1130;
     static constexpr int32_t CMD_BUILD_NOTICE = 1155;
 
-    static std::shared_ptr<GuildController> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "GuildController is a singleton!" while the instance exists.
     GuildController();
 
     std::string className() const override { return "GuildController"; }
     void dispose() override;
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<GuildController>::endIfCurrent(this); }
 
     // Asks for the player's guild state and the guild chat.
     void init();

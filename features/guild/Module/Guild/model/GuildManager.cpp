@@ -5,17 +5,11 @@
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "features/guild/Module/Guild/event/GuildEvent.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 
 namespace Module::Guild::model {
 
 namespace {
-
-std::shared_ptr<GuildManager>& guildManagerSlot() {
-    static std::shared_ptr<GuildManager> instance;
-    return instance;
-}
 
 bool guildless(const std::shared_ptr<Socket::guildCmd::SCMD1100>& info) {
     return info && (info->a_guildId.isNull() || info->a_guildId->value == 0);
@@ -23,21 +17,7 @@ bool guildless(const std::shared_ptr<Socket::guildCmd::SCMD1100>& info) {
 
 }  // namespace
 
-std::shared_ptr<GuildManager> GuildManager::getInstance() {
-    auto& instance = guildManagerSlot();
-    if (!instance) instance = std::make_shared<GuildManager>();
-    return instance;
-}
-
-void GuildManager::resetInstance() {
-    auto& instance = guildManagerSlot();
-    if (instance) instance->dispose();
-    instance.reset();
-}
-
-GuildManager::GuildManager() {
-    if (guildManagerSlot()) throw runtime::Error("GuildManager is a singleton!");
-}
+GuildManager::GuildManager() = default;
 
 void GuildManager::dispose() {
     MVCBase::MGManager::dispose();

@@ -8,6 +8,7 @@
 
 #include "features/guild/Module/Guild/model/GuildMercVo.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Socket::guildCmd {
 class SCMD1100;
@@ -16,12 +17,8 @@ class SCMD1100;
 namespace Module::Guild::model {
 
 class GuildManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(GuildManager, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<GuildManager> getInstance();
-    // Disposes and drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "GuildManager is a singleton!" while the instance exists.
     GuildManager();
 
     std::string className() const override { return "GuildManager"; }

@@ -6,18 +6,15 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::GuildBattle::controller {
 
 class GuildBattleCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(GuildBattleCtrl, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_LEAVE = 1141;
 
-    static std::shared_ptr<GuildBattleCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "GuildBattleCtrl is a singleton!" while the instance exists.
     GuildBattleCtrl();
 
     // The player is out of the guild battle; the server is told so.
@@ -26,7 +23,7 @@ public:
 
     std::string className() const override { return "GuildBattleCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<GuildBattleCtrl>::endIfCurrent(this); }
 
 private:
     bool mInBattle = false;

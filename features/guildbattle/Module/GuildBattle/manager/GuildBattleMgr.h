@@ -5,16 +5,13 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::GuildBattle::manager {
 
 class GuildBattleMgr : public MVCBase::MGManager {
+    VELMORA_SINGLETON(GuildBattleMgr, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<GuildBattleMgr> getInstance();
-    // Disposes and drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "GuildBattleMgr is a singleton!" while the instance exists.
     GuildBattleMgr();
 
     std::string className() const override { return "GuildBattleMgr"; }

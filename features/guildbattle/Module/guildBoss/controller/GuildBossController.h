@@ -6,24 +6,21 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::guildBoss::controller {
 
 class GuildBossController : public MVCBase::MGController {
+    VELMORA_SINGLETON(GuildBossController, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_BOSS_INDEX = 1163;
     static constexpr int32_t CMD_SERVER_BOSS = 1156;
 
-    static std::shared_ptr<GuildBossController> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "GuildBossController is a singleton!" while the instance exists.
     GuildBossController();
 
     std::string className() const override { return "GuildBossController"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<GuildBossController>::endIfCurrent(this); }
 
     // Asks for (type 1) or sets the boss index.
     void toGetOrSetIndex(int32_t type, int32_t index);

@@ -2,28 +2,10 @@
 
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercCpVo.h"
-#include "platform/runtime/lang/Error.h"
 
 namespace Module::YingLingNew::YLCompose {
 
-namespace {
-std::shared_ptr<YLCPManager>& cpSlot() {
-    static std::shared_ptr<YLCPManager> instance;
-    return instance;
-}
-}  // namespace
-
-std::shared_ptr<YLCPManager> YLCPManager::getInstance() {
-    auto& instance = cpSlot();
-    if (!instance) instance = std::make_shared<YLCPManager>();
-    return instance;
-}
-
-void YLCPManager::resetInstance() { cpSlot().reset(); }
-
-YLCPManager::YLCPManager() {
-    if (cpSlot()) throw runtime::Error("YLCPManager is a singleton!");
-}
+YLCPManager::YLCPManager() = default;
 
 std::shared_ptr<Start::model::vo::MercCpVo> YLCPManager::get_compose_cfg(int32_t cfgId) const {
     auto it = cpCfgDic.find(cfgId);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::Start::model::vo {
 class MercBaseInfo;
@@ -17,10 +18,10 @@ class MercCpVo;
 namespace Module::YingLingNew::YLCompose {
 
 class YLCPManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(YLCPManager, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<YLCPManager> getInstance();
-    static void resetInstance();
-    // Throws "YLCPManager is a singleton!" while the instance exists.
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     YLCPManager();
 
     std::string className() const override { return "YLCPManager"; }

@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::vocationAwake::controller {
 
 class VocationAwakeCtr : public MVCBase::MGController {
+    VELMORA_SINGLETON(VocationAwakeCtr, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_AWAKE_LIST = 1561;
 
-    static std::shared_ptr<VocationAwakeCtr> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "VocationAwakeCtr is a singleton!" while the instance exists.
     VocationAwakeCtr();
 
     std::string className() const override { return "VocationAwakeCtr"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<VocationAwakeCtr>::endIfCurrent(this); }
 
     // Asks for the awakening states.
     void toGetVocationAwakeList();

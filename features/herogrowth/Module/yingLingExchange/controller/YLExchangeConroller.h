@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::yingLingExchange::controller {
 
 class YLExchangeConroller : public MVCBase::MGController {
+    VELMORA_SINGLETON(YLExchangeConroller, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_FRESH = 1549;
 
-    static std::shared_ptr<YLExchangeConroller> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "YLExchangeConroller is a singleton!" while the instance exists.
     YLExchangeConroller();
 
     std::string className() const override { return "YLExchangeConroller"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<YLExchangeConroller>::endIfCurrent(this); }
 
     // Asks for the offered heroes of a refresh type.
     void toFresh(int32_t type);

@@ -32,7 +32,6 @@
 #include "net/Socket/itemCmd/SCMD1299.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "ui/Module/sysTips/tips/AwardTip.h"
@@ -52,11 +51,6 @@ namespace msg = Socket::itemCmd;
 
 namespace {
 
-std::shared_ptr<ItemController>& controllerSlot() {
-    static std::shared_ptr<ItemController> instance;
-    return instance;
-}
-
 // A bit-width field's value; 0 for one the frame did not carry.
 template <class T>
 int32_t bitsOf(const runtime::Nullable<T>& field) {
@@ -69,20 +63,7 @@ void warn(const std::string& text) {
 
 }  // namespace
 
-std::shared_ptr<ItemController> ItemController::getInstance() {
-    auto& instance = controllerSlot();
-    if (!instance) instance = std::make_shared<ItemController>();
-    return instance;
-}
-
-void ItemController::resetInstance() {
-    auto& instance = controllerSlot();
-    if (instance) instance->dispose();
-    instance.reset();
-}
-
 ItemController::ItemController() : _itemManager(ItemManager::getInstance()) {
-    if (controllerSlot()) throw runtime::Error("ItemController is a singleton!");
     using Self = ItemController;
     mSubs += _Socket->addCmdListener(CMD_BAG, CmdHandler(this, &Self::handler1200));
     mSubs += _Socket->addCmdListener(CMD_MARKET_STATES, CmdHandler(this, &Self::handler1210));
@@ -97,10 +78,6 @@ ItemController::ItemController() : _itemManager(ItemManager::getInstance()) {
 void ItemController::dispose() {
     mSubs.clear();
     mSales.clear();
-}
-
-void ItemController::disposeStatic() {
-    if (controllerSlot().get() == this) resetInstance();
 }
 
 void ItemController::raiseBagChange() {

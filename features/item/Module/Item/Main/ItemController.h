@@ -15,6 +15,7 @@
 
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Socket::itemCmd {
 class SCMD1200;
@@ -38,6 +39,7 @@ namespace Module::Item::Main {
 class ItemManager;
 
 class ItemController : public MVCBase::MGController {
+    VELMORA_SINGLETON(ItemController, Shared, getInstance, Account)
 public:
     using Base = std::shared_ptr<Record::ItemBase>;
 
@@ -76,11 +78,6 @@ public:
     // screen's item (ItemControllerMarketAsks), gift-bag contents by type
     // (ItemControllerGiftBagAsks; not taken: logged and dropped).
 
-    static std::shared_ptr<ItemController> getInstance();
-    // Disposes and drops the controller (tests, a full restart).
-    static void resetInstance();
-
-    // Throws "ItemController is a singleton!" while the instance exists.
     ItemController();
 
     std::string className() const override { return "ItemController"; }
@@ -109,7 +106,7 @@ public:
 
     // Takes the handlers off the connection.
     void dispose() override;
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<ItemController>::endIfCurrent(this); }
 
     void handler1200(const std::shared_ptr<Socket::itemCmd::SCMD1200>& message);
     void handler1202(const std::shared_ptr<Socket::itemCmd::SCMD1202>& message);

@@ -31,11 +31,6 @@ using Record::ItemCfg;
 
 namespace {
 
-std::shared_ptr<ItemManager>& storeSlot() {
-    static std::shared_ptr<ItemManager> instance;
-    return instance;
-}
-
 int32_t intOf(const pugi::xml_node& row, const char* name) {
     return runtime::toInt32(runtime::stringToNumber(row.attribute(name).value()));
 }
@@ -49,16 +44,7 @@ constexpr const char* kAttriNames[] = {"",          "hp",      "mp",        "att
 
 }  // namespace
 
-std::shared_ptr<ItemManager> ItemManager::getInstance() {
-    auto& instance = storeSlot();
-    if (!instance) instance = std::make_shared<ItemManager>();
-    return instance;
-}
-
-void ItemManager::resetInstance() { storeSlot().reset(); }
-
 ItemManager::ItemManager() {
-    if (storeSlot()) throw runtime::Error("ItemManager is a singleton!");
     _itemBaseArr.resize(PLACEHOLDERS + 1);
     for (int32_t n = 1; n <= PLACEHOLDERS; ++n) {
         _itemBaseArr[n] = std::make_shared<ItemBase>();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Config {
 class ConfigDictionary;
@@ -33,7 +34,10 @@ class ItemChangeVo;
 namespace Module::Item::Main {
 
 class ItemManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(ItemManager, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     using Base = std::shared_ptr<Record::ItemBase>;
     using Cfg = std::shared_ptr<Record::ItemCfg>;
     using BaseList = std::vector<Base>;
@@ -78,11 +82,6 @@ public:
     // Definition ids of the treasures that only serve as experience food are
     // asked of the treasure feature (ItemManagerAsks).
 
-    static std::shared_ptr<ItemManager> getInstance();
-    // Drops the store with its tables (tests, a full restart).
-    static void resetInstance();
-
-    // Throws "ItemManager is a singleton!" while the instance exists.
     ItemManager();
     ~ItemManager() override;
 

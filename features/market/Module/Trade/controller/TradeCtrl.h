@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::Trade::controller {
 
 class TradeCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(TradeCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<TradeCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "TradeCtrl is a singleton!" while the instance exists.
     TradeCtrl();
 
     std::string className() const override { return "TradeCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<TradeCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::Trade::controller

@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::lianji::controller {
 
 class LianJiCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(LianJiCtrl, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_ALCHEMY_STATE = 2700;
 
-    static std::shared_ptr<LianJiCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "LianJiCtrl is a singleton!" while the instance exists.
     LianJiCtrl();
 
     std::string className() const override { return "LianJiCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<LianJiCtrl>::endIfCurrent(this); }
 
     // Asks for the alchemy state.
     void requestLianJiInfo();

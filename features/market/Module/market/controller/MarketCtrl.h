@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::market::controller {
 
 class MarketCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(MarketCtrl, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_MARKET_CFG = 1243;
 
-    static std::shared_ptr<MarketCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "MarketCtrl is a singleton!" while the instance exists.
     MarketCtrl();
 
     std::string className() const override { return "MarketCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<MarketCtrl>::endIfCurrent(this); }
 
     // Asks for the market's goods table.
     void toGetMarketCfgList();

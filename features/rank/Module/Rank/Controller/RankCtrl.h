@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::Rank::Controller {
 
 class RankCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(RankCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<RankCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "RankCtrl is a singleton!" while the instance exists.
     RankCtrl();
 
     std::string className() const override { return "RankCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<RankCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::Rank::Controller

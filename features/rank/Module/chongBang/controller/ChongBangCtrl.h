@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::chongBang::controller {
 
 class ChongBangCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(ChongBangCtrl, Shared, Instance, Account)
 public:
     static constexpr int32_t CMD_RACE_CFG = 4603;
 
-    static std::shared_ptr<ChongBangCtrl> Instance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "ChongBangCtrl is a singleton!" while the instance exists.
     ChongBangCtrl();
 
     std::string className() const override { return "ChongBangCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<ChongBangCtrl>::endIfCurrent(this); }
 
     // Asks for the server's ranking race table.
     void getServerChongbangCfg();

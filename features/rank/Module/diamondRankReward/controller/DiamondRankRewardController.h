@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::diamondRankReward::controller {
 
 class DiamondRankRewardController : public MVCBase::MGController {
+    VELMORA_SINGLETON(DiamondRankRewardController, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<DiamondRankRewardController> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "DiamondRankRewardController is a singleton!" while the instance exists.
     DiamondRankRewardController();
 
     std::string className() const override { return "DiamondRankRewardController"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<DiamondRankRewardController>::endIfCurrent(this); }
 };
 
 }  // namespace Module::diamondRankReward::controller

@@ -6,24 +6,21 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::title::controller {
 
 class TitleCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(TitleCtrl, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_USER_TITLE = 4800;
     static constexpr int32_t CMD_TITLE_RANK = 4803;
 
-    static std::shared_ptr<TitleCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "TitleCtrl is a singleton!" while the instance exists.
     TitleCtrl();
 
     std::string className() const override { return "TitleCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<TitleCtrl>::endIfCurrent(this); }
 
     // Asks for the player's titles.
     void toGetUserTitle();

@@ -6,24 +6,21 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::activeReward::controller {
 
 class ActiveRewardCtr : public MVCBase::MGController {
+    VELMORA_SINGLETON(ActiveRewardCtr, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_REWARD_BAGS = 602;
     static constexpr int32_t CMD_ACTIVE_LIST = 601;
 
-    static std::shared_ptr<ActiveRewardCtr> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "ActiveRewardCtr is a singleton!" while the instance exists.
     ActiveRewardCtr();
 
     std::string className() const override { return "ActiveRewardCtr"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<ActiveRewardCtr>::endIfCurrent(this); }
 
     // Asks for the reward bags.
     void toGetRewardBagList();

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::chengjiu::control {
 
 class ChengJiuControl : public MVCBase::MGController {
+    VELMORA_SINGLETON(ChengJiuControl, Shared, instance, Account)
 public:
-    static std::shared_ptr<ChengJiuControl> instance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "ChengJiuControl is a singleton!" while the instance exists.
     ChengJiuControl();
 
     std::string className() const override { return "ChengJiuControl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<ChengJiuControl>::endIfCurrent(this); }
 
     // Starts its listeners; a second call adds nothing.
     void registListener();

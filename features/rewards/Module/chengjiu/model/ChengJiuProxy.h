@@ -5,16 +5,13 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::chengjiu::model {
 
 class ChengJiuProxy : public MVCBase::MGManager {
+    VELMORA_SINGLETON(ChengJiuProxy, Shared, instance, Account)
 public:
-    static std::shared_ptr<ChengJiuProxy> instance();
-    // Disposes and drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "ChengJiuProxy is a singleton!" while the instance exists.
     ChengJiuProxy();
 
     std::string className() const override { return "ChengJiuProxy"; }

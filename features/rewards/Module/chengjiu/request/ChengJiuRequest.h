@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::chengjiu::request {
 
 class ChengJiuRequest : public MVCBase::MGController {
+    VELMORA_SINGLETON(ChengJiuRequest, Shared, instance, Account)
 public:
     static constexpr int32_t CMD_ACHIEVEMENTS = 2900;
 
-    static std::shared_ptr<ChengJiuRequest> instance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "ChengJiuRequest is a singleton!" while the instance exists.
     ChengJiuRequest();
 
     std::string className() const override { return "ChengJiuRequest"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<ChengJiuRequest>::endIfCurrent(this); }
 
     // Asks for the achievements.
     void requestInitData();

@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::continueLoginReward::controller {
 
 class ContinueLoginRewardController : public MVCBase::MGController {
+    VELMORA_SINGLETON(ContinueLoginRewardController, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_REWARD_INFOS = 3902;
 
-    static std::shared_ptr<ContinueLoginRewardController> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "ContinueLoginRewardController is a singleton!" while the instance exists.
     ContinueLoginRewardController();
 
     std::string className() const override { return "ContinueLoginRewardController"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<ContinueLoginRewardController>::endIfCurrent(this); }
 
     // Asks for the reward states.
     void toGetRewardInfos();

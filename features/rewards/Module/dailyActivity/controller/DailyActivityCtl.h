@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::dailyActivity::controller {
 
 class DailyActivityCtl : public MVCBase::MGController {
+    VELMORA_SINGLETON(DailyActivityCtl, Shared, instance, Account)
 public:
-    static std::shared_ptr<DailyActivityCtl> instance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "DailyActivityCtl is a singleton!" while the instance exists.
     DailyActivityCtl();
 
     std::string className() const override { return "DailyActivityCtl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<DailyActivityCtl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::dailyActivity::controller

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::levelReward::controller {
 
 class LevelRewardController : public MVCBase::MGController {
+    VELMORA_SINGLETON(LevelRewardController, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<LevelRewardController> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "LevelRewardController is a singleton!" while the instance exists.
     LevelRewardController();
 
     std::string className() const override { return "LevelRewardController"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<LevelRewardController>::endIfCurrent(this); }
 };
 
 }  // namespace Module::levelReward::controller

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::setting::controller {
 
 class SettingViewCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(SettingViewCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<SettingViewCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "SettingViewCtrl is a singleton!" while the instance exists.
     SettingViewCtrl();
 
     std::string className() const override { return "SettingViewCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<SettingViewCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::setting::controller

@@ -6,24 +6,21 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::happyCharge::controller {
 
 class HappyChargeCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(HappyChargeCtrl, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_REWARD_ITEMS = 4104;
     static constexpr int32_t CMD_RUNNING_REWARD = 4102;
 
-    static std::shared_ptr<HappyChargeCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "HappyChargeCtrl is a singleton!" while the instance exists.
     HappyChargeCtrl();
 
     std::string className() const override { return "HappyChargeCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<HappyChargeCtrl>::endIfCurrent(this); }
 
     // Asks for the reward items of the recharge rewards.
     void requestAwardItem();

@@ -6,24 +6,21 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::investPlan::controller {
 
 class InvestPlanCtr : public MVCBase::MGController {
+    VELMORA_SINGLETON(InvestPlanCtr, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_INVEST_PLANS = 4703;
     static constexpr int32_t CMD_INVEST_LIST = 4700;
 
-    static std::shared_ptr<InvestPlanCtr> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "InvestPlanCtr is a singleton!" while the instance exists.
     InvestPlanCtr();
 
     std::string className() const override { return "InvestPlanCtr"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<InvestPlanCtr>::endIfCurrent(this); }
 
     // Asks for the plans and their rewards.
     void getInvestCfgInfo();

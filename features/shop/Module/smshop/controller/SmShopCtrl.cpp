@@ -5,33 +5,10 @@
 #include "net/Socket/smshop/CCMD1232.h"
 #include "net/Socket/smshop/SCMD1233.h"
 #include "net/Socket/smshop/SCMD1234.h"
-#include "platform/runtime/lang/Error.h"
 
 namespace Module::smshop::controller {
 
-namespace {
-
-std::shared_ptr<SmShopCtrl>& smShopCtrlSlot() {
-    static std::shared_ptr<SmShopCtrl> instance;
-    return instance;
-}
-
-}  // namespace
-
-std::shared_ptr<SmShopCtrl> SmShopCtrl::getInstance() {
-    auto& instance = smShopCtrlSlot();
-    if (!instance) instance = std::make_shared<SmShopCtrl>();
-    return instance;
-}
-
-void SmShopCtrl::resetInstance() {
-    auto& instance = smShopCtrlSlot();
-    if (instance) instance->dispose();
-    instance.reset();
-}
-
 SmShopCtrl::SmShopCtrl() {
-    if (smShopCtrlSlot()) throw runtime::Error("SmShopCtrl is a singleton!");
     using Self = SmShopCtrl;
     mSubs += _Socket->addCmdListener(CMD_PUSHED, CmdHandler(this, &Self::Handler1233));
     mSubs += _Socket->addCmdListener(CMD_REFRESH, CmdHandler(this, &Self::Handler1234));
@@ -75,13 +52,6 @@ void SmShopCtrl::Handler1234(const std::shared_ptr<Socket::smshop::SCMD1234>& ms
 void SmShopCtrl::dispose() {
     mSubs.clear();
     MGController::dispose();
-}
-
-void SmShopCtrl::disposeStatic() {
-    auto instance = smShopCtrlSlot();
-    if (instance.get() != this) return;
-    dispose();
-    smShopCtrlSlot().reset();
 }
 
 }  // namespace Module::smshop::controller

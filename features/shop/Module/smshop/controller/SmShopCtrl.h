@@ -8,6 +8,7 @@
 
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Socket::smshop {
 class SCMD1233;
@@ -21,17 +22,13 @@ class SmShopMgr;
 namespace Module::smshop::controller {
 
 class SmShopCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(SmShopCtrl, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_LIST = 1231;
     static constexpr int32_t CMD_BUY = 1232;
     static constexpr int32_t CMD_PUSHED = 1233;
     static constexpr int32_t CMD_REFRESH = 1234;
 
-    static std::shared_ptr<SmShopCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "SmShopCtrl is a singleton!" while the instance exists.
     SmShopCtrl();
 
     // The model, made on first use.
@@ -50,7 +47,7 @@ public:
     std::string className() const override { return "SmShopCtrl"; }
     void dispose() override;
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<SmShopCtrl>::endIfCurrent(this); }
 
 private:
     std::shared_ptr<manager::SmShopMgr> _datManager;

@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::skill::control {
 
 class SkillCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(SkillCtrl, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_SKILL_REFRESH = 1530;
 
-    static std::shared_ptr<SkillCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "SkillCtrl is a singleton!" while the instance exists.
     SkillCtrl();
 
     std::string className() const override { return "SkillCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<SkillCtrl>::endIfCurrent(this); }
 
     // Asks for the skill refresh state.
     void reqeustSkillInfo();

@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::skill::control {
 
 class TalentController : public MVCBase::MGController {
+    VELMORA_SINGLETON(TalentController, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_TALENT_LIST = 1544;
 
-    static std::shared_ptr<TalentController> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "TalentController is a singleton!" while the instance exists.
     TalentController();
 
     std::string className() const override { return "TalentController"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<TalentController>::endIfCurrent(this); }
 
     // Asks for the talent list.
     void toGetTalentList();

@@ -5,16 +5,13 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::skill::manager {
 
 class Talentmanager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(Talentmanager, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<Talentmanager> getInstance();
-    // Disposes and drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "Talentmanager is a singleton!" while the instance exists.
     Talentmanager();
 
     std::string className() const override { return "Talentmanager"; }

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace GameBase::chat::control {
 
 class ChatViewCtr : public MVCBase::MGController {
+    VELMORA_SINGLETON(ChatViewCtr, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<ChatViewCtr> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "ChatViewCtr is a singleton!" while the instance exists.
     ChatViewCtr();
 
     std::string className() const override { return "ChatViewCtr"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<ChatViewCtr>::endIfCurrent(this); }
 };
 
 }  // namespace GameBase::chat::control

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::ChatWorld::controller {
 
 class ChatWorldCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(ChatWorldCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<ChatWorldCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "ChatWorldCtrl is a singleton!" while the instance exists.
     ChatWorldCtrl();
 
     std::string className() const override { return "ChatWorldCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<ChatWorldCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::ChatWorld::controller

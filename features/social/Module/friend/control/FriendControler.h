@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::friend_::control {
 
 class FriendControler : public MVCBase::MGController {
+    VELMORA_SINGLETON(FriendControler, Shared, instance, Account)
 public:
-    static std::shared_ptr<FriendControler> instance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "FriendControler is a singleton!" while the instance exists.
     FriendControler();
 
     std::string className() const override { return "FriendControler"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<FriendControler>::endIfCurrent(this); }
 
     // Starts its listeners; a second call adds nothing.
     void onRegist();

@@ -5,16 +5,13 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::friend_::model {
 
 class FriendProxy : public MVCBase::MGManager {
+    VELMORA_SINGLETON(FriendProxy, Shared, instance, Account)
 public:
-    static std::shared_ptr<FriendProxy> instance();
-    // Disposes and drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "FriendProxy is a singleton!" while the instance exists.
     FriendProxy();
 
     std::string className() const override { return "FriendProxy"; }

@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::friend_::request {
 
 class FriendRequest : public MVCBase::MGController {
+    VELMORA_SINGLETON(FriendRequest, Shared, instance, Account)
 public:
     static constexpr int32_t CMD_FRIEND_LIST = 1800;
 
-    static std::shared_ptr<FriendRequest> instance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "FriendRequest is a singleton!" while the instance exists.
     FriendRequest();
 
     std::string className() const override { return "FriendRequest"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<FriendRequest>::endIfCurrent(this); }
 
     // Asks for the friend list.
     void requestFriendList();

@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::mail::control {
 
 class MailSocketCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(MailSocketCtrl, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_UNREAD_MAILS = 1407;
 
-    static std::shared_ptr<MailSocketCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "MailSocketCtrl is a singleton!" while the instance exists.
     MailSocketCtrl();
 
     std::string className() const override { return "MailSocketCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<MailSocketCtrl>::endIfCurrent(this); }
 
     // Asks for the number of unread mails.
     void init();

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::mail::control {
 
 class MailViewCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(MailViewCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<MailViewCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "MailViewCtrl is a singleton!" while the instance exists.
     MailViewCtrl();
 
     std::string className() const override { return "MailViewCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<MailViewCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::mail::control

@@ -5,7 +5,6 @@
 #include "features/story/Module/storyNew/model/StoryMgr.h"
 #include "features/story/Module/storyNew/view/StoryView.h"
 #include "platform/runtime/lang/Convert.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -14,29 +13,7 @@ namespace Module::storyNew::controller {
 
 using GameBase::WindowMgr::model::PopKey;
 
-namespace {
-
-std::shared_ptr<StoryCtrl>& storyCtrlSlot() {
-    static std::shared_ptr<StoryCtrl> instance;
-    return instance;
-}
-
-}  // namespace
-
-std::shared_ptr<StoryCtrl> StoryCtrl::getInstance() {
-    auto& instance = storyCtrlSlot();
-    if (!instance) instance = std::make_shared<StoryCtrl>();
-    return instance;
-}
-
-void StoryCtrl::resetInstance() {
-    auto& instance = storyCtrlSlot();
-    if (instance) instance->dispose();
-    instance.reset();
-}
-
 StoryCtrl::StoryCtrl() {
-    if (storyCtrlSlot()) throw runtime::Error("StoryCtrl is a singleton!");
     mSubs += common::Events::GameDispatcher::addNotify(
         PopKey::showEvent(view::StoryView::KEY),
         runtime::Listener([this](runtime::Event*) { showView(); }));
@@ -65,13 +42,6 @@ void StoryCtrl::dispose() {
     mSubs.clear();
     disposeViewResource();
     MGController::dispose();
-}
-
-void StoryCtrl::disposeStatic() {
-    auto instance = storyCtrlSlot();
-    if (instance.get() != this) return;
-    dispose();
-    storyCtrlSlot().reset();
 }
 
 }  // namespace Module::storyNew::controller

@@ -8,6 +8,7 @@
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace runtime {
 class Event;
@@ -19,13 +20,8 @@ class StoryView;
 namespace Module::storyNew::controller {
 
 class StoryCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(StoryCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<StoryCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "StoryCtrl is a singleton!" while the instance exists. Listens to
-    // "evt_show_ui_11" on the bus and "story" on the scene dispatcher.
     StoryCtrl();
 
     std::string className() const override { return "StoryCtrl"; }
@@ -34,7 +30,7 @@ public:
     void showView(const runtime::Value& param = runtime::Value());
     void disposeViewResource() override;
     // Drops the singleton and its listeners, so a new one does not double them.
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<StoryCtrl>::endIfCurrent(this); }
     void dispose() override;
 
     const std::shared_ptr<view::StoryView>& storyView() const { return _view; }

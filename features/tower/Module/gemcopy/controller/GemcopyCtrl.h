@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::gemcopy::controller {
 
 class GemcopyCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(GemcopyCtrl, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_AUTO_BATTLE = 2015;
 
-    static std::shared_ptr<GemcopyCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "GemcopyCtrl is a singleton!" while the instance exists.
     GemcopyCtrl();
 
     std::string className() const override { return "GemcopyCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<GemcopyCtrl>::endIfCurrent(this); }
 
     // Asks for the automatic battle's floors.
     void reqAutoInfo();

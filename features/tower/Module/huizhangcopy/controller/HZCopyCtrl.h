@@ -6,24 +6,21 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::huizhangcopy::controller {
 
 class HZCopyCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(HZCopyCtrl, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_TIME_CD = 4900;
     static constexpr int32_t CMD_HALL_INFO = 4901;
 
-    static std::shared_ptr<HZCopyCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "HZCopyCtrl is a singleton!" while the instance exists.
     HZCopyCtrl();
 
     std::string className() const override { return "HZCopyCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<HZCopyCtrl>::endIfCurrent(this); }
 
     // Asks for the tower's times and waits.
     void toGetTimeAndCD();

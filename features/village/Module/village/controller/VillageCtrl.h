@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::village::controller {
 
 class VillageCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(VillageCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<VillageCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "VillageCtrl is a singleton!" while the instance exists.
     VillageCtrl();
 
     std::string className() const override { return "VillageCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<VillageCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::village::controller

@@ -5,16 +5,13 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::village::manager {
 
 class VillageMgr : public MVCBase::MGManager {
+    VELMORA_SINGLETON(VillageMgr, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<VillageMgr> getInstance();
-    // Disposes and drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "VillageMgr is a singleton!" while the instance exists.
     VillageMgr();
 
     std::string className() const override { return "VillageMgr"; }

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::InviteSystem::Controller {
 
 class InviteController : public MVCBase::MGController {
+    VELMORA_SINGLETON(InviteController, Shared, GetInstance, Account)
 public:
-    static std::shared_ptr<InviteController> GetInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "InviteController is a singleton!" while the instance exists.
     InviteController();
 
     std::string className() const override { return "InviteController"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<InviteController>::endIfCurrent(this); }
 };
 
 }  // namespace Module::InviteSystem::Controller

@@ -6,23 +6,20 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::InviteSystem::request {
 
 class InviteRequest : public MVCBase::MGController {
+    VELMORA_SINGLETON(InviteRequest, Shared, instance, Account)
 public:
     static constexpr int32_t CMD_INVITE_DATA = 107;
 
-    static std::shared_ptr<InviteRequest> instance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "InviteRequest is a singleton!" while the instance exists.
     InviteRequest();
 
     std::string className() const override { return "InviteRequest"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<InviteRequest>::endIfCurrent(this); }
 
     // Asks for the invitation data.
     void getInviteDataReq();

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::Welfare::controller {
 
 class WelfareController : public MVCBase::MGController {
+    VELMORA_SINGLETON(WelfareController, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<WelfareController> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "WelfareController is a singleton!" while the instance exists.
     WelfareController();
 
     std::string className() const override { return "WelfareController"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<WelfareController>::endIfCurrent(this); }
 };
 
 }  // namespace Module::Welfare::controller

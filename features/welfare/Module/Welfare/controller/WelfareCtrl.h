@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::Welfare::controller {
 
 class WelfareCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(WelfareCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<WelfareCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "WelfareCtrl is a singleton!" while the instance exists.
     WelfareCtrl();
 
     std::string className() const override { return "WelfareCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<WelfareCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::Welfare::controller

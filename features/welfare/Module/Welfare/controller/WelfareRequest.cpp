@@ -1,41 +1,10 @@
 #include "features/welfare/Module/Welfare/controller/WelfareRequest.h"
 
-#include "platform/runtime/lang/Error.h"
 #include "services/common/BaseData/BaseInt.h"
 
 namespace Module::Welfare::controller {
 
-namespace {
-
-std::shared_ptr<WelfareRequest>& welfareRequestSlot() {
-    static std::shared_ptr<WelfareRequest> instance;
-    return instance;
-}
-
-}  // namespace
-
-std::shared_ptr<WelfareRequest> WelfareRequest::getInstance() {
-    auto& instance = welfareRequestSlot();
-    if (!instance) instance = std::make_shared<WelfareRequest>();
-    return instance;
-}
-
-void WelfareRequest::resetInstance() {
-    auto& instance = welfareRequestSlot();
-    if (instance) instance->dispose();
-    instance.reset();
-}
-
-WelfareRequest::WelfareRequest() {
-    if (welfareRequestSlot()) throw runtime::Error("WelfareRequest is a singleton!");
-}
-
-void WelfareRequest::disposeStatic() {
-    auto instance = welfareRequestSlot();
-    if (instance.get() != this) return;
-    dispose();
-    welfareRequestSlot().reset();
-}
+WelfareRequest::WelfareRequest() = default;
 
 void WelfareRequest::reqCZAwardInfo() { _Socket->sendMessage(CMD_RECHARGE_AWARDS); }
 

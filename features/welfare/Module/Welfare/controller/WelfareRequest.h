@@ -6,10 +6,12 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::Welfare::controller {
 
 class WelfareRequest : public MVCBase::MGController {
+    VELMORA_SINGLETON(WelfareRequest, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_RECHARGE_AWARDS = 4105;
     static constexpr int32_t CMD_REWARD_ENTRIES = 4000;
@@ -24,16 +26,11 @@ public:
     static constexpr int32_t CMD_AWARD_BOXES = 4100;
     static constexpr int32_t CMD_ACTIVITY_VALUES = 4210;
 
-    static std::shared_ptr<WelfareRequest> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "WelfareRequest is a singleton!" while the instance exists.
     WelfareRequest();
 
     std::string className() const override { return "WelfareRequest"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<WelfareRequest>::endIfCurrent(this); }
 
     // Asks for the recharge awards.
     void reqCZAwardInfo();

@@ -5,16 +5,13 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::Welfare::module {
 
 class WelfareManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(WelfareManager, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<WelfareManager> getInstance();
-    // Disposes and drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "WelfareManager is a singleton!" while the instance exists.
     WelfareManager();
 
     std::string className() const override { return "WelfareManager"; }

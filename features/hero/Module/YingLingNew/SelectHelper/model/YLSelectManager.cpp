@@ -8,7 +8,6 @@
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
-#include "platform/runtime/lang/Error.h"
 
 namespace Module::YingLingNew::SelectHelper::model {
 
@@ -16,11 +15,6 @@ using I = YLSelectInstance;
 using Start::model::YLStartManager;
 
 namespace {
-
-std::shared_ptr<YLSelectManager>& selectSlot() {
-    static std::shared_ptr<YLSelectManager> instance;
-    return instance;
-}
 
 struct Purpose {
     int32_t code;
@@ -73,18 +67,7 @@ const std::vector<Purpose>& purposes() {
 
 }  // namespace
 
-std::shared_ptr<YLSelectManager> YLSelectManager::getInstance() {
-    auto& instance = selectSlot();
-    if (!instance) instance = std::make_shared<YLSelectManager>();
-    return instance;
-}
-
-void YLSelectManager::resetInstance() { selectSlot().reset(); }
-
-YLSelectManager::YLSelectManager() {
-    if (selectSlot()) throw runtime::Error("YLSelectManager is a singleton!");
-    initSelectInfo();
-}
+YLSelectManager::YLSelectManager() { initSelectInfo(); }
 
 void YLSelectManager::initSelectInfo() {
     for (const auto& row : purposes()) {

@@ -10,6 +10,7 @@
 
 #include "net/Socket/MercId.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::Start::model::vo {
 class MercBaseInfo;
@@ -20,7 +21,10 @@ namespace Module::YingLingNew::SelectHelper::model {
 class YLSelectVo;
 
 class YLSelectManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(YLSelectManager, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     using MercId = Socket::MercId;
 
     static constexpr int32_t FIRST_PURPOSE = 1;
@@ -30,9 +34,6 @@ public:
     static constexpr int32_t NO_SORT_TEXT = 136;
     static constexpr int32_t LAST_SORT = 13;
 
-    static std::shared_ptr<YLSelectManager> getInstance();
-    static void resetInstance();
-    // Throws "YLSelectManager is a singleton!" while the instance exists.
     YLSelectManager();
 
     std::string className() const override { return "YLSelectManager"; }

@@ -39,7 +39,6 @@
 #include "net/Socket/yinglingCmd/SCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1523.h"
 #include "net/Socket/yinglingCmd/SCMD1523Info.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "ui/Module/sysTips/tips/AwardTip.h"
@@ -55,11 +54,6 @@ using model::YLStartManager;
 namespace msg = Socket::yinglingCmd;
 
 namespace {
-
-std::shared_ptr<YLStartController>& controllerSlot() {
-    static std::shared_ptr<YLStartController> instance;
-    return instance;
-}
 
 // A bit-width field's value; 0 for one the frame did not carry.
 template <class T>
@@ -77,20 +71,7 @@ std::vector<int32_t> wireIds(const std::vector<YLStartController::BaseRecord>& r
 
 }  // namespace
 
-std::shared_ptr<YLStartController> YLStartController::getInstance() {
-    auto& instance = controllerSlot();
-    if (!instance) instance = std::make_shared<YLStartController>();
-    return instance;
-}
-
-void YLStartController::resetInstance() {
-    auto& instance = controllerSlot();
-    if (instance) instance->dispose();
-    instance.reset();
-}
-
 YLStartController::YLStartController() {
-    if (controllerSlot()) throw runtime::Error("YLStartController is a singleton!");
     using Self = YLStartController;
     mSubs += _Socket->addCmdListener(CMD_BASE_LIST, CmdHandler(this, &Self::handler1500));
     mSubs += _Socket->addCmdListener(CMD_EX_LIST, CmdHandler(this, &Self::handler1501));
@@ -106,10 +87,6 @@ YLStartController::YLStartController() {
 }
 
 void YLStartController::dispose() { mSubs.clear(); }
-
-void YLStartController::disposeStatic() {
-    if (controllerSlot().get() == this) resetInstance();
-}
 
 // ---- server messages ----
 

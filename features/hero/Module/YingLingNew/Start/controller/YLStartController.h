@@ -11,6 +11,7 @@
 #include "net/Socket/MercId.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Socket::yinglingCmd {
 class SCMD1500;
@@ -37,6 +38,7 @@ class MercZhaoHuanCfgVo;
 namespace Module::YingLingNew::Start::controller {
 
 class YLStartController : public MVCBase::MGController {
+    VELMORA_SINGLETON(YLStartController, Shared, getInstance, Account)
 public:
     using MercId = Socket::MercId;
     using BaseRecord = std::shared_ptr<model::vo::MercBaseInfo>;
@@ -71,11 +73,6 @@ public:
     static constexpr int32_t TEXT_LOCKED = 1678;
     static constexpr int32_t TEXT_UNLOCKED = 1679;
 
-    static std::shared_ptr<YLStartController> getInstance();
-    // Disposes and drops the controller (tests, a full restart).
-    static void resetInstance();
-
-    // Throws "YLStartController is a singleton!" while the instance exists.
     YLStartController();
 
     std::string className() const override { return "YLStartController"; }
@@ -116,7 +113,7 @@ public:
 
     // Takes the handlers off the connection.
     void dispose() override;
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<YLStartController>::endIfCurrent(this); }
 
     void handler1500(const std::shared_ptr<Socket::yinglingCmd::SCMD1500>& message);
     void handler1501(const std::shared_ptr<Socket::yinglingCmd::SCMD1501>& message);

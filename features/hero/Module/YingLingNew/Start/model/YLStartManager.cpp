@@ -38,11 +38,6 @@ using YLZhuanZhi::model::MercZhuanzhiVo;
 
 namespace {
 
-std::shared_ptr<YLStartManager>& storeSlot() {
-    static std::shared_ptr<YLStartManager> instance;
-    return instance;
-}
-
 int32_t intOf(const pugi::xml_node& row, const char* name) {
     return runtime::toInt32(runtime::stringToNumber(row.attribute(name).value()));
 }
@@ -78,16 +73,7 @@ typename Map::mapped_type findIn(const Map& map, const typename Map::key_type& k
 
 }  // namespace
 
-std::shared_ptr<YLStartManager> YLStartManager::getInstance() {
-    auto& instance = storeSlot();
-    if (!instance) instance = std::make_shared<YLStartManager>();
-    return instance;
-}
-
-void YLStartManager::resetInstance() { storeSlot().reset(); }
-
 YLStartManager::YLStartManager() {
-    if (storeSlot()) throw runtime::Error("YLStartManager is a singleton!");
     initmainRole();
     initmainTpRole();
 }

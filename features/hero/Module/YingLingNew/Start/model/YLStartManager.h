@@ -18,6 +18,7 @@
 #include "net/Socket/MercId.h"
 #include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Config {
 class ConfigDictionary;
@@ -45,7 +46,10 @@ class MercZhaoHuanCfgVo;
 }  // namespace vo
 
 class YLStartManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(YLStartManager, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     using MercId = Socket::MercId;
     using BaseRecord = std::shared_ptr<vo::MercBaseInfo>;
     using ExRecord = std::shared_ptr<Socket::yinglingCmd::SCMD1501Info>;
@@ -98,11 +102,6 @@ public:
     // Lent to the guild: its help time is above 0.
     bool lentOut(MercId id) const;
 
-    static std::shared_ptr<YLStartManager> getInstance();
-    // Drops the store with its tables (tests, a full restart).
-    static void resetInstance();
-
-    // Throws "YLStartManager is a singleton!" while the instance exists.
     YLStartManager();
     ~YLStartManager() override;
 

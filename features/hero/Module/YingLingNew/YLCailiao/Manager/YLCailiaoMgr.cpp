@@ -13,10 +13,6 @@ namespace Module::YingLingNew::YLCailiao::Manager {
 using GameBase::Log::controller::SLOG;
 
 namespace {
-std::shared_ptr<YLCailiaoMgr>& cailiaoSlot() {
-    static std::shared_ptr<YLCailiaoMgr> instance;
-    return instance;
-}
 
 // "[a,b,...]": the dungeon ids in table order; empty pieces are skipped.
 std::vector<int32_t> idList(std::string text) {
@@ -36,20 +32,7 @@ std::vector<int32_t> idList(std::string text) {
 }
 }  // namespace
 
-std::shared_ptr<YLCailiaoMgr> YLCailiaoMgr::getInstance() {
-    auto& instance = cailiaoSlot();
-    if (!instance) instance = std::make_shared<YLCailiaoMgr>();
-    return instance;
-}
-
-void YLCailiaoMgr::resetInstance() {
-    if (auto& instance = cailiaoSlot()) instance->dispose();
-    cailiaoSlot().reset();
-}
-
-YLCailiaoMgr::YLCailiaoMgr() {
-    if (cailiaoSlot()) throw runtime::Error("YLCailiaoMgr is a singleton!");
-}
+YLCailiaoMgr::YLCailiaoMgr() = default;
 
 YLCailiaoMgr::Stuff YLCailiaoMgr::getStuffById(int32_t id) {
     if (!mStuffRead) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::Start::model::vo {
 class MercStuff2Vo;
@@ -16,14 +17,11 @@ class MercStuff2Vo;
 namespace Module::YingLingNew::YLCailiao::Manager {
 
 class YLCailiaoMgr : public MVCBase::MGManager {
+    VELMORA_SINGLETON(YLCailiaoMgr, Shared, getInstance, Account)
 public:
     using Stuff = std::shared_ptr<Start::model::vo::MercStuff2Vo>;
     static constexpr const char* STUFF_TABLE = "yl_cp_des.xml";
 
-    static std::shared_ptr<YLCailiaoMgr> getInstance();
-    static void resetInstance();
-
-    // Throws "YLCailiaoMgr is a singleton!" while the instance exists.
     YLCailiaoMgr();
     std::string className() const override { return "YLCailiaoMgr"; }
 

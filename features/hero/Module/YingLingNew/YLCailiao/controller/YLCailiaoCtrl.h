@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::YLCailiao::controller {
 
 class YLCailiaoCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(YLCailiaoCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<YLCailiaoCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "YLCailiaoCtrl is a singleton!" while the instance exists.
     YLCailiaoCtrl();
 
     std::string className() const override { return "YLCailiaoCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<YLCailiaoCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::YingLingNew::YLCailiao::controller

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::YLCompose::controller {
 
 class YLCPCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(YLCPCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<YLCPCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "YLCPCtrl is a singleton!" while the instance exists.
     YLCPCtrl();
 
     std::string className() const override { return "YLCPCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<YLCPCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::YingLingNew::YLCompose::controller

@@ -16,31 +16,13 @@ namespace Module::YingLingNew::YLMate::controller {
 using GameBase::Log::controller::SLOG;
 
 namespace {
-std::shared_ptr<YLMateCtrl>& mateSlot() {
-    static std::shared_ptr<YLMateCtrl> instance;
-    return instance;
-}
 
 int32_t intOf(const pugi::xml_node& row, const char* name) {
     return runtime::toInt32(runtime::stringToNumber(row.attribute(name).value()));
 }
 }  // namespace
 
-std::shared_ptr<YLMateCtrl> YLMateCtrl::getInstance() {
-    auto& instance = mateSlot();
-    if (!instance) instance = std::make_shared<YLMateCtrl>();
-    return instance;
-}
-
-void YLMateCtrl::resetInstance() {
-    if (auto instance = std::exchange(mateSlot(), nullptr)) {
-        instance->disposeViewResource();
-        instance->dispose();
-    }
-}
-
 YLMateCtrl::YLMateCtrl() {
-    if (mateSlot()) throw runtime::Error("YLMateCtrl is a singleton!");
     mSubs += ::common::Events::GameDispatcher::addNotify(::common::Events::MGUIEvent::EVENT_SHOW_UI_YINGLING_MATE,
                                                          runtime::Listener(this, &YLMateCtrl::showView));
 }
@@ -77,10 +59,6 @@ void YLMateCtrl::showView() { _view.retake().popView(); }
 void YLMateCtrl::OnViewClosed() { _view.onClosed(); }
 
 void YLMateCtrl::disposeViewResource() { _view.dispose(); }
-
-void YLMateCtrl::disposeStatic() {
-    if (mateSlot().get() == this) resetInstance();
-}
 
 void YLMateCtrl::dispose() {
     mSubs.clear();

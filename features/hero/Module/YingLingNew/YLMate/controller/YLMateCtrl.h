@@ -11,6 +11,7 @@
 #include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::YingLingNew::YLMate::view {
@@ -26,13 +27,15 @@ struct YLMateCfg {
 };
 
 class YLMateCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(YLMateCtrl, Shared, getInstance, Account)
 public:
+    // Ending the singleton releases the window too.
+    void endSingleton() {
+        disposeViewResource();
+        dispose();
+    }
     static constexpr const char* TABLE = "small_mate.xml";
 
-    static std::shared_ptr<YLMateCtrl> getInstance();
-    // Disposes and drops the controller with its window (tests).
-    static void resetInstance();
-    // Throws "YLMateCtrl is a singleton!" while the instance exists.
     YLMateCtrl();
     ~YLMateCtrl() override;
 
@@ -48,7 +51,7 @@ public:
     const std::shared_ptr<view::YLMateView>& view() const { return _view.page(); }
 
     void disposeViewResource() override;
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<YLMateCtrl>::endIfCurrent(this); }
     void dispose() override;
 
 private:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::Start::model::vo {
 class MercComboVo;
@@ -13,11 +14,10 @@ class MercComboVo;
 namespace Module::YingLingNew::YLMate::manager {
 
 class YLMateMgr : public MVCBase::MGManager {
+    VELMORA_SINGLETON(YLMateMgr, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<YLMateMgr> getInstance();
-    // Drops the instance (tests).
-    static void resetInstance();
-    // Throws "YLMateMgr is a singleton!" while the instance exists.
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     YLMateMgr();
 
     std::string className() const override { return "YLMateMgr"; }

@@ -7,7 +7,6 @@
 #include "features/hero/Module/YingLingNew/YLSeeOther/view/YLSeeOtherView.h"
 #include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -20,11 +19,6 @@ namespace msg = Socket::yinglingCmd;
 
 namespace {
 
-std::shared_ptr<YLSeeOtherCtrl>& yLSeeOtherCtrlSlot() {
-    static std::shared_ptr<YLSeeOtherCtrl> instance;
-    return instance;
-}
-
 template <class T>
 int32_t bitsOf(const runtime::Nullable<T>& field) {
     return field.isNull() ? 0 : field->value;
@@ -32,23 +26,7 @@ int32_t bitsOf(const runtime::Nullable<T>& field) {
 
 }  // namespace
 
-std::shared_ptr<YLSeeOtherCtrl> YLSeeOtherCtrl::getInstance() {
-    auto& instance = yLSeeOtherCtrlSlot();
-    if (!instance) instance = std::make_shared<YLSeeOtherCtrl>();
-    return instance;
-}
-
-void YLSeeOtherCtrl::resetInstance() {
-    if (auto instance = std::exchange(yLSeeOtherCtrlSlot(), nullptr)) {
-        instance->disposeViewResource();
-        instance->dispose();
-    }
-}
-
-YLSeeOtherCtrl::YLSeeOtherCtrl() {
-    if (yLSeeOtherCtrlSlot()) throw runtime::Error("YLSeeOtherCtrl is a singleton!");
-    addEventListeners();
-}
+YLSeeOtherCtrl::YLSeeOtherCtrl() { addEventListeners(); }
 
 YLSeeOtherCtrl::~YLSeeOtherCtrl() = default;
 
@@ -93,10 +71,6 @@ void YLSeeOtherCtrl::showView() { _view.retake().popView(); }
 void YLSeeOtherCtrl::OnViewClosed() { _view.onClosed(); }
 
 void YLSeeOtherCtrl::disposeViewResource() { _view.dispose(); }
-
-void YLSeeOtherCtrl::disposeStatic() {
-    if (yLSeeOtherCtrlSlot().get() == this) resetInstance();
-}
 
 void YLSeeOtherCtrl::dispose() {
     mSubs.clear();

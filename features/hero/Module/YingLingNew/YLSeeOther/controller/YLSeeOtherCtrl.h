@@ -9,6 +9,7 @@
 #include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Socket::yinglingCmd {
@@ -21,14 +22,15 @@ class YLSeeOtherView;
 namespace Module::YingLingNew::YLSeeOther::controller {
 
 class YLSeeOtherCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(YLSeeOtherCtrl, Shared, getInstance, Account)
 public:
+    // Ending the singleton releases the window too.
+    void endSingleton() {
+        disposeViewResource();
+        dispose();
+    }
     static constexpr int32_t CMD_SEE_OTHER = 1540;
 
-    static std::shared_ptr<YLSeeOtherCtrl> getInstance();
-    // Disposes and drops the controller with its window (tests).
-    static void resetInstance();
-
-    // Throws "YLSeeOtherCtrl is a singleton!" while the instance exists.
     YLSeeOtherCtrl();
     ~YLSeeOtherCtrl() override;
 
@@ -43,7 +45,7 @@ public:
 
     void disposeViewResource() override;
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<YLSeeOtherCtrl>::endIfCurrent(this); }
     void dispose() override;
 
 private:

@@ -4,15 +4,10 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercComboVo.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
-#include "platform/runtime/lang/Error.h"
 
 namespace Module::YingLingNew::YLSeeOther::manager {
 
 namespace {
-std::shared_ptr<YLSeeOtherMgr>& otherSlot() {
-    static std::shared_ptr<YLSeeOtherMgr> instance;
-    return instance;
-}
 
 template <class Map>
 typename Map::mapped_type findIn(const Map& map, Socket::MercId id) {
@@ -21,17 +16,7 @@ typename Map::mapped_type findIn(const Map& map, Socket::MercId id) {
 }
 }  // namespace
 
-std::shared_ptr<YLSeeOtherMgr> YLSeeOtherMgr::getInstance() {
-    auto& instance = otherSlot();
-    if (!instance) instance = std::make_shared<YLSeeOtherMgr>();
-    return instance;
-}
-
-void YLSeeOtherMgr::resetInstance() { otherSlot().reset(); }
-
-YLSeeOtherMgr::YLSeeOtherMgr() {
-    if (otherSlot()) throw runtime::Error("YLSeeOtherMgr is a singleton!");
-}
+YLSeeOtherMgr::YLSeeOtherMgr() = default;
 
 void YLSeeOtherMgr::clearDic() {
     _mercDic.clear();

@@ -10,6 +10,7 @@
 
 #include "net/Socket/MercId.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Socket::yinglingCmd {
 class SCMD1501Info;
@@ -22,10 +23,10 @@ class MercComboVo;
 namespace Module::YingLingNew::YLSeeOther::manager {
 
 class YLSeeOtherMgr : public MVCBase::MGManager {
+    VELMORA_SINGLETON(YLSeeOtherMgr, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<YLSeeOtherMgr> getInstance();
-    static void resetInstance();
-    // Throws "YLSeeOtherMgr is a singleton!" while the instance exists.
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     YLSeeOtherMgr();
 
     std::string className() const override { return "YLSeeOtherMgr"; }

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::YLZhuanZhi::controller {
 
 class YLZhuanZhiCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(YLZhuanZhiCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<YLZhuanZhiCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "YLZhuanZhiCtrl is a singleton!" while the instance exists.
     YLZhuanZhiCtrl();
 
     std::string className() const override { return "YLZhuanZhiCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<YLZhuanZhiCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::YingLingNew::YLZhuanZhi::controller

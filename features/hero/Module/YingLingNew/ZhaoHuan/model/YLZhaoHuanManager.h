@@ -8,14 +8,15 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::ZhaoHuan::model {
 
 class YLZhaoHuanManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(YLZhaoHuanManager, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<YLZhaoHuanManager> getInstance();
-    static void resetInstance();
-    // Throws "YLZhaoHuanManager is a singleton!" while the instance exists.
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     YLZhaoHuanManager();
 
     std::string className() const override { return "YLZhaoHuanManager"; }

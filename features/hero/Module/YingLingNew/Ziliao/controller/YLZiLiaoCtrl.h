@@ -10,6 +10,7 @@
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::Ziliao::view {
 class YLZiliaoMain;
@@ -18,18 +19,19 @@ class YLZiliaoMain;
 namespace Module::YingLingNew::Ziliao::controller {
 
 class YLZiLiaoCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(YLZiLiaoCtrl, Shared, getInstance, Account)
 public:
+    // Ending the singleton releases the window too.
+    void endSingleton() {
+        disposeViewResource();
+        dispose();
+    }
     // The level-up screens' mode while details are shown over them.
     static constexpr int32_t SHENGJI_TYPE = 1;
 
     // Hero growth comes later in the library order: the controller asks it to
     // set its level-up mode (YLZiLiaoCtrlAsks).
 
-    static std::shared_ptr<YLZiLiaoCtrl> getInstance();
-    // Disposes the window and the controller and drops it (tests).
-    static void resetInstance();
-
-    // Throws "YLZiLiaoCtrl is a singleton!" while the instance exists.
     YLZiLiaoCtrl();
     ~YLZiLiaoCtrl() override;
 
@@ -43,7 +45,7 @@ public:
     // Disposes the window and forgets it.
     void disposeViewResource() override;
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<YLZiLiaoCtrl>::endIfCurrent(this); }
 
 private:
     std::shared_ptr<view::YLZiliaoMain> _view;

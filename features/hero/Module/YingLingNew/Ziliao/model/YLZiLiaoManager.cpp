@@ -10,7 +10,6 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercSkillCfgVo.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
 #include "ui/Module/sysTips/tips/AwardTip3.h"
@@ -25,10 +24,6 @@ using Start::controller::YLCommonEvent;
 using Start::model::YLStartManager;
 
 namespace {
-std::shared_ptr<YLZiLiaoManager>& ziliaoSlot() {
-    static std::shared_ptr<YLZiLiaoManager> instance;
-    return instance;
-}
 
 bool refuse(const std::string& text) {
     common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text), true,
@@ -37,17 +32,7 @@ bool refuse(const std::string& text) {
 }
 }  // namespace
 
-std::shared_ptr<YLZiLiaoManager> YLZiLiaoManager::getInstance() {
-    auto& instance = ziliaoSlot();
-    if (!instance) instance = std::make_shared<YLZiLiaoManager>();
-    return instance;
-}
-
-void YLZiLiaoManager::resetInstance() { ziliaoSlot().reset(); }
-
-YLZiLiaoManager::YLZiLiaoManager() {
-    if (ziliaoSlot()) throw runtime::Error("YLZiLiaoManager is a singleton!");
-}
+YLZiLiaoManager::YLZiLiaoManager() = default;
 
 bool YLZiLiaoManager::passesMaterialChecks(const Start::model::vo::MercInitCfgVo* row, int32_t cfgId,
                                            int32_t material, int32_t materialEnd, int32_t mainMaterial,

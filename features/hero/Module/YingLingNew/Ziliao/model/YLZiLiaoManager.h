@@ -9,6 +9,7 @@
 
 #include "net/Socket/MercId.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Socket::yinglingCmd {
 class SCMD1501Info;
@@ -21,7 +22,10 @@ class MercInitCfgVo;
 namespace Module::YingLingNew::Ziliao::model {
 
 class YLZiLiaoManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(YLZiLiaoManager, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     using Base = std::shared_ptr<Start::model::vo::MercBaseInfo>;
     using Ex = std::shared_ptr<Socket::yinglingCmd::SCMD1501Info>;
     using Cfg = std::shared_ptr<Start::model::vo::MercInitCfgVo>;
@@ -42,10 +46,6 @@ public:
     static constexpr int32_t TEXT_CFG_MAIN_MATERIAL = 25;
     static constexpr int32_t TEXT_CFG_COSTLY = 26;
 
-    static std::shared_ptr<YLZiLiaoManager> getInstance();
-    // Drops the state (tests).
-    static void resetInstance();
-    // Throws "YLZiLiaoManager is a singleton!" while the instance exists.
     YLZiLiaoManager();
 
     std::string className() const override { return "YLZiLiaoManager"; }

@@ -9,7 +9,6 @@
 #include "net/Socket/yinglingCmd/SCMD1555Info.h"
 #include "net/Socket/yinglingCmd/SCMD1556.h"
 #include "net/Socket/yinglingCmd/SCMD1557.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/EffectMessage.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
@@ -21,32 +20,7 @@ using manager::YLAdvanceMgr;
 using Start::controller::YLCommonEvent;
 namespace msg = Socket::yinglingCmd;
 
-namespace {
-
-std::shared_ptr<YLAdvanceCtrl>& ctrlSlot() {
-    static std::shared_ptr<YLAdvanceCtrl> instance;
-    return instance;
-}
-
-}  // namespace
-
-std::shared_ptr<YLAdvanceCtrl> YLAdvanceCtrl::getInstance() {
-    auto& instance = ctrlSlot();
-    if (!instance) instance = std::make_shared<YLAdvanceCtrl>();
-    return instance;
-}
-
-void YLAdvanceCtrl::resetInstance() {
-    if (auto instance = std::exchange(ctrlSlot(), nullptr)) {
-        instance->disposeViewResource();
-        instance->dispose();
-    }
-}
-
-YLAdvanceCtrl::YLAdvanceCtrl() {
-    if (ctrlSlot()) throw runtime::Error("YLAdvanceCtrl is a singleton!");
-    addEventListeners();
-}
+YLAdvanceCtrl::YLAdvanceCtrl() { addEventListeners(); }
 
 YLAdvanceCtrl::~YLAdvanceCtrl() = default;
 
@@ -111,10 +85,6 @@ void YLAdvanceCtrl::showView() { _view.retake().popView(); }
 void YLAdvanceCtrl::OnViewClosed() { _view.onClosed(); }
 
 void YLAdvanceCtrl::disposeViewResource() { _view.dispose(); }
-
-void YLAdvanceCtrl::disposeStatic() {
-    if (ctrlSlot().get() == this) resetInstance();
-}
 
 void YLAdvanceCtrl::dispose() {
     mSubs.clear();

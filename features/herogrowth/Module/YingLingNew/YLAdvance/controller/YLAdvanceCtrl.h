@@ -10,6 +10,7 @@
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Socket::yinglingCmd {
@@ -24,7 +25,13 @@ class YLAdvanceView;
 namespace Module::YingLingNew::YLAdvance::controller {
 
 class YLAdvanceCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(YLAdvanceCtrl, Shared, getInstance, Account)
 public:
+    // Ending the singleton releases the window too.
+    void endSingleton() {
+        disposeViewResource();
+        dispose();
+    }
     static constexpr int32_t CMD_RUN = 1555;
     static constexpr int32_t CMD_COST = 1556;
     static constexpr int32_t CMD_RESULT = 1557;
@@ -37,10 +44,6 @@ public:
     static constexpr double WORD_END_Y = 350;
     static constexpr uint32_t WORD_COLOR = 0x00FF00;
 
-    static std::shared_ptr<YLAdvanceCtrl> getInstance();
-    // Disposes and drops the controller (tests, a full restart).
-    static void resetInstance();
-    // Throws "YLAdvanceCtrl is a singleton!" while the instance exists.
     YLAdvanceCtrl();
     ~YLAdvanceCtrl() override;
 
@@ -61,7 +64,7 @@ public:
 
     void disposeViewResource() override;
     // Also takes the socket handlers off, so a new controller does not double them.
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<YLAdvanceCtrl>::endIfCurrent(this); }
     void dispose() override;
 
     const std::shared_ptr<View::YLAdvanceView>& view() const { return _view.page(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Socket::yinglingCmd {
 class SCMD1557;
@@ -16,10 +17,10 @@ class SCMD1557;
 namespace Module::YingLingNew::YLAdvance::manager {
 
 class YLAdvanceMgr : public MVCBase::MGManager {
+    VELMORA_SINGLETON(YLAdvanceMgr, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<YLAdvanceMgr> getInstance();
-    static void resetInstance();
-    // Throws "YLAdvanceMgr is a singleton!" while the instance exists.
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     YLAdvanceMgr();
 
     std::string className() const override { return "YLAdvanceMgr"; }

@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::YLDeliver::controller {
 
 class YLDeliverCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(YLDeliverCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<YLDeliverCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "YLDeliverCtrl is a singleton!" while the instance exists.
     YLDeliverCtrl();
 
     std::string className() const override { return "YLDeliverCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<YLDeliverCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::YingLingNew::YLDeliver::controller

@@ -1,11 +1,12 @@
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/controller/YLShengJiCtrl.h"
 
+#include "display/events/EventDispatcher.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLSJTips.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLShengJiView.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLTuPoView.h"
-#include "display/events/EventDispatcher.h"
+#include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
@@ -16,30 +17,7 @@ using ::common::Events::GameDispatcher;
 using ::common::Events::MGUIEvent;
 using manager::YLShengJiMrg;
 
-namespace {
-
-std::shared_ptr<YLShengJiCtrl>& ctrlSlot() {
-    static std::shared_ptr<YLShengJiCtrl> instance;
-    return instance;
-}
-
-}  // namespace
-
-std::shared_ptr<YLShengJiCtrl> YLShengJiCtrl::getInstance() {
-    auto& instance = ctrlSlot();
-    if (!instance) instance = std::make_shared<YLShengJiCtrl>();
-    return instance;
-}
-
-void YLShengJiCtrl::resetInstance() {
-    if (auto instance = std::exchange(ctrlSlot(), nullptr)) {
-        instance->disposeViewResource();
-        instance->dispose();
-    }
-}
-
 YLShengJiCtrl::YLShengJiCtrl() {
-    if (ctrlSlot()) throw runtime::Error("YLShengJiCtrl is a singleton!");
     // The hero messages write the level-up state from the first answer on.
     YLShengJiMrg::getInstance();
     addEventListeners();
@@ -79,10 +57,6 @@ void YLShengJiCtrl::disposeViewResource() {
     _view.dispose();
     _TPview.dispose();
     if (auto tips = std::exchange(_ylSJTips, nullptr)) tips->dispose();
-}
-
-void YLShengJiCtrl::disposeStatic() {
-    if (ctrlSlot().get() == this) resetInstance();
 }
 
 void YLShengJiCtrl::dispose() {

@@ -7,6 +7,7 @@
 #include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace runtime {
@@ -21,11 +22,13 @@ class YLSJTips;
 namespace Module::YingLingNew::YLShengJi::controller {
 
 class YLShengJiCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(YLShengJiCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<YLShengJiCtrl> getInstance();
-    // Disposes and drops the controller (tests, a full restart).
-    static void resetInstance();
-    // Throws "YLShengJiCtrl is a singleton!" while the instance exists.
+    // Ending the singleton releases the window too.
+    void endSingleton() {
+        disposeViewResource();
+        dispose();
+    }
     YLShengJiCtrl();
     ~YLShengJiCtrl() override;
 
@@ -39,7 +42,7 @@ public:
     void OnTPViewClosed();
 
     void disposeViewResource() override;
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<YLShengJiCtrl>::endIfCurrent(this); }
     void dispose() override;
 
     const std::shared_ptr<view::YLShengJiView>& sjView() const { return _view.page(); }

@@ -9,11 +9,15 @@
 
 #include "net/Socket/MercId.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::YLShengJi::manager {
 
 class YLShengJiMrg : public MVCBase::MGManager {
+    VELMORA_SINGLETON(YLShengJiMrg, Shared, getInstance, Account)
 public:
+    // Ending only drops it: its data goes with it.
+    void endSingleton() {}
     static constexpr int32_t TYPE_SHENGJI = 1;
     static constexpr int32_t TYPE_TUPO = 2;
     // SJ_RESULT while waiting, and once the level-up details have arrived.
@@ -23,12 +27,7 @@ public:
     // comes after the page stopped looking for it still shows.
     static constexpr const char* SJ_RESULT_CHANGE = "merc_sj_result_change";
 
-    // The hero messages reach this state while it exists (YLShengJiLevelUpAnswers).
-    static std::shared_ptr<YLShengJiMrg> getInstance();
     static bool hasInstance();
-    // Drops the state (tests).
-    static void resetInstance();
-    // Throws "YLShengJiMrg is a singleton!" while the instance exists.
     YLShengJiMrg();
 
     std::string className() const override { return "YLShengJiMrg"; }

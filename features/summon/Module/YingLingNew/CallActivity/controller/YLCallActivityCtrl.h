@@ -5,21 +5,18 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::CallActivity::controller {
 
 class YLCallActivityCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(YLCallActivityCtrl, Shared, instance, Account)
 public:
-    static std::shared_ptr<YLCallActivityCtrl> instance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "YLCallActivityCtrl is a singleton!" while the instance exists.
     YLCallActivityCtrl();
 
     std::string className() const override { return "YLCallActivityCtrl"; }
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override;
+    void disposeStatic() override { ::common::Singleton<YLCallActivityCtrl>::endIfCurrent(this); }
 };
 
 }  // namespace Module::YingLingNew::CallActivity::controller

@@ -5,16 +5,13 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::CallActivity::model {
 
 class YLCallActivityManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(YLCallActivityManager, Shared, instance, Account)
 public:
-    static std::shared_ptr<YLCallActivityManager> instance();
-    // Disposes and drops the manager (tests).
-    static void resetInstance();
-
-    // Throws "YLCallActivityManager is a singleton!" while the instance exists.
     YLCallActivityManager();
 
     std::string className() const override { return "YLCallActivityManager"; }
