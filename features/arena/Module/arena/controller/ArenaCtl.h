@@ -11,8 +11,6 @@ namespace Module::arena::controller {
 
 class ArenaCtl : public MVCBase::MGController {
 public:
-    static constexpr int32_t CMD_ARENA_INFO = 5100;
-
     static std::shared_ptr<ArenaCtl> instance();
     // Disposes and drops the controller (tests).
     static void resetInstance();

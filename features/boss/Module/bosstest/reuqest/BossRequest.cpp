@@ -36,6 +36,6 @@ void BossRequest::disposeStatic() {
     bossRequestSlot().reset();
 }
 
-void BossRequest::isOpenNewRequest() { _Socket->sendMessage(CMD_OPEN_NEW); }
+void BossRequest::isOpenNewRequest() { send(CMD_OPEN_NEW); }
 
 }  // namespace Module::bosstest::reuqest

@@ -36,6 +36,6 @@ void CaveCtrl::disposeStatic() {
     caveCtrlSlot().reset();
 }
 
-void CaveCtrl::reqCaveInfo() { _Socket->sendMessage(CMD_CAVE_STATE); }
+void CaveCtrl::reqCaveInfo() { send(CMD_CAVE_STATE); }
 
 }  // namespace Module::cave::controller

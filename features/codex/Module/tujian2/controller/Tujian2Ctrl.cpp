@@ -36,6 +36,6 @@ void Tujian2Ctrl::disposeStatic() {
     tujian2CtrlSlot().reset();
 }
 
-void Tujian2Ctrl::req_info() { _Socket->sendMessage(CMD_CHAPTER_CODEX); }
+void Tujian2Ctrl::req_info() { send(CMD_CHAPTER_CODEX); }
 
 }  // namespace Module::tujian2::controller

@@ -11,8 +11,6 @@ namespace GameBase::Task::Controller {
 
 class TaskController : public MVCBase::MGController {
 public:
-    static constexpr int32_t CMD_TASK_LIST = 1703;
-
     static std::shared_ptr<TaskController> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();

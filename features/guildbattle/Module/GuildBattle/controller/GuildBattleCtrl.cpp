@@ -38,7 +38,7 @@ void GuildBattleCtrl::disposeStatic() {
 
 void GuildBattleCtrl::send_leave_battle() {
     mInBattle = false;
-    _Socket->sendMessage(CMD_LEAVE);
+    send(CMD_LEAVE);
 }
 
 }  // namespace Module::GuildBattle::controller

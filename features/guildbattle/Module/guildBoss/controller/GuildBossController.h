@@ -11,9 +11,6 @@ namespace Module::guildBoss::controller {
 
 class GuildBossController : public MVCBase::MGController {
 public:
-    static constexpr int32_t CMD_BOSS_INDEX = 1163;
-    static constexpr int32_t CMD_SERVER_BOSS = 1156;
-
     static std::shared_ptr<GuildBossController> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();

@@ -37,8 +37,6 @@ void VocationAwakeCtr::disposeStatic() {
     vocationAwakeCtrSlot().reset();
 }
 
-void VocationAwakeCtr::toGetVocationAwakeList() {
-    _Socket->sendMessage(CMD_AWAKE_LIST, std::make_shared<Socket::vocationAwake::CCMD1561>());
-}
+void VocationAwakeCtr::toGetVocationAwakeList() { send(std::make_shared<Socket::vocationAwake::CCMD1561>()); }
 
 }  // namespace Module::vocationAwake::controller

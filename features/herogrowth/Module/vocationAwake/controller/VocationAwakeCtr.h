@@ -11,8 +11,6 @@ namespace Module::vocationAwake::controller {
 
 class VocationAwakeCtr : public MVCBase::MGController {
 public:
-    static constexpr int32_t CMD_AWAKE_LIST = 1561;
-
     static std::shared_ptr<VocationAwakeCtr> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();

@@ -11,8 +11,6 @@ namespace Module::yingLingExchange::controller {
 
 class YLExchangeConroller : public MVCBase::MGController {
 public:
-    static constexpr int32_t CMD_FRESH = 1549;
-
     static std::shared_ptr<YLExchangeConroller> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();

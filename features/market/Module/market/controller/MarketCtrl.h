@@ -11,8 +11,6 @@ namespace Module::market::controller {
 
 class MarketCtrl : public MVCBase::MGController {
 public:
-    static constexpr int32_t CMD_MARKET_CFG = 1243;
-
     static std::shared_ptr<MarketCtrl> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();

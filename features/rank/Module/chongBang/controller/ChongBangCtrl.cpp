@@ -37,8 +37,6 @@ void ChongBangCtrl::disposeStatic() {
     chongBangCtrlSlot().reset();
 }
 
-void ChongBangCtrl::getServerChongbangCfg() {
-    _Socket->sendMessage(CMD_RACE_CFG, std::make_shared<Socket::chongbangCmd::CCMD4603>());
-}
+void ChongBangCtrl::getServerChongbangCfg() { send(std::make_shared<Socket::chongbangCmd::CCMD4603>()); }
 
 }  // namespace Module::chongBang::controller

@@ -11,8 +11,6 @@ namespace Module::chongBang::controller {
 
 class ChongBangCtrl : public MVCBase::MGController {
 public:
-    static constexpr int32_t CMD_RACE_CFG = 4603;
-
     static std::shared_ptr<ChongBangCtrl> Instance();
     // Disposes and drops the controller (tests).
     static void resetInstance();

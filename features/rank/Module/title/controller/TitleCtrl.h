@@ -11,9 +11,6 @@ namespace Module::title::controller {
 
 class TitleCtrl : public MVCBase::MGController {
 public:
-    static constexpr int32_t CMD_USER_TITLE = 4800;
-    static constexpr int32_t CMD_TITLE_RANK = 4803;
-
     static std::shared_ptr<TitleCtrl> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();

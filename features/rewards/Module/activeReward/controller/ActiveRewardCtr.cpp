@@ -38,12 +38,8 @@ void ActiveRewardCtr::disposeStatic() {
     activeRewardCtrSlot().reset();
 }
 
-void ActiveRewardCtr::toGetRewardBagList() {
-    _Socket->sendMessage(CMD_REWARD_BAGS, std::make_shared<Socket::activeReward::CCMD602>());
-}
+void ActiveRewardCtr::toGetRewardBagList() { send(std::make_shared<Socket::activeReward::CCMD602>()); }
 
-void ActiveRewardCtr::toGetActiveList() {
-    _Socket->sendMessage(CMD_ACTIVE_LIST, std::make_shared<Socket::activeReward::CCMD601>());
-}
+void ActiveRewardCtr::toGetActiveList() { send(std::make_shared<Socket::activeReward::CCMD601>()); }
 
 }  // namespace Module::activeReward::controller

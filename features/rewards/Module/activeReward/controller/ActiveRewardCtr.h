@@ -11,9 +11,6 @@ namespace Module::activeReward::controller {
 
 class ActiveRewardCtr : public MVCBase::MGController {
 public:
-    static constexpr int32_t CMD_REWARD_BAGS = 602;
-    static constexpr int32_t CMD_ACTIVE_LIST = 601;
-
     static std::shared_ptr<ActiveRewardCtr> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();

@@ -36,6 +36,6 @@ void ChengJiuRequest::disposeStatic() {
     chengJiuRequestSlot().reset();
 }
 
-void ChengJiuRequest::requestInitData() { _Socket->sendMessage(CMD_ACHIEVEMENTS); }
+void ChengJiuRequest::requestInitData() { send(CMD_ACHIEVEMENTS); }
 
 }  // namespace Module::chengjiu::request

@@ -38,7 +38,7 @@ void ContinueLoginRewardController::disposeStatic() {
 }
 
 void ContinueLoginRewardController::toGetRewardInfos() {
-    _Socket->sendMessage(CMD_REWARD_INFOS, std::make_shared<Socket::continueLoginReward::CCMD3902>());
+    send(std::make_shared<Socket::continueLoginReward::CCMD3902>());
 }
 
 }  // namespace Module::continueLoginReward::controller

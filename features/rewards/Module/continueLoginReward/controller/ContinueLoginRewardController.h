@@ -11,8 +11,6 @@ namespace Module::continueLoginReward::controller {
 
 class ContinueLoginRewardController : public MVCBase::MGController {
 public:
-    static constexpr int32_t CMD_REWARD_INFOS = 3902;
-
     static std::shared_ptr<ContinueLoginRewardController> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();

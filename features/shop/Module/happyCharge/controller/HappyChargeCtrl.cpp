@@ -37,7 +37,7 @@ void HappyChargeCtrl::disposeStatic() {
     happyChargeCtrlSlot().reset();
 }
 
-void HappyChargeCtrl::requestAwardItem() { _Socket->sendMessage(CMD_REWARD_ITEMS); }
+void HappyChargeCtrl::requestAwardItem() { send(CMD_REWARD_ITEMS); }
 
 void HappyChargeCtrl::initHappyCharge() {
     _Socket->sendMessage(CMD_RUNNING_REWARD, common::BaseData::Int8(2));

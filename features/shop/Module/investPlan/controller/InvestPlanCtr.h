@@ -12,7 +12,6 @@ namespace Module::investPlan::controller {
 class InvestPlanCtr : public MVCBase::MGController {
 public:
     static constexpr int32_t CMD_INVEST_PLANS = 4703;
-    static constexpr int32_t CMD_INVEST_LIST = 4700;
 
     static std::shared_ptr<InvestPlanCtr> getInstance();
     // Disposes and drops the controller (tests).

@@ -36,6 +36,6 @@ void SkillCtrl::disposeStatic() {
     skillCtrlSlot().reset();
 }
 
-void SkillCtrl::reqeustSkillInfo() { _Socket->sendMessage(CMD_SKILL_REFRESH); }
+void SkillCtrl::reqeustSkillInfo() { send(CMD_SKILL_REFRESH); }
 
 }  // namespace Module::skill::control

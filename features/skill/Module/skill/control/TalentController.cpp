@@ -37,8 +37,6 @@ void TalentController::disposeStatic() {
     talentControllerSlot().reset();
 }
 
-void TalentController::toGetTalentList() {
-    _Socket->sendMessage(CMD_TALENT_LIST, std::make_shared<Socket::yinglingCmd::CCMD1544>());
-}
+void TalentController::toGetTalentList() { send(std::make_shared<Socket::yinglingCmd::CCMD1544>()); }
 
 }  // namespace Module::skill::control

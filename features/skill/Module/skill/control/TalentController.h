@@ -11,8 +11,6 @@ namespace Module::skill::control {
 
 class TalentController : public MVCBase::MGController {
 public:
-    static constexpr int32_t CMD_TALENT_LIST = 1544;
-
     static std::shared_ptr<TalentController> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();

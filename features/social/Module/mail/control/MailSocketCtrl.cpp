@@ -36,6 +36,6 @@ void MailSocketCtrl::disposeStatic() {
     mailSocketCtrlSlot().reset();
 }
 
-void MailSocketCtrl::init() { _Socket->sendMessage(CMD_UNREAD_MAILS); }
+void MailSocketCtrl::init() { send(CMD_UNREAD_MAILS); }
 
 }  // namespace Module::mail::control

@@ -36,6 +36,6 @@ void GemcopyCtrl::disposeStatic() {
     gemcopyCtrlSlot().reset();
 }
 
-void GemcopyCtrl::reqAutoInfo() { _Socket->sendMessage(CMD_AUTO_BATTLE); }
+void GemcopyCtrl::reqAutoInfo() { send(CMD_AUTO_BATTLE); }
 
 }  // namespace Module::gemcopy::controller

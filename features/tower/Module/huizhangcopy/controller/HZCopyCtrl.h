@@ -11,9 +11,6 @@ namespace Module::huizhangcopy::controller {
 
 class HZCopyCtrl : public MVCBase::MGController {
 public:
-    static constexpr int32_t CMD_TIME_CD = 4900;
-    static constexpr int32_t CMD_HALL_INFO = 4901;
-
     static std::shared_ptr<HZCopyCtrl> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();

@@ -36,6 +36,6 @@ void InviteRequest::disposeStatic() {
     inviteRequestSlot().reset();
 }
 
-void InviteRequest::getInviteDataReq() { _Socket->sendMessage(CMD_INVITE_DATA); }
+void InviteRequest::getInviteDataReq() { send(CMD_INVITE_DATA); }
 
 }  // namespace Module::InviteSystem::request

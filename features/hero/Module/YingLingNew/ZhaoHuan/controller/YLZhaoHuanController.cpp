@@ -37,8 +37,8 @@ void YLZhaoHuanController::disposeStatic() {
 }
 
 void YLZhaoHuanController::InitServerData() {
-    _Socket->sendMessage(CMD_SUMMON_WAITS);
-    _Socket->sendMessage(CMD_SUMMON_LUCK);
+    send(CMD_SUMMON_WAITS);
+    send(CMD_SUMMON_LUCK);
 }
 
 }  // namespace Module::YingLingNew::ZhaoHuan::controller
