@@ -14,6 +14,7 @@ CommandMap::CommandMap(bool withCatalogue) {
     if (!withCatalogue) return;
     // Bodies of these ids are zlib streams; none has a class.
     for (int32_t id : {12002, 15010, 15017, 30000}) addCompressed(id);
+    registerMessagePackages(this, nullptr);
     registerCommandPackages(*this);
 }
 

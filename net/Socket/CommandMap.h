@@ -1,8 +1,9 @@
 #pragma once
 // The fixed table that tells the codec which class a server frame of a command
-// id is decoded into, and which ids carry a zlib-compressed body. Each message
-// package enters its own rows (see CommandMap.cpp), and the client requests it
-// sends without a message class, with the bare body they carry.
+// id is decoded into, and which ids carry a zlib-compressed body. The message
+// classes enter themselves under the id they declare (VELMORA_COMMAND); each
+// package's Commands.cpp adds the client requests it sends without a message
+// class, with the bare body they carry, and marks the spending ones.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@ namespace Socket {
 
 class ClassInfo;
 class Message;
+class RequestClasses;
 
 // The body of a client request without a message class: nothing, or one bare
 // value of this type.
@@ -57,6 +59,12 @@ private:
     std::unordered_set<int32_t> mSpending;
     std::unordered_map<int32_t, RequestBody> mRequests;
 };
+
+// Enters the classes of every message package that carry a command id: server
+// messages in `servers`, client requests in `requests` (either may be null).
+// Generated from the folders of net/Socket/: each package's Messages.cpp
+// defines its registerMessages (VELMORA_DEFINE_MESSAGES).
+void registerMessagePackages(CommandMap* servers, RequestClasses* requests);
 
 // Adds the rows of every message package (generated from the folders of
 // net/Socket/: each package's Commands.cpp has its registerCommands).

@@ -23,6 +23,15 @@
 // element class itself: a null element). Fields without a default start null
 // (String, Int8/16/32) or 0 (int, uint, Number) or empty (Array).
 //
+// A message that travels on its own names its command id in the class, before
+// VELMORA_MESSAGE: VELMORA_COMMAND(5101) for one the server sends, VELMORA_REQUEST(5101)
+// for one the client sends. That gives the class `CMD`, and the package's anchor
+// line enters it under that id (server messages in the command map, requests in
+// RequestClasses), so the id is written once. A class named SCMD<digits> or
+// CCMD<digits> must carry its digits (checked at the anchor) unless it says
+// VELMORA_NAMED_APART (the walk's classes, named 20000, travel under 2000).
+// Records (elements of arrays) carry no id.
+//
 // The codec sends the fields sorted by name in character-code order, whatever
 // the order of declaration; the order is computed once per class (ClassInfo).
 // The class may add constants and methods of its own (its default constructor
@@ -207,6 +216,14 @@ struct FieldTraits<Array<E>> {
 }  // namespace Socket
 
 // ---- declaration macro -------------------------------------------------------
+
+#define VELMORA_COMMAND(id_)             \
+    static constexpr uint16_t CMD = id_; \
+    static constexpr bool velmoraFromServer = true;
+#define VELMORA_REQUEST(id_)             \
+    static constexpr uint16_t CMD = id_; \
+    static constexpr bool velmoraFromServer = false;
+#define VELMORA_NAMED_APART static constexpr bool velmoraNamedApart = true;
 
 #define VELMORA_MESSAGE_MEMBER_(entry) VELMORA_MESSAGE_MEMBER_I_ entry
 #define VELMORA_MESSAGE_MEMBER_I_(T_, N_, ...) typename ::Socket::detail::FieldTraits<T_>::type N_{};

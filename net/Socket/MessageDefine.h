@@ -2,13 +2,17 @@
 // The anchors of message and record classes: VELMORA_DEFINE_MESSAGES(Cls, ...)
 // in the package's Messages.cpp, inside the package's namespace, compiles each
 // class's field table, factory, constructor, destructor and virtuals once (see
-// Message.h).
+// Message.h), and defines the package's registerMessages, which enters the
+// classes that carry a command id (VELMORA_COMMAND, VELMORA_REQUEST) under it.
 #include <memory>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
 
+#include "net/Socket/CommandMap.h"
 #include "net/Socket/Message.h"
+#include "net/Socket/RequestClasses.h"
 
 namespace Socket::detail {
 
@@ -146,12 +150,58 @@ ClassInfo describeMessage() {
     return v.info(C::velmoraClassName, &makeMessage<C>);
 }
 
+template <class C>
+concept HasCommand = requires {
+    C::CMD;
+};
+
+// A class named SCMD<digits> or CCMD<digits> that carries a command id carries
+// its digits, in the direction its first letter names.
+template <class C>
+constexpr bool commandFitsName(std::string_view name) {
+    if constexpr (!HasCommand<C>) {
+        return true;
+    } else {
+        if constexpr (requires { C::velmoraNamedApart; }) return true;
+        if (name.size() <= 4 || name.substr(1, 3) != "CMD" || (name[0] != 'S' && name[0] != 'C')) return true;
+        uint32_t digits = 0;
+        for (char c : name.substr(4)) {
+            if (c < '0' || c > '9') return true;  // a record's name (SCMD5101Node)
+            digits = digits * 10 + uint32_t(c - '0');
+        }
+        return digits == C::CMD && (name[0] == 'S') == C::velmoraFromServer;
+    }
+}
+
+template <class C>
+void registerMessage(CommandMap* servers, RequestClasses* requests) {
+    if constexpr (HasCommand<C>) {
+        if constexpr (C::velmoraFromServer) {
+            if (servers) servers->add(C::CMD, C::describe());
+        } else {
+            if (requests) requests->add(C::CMD, C::describe());
+        }
+    }
+}
+
+template <class... C>
+void registerMessages(CommandMap* servers, RequestClasses* requests) {
+    (registerMessage<C>(servers, requests), ...);
+}
+
 }  // namespace Socket::detail
 
-#define VELMORA_DEFINE_MESSAGE_(Cls)                                \
-    Cls::Cls() {                                                    \
-        ::Socket::detail::MessageDefaults v;                        \
-        velmoraFields(v, *this);                                    \
-    }                                                               \
+#define VELMORA_DEFINE_MESSAGE_(Cls)                                                        \
+    static_assert(::Socket::detail::commandFitsName<Cls>(#Cls),                             \
+                  #Cls " carries another command id than its name, or goes the other way"); \
+    Cls::Cls() {                                                                            \
+        ::Socket::detail::MessageDefaults v;                                                \
+        velmoraFields(v, *this);                                                            \
+    }                                                                                       \
     VELMORA_FIELDS_DEFINE_(Cls, ::Socket::ClassInfo, classInfo, ::Socket::detail::describeMessage)
-#define VELMORA_DEFINE_MESSAGES(...) VELMORA_PP_FOR_EACH(VELMORA_DEFINE_MESSAGE_, __VA_ARGS__)
+#define VELMORA_DEFINE_MESSAGES(...)                                                           \
+    VELMORA_PP_FOR_EACH(VELMORA_DEFINE_MESSAGE_, __VA_ARGS__)                                  \
+    void registerMessages(::Socket::CommandMap* servers, ::Socket::RequestClasses* requests);  \
+    void registerMessages(::Socket::CommandMap* servers, ::Socket::RequestClasses* requests) { \
+        ::Socket::detail::registerMessages<__VA_ARGS__>(servers, requests);                    \
+    }

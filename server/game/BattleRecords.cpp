@@ -31,7 +31,7 @@ std::vector<std::vector<uint8_t>> BattleRecords::answer(
     auto reply = std::make_shared<Socket::minorFightCmd::SCMD2100>(*chosen);
     reply->a_battleId = request.b_id;
     note = "battle record of kind " + std::to_string(kind) + " for " + std::to_string(request.b_id);
-    return {frameOf(REQUEST, reply)};
+    return {frameOf(reply)};
 }
 
 }  // namespace server::game

@@ -15,8 +15,6 @@ class SCMD2100;
 namespace server::game {
 
 struct BattleRecords {
-    static constexpr int32_t REQUEST = 2100;
-
     // The frames to send (none when the data hold no record of the kind); `note`
     // gets a line for the log.
     static std::vector<std::vector<uint8_t>> answer(

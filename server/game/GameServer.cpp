@@ -1,15 +1,5 @@
 #include "server/game/GameServer.h"
 
-#include "net/Socket/minorFightCmd/CCMD2100.h"
-#include "net/Socket/yinglingCmd/CCMD1511.h"
-#include "net/Socket/yinglingCmd/CCMD1515.h"
-#include "net/Socket/yinglingCmd/CCMD1521.h"
-#include "net/Socket/yinglingCmd/CCMD1535.h"
-#include "net/Socket/yinglingCmd/CCMD1548.h"
-#include "net/Socket/yinglingCmd/CCMD1563.h"
-#include "net/Socket/yinglingCmd/SCMD1562.h"
-#include "net/Socket/yinglingCmd/SCMD1500.h"
-
 #include <chrono>
 #include <poll.h>
 #include <stdexcept>
@@ -18,11 +8,21 @@
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/RequestClasses.h"
 #include "net/Socket/loginCmd/CCMD100.h"
+#include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
 #include "net/Socket/loginCmd/SCMD100.h"
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/loginCmd/SCMD105.h"
+#include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/yinglingCmd/CCMD1511.h"
+#include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/CCMD1521.h"
+#include "net/Socket/yinglingCmd/CCMD1535.h"
+#include "net/Socket/yinglingCmd/CCMD1548.h"
+#include "net/Socket/yinglingCmd/CCMD1563.h"
+#include "net/Socket/yinglingCmd/SCMD1500.h"
+#include "net/Socket/yinglingCmd/SCMD1562.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
@@ -97,20 +97,34 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     std::set<int32_t> unanswered;  // ids already told they have no answer
 };
 
-GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mData.firstNewUserId) {
-    mHandlers = {
-        {LOGIN, &GameServer::onLogin},
-        {DEVICE_INFO, &GameServer::onDeviceInfo},
-        {CREATE_ROLE, &GameServer::onCreateRole},
-        {PROBE, &GameServer::onProbe},
-        {LINE_UP, &GameServer::onLineUp},
-        {CAPTAIN, &GameServer::onCaptain},
-        {BATTLE_INFO, &GameServer::onBattleInfo},
-        {CHOOSE_LINE_UP_PRESET, &GameServer::onChoosePreset},
-        {LEVEL_UP, &GameServer::onLevelUp},
-        {HeroSwap::SWAP, &GameServer::onHeroSwap},
-        {HeroSwap::LOCK, &GameServer::onHeroSwap},
+template <class M>
+void GameServer::handle(void (GameServer::*handler)(Session&, const M&)) {
+    static_assert(!M::velmoraFromServer, "the server handles the client's requests (VELMORA_REQUEST)");
+    mHandlers[M::CMD] = [this, handler](Session& session, const Socket::Message* request) {
+        // Every id of a request class decodes into that class before it gets here.
+        auto* typed = dynamic_cast<const M*>(request);
+        if (!typed)
+            return log(session.name() + ": request " + std::to_string(M::CMD) + " is no " + M::velmoraClassName);
+        (this->*handler)(session, *typed);
     };
+}
+
+void GameServer::handle(int32_t id, void (GameServer::*handler)(Session&)) {
+    mHandlers[id] = [this, handler](Session& session, const Socket::Message*) { (this->*handler)(session); };
+}
+
+GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mData.firstNewUserId) {
+    handle(&GameServer::onLogin);
+    handle(&GameServer::onDeviceInfo);
+    handle(&GameServer::onCreateRole);
+    handle(PROBE, &GameServer::onProbe);
+    handle(&GameServer::onLineUp);
+    handle(&GameServer::onCaptain);
+    handle(&GameServer::onBattleInfo);
+    handle(&GameServer::onChoosePreset);
+    handle(&GameServer::onLevelUp);
+    handle(&GameServer::onHeroSwap);
+    handle(&GameServer::onHeroLock);
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
     mWallClock = [] {
@@ -203,7 +217,7 @@ void GameServer::sendError(Session& session, int32_t code, const std::string& te
     auto error = std::make_shared<Socket::sysCmd::SCMD9002>();
     error->a_ErrCode = Int16(code);
     error->b_Content = text;
-    send(session, frameOf(SERVER_ERROR, error));
+    send(session, frameOf(error));
 }
 
 void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, size_t size) {
@@ -220,7 +234,7 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
             for (const auto& frame : p->second) send(session, frame);
         }
         if (auto h = mHandlers.find(id); h != mHandlers.end()) {
-            (this->*h->second)(session, request.get());
+            h->second(session, request.get());
         } else if (auto a = mData.answers.find(id); a != mData.answers.end()) {
             log(session.name() + ": request " + std::to_string(id) + " answered from the data folder");
             for (const auto& frame : a->second) send(session, frame);
@@ -235,8 +249,7 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
     }
 }
 
-void GameServer::onLogin(Session& session, const Socket::Message* message) {
-    auto& request = static_cast<const Socket::loginCmd::CCMD100&>(*message);
+void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& request) {
     std::string account = textOf(request.a_Account);
     std::string token = textOf(request.d_SinKey);
     bool again = !request.e_ReConnect.isNull() && request.e_ReConnect->value != 0;
@@ -274,10 +287,10 @@ void GameServer::onLogin(Session& session, const Socket::Message* message) {
     reply->c_suid = textOf(request.f_uid);
     log(session.name() + ": " + (again ? "re-login" : "login") + " of " + account + " -> state " +
         std::to_string(state));
-    send(session, frameOf(LOGIN, reply));
+    send(session, frameOf(reply));
 }
 
-void GameServer::onDeviceInfo(Session& session, const Socket::Message*) {
+void GameServer::onDeviceInfo(Session& session, const Socket::loginCmd::CCMD101&) {
     if (session.account.empty() || session.banned) {
         log(session.name() + ": device information before a login");
         return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
@@ -291,16 +304,15 @@ void GameServer::onDeviceInfo(Session& session, const Socket::Message*) {
 
 void GameServer::sendRoleData(Session& session) {
     const AccountData& entry = mData.accounts.at(session.account);
-    send(session, frameOf(DEVICE_INFO, entry.role));
+    send(session, frameOf(entry.role));
     auto time = std::make_shared<Socket::loginCmd::SCMD105>();
     time->a_time = mWallClock();
-    send(session, frameOf(SERVER_TIME, time));
+    send(session, frameOf(time));
     for (const auto& frame : mData.afterRoleData) send(session, frame);
     log(session.name() + ": role data of " + textOf(entry.role->a_userName) + " sent");
 }
 
-void GameServer::onCreateRole(Session& session, const Socket::Message* message) {
-    auto& request = static_cast<const Socket::loginCmd::CCMD102&>(*message);
+void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102& request) {
     if (session.account.empty() || session.banned) {
         log(session.name() + ": role creation before a login");
         return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
@@ -325,10 +337,10 @@ void GameServer::onCreateRole(Session& session, const Socket::Message* message) 
     reply->a_state = Int8(state);
     reply->b_accountId = Int32(state == CREATE_DONE ? entry.userId : 0);
     log(session.name() + ": role creation for " + session.account + " -> state " + std::to_string(state));
-    send(session, frameOf(CREATE_ROLE, reply));
+    send(session, frameOf(reply));
 }
 
-void GameServer::onProbe(Session& session, const Socket::Message*) { send(session, frameOf(PROBE, nullptr)); }
+void GameServer::onProbe(Session& session) { send(session, frameOf(PROBE, nullptr)); }
 
 namespace {
 
@@ -363,11 +375,8 @@ std::shared_ptr<Socket::yinglingCmd::SCMD1500> GameServer::lineUpOf(const Sessio
 }
 
 // Joining a team takes the place after the last one held in any team; 0 leaves the teams.
-void GameServer::onLineUp(Session& session, const Socket::Message* message) {
+void GameServer::onLineUp(Session& session, const Socket::yinglingCmd::CCMD1515& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    auto* change = dynamic_cast<const Socket::yinglingCmd::CCMD1515*>(message);
-    if (!change) return log(session.name() + ": line-up change without a body");
-    const auto& request = *change;
     auto lineUp = lineUpOf(session);
     auto& list = *lineUp;
     const int32_t state = valueOf(request.b_state);
@@ -382,15 +391,12 @@ void GameServer::onLineUp(Session& session, const Socket::Message* message) {
     } else {
         log(session.name() + ": line-up change of unknown hero " + std::to_string(request.a_mercId));
     }
-    send(session, frameOf(HERO_LIST, lineUp));
+    send(session, frameOf(lineUp));
 }
 
 // A new captain takes place 1 of the main team from the old one.
-void GameServer::onCaptain(Session& session, const Socket::Message* message) {
+void GameServer::onCaptain(Session& session, const Socket::yinglingCmd::CCMD1521& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    auto* change = dynamic_cast<const Socket::yinglingCmd::CCMD1521*>(message);
-    if (!change) return log(session.name() + ": captain change without a body");
-    const auto& request = *change;
     auto lineUp = lineUpOf(session);
     auto& list = *lineUp;
     const int32_t state = valueOf(request.b_state);
@@ -405,48 +411,42 @@ void GameServer::onCaptain(Session& session, const Socket::Message* message) {
     } else {
         log(session.name() + ": captain change of unknown hero " + std::to_string(request.a_mercId));
     }
-    send(session, frameOf(HERO_LIST, lineUp));
+    send(session, frameOf(lineUp));
 }
 
 // The chosen line-up preset comes back as the current one (the client changes it only then).
-void GameServer::onChoosePreset(Session& session, const Socket::Message* message) {
+void GameServer::onChoosePreset(Session& session, const Socket::yinglingCmd::CCMD1563& choice) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    auto* choice = dynamic_cast<const Socket::yinglingCmd::CCMD1563*>(message);
-    if (!choice) return log(session.name() + ": line-up preset choice without a body");
     auto reply = std::make_shared<Socket::yinglingCmd::SCMD1562>();
-    reply->a_zhengrongId = Socket::Int8(static_cast<int8_t>(valueOf(choice->a_zhengrongId)));
-    send(session, frameOf(LINE_UP_PRESET, reply));
+    reply->a_zhengrongId = Socket::Int8(static_cast<int8_t>(valueOf(choice.a_zhengrongId)));
+    send(session, frameOf(reply));
 }
 
-void GameServer::onLevelUp(Session& session, const Socket::Message* message) {
+void GameServer::onLevelUp(Session& session, const Socket::yinglingCmd::CCMD1511& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    auto* request = dynamic_cast<const Socket::yinglingCmd::CCMD1511*>(message);
-    if (!request) return log(session.name() + ": level-up without a body");
     std::string note;
-    for (const auto& frame : LevelUp::answer(*lineUpOf(session), *request, note)) send(session, frame);
+    for (const auto& frame : LevelUp::answer(*lineUpOf(session), request, note)) send(session, frame);
     log(session.name() + ": " + note);
 }
 
-void GameServer::onHeroSwap(Session& session, const Socket::Message* message) {
+void GameServer::onHeroSwap(Session& session, const Socket::yinglingCmd::CCMD1535& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     std::string note;
-    std::vector<std::vector<uint8_t>> frames;
-    if (auto* swap = dynamic_cast<const Socket::yinglingCmd::CCMD1535*>(message))
-        frames = HeroSwap::swap(*lineUpOf(session), *swap, note);
-    else if (auto* lock = dynamic_cast<const Socket::yinglingCmd::CCMD1548*>(message))
-        frames = HeroSwap::lock(*lineUpOf(session), *lock, note);
-    else
-        return log(session.name() + ": hero swap or lock without a body");
-    for (const auto& frame : frames) send(session, frame);
+    for (const auto& frame : HeroSwap::swap(*lineUpOf(session), request, note)) send(session, frame);
     log(session.name() + ": " + note);
 }
 
-void GameServer::onBattleInfo(Session& session, const Socket::Message* message) {
+void GameServer::onHeroLock(Session& session, const Socket::yinglingCmd::CCMD1548& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    auto* request = dynamic_cast<const Socket::minorFightCmd::CCMD2100*>(message);
-    if (!request) return log(session.name() + ": battle record request without a body");
     std::string note;
-    for (const auto& frame : BattleRecords::answer(mData.battles, *request, note)) send(session, frame);
+    for (const auto& frame : HeroSwap::lock(*lineUpOf(session), request, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+void GameServer::onBattleInfo(Session& session, const Socket::minorFightCmd::CCMD2100& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    for (const auto& frame : BattleRecords::answer(mData.battles, request, note)) send(session, frame);
     log(session.name() + ": " + note);
 }
 

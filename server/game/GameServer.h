@@ -28,9 +28,25 @@ namespace Socket {
 class Message;
 }
 
-namespace Socket::yinglingCmd {
-class SCMD1500;
+namespace Socket::loginCmd {
+class CCMD100;
+class CCMD101;
+class CCMD102;
+}  // namespace Socket::loginCmd
+
+namespace Socket::minorFightCmd {
+class CCMD2100;
 }
+
+namespace Socket::yinglingCmd {
+class CCMD1511;
+class CCMD1515;
+class CCMD1521;
+class CCMD1535;
+class CCMD1548;
+class CCMD1563;
+class SCMD1500;
+}  // namespace Socket::yinglingCmd
 
 namespace server::game {
 
@@ -40,23 +56,8 @@ public:
     // Role names: at most this many bytes of UTF-8.
     static constexpr size_t MAX_NAME_BYTES = 36;
 
-    // Request ids of the login road.
-    static constexpr int32_t LOGIN = 100;
-    static constexpr int32_t DEVICE_INFO = 101;  // answered with the role data
-    static constexpr int32_t CREATE_ROLE = 102;
-    static constexpr int32_t SERVER_TIME = 105;
+    // The liveness probe: a bare value each way, no message class.
     static constexpr int32_t PROBE = 106;
-    static constexpr int32_t SERVER_ERROR = 9002;
-    // Line-up changes, answered with the whole hero list as it now stands.
-    static constexpr int32_t HERO_LIST = 1500;
-    static constexpr int32_t LINE_UP = 1515;
-    static constexpr int32_t CAPTAIN = 1521;
-    static constexpr int32_t LINE_UP_PRESET = 1562;
-    static constexpr int32_t CHOOSE_LINE_UP_PRESET = 1563;
-    // Battle records: the one of the asked kind and id among the answers.
-    static constexpr int32_t BATTLE_INFO = 2100;
-    // A level-up changes the hero list too (LevelUp.h).
-    static constexpr int32_t LEVEL_UP = 1511;
 
     // Login reply states.
     static constexpr int32_t LOGIN_ACCEPTED = 0;
@@ -96,7 +97,9 @@ public:
 
 private:
     struct Session;
-    using Handler = void (GameServer::*)(Session&, const Socket::Message*);
+    // Runs the handler of a request id on its decoded request (null for an id
+    // without a class).
+    using Handler = std::function<void(Session&, const Socket::Message*)>;
 
     void onAccept(runtime::ServerSocketConnectEvent* e);
     void onFrame(Session& session, uint16_t id, const uint8_t* body, size_t size);
@@ -107,17 +110,24 @@ private:
     void sendError(Session& session, int32_t code, const std::string& text);
     void sendRoleData(Session& session);
 
-    void onLogin(Session& session, const Socket::Message* request);
-    void onDeviceInfo(Session& session, const Socket::Message* request);
-    void onCreateRole(Session& session, const Socket::Message* request);
-    void onProbe(Session& session, const Socket::Message* request);
-    void onLineUp(Session& session, const Socket::Message* request);
-    void onCaptain(Session& session, const Socket::Message* request);
-    void onChoosePreset(Session& session, const Socket::Message* request);
-    void onBattleInfo(Session& session, const Socket::Message* request);
-    void onLevelUp(Session& session, const Socket::Message* request);
+    // Registers the handler of a request class under the class's id.
+    template <class M>
+    void handle(void (GameServer::*handler)(Session&, const M&));
+    // Registers the handler of a request without a class.
+    void handle(int32_t id, void (GameServer::*handler)(Session&));
+
+    void onLogin(Session& session, const Socket::loginCmd::CCMD100& request);
+    void onDeviceInfo(Session& session, const Socket::loginCmd::CCMD101& request);
+    void onCreateRole(Session& session, const Socket::loginCmd::CCMD102& request);
+    void onProbe(Session& session);
+    void onLineUp(Session& session, const Socket::yinglingCmd::CCMD1515& request);
+    void onCaptain(Session& session, const Socket::yinglingCmd::CCMD1521& request);
+    void onChoosePreset(Session& session, const Socket::yinglingCmd::CCMD1563& request);
+    void onBattleInfo(Session& session, const Socket::minorFightCmd::CCMD2100& request);
+    void onLevelUp(Session& session, const Socket::yinglingCmd::CCMD1511& request);
     // The bonds window's swap and the details window's lock (HeroSwap.h).
-    void onHeroSwap(Session& session, const Socket::Message* request);
+    void onHeroSwap(Session& session, const Socket::yinglingCmd::CCMD1535& request);
+    void onHeroLock(Session& session, const Socket::yinglingCmd::CCMD1548& request);
     // The account's heroes for this run, first copied from the hero list answer.
     std::shared_ptr<Socket::yinglingCmd::SCMD1500> lineUpOf(const Session& session);
 

@@ -16,8 +16,6 @@ namespace msg = Socket::yinglingCmd;
 
 namespace {
 
-constexpr int32_t kHeroList = 1500;
-
 std::shared_ptr<msg::SCMD1500Info> heroIn(msg::SCMD1500& heroes, uint32_t id) {
     for (const auto& hero : heroes.a_mercList)
         if (hero && hero->a_mercId == id) return hero;
@@ -25,9 +23,7 @@ std::shared_ptr<msg::SCMD1500Info> heroIn(msg::SCMD1500& heroes, uint32_t id) {
 }
 
 // The whole list as it now stands, in a message of its own.
-std::vector<uint8_t> listFrame(const msg::SCMD1500& heroes) {
-    return frameOf(kHeroList, std::make_shared<msg::SCMD1500>(heroes));
-}
+std::vector<uint8_t> listFrame(const msg::SCMD1500& heroes) { return frameOf(std::make_shared<msg::SCMD1500>(heroes)); }
 
 }  // namespace
 

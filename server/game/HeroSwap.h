@@ -15,9 +15,6 @@ class SCMD1500;
 namespace server::game {
 
 struct HeroSwap {
-    static constexpr int32_t SWAP = 1535;
-    static constexpr int32_t LOCK = 1548;
-
     // Two heroes exchange team and place; unknown heroes change nothing.
     static std::vector<std::vector<uint8_t>> swap(Socket::yinglingCmd::SCMD1500& heroes,
                                                   const Socket::yinglingCmd::CCMD1535& request, std::string& note);

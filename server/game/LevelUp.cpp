@@ -16,14 +16,6 @@ namespace server::game {
 
 namespace msg = Socket::yinglingCmd;
 
-namespace {
-
-constexpr int32_t kRemoved = 1502;
-constexpr int32_t kHeroList = 1500;
-constexpr int32_t kDetails = 1519;
-
-}  // namespace
-
 std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, const msg::CCMD1511& request,
                                                   std::string& note) {
     auto& list = heroes.a_mercList;
@@ -34,7 +26,7 @@ std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, const m
     if (find(request.a_mercId) == list.end()) {
         note = "level-up of unknown hero " + std::to_string(request.a_mercId);
         result->a_result = NO_HERO;
-        return {frameOf(REQUEST, result)};
+        return {frameOf(result)};
     }
     auto removed = std::make_shared<msg::SCMD1502>();
     removed->a_mercList.clear();
@@ -49,7 +41,7 @@ std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, const m
     if (removed->a_mercList.empty()) {
         note = "level-up of hero " + std::to_string(request.a_mercId) + " without fodder of the account";
         result->a_result = NO_FODDER;
-        return {frameOf(REQUEST, result)};
+        return {frameOf(result)};
     }
     auto& hero = **find(request.a_mercId);
     const int32_t cfg = hero.b_mercCfgId ? hero.b_mercCfgId->value : 0;
@@ -68,8 +60,7 @@ std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, const m
            std::to_string(newLv);
     result->a_result = DONE;
     auto list1500 = std::shared_ptr<msg::SCMD1500>(std::shared_ptr<msg::SCMD1500>{}, &heroes);
-    return {frameOf(kRemoved, removed), frameOf(kHeroList, list1500), frameOf(kDetails, details),
-            frameOf(REQUEST, result)};
+    return {frameOf(removed), frameOf(list1500), frameOf(details), frameOf(result)};
 }
 
 }  // namespace server::game

@@ -14,7 +14,6 @@ class SCMD1500;
 namespace server::game {
 
 struct LevelUp {
-    static constexpr int32_t REQUEST = 1511;
     static constexpr int32_t MAX_LEVEL = 100;
     // Answer codes: done, no such hero, no fodder of the account.
     static constexpr int32_t DONE = 0;

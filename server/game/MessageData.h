@@ -30,5 +30,11 @@ std::shared_ptr<Socket::Message> messageFor(int32_t id, const runtime::Value& ob
 // body compressed for the ids the client inflates. Throws runtime::RangeError for
 // a body larger than a frame carries.
 std::vector<uint8_t> frameOf(int32_t id, const std::shared_ptr<const Socket::Message>& message);
+// The frame of a server message class, under the id the class declares.
+template <class M>
+std::vector<uint8_t> frameOf(const std::shared_ptr<M>& message) {
+    static_assert(M::velmoraFromServer, "the server sends server messages (VELMORA_COMMAND)");
+    return frameOf(M::CMD, message);
+}
 
 }  // namespace server::game

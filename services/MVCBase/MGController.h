@@ -6,6 +6,8 @@
 // The list holds every live controller in order of construction; dispose()
 // leaves a controller in it, destruction takes it out.
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/events/EventDispatcher.h"
@@ -42,6 +44,21 @@ protected:
     // connection needed, _Socket stays null.
     struct WithoutSocket {};
     explicit MGController(WithoutSocket);
+
+    // The connection's typed handlers and sends (ISocket::on, ISocket::send):
+    //   mSubs += on(this, &Self::handle1500);
+    //   send(std::make_shared<msg::CCMD1515>(...));
+    template <class M = void, class... A>
+    runtime::Subscription on(A&&... a) {
+        if constexpr (std::is_void_v<M>)
+            return _Socket->on(std::forward<A>(a)...);
+        else
+            return _Socket->template on<M>(std::forward<A>(a)...);
+    }
+    template <class... A>
+    void send(A&&... a) {
+        _Socket->send(std::forward<A>(a)...);
+    }
 
     std::shared_ptr<ISocket> _Socket;
 };

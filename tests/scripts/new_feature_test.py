@@ -1,5 +1,6 @@
-"""scripts/new-feature: a generated skeleton follows the layers, its command rows land in
-order and every source it writes compiles against the project's headers."""
+"""scripts/new-feature: a generated skeleton follows the layers, its messages carry their
+command ids and every source it writes compiles against the project's headers; a
+handler registered for a message class under another id does not compile."""
 import concurrent.futures
 import os
 import re
@@ -46,15 +47,18 @@ class NewFeature(unittest.TestCase):
             result = self.generate(*args)
             self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
-        self.assertIn("void registerCommands(CommandMap& map) {",
-                      read(os.path.join(self.root, "net/Socket/arenaCmd/Commands.cpp")))
-        rows = read(os.path.join(self.root, "net/Socket/sysCmd/Commands.cpp"))
-        ids = [int(i) for i in re.findall(r"map\.add\((\d+),", rows)]
-        self.assertEqual(ids, sorted(ids))
-        self.assertIn(9007, ids)
-        self.assertIn('#include "net/Socket/sysCmd/SCMD9005.h"\n#include "net/Socket/sysCmd/SCMD9007.h"', rows)
+        # The ids live in the classes: no command-map row is written.
+        self.assertFalse(os.path.exists(os.path.join(self.root, "net/Socket/arenaCmd/Commands.cpp")))
+        self.assertEqual(read(os.path.join(self.root, "net/Socket/sysCmd/Commands.cpp")),
+                         read(os.path.join(ROOT, "net/Socket/sysCmd/Commands.cpp")))
+        for path, line in (("net/Socket/sysCmd/SCMD9007.h", "VELMORA_COMMAND(9007)"),
+                           ("net/Socket/sysCmd/CCMD9001.h", "VELMORA_REQUEST(9001)"),
+                           ("net/Socket/arenaCmd/SCMD2302.h", "VELMORA_COMMAND(2302)"),
+                           ("net/Socket/arenaCmd/CCMD2301.h", "VELMORA_REQUEST(2301)")):
+            self.assertIn(line, read(os.path.join(self.root, path)), path)
         anchors = read(os.path.join(self.root, "net/Socket/sysCmd/Messages.cpp"))
-        self.assertIn("VELMORA_DEFINE_MESSAGES(CCMD9001, SCMD9007)\n", anchors)
+        self.assertEqual(anchors.count("VELMORA_DEFINE_MESSAGES("), 1)
+        self.assertIn(", SCMD9011, CCMD9001, SCMD9007)\n", anchors)
         self.assertIn("VELMORA_DEFINE_MESSAGES(CCMD2301, SCMD2302)\n",
                       read(os.path.join(self.root, "net/Socket/arenaCmd/Messages.cpp")))
         self.assertTrue(os.path.exists(os.path.join(self.root, "features/guild_boss/Module/guildBoss/controller/"
@@ -70,17 +74,69 @@ class NewFeature(unittest.TestCase):
         # The second skeleton differs from the first only in its names: its controller stands for it.
         sources = sorted(p for p in self.written() if p.endswith(".cpp") and
                          ("guild_boss" not in p or p.endswith("/GuildBossController.cpp")))
-        self.assertEqual(len(sources), 12, sources)
-        compiler = os.environ.get("VELMORA_CXX", "c++")
-
-        def compile_one(path):
-            return path, subprocess.run([compiler, "-std=c++20", "-fsyntax-only", "-Wall", "-Wextra",
-                                         "-Wno-unused-parameter", "-Werror", "-I", self.root, "-I", ROOT,
-                                         os.path.join(self.root, path)], capture_output=True, text=True)
+        self.assertEqual(len(sources), 11, sources)
 
         with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
-            for path, result in pool.map(compile_one, sources):
+            for path, result in pool.map(lambda p: (p, self.compile(os.path.join(self.root, p))), sources):
                 self.assertEqual(result.returncode, 0, path + "\n" + result.stderr)
+
+    def compile(self, path):
+        compiler = os.environ.get("VELMORA_CXX", "c++")
+        return subprocess.run([compiler, "-std=c++20", "-fsyntax-only", "-Wall", "-Wextra", "-Wno-unused-parameter",
+                               "-Werror", "-I", self.root, "-I", ROOT, path], capture_output=True, text=True)
+
+    def test_a_message_under_another_id_does_not_compile(self):
+        # Each case compiles in its right form and fails in its wrong one with the
+        # check's own message, so neither half can pass by accident.
+        handler = """
+#include "net/Socket/sysCmd/CCMD9005.h"
+#include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/sysCmd/SCMD9004.h"
+#include "services/MVCBase/ISocket.h"
+struct Owner {
+    void onError(const std::shared_ptr<Socket::sysCmd::SCMD9002>&) {}
+};
+runtime::Subscription wire(MVCBase::ISocket& socket, Owner& owner) { %s }
+"""
+        declaration = """
+#include "net/Socket/MessageDefine.h"
+namespace Socket::probe {
+class SCMD9100 : public Message {
+public:
+    VELMORA_COMMAND(%s)
+    VELMORA_MESSAGE(SCMD9100, (int, a_value))
+};
+VELMORA_DEFINE_MESSAGES(SCMD9100)
+}  // namespace Socket::probe
+"""
+        cases = [
+            ("handler for its own class", handler,
+             "return socket.on<Socket::sysCmd::SCMD9002>(&owner, &Owner::onError);",
+             "return socket.on<Socket::sysCmd::SCMD9004>(&owner, &Owner::onError);",
+             "the handler's parameter is not the message class of the id"),
+            ("handler of a server message", handler,
+             "return socket.on(&owner, &Owner::onError);",
+             "return socket.on<Socket::sysCmd::CCMD9005>([] {});",
+             "handlers take messages the server sends"),
+            ("send of a request", handler,
+             "socket.send(Socket::sysCmd::CCMD9005()); return {};",
+             "socket.send(Socket::sysCmd::SCMD9002()); return {};",
+             "the client sends requests"),
+            ("class named after its id", declaration, "9100", "9101",
+             "SCMD9100 carries another command id than its name"),
+        ]
+        for name, source, right, wrong, message in cases:
+            with self.subTest(name):
+                for form, expect_ok in ((right, True), (wrong, False)):
+                    path = os.path.join(self.root, "probe.cpp")
+                    with open(path, "w", encoding="utf-8") as f:
+                        f.write(source % form)
+                    result = self.compile(path)
+                    if expect_ok:
+                        self.assertEqual(result.returncode, 0, result.stderr)
+                    else:
+                        self.assertNotEqual(result.returncode, 0, form)
+                        self.assertIn(message, result.stderr)
 
     def test_refuses_what_it_cannot_make(self):
         self.assertEqual(self.generate("arena", "arenaCmd", "2301", "2302").returncode, 0)

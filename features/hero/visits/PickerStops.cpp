@@ -16,6 +16,7 @@
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "net/Socket/MercId.h"
+#include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/ISocket.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -42,10 +43,7 @@ runtime::Subscription gListWatch;
 void watchHeroLists() {
     if (gListWatch.active()) return;
     using Module::YingLingNew::Start::controller::YLStartController;
-    gListWatch = MVCBase::ISocket::shared()->addCmdListener(
-        YLStartController::CMD_BASE_LIST, MVCBase::ISocket::CmdHandler([](const std::shared_ptr<runtime::Object>&) {
-            ++gLists;
-        }));
+    gListWatch = MVCBase::ISocket::shared()->on<Socket::yinglingCmd::SCMD1500>([] { ++gLists; });
 }
 
 DisplayObject* freeSlot(DisplayObject& root) {

@@ -36,8 +36,8 @@ void EconomyControal::resetInstance() {
 EconomyControal::EconomyControal()
     : economyManager(std::static_pointer_cast<EconomyManager>(EconomyManager::getInstance().shared_from_this())) {
     if (controllerSlot()) throw runtime::Error("EconomyControal is a singleton!");
-    mSubs += _Socket->addCmdListener(CMD_ECONOMY, CmdHandler(this, &EconomyControal::handler2500));
-    mSubs += _Socket->addCmdListener(CMD_ECONOMY_CHANGE, CmdHandler(this, &EconomyControal::handler2501));
+    mSubs += on(this, &EconomyControal::handler2500);
+    mSubs += on(this, &EconomyControal::handler2501);
 }
 
 void EconomyControal::disposeStatic() {
@@ -46,10 +46,9 @@ void EconomyControal::disposeStatic() {
     controllerSlot().reset();
 }
 
-void EconomyControal::initEconomy() { _Socket->sendMessage(CMD_ECONOMY, std::make_shared<msg::CCMD2500>()); }
+void EconomyControal::initEconomy() { send(std::make_shared<msg::CCMD2500>()); }
 
 void EconomyControal::handler2500(const std::shared_ptr<msg::SCMD2500>& message) {
-    if (!message) return;
     Log::Add("2500经济初始化", Log::DEBUG);
     EconomyInfo& record = economyManager->economy();
     record.power = message->a_power.isNull() ? 0 : message->a_power->value;
@@ -67,7 +66,6 @@ void EconomyControal::handler2500(const std::shared_ptr<msg::SCMD2500>& message)
 }
 
 void EconomyControal::handler2501(const std::shared_ptr<msg::SCMD2501>& message) {
-    if (!message) return;
     EconomyInfo& record = economyManager->economy();
     for (const auto& change : message->change_list) {
         if (!change || change->type.isNull()) continue;

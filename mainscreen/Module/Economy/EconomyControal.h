@@ -19,9 +19,6 @@ class EconomyManager;
 
 class EconomyControal : public MVCBase::MGController {
 public:
-    static constexpr int32_t CMD_ECONOMY = 2500;
-    static constexpr int32_t CMD_ECONOMY_CHANGE = 2501;
-
     static std::shared_ptr<EconomyControal> getInstance();
     // Disposes and drops the controller (tests).
     static void resetInstance();

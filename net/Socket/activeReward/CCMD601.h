@@ -6,6 +6,7 @@ namespace Socket::activeReward {
 
 class CCMD601 : public Message {
 public:
+    VELMORA_REQUEST(601)
     VELMORA_MESSAGE(CCMD601)
 };
 

@@ -6,6 +6,7 @@ namespace Socket::activeReward {
 
 class CCMD602 : public Message {
 public:
+    VELMORA_REQUEST(602)
     VELMORA_MESSAGE(CCMD602)
 };
 

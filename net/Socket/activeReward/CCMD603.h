@@ -6,6 +6,7 @@ namespace Socket::activeReward {
 
 class CCMD603 : public Message {
 public:
+    VELMORA_REQUEST(603)
     VELMORA_MESSAGE(CCMD603,
         (Int8, a_needPoints))
 };

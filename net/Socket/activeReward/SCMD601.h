@@ -7,6 +7,7 @@ namespace Socket::activeReward {
 
 class SCMD601 : public Message {
 public:
+    VELMORA_COMMAND(601)
     VELMORA_MESSAGE(SCMD601,
         (Array<SCMD601Info>, b_activeList, proto))
 };

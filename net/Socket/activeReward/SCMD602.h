@@ -7,6 +7,7 @@ namespace Socket::activeReward {
 
 class SCMD602 : public Message {
 public:
+    VELMORA_COMMAND(602)
     VELMORA_MESSAGE(SCMD602,
         (Array<SCMD602Info>, bagList, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::airbossCmd {
 
 class SCMD2401 : public Message {
 public:
+    VELMORA_COMMAND(2401)
     VELMORA_MESSAGE(SCMD2401,
         (int, a_bossId),
         (int, b_mongId),

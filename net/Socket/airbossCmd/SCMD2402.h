@@ -6,6 +6,7 @@ namespace Socket::airbossCmd {
 
 class SCMD2402 : public Message {
 public:
+    VELMORA_COMMAND(2402)
     VELMORA_MESSAGE(SCMD2402,
         (int, a_copyId))
 };

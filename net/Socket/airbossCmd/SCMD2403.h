@@ -6,6 +6,7 @@ namespace Socket::airbossCmd {
 
 class SCMD2403 : public Message {
 public:
+    VELMORA_COMMAND(2403)
     VELMORA_MESSAGE(SCMD2403,
         (int, a_gongxun),
         (int, b_gold))

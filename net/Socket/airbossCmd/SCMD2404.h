@@ -7,6 +7,7 @@ namespace Socket::airbossCmd {
 
 class SCMD2404 : public Message {
 public:
+    VELMORA_COMMAND(2404)
     VELMORA_MESSAGE(SCMD2404,
         (int, a_gongxun),
         (int, b_rank),

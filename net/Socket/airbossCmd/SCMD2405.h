@@ -7,6 +7,7 @@ namespace Socket::airbossCmd {
 
 class SCMD2405 : public Message {
 public:
+    VELMORA_COMMAND(2405)
     VELMORA_MESSAGE(SCMD2405,
         (Array<SCMD2405Rank>, a_ranks, proto))
 };

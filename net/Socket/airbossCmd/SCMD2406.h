@@ -6,6 +6,7 @@ namespace Socket::airbossCmd {
 
 class SCMD2406 : public Message {
 public:
+    VELMORA_COMMAND(2406)
     VELMORA_MESSAGE(SCMD2406,
         (uint, a_cdtime))
 };

@@ -6,6 +6,7 @@ namespace Socket::arena {
 
 class CCMD5100 : public Message {
 public:
+    VELMORA_REQUEST(5100)
     VELMORA_MESSAGE(CCMD5100)
 };
 

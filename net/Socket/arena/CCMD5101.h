@@ -6,6 +6,7 @@ namespace Socket::arena {
 
 class CCMD5101 : public Message {
 public:
+    VELMORA_REQUEST(5101)
     VELMORA_MESSAGE(CCMD5101)
 };
 

@@ -6,6 +6,7 @@ namespace Socket::arena {
 
 class CCMD5102 : public Message {
 public:
+    VELMORA_REQUEST(5102)
     VELMORA_MESSAGE(CCMD5102)
 };
 

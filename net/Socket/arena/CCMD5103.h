@@ -6,6 +6,7 @@ namespace Socket::arena {
 
 class CCMD5103 : public Message {
 public:
+    VELMORA_REQUEST(5103)
     VELMORA_MESSAGE(CCMD5103)
 };
 

@@ -6,6 +6,7 @@ namespace Socket::arena {
 
 class CCMD5104 : public Message {
 public:
+    VELMORA_REQUEST(5104)
     VELMORA_MESSAGE(CCMD5104)
 };
 

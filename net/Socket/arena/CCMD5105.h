@@ -6,6 +6,7 @@ namespace Socket::arena {
 
 class CCMD5105 : public Message {
 public:
+    VELMORA_REQUEST(5105)
     VELMORA_MESSAGE(CCMD5105,
         (Int32, a_rank),
         (Int8, b_isUseDiamond))

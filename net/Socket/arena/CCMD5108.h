@@ -6,6 +6,7 @@ namespace Socket::arena {
 
 class CCMD5108 : public Message {
 public:
+    VELMORA_REQUEST(5108)
     VELMORA_MESSAGE(CCMD5108)
 };
 

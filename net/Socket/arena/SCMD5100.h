@@ -7,6 +7,7 @@ namespace Socket::arena {
 
 class SCMD5100 : public Message {
 public:
+    VELMORA_COMMAND(5100)
     VELMORA_MESSAGE(SCMD5100,
         (Int32, a_rank),
         (Int16, b_rankServer),

@@ -7,6 +7,7 @@ namespace Socket::arena {
 
 class SCMD5101 : public Message {
 public:
+    VELMORA_COMMAND(5101)
     VELMORA_MESSAGE(SCMD5101,
         (Array<SCMD5101Node>, a_infoList, proto))
 };

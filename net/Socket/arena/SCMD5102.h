@@ -7,6 +7,7 @@ namespace Socket::arena {
 
 class SCMD5102 : public Message {
 public:
+    VELMORA_COMMAND(5102)
     VELMORA_MESSAGE(SCMD5102,
         (Array<SCMD5102Node>, a_infoList, proto))
 };

@@ -7,6 +7,7 @@ namespace Socket::arena {
 
 class SCMD5103 : public Message {
 public:
+    VELMORA_COMMAND(5103)
     VELMORA_MESSAGE(SCMD5103,
         (Array<SCMD5103Node>, a_infoList, proto))
 };

@@ -7,6 +7,7 @@ namespace Socket::arena {
 
 class SCMD5104 : public Message {
 public:
+    VELMORA_COMMAND(5104)
     VELMORA_MESSAGE(SCMD5104,
         (Int8, a_type),
         (Array<SCMD5104Node>, b_infoList, proto))

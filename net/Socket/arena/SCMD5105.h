@@ -6,6 +6,7 @@ namespace Socket::arena {
 
 class SCMD5105 : public Message {
 public:
+    VELMORA_COMMAND(5105)
     VELMORA_MESSAGE(SCMD5105,
         (Int16, a_sceneId))
 };

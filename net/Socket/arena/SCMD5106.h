@@ -7,6 +7,7 @@ namespace Socket::arena {
 
 class SCMD5106 : public Message {
 public:
+    VELMORA_COMMAND(5106)
     VELMORA_MESSAGE(SCMD5106,
         (Int32, a_playerID),
         (Int16, b_serverID),

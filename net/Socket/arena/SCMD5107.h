@@ -6,6 +6,7 @@ namespace Socket::arena {
 
 class SCMD5107 : public Message {
 public:
+    VELMORA_COMMAND(5107)
     VELMORA_MESSAGE(SCMD5107,
         (Int8, a_type),
         (Int32, b_value))

@@ -6,6 +6,7 @@ namespace Socket::bossAttackCmd {
 
 class SCMD2201 : public Message {
 public:
+    VELMORA_COMMAND(2201)
     VELMORA_MESSAGE(SCMD2201,
         (int, a_bossId),
         (int, b_monsterGroupId),

@@ -6,6 +6,7 @@ namespace Socket::bossAttackCmd {
 
 class SCMD2202 : public Message {
 public:
+    VELMORA_COMMAND(2202)
     VELMORA_MESSAGE(SCMD2202,
         (int, a_time),
         (int, b_cdCostDiamond))

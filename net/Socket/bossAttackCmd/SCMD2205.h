@@ -6,6 +6,7 @@ namespace Socket::bossAttackCmd {
 
 class SCMD2205 : public Message {
 public:
+    VELMORA_COMMAND(2205)
     VELMORA_MESSAGE(SCMD2205,
         (Array<int>, a_ylList, proto),
         (int, b_gold),

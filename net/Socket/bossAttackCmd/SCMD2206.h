@@ -6,6 +6,7 @@ namespace Socket::bossAttackCmd {
 
 class SCMD2206 : public Message {
 public:
+    VELMORA_COMMAND(2206)
     VELMORA_MESSAGE(SCMD2206,
         (Int16, a_bossNum))
 };

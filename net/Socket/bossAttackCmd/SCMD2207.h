@@ -7,6 +7,7 @@ namespace Socket::bossAttackCmd {
 
 class SCMD2207 : public Message {
 public:
+    VELMORA_COMMAND(2207)
     VELMORA_MESSAGE(SCMD2207,
         (Array<SCMD2207Node>, a_recordList, proto))
 };

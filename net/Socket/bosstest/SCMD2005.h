@@ -7,6 +7,7 @@ namespace Socket::bosstest {
 
 class SCMD2005 : public Message {
 public:
+    VELMORA_COMMAND(2005)
     VELMORA_MESSAGE(SCMD2005,
         (Int32, a_times),
         (Int32, b_totalTimes),

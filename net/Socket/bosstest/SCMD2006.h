@@ -6,6 +6,7 @@ namespace Socket::bosstest {
 
 class SCMD2006 : public Message {
 public:
+    VELMORA_COMMAND(2006)
     VELMORA_MESSAGE(SCMD2006,
         (Int16, a_bossId))
 };

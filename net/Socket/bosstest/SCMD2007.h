@@ -6,6 +6,7 @@ namespace Socket::bosstest {
 
 class SCMD2007 : public Message {
 public:
+    VELMORA_COMMAND(2007)
     VELMORA_MESSAGE(SCMD2007,
         (Int16, a_times),
         (Int16, b_total_times),

@@ -6,6 +6,7 @@ namespace Socket::bosstest {
 
 class SCMD2010 : public Message {
 public:
+    VELMORA_COMMAND(2010)
     VELMORA_MESSAGE(SCMD2010,
         (Int8, a_flag))
 };

@@ -6,6 +6,7 @@ namespace Socket::caveCmd {
 
 class CCMD5202 : public Message {
 public:
+    VELMORA_REQUEST(5202)
     VELMORA_MESSAGE(CCMD5202,
         (Int16, a_id),
         (Int16, b_lv))

@@ -1,18 +1,10 @@
-// Server messages of this package in the command map, and its requests that
-// carry a bare value or nothing.
+// This package's requests without a message class, with the body each carries;
+// its message classes enter the map themselves.
 #include "net/Socket/CommandMap.h"
-#include "net/Socket/caveCmd/SCMD5200.h"
-#include "net/Socket/caveCmd/SCMD5201.h"
-#include "net/Socket/caveCmd/SCMD5206.h"
-#include "net/Socket/caveCmd/SCMD5207.h"
 
 namespace Socket::caveCmd {
 
 void registerCommands(CommandMap& map) {
-    map.add(5200, SCMD5200::describe());
-    map.add(5201, SCMD5201::describe());
-    map.add(5206, SCMD5206::describe());
-    map.add(5207, SCMD5207::describe());
     // Requests without a message class and the body each carries.
     map.addRequest(5200, RequestBody::Empty);
     map.addRequest(5203, RequestBody::Empty);

@@ -8,6 +8,7 @@ namespace Socket::caveCmd {
 
 class SCMD5200 : public Message {
 public:
+    VELMORA_COMMAND(5200)
     VELMORA_MESSAGE(SCMD5200,
         (Int16, a_lv),
         (Array<minorFightCmd::SCMD20000Init>, b_role, proto),

@@ -7,6 +7,7 @@ namespace Socket::caveCmd {
 
 class SCMD5201 : public Message {
 public:
+    VELMORA_COMMAND(5201)
     VELMORA_MESSAGE(SCMD5201,
         (Array<SCMD5201Info>, a_list, proto))
 };

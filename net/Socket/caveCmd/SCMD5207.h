@@ -6,6 +6,7 @@ namespace Socket::caveCmd {
 
 class SCMD5207 : public Message {
 public:
+    VELMORA_COMMAND(5207)
     VELMORA_MESSAGE(SCMD5207,
         (Int16, a_cost))
 };

@@ -6,6 +6,7 @@ namespace Socket::chatCmd {
 
 class CCMD4402 : public Message {
 public:
+    VELMORA_REQUEST(4402)
     VELMORA_MESSAGE(CCMD4402,
         (Int8, a_type),
         (String, b_content))

@@ -7,6 +7,7 @@ namespace Socket::chatCmd {
 
 class SCMD4400 : public Message {
 public:
+    VELMORA_COMMAND(4400)
     VELMORA_MESSAGE(SCMD4400,
         (Array<SCMD4401>, a_list, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::chatCmd {
 
 class SCMD4401 : public Message {
 public:
+    VELMORA_COMMAND(4401)
     VELMORA_MESSAGE(SCMD4401,
         (int, a_id),
         (String, b_name),

@@ -7,6 +7,7 @@ namespace Socket::chengjiu {
 
 class SCMD2900 : public Message {
 public:
+    VELMORA_COMMAND(2900)
     VELMORA_MESSAGE(SCMD2900,
         (Int16, a_totalCount),
         (Int16, b_currCount),

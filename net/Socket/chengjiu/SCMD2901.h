@@ -7,6 +7,7 @@ namespace Socket::chengjiu {
 
 class SCMD2901 : public Message {
 public:
+    VELMORA_COMMAND(2901)
     VELMORA_MESSAGE(SCMD2901,
         (Int16, a_currCount),
         (Array<SCMD2902>, b_list, proto))

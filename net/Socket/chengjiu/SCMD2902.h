@@ -6,6 +6,7 @@ namespace Socket::chengjiu {
 
 class SCMD2902 : public Message {
 public:
+    VELMORA_COMMAND(2902)
     VELMORA_MESSAGE(SCMD2902,
         (Int8, a_id),
         (Int8, b_index),

@@ -6,6 +6,7 @@ namespace Socket::chongbangCmd {
 
 class CCMD4600 : public Message {
 public:
+    VELMORA_REQUEST(4600)
     VELMORA_MESSAGE(CCMD4600,
         (Int8, a_biaoQianId))
 };

@@ -6,6 +6,7 @@ namespace Socket::chongbangCmd {
 
 class CCMD4601 : public Message {
 public:
+    VELMORA_REQUEST(4601)
     VELMORA_MESSAGE(CCMD4601)
 };
 

@@ -6,6 +6,7 @@ namespace Socket::chongbangCmd {
 
 class CCMD4602 : public Message {
 public:
+    VELMORA_REQUEST(4602)
     VELMORA_MESSAGE(CCMD4602,
         (Int16, a_id))
 };

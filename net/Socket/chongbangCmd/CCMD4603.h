@@ -6,6 +6,7 @@ namespace Socket::chongbangCmd {
 
 class CCMD4603 : public Message {
 public:
+    VELMORA_REQUEST(4603)
     VELMORA_MESSAGE(CCMD4603)
 };
 

@@ -6,6 +6,7 @@ namespace Socket::chongbangCmd {
 
 class SCMD4601 : public Message {
 public:
+    VELMORA_COMMAND(4601)
     VELMORA_MESSAGE(SCMD4601,
         (Int16, a_prizedNum))
 };

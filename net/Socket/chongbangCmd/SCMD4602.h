@@ -6,6 +6,7 @@ namespace Socket::chongbangCmd {
 
 class SCMD4602 : public Message {
 public:
+    VELMORA_COMMAND(4602)
     VELMORA_MESSAGE(SCMD4602,
         (Int32, a_id),
         (Int8, b_prizeState),

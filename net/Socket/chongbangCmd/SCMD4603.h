@@ -7,6 +7,7 @@ namespace Socket::chongbangCmd {
 
 class SCMD4603 : public Message {
 public:
+    VELMORA_COMMAND(4603)
     VELMORA_MESSAGE(SCMD4603,
         (Array<SCMD4603Info>, a_chongbangArr, proto))
 };

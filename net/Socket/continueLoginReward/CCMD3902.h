@@ -6,6 +6,7 @@ namespace Socket::continueLoginReward {
 
 class CCMD3902 : public Message {
 public:
+    VELMORA_REQUEST(3902)
     VELMORA_MESSAGE(CCMD3902)
 };
 

@@ -6,6 +6,7 @@ namespace Socket::continueLoginReward {
 
 class CCMD3903 : public Message {
 public:
+    VELMORA_REQUEST(3903)
     VELMORA_MESSAGE(CCMD3903)
 };
 

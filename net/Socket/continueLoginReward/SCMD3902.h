@@ -7,6 +7,7 @@ namespace Socket::continueLoginReward {
 
 class SCMD3902 : public Message {
 public:
+    VELMORA_COMMAND(3902)
     VELMORA_MESSAGE(SCMD3902,
         (Int8, a_currentTurn),
         (Int8, b_nowGetNum),

@@ -7,6 +7,7 @@ namespace Socket::copyCmd {
 
 class SCMD200 : public Message {
 public:
+    VELMORA_COMMAND(200)
     VELMORA_MESSAGE(SCMD200,
         (Array<SCMD200Area>, a_areaList, proto))
 };

@@ -7,6 +7,7 @@ namespace Socket::copyCmd {
 
 class SCMD201 : public Message {
 public:
+    VELMORA_COMMAND(201)
     VELMORA_MESSAGE(SCMD201,
         (Array<SCMD201Copy>, a_copyList, proto))
 };

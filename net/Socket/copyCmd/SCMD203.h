@@ -16,6 +16,7 @@ class SCMD203 : public Message {
 public:
     // As SCMD2002::searchState(); not a field.
     std::string searchState() const { return SCMD203ExplorationState::flagsText(a_smallMapExplorationState); }
+    VELMORA_COMMAND(203)
     VELMORA_MESSAGE(SCMD203,
         (Array<SCMD203ExplorationState>, a_smallMapExplorationState, proto),
         (Array<SCMD203PlayMerc>, b0_mercInit, proto),

@@ -7,6 +7,7 @@ namespace Socket::copyCmd {
 
 class SCMD204 : public Message {
 public:
+    VELMORA_COMMAND(204)
     VELMORA_MESSAGE(SCMD204,
         (Int8, a_totalPage),
         (Int8, b_currentPage),

@@ -6,6 +6,7 @@ namespace Socket::copyCmd {
 
 class SCMD206 : public Message {
 public:
+    VELMORA_COMMAND(206)
     VELMORA_MESSAGE(SCMD206,
         (Int16, a_CopyId))
 };

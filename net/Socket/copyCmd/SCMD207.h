@@ -8,6 +8,7 @@ namespace Socket::copyCmd {
 
 class SCMD207 : public Message {
 public:
+    VELMORA_COMMAND(207)
     VELMORA_MESSAGE(SCMD207,
         (Int16, a_CopyId),
         (Int32, b_GoldCoin),

@@ -7,6 +7,7 @@ namespace Socket::dailyawardCmd {
 
 class SCMD3900 : public Message {
 public:
+    VELMORA_COMMAND(3900)
     VELMORA_MESSAGE(SCMD3900,
         (Int8, a_activeDay),
         (Array<SCMD3900Get>, b_canGet, proto),

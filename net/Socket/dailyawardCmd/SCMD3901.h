@@ -6,6 +6,7 @@ namespace Socket::dailyawardCmd {
 
 class SCMD3901 : public Message {
 public:
+    VELMORA_COMMAND(3901)
     VELMORA_MESSAGE(SCMD3901,
         (Int8, a_day))
 };

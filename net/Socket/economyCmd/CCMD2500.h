@@ -6,6 +6,7 @@ namespace Socket::economyCmd {
 
 class CCMD2500 : public Message {
 public:
+    VELMORA_REQUEST(2500)
     VELMORA_MESSAGE(CCMD2500)
 };
 

@@ -6,6 +6,7 @@ namespace Socket::economyCmd {
 
 class SCMD2500 : public Message {
 public:
+    VELMORA_COMMAND(2500)
     VELMORA_MESSAGE(SCMD2500,
         (Int16, a_power),
         (uint, b_gold),

@@ -7,6 +7,7 @@ namespace Socket::economyCmd {
 
 class SCMD2501 : public Message {
 public:
+    VELMORA_COMMAND(2501)
     VELMORA_MESSAGE(SCMD2501,
         (Array<SCMD2501Info>, change_list, proto))
 };

@@ -14,6 +14,7 @@ public:
     static constexpr int32_t RESULT_NO_ENERGY = 3;
     static constexpr int32_t RESULT_NO_TIME_CAN_CHARGE = 4;  // a higher VIP level gives more
     static constexpr int32_t RESULT_NO_TIME_NO_CHARGE = 5;
+    VELMORA_COMMAND(2502)
     VELMORA_MESSAGE(SCMD2502,
         (Int8, a_ResultType),
         (Int32, b_ChargeNum),

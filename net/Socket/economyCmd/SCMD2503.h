@@ -6,6 +6,7 @@ namespace Socket::economyCmd {
 
 class SCMD2503 : public Message {
 public:
+    VELMORA_COMMAND(2503)
     VELMORA_MESSAGE(SCMD2503)
 };
 

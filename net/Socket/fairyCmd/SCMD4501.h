@@ -7,6 +7,7 @@ namespace Socket::fairyCmd {
 
 class SCMD4501 : public Message {
 public:
+    VELMORA_COMMAND(4501)
     VELMORA_MESSAGE(SCMD4501,
         (Array<SCMD4501Info>, a_list, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::falseBattleCmd {
 
 class SCMD110 : public Message {
 public:
+    VELMORA_COMMAND(110)
     VELMORA_MESSAGE(SCMD110,
         (Int8, a_isPlayBattle))
 };

@@ -7,6 +7,7 @@ namespace Socket::fightCmd {
 
 class SCMD300 : public Message {
 public:
+    VELMORA_COMMAND(300)
     VELMORA_MESSAGE(SCMD300,
         (Array<Int16>, a_SceneList, proto))
 };

@@ -9,6 +9,7 @@ namespace Socket::fightCmd {
 
 class SCMD301 : public Message {
 public:
+    VELMORA_COMMAND(301)
     VELMORA_MESSAGE(SCMD301,
         (Int16, a0_SceneId),
         (Int16, a1_FightId),

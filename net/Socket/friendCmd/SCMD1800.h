@@ -7,6 +7,7 @@ namespace Socket::friendCmd {
 
 class SCMD1800 : public Message {
 public:
+    VELMORA_COMMAND(1800)
     VELMORA_MESSAGE(SCMD1800,
         (Array<SCMDFriendVo>, a_list, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::friendCmd {
 
 class SCMD1802 : public Message {
 public:
+    VELMORA_COMMAND(1802)
     VELMORA_MESSAGE(SCMD1802,
         (Int32, a_roleId))
 };

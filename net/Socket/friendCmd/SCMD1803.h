@@ -6,6 +6,7 @@ namespace Socket::friendCmd {
 
 class SCMD1803 : public Message {
 public:
+    VELMORA_COMMAND(1803)
     VELMORA_MESSAGE(SCMD1803,
         (Int32, a_roleId))
 };

@@ -7,6 +7,7 @@ namespace Socket::friendCmd {
 
 class SCMD1804 : public Message {
 public:
+    VELMORA_COMMAND(1804)
     VELMORA_MESSAGE(SCMD1804,
         (Array<SCMDSearchInfo>, a_list, proto))
 };

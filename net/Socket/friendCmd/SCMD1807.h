@@ -6,6 +6,7 @@ namespace Socket::friendCmd {
 
 class SCMD1807 : public Message {
 public:
+    VELMORA_COMMAND(1807)
     VELMORA_MESSAGE(SCMD1807,
         (Int32, a_friendId))
 };

@@ -6,6 +6,7 @@ namespace Socket::friendCmd {
 
 class SCMD1808 : public Message {
 public:
+    VELMORA_COMMAND(1808)
     VELMORA_MESSAGE(SCMD1808,
         (Int32, a_friendId))
 };

@@ -7,6 +7,7 @@ namespace Socket::friendCmd {
 
 class SCMD1809 : public Message {
 public:
+    VELMORA_COMMAND(1809)
     VELMORA_MESSAGE(SCMD1809,
         (Array<SCMDFriendPowerStatusInfo>, a_list, proto))
 };

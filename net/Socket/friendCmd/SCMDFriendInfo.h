@@ -6,6 +6,7 @@ namespace Socket::friendCmd {
 
 class SCMDFriendInfo : public Message {
 public:
+    VELMORA_COMMAND(1801)
     VELMORA_MESSAGE(SCMDFriendInfo,
         (Int32, a_roleId),
         (Int32, b_currExp),

@@ -6,6 +6,7 @@ namespace Socket::friendCmd {
 
 class SCMDFriendVo : public Message {
 public:
+    VELMORA_COMMAND(1805)
     VELMORA_MESSAGE(SCMDFriendVo,
         (Int32, a_roleId),
         (Int16, b_sourceId),

@@ -11,6 +11,7 @@ namespace Socket::gemcopyCmd {
 
 class CCMD2301 : public Message {
 public:
+    VELMORA_REQUEST(2301)
     VELMORA_MESSAGE(CCMD2301,
         (Array<SCMD2300Merc>, a_mercs, proto))
 

@@ -7,6 +7,7 @@ namespace Socket::gemcopyCmd {
 
 class SCMD2015 : public Message {
 public:
+    VELMORA_COMMAND(2015)
     VELMORA_MESSAGE(SCMD2015,
         (Array<SCMD2015Info>, a_list, proto))
 };

@@ -7,6 +7,7 @@ namespace Socket::gemcopyCmd {
 
 class SCMD2300 : public Message {
 public:
+    VELMORA_COMMAND(2300)
     VELMORA_MESSAGE(SCMD2300,
         (Int16, a_bigbout),
         (Int8, b_smallbout),

@@ -6,6 +6,7 @@ namespace Socket::gemcopyCmd {
 
 class SCMD2301 : public Message {
 public:
+    VELMORA_COMMAND(2301)
     VELMORA_MESSAGE(SCMD2301,
         (int, a_mapId))
 };

@@ -6,6 +6,7 @@ namespace Socket::guildBossCmd {
 
 class CCMD1156 : public Message {
 public:
+    VELMORA_REQUEST(1156)
     VELMORA_MESSAGE(CCMD1156)
 };
 

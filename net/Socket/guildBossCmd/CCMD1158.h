@@ -6,6 +6,7 @@ namespace Socket::guildBossCmd {
 
 class CCMD1158 : public Message {
 public:
+    VELMORA_REQUEST(1158)
     VELMORA_MESSAGE(CCMD1158,
         (Int32, a_bossId))
 };

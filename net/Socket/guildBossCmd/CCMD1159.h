@@ -6,6 +6,7 @@ namespace Socket::guildBossCmd {
 
 class CCMD1159 : public Message {
 public:
+    VELMORA_REQUEST(1159)
     VELMORA_MESSAGE(CCMD1159)
 };
 

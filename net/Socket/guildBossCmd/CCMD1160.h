@@ -6,6 +6,7 @@ namespace Socket::guildBossCmd {
 
 class CCMD1160 : public Message {
 public:
+    VELMORA_REQUEST(1160)
     VELMORA_MESSAGE(CCMD1160)
 };
 

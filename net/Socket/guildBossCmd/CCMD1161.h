@@ -6,6 +6,7 @@ namespace Socket::guildBossCmd {
 
 class CCMD1161 : public Message {
 public:
+    VELMORA_REQUEST(1161)
     VELMORA_MESSAGE(CCMD1161)
 };
 

@@ -6,6 +6,7 @@ namespace Socket::guildBossCmd {
 
 class CCMD1162 : public Message {
 public:
+    VELMORA_REQUEST(1162)
     VELMORA_MESSAGE(CCMD1162)
 };
 

@@ -6,6 +6,7 @@ namespace Socket::guildBossCmd {
 
 class CCMD1163 : public Message {
 public:
+    VELMORA_REQUEST(1163)
     VELMORA_MESSAGE(CCMD1163,
         (Int8, a_type),
         (Int8, b_index))

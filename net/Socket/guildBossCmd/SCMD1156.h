@@ -6,6 +6,7 @@ namespace Socket::guildBossCmd {
 
 class SCMD1156 : public Message {
 public:
+    VELMORA_COMMAND(1156)
     VELMORA_MESSAGE(SCMD1156,
         (Int32, a_bossId),
         (Int32, b_curBlood),

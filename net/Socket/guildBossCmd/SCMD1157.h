@@ -6,6 +6,7 @@ namespace Socket::guildBossCmd {
 
 class SCMD1157 : public Message {
 public:
+    VELMORA_COMMAND(1157)
     VELMORA_MESSAGE(SCMD1157,
         (Int32, a_copyId))
 };

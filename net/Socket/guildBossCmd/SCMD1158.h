@@ -6,6 +6,7 @@ namespace Socket::guildBossCmd {
 
 class SCMD1158 : public Message {
 public:
+    VELMORA_COMMAND(1158)
     VELMORA_MESSAGE(SCMD1158,
         (Int32, a_gongxun))
 };

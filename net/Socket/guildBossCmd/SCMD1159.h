@@ -7,6 +7,7 @@ namespace Socket::guildBossCmd {
 
 class SCMD1159 : public Message {
 public:
+    VELMORA_COMMAND(1159)
     VELMORA_MESSAGE(SCMD1159,
         (int, a_gongxun),
         (int, b_rank),

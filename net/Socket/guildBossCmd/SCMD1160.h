@@ -7,6 +7,7 @@ namespace Socket::guildBossCmd {
 
 class SCMD1160 : public Message {
 public:
+    VELMORA_COMMAND(1160)
     VELMORA_MESSAGE(SCMD1160,
         (Array<SCMD1160Rank>, a_ranks, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::guildBossCmd {
 
 class SCMD1161 : public Message {
 public:
+    VELMORA_COMMAND(1161)
     VELMORA_MESSAGE(SCMD1161,
         (uint, a_cdtime))
 };

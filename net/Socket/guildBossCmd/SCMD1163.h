@@ -6,6 +6,7 @@ namespace Socket::guildBossCmd {
 
 class SCMD1163 : public Message {
 public:
+    VELMORA_COMMAND(1163)
     VELMORA_MESSAGE(SCMD1163,
         (Int8, a_type),
         (Int8, b_index),

@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class CCMD1120 : public Message {
 public:
+    VELMORA_REQUEST(1120)
     VELMORA_MESSAGE(CCMD1120,
         (String, a_search, ""))
 };

@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class CCMD1121 : public Message {
 public:
+    VELMORA_REQUEST(1121)
     VELMORA_MESSAGE(CCMD1121,
         (Int16, a_guildId))
 };

@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class CCMD1122 : public Message {
 public:
+    VELMORA_REQUEST(1122)
     VELMORA_MESSAGE(CCMD1122,
         (Array<Int32>, a_agreeList, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class CCMD1123 : public Message {
 public:
+    VELMORA_REQUEST(1123)
     VELMORA_MESSAGE(CCMD1123,
         (String, a_content))
 };

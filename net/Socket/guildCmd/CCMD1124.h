@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class CCMD1124 : public Message {
 public:
+    VELMORA_REQUEST(1124)
     VELMORA_MESSAGE(CCMD1124,
         (int, a_accountId),
         (Array<int>, b_mercList))

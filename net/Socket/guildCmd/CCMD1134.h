@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class CCMD1134 : public Message {
 public:
+    VELMORA_REQUEST(1134)
     VELMORA_MESSAGE(CCMD1134,
         (Int8, a_type),
         (String, b_name),

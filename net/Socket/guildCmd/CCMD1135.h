@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class CCMD1135 : public Message {
 public:
+    VELMORA_REQUEST(1135)
     VELMORA_MESSAGE(CCMD1135,
         (int, a_exit))
 };

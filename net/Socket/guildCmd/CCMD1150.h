@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class CCMD1150 : public Message {
 public:
+    VELMORA_REQUEST(1150)
     VELMORA_MESSAGE(CCMD1150,
         (Int8, a_type))
 };

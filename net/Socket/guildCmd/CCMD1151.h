@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class CCMD1151 : public Message {
 public:
+    VELMORA_REQUEST(1151)
     VELMORA_MESSAGE(CCMD1151)
 };
 

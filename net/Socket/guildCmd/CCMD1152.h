@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class CCMD1152 : public Message {
 public:
+    VELMORA_REQUEST(1152)
     VELMORA_MESSAGE(CCMD1152,
         (Int32, a_goodsId),
         (Int8, b_type))

@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class CCMD1153 : public Message {
 public:
+    VELMORA_REQUEST(1153)
     VELMORA_MESSAGE(CCMD1153,
         (Int32, a_accountId),
         (Int8, b_type))

@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class CCMD1154 : public Message {
 public:
+    VELMORA_REQUEST(1154)
     VELMORA_MESSAGE(CCMD1154,
         (String, a_contenStr))
 };

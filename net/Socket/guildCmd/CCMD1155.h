@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class CCMD1155 : public Message {
 public:
+    VELMORA_REQUEST(1155)
     VELMORA_MESSAGE(CCMD1155,
         (Int16, a_showNoticNum))
 };

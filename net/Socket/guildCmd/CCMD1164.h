@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class CCMD1164 : public Message {
 public:
+    VELMORA_REQUEST(1164)
     VELMORA_MESSAGE(CCMD1164,
         (Int8, a_type),
         (Int32, b_accountID))

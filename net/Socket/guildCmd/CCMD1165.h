@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class CCMD1165 : public Message {
 public:
+    VELMORA_REQUEST(1165)
     VELMORA_MESSAGE(CCMD1165,
         (String, a_newGuildName))
 };

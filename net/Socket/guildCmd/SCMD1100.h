@@ -11,6 +11,7 @@ namespace Socket::guildCmd {
 
 class SCMD1100 : public Message {
 public:
+    VELMORA_COMMAND(1100)
     VELMORA_MESSAGE(SCMD1100,
         (Int16, a_guildId),
         (String, b_guildName),

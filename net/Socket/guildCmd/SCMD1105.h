@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class SCMD1105 : public Message {
 public:
+    VELMORA_COMMAND(1105)
     VELMORA_MESSAGE(SCMD1105,
         (int, a_callTime))
 };

@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class SCMD1110 : public Message {
 public:
+    VELMORA_COMMAND(1110)
     VELMORA_MESSAGE(SCMD1110,
         (Int16, a_guildId),
         (uint, b_bangzhuId),

@@ -7,6 +7,7 @@ namespace Socket::guildCmd {
 
 class SCMD1120 : public Message {
 public:
+    VELMORA_COMMAND(1120)
     VELMORA_MESSAGE(SCMD1120,
         (Array<SCMD1120Info>, a_list, proto))
 };

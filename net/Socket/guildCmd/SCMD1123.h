@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class SCMD1123 : public Message {
 public:
+    VELMORA_COMMAND(1123)
     VELMORA_MESSAGE(SCMD1123,
         (Int32, a_account),
         (String, b_name),

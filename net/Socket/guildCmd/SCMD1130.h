@@ -7,6 +7,7 @@ namespace Socket::guildCmd {
 
 class SCMD1130 : public Message {
 public:
+    VELMORA_COMMAND(1130)
     VELMORA_MESSAGE(SCMD1130,
         (Array<SCMD1131>, a_chatList, proto))
 };

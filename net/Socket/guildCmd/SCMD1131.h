@@ -7,6 +7,7 @@ namespace Socket::guildCmd {
 
 class SCMD1131 : public Message {
 public:
+    VELMORA_COMMAND(1131)
     VELMORA_MESSAGE(SCMD1131,
         (int, a_accountId),
         (String, b0_name),

@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class SCMD1132 : public Message {
 public:
+    VELMORA_COMMAND(1132)
     VELMORA_MESSAGE(SCMD1132,
         (int, a_accountId),
         (Int8, b_helpPoint),

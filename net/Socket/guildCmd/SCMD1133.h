@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class SCMD1133 : public Message {
 public:
+    VELMORA_COMMAND(1133)
     VELMORA_MESSAGE(SCMD1133,
         (int, a_accountId),
         (Int8, b_param1))

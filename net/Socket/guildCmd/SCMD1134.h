@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class SCMD1134 : public Message {
 public:
+    VELMORA_COMMAND(1134)
     VELMORA_MESSAGE(SCMD1134,
         (Int8, a_result))
 };

@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class SCMD1135 : public Message {
 public:
+    VELMORA_COMMAND(1135)
     VELMORA_MESSAGE(SCMD1135,
         (Int8, a_result))
 };

@@ -7,6 +7,7 @@ namespace Socket::guildCmd {
 
 class SCMD1142 : public Message {
 public:
+    VELMORA_COMMAND(1142)
     VELMORA_MESSAGE(SCMD1142,
         (Int16, a_my_guild_id),
         (int, b_my_rank),

@@ -7,6 +7,7 @@ namespace Socket::guildCmd {
 
 class SCMD1143 : public Message {
 public:
+    VELMORA_COMMAND(1143)
     VELMORA_MESSAGE(SCMD1143,
         (int, a_my_rank),
         (Array<SCMD1143Info>, b_list, proto))

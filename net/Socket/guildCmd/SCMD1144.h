@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class SCMD1144 : public Message {
 public:
+    VELMORA_COMMAND(1144)
     VELMORA_MESSAGE(SCMD1144,
         (Int8, a_times))
 };

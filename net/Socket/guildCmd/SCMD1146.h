@@ -7,6 +7,7 @@ namespace Socket::guildCmd {
 
 class SCMD1146 : public Message {
 public:
+    VELMORA_COMMAND(1146)
     VELMORA_MESSAGE(SCMD1146,
         (Array<SCMD1147>, a_list, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class SCMD1147 : public Message {
 public:
+    VELMORA_COMMAND(1147)
     VELMORA_MESSAGE(SCMD1147,
         (String, a_name),
         (String, b_guild_name),

@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class SCMD1148 : public Message {
 public:
+    VELMORA_COMMAND(1148)
     VELMORA_MESSAGE(SCMD1148,
         (int, a_scene),
         (String, b_playerName))

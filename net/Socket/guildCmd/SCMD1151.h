@@ -7,6 +7,7 @@ namespace Socket::guildCmd {
 
 class SCMD1151 : public Message {
 public:
+    VELMORA_COMMAND(1151)
     VELMORA_MESSAGE(SCMD1151,
         (Array<SCMD1151Info>, a_goodsList, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class SCMD1152 : public Message {
 public:
+    VELMORA_COMMAND(1152)
     VELMORA_MESSAGE(SCMD1152,
         (Int32, a_goodsId))
 };

@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class SCMD1154 : public Message {
 public:
+    VELMORA_COMMAND(1154)
     VELMORA_MESSAGE(SCMD1154,
         (Int8, a_type))
 };

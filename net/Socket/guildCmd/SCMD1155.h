@@ -7,6 +7,7 @@ namespace Socket::guildCmd {
 
 class SCMD1155 : public Message {
 public:
+    VELMORA_COMMAND(1155)
     VELMORA_MESSAGE(SCMD1155,
         (Array<SCMD1155Info>, a_guildNoticList, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class SCMD1164 : public Message {
 public:
+    VELMORA_COMMAND(1164)
     VELMORA_MESSAGE(SCMD1164,
         (Int8, a_type))
 };

@@ -6,6 +6,7 @@ namespace Socket::guildCmd {
 
 class SCMD1165 : public Message {
 public:
+    VELMORA_COMMAND(1165)
     VELMORA_MESSAGE(SCMD1165,
         (Int8, a_type))
 };

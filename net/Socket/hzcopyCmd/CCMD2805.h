@@ -6,6 +6,7 @@ namespace Socket::hzcopyCmd {
 
 class CCMD2805 : public Message {
 public:
+    VELMORA_REQUEST(2805)
     VELMORA_MESSAGE(CCMD2805)
 };
 

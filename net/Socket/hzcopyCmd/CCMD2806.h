@@ -6,6 +6,7 @@ namespace Socket::hzcopyCmd {
 
 class CCMD2806 : public Message {
 public:
+    VELMORA_REQUEST(2806)
     VELMORA_MESSAGE(CCMD2806)
 };
 

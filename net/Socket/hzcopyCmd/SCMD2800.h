@@ -6,6 +6,7 @@ namespace Socket::hzcopyCmd {
 
 class SCMD2800 : public Message {
 public:
+    VELMORA_COMMAND(2800)
     VELMORA_MESSAGE(SCMD2800,
         (int, a_towerId),
         (Int8, b_freeRest),

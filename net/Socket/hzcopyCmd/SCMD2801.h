@@ -6,6 +6,7 @@ namespace Socket::hzcopyCmd {
 
 class SCMD2801 : public Message {
 public:
+    VELMORA_COMMAND(2801)
     VELMORA_MESSAGE(SCMD2801,
         (int, a_integral))
 };

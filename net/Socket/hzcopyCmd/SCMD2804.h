@@ -6,6 +6,7 @@ namespace Socket::hzcopyCmd {
 
 class SCMD2804 : public Message {
 public:
+    VELMORA_COMMAND(2804)
     VELMORA_MESSAGE(SCMD2804,
         (Int16, a_leiZhuId),
         (Int8, b_hasHold),

@@ -7,6 +7,7 @@ namespace Socket::hzcopyCmd {
 
 class SCMD2806 : public Message {
 public:
+    VELMORA_COMMAND(2806)
     VELMORA_MESSAGE(SCMD2806,
         (Array<SCMD2804>, a_leiZhuArr, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::investPlan {
 
 class CCMD4700 : public Message {
 public:
+    VELMORA_REQUEST(4700)
     VELMORA_MESSAGE(CCMD4700)
 };
 

@@ -6,6 +6,7 @@ namespace Socket::investPlan {
 
 class CCMD4701 : public Message {
 public:
+    VELMORA_REQUEST(4701)
     VELMORA_MESSAGE(CCMD4701,
         (Int8, a_investPlanId))
 };

@@ -1,14 +1,10 @@
-// Server messages of this package in the command map.
+// This package's requests without a message class (with the body each carries)
+// and the requests that spend; its message classes enter the map themselves.
 #include "net/Socket/CommandMap.h"
-#include "net/Socket/investPlan/SCMD4700.h"
-#include "net/Socket/investPlan/SCMD4703.h"
 
 namespace Socket::investPlan {
 
 void registerCommands(CommandMap& map) {
-    map.add(4700, SCMD4700::describe());
-    map.add(4703, SCMD4703::describe());
-
     // Requests without a class.
     map.addRequest(4703, RequestBody::Empty);
 

@@ -9,6 +9,7 @@ namespace Socket::investPlan {
 
 class SCMD4700 : public Message {
 public:
+    VELMORA_COMMAND(4700)
     VELMORA_MESSAGE(SCMD4700,
         (Array<SCMD4700PlanInfo>, a_hasBuyPlanList, proto),
         (Array<SCMD4700canRewardInfo>, b_canGetRewardList, proto),

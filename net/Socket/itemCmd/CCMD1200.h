@@ -6,6 +6,7 @@ namespace Socket::itemCmd {
 
 class CCMD1200 : public Message {
 public:
+    VELMORA_REQUEST(1200)
     VELMORA_MESSAGE(CCMD1200)
 };
 

@@ -6,6 +6,7 @@ namespace Socket::itemCmd {
 
 class CCMD1204 : public Message {
 public:
+    VELMORA_REQUEST(1204)
     VELMORA_MESSAGE(CCMD1204,
         (Array<int>, arr))
 };

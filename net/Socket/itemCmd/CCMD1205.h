@@ -6,6 +6,7 @@ namespace Socket::itemCmd {
 
 class CCMD1205 : public Message {
 public:
+    VELMORA_REQUEST(1205)
     VELMORA_MESSAGE(CCMD1205,
         (uint, a_role_id),
         (uint, b_item_id))

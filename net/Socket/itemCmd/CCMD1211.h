@@ -6,6 +6,7 @@ namespace Socket::itemCmd {
 
 class CCMD1211 : public Message {
 public:
+    VELMORA_REQUEST(1211)
     VELMORA_MESSAGE(CCMD1211,
         (String, a_MD5),
         (Int16, b_index),

@@ -6,6 +6,7 @@ namespace Socket::itemCmd {
 
 class CCMD1212 : public Message {
 public:
+    VELMORA_REQUEST(1212)
     VELMORA_MESSAGE(CCMD1212,
         (Int8, a_index))
 };

@@ -6,6 +6,7 @@ namespace Socket::itemCmd {
 
 class CCMD1213 : public Message {
 public:
+    VELMORA_REQUEST(1213)
     VELMORA_MESSAGE(CCMD1213,
         (Int8, a_type),
         (uint, b_account_id),

@@ -6,6 +6,7 @@ namespace Socket::itemCmd {
 
 class CCMD1214 : public Message {
 public:
+    VELMORA_REQUEST(1214)
     VELMORA_MESSAGE(CCMD1214,
         (uint, a_world_id),
         (Int8, b_state))

@@ -6,6 +6,7 @@ namespace Socket::itemCmd {
 
 class CCMD1216 : public Message {
 public:
+    VELMORA_REQUEST(1216)
     VELMORA_MESSAGE(CCMD1216,
         (Int16, id))
 };

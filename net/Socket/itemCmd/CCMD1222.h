@@ -6,6 +6,7 @@ namespace Socket::itemCmd {
 
 class CCMD1222 : public Message {
 public:
+    VELMORA_REQUEST(1222)
     VELMORA_MESSAGE(CCMD1222,
         (int, a_id),
         (Int8, b_protect),

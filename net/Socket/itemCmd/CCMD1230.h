@@ -6,6 +6,7 @@ namespace Socket::itemCmd {
 
 class CCMD1230 : public Message {
 public:
+    VELMORA_REQUEST(1230)
     VELMORA_MESSAGE(CCMD1230,
         (Int8, a_type),
         (Int16, b_id),

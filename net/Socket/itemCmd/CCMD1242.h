@@ -7,6 +7,7 @@ namespace Socket::itemCmd {
 
 class CCMD1242 : public Message {
 public:
+    VELMORA_REQUEST(1242)
     VELMORA_MESSAGE(CCMD1242,
         (int, a_id),
         (Int8, b_type),

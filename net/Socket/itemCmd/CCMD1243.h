@@ -6,6 +6,7 @@ namespace Socket::itemCmd {
 
 class CCMD1243 : public Message {
 public:
+    VELMORA_REQUEST(1243)
     VELMORA_MESSAGE(CCMD1243)
 };
 

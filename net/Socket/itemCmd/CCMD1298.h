@@ -6,6 +6,7 @@ namespace Socket::itemCmd {
 
 class CCMD1298 : public Message {
 public:
+    VELMORA_REQUEST(1298)
     VELMORA_MESSAGE(CCMD1298,
         (Int16, a_id),
         (Int8, b_type))

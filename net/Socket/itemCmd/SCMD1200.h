@@ -7,6 +7,7 @@ namespace Socket::itemCmd {
 
 class SCMD1200 : public Message {
 public:
+    VELMORA_COMMAND(1200)
     VELMORA_MESSAGE(SCMD1200,
         (Array<SCMDItemBase>, item_list, proto))
 };

@@ -7,6 +7,7 @@ namespace Socket::itemCmd {
 
 class SCMD1201 : public Message {
 public:
+    VELMORA_COMMAND(1201)
     VELMORA_MESSAGE(SCMD1201,
         (Array<SCMD1201Info>, item_list, proto))
 };

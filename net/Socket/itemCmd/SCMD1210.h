@@ -7,6 +7,7 @@ namespace Socket::itemCmd {
 
 class SCMD1210 : public Message {
 public:
+    VELMORA_COMMAND(1210)
     VELMORA_MESSAGE(SCMD1210,
         (Array<SCMD1210Info>, list, classProto))
 };

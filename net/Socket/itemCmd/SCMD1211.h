@@ -6,6 +6,7 @@ namespace Socket::itemCmd {
 
 class SCMD1211 : public Message {
 public:
+    VELMORA_COMMAND(1211)
     VELMORA_MESSAGE(SCMD1211,
         (int, a_price))
 };

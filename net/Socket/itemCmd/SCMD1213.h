@@ -7,6 +7,7 @@ namespace Socket::itemCmd {
 
 class SCMD1213 : public Message {
 public:
+    VELMORA_COMMAND(1213)
     VELMORA_MESSAGE(SCMD1213,
         (int, a_world_id),
         (Int16, b_cfg_id),

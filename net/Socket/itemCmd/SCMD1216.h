@@ -6,6 +6,7 @@ namespace Socket::itemCmd {
 
 class SCMD1216 : public Message {
 public:
+    VELMORA_COMMAND(1216)
     VELMORA_MESSAGE(SCMD1216,
         (Int16, is_success))
 };

@@ -6,6 +6,7 @@ namespace Socket::itemCmd {
 
 class SCMD1222 : public Message {
 public:
+    VELMORA_COMMAND(1222)
     VELMORA_MESSAGE(SCMD1222,
         (Int8, is_success))
 };

@@ -7,6 +7,7 @@ namespace Socket::itemCmd {
 
 class SCMD1243 : public Message {
 public:
+    VELMORA_COMMAND(1243)
     VELMORA_MESSAGE(SCMD1243,
         (String, a_MD5),
         (Array<SCMD1243Info>, b_marketCfgList, proto))

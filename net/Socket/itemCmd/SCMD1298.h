@@ -7,6 +7,7 @@ namespace Socket::itemCmd {
 
 class SCMD1298 : public Message {
 public:
+    VELMORA_COMMAND(1298)
     VELMORA_MESSAGE(SCMD1298,
         (Array<SCMD1299Info>, a_list, classProto),
         (Int8, b_type),

@@ -7,6 +7,7 @@ namespace Socket::itemCmd {
 
 class SCMD1299 : public Message {
 public:
+    VELMORA_COMMAND(1299)
     VELMORA_MESSAGE(SCMD1299,
         (Array<SCMD1299Info>, list, classProto))
 };

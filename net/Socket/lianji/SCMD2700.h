@@ -6,6 +6,7 @@ namespace Socket::lianji {
 
 class SCMD2700 : public Message {
 public:
+    VELMORA_COMMAND(2700)
     VELMORA_MESSAGE(SCMD2700,
         (int, a_nextCost),
         (int, b_nextTenCost),

@@ -7,6 +7,7 @@ namespace Socket::lianji {
 
 class SCMD2701 : public Message {
 public:
+    VELMORA_COMMAND(2701)
     VELMORA_MESSAGE(SCMD2701,
         (int, a_gold),
         (Int8, b_type),

@@ -6,6 +6,7 @@ namespace Socket::loginCmd {
 
 class CCMD100 : public Message {
 public:
+    VELMORA_REQUEST(100)
     VELMORA_MESSAGE(CCMD100,
         (String, a_Account),
         (Int16, b_serverId, -1),

@@ -6,6 +6,7 @@ namespace Socket::loginCmd {
 
 class CCMD101 : public Message {
 public:
+    VELMORA_REQUEST(101)
     VELMORA_MESSAGE(CCMD101,
         (String, a_mobileSys, ""),
         (String, b_ver, ""),

@@ -6,6 +6,7 @@ namespace Socket::loginCmd {
 
 class CCMD102 : public Message {
 public:
+    VELMORA_REQUEST(102)
     VELMORA_MESSAGE(CCMD102,
         (Int16, a_serverId),
         (String, b_userName),

@@ -6,6 +6,7 @@ namespace Socket::loginCmd {
 
 class CCMD108 : public Message {
 public:
+    VELMORA_REQUEST(108)
     VELMORA_MESSAGE(CCMD108,
         (String, a_inviteCode))
 };

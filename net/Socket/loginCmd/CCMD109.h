@@ -6,6 +6,7 @@ namespace Socket::loginCmd {
 
 class CCMD109 : public Message {
 public:
+    VELMORA_REQUEST(109)
     VELMORA_MESSAGE(CCMD109,
         (Int8, a_awardType, 0),
         (Int32, b_userId, 0),

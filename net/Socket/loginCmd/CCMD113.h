@@ -6,6 +6,7 @@ namespace Socket::loginCmd {
 
 class CCMD113 : public Message {
 public:
+    VELMORA_REQUEST(113)
     VELMORA_MESSAGE(CCMD113,
         (String, refresh_token, ""))
 };

@@ -6,6 +6,7 @@ namespace Socket::loginCmd {
 
 class CCMD114 : public Message {
 public:
+    VELMORA_REQUEST(114)
     VELMORA_MESSAGE(CCMD114,
         (String, a_nickName),
         (Int8, b_isNoticeWorld))

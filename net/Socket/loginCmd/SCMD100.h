@@ -6,6 +6,7 @@ namespace Socket::loginCmd {
 
 class SCMD100 : public Message {
 public:
+    VELMORA_COMMAND(100)
     VELMORA_MESSAGE(SCMD100,
         (Int8, a_state, 0),
         (Int32, b_userId, 0),

@@ -6,6 +6,7 @@ namespace Socket::loginCmd {
 
 class SCMD101 : public Message {
 public:
+    VELMORA_COMMAND(101)
     VELMORA_MESSAGE(SCMD101,
         (String, a_userName),
         (Int8, b_sex),

@@ -6,6 +6,7 @@ namespace Socket::loginCmd {
 
 class SCMD102 : public Message {
 public:
+    VELMORA_COMMAND(102)
     VELMORA_MESSAGE(SCMD102,
         (Int8, a_state),
         (Int32, b_accountId))

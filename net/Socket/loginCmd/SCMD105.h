@@ -6,6 +6,7 @@ namespace Socket::loginCmd {
 
 class SCMD105 : public Message {
 public:
+    VELMORA_COMMAND(105)
     VELMORA_MESSAGE(SCMD105,
         (uint, a_time))
 };

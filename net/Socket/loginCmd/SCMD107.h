@@ -7,6 +7,7 @@ namespace Socket::loginCmd {
 
 class SCMD107 : public Message {
 public:
+    VELMORA_COMMAND(107)
     VELMORA_MESSAGE(SCMD107,
         (String, a_InviteCode),
         (Int32, b_InvitedNum, 0),

@@ -6,6 +6,7 @@ namespace Socket::loginCmd {
 
 class SCMD114 : public Message {
 public:
+    VELMORA_COMMAND(114)
     VELMORA_MESSAGE(SCMD114,
         (String, a_newNickName))
 };

@@ -8,6 +8,7 @@ namespace Socket::mailCmd {
 
 class CCMD1400 : public Message {
 public:
+    VELMORA_REQUEST(1400)
     VELMORA_MESSAGE(CCMD1400,
         (Int8, a_type),
         (Int16, b_page))

@@ -7,6 +7,7 @@ namespace Socket::mailCmd {
 
 class SCMD1400 : public Message {
 public:
+    VELMORA_COMMAND(1400)
     VELMORA_MESSAGE(SCMD1400,
         (Int16, a_cPage),
         (Int8, b_type),

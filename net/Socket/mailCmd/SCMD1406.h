@@ -7,6 +7,7 @@ namespace Socket::mailCmd {
 
 class SCMD1406 : public Message {
 public:
+    VELMORA_COMMAND(1406)
     VELMORA_MESSAGE(SCMD1406,
         (Array<SCMD1406NewMail>, mailList, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::minorFightCmd {
 
 class CCMD2003 : public Message {
 public:
+    VELMORA_REQUEST(2003)
     VELMORA_MESSAGE(CCMD2003,
         (Int16, a_copyId))
 };

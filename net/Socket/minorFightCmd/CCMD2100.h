@@ -6,6 +6,7 @@ namespace Socket::minorFightCmd {
 
 class CCMD2100 : public Message {
 public:
+    VELMORA_REQUEST(2100)
     VELMORA_MESSAGE(CCMD2100,
         (Int8, a_type),
         (int, b_id),

@@ -7,6 +7,7 @@ namespace Socket::minorFightCmd {
 
 class CCMD2101 : public Message {
 public:
+    VELMORA_REQUEST(2101)
     VELMORA_MESSAGE(CCMD2101,
         (int, a_fight_id),
         (Array<CCMD2101Info>, b_list, proto))

@@ -10,6 +10,8 @@ namespace Socket::minorFightCmd {
 
 class SCMD20000 : public Message {
 public:
+    VELMORA_COMMAND(2000)
+    VELMORA_NAMED_APART  // named 20000, travels under 2000
     VELMORA_MESSAGE(SCMD20000,
         (Array<SCMD20000Init>, a_attenders, proto),
         (Array<SCMD20000Step>, b_steps, proto),

@@ -7,6 +7,7 @@ namespace Socket::minorFightCmd {
 
 class SCMD2001 : public Message {
 public:
+    VELMORA_COMMAND(2001)
     VELMORA_MESSAGE(SCMD2001,
         (Array<SCMD2001Copy>, a_copyList, proto))
 };

@@ -14,6 +14,7 @@ public:
     // The exploration flags as '0' and '1', eight per element, most significant bit
     // first. Not a field: the server sends nothing for it.
     std::string searchState() const { return copyCmd::SCMD203ExplorationState::flagsText(b_smallMapExplorationState); }
+    VELMORA_COMMAND(2002)
     VELMORA_MESSAGE(SCMD2002,
         (Int16, a_copyId),
         (Array<copyCmd::SCMD203ExplorationState>, b_smallMapExplorationState, proto),

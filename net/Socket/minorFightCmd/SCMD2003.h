@@ -8,6 +8,7 @@ namespace Socket::minorFightCmd {
 
 class SCMD2003 : public Message {
 public:
+    VELMORA_COMMAND(2003)
     VELMORA_MESSAGE(SCMD2003,
         (Int8, a_fightType),
         (Int8, b_isWin),

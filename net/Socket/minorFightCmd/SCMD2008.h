@@ -7,6 +7,7 @@ namespace Socket::minorFightCmd {
 
 class SCMD2008 : public Message {
 public:
+    VELMORA_COMMAND(2008)
     VELMORA_MESSAGE(SCMD2008,
         (Int8, a_totalPage),
         (Int8, b_currentPage),

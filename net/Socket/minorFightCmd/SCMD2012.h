@@ -7,6 +7,7 @@ namespace Socket::minorFightCmd {
 
 class SCMD2012 : public Message {
 public:
+    VELMORA_COMMAND(2012)
     VELMORA_MESSAGE(SCMD2012,
         (Array<SCMD2012YCInfo>, a_ysCopys, proto))
 };

@@ -7,6 +7,7 @@ namespace Socket::minorFightCmd {
 
 class SCMD2013 : public Message {
 public:
+    VELMORA_COMMAND(2013)
     VELMORA_MESSAGE(SCMD2013,
         (int, a_diamond),
         (Int8, b_add_tiems),

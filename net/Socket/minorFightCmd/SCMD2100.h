@@ -19,6 +19,7 @@ public:
     static constexpr int32_t TYPE_TURN = 2;
     // k_next_turn of the last turn
     static constexpr int32_t FIGHT_OVER = -1;
+    VELMORA_COMMAND(2100)
     VELMORA_MESSAGE(SCMD2100,
         (int, a_battleId),
         (Array<SCMD2100Init>, b_inits, proto),

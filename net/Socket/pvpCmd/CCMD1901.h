@@ -6,6 +6,7 @@ namespace Socket::pvpCmd {
 
 class CCMD1901 : public Message {
 public:
+    VELMORA_REQUEST(1901)
     VELMORA_MESSAGE(CCMD1901)
 };
 

@@ -7,6 +7,7 @@ namespace Socket::pvpCmd {
 
 class SCMD1900 : public Message {
 public:
+    VELMORA_COMMAND(1900)
     VELMORA_MESSAGE(SCMD1900,
         (Int8, a1_freeRobNum),
         (Int8, a2_totalRobNum),

@@ -6,6 +6,7 @@ namespace Socket::pvpCmd {
 
 class SCMD1902 : public Message {
 public:
+    VELMORA_COMMAND(1902)
     VELMORA_MESSAGE(SCMD1902,
         (Int16, a_sceneId),
         (int, b_reportId))

@@ -6,6 +6,7 @@ namespace Socket::pvpCmd {
 
 class SCMD1903 : public Message {
 public:
+    VELMORA_COMMAND(1903)
     VELMORA_MESSAGE(SCMD1903,
         (Int8, a_result),
         (int, b_gold),

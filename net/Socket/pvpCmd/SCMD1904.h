@@ -7,6 +7,7 @@ namespace Socket::pvpCmd {
 
 class SCMD1904 : public Message {
 public:
+    VELMORA_COMMAND(1904)
     VELMORA_MESSAGE(SCMD1904,
         (Array<SCMD1904Node>, a_reportList, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::pvpCmd {
 
 class SCMD1904Node : public Message {
 public:
+    VELMORA_COMMAND(1907)
     VELMORA_MESSAGE(SCMD1904Node,
         (int, a_reportId),
         (Int8, b_type),

@@ -8,6 +8,7 @@ namespace Socket::pvpCmd {
 
 class SCMD1906 : public Message {
 public:
+    VELMORA_COMMAND(1906)
     VELMORA_MESSAGE(SCMD1906,
         (int, a_rank),
         (int, b_jiangbei),

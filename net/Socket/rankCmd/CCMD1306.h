@@ -6,6 +6,7 @@ namespace Socket::rankCmd {
 
 class CCMD1306 : public Message {
 public:
+    VELMORA_REQUEST(1306)
     VELMORA_MESSAGE(CCMD1306,
         (Int16, a_type))
 };

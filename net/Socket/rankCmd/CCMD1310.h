@@ -6,6 +6,7 @@ namespace Socket::rankCmd {
 
 class CCMD1310 : public Message {
 public:
+    VELMORA_REQUEST(1310)
     VELMORA_MESSAGE(CCMD1310,
         (Int16, a_rankType))
 };

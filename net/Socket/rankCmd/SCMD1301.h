@@ -7,6 +7,7 @@ namespace Socket::rankCmd {
 
 class SCMD1301 : public Message {
 public:
+    VELMORA_COMMAND(1301)
     VELMORA_MESSAGE(SCMD1301,
         (Int16, a_currentPage),
         (Int16, b_totalPage),

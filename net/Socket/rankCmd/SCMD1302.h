@@ -7,6 +7,7 @@ namespace Socket::rankCmd {
 
 class SCMD1302 : public Message {
 public:
+    VELMORA_COMMAND(1302)
     VELMORA_MESSAGE(SCMD1302,
         (Int16, a_currentPage),
         (Int16, b_totalPage),

@@ -7,6 +7,7 @@ namespace Socket::rankCmd {
 
 class SCMD1303 : public Message {
 public:
+    VELMORA_COMMAND(1303)
     VELMORA_MESSAGE(SCMD1303,
         (Int16, a_currentPage),
         (Int16, b_totalPage),

@@ -7,6 +7,7 @@ namespace Socket::rankCmd {
 
 class SCMD1304 : public Message {
 public:
+    VELMORA_COMMAND(1304)
     VELMORA_MESSAGE(SCMD1304,
         (Int16, a_currentPage),
         (Int16, b_totalPage),

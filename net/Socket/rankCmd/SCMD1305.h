@@ -7,6 +7,7 @@ namespace Socket::rankCmd {
 
 class SCMD1305 : public Message {
 public:
+    VELMORA_COMMAND(1305)
     VELMORA_MESSAGE(SCMD1305,
         (Int16, a_currentPage),
         (Int16, b_totalPage),

@@ -7,6 +7,7 @@ namespace Socket::rankCmd {
 
 class SCMD1306 : public Message {
 public:
+    VELMORA_COMMAND(1306)
     VELMORA_MESSAGE(SCMD1306,
         (Int16, a_type),
         (Int8, b_hasGetReward),

@@ -6,6 +6,7 @@ namespace Socket::smshop {
 
 class CCMD1231 : public Message {
 public:
+    VELMORA_REQUEST(1231)
     VELMORA_MESSAGE(CCMD1231)
 };
 

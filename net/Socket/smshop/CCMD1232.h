@@ -6,6 +6,7 @@ namespace Socket::smshop {
 
 class CCMD1232 : public Message {
 public:
+    VELMORA_REQUEST(1232)
     VELMORA_MESSAGE(CCMD1232,
         (int, goodId))
 };

@@ -7,6 +7,7 @@ namespace Socket::smshop {
 
 class SCMD1231 : public Message {
 public:
+    VELMORA_COMMAND(1231)
     VELMORA_MESSAGE(SCMD1231,
         (Array<SCMD1231GoodsInfo>, goods, proto))
 };

@@ -7,6 +7,7 @@ namespace Socket::smshop {
 
 class SCMD1233 : public Message {
 public:
+    VELMORA_COMMAND(1233)
     VELMORA_MESSAGE(SCMD1233,
         (Array<SCMD1233Info>, a_smGoods, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::smshop {
 
 class SCMD1234 : public Message {
 public:
+    VELMORA_COMMAND(1234)
     VELMORA_MESSAGE(SCMD1234,
         (Int32, a_oldsid),
         (Int32, b_newsid),

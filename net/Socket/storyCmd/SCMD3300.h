@@ -6,6 +6,7 @@ namespace Socket::storyCmd {
 
 class SCMD3300 : public Message {
 public:
+    VELMORA_COMMAND(3300)
     VELMORA_MESSAGE(SCMD3300,
         (Int8, openResult))
 };

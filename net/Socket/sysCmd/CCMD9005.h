@@ -6,6 +6,7 @@ namespace Socket::sysCmd {
 
 class CCMD9005 : public Message {
 public:
+    VELMORA_REQUEST(9005)
     VELMORA_MESSAGE(CCMD9005,
         (Int16, type))
 };

@@ -6,6 +6,7 @@ namespace Socket::sysCmd {
 
 class CCMD9010 : public Message {
 public:
+    VELMORA_REQUEST(9010)
     VELMORA_MESSAGE(CCMD9010,
         (Int8, a_type),
         (String, b_content),

@@ -6,6 +6,7 @@ namespace Socket::sysCmd {
 
 class SCMD4300 : public Message {
 public:
+    VELMORA_COMMAND(4300)
     VELMORA_MESSAGE(SCMD4300,
         (Int8, a_type),
         (String, b_Content),

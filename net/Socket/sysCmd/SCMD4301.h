@@ -6,6 +6,7 @@ namespace Socket::sysCmd {
 
 class SCMD4301 : public Message {
 public:
+    VELMORA_COMMAND(4301)
     VELMORA_MESSAGE(SCMD4301,
         (Int8, a_type),
         (int, b_arg),

@@ -12,6 +12,7 @@ public:
     // or goods got no answer before the connection was lost and is not sent
     // again (the server may have carried it out).
     static constexpr int32_t ERROR_NOT_RESENT = -1;
+    VELMORA_COMMAND(9002)
     VELMORA_MESSAGE(SCMD9002,
         (Int16, a_ErrCode),
         (String, b_Content))

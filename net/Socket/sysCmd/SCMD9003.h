@@ -6,6 +6,7 @@ namespace Socket::sysCmd {
 
 class SCMD9003 : public Message {
 public:
+    VELMORA_COMMAND(9003)
     VELMORA_MESSAGE(SCMD9003,
         (Int16, a))
 };

@@ -6,6 +6,7 @@ namespace Socket::sysCmd {
 
 class SCMD9004 : public Message {
 public:
+    VELMORA_COMMAND(9004)
     VELMORA_MESSAGE(SCMD9004,
         (String, content))
 };

@@ -6,6 +6,7 @@ namespace Socket::sysCmd {
 
 class SCMD9005 : public Message {
 public:
+    VELMORA_COMMAND(9005)
     VELMORA_MESSAGE(SCMD9005,
         (Int16, a_type),
         (int, b_value))

@@ -6,6 +6,7 @@ namespace Socket::sysCmd {
 
 class SCMD9011 : public Message {
 public:
+    VELMORA_COMMAND(9011)
     VELMORA_MESSAGE(SCMD9011,
         (String, a_noticeStr))
 };

@@ -6,6 +6,7 @@ namespace Socket::taskCmd {
 
 class SCMD1700 : public Message {
 public:
+    VELMORA_COMMAND(1700)
     VELMORA_MESSAGE(SCMD1700,
         (Int16, a_taskId))
 };

@@ -6,6 +6,7 @@ namespace Socket::taskCmd {
 
 class SCMD1701 : public Message {
 public:
+    VELMORA_COMMAND(1701)
     VELMORA_MESSAGE(SCMD1701,
         (Int16, a_taskId))
 };

@@ -8,6 +8,7 @@ namespace Socket::taskCmd {
 
 class SCMD1703 : public Message {
 public:
+    VELMORA_COMMAND(1703)
     VELMORA_MESSAGE(SCMD1703,
         (Array<SCMD1703Recd>, a_received, proto),
         (Array<SCMD1703Can>, b_can, proto))

@@ -6,6 +6,7 @@ namespace Socket::taskCmd {
 
 class SCMD1704 : public Message {
 public:
+    VELMORA_COMMAND(1704)
     VELMORA_MESSAGE(SCMD1704,
         (Array<Int16>, a_taskArr, proto))
 };

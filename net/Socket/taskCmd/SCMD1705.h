@@ -7,6 +7,7 @@ namespace Socket::taskCmd {
 
 class SCMD1705 : public Message {
 public:
+    VELMORA_COMMAND(1705)
     VELMORA_MESSAGE(SCMD1705,
         (Array<SCMD1705Info>, a_taskArr, proto))
 };

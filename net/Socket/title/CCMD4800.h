@@ -6,6 +6,7 @@ namespace Socket::title {
 
 class CCMD4800 : public Message {
 public:
+    VELMORA_REQUEST(4800)
     VELMORA_MESSAGE(CCMD4800)
 };
 

@@ -6,6 +6,7 @@ namespace Socket::title {
 
 class CCMD4803 : public Message {
 public:
+    VELMORA_REQUEST(4803)
     VELMORA_MESSAGE(CCMD4803)
 };
 

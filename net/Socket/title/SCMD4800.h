@@ -7,6 +7,7 @@ namespace Socket::title {
 
 class SCMD4800 : public Message {
 public:
+    VELMORA_COMMAND(4800)
     VELMORA_MESSAGE(SCMD4800,
         (Array<SCMD4800Info>, a_myTitleLis, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::title {
 
 class SCMD4801 : public Message {
 public:
+    VELMORA_COMMAND(4801)
     VELMORA_MESSAGE(SCMD4801)
 };
 

@@ -7,6 +7,7 @@ namespace Socket::title {
 
 class SCMD4803 : public Message {
 public:
+    VELMORA_COMMAND(4803)
     VELMORA_MESSAGE(SCMD4803,
         (Array<SCMD4803Info>, a_titleRankList, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::tradeCmd {
 
 class CCMD2600 : public Message {
 public:
+    VELMORA_REQUEST(2600)
     VELMORA_MESSAGE(CCMD2600,
         (Int8, a_type_1),
         (Int8, b_type_2),

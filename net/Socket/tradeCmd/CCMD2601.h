@@ -6,6 +6,7 @@ namespace Socket::tradeCmd {
 
 class CCMD2601 : public Message {
 public:
+    VELMORA_REQUEST(2601)
     VELMORA_MESSAGE(CCMD2601,
         (uint, a_world_id),
         (uint, b_price))

@@ -6,6 +6,7 @@ namespace Socket::tradeCmd {
 
 class CCMD2602 : public Message {
 public:
+    VELMORA_REQUEST(2602)
     VELMORA_MESSAGE(CCMD2602,
         (uint, id))
 };

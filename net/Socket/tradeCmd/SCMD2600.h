@@ -7,6 +7,7 @@ namespace Socket::tradeCmd {
 
 class SCMD2600 : public Message {
 public:
+    VELMORA_COMMAND(2600)
     VELMORA_MESSAGE(SCMD2600,
         (Int8, a_type),
         (Array<SCMD2600Info>, trade_list, proto))

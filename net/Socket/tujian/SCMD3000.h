@@ -7,6 +7,7 @@ namespace Socket::tujian {
 
 class SCMD3000 : public Message {
 public:
+    VELMORA_COMMAND(3000)
     VELMORA_MESSAGE(SCMD3000,
         (Int16, a_count),
         (Array<SCMD3001>, b_list, proto))

@@ -6,6 +6,7 @@ namespace Socket::tujian {
 
 class SCMD3001 : public Message {
 public:
+    VELMORA_COMMAND(3001)
     VELMORA_MESSAGE(SCMD3001,
         (Int16, a_id),
         (Int8, b_type),

@@ -7,6 +7,7 @@ namespace Socket::tujian {
 
 class SCMD3010 : public Message {
 public:
+    VELMORA_COMMAND(3010)
     VELMORA_MESSAGE(SCMD3010,
         (Array<SCMD3011>, a_list, proto))
 };

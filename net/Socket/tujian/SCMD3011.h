@@ -6,6 +6,7 @@ namespace Socket::tujian {
 
 class SCMD3011 : public Message {
 public:
+    VELMORA_COMMAND(3011)
     VELMORA_MESSAGE(SCMD3011,
         (Int16, a_cfg))
 };

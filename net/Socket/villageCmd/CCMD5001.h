@@ -7,6 +7,7 @@ namespace Socket::villageCmd {
 
 class CCMD5001 : public Message {
 public:
+    VELMORA_REQUEST(5001)
     VELMORA_MESSAGE(CCMD5001,
         (Int16, a_dun),
         (Int16, b_id))

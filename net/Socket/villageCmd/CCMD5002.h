@@ -7,6 +7,7 @@ namespace Socket::villageCmd {
 
 class CCMD5002 : public Message {
 public:
+    VELMORA_REQUEST(5002)
     VELMORA_MESSAGE(CCMD5002,
         (Int16, a_dun),
         (Int16, b_id))

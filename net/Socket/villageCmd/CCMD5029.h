@@ -7,6 +7,7 @@ namespace Socket::villageCmd {
 
 class CCMD5029 : public Message {
 public:
+    VELMORA_REQUEST(5029)
     VELMORA_MESSAGE(CCMD5029,
         (Array<CCMD5029Info>, a_list, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::villageCmd {
 
 class CCMD5031 : public Message {
 public:
+    VELMORA_REQUEST(5031)
     VELMORA_MESSAGE(CCMD5031,
         (int, a_id),
         (Int8, b_auto))

@@ -7,6 +7,7 @@ namespace Socket::villageCmd {
 
 class SCMD5000 : public Message {
 public:
+    VELMORA_COMMAND(5000)
     VELMORA_MESSAGE(SCMD5000,
         (Array<SCMD5000Info>, a_dun_list, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::villageCmd {
 
 class SCMD5004 : public Message {
 public:
+    VELMORA_COMMAND(5004)
     VELMORA_MESSAGE(SCMD5004,
         (Int16, a_num))
 };

@@ -7,6 +7,7 @@ namespace Socket::villageCmd {
 
 class SCMD5006 : public Message {
 public:
+    VELMORA_COMMAND(5006)
     VELMORA_MESSAGE(SCMD5006,
         (Array<SCMD5006Info>, a_list, proto))
 };

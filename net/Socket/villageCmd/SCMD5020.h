@@ -7,6 +7,7 @@ namespace Socket::villageCmd {
 
 class SCMD5020 : public Message {
 public:
+    VELMORA_COMMAND(5020)
     VELMORA_MESSAGE(SCMD5020,
         (Array<SCMD5020Info>, a_list, proto))
 };

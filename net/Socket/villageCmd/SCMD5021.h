@@ -7,6 +7,7 @@ namespace Socket::villageCmd {
 
 class SCMD5021 : public Message {
 public:
+    VELMORA_COMMAND(5021)
     VELMORA_MESSAGE(SCMD5021,
         (Array<SCMD5021Info>, a_list, proto))
 };

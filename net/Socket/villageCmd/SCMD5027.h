@@ -6,6 +6,7 @@ namespace Socket::villageCmd {
 
 class SCMD5027 : public Message {
 public:
+    VELMORA_COMMAND(5027)
     VELMORA_MESSAGE(SCMD5027,
         (Int16, a_limit),
         (Int16, b_next_lv),

@@ -6,6 +6,7 @@ namespace Socket::villageCmd {
 
 class SCMD5028 : public Message {
 public:
+    VELMORA_COMMAND(5028)
     VELMORA_MESSAGE(SCMD5028,
         (Int16, a_build_wood_des_rate),
         (Int16, b_mine_time_des_rate),

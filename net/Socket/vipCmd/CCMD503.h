@@ -6,6 +6,7 @@ namespace Socket::vipCmd {
 
 class CCMD503 : public Message {
 public:
+    VELMORA_REQUEST(503)
     VELMORA_MESSAGE(CCMD503,
         (String, a_qq),
         (String, b_tel))

@@ -1,16 +1,10 @@
-// Server messages of this package in the command map.
+// This package's requests without a message class (with the body each carries)
+// and the requests that spend; its message classes enter the map themselves.
 #include "net/Socket/CommandMap.h"
-#include "net/Socket/vipCmd/SCMD500.h"
-#include "net/Socket/vipCmd/SCMD501.h"
-#include "net/Socket/vipCmd/SCMD504.h"
 
 namespace Socket::vipCmd {
 
 void registerCommands(CommandMap& map) {
-    map.add(500, SCMD500::describe());
-    map.add(501, SCMD501::describe());
-    map.add(504, SCMD504::describe());
-
     // Requests without a class.
     map.addRequest(500, RequestBody::Empty);
     map.addRequest(501, RequestBody::Empty);

@@ -8,6 +8,7 @@ namespace Socket::vipCmd {
 
 class SCMD500 : public Message {
 public:
+    VELMORA_COMMAND(500)
     VELMORA_MESSAGE(SCMD500,
         (Int8, a_vipLev),
         (int, b_hasCharge),

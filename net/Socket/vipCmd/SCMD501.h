@@ -7,6 +7,7 @@ namespace Socket::vipCmd {
 
 class SCMD501 : public Message {
 public:
+    VELMORA_COMMAND(501)
     VELMORA_MESSAGE(SCMD501,
         (Array<SCMDVIPAWARD>, a_awards, proto))
 };

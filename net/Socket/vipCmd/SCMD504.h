@@ -6,6 +6,7 @@ namespace Socket::vipCmd {
 
 class SCMD504 : public Message {
 public:
+    VELMORA_COMMAND(504)
     VELMORA_MESSAGE(SCMD504,
         (Int8, a_sign))
 };

@@ -6,6 +6,7 @@ namespace Socket::vocationAwake {
 
 class CCMD1560 : public Message {
 public:
+    VELMORA_REQUEST(1560)
     VELMORA_MESSAGE(CCMD1560,
         (Int32, a_merId),
         (Int8, b_awakeId),

@@ -6,6 +6,7 @@ namespace Socket::vocationAwake {
 
 class CCMD1561 : public Message {
 public:
+    VELMORA_REQUEST(1561)
     VELMORA_MESSAGE(CCMD1561)
 };
 

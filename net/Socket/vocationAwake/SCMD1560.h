@@ -8,6 +8,7 @@ namespace Socket::vocationAwake {
 
 class SCMD1560 : public Message {
 public:
+    VELMORA_COMMAND(1560)
     VELMORA_MESSAGE(SCMD1560,
         (Int32, b_merId),
         (Int8, a_awakeId),

@@ -7,6 +7,7 @@ namespace Socket::vocationAwake {
 
 class SCMD1561 : public Message {
 public:
+    VELMORA_COMMAND(1561)
     VELMORA_MESSAGE(SCMD1561,
         (Array<SCMD1560>, a_vocationList, proto))
 };

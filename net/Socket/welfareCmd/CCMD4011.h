@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class CCMD4011 : public Message {
 public:
+    VELMORA_REQUEST(4011)
     VELMORA_MESSAGE(CCMD4011,
         (Int8, a_type),
         (String, b_str))

@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class CCMD4016 : public Message {
 public:
+    VELMORA_REQUEST(4016)
     VELMORA_MESSAGE(CCMD4016,
         (Int8, a_type),
         (Int8, b_times))

@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class CCMD4103 : public Message {
 public:
+    VELMORA_REQUEST(4103)
     VELMORA_MESSAGE(CCMD4103,
         (Int8, a_type),
         (Int16, b_lev))

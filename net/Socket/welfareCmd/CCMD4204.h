@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class CCMD4204 : public Message {
 public:
+    VELMORA_REQUEST(4204)
     VELMORA_MESSAGE(CCMD4204,
         (int, a_money, 0))
 };

@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class CCMD4205 : public Message {
 public:
+    VELMORA_REQUEST(4205)
     VELMORA_MESSAGE(CCMD4205,
         (Int8, a_type))
 

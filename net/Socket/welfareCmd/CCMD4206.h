@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class CCMD4206 : public Message {
 public:
+    VELMORA_REQUEST(4206)
     VELMORA_MESSAGE(CCMD4206,
         (Int8, flag, 0))
 };

@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class CCMD4211 : public Message {
 public:
+    VELMORA_REQUEST(4211)
     VELMORA_MESSAGE(CCMD4211)
 };
 

@@ -7,6 +7,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4002 : public Message {
 public:
+    VELMORA_COMMAND(4002)
     VELMORA_MESSAGE(SCMD4002,
         (Int8, a_time),
         (Int8, b_turn),

@@ -7,6 +7,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4004 : public Message {
 public:
+    VELMORA_COMMAND(4004)
     VELMORA_MESSAGE(SCMD4004,
         (Array<WelfareInfo>, a, proto))
 };

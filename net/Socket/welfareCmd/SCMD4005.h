@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4005 : public Message {
 public:
+    VELMORA_COMMAND(4005)
     VELMORA_MESSAGE(SCMD4005,
         (Int16, id))
 };

@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4007 : public Message {
 public:
+    VELMORA_COMMAND(4007)
     VELMORA_MESSAGE(SCMD4007,
         (int, num))
 };

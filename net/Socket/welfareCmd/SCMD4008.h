@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4008 : public Message {
 public:
+    VELMORA_COMMAND(4008)
     VELMORA_MESSAGE(SCMD4008,
         (Int8, times))
 };

@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4009 : public Message {
 public:
+    VELMORA_COMMAND(4009)
     VELMORA_MESSAGE(SCMD4009,
         (Int8, a_type),
         (Int8, b_id),

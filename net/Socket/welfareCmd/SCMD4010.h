@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4010 : public Message {
 public:
+    VELMORA_COMMAND(4010)
     VELMORA_MESSAGE(SCMD4010,
         (Int8, a))
 };

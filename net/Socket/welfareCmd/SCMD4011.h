@@ -7,6 +7,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4011 : public Message {
 public:
+    VELMORA_COMMAND(4011)
     VELMORA_MESSAGE(SCMD4011,
         (Int8, a_type),
         (Array<SCMD4011Info>, b_awards, proto))

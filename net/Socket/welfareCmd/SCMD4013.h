@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4013 : public Message {
 public:
+    VELMORA_COMMAND(4013)
     VELMORA_MESSAGE(SCMD4013,
         (int, a_value))
 };

@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4015 : public Message {
 public:
+    VELMORA_COMMAND(4015)
     VELMORA_MESSAGE(SCMD4015,
         (Int8, a_type),
         (Int8, b_refresh),

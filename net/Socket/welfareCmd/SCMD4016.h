@@ -7,6 +7,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4016 : public Message {
 public:
+    VELMORA_COMMAND(4016)
     VELMORA_MESSAGE(SCMD4016,
         (Int8, a_type),
         (Array<SCMD4016Info>, b_list, proto),

@@ -7,6 +7,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4100 : public Message {
 public:
+    VELMORA_COMMAND(4100)
     VELMORA_MESSAGE(SCMD4100,
         (Array<SCMD4100Info>, a, proto))
 };

@@ -7,6 +7,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4102 : public Message {
 public:
+    VELMORA_COMMAND(4102)
     VELMORA_MESSAGE(SCMD4102,
         (Int8, a_type),
         (int, b_remainCharge),

@@ -7,6 +7,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4104 : public Message {
 public:
+    VELMORA_COMMAND(4104)
     VELMORA_MESSAGE(SCMD4104,
         (Array<SCMD4104Info>, a_firsh_charge_items, proto),
         (Array<SCMD4104Info>, b_charge_items, proto),

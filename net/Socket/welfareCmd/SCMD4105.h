@@ -7,6 +7,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4105 : public Message {
 public:
+    VELMORA_COMMAND(4105)
     VELMORA_MESSAGE(SCMD4105,
         (Array<SCMD4105Info>, a_list, proto))
 };

@@ -7,6 +7,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4200 : public Message {
 public:
+    VELMORA_COMMAND(4200)
     VELMORA_MESSAGE(SCMD4200,
         (Array<SCMD42Activity>, a_activities, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4204 : public Message {
 public:
+    VELMORA_COMMAND(4204)
     VELMORA_MESSAGE(SCMD4204,
         (String, a_payCode, ""),
         (int, b_money, 0))

@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4206 : public Message {
 public:
+    VELMORA_COMMAND(4206)
     VELMORA_MESSAGE(SCMD4206,
         (Int8, ret, 0))
 };

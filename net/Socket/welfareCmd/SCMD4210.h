@@ -7,6 +7,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4210 : public Message {
 public:
+    VELMORA_COMMAND(4210)
     VELMORA_MESSAGE(SCMD4210,
         (Array<SCMD4210Info>, a_list, proto))
 };

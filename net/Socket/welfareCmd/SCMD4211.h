@@ -7,6 +7,7 @@ namespace Socket::welfareCmd {
 
 class SCMD4211 : public Message {
 public:
+    VELMORA_COMMAND(4211)
     VELMORA_MESSAGE(SCMD4211,
         (Array<SCMD4211Node>, a_infoList, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class SCMD42Activity : public Message {
 public:
+    VELMORA_COMMAND(4201)
     VELMORA_MESSAGE(SCMD42Activity,
         (Int16, a_id),
         (int, b_endTime),

@@ -6,6 +6,7 @@ namespace Socket::welfareCmd {
 
 class WelfareInfo : public Message {
 public:
+    VELMORA_COMMAND(4001)
     VELMORA_MESSAGE(WelfareInfo,
         (Int16, a_id),
         (Int8, b_process),

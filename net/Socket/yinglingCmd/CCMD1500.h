@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1500 : public Message {
 public:
+    VELMORA_REQUEST(1500)
     VELMORA_MESSAGE(CCMD1500)
 };
 

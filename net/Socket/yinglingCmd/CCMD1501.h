@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1501 : public Message {
 public:
+    VELMORA_REQUEST(1501)
     VELMORA_MESSAGE(CCMD1501,
         (Array<int>, a_mercList))
 };

@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1514 : public Message {
 public:
+    VELMORA_REQUEST(1514)
     VELMORA_MESSAGE(CCMD1514,
         (Int8, a_type))
 };

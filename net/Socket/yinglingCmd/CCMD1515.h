@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1515 : public Message {
 public:
+    VELMORA_REQUEST(1515)
     VELMORA_MESSAGE(CCMD1515,
         (uint, a_mercId),
         (Int8, b_state))

@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1518 : public Message {
 public:
+    VELMORA_REQUEST(1518)
     VELMORA_MESSAGE(CCMD1518,
         (int, a, 0))
 };

@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1519 : public Message {
 public:
+    VELMORA_REQUEST(1519)
     VELMORA_MESSAGE(CCMD1519,
         (int, a, 0))
 };

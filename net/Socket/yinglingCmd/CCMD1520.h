@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1520 : public Message {
 public:
+    VELMORA_REQUEST(1520)
     VELMORA_MESSAGE(CCMD1520,
         (int, id, 0))
 };

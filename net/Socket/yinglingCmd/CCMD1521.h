@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1521 : public Message {
 public:
+    VELMORA_REQUEST(1521)
     VELMORA_MESSAGE(CCMD1521,
         (uint, a_mercId),
         (Int8, b_state))

@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1522 : public Message {
 public:
+    VELMORA_REQUEST(1522)
     VELMORA_MESSAGE(CCMD1522,
         (int, a, 0))
 };

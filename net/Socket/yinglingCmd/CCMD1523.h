@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1523 : public Message {
 public:
+    VELMORA_REQUEST(1523)
     VELMORA_MESSAGE(CCMD1523,
         (Array<int>, a_mercList))
 };

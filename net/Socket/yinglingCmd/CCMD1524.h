@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1524 : public Message {
 public:
+    VELMORA_REQUEST(1524)
     VELMORA_MESSAGE(CCMD1524,
         (int, a_id),
         (Int16, b_stone))

@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1525 : public Message {
 public:
+    VELMORA_REQUEST(1525)
     VELMORA_MESSAGE(CCMD1525,
         (int, a_id),
         (Int16, b_stone))

@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1535 : public Message {
 public:
+    VELMORA_REQUEST(1535)
     VELMORA_MESSAGE(CCMD1535,
         (int, a_id),
         (int, b_id))

@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1536 : public Message {
 public:
+    VELMORA_REQUEST(1536)
     VELMORA_MESSAGE(CCMD1536,
         (Int32, a_mercId),
         (Int8, b_autoBuy),

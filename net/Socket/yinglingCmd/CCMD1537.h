@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1537 : public Message {
 public:
+    VELMORA_REQUEST(1537)
     VELMORA_MESSAGE(CCMD1537,
         (Int32, a_mercId))
 };

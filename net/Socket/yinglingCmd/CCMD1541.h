@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1541 : public Message {
 public:
+    VELMORA_REQUEST(1541)
     VELMORA_MESSAGE(CCMD1541,
         (int, a_id),
         (int, b_id),

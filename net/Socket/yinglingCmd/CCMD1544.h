@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1544 : public Message {
 public:
+    VELMORA_REQUEST(1544)
     VELMORA_MESSAGE(CCMD1544)
 };
 

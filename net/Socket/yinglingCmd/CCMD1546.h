@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1546 : public Message {
 public:
+    VELMORA_REQUEST(1546)
     VELMORA_MESSAGE(CCMD1546,
         (Int32, a_merId))
 };

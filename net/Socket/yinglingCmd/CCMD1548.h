@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1548 : public Message {
 public:
+    VELMORA_REQUEST(1548)
     VELMORA_MESSAGE(CCMD1548,
         (uint, a_mercId),
         (Int8, b_isLock))

@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1555 : public Message {
 public:
+    VELMORA_REQUEST(1555)
     VELMORA_MESSAGE(CCMD1555,
         (uint, a_mercId),
         (Int8, b_times))

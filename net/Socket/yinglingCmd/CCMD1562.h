@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1562 : public Message {
 public:
+    VELMORA_REQUEST(1562)
     VELMORA_MESSAGE(CCMD1562)
 };
 

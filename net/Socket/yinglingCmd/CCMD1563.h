@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class CCMD1563 : public Message {
 public:
+    VELMORA_REQUEST(1563)
     VELMORA_MESSAGE(CCMD1563,
         (Int8, a_zhengrongId))
 };

@@ -7,6 +7,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1500 : public Message {
 public:
+    VELMORA_COMMAND(1500)
     VELMORA_MESSAGE(SCMD1500,
         (Array<SCMD1500Info>, a_mercList, proto))
 };

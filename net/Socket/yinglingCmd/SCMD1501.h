@@ -7,6 +7,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1501 : public Message {
 public:
+    VELMORA_COMMAND(1501)
     VELMORA_MESSAGE(SCMD1501,
         (Array<SCMD1501Info>, a_mercList, proto))
 };

@@ -7,6 +7,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1502 : public Message {
 public:
+    VELMORA_COMMAND(1502)
     VELMORA_MESSAGE(SCMD1502,
         (Array<SCMD1502Merc>, a_mercList, proto))
 };

@@ -8,6 +8,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1504 : public Message {
 public:
+    VELMORA_COMMAND(1504)
     VELMORA_MESSAGE(SCMD1504,
         (Array<SCMD1500Info>, a_base, proto),
         (Array<SCMD1501Info>, b_ex, proto))

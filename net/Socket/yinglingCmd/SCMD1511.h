@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1511 : public Message {
 public:
+    VELMORA_COMMAND(1511)
     VELMORA_MESSAGE(SCMD1511,
         (int, a_result))
 };

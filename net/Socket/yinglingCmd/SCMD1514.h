@@ -7,6 +7,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1514 : public Message {
 public:
+    VELMORA_COMMAND(1514)
     VELMORA_MESSAGE(SCMD1514,
         (Array<SCMD1514Info>, a_mercList, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1517 : public Message {
 public:
+    VELMORA_COMMAND(1517)
     VELMORA_MESSAGE(SCMD1517,
         (Int8, a_result))
 };

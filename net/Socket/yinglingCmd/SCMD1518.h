@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1518 : public Message {
 public:
+    VELMORA_COMMAND(1518)
     VELMORA_MESSAGE(SCMD1518,
         (Int16, a))
 };

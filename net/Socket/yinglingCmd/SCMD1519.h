@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1519 : public Message {
 public:
+    VELMORA_COMMAND(1519)
     VELMORA_MESSAGE(SCMD1519,
         (Int16, a_old_cfg),
         (Int16, b_new_cfg),

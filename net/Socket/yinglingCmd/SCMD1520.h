@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1520 : public Message {
 public:
+    VELMORA_COMMAND(1520)
     VELMORA_MESSAGE(SCMD1520,
         (int, is_success))
 };

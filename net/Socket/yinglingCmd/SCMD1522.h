@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1522 : public Message {
 public:
+    VELMORA_COMMAND(1522)
     VELMORA_MESSAGE(SCMD1522,
         (int, point))
 };

@@ -7,6 +7,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1523 : public Message {
 public:
+    VELMORA_COMMAND(1523)
     VELMORA_MESSAGE(SCMD1523,
         (Array<SCMD1523Info>, a_arr, classProto))
 };

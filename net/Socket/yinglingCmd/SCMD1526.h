@@ -7,6 +7,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1526 : public Message {
 public:
+    VELMORA_COMMAND(1526)
     VELMORA_MESSAGE(SCMD1526,
         (Array<SCMD1526Info>, a_List, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1527 : public Message {
 public:
+    VELMORA_COMMAND(1527)
     VELMORA_MESSAGE(SCMD1527,
         (Int32, a_Current),
         (Int32, b_Max))

@@ -7,6 +7,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1528 : public Message {
 public:
+    VELMORA_COMMAND(1528)
     VELMORA_MESSAGE(SCMD1528,
         (Array<SCMD1528Info>, a_arr, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1530 : public Message {
 public:
+    VELMORA_COMMAND(1530)
     VELMORA_MESSAGE(SCMD1530,
         (Int8, a_aoyi_times),
         (Int8, b_lead_times),

@@ -8,6 +8,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1540 : public Message {
 public:
+    VELMORA_COMMAND(1540)
     VELMORA_MESSAGE(SCMD1540,
         (Array<SCMD1500Info>, a_mercList, proto),
         (Array<SCMD1501Info>, b_exList, proto),

@@ -7,6 +7,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1542 : public Message {
 public:
+    VELMORA_COMMAND(1542)
     VELMORA_MESSAGE(SCMD1542,
         (Array<SCMD1542Info>, a_arr, proto))
 };

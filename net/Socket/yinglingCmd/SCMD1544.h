@@ -7,6 +7,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1544 : public Message {
 public:
+    VELMORA_COMMAND(1544)
     VELMORA_MESSAGE(SCMD1544,
         (Array<SCMD1544Info>, a_talentList, proto))
 };

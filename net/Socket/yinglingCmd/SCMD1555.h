@@ -7,6 +7,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1555 : public Message {
 public:
+    VELMORA_COMMAND(1555)
     VELMORA_MESSAGE(SCMD1555,
         (Array<SCMD1555Info>, a_list, proto))
 };

@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1556 : public Message {
 public:
+    VELMORA_COMMAND(1556)
     VELMORA_MESSAGE(SCMD1556,
         (Int8, a_free),
         (Int16, b_cost),

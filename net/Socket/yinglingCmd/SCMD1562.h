@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1562 : public Message {
 public:
+    VELMORA_COMMAND(1562)
     VELMORA_MESSAGE(SCMD1562,
         (Int8, a_zhengrongId))
 };

@@ -6,6 +6,7 @@ namespace Socket::yinglingCmd {
 
 class SCMD1564 : public Message {
 public:
+    VELMORA_COMMAND(1564)
     VELMORA_MESSAGE(SCMD1564,
         (Int32, a_worldId),
         (Int16, b_mercCfgId))

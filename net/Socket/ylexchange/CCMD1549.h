@@ -6,6 +6,7 @@ namespace Socket::ylexchange {
 
 class CCMD1549 : public Message {
 public:
+    VELMORA_REQUEST(1549)
     VELMORA_MESSAGE(CCMD1549,
         (Int8, a_type))
 };

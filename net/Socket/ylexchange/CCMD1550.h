@@ -6,6 +6,7 @@ namespace Socket::ylexchange {
 
 class CCMD1550 : public Message {
 public:
+    VELMORA_REQUEST(1550)
     VELMORA_MESSAGE(CCMD1550,
         (Int32, a_merCfgId),
         (Array<int>, b_merIds))

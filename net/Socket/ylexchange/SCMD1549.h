@@ -6,6 +6,7 @@ namespace Socket::ylexchange {
 
 class SCMD1549 : public Message {
 public:
+    VELMORA_COMMAND(1549)
     VELMORA_MESSAGE(SCMD1549,
         (Int8, a_type),
         (Int32, b_merId),

@@ -6,6 +6,7 @@ namespace Socket::ylhouse {
 
 class CCMD4900 : public Message {
 public:
+    VELMORA_REQUEST(4900)
     VELMORA_MESSAGE(CCMD4900)
 };
 

@@ -6,6 +6,7 @@ namespace Socket::ylhouse {
 
 class CCMD4901 : public Message {
 public:
+    VELMORA_REQUEST(4901)
     VELMORA_MESSAGE(CCMD4901)
 };
 

@@ -6,6 +6,7 @@ namespace Socket::ylhouse {
 
 class CCMD4902 : public Message {
 public:
+    VELMORA_REQUEST(4902)
     VELMORA_MESSAGE(CCMD4902,
         (Int8, a_type))
 };

@@ -6,6 +6,7 @@ namespace Socket::ylhouse {
 
 class CCMD4903 : public Message {
 public:
+    VELMORA_REQUEST(4903)
     VELMORA_MESSAGE(CCMD4903,
         (Int8, a_type))
 };

@@ -6,6 +6,7 @@ namespace Socket::ylhouse {
 
 class SCMD4900 : public Message {
 public:
+    VELMORA_COMMAND(4900)
     VELMORA_MESSAGE(SCMD4900,
         (Int8, a_leftTime),
         (Int32, b_cd),

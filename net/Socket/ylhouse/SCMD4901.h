@@ -7,6 +7,7 @@ namespace Socket::ylhouse {
 
 class SCMD4901 : public Message {
 public:
+    VELMORA_COMMAND(4901)
     VELMORA_MESSAGE(SCMD4901,
         (Array<SCMD4901Info>, a_yingLingDianInfo, proto))
 };

@@ -7,6 +7,7 @@ namespace Socket::ylhouse {
 
 class SCMD4902 : public Message {
 public:
+    VELMORA_COMMAND(4902)
     VELMORA_MESSAGE(SCMD4902,
         (Int8, a_type),
         (Int8, b_monsterTypeId),

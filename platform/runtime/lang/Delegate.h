@@ -158,6 +158,16 @@ public:
         mInvoke = adapt<Params>(std::move(f));
     }
 
+    // A callable that stands in for `method` bound to `receiver` (an adapter of
+    // it): the same listener as Delegate(receiver, method), so either form removes
+    // the other.
+    template <class F, class R, class Ret, class... P>
+    static Delegate standingFor(F f, R* receiver, Ret (R::*method)(P...)) {
+        Delegate d(std::move(f), receiver);
+        d.mKey = detail::keyOf(method);
+        return d;
+    }
+
     explicit operator bool() const { return static_cast<bool>(mInvoke); }
     int arity() const { return mArity; }
     const void* receiver() const { return mReceiver; }

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "net/Socket/CommandMap.h"
+#include "net/Socket/RequestClasses.h"
+#include "net/Socket/arena/CCMD5101.h"
+#include "net/Socket/arena/SCMD5101.h"
+#include "net/Socket/friendCmd/SCMDFriendInfo.h"
 #include "net/Socket/loginCmd/SCMD107.h"
+#include "net/Socket/minorFightCmd/CCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/pvpCmd/SCMD1904Node.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/welfareCmd/WelfareInfo.h"
+#include "net/Socket/yinglingCmd/CCMD1515.h"
 
 using namespace Socket;
 
@@ -31,4 +40,31 @@ TEST(CommandMap, FlagsTheCompressedIds) {
     for (int32_t id : {12002, 15010, 15017, 30000}) EXPECT_TRUE(map.isNeedUnCompress(id)) << id;
     EXPECT_FALSE(map.isNeedUnCompress(2000));
     EXPECT_FALSE(map.isNeedUnCompress(9002));
+}
+
+// A class that names its id is entered under it, in the table of its direction;
+// records and the other direction stay out.
+TEST(CommandMap, MessageClassesEnterUnderTheIdTheyDeclare) {
+    struct Row {
+        int32_t id;
+        const ClassInfo* server;   // in the command map, or null
+        const ClassInfo* request;  // in the request classes, or null
+    };
+    const Row rows[] = {
+        {5101, &arena::SCMD5101::describe(), &arena::CCMD5101::describe()},  // the same id each way
+        {4001, &welfareCmd::WelfareInfo::describe(), nullptr},  // named apart from its id
+        {1907, &pvpCmd::SCMD1904Node::describe(), nullptr},     // also the element of 1904
+        {1801, &friendCmd::SCMDFriendInfo::describe(), nullptr},
+        {2000, &minorFightCmd::SCMD20000::describe(), &minorFightCmd::CCMD20000::describe()},  // the walk
+        {1515, nullptr, &yinglingCmd::CCMD1515::describe()},
+    };
+    const CommandMap& map = CommandMap::getInstance();
+    const RequestClasses& requests = RequestClasses::getInstance();
+    for (const Row& row : rows) {
+        EXPECT_EQ(map.classOf(row.id), row.server) << row.id;
+        EXPECT_EQ(requests.classOf(row.id), row.request) << row.id;
+    }
+    EXPECT_EQ(requests.classOf(9002), nullptr);  // the server's error is no request
+    for (const auto& [id, info] : requests.all()) EXPECT_EQ(std::string(info->name()).rfind("CCMD", 0), 0u) << id;
+    static_assert(arena::SCMD5101::CMD == 5101 && minorFightCmd::CCMD20000::CMD == 2000);
 }

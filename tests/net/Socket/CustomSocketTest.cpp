@@ -11,7 +11,6 @@
 #include "net/Socket/NetLog.h"
 #include "net/Socket/ParamEvent.h"
 #include "net/Socket/itemCmd/CCMD1211.h"
-#include "services/MVCBase/ISocket.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD104.h"
@@ -19,13 +18,15 @@
 #include "net/Socket/loginCmd/SCMD100.h"
 #include "net/Socket/sysCmd/CCMD9005.h"
 #include "net/Socket/sysCmd/CCMD9006.h"
+#include "net/Socket/sysCmd/SCMD4300.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/sysCmd/SCMD9004.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
-#include "platform/runtime/lang/Error.h"
-#include "platform/runtime/system/EventLoop.h"
-#include "platform/runtime/lang/Trace.h"
+#include "services/MVCBase/ISocket.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ProtocolPeer.h"
 #include "tests/support/ScriptedSocketMonitor.h"
@@ -226,6 +227,73 @@ TEST_F(Connection, IdsWithoutClassOrHandlersAndMalformedBodies) {
     EXPECT_TRUE(logged("[WARNING] frame 9002 dropped"));
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(errors[0]->a_ErrCode->value, 120);
+}
+
+namespace {
+
+struct TypedOwner {
+    void onError(const std::shared_ptr<sysCmd::SCMD9002>& m) { errors.push_back(m->a_ErrCode->value); }
+    void onNotice(const sysCmd::SCMD4300& m) { notices.push_back(m.a_type ? m.a_type->value : -1); }
+    void onAnyNotice() { ++anyNotices; }
+
+    std::vector<int32_t> errors;
+    std::vector<int32_t> notices;
+    int anyNotices = 0;
+};
+
+}  // namespace
+
+TEST_F(Connection, TypedHandlersTakeTheirClassUnderItsIdAndSkipAFrameWithoutOne) {
+    std::vector<std::string> traces;
+    auto previousTrace = runtime::setTraceHandler([&](const std::string& line) { traces.push_back(line); });
+    connect();
+    TypedOwner owner;
+    socket->on(&owner, &TypedOwner::onError);
+    socket->on(&owner, &TypedOwner::onNotice);
+    socket->on<sysCmd::SCMD4300>(&owner, &TypedOwner::onAnyNotice);  // runs with a body or without
+    int lambdaErrors = 0;
+    auto token = socket->on([&](const std::shared_ptr<sysCmd::SCMD9002>&) { ++lambdaErrors; });
+
+    peer.sendRaw(kErrorFrame);
+    peer.sendRaw({0x00, 0x02, 0x10, 0xCC});  // 4300, empty body: no message
+    peer.send(4300, [] {
+        auto m = std::make_shared<sysCmd::SCMD4300>();
+        m->a_type = Int8(3);
+        m->b_Content = "x";
+        m->c_other = "";
+        return m;
+    }());
+    ASSERT_TRUE(runLoopUntil([&] { return owner.anyNotices == 2; }));
+    EXPECT_EQ(owner.errors, (std::vector<int32_t>{120}));
+    EXPECT_EQ(lambdaErrors, 1);
+    EXPECT_EQ(owner.notices, (std::vector<int32_t>{3}));
+    EXPECT_TRUE(std::any_of(traces.begin(), traces.end(), [](const std::string& l) {
+        return l.find("server message 4300 skipped by a handler of SCMD4300") != std::string::npos;
+    }));
+
+    // The typed registration is the listener CmdHandler(owner, method) names; the token ends its own.
+    socket->removeCmdListener(9002, CustomSocket::CmdHandler(&owner, &TypedOwner::onError));
+    token.cancel();
+    peer.sendRaw(kErrorFrame);
+    peer.sendRaw({0x00, 0x02, 0x10, 0xCC});
+    ASSERT_TRUE(runLoopUntil([&] { return owner.anyNotices == 3; }));
+    EXPECT_EQ(owner.errors.size(), 1u);
+    EXPECT_EQ(lambdaErrors, 1);
+    runtime::setTraceHandler(previousTrace);
+}
+
+TEST_F(Connection, TypedSendsGoOutUnderTheClassIdAndABodilessOneEmpty) {
+    connect();
+    socket->send(flagMessage(7, 1));
+    sysCmd::CCMD9005 ask;
+    socket->send(std::move(ask));
+    socket->send(9011);
+    awaitPeer(3);
+    auto& got = peer.received();
+    EXPECT_EQ(got[0].frame, (Bytes{0x00, 0x08, 0x23, 0x2E, 0x00, 0x07, 0x00, 0x00, 0x00, 0x01}));
+    EXPECT_EQ(got[1].id, sysCmd::CCMD9005::CMD);
+    EXPECT_NE(std::dynamic_pointer_cast<sysCmd::CCMD9005>(got[1].message), nullptr);
+    EXPECT_EQ(got[2].frame, (Bytes{0x00, 0x02, 0x23, 0x33}));
 }
 
 TEST_F(Connection, AFailingHandlerDoesNotStopTheOthersOrLaterFrames) {

@@ -99,13 +99,13 @@ void SysController::onRemove() { delSocketListener(); }
 
 void SysController::addSocketListener() {
     using Self = SysController;
-    mSubs += _Socket->addCmdListener(CMD_ERROR, CmdHandler(this, &Self::handler9002));
-    mSubs += _Socket->addCmdListener(CMD_ITEM_WARNING, CmdHandler(this, &Self::handler9003));
-    mSubs += _Socket->addCmdListener(CMD_WARNING, CmdHandler(this, &Self::handler9004));
-    mSubs += _Socket->addCmdListener(CMD_FLAG, CmdHandler(this, &Self::handler9005));
-    mSubs += _Socket->addCmdListener(CMD_NOTICE_LIST, CmdHandler(this, &Self::handler9011));
-    mSubs += _Socket->addCmdListener(CMD_BROADCAST, CmdHandler(this, &Self::handler4300));
-    mSubs += _Socket->addCmdListener(CMD_ANNOUNCEMENT, CmdHandler(this, &Self::handler4301));
+    mSubs += on(this, &Self::handler9002);
+    mSubs += on(this, &Self::handler9003);
+    mSubs += on(this, &Self::handler9004);
+    mSubs += on(this, &Self::handler9005);
+    mSubs += on(this, &Self::handler9011);
+    mSubs += on(this, &Self::handler4300);
+    mSubs += on(this, &Self::handler4301);
 }
 
 void SysController::delSocketListener() { mSubs.clear(); }
@@ -119,7 +119,6 @@ void SysController::warn(const std::string& text) {
 // ---- result codes ----
 
 void SysController::handler9002(const std::shared_ptr<msg::SCMD9002>& message) {
-    if (!message) return;
     const int32_t code = bitsOf(message->a_ErrCode);
     switch (code) {
         case msg::SCMD9002::ERROR_LOGIN_OTHERPLACE:
@@ -131,7 +130,7 @@ void SysController::handler9002(const std::shared_ptr<msg::SCMD9002>& message) {
             return;
         case CODE_NO_STAMINA:
             EnergyBuyMgr::GetInstance().setClientKnowNotEnoughEnergy(false);
-            _Socket->sendMessage(CMD_STAMINA_TERMS);
+            send(CMD_STAMINA_TERMS);
             return;
         case CODE_NO_DIAMOND:
         case CODE_NO_DIAMOND_2:
@@ -221,7 +220,6 @@ void SysController::showBuy() {
 // ---- warnings ----
 
 void SysController::handler9003(const std::shared_ptr<msg::SCMD9003>& message) {
-    if (!message) return;
     const int32_t id = bitsOf(message->a);
     auto item = tips::AwardRecords::findItem(id);
     if (!item) {
@@ -231,14 +229,11 @@ void SysController::handler9003(const std::shared_ptr<msg::SCMD9003>& message) {
     warn(item->name + LanguageConfig::Get(TEXT_ITEM_WARNING));
 }
 
-void SysController::handler9004(const std::shared_ptr<msg::SCMD9004>& message) {
-    if (message) warn(textOf(message->content));
-}
+void SysController::handler9004(const std::shared_ptr<msg::SCMD9004>& message) { warn(textOf(message->content)); }
 
 // ---- server flags ----
 
 void SysController::handler9005(const std::shared_ptr<msg::SCMD9005>& message) {
-    if (!message) return;
     const int32_t type = bitsOf(message->a_type);
     const int32_t value = message->b_value;
     _dic[type] = value;
@@ -261,14 +256,14 @@ void SysController::handler9005(const std::shared_ptr<msg::SCMD9005>& message) {
 void SysController::reqTypeValue(int32_t type) {
     auto request = std::make_shared<msg::CCMD9005>();
     request->type = Socket::Int16(type);
-    _Socket->sendMessage(CMD_FLAG, request);
+    send(request);
 }
 
 void SysController::setTypeValue(int32_t type, int32_t value) {
     auto request = std::make_shared<msg::CCMD9006>();
     request->type = Socket::Int16(type);
     request->value = value;
-    _Socket->sendMessage(CMD_SET_FLAG, request);
+    send(request);
 }
 
 int32_t SysController::getTypeValue(int32_t type) const {
@@ -278,10 +273,9 @@ int32_t SysController::getTypeValue(int32_t type) const {
 
 // ---- notices ----
 
-void SysController::requestNotice() { _Socket->sendMessage(CMD_NOTICE_LIST); }
+void SysController::requestNotice() { send(CMD_NOTICE_LIST); }
 
 void SysController::handler9011(const std::shared_ptr<msg::SCMD9011>& message) {
-    if (!message) return;
     if (Seam<SysLoginAsks>::provided())
         Seam<SysLoginAsks>::ask().noticeText(textOf(message->a_noticeStr));
     else
@@ -289,7 +283,6 @@ void SysController::handler9011(const std::shared_ptr<msg::SCMD9011>& message) {
 }
 
 void SysController::handler4300(const std::shared_ptr<msg::SCMD4300>& message) {
-    if (!message) return;
     const std::string content = textOf(message->b_Content);
     if (bitsOf(message->a_type) != BROADCAST_SHUTDOWN) {
         tips::SysNotic::getInstance()->stackNotic(content);
@@ -308,7 +301,6 @@ void SysController::handler4300(const std::shared_ptr<msg::SCMD4300>& message) {
 }
 
 void SysController::handler4301(const std::shared_ptr<msg::SCMD4301>& message) {
-    if (!message) return;
     if (Seam<SysCopyAsks>::ask().copySceneUp()) return;  // dropped, not kept for later
     tips::SysNoticTop::getInstance()->stackNotic(textOf(message->c_content));
 }

@@ -13,6 +13,10 @@
 #include <memory>
 #include <string>
 
+#include "net/Socket/sysCmd/CCMD9005.h"
+#include "net/Socket/sysCmd/CCMD9006.h"
+#include "net/Socket/sysCmd/SCMD4300.h"
+#include "net/Socket/sysCmd/SCMD9002.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
 #include "ui/Module/sysTips/SysCopyAsks.h"
@@ -34,14 +38,11 @@ namespace Module::sysTips {
 
 class SysController : public MVCBase::MGController {
 public:
-    static constexpr int32_t CMD_ERROR = 9002;
-    static constexpr int32_t CMD_ITEM_WARNING = 9003;
-    static constexpr int32_t CMD_WARNING = 9004;
-    static constexpr int32_t CMD_FLAG = 9005;
-    static constexpr int32_t CMD_SET_FLAG = 9006;
+    static constexpr int32_t CMD_ERROR = Socket::sysCmd::SCMD9002::CMD;
+    static constexpr int32_t CMD_FLAG = Socket::sysCmd::CCMD9005::CMD;
+    static constexpr int32_t CMD_SET_FLAG = Socket::sysCmd::CCMD9006::CMD;
     static constexpr int32_t CMD_NOTICE_LIST = 9011;
-    static constexpr int32_t CMD_BROADCAST = 4300;
-    static constexpr int32_t CMD_ANNOUNCEMENT = 4301;
+    static constexpr int32_t CMD_BROADCAST = Socket::sysCmd::SCMD4300::CMD;
     static constexpr int32_t CMD_STAMINA_TERMS = 2502;
     static constexpr int32_t CMD_BUY_COPY = 2014;
 

@@ -116,35 +116,21 @@ void MinorController::initCmdListeners() {
     using Self = MinorController;
     auto catalogue = [] { return MSSceneManger::getInstance(); };
     auto centre = [] { return view::MinorViewEventCenter::getInstance(); };
-    mSubs += _Socket->addCmdListener(CMD_STEP, CmdHandler(this, &Self::stepHandler));
-    mSubs += _Socket->addCmdListener(CMD_COPY_INFO, CmdHandler([catalogue](const std::shared_ptr<mf::SCMD2001>& m) {
-                                         if (m) catalogue()->initCopy(*m);
-                                     }));
-    mSubs += _Socket->addCmdListener(CMD_EXPLORATION, CmdHandler([catalogue](const std::shared_ptr<mf::SCMD2002>& m) {
-                                         if (m) catalogue()->initExplorationStatus(*m);
-                                     }));
-    mSubs += _Socket->addCmdListener(CMD_COPY_RESULT, CmdHandler([centre](const std::shared_ptr<mf::SCMD2003>& m) {
-                                         centre()->copyResultHandler(m);
-                                     }));
-    mSubs += _Socket->addCmdListener(CMD_HIDE_INFO, CmdHandler([catalogue](const std::shared_ptr<mf::SCMD2008>& m) {
-                                         if (m) catalogue()->updateHideList(*m);
-                                     }));
-    mSubs += _Socket->addCmdListener(CMD_BOSS_ATTACK,
-                                     CmdHandler([centre](const std::shared_ptr<Socket::bossAttackCmd::SCMD2201>& m) {
-                                         centre()->bossAttackHandler(m);
-                                     }));
-    mSubs += _Socket->addCmdListener(CMD_LEV_LIMIT, CmdHandler(this, &Self::copyLevLimitHandler));
-    mSubs += _Socket->addCmdListener(CMD_YS_COPY, CmdHandler([catalogue](const std::shared_ptr<mf::SCMD2012>& m) {
-                                         if (m) catalogue()->setYSCopyInfo(*m);
-                                     }));
-    mSubs += _Socket->addCmdListener(CMD_BATTLE_INFO, CmdHandler(this, &Self::battleProcessHandler));
-    mSubs += _Socket->addCmdListener(CMD_BATTLE_INFO, CmdHandler(this, &Self::StartHandBattle));
-    mSubs += _Socket->addCmdListener(CMD_BUY_INFO, CmdHandler([catalogue](const std::shared_ptr<mf::SCMD2013>& m) {
-                                         if (m) catalogue()->setBuyInfo(m);
-                                     }));
-    mSubs += _Socket->addCmdListener(CMD_ENERGY, CmdHandler([](const std::shared_ptr<Socket::economyCmd::SCMD2502>& m) {
-                                         GameMain::Model::EnergyBuyMgr::GetInstance().Handler2502(m);
-                                     }));
+    mSubs += on(this, &Self::stepHandler);
+    mSubs += on([catalogue](const std::shared_ptr<mf::SCMD2001>& m) { catalogue()->initCopy(*m); });
+    mSubs += on([catalogue](const std::shared_ptr<mf::SCMD2002>& m) { catalogue()->initExplorationStatus(*m); });
+    mSubs += on([centre](const std::shared_ptr<mf::SCMD2003>& m) { centre()->copyResultHandler(m); });
+    mSubs += on([catalogue](const std::shared_ptr<mf::SCMD2008>& m) { catalogue()->updateHideList(*m); });
+    mSubs +=
+        on([centre](const std::shared_ptr<Socket::bossAttackCmd::SCMD2201>& m) { centre()->bossAttackHandler(m); });
+    mSubs += on(this, &Self::copyLevLimitHandler);
+    mSubs += on([catalogue](const std::shared_ptr<mf::SCMD2012>& m) { catalogue()->setYSCopyInfo(*m); });
+    mSubs += on(this, &Self::battleProcessHandler);
+    mSubs += on(this, &Self::StartHandBattle);
+    mSubs += on([catalogue](const std::shared_ptr<mf::SCMD2013>& m) { catalogue()->setBuyInfo(m); });
+    mSubs += on([](const std::shared_ptr<Socket::economyCmd::SCMD2502>& m) {
+        GameMain::Model::EnergyBuyMgr::GetInstance().Handler2502(m);
+    });
 }
 
 // ---- walk ----
@@ -165,7 +151,7 @@ void MinorController::requestSceneInfo() {
             auto message = std::make_shared<mf::CCMD20000>();
             message->cpoyId = Socket::Int16(id);
             message->teamId = Socket::Int8(WALK_TEAM);
-            _Socket->sendMessage(CMD_STEP, message);
+            send(message);
             break;
         }
         default: break;
@@ -173,7 +159,6 @@ void MinorController::requestSceneInfo() {
 }
 
 void MinorController::stepHandler(const std::shared_ptr<mf::SCMD20000>& msg) {
-    if (!msg) return;
     const bool fresh = !msg->a_attenders.empty();
     // A walk with its party while another runs is not ours to play.
     if (_stepStatus != FREE && fresh) return;
@@ -198,7 +183,7 @@ void MinorController::stepHandler(const std::shared_ptr<mf::SCMD20000>& msg) {
 void MinorController::clearBattleMsgDic() { _battleMsgDic.clear(); }
 
 void MinorController::battleProcessHandler(const std::shared_ptr<mf::SCMD2100>& msg) {
-    if (!msg || model::wireInt(msg->i_type) != StepStauts::BATTLE_TYPE_AUTO) return;
+    if (model::wireInt(msg->i_type) != StepStauts::BATTLE_TYPE_AUTO) return;
     _battleMsgDic[msg->a_battleId] = msg;
 }
 
@@ -211,7 +196,7 @@ void MinorController::startBattle(int32_t id) {
     battleId = static_cast<uint32_t>(id);
     requestBattleInfo(StepStauts::BATTLE_TYPE_AUTO, id, 0);
     mRestart.cancel();
-    mRestart = _Socket->addCmdListener(CMD_BATTLE_INFO, CmdHandler(this, &MinorController::ReStartBattle));
+    mRestart = on(this, &MinorController::ReStartBattle);
 }
 
 void MinorController::requestBattleInfo(int32_t type, int32_t id, int32_t turn) {
@@ -221,11 +206,11 @@ void MinorController::requestBattleInfo(int32_t type, int32_t id, int32_t turn) 
     message->a_type = Socket::Int8(type);
     message->b_id = id;
     message->c_turn = Socket::Int16(turn);
-    _Socket->sendMessage(CMD_BATTLE_INFO, message);
+    send(message);
 }
 
 void MinorController::ReStartBattle(const std::shared_ptr<mf::SCMD2100>& msg) {
-    if (!msg || model::wireInt(msg->i_type) == StepStauts::BATTLE_TYPE_HAND) return;
+    if (model::wireInt(msg->i_type) == StepStauts::BATTLE_TYPE_HAND) return;
     std::shared_ptr<mf::SCMD2100> record = msg;
     if (static_cast<uint32_t>(msg->a_battleId) != battleId) {
         auto it = _battleMsgDic.find(static_cast<int32_t>(battleId));
@@ -243,7 +228,7 @@ void MinorController::startFight(int32_t id) {
 }
 
 void MinorController::StartHandBattle(const std::shared_ptr<mf::SCMD2100>& msg) {
-    if (!msg || model::wireInt(msg->i_type) != StepStauts::BATTLE_TYPE_HAND) return;
+    if (model::wireInt(msg->i_type) != StepStauts::BATTLE_TYPE_HAND) return;
     playBattle(msg);
 }
 
@@ -273,7 +258,7 @@ void MinorController::setCmd(const std::vector<std::shared_ptr<mf::CCMD2101Info>
     message->b_list.clear();
     for (const auto& info : list)
         if (info) message->b_list.push_back(info);
-    _Socket->sendMessage(CMD_HAND_TURN, message);
+    send(message);
 }
 
 // ---- results, catalogue, sweeps ----
@@ -340,7 +325,7 @@ void MinorController::requestCopyResult() {
         default: {
             auto message = std::make_shared<mf::CCMD2003>();
             message->a_copyId = Socket::Int16(id);
-            _Socket->sendMessage(CMD_COPY_RESULT, message);
+            send(message);
             break;
         }
     }
@@ -359,7 +344,7 @@ void MinorController::requestSaoDang(int32_t id, int32_t times) {
     if (copy && copy->type == SceneType::COPY &&
         Module::Economy::EconomyManager::getInstance().economy().power < int64_t(copy->power) * times) {
         GameMain::Model::EnergyBuyMgr::GetInstance().setClientKnowNotEnoughEnergy(true);
-        _Socket->sendMessage(CMD_ENERGY);
+        send(CMD_ENERGY);
         return;
     }
     _msSceneManager->saodanTime = times;
@@ -367,20 +352,20 @@ void MinorController::requestSaoDang(int32_t id, int32_t times) {
     message->a_sceneId = Socket::Int16(id);
     message->b_groupId = Socket::Int8(0);
     message->c_times = Socket::Int8(times);
-    _Socket->sendMessage(CMD_SAODANG, message);
+    send(message);
 }
 
 void MinorController::requestAllCopyInfo() {
-    _Socket->sendMessage(CMD_BUY_INFO);
-    _Socket->sendMessage(CMD_COPY_INFO);
-    _Socket->sendMessage(CMD_LEV_LIMIT);
+    send(CMD_BUY_INFO);
+    send(CMD_COPY_INFO);
+    send(CMD_LEV_LIMIT);
 }
 
 void MinorController::requestHideInfo(int32_t status) {
     auto message = std::make_shared<mf::CCMD2008>();
     message->a_status = Socket::Int8(status);
     message->b_page = Socket::Int8(0);
-    _Socket->sendMessage(CMD_HIDE_INFO, message);
+    send(message);
 }
 
 const std::shared_ptr<WindowMgr::view::PopContainer>& MinorController::hideView() {
@@ -405,7 +390,7 @@ void MinorController::openCopyFlagUI() {
 }
 
 void MinorController::copyLevLimitHandler(const std::shared_ptr<mf::SCMD2011>& msg) {
-    if (msg) _msSceneManager->copyLevLimit(msg);
+    _msSceneManager->copyLevLimit(msg);
 }
 
 void MinorController::enemyNameHandler(runtime::Event* event) {

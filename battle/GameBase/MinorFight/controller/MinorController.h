@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "net/Socket/bosstest/CCMD2009.h"
+#include "net/Socket/minorFightCmd/CCMD2100.h"
+#include "net/Socket/minorFightCmd/SCMD2012.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/MGController.h"
@@ -50,19 +53,14 @@ public:
     static constexpr int32_t SCENE_ID_1_FALSE_BATTLE = 10000;
     static constexpr int32_t SCENE_ID_2_FALSE_BATTLE = 10001;
 
-    static constexpr int32_t CMD_STEP = 2000;
     static constexpr int32_t CMD_COPY_INFO = 2001;
     static constexpr int32_t CMD_EXPLORATION = 2002;
-    static constexpr int32_t CMD_COPY_RESULT = 2003;
     static constexpr int32_t CMD_GET_AWARD = 2004;
-    static constexpr int32_t CMD_HIDE_INFO = 2008;
-    static constexpr int32_t CMD_SAODANG = 2009;
+    static constexpr int32_t CMD_SAODANG = Socket::bosstest::CCMD2009::CMD;
     static constexpr int32_t CMD_LEV_LIMIT = 2011;
-    static constexpr int32_t CMD_YS_COPY = 2012;
+    static constexpr int32_t CMD_YS_COPY = Socket::minorFightCmd::SCMD2012::CMD;
     static constexpr int32_t CMD_BUY_INFO = 2013;
-    static constexpr int32_t CMD_BATTLE_INFO = 2100;
-    static constexpr int32_t CMD_HAND_TURN = 2101;
-    static constexpr int32_t CMD_BOSS_ATTACK = 2201;
+    static constexpr int32_t CMD_BATTLE_INFO = Socket::minorFightCmd::CCMD2100::CMD;
     static constexpr int32_t CMD_ENERGY = 2502;
     static constexpr int32_t WALK_TEAM = 1;
     // The window key the catalogue is the model of.

@@ -68,7 +68,7 @@ void MinorController::switchScene(int32_t id) {
     }
     if (needsStamina(copy->type) && Module::Economy::EconomyManager::getInstance().economy().power < copy->power) {
         GameMain::Model::EnergyBuyMgr::GetInstance().setClientKnowNotEnoughEnergy(true);
-        _Socket->sendMessage(CMD_ENERGY);
+        _Socket->send(CMD_ENERGY);
         return;
     }
     _msSceneManager->clear();

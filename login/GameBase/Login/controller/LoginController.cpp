@@ -6,13 +6,13 @@
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
-#include "core/GameBase/SoundMgr/SoundMgr.h"
-#include "core/GameBase/TimeMgr/TimeMgr.h"
-#include "core/GameLoader.h"
 #include "core/Config/ServerList.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/Log/controller/Log.h"
+#include "core/GameBase/SoundMgr/SoundMgr.h"
+#include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "core/GameBase/gamehead/NativeStageCtrl.h"
+#include "core/GameLoader.h"
 #include "core/StageManager/StageProxy.h"
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
@@ -23,10 +23,10 @@
 #include "login/GameBase/Login/controller/LoginMainScreenAsks.h"
 #include "login/GameBase/Login/controller/LoginPurchaseAsks.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
-#include "login/GameBase/Login/view/ILoginView.h"
-#include "login/GameBase/Login/view/LoginView.h"
 #include "login/GameBase/Login/request/LoginRequest.h"
 #include "login/GameBase/Login/request/WebRequest.h"
+#include "login/GameBase/Login/view/ILoginView.h"
+#include "login/GameBase/Login/view/LoginView.h"
 #include "login/GameBase/platform/PlatformEventDefine.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "net/Socket/CustomSocket.h"
@@ -37,8 +37,10 @@
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/loginCmd/SCMD103.h"
 #include "net/Socket/loginCmd/SCMD105.h"
+#include "net/Socket/loginCmd/SCMD112.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/welfareCmd/SCMD4204.h"
+#include "net/Socket/yinglingCmd/SCMD1544.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
@@ -51,8 +53,8 @@
 #include "services/common/File/FileUtil.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Loading.h"
-#include "ui/common/uiComponents/manager/TipsManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace GameBase::Login::controller {
 
@@ -203,17 +205,16 @@ void LoginController::addListener() {
     mLoginSubs += socket.addEventListener("connect", runtime::Listener([this] { socketConnectHandler(); }));
     mLoginSubs += socket.addEventListener("socket_error", runtime::Listener([this] { socketCloseHandler(); }));
     mLoginSubs += socket.addEventListener(Socket::CustomSocket::DATA_HUNGRY, runtime::Listener([this] { dataHungryHandler(); }));
-    using H = Socket::CustomSocket::CmdHandler;
-    mLoginSubs += socket.addCmdListener(LOGIN_FINISHED_CMD, H([this] { onLoginFinished(); }));
-    mLoginSubs += socket.addCmdListener(100, H(this, &LoginController::onHandler100));
-    mLoginSubs += socket.addCmdListener(101, H(this, &LoginController::onHandler101));
-    mLoginSubs += socket.addCmdListener(102, H(this, &LoginController::onHandle102));
-    mLoginSubs += socket.addCmdListener(103, H(this, &LoginController::onHandle103));
-    mLoginSubs += socket.addCmdListener(105, H(this, &LoginController::onHandler105));
-    mLoginSubs += socket.addCmdListener(Socket::CustomSocket::ERROR_CMD, H(this, &LoginController::onHandler9002));
-    mLoginSubs += socket.addCmdListener(4204, H(this, &LoginController::onPayCodeHandle));
+    mLoginSubs += socket.on<Socket::yinglingCmd::SCMD1544>([this] { onLoginFinished(); });
+    mLoginSubs += socket.on(this, &LoginController::onHandler100);
+    mLoginSubs += socket.on(this, &LoginController::onHandler101);
+    mLoginSubs += socket.on(this, &LoginController::onHandle102);
+    mLoginSubs += socket.on(this, &LoginController::onHandle103);
+    mLoginSubs += socket.on(this, &LoginController::onHandler105);
+    mLoginSubs += socket.on(this, &LoginController::onHandler9002);
+    mLoginSubs += socket.on(this, &LoginController::onPayCodeHandle);
     // 112 (channel id and a result) is received and left alone.
-    mLoginSubs += socket.addCmdListener(112, H([] {}));
+    mLoginSubs += socket.on<Socket::loginCmd::SCMD112>([] {});
 }
 
 void LoginController::delListener() {
@@ -253,7 +254,6 @@ void LoginController::socketConnectHandler() {
 }
 
 void LoginController::onHandler100(const std::shared_ptr<Socket::loginCmd::SCMD100>& m) {
-    if (!m) return;
     forgetPassword();
     bool playing = common::uiComponents::Loading::isPlaying();
     Log::Add(std::string("Loading.isPlaying->") + (playing ? "true" : "false"), Log::INFO);
@@ -330,7 +330,6 @@ void LoginController::sendDeviceInfo(bool withLogs) {
 }
 
 void LoginController::onHandle102(const std::shared_ptr<Socket::loginCmd::SCMD102>& m) {
-    if (!m) return;
     if (iv(m->a_state) == 0) {
         Config::AccountInfo::id = iv(m->b_accountId);
         Config::AccountInfo::save();
@@ -345,7 +344,6 @@ void LoginController::onHandle102(const std::shared_ptr<Socket::loginCmd::SCMD10
 }
 
 void LoginController::onHandler101(const std::shared_ptr<Socket::loginCmd::SCMD101>& m) {
-    if (!m) return;
     LoginProgress = LOGIN_STAT_MAIN_UI;
     Config::AccountInfo::nickName = m->a_userName.value_or("");
     Config::AccountInfo::sex = iv(m->b_sex);
@@ -374,7 +372,6 @@ void LoginController::gotoMainView() {
 }
 
 void LoginController::onHandle103(const std::shared_ptr<Socket::loginCmd::SCMD103>& m) {
-    if (!m) return;
     int32_t oldLevel = Config::AccountInfo::level;
     int32_t level = iv(m->a_level);
     if (oldLevel < level)
@@ -387,12 +384,10 @@ void LoginController::onHandle103(const std::shared_ptr<Socket::loginCmd::SCMD10
 }
 
 void LoginController::onHandler105(const std::shared_ptr<Socket::loginCmd::SCMD105>& m) {
-    if (!m) return;
     TimeMgr::TimeMgr::getInstance()->setServerTime(static_cast<double>(m->a_time) * 1000.0);
 }
 
 void LoginController::onPayCodeHandle(const std::shared_ptr<Socket::welfareCmd::SCMD4204>& m) {
-    if (!m) return;
     // Only a purchase the player started, for the amount asked, may open the payment.
     runtime::Value goods = Seam<LoginPurchaseAsks>::ask().pendingPurchase();
     std::string code = m->a_payCode.value_or("");
@@ -422,8 +417,7 @@ void LoginController::onLoginFinished() { _isFirstLoginFinished = true; }
 void LoginController::dataHungryHandler() {
     if (common::uiComponents::Loading::isPlaying()) return;
     mProbeSub.cancel();
-    mProbeSub = Socket::CustomSocket::getInstance().addCmdListener(
-        106, Socket::CustomSocket::CmdHandler([this] { clearHungryHandler(); }));
+    mProbeSub = Socket::CustomSocket::getInstance().on(106, [this] { clearHungryHandler(); });
     Socket::CustomSocket::getInstance().setCheckMessage();
     common::uiComponents::Loading::Show();
 }
@@ -466,7 +460,6 @@ void LoginController::onReconnect() {
 }
 
 void LoginController::onHandler9002(const std::shared_ptr<Socket::sysCmd::SCMD9002>& m) {
-    if (!m) return;
     switch (iv(m->a_ErrCode)) {
     case Socket::sysCmd::SCMD9002::ERROR_LOGIN_FAIL:
         Log::Add("SCMD9002->ERROR_LOGIN_FAIL", Log::INFO);

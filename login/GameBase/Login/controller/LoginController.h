@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "net/Socket/yinglingCmd/SCMD1544.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 
@@ -48,7 +49,7 @@ namespace GameBase::Login::controller {
 
 class LoginController {
 public:
-    static constexpr int32_t LOGIN_FINISHED_CMD = 1544;
+    static constexpr int32_t LOGIN_FINISHED_CMD = Socket::yinglingCmd::SCMD1544::CMD;
     static constexpr int32_t LOGIN_STAT_LOGIN_UI = 1;
     static constexpr int32_t LOGIN_STAT_MAIN_UI = 2;
     static constexpr int32_t OPENING_BATTLE_SCENE = 10000;

@@ -28,20 +28,14 @@ Socket::CustomSocket& LoginRequest::server() const { return Socket::CustomSocket
 
 void LoginRequest::send100(const std::shared_ptr<Socket::loginCmd::CCMD100>& message) {
     _CMD100 = message;
-    server().sendMessage(100, message);
+    server().send(message);
 }
 
-void LoginRequest::send101(const std::shared_ptr<Socket::loginCmd::CCMD101>& message) {
-    server().sendMessage(101, message);
-}
+void LoginRequest::send101(const std::shared_ptr<Socket::loginCmd::CCMD101>& message) { server().send(message); }
 
-void LoginRequest::send102(const std::shared_ptr<Socket::loginCmd::CCMD102>& message) {
-    server().sendMessage(102, message);
-}
+void LoginRequest::send102(const std::shared_ptr<Socket::loginCmd::CCMD102>& message) { server().send(message); }
 
-void LoginRequest::send113(const std::shared_ptr<Socket::loginCmd::CCMD113>& message) {
-    server().sendMessage(113, message);
-}
+void LoginRequest::send113(const std::shared_ptr<Socket::loginCmd::CCMD113>& message) { server().send(message); }
 
 void LoginRequest::SetRecconTime(int32_t reconnect) {
     if (_CMD100) _CMD100->e_ReConnect = Socket::Int8(reconnect);
@@ -58,8 +52,8 @@ void LoginRequest::reconnectRequest() {
     auto& welfare = Seam<LoginWelfareAsks>::ask();
     auto& rewards = Seam<LoginRewardsAsks>::ask();
     if (!LoginController::GetInstance().isFirstLoginFinished()) mainScreen.requestEssentialData();
-    server().sendMessage(2500, std::make_shared<Socket::economyCmd::CCMD2500>());
-    server().sendMessage(4200);
+    server().send(std::make_shared<Socket::economyCmd::CCMD2500>());
+    server().send(4200);
     welfare.boxInfo();
     mainScreen.dailyAward();
     welfare.welfareInit();
@@ -68,7 +62,7 @@ void LoginRequest::reconnectRequest() {
     rewards.achievements();
     rewards.activityChests();
     Seam<LoginGuildAsks>::ask().guildHelp();
-    server().sendMessage(1809);
+    server().send(1809);
     Seam<LoginArenaAsks>::ask().arenaInit();
     Seam<LoginHeroGrowthAsks>::ask().heroOfferRefresh();
     Seam<LoginRankAsks>::ask().rankRaceTable();

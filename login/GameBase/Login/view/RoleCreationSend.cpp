@@ -12,6 +12,8 @@
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
+#include "net/Socket/loginCmd/SCMD102.h"
+#include "net/Socket/sysCmd/SCMD9002.h"
 #include "platform/runtime/lang/Random.h"
 #include "ui/common/uiComponents/Alert.h"
 
@@ -77,9 +79,8 @@ void RoleCreationSend::listen() {
     auto& socket = Socket::CustomSocket::getInstance();
     // Any answer that settles the request (done, refused, a server error) or the
     // connection's loss lets the player try again.
-    mSubs += socket.addCmdListener(CMD_CREATE_ROLE, Socket::CustomSocket::CmdHandler([this] { reset(); }));
-    mSubs +=
-        socket.addCmdListener(Socket::CustomSocket::ERROR_CMD, Socket::CustomSocket::CmdHandler([this] { reset(); }));
+    mSubs += socket.on<Socket::loginCmd::SCMD102>([this] { reset(); });
+    mSubs += socket.on<Socket::sysCmd::SCMD9002>([this] { reset(); });
     mSubs += socket.addEventListener(Socket::CustomSingleSocket::ERROR, runtime::Listener([this] { reset(); }));
 }
 

@@ -20,7 +20,6 @@ namespace GameBase::Login::view {
 
 class RoleCreationSend {
 public:
-    static constexpr int32_t CMD_CREATE_ROLE = 102;
     static constexpr int32_t EMPTY_NAME_TEXT = 1105;
     static constexpr int32_t ALERT_WIDTH = 370;
     static constexpr int32_t ALERT_HEIGHT = 200;

@@ -27,8 +27,8 @@ int32_t wireValue(const runtime::Nullable<T>& field) {
 }  // namespace
 
 DailyAwardCtr::DailyAwardCtr() {
-    mSubs += _Socket->addCmdListener(CMD_AWARD_INFO, CmdHandler(this, &DailyAwardCtr::handler3900));
-    mSubs += _Socket->addCmdListener(CMD_GET_AWARD, CmdHandler(this, &DailyAwardCtr::handler3901));
+    mSubs += on(this, &DailyAwardCtr::handler3900);
+    mSubs += on(this, &DailyAwardCtr::handler3901);
     mSubs += common::Events::GameDispatcher::addNotify(
         "evt_show_ui_" + std::to_string(WindowMgr::model::PopKey::DAILYAWARD),
         runtime::Listener([this](runtime::Event*) { awardView()->setIsPop(true); }));
@@ -60,7 +60,6 @@ void DailyAwardCtr::getAll() {
 void DailyAwardCtr::refreshWelfareTips() { common::Seams::Seam<DailyAwardCtrAsks>::ask().refreshHDTips(); }
 
 void DailyAwardCtr::handler3900(const std::shared_ptr<msg::SCMD3900>& message) {
-    if (!message) return;
     auto data = LoginAwardDataMgr::getInstance();
     const int32_t activeDay = wireValue(message->a_activeDay);
     data->_awardDay = activeDay;
@@ -78,7 +77,6 @@ void DailyAwardCtr::handler3900(const std::shared_ptr<msg::SCMD3900>& message) {
 }
 
 void DailyAwardCtr::handler3901(const std::shared_ptr<msg::SCMD3901>& message) {
-    if (!message) return;
     const int32_t day = wireValue(message->a_day);
     if (day > 0) {
         LoginAwardDataMgr::getInstance()->setDay(day, day, false);

@@ -79,8 +79,7 @@ UpgradeTip::UpgradeTip() {
         })),
         BaseView::LAYOUT_LOAD_LEVEL);
     if (!ratingChannel()) return;
-    mSubs += Socket::CustomSocket::getInstance().addCmdListener(
-        CMD_RATING_STATE, Socket::CustomSocket::CmdHandler(this, &UpgradeTip::onCommentStateHandle));
+    mSubs += Socket::CustomSocket::getInstance().on(this, &UpgradeTip::onCommentStateHandle);
     mSubs += runtime::NativeApplication::instance().addEventListener(runtime::InvokeEvent::INVOKE,
                                                                      runtime::Listener(this, &UpgradeTip::onInvoke));
 }
@@ -162,11 +161,10 @@ void UpgradeTip::onTouchHandle(engine::events::Event* e) {
 }
 
 void UpgradeTip::getCommentState() {
-    Socket::CustomSocket::getInstance().sendMessage(CMD_RATING_STATE, std::make_shared<Socket::welfareCmd::CCMD4206>());
+    Socket::CustomSocket::getInstance().send(std::make_shared<Socket::welfareCmd::CCMD4206>());
 }
 
 void UpgradeTip::onCommentStateHandle(const std::shared_ptr<Socket::welfareCmd::SCMD4206>& message) {
-    if (!message) return;
     const int32_t ret = message->ret.isNull() ? 0 : message->ret->value;
     SLOG::INFO("onCommentStateHandle : " + std::to_string(ret));
     if (ret != 1) {
@@ -205,7 +203,7 @@ void UpgradeTip::onInvoke(runtime::Event* e) {
 }
 
 void UpgradeTip::send4205() {
-    Socket::CustomSocket::getInstance().sendMessage(CMD_RATED, std::make_shared<Socket::welfareCmd::CCMD4205>(RATED));
+    Socket::CustomSocket::getInstance().send(std::make_shared<Socket::welfareCmd::CCMD4205>(RATED));
 }
 
 }  // namespace GameBase::role::view

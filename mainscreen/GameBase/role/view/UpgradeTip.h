@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "net/Socket/welfareCmd/CCMD4205.h"
+#include "net/Socket/welfareCmd/CCMD4206.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
@@ -45,8 +47,8 @@ public:
     static constexpr int32_t ACCOUNT_LEVEL = 98;
     static constexpr int32_t ACCOUNT_NEXT_LEVEL = 182;
     static constexpr int32_t RATING_CHANNEL = 14;
-    static constexpr int32_t CMD_RATED = 4205;
-    static constexpr int32_t CMD_RATING_STATE = 4206;
+    static constexpr int32_t CMD_RATED = Socket::welfareCmd::CCMD4205::CMD;
+    static constexpr int32_t CMD_RATING_STATE = Socket::welfareCmd::CCMD4206::CMD;
     static constexpr int32_t RATED = 1;
     // The argument with which the rating page hands the player back to the game.
     static constexpr const char* RATING_RETURN = "rating-return";

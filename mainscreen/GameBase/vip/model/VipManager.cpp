@@ -80,9 +80,10 @@ void VipManager::resetInstance() {
 
 VipManager::VipManager() {
     if (managerSlot()) throw runtime::Error("VipManager is a singleton!");
-    mSubs += _Socket->addCmdListener(CMD_VIP_INFO, CmdHandler(this, &VipManager::vipInfoChange));
-    mSubs += _Socket->addCmdListener(CMD_VIP_AWARDS, CmdHandler(this, &VipManager::nextVipAwardChange));
-    mSubs += _Socket->addCmdListener(CMD_VIP_MEMBER, CmdHandler(this, &VipManager::showVipMemberView));
+    mSubs += on(this, &VipManager::vipInfoChange);
+    mSubs += on(this, &VipManager::nextVipAwardChange);
+    // With a body or without: the member form is asked for either way.
+    mSubs += on<msg::SCMD504>(this, &VipManager::showVipMemberView);
 }
 
 // ---- VIP state ----
@@ -259,21 +260,20 @@ VipManager::Award VipManager::nextVipAward() const { return getVipAwardsById(vip
 // ---- requests ----
 
 void VipManager::requstVipInfo() {
-    _Socket->sendMessage(CMD_VIP_INFO);
-    if (_nextVipAwards.empty()) _Socket->sendMessage(CMD_VIP_AWARDS);
+    send(CMD_VIP_INFO);
+    if (_nextVipAwards.empty()) send(CMD_VIP_AWARDS);
 }
 
 void VipManager::reqSaveHighVIPInfo(const std::string& qq, const std::string& tel) {
     auto request = std::make_shared<msg::CCMD503>();
     request->a_qq = qq;
     request->b_tel = tel;
-    _Socket->sendMessage(CMD_SAVE_HIGH_VIP_INFO, request);
+    send(request);
 }
 
 // ---- server messages ----
 
 void VipManager::vipInfoChange(const std::shared_ptr<msg::SCMD500>& message) {
-    if (!message) return;
     // The first state after a login (or a reset) is the level the player had, not
     // a rise: only a state replacing a held one can raise the level-rise prompt.
     const bool held = _vipInfo != nullptr;
@@ -296,14 +296,13 @@ void VipManager::parsePrivileges() {
 }
 
 void VipManager::nextVipAwardChange(const std::shared_ptr<msg::SCMD501>& message) {
-    if (!message) return;
     _nextVipAwards.clear();
     for (const auto& award : message->a_awards)
         if (award) _nextVipAwards.push_back(award);
     GameDispatcher::sendNotify(MGEvents::EVENT_VIP_NEXT_AWARD_CHANGE);
 }
 
-void VipManager::showVipMemberView(const std::shared_ptr<msg::SCMD504>&) {
+void VipManager::showVipMemberView() {
     const int32_t channel = GameBase::platform::PlatformSDK::PLATFORM_NAME;
     for (int32_t skipped : CHANNELS_WITHOUT_MEMBER_FORM)
         if (channel == skipped) return;

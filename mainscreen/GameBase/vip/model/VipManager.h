@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "net/Socket/vipCmd/CCMD503.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
 
@@ -35,8 +36,7 @@ public:
 
     static constexpr int32_t CMD_VIP_INFO = 500;
     static constexpr int32_t CMD_VIP_AWARDS = 501;
-    static constexpr int32_t CMD_SAVE_HIGH_VIP_INFO = 503;
-    static constexpr int32_t CMD_VIP_MEMBER = 504;
+    static constexpr int32_t CMD_SAVE_HIGH_VIP_INFO = Socket::vipCmd::CCMD503::CMD;
     static constexpr const char* TABLE = "vip_level.xml";
     static constexpr int32_t MAX_LEVEL = 12;
     // Channels that keep the member contact form closed.
@@ -108,7 +108,7 @@ public:
     // ---- server messages ----
     void vipInfoChange(const std::shared_ptr<Socket::vipCmd::SCMD500>& message);
     void nextVipAwardChange(const std::shared_ptr<Socket::vipCmd::SCMD501>& message);
-    void showVipMemberView(const std::shared_ptr<Socket::vipCmd::SCMD504>& message);
+    void showVipMemberView();
 
     // Forgets the account's VIP state and packs (the first-data reset); the
     // privilege objects are reset, kept and refilled by the next state, and the

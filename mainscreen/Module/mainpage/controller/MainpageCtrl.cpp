@@ -51,8 +51,8 @@ void MainpageCtrl::addEventListeners() {
                                        runtime::Listener(this, &MainpageCtrl::onNewTipStatusChange));
     mSubs +=
         GameDispatcher::addNotify(ZHENG_RONG_SELCT, runtime::Listener(this, &MainpageCtrl::showZhengRongSelectView));
-    mSubs += _Socket->addCmdListener(CMD_TITLE, CmdHandler(this, &MainpageCtrl::handle4801));
-    mSubs += _Socket->addCmdListener(CMD_ZHENGRONG, CmdHandler(this, &MainpageCtrl::handler1562));
+    mSubs += on(this, &MainpageCtrl::handle4801);
+    mSubs += on(this, &MainpageCtrl::handler1562);
 }
 
 void MainpageCtrl::showView(runtime::Event*) {
@@ -68,7 +68,7 @@ void MainpageCtrl::onNewTipStatusChange(runtime::Event* event) {
 }
 
 void MainpageCtrl::handle4801(const std::shared_ptr<Socket::title::SCMD4801>& message) {
-    if (message && _view) _view->setTitleBoxVisble();
+    if (_view) _view->setTitleBoxVisble();
 }
 
 void MainpageCtrl::showZhengRongSelectView(runtime::Event*) {
@@ -76,18 +76,15 @@ void MainpageCtrl::showZhengRongSelectView(runtime::Event*) {
     _yLZhongRongSelectView->setIsPop(!_yLZhongRongSelectView->isPop());
 }
 
-void MainpageCtrl::toGetZhengRong() {
-    _Socket->sendMessage(CMD_ZHENGRONG, std::make_shared<Socket::yinglingCmd::CCMD1562>());
-}
+void MainpageCtrl::toGetZhengRong() { send(std::make_shared<Socket::yinglingCmd::CCMD1562>()); }
 
 void MainpageCtrl::toSelectZhengRong(int32_t id) {
     auto message = std::make_shared<Socket::yinglingCmd::CCMD1563>();
     message->a_zhengrongId = Socket::Int8(static_cast<int8_t>(id));
-    _Socket->sendMessage(CMD_SELECT_ZHENGRONG, message);
+    send(message);
 }
 
 void MainpageCtrl::handler1562(const std::shared_ptr<Socket::yinglingCmd::SCMD1562>& message) {
-    if (!message) return;
     MainpageMrg::getInstance()->currentZhengrong = message->a_zhengrongId.isNull() ? 0 : message->a_zhengrongId->value;
     GameDispatcher::sendNotify(UPDATE_ZHENGRONG);
 }

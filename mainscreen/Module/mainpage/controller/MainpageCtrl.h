@@ -29,9 +29,6 @@ namespace Module::mainpage::controller {
 
 class MainpageCtrl : public MVCBase::MGController {
 public:
-    static constexpr int32_t CMD_ZHENGRONG = 1562;
-    static constexpr int32_t CMD_SELECT_ZHENGRONG = 1563;
-    static constexpr int32_t CMD_TITLE = 4801;
     static constexpr const char* MAINPAGE_NEW_TIP_STATUS_CHANGE = "MAINPAGE_NEW_TIP_STATUS_CHANGE";
     static constexpr const char* ZHENG_RONG_SELCT = "ZHENG_RONG_SELCT";
     static constexpr const char* UPDATE_ZHENGRONG = "UPDATE_ZHENGRONG";

@@ -5,6 +5,7 @@
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgrVipAsks.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
+#include "net/Socket/economyCmd/SCMD2503.h"
 #include "services/common/Events/GameDispatcher.h"
 
 namespace GameBase::GameMain::Model {
@@ -51,7 +52,7 @@ void EnergyBuyMgr::dispose() {
 }
 
 void EnergyBuyMgr::AddSocketListener() {
-    mSubs += _Socket->addCmdListener(CMD_BUY, MVCBase::ISocket::CmdHandler(this, &EnergyBuyMgr::Handler2503));
+    mSubs += _Socket->on<Socket::economyCmd::SCMD2503>(this, &EnergyBuyMgr::Handler2503);
 }
 
 EnergyBuyMgr::CloseHandler EnergyBuyMgr::bound(void (EnergyBuyMgr::*handler)(const AlertClose*)) {
@@ -128,12 +129,12 @@ void EnergyBuyMgr::Handler2503() { Log::controller::SLOG::DEBUG(LOG_BOUGHT); }
 
 void EnergyBuyMgr::TryBuyEnergy() {
     _notEnoughEnergy = false;
-    _Socket->sendMessage(CMD_TERMS);
+    _Socket->send(CMD_TERMS);
 }
 
 void EnergyBuyMgr::RealBuyEnergy() {
     _notEnoughEnergy = false;
-    _Socket->sendMessage(CMD_BUY);
+    _Socket->send(CMD_BUY);
 }
 
 void EnergyBuyMgr::setClientKnowNotEnoughEnergy(bool flag) { _notEnoughEnergy = flag; }

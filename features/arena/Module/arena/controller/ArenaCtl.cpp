@@ -6,6 +6,6 @@ namespace Module::arena::controller {
 
 ArenaCtl::ArenaCtl() = default;
 
-void ArenaCtl::init() { _Socket->sendMessage(CMD_ARENA_INFO, std::make_shared<Socket::arena::CCMD5100>()); }
+void ArenaCtl::init() { send(std::make_shared<Socket::arena::CCMD5100>()); }
 
 }  // namespace Module::arena::controller

@@ -13,8 +13,6 @@ namespace Module::arena::controller {
 class ArenaCtl : public MVCBase::MGController {
     VELMORA_SINGLETON(ArenaCtl, Shared, instance, Account)
 public:
-    static constexpr int32_t CMD_ARENA_INFO = 5100;
-
     ArenaCtl();
 
     std::string className() const override { return "ArenaCtl"; }

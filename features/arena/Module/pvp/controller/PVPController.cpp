@@ -8,7 +8,7 @@ PVPController::PVPController() = default;
 
 void PVPController::init() {
     _Socket->sendMessage(CMD_PLUNDER_STATE, common::BaseData::Int8(1));
-    _Socket->sendMessage(CMD_PLUNDER_REPORTS);
+    send(CMD_PLUNDER_REPORTS);
 }
 
 }  // namespace Module::pvp::controller

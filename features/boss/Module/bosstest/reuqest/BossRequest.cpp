@@ -4,6 +4,6 @@ namespace Module::bosstest::reuqest {
 
 BossRequest::BossRequest() = default;
 
-void BossRequest::isOpenNewRequest() { _Socket->sendMessage(CMD_OPEN_NEW); }
+void BossRequest::isOpenNewRequest() { send(CMD_OPEN_NEW); }
 
 }  // namespace Module::bosstest::reuqest

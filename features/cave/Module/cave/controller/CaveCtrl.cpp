@@ -4,6 +4,6 @@ namespace Module::cave::controller {
 
 CaveCtrl::CaveCtrl() = default;
 
-void CaveCtrl::reqCaveInfo() { _Socket->sendMessage(CMD_CAVE_STATE); }
+void CaveCtrl::reqCaveInfo() { send(CMD_CAVE_STATE); }
 
 }  // namespace Module::cave::controller

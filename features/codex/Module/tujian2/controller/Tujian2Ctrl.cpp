@@ -4,6 +4,6 @@ namespace Module::tujian2::controller {
 
 Tujian2Ctrl::Tujian2Ctrl() = default;
 
-void Tujian2Ctrl::req_info() { _Socket->sendMessage(CMD_CHAPTER_CODEX); }
+void Tujian2Ctrl::req_info() { send(CMD_CHAPTER_CODEX); }
 
 }  // namespace Module::tujian2::controller

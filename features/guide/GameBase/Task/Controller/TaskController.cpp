@@ -9,7 +9,7 @@ TaskController::TaskController() = default;
 void TaskController::init() {
     auto message = std::make_shared<Socket::taskCmd::CCMD1703>();
     message->a_state = Socket::Int8(0);
-    _Socket->sendMessage(CMD_TASK_LIST, message);
+    send(message);
 }
 
 }  // namespace GameBase::Task::Controller

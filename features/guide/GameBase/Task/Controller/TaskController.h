@@ -13,8 +13,6 @@ namespace GameBase::Task::Controller {
 class TaskController : public MVCBase::MGController {
     VELMORA_SINGLETON(TaskController, Shared, getInstance, Account)
 public:
-    static constexpr int32_t CMD_TASK_LIST = 1703;
-
     TaskController();
 
     std::string className() const override { return "TaskController"; }

@@ -8,7 +8,7 @@
 namespace Module::Guild::controller {
 
 GuildController::GuildController() {
-    mSubs += _Socket->addCmdListener(CMD_GUILD_STATE, CmdHandler(this, &GuildController::handle1100));
+    mSubs += on(this, &GuildController::handle1100);
 }
 
 void GuildController::dispose() {
@@ -24,14 +24,13 @@ void GuildController::init() {
 void GuildController::send1100() { _Socket->sendMessage(CMD_GUILD_STATE, common::BaseData::Int8(0)); }
 
 void GuildController::handle1100(const std::shared_ptr<Socket::guildCmd::SCMD1100>& message) {
-    if (!message) return;
     model::GuildManager::getInstance()->setHelpInfo(message);
 }
 
 void GuildController::toGetBuildNotic(int32_t count) {
     auto message = std::make_shared<Socket::guildCmd::CCMD1155>();
     message->a_showNoticNum = Socket::Int16(count);
-    _Socket->sendMessage(CMD_BUILD_NOTICE, message);
+    send(message);
 }
 
 }  // namespace Module::Guild::controller

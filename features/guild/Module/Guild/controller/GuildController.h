@@ -21,7 +21,6 @@ class GuildController : public MVCBase::MGController {
 public:
     static constexpr int32_t CMD_GUILD_STATE = 1100;
     static constexpr int32_t CMD_GUILD_CHAT = 1130;
-    static constexpr int32_t CMD_BUILD_NOTICE = 1155;
 
     GuildController();
 

@@ -6,7 +6,7 @@ GuildBattleCtrl::GuildBattleCtrl() = default;
 
 void GuildBattleCtrl::send_leave_battle() {
     mInBattle = false;
-    _Socket->sendMessage(CMD_LEAVE);
+    send(CMD_LEAVE);
 }
 
 }  // namespace Module::GuildBattle::controller

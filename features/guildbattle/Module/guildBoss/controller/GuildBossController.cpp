@@ -11,11 +11,9 @@ void GuildBossController::toGetOrSetIndex(int32_t type, int32_t index) {
     auto message = std::make_shared<Socket::guildBossCmd::CCMD1163>();
     message->a_type = Socket::Int8(type);
     message->b_index = Socket::Int8(index);
-    _Socket->sendMessage(CMD_BOSS_INDEX, message);
+    send(message);
 }
 
-void GuildBossController::toGetServerBossInfo() {
-    _Socket->sendMessage(CMD_SERVER_BOSS, std::make_shared<Socket::guildBossCmd::CCMD1156>());
-}
+void GuildBossController::toGetServerBossInfo() { send(std::make_shared<Socket::guildBossCmd::CCMD1156>()); }
 
 }  // namespace Module::guildBoss::controller

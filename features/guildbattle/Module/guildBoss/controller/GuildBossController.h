@@ -13,9 +13,6 @@ namespace Module::guildBoss::controller {
 class GuildBossController : public MVCBase::MGController {
     VELMORA_SINGLETON(GuildBossController, Shared, getInstance, Account)
 public:
-    static constexpr int32_t CMD_BOSS_INDEX = 1163;
-    static constexpr int32_t CMD_SERVER_BOSS = 1156;
-
     GuildBossController();
 
     std::string className() const override { return "GuildBossController"; }

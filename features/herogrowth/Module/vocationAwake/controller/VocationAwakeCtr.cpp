@@ -6,8 +6,6 @@ namespace Module::vocationAwake::controller {
 
 VocationAwakeCtr::VocationAwakeCtr() = default;
 
-void VocationAwakeCtr::toGetVocationAwakeList() {
-    _Socket->sendMessage(CMD_AWAKE_LIST, std::make_shared<Socket::vocationAwake::CCMD1561>());
-}
+void VocationAwakeCtr::toGetVocationAwakeList() { send(std::make_shared<Socket::vocationAwake::CCMD1561>()); }
 
 }  // namespace Module::vocationAwake::controller

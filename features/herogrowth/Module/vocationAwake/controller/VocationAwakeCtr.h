@@ -13,8 +13,6 @@ namespace Module::vocationAwake::controller {
 class VocationAwakeCtr : public MVCBase::MGController {
     VELMORA_SINGLETON(VocationAwakeCtr, Shared, getInstance, Account)
 public:
-    static constexpr int32_t CMD_AWAKE_LIST = 1561;
-
     VocationAwakeCtr();
 
     std::string className() const override { return "VocationAwakeCtr"; }

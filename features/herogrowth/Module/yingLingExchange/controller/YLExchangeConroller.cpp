@@ -9,7 +9,7 @@ YLExchangeConroller::YLExchangeConroller() = default;
 void YLExchangeConroller::toFresh(int32_t type) {
     auto message = std::make_shared<Socket::ylexchange::CCMD1549>();
     message->a_type = Socket::Int8(type);
-    _Socket->sendMessage(CMD_FRESH, message);
+    send(message);
 }
 
 }  // namespace Module::yingLingExchange::controller

@@ -13,8 +13,6 @@ namespace Module::yingLingExchange::controller {
 class YLExchangeConroller : public MVCBase::MGController {
     VELMORA_SINGLETON(YLExchangeConroller, Shared, getInstance, Account)
 public:
-    static constexpr int32_t CMD_FRESH = 1549;
-
     YLExchangeConroller();
 
     std::string className() const override { return "YLExchangeConroller"; }

@@ -65,14 +65,14 @@ void warn(const std::string& text) {
 
 ItemController::ItemController() : _itemManager(ItemManager::getInstance()) {
     using Self = ItemController;
-    mSubs += _Socket->addCmdListener(CMD_BAG, CmdHandler(this, &Self::handler1200));
-    mSubs += _Socket->addCmdListener(CMD_MARKET_STATES, CmdHandler(this, &Self::handler1210));
-    mSubs += _Socket->addCmdListener(CMD_REMOVED, CmdHandler(this, &Self::handler1202));
-    mSubs += _Socket->addCmdListener(CMD_OTHER_ITEM, CmdHandler(this, &Self::handler1213));
-    mSubs += _Socket->addCmdListener(CMD_COMPOSE, CmdHandler(this, &Self::handler1216));
-    mSubs += _Socket->addCmdListener(CMD_RECEIVED, CmdHandler(this, &Self::handler1299));
-    mSubs += _Socket->addCmdListener(CMD_BAG_CONTENTS, CmdHandler(this, &Self::handler1298));
-    mSubs += _Socket->addCmdListener(CMD_ERROR, CmdHandler(this, &Self::handler9002));
+    mSubs += on(this, &Self::handler1200);
+    mSubs += on(this, &Self::handler1210);
+    mSubs += on(this, &Self::handler1202);
+    mSubs += on(this, &Self::handler1213);
+    mSubs += on(this, &Self::handler1216);
+    mSubs += on(this, &Self::handler1299);
+    mSubs += on(this, &Self::handler1298);
+    mSubs += on(this, &Self::handler9002);
 }
 
 void ItemController::dispose() {
@@ -90,7 +90,6 @@ void ItemController::raiseBagChange() {
 // ---- server messages ----
 
 void ItemController::handler1200(const std::shared_ptr<msg::SCMD1200>& message) {
-    if (!message) return;
     SLOG::INFO("1200物品更新");
     auto& bag = _itemManager->baseDic();
     for (const auto& info : message->item_list) {
@@ -112,7 +111,6 @@ void ItemController::handler1200(const std::shared_ptr<msg::SCMD1200>& message) 
 }
 
 void ItemController::handler1202(const std::shared_ptr<msg::SCMD1202>& message) {
-    if (!message) return;
     SLOG::INFO("1202物品删除");
     auto& bag = _itemManager->baseDic();
     for (int32_t id : message->item_list) bag.erase(id);
@@ -134,7 +132,7 @@ void ItemController::handler1202(const std::shared_ptr<msg::SCMD1202>& message) 
 }
 
 void ItemController::handler9002(const std::shared_ptr<Socket::sysCmd::SCMD9002>& message) {
-    if (!message || mSales.empty()) return;
+    if (mSales.empty()) return;
     // The server answers in order, so a refusal while a sale waits is the
     // oldest sale's: its items go back, except those a bag update brought back.
     Sale sale = std::move(mSales.front());
@@ -147,13 +145,11 @@ void ItemController::handler9002(const std::shared_ptr<Socket::sysCmd::SCMD9002>
 }
 
 void ItemController::handler1210(const std::shared_ptr<msg::SCMD1210>& message) {
-    if (!message) return;
     ::common::Seams::Seam<ItemControllerMarketAsks>::ask().marketStates(message->list);
     GameDispatcher::sendNotify(ItemEvent::MARKET_CHANGE);
 }
 
 void ItemController::handler1213(const std::shared_ptr<msg::SCMD1213>& message) {
-    if (!message) return;
     auto item = std::make_shared<ItemBase>();
     item->world_id = message->a_world_id;
     item->cfg_id = bitsOf(message->b_cfg_id);
@@ -166,14 +162,12 @@ void ItemController::handler1213(const std::shared_ptr<msg::SCMD1213>& message) 
 }
 
 void ItemController::handler1216(const std::shared_ptr<msg::SCMD1216>& message) {
-    if (!message) return;
     const int32_t made = bitsOf(message->is_success);
     if (made >= 1)
         Module::sysTips::tips::AwardTip::getInstance().showTip(AWARD_ITEM, made, 1, LanguageConfig::Get(TEXT_COMPOSED));
 }
 
 void ItemController::handler1298(const std::shared_ptr<msg::SCMD1298>& message) {
-    if (!message) return;
     const int32_t type = bitsOf(message->b_type);
     if (type == 2 || type == 3 || type == TAOQINGDATA) {
         if (!::common::Seams::Seam<ItemControllerGiftBagAsks>::ask().giftBagContents(type, message))
@@ -184,7 +178,6 @@ void ItemController::handler1298(const std::shared_ptr<msg::SCMD1298>& message) 
 }
 
 void ItemController::handler1299(const std::shared_ptr<msg::SCMD1299>& message) {
-    if (!message) return;
     Module::sysTips::tips::AwardTip3::getInstance().showTip(message->list, LanguageConfig::Get(TEXT_RECEIVED));
 }
 
@@ -192,8 +185,8 @@ void ItemController::handler1299(const std::shared_ptr<msg::SCMD1299>& message) 
 
 void ItemController::initItem() {
     mSales.clear();
-    _Socket->sendMessage(CMD_BAG, std::make_shared<msg::CCMD1200>());
-    _Socket->sendMessage(CMD_MARKET_STATES);
+    send(std::make_shared<msg::CCMD1200>());
+    send(CMD_MARKET_STATES);
 }
 
 void ItemController::put_on(int32_t roleId, int32_t itemId) {
@@ -244,7 +237,7 @@ void ItemController::put_on(int32_t roleId, int32_t itemId) {
         setItemBase({item});
     }
     YLStartController::getInstance()->setMercEx({stats});
-    _Socket->sendMessage(CMD_PUT_ON, request);
+    send(request);
 }
 
 void ItemController::take_off(int32_t roleId, int32_t itemId) {
@@ -266,7 +259,7 @@ void ItemController::take_off(int32_t roleId, int32_t itemId) {
     stats->e_maxHp -= cfg->hp;
     setItemBase({item});
     YLStartController::getInstance()->setMercEx({stats});
-    _Socket->sendMessage(CMD_TAKE_OFF, request);
+    send(request);
 }
 
 void ItemController::sell_item(const std::vector<int32_t>& ids) {
@@ -283,7 +276,7 @@ void ItemController::sell_item(const std::vector<int32_t>& ids) {
     deleteItemBase(ids);
     // The money is shown when the server confirms the sale (handler1202).
     if (!sale.items.empty()) mSales.push_back(std::move(sale));
-    _Socket->sendMessage(CMD_SELL, request);
+    send(request);
 }
 
 void ItemController::set_state(int32_t worldId, int32_t state) {
@@ -294,14 +287,14 @@ void ItemController::set_state(int32_t worldId, int32_t state) {
     request->b_state = Socket::Int8(state);
     item->state = state;
     setItemBase({item});
-    _Socket->sendMessage(CMD_STATE, request);
+    send(request);
 }
 
 void ItemController::set_tip(int32_t worldId) {
     auto request = std::make_shared<msg::CCMD1214>();
     request->a_world_id = static_cast<uint32_t>(worldId);
     request->b_state = Socket::Int8(0);
-    _Socket->sendMessage(CMD_STATE, request);
+    send(request);
 }
 
 void ItemController::buy(const std::string& md5, int32_t index, int32_t num) {
@@ -309,7 +302,7 @@ void ItemController::buy(const std::string& md5, int32_t index, int32_t num) {
     request->a_MD5 = md5;
     request->b_index = Socket::Int16(index);
     request->c_num = Socket::Int8(num);
-    _Socket->sendMessage(CMD_BUY, request);
+    send(request);
 }
 
 void ItemController::get_other_info(int32_t type, int32_t accountId, int32_t worldId) {
@@ -317,13 +310,13 @@ void ItemController::get_other_info(int32_t type, int32_t accountId, int32_t wor
     request->a_type = Socket::Int8(type);
     request->b_account_id = static_cast<uint32_t>(accountId);
     request->c_world_id = static_cast<uint32_t>(worldId);
-    _Socket->sendMessage(CMD_OTHER_ITEM, request);
+    send(request);
 }
 
 void ItemController::compose(int32_t id) {
     auto request = std::make_shared<msg::CCMD1216>();
     request->id = Socket::Int16(id);
-    _Socket->sendMessage(CMD_COMPOSE, request);
+    send(request);
 }
 
 void ItemController::change_point(int32_t type, int32_t id, int32_t num) {
@@ -331,14 +324,14 @@ void ItemController::change_point(int32_t type, int32_t id, int32_t num) {
     request->a_type = Socket::Int8(type);
     request->b_id = Socket::Int16(id);
     request->c_num = Socket::Int8(num);
-    _Socket->sendMessage(CMD_CHANGE_POINT, request);
+    send(request);
 }
 
 void ItemController::request_bagInfo(int32_t id, int32_t type) {
     auto request = std::make_shared<msg::CCMD1298>();
     request->a_id = Socket::Int16(id);
     request->b_type = Socket::Int8(type);
-    _Socket->sendMessage(CMD_BAG_CONTENTS, request);
+    send(request);
 }
 
 // ---- bag writes ----

@@ -13,6 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "net/Socket/itemCmd/CCMD1203.h"
+#include "net/Socket/itemCmd/CCMD1204.h"
+#include "net/Socket/itemCmd/CCMD1205.h"
+#include "net/Socket/itemCmd/CCMD1214.h"
+#include "net/Socket/itemCmd/CCMD1216.h"
+#include "net/Socket/itemCmd/CCMD1298.h"
+#include "net/Socket/itemCmd/SCMD1202.h"
+#include "net/Socket/sysCmd/SCMD9002.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
 #include "services/common/Singleton/Singleton.h"
@@ -43,20 +51,16 @@ class ItemController : public MVCBase::MGController {
 public:
     using Base = std::shared_ptr<Record::ItemBase>;
 
-    static constexpr int32_t CMD_BAG = 1200;
-    static constexpr int32_t CMD_REMOVED = 1202;
-    static constexpr int32_t CMD_PUT_ON = 1203;
-    static constexpr int32_t CMD_SELL = 1204;
-    static constexpr int32_t CMD_TAKE_OFF = 1205;
+    static constexpr int32_t CMD_REMOVED = Socket::itemCmd::SCMD1202::CMD;
+    static constexpr int32_t CMD_PUT_ON = Socket::itemCmd::CCMD1203::CMD;
+    static constexpr int32_t CMD_SELL = Socket::itemCmd::CCMD1204::CMD;
+    static constexpr int32_t CMD_TAKE_OFF = Socket::itemCmd::CCMD1205::CMD;
     static constexpr int32_t CMD_MARKET_STATES = 1210;
     static constexpr int32_t CMD_BUY = 1211;
-    static constexpr int32_t CMD_OTHER_ITEM = 1213;
-    static constexpr int32_t CMD_STATE = 1214;
-    static constexpr int32_t CMD_COMPOSE = 1216;
-    static constexpr int32_t CMD_CHANGE_POINT = 1230;
-    static constexpr int32_t CMD_BAG_CONTENTS = 1298;
-    static constexpr int32_t CMD_RECEIVED = 1299;
-    static constexpr int32_t CMD_ERROR = 9002;
+    static constexpr int32_t CMD_STATE = Socket::itemCmd::CCMD1214::CMD;
+    static constexpr int32_t CMD_COMPOSE = Socket::itemCmd::CCMD1216::CMD;
+    static constexpr int32_t CMD_BAG_CONTENTS = Socket::itemCmd::CCMD1298::CMD;
+    static constexpr int32_t CMD_ERROR = Socket::sysCmd::SCMD9002::CMD;
     // The gift-bag type whose contents belong to the invitation feature.
     static constexpr int32_t TAOQINGDATA = 4;
     // The item feature's mark of new things (MGEvents::EVENT_FLAG_UPDATE).

@@ -6,8 +6,6 @@ namespace Module::market::controller {
 
 MarketCtrl::MarketCtrl() = default;
 
-void MarketCtrl::toGetMarketCfgList() {
-    _Socket->sendMessage(CMD_MARKET_CFG, std::make_shared<Socket::itemCmd::CCMD1243>());
-}
+void MarketCtrl::toGetMarketCfgList() { send(std::make_shared<Socket::itemCmd::CCMD1243>()); }
 
 }  // namespace Module::market::controller

@@ -13,8 +13,6 @@ namespace Module::market::controller {
 class MarketCtrl : public MVCBase::MGController {
     VELMORA_SINGLETON(MarketCtrl, Shared, getInstance, Account)
 public:
-    static constexpr int32_t CMD_MARKET_CFG = 1243;
-
     MarketCtrl();
 
     std::string className() const override { return "MarketCtrl"; }

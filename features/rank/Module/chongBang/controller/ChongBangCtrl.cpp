@@ -6,8 +6,6 @@ namespace Module::chongBang::controller {
 
 ChongBangCtrl::ChongBangCtrl() = default;
 
-void ChongBangCtrl::getServerChongbangCfg() {
-    _Socket->sendMessage(CMD_RACE_CFG, std::make_shared<Socket::chongbangCmd::CCMD4603>());
-}
+void ChongBangCtrl::getServerChongbangCfg() { send(std::make_shared<Socket::chongbangCmd::CCMD4603>()); }
 
 }  // namespace Module::chongBang::controller

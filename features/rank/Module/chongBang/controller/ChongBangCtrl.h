@@ -13,8 +13,6 @@ namespace Module::chongBang::controller {
 class ChongBangCtrl : public MVCBase::MGController {
     VELMORA_SINGLETON(ChongBangCtrl, Shared, Instance, Account)
 public:
-    static constexpr int32_t CMD_RACE_CFG = 4603;
-
     ChongBangCtrl();
 
     std::string className() const override { return "ChongBangCtrl"; }

@@ -13,9 +13,6 @@ namespace Module::title::controller {
 class TitleCtrl : public MVCBase::MGController {
     VELMORA_SINGLETON(TitleCtrl, Shared, getInstance, Account)
 public:
-    static constexpr int32_t CMD_USER_TITLE = 4800;
-    static constexpr int32_t CMD_TITLE_RANK = 4803;
-
     TitleCtrl();
 
     std::string className() const override { return "TitleCtrl"; }

@@ -7,12 +7,8 @@ namespace Module::activeReward::controller {
 
 ActiveRewardCtr::ActiveRewardCtr() = default;
 
-void ActiveRewardCtr::toGetRewardBagList() {
-    _Socket->sendMessage(CMD_REWARD_BAGS, std::make_shared<Socket::activeReward::CCMD602>());
-}
+void ActiveRewardCtr::toGetRewardBagList() { send(std::make_shared<Socket::activeReward::CCMD602>()); }
 
-void ActiveRewardCtr::toGetActiveList() {
-    _Socket->sendMessage(CMD_ACTIVE_LIST, std::make_shared<Socket::activeReward::CCMD601>());
-}
+void ActiveRewardCtr::toGetActiveList() { send(std::make_shared<Socket::activeReward::CCMD601>()); }
 
 }  // namespace Module::activeReward::controller

@@ -13,9 +13,6 @@ namespace Module::activeReward::controller {
 class ActiveRewardCtr : public MVCBase::MGController {
     VELMORA_SINGLETON(ActiveRewardCtr, Shared, getInstance, Account)
 public:
-    static constexpr int32_t CMD_REWARD_BAGS = 602;
-    static constexpr int32_t CMD_ACTIVE_LIST = 601;
-
     ActiveRewardCtr();
 
     std::string className() const override { return "ActiveRewardCtr"; }

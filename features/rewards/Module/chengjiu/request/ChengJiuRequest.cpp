@@ -4,6 +4,6 @@ namespace Module::chengjiu::request {
 
 ChengJiuRequest::ChengJiuRequest() = default;
 
-void ChengJiuRequest::requestInitData() { _Socket->sendMessage(CMD_ACHIEVEMENTS); }
+void ChengJiuRequest::requestInitData() { send(CMD_ACHIEVEMENTS); }
 
 }  // namespace Module::chengjiu::request

@@ -13,8 +13,6 @@ namespace Module::continueLoginReward::controller {
 class ContinueLoginRewardController : public MVCBase::MGController {
     VELMORA_SINGLETON(ContinueLoginRewardController, Shared, getInstance, Account)
 public:
-    static constexpr int32_t CMD_REWARD_INFOS = 3902;
-
     ContinueLoginRewardController();
 
     std::string className() const override { return "ContinueLoginRewardController"; }

@@ -6,7 +6,7 @@ namespace Module::happyCharge::controller {
 
 HappyChargeCtrl::HappyChargeCtrl() = default;
 
-void HappyChargeCtrl::requestAwardItem() { _Socket->sendMessage(CMD_REWARD_ITEMS); }
+void HappyChargeCtrl::requestAwardItem() { send(CMD_REWARD_ITEMS); }
 
 void HappyChargeCtrl::initHappyCharge() {
     _Socket->sendMessage(CMD_RUNNING_REWARD, common::BaseData::Int8(2));

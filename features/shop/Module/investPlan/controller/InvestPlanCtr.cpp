@@ -6,10 +6,8 @@ namespace Module::investPlan::controller {
 
 InvestPlanCtr::InvestPlanCtr() = default;
 
-void InvestPlanCtr::getInvestCfgInfo() { _Socket->sendMessage(CMD_INVEST_PLANS); }
+void InvestPlanCtr::getInvestCfgInfo() { send(CMD_INVEST_PLANS); }
 
-void InvestPlanCtr::toGetInvestPlanInfoList() {
-    _Socket->sendMessage(CMD_INVEST_LIST, std::make_shared<Socket::investPlan::CCMD4700>());
-}
+void InvestPlanCtr::toGetInvestPlanInfoList() { send(std::make_shared<Socket::investPlan::CCMD4700>()); }
 
 }  // namespace Module::investPlan::controller

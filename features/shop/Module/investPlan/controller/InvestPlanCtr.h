@@ -14,7 +14,6 @@ class InvestPlanCtr : public MVCBase::MGController {
     VELMORA_SINGLETON(InvestPlanCtr, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_INVEST_PLANS = 4703;
-    static constexpr int32_t CMD_INVEST_LIST = 4700;
 
     InvestPlanCtr();
 

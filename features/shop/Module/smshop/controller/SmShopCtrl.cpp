@@ -10,8 +10,8 @@ namespace Module::smshop::controller {
 
 SmShopCtrl::SmShopCtrl() {
     using Self = SmShopCtrl;
-    mSubs += _Socket->addCmdListener(CMD_PUSHED, CmdHandler(this, &Self::Handler1233));
-    mSubs += _Socket->addCmdListener(CMD_REFRESH, CmdHandler(this, &Self::Handler1234));
+    mSubs += on(this, &Self::Handler1233);
+    mSubs += on(this, &Self::Handler1234);
 }
 
 const std::shared_ptr<manager::SmShopMgr>& SmShopCtrl::datManager() {
@@ -19,12 +19,12 @@ const std::shared_ptr<manager::SmShopMgr>& SmShopCtrl::datManager() {
     return _datManager;
 }
 
-void SmShopCtrl::toGetShopList() { _Socket->sendMessage(CMD_LIST, std::make_shared<Socket::smshop::CCMD1231>()); }
+void SmShopCtrl::toGetShopList() { send(std::make_shared<Socket::smshop::CCMD1231>()); }
 
 void SmShopCtrl::toBuyGoods(int32_t sid) {
     auto message = std::make_shared<Socket::smshop::CCMD1232>();
     message->goodId = sid;
-    _Socket->sendMessage(CMD_BUY, message);
+    send(message);
 }
 
 void SmShopCtrl::toRefreshGoods(int32_t sid, int32_t mode) {
@@ -35,14 +35,12 @@ void SmShopCtrl::toRefreshGoods(int32_t sid, int32_t mode) {
 }
 
 void SmShopCtrl::Handler1233(const std::shared_ptr<Socket::smshop::SCMD1233>& msg) {
-    if (!msg) return;
     auto& model = *datManager();
     model.newSmGoodNum = static_cast<int32_t>(msg->a_smGoods.size());
     if (model.newSmGoodNum == 1) model.setShowVo(msg->a_smGoods.front());
 }
 
 void SmShopCtrl::Handler1234(const std::shared_ptr<Socket::smshop::SCMD1234>& msg) {
-    if (!msg) return;
     // A refresh of the shop list is the shop page's.
     if (type != 0) return;
     datManager()->newSmGoodNum = 1;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "net/Socket/smshop/CCMD1231.h"
+#include "net/Socket/smshop/SCMD1233.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
 #include "services/common/Singleton/Singleton.h"
@@ -24,9 +26,9 @@ namespace Module::smshop::controller {
 class SmShopCtrl : public MVCBase::MGController {
     VELMORA_SINGLETON(SmShopCtrl, Shared, getInstance, Account)
 public:
-    static constexpr int32_t CMD_LIST = 1231;
+    static constexpr int32_t CMD_LIST = Socket::smshop::CCMD1231::CMD;
     static constexpr int32_t CMD_BUY = 1232;
-    static constexpr int32_t CMD_PUSHED = 1233;
+    static constexpr int32_t CMD_PUSHED = Socket::smshop::SCMD1233::CMD;
     static constexpr int32_t CMD_REFRESH = 1234;
 
     SmShopCtrl();

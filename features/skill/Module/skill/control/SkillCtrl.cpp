@@ -4,6 +4,6 @@ namespace Module::skill::control {
 
 SkillCtrl::SkillCtrl() = default;
 
-void SkillCtrl::reqeustSkillInfo() { _Socket->sendMessage(CMD_SKILL_REFRESH); }
+void SkillCtrl::reqeustSkillInfo() { send(CMD_SKILL_REFRESH); }
 
 }  // namespace Module::skill::control

@@ -6,8 +6,6 @@ namespace Module::skill::control {
 
 TalentController::TalentController() = default;
 
-void TalentController::toGetTalentList() {
-    _Socket->sendMessage(CMD_TALENT_LIST, std::make_shared<Socket::yinglingCmd::CCMD1544>());
-}
+void TalentController::toGetTalentList() { send(std::make_shared<Socket::yinglingCmd::CCMD1544>()); }
 
 }  // namespace Module::skill::control

@@ -13,8 +13,6 @@ namespace Module::skill::control {
 class TalentController : public MVCBase::MGController {
     VELMORA_SINGLETON(TalentController, Shared, getInstance, Account)
 public:
-    static constexpr int32_t CMD_TALENT_LIST = 1544;
-
     TalentController();
 
     std::string className() const override { return "TalentController"; }

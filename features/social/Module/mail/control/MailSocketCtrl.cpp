@@ -4,6 +4,6 @@ namespace Module::mail::control {
 
 MailSocketCtrl::MailSocketCtrl() = default;
 
-void MailSocketCtrl::init() { _Socket->sendMessage(CMD_UNREAD_MAILS); }
+void MailSocketCtrl::init() { send(CMD_UNREAD_MAILS); }
 
 }  // namespace Module::mail::control

@@ -4,6 +4,6 @@ namespace Module::gemcopy::controller {
 
 GemcopyCtrl::GemcopyCtrl() = default;
 
-void GemcopyCtrl::reqAutoInfo() { _Socket->sendMessage(CMD_AUTO_BATTLE); }
+void GemcopyCtrl::reqAutoInfo() { send(CMD_AUTO_BATTLE); }
 
 }  // namespace Module::gemcopy::controller

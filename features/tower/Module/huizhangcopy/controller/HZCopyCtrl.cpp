@@ -7,10 +7,8 @@ namespace Module::huizhangcopy::controller {
 
 HZCopyCtrl::HZCopyCtrl() = default;
 
-void HZCopyCtrl::toGetTimeAndCD() { _Socket->sendMessage(CMD_TIME_CD, std::make_shared<Socket::ylhouse::CCMD4900>()); }
+void HZCopyCtrl::toGetTimeAndCD() { send(std::make_shared<Socket::ylhouse::CCMD4900>()); }
 
-void HZCopyCtrl::toGetYingLingDianInfo() {
-    _Socket->sendMessage(CMD_HALL_INFO, std::make_shared<Socket::ylhouse::CCMD4901>());
-}
+void HZCopyCtrl::toGetYingLingDianInfo() { send(std::make_shared<Socket::ylhouse::CCMD4901>()); }
 
 }  // namespace Module::huizhangcopy::controller

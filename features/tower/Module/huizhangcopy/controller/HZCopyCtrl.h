@@ -13,9 +13,6 @@ namespace Module::huizhangcopy::controller {
 class HZCopyCtrl : public MVCBase::MGController {
     VELMORA_SINGLETON(HZCopyCtrl, Shared, getInstance, Account)
 public:
-    static constexpr int32_t CMD_TIME_CD = 4900;
-    static constexpr int32_t CMD_HALL_INFO = 4901;
-
     HZCopyCtrl();
 
     std::string className() const override { return "HZCopyCtrl"; }

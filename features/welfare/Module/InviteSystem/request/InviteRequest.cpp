@@ -4,6 +4,6 @@ namespace Module::InviteSystem::request {
 
 InviteRequest::InviteRequest() = default;
 
-void InviteRequest::getInviteDataReq() { _Socket->sendMessage(CMD_INVITE_DATA); }
+void InviteRequest::getInviteDataReq() { send(CMD_INVITE_DATA); }
 
 }  // namespace Module::InviteSystem::request

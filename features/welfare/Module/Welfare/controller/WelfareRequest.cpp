@@ -6,7 +6,7 @@ namespace Module::Welfare::controller {
 
 WelfareRequest::WelfareRequest() = default;
 
-void WelfareRequest::reqCZAwardInfo() { _Socket->sendMessage(CMD_RECHARGE_AWARDS); }
+void WelfareRequest::reqCZAwardInfo() { send(CMD_RECHARGE_AWARDS); }
 
 void WelfareRequest::init() {
     _Socket->sendMessage(CMD_REWARD_ENTRIES, common::BaseData::Int8(0));
@@ -14,13 +14,13 @@ void WelfareRequest::init() {
     _Socket->sendMessage(CMD_ZF_STATE, common::BaseData::Int8(0));
     _Socket->sendMessage(CMD_DRAW_POOL, common::BaseData::Int8(1));
     _Socket->sendMessage(CMD_SW_ENTRIES, common::BaseData::Int8(0));
-    _Socket->sendMessage(CMD_REWARD_ENTRIES);
-    _Socket->sendMessage(CMD_ACTIVITIES);
-    _Socket->sendMessage(CMD_NEWCOMER_CARD);
-    _Socket->sendMessage(CMD_STAMINA_GIFT);
-    _Socket->sendMessage(CMD_FIRST_RECHARGE);
+    send(CMD_REWARD_ENTRIES);
+    send(CMD_ACTIVITIES);
+    send(CMD_NEWCOMER_CARD);
+    send(CMD_STAMINA_GIFT);
+    send(CMD_FIRST_RECHARGE);
     getBoxInfo();
-    _Socket->sendMessage(CMD_ACTIVITY_VALUES);
+    send(CMD_ACTIVITY_VALUES);
 }
 
 void WelfareRequest::getBoxInfo() { _Socket->sendMessage(CMD_AWARD_BOXES, common::BaseData::Int8(0)); }

@@ -73,17 +73,17 @@ std::vector<int32_t> wireIds(const std::vector<YLStartController::BaseRecord>& r
 
 YLStartController::YLStartController() {
     using Self = YLStartController;
-    mSubs += _Socket->addCmdListener(CMD_BASE_LIST, CmdHandler(this, &Self::handler1500));
-    mSubs += _Socket->addCmdListener(CMD_EX_LIST, CmdHandler(this, &Self::handler1501));
-    mSubs += _Socket->addCmdListener(CMD_REMOVED, CmdHandler(this, &Self::handler1502));
-    mSubs += _Socket->addCmdListener(CMD_SHENGJI, CmdHandler(this, &Self::handler1511));
-    mSubs += _Socket->addCmdListener(CMD_TUPO, CmdHandler(this, &Self::handler1517));
-    mSubs += _Socket->addCmdListener(CMD_NEW_NUM, CmdHandler(this, &Self::handler1518));
-    mSubs += _Socket->addCmdListener(CMD_READ_NEW, CmdHandler(this, &Self::handler1519));
-    mSubs += _Socket->addCmdListener(CMD_CP, CmdHandler(this, &Self::handler1520));
-    mSubs += _Socket->addCmdListener(CMD_POINT, CmdHandler(this, &Self::handler1522));
-    mSubs += _Socket->addCmdListener(CMD_DECOMPOSE, CmdHandler(this, &Self::handler1523));
-    mSubs += _Socket->addCmdListener(CMD_STUFF_CP, CmdHandler(this, &Self::handler1215));
+    mSubs += on(this, &Self::handler1500);
+    mSubs += on(this, &Self::handler1501);
+    mSubs += on(this, &Self::handler1502);
+    mSubs += on(this, &Self::handler1511);
+    mSubs += on(this, &Self::handler1517);
+    mSubs += on(this, &Self::handler1518);
+    mSubs += on(this, &Self::handler1519);
+    mSubs += on(this, &Self::handler1520);
+    mSubs += on(this, &Self::handler1522);
+    mSubs += on(this, &Self::handler1523);
+    mSubs += on(this, &Self::handler1215);
 }
 
 void YLStartController::dispose() { mSubs.clear(); }
@@ -91,7 +91,6 @@ void YLStartController::dispose() { mSubs.clear(); }
 // ---- server messages ----
 
 void YLStartController::handler1500(const std::shared_ptr<msg::SCMD1500>& message) {
-    if (!message) return;
     auto store = YLStartManager::getInstance();
     if (!store->init()) {
         // The stats list has not come yet since the reset: the list waits for it.
@@ -131,7 +130,6 @@ void YLStartController::mergeBaseList(const msg::SCMD1500& message) {
 }
 
 void YLStartController::handler1501(const std::shared_ptr<msg::SCMD1501>& message) {
-    if (!message) return;
     auto store = YLStartManager::getInstance();
     store->setInit(true);
     auto& dic = store->exMercDic();
@@ -143,7 +141,6 @@ void YLStartController::handler1501(const std::shared_ptr<msg::SCMD1501>& messag
 }
 
 void YLStartController::handler1502(const std::shared_ptr<msg::SCMD1502>& message) {
-    if (!message) return;
     auto store = YLStartManager::getInstance();
     for (const auto& merc : message->a_mercList) {
         if (!merc) continue;
@@ -154,7 +151,6 @@ void YLStartController::handler1502(const std::shared_ptr<msg::SCMD1502>& messag
 }
 
 void YLStartController::handler1511(const std::shared_ptr<msg::SCMD1511>& message) {
-    if (!message) return;
     auto& levelUp = ::common::Seams::Seam<model::YLStartManagerLevelUpAsks>::ask();
     if (message->a_result > 0) levelUp.setResult(message->a_result);
     levelUp.clearXisheng();
@@ -162,37 +158,31 @@ void YLStartController::handler1511(const std::shared_ptr<msg::SCMD1511>& messag
 }
 
 void YLStartController::handler1517(const std::shared_ptr<msg::SCMD1517>& message) {
-    if (!message) return;
     if (bitsOf(message->a_result) == 1) GameDispatcher::sendNotify(YLCommonEvent::MERC_SHOW_TP_EFFECT);
     GameDispatcher::sendNotify(YLCommonEvent::MERC_TUPO_CLEAR_ALL);
 }
 
 void YLStartController::handler1518(const std::shared_ptr<msg::SCMD1518>& message) {
-    if (!message) return;
     YLStartManager::getInstance()->setNew_mun(bitsOf(message->a));
 }
 
 void YLStartController::handler1519(const std::shared_ptr<msg::SCMD1519>& message) {
-    if (!message) return;
     YLStartManager::getInstance()->cmd1591 = message;
     ::common::Seams::Seam<model::YLStartManagerLevelUpAsks>::ask().setResult(-1);
 }
 
 void YLStartController::handler1520(const std::shared_ptr<msg::SCMD1520>& message) {
-    if (!message) return;
     YLCompose::YLCPManager::getInstance()->CP_RESULT = message->is_success;
     GameDispatcher::sendNotify(common::Events::MGEvents::MAINPAGE_NEW_CHANGE);
     GameDispatcher::sendNotify(YLCommonEvent::MERC_SHOW_CP_EFFECT);
 }
 
 void YLStartController::handler1522(const std::shared_ptr<msg::SCMD1522>& message) {
-    if (!message) return;
     _point = message->point;
     GameDispatcher::sendNotify(YLCommonEvent::MERC_POINT_CHANGE);
 }
 
 void YLStartController::handler1523(const std::shared_ptr<msg::SCMD1523>& message) {
-    if (!message) return;
     std::vector<std::shared_ptr<msg::SCMD1523Info>> rewards;
     for (const auto& reward : message->a_arr)
         if (reward) rewards.push_back(reward);
@@ -212,42 +202,41 @@ void YLStartController::handler1523(const std::shared_ptr<msg::SCMD1523>& messag
 }
 
 void YLStartController::handler1215(const std::shared_ptr<Socket::itemCmd::SCMD1215>& message) {
-    if (!message) return;
     if (bitsOf(message->is_success) == 1) GameDispatcher::sendNotify(YLCommonEvent::MERC_STUFF_CP_SUCCESS);
 }
 
 // ---- requests ----
 
 void YLStartController::initMercInfo() {
-    _Socket->sendMessage(CMD_BASE_LIST, std::make_shared<msg::CCMD1500>());
-    _Socket->sendMessage(CMD_NEW_NUM, std::make_shared<msg::CCMD1518>());
-    _Socket->sendMessage(CMD_POINT, std::make_shared<msg::CCMD1522>());
+    send(std::make_shared<msg::CCMD1500>());
+    send(std::make_shared<msg::CCMD1518>());
+    send(std::make_shared<msg::CCMD1522>());
 }
 
 void YLStartController::send1501(const std::vector<MercId>& ids) {
     auto message = std::make_shared<msg::CCMD1501>();
     for (MercId id : ids) message->a_mercList.push_back(static_cast<int32_t>(id));
-    _Socket->sendMessage(CMD_EX_LIST, message);
+    send(message);
 }
 
 void YLStartController::send1511(MercId id, const std::vector<BaseRecord>& food) {
     auto message = std::make_shared<msg::CCMD1511>();
     message->a_mercId = id;
     message->b_mercArr = wireIds(food);
-    _Socket->sendMessage(CMD_SHENGJI, message);
+    send(message);
 }
 
 void YLStartController::send1517(MercId id, const std::vector<BaseRecord>& materials) {
     auto message = std::make_shared<msg::CCMD1517>();
     message->a_mercId = id;
     message->b_mercArr = wireIds(materials);
-    _Socket->sendMessage(CMD_TUPO, message);
+    send(message);
 }
 
 void YLStartController::send1514(int32_t type) {
     auto message = std::make_shared<msg::CCMD1514>();
     message->a_type = Socket::Int8(type);
-    _Socket->sendMessage(CMD_ZHAOHUAN, message);
+    send(message);
 }
 
 void YLStartController::send1515(MercId id, int32_t state) {
@@ -265,7 +254,7 @@ void YLStartController::send1515(MercId id, int32_t state) {
     auto message = std::make_shared<msg::CCMD1515>();
     message->a_mercId = id;
     message->b_state = Socket::Int8(state);
-    _Socket->sendMessage(CMD_LINE_UP, message);
+    send(message);
 }
 
 void YLStartController::send1521(MercId id, int32_t state) {
@@ -288,27 +277,27 @@ void YLStartController::send1521(MercId id, int32_t state) {
     auto message = std::make_shared<msg::CCMD1521>();
     message->a_mercId = id;
     message->b_state = Socket::Int8(state);
-    _Socket->sendMessage(CMD_CAPTAIN, message);
+    send(message);
 }
 
 void YLStartController::send1520(MercId id) {
     auto message = std::make_shared<msg::CCMD1520>();
     message->id = static_cast<int32_t>(id);
-    _Socket->sendMessage(CMD_CP, message);
+    send(message);
 }
 
 void YLStartController::send1535(MercId first, MercId second) {
     auto message = std::make_shared<msg::CCMD1535>();
     message->a_id = static_cast<int32_t>(first);
     message->b_id = static_cast<int32_t>(second);
-    _Socket->sendMessage(CMD_SWAP, message);
+    send(message);
 }
 
 void YLStartController::read_new() {
     auto store = YLStartManager::getInstance();
     if (store->new_mun() <= 0) return;
     store->setNew_mun(0);
-    _Socket->sendMessage(CMD_READ_NEW, std::make_shared<msg::CCMD1519>());
+    send(std::make_shared<msg::CCMD1519>());
 }
 
 void YLStartController::changeMercLock(MercId id) {
@@ -322,13 +311,13 @@ void YLStartController::changeMercLock(MercId id) {
     auto message = std::make_shared<msg::CCMD1548>();
     message->a_mercId = id;
     message->b_isLock = Socket::Int8(record->isLock);
-    _Socket->sendMessage(CMD_LOCK, message);
+    send(message);
 }
 
 void YLStartController::do_decompose(const std::vector<MercId>& ids) {
     auto message = std::make_shared<msg::CCMD1523>();
     for (MercId id : ids) message->a_mercList.push_back(static_cast<int32_t>(id));
-    _Socket->sendMessage(CMD_DECOMPOSE, message);
+    send(message);
 }
 
 void YLStartController::zhaoHuan(const std::shared_ptr<model::vo::MercZhaoHuanCfgVo>& row, bool confirmed) {
@@ -374,15 +363,15 @@ void YLStartController::zhaoHuanFree(const std::shared_ptr<model::vo::MercZhaoHu
     ZhaoHuan::model::YLZhaoHuanManager::getInstance()->IsLastCallFree = true;
     if (!row) return;
     send1514(row->type);
-    _Socket->sendMessage(CMD_FREE_TIMES);
-    if (freeCount > 0) _Socket->sendMessage(CMD_FREE_LIST);
+    send(CMD_FREE_TIMES);
+    if (freeCount > 0) send(CMD_FREE_LIST);
 }
 
 void YLStartController::do_cp(int32_t cfgId, int32_t count) {
     auto message = std::make_shared<Socket::itemCmd::CCMD1215>();
     message->a_id = Socket::Int16(cfgId);
     message->b_num = Socket::Int16(count);
-    _Socket->sendMessage(CMD_STUFF_CP, message);
+    send(message);
 }
 
 // ---- store writes ----

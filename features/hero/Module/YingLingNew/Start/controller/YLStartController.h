@@ -9,6 +9,14 @@
 #include <vector>
 
 #include "net/Socket/MercId.h"
+#include "net/Socket/yinglingCmd/CCMD1514.h"
+#include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/CCMD1518.h"
+#include "net/Socket/yinglingCmd/CCMD1521.h"
+#include "net/Socket/yinglingCmd/CCMD1522.h"
+#include "net/Socket/yinglingCmd/CCMD1535.h"
+#include "net/Socket/yinglingCmd/CCMD1548.h"
+#include "net/Socket/yinglingCmd/SCMD1502.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
 #include "services/common/Singleton/Singleton.h"
@@ -44,24 +52,16 @@ public:
     using BaseRecord = std::shared_ptr<model::vo::MercBaseInfo>;
     using ExRecord = std::shared_ptr<Socket::yinglingCmd::SCMD1501Info>;
 
-    static constexpr int32_t CMD_BASE_LIST = 1500;
-    static constexpr int32_t CMD_EX_LIST = 1501;
-    static constexpr int32_t CMD_REMOVED = 1502;
-    static constexpr int32_t CMD_SHENGJI = 1511;
-    static constexpr int32_t CMD_ZHAOHUAN = 1514;
-    static constexpr int32_t CMD_LINE_UP = 1515;
-    static constexpr int32_t CMD_TUPO = 1517;
-    static constexpr int32_t CMD_NEW_NUM = 1518;
-    static constexpr int32_t CMD_READ_NEW = 1519;
-    static constexpr int32_t CMD_CP = 1520;
-    static constexpr int32_t CMD_CAPTAIN = 1521;
-    static constexpr int32_t CMD_POINT = 1522;
-    static constexpr int32_t CMD_DECOMPOSE = 1523;
+    static constexpr int32_t CMD_REMOVED = Socket::yinglingCmd::SCMD1502::CMD;
+    static constexpr int32_t CMD_ZHAOHUAN = Socket::yinglingCmd::CCMD1514::CMD;
+    static constexpr int32_t CMD_LINE_UP = Socket::yinglingCmd::CCMD1515::CMD;
+    static constexpr int32_t CMD_NEW_NUM = Socket::yinglingCmd::CCMD1518::CMD;
+    static constexpr int32_t CMD_CAPTAIN = Socket::yinglingCmd::CCMD1521::CMD;
+    static constexpr int32_t CMD_POINT = Socket::yinglingCmd::CCMD1522::CMD;
     static constexpr int32_t CMD_FREE_TIMES = 1526;
     static constexpr int32_t CMD_FREE_LIST = 1528;
-    static constexpr int32_t CMD_SWAP = 1535;
-    static constexpr int32_t CMD_LOCK = 1548;
-    static constexpr int32_t CMD_STUFF_CP = 1215;
+    static constexpr int32_t CMD_SWAP = Socket::yinglingCmd::CCMD1535::CMD;
+    static constexpr int32_t CMD_LOCK = Socket::yinglingCmd::CCMD1548::CMD;
     // Captions of the decomposition rewards: one reward, a list of them.
     static constexpr int32_t TEXT_AWARD = 90;
     static constexpr int32_t TEXT_AWARDS = 91;

@@ -31,7 +31,7 @@ YLSeeOtherCtrl::YLSeeOtherCtrl() { addEventListeners(); }
 YLSeeOtherCtrl::~YLSeeOtherCtrl() = default;
 
 void YLSeeOtherCtrl::addEventListeners() {
-    mSubs += _Socket->addCmdListener(CMD_SEE_OTHER, CmdHandler(this, &YLSeeOtherCtrl::handle1540));
+    mSubs += on(this, &YLSeeOtherCtrl::handle1540);
     mSubs += GameDispatcher::addNotify(::common::Events::MGUIEvent::EVENT_SHOW_UI_YINGLING_OTHER_MATE,
                                        runtime::Listener(this, &YLSeeOtherCtrl::showView));
 }
@@ -39,7 +39,6 @@ void YLSeeOtherCtrl::addEventListeners() {
 void YLSeeOtherCtrl::seeOtherInfo(int32_t playerId) { _Socket->sendMessage(CMD_SEE_OTHER, playerId); }
 
 void YLSeeOtherCtrl::handle1540(const std::shared_ptr<msg::SCMD1540>& message) {
-    if (!message) return;
     auto model = YLSeeOtherMgr::getInstance();
     model->clearDic();
     for (const auto& info : message->a_mercList) {

@@ -5,8 +5,8 @@ namespace Module::YingLingNew::ZhaoHuan::controller {
 YLZhaoHuanController::YLZhaoHuanController() = default;
 
 void YLZhaoHuanController::InitServerData() {
-    _Socket->sendMessage(CMD_SUMMON_WAITS);
-    _Socket->sendMessage(CMD_SUMMON_LUCK);
+    send(CMD_SUMMON_WAITS);
+    send(CMD_SUMMON_LUCK);
 }
 
 }  // namespace Module::YingLingNew::ZhaoHuan::controller

@@ -28,22 +28,21 @@ void YLAdvanceCtrl::addEventListeners() {
     using Self = YLAdvanceCtrl;
     mSubs += GameDispatcher::addNotify(::common::Events::MGUIEvent::EVENT_SHOW_UI_YINGLING_ADVANCE,
                                        runtime::Listener(this, &Self::showView));
-    mSubs += _Socket->addCmdListener(CMD_RUN, CmdHandler(this, &Self::handle1555));
-    mSubs += _Socket->addCmdListener(CMD_COST, CmdHandler(this, &Self::handle1556));
-    mSubs += _Socket->addCmdListener(CMD_RESULT, CmdHandler(this, &Self::handle1557));
+    mSubs += on(this, &Self::handle1555);
+    mSubs += on(this, &Self::handle1556);
+    mSubs += on(this, &Self::handle1557);
 }
 
 void YLAdvanceCtrl::runAdvance(int32_t mercId, int32_t times) {
     auto message = std::make_shared<msg::CCMD1555>();
     message->a_mercId = static_cast<uint32_t>(mercId);
     message->b_times = Socket::Int8(times);
-    _Socket->sendMessage(CMD_RUN, message);
+    send(message);
 }
 
-void YLAdvanceCtrl::reqCost() { _Socket->sendMessage(CMD_COST); }
+void YLAdvanceCtrl::reqCost() { send(CMD_COST); }
 
 void YLAdvanceCtrl::handle1555(const std::shared_ptr<msg::SCMD1555>& message) {
-    if (!message) return;
     std::vector<int32_t> runs;
     runs.reserve(message->a_list.size());
     for (const auto& roll : message->a_list)
@@ -53,7 +52,6 @@ void YLAdvanceCtrl::handle1555(const std::shared_ptr<msg::SCMD1555>& message) {
 }
 
 void YLAdvanceCtrl::handle1556(const std::shared_ptr<msg::SCMD1556>& message) {
-    if (!message) return;
     auto store = YLAdvanceMgr::getInstance();
     store->_freeTimes = message->a_free->value;
     store->_cost = message->b_cost->value;
@@ -62,7 +60,6 @@ void YLAdvanceCtrl::handle1556(const std::shared_ptr<msg::SCMD1556>& message) {
 }
 
 void YLAdvanceCtrl::handle1557(const std::shared_ptr<msg::SCMD1557>& message) {
-    if (!message) return;
     YLAdvanceMgr::getInstance()->_scmd1557 = message;
     GameDispatcher::sendNotify(::common::Events::EffectMessage::FlutterWordEffect, flutterOf(*message));
 }

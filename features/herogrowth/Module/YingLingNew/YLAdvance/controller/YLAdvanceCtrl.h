@@ -32,9 +32,7 @@ public:
         disposeViewResource();
         dispose();
     }
-    static constexpr int32_t CMD_RUN = 1555;
     static constexpr int32_t CMD_COST = 1556;
-    static constexpr int32_t CMD_RESULT = 1557;
     // The floating words of a finished run.
     static constexpr const char* WORD_BEFORE = "提升";
     static constexpr const char* WORD_AFTER = "次";
