@@ -9,7 +9,7 @@ target_include_directories(velmora_options INTERFACE ${PROJECT_SOURCE_DIR})
 # Build speed (docs/ARCHITECTURE.md, "Build speed"): sources are compiled in
 # batches, and each target precompiles the headers most of its sources read.
 option(VELMORA_UNITY "Compile the sources of a target in batches" ON)
-# The instrumented fuzz build spends most of a batch's time on code the batch's
+# The instrumented fuzz build spends much of a batch's time on code the batch's
 # files share, so it takes larger batches: fewer compiler calls, still enough of
 # them to keep two cores busy.
 if(VELMORA_FUZZ)
