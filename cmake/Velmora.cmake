@@ -9,7 +9,15 @@ target_include_directories(velmora_options INTERFACE ${PROJECT_SOURCE_DIR})
 # Build speed (docs/ARCHITECTURE.md, "Build speed"): sources are compiled in
 # batches, and each target precompiles the headers most of its sources read.
 option(VELMORA_UNITY "Compile the sources of a target in batches" ON)
-set(VELMORA_UNITY_BATCH 10 CACHE STRING "Sources per batch of a unity build")
+# The instrumented fuzz build spends much of a batch's time on code the batch's
+# files share, so it takes larger batches: fewer compiler calls, still enough of
+# them to keep two cores busy.
+if(VELMORA_FUZZ)
+  set(velmora_batch 25)
+else()
+  set(velmora_batch 10)
+endif()
+set(VELMORA_UNITY_BATCH ${velmora_batch} CACHE STRING "Sources per batch of a unity build")
 option(VELMORA_PCH "Precompile the most included headers" ON)
 
 set(VELMORA_UNITY_ALONE
