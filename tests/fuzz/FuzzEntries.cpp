@@ -504,8 +504,10 @@ void startUiWorld() {
     }();
     (void)once;
     static const auto atlas = [] {
-        auto made = std::make_shared<engine::textures::TextureAtlas>(std::make_shared<testdisplay::FakeTexture>(64, 64));
-        for (const char* region : {"u", "d", "s", "Button_upSkin", "CanvasSkin", "Panel_backgroundSkin"}) made->addRegion(region, runtime::Rectangle(0, 0, 30, 30));
+        auto made =
+            std::make_shared<engine::textures::TextureAtlas>(std::make_shared<testdisplay::FakeTexture>(64, 64));
+        for (const char* region : {"u", "d", "s", "Button_upSkin", "CanvasSkin", "Panel_backgroundSkin"})
+            made->addRegion(region, runtime::Rectangle(0, 0, 30, 30));
         return made;
     }();
     static const auto sheet = std::make_shared<runtime::XML>(

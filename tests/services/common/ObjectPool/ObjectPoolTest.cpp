@@ -34,9 +34,9 @@ struct Fragile : runtime::Object {
 class ObjectPoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (auto* pool : {&ObjectPool::getPool<Bullet>(), &ObjectPool::getPool<Leaf>(), &ObjectPool::getPool<Cell>(),
-                           &ObjectPool::getPool<MailCell>(), &ObjectPool::getPool<Cloud>(),
-                           &ObjectPool::getPool<Fragile>()})
+        for (auto* pool :
+             {&ObjectPool::getPool<Bullet>(), &ObjectPool::getPool<Leaf>(), &ObjectPool::getPool<Cell>(),
+              &ObjectPool::getPool<MailCell>(), &ObjectPool::getPool<Cloud>(), &ObjectPool::getPool<Fragile>()})
             pool->clear();
     }
 };
