@@ -73,6 +73,9 @@ protected:
         // The process's one connection (the game's tests may have made it already).
         Socket::CustomSocket::installForControllers();
         auto& socket = Socket::CustomSocket::getInstance();
+        // Unanswered frames of an earlier test would be resent on connecting, as
+        // after a reconnection; the game drops them on the first connection.
+        socket.clearHungerList();
         socket.start("127.0.0.1", peer.port());
         ASSERT_TRUE(
             testsupport::runLoopUntil([&] { return socket.mainSocket().connected() && peer.clientConnected(); }));
@@ -99,6 +102,7 @@ protected:
         GameBase::WindowMgr::view::ModuleLoadQueue::reset();
         GameBase::AssetsMgr::GAssetsMgr::resetInstance();
         Socket::CustomSocket::getInstance().close();
+        Socket::CustomSocket::getInstance().clearHungerList();
         runtime::EventLoop::instance().runPending();
         MVCBase::ISocket::setShared(nullptr);
         testsupport::leaveGameFolders();

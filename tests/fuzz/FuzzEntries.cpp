@@ -486,7 +486,9 @@ bool uiCss(const uint8_t* data, size_t size) {
 }
 
 // An engine without a GPU, a UI atlas of fake textures ("ui", also the view
-// atlas) and one style of each button kind: enough for every widget kind.
+// atlas) and one style of each button kind: enough for every widget kind. The
+// engine is made once; the atlas and styles live in singletons that other
+// entries (ui_css) reset, so they are registered again for every input.
 void startUiWorld() {
     static const bool once = [] {
         auto stage3D = std::make_shared<runtime::Stage3D>();
@@ -498,21 +500,35 @@ void startUiWorld() {
             engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), stage,
             runtime::Rectangle(0, 0, 320, 480), stage3D, "auto", "baseline");
         for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
-        auto atlas = std::make_shared<engine::textures::TextureAtlas>(std::make_shared<testdisplay::FakeTexture>(64, 64));
-        for (const char* region : {"u", "d", "s", "Button_upSkin", "CanvasSkin", "Panel_backgroundSkin"}) atlas->addRegion(region, runtime::Rectangle(0, 0, 30, 30));
-        GameBase::AssetsMgr::GAssetsMgr::getInstance()->addTextureAtlas("ui", atlas);
-        auto& textures = common::uiComponents::manager::TextureManager::instance();
-        textures.addTextureAtls("ui", atlas);
-        textures.initUiAtls("ui");
-        common::uiComponents::manager::CssManager::instance().initCss(std::make_shared<runtime::XML>(
-            R"(<uiCss><component name="Button"><s name="b" upSkin="u" downSkin="d" rect="10,10,10,10"/>)"
-            R"(<s name="p" upSkin="u" downSkin="d" rect="0,0,0,0"/></component>)"
-            R"(<component name="Canvas"><c name="c" skin="s" rect="2,2,2,2"/></component>)"
-            R"(<component name="TabBar"><t name="t" upSkin="u" downSkin="d" selectedUpSkin="s" rect="2,2,2,2"/></component>)"
-            R"(</uiCss>)"));
         return true;
     }();
     (void)once;
+    static const auto atlas = [] {
+        auto made =
+            std::make_shared<engine::textures::TextureAtlas>(std::make_shared<testdisplay::FakeTexture>(64, 64));
+        for (const char* region : {"u", "d", "s", "Button_upSkin", "CanvasSkin", "Panel_backgroundSkin"})
+            made->addRegion(region, runtime::Rectangle(0, 0, 30, 30));
+        return made;
+    }();
+    static const auto sheet = std::make_shared<runtime::XML>(
+        R"(<uiCss><component name="Button"><s name="b" upSkin="u" downSkin="d" rect="10,10,10,10"/>)"
+        R"(<s name="p" upSkin="u" downSkin="d" rect="0,0,0,0"/></component>)"
+        R"(<component name="Canvas"><c name="c" skin="s" rect="2,2,2,2"/></component>)"
+        R"(<component name="TabBar"><t name="t" upSkin="u" downSkin="d" selectedUpSkin="s" rect="2,2,2,2"/></component>)"
+        R"(</uiCss>)");
+    // The store keeps the atlas while it lives; a new store gets it again.
+    static std::weak_ptr<GameBase::AssetsMgr::GAssetsMgr> holder;
+    auto store = GameBase::AssetsMgr::GAssetsMgr::getInstance();
+    if (holder.lock() != store) {
+        store->addTextureAtlas("ui", atlas);
+        holder = store;
+    }
+    common::uiComponents::manager::TextureManager::resetInstance();
+    auto& textures = common::uiComponents::manager::TextureManager::instance();
+    textures.addTextureAtls("ui", atlas);
+    textures.initUiAtls("ui");
+    common::uiComponents::manager::CssManager::resetInstance();
+    common::uiComponents::manager::CssManager::instance().initCss(sheet);
 }
 
 bool uiLayout(const uint8_t* data, size_t size) {

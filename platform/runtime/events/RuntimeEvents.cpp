@@ -64,6 +64,12 @@ void EventDispatcher::removeEntry(const std::string& type, const Entry* entry) {
         it->second = std::move(list);
 }
 
+void EventDispatcher::removeAllEventListeners() {
+    for (auto& [type, list] : mListeners)
+        for (auto& e : *list) e->source = nullptr;
+    mListeners.clear();
+}
+
 bool EventDispatcher::hasEventListener(const std::string& type) const { return mListeners.count(type) > 0; }
 
 bool EventDispatcher::dispatchEvent(Event& event) {

@@ -177,6 +177,11 @@ public:
     bool dispatchEvent(Event& event);
     std::string className() const override { return "EventDispatcher"; }
 
+protected:
+    // Forgets every registration, as a new dispatcher would start (a process-wide
+    // one that starts over); their tokens end nothing afterwards.
+    void removeAllEventListeners();
+
 private:
     struct Entry;
     using List = std::vector<std::shared_ptr<Entry>>;

@@ -97,6 +97,8 @@ void NativeApplication::reset() {
     mNextFrame = -1;
     mAfterFrame = nullptr;
     mStage.reset();
+    // Listeners of an earlier test would hear this one's events (and may point at its gone state).
+    removeAllEventListeners();
 }
 
 void HeadlessBackend::waitFor(double ms) {

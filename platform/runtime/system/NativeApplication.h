@@ -60,7 +60,7 @@ public:
     int run(Backend& backend, uint64_t maxFrames = 0);
     // Called after every frame's "enterFrame" (screenshots, scripted input).
     void setAfterFrame(std::function<void(uint64_t frame)> hook) { mAfterFrame = std::move(hook); }
-    // Drops state between tests.
+    // Drops state between tests, listeners included.
     void reset();
 
     std::string className() const override { return "NativeApplication"; }

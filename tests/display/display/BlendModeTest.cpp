@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "display/display/BlendMode.h"
 #include "display/errors/Errors.h"
 #include "platform/runtime/lang/Error.h"
@@ -41,13 +43,17 @@ TEST(BlendMode, UnknownNamesAreRefused) {
 }
 
 TEST(BlendMode, RegisterFillsTheOtherTableOnlyOnce) {
-    BlendMode::register_("glow", "one", "one");
-    EXPECT_EQ(BlendMode::getBlendFactors("glow", true), Factors({"one", "one"}));
-    EXPECT_EQ(BlendMode::getBlendFactors("glow", false), Factors({"one", "one"}));
+    // The tables are process-wide and keep what is registered: a name no earlier
+    // run of this test has registered.
+    static int runs = 0;
+    const std::string glow = "glow" + std::to_string(++runs);
+    BlendMode::register_(glow, "one", "one");
+    EXPECT_EQ(BlendMode::getBlendFactors(glow, true), Factors({"one", "one"}));
+    EXPECT_EQ(BlendMode::getBlendFactors(glow, false), Factors({"one", "one"}));
 
-    BlendMode::register_("glow", "zero", "one", false);
-    EXPECT_EQ(BlendMode::getBlendFactors("glow", false), Factors({"zero", "one"}));
-    EXPECT_EQ(BlendMode::getBlendFactors("glow", true), Factors({"one", "one"}));
+    BlendMode::register_(glow, "zero", "one", false);
+    EXPECT_EQ(BlendMode::getBlendFactors(glow, false), Factors({"zero", "one"}));
+    EXPECT_EQ(BlendMode::getBlendFactors(glow, true), Factors({"one", "one"}));
 
     BlendMode::register_("normal", "one", "zero");
     EXPECT_EQ(BlendMode::getBlendFactors("normal", true), Factors({"one", "zero"}));

@@ -35,6 +35,7 @@
 #include "tests/support/TestEnv.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
@@ -207,6 +208,9 @@ void GrowthEnv::TearDown() {
     GameBase::SkillMgr::Model::SkillMgr::resetInstance();
     common::uiComponents::Alert::resetStatics();
     GameBase::WindowMgr::view::ModuleBaseView::clearModuleLoad();
+    // Templates still loading too: a page dropped while its card layout loads
+    // must not hold up the next test's page.
+    GameBase::WindowMgr::view::ModuleLoadQueue::reset();
     common::uiComponents::manager::CssManager::resetInstance();
     common::uiComponents::manager::TextureManager::resetInstance();
     Config::AccountInfo::nickName.clear();

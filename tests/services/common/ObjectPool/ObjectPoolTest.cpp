@@ -29,9 +29,21 @@ struct Fragile : runtime::Object {
     }
 };
 
+// The pools are process-wide: each test starts with its classes' pools empty,
+// whatever an earlier test or an earlier repetition left in them.
+class ObjectPoolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (auto* pool :
+             {&ObjectPool::getPool<Bullet>(), &ObjectPool::getPool<Leaf>(), &ObjectPool::getPool<Cell>(),
+              &ObjectPool::getPool<MailCell>(), &ObjectPool::getPool<Cloud>(), &ObjectPool::getPool<Fragile>()})
+            pool->clear();
+    }
+};
+
 }  // namespace
 
-TEST(ObjectPool, EmptyPoolBuildsThenReusesLastInFirstOut) {
+TEST_F(ObjectPoolTest, EmptyPoolBuildsThenReusesLastInFirstOut) {
     EXPECT_EQ(ObjectPool::getPoolSize<Bullet>(), 0);
     auto built = ObjectPool::getObject<Bullet>(2, 3);
     EXPECT_EQ(built->sum, 5);
@@ -46,7 +58,7 @@ TEST(ObjectPool, EmptyPoolBuildsThenReusesLastInFirstOut) {
     EXPECT_EQ(ObjectPool::getPoolSize<Bullet>(), 0);
 }
 
-TEST(ObjectPool, GivingBackTwicePoolsTheObjectTwice) {
+TEST_F(ObjectPoolTest, GivingBackTwicePoolsTheObjectTwice) {
     auto leaf = std::make_shared<Leaf>();
     ObjectPool::disposeObject(leaf);
     ObjectPool::disposeObject(leaf);
@@ -54,7 +66,7 @@ TEST(ObjectPool, GivingBackTwicePoolsTheObjectTwice) {
     EXPECT_EQ(ObjectPool::getObject<Leaf>(), leaf);
 }
 
-TEST(ObjectPool, TheExactClassDecidesUnlessOneIsNamed) {
+TEST_F(ObjectPoolTest, TheExactClassDecidesUnlessOneIsNamed) {
     std::shared_ptr<Cell> mail = std::make_shared<MailCell>();
     ObjectPool::disposeObject(mail);
     EXPECT_EQ(ObjectPool::getPoolSize<Cell>(), 0);
@@ -66,13 +78,13 @@ TEST(ObjectPool, TheExactClassDecidesUnlessOneIsNamed) {
     EXPECT_NE(std::dynamic_pointer_cast<MailCell>(back), nullptr);
 }
 
-TEST(ObjectPool, ConstructTakesUpToTenArguments) {
+TEST_F(ObjectPoolTest, ConstructTakesUpToTenArguments) {
     EXPECT_EQ(common::ObjectPool::construct<Cloud>()->count, 0u);
     EXPECT_EQ((common::ObjectPool::construct<Cloud>(1, 2, 3, 4, 5, 6, 7, 8, 9, 10)->count), 10u);
     EXPECT_EQ((ObjectPool::getObject<Cloud>(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)), nullptr);
 }
 
-TEST(ObjectPool, FailuresReachTheCallerAndPoolNothing) {
+TEST_F(ObjectPoolTest, FailuresReachTheCallerAndPoolNothing) {
     EXPECT_THROW(ObjectPool::getObject<Fragile>(true), std::runtime_error);
     EXPECT_EQ(ObjectPool::getPoolSize<Fragile>(), 0);
     EXPECT_THROW(ObjectPool::disposeObject(nullptr), runtime::ArgumentError);
