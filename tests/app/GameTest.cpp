@@ -128,15 +128,7 @@ protected:
         common::Seams::Seam<GameBase::backNotify::model::NotifyHeroAsks>::withdraw();
         common::Seams::Seam<GameBase::backNotify::model::NotifyClockAsks>::withdraw();
         ios::LocalNotifications::clear();
-        GameBase::platform::PlatformSDK::resetInstance();
-        LoginController::resetInstance();
         velmora::testing::endAllSingletons();
-        GameBase::Login::request::WebRequest::resetInstance();
-        GameBase::gamehead::NativeStageCtrl::resetInstance();
-        GameBase::SoundMgr::SoundMgr::resetInstance();
-        GameBase::LoadMgr::BatchLoadTask::resetInstance();
-        common::uiComponents::manager::TextureManager::resetInstance();
-        common::uiComponents::manager::CssManager::resetInstance();
         common::uiComponents::manager::TipsManager::clear();
         if (engine::text::TextField::getBitmapFont(Game::FONT_NAME))
             engine::text::TextField::unregisterBitmapFont(Game::FONT_NAME);

@@ -93,8 +93,6 @@ protected:
         MainViewCtrl::resetInstance();
         MVCBase::MGController::disposeMgStatics();
         velmora::testing::endAllSingletons();
-        Module::sysTips::SysController::resetInstance();
-        Module::Economy::EconomyManager::resetInstance();
         common::Seams::Seam<GameBase::Main::controller::MainViewCtrlAsks>::withdraw();
         MainHooks::table() = mSaved;
         Config::AccountInfo::level = mLevel;

@@ -93,11 +93,6 @@ protected:
     }
     void TearDown() override {
         velmora::testing::endAllSingletons();
-        VipManager::resetInstance();
-        GameBase::role::RoleMediator::resetInstance();
-        GameBase::role::view::UpgradeView::resetInstance();
-        GameBase::role::view::UpgradeTip::resetInstance();
-        GameBase::GameMain::Model::EntryMgr::resetInstance();
         common::Seams::Seam<GameBase::vip::view::VipItemAsks>::withdraw();
         common::Seams::Seam<GameBase::vip::view::VipHeroAsks>::withdraw();
         common::Seams::Seam<GameBase::role::RoleHeroAsks>::withdraw();

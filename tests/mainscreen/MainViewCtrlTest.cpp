@@ -66,15 +66,8 @@ protected:
         common::Seams::Seam<GameBase::Main::controller::MainViewCtrlAsks>::withdraw();
         Config::AccountInfo::level = mLevel;
         window.reset();
-        GameBase::Main::controller::MainContentCtrl::resetInstance();
         Module::mainpage::controller::MainpageCtrl::resetInstance();
-        Module::mainpage::controller::MainpageMrg::resetInstance();
         velmora::testing::endAllSingletons();
-        GameBase::role::RoleMediator::resetInstance();
-        GameBase::vip::model::VipManager::resetInstance();
-        Module::Economy::EconomyControal::resetInstance();
-        Module::Economy::EconomyManager::resetInstance();
-        Module::sysTips::SysController::resetInstance();
         common::controler::PlaySoundEffect::onRemove();
         for (const char* tip : {"SaleTip", "TextTip"}) common::uiComponents::manager::TipsManager::unRegist(tip);
         MainScreenEnv::TearDown();

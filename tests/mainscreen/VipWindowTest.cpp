@@ -278,7 +278,6 @@ protected:
         Alert::resetStatics();
         controller.reset();
         velmora::testing::endAllSingletons();
-        VipManager::resetInstance();
         VipAnswers::withdraw();
         GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
         GameBase::WindowMgr::controller::PopEffectCtr::reset();
@@ -731,7 +730,6 @@ protected:
         common::Seams::Seam<GameBase::role::RoleRewardsAsks>::withdraw();
         common::Seams::Seam<GameBase::role::RoleGuideAsks>::withdraw();
         velmora::testing::endAllSingletons();
-        GameBase::GameMain::Model::EntryMgr::resetInstance();
         GameBase::platform::PlatformSDK::PLATFORM_NAME = 7;
         VipWindow::TearDown();
     }

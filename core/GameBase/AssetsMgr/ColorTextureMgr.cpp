@@ -7,16 +7,7 @@
 
 namespace GameBase::AssetsMgr {
 
-namespace {
-std::unique_ptr<ColorTextureMgr> gColorTextures;
-}
-
-ColorTextureMgr& ColorTextureMgr::mColorTextureMgr() {
-    if (!gColorTextures) gColorTextures = std::make_unique<ColorTextureMgr>();
-    return *gColorTextures;
-}
-
-void ColorTextureMgr::resetInstance() { gColorTextures.reset(); }
+namespace {}
 
 std::shared_ptr<engine::textures::Texture> ColorTextureMgr::getColorTexture(int32_t width, int32_t height,
                                                                             uint32_t color) {

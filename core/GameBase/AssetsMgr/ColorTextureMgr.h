@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "services/common/Singleton/Singleton.h"
+
 namespace engine::textures {
 class Texture;
 }
@@ -15,10 +17,10 @@ class Texture;
 namespace GameBase::AssetsMgr {
 
 class ColorTextureMgr {
+    VELMORA_SINGLETON(ColorTextureMgr, Ref, mColorTextureMgr, Process)
 public:
-    static ColorTextureMgr& mColorTextureMgr();
-    // Forgets the pool without touching the asset store (tests; the store is reset with it).
-    static void resetInstance();
+    // Ending only drops it.
+    void endSingleton() {}
 
     // The pooled texture of the triple, with one more user.
     static std::shared_ptr<engine::textures::Texture> getColorTexture(int32_t width, int32_t height, uint32_t color);

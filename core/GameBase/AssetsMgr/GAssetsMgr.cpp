@@ -40,9 +40,6 @@ using GameBase::Log::controller::SLOG;
 
 namespace {
 
-std::shared_ptr<GAssetsMgr> gInstance;
-bool gConstructed = false;
-
 // Arrays nested deeper than this are outside input gone wrong, not a list of names.
 constexpr int32_t kMaxNameArrayDepth = 64;
 
@@ -102,24 +99,15 @@ void appendOnce(std::vector<std::string>& list, const std::string& value) {
 
 }  // namespace
 
-std::shared_ptr<GAssetsMgr> GAssetsMgr::getInstance() {
-    if (!gInstance) gInstance = std::make_shared<GAssetsMgr>();
-    return gInstance;
-}
-
-void GAssetsMgr::resetInstance() {
+void GAssetsMgr::endSingleton() {
     // The colour pool's textures live in the store.
     ColorTextureMgr::resetInstance();
-    if (gInstance) gInstance->dispose();
-    gInstance.reset();
-    gConstructed = false;
+    dispose();
     DANGER_TEXTURE_LEVEL = DEFAULT_DANGER_TEXTURE_LEVEL;
     _currentTextureStore = 0;
 }
 
 GAssetsMgr::GAssetsMgr() {
-    if (gConstructed) throw runtime::Error(MULTI_CONSTRUCT);
-    gConstructed = true;
     _engineAMgr = std::make_shared<engine::utils::AssetManager>(1, false);
     _engineAMgr->setUseMipMaps(false);
     mSubs += common::Events::GameDispatcher::addNotify(common::Events::MGEvents::EVENT_SYS_CFG_INITED,

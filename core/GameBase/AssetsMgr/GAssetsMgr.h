@@ -21,6 +21,7 @@
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace runtime {
 class Bitmap;
@@ -41,6 +42,7 @@ class AssetManager;
 namespace GameBase::AssetsMgr {
 
 class GAssetsMgr {
+    VELMORA_SINGLETON_WITH_TEXT(GAssetsMgr, Shared, getInstance, Process, MULTI_CONSTRUCT)
 public:
     static constexpr const char* MULTI_CONSTRUCT = "GameBase.AssetsMgr.GAssetsMgr Multi_construct!";
     static constexpr int32_t DEFAULT_DANGER_TEXTURE_LEVEL = 150000000;
@@ -62,9 +64,8 @@ public:
     // Running estimate of the texture memory held, in bytes (width x height x 4 each).
     static inline int32_t _currentTextureStore = 0;
 
-    static std::shared_ptr<GAssetsMgr> getInstance();
-    // Disposes and drops the store and resets the level and estimate (tests; a full restart).
-    static void resetInstance();
+    // resetInstance() disposes and drops the store and resets the level and estimate (tests; a full restart).
+    void endSingleton();
 
     // Throws MULTI_CONSTRUCT when the store exists. Takes the danger level from the
     // system values at once when they are already read, and again at every

@@ -17,11 +17,6 @@
 namespace GameBase::FirstRunMgr {
 namespace {
 
-std::unique_ptr<UnzipMgr>& theInstance() {
-    static std::unique_ptr<UnzipMgr> instance;
-    return instance;
-}
-
 // The first four bytes as a big-endian number; none when the file is missing or short.
 std::optional<uint32_t> versionNumber(const std::string& path) {
     try {
@@ -36,13 +31,6 @@ std::optional<uint32_t> versionNumber(const std::string& path) {
 }
 
 }  // namespace
-
-UnzipMgr& UnzipMgr::GetInstance() {
-    if (!theInstance()) theInstance() = std::make_unique<UnzipMgr>();
-    return *theInstance();
-}
-
-void UnzipMgr::resetInstance() { theInstance().reset(); }
 
 UnzipMgr::UnzipMgr() = default;
 
@@ -169,7 +157,7 @@ void UnzipMgr::saveMaxVerFile() {
     _maxVerFileData.reset();
     _maxVerFilePath.clear();
     // The next GetInstance() starts afresh; nothing here is touched after this.
-    if (theInstance().get() == this) theInstance().reset();
+    if (::common::Singleton<UnzipMgr>::slot().get() == this) ::common::Singleton<UnzipMgr>::slot().reset();
 }
 
 void UnzipMgr::Dispose() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/runtime/events/RuntimeEvents.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace runtime {
 class ByteArray;
@@ -25,14 +26,14 @@ class Timer;
 namespace GameBase::FirstRunMgr {
 
 class UnzipMgr : public runtime::EventDispatcher {
+    VELMORA_SINGLETON(UnzipMgr, Ref, GetInstance, Process)
 public:
+    // Ending only drops it.
+    void endSingleton() {}
     static constexpr const char* MaxVerFileName = "main_.ver";
     static constexpr const char* ZipFileName = "Assets.zip";
     static constexpr double TIME_CELL = 50;
     static constexpr uint64_t MAX_ENTRY_BYTES = 64u * 1024u * 1024u;
-
-    static UnzipMgr& GetInstance();
-    static void resetInstance();
 
     UnzipMgr();
     ~UnzipMgr() override;

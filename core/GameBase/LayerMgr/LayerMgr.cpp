@@ -7,17 +7,9 @@
 
 namespace GameBase::LayerMgr {
 
-namespace {
-std::unique_ptr<LayerMgr> gLayerMgr;
-}
+namespace {}
 
-LayerMgr& LayerMgr::GetInstance() {
-    if (!gLayerMgr) gLayerMgr.reset(new LayerMgr());
-    return *gLayerMgr;
-}
-
-void LayerMgr::resetInstance() {
-    gLayerMgr.reset();
+void LayerMgr::endSingleton() {
     for (auto* layer :
          {&SceneLayer, &MainUILayer, &UILayer, &EffectLayer, &TopLayer, &GuideLayer, &TipsLayer, &LogLayer})
         layer->reset();

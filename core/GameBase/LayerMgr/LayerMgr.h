@@ -4,6 +4,8 @@
 // beneath whatever the engine stage held (the root), for the whole run.
 #include <memory>
 
+#include "services/common/Singleton/Singleton.h"
+
 namespace engine::display {
 class Sprite;
 }
@@ -11,7 +13,12 @@ class Sprite;
 namespace GameBase::LayerMgr {
 
 class LayerMgr {
+    // GetInstance(): the first call makes the layers and puts them on the engine
+    // stage (StageProxy::GStage(), which must be set).
+    VELMORA_SINGLETON(LayerMgr, Ref, GetInstance, Process)
 public:
+    // resetInstance() forgets the layers too.
+    void endSingleton();
     static inline std::shared_ptr<engine::display::Sprite> SceneLayer;
     static inline std::shared_ptr<engine::display::Sprite> MainUILayer;
     static inline std::shared_ptr<engine::display::Sprite> UILayer;
@@ -20,12 +27,6 @@ public:
     static inline std::shared_ptr<engine::display::Sprite> GuideLayer;
     static inline std::shared_ptr<engine::display::Sprite> TipsLayer;
     static inline std::shared_ptr<engine::display::Sprite> LogLayer;
-
-    // The first call makes the layers and puts them on the engine stage
-    // (StageProxy::GStage(), which must be set).
-    static LayerMgr& GetInstance();
-    // Forgets the manager and the layers (tests).
-    static void resetInstance();
 
 private:
     LayerMgr();

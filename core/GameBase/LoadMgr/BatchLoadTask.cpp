@@ -23,11 +23,6 @@ using VersionMgr::GetPath;
 
 namespace {
 
-std::shared_ptr<BatchLoadTask>& theTask() {
-    static std::shared_ptr<BatchLoadTask> task;
-    return task;
-}
-
 std::string urlOf(const Value& item) {
     Value url = item.get("url");
     return url.isNullish() ? std::string() : url.toString();
@@ -46,16 +41,7 @@ std::string secondPiece(const std::string& url) {
 
 }  // namespace
 
-std::shared_ptr<BatchLoadTask> BatchLoadTask::instance() {
-    if (!theTask()) theTask() = std::make_shared<BatchLoadTask>();
-    return theTask();
-}
-
-void BatchLoadTask::resetInstance() { theTask().reset(); }
-
-BatchLoadTask::BatchLoadTask() {
-    if (theTask()) throw runtime::Error("single instance error !");
-}
+BatchLoadTask::BatchLoadTask() = default;
 
 BatchLoadTask::~BatchLoadTask() {
     stopListeningToLoader();

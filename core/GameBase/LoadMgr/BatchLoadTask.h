@@ -19,18 +19,15 @@
 
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/lang/Value.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace GameBase::LoadMgr {
 
 class FileLoader;
 
 class BatchLoadTask {
+    VELMORA_SINGLETON_WITH_TEXT(BatchLoadTask, Shared, instance, Process, "single instance error !")
 public:
-    // The singleton, created on first use.
-    static std::shared_ptr<BatchLoadTask> instance();
-    // Drops the singleton (tests; a full restart).
-    static void resetInstance();
-
     // Throws "single instance error !" when the singleton exists.
     BatchLoadTask();
     ~BatchLoadTask();

@@ -26,11 +26,6 @@ using VersionMgr::GetPath;
 
 namespace {
 
-std::shared_ptr<FileLoader>& theLoader() {
-    static std::shared_ptr<FileLoader> loader;
-    return loader;
-}
-
 std::string txt(int32_t n) { return Config::LanguageConfig::textOrNumber(n); }
 
 std::string osFolder() {
@@ -58,15 +53,8 @@ std::string FileLoader::toOSAssetsFilePath(const std::string& path, bool default
                                : defaultOsAssetsFilePath(path, defaultChannel);
 }
 
-std::shared_ptr<FileLoader> FileLoader::getInstance() {
-    if (!theLoader()) theLoader() = std::make_shared<FileLoader>();
-    return theLoader();
-}
-
-void FileLoader::resetInstance() { theLoader().reset(); }
-
 FileLoader::FileLoader() {
-    if (theLoader()) throw runtime::Error("FileLoader multi_construct");
+    if (::common::Singleton<FileLoader>::slot()) throw runtime::Error("FileLoader multi_construct");
     _fileStream = std::make_shared<runtime::FileStream>();
     _fileStream->addEventListener(runtime::Event::COMPLETE, runtime::Listener(this, &FileLoader::onFileLoaded));
     _fileStream->addEventListener(runtime::IOErrorEvent::IO_ERROR, runtime::Listener(this, &FileLoader::onFileLoadError));

@@ -23,6 +23,7 @@
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/lang/Delegate.h"
 #include "platform/runtime/lang/Value.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace runtime {
 class ByteArray;
@@ -35,7 +36,10 @@ namespace GameBase::LoadMgr {
 class CommonLoader;
 
 class FileLoader : public runtime::EventDispatcher {
+    VELMORA_SINGLETON(FileLoader, Shared, getInstance, Process)
 public:
+    // Ending only drops it, with its cache and queues.
+    void endSingleton() {}
     static constexpr const char* ALL_COMPLETE = "ALL_COMPLETE";
     static constexpr const char* LOAD_ERROR = "LOAD_ERROR";
 
@@ -46,10 +50,6 @@ public:
     static std::string toOSAssetsFilePath(const std::string& path, bool defaultChannel);
 
     static constexpr size_t DEFAULT_STORAGE_LIMIT = 64u * 1024u * 1024u;
-
-    static std::shared_ptr<FileLoader> getInstance();
-    // Drops the singleton with its cache and queues (tests; a full restart).
-    static void resetInstance();
 
     // Throws "FileLoader multi_construct" when the singleton exists.
     FileLoader();

@@ -20,8 +20,6 @@ using common::Events::ParamEvent;
 
 namespace {
 
-std::unique_ptr<SoundMgr> gSoundMgr;
-
 // The asset store's queue: sounds are held under their paths.
 class AssetStoreSource : public SoundMgr::SoundSource {
 public:
@@ -56,15 +54,7 @@ SoundMgr::SoundSource& source() {
 
 }  // namespace
 
-SoundMgr& SoundMgr::getInstance() {
-    if (!gSoundMgr) gSoundMgr.reset(new SoundMgr());
-    return *gSoundMgr;
-}
-
-void SoundMgr::resetInstance() {
-    if (gSoundMgr) gSoundMgr->stop();
-    gSoundMgr.reset();
-}
+void SoundMgr::endSingleton() { stop(); }
 
 SoundMgr::SoundMgr() {
     mSubs +=
@@ -295,7 +285,7 @@ void SoundMgr::loadMusic(const std::vector<std::string>& names, void (SoundMgr::
     for (const auto& name : names) paths.push_back(pathOf(name));
     // The manager lives for the process; a reset (tests) drops pending completions.
     source().load(paths, [completion](double progress) {
-        if (gSoundMgr) (gSoundMgr.get()->*completion)(progress);
+        if (::common::Singleton<SoundMgr>::slot()) (::common::Singleton<SoundMgr>::slot().get()->*completion)(progress);
     });
 }
 

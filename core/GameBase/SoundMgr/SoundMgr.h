@@ -14,6 +14,7 @@
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace runtime {
 class Sound;
@@ -30,7 +31,10 @@ namespace GameBase::SoundMgr {
 class MusicInfo;
 
 class SoundMgr : public runtime::EventDispatcher {
+    VELMORA_SINGLETON(SoundMgr, Ref, getInstance, Process)
 public:
+    // resetInstance() stops the sound first.
+    void endSingleton();
     static constexpr const char* MUSIC_PATH_PRE = "Assets/music/";
     static constexpr const char* MP3 = ".mp3";
     static constexpr double GAP_TICK_MS = 100;
@@ -48,10 +52,6 @@ public:
         virtual std::shared_ptr<runtime::Sound> getSound(const std::string& path) = 0;
     };
     static inline std::shared_ptr<SoundSource> soundSource;
-
-    static SoundMgr& getInstance();
-    // Stops everything and forgets the manager (tests).
-    static void resetInstance();
 
     ~SoundMgr() override;
     std::string className() const override { return "SoundMgr"; }

@@ -15,21 +15,12 @@ namespace GameBase::SoundMgr {
 
 namespace {
 
-std::unique_ptr<SoundXMLDataProxy> gSoundTables;
-
 double uniform() {
     static std::mt19937_64 engine{std::random_device{}()};
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 }
 
 }  // namespace
-
-SoundXMLDataProxy& SoundXMLDataProxy::getInstance() {
-    if (!gSoundTables) gSoundTables.reset(new SoundXMLDataProxy());
-    return *gSoundTables;
-}
-
-void SoundXMLDataProxy::resetInstance() { gSoundTables.reset(); }
 
 SoundXMLDataProxy::SoundXMLDataProxy() {
     _musicInfoDic = XMLParser::parseItemToDic(XMLParser::recordOf<MusicInfo>(), "id", MUSIC_INFO_FILE);

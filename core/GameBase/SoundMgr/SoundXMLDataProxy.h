@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "services/common/Singleton/Singleton.h"
+
 namespace runtime {
 class Dictionary;
 }
@@ -19,15 +21,13 @@ class MusicRandom;
 class SceneMapInfo;
 
 class SoundXMLDataProxy {
+    // getInstance(): the first call reads the tables; one that cannot be read
+    // throws, and the next call tries again.
+    VELMORA_SINGLETON(SoundXMLDataProxy, Ref, getInstance, Process)
 public:
     static constexpr const char* MUSIC_INFO_FILE = "musicinfo.xml";
     static constexpr const char* MUSIC_RANDOM_FILE = "music_random.xml";
     static constexpr const char* SCENE_MAP_FILE = "scenemucicmap.xml";
-
-    // The first call reads the tables; one that cannot be read throws, and the
-    // next call tries again.
-    static SoundXMLDataProxy& getInstance();
-    static void resetInstance();
 
     std::shared_ptr<MusicInfo> getMusicInfoById(int32_t id) const;
     std::shared_ptr<MusicInfo> getMusicInfoByName(const std::string& name) const;

@@ -7,16 +7,17 @@
 #include <string>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace GameBase::TimeMgr {
 
 class TimeMgr : public MVCBase::MGController {
+    VELMORA_SINGLETON(TimeMgr, Shared, getInstance, Process)
 public:
-    static constexpr const char* SINGLETON_ERROR = "TimeMgr is a singleton!";
-
-    static std::shared_ptr<TimeMgr> getInstance();
-    // Drops the instance (tests, account switch).
-    static void resetInstance();
+    // The server's clock outlives a logout: the next login sets it again.
+    // resetInstance() only drops it.
+    void endSingleton() {}
+    static inline const std::string SINGLETON_ERROR = ::common::SingletonRegistry::secondInstanceText("TimeMgr");
 
     // Throws SINGLETON_ERROR while an instance exists.
     TimeMgr();

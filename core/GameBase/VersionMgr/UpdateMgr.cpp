@@ -27,11 +27,6 @@ using runtime::Value;
 
 namespace {
 
-std::unique_ptr<UpdateMgr>& theInstance() {
-    static std::unique_ptr<UpdateMgr> instance;
-    return instance;
-}
-
 std::string text(int32_t id) { return Config::LanguageConfig::textOrNumber(id); }
 
 // Version maps are small; anything near this is not one.
@@ -44,13 +39,6 @@ std::shared_ptr<Dictionary> readMap(ByteArray bytes) {
 }
 
 }  // namespace
-
-UpdateMgr& UpdateMgr::getInstance() {
-    if (!theInstance()) theInstance() = std::make_unique<UpdateMgr>();
-    return *theInstance();
-}
-
-void UpdateMgr::resetInstance() { theInstance().reset(); }
 
 UpdateMgr::UpdateMgr() : _commonLoader(std::make_shared<LoadMgr::CommonLoader>()) {
     _commonLoader->addEventListener(runtime::Event::COMPLETE, runtime::Listener(this, &UpdateMgr::onLoaded));

@@ -19,6 +19,7 @@
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace runtime {
 class ByteArray;
@@ -33,7 +34,10 @@ class CommonLoader;
 namespace GameBase::VersionMgr {
 
 class UpdateMgr : public runtime::EventDispatcher {
+    VELMORA_SINGLETON(UpdateMgr, Ref, getInstance, Process)
 public:
+    // Ending only drops it.
+    void endSingleton() {}
     static constexpr const char* START_UPDATE = "START_UPDATE";
     static constexpr const char* UPDATE_COMPLETE = "UPDATE_COMPLETE";
     static constexpr const char* UPDATE_LOAD_PEND = "UPDATE_LOAD_PEND";
@@ -46,10 +50,6 @@ public:
         int32_t current = 0;
         double pro = 0;
     };
-
-    static UpdateMgr& getInstance();
-    // Drops the instance (tests; a fresh start).
-    static void resetInstance();
 
     UpdateMgr();
     ~UpdateMgr() override;

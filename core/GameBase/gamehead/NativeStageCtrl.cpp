@@ -15,8 +15,6 @@ namespace GameBase::gamehead {
 
 namespace {
 
-std::unique_ptr<NativeStageCtrl> gNativeStageCtrl;
-
 engine::core::Engine& theEngine() {
     auto* e = StageManager::StageProxy::engine();
     if (!e) throw runtime::IllegalOperationError("NativeStageCtrl: no engine is published");
@@ -29,13 +27,6 @@ double pictureHeight(const runtime::Bitmap& bar) {
 }
 
 }  // namespace
-
-NativeStageCtrl& NativeStageCtrl::getInstance() {
-    if (!gNativeStageCtrl) gNativeStageCtrl.reset(new NativeStageCtrl());
-    return *gNativeStageCtrl;
-}
-
-void NativeStageCtrl::resetInstance() { gNativeStageCtrl.reset(); }
 
 void NativeStageCtrl::makeBars() {
     if (!_gameHead) _gameHead = std::make_shared<runtime::Bitmap>(nullptr, "auto", false);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/runtime/lang/Value.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace runtime {
 class Bitmap;
@@ -14,11 +15,9 @@ class Bitmap;
 namespace GameBase::gamehead {
 
 class NativeStageCtrl {
+    VELMORA_SINGLETON(NativeStageCtrl, Ref, getInstance, Process)
 public:
     static constexpr const char* HEAD_PICTURE = "Assets/startGame/gamehead.jpg";
-
-    static NativeStageCtrl& getInstance();
-    static void resetInstance();
 
     void startGameHead();
     void jpgLoadCompleted(const runtime::Value& content);

@@ -9,16 +9,8 @@ namespace GameBase::NEMgr {
 
 namespace {
 
-std::shared_ptr<NotificationMgr> gNotificationMgr;
 
 }  // namespace
-
-NotificationMgr& NotificationMgr::getInstance() {
-    if (!gNotificationMgr) gNotificationMgr = std::make_shared<NotificationMgr>();
-    return *gNotificationMgr;
-}
-
-void NotificationMgr::resetInstance() { gNotificationMgr.reset(); }
 
 NotificationMgr::NotificationMgr() : _os(runtime::Capabilities::os()) {
     if (_os.find("Windows") != std::string::npos || _os.find("iPhone") != std::string::npos) return;

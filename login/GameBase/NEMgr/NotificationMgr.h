@@ -8,6 +8,7 @@
 
 #include "platform/runtime/events/EventDispatcher.h"
 #include "platform/runtime/lang/Subscription.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace nav::harlow::service {
 class ServiceController;
@@ -16,11 +17,11 @@ class ServiceController;
 namespace GameBase::NEMgr {
 
 class NotificationMgr : public runtime::EventDispatcher {
+    VELMORA_SINGLETON(NotificationMgr, Ref, getInstance, Process)
 public:
+    // Ending only drops it.
+    void endSingleton() {}
     static constexpr const char* DELIVERED = "hasSend";
-
-    static NotificationMgr& getInstance();
-    static void resetInstance();
 
     NotificationMgr();
     ~NotificationMgr() override;

@@ -9,16 +9,8 @@ namespace GameBase::platform {
 
 namespace {
 
-std::shared_ptr<PlatformSDK> gPlatformSDK;
 
 }  // namespace
-
-PlatformSDK& PlatformSDK::getInstance() {
-    if (!gPlatformSDK) gPlatformSDK = std::make_shared<PlatformSDK>();
-    return *gPlatformSDK;
-}
-
-void PlatformSDK::resetInstance() { gPlatformSDK.reset(); }
 
 void PlatformSDK::createSDK() {
     if (!_virtualSDK) _virtualSDK = std::make_unique<sdk::QuokkaSDK>();

@@ -10,19 +10,19 @@
 
 #include "login/GameBase/platform/IPlatformSDK.h"
 #include "login/GameBase/platform/SDKBase.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace GameBase::platform {
 
 class PlatformSDK : public SDKBase {
+    VELMORA_SINGLETON(PlatformSDK, Ref, getInstance, Process)
 public:
+    // Ending only drops it.
+    void endSingleton() {}
     static constexpr const char* PLATFORM_UPDATE_CHECK_COMPLETE = "PLATFORM_UPDATE_CHECK_COMPLETE";
     static constexpr const char* PLATFORM_LOG = "PLATFORM_LOG";
     // This build's channel code.
     static inline int32_t PLATFORM_NAME = 7;
-
-    static PlatformSDK& getInstance();
-    // Drops the facade and its adapter (tests).
-    static void resetInstance();
 
     std::string className() const override { return "PlatformSDK"; }
 

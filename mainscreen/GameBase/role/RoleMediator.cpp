@@ -10,31 +10,12 @@
 
 namespace GameBase::role {
 
-namespace {
-
-std::shared_ptr<RoleMediator>& mediatorSlot() {
-    static std::shared_ptr<RoleMediator> mediator;
-    return mediator;
-}
-
-}  // namespace
-
-std::shared_ptr<RoleMediator> RoleMediator::instance() {
-    auto& mediator = mediatorSlot();
-    if (!mediator) mediator = std::make_shared<RoleMediator>();
-    return mediator;
-}
-
-void RoleMediator::resetInstance() {
-    auto& mediator = mediatorSlot();
-    if (mediator) mediator->dispose();
-    mediator.reset();
+void RoleMediator::endSingleton() {
+    dispose();
     view::UpgradeView::resetInstance();
 }
 
-RoleMediator::RoleMediator() {
-    if (mediatorSlot()) throw runtime::Error("single error,RoleMediator");
-}
+RoleMediator::RoleMediator() = default;
 
 void RoleMediator::onRegist() {
     if (mRegistered) return;
@@ -78,10 +59,10 @@ void RoleMediator::dispose() {
 }
 
 void RoleMediator::disposeStatic() {
-    auto instance = mediatorSlot();
+    auto instance = ::common::Singleton<RoleMediator>::slot();
     if (instance.get() != this) return;
     dispose();
-    mediatorSlot().reset();
+    ::common::Singleton<RoleMediator>::slot().reset();
     view::UpgradeView::resetInstance();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace runtime {
 class Event;
@@ -15,10 +16,10 @@ class Event;
 namespace GameBase::role {
 
 class RoleMediator : public MVCBase::MGController {
+    VELMORA_SINGLETON_WITH_TEXT(RoleMediator, Shared, instance, Account, "single error,RoleMediator")
 public:
-    static std::shared_ptr<RoleMediator> instance();
-    // Disposes and drops the mediator (tests).
-    static void resetInstance();
+    // resetInstance() ends the level-up prompt too.
+    void endSingleton();
 
     // Throws "single error,RoleMediator" while the instance exists.
     RoleMediator();

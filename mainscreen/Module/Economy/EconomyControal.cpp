@@ -5,46 +5,19 @@
 #include "net/Socket/economyCmd/CCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2501.h"
-#include "platform/runtime/lang/Error.h"
 
 namespace Module::Economy {
 
 namespace msg = Socket::economyCmd;
 using GameBase::Log::controller::Log;
 
-namespace {
-
-std::shared_ptr<EconomyControal>& controllerSlot() {
-    static std::shared_ptr<EconomyControal> instance;
-    return instance;
-}
-
-}  // namespace
-
-std::shared_ptr<EconomyControal> EconomyControal::getInstance() {
-    auto& instance = controllerSlot();
-    if (!instance) instance = std::make_shared<EconomyControal>();
-    return instance;
-}
-
-void EconomyControal::resetInstance() {
-    auto& instance = controllerSlot();
-    if (instance) instance->dispose();
-    instance.reset();
-}
-
 EconomyControal::EconomyControal()
     : economyManager(std::static_pointer_cast<EconomyManager>(EconomyManager::getInstance().shared_from_this())) {
-    if (controllerSlot()) throw runtime::Error("EconomyControal is a singleton!");
     mSubs += on(this, &EconomyControal::handler2500);
     mSubs += on(this, &EconomyControal::handler2501);
 }
 
-void EconomyControal::disposeStatic() {
-    if (controllerSlot().get() != this) return;
-    dispose();
-    controllerSlot().reset();
-}
+void EconomyControal::disposeStatic() { ::common::Singleton<EconomyControal>::endIfCurrent(this); }
 
 void EconomyControal::initEconomy() { send(std::make_shared<msg::CCMD2500>()); }
 

@@ -7,6 +7,7 @@
 
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Socket::economyCmd {
 class SCMD2500;
@@ -18,12 +19,8 @@ namespace Module::Economy {
 class EconomyManager;
 
 class EconomyControal : public MVCBase::MGController {
+    VELMORA_SINGLETON(EconomyControal, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<EconomyControal> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "EconomyControal is a singleton!" while the instance exists.
     EconomyControal();
 
     std::string className() const override { return "EconomyControal"; }

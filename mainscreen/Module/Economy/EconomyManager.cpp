@@ -10,16 +10,8 @@ namespace Module::Economy {
 
 namespace {
 
-std::shared_ptr<EconomyManager> gEconomyManager;
 
 }  // namespace
-
-EconomyManager& EconomyManager::getInstance() {
-    if (!gEconomyManager) gEconomyManager = std::make_shared<EconomyManager>();
-    return *gEconomyManager;
-}
-
-void EconomyManager::resetInstance() { gEconomyManager.reset(); }
 
 EconomyInfo& EconomyManager::set_type(EconomyInfo& record, int32_t type, int64_t value) {
     switch (type) {

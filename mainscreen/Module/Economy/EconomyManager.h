@@ -8,10 +8,12 @@
 
 #include "mainscreen/Module/Economy/EconomyInfo.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::Economy {
 
 class EconomyManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(EconomyManager, Ref, getInstance, Account)
 public:
     // Currency type codes of the partial update.
     static constexpr int32_t POWER = 1;
@@ -25,10 +27,6 @@ public:
     static constexpr int32_t CALL_POINT = 9;
     static constexpr int32_t BUILD_WOOD = 10;
     static constexpr int32_t ARENA_POINT = 11;
-
-    static EconomyManager& getInstance();
-    // Drops the manager (tests); the next getInstance() starts from zeros.
-    static void resetInstance();
 
     std::string className() const override { return "EconomyManager"; }
 

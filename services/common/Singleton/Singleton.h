@@ -94,6 +94,13 @@ public:
             instance->dispose();
     }
 
+    // Forgets the instance without ending it: for a class whose own teardown has
+    // already run (a disposeStatic() that ends less than resetInstance()).
+    static void drop() {
+        SingletonRegistry::leave(&Singleton::reset);
+        slot().reset();
+    }
+
     // disposeStatic(): ends the instance only when `self` is the recorded one.
     static void endIfCurrent(const T* self) {
         if (slot().get() == self) reset();

@@ -69,7 +69,6 @@ protected:
         changes.cancel();
         ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::withdraw();
         velmora::testing::endAllSingletons();
-        GameBase::TimeMgr::TimeMgr::resetInstance();
     }
     static GuildManager& model() { return *GuildManager::getInstance(); }
 

@@ -30,7 +30,6 @@ protected:
     }
     void TearDown() override {
         velmora::testing::endAllSingletons();
-        VipManager::resetInstance();
         HeroEnv::TearDown();
     }
     static void vipCostBonus(int32_t limit) {

@@ -79,8 +79,6 @@ protected:
         story.reset();
         if (hidden) hidden->dispose();
         hidden.reset();
-        StoryMgr::resetInstance();
-        MSSceneManger::resetInstance();
         velmora::testing::endAllSingletons();
         runtime::Random::use(nullptr);
         GameBase::LayerMgr::LayerMgr::TipsLayer.reset();

@@ -150,8 +150,6 @@ protected:
 
     void TearDown() override {
         velmora::testing::endAllSingletons();
-        StoryMgr::resetInstance();
-        GameBase::MinorFight::model::MSSceneManger::resetInstance();
         MinorDispatcher::disposeStatic();
         GameBase::WindowMgr::view::ModuleLoadQueue::reset();
         GameBase::LayerMgr::LayerMgr::TipsLayer.reset();

@@ -25,11 +25,6 @@ using runtime::Value;
 
 namespace {
 
-std::unique_ptr<ModuleFactory>& slot() {
-    static std::unique_ptr<ModuleFactory> instance;
-    return instance;
-}
-
 std::string removeFirst(std::string text, const std::string& part) {
     if (part.empty()) return text;
     if (auto at = text.find(part); at != std::string::npos) text.erase(at, part.size());
@@ -46,13 +41,6 @@ std::string kindOf(const std::string& file) {
 void announce(const char* type, int32_t id) { GameDispatcher::sendNotify(type, Value::object({{"Id", Value(id)}})); }
 
 }  // namespace
-
-ModuleFactory& ModuleFactory::GetInstance() {
-    if (!slot()) slot() = std::make_unique<ModuleFactory>();
-    return *slot();
-}
-
-void ModuleFactory::resetInstance() { slot().reset(); }
 
 ModuleFactory::ModuleFactory() { AddListener(); }
 

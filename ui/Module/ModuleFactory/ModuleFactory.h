@@ -16,6 +16,7 @@
 
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/lang/Subscription.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace MVCBase {
 class MGManager;
@@ -28,6 +29,7 @@ class DisplayObject;
 namespace Module::ModuleFactory {
 
 class ModuleFactory : public runtime::EventDispatcher {
+    VELMORA_SINGLETON(ModuleFactory, Ref, GetInstance, Process)
 public:
     static constexpr const char* EVENT_MODULE_M_INITED = "evt_module_M_inited";
     static constexpr const char* EVENT_MODULE_V_INITED = "evt_module_V_inited";
@@ -37,10 +39,6 @@ public:
     static constexpr int32_t LOAD_TYPE_LOAD_AND_SHOW = 2;
 
     using View = std::shared_ptr<engine::display::DisplayObject>;
-
-    static ModuleFactory& GetInstance();
-    // Drops the registry (tests); the next GetInstance builds a fresh one.
-    static void resetInstance();
 
     ModuleFactory();
     ~ModuleFactory() override;

@@ -46,11 +46,6 @@ namespace msg = Socket::sysCmd;
 
 namespace {
 
-std::unique_ptr<SysController>& controllerSlot() {
-    static std::unique_ptr<SysController> instance;
-    return instance;
-}
-
 template <class T>
 int32_t bitsOf(const runtime::Nullable<T>& field) {
     return field.isNull() ? 0 : field->value;
@@ -72,21 +67,12 @@ std::optional<int32_t> decimal(const std::string& text) {
 
 }  // namespace
 
-SysController& SysController::getInstance() {
-    auto& instance = controllerSlot();
-    if (!instance) instance = std::make_unique<SysController>();
-    return *instance;
-}
-
-void SysController::resetInstance() {
-    auto& instance = controllerSlot();
-    if (instance) instance->dispose();
-    instance.reset();
+void SysController::endSingleton() {
+    dispose();
     _show = false;
 }
 
 SysController::SysController() {
-    if (controllerSlot()) throw runtime::Error("single instance error ! SysController");
     _dic.clear();
     onRegist();
 }

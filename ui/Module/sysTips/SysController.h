@@ -19,6 +19,7 @@
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/Module/sysTips/SysCopyAsks.h"
 
 namespace Socket::sysCmd {
@@ -37,6 +38,7 @@ class CloseEvent;
 namespace Module::sysTips {
 
 class SysController : public MVCBase::MGController {
+    VELMORA_SINGLETON_WITH_TEXT(SysController, Ref, getInstance, Process, "single instance error ! SysController")
 public:
     static constexpr int32_t CMD_ERROR = Socket::sysCmd::SCMD9002::CMD;
     static constexpr int32_t CMD_FLAG = Socket::sysCmd::CCMD9005::CMD;
@@ -81,9 +83,8 @@ public:
 
     using CopyOffer = sysTips::CopyOffer;
 
-    static SysController& getInstance();
-    // Disposes and drops the instance (tests).
-    static void resetInstance();
+    // resetInstance(): disposes and drops the instance, closing the copy dialog's state.
+    void endSingleton();
 
     SysController();
     ~SysController() override;

@@ -24,11 +24,6 @@ using Log::controller::SLOG;
 
 namespace {
 
-std::shared_ptr<MapManager>& theManager() {
-    static std::shared_ptr<MapManager> instance;
-    return instance;
-}
-
 double number(const pugi::xml_node& node, const char* name) {
     return runtime::stringToNumber(node.attribute(name).value());
 }
@@ -36,14 +31,6 @@ uint32_t uintAttr(const pugi::xml_node& node, const char* name) { return runtime
 int32_t intAttr(const pugi::xml_node& node, const char* name) { return runtime::toInt32(number(node, name)); }
 
 }  // namespace
-
-std::shared_ptr<MapManager> MapManager::getInstance() {
-    auto& instance = theManager();
-    if (!instance) instance = std::make_shared<MapManager>();
-    return instance;
-}
-
-void MapManager::resetInstance() { theManager().reset(); }
 
 bool MapManager::getIsNewMap() {
     try {

@@ -13,6 +13,7 @@
 #include "battle/GameBase/Map/model/MapData.h"
 #include "platform/runtime/geom/Point.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace pugi {
 class xml_node;
@@ -24,6 +25,7 @@ class FindPath8;
 namespace GameBase::Map::model {
 
 class MapManager : public MVCBase::MGManager {
+    VELMORA_SINGLETON(MapManager, Shared, getInstance, Process)
 public:
     // System value naming the map format; 3 is the new one.
     static constexpr int32_t ID_MAP_TYPE = 79;
@@ -34,8 +36,6 @@ public:
     // A scene's description file is the dungeon record's xmlId, unless a
     // MapManagerAsks is provided (tests).
 
-    static std::shared_ptr<MapManager> getInstance();
-    static void resetInstance();
     std::string className() const override { return "MapManager"; }
 
     static bool getIsNewMap();

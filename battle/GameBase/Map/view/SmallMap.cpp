@@ -15,11 +15,6 @@ using runtime::toInt32;
 
 namespace {
 
-std::shared_ptr<SmallMap>& theMap() {
-    static std::shared_ptr<SmallMap> instance;
-    return instance;
-}
-
 std::shared_ptr<engine::textures::Texture> texture(const char* name) {
     return AssetsMgr::GAssetsMgr::getInstance()->getTextureFromAtlas(SmallMap::ATLAS, name);
 }
@@ -27,14 +22,6 @@ std::shared_ptr<engine::textures::Texture> texture(const char* name) {
 double nativeWidth(const std::shared_ptr<engine::textures::Texture>& t) { return t ? t->nativeWidth() : 0; }
 
 }  // namespace
-
-std::shared_ptr<SmallMap> SmallMap::getInstance() {
-    auto& instance = theMap();
-    if (!instance) instance = std::make_shared<SmallMap>();
-    return instance;
-}
-
-void SmallMap::resetInstance() { theMap().reset(); }
 
 SmallMap::SmallMap() { init(); }
 

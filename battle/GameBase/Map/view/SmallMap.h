@@ -7,6 +7,7 @@
 
 #include "display/display/Sprite.h"
 #include "platform/runtime/geom/Point.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace common::uiComponents {
 class BitmapEx;
@@ -18,15 +19,15 @@ class MapData;
 namespace GameBase::Map::view {
 
 class SmallMap : public engine::display::Sprite {
+    VELMORA_SINGLETON(SmallMap, Shared, getInstance, Account)
 public:
+    // Ending only drops it.
+    void endSingleton() {}
     static constexpr uint32_t NOT_SEARCHED = 0;
     static constexpr uint32_t SEARCHED = 1;
     static constexpr uint32_t MAP_WIDTH = 430;
     static constexpr uint32_t MAP_HEIGHT = 341;
     static constexpr const char* ATLAS = "copy";
-
-    static std::shared_ptr<SmallMap> getInstance();
-    static void resetInstance();
 
     SmallMap();
     std::string className() const override { return "SmallMap"; }

@@ -27,11 +27,6 @@ using Module::YingLingNew::Start::model::YLStartManager;
 namespace mf = Socket::minorFightCmd;
 
 namespace {
-std::unique_ptr<BattleConditionMgr>& battleSlot() {
-    static std::unique_ptr<BattleConditionMgr> slot;
-    return slot;
-}
-
 std::shared_ptr<Module::YingLingNew::Start::model::vo::MercInitCfgVo> heroRow(int32_t cfgId) {
     return YLStartManager::getInstance()->getMercInitCfgVo(cfgId);
 }
@@ -67,14 +62,6 @@ std::vector<std::string> atlasUnderRoot(const std::string& root, int32_t id) {
     return files;
 }
 }  // namespace
-
-BattleConditionMgr& BattleConditionMgr::getIntance() {
-    auto& slot = battleSlot();
-    if (!slot) slot.reset(new BattleConditionMgr());
-    return *slot;
-}
-
-void BattleConditionMgr::resetInstance() { battleSlot().reset(); }
 
 BattleConditionMgr::BattleConditionMgr() {
     mLevUp =

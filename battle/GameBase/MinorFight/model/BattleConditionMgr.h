@@ -18,6 +18,7 @@
 #include "battle/GameBase/MinorFight/model/BuffDamage.h"
 #include "battle/GameBase/MinorFight/model/SkillCD.h"
 #include "platform/runtime/lang/Subscription.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace runtime {
 class Event;
@@ -31,6 +32,7 @@ class SCMD2100Aura;
 namespace GameBase::MinorFight::model {
 
 class BattleConditionMgr {
+    VELMORA_SINGLETON(BattleConditionMgr, Ref, getIntance, Account)
 public:
     using Units = std::vector<std::shared_ptr<BattleCondition>>;
     using Actions = std::vector<std::shared_ptr<BattleAction>>;
@@ -60,9 +62,6 @@ public:
     static constexpr const char* FIGHT_DIR = "Assets/Effects/Battle/fight/";
     static constexpr const char* BULLET_DIR = "Assets/Effects/Battle/bullet/";
 
-    static BattleConditionMgr& getIntance();
-    // Drops the model (tests); the next getIntance() makes a fresh one.
-    static void resetInstance();
     static bool isMyYL(int64_t accountId);
 
     ~BattleConditionMgr();

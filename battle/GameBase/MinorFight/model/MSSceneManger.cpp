@@ -40,11 +40,6 @@ using GameBase::SoundMgr::XMLParser;
 namespace mf = Socket::minorFightCmd;
 
 namespace {
-std::shared_ptr<MSSceneManger>& sceneManagerSlot() {
-    static std::shared_ptr<MSSceneManger> slot;
-    return slot;
-}
-
 int32_t attrInt(const pugi::xml_node& row, const char* name) {
     return runtime::Value(std::string(row.attribute(name).value())).toInt();
 }
@@ -69,14 +64,6 @@ bool byIdAscending(const std::shared_ptr<MSSceneManger::CopyVo>& a, const std::s
     return a->id < b->id;
 }
 }  // namespace
-
-std::shared_ptr<MSSceneManger> MSSceneManger::getInstance() {
-    auto& slot = sceneManagerSlot();
-    if (!slot) slot = std::make_shared<MSSceneManger>();
-    return slot;
-}
-
-void MSSceneManger::resetInstance() { sceneManagerSlot().reset(); }
 
 MSSceneManger::MSSceneManger() { initCfg(); }
 

@@ -11,6 +11,7 @@
 #include "platform/runtime/geom/Point.h"
 #include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Config {
 class ConfigDictionary;
@@ -47,7 +48,10 @@ class MapData;
 namespace GameBase::MinorFight::model {
 
 class MSSceneManger : public MVCBase::MGManager {
+    VELMORA_SINGLETON(MSSceneManger, Shared, getInstance, Account)
 public:
+    // Ending only drops it.
+    void endSingleton() {}
     using AreaVo = Module::Copy::Entry::model::AreaVo;
     using CopyVo = Module::Copy::Entry::model::CopyVo;
     using MonsterVo = Module::Copy::Monster::MonsterVo;
@@ -76,9 +80,6 @@ public:
         int32_t id = 0;
         int32_t num = 0;
     };
-
-    static std::shared_ptr<MSSceneManger> getInstance();
-    static void resetInstance();
 
     MSSceneManger();
     ~MSSceneManger() override;

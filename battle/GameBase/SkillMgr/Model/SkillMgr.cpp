@@ -18,25 +18,12 @@ namespace GameBase::SkillMgr::Model {
 using GameBase::Log::controller::SLOG;
 
 namespace {
-std::shared_ptr<SkillMgr>& skillMgrSlot() {
-    static std::shared_ptr<SkillMgr> slot;
-    return slot;
-}
-
 // Truncation of a table number that may be missing or out of range.
 double wholeFrames(double v) {
     if (!std::isfinite(v)) return 0;
     return std::trunc(v);
 }
 }  // namespace
-
-std::shared_ptr<SkillMgr> SkillMgr::GetInstance() {
-    auto& slot = skillMgrSlot();
-    if (!slot) slot = std::make_shared<SkillMgr>();
-    return slot;
-}
-
-void SkillMgr::resetInstance() { skillMgrSlot().reset(); }
 
 void SkillMgr::InitConfig() {
     InitSkillCfg();

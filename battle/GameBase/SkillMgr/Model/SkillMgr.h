@@ -7,6 +7,7 @@
 
 #include "platform/runtime/geom/Point.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Config {
 class ConfigDictionary;
@@ -25,6 +26,7 @@ class SkillBuffInfo;
 }  // namespace vo
 
 class SkillMgr : public MVCBase::MGManager {
+    VELMORA_SINGLETON(SkillMgr, Shared, GetInstance, Process)
 public:
     static constexpr const char* SKILL_FILE = "Skill.cfg";
     static constexpr const char* SKILL_MAIN_FILE = "skillMain.cfg";
@@ -32,9 +34,6 @@ public:
     static constexpr const char* BUFF_FILE = "skill_buff.xml";
     // Frames of a 30 frames-per-second animation to milliseconds.
     static constexpr double FRAME_MS = 1000.0 / 30;
-
-    static std::shared_ptr<SkillMgr> GetInstance();
-    static void resetInstance();
 
     void InitConfig();
     void InitSkillCfg();

@@ -25,32 +25,24 @@ using SoundMgr::XMLParser;
 
 namespace {
 
-std::shared_ptr<EntryMgr>& theInstance() {
-    static std::shared_ptr<EntryMgr> instance;
-    return instance;
-}
-
 pugi::xml_node rootOf(const pugi::xml_document& doc) { return doc.document_element(); }
 
 }  // namespace
 
-std::shared_ptr<EntryMgr> EntryMgr::getInstance() {
-    if (theInstance()) return theInstance();
-    std::shared_ptr<EntryMgr> mgr(new EntryMgr());
-    mgr->parseXml();
-    mgr->parseSysXml();
+// A table that throws leaves no instance behind, so the next call reads again.
+EntryMgr::EntryMgr() {
+    parseXml();
+    parseSysXml();
     _IsCfgInited = true;
-    // Published before the announcement: its listeners ask for values at once.
-    theInstance() = mgr;
-    common::Seams::Seam<EntryMgrUiAsks>::ask().setLoadMask(mgr->mLoadMask);
-    common::Events::GameDispatcher::sendNotify(common::Events::MGEvents::EVENT_SYS_CFG_INITED);
-    return mgr;
 }
 
-void EntryMgr::resetInstance() {
-    theInstance().reset();
-    _IsCfgInited = false;
+// Runs once the instance is recorded: the announcement's listeners ask for values at once.
+void EntryMgr::afterCreate() {
+    common::Seams::Seam<EntryMgrUiAsks>::ask().setLoadMask(mLoadMask);
+    common::Events::GameDispatcher::sendNotify(common::Events::MGEvents::EVENT_SYS_CFG_INITED);
 }
+
+void EntryMgr::endSingleton() { _IsCfgInited = false; }
 
 void EntryMgr::parseXml() {
     SLOG::RE();

@@ -17,6 +17,7 @@
 
 #include "core/GameBase/GameMain/Model/EntryMgrHeroAsks.h"
 #include "platform/runtime/lang/Value.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace runtime {
 class Dictionary;
@@ -30,6 +31,7 @@ class RoleIndexCfg;
 namespace GameBase::GameMain::Model {
 
 class EntryMgr {
+    VELMORA_SINGLETON(EntryMgr, Shared, getInstance, Process)
 public:
     static constexpr int32_t LOADMASK_KEY = 77;
     static constexpr int32_t INVITE_KEY = 166;
@@ -40,12 +42,12 @@ public:
 
     using VocationGroup = EntryMgrHeroAsks::VocationGroup;
 
-    // The instance; the first call reads the tables and announces
+    // getInstance(): the first call reads the tables and announces
     // "evt_sys_cfg_inited" on the bus. A table that is missing or malformed
     // throws to the caller, and the next call reads again.
-    static std::shared_ptr<EntryMgr> getInstance();
-    // Forgets the instance and its tables (tests; a full restart).
-    static void resetInstance();
+    void afterCreate();
+    // resetInstance() forgets the instance and its tables (tests; a full restart).
+    void endSingleton();
 
     // The value text of the system value, or null without such a row; readers
     // convert it (toInt(), toNumber(), toString()).
@@ -75,7 +77,7 @@ public:
     const std::map<int32_t, std::shared_ptr<vo::OpenCfg>>& openRules() const { return _dic; }
 
 private:
-    EntryMgr() = default;
+    EntryMgr();
     void parseXml();
     void parseSysXml();
     std::shared_ptr<vo::RoleIndexCfg> roleOf(int32_t id) const;

@@ -59,7 +59,6 @@
 namespace GameBase::Login::controller {
 
 namespace {
-std::unique_ptr<LoginController> gLoginController;
 constexpr const char* kFont = "QV_Font";
 
 using common::File::FileUtil;
@@ -106,14 +105,8 @@ bool plainData(const runtime::Value& value) {
 
 }  // namespace
 
-LoginController& LoginController::GetInstance() {
-    if (!gLoginController) gLoginController.reset(new LoginController());
-    return *gLoginController;
-}
-
-void LoginController::resetInstance() {
-    if (gLoginController && gLoginController->mView) gLoginController->mView->removeFromParent(true);
-    gLoginController.reset();
+void LoginController::endSingleton() {
+    if (mView) mView->removeFromParent(true);
     LoginProgress = 0;
     request::LoginRequest::reset();
 }

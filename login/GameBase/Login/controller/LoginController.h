@@ -19,6 +19,7 @@
 #include "net/Socket/yinglingCmd/SCMD1544.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace engine::display {
 class Sprite;
@@ -48,7 +49,10 @@ class ILoginView;
 namespace GameBase::Login::controller {
 
 class LoginController {
+    VELMORA_SINGLETON(LoginController, Ref, GetInstance, Process)
 public:
+    // resetInstance(): the login view comes off and the login progress starts over.
+    void endSingleton();
     static constexpr int32_t LOGIN_FINISHED_CMD = Socket::yinglingCmd::SCMD1544::CMD;
     static constexpr int32_t LOGIN_STAT_LOGIN_UI = 1;
     static constexpr int32_t LOGIN_STAT_MAIN_UI = 2;
@@ -61,10 +65,6 @@ public:
 
     // 0 not logged in, 1 login answered, 2 role data received.
     static inline int32_t LoginProgress = 0;
-
-    static LoginController& GetInstance();
-    // Drops the singleton (tests); the channel subscriptions go with it.
-    static void resetInstance();
 
     // The login screen in use (the app installs it).
     void setLoginView(std::shared_ptr<view::ILoginView> loginView);

@@ -16,27 +16,12 @@ namespace GameBase::Login::model {
 
 namespace {
 
-std::shared_ptr<LoginProxy> gLoginProxy;
-bool gConstructed = false;
-
 const char* const kTextMembers[] = {"name", "ip", "status", "op_message", "new_tips", "payId"};
 const char* const kIntMembers[] = {"id", "port", "online_state", "open_time"};
 
 }  // namespace
 
-std::shared_ptr<LoginProxy> LoginProxy::instance() {
-    if (!gLoginProxy) gLoginProxy = std::make_shared<LoginProxy>();
-    return gLoginProxy;
-}
-
-void LoginProxy::resetInstance() {
-    gLoginProxy.reset();
-    gConstructed = false;
-}
-
 LoginProxy::LoginProxy() {
-    if (gConstructed) throw runtime::Error("single instance error ! LoginProxy");
-    gConstructed = true;
     for (int32_t i = 0; i < 3; ++i) stateList.push_back(Config::LanguageConfig::textOrNumber(FIRST_STATE_TEXT + i));
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace runtime {
 class Dictionary;
@@ -21,6 +22,7 @@ namespace GameBase::Login::model {
 class SelectRoleCfg;
 
 class LoginProxy : public MVCBase::MGManager {
+    VELMORA_SINGLETON_WITH_TEXT(LoginProxy, Shared, instance, Process, "single instance error ! LoginProxy")
 public:
     static constexpr const char* SERVER_LIST_CHANGE = "Event_Server_List_Change";
     static constexpr const char* ENTER_GAME_NOTICE_CHANGE = "Event_EnterGameNotice_Change";
@@ -30,12 +32,6 @@ public:
     static constexpr int32_t FIRST_STATE_TEXT = 1121;
     static constexpr int32_t OTHER_STATE_TEXT = 1124;
 
-    // The login data, made on first use.
-    static std::shared_ptr<LoginProxy> instance();
-    // Forgets it (tests).
-    static void resetInstance();
-
-    // Throws "single instance error ! LoginProxy" once an instance exists.
     LoginProxy();
     std::string className() const override { return "LoginProxy"; }
 

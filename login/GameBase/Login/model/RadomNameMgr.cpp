@@ -16,8 +16,6 @@ using SoundMgr::XMLParser;
 
 namespace {
 
-std::unique_ptr<RadomNameMgr> gRadomNameMgr;
-
 // floor(random × count), for a count above 0.
 size_t drawIndex(size_t count) {
     auto i = static_cast<size_t>(std::floor(runtime::Random::next() * static_cast<double>(count)));
@@ -30,13 +28,6 @@ std::string RandName::getContent() const {
     if (!content || content->empty()) return "";
     return (*content)[drawIndex(content->size())].toString();
 }
-
-RadomNameMgr& RadomNameMgr::getInstance() {
-    if (!gRadomNameMgr) gRadomNameMgr = std::make_unique<RadomNameMgr>();
-    return *gRadomNameMgr;
-}
-
-void RadomNameMgr::resetInstance() { gRadomNameMgr.reset(); }
 
 RadomNameMgr::RadomNameMgr() { parseNameXml(); }
 

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "services/common/Singleton/Singleton.h"
+
 namespace GameBase::Login::model {
 
 class RadomName;
 class RandName;
 
 class RadomNameMgr {
+    VELMORA_SINGLETON(RadomNameMgr, Ref, getInstance, Process)
 public:
     static constexpr const char* WHOLE_NAME_TABLE = "radomname.xml";
     static constexpr const char* PART_TABLE = "randname.xml";
@@ -24,10 +27,6 @@ public:
     static constexpr const char* THIRD = "_third";
     static constexpr const char* MALE = "Male";
     static constexpr const char* FEMALE = "Female";
-
-    static RadomNameMgr& getInstance();
-    // Forgets the tables (tests).
-    static void resetInstance();
 
     RadomNameMgr();
 

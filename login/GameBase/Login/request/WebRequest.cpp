@@ -29,18 +29,9 @@ namespace {
 
 using GameBase::Log::controller::Log;
 
-std::unique_ptr<WebRequest> gWebRequest;
-
 std::string fieldText(const runtime::Nullable<std::string>& field) { return field ? *field : std::string(); }
 
 }  // namespace
-
-WebRequest& WebRequest::instance() {
-    if (!gWebRequest) gWebRequest.reset(new WebRequest());
-    return *gWebRequest;
-}
-
-void WebRequest::resetInstance() { gWebRequest.reset(); }
 
 WebRequest::~WebRequest() { mSubs.clear(); }
 

@@ -14,6 +14,7 @@
 
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace runtime {
 class URLLoader;
@@ -25,6 +26,7 @@ class CCMD101;
 namespace GameBase::Login::request {
 
 class WebRequest {
+    VELMORA_SINGLETON(WebRequest, Ref, instance, Process)
 public:
     static constexpr int32_t SERVER_LIST = 1;
     static constexpr const char* SERVER_LIST_PATH = "servers/";
@@ -36,10 +38,6 @@ public:
     static constexpr int32_t LIST_FAILED_TEXT = 1119;
     static constexpr int32_t NOTICE_FAILED_TEXT = 1120;
 
-    // The requester, made on first use.
-    static WebRequest& instance();
-    // Drops it with its loaders (tests).
-    static void resetInstance();
     ~WebRequest();
 
     // Asks for the server list when `kind` is SERVER_LIST; other kinds do nothing.

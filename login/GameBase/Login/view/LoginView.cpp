@@ -11,39 +11,19 @@
 
 namespace GameBase::Login::view {
 
-namespace {
+bool LoginView::exists() { return ::common::Singleton<LoginView>::slot() != nullptr; }
 
-std::shared_ptr<LoginView> gPlainScreen;
-bool sPlainScreenLiving = false;
+void LoginView::disposeStatic() { resetInstance(); }
 
-// The one-instance check comes before the container is built.
-int32_t claimInstance() {
-    if (sPlainScreenLiving) throw runtime::Error("single instance error ! LoginView.as");
-    sPlainScreenLiving = true;
-    return 0;
+void LoginView::endSingleton() {
+    destory();
+    removeFromParent();
+    dispose();
 }
 
-}  // namespace
+LoginView::LoginView() : LoginScreen(0, 640, 960) {}
 
-const std::shared_ptr<LoginView>& LoginView::instance() {
-    if (!gPlainScreen) gPlainScreen = std::make_shared<LoginView>();
-    return gPlainScreen;
-}
-
-bool LoginView::exists() { return gPlainScreen != nullptr; }
-
-void LoginView::disposeStatic() {
-    if (!gPlainScreen) return;
-    auto view = gPlainScreen;
-    view->destory();
-    view->removeFromParent();
-    view->dispose();
-    gPlainScreen.reset();
-}
-
-LoginView::LoginView() : LoginScreen(claimInstance(), 640, 960) {}
-
-LoginView::~LoginView() { sPlainScreenLiving = false; }
+LoginView::~LoginView() = default;
 
 void LoginView::initMore() {
     if (!_loginCountView) _loginCountView = std::make_shared<EnterPanel>();

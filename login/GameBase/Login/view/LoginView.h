@@ -7,20 +7,23 @@
 #include <string>
 
 #include "login/GameBase/Login/view/LoginScreen.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace GameBase::Login::view {
 
 class EnterPanel;
 
 class LoginView : public LoginScreen {
+    VELMORA_SINGLETON_WITH_TEXT(LoginView, Shared, instance, Process, "single instance error ! LoginView.as")
 public:
     static constexpr int32_t TIP_TEXT = 1101;
     static constexpr double TIP_SIZE = 28;
 
-    // Made on first use; unlike the channel screen it is built when first shown.
-    static const std::shared_ptr<LoginView>& instance();
+    // instance(): made on first use; unlike the channel screen it is built when first shown.
     static bool exists();
+    // Takes the screen down and drops it, as resetInstance().
     static void disposeStatic();
+    void endSingleton();
 
     LoginView();
     ~LoginView() override;

@@ -13,9 +13,6 @@ namespace GameBase::Login::view {
 
 namespace {
 
-std::shared_ptr<PlatFormLoginView> gChannelScreen;
-bool sChannelScreenLiving = false;
-
 bool channelCallsLoginItself() {
     int32_t code = GameBase::platform::PlatformSDK::PLATFORM_NAME;
     return code == 17 || code == 43;
@@ -23,31 +20,19 @@ bool channelCallsLoginItself() {
 
 }  // namespace
 
-const std::shared_ptr<PlatFormLoginView>& PlatFormLoginView::instance() {
-    if (!gChannelScreen) {
-        gChannelScreen = std::make_shared<PlatFormLoginView>();
-        // Built once owned: its loads and listeners hold it weakly.
-        gChannelScreen->init();
-    }
-    return gChannelScreen;
+// Built once owned: its loads and listeners hold it weakly.
+void PlatFormLoginView::afterCreate() { init(); }
+
+bool PlatFormLoginView::exists() { return ::common::Singleton<PlatFormLoginView>::slot() != nullptr; }
+
+void PlatFormLoginView::endSingleton() {
+    destory();
+    removeFromParent();
 }
 
-bool PlatFormLoginView::exists() { return gChannelScreen != nullptr; }
+PlatFormLoginView::PlatFormLoginView() : LoginScreen(1, 0, 0) {}
 
-void PlatFormLoginView::resetInstance() {
-    if (!gChannelScreen) return;
-    auto view = gChannelScreen;
-    view->destory();
-    view->removeFromParent();
-    gChannelScreen.reset();
-}
-
-PlatFormLoginView::PlatFormLoginView() : LoginScreen(1, 0, 0) {
-    if (sChannelScreenLiving) throw runtime::Error("single instance error ! LoginView.as");
-    sChannelScreenLiving = true;
-}
-
-PlatFormLoginView::~PlatFormLoginView() { sChannelScreenLiving = false; }
+PlatFormLoginView::~PlatFormLoginView() = default;
 
 void PlatFormLoginView::placeLogoTexture() {
     _logo->setTexture(common::uiComponents::manager::TextureManager::instance().getTexture(ATLAS, LOGO));

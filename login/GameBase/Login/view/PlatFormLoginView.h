@@ -5,17 +5,21 @@
 #include <string>
 
 #include "login/GameBase/Login/view/LoginScreen.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace GameBase::Login::view {
 
 class PlatFormLoginView : public LoginScreen {
+    VELMORA_SINGLETON_WITH_TEXT(PlatFormLoginView, Shared, instance, Process, "single instance error ! LoginView.as")
 public:
     static constexpr int32_t TIP_TEXT = 1102;
     static constexpr double TIP_SIZE = 40;
 
-    static const std::shared_ptr<PlatFormLoginView>& instance();
+    // instance(): made and built on first use.
+    void afterCreate();
     static bool exists();
-    static void resetInstance();
+    // resetInstance() takes the screen down without disposing it.
+    void endSingleton();
 
     PlatFormLoginView();
     ~PlatFormLoginView() override;

@@ -10,19 +10,7 @@ namespace GameBase::backNotify::cotroller {
 
 namespace {
 
-std::shared_ptr<NotifyCtrl> gNotifyCtrl;
-
 }  // namespace
-
-NotifyCtrl& NotifyCtrl::getInstance() {
-    if (!gNotifyCtrl) gNotifyCtrl = std::make_shared<NotifyCtrl>();
-    return *gNotifyCtrl;
-}
-
-void NotifyCtrl::resetInstance() {
-    if (gNotifyCtrl) gNotifyCtrl->dispose();
-    gNotifyCtrl.reset();
-}
 
 int32_t NotifyCtrl::getDate(int32_t id) { return _notifyDateDic[id]; }
 

@@ -8,15 +8,14 @@
 #include <memory>
 
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace GameBase::backNotify::cotroller {
 
 class NotifyCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(NotifyCtrl, Ref, getInstance, Process)
 public:
     static constexpr const char* LAUNCH_LABEL = "Launch";
-
-    static NotifyCtrl& getInstance();
-    static void resetInstance();
 
     std::string className() const override { return "NotifyCtrl"; }
 

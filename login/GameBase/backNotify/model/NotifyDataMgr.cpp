@@ -21,8 +21,6 @@ using GameBase::Log::controller::SLOG;
 
 namespace {
 
-std::shared_ptr<NotifyDataMgr> gNotifyDataMgr;
-
 std::optional<int32_t> sysValue(int32_t id) {
     runtime::Value v = GameMain::Model::EntryMgr::getInstance()->getSysValue(id);
     if (v.isNullish()) return std::nullopt;
@@ -55,13 +53,6 @@ std::tm NotifyDataMgr::now() {
     localtime_r(&t, &local);
     return local;
 }
-
-NotifyDataMgr& NotifyDataMgr::getInstance() {
-    if (!gNotifyDataMgr) gNotifyDataMgr = std::make_shared<NotifyDataMgr>();
-    return *gNotifyDataMgr;
-}
-
-void NotifyDataMgr::resetInstance() { gNotifyDataMgr.reset(); }
 
 void NotifyDataMgr::parseXml() {
     using SoundMgr::XMLParser;

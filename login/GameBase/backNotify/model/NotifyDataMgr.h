@@ -19,12 +19,14 @@
 #include <vector>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace GameBase::backNotify::model {
 
 class NotifyData;
 
 class NotifyDataMgr : public MVCBase::MGManager {
+    VELMORA_SINGLETON(NotifyDataMgr, Ref, getInstance, Process)
 public:
     using Row = std::shared_ptr<NotifyData>;
 
@@ -50,9 +52,6 @@ public:
 
     // The device's local date and time (NotifyClockAsks; tests fix it).
     static std::tm now();
-
-    static NotifyDataMgr& getInstance();
-    static void resetInstance();
 
     std::string className() const override { return "NotifyDataMgr"; }
 

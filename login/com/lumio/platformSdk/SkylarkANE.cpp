@@ -5,8 +5,6 @@
 namespace com::lumio::platformSdk {
 namespace {
 
-std::shared_ptr<SkylarkANE> gInstance;
-
 runtime::Nullable<std::string> stringResult(const runtime::Value& v) {
     if (const std::string* text = v.getString()) return *text;
     return nullptr;
@@ -14,14 +12,8 @@ runtime::Nullable<std::string> stringResult(const runtime::Value& v) {
 
 }  // namespace
 
-std::shared_ptr<SkylarkANE> SkylarkANE::instance() {
-    if (!gInstance) gInstance = std::make_shared<SkylarkANE>();
-    return gInstance;
-}
-
-void SkylarkANE::resetInstance() {
-    if (gInstance && gInstance->extContext) gInstance->extContext->dispose();
-    gInstance.reset();
+void SkylarkANE::endSingleton() {
+    if (extContext) extContext->dispose();
 }
 
 SkylarkANE::SkylarkANE() : extContext(runtime::ExtensionContext::createExtensionContext(EXTENSION_ID, "")) {

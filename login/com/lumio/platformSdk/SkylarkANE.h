@@ -11,6 +11,7 @@
 #include "platform/runtime/events/EventDispatcher.h"
 #include "platform/runtime/lang/Nullable.h"
 #include "platform/runtime/lang/Subscription.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace runtime {
 class ExtensionContext;
@@ -19,16 +20,12 @@ class ExtensionContext;
 namespace com::lumio::platformSdk {
 
 class SkylarkANE : public runtime::EventDispatcher {
+    VELMORA_SINGLETON(SkylarkANE, Shared, instance, Process)
 public:
+    // resetInstance() disposes the extension context first.
+    void endSingleton();
     static constexpr const char* EXTENSION_ID = "com.lumio.platformSdk.SkylarkANE";
     static constexpr const char* NOT_SUPPORTED = "service native extension is not supported on this platform.";
-
-    // The shared object, made on first use. Throws runtime::Error NOT_SUPPORTED
-    // (id 0) when the extension is missing; nothing is kept then, so every
-    // access tries again.
-    static std::shared_ptr<SkylarkANE> instance();
-    // Disposes the context and drops the shared object (tests).
-    static void resetInstance();
 
     // Throws as instance() does without the extension.
     SkylarkANE();

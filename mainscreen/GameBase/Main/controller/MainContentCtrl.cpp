@@ -7,7 +7,6 @@
 #include "mainscreen/GameBase/Main/view/MainView.h"
 #include "mainscreen/GameBase/Main/view/MainViewContentAsks.h"
 #include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
-#include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
@@ -17,11 +16,6 @@ namespace GameBase::Main::controller {
 using common::Events::GameDispatcher;
 
 namespace {
-std::shared_ptr<MainContentCtrl>& contentCtrlSlot() {
-    static std::shared_ptr<MainContentCtrl> instance;
-    return instance;
-}
-
 struct ContentAreaAnswers : view::MainViewContentAsks {
     void setType(view::MainContent& content, int32_t type, int32_t key) override { content.setType(type, key); }
     void activeCurrentPanel(view::MainContent& content) override { content.activeCurrentPanel(); }
@@ -31,23 +25,12 @@ struct ContentAreaAnswers : view::MainViewContentAsks {
 };
 }  // namespace
 
-std::shared_ptr<MainContentCtrl> MainContentCtrl::getInstance() {
-    if (!contentCtrlSlot()) contentCtrlSlot() = std::make_shared<MainContentCtrl>();
-    return contentCtrlSlot();
-}
-
-void MainContentCtrl::resetInstance() {
-    if (contentCtrlSlot()) contentCtrlSlot()->dispose();
-    contentCtrlSlot().reset();
-}
-
 void MainContentCtrl::showInMainWindow(int32_t type, int32_t key) {
     if (auto window = std::dynamic_pointer_cast<view::MainView>(MainViewCtrl::view()))
         window->setContentType(type, key);
 }
 
 MainContentCtrl::MainContentCtrl() : MGController(WithoutSocket{}) {
-    if (contentCtrlSlot()) throw runtime::Error("MainContentCtrl is a singleton!");
     // The window reaches its content area through these, unless something else answers already.
     if (!common::Seams::Seam<view::MainViewContentAsks>::provided())
         common::Seams::Seam<view::MainViewContentAsks>::provide(std::make_shared<ContentAreaAnswers>());
@@ -69,10 +52,10 @@ void MainContentCtrl::showContentHandler(runtime::Event* event) {
 
 // The listeners go with the instance, so a controller made again later does not hear every event twice.
 void MainContentCtrl::disposeStatic() {
-    if (contentCtrlSlot().get() != this) return;
+    if (::common::Singleton<MainContentCtrl>::slot().get() != this) return;
     dispose();
     mSubs.clear();
-    contentCtrlSlot().reset();
+    ::common::Singleton<MainContentCtrl>::drop();
 }
 
 }  // namespace GameBase::Main::controller

@@ -9,6 +9,7 @@
 
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace runtime {
 class Event;
@@ -17,16 +18,12 @@ class Event;
 namespace GameBase::Main::controller {
 
 class MainContentCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(MainContentCtrl, Shared, getInstance, Account)
 public:
     // Where an open request goes unless MainContentCtrlAsks is provided: the
     // main window's setContentType while the window exists (nothing without it).
     static void showInMainWindow(int32_t type, int32_t key);
 
-    static std::shared_ptr<MainContentCtrl> getInstance();
-    // Drops the controller and its listeners (tests).
-    static void resetInstance();
-
-    // Throws "MainContentCtrl is a singleton!" while the instance exists.
     MainContentCtrl();
 
     std::string className() const override { return "MainContentCtrl"; }

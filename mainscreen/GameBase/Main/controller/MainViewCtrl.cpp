@@ -9,7 +9,6 @@
 #include "mainscreen/GameBase/Main/model/MainEssentialProxy.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -21,11 +20,6 @@ using WindowMgr::model::PopKey;
 
 namespace {
 
-std::shared_ptr<MainViewCtrl>& controllerSlot() {
-    static std::shared_ptr<MainViewCtrl> instance;
-    return instance;
-}
-
 // The event centre updates the window this controller holds.
 struct HeldWindow : MainViewEventCenterAsks {
     view::MainView* window() override { return MainViewCtrl::view().get(); }
@@ -33,36 +27,26 @@ struct HeldWindow : MainViewEventCenterAsks {
 
 }  // namespace
 
-std::shared_ptr<MainViewCtrl> MainViewCtrl::getInstance() {
-    auto& instance = controllerSlot();
-    if (!instance) {
-        // Stored before the registry runs, so a controller made by it that asks
-        // for the main view finds this one.
-        instance = std::make_shared<MainViewCtrl>();
-        instance->addEventlisteners();
-        instance->registerControllers();
-    }
-    return instance;
+// Runs once the instance is recorded, so a controller made by the registry that
+// asks for the main view finds this one.
+void MainViewCtrl::afterCreate() {
+    addEventlisteners();
+    registerControllers();
 }
 
-bool MainViewCtrl::hasInstance() { return controllerSlot() != nullptr; }
+bool MainViewCtrl::hasInstance() { return ::common::Singleton<MainViewCtrl>::slot() != nullptr; }
 
 std::shared_ptr<view::MainView> MainViewCtrl::view() {
-    auto& instance = controllerSlot();
+    auto& instance = ::common::Singleton<MainViewCtrl>::slot();
     return instance ? instance->_mainView : nullptr;
 }
 
-void MainViewCtrl::resetInstance() {
-    auto instance = controllerSlot();
-    if (!instance) return;
-    instance->disposeViewResource();
-    instance->dispose();
-    controllerSlot().reset();
+void MainViewCtrl::endSingleton() {
+    disposeViewResource();
+    dispose();
 }
 
-MainViewCtrl::MainViewCtrl() {
-    if (controllerSlot()) throw runtime::Error("MainViewCtrl is a singleton!");
-}
+MainViewCtrl::MainViewCtrl() = default;
 
 MainViewCtrl::~MainViewCtrl() {
     if (_eventCenter) _eventCenter->dispose();
@@ -123,11 +107,11 @@ void MainViewCtrl::disposeViewResource() {
 
 void MainViewCtrl::disposeStatic() {
     // Keeps this object alive until the call returns: the slot may hold the last reference.
-    auto instance = controllerSlot();
+    auto instance = ::common::Singleton<MainViewCtrl>::slot();
     if (!instance) return;
     view::MainContent::disposeStatic();
     dispose();
-    controllerSlot().reset();
+    ::common::Singleton<MainViewCtrl>::drop();
 }
 
 }  // namespace GameBase::Main::controller

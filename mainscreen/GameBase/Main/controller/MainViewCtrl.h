@@ -11,6 +11,7 @@
 
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace engine::events {
 class Event;
@@ -24,6 +25,7 @@ namespace GameBase::Main::controller {
 class MainViewEventCenter;
 
 class MainViewCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(MainViewCtrl, Shared, getInstance, Account)
 public:
     // The argument of openView that runs the default content on a shown window.
     static constexpr const char* ON_LOGIN = "onLogin";
@@ -32,16 +34,15 @@ public:
     // From this level on the enter-game notice window opens with the main screen.
     static constexpr int32_t NOTICE_LEVEL = 7;
 
-    // Creates the controller on the first call and runs the registry once.
-    static std::shared_ptr<MainViewCtrl> getInstance();
+    // getInstance() creates the controller on the first call and runs the registry once.
+    void afterCreate();
     static bool hasInstance();
     // The main window; null without a controller or before the first openView.
     static std::shared_ptr<view::MainView> view();
-    // Disposes the window and drops the controller (tests); the registered
-    // controllers stay.
-    static void resetInstance();
+    // resetInstance() disposes the window and drops the controller; the
+    // registered controllers stay.
+    void endSingleton();
 
-    // Throws "MainViewCtrl is a singleton!" while the instance exists.
     MainViewCtrl();
     ~MainViewCtrl() override;
 

@@ -5,20 +5,6 @@
 
 namespace GameBase::Main::model {
 
-namespace {
-std::unique_ptr<MainPanelHistory>& historySlot() {
-    static std::unique_ptr<MainPanelHistory> instance;
-    return instance;
-}
-}  // namespace
-
-MainPanelHistory& MainPanelHistory::getInstance() {
-    if (!historySlot()) historySlot() = std::make_unique<MainPanelHistory>();
-    return *historySlot();
-}
-
-void MainPanelHistory::resetInstance() { historySlot().reset(); }
-
 void MainPanelHistory::addOpenHistory(int32_t type, int32_t key) {
     auto& list = getInstance()._history;
     auto same = std::find_if(list.begin(), list.end(), [type](const Entry& e) { return e.type == type; });

@@ -5,9 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "services/common/Singleton/Singleton.h"
+
 namespace GameBase::Main::model {
 
 class MainPanelHistory {
+    VELMORA_SINGLETON(MainPanelHistory, Ref, getInstance, Account)
 public:
     struct Entry {
         int32_t type = 0;
@@ -15,10 +18,6 @@ public:
         bool operator==(const Entry&) const = default;
     };
     static constexpr size_t MAX_ENTRIES = 7;
-
-    static MainPanelHistory& getInstance();
-    // Forgets the history (tests, logout).
-    static void resetInstance();
 
     static void addOpenHistory(int32_t type, int32_t key);
     // Takes the newest entries of `type` off, then the newest entry of another

@@ -5,26 +5,10 @@
 
 namespace GameBase::Main::model {
 
-namespace {
-std::unique_ptr<ViewPool>& slot() {
-    static std::unique_ptr<ViewPool> instance;
-    return instance;
-}
-}  // namespace
+ViewPool::ViewPool() = default;
 
-ViewPool::ViewPool() {
-    if (slot()) throw runtime::Error("ViewPool only allowed single instance.");
-}
-
-ViewPool& ViewPool::GetInstance() {
-    if (!slot()) slot() = std::make_unique<ViewPool>();
-    return *slot();
-}
-
-void ViewPool::resetInstance() {
-    if (!slot()) return;
-    for (auto& view : slot()->_Pool) view->dispose();
-    slot().reset();
+void ViewPool::endSingleton() {
+    for (auto& view : _Pool) view->dispose();
 }
 
 void ViewPool::PushView(std::shared_ptr<view::ContentView> view) {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "services/common/Singleton/Singleton.h"
+
 namespace GameBase::Main::view {
 class ContentView;
 }
@@ -11,14 +13,14 @@ class ContentView;
 namespace GameBase::Main::model {
 
 class ViewPool {
+    VELMORA_SINGLETON_WITH_TEXT(ViewPool, Ref, GetInstance, Account, "ViewPool only allowed single instance.")
 public:
+    // resetInstance() disposes the pooled views first.
+    void endSingleton();
     static constexpr size_t POOL_MAX = 1;
 
-    static ViewPool& GetInstance();
     // Throws "ViewPool only allowed single instance." while the instance exists.
     ViewPool();
-    // Disposes the pooled pages (tests).
-    static void resetInstance();
 
     // The page pooled before is disposed.
     void PushView(std::shared_ptr<view::ContentView> view);

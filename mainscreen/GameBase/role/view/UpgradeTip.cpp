@@ -35,11 +35,6 @@ using GameBase::Log::controller::SLOG;
 
 namespace {
 
-std::shared_ptr<UpgradeTip>& tipSlot() {
-    static std::shared_ptr<UpgradeTip> tip;
-    return tip;
-}
-
 bool ratingChannel() { return GameBase::platform::PlatformSDK::PLATFORM_NAME == UpgradeTip::RATING_CHANNEL; }
 
 // A level that cannot be read asks nothing.
@@ -56,22 +51,14 @@ int32_t sysLevel(int32_t id) {
 
 }  // namespace
 
-std::shared_ptr<UpgradeTip> UpgradeTip::getInstance() {
-    auto& tip = tipSlot();
-    if (!tip) tip = std::make_shared<UpgradeTip>();
-    return tip;
-}
+std::shared_ptr<UpgradeTip> UpgradeTip::existing() { return ::common::Singleton<UpgradeTip>::slot(); }
 
-std::shared_ptr<UpgradeTip> UpgradeTip::existing() { return tipSlot(); }
-
-void UpgradeTip::resetInstance() {
-    if (auto& tip = tipSlot()) tip->dispose();
-    tipSlot().reset();
+void UpgradeTip::endSingleton() {
+    dispose();
     flag = hasCommented = showCommentAlert = false;
 }
 
 UpgradeTip::UpgradeTip() {
-    if (tipSlot()) throw runtime::Error("single instance error .UpgradeTip");
     GameBase::LoadMgr::FileLoader::getInstance()->load(
         Config::ConfigManager::UI_FILE_PATH + LAYOUT,
         GameBase::LoadMgr::FileLoader::Callback(mSubs.bind([this](const runtime::Value& bytes) {

@@ -15,6 +15,7 @@
 #include "net/Socket/welfareCmd/CCMD4205.h"
 #include "net/Socket/welfareCmd/CCMD4206.h"
 #include "platform/runtime/lang/Subscription.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
 namespace runtime {
@@ -40,6 +41,7 @@ struct LevelUp {
 };
 
 class UpgradeTip : public WindowMgr::view::ModuleBaseView {
+    VELMORA_SINGLETON_WITH_TEXT(UpgradeTip, Shared, getInstance, Account, "single instance error .UpgradeTip")
 public:
     static constexpr const char* LAYOUT = "role/Role_Lvup.ui";
     static constexpr const char* HEAD_FOLDER = "Assets/ModelPic/Player/Head/";
@@ -62,10 +64,9 @@ public:
     // Whether an answer "not rated yet" shows the rating alert.
     static inline bool showCommentAlert = false;
 
-    static std::shared_ptr<UpgradeTip> getInstance();
     static std::shared_ptr<UpgradeTip> existing();
-    // Drops the tip and the rating state (tests).
-    static void resetInstance();
+    // resetInstance(): drops the tip and the rating state.
+    void endSingleton();
 
     UpgradeTip();
     ~UpgradeTip() override;

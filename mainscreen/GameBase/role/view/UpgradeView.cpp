@@ -17,11 +17,6 @@ using GameBase::LayerMgr::LayerMgr;
 
 namespace {
 
-std::shared_ptr<UpgradeView>& viewSlot() {
-    static std::shared_ptr<UpgradeView> view;
-    return view;
-}
-
 runtime::Point stageSize() {
     auto* stage = StageManager::StageProxy::GStage();
     if (!stage) return {double(StageManager::StageProxy::UI_WIDTH), double(StageManager::StageProxy::UI_HEIGHT)};
@@ -30,25 +25,15 @@ runtime::Point stageSize() {
 
 }  // namespace
 
-std::shared_ptr<UpgradeView> UpgradeView::instance() {
-    auto& view = viewSlot();
-    if (!view) view = std::make_shared<UpgradeView>();
-    return view;
-}
+std::shared_ptr<UpgradeView> UpgradeView::existing() { return ::common::Singleton<UpgradeView>::slot(); }
 
-std::shared_ptr<UpgradeView> UpgradeView::existing() { return viewSlot(); }
-
-void UpgradeView::resetInstance() {
-    if (auto& view = viewSlot()) {
-        view->hide();
-        view->dispose();
-    }
-    viewSlot().reset();
+void UpgradeView::endSingleton() {
+    hide();
+    dispose();
     UpgradeTip::resetInstance();
 }
 
 UpgradeView::UpgradeView() {
-    if (viewSlot()) throw runtime::Error("single instance error .UpgradeView");
     const runtime::Point size = stageSize();
     try {
         mask = GameBase::AssetsMgr::ColorImageMgr::getColorImage(runtime::toInt32(size.x), runtime::toInt32(size.y),

@@ -7,6 +7,7 @@
 
 #include "display/display/Sprite.h"
 #include "mainscreen/GameBase/role/view/UpgradeTip.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace engine::display {
 class Image;
@@ -15,6 +16,7 @@ class Image;
 namespace GameBase::role::view {
 
 class UpgradeView : public engine::display::Sprite {
+    VELMORA_SINGLETON_WITH_TEXT(UpgradeView, Shared, instance, Account, "single instance error .UpgradeView")
 public:
     static constexpr uint32_t MASK_COLOR = 0x88000000;
     static constexpr const char* EFFECT = "Assets/Effects/ui/levelUp/sjktx.atf";
@@ -22,13 +24,11 @@ public:
     static constexpr int32_t EFFECT_FRAME_RATE = 21;
     static constexpr double EFFECT_X = -12, EFFECT_Y = -19;
 
-    static std::shared_ptr<UpgradeView> instance();
     // The prompt layer when it exists (null otherwise).
     static std::shared_ptr<UpgradeView> existing();
-    // Drops the layer and the tip (tests, the mediator's teardown).
-    static void resetInstance();
+    // resetInstance(): hides and drops the layer and the tip (tests, the mediator's teardown).
+    void endSingleton();
 
-    // Throws "single instance error .UpgradeView" while the instance exists.
     UpgradeView();
     std::string className() const override { return "UpgradeView"; }
 

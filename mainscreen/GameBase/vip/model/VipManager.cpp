@@ -27,11 +27,6 @@ using GameBase::Log::controller::SLOG;
 
 namespace {
 
-std::shared_ptr<VipManager>& managerSlot() {
-    static std::shared_ptr<VipManager> instance;
-    return instance;
-}
-
 // A bit-width field's value; 0 for one the frame did not carry.
 template <class T>
 int32_t wireBits(const runtime::Nullable<T>& field) {
@@ -64,22 +59,9 @@ const std::array<VipManager::PrivilegeAttribute, 17> VipManager::PRIVILEGE_ATTRI
     {"yinglingExNum", VIPTypeDefine::VIP_PRIVILEGE_YINGLING_EXHANGE},
 }};
 
-std::shared_ptr<VipManager> VipManager::getInstance() {
-    auto& instance = managerSlot();
-    if (!instance) instance = std::make_shared<VipManager>();
-    return instance;
-}
-
-std::shared_ptr<VipManager> VipManager::existing() { return managerSlot(); }
-
-void VipManager::resetInstance() {
-    auto& instance = managerSlot();
-    if (instance) instance->dispose();
-    instance.reset();
-}
+std::shared_ptr<VipManager> VipManager::existing() { return ::common::Singleton<VipManager>::slot(); }
 
 VipManager::VipManager() {
-    if (managerSlot()) throw runtime::Error("VipManager is a singleton!");
     mSubs += on(this, &VipManager::vipInfoChange);
     mSubs += on(this, &VipManager::nextVipAwardChange);
     // With a body or without: the member form is asked for either way.
@@ -316,10 +298,6 @@ void VipManager::dispose() {
     _vipInfo.reset();
 }
 
-void VipManager::disposeStatic() {
-    if (managerSlot().get() != this) return;
-    dispose();
-    managerSlot().reset();
-}
+void VipManager::disposeStatic() { ::common::Singleton<VipManager>::endIfCurrent(this); }
 
 }  // namespace GameBase::vip::model

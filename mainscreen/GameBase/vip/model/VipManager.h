@@ -15,6 +15,7 @@
 #include "net/Socket/vipCmd/CCMD503.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Socket::vipCmd {
 class SCMD500;
@@ -29,6 +30,7 @@ class VIPPrivilege;
 class VipLevelVo;
 
 class VipManager : public MVCBase::MGController {
+    VELMORA_SINGLETON(VipManager, Shared, getInstance, Account)
 public:
     using Award = std::shared_ptr<Socket::vipCmd::SCMDVIPAWARD>;
     using Level = std::shared_ptr<VipLevelVo>;
@@ -52,13 +54,8 @@ public:
     };
     static const std::array<PrivilegeAttribute, 17> PRIVILEGE_ATTRIBUTES;
 
-    static std::shared_ptr<VipManager> getInstance();
     // The manager when it exists, without making it (null otherwise).
     static std::shared_ptr<VipManager> existing();
-    // Drops the manager and its handlers (tests).
-    static void resetInstance();
-
-    // Throws "VipManager is a singleton!" while the instance exists.
     VipManager();
 
     std::string className() const override { return "VipManager"; }

@@ -20,11 +20,6 @@
 namespace Module::mainpage::controller {
 
 namespace {
-std::shared_ptr<MainpageMrg>& managerSlot() {
-    static std::shared_ptr<MainpageMrg> instance;
-    return instance;
-}
-
 std::shared_ptr<GameBase::GameMain::Model::EntryMgr> entries() {
     try {
         return GameBase::GameMain::Model::EntryMgr::getInstance();
@@ -67,14 +62,6 @@ double MainpageMrg::ask(MainpageQuery q) {
     }
     return 0;
 }
-
-std::shared_ptr<MainpageMrg> MainpageMrg::getInstance() {
-    auto& instance = managerSlot();
-    if (!instance) instance = std::make_shared<MainpageMrg>();
-    return instance;
-}
-
-void MainpageMrg::resetInstance() { managerSlot().reset(); }
 
 std::shared_ptr<GameBase::GameMain::vo::OpenCfg> MainpageMrg::openVo(int32_t sys) {
     auto table = entries();

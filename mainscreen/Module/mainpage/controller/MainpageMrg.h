@@ -9,6 +9,7 @@
 
 #include "mainscreen/Module/mainpage/controller/MainpageTypes.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace GameBase::GameMain::vo {
 class OpenCfg;
@@ -17,10 +18,10 @@ class OpenCfg;
 namespace Module::mainpage::controller {
 
 class MainpageMrg : public MVCBase::MGManager {
+    VELMORA_SINGLETON(MainpageMrg, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<MainpageMrg> getInstance();
-    // Drops the manager (tests).
-    static void resetInstance();
+    // Ending only drops it.
+    void endSingleton() {}
 
     std::string className() const override { return "MainpageMrg"; }
 

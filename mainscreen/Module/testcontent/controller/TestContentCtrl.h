@@ -8,16 +8,13 @@
 #include "mainscreen/Module/testcontent/view/TestContentView.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::testcontent::controller {
 
 class TestContentCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(TestContentCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<TestContentCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "TestContentCtrl is a singleton!" while the instance exists.
     TestContentCtrl();
 
     void showContentTest();
@@ -28,8 +25,11 @@ public:
     std::string className() const override { return "TestContentCtrl"; }
     // Drops the singleton (the controllers' static teardown).
     void disposeStatic() override;
+    // resetInstance(): the listeners and pages, then dispose().
+    void endSingleton();
 
 private:
+    void endListenersAndPages();
     void addEventListeners();
 
     GameBase::Main::model::PooledPage<view::TestContentView> _testContentView{view::TestContentView::KEY};

@@ -12,8 +12,6 @@ namespace GameBase::GameMain::Model {
 
 namespace {
 
-std::shared_ptr<EnergyBuyMgr> gEnergyBuyMgr;
-
 std::string offerText(int32_t number) { return Config::LanguageConfig::Get(number); }
 
 // The table's text with its first "100" (the stamina a purchase gives) replaced.
@@ -30,16 +28,6 @@ std::string staminaText() {
 }
 
 }  // namespace
-
-EnergyBuyMgr& EnergyBuyMgr::GetInstance() {
-    if (!gEnergyBuyMgr) gEnergyBuyMgr = std::make_shared<EnergyBuyMgr>();
-    return *gEnergyBuyMgr;
-}
-
-void EnergyBuyMgr::resetInstance() {
-    if (gEnergyBuyMgr) gEnergyBuyMgr->dispose();
-    gEnergyBuyMgr.reset();
-}
 
 EnergyBuyMgr::EnergyBuyMgr() : _Socket(MVCBase::ISocket::shared()) { AddSocketListener(); }
 

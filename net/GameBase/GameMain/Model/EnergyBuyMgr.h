@@ -16,6 +16,7 @@
 #include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/ISocket.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Socket::economyCmd {
 class SCMD2502;
@@ -24,6 +25,7 @@ class SCMD2502;
 namespace GameBase::GameMain::Model {
 
 class EnergyBuyMgr : public MVCBase::MGManager {
+    VELMORA_SINGLETON(EnergyBuyMgr, Ref, GetInstance, Account)
 public:
     static constexpr uint32_t CMD_TERMS = 2502;
     static constexpr uint32_t CMD_BUY = 2503;
@@ -60,11 +62,6 @@ public:
 
     using AlertClose = EnergyBuyMgrUiAsks::AlertClose;
     using CloseHandler = EnergyBuyMgrUiAsks::CloseHandler;
-
-    // Created on the first call; takes the shared connection (ISocket::shared()).
-    static EnergyBuyMgr& GetInstance();
-    // Disposes and drops the instance (tests).
-    static void resetInstance();
 
     EnergyBuyMgr();
     ~EnergyBuyMgr() override;

@@ -216,11 +216,8 @@ void CopyEnv::TearDown() {
     GameBase::Main::view::map::ContentPopDic::resetTable();
     MinorController::resetInstance();
     ::common::Seams::Seam<GameBase::MinorFight::controller::MinorControllerPreloadAsks>::withdraw();
-    MSSceneManger::resetInstance();
     GameBase::MinorFight::event::MinorDispatcher::disposeStatic();
     velmora::testing::endAllSingletons();
-    GameBase::Login::controller::LoginController::resetInstance();
-    Module::Economy::EconomyManager::resetInstance();
     GameBase::WindowMgr::view::ModuleBaseView::clearModuleLoad();
     common::uiComponents::manager::CssManager::resetInstance();
     common::uiComponents::manager::TextureManager::resetInstance();

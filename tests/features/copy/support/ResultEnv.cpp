@@ -180,8 +180,6 @@ void ResultEnv::TearDown() {
     GameBase::MinorFight::event::MinorDispatcher::disposeStatic();
     common::uiComponents::Alert::resetStatics();
     velmora::testing::endAllSingletons();
-    Module::Economy::EconomyManager::resetInstance();
-    GameBase::WindowMgr::model::PopManager::resetInstance();
     GameBase::WindowMgr::view::PopContainer::resetWaitQueue();
     common::uiComponents::manager::TipsManager::clear();
     using GameBase::LayerMgr::LayerMgr;

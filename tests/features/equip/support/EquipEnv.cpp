@@ -198,9 +198,7 @@ void EquipEnv::SetUp() {
 void EquipEnv::TearDown() {
     mEventSubs.clear();
     velmora::testing::endAllSingletons();
-    GameBase::Main::model::ViewPool::resetInstance();
     GameBase::Main::view::MainContent::resetInstance();
-    GameBase::MinorFight::model::MSSceneManger::resetInstance();
     common::uiComponents::manager::TipsManager::clear();
     GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
     StageManager::StageProxy::setGStage(nullptr);

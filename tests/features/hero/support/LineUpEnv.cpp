@@ -137,7 +137,6 @@ void LineUpEnv::SetUp() {
 void LineUpEnv::TearDown() {
     mEventSubs.clear();
     velmora::testing::endAllSingletons();
-    GameBase::Main::model::ViewPool::resetInstance();
     GameBase::Main::view::MainContent::resetInstance();
     StageManager::StageProxy::setGStage(nullptr);
     // Waiting template functions too: a window left loading must not hold up the next test's.

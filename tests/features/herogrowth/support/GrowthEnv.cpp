@@ -202,7 +202,6 @@ void GrowthEnv::SetUp() {
 
 void GrowthEnv::TearDown() {
     velmora::testing::endAllSingletons();
-    GameBase::Main::model::ViewPool::resetInstance();
     ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerLevelUpAsks>::withdraw();
     ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::withdraw();
     GameBase::SkillMgr::Model::SkillMgr::resetInstance();

@@ -14,11 +14,6 @@ namespace GameBase::WindowMgr::model {
 
 namespace {
 
-std::unique_ptr<PopManager>& instanceSlot() {
-    static std::unique_ptr<PopManager> instance;
-    return instance;
-}
-
 template <class T>
 bool has(const std::vector<T*>& list, const T* item) {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -35,14 +30,6 @@ void notify(const char* type, int32_t key) { common::Events::GameDispatcher::sen
 
 PopManager::PopManager() : layer(LayerMgr::LayerMgr::UILayer) {}
 
-PopManager& PopManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new PopManager());
-    return *slot;
-}
-
-void PopManager::resetInstance() { instanceSlot().reset(); }
-
 void PopManager::registerPopCon(PopContainer* window) {
     if (!window) return;
     if (has(_registerList, window))
@@ -57,7 +44,7 @@ void PopManager::registerChildPopcon(int32_t parentKey, int32_t childKey) {
 }
 
 void PopManager::forget(PopContainer* window) {
-    auto& slot = instanceSlot();
+    auto& slot = ::common::Singleton<PopManager>::slot();
     if (!slot) return;
     drop(slot->_registerList, window);
     drop(slot->_popupList, window);

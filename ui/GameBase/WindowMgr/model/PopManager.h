@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "services/common/Singleton/Singleton.h"
+
 namespace engine::display {
 class Sprite;
 }
@@ -20,16 +22,13 @@ class PopContainer;
 namespace GameBase::WindowMgr::model {
 
 class PopManager {
+    VELMORA_SINGLETON(PopManager, Ref, getInstance, Process)
 public:
     using PopContainer = view::PopContainer;
 
     static constexpr const char* POPUP_CONTAINER = "POPUP_CONTAINER";
     static constexpr const char* POPBACK_CONTAINER = "POPBACK_CONTAINER";
 
-    // Made on first use, on the layer manager's UI layer.
-    static PopManager& getInstance();
-    // Forgets the instance (tests); windows stay where they stand.
-    static void resetInstance();
     // Takes a destroyed window out of every list, when there is an instance.
     static void forget(PopContainer* window);
 

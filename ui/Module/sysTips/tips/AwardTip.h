@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/runtime/lang/Subscription.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
 namespace engine::display {
@@ -23,15 +24,15 @@ class BitmapEx;
 namespace Module::sysTips::tips {
 
 class AwardTip : public GameBase::WindowMgr::view::ModuleBaseView {
+    VELMORA_SINGLETON(AwardTip, Ref, getInstance, Process)
 public:
+    // resetInstance() takes the tip off the screen first.
+    void endSingleton();
     static constexpr const char* LAYOUT = "welfare/welfare_award_tips.ui";
     static constexpr int32_t ITEM = 1;
     static constexpr int32_t HERO = 2;
     // The fixed kinds' texts, for kinds 3 to 6.
     static constexpr int32_t TEXT_KIND_3 = 301;
-
-    static AwardTip& getInstance();
-    static void resetInstance();
 
     AwardTip();
     ~AwardTip() override;
@@ -49,8 +50,6 @@ protected:
     void onInitView() override;
 
 private:
-    static inline std::shared_ptr<AwardTip> sInstance;
-
     void drawBg();
     void onTouchHandler(engine::events::Event* event, const runtime::Value& data);
 

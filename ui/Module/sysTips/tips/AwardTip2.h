@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
 namespace engine::display {
@@ -21,12 +22,12 @@ class Scale9Button;
 namespace Module::sysTips::tips {
 
 class AwardTip2 : public GameBase::WindowMgr::view::ModuleBaseView {
+    VELMORA_SINGLETON(AwardTip2, Ref, getInstance, Process)
 public:
+    // resetInstance() takes the tip off the screen first.
+    void endSingleton();
     static constexpr const char* LAYOUT = "welfare/welfare_award_tips2.ui";
     static constexpr int32_t TEXT_CONFIRM = 723;
-
-    static AwardTip2& getInstance();
-    static void resetInstance();
 
     AwardTip2();
     ~AwardTip2() override;
@@ -40,8 +41,6 @@ protected:
     void onInitView() override;
 
 private:
-    static inline std::shared_ptr<AwardTip2> sInstance;
-
     void drawBg();
     void onTouchHandler();
     void acceptHandler();

@@ -33,15 +33,7 @@ int32_t awardField(const Field& field) {
 
 // ---------------------------------------------------------------- AwardTip3
 
-AwardTip3& AwardTip3::getInstance() {
-    if (!sInstance) sInstance = std::make_shared<AwardTip3>();
-    return *sInstance;
-}
-
-void AwardTip3::resetInstance() {
-    if (sInstance) sInstance->close();
-    sInstance.reset();
-}
+void AwardTip3::endSingleton() { close(); }
 
 AwardTip3::AwardTip3() { setUiRPath(LAYOUT); }
 

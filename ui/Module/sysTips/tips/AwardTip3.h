@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/lang/Subscription.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
 namespace Socket::itemCmd {
@@ -26,13 +27,13 @@ namespace Module::sysTips::tips {
 class AwardList;
 
 class AwardTip3 : public GameBase::WindowMgr::view::ModuleBaseView {
+    VELMORA_SINGLETON(AwardTip3, Ref, getInstance, Process)
 public:
+    // resetInstance() takes the tip off the screen first.
+    void endSingleton();
     using Award = std::shared_ptr<Socket::itemCmd::SCMD1299Info>;
     static constexpr const char* LAYOUT = "welfare/welfare_award_tips3.ui";
     static constexpr int32_t TEXT_CLOSE = 634;
-
-    static AwardTip3& getInstance();
-    static void resetInstance();
 
     AwardTip3();
     ~AwardTip3() override;
@@ -50,8 +51,6 @@ protected:
     void onInitView() override;
 
 private:
-    static inline std::shared_ptr<AwardTip3> sInstance;
-
     void drawBg();
     void onTouchHandler(engine::events::Event* event, const runtime::Value& data);
     void close();

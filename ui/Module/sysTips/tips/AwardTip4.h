@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 #include "ui/Module/sysTips/tips/AwardRecords.h"
 
@@ -23,13 +24,13 @@ class Canvas;
 namespace Module::sysTips::tips {
 
 class AwardTip4 : public GameBase::WindowMgr::view::ModuleBaseView {
+    VELMORA_SINGLETON(AwardTip4, Ref, getInstance, Process)
 public:
+    // resetInstance() takes the tip off the screen first.
+    void endSingleton();
     static constexpr const char* LAYOUT = "welfare/item_tip.ui";
     static constexpr int32_t TEXT_CLOSE = 634;
     static constexpr int32_t TEXT_OWNED = 1353;
-
-    static AwardTip4& getInstance();
-    static void resetInstance();
 
     AwardTip4();
     ~AwardTip4() override;
@@ -45,8 +46,6 @@ protected:
     void onInitView() override;
 
 private:
-    static inline std::shared_ptr<AwardTip4> sInstance;
-
     engine::text::TextField* _itemNameTf = nullptr;
     engine::text::TextField* _itemDescTf = nullptr;
     engine::text::TextField* _itemNumTf = nullptr;

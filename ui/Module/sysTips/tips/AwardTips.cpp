@@ -42,15 +42,7 @@ void takeOff(const std::shared_ptr<engine::display::Sprite>& layer, engine::disp
 
 // ---------------------------------------------------------------- AwardTip
 
-AwardTip& AwardTip::getInstance() {
-    if (!sInstance) sInstance = std::make_shared<AwardTip>();
-    return *sInstance;
-}
-
-void AwardTip::resetInstance() {
-    if (sInstance) takeOff(LayerMgr::TopLayer, sInstance->_skin.get());
-    sInstance.reset();
-}
+void AwardTip::endSingleton() { takeOff(LayerMgr::TopLayer, _skin.get()); }
 
 AwardTip::AwardTip() { setUiRPath(LAYOUT); }
 
@@ -117,15 +109,7 @@ void AwardTip::onTouchHandler(engine::events::Event* event, const runtime::Value
 
 // ---------------------------------------------------------------- AwardTip2
 
-AwardTip2& AwardTip2::getInstance() {
-    if (!sInstance) sInstance = std::make_shared<AwardTip2>();
-    return *sInstance;
-}
-
-void AwardTip2::resetInstance() {
-    if (sInstance) sInstance->close();
-    sInstance.reset();
-}
+void AwardTip2::endSingleton() { close(); }
 
 AwardTip2::AwardTip2() { setUiRPath(LAYOUT); }
 
@@ -199,15 +183,7 @@ void AwardTip2::answer(int32_t value) {
 
 // ---------------------------------------------------------------- AwardTip4
 
-AwardTip4& AwardTip4::getInstance() {
-    if (!sInstance) sInstance = std::make_shared<AwardTip4>();
-    return *sInstance;
-}
-
-void AwardTip4::resetInstance() {
-    if (sInstance) sInstance->onTouchHandler();
-    sInstance.reset();
-}
+void AwardTip4::endSingleton() { onTouchHandler(); }
 
 AwardTip4::AwardTip4() { setUiRPath(LAYOUT); }
 

@@ -89,14 +89,8 @@ void Banner::completedHandler2() {
 
 // ---------------------------------------------------------------- the two banners
 
-ChengjiuTip& ChengjiuTip::getInstance() {
-    if (!sInstance) sInstance = std::make_shared<ChengjiuTip>();
-    return *sInstance;
-}
-
-void ChengjiuTip::resetInstance() {
-    if (sInstance && sInstance->isShown()) LayerMgr::TipsLayer->removeChild(sInstance->_skin.get());
-    sInstance.reset();
+void ChengjiuTip::endSingleton() {
+    if (isShown()) LayerMgr::TipsLayer->removeChild(_skin.get());
 }
 
 ChengjiuTip::ChengjiuTip() { setUiRPath(LAYOUT); }
@@ -106,14 +100,8 @@ void ChengjiuTip::fillLabels() {
     setLabel("_N_label_prize2", std::to_string(vo->stone));
 }
 
-TujianHeTip& TujianHeTip::getInstance() {
-    if (!sInstance) sInstance = std::make_shared<TujianHeTip>();
-    return *sInstance;
-}
-
-void TujianHeTip::resetInstance() {
-    if (sInstance && sInstance->isShown()) LayerMgr::TipsLayer->removeChild(sInstance->_skin.get());
-    sInstance.reset();
+void TujianHeTip::endSingleton() {
+    if (isShown()) LayerMgr::TipsLayer->removeChild(_skin.get());
 }
 
 TujianHeTip::TujianHeTip() { setUiRPath(LAYOUT); }

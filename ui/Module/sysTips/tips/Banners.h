@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/runtime/lang/Subscription.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
 namespace engine::animation {
@@ -52,14 +53,15 @@ private:
 
 // An achievement reached: its text and its reward in stones.
 class ChengjiuTip : public Banner {
+    VELMORA_SINGLETON(ChengjiuTip, Ref, getInstance, Process)
 public:
+    // resetInstance() takes the tip off the screen first.
+    void endSingleton();
     static constexpr const char* LAYOUT = "welfare/tip_ach.ui";
     struct Record {
         std::string des;
         int32_t stone = 0;
     };
-    static ChengjiuTip& getInstance();
-    static void resetInstance();
 
     ChengjiuTip();
     std::string className() const override { return "ChengjiuTip"; }
@@ -70,12 +72,14 @@ protected:
     void fillLabels() override;
 
 private:
-    static inline std::shared_ptr<ChengjiuTip> sInstance;
 };
 
 // A hero collection combination completed: its name and the bonus it grants.
 class TujianHeTip : public Banner {
+    VELMORA_SINGLETON(TujianHeTip, Ref, getInstance, Process)
 public:
+    // resetInstance() takes the tip off the screen first.
+    void endSingleton();
     static constexpr const char* LAYOUT = "welfare/tip_yl.ui";
     static constexpr int32_t TEXT_BONUS = 256;
     struct Record {
@@ -83,8 +87,6 @@ public:
         std::string attributeType;
         int32_t attributeValue = 0;
     };
-    static TujianHeTip& getInstance();
-    static void resetInstance();
 
     TujianHeTip();
     std::string className() const override { return "TujianHeTip"; }
@@ -95,7 +97,6 @@ protected:
     void fillLabels() override;
 
 private:
-    static inline std::shared_ptr<TujianHeTip> sInstance;
 };
 
 }  // namespace Module::sysTips::tips

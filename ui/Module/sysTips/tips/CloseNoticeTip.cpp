@@ -10,23 +10,6 @@
 
 namespace Module::sysTips::tips {
 
-namespace {
-std::shared_ptr<CloseNoticeTip>& noticeSlot() {
-    static std::shared_ptr<CloseNoticeTip> sInstance;
-    return sInstance;
-}
-}  // namespace
-
-std::shared_ptr<CloseNoticeTip> CloseNoticeTip::getInstance() {
-    if (!noticeSlot()) noticeSlot() = std::make_shared<CloseNoticeTip>();
-    return noticeSlot();
-}
-
-void CloseNoticeTip::resetInstance() {
-    if (noticeSlot()) noticeSlot()->dispose();
-    noticeSlot().reset();
-}
-
 CloseNoticeTip::CloseNoticeTip() {
     loadTextureAltas({"main/main.png", "main/main.xml"}, [this] { altasLoadCompleted(); });
 }

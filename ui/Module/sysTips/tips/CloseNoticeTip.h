@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/runtime/lang/Subscription.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
 namespace engine::events {
@@ -16,6 +17,7 @@ class TouchEvent;
 namespace Module::sysTips::tips {
 
 class CloseNoticeTip : public GameBase::WindowMgr::view::ModuleBaseView {
+    VELMORA_SINGLETON(CloseNoticeTip, Shared, getInstance, Process)
 public:
     static constexpr const char* LAYOUT = "welfare/tip_bottom.ui";
     static constexpr const char* BACKGROUND = "_N_canvas_bg";
@@ -23,10 +25,6 @@ public:
     static constexpr const char* TIME_LABEL = "_N_label_time";
     static constexpr int32_t TEXT_NOTICE = 1675;
     static constexpr int32_t TEXT_TIME_LEFT = 1676;
-
-    static std::shared_ptr<CloseNoticeTip> getInstance();
-    // Forgets the notice (tests, a full restart).
-    static void resetInstance();
 
     CloseNoticeTip();
     ~CloseNoticeTip() override;

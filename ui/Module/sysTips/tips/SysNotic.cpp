@@ -8,15 +8,7 @@
 
 namespace Module::sysTips::tips {
 
-const std::shared_ptr<SysNotic>& SysNotic::getInstance() {
-    if (!sInstance) sInstance = std::make_shared<SysNotic>();
-    return sInstance;
-}
-
-void SysNotic::resetInstance() {
-    if (sInstance) sInstance->hideAll();
-    sInstance.reset();
-}
+void SysNotic::endSingleton() { hideAll(); }
 
 SysNotic::SysNotic() {
     _skin = std::make_shared<engine::display::Sprite>();

@@ -9,6 +9,7 @@
 
 #include "display/display/Sprite.h"
 #include "platform/runtime/lang/Subscription.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace engine::events {
 class Event;
@@ -23,14 +24,14 @@ class ColorTxt;
 namespace Module::sysTips::tips {
 
 class SysNotic : public engine::display::Sprite {
+    VELMORA_SINGLETON(SysNotic, Shared, getInstance, Process)
 public:
+    // resetInstance() takes the tip off the screen first.
+    void endSingleton();
     static constexpr size_t MAX_WAITING = 5;
     static constexpr double START_X = 640;
     static constexpr double STEP = 2;
     static constexpr const char* VISIBLE_NOTIFY = "MAIN_SYS_NOTIC_CHANGE";
-
-    static const std::shared_ptr<SysNotic>& getInstance();
-    static void resetInstance();
 
     SysNotic();
     std::string className() const override { return "SysNotic"; }
@@ -46,8 +47,6 @@ public:
     const std::shared_ptr<common::Consts::ColorTxt>& text() const { return _txt; }
 
 private:
-    static inline std::shared_ptr<SysNotic> sInstance;
-
     void start();
     void showTxt();
     void doShowTxt(engine::events::Event* event, const runtime::Value& data);

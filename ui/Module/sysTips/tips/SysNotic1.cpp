@@ -14,24 +14,9 @@
 
 namespace Module::sysTips::tips {
 
-namespace {
-std::shared_ptr<SysNotic1>& panelSlot() {
-    static std::shared_ptr<SysNotic1> sInstance;
-    return sInstance;
-}
-}  // namespace
-
-std::shared_ptr<SysNotic1> SysNotic1::getInstance() {
-    if (!panelSlot()) panelSlot() = std::make_shared<SysNotic1>();
-    return panelSlot();
-}
-
-void SysNotic1::resetInstance() {
-    if (auto& panel = panelSlot()) {
-        if (auto skin = panel->skin()) skin->removeFromParent();
-        panel->dispose();
-    }
-    panelSlot().reset();
+void SysNotic1::endSingleton() {
+    if (auto skin = this->skin()) skin->removeFromParent();
+    dispose();
 }
 
 SysNotic1::SysNotic1() : PopContainer(0, 960, 640) { initLoad(); }

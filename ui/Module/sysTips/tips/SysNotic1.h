@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/runtime/lang/Subscription.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
 
 namespace engine::events {
@@ -22,13 +23,13 @@ class Scale9Button;
 namespace Module::sysTips::tips {
 
 class SysNotic1 : public GameBase::WindowMgr::view::PopContainer {
+    VELMORA_SINGLETON(SysNotic1, Shared, getInstance, Process)
 public:
     static constexpr const char* LAYOUT = "welfare/welfare_sys_notic1.ui";
     static constexpr int32_t TEXT_CONFIRM = 723;
 
-    static std::shared_ptr<SysNotic1> getInstance();
-    // Forgets the panel (tests, a full restart).
-    static void resetInstance();
+    // resetInstance() takes the panel off and disposes it (tests, a full restart).
+    void endSingleton();
 
     SysNotic1();
     ~SysNotic1() override;

@@ -15,16 +15,7 @@
 
 namespace Module::sysTips::tips {
 
-
-const std::shared_ptr<SysNoticTop>& SysNoticTop::getInstance() {
-    if (!sInstance) sInstance = std::make_shared<SysNoticTop>();
-    return sInstance;
-}
-
-void SysNoticTop::resetInstance() {
-    if (sInstance) sInstance->hideAll();
-    sInstance.reset();
-}
+void SysNoticTop::endSingleton() { hideAll(); }
 
 SysNoticTop::SysNoticTop() {
     loadTextureAltas({ATLAS_PNG, ATLAS_XML}, mLife.bind([this] { altasLoadCompleted(); }));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/runtime/lang/Subscription.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
 namespace engine::events {
@@ -25,16 +26,16 @@ class BitmapEx;
 namespace Module::sysTips::tips {
 
 class SysNoticTop : public GameBase::WindowMgr::view::ModuleBaseView {
+    VELMORA_SINGLETON(SysNoticTop, Shared, getInstance, Process)
 public:
+    // resetInstance() takes the tip off the screen first.
+    void endSingleton();
     static constexpr size_t MAX_WAITING = 5;
     static constexpr const char* LAYOUT = "tips/tips_announce.ui";
     static constexpr const char* ATLAS_PNG = "main/main.png";
     static constexpr const char* ATLAS_XML = "main/main.xml";
     static constexpr int32_t SHORT_FRAMES = 120;  // while more than one waits
     static constexpr int32_t LONG_FRAMES = 200;
-
-    static const std::shared_ptr<SysNoticTop>& getInstance();
-    static void resetInstance();
 
     SysNoticTop();
     ~SysNoticTop() override;
@@ -58,8 +59,6 @@ protected:
     void onInitView() override;
 
 private:
-    static inline std::shared_ptr<SysNoticTop> sInstance;
-
     void altasLoadCompleted();
     void start();
     void showTxt();

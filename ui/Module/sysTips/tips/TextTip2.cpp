@@ -4,15 +4,9 @@
 
 namespace Module::sysTips::tips {
 
-TextTip2& TextTip2::getInstance() {
-    if (!sInstance) sInstance = std::make_shared<TextTip2>();
-    return *sInstance;
-}
-
-void TextTip2::resetInstance() {
+void TextTip2::endSingleton() {
     using GameBase::LayerMgr::LayerMgr;
-    if (sInstance && sInstance->isShown()) LayerMgr::TipsLayer->removeChild(sInstance->_skin.get());
-    sInstance.reset();
+    if (isShown()) LayerMgr::TipsLayer->removeChild(_skin.get());
 }
 
 TextTip2::TextTip2() { setUiRPath(LAYOUT); }

@@ -3,18 +3,19 @@
 // way the banners do. One instance; a new show restarts it with the new texts.
 #include <string>
 
+#include "services/common/Singleton/Singleton.h"
 #include "ui/Module/sysTips/tips/Banners.h"
 
 namespace Module::sysTips::tips {
 
 class TextTip2 : public Banner {
+    VELMORA_SINGLETON(TextTip2, Ref, getInstance, Process)
 public:
+    // resetInstance() takes the tip off the screen first.
+    void endSingleton();
     static constexpr const char* LAYOUT = "tips/tip_text.ui";
     static constexpr const char* TITLE_LABEL = "_N_label_title";
     static constexpr const char* CONTENT_LABEL = "_N_label_content";
-
-    static TextTip2& getInstance();
-    static void resetInstance();
 
     TextTip2();
     // Kept until the layout is built when it is not yet.
@@ -28,7 +29,6 @@ protected:
 private:
     std::string m_title;
     std::string m_content;
-    static inline std::shared_ptr<TextTip2> sInstance;
 };
 
 }  // namespace Module::sysTips::tips

@@ -17,8 +17,6 @@ namespace common::uiComponents::manager {
 
 namespace {
 
-std::unique_ptr<CssManager> gCssManager;
-
 constexpr const char* kButton = "Button";
 constexpr const char* kCanvas = "Canvas";
 constexpr const char* kPanel = "Panel";
@@ -45,13 +43,6 @@ std::string textOr(const pugi::xml_node& element, const char* attribute, const c
 }
 
 }  // namespace
-
-CssManager& CssManager::instance() {
-    if (!gCssManager) gCssManager = std::make_unique<CssManager>();
-    return *gCssManager;
-}
-
-void CssManager::resetInstance() { gCssManager.reset(); }
 
 void CssManager::initCss(const std::shared_ptr<runtime::XML>& xml) {
     if (xml) parseCss(*xml);

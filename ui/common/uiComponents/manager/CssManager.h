@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/runtime/lang/Object.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace pugi {
 class xml_node;
@@ -19,14 +20,11 @@ class XML;
 namespace common::uiComponents::manager {
 
 class CssManager {
+    VELMORA_SINGLETON(CssManager, Ref, instance, Process)
 public:
     static constexpr const char* SHEET_PATH = "skin/uiCss.xml";  // below the UI folder
     static constexpr const char* TEXT_FORMAT = "textFormat";
     static constexpr const char* COMPONENT = "component";
-
-    static CssManager& instance();
-    // Drops the table (tests; a fresh sheet).
-    static void resetInstance();
 
     CssManager() = default;
     CssManager(const CssManager&) = delete;

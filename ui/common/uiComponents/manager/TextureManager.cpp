@@ -7,29 +7,14 @@
 namespace common::uiComponents::manager {
 
 namespace {
-std::unique_ptr<TextureManager> gTextureManager;
-TextureManager* gTextureManagerBuilt = nullptr;
 std::shared_ptr<engine::textures::TextureAtlas> gUiAtlas;
 }  // namespace
 
-TextureManager& TextureManager::instance() {
-    if (!gTextureManager) gTextureManager = std::make_unique<TextureManager>();
-    return *gTextureManager;
-}
+void TextureManager::endSingleton() { gUiAtlas.reset(); }
 
-void TextureManager::resetInstance() {
-    gTextureManager.reset();
-    gUiAtlas.reset();
-}
+TextureManager::TextureManager() = default;
 
-TextureManager::TextureManager() {
-    if (gTextureManagerBuilt) throw runtime::Error(SINGLE_INSTANCE_ERROR);
-    gTextureManagerBuilt = this;
-}
-
-TextureManager::~TextureManager() {
-    if (gTextureManagerBuilt == this) gTextureManagerBuilt = nullptr;
-}
+TextureManager::~TextureManager() = default;
 
 void TextureManager::addTextureAtls(const std::string& name, std::shared_ptr<engine::textures::TextureAtlas> atlas) {
     textureDict.emplace(name, std::move(atlas));

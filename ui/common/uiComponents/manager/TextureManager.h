@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "services/common/Singleton/Singleton.h"
+
 namespace engine::textures {
 class Texture;
 class TextureAtlas;
@@ -14,15 +16,14 @@ class TextureAtlas;
 namespace common::uiComponents::manager {
 
 class TextureManager {
+    VELMORA_SINGLETON_WITH_TEXT(TextureManager, Ref, instance, Process, SINGLE_INSTANCE_ERROR)
 public:
     static constexpr const char* SINGLE_INSTANCE_ERROR = "single instance error ! com.engine.manager.TextureManager";
     static constexpr const char* GET_ATLAS_ERROR = "get textureAtls error ! ";
     static constexpr const char* NO_UI_ATLAS_ERROR = "please init ui Texture ! com.engine.manager.TextureManager";
 
-    // The registry, created on first use.
-    static TextureManager& instance();
-    // Drops the registry and the UI atlas without disposing anything (tests).
-    static void resetInstance();
+    // resetInstance() drops the registry and the UI atlas without disposing anything.
+    void endSingleton();
 
     // Throws SINGLE_INSTANCE_ERROR while an instance exists.
     TextureManager();

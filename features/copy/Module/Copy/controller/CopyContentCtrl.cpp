@@ -8,7 +8,6 @@
 #include "features/copy/Module/Copy/view/CopyFlagListView.h"
 #include "features/copy/Module/Copy/view/CopyInfoView.h"
 #include "features/copy/Module/Copy/view/YSCopyInfoView.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
@@ -19,34 +18,13 @@ namespace Module::Copy::controller {
 using GameBase::MinorFight::model::MSSceneManger;
 using GameBase::WindowMgr::model::PopKey;
 
-namespace {
-
-std::shared_ptr<CopyContentCtrl>& copyContentCtrlSlot() {
-    static std::shared_ptr<CopyContentCtrl> instance;
-    return instance;
+void CopyContentCtrl::endSingleton() {
+    disposeViewResource();
+    if (_ysCopyInfoView) _ysCopyInfoView->dispose();
+    dispose();
 }
 
-}  // namespace
-
-std::shared_ptr<CopyContentCtrl> CopyContentCtrl::getInstance() {
-    auto& instance = copyContentCtrlSlot();
-    if (!instance) instance = std::make_shared<CopyContentCtrl>();
-    return instance;
-}
-
-void CopyContentCtrl::resetInstance() {
-    auto& instance = copyContentCtrlSlot();
-    if (!instance) return;
-    instance->disposeViewResource();
-    if (instance->_ysCopyInfoView) instance->_ysCopyInfoView->dispose();
-    instance->dispose();
-    instance.reset();
-}
-
-CopyContentCtrl::CopyContentCtrl() {
-    if (copyContentCtrlSlot()) throw runtime::Error("CopyContentCtrl is a singleton!");
-    initListener();
-}
+CopyContentCtrl::CopyContentCtrl() { initListener(); }
 
 CopyContentCtrl::~CopyContentCtrl() = default;
 
@@ -107,10 +85,10 @@ void CopyContentCtrl::disposeViewResource() {
 }
 
 void CopyContentCtrl::disposeStatic() {
-    if (copyContentCtrlSlot().get() != this) return;
-    auto keep = copyContentCtrlSlot();
+    if (::common::Singleton<CopyContentCtrl>::slot().get() != this) return;
+    auto keep = ::common::Singleton<CopyContentCtrl>::slot();
     dispose();
-    copyContentCtrlSlot().reset();
+    ::common::Singleton<CopyContentCtrl>::drop();
 }
 
 void CopyContentCtrl::dispose() {

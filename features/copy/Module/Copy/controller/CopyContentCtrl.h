@@ -10,6 +10,7 @@
 #include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::Copy::view {
@@ -22,15 +23,11 @@ class YSCopyInfoView;
 namespace Module::Copy::controller {
 
 class CopyContentCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(CopyContentCtrl, Shared, getInstance, Account)
 public:
     // A key-maze dungeon of an older area.
     static constexpr int32_t TEXT_NOT_FRESH = 778;
 
-    static std::shared_ptr<CopyContentCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "CopyContentCtrl is a singleton!" while the instance exists.
     CopyContentCtrl();
     ~CopyContentCtrl() override;
 
@@ -48,6 +45,8 @@ public:
     // Drops the singleton and ends its window-event listeners, so a new one
     // does not handle each event twice.
     void disposeStatic() override;
+    // resetInstance(): the windows too, then dispose().
+    void endSingleton();
     void dispose() override;
 
     const std::shared_ptr<view::CopyChapterView>& chapterView() const { return _chapterView.page(); }

@@ -8,16 +8,8 @@
 namespace Module::setting::model {
 
 namespace {
-std::unique_ptr<SettingManager> gSettingManager;
 constexpr const char* kKeys[] = {"v", "ve", "t", "jn", "ay", "yld"};
 }  // namespace
-
-SettingManager& SettingManager::getInstance() {
-    if (!gSettingManager) gSettingManager.reset(new SettingManager());
-    return *gSettingManager;
-}
-
-void SettingManager::resetInstance() { gSettingManager.reset(); }
 
 SettingManager::SettingManager() {
     for (const char* key : kKeys) _valueDic[key] = 1;

@@ -5,13 +5,13 @@
 #include <map>
 #include <string>
 
+#include "services/common/Singleton/Singleton.h"
+
 namespace Module::setting::model {
 
 class SettingManager {
+    VELMORA_SINGLETON(SettingManager, Ref, getInstance, Account)
 public:
-    static SettingManager& getInstance();
-    static void resetInstance();
-
     // 0 for a key that is not one of the six.
     int32_t getSettingValue(const std::string& key) const;
     // Stores the value, then announces it on the bus as {key, value}.

@@ -15,21 +15,6 @@ namespace Module::storyNew::model {
 using GameBase::Log::controller::SLOG;
 using GameBase::SoundMgr::XMLParser;
 
-namespace {
-std::shared_ptr<StoryMgr>& storyMgrSlot() {
-    static std::shared_ptr<StoryMgr> instance;
-    return instance;
-}
-}  // namespace
-
-std::shared_ptr<StoryMgr> StoryMgr::getInstance() {
-    auto& instance = storyMgrSlot();
-    if (!instance) instance = std::make_shared<StoryMgr>();
-    return instance;
-}
-
-void StoryMgr::resetInstance() { storyMgrSlot().reset(); }
-
 StoryMgr::StoryMgr() {
     initChat();
     initSrc();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Config {
 class ConfigDictionary;
@@ -19,15 +20,12 @@ class StoryChat;
 class StorySrc;
 
 class StoryMgr : public MVCBase::MGManager {
+    VELMORA_SINGLETON(StoryMgr, Shared, getInstance, Account)
 public:
     static constexpr const char* CHAT_FILE = "story_chat.cfg";
     static constexpr const char* SRC_FILE = "story_src.xml";
     // The story played before any walk names one.
     static constexpr int32_t FIRST_STORY = 1;
-
-    static std::shared_ptr<StoryMgr> getInstance();
-    // Drops the manager, so the next getInstance() reads the tables again (tests).
-    static void resetInstance();
 
     // Reads both tables; one that is missing or unreadable is logged and left empty.
     StoryMgr();

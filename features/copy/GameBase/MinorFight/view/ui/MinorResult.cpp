@@ -55,11 +55,6 @@ using GameBase::WindowMgr::view::TouchHandlerTable;
 
 namespace {
 
-std::shared_ptr<MinorResult>& resultSlot() {
-    static std::shared_ptr<MinorResult> instance;
-    return instance;
-}
-
 template <class T>
 int32_t field(const runtime::Nullable<T>& value) {
     return value.has_value() ? value->value : 0;
@@ -87,17 +82,7 @@ constexpr const char* HERO_FONT = "QV_Font";
 
 }  // namespace
 
-std::shared_ptr<MinorResult> MinorResult::getInstance() {
-    auto& instance = resultSlot();
-    if (!instance) instance = std::make_shared<MinorResult>();
-    return instance;
-}
-
-bool MinorResult::hasInstance() { return resultSlot() != nullptr; }
-
-void MinorResult::resetInstance() {
-    if (auto instance = std::exchange(resultSlot(), nullptr)) instance->dispose();
-}
+bool MinorResult::hasInstance() { return ::common::Singleton<MinorResult>::slot() != nullptr; }
 
 void MinorResult::showResult(int32_t type, const std::shared_ptr<Socket::minorFightCmd::SCMD2003>& result) {
     auto view = getInstance();

@@ -17,6 +17,7 @@
 
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
 
 namespace engine::display {
@@ -49,6 +50,7 @@ class ScrollerContainer;
 class SmShopPopView;
 
 class MinorResult : public GameBase::WindowMgr::view::PopContainer {
+    VELMORA_SINGLETON(MinorResult, Shared, getInstance, Account)
 public:
     static constexpr const char* LAYOUT = "miningbill/miningbill.ui";
     static constexpr const char* ATLAS_IMAGE = "minorFight/minorFight.png";
@@ -90,11 +92,8 @@ public:
     static constexpr int32_t TEXT_AGAIN_ONCE = 1696;
     static constexpr int32_t TEXT_AGAIN_FIVE = 1697;
 
-    // The process's pop-up, made on first use.
-    static std::shared_ptr<MinorResult> getInstance();
+    // getInstance(): the pop-up, made on first use; resetInstance() disposes and drops it (tests, logout).
     static bool hasInstance();
-    // Disposes and drops it (tests, logout).
-    static void resetInstance();
     // The playback's entry for a result (2003): sets the type, the result, and shows it.
     static void showResult(int32_t type, const std::shared_ptr<Socket::minorFightCmd::SCMD2003>& result);
 

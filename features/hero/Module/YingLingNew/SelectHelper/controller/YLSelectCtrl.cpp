@@ -2,35 +2,20 @@
 
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/YLMate/manager/YLMateMgr.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::YingLingNew::SelectHelper::controller {
 
-namespace {
-
-std::shared_ptr<YLSelectCtrl>& yLSelectCtrlSlot() {
-    static std::shared_ptr<YLSelectCtrl> instance;
-    return instance;
-}
-
-}  // namespace
-
-std::shared_ptr<YLSelectCtrl> YLSelectCtrl::getInstance() {
-    auto& instance = yLSelectCtrlSlot();
-    if (!instance) instance = std::make_shared<YLSelectCtrl>();
-    return instance;
-}
-
-void YLSelectCtrl::resetInstance() {
-    auto& instance = yLSelectCtrlSlot();
-    if (instance) instance->disposeStatic();
-    instance.reset();
+void YLSelectCtrl::endSingleton() {
+    // The listener goes with the instance: a controller made again would
+    // otherwise open the picker twice.
+    mSubs.clear();
+    disposeViewResource();
+    dispose();
 }
 
 YLSelectCtrl::YLSelectCtrl() {
-    if (yLSelectCtrlSlot()) throw runtime::Error("YLSelectCtrl is a singleton!");
     mSubs += common::Events::GameDispatcher::addNotify(
         GameBase::WindowMgr::model::PopKey::showEvent(view::YLSelectView::KEY),
         runtime::Listener([this] { showView(); }));
@@ -46,14 +31,9 @@ void YLSelectCtrl::showView() {
 void YLSelectCtrl::disposeViewResource() { _ylSelectView.dispose(); }
 
 void YLSelectCtrl::disposeStatic() {
-    // The listener goes with the instance: a controller made again would
-    // otherwise open the picker twice.
     mSubs.clear();
     disposeViewResource();
-    auto instance = yLSelectCtrlSlot();
-    if (instance.get() != this) return;
-    dispose();
-    yLSelectCtrlSlot().reset();
+    ::common::Singleton<YLSelectCtrl>::endIfCurrent(this);
 }
 
 }  // namespace Module::YingLingNew::SelectHelper::controller

@@ -8,16 +8,13 @@
 #include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
+#include "services/common/Singleton/Singleton.h"
 
 namespace Module::YingLingNew::SelectHelper::controller {
 
 class YLSelectCtrl : public MVCBase::MGController {
+    VELMORA_SINGLETON(YLSelectCtrl, Shared, getInstance, Account)
 public:
-    static std::shared_ptr<YLSelectCtrl> getInstance();
-    // Disposes and drops the controller (tests).
-    static void resetInstance();
-
-    // Throws "YLSelectCtrl is a singleton!" while the instance exists.
     YLSelectCtrl();
 
     void showView();
@@ -27,6 +24,8 @@ public:
     void disposeViewResource();
     // Drops the singleton (the controllers' static teardown).
     void disposeStatic() override;
+    // resetInstance(): the listener and window, then dispose().
+    void endSingleton();
 
 private:
     GameBase::Main::model::PooledPage<view::YLSelectView> _ylSelectView{view::YLSelectView::KEY};
