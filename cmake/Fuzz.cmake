@@ -25,11 +25,15 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   return()
 endif()
 
-# Every library is instrumented, so coverage guides the fuzzer through all of it.
-set(fuzz_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
-target_compile_options(velmora_options INTERFACE ${fuzz_sanitizers} -fsanitize=fuzzer-no-link
-                       -fno-omit-frame-pointer -gline-tables-only)
-target_link_options(velmora_options INTERFACE ${fuzz_sanitizers})
+# What the entries run (cmake/FuzzReaders.cmake) is instrumented, so coverage
+# guides the fuzzer through it and the sanitizers check it; a target marked
+# VELMORA_PLAIN holds only code the entries link, compiled at -O0 without either.
+set(fuzz_sanitizers -fsanitize=address$<COMMA>undefined -fno-sanitize-recover=undefined)
+set(fuzz_plain "$<BOOL:$<TARGET_PROPERTY:VELMORA_PLAIN>>")
+target_compile_options(velmora_options INTERFACE
+  "$<$<NOT:${fuzz_plain}>:${fuzz_sanitizers};-fsanitize=fuzzer-no-link;-fno-omit-frame-pointer;-gline-tables-only>"
+  "$<${fuzz_plain}:-O0>")
+target_link_options(velmora_options INTERFACE -fsanitize=address,undefined)
 
 # The entries reach the readers through the login library and what it builds on;
 # the features and battle code only see what those readers have parsed, so the

@@ -28,6 +28,8 @@
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/lang/XML.h"
 
+#include <pugixml.hpp>
+
 namespace engine::utils {
 
 std::vector<std::string> AssetManager::sNames;

@@ -1,0 +1,36 @@
+# What the fuzz entries run: the readers of outside input and the objects they
+# build. Only these sources are compiled with the sanitizers and coverage in
+# the fuzz build; the rest of each library is only linked, never run by an
+# entry, so it is compiled plain at -O0 (velmora_<folder>_plain), which costs
+# about a third as much. A folder ends in "/" and takes everything below it.
+#
+# A new entry names here the folders its reader runs. To see them, run the
+# entry over its seeds with -runs=0 -print_coverage=1 and list the folders of
+# the COVERED_FUNC lines (docs/ARCHITECTURE.md, "Fuzzing").
+set(VELMORA_FUZZ_READERS
+  net/
+  platform/runtime/display/
+  platform/runtime/display3D/
+  platform/runtime/events/
+  platform/runtime/filesystem/
+  platform/runtime/lang/
+  platform/runtime/media/
+  platform/runtime/net/
+  platform/runtime/system/
+  platform/runtime/utils/
+  display/
+  services/common/Consts/TextFieldC.cpp
+  services/common/Events/
+  services/common/File/
+  services/common/Seams/
+  services/common/Singleton/
+  core/Config/
+  core/GameBase/AssetsMgr/
+  core/GameBase/GameMain/vo/
+  core/GameBase/Log/
+  core/GameBase/SoundMgr/XMLParser.cpp
+  core/common/Display/
+  ui/common/uiComponents/
+  login/GameBase/Login/controller/
+  login/GameBase/Login/model/
+  login/GameBase/Login/request/)
