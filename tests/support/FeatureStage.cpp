@@ -209,8 +209,6 @@ void FeatureStage::makeLayers(const World& w) {
     }
 }
 
-engine::display::Stage& FeatureStage::stage() { return *mEngine->stage(); }
-
 GameBase::AssetsMgr::GAssetsMgr& FeatureStage::store() { return *GameBase::AssetsMgr::GAssetsMgr::getInstance(); }
 
 void FeatureStage::useTexts(const std::vector<std::pair<int32_t, std::string>>& texts) {

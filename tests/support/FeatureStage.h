@@ -40,18 +40,16 @@
 #include <utility>
 #include <vector>
 
+#include "display/core/Engine.h"
 #include "display/display/Sprite.h"
+#include "display/display/Stage.h"
 #include "platform/runtime/lang/Value.h"
 #include "tests/support/ScopedTexts.h"
 #include "tests/support/TempDir.h"
 
-namespace engine::core {
-class Engine;
-}
 namespace engine::display {
 class DisplayObject;
-class Stage;
-}  // namespace engine::display
+}
 namespace engine::textures {
 class Texture;
 class TextureAtlas;
@@ -146,7 +144,7 @@ protected:
     static bool ready() { return !IsSkipped() && !HasFatalFailure(); }
 
     engine::core::Engine& engine() { return *mEngine; }
-    engine::display::Stage& stage();
+    engine::display::Stage& stage() { return *mEngine->stage(); }
     static GameBase::AssetsMgr::GAssetsMgr& store();
     // A file below the application root.
     std::string appFile(const std::string& relative) const;
