@@ -43,6 +43,7 @@
 #include "tests/support/Singletons.h"
 #include "tests/support/TestEnv.h"
 #include "ui/GameBase/WindowMgr/controller/PopEffectCtr.h"
+#include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
 #include "ui/common/uiComponents/Alert.h"
@@ -207,6 +208,8 @@ void FeatureStage::makeLayers(const World& w) {
         *layer = std::make_shared<engine::display::Sprite>();
         if (how == Layer::OnStage) stage().addChild(*layer);
     }
+    // The window stack takes its layer when made.
+    GameBase::WindowMgr::model::PopManager::resetInstance();
 }
 
 GameBase::AssetsMgr::GAssetsMgr& FeatureStage::store() { return *GameBase::AssetsMgr::GAssetsMgr::getInstance(); }
