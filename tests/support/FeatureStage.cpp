@@ -150,7 +150,7 @@ void FeatureStage::TearDown() {
     mTexts.reset();
     if (mFont && engine::text::TextField::getBitmapFont(FONT)) engine::text::TextField::unregisterBitmapFont(FONT);
     mFont = false;
-    // And what ending them asked for again.
+    // And the singletons that ending the statics asked for again.
     velmora::testing::endAllSingletons();
     if (mEngine) mEngine->dispose();
     mEngine.reset();
@@ -267,9 +267,9 @@ std::string FeatureStage::fileText(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-std::string FeatureStage::appRoot() const { return mSampleBundle.empty() ? bundle.path() : mSampleBundle; }
-
-std::string FeatureStage::appFile(const std::string& relative) const { return fileText(appRoot() + "/" + relative); }
+std::string FeatureStage::appFile(const std::string& relative) const {
+    return fileText((mSampleBundle.empty() ? bundle.path() : mSampleBundle) + "/" + relative);
+}
 
 std::string FeatureStage::uiFile(const std::string& xml) {
     runtime::ByteArray bytes;

@@ -4,8 +4,8 @@
 // Screens need what start-up gives them: an engine (the recording context, or
 // the headless GPU for pictures), the UI skin registered as the game registers
 // it ("ui" atlas in the texture manager and the asset store, the style sheet,
-// the bitmap font), the bundle and user folders, window layers, tips, texts and
-// the stage published to StageProxy. A fixture derives from FeatureStage and
+// and the bundle's bitmap font), the bundle and user folders, window layers,
+// tips, texts and the stage published to StageProxy. A fixture derives from FeatureStage and
 // overrides world() to say how its world differs; FeatureStage::SetUp() makes
 // it (skipped where pictures want a GPU that is not there) and
 // FeatureStage::TearDown() ends all of it in one call: every singleton, every
@@ -52,8 +52,7 @@ class DisplayObject;
 }
 namespace engine::textures {
 class Texture;
-class TextureAtlas;
-}  // namespace engine::textures
+}
 namespace runtime {
 class BitmapData;
 class Stage;
@@ -146,8 +145,6 @@ protected:
     engine::core::Engine& engine() { return *mEngine; }
     engine::display::Stage& stage() { return *mEngine->stage(); }
     static GameBase::AssetsMgr::GAssetsMgr& store();
-    // A file below the application root.
-    std::string appFile(const std::string& relative) const;
 
     // The text table from now on: these texts only.
     void useTexts(const std::vector<std::pair<int32_t, std::string>>& texts);
@@ -166,7 +163,8 @@ protected:
     TempDir user;
 
 private:
-    std::string appRoot() const;
+    // A file below the application root.
+    std::string appFile(const std::string& relative) const;
     void makeEngine(const World& world);
     void registerSkin(const World& world);
     void makeLayers(const World& world);
