@@ -5,20 +5,12 @@
 // cost tables the app's hooks read stay loaded from the sample bundle, as in a run.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Config/AccountInfo.h"
-#include "core/Config/LanguageConfig.h"
-#include "core/GameBase/GameMain/Model/EntryMgr.h"
-#include "core/GameBase/LayerMgr/LayerMgr.h"
-#include "core/StageManager/StageProxy.h"
-#include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "display/text/TextField.h"
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
@@ -26,7 +18,6 @@
 #include "mainscreen/GameBase/LoginAward/view/DailyAwardList.h"
 #include "mainscreen/GameBase/LoginAward/view/DailyAwardView.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
-#include "mainscreen/GameBase/role/RoleHeroAsks.h"
 #include "mainscreen/GameBase/role/RoleMediator.h"
 #include "mainscreen/GameBase/role/view/UpgradeTip.h"
 #include "mainscreen/GameBase/role/view/UpgradeView.h"
@@ -34,35 +25,21 @@
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "mainscreen/GameBase/vip/view/VIPView.h"
 #include "mainscreen/GameBase/vip/view/VipAwardList.h"
-#include "mainscreen/GameBase/vip/view/VipHeroAsks.h"
-#include "mainscreen/GameBase/vip/view/VipItemAsks.h"
 #include "mainscreen/GameBase/vip/view/VipLiBaoList.h"
 #include "mainscreen/GameBase/vip/view/VipRewardListView.h"
-#include "mainscreen/Module/mainpage/controller/MainpageHeroAsks.h"
-#include "mainscreen/Module/mainpage/controller/MainpageItemAsks.h"
-#include "net/Socket/CustomSocket.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMD501.h"
-#include "platform/runtime/display/BitmapData.h"
-#include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
-#include "services/MVCBase/ISocket.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "tests/support/FeatureStage.h"
 #include "tests/support/LoopWait.h"
-#include "tests/support/SampleBundleStage.h"
-#include "tests/support/Singletons.h"
-#include "ui/GameBase/WindowMgr/controller/PopEffectCtr.h"
-#include "ui/GameBase/WindowMgr/model/PopManager.h"
-#include "ui/GameBase/WindowMgr/view/PopContainer.h"
-#include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/SimpleList.h"
 #include "ui/common/uiComponents/SimpleListCell.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 
-using GameBase::LayerMgr::LayerMgr;
 using GameBase::vip::controller::VipController;
 using GameBase::vip::model::VipManager;
 namespace vipmsg = Socket::vipCmd;
@@ -72,19 +49,18 @@ VELMORA_FEATURE_MODULE_DECLARATION(item)
 
 namespace {
 
-class VipPictures : public testui::SampleBundleStage {
+class VipPictures : public testsupport::FeatureStage {
 protected:
+    World world() const override {
+        World w = testsupport::sampleBundleWorld();
+        w.color = 0x203040;
+        w.uiLayer = w.tipsLayer = Layer::OnStage;
+        w.silentSocket = true;
+        return w;
+    }
     void SetUp() override {
-        SampleBundleStage::SetUp();
-        if (IsSkipped()) return;
-        Socket::CustomSocket::installForControllers();
-        StageManager::StageProxy::setGStage(&stage());
-        stage().setColor(0x203040);
-        for (auto* layer : {&LayerMgr::UILayer, &LayerMgr::TipsLayer}) {
-            *layer = std::make_shared<engine::display::Sprite>();
-            stage().addChild(*layer);
-        }
-        GameBase::WindowMgr::model::PopManager::resetInstance();
+        FeatureStage::SetUp();
+        if (!ready()) return;
         // The item definitions, the hero roster and its cost table answer as in the game.
         mSteps = GameBase::Main::controller::MainHooks::table();
         velmora::features::install_item();
@@ -92,30 +68,14 @@ protected:
         Config::AccountInfo::level = 12;
     }
     void TearDown() override {
-        velmora::testing::endAllSingletons();
-        common::Seams::Seam<GameBase::vip::view::VipItemAsks>::withdraw();
-        common::Seams::Seam<GameBase::vip::view::VipHeroAsks>::withdraw();
-        common::Seams::Seam<GameBase::role::RoleHeroAsks>::withdraw();
-        common::Seams::Seam<Module::mainpage::controller::MainpageHeroAsks>::withdraw();
-        common::Seams::Seam<Module::mainpage::controller::MainpageItemAsks>::withdraw();
         GameBase::Main::controller::MainHooks::table() = mSteps;
-        common::uiComponents::Alert::resetStatics();
-        GameBase::WindowMgr::controller::PopEffectCtr::reset();
-        GameBase::WindowMgr::view::PopContainer::resetWaitQueue();
-        GameBase::WindowMgr::model::PopManager::resetInstance();
-        LayerMgr::UILayer.reset();
-        LayerMgr::TipsLayer.reset();
-        StageManager::StageProxy::setGStage(nullptr);
-        Config::LanguageConfig::_langCfgDic.reset();
-        Config::AccountInfo::level = 0;
-        MVCBase::ISocket::setShared(nullptr);
-        SampleBundleStage::TearDown();
+        FeatureStage::TearDown();
     }
     // Frames at the game's rate: loads, fades and list cells come in.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             clock->advance(33);
-            engineInstance->advanceTime(1.0 / 30);
+            engine().advanceTime(1.0 / 30);
             runtime::EventLoop::instance().runPending();
         }
     }

@@ -7,7 +7,10 @@
 
 namespace testsupport {
 
-ScopedTexts::ScopedTexts(std::initializer_list<std::pair<int32_t, std::string>> texts) {
+ScopedTexts::ScopedTexts(std::initializer_list<std::pair<int32_t, std::string>> texts)
+    : ScopedTexts(std::vector<std::pair<int32_t, std::string>>(texts)) {}
+
+ScopedTexts::ScopedTexts(const std::vector<std::pair<int32_t, std::string>>& texts) {
     using Config::ConfigDictionary;
     auto table = std::make_shared<ConfigDictionary>(ConfigDictionary::classOf<Config::LanguageCfg>());
     for (const auto& [id, text] : texts)

@@ -5,12 +5,14 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace testsupport {
 
 class ScopedTexts {
 public:
     explicit ScopedTexts(std::initializer_list<std::pair<int32_t, std::string>> texts);
+    explicit ScopedTexts(const std::vector<std::pair<int32_t, std::string>>& texts);
     ~ScopedTexts();
     ScopedTexts(const ScopedTexts&) = delete;
     ScopedTexts& operator=(const ScopedTexts&) = delete;

@@ -139,7 +139,7 @@ TEST_F(CopyInfo, AFullRosterStopsStartAndSweepsButNotTheShortcuts) {
         page->onButton(button);
         EXPECT_EQ(tip(), "WarnTip: t1671") << button;
         common::uiComponents::manager::TipsManager::clear();
-        common::uiComponents::manager::TipsManager::regist<testui::StandInTip>("WarnTip");
+        common::uiComponents::manager::TipsManager::regist<testsupport::StandInTip>("WarnTip");
     }
     EXPECT_TRUE(preloads.empty());
     EXPECT_FALSE(page->startLocked());

@@ -2,9 +2,6 @@
 // layouts. With VELMORA_SCREENS set to a folder they are written there as PNG files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "display/core/Engine.h"
@@ -15,7 +12,6 @@
 #include "features/copy/Module/Copy/view/CopyInfoView.h"
 #include "features/copy/Module/Copy/view/YSCopyInfoView.h"
 #include "platform/runtime/display/BitmapData.h"
-#include "platform/runtime/display/ImageCodec.h"
 #include "tests/features/copy/support/CopyEnv.h"
 
 namespace copytest {
@@ -23,8 +19,11 @@ namespace {
 
 class CopyPictures : public CopyEnv {
 protected:
-    bool pictures() const override { return true; }
-    static engine::display::Stage& stage() { return *engine::core::Engine::current()->stage(); }
+    World world() const override {
+        World w = CopyEnv::world();
+        w.pictures = true;
+        return w;
+    }
     // Lets cells come in and sets area pages up, then takes the stage's picture:
     // written when asked, and never of one colour.
     void shoot(const std::string& name) {
@@ -45,11 +44,7 @@ protected:
                 for (int x = 0; x < picture->width(); x += 4) other += picture->getPixel32(x, y) != first;
         }
         EXPECT_GT(other, 100) << name;
-        if (const char* dir = std::getenv("VELMORA_SCREENS")) {
-            auto png = runtime::ImageCodec::encodePng(*picture);
-            std::ofstream(std::string(dir) + "/" + name + ".png", std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
+        keepPicture(*picture, name);
     }
     template <class Page>
     void picture(const std::shared_ptr<Page>& page, const std::string& name) {

@@ -116,7 +116,7 @@ protected:
         preloads.clear();
         session.peer().clearReceived();
         common::uiComponents::manager::TipsManager::clear();
-        common::uiComponents::manager::TipsManager::regist<testui::StandInTip>("WarnTip");
+        common::uiComponents::manager::TipsManager::regist<testsupport::StandInTip>("WarnTip");
     }
     // A sweep request as the server gets it: dungeon (16 bits), group 0, count.
     static Bytes sweep(int32_t copy, int32_t times) {

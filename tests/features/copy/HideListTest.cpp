@@ -13,26 +13,17 @@
 #include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "battle/Module/Copy/Hide/model/HideVo.h"
 #include "core/Config/ConfigManager.h"
-#include "core/GameBase/LayerMgr/LayerMgr.h"
-#include "core/StageManager/StageProxy.h"
-#include "display/display/Stage.h"
 #include "display/text/TextField.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorHideItem.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorHideList.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorHideView.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
-#include "tests/support/GameFolders.h"
+#include "tests/support/FeatureStage.h"
 #include "tests/support/LoopWait.h"
-#include "tests/support/ScopedTexts.h"
-#include "tests/support/TempDir.h"
-#include "tests/ui/support/UiFixture.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/TabBar.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
-#include "ui/common/uiComponents/manager/CssManager.h"
 
 namespace {
 
@@ -42,10 +33,8 @@ using Module::Copy::Entry::model::CopyVo;
 using Module::Copy::Hide::model::HideVo;
 
 std::string layout(const std::string& body) {
-    runtime::ByteArray bytes;
-    bytes.writeUTFBytes(R"(<view><component type="Sprite" name="root" x="0" y="0">)" + body + "</component></view>");
-    bytes.compress();
-    return bytes.toString();
+    return testsupport::FeatureStage::uiFile(R"(<view><component type="Sprite" name="root" x="0" y="0">)" + body +
+                                             "</component></view>");
 }
 
 std::string label(const std::string& name, int y) {
@@ -63,17 +52,18 @@ std::shared_ptr<HideVo> hidden(int32_t copyId, int32_t state) {
     return vo;
 }
 
-class HideListTest : public testui::UiFixture {
+class HideListTest : public testsupport::FeatureStage {
 protected:
+    World world() const override {
+        World w;
+        w.color = 0x000000;
+        w.tipsLayer = Layer::OnStage;
+        w.texts = {{980, "Found at "}, {981, "Lv."}, {982, "New"}, {983, "All"}, {984, "Costs "}, {985, " stamina"}};
+        return w;
+    }
     void SetUp() override {
-        startUi(true, 640, 960);
-        testsupport::enterGameFolders(bundle, user);
-        GameBase::WindowMgr::view::ModuleLoadQueue::reset();
-        StageManager::StageProxy::setGStage(&stage());
-        GameBase::LayerMgr::LayerMgr::TipsLayer = std::make_shared<engine::display::Sprite>();
-        stage().addChild(GameBase::LayerMgr::LayerMgr::TipsLayer);
-        texts = std::make_unique<testsupport::ScopedTexts>(std::initializer_list<std::pair<int32_t, std::string>>{
-            {980, "Found at "}, {981, "Lv."}, {982, "New"}, {983, "All"}, {984, "Costs "}, {985, " stamina"}});
+        FeatureStage::SetUp();
+        if (!ready()) return;
         const std::string ui = Config::ConfigManager::UI_FILE_PATH;
         bundle.write(
             ui + MinorHideView::LAYOUT,
@@ -97,13 +87,7 @@ protected:
     void TearDown() override {
         if (view) view->dispose();
         view.reset();
-        common::uiComponents::Alert::resetStatics();
-        GameBase::WindowMgr::view::ModuleLoadQueue::reset();
-        GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
-        StageManager::StageProxy::setGStage(nullptr);
-        texts.reset();
-        testsupport::leaveGameFolders();
-        UiFixture::TearDown();
+        FeatureStage::TearDown();
     }
 
     // The catalogue's rule: the records of that state, every record for 0.
@@ -153,8 +137,6 @@ protected:
         FAIL() << "no button " << name;
     }
 
-    testsupport::TempDir bundle, user;
-    std::unique_ptr<testsupport::ScopedTexts> texts;
     std::vector<std::shared_ptr<HideVo>> table;
     std::map<int32_t, std::shared_ptr<CopyVo>> copies;
     std::vector<int32_t> asked;

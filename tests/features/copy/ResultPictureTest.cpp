@@ -3,12 +3,11 @@
 // VELMORA_SCREENS set to a folder the pictures are written there as PNG files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "core/Config/ConfigManager.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
@@ -25,7 +24,6 @@
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/XML.h"
-#include "services/common/Time/TimerManage.h"
 #include "tests/features/copy/support/ResultEnv.h"
 #include "ui/GameBase/WindowMgr/view/BaseView.h"
 
@@ -57,10 +55,14 @@ bool near(uint32_t a, uint32_t b) {
 
 class ResultPicture : public ResultEnv {
 protected:
-    bool pictures() const override { return true; }
+    World world() const override {
+        World w = ResultEnv::world();
+        w.pictures = true;
+        return w;
+    }
     void SetUp() override {
         ResultEnv::SetUp();
-        if (!engine::core::Engine::context()) GTEST_SKIP() << "no headless GPU";
+        if (!ready()) return;
         GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(kPictureNowSec * 1000);
         // The result's atlas with its two titles, the backdrop, an item icon and a head.
         runtime::BitmapData atlas(64, 32, true, 0);
@@ -86,11 +88,6 @@ protected:
                                     engine::textures::Texture::fromBitmapData(offer, false), xml.get()));
         stage().setColor(0x406080);
     }
-    void TearDown() override {
-        common::Time::TimerManage::disposeInstance();
-        GameBase::TimeMgr::TimeMgr::resetInstance();
-        ResultEnv::TearDown();
-    }
     static std::string SmShopPopViewAtlas() { return GameBase::MinorFight::view::ui::SmShopPopView::ATLAS; }
 
     MinorResult& show(const std::shared_ptr<Socket::minorFightCmd::SCMD2003>& r) {
@@ -109,11 +106,7 @@ protected:
     std::shared_ptr<runtime::BitmapData> shoot(const std::string& name) {
         auto picture = stage().drawToBitmapData();
         EXPECT_NE(picture, nullptr);
-        if (const char* dir = std::getenv("VELMORA_SCREENS"); dir && picture) {
-            auto png = runtime::ImageCodec::encodePng(*picture);
-            std::ofstream(std::string(dir) + "/" + name + ".png", std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
+        if (picture) keepPicture(*picture, name);
         return picture;
     }
 };

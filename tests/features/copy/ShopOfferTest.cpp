@@ -52,8 +52,6 @@ protected:
         offer->dispose();
         offer.reset();
         host.reset();
-        common::Time::TimerManage::disposeInstance();
-        GameBase::TimeMgr::TimeMgr::resetInstance();
         ResultEnv::TearDown();
     }
 

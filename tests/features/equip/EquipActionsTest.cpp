@@ -48,7 +48,6 @@ protected:
     void TearDown() override {
         if (view) view->dispose();
         view.reset();
-        Alert::resetStatics();
         EquipEnv::TearDown();
     }
     EquipView& open() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "display/events/TouchProcessor.h"
 #include "features/equip/Module/EquipCompose/controller/EquipComposeCtrl.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
 #include "features/equip/Module/EquipCompose/view/EquipComposeItem.h"

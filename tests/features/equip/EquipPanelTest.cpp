@@ -46,7 +46,6 @@ protected:
     void TearDown() override {
         if (view) view->dispose();
         view.reset();
-        Alert::resetStatics();
         EquipEnv::TearDown();
     }
     // The panel with its layout and its four slot cells built.

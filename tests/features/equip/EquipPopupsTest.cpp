@@ -38,7 +38,6 @@ protected:
         if (trace) trace->dispose();
         compare.reset();
         trace.reset();
-        Module::sysTips::tips::AwardTip4::resetInstance();
         EquipEnv::TearDown();
     }
     EquipCompareView& comparing(int32_t cfg) {

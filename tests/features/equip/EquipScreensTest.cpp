@@ -3,8 +3,6 @@
 // pictures are written there as PNG files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -18,7 +16,6 @@
 #include "features/equip/Module/EquipCompose/view/EquipTraceView.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "platform/runtime/display/BitmapData.h"
-#include "platform/runtime/display/ImageCodec.h"
 #include "tests/features/equip/support/EquipEnv.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 
@@ -28,10 +25,14 @@ namespace {
 
 class EquipScreens : public EquipEnv {
 protected:
-    bool pictures() const override { return true; }
+    World world() const override {
+        World w = EquipEnv::world();
+        w.pictures = true;
+        return w;
+    }
     void SetUp() override {
         EquipEnv::SetUp();
-        if (!engine::core::Engine::context()) GTEST_SKIP() << "no headless GPU";
+        if (!ready()) return;
         hero(KNIGHT_ID, KNIGHT, 100, 1, 1);
         hero(8, MAGE, 90, 1, 2);
         own(1, BLADE, KNIGHT_ID);
@@ -45,18 +46,7 @@ protected:
     // The stage's picture: written when asked, and not one colour.
     void shoot(const std::string& name) {
         for (int i = 0; i < 3; ++i) engine().advanceTime(0.1);
-        auto picture = stage().drawToBitmapData();
-        ASSERT_NE(picture, nullptr);
-        if (const char* dir = std::getenv("VELMORA_SCREENS")) {
-            auto png = runtime::ImageCodec::encodePng(*picture);
-            std::ofstream(std::string(dir) + "/" + name + ".png", std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
-        const uint32_t first = picture->getPixel32(0, 0);
-        int other = 0;
-        for (int y = 0; y < picture->height(); y += 4)
-            for (int x = 0; x < picture->width(); x += 4) other += picture->getPixel32(x, y) != first;
-        EXPECT_GT(other, 100) << name;
+        FeatureStage::shoot(name, 100, 4);
     }
 };
 

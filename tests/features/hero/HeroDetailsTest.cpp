@@ -84,7 +84,6 @@ protected:
         ctrl = YLZiLiaoCtrl::getInstance();
     }
     void TearDown() override {
-        ::common::Seams::Seam<Module::YingLingNew::Ziliao::controller::YLZiLiaoCtrlAsks>::withdraw();
         ctrl.reset();
         DetailsEnv::TearDown();
     }

@@ -3,9 +3,6 @@
 // With VELMORA_SCREENS=<folder> the picture is written there.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,15 +17,11 @@
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
-#include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
-#include "platform/runtime/display/BitmapData.h"
-#include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/utils/Clock.h"
 #include "tests/features/hero/support/HeroEnv.h"
+#include "tests/support/FeatureStage.h"
 #include "tests/support/LoopWait.h"
-#include "tests/support/SampleBundleStage.h"
-#include "tests/support/Singletons.h"
 
 namespace {
 
@@ -37,13 +30,17 @@ using Module::YingLingNew::SelectHelper::view::YLSelectItem;
 using Module::YingLingNew::SelectHelper::view::YLSelectView;
 using Module::YingLingNew::Start::model::YLStartManager;
 
-class HeroPickerPicture : public testui::SampleBundleStage {
+class HeroPickerPicture : public testsupport::FeatureStage {
 protected:
-    void SetUp() override {
-        SampleBundleStage::SetUp();
-        if (IsSkipped()) return;
+    World world() const override {
+        World w = testsupport::sampleBundleWorld();
         // The content area's dark ground, which the page draws on in the game.
-        stage().setColor(0x202838);
+        w.color = 0x202838;
+        return w;
+    }
+    void SetUp() override {
+        FeatureStage::SetUp();
+        if (!ready()) return;
         Config::AccountInfo::level = 12;
         // Heroes of the sample world: the captain, one member and three free; the
         // page shows four cells, the lent hero last.
@@ -59,11 +56,7 @@ protected:
             page->dispose();
         }
         page.reset();
-        ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::withdraw();
-        velmora::testing::endAllSingletons();
-        GameBase::Main::view::MainContent::resetInstance();
-        Config::AccountInfo::level = 0;
-        SampleBundleStage::TearDown();
+        FeatureStage::TearDown();
     }
     static void own(Socket::MercId id, int32_t cfg, int32_t lv, int32_t team, int32_t pos, std::vector<int32_t> stats) {
         auto store = YLStartManager::getInstance();
@@ -103,7 +96,7 @@ protected:
             int turns = 0;
             testsupport::runLoopUntil([&turns] { return ++turns > 20; });
             clock->advance(100);
-            engineInstance->advanceTime(0.1);
+            engine().advanceTime(0.1);
         }
     }
 
@@ -117,14 +110,14 @@ TEST_F(HeroPickerPicture, TheMainTeamPickerMarksTheLentHeroWithItsBorrowerAndTim
         Module::YingLingNew::SelectHelper::model::YLSelectInstance::MERC_SELECT_SUB);
     page = std::make_shared<YLSelectView>();
     ASSERT_TRUE(testsupport::runLoopUntil([&] {
-        engineInstance->advanceTime(0.05);
+        engine().advanceTime(0.05);
         return page->skin() != nullptr;
     }));
     page->onActive();
     stage().addChild(page);
     page->dataBuilder();
     ASSERT_TRUE(testsupport::runLoopUntil([&] {
-        engineInstance->advanceTime(0.05);
+        engine().advanceTime(0.05);
         return cells().size() >= 4;
     }));
 

@@ -5,8 +5,6 @@
 // window and another player's line-up. VELMORA_SCREENS=<folder> writes them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -17,8 +15,6 @@
 #include <vector>
 
 #include "core/Config/AccountInfo.h"
-#include "core/GameBase/LayerMgr/LayerMgr.h"
-#include "core/StageManager/StageProxy.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -37,7 +33,6 @@
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoMain.h"
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoSkill.h"
 #include "features/hero/Module/YingLingNew/common/YLSMercView.h"
-#include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
 #include "net/Socket/yinglingCmd/SCMD1501.h"
@@ -45,20 +40,14 @@
 #include "net/Socket/yinglingCmd/SCMD1501Skill.h"
 #include "net/Socket/yinglingCmd/SCMD1501SkillLevel.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
-#include "platform/runtime/display/BitmapData.h"
-#include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/lang/JSON.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
-#include "services/MVCBase/ISocket.h"
 #include "tests/features/hero/support/HeroEnv.h"
+#include "tests/support/FeatureStage.h"
 #include "tests/support/LoopWait.h"
-#include "tests/support/SampleBundleStage.h"
-#include "tests/support/Singletons.h"
 #include "tests/support/TestEnv.h"
-#include "ui/GameBase/WindowMgr/model/PopManager.h"
-#include "ui/GameBase/WindowMgr/view/PopContainer.h"
 
 namespace herowindowstest {
 namespace {
@@ -66,13 +55,6 @@ namespace {
 using runtime::Value;
 namespace YL = Module::YingLingNew;
 namespace cmd = Socket::yinglingCmd;
-
-class SilentSocket : public MVCBase::ISocket {
-public:
-    void sendMessage(uint32_t, const MVCBase::MessageBody&) override {}
-    runtime::Subscription addCmdListener(int32_t, const CmdHandler&) override { return {}; }
-    void removeCmdListener(int32_t, const CmdHandler&) override {}
-};
 
 std::string readSource(const std::string& file) {
     std::ifstream in(testsupport::sourceDir() + "/" + file);
@@ -135,25 +117,21 @@ std::shared_ptr<cmd::SCMD1501Info> statsOf(const Value& v) {
     return m;
 }
 
-class HeroWindowsPicture : public testui::SampleBundleStage {
+class HeroWindowsPicture : public testsupport::FeatureStage {
 protected:
-    void SetUp() override {
-        SampleBundleStage::SetUp();
-        if (IsSkipped()) return;
-        StageManager::StageProxy::setGStage(&stage());
-        stage().setColor(0x181C28);
-        using GameBase::LayerMgr::LayerMgr;
-        LayerMgr::UILayer = std::make_shared<engine::display::Sprite>();
-        LayerMgr::TopLayer = std::make_shared<engine::display::Sprite>();
-        LayerMgr::TipsLayer = std::make_shared<engine::display::Sprite>();
-        for (const auto& layer : {LayerMgr::UILayer, LayerMgr::TopLayer, LayerMgr::TipsLayer}) stage().addChild(layer);
-        GameBase::WindowMgr::model::PopManager::resetInstance();
-        MVCBase::ISocket::setShared([socket = std::make_shared<SilentSocket>()] { return socket; });
-        installSkillRows();
+    World world() const override {
+        World w = testsupport::sampleBundleWorld();
+        w.color = 0x181C28;
+        w.uiLayer = w.topLayer = w.tipsLayer = Layer::OnStage;
+        w.silentSocket = true;
         // The main window's atlas, which the game holds from the main screen on.
-        auto main = std::make_shared<engine::textures::TextureAtlas>(
-            textureOf("Assets/Ui/main/main.png"), runtime::XML::parse(readBundle("Assets/Ui/main/main.xml")).get());
-        GameBase::AssetsMgr::GAssetsMgr::getInstance()->addTextureAtlas(YL::Ziliao::view::YLZiliaoMain::ATLAS, main);
+        w.atlases = {{YL::Ziliao::view::YLZiliaoMain::ATLAS, "Assets/Ui/main/main"}};
+        return w;
+    }
+    void SetUp() override {
+        FeatureStage::SetUp();
+        if (!ready()) return;
+        installSkillRows();
         Config::AccountInfo::level = 12;
         // The sample player's heroes, as the server answers the hero list: stats first.
         auto controller = YL::Start::controller::YLStartController::getInstance();
@@ -166,21 +144,6 @@ protected:
         for (size_t i = 0; i < heroes.get("a_mercList").length(); ++i)
             baseList->a_mercList.push_back(baseOf(heroes.get("a_mercList").at(i)));
         controller->handler1500(baseList);
-    }
-    void TearDown() override {
-        velmora::testing::endAllSingletons();
-        herotest::withdrawSkillTables();
-        GameBase::Main::model::ViewPool::resetInstance();
-        GameBase::WindowMgr::view::PopContainer::resetWaitQueue();
-        GameBase::WindowMgr::model::PopManager::resetInstance();
-        using GameBase::LayerMgr::LayerMgr;
-        LayerMgr::UILayer.reset();
-        LayerMgr::TopLayer.reset();
-        LayerMgr::TipsLayer.reset();
-        MVCBase::ISocket::setShared(nullptr);
-        StageManager::StageProxy::setGStage(nullptr);
-        Config::AccountInfo::level = 0;
-        SampleBundleStage::TearDown();
     }
     // The skill page's rows from the sample's skill tables (the game installs the battle's skill manager).
     static void installSkillRows() {
@@ -216,7 +179,7 @@ protected:
     bool settle(const std::function<bool()>& done) {
         return testsupport::runLoopUntil([&] {
             clock->advance(34);
-            engineInstance->advanceTime(1.0 / 30);
+            engine().advanceTime(1.0 / 30);
             return done();
         });
     }
@@ -225,7 +188,7 @@ protected:
         for (int round = 0; round < 10; ++round) {
             for (int i = 0; i < 6; ++i) {
                 clock->advance(34);
-                engineInstance->advanceTime(1.0 / 30);
+                engine().advanceTime(1.0 / 30);
                 runtime::EventLoop::instance().runPending();
             }
             testsupport::runLoopUntil([] { return runtime::EventLoop::instance().backgroundPending() == 0; });

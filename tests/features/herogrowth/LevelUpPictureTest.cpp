@@ -2,17 +2,12 @@
 // against reference pictures (VELMORA_UPDATE_GOLDEN=1 writes them).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "core/GameBase/LayerMgr/LayerMgr.h"
-#include "core/StageManager/StageProxy.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
-#include "display/textures/Texture.h"
-#include "display/textures/TextureAtlas.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectInstance.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -21,15 +16,8 @@
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLSJTips.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLShengJiView.h"
 #include "net/Socket/yinglingCmd/SCMD1519.h"
-#include "platform/runtime/display/ImageCodec.h"
-#include "platform/runtime/display/NativeStage.h"
-#include "platform/runtime/display/Stage3D.h"
-#include "platform/runtime/lang/XML.h"
-#include "platform/runtime/system/EventLoop.h"
 #include "tests/display/support/GoldenImage.h"
 #include "tests/features/herogrowth/support/GrowthEnv.h"
-#include "tests/support/TestEnv.h"
-#include "ui/common/uiComponents/manager/TextureManager.h"
 
 using namespace growthtest;
 using Module::YingLingNew::SelectHelper::model::YLSelectManager;
@@ -42,31 +30,15 @@ namespace {
 
 class LevelUpPicture : public GrowthEnv {
 protected:
+    World world() const override {
+        World w = GrowthEnv::world();
+        w.pictures = true;
+        w.color = 0x1E2A3A;
+        return w;
+    }
     void SetUp() override {
         GrowthEnv::SetUp();
-        stage3D = std::make_shared<runtime::Stage3D>();
-        nativeStage = std::make_shared<runtime::Stage>(640, 960);
-        gpu = std::make_unique<engine::core::Engine>(engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"),
-                                                     nativeStage, runtime::Rectangle(0, 0, 640, 960), stage3D, "auto",
-                                                     "baseline");
-        for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
-        if (!engine::core::Engine::context()) GTEST_SKIP() << "no headless GPU context";
-        gpu->stage()->setColor(0x1E2A3A);
-        StageManager::StageProxy::setGStage(gpu->stage().get());
-        // The UI atlas again, on the GPU context.
-        auto read = [](const std::string& name) {
-            std::ifstream in(testsupport::fixturePath("ui/" + name), std::ios::binary);
-            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        };
-        const std::string png = read("uiTexture.png");
-        auto picture = runtime::ImageCodec::decode(reinterpret_cast<const uint8_t*>(png.data()), png.size());
-        auto atlas = std::make_shared<engine::textures::TextureAtlas>(
-            engine::textures::Texture::fromBitmapData(picture.bitmap, false),
-            runtime::XML::parse(read("uiTexture.xml")).get());
-        auto& textures = common::uiComponents::manager::TextureManager::instance();
-        textures.resetInstance();
-        common::uiComponents::manager::TextureManager::instance().addTextureAtls("ui", atlas);
-        common::uiComponents::manager::TextureManager::instance().initUiAtls("ui");
+        if (!ready()) return;
         useTexts({{32, "Gain"}, {33, "Room"}, {34, "Level up"}, {1594, ""}, {1595, "NEW"}, {1596, "Back"}});
     }
     void TearDown() override {
@@ -74,15 +46,9 @@ protected:
         page.reset();
         if (tip) tip->dispose();
         tip.reset();
-        StageManager::StageProxy::setGStage(nullptr);
-        if (gpu) gpu->dispose();
-        gpu.reset();
         GrowthEnv::TearDown();
     }
 
-    std::shared_ptr<runtime::Stage3D> stage3D;
-    std::shared_ptr<runtime::Stage> nativeStage;
-    std::unique_ptr<engine::core::Engine> gpu;
     std::shared_ptr<YLShengJiView> page;
     std::shared_ptr<YLSJTips> tip;
 };
@@ -98,9 +64,9 @@ TEST_F(LevelUpPicture, PageAndResultPopUp) {
     page = std::make_shared<YLShengJiView>();
     ASSERT_TRUE(turnUntil([this] { return page->mercView() && page->mercView()->bar(); }));
     page->dataBuilder();
-    gpu->stage()->addChild(page);
-    for (int frame = 0; frame < 75; ++frame) gpu->advanceTime(1.0 / 30);  // the middle of the previewed half
-    testdisplay::expectMatchesGolden(*gpu->stage()->drawToBitmapData(), "herogrowth/levelup-page.png", 3, 200);
+    stage().addChild(page);
+    for (int frame = 0; frame < 75; ++frame) engine().advanceTime(1.0 / 30);  // the middle of the previewed half
+    testdisplay::expectMatchesGolden(*stage().drawToBitmapData(), "herogrowth/levelup-page.png", 3, 200);
     page->removeFromParent();
 
     auto details = std::make_shared<Socket::yinglingCmd::SCMD1519>();
@@ -116,12 +82,12 @@ TEST_F(LevelUpPicture, PageAndResultPopUp) {
     details->k_skills = {SKILL_2};
     store().cmd1591 = details;
     tip = std::make_shared<YLSJTips>();
-    gpu->stage()->addChild(GameBase::LayerMgr::LayerMgr::TipsLayer);
+    stage().addChild(GameBase::LayerMgr::LayerMgr::TipsLayer);
     tip->setIsPop(true);
     ASSERT_TRUE(turnUntil([this] { return tip->isPop() && tip->mercView() && tip->mercView()->atkText(); }, 2000))
         << (tip->skin() != nullptr) << tip->isPop() << (tip->mercView() != nullptr);
-    gpu->advanceTime(0.04);
-    testdisplay::expectMatchesGolden(*gpu->stage()->drawToBitmapData(), "herogrowth/levelup-tip.png", 3, 200);
+    engine().advanceTime(0.04);
+    testdisplay::expectMatchesGolden(*stage().drawToBitmapData(), "herogrowth/levelup-tip.png", 3, 200);
     GameBase::LayerMgr::LayerMgr::TipsLayer->removeFromParent();
 }
 

@@ -3,29 +3,16 @@
 // tables). VELMORA_SCREENS=<folder> also writes the pictures there.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "core/Config/AccountInfo.h"
-#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
-#include "core/GameBase/LayerMgr/LayerMgr.h"
-#include "core/GameBase/LoadMgr/FileLoader.h"
-#include "core/StageManager/StageProxy.h"
 #include "display/core/Engine.h"
-#include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "display/events/TouchPhase.h"
 #include "display/events/TouchProcessor.h"
-#include "display/text/BitmapFont.h"
-#include "display/text/TextField.h"
-#include "display/textures/Texture.h"
-#include "display/textures/TextureAtlas.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorHideList.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorHideView.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -33,26 +20,12 @@
 #include "features/story/Module/storyNew/view/StoryItem.h"
 #include "features/story/Module/storyNew/view/StoryView.h"
 #include "net/Socket/minorFightCmd/SCMD2008.h"
-#include "platform/runtime/display/BitmapData.h"
-#include "platform/runtime/display/ImageCodec.h"
-#include "platform/runtime/display/NativeStage.h"
-#include "platform/runtime/display/Stage3D.h"
-#include "platform/runtime/filesystem/File.h"
-#include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Random.h"
-#include "platform/runtime/lang/Trace.h"
-#include "platform/runtime/lang/XML.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
-#include "tests/support/GameFolders.h"
+#include "tests/support/FeatureStage.h"
 #include "tests/support/LoopWait.h"
-#include "tests/support/SampleBundleStage.h"
-#include "tests/support/Singletons.h"
-#include "tests/support/TempDir.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
-#include "ui/common/uiComponents/manager/CssManager.h"
-#include "ui/common/uiComponents/manager/TextureManager.h"
 
 using Config::AccountInfo;
 using GameBase::MinorFight::model::MSSceneManger;
@@ -62,16 +35,17 @@ using Module::storyNew::view::StoryView;
 
 namespace {
 
-class StoryAndHideListPicture : public testui::SampleBundleStage {
+class StoryAndHideListPicture : public testsupport::FeatureStage {
 protected:
+    World world() const override {
+        World w = testsupport::sampleBundleWorld();
+        w.color = 0x203040;
+        w.tipsLayer = Layer::OnStage;
+        return w;
+    }
     void SetUp() override {
-        SampleBundleStage::SetUp();
-        if (IsSkipped()) return;
-        StageManager::StageProxy::setGStage(&stage());
-        stage().setColor(0x203040);
-        tips = std::make_shared<engine::display::Sprite>();
-        GameBase::LayerMgr::LayerMgr::TipsLayer = tips;
-        stage().addChild(tips);
+        FeatureStage::SetUp();
+        if (!ready()) return;
         runtime::Random::use([] { return 0.5; });
     }
     void TearDown() override {
@@ -79,29 +53,22 @@ protected:
         story.reset();
         if (hidden) hidden->dispose();
         hidden.reset();
-        velmora::testing::endAllSingletons();
-        runtime::Random::use(nullptr);
-        GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
-        StageManager::StageProxy::setGStage(nullptr);
-        AccountInfo::nickName.clear();
-        AccountInfo::creat_cfg = 0;
-        SampleBundleStage::TearDown();
+        FeatureStage::TearDown();
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            engineInstance->advanceTime(1.0 / 30);
+            engine().advanceTime(1.0 / 30);
             runtime::EventLoop::instance().runPending();
         }
     }
     void tap() {
         for (const char* phase : {engine::events::TouchPhase::BEGAN, engine::events::TouchPhase::ENDED}) {
-            engineInstance->touchProcessor()->enqueue(0, phase, 320, 800);
-            engineInstance->touchProcessor()->advanceTime(0.1);
+            engine().touchProcessor()->enqueue(0, phase, 320, 800);
+            engine().touchProcessor()->advanceTime(0.1);
         }
     }
 
     runtime::ScopedManualClock clock;
-    std::shared_ptr<engine::display::Sprite> tips;
     std::shared_ptr<StoryView> story;
     std::shared_ptr<MinorHideView> hidden;
 };

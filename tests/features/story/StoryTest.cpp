@@ -16,7 +16,6 @@
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
-#include "core/StageManager/StageProxy.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
 #include "display/events/TouchPhase.h"
@@ -29,23 +28,15 @@
 #include "features/story/Module/storyNew/view/StoryItemL.h"
 #include "features/story/Module/storyNew/view/StoryItemR.h"
 #include "features/story/Module/storyNew/view/StoryView.h"
-#include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Random.h"
+#include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/system/EventLoop.h"
-#include "platform/runtime/utils/Amf3.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Events/GameDispatcher.h"
-#include "tests/support/GameFolders.h"
+#include "tests/support/FeatureStage.h"
 #include "tests/support/LoopWait.h"
-#include "tests/support/ScopedTexts.h"
 #include "tests/support/ServerSession.h"
-#include "tests/support/Singletons.h"
-#include "tests/support/TempDir.h"
-#include "tests/ui/support/UiFixture.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
-#include "ui/common/uiComponents/manager/CssManager.h"
 
 namespace {
 
@@ -71,19 +62,11 @@ Value chat(int32_t id, int32_t next, int32_t src, const std::string& content, in
                           {"effect", effect}});
 }
 
-std::string amf3Table(const std::vector<Value>& rows) {
-    auto dict = std::make_shared<runtime::Dictionary>();
-    for (const auto& r : rows) dict->set(r.get("id"), r);
-    runtime::ByteArray bytes;
-    runtime::writeObject(bytes, Value(dict));
-    return bytes.toString();
-}
+using testsupport::FeatureStage;
 
 std::string layout(const std::string& body) {
-    runtime::ByteArray bytes;
-    bytes.writeUTFBytes(R"(<view><component type="Sprite" name="root" x="0" y="0">)" + body + "</component></view>");
-    bytes.compress();
-    return bytes.toString();
+    return FeatureStage::uiFile(R"(<view><component type="Sprite" name="root" x="0" y="0">)" + body +
+                                "</component></view>");
 }
 
 std::string line(int side) {
@@ -98,21 +81,20 @@ std::string line(int side) {
                   n + R"(" text="" width="440" height="60" x="110" y="30" size="16" color="0xFFFFFF"/>)");
 }
 
-class StoryTest : public testui::UiFixture {
+class StoryTest : public FeatureStage {
 protected:
+    World world() const override {
+        World w;
+        w.color = 0x000000;
+        w.css =
+            R"(<css><component name="Canvas"><style name="frame" skin="CanvasSkin" rect="0,0,0,0"/></component></css>)";
+        w.tipsLayer = Layer::OnStage;
+        w.texts = {{310, "L?"}, {311, "R?"}, {316, "tap"}};
+        return w;
+    }
     void SetUp() override {
-        startUi(true, 640, 960);
-        common::uiComponents::manager::CssManager::resetInstance();
-        common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(
-            R"(<css><component name="Canvas"><style name="frame" skin="CanvasSkin" rect="0,0,0,0"/></component></css>)"));
-        testsupport::enterGameFolders(bundle, user);
-        GameBase::WindowMgr::view::ModuleLoadQueue::reset();
-        StageManager::StageProxy::setGStage(&stage());
-        tips = std::make_shared<engine::display::Sprite>();
-        GameBase::LayerMgr::LayerMgr::TipsLayer = tips;
-        stage().addChild(tips);
-        texts = std::make_unique<testsupport::ScopedTexts>(
-            std::initializer_list<std::pair<int32_t, std::string>>{{310, "L?"}, {311, "R?"}, {316, "tap"}});
+        FeatureStage::SetUp();
+        if (!ready()) return;
         runtime::Random::use([this] { return draws[mDraw++ % draws.size()]; });
 
         const std::string bin = Config::ConfigManager::CONFIG_BIN_PATH;
@@ -147,19 +129,9 @@ protected:
                                                                   runtime::Listener([this] { ++completes; }));
         StoryCtrl::getInstance();
     }
-
     void TearDown() override {
-        velmora::testing::endAllSingletons();
-        MinorDispatcher::disposeStatic();
-        GameBase::WindowMgr::view::ModuleLoadQueue::reset();
-        GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
-        StageManager::StageProxy::setGStage(nullptr);
-        runtime::Random::use(nullptr);
-        Config::AccountInfo::nickName.clear();
-        Config::AccountInfo::creat_cfg = 0;
-        texts.reset();
-        testsupport::leaveGameFolders();
-        UiFixture::TearDown();
+        mSubs.clear();
+        FeatureStage::TearDown();
     }
 
     void walkStory(int32_t id) {
@@ -191,10 +163,8 @@ protected:
         return out;
     }
 
-    testsupport::TempDir bundle, user;
     testsupport::ServerSession session;
-    std::unique_ptr<testsupport::ScopedTexts> texts;
-    std::shared_ptr<engine::display::Sprite> tips;
+    runtime::Subscriptions mSubs;
     std::vector<double> draws{0.0, 0.99, 0.5, 0.25};
     size_t mDraw = 0;
     int completes = 0;
@@ -204,7 +174,7 @@ TEST_F(StoryTest, AWalkStoryPlaysItsChainFrameByFrameAndEndsOnce) {
     walkStory(10);
     auto& v = view();
     ASSERT_EQ(v.stack().size(), 1u);
-    EXPECT_EQ(v.skin()->parent(), tips.get());
+    EXPECT_EQ(v.skin()->parent(), GameBase::LayerMgr::LayerMgr::TipsLayer.get());
     auto first = v.currentObj();
     // A left line slides in from -306 and rests at -18 on the fourth frame; touch waits for it.
     for (double x : {-160.0, -56.0, -22.0, -18.0}) {

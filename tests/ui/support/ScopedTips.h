@@ -13,17 +13,13 @@
 #include "platform/runtime/display/Stage3D.h"
 #include "platform/runtime/display3D/RecordingContext3D.h"
 #include "platform/runtime/geom/Rectangle.h"
-#include "platform/runtime/lang/Value.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "tests/support/FeatureStage.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace testui {
 
-class StandInTip : public engine::display::Sprite {
-public:
-    void setData(const runtime::Value& value) { data = value; }
-    runtime::Value data;
-};
+using StandInTip = testsupport::StandInTip;
 
 class ScopedTips {
 public:

@@ -1,34 +1,15 @@
 #include "tests/features/copy/support/CopyEnv.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/controller/MinorControllerPreloadAsks.h"
-#include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "core/Config/ConfigManager.h"
-#include "core/GameBase/LayerMgr/LayerMgr.h"
-#include "core/StageManager/StageProxy.h"
-#include "display/core/Engine.h"
 #include "display/display/DisplayObjectContainer.h"
-#include "display/display/Stage.h"
-#include "display/events/Touch.h"
-#include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
-#include "display/textures/Texture.h"
-#include "display/textures/TextureAtlas.h"
 #include "features/copy/Module/Copy/controller/CopyContentCtrl.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
-#include "login/GameBase/Login/controller/LoginController.h"
-#include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
-#include "mainscreen/GameBase/Main/controller/MainContentCtrlAsks.h"
-#include "mainscreen/GameBase/Main/model/MainPanelHistory.h"
-#include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
-#include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/minorFightCmd/SCMD2001.h"
@@ -38,25 +19,12 @@
 #include "net/Socket/minorFightCmd/SCMD2012YCInfo.h"
 #include "net/Socket/minorFightCmd/SCMD2013.h"
 #include "net/Socket/minorFightCmd/SCMD2013Info.h"
-#include "platform/runtime/display/ImageCodec.h"
-#include "platform/runtime/display/NativeStage.h"
-#include "platform/runtime/display/Stage3D.h"
-#include "platform/runtime/lang/Dictionary.h"
-#include "platform/runtime/lang/XML.h"
 #include "platform/runtime/system/EventLoop.h"
-#include "platform/runtime/utils/Amf3.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
-#include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
-#include "tests/support/Singletons.h"
 #include "tests/support/TestEnv.h"
-#include "tests/ui/support/ScopedTips.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
-#include "ui/common/uiComponents/manager/CssManager.h"
-#include "ui/common/uiComponents/manager/TextureManager.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace copytest {
@@ -67,19 +35,6 @@ using runtime::Value;
 namespace mf = Socket::minorFightCmd;
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::string amf3Table(const std::vector<Value>& rows) {
-    auto dict = std::make_shared<runtime::Dictionary>();
-    for (const auto& row : rows) dict->set(row.get("id"), row);
-    runtime::ByteArray bytes;
-    runtime::writeObject(bytes, Value(dict));
-    return bytes.toString();
-}
 
 Value copyRow(int32_t id, int32_t area, int32_t type, int32_t quality, int32_t power) {
     return Value::object({{"id", id},
@@ -119,42 +74,23 @@ constexpr const char* kCss = R"(<css>
 
 }  // namespace
 
-void CopyEnv::SetUp() {
-    if (pictures()) {
-        stage3D = std::make_shared<runtime::Stage3D>();
-        nativeStage = std::make_shared<runtime::Stage>(640, 960);
-        pictureEngine = std::make_unique<engine::core::Engine>(
-            engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
-            runtime::Rectangle(0, 0, 640, 960), stage3D, "auto", "baseline");
-        for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
-        if (!engine::core::Engine::context()) GTEST_SKIP() << "no headless GPU";
-        common::uiComponents::manager::TipsManager::clear();
-        GameBase::LayerMgr::LayerMgr::TipsLayer = std::make_shared<engine::display::Sprite>();
-        common::uiComponents::manager::TipsManager::regist<testui::StandInTip>("WarnTip");
-    } else {
-        tips.emplace();
-    }
-    testsupport::enterGameFolders(bundle, user);
-    const std::string png = readFile(testsupport::fixturePath("ui/uiTexture.png"));
-    auto picture = runtime::ImageCodec::decode(reinterpret_cast<const uint8_t*>(png.data()), png.size());
-    ASSERT_TRUE(picture) << picture.error;
-    auto& textures = common::uiComponents::manager::TextureManager::instance();
-    textures.addTextureAtls("ui",
-                            std::make_shared<engine::textures::TextureAtlas>(
-                                engine::textures::Texture::fromBitmapData(picture.bitmap, false),
-                                runtime::XML::parse(readFile(testsupport::fixturePath("ui/uiTexture.xml"))).get()));
-    textures.initUiAtls("ui");
-    StageManager::StageProxy::setGStage(engine::core::Engine::current()->stage().get());
+CopyEnv::World CopyEnv::world() const {
+    World w;
+    w.css = kCss;
+    w.skinInStore = false;
+    w.tipsLayer = Layer::OffStage;
+    w.tips = {"WarnTip", "SaleTip"};
     // Every text of the pages reads "t" and its number.
-    texts = std::make_unique<testsupport::ScopedTexts>(std::initializer_list<std::pair<int32_t, std::string>>{
-        {771, "t771"},   {772, "t772"},   {773, "t773"},   {774, "t774"},   {775, "t775"},   {776, "t776"},
-        {777, "t777"},   {778, "t778"},   {944, "t944"},   {981, "t981"},   {992, "t992"},   {993, "t993"},
-        {994, "t994"},   {1255, "t1255"}, {1332, "t1332"}, {1333, "t1333"}, {1375, "t1375"}, {1376, "t1376"},
-        {1377, "t1377"}, {1378, "t1378"}, {1379, "t1379"}, {1380, "t1380"}, {1381, "t1381"}, {1671, "t1671"}});
+    for (int32_t id : {771, 772,  773,  774,  775,  776,  777,  778,  944,  981,  992,  993,
+                       994, 1255, 1332, 1333, 1375, 1376, 1377, 1378, 1379, 1380, 1381, 1671})
+        w.texts.emplace_back(id, "t" + std::to_string(id));
+    return w;
+}
 
+void CopyEnv::SetUp() {
+    FeatureStage::SetUp();
+    if (!ready()) return;
     const std::string samples = testsupport::sourceDir() + "/features/copy/sample/ui/copy/";
-    common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(kCss));
-
     const std::string data = Config::ConfigManager::CONFIG_DATA_PATH;
     bundle.write(data + "sys.xml", R"(<sys><item id="150" value=")" + std::to_string(kHeroCap) + R"("/></sys>)");
     bundle.write(data + "sys_open.xml", "<root/>");
@@ -168,19 +104,12 @@ void CopyEnv::SetUp() {
         Config::ConfigManager::CONFIG_BIN_PATH + MSSceneManger::COPY_FILE,
         amf3Table({copyRow(kFirstA, 1, 1, 1, 5), copyRow(kFirstB, 1, 1, 2, 5), copyRow(kFirstKey, 1, 7, 0, 5),
                    copyRow(kSecondA, 2, 1, 3, 5), copyRow(kSecondKey, 2, 7, 0, 5), copyRow(kThirdA, 3, 1, 0, 5)}));
-    auto compressed = [](const std::string& xml) {
-        runtime::ByteArray bytes;
-        bytes.writeUTFBytes(xml);
-        bytes.compress();
-        return bytes.toString();
-    };
-    bundle.write(Config::ConfigManager::UI_FILE_PATH + GameBase::Main::view::MainContent::LAYOUT,
-                 compressed(kAreaLayout));
+    bundle.write(Config::ConfigManager::UI_FILE_PATH + GameBase::Main::view::MainContent::LAYOUT, uiFile(kAreaLayout));
     for (const char* name :
          {"copy_chapter", "copy_chapteritem", "copy_flag", "copy_flagitem", "copy_info", "copy_key_maze"}) {
-        const std::string xml = readFile(samples + name + ".xml");
+        const std::string xml = fileText(samples + name + ".xml");
         ASSERT_FALSE(xml.empty()) << name;
-        bundle.write(Config::ConfigManager::UI_FILE_PATH + "copy/" + name + ".ui", compressed(xml));
+        bundle.write(Config::ConfigManager::UI_FILE_PATH + "copy/" + name + ".ui", uiFile(xml));
     }
 
     ASSERT_TRUE(session.connect());
@@ -207,30 +136,7 @@ void CopyEnv::SetUp() {
 
 void CopyEnv::TearDown() {
     mSubs.clear();
-    Module::Copy::controller::CopyContentCtrl::resetInstance();
-    GameBase::Main::controller::MainContentCtrl::resetInstance();
-    common::Seams::Seam<GameBase::Main::controller::MainContentCtrlAsks>::withdraw();
-    GameBase::Main::view::MainContent::disposeStatic();
-    GameBase::Main::model::ViewPool::resetInstance();
-    GameBase::Main::model::MainPanelHistory::resetInstance();
-    GameBase::Main::view::map::ContentPopDic::resetTable();
-    MinorController::resetInstance();
-    ::common::Seams::Seam<GameBase::MinorFight::controller::MinorControllerPreloadAsks>::withdraw();
-    GameBase::MinorFight::event::MinorDispatcher::disposeStatic();
-    velmora::testing::endAllSingletons();
-    GameBase::WindowMgr::view::ModuleBaseView::clearModuleLoad();
-    common::uiComponents::manager::CssManager::resetInstance();
-    common::uiComponents::manager::TextureManager::resetInstance();
-    texts.reset();
-    StageManager::StageProxy::setGStage(nullptr);
-    testsupport::leaveGameFolders();
-    if (pictureEngine) {
-        common::uiComponents::manager::TipsManager::clear();
-        GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
-        pictureEngine->dispose();
-        pictureEngine.reset();
-    }
-    tips.reset();
+    FeatureStage::TearDown();
 }
 
 MSSceneManger& CopyEnv::catalogue() { return *MSSceneManger::getInstance(); }
@@ -330,18 +236,6 @@ std::string CopyEnv::textOf(engine::display::DisplayObject* root, const std::str
 bool CopyEnv::shown(engine::display::DisplayObject* root, const std::string& name) {
     auto* kid = child(root, name);
     return kid && kid->visible();
-}
-
-void CopyEnv::tap(engine::display::DisplayObject* target) {
-    ASSERT_NE(target, nullptr);
-    for (const char* phase : {engine::events::TouchPhase::BEGAN, engine::events::TouchPhase::ENDED}) {
-        auto touch = std::make_shared<engine::events::Touch>(1);
-        touch->setTarget(target);
-        touch->setPhase(phase);
-        engine::events::TouchEvent event(engine::events::TouchEvent::TOUCH,
-                                         std::make_shared<engine::events::TouchList>(engine::events::TouchList{touch}));
-        target->dispatchEvent(event);
-    }
 }
 
 std::string CopyEnv::tip() {

@@ -1,34 +1,24 @@
 #pragma once
-// The dungeon-selection pages' world: an engine with a tips layer, the bundle
-// and user folders in temporary folders with three areas, their dungeons, the
-// drop table and the sample layouts of the pages, a connection to the test
-// peer, the catalogue and run controller fresh, and the page controller made.
+// The dungeon-selection pages' world: the feature stage with a tips layer, the
+// bundle with three areas, their dungeons, the drop table and the sample
+// layouts of the pages, a connection to the test peer, the catalogue and run
+// controller fresh, and the page controller made.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/runtime/lang/Subscription.h"
-#include "tests/support/ScopedTexts.h"
+#include "tests/support/FeatureStage.h"
 #include "tests/support/ServerSession.h"
-#include "tests/support/TempDir.h"
-#include "tests/ui/support/ScopedTips.h"
 
 namespace engine::display {
 class DisplayObject;
 }
-namespace engine::core {
-class Engine;
-}
-namespace runtime {
-class Stage;
-class Stage3D;
-}  // namespace runtime
 namespace engine::text {
 class TextField;
 }
@@ -52,10 +42,9 @@ constexpr int32_t kThirdA = 301;     // area 3, type 1
 // The hero cap of the fixture (system value 150).
 constexpr int32_t kHeroCap = 4;
 
-class CopyEnv : public ::testing::Test {
+class CopyEnv : public testsupport::FeatureStage {
 protected:
-    // True: an engine on the headless GPU, for pictures; else the recording context.
-    virtual bool pictures() const { return false; }
+    World world() const override;
     void SetUp() override;
     void TearDown() override;
 
@@ -85,7 +74,6 @@ protected:
     static engine::display::DisplayObject* child(engine::display::DisplayObject* root, const std::string& name);
     static std::string textOf(engine::display::DisplayObject* root, const std::string& name);
     static bool shown(engine::display::DisplayObject* root, const std::string& name);
-    static void tap(engine::display::DisplayObject* target);
     // The warning tip on screen: "WarnTip: text", or "".
     static std::string tip();
     // Ids of the frames the server got, after waiting for `n`.
@@ -95,14 +83,6 @@ protected:
     // Bus events "evt_show_content_N" since the last call, with their payload.
     std::vector<std::string> takeContent();
 
-    std::unique_ptr<testsupport::ScopedTexts> texts;
-    testsupport::TempDir bundle;
-    testsupport::TempDir user;
-    std::optional<testui::ScopedTips> tips;
-    // The engine of pictures.
-    std::shared_ptr<runtime::Stage3D> stage3D;
-    std::shared_ptr<runtime::Stage> nativeStage;
-    std::unique_ptr<engine::core::Engine> pictureEngine;
     testsupport::ServerSession session;
     // Files the run controller asked to preload.
     std::vector<std::string> preloads;

@@ -1,55 +1,27 @@
 #include "tests/features/copy/support/ResultEnv.h"
 
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
-#include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/Module/Copy/Entry/model/AreaVo.h"
 #include "core/Config/ConfigManager.h"
-#include "core/GameBase/LayerMgr/LayerMgr.h"
-#include "core/GameBase/TimeMgr/TimeMgr.h"
-#include "core/StageManager/StageProxy.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
 #include "display/display/Sprite.h"
-#include "display/events/Touch.h"
-#include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
-#include "features/boss/Module/bossAttack/control/BossAttackController.h"
-#include "features/copy/GameBase/MinorFight/view/ui/GoodsIcon.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResultHintAsks.h"
-#include "features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrl.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
-#include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
-#include "features/item/Module/Item/Main/ItemController.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/shop/Module/smshop/controller/SmShopCtrl.h"
-#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/smshop/CCMD1231.h"
 #include "net/Socket/smshop/CCMD1232.h"
-#include "platform/runtime/lang/Dictionary.h"
-#include "platform/runtime/system/EventLoop.h"
-#include "platform/runtime/utils/Amf3.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Seams/Seam.h"
-#include "services/common/Time/TimerManage.h"
-#include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
-#include "tests/support/Singletons.h"
 #include "tests/support/TestEnv.h"
-#include "tests/ui/support/ScopedTips.h"
-#include "ui/GameBase/WindowMgr/model/PopManager.h"
-#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
-#include "ui/GameBase/WindowMgr/view/PopContainer.h"
-#include "ui/common/uiComponents/Alert.h"
-#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace copytest {
 
@@ -66,49 +38,22 @@ Value tableRow(int32_t id, const std::string& name, runtime::Map fields) {
     return Value::object(std::move(fields));
 }
 
-std::string amf3Rows(const std::vector<Value>& rows) {
-    auto dict = std::make_shared<runtime::Dictionary>();
-    for (const auto& r : rows) dict->set(r.get("id"), r);
-    runtime::ByteArray bytes;
-    runtime::writeObject(bytes, Value(dict));
-    return bytes.toString();
-}
-
 }  // namespace
 
-void ResultEnv::SetUp() {
-    startUi(!pictures(), 640, 960);
-    std::string css = readFixture("uiCss.xml");
-    const std::string grid = R"(rect=" 10 , 20, 30 ,40.9 ")";
-    if (auto at = css.find(grid); at != std::string::npos) css.replace(at, grid.size(), R"(rect="")");
-    common::uiComponents::manager::CssManager::resetInstance();
-    common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(css));
-    testsupport::enterGameFolders(bundle, user);
-    StageManager::StageProxy::setGStage(&stage());
-    texts = std::make_unique<testsupport::ScopedTexts>(
-        std::initializer_list<std::pair<int32_t, std::string>>{{391, "was "},
-                                                               {723, "Yes"},
-                                                               {724, "No"},
-                                                               {811, "Too few diamonds"},
-                                                               {823, "Left"},
-                                                               {838, "Buy"},
-                                                               {987, "Back"},
-                                                               {988, "Boss"},
-                                                               {1410, "Close"},
-                                                               {1412, "Again"},
-                                                               {1448, "Offer"},
-                                                               {1449, "Leave"},
-                                                               {1696, "Once"},
-                                                               {1697, "Five times"},
-                                                               {1712, "Refresh for {0}?"}});
-    using GameBase::LayerMgr::LayerMgr;
-    for (auto* layer : {&LayerMgr::UILayer, &LayerMgr::TopLayer, &LayerMgr::TipsLayer}) {
-        *layer = std::make_shared<engine::display::Sprite>();
-        stage().addChild(*layer);
-    }
-    common::uiComponents::manager::TipsManager::clear();
-    common::uiComponents::manager::TipsManager::regist<testui::StandInTip>("WarnTip");
+ResultEnv::World ResultEnv::world() const {
+    World w;
+    w.color = 0x000000;
+    w.uiLayer = w.topLayer = w.tipsLayer = Layer::OnStage;
+    w.tips = {"WarnTip"};
+    w.texts = {{391, "was "},   {723, "Yes"},    {724, "No"},    {811, "Too few diamonds"}, {823, "Left"},
+               {838, "Buy"},    {987, "Back"},   {988, "Boss"},  {1410, "Close"},           {1412, "Again"},
+               {1448, "Offer"}, {1449, "Leave"}, {1696, "Once"}, {1697, "Five times"},      {1712, "Refresh for {0}?"}};
+    return w;
+}
 
+void ResultEnv::SetUp() {
+    FeatureStage::SetUp();
+    if (!ready()) return;
     const std::string data = Config::ConfigManager::CONFIG_DATA_PATH;
     bundle.write(data + "sys.xml", R"(<sys><item id="164" value="20"/></sys>)");
     for (const char* file : {"sys_open.xml", "main_role_index.xml"}) bundle.write(data + file, "<root></root>");
@@ -116,9 +61,9 @@ void ResultEnv::SetUp() {
     using Module::Item::Main::ItemManager;
     using Module::YingLingNew::Start::model::YLStartManager;
     bundle.write(bin + ItemManager::ITEM_FILE,
-                 amf3Rows({tableRow(SWORD, "Sword", {{"type_1", 1}, {"type_2", 1}, {"quality", 3}, {"item_icon", 11}}),
-                           tableRow(GOLD, "Gold", {{"type_1", 9}, {"quality", 2}, {"item_icon", 12}}),
-                           tableRow(CRYSTAL, "Crystal", {{"type_1", 9}, {"quality", 4}, {"item_icon", 13}})}));
+                 amf3Table({tableRow(SWORD, "Sword", {{"type_1", 1}, {"type_2", 1}, {"quality", 3}, {"item_icon", 11}}),
+                            tableRow(GOLD, "Gold", {{"type_1", 9}, {"quality", 2}, {"item_icon", 12}}),
+                            tableRow(CRYSTAL, "Crystal", {{"type_1", 9}, {"quality", 4}, {"item_icon", 13}})}));
     auto hero = [](int32_t id, const std::string& name, int32_t star, int32_t rank, int32_t cost) {
         return tableRow(id, name,
                         {{"career", 1},
@@ -130,7 +75,7 @@ void ResultEnv::SetUp() {
                          {"initLv", 1}});
     };
     bundle.write(bin + YLStartManager::INIT_FILE,
-                 amf3Rows({hero(KNIGHT, "Knight", 3, 0, 4), hero(MAGE, "Mage", 4, 2, 6)}));
+                 amf3Table({hero(KNIGHT, "Knight", 3, 0, 4), hero(MAGE, "Mage", 4, 2, 6)}));
     const std::string ui = Config::ConfigManager::UI_FILE_PATH;
     bundle.write(ui + "common/commonMerc.ui", layout("commonMerc"));
     bundle.write(ui + "common/commonGoods.ui", layout("commonGoods"));
@@ -173,31 +118,11 @@ void ResultEnv::SetUp() {
 
 void ResultEnv::TearDown() {
     mEventSubs.clear();
-    MinorResult::resetInstance();
-    ::common::Seams::Seam<GameBase::MinorFight::view::ui::MinorResultHintAsks>::withdraw();
-    MinorController::resetInstance();
-    MSSceneManger::resetInstance();
-    GameBase::MinorFight::event::MinorDispatcher::disposeStatic();
-    common::uiComponents::Alert::resetStatics();
-    velmora::testing::endAllSingletons();
-    GameBase::WindowMgr::view::PopContainer::resetWaitQueue();
-    common::uiComponents::manager::TipsManager::clear();
-    using GameBase::LayerMgr::LayerMgr;
-    for (auto* layer : {&LayerMgr::UILayer, &LayerMgr::TopLayer, &LayerMgr::TipsLayer}) layer->reset();
-    StageManager::StageProxy::setGStage(nullptr);
-    GameBase::WindowMgr::view::ModuleBaseView::clearModuleLoad();
-    texts.reset();
-    testsupport::leaveGameFolders();
-    UiFixture::TearDown();
+    FeatureStage::TearDown();
 }
 
 std::string ResultEnv::layout(const std::string& name) {
-    std::ifstream in(testsupport::fixturePath("copy/" + name + ".xml"), std::ios::binary);
-    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    runtime::ByteArray bytes;
-    bytes.writeUTFBytes(xml);
-    bytes.compress();
-    return bytes.toString();
+    return uiFile(fileText(testsupport::fixturePath("copy/" + name + ".xml")));
 }
 
 bool ResultEnv::until(const std::function<bool()>& done) {
@@ -209,18 +134,6 @@ bool ResultEnv::until(const std::function<bool()>& done) {
 }
 
 void ResultEnv::step(double seconds) { engine::core::Engine::juggler()->advanceTime(seconds); }
-
-void ResultEnv::tap(engine::display::DisplayObject* target) {
-    ASSERT_NE(target, nullptr);
-    for (const char* phase : {engine::events::TouchPhase::BEGAN, engine::events::TouchPhase::ENDED}) {
-        auto touch = std::make_shared<engine::events::Touch>(1);
-        touch->setTarget(target);
-        touch->setPhase(phase);
-        engine::events::TouchEvent event(engine::events::TouchEvent::TOUCH,
-                                         std::make_shared<engine::events::TouchList>(engine::events::TouchList{touch}));
-        target->dispatchEvent(event);
-    }
-}
 
 int32_t& ResultEnv::sweepCount() { return MSSceneManger::getInstance()->saodanTime; }
 

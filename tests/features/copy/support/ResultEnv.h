@@ -1,8 +1,8 @@
 #pragma once
-// The dungeon result's world: an engine with the window and tips layers, the
-// bundle with the hero and item tables and the result, icon and offer layouts,
-// a connection to the test peer, the run controller with a chosen area, and the
-// defeat hint recorded.
+// The dungeon result's world: the feature stage with the window and tips
+// layers, the bundle with the hero and item tables and the result, icon and
+// offer layouts, a connection to the test peer, the run controller with a
+// chosen area, and the defeat hint recorded.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ScopedTexts.h"
+#include "platform/runtime/lang/Subscription.h"
+#include "tests/support/FeatureStage.h"
 #include "tests/support/ServerSession.h"
-#include "tests/support/TempDir.h"
-#include "tests/ui/support/UiFixture.h"
 
 namespace engine::display {
 class DisplayObject;
@@ -30,9 +29,9 @@ constexpr int32_t SWORD = 1001;  // quality 3
 constexpr int32_t GOLD = 530;
 constexpr int32_t CRYSTAL = 531;
 
-class ResultEnv : public testui::UiFixture {
+class ResultEnv : public testsupport::FeatureStage {
 protected:
-    virtual bool pictures() const { return false; }
+    World world() const override;
     void SetUp() override;
     void TearDown() override;
 
@@ -41,16 +40,11 @@ protected:
     bool until(const std::function<bool()>& done);
     // Steps the engine's juggler.
     static void step(double seconds);
-    // A finger down and up on the object.
-    static void tap(engine::display::DisplayObject* target);
     // Requests the peer got, by id, after waiting for `n` of them.
     std::vector<uint16_t> sentIds(size_t n);
     static std::string layout(const std::string& name);
 
-    testsupport::TempDir bundle;
-    testsupport::TempDir user;
     testsupport::ServerSession session;
-    std::unique_ptr<testsupport::ScopedTexts> texts;
     // The run controller's steps the pop-up caused ("leave": the scene was left,
     // "selection": the dungeon selection reopened) and the hint's fills, in order.
     std::vector<std::string> calls;

@@ -1,49 +1,28 @@
 #include "tests/features/equip/support/EquipEnv.h"
 
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "core/Config/ConfigManager.h"
-#include "core/GameBase/LayerMgr/LayerMgr.h"
-#include "core/StageManager/StageProxy.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
-#include "features/equip/Module/Equip/controller/EquipCtrl.h"
-#include "features/equip/Module/Equip/manager/EquipMgr.h"
-#include "features/equip/Module/EquipCompose/controller/EquipComposeCtrl.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
-#include "features/gem/Module/treasure/manager/TreasureMgr.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
-#include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/YLCailiao/Manager/YLCailiaoMgr.h"
 #include "features/item/Module/Item/Main/ItemController.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
-#include "mainscreen/GameBase/Main/model/ViewPool.h"
-#include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "net/Socket/itemCmd/CCMD1203.h"
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
 #include "net/Socket/itemCmd/CCMD1214.h"
 #include "net/Socket/itemCmd/CCMD1216.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
-#include "platform/runtime/lang/Dictionary.h"
-#include "platform/runtime/system/EventLoop.h"
-#include "platform/runtime/utils/Amf3.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
-#include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
-#include "tests/support/Singletons.h"
 #include "tests/support/TestEnv.h"
-#include "tests/ui/support/ScopedTips.h"
-#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
-#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace equiptest {
 
@@ -75,14 +54,6 @@ Value equipment(int32_t id, const std::string& name, int32_t part, int32_t level
                 {"item_icon", id}});
 }
 
-std::string amf3Table(const std::vector<Value>& rows) {
-    auto dict = std::make_shared<runtime::Dictionary>();
-    for (const auto& r : rows) dict->set(r.get("id"), r);
-    runtime::ByteArray bytes;
-    runtime::writeObject(bytes, Value(dict));
-    return bytes.toString();
-}
-
 const char* const kRecipes = R"(<root>
   <item id="1" item_id="1008" stuff1="6001" num1="5" stuff2="6002" num2="2" stuff3="0" num3="0"/>
   <item id="2" item_id="1009" stuff1="6001" num1="5" stuff2="6002" num2="9" stuff3="6003" num3="1"/>
@@ -99,30 +70,22 @@ const char* const kSources = R"(<root>
 
 }  // namespace
 
-void EquipEnv::SetUp() {
-    startUi(!pictures(), 640, 960);
-    // The fixture sheet's default canvas has a grid wider than its skin, which
-    // would make every frame cover its neighbours: a plain one here.
-    std::string css = readFixture("uiCss.xml");
-    const std::string grid = R"(rect=" 10 , 20, 30 ,40.9 ")";
-    if (auto at = css.find(grid); at != std::string::npos) css.replace(at, grid.size(), R"(rect="")");
-    common::uiComponents::manager::CssManager::resetInstance();
-    common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(css));
-    testsupport::enterGameFolders(bundle, user);
-    StageManager::StageProxy::setGStage(&stage());
-    texts = std::make_unique<testsupport::ScopedTexts>(std::initializer_list<std::pair<int32_t, std::string>>{
-        {291, "t291"},   {706, "t706"},   {707, "t707"},   {708, "t708"},   {709, "t709"},   {710, "t710"},
-        {711, "t711"},   {712, "t712"},   {713, "t713"},   {714, "t714"},   {715, "t715"},   {716, "t716"},
-        {717, "t717"},   {718, "t718"},   {719, "t719"},   {720, "t720"},   {721, "t721"},   {722, "t722"},
-        {723, "t723"},   {724, "t724"},   {725, "t725"},   {726, "t726"},   {727, "t727"},   {728, "t728"},
-        {729, "t729"},   {730, "t730"},   {731, "t731"},   {732, "t732"},   {733, "t733"},   {734, "t734"},
-        {879, "t879"},   {1040, "t1040"}, {1388, "t1388"}, {1475, "t1475"}, {1516, "t1516"}, {1517, "t1517"},
-        {1518, "t1518"}, {1519, "t1519"}, {1520, "t1520"}, {1521, "t1521"}, {1522, "t1522"}, {1600, "t1600"},
-        {412, "t412"},   {413, "t413"},   {415, "t415"}});
-    GameBase::LayerMgr::LayerMgr::TipsLayer = std::make_shared<engine::display::Sprite>();
-    common::uiComponents::manager::TipsManager::clear();
-    common::uiComponents::manager::TipsManager::regist<testui::StandInTip>("WarnTip");
+EquipEnv::World EquipEnv::world() const {
+    World w;
+    w.color = 0x000000;
+    w.tipsLayer = Layer::OffStage;
+    w.tips = {"WarnTip"};
+    // Every text the screens use reads "t" and its number.
+    for (int32_t id : {291, 706,  707,  708,  709,  710,  711,  712,  713,  714,  715,  716,  717, 718, 719,
+                       720, 721,  722,  723,  724,  725,  726,  727,  728,  729,  730,  731,  732, 733, 734,
+                       879, 1040, 1388, 1475, 1516, 1517, 1518, 1519, 1520, 1521, 1522, 1600, 412, 413, 415})
+        w.texts.emplace_back(id, "t" + std::to_string(id));
+    return w;
+}
 
+void EquipEnv::SetUp() {
+    FeatureStage::SetUp();
+    if (!ready()) return;
     const std::string data = Config::ConfigManager::CONFIG_DATA_PATH;
     bundle.write(data + "sys.xml", R"(<sys><item id="56" value="[6002,7000]"/></sys>)");
     writeXml("sys_open.xml", "");
@@ -197,15 +160,7 @@ void EquipEnv::SetUp() {
 
 void EquipEnv::TearDown() {
     mEventSubs.clear();
-    velmora::testing::endAllSingletons();
-    GameBase::Main::view::MainContent::resetInstance();
-    common::uiComponents::manager::TipsManager::clear();
-    GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
-    StageManager::StageProxy::setGStage(nullptr);
-    GameBase::WindowMgr::view::ModuleBaseView::clearModuleLoad();
-    texts.reset();
-    testsupport::leaveGameFolders();
-    UiFixture::TearDown();
+    FeatureStage::TearDown();
 }
 
 std::shared_ptr<Module::Item::Record::ItemBase> EquipEnv::own(int32_t worldId, int32_t cfgId, int32_t roleId,
@@ -247,24 +202,12 @@ void EquipEnv::writeXml(const std::string& file, const std::string& rows) {
 }
 
 std::string EquipEnv::layout(const std::string& name) {
-    std::ifstream in(testsupport::fixturePath("equip/" + name + ".xml"), std::ios::binary);
-    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    runtime::ByteArray bytes;
-    bytes.writeUTFBytes(xml);
-    bytes.compress();
-    return bytes.toString();
+    return uiFile(fileText(testsupport::fixturePath("equip/" + name + ".xml")));
 }
 
 bool EquipEnv::until(const std::function<bool()>& done) { return testsupport::runLoopUntil(done); }
 
 void EquipEnv::step(double seconds) { engine::core::Engine::juggler()->advanceTime(seconds); }
-
-void EquipEnv::tapAt(double x, double y) {
-    touch("began", x, y);
-    touch("ended", x, y);
-    // Past the multi-tap interval, so the next tap is a touch of its own.
-    engine().touchProcessor()->advanceTime(1);
-}
 
 std::vector<std::pair<uint16_t, std::vector<uint8_t>>> EquipEnv::sent(size_t n) {
     EXPECT_TRUE(testsupport::runLoopUntil([&] { return session.peer().received().size() >= n; }));

@@ -1,7 +1,6 @@
 #pragma once
-// The equipment screens' world: an engine with the fixture UI atlas and style
-// sheet, the stage and tips layer set, the bundle and user folders in temporary
-// folders with item, hero, recipe, material and dungeon tables and the fixture
+// The equipment screens' world: the feature stage with a tips layer, the
+// bundle with item, hero, recipe, material and dungeon tables and the fixture
 // layouts, a connection to the loopback peer that decodes the item requests,
 // and the item, hero and equipment singletons fresh.
 #include <gtest/gtest.h>
@@ -13,10 +12,9 @@
 #include <vector>
 
 #include "net/Socket/MercId.h"
-#include "tests/support/ScopedTexts.h"
+#include "platform/runtime/lang/Subscription.h"
+#include "tests/support/FeatureStage.h"
 #include "tests/support/ServerSession.h"
-#include "tests/support/TempDir.h"
-#include "tests/ui/support/UiFixture.h"
 
 namespace Module::Item::Record {
 class ItemBase;
@@ -54,10 +52,9 @@ constexpr Socket::MercId KNIGHT_ID = 7;  // the owned knight of most tests
 constexpr int32_t MAGE = 201;            // career 2, star 4, rank 2, head 22
 constexpr int32_t SCOUT = 301;           // career 1, star 2, rank 0, head 33
 
-class EquipEnv : public testui::UiFixture {
+class EquipEnv : public testsupport::FeatureStage {
 protected:
-    // True: the headless GPU, for pictures; else the recording context.
-    virtual bool pictures() const { return false; }
+    World world() const override;
     void SetUp() override;
     void TearDown() override;
 
@@ -76,18 +73,12 @@ protected:
     static bool until(const std::function<bool()>& done);
     // Steps the engine's juggler (window fades).
     static void step(double seconds = 0.6);
-    // Taps: a touch that begins and ends at a point of the stage.
-    void tapAt(double x, double y);
     // The requests the peer got, after waiting for `n` of them.
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> sent(size_t n);
     // Bus events of interest since the last call ("type", with a plain payload or a sound's name after it).
     std::vector<std::string> takeEvents();
 
-    testsupport::TempDir bundle;
-    testsupport::TempDir user;
     testsupport::ServerSession session;
-    // Every text the screens use reads "t" and its number.
-    std::unique_ptr<testsupport::ScopedTexts> texts;
 
 private:
     std::vector<std::string> mEvents;

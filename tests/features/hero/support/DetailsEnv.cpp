@@ -1,44 +1,19 @@
 #include "tests/features/hero/support/DetailsEnv.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
-#include "core/GameBase/LayerMgr/LayerMgr.h"
-#include "core/GameBase/Log/controller/Log.h"
-#include "core/StageManager/StageProxy.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
-#include "display/textures/Texture.h"
-#include "display/textures/TextureAtlas.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
-#include "features/hero/Module/YingLingNew/YLMate/view/YLMateBtn.h"
-#include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
-#include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrl.h"
-#include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
-#include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoEquip.h"
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoSkill.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
-#include "platform/runtime/display/BitmapData.h"
-#include "platform/runtime/lang/XML.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "tests/features/hero/support/HeroEnv.h"
-#include "tests/support/GameFolders.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/LoopWait.h"
-#include "tests/support/Singletons.h"
 #include "tests/support/TestEnv.h"
-#include "tests/ui/support/ScopedTips.h"
-#include "ui/GameBase/WindowMgr/model/PopManager.h"
-#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
-#include "ui/GameBase/WindowMgr/view/PopContainer.h"
-#include "ui/common/uiComponents/manager/CssManager.h"
-#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace detailstest {
 
@@ -76,12 +51,8 @@ const char* const kSkill = R"(
 )";
 
 std::string sampleLayout(const std::string& name) {
-    std::ifstream in(testsupport::sourceDir() + "/features/hero/sample/ui/yingling/" + name + ".xml", std::ios::binary);
-    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    runtime::ByteArray bytes;
-    bytes.writeUTFBytes(xml);
-    bytes.compress();
-    return bytes.toString();
+    return testsupport::FeatureStage::uiFile(testsupport::FeatureStage::fileText(
+        testsupport::sourceDir() + "/features/hero/sample/ui/yingling/" + name + ".xml"));
 }
 
 YLZiliaoSkill::SkillLine skillLine(int32_t id, int32_t level = 0) {
@@ -90,39 +61,26 @@ YLZiliaoSkill::SkillLine skillLine(int32_t id, int32_t level = 0) {
 
 }  // namespace
 
+DetailsEnv::World DetailsEnv::world() const {
+    World w;
+    w.color = 0x000000;
+    w.css = kCss;
+    // The window stack's layers on the stage; the tips' off it.
+    w.uiLayer = w.topLayer = Layer::OnStage;
+    w.tipsLayer = Layer::OffStage;
+    w.tips = {"WarnTip"};
+    w.texts = {{10, "*bond:"},  {11, "|all"},    {12, "|some"}, {13, "*now:"}, {14, "*next:"},
+               {15, "Details"}, {16, " t)"},     {17, " t)"},   {18, " lv)"},  {1597, "none"},
+               {1598, "From"},  {1599, "Power"}, {1870, "+"}};
+    return w;
+}
+
 void DetailsEnv::SetUp() {
-    startUi(true, 640, 960);
-    if (!engine::core::Engine::context()) GTEST_SKIP() << "no GPU context";
-    ::common::uiComponents::manager::CssManager::resetInstance();
-    ::common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(kCss));
-    testsupport::enterGameFolders(bundle, user);
-    StageManager::StageProxy::setGStage(&stage());
+    FeatureStage::SetUp();
+    if (!ready()) return;
     Config::AccountInfo::nickName = "Ann";
     Config::AccountInfo::creat_cfg = HERO;
     testsupport::logLinesTo(mLog);
-    texts = std::make_unique<testsupport::ScopedTexts>(
-        std::initializer_list<std::pair<int32_t, std::string>>{{10, "*bond:"},
-                                                               {11, "|all"},
-                                                               {12, "|some"},
-                                                               {13, "*now:"},
-                                                               {14, "*next:"},
-                                                               {15, "Details"},
-                                                               {16, " t)"},
-                                                               {17, " t)"},
-                                                               {18, " lv)"},
-                                                               {1597, "none"},
-                                                               {1598, "From"},
-                                                               {1599, "Power"},
-                                                               {1870, "+"}});
-    GameBase::LayerMgr::LayerMgr::TipsLayer = std::make_shared<engine::display::Sprite>();
-    // The window stack's layers, on the stage.
-    GameBase::LayerMgr::LayerMgr::UILayer = std::make_shared<engine::display::Sprite>();
-    GameBase::LayerMgr::LayerMgr::TopLayer = std::make_shared<engine::display::Sprite>();
-    stage().addChild(GameBase::LayerMgr::LayerMgr::UILayer);
-    stage().addChild(GameBase::LayerMgr::LayerMgr::TopLayer);
-    GameBase::WindowMgr::model::PopManager::resetInstance();
-    ::common::uiComponents::manager::TipsManager::clear();
-    ::common::uiComponents::manager::TipsManager::regist<testui::StandInTip>("WarnTip");
 
     const std::string data = Config::ConfigManager::CONFIG_DATA_PATH;
     bundle.write(data + "sys.xml", R"(<sys><item id="30" value="[1001,1002]"/><item id="36" value="[950]"/></sys>)");
@@ -175,25 +133,6 @@ void DetailsEnv::SetUp() {
                                      Socket::yinglingCmd::CCMD1548::describe());
 }
 
-void DetailsEnv::TearDown() {
-    velmora::testing::endAllSingletons();
-    herotest::withdrawSkillTables();
-    GameBase::WindowMgr::view::PopContainer::resetWaitQueue();
-    GameBase::WindowMgr::model::PopManager::resetInstance();
-    GameBase::LayerMgr::LayerMgr::UILayer.reset();
-    GameBase::LayerMgr::LayerMgr::TopLayer.reset();
-    ::common::uiComponents::manager::TipsManager::clear();
-    GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
-    StageManager::StageProxy::setGStage(nullptr);
-    GameBase::WindowMgr::view::ModuleBaseView::clearModuleLoad();
-    testsupport::quietLog();
-    Config::AccountInfo::nickName.clear();
-    Config::AccountInfo::creat_cfg = 0;
-    texts.reset();
-    testsupport::leaveGameFolders();
-    UiFixture::TearDown();
-}
-
 std::shared_ptr<Module::YingLingNew::Start::model::vo::MercBaseInfo> DetailsEnv::own(Socket::MercId id, int32_t cfgId,
                                                                                      int32_t lv, int32_t team,
                                                                                      bool stats) {
@@ -227,12 +166,6 @@ bool DetailsEnv::until(const std::function<bool()>& done) { return testsupport::
 
 void DetailsEnv::step(double seconds) {
     for (double t = 0; t < seconds; t += 0.05) engine::core::Engine::juggler()->advanceTime(0.05);
-}
-
-void DetailsEnv::tapAt(double x, double y) {
-    touch("began", x, y);
-    touch("ended", x, y);
-    engine().touchProcessor()->advanceTime(1);
 }
 
 std::vector<std::string> DetailsEnv::takeLog() { return std::exchange(mLog, {}); }

@@ -1,9 +1,9 @@
 #pragma once
-// The hero details window's world: an engine with the fixture UI atlas on the
-// recording context, the window's layouts from the sample
-// bundle, hero tables where every bond member family has a row of its own id,
-// fake skill rows behind the skill page's hooks, a test-peer connection for the
-// lock request, and every log line kept.
+// The hero details window's world: the feature stage with the window layers,
+// the window's layouts from the sample bundle, hero tables where every bond
+// member family has a row of its own id, fake skill rows behind the skill
+// page's hooks, a test-peer connection for the lock request, and every log
+// line kept.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,10 +14,8 @@
 
 #include "net/Socket/MercId.h"
 #include "tests/features/hero/support/HeroEnv.h"
-#include "tests/support/ScopedTexts.h"
+#include "tests/support/FeatureStage.h"
 #include "tests/support/ServerSession.h"
-#include "tests/support/TempDir.h"
-#include "tests/ui/support/UiFixture.h"
 
 namespace Module::YingLingNew::Start::model::vo {
 class MercBaseInfo;
@@ -42,10 +40,10 @@ constexpr int32_t GHOST = 66;    // a family member without a row
 constexpr int32_t LEAD_SKILL = 7001;
 constexpr int32_t AOYI_SKILL = 8001;
 
-class DetailsEnv : public testui::UiFixture {
+class DetailsEnv : public testsupport::FeatureStage {
 protected:
+    World world() const override;
     void SetUp() override;
-    void TearDown() override;
 
     // The skill rows the pages read: leader skill LEAD_SKILL and every main skill.
     std::shared_ptr<herotest::SkillTables> skills = std::make_shared<herotest::SkillTables>();
@@ -58,14 +56,10 @@ protected:
     static bool until(const std::function<bool()>& done);
     // Steps the engine's juggler: window fades, list cells, page glides.
     static void step(double seconds = 0.6);
-    void tapAt(double x, double y);
     // The log lines since the last call.
     std::vector<std::string> takeLog();
 
-    testsupport::TempDir bundle;
-    testsupport::TempDir user;
     testsupport::ServerSession session;
-    std::unique_ptr<testsupport::ScopedTexts> texts;
 
 private:
     std::vector<std::string> mLog;

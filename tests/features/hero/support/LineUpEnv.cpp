@@ -1,11 +1,7 @@
 #include "tests/features/hero/support/LineUpEnv.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
-#include "core/StageManager/StageProxy.h"
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
@@ -19,20 +15,12 @@
 #include "features/hero/Module/YingLingNew/YLSeeOther/controller/YLSeeOtherCtrl.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/manager/YLSeeOtherMgr.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
-#include "mainscreen/GameBase/Main/model/ViewPool.h"
-#include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
-#include "platform/runtime/lang/Dictionary.h"
-#include "platform/runtime/utils/Amf3.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
-#include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
-#include "tests/support/Singletons.h"
 #include "tests/support/TestEnv.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 
 namespace lineuptest {
 
@@ -52,14 +40,6 @@ Value definition(int32_t id, const std::string& name, int32_t star, int32_t main
                                       {"resId", id},
                                       {"zhuanzhi", 1},
                                       {"initLv", 1}});
-}
-
-std::string amf3Table(const std::vector<Value>& rows) {
-    auto dict = std::make_shared<runtime::Dictionary>();
-    for (const auto& row : rows) dict->set(row.get("id"), row);
-    runtime::ByteArray bytes;
-    runtime::writeObject(bytes, Value(dict));
-    return bytes.toString();
 }
 
 // Styles the sample layouts name, on the fixture atlas's skins.
@@ -83,24 +63,23 @@ const char* const kCombo = R"(<root>
 
 // The sample bundle's layouts, compressed as the game ships them.
 std::string layout(const std::string& name) {
-    std::ifstream in(testsupport::sourceDir() + "/features/hero/sample/ui/yingling/" + name + ".xml", std::ios::binary);
-    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    runtime::ByteArray bytes;
-    bytes.writeUTFBytes(xml);
-    bytes.compress();
-    return bytes.toString();
+    return testsupport::FeatureStage::uiFile(testsupport::FeatureStage::fileText(
+        testsupport::sourceDir() + "/features/hero/sample/ui/yingling/" + name + ".xml"));
 }
 
 }  // namespace
 
+LineUpEnv::World LineUpEnv::world() const {
+    World w;
+    w.color = 0x000000;
+    w.css = kCss;
+    w.texts = {{691, " opens"}, {1554, "t1554"}, {1555, "t1555"}, {135, "t135"}, {1098, "t1098"}};
+    return w;
+}
+
 void LineUpEnv::SetUp() {
-    startUi(true, 640, 960);
-    common::uiComponents::manager::CssManager::resetInstance();
-    common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(kCss));
-    testsupport::enterGameFolders(bundle, user);
-    StageManager::StageProxy::setGStage(&stage());
-    texts = std::make_unique<testsupport::ScopedTexts>(std::initializer_list<std::pair<int32_t, std::string>>{
-        {691, " opens"}, {1554, "t1554"}, {1555, "t1555"}, {135, "t135"}, {1098, "t1098"}});
+    FeatureStage::SetUp();
+    if (!ready()) return;
     Config::AccountInfo::level = PLAYER_LEVEL;
 
     const std::string data = Config::ConfigManager::CONFIG_DATA_PATH;
@@ -120,7 +99,7 @@ void LineUpEnv::SetUp() {
     // Head pictures of every definition (the fixture atlas picture will do).
     for (int32_t id : {KAI, KAI_V, LUNA, LUNA_IV, MIRO, NOVA, ORIN})
         bundle.write(std::string(Module::YingLingNew::YLMate::view::YLMateItem::HEAD_DIR) + std::to_string(id) + ".png",
-                     readFixture("uiTexture.png"));
+                     fileText(testsupport::fixturePath("ui/uiTexture.png")));
     for (const char* name : {"yingling_mate", "yingling_mate_item", "yingling_mate_btn"})
         bundle.write(Config::ConfigManager::UI_FILE_PATH + "yingling/" + name + ".ui", layout(name));
 
@@ -136,15 +115,7 @@ void LineUpEnv::SetUp() {
 
 void LineUpEnv::TearDown() {
     mEventSubs.clear();
-    velmora::testing::endAllSingletons();
-    GameBase::Main::view::MainContent::resetInstance();
-    StageManager::StageProxy::setGStage(nullptr);
-    // Waiting template functions too: a window left loading must not hold up the next test's.
-    GameBase::WindowMgr::view::ModuleLoadQueue::reset();
-    Config::AccountInfo::level = 0;
-    texts.reset();
-    testsupport::leaveGameFolders();
-    UiFixture::TearDown();
+    FeatureStage::TearDown();
 }
 
 std::shared_ptr<Module::YingLingNew::Start::model::vo::MercBaseInfo> LineUpEnv::own(Socket::MercId id, int32_t cfgId,

@@ -1,8 +1,7 @@
 #pragma once
-// The line-up windows' world: an engine with the fixture UI atlas, the stage
-// set, the bundle and user folders with the hero, bond, small-mate and cost
-// tables and the fixture layouts, a connection to the loopback peer, and the
-// hero singletons fresh.
+// The line-up windows' world: the feature stage, the bundle with the hero,
+// bond, small-mate and cost tables and the sample layouts, a connection to the
+// loopback peer, and the hero singletons fresh.
 //
 // The fixture line-up (hero id: definition, star, family, place):
 //   team 1: 12 Luna (3, 7, 1), 11 Kai (3, 5, 2), 13 Orin (4, 6, 3)
@@ -19,10 +18,9 @@
 #include <vector>
 
 #include "net/Socket/MercId.h"
-#include "tests/support/ScopedTexts.h"
+#include "platform/runtime/lang/Subscription.h"
+#include "tests/support/FeatureStage.h"
 #include "tests/support/ServerSession.h"
-#include "tests/support/TempDir.h"
-#include "tests/ui/support/UiFixture.h"
 
 namespace engine::display {
 class DisplayObject;
@@ -42,8 +40,9 @@ constexpr int32_t NOVA = 401;     // star 4, family 4, cost 9
 constexpr int32_t ORIN = 501;     // star 4, family 6, cost 7
 constexpr int32_t PLAYER_LEVEL = 10;
 
-class LineUpEnv : public testui::UiFixture {
+class LineUpEnv : public testsupport::FeatureStage {
 protected:
+    World world() const override;
     void SetUp() override;
     void TearDown() override;
 
@@ -61,10 +60,7 @@ protected:
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> sent(size_t n);
     std::vector<std::string> takeEvents();
 
-    testsupport::TempDir bundle;
-    testsupport::TempDir user;
     testsupport::ServerSession session;
-    std::unique_ptr<testsupport::ScopedTexts> texts;
 
 private:
     std::vector<std::string> mEvents;

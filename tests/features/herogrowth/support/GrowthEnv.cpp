@@ -1,44 +1,16 @@
 #include "tests/features/herogrowth/support/GrowthEnv.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
-#include "core/StageManager/StageProxy.h"
-#include "display/core/Engine.h"
-#include "display/events/Touch.h"
-#include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
-#include "display/textures/Texture.h"
-#include "display/textures/TextureAtlas.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
-#include "features/herogrowth/Module/YingLingNew/YLShengJi/controller/YLShengJiCtrl.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiLevelUpAnswers.h"
-#include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
-#include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
-#include "platform/runtime/display/ImageCodec.h"
-#include "platform/runtime/lang/Dictionary.h"
-#include "platform/runtime/lang/XML.h"
 #include "platform/runtime/system/EventLoop.h"
-#include "platform/runtime/utils/Amf3.h"
-#include "platform/runtime/utils/ByteArray.h"
-#include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
-#include "tests/support/Singletons.h"
-#include "tests/support/TestEnv.h"
-#include "ui/GameBase/WindowMgr/model/PopManager.h"
-#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
-#include "ui/common/uiComponents/Alert.h"
-#include "ui/common/uiComponents/manager/CssManager.h"
-#include "ui/common/uiComponents/manager/TextureManager.h"
 
 namespace growthtest {
 
@@ -53,19 +25,9 @@ Value definition(int32_t id, const std::string& name, int32_t star, int32_t main
     return Value::object(std::move(row));
 }
 
-std::string amf3Table(const std::vector<Value>& rows, const char* key) {
-    auto dict = std::make_shared<runtime::Dictionary>();
-    for (const auto& row : rows) dict->set(row.get(key), row);
-    runtime::ByteArray bytes;
-    runtime::writeObject(bytes, Value(dict));
-    return bytes.toString();
-}
-
 std::string layout(const std::string& body) {
-    runtime::ByteArray bytes;
-    bytes.writeUTFBytes(R"(<view><component type="Sprite" name="root" x="0" y="0">)" + body + "</component></view>");
-    bytes.compress();
-    return bytes.toString();
+    return testsupport::FeatureStage::uiFile(R"(<view><component type="Sprite" name="root" x="0" y="0">)" + body +
+                                             "</component></view>");
 }
 
 std::string label(const std::string& name, int x, int y) {
@@ -118,27 +80,23 @@ std::string expRows() {
 
 }  // namespace
 
+GrowthEnv::World GrowthEnv::world() const {
+    World w;
+    w.css = kCss;
+    w.skinInStore = false;
+    w.tipsLayer = Layer::OffStage;
+    w.tips = {"WarnTip", "SaleTip"};
+    w.texts = {{32, "Gain"}, {33, "Room"}, {34, "Level up"}, {1594, "Pick fodder"}, {1595, "NEW"}, {1596, "Back"}};
+    return w;
+}
+
 void GrowthEnv::SetUp() {
-    testsupport::enterGameFolders(bundle, user);
-    StageManager::StageProxy::setGStage(engine::core::Engine::current()->stage().get());
-    useTexts({{32, "Gain"}, {33, "Room"}, {34, "Level up"}, {1594, "Pick fodder"}, {1595, "NEW"}, {1596, "Back"}});
+    FeatureStage::SetUp();
+    if (!ready()) return;
     Config::AccountInfo::nickName = "Ann";
     // The hero messages reach the level-up state as the game has them.
     ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerLevelUpAsks>::provide(
         std::make_shared<Module::YingLingNew::YLShengJi::manager::YLShengJiLevelUpAnswers>());
-    auto read = [](const std::string& name) {
-        std::ifstream in(testsupport::fixturePath("ui/" + name), std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
-    const std::string png = read("uiTexture.png");
-    auto picture = runtime::ImageCodec::decode(reinterpret_cast<const uint8_t*>(png.data()), png.size());
-    ASSERT_TRUE(picture) << picture.error;
-    auto atlas = std::make_shared<engine::textures::TextureAtlas>(
-        engine::textures::Texture::fromBitmapData(picture.bitmap, false), runtime::XML::parse(read("uiTexture.xml")).get());
-    auto& textures = common::uiComponents::manager::TextureManager::instance();
-    textures.addTextureAtls("ui", atlas);
-    textures.initUiAtls("ui");
-    common::uiComponents::manager::CssManager::instance().initCss(runtime::XML::parse(kCss));
     auto xml = [this](const std::string& file, const std::string& rows) {
         bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + file, "<root>" + rows + "</root>");
     };
@@ -200,24 +158,6 @@ void GrowthEnv::SetUp() {
     Module::YingLingNew::Start::controller::YLStartController::getInstance();
 }
 
-void GrowthEnv::TearDown() {
-    velmora::testing::endAllSingletons();
-    ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerLevelUpAsks>::withdraw();
-    ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::withdraw();
-    GameBase::SkillMgr::Model::SkillMgr::resetInstance();
-    common::uiComponents::Alert::resetStatics();
-    GameBase::WindowMgr::view::ModuleBaseView::clearModuleLoad();
-    // Templates still loading too: a page dropped while its card layout loads
-    // must not hold up the next test's page.
-    GameBase::WindowMgr::view::ModuleLoadQueue::reset();
-    common::uiComponents::manager::CssManager::resetInstance();
-    common::uiComponents::manager::TextureManager::resetInstance();
-    Config::AccountInfo::nickName.clear();
-    texts.reset();
-    StageManager::StageProxy::setGStage(nullptr);
-    testsupport::leaveGameFolders();
-}
-
 std::shared_ptr<Module::YingLingNew::Start::model::vo::MercBaseInfo> GrowthEnv::own(Socket::MercId id, int32_t cfgId,
                                                                                     int32_t lv, int32_t exp) {
     auto merc = std::make_shared<Module::YingLingNew::Start::model::vo::MercBaseInfo>();
@@ -245,18 +185,6 @@ bool GrowthEnv::turnUntil(const std::function<bool()>& done, int timeoutMs) {
 }
 
 std::string GrowthEnv::textOf(engine::text::TextField* field) { return field ? field->text() : "<none>"; }
-
-void GrowthEnv::tap(engine::display::DisplayObject* target) {
-    ASSERT_NE(target, nullptr);
-    for (const char* phase : {engine::events::TouchPhase::BEGAN, engine::events::TouchPhase::ENDED}) {
-        auto touch = std::make_shared<engine::events::Touch>(1);
-        touch->setTarget(target);
-        touch->setPhase(phase);
-        engine::events::TouchEvent event(engine::events::TouchEvent::TOUCH,
-                                         std::make_shared<engine::events::TouchList>(engine::events::TouchList{touch}));
-        target->dispatchEvent(event);
-    }
-}
 
 void GrowthEnv::step(double ms) {
     session.clock().advance(ms);

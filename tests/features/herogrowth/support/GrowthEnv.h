@@ -1,24 +1,19 @@
 #pragma once
-// The level-up page's world: an engine with a tips layer, the bundle and user
-// folders in temporary folders with the hero tables, the skill icons' table
-// and the page, card and pop-up layouts, a connection to the test peer, and
-// the hero and growth singletons fresh.
+// The level-up page's world: the feature stage with a tips layer, the bundle
+// with the hero tables, the skill icons' table and the page, card and pop-up
+// layouts, a connection to the test peer, and the hero and growth singletons
+// fresh.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "net/Socket/MercId.h"
-#include <initializer_list>
-#include <optional>
-#include <utility>
-
-#include "tests/support/ScopedTexts.h"
+#include "tests/support/FeatureStage.h"
 #include "tests/support/ServerSession.h"
-#include "tests/support/TempDir.h"
-#include "tests/ui/support/ScopedTips.h"
 
 namespace Module::YingLingNew::Start::model {
 class YLStartManager;
@@ -53,10 +48,10 @@ constexpr int32_t HERO_ONE = 901; // 4, protagonist
 // Skills of AYLA: slot 1 opens at 1, slot 2 at 6, slot 3 at 7; slot 4 is empty.
 constexpr int32_t SKILL_1 = 5001, SKILL_2 = 5002, SKILL_3 = 5003;
 
-class GrowthEnv : public ::testing::Test {
+class GrowthEnv : public testsupport::FeatureStage {
 protected:
+    World world() const override;
     void SetUp() override;
-    void TearDown() override;
 
     // An owned hero put straight into the store.
     std::shared_ptr<Module::YingLingNew::Start::model::vo::MercBaseInfo> own(Socket::MercId id, int32_t cfgId,
@@ -69,19 +64,7 @@ protected:
     void step(double ms);
     // A text field's text; "<none>" without the field.
     static std::string textOf(engine::text::TextField* field);
-    // A finger down and up on the object, as the touch processor would send them.
-    static void tap(engine::display::DisplayObject* target);
 
-    // The text table from now on: these texts only.
-    void useTexts(std::initializer_list<std::pair<int32_t, std::string>> list) {
-        texts.reset();
-        texts.emplace(list);
-    }
-
-    testui::ScopedTips tips;
-    std::optional<testsupport::ScopedTexts> texts;
-    testsupport::TempDir bundle;
-    testsupport::TempDir user;
     testsupport::ServerSession session;
 };
 

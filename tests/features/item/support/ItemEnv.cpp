@@ -1,22 +1,13 @@
 #include "tests/features/item/support/ItemEnv.h"
 
 #include "core/Config/ConfigManager.h"
-#include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
-#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/item/Module/Item/ItemEvent.h"
-#include "features/item/Module/Item/Main/ItemController.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Main/ItemManagerAsks.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
-#include "platform/runtime/lang/Dictionary.h"
-#include "platform/runtime/utils/Amf3.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "services/common/Events/ParamEvent.h"
-#include "tests/support/GameFolders.h"
-#include "tests/support/Singletons.h"
-#include "tests/ui/support/ScopedTips.h"
 
 namespace itemtest {
 
@@ -32,14 +23,6 @@ Value row(int32_t id, int32_t type1, int32_t type2, runtime::Map extra = {}) {
     return Value::object(std::move(fields));
 }
 
-std::string amf3Table(const std::vector<Value>& rows) {
-    auto dict = std::make_shared<runtime::Dictionary>();
-    for (const auto& r : rows) dict->set(r.get("id"), r);
-    runtime::ByteArray bytes;
-    runtime::writeObject(bytes, Value(dict));
-    return bytes.toString();
-}
-
 std::string render(const Value& v) {
     if (!v.isMap()) return v.toString();
     std::string text = "{";
@@ -49,9 +32,17 @@ std::string render(const Value& v) {
 
 }  // namespace
 
+ItemEnv::World ItemEnv::world() const {
+    World w;
+    w.skin = Skin::None;
+    w.tipsLayer = Layer::OffStage;
+    w.tips = {"WarnTip", "SaleTip"};
+    return w;
+}
+
 void ItemEnv::SetUp() {
-    testsupport::enterGameFolders(bundle, user);
-    tips = std::make_unique<testui::ScopedTips>();
+    FeatureStage::SetUp();
+    if (!ready()) return;
 
     const std::string data = Config::ConfigManager::CONFIG_DATA_PATH;
     bundle.write(data + "sys.xml", "<sys/>");
@@ -107,11 +98,7 @@ void ItemEnv::SetUp() {
 
 void ItemEnv::TearDown() {
     mSubs.clear();
-    velmora::testing::endAllSingletons();
-    ::common::Seams::Seam<Module::Item::Main::ItemManagerAsks>::withdraw();
-    ::common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::withdraw();
-    tips.reset();
-    testsupport::leaveGameFolders();
+    FeatureStage::TearDown();
 }
 
 std::shared_ptr<Module::Item::Record::ItemBase> ItemEnv::own(int32_t worldId, int32_t cfgId, int32_t roleId,

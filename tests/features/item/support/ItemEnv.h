@@ -1,6 +1,6 @@
 #pragma once
-// A clean item store over fixture tables: the bundle and user folders in
-// temporary folders, the item tables written there, the item and hero
+// A clean item store over fixture tables: the feature stage without a skin
+// (its tips stand in), the item tables in the bundle, the item and hero
 // singletons fresh, and the item events recorded in order.
 #include <gtest/gtest.h>
 
@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "platform/runtime/lang/Subscription.h"
-#include "tests/support/TempDir.h"
-#include "tests/ui/support/ScopedTips.h"
+#include "tests/support/FeatureStage.h"
 
 namespace Module::Item::Main {
 class ItemManager;
@@ -37,8 +36,9 @@ constexpr int32_t TICKET = 6001;      // goods 2/4, left out of the other goods
 constexpr int32_t HERO_CARD = 6002;   // other goods with a hero head (role_icon 15)
 constexpr int32_t MANA_RING = 7001;   // "mp" 10: no stat of a definition
 
-class ItemEnv : public ::testing::Test {
+class ItemEnv : public testsupport::FeatureStage {
 protected:
+    World world() const override;
     void SetUp() override;
     void TearDown() override;
 
@@ -50,10 +50,6 @@ protected:
     std::vector<std::string> takeEvents();
     // World ids of a list, -1 for placeholders and 0 for empty slots.
     static std::vector<int32_t> idsOf(const std::vector<std::shared_ptr<Module::Item::Record::ItemBase>>& list);
-
-    testsupport::TempDir bundle;
-    testsupport::TempDir user;
-    std::unique_ptr<testui::ScopedTips> tips;
 
 private:
     std::vector<std::string> mEvents;
