@@ -138,6 +138,14 @@ protected:
         request->f_uid = "uid-" + account;
         return ask<msg::SCMD100>(100, request, 100);
     }
+    // The code of the server error a login gets; -1 without one.
+    int32_t loginError(const std::string& account, const std::string& token) {
+        auto request = std::make_shared<msg::CCMD100>();
+        request->a_Account = account;
+        request->d_SinKey = token;
+        auto error = errorAfter(100, request);
+        return error ? error->a_ErrCode->value : -1;
+    }
     // The state of the role creation's reply; -1 without one.
     int32_t createRole(const std::string& name) {
         auto request = std::make_shared<msg::CCMD102>();
@@ -289,12 +297,7 @@ TEST_F(GameServerTest, RefusedLogins) {
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_NOT_LOGGED_IN);
 
-    auto wrongToken = std::make_shared<msg::CCMD100>();
-    wrongToken->a_Account = "player100001";
-    wrongToken->d_SinKey = "stolen";
-    auto failed = errorAfter(100, wrongToken);
-    ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->a_ErrCode->value, GameServer::ERROR_LOGIN_FAIL);
+    EXPECT_EQ(loginError("player100001", "stolen"), GameServer::ERROR_LOGIN_FAIL);
 
     // An id without an answer is logged each time and told once per connection.
     auto unknown = errorAfter(4242, Socket::MessageBody());
@@ -316,14 +319,8 @@ TEST_F(GameServerTest, OverlongAccountNamesAndTokensAreRefusedAndNotKept) {
     const std::string longest(GameServer::MAX_ACCOUNT_BYTES, 'a');
     const std::pair<std::string, std::string> refused[] = {
         {longest + "a", "t"}, {"b", std::string(GameServer::MAX_TOKEN_BYTES + 1, 't')}, {std::string(32767, 'c'), "t"}};
-    for (const auto& [account, token] : refused) {
-        auto request = std::make_shared<msg::CCMD100>();
-        request->a_Account = account;
-        request->d_SinKey = token;
-        auto error = errorAfter(100, request);
-        ASSERT_TRUE(error) << account.size();
-        EXPECT_EQ(error->a_ErrCode->value, GameServer::ERROR_LOGIN_FAIL);
-    }
+    for (const auto& [account, token] : refused)
+        EXPECT_EQ(loginError(account, token), GameServer::ERROR_LOGIN_FAIL) << account.size() << " " << token.size();
     EXPECT_EQ(server->accountCount(), listed);
     EXPECT_TRUE(logged("login refused: the account name has 65 bytes"));
     auto longestAccepted = login(longest, std::string(GameServer::MAX_TOKEN_BYTES, 't'));
@@ -359,12 +356,7 @@ TEST_F(GameServerTest, AccountsMadeHereAreBounded) {
     // keeper and drifter1 hold roles, drifter4 is logged in: nothing can go.
     ASSERT_EQ(createRole("Drifter"), GameServer::CREATE_DONE);
     ASSERT_TRUE(login("drifter4", "t"));
-    auto request = std::make_shared<msg::CCMD100>();
-    request->a_Account = "drifter5";
-    request->d_SinKey = "t";
-    auto full = errorAfter(100, request);
-    ASSERT_TRUE(full);
-    EXPECT_EQ(full->a_ErrCode->value, GameServer::ERROR_LOGIN_FAIL);
+    EXPECT_EQ(loginError("drifter5", "t"), GameServer::ERROR_LOGIN_FAIL);
     EXPECT_EQ(server->accountCount(), listed + 3);
     EXPECT_EQ(server->roleName("drifter1"), "Drifter");
     auto stillIn = login("drifter4", "t");
