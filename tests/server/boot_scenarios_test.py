@@ -138,11 +138,18 @@ class BootScenarios(unittest.TestCase):
         self.assertEqual(run.paths, ["/wrp", "/wrp"])
 
     def test_failed_download_is_retried_and_the_update_completes(self):
-        run = self.run_case("update-fails-once", answers="0")
-        self.assertEqual(run.status, 0, run.output)
-        self.assertEqual(run.paths.count("/res/" + TIPS), 2)
-        self.assertEqual(read(run.store + TIPS), self.web("res-update", TIPS))
-        self.assertEqual(read(run.store + "main_.ver"), self.web("res-update", "main_.ver"))
+        for answers in ("0", "retry"):
+            with self.subTest(answers=answers):
+                run = self.run_case("update-fails-once", answers=answers)
+                self.assertEqual(run.status, 0, run.output)
+                self.assertEqual(run.paths.count("/res/" + TIPS), 2)
+                self.assertEqual(read(run.store + TIPS), self.web("res-update", TIPS))
+                self.assertEqual(read(run.store + "main_.ver"), self.web("res-update", "main_.ver"))
+
+    def test_a_failed_download_without_an_answer_leaves(self):
+        run = self.run_case("update-fails-once")
+        self.assertEqual(run.status, 1, run.output)
+        self.assertEqual(run.paths.count("/res/" + TIPS), 1)
 
 
 class Lines:
