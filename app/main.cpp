@@ -19,6 +19,7 @@
 
 #include "app/BootServices.h"
 #include "app/Game.h"
+#include "app/HeadlessAlerts.h"
 #include "app/HeadlessBattle.h"
 #include "app/HeadlessLogin.h"
 #include "app/HeadlessVisit.h"
@@ -40,6 +41,7 @@
 #include "platform/runtime/display/Stage3D.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/system/AlertAnswers.h"
 #include "platform/runtime/system/NativeAlert.h"
 #include "platform/runtime/system/NativeApplication.h"
 #include "platform/runtime/system/SdlBackend.h"
@@ -66,7 +68,12 @@ const char* const kUsageOptions =
     "                     1 when a stop does not come); the stops, as the main screen and the\n"
     "                     features register them:\n";
 const char* const kUsageAlerts =
-    "Headless runs answer alerts from $VELMORA_ALERT_ANSWERS (\"0,1\"), then with their last button.\n";
+    "Headless runs answer alerts as $VELMORA_ALERT_ANSWERS says: a comma list taken in the order\n"
+    "the alerts come, each a button number (0 = the first) for one alert, or a word for that alert\n"
+    "and every later one: retry (the first button: try again, reconnect; at most 10 times) or\n"
+    "leave (the last). With no answer left, an alert of the start takes its last button (the way\n"
+    "out) and a lost connection ends the run with status 1. E.g. VELMORA_ALERT_ANSWERS=retry, or\n"
+    "\"0,leave\" (retry the first alert, leave at the next). scripts/run gives retry unless set.\n";
 
 // The usage names every tour stop, so it is written once the stops are registered.
 std::string usage() {
@@ -186,6 +193,7 @@ int main(int argc, char** argv) {
     }
     for (const std::string& list : options.visitLists)
         if (error.empty()) error = app::HeadlessVisit::parse(list, options.visit);
+    if (error.empty()) error = runtime::AlertAnswers::environmentError();
     if (!error.empty()) {
         std::fprintf(stderr, "velmora: %s\n%s", error.c_str(), usage().c_str());
         return 2;
@@ -289,6 +297,7 @@ int main(int argc, char** argv) {
     app::HeadlessLogin headlessLogin;
     bool playLogin = headless && options.enterGame;
     app::HeadlessBattle battles;
+    app::HeadlessAlerts alerts;
     app::HeadlessVisit visit(options.visit);
     const bool touring = headless && !options.visit.empty();
     app.setAfterFrame([&](uint64_t frame) {
@@ -305,11 +314,18 @@ int main(int argc, char** argv) {
             gameShown = true;
             screens.shoot(*engine, "game");
         }
-        if (playLogin && root && root->handedOver()) headlessLogin.afterFrame(*GameShell::TheOnlyEngine);
+        // A lost connection is answered whatever else is under way, which waits meanwhile.
+        bool held = false;
+        if (headless && root && root->handedOver()) {
+            alerts.afterFrame(*GameShell::TheOnlyEngine, [&](const std::string& name) { screens.shoot(*engine, name); });
+            if (alerts.ended()) app.exit(1);
+            held = alerts.showing();
+        }
+        if (!held && playLogin && root && root->handedOver()) headlessLogin.afterFrame(*GameShell::TheOnlyEngine);
         // A new role's opening battles, or any battle a stop leads to, are played on.
-        if (playLogin && headlessLogin.done())
+        if (!held && playLogin && headlessLogin.done())
             battles.afterFrame(*GameShell::TheOnlyEngine, [&](const std::string& name) { screens.shoot(*engine, name); });
-        if (touring && headlessLogin.done() && !battles.playing() && !visit.done() && !visit.failed()) {
+        if (!held && touring && headlessLogin.done() && !battles.playing() && !visit.done() && !visit.failed()) {
             visit.afterFrame(*GameShell::TheOnlyEngine, [&](const std::string& name) { screens.shoot(*engine, name); });
             if (visit.failed()) app.exit(1);
             if (visit.done()) app.exit(0);

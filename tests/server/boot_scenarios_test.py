@@ -1,11 +1,14 @@
 """The client's boot against velmora-server, one case per scenario, with the
 programs and the sample bundle as scripts/run starts them: a fresh bundle and
-user folder each, the client headless until it hands over or quits."""
+user folder each, the client headless until it hands over or quits; and a
+server stopped and started again under a client on the main screen."""
 import argparse
 import os
+import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 ARGS = None
@@ -135,11 +138,146 @@ class BootScenarios(unittest.TestCase):
         self.assertEqual(run.paths, ["/wrp", "/wrp"])
 
     def test_failed_download_is_retried_and_the_update_completes(self):
-        run = self.run_case("update-fails-once", answers="0")
-        self.assertEqual(run.status, 0, run.output)
-        self.assertEqual(run.paths.count("/res/" + TIPS), 2)
-        self.assertEqual(read(run.store + TIPS), self.web("res-update", TIPS))
-        self.assertEqual(read(run.store + "main_.ver"), self.web("res-update", "main_.ver"))
+        for answers in ("0", "retry"):
+            with self.subTest(answers=answers):
+                run = self.run_case("update-fails-once", answers=answers)
+                self.assertEqual(run.status, 0, run.output)
+                self.assertEqual(run.paths.count("/res/" + TIPS), 2)
+                self.assertEqual(read(run.store + TIPS), self.web("res-update", TIPS))
+                self.assertEqual(read(run.store + "main_.ver"), self.web("res-update", "main_.ver"))
+
+    def test_a_failed_download_without_an_answer_leaves(self):
+        run = self.run_case("update-fails-once")
+        self.assertEqual(run.status, 1, run.output)
+        self.assertEqual(run.paths.count("/res/" + TIPS), 1)
+
+
+class Lines:
+    """The lines of a program's output as they come, read on a thread of their own."""
+
+    def __init__(self, stream):
+        self.lines = []
+        self.ended = False
+        self.cond = threading.Condition()
+        self.thread = threading.Thread(target=self._read, args=(stream,), daemon=True)
+        self.thread.start()
+
+    def _read(self, stream):
+        for line in stream:
+            with self.cond:
+                self.lines.append(line.rstrip("\n"))
+                self.cond.notify_all()
+        with self.cond:
+            self.ended = True
+            self.cond.notify_all()
+
+    def wait_for(self, text, timeout=90):
+        """The first line holding text, once it has come; None when the output ended or the time ran out."""
+        def found():
+            return next((line for line in self.lines if text in line), None)
+        with self.cond:
+            self.cond.wait_for(lambda: found() is not None or self.ended, timeout)
+            return found()
+
+    def wait_end(self, timeout=90):
+        self.thread.join(timeout)
+        return self.ended
+
+    def tail(self):
+        with self.cond:
+            return "\n".join(self.lines[-60:])
+
+
+class Server:
+    """velmora-server on the given ports (0: free ones), its log read as it comes."""
+
+    def __init__(self, web_port=0, game_port=0):
+        self.process = subprocess.Popen([ARGS.server, "--data", ARGS.data, "--web-port", str(web_port),
+                                         "--game-port", str(game_port)],
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        first = self.process.stdout.readline()
+        if "web services on http://127.0.0.1:" not in first:
+            self.process.kill()
+            raise AssertionError("the server did not start: " + first + self.process.stdout.read())
+        self.web_port = int(first.split("127.0.0.1:")[1].split("/")[0])
+        self.game_port = int(first.rsplit("127.0.0.1:", 1)[1].split()[0])
+        self.log = Lines(self.process.stdout)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(timeout=30)
+        self.log.wait_end(30)
+        self.process.stdout.close()
+
+
+class LostConnection(unittest.TestCase):
+    """A client on the main screen loses its server, which is then started again on the same ports."""
+
+    ALERT = 'alert "The connection to the server was lost."'
+
+    def start(self, answers):
+        tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(tmp.cleanup)
+        self.root = tmp.name
+        server = Server()
+        self.addCleanup(server.stop)
+        subprocess.run([ARGS.generator, "--source", ARGS.source, "--features", ARGS.features, "--bundle",
+                        self.root + "/app", "--port", str(server.web_port)], check=True, stdout=subprocess.DEVNULL)
+        env = dict(os.environ, VELMORA_APP_DIR=self.root + "/app", VELMORA_USER_DIR=self.root + "/user",
+                   VELMORA_NO_BROWSER="1", VELMORA_ALERT_ANSWERS=answers)
+        # No frame count: the run goes on, on the wall clock, until it is stopped.
+        client = subprocess.Popen([ARGS.client, "--headless", "--enter-game", "--screens", self.root + "/screens"],
+                                  env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                  errors="replace")
+        output = Lines(client.stdout)
+        self.addCleanup(self.end, client, output)
+        # The main screen asks for its data once it is up.
+        self.assertIsNotNone(server.log.wait_for("request 1200 answered"), output.tail())
+        return server, client, output
+
+    @staticmethod
+    def end(client, output):
+        if client.poll() is None:
+            client.kill()
+            client.wait()
+        output.wait_end(30)
+        client.stdout.close()
+
+    def screens(self):
+        return sorted(os.listdir(self.root + "/screens"))
+
+    def test_retry_reconnects_once_the_server_is_back_and_the_main_screen_returns(self):
+        first, client, output = self.start("retry")
+        first.stop()
+        alert = output.wait_for(self.ALERT)
+        self.assertIsNotNone(alert, output.tail())
+        self.assertIn("tapping [Retry]", alert)
+        self.assertIsNotNone(output.wait_for('screen "connection-lost"'), output.tail())
+
+        second = Server(first.web_port, first.game_port)
+        self.addCleanup(second.stop)
+        self.assertIsNotNone(output.wait_for("velmora: logged in again after the lost connection"), output.tail())
+        self.assertIsNotNone(second.log.wait_for("login of player100001 -> state 0"), second.log.tail())
+        # The main screen asks for its data again, and its picture is written.
+        self.assertIsNotNone(second.log.wait_for("request 2500"), second.log.tail())
+        self.assertIsNotNone(output.wait_for('screen "reconnected"'), output.tail())
+        self.assertIsNone(client.poll(), output.tail())
+
+        client.send_signal(signal.SIGTERM)
+        self.assertEqual(client.wait(timeout=60), 0, output.tail())
+        names = [name.split("-", 1)[1] for name in self.screens()]
+        self.assertEqual(names[-2:], ["connection-lost.png", "reconnected.png"], self.screens())
+
+    def test_without_an_answer_the_run_ends_and_says_how_to_reconnect(self):
+        server, client, output = self.start("")
+        server.stop()
+        self.assertEqual(client.wait(timeout=90), 1, output.tail())
+        output.wait_end()
+        line = output.wait_for(self.ALERT)
+        self.assertIsNotNone(line, output.tail())
+        self.assertIn("[Retry] has no answer in $VELMORA_ALERT_ANSWERS", line)
+        self.assertIn("VELMORA_ALERT_ANSWERS=retry reconnects", line)
 
 
 if __name__ == "__main__":

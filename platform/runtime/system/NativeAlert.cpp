@@ -1,10 +1,9 @@
 #include "platform/runtime/system/NativeAlert.h"
 
-#include <cstdlib>
 #include <memory>
-#include <sstream>
 
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/system/AlertAnswers.h"
 #include "platform/runtime/system/EventLoop.h"
 
 namespace runtime {
@@ -47,29 +46,27 @@ NativeAlert::Responder NativeAlert::setResponder(Responder r) {
     return previous;
 }
 
-NativeAlert::Responder NativeAlert::scripted(std::vector<int> answers) {
-    auto queue = std::make_shared<std::vector<int>>(std::move(answers));
-    auto next = std::make_shared<size_t>(0);
-    return [queue, next](const Request& request, std::function<void(int)> answer) {
-        int index = *next < queue->size() ? (*queue)[(*next)++] : request.buttonCount() - 1;
-        answer(index);
+namespace {
+
+NativeAlert::Responder answering(const std::function<AlertAnswers&()>& answers) {
+    return [answers](const NativeAlert::Request& request, std::function<void(int)> answer) {
+        int index = answers().next(request.buttonCount());
+        answer(index == AlertAnswers::NONE ? request.buttonCount() - 1 : index);
     };
 }
 
-NativeAlert::Responder NativeAlert::scriptedFromEnvironment() {
-    std::vector<int> answers;
-    if (const char* text = std::getenv("VELMORA_ALERT_ANSWERS")) {
-        std::stringstream in(text);
-        std::string item;
-        while (std::getline(in, item, ',')) {
-            char* end = nullptr;
-            long v = std::strtol(item.c_str(), &end, 10);
-            if (!item.empty() && *end == '\0' && v >= 0 && v <= 1) answers.push_back(static_cast<int>(v));
-        }
-    }
-    return scripted(std::move(answers));
+}  // namespace
+
+NativeAlert::Responder NativeAlert::scripted(std::vector<int> answers) {
+    auto own = std::make_shared<AlertAnswers>(answers);
+    return answering([own]() -> AlertAnswers& { return *own; });
 }
 
-void NativeAlert::reset() { responder() = scriptedFromEnvironment(); }
+NativeAlert::Responder NativeAlert::scriptedFromEnvironment() { return answering(&AlertAnswers::environment); }
+
+void NativeAlert::reset() {
+    AlertAnswers::resetEnvironment();
+    responder() = scriptedFromEnvironment();
+}
 
 }  // namespace runtime

@@ -35,7 +35,8 @@ public:
     // Headless: answers in order from `answers`, then the last button of each alert
     // (the one that leaves, for the boot's alerts), so an unattended run never loops.
     static Responder scripted(std::vector<int> answers);
-    // The script of $VELMORA_ALERT_ANSWERS ("0,0,1"); none when unset.
+    // The run's answers of $VELMORA_ALERT_ANSWERS (AlertAnswers), shared with the
+    // game's own alerts, then the last button.
     static Responder scriptedFromEnvironment();
     // Drops the responder and any state (tests).
     static void reset();

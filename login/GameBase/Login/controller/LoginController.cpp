@@ -260,6 +260,7 @@ void LoginController::onHandler100(const std::shared_ptr<Socket::loginCmd::SCMD1
         // A re-login after a drop on the main screen: only an accepted one asks for the data again.
         if (state == 0) {
             Log::Add("登录成功" + std::to_string(iv(m->b_userId)), Log::DEBUG);
+            ++mReLogins;
             request::LoginRequest::instance().reconnectRequest();
         } else if (state == 2) {
             banned();
@@ -436,7 +437,7 @@ void LoginController::socketCloseHandler() {
                                                         [this] { onReconnect(); });
         return;
     }
-    common::uiComponents::Alert::show(
+    mDisconnectAlert = common::uiComponents::Alert::show(
         LanguageConfig::Get(message), common::uiComponents::Alert::OK,
         [this](common::uiComponents::CloseEvent*) { onReconnect(); }, true, 390, 200,
         runtime::Value::object({{common::uiComponents::Alert::OK_LABEL_KEY, LanguageConfig::Get(button)}}));

@@ -21,6 +21,9 @@
 #include "platform/runtime/lang/Value.h"
 #include "services/common/Singleton/Singleton.h"
 
+namespace common::uiComponents {
+class Alert;
+}
 namespace engine::display {
 class Sprite;
 }
@@ -97,6 +100,10 @@ public:
     int32_t reconnectCounter() const { return _ReconnectCounter; }
     // A disconnection alert is showing.
     bool isClosePop() const { return _isClosePop; }
+    // The UI library's disconnection alert while it is open (none when a test shows it).
+    std::shared_ptr<common::uiComponents::Alert> disconnectAlert() const { return mDisconnectAlert.lock(); }
+    // Re-logins accepted on the main screen after a lost connection.
+    int32_t reLogins() const { return mReLogins; }
     bool isLoginedOtherPlace() const { return _IsLoginedOtherPlace; }
     // The last channel login result.
     const runtime::Value& platFormObj() const { return _platFormObj; }
@@ -145,6 +152,8 @@ private:
     runtime::Subscriptions mLoginSubs;
     runtime::Subscription mProbeSub;
     int32_t mGoCount = 0;
+    int32_t mReLogins = 0;
+    std::weak_ptr<common::uiComponents::Alert> mDisconnectAlert;
     std::shared_ptr<engine::display::Sprite> mView;
 };
 
