@@ -1,12 +1,12 @@
 #include "display/display/DisplayObjectContainer.h"
 
-#include "display/filters/FragmentFilter.h"
-
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "display/core/RenderSupport.h"
 #include "display/events/Event.h"
+#include "display/filters/FragmentFilter.h"
 #include "display/utils/MatrixUtil.h"
 #include "platform/runtime/lang/Error.h"
 
@@ -33,6 +33,13 @@ ChildList sSortBuffer;
 // their cells by taking them off stage every few frames.
 const std::string sDisplayObjectContainerRemovedFromStage = events::Event::REMOVED_FROM_STAGE;
 bool sSortBufferInUse = false;
+
+// A child scaled to nothing (or skewed flat) covers no area: its inverse maps
+// every point onto one spot, which would otherwise lie inside its bounds.
+bool isFlat(const Matrix& m) {
+    double det = m.a * m.d - m.b * m.c;
+    return det == 0 || !std::isfinite(det);
+}
 
 const char* const kInvalidIndex = "Invalid child index";
 const char* const kNotAChild = "Not a child of this container";
@@ -269,6 +276,7 @@ DisplayObject* DisplayObjectContainer::hitTest(const Point& localPoint, bool for
         if (i >= mChildren.size()) continue;
         DisplayObject* child = mChildren[i].get();
         getTransformationMatrix(child, sDisplayObjectContainerHelperMatrix);
+        if (isFlat(sDisplayObjectContainerHelperMatrix)) continue;
         utils::MatrixUtil::transformCoords(sDisplayObjectContainerHelperMatrix, localX, localY, sDisplayObjectContainerHelperPoint);
         if (DisplayObject* target = child->hitTest(sDisplayObjectContainerHelperPoint, forTouch)) return target;
     }

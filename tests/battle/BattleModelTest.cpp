@@ -197,7 +197,8 @@ TEST_F(BattleModelTest, BuildsSidesActionsAndTimedData) {
     for (const auto& c : std::vector<NameCase>{{kOwn, 1, "Ayla"},
                                                {kAssist, 2, "[aid]Brann"},
                                                {kMonster, 0, "Ogre"},
-                                               {kRivalHero, 3, std::to_string(kRivalHero)},
+                                               {kRivalHero, 3, "Hero"},
+                                               {kRivalMate, 3, "Brann"},
                                                {404, 0, "404"}}) {
         EXPECT_EQ(model().getYLType(c.id), c.type) << c.id;
         EXPECT_EQ(model().getName(c.id), c.name) << c.id;

@@ -736,6 +736,18 @@ TEST_F(RunController, DisposeCancelsThePendingResult) {
     EXPECT_TRUE(idsOf(requests(0)).empty());
 }
 
+TEST_F(RunController, AResetControllerPlaysToTheSceneChannelsEarlierListeners) {
+    // The fixture's battle counter listened before the reset; the new
+    // controller's battles must still reach it.
+    MinorController::resetInstance();
+    controller = MinorController::getInstance();
+    serverSends(2000, walk(1, 2, {walkEvent(1, 1, 4001)}));
+    requests(1);
+    serverSends(2100, record(4001, 1));
+    controller->startBattle(4001);
+    EXPECT_EQ(battles, 1);
+}
+
 TEST_F(RunController, EnemyNameTakesOnlyText) {
     common::Events::GameDispatcher::sendNotify(MinorController::SHOW_ENEMY_NAME, 5);
     EXPECT_EQ(controller->getEnemyName(), "");

@@ -4,6 +4,7 @@
 // the scene emptied between copies and the view made again.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,6 +188,38 @@ TEST_F(SceneView, TheReminderPlaysOncePerTenthReached) {
     scene->updateTxt(20);
     scene->updateTxt(40);
     EXPECT_EQ(scene->curExplorate(), 40);
+}
+
+TEST_F(SceneView, AReminderWhoseFileFailsEndsAndLaterOnesStillPlay) {
+    const std::string description =
+        std::string(MinorScene::REMINDER_EFFECT).substr(0, std::string(MinorScene::REMINDER_EFFECT).size() - 3) + "xml";
+    struct Case {
+        const char* name;
+        std::function<void()> files;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [] {}},
+        {"undecodable",
+         [&] {
+             bundle.write(MinorScene::REMINDER_EFFECT, "not a texture");
+             bundle.write(description, "<TextureAtlas");
+         }},
+    };
+    int rate = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.files();
+        scene->updateTxt(rate += 10);
+        ASSERT_TRUE(scene->explorateTixing());
+        ASSERT_TRUE(settle());
+        EXPECT_FALSE(scene->explorateTixing());
+    }
+    writeAtlas(MinorScene::REMINDER_EFFECT, 2, 20, 20);
+    scene->updateTxt(rate += 10);
+    ASSERT_TRUE(scene->explorateTixing());
+    ASSERT_TRUE(settle());
+    frame(1);
+    EXPECT_FALSE(scene->explorateTixing());
 }
 
 TEST_F(SceneView, ReportPanelTogglesAndSlidesAnchoredAtItsBottom) {
@@ -374,6 +407,19 @@ TEST_F(SceneView, TheSlantedMapTakesItsWallsFromTheBlockListsAndCentresUnits) {
     auto role = unitAt(0, MinorScene::ROLE, {1, 1});
     EXPECT_DOUBLE_EQ(role->x() - cell(0, 0).x(), 38.5);
     EXPECT_DOUBLE_EQ(role->y() - cell(0, 0).y(), 26);
+}
+
+TEST_F(SceneView, FogOnTheSlantedMapHidesWhatStandsInUnexploredCells) {
+    writeSysValues({{79, "3"}});
+    build(mapOf({"0", "0", "0", "0", "0", "0"}), "");
+    ASSERT_TRUE(scene->isNewMap());
+    auto box = unitAt(5, MinorScene::COLLECTION, {3, 2});
+    auto monster = unitAt(2, MinorScene::MONSTER_GROUP, {3, 2});
+    EXPECT_FALSE(box->visible());
+    EXPECT_TRUE(monster->visible());
+    unitAt(0, MinorScene::ROLE, {1, 1});
+    scene->moveUnit(0, MinorScene::ROLE, {3, 2}, true);
+    EXPECT_TRUE(box->visible());
 }
 
 TEST_F(SceneView, DisposeEmptiesTheSceneForTheNextCopy) {

@@ -336,6 +336,7 @@ struct CopyWorld {
     ~CopyWorld() {
         controller.reset();
         MinorController::resetInstance();
+        GameBase::MinorFight::event::MinorDispatcher::disposeStatic();
         ::common::Seams::Seam<GameBase::MinorFight::view::MinorViewEventCenterAsks>::withdraw();
         MinorResult::resetInstance();
         MinorViewEventCenter::disposeStatic();

@@ -130,11 +130,12 @@ void FileLoader::load(const std::string& path, const Callback& callback, double 
     std::shared_ptr<ByteArray> cached = stored(path);
     if (!cached || decode) {
         std::string resolved = GetPath::truePath(path);
+        std::string key = GetPath::relativelyPath(path);
         int32_t queue = runtime::toInt32(level);
         if (queue == 0) {
-            urgentLoad(resolved);
+            urgentLoad(resolved, key);
         } else {
-            _loadQueue[static_cast<size_t>(queue)].push_back(Job{resolved, decode, level, domain, 0});
+            _loadQueue[static_cast<size_t>(queue)].push_back(Job{resolved, decode, level, domain, 0, key});
             if (!_urgentLoad) nextLoad();
         }
         return;
@@ -207,7 +208,7 @@ void FileLoader::onFileLoaded(runtime::Event*) {
     _fileStream->readBytes(*bytes);
     _fileStream->close();
     Job job = *_currentLoadingObj;
-    std::string key = GetPath::relativelyPath(job.path);
+    std::string key = job.key;
     store(key, bytes);
     if (job.decode) {
         _commonLoader->decode(job.path, bytes, job.domain);
@@ -224,7 +225,8 @@ void FileLoader::onFileLoaded(runtime::Event*) {
 void FileLoader::loaderCompleted(runtime::Event* e) {
     auto* done = dynamic_cast<ParamEvent*>(e);
     if (!done) return;
-    std::string key = GetPath::relativelyPath(done->param.get("url").toString());
+    std::string key =
+        _currentLoadingObj ? _currentLoadingObj->key : GetPath::relativelyPath(done->param.get("url").toString());
     __isCommonLoading = false;
     if (!_fileStorage.count(key))
         if (auto data = done->param.get("data").as<ByteArray>()) store(key, data);
@@ -237,7 +239,7 @@ void FileLoader::loaderCompleted(runtime::Event* e) {
 void FileLoader::onFileLoadError(runtime::Event*) {
     std::string p = _currentLoadingObj ? _currentLoadingObj->path : "unknown path";
     debug(p + " load error !");
-    std::string key = GetPath::relativelyPath(p);
+    std::string key = _currentLoadingObj ? _currentLoadingObj->key : GetPath::relativelyPath(p);
     if (!_currentLoadingObj) {
         ParamEvent failed(LOAD_ERROR, Value(key));
         emit(failed);
@@ -264,7 +266,7 @@ void FileLoader::onDecodeError(runtime::Event* e) {
     else if (auto* err = dynamic_cast<runtime::IOErrorEvent*>(e))
         p = err->text();
     debug(p + " decode error !");
-    std::string key = GetPath::relativelyPath(p);
+    std::string key = _currentLoadingObj ? _currentLoadingObj->key : GetPath::relativelyPath(p);
     clearFileStorage(key);
     __isCommonLoading = false;
     auto alive = mLife.watch();
@@ -274,7 +276,7 @@ void FileLoader::onDecodeError(runtime::Event* e) {
     emit(failed);
 }
 
-void FileLoader::urgentLoad(const std::string& resolved) {
+void FileLoader::urgentLoad(const std::string& resolved, const std::string& key) {
     uint64_t id = mNextUrgent++;
     auto stream = std::make_shared<runtime::FileStream>();
     stream->addEventListener(runtime::Event::COMPLETE,
@@ -282,7 +284,7 @@ void FileLoader::urgentLoad(const std::string& resolved) {
     // A failed urgent read ends like any failed read, and the queues go on.
     stream->addEventListener(runtime::IOErrorEvent::IO_ERROR,
                              runtime::Listener([this, id](runtime::Event*) { urgentFinished(id, false); }));
-    _urgentPath[id] = UrgentRead{stream, resolved};
+    _urgentPath[id] = UrgentRead{stream, resolved, key};
     _urgentLoad = true;
     try {
         stream->openAsync(runtime::File(resolved), runtime::FileMode::READ);
@@ -300,7 +302,7 @@ void FileLoader::urgentFinished(uint64_t id, bool ok) {
     if (it == _urgentPath.end()) return;
     UrgentRead read = std::move(it->second);
     _urgentPath.erase(it);
-    std::string key = GetPath::relativelyPath(read.path);
+    const std::string& key = read.key;
     auto alive = mLife.watch();
     if (ok) {
         auto bytes = std::make_shared<ByteArray>();

@@ -104,6 +104,9 @@ private:
         double level = 0;
         runtime::Value domain;
         int32_t reload = 0;
+        // The name asked for, which deliveries and failures carry: the resolved
+        // path keeps no trace of it when it lies outside the asset folder.
+        std::string key;
     };
     struct Stored {
         std::shared_ptr<runtime::ByteArray> bytes;
@@ -113,6 +116,7 @@ private:
     struct UrgentRead {
         std::shared_ptr<runtime::FileStream> stream;
         std::string path;
+        std::string key;
     };
 
     void nextLoad();
@@ -122,7 +126,7 @@ private:
     void onFileLoadError(runtime::Event* e);
     void loaderCompleted(runtime::Event* e);
     void onDecodeError(runtime::Event* e);
-    void urgentLoad(const std::string& resolved);
+    void urgentLoad(const std::string& resolved, const std::string& key);
     void urgentFinished(uint64_t id, bool ok);
     void deliver(const std::string& key, const runtime::Value& content);
     void store(const std::string& key, const std::shared_ptr<runtime::ByteArray>& bytes);

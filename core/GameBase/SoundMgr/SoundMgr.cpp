@@ -38,11 +38,16 @@ public:
 
 // The tables come with the bundle: one that is missing or broken is logged and the
 // sound asked for stays silent (the next request tries to read them again).
-SoundXMLDataProxy* tables() {
+// Every request asks again (the tables may come later), but an outage is
+// logged once: each tap asks for its click.
+SoundXMLDataProxy* tables(bool& reported) {
     try {
-        return &SoundXMLDataProxy::getInstance();
+        SoundXMLDataProxy* found = &SoundXMLDataProxy::getInstance();
+        reported = false;
+        return found;
     } catch (const std::exception& e) {
-        Log::controller::SLOG::WARN(std::string("sound tables unreadable, playing nothing: ") + e.what());
+        if (!reported) Log::controller::SLOG::WARN(std::string(SoundMgr::TABLES_UNREADABLE) + e.what());
+        reported = true;
         return nullptr;
     }
 }
@@ -172,7 +177,7 @@ void SoundMgr::playGapSound(const std::shared_ptr<runtime::Sound>& sound) {
 void SoundMgr::playBgMusic(int32_t group) { playRandomBg(group); }
 
 void SoundMgr::playRandomBg(int32_t group) {
-    SoundXMLDataProxy* music = tables();
+    SoundXMLDataProxy* music = tables(mTablesReported);
     if (!music) return;
     std::shared_ptr<MusicInfo> info = music->getRandomMusic(group);
     if (!info) return;
@@ -187,7 +192,7 @@ void SoundMgr::_playBgMusic(int32_t musicId) {
     if (musicId == _bgSceneId && _bgSoundChannel) return;
     _bgSceneId = musicId;
     if (!_bgMusicEnable) return;
-    SoundXMLDataProxy* music = tables();
+    SoundXMLDataProxy* music = tables(mTablesReported);
     if (!music) return;
     _bgMusicInfo = music->getMusicInfoById(_bgSceneId);
     if (_bgMusicInfo) loadMusic({_bgMusicInfo->musicName}, &SoundMgr::_palyBgMusic);
@@ -224,7 +229,7 @@ void SoundMgr::soundChannelPlayCompletedHandler(runtime::Event* event) {
 }
 
 void SoundMgr::checkBgEffect(double x, double y) {
-    SoundXMLDataProxy* music = tables();
+    SoundXMLDataProxy* music = tables(mTablesReported);
     if (!music) return;
     int32_t id = music->getTouchMusicId(_bgSceneId, x, y);
     if (id == -1) {
@@ -255,7 +260,7 @@ void SoundMgr::_playBgEffect(double progress) {
 
 void SoundMgr::playEffect(const runtime::Value& key) {
     if (!_effectMusicEnble) return;
-    SoundXMLDataProxy* music = tables();
+    SoundXMLDataProxy* music = tables(mTablesReported);
     if (!music) return;
     std::shared_ptr<MusicInfo> info;
     if (key.isString())

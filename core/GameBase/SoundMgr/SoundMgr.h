@@ -40,6 +40,7 @@ public:
     static constexpr double GAP_TICK_MS = 100;
     static constexpr const char* SETTING_MUSIC = "v";
     static constexpr const char* SETTING_EFFECTS = "ve";
+    static constexpr const char* TABLES_UNREADABLE = "sound tables unreadable, playing nothing: ";
 
     // Where sound files are loaded and kept: the asset store's queue unless a test
     // installs another.
@@ -112,6 +113,7 @@ private:
     std::vector<Waiting> _waitForLoop;
     bool _bgMusicEnable = true;
     bool _effectMusicEnble = true;
+    bool mTablesReported = false;  // the tables' outage is logged
     std::shared_ptr<runtime::Timer> _gapTimer;
     double _bgVolume = 1.0;
     runtime::Subscriptions mGapTick;

@@ -10,6 +10,7 @@
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/StartGame/UpdateLoadingAsks.h"
 #include "core/GameBase/StartGame/UpdateLoadingUI.h"
+#include "core/GameBase/VersionMgr/GetPath.h"
 #include "core/GameBase/VersionMgr/UpdateMgr.h"
 #include "core/GameBase/VersionMgr/VersionMgr.h"
 #include "core/GameLoader.h"
@@ -35,6 +36,7 @@
 namespace GameBase::StartGame {
 
 using Config::ConfigManager;
+using VersionMgr::GetPath;
 using VersionMgr::UpdateMgr;
 
 namespace {
@@ -146,7 +148,8 @@ void UpdateLoading::loadBytes(const std::string& path, std::function<void(const 
                                  onError(static_cast<runtime::IOErrorEvent*>(e)->text());
                              }));
     try {
-        bool hasLocal = !GameLoader::RUN_TIME_HOME_DIR.empty() && runtime::File(local).exists();
+        bool hasLocal =
+            !GameLoader::RUN_TIME_HOME_DIR.empty() && !GetPath::fromBundleOnly(path) && runtime::File(local).exists();
         stream->openAsync(runtime::File(hasLocal ? local : bundle), runtime::FileMode::READ);
     } catch (const std::exception& e) {
         std::string why = e.what();

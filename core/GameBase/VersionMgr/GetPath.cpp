@@ -25,8 +25,10 @@ bool GetPath::isSafeRelative(const std::string& path) {
     return !last.empty() && last != ".";
 }
 
+bool GetPath::fromBundleOnly(const std::string& path) { return path == ConfigManager::CONFIG_FILE_PATH; }
+
 std::string GetPath::truePath(const std::string& path) {
-    if (isSafeRelative(path) && !ConfigManager::RUN_TIME_HOME_DIR.empty()) {
+    if (isSafeRelative(path) && !fromBundleOnly(path) && !ConfigManager::RUN_TIME_HOME_DIR.empty()) {
         std::string local = ConfigManager::RUN_TIME_HOME_DIR + path;
         try {
             if (runtime::File(local).exists()) return local;

@@ -11,8 +11,11 @@ public:
 
     // The local-store path when a file exists there, else "app:/" + path. A path
     // that could climb out of the store (absolute, "..", backslashes) is never
-    // looked up there.
+    // looked up there, nor is one read from the bundle only.
     static std::string truePath(const std::string& path);
+    // The configuration, which names every address the client talks to: a copy
+    // that came with downloaded content must not redirect it.
+    static bool fromBundleOnly(const std::string& path);
     // From the first "Assets" to the end; the path unchanged when it has none.
     static std::string relativelyPath(const std::string& path);
     static std::string SDCardPath(const std::string& path);

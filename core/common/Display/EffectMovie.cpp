@@ -45,7 +45,9 @@ void EffectMovie::ResetAndPlay(const std::string& path, double duration, bool lo
         onLoadComplete(1);
         return;
     }
-    store->enqueue(_ImagePath, _XMLPath)->setProgress(mLoad.bind([this](double ratio) { onLoadComplete(ratio); }));
+    auto request = store->enqueue(_ImagePath, _XMLPath);
+    request->setProgress(mLoad.bind([this](double ratio) { onLoadComplete(ratio); }));
+    request->setOnError(mLoad.bind([this](const std::string& file) { onLoadFailed(file); }));
     store->loadQueue();
 }
 
@@ -61,7 +63,18 @@ void EffectMovie::onLoadComplete(double ratio) {
         mHoldsAtlas = true;
         FillTexture(atlas);
         Play();
+    } else {
+        onLoadFailed(_TextureAName);
     }
+}
+
+void EffectMovie::onLoadFailed(const std::string& path) {
+    if (_TextureAName.empty() || mHoldsAtlas) return;
+    GameBase::Log::controller::SLOG::ERROR(std::string(LOAD_FAILED) + path);
+    // A listener may let go of the last reference.
+    auto keep = weak_from_this().lock();
+    common::Events::STEvent failed(EVENT_LOAD_FAILED);
+    dispatchEvent(failed);
 }
 
 void EffectMovie::FillTexture(const std::shared_ptr<engine::textures::TextureAtlas>& atlas) {

@@ -3,8 +3,9 @@
 // its XML description of the same path): it asks the asset store for the atlas,
 // loads it through the asset queue when needed, builds a movie clip of all its
 // regions and plays it once, looping or for a fixed time, sending "complete" when
-// a finite play ends. An atlas whose last region is at most 4 x 4 uses it as a
-// position marker, not a frame.
+// a finite play ends, or "loadFailed" (logged) when its atlas cannot be had. An
+// atlas whose last region is at most 4 x 4 uses it as a position marker, not a
+// frame.
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,9 @@ namespace common::Display {
 class EffectMovie : public engine::display::Sprite {
 public:
     static constexpr const char* EVENT_COMPLETE = "complete";
+    // The atlas failed to load, or loaded as something else: nothing will play.
+    static constexpr const char* EVENT_LOAD_FAILED = "loadFailed";
+    static constexpr const char* LOAD_FAILED = "EffectMovie could not load ";
     static constexpr int32_t EFFECT_FRAME_RATE = 30;
     static constexpr const char* FILE_EXT = ".png";
     static constexpr const char* PATH_ERROR = "EffectMovie path error";
@@ -69,6 +73,7 @@ public:
 
 private:
     void OnPlayEnd();
+    void onLoadFailed(const std::string& path);
 
     std::shared_ptr<engine::display::MovieClip> _EffectMovie;
     std::string _ImagePath;

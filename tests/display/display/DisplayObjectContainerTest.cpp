@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -353,6 +354,33 @@ TEST(DisplayObjectContainer, HitTestFrontToBack) {
     EXPECT_EQ(outer->hitTest({119, 5}), leaf.get());
     EXPECT_EQ(outer->hitTest({121, 5}), nullptr);
     EXPECT_EQ(std::make_shared<Container>()->hitTest({0, 0}), nullptr);
+}
+
+TEST(DisplayObjectContainer, AFlatChildIsNeverHit) {
+    struct Case {
+        const char* name;
+        std::function<void(DisplayObject&)> flatten;
+    };
+    const std::vector<Case> cases = {
+        {"scaleX 0", [](DisplayObject& o) { o.setScaleX(0); }},
+        {"scaleY 0", [](DisplayObject& o) { o.setScaleY(0); }},
+        {"both 0", [](DisplayObject& o) { o.setScaleX(0), o.setScaleY(0); }},
+        {"columns alike", [](DisplayObject& o) { o.setTransformationMatrix(runtime::Matrix(1, 1, 1, 1, 0, 0)); }},
+        {"NaN scale", [](DisplayObject& o) { o.setScaleX(std::nan("")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto parent = std::make_shared<Container>();
+        auto back = std::make_shared<Box>(100, 100, "back");
+        auto flat = std::make_shared<Box>(10, 10, "flat");
+        parent->addChild(back);
+        parent->addChild(flat);
+        c.flatten(*flat);
+        // Every point used to land on the flat child's origin, inside its bounds.
+        EXPECT_EQ(parent->hitTest({50, 50}), back.get());
+        EXPECT_EQ(parent->hitTest({0, 0}), back.get());
+        EXPECT_EQ(parent->hitTest({500, 500}), nullptr);
+    }
 }
 
 TEST(DisplayObjectContainer, BroadcastReceiversAreFixedFirst) {

@@ -1,10 +1,8 @@
 #include "ui/common/uiComponents/Bitmap9Ex.h"
 
-#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureSmoothing.h"
 #include "platform/runtime/lang/Error.h"
-#include "platform/runtime/lang/Value.h"
 #include "ui/common/uiComponents/Scale9Image.h"
 #include "ui/common/uiComponents/Scale9Textures.h"
 
@@ -19,17 +17,9 @@ const std::shared_ptr<engine::textures::Texture>& Bitmap9Ex::texture() const {
     return mTexture9->texture();
 }
 
-void Bitmap9Ex::giveBack(const std::string& name) {
-    if (name.empty()) return;
-    if (auto store = GameBase::AssetsMgr::GAssetsMgr::getInstance()) store->disposeTexture(runtime::Value(name));
-}
-
 void Bitmap9Ex::setTexture(std::shared_ptr<engine::textures::Texture> value) {
-    // Released only after the new texture is set: a refill that finds the same
-    // texture must not let the store free it in between.
-    std::string previous = std::move(mHeldName);
-    mHeldName = value ? countedName() : std::string();
-    if (value) {
+    const bool shown = value != nullptr;
+    if (shown) {
         mTexture9 = std::make_shared<Scale9Textures>(std::move(value), scale9Rect());
         if (!mImage9)
             mImage9 = std::make_shared<Scale9Image>(mTexture9, 1);
@@ -45,7 +35,7 @@ void Bitmap9Ex::setTexture(std::shared_ptr<engine::textures::Texture> value) {
         mTexture9.reset();
     }
     flatten();
-    giveBack(previous);
+    holdShown(shown);
 }
 
 double Bitmap9Ex::width() const { return mImage9 ? mImage9->width() : _w; }
@@ -78,9 +68,6 @@ void Bitmap9Ex::destory() {
     BitmapEx::destory();
     if (mImage9 && mImage9->parent() == this) removeChild(mImage9.get());
     mImage9.reset();
-    std::string held = std::move(mHeldName);
-    mHeldName.clear();
-    giveBack(held);
 }
 
 }  // namespace common::uiComponents

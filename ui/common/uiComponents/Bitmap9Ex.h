@@ -1,7 +1,6 @@
 #pragma once
-// A picture by texture name shown as a nine-slice image over a grid. A texture
-// the asset store counted for it (found by name) is given back to the store when
-// another replaces it; a texture is never disposed here.
+// A picture by texture name shown as a nine-slice image over a grid. Store
+// counts are held as by BitmapEx; a texture is never disposed here.
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,12 +39,9 @@ public:
     std::string className() const override { return "Bitmap9Ex"; }
 
 private:
-    void giveBack(const std::string& name);
-
     std::shared_ptr<Scale9Image> mImage9;
     std::shared_ptr<Scale9Textures> mTexture9;
     std::optional<runtime::Rectangle> rect;
-    std::string mHeldName;  // counted by the store for the texture shown
 };
 
 }  // namespace common::uiComponents

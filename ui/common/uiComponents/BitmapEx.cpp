@@ -20,6 +20,7 @@ BitmapEx::~BitmapEx() = default;
 
 void BitmapEx::dispose() {
     mSubs.clear();
+    mHeld.release();
     Sprite::dispose();
 }
 
@@ -30,7 +31,8 @@ const std::shared_ptr<engine::textures::Texture>& BitmapEx::texture() const {
 }
 
 void BitmapEx::setTexture(std::shared_ptr<engine::textures::Texture> value) {
-    if (value) {
+    const bool shown = value != nullptr;
+    if (shown) {
         if (!mImage)
             mImage = std::make_shared<engine::display::Image>(std::move(value));
         else
@@ -44,6 +46,7 @@ void BitmapEx::setTexture(std::shared_ptr<engine::textures::Texture> value) {
         removeChild(mImage.get());
     }
     flatten();
+    holdShown(shown);
 }
 
 double BitmapEx::width() const { return mImage ? mImage->width() : _w; }
@@ -107,6 +110,7 @@ void BitmapEx::onRefillTexture(engine::events::Event*) { refill(); }
 
 void BitmapEx::destory() {
     mSubs.clear();
+    mHeld.release();
     Sprite::dispose();
     if (mImage && mImage->parent() == this) removeChild(mImage.get());
     mImage.reset();

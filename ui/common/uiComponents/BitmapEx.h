@@ -1,12 +1,15 @@
 #pragma once
 // A picture that knows its texture by name (and atlas), so a view can describe it
 // before its atlases are loaded and it finds its texture again when the view
-// broadcasts "texture_refill". It flattens itself after every change.
+// broadcasts "texture_refill". It flattens itself after every change. A texture
+// the asset store counted for it (found by name) is given back once another
+// replaces it, or when the picture is disposed.
 #include <memory>
 #include <string>
 
 #include "display/display/Sprite.h"
 #include "platform/runtime/lang/Subscription.h"
+#include "ui/common/uiComponents/utils/StoreReference.h"
 
 namespace engine::display {
 class Image;
@@ -62,9 +65,10 @@ public:
 
 protected:
     virtual void onRefillTexture(engine::events::Event* event);
-    // The name the store counted a reference for while autoSearchTexture sets the
-    // texture it found with getTexture; empty for anything else.
-    const std::string& countedName() const { return mCountedName; }
+    // To be called by a texture setter once the new texture (null: none) is
+    // shown: holds the store's count for it when autoSearchTexture found it by
+    // name, and gives back the one held before.
+    void holdShown(bool shown) { mHeld.replace(shown ? mCountedName : std::string()); }
 
     std::string _textureName;
     std::string _altasName;
@@ -74,7 +78,8 @@ protected:
 
 private:
     std::shared_ptr<engine::display::Image> mImage;
-    std::string mCountedName;
+    std::string mCountedName;  // counted by the store while autoSearchTexture sets what it found
+    utils::StoreReference mHeld;
     runtime::Subscriptions mSubs;  // last: cleared first on destruction
 };
 

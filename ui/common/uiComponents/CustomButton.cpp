@@ -31,6 +31,8 @@ CustomButton::~CustomButton() = default;
 
 void CustomButton::dispose() {
     mSubs.clear();
+    mHeldUp.release();
+    mHeldDown.release();
     DisplayObjectContainer::dispose();
 }
 
@@ -69,10 +71,14 @@ void CustomButton::autoSearchTexture(const std::string& upName, const std::strin
         up = store->getTextureFromAtlas(atlasName, upName);
         down = store->getTextureFromAtlas(atlasName, downName);
     }
-    if (!up) up = store->getTexture(upName);
-    if (!down) down = store->getTexture(downName);
+    std::string upCounted, downCounted;
+    if (!up && (up = store->getTexture(upName))) upCounted = upName;
+    if (!down && (down = store->getTexture(downName))) downCounted = downName;
     setUpState(up);
     setDownState(down);
+    // A name not found keeps the texture shown, and its count with it.
+    if (up) mHeldUp.replace(std::move(upCounted));
+    if (down) mHeldDown.replace(std::move(downCounted));
     _upTextureName = upName;
     _downTextureName = downName;
     _altasName = atlasName;

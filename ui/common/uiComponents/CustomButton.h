@@ -2,7 +2,8 @@
 // A label-less push button whose textures are known by name (and atlas), so it
 // finds them again when its view broadcasts "texture_refill". Without a down
 // texture it shrinks to 80 % while pressed; made without an up texture it stays
-// inert (disabled, no touches) for good.
+// inert (disabled, no touches) for good. Textures the asset store counted for
+// it (found by name) are given back once replaced, or when it is disposed.
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "display/display/DisplayObjectContainer.h"
 #include "platform/runtime/geom/Point.h"
 #include "ui/common/uiComponents/utils/ButtonTouch.h"
+#include "ui/common/uiComponents/utils/StoreReference.h"
 
 namespace engine::display {
 class Image;
@@ -76,6 +78,8 @@ private:
     runtime::Point mUpPoint;
     runtime::Point mDownPoint;
     bool mAutoSize = false;
+    utils::StoreReference mHeldUp;
+    utils::StoreReference mHeldDown;
 };
 
 }  // namespace common::uiComponents

@@ -431,9 +431,10 @@ void MinorController::dispose() {
     mSkinLoaded.cancel();
     mSubs.clear();
     if (_dispatcher) {
-        // The playback listens on this dispatcher: it goes with it.
+        // The playback goes with the controller; the scene's channel stays, one
+        // per run: views and features listening on it must still hear the next
+        // controller.
         view::MinorViewEventCenter::disposeStatic();
-        event::MinorDispatcher::disposeStatic();
         StepHandOut::disposeStatic();
         _dispatcher.reset();
     }

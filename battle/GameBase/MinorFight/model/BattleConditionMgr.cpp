@@ -325,6 +325,9 @@ std::string BattleConditionMgr::getName(int32_t id) const {
             return assist ? Config::LanguageConfig::textOrNumber(TEXT_ASSIST) + row->name : row->name;
         }
     }
+    if (auto enemy = getEmCodition(id)) {
+        if (auto row = heroRow(enemy->cfgId)) return row->name;
+    }
     if (auto monster = getMonCondition(id)) {
         if (auto row = MSSceneManger::getInstance()->getMonster(monster->cfgId)) return row->name;
     }

@@ -271,9 +271,11 @@ void MinorScene::showExplorTixingEffect() {
         _explorateTixing->setX(disrate->x() + 60);
         _explorateTixing->setY(disrate->y() + 5);
     }
-    mSubs += _explorateTixing->addEventListener(
-        common::Display::EffectMovie::EVENT_COMPLETE,
-        engine::events::EventListener(this, &MinorScene::OnExplorateTixingEffectEnd));
+    // A reminder that cannot play ends at once, or no later one would show.
+    for (const char* end :
+         {common::Display::EffectMovie::EVENT_COMPLETE, common::Display::EffectMovie::EVENT_LOAD_FAILED})
+        mSubs += _explorateTixing->addEventListener(
+            end, engine::events::EventListener(this, &MinorScene::OnExplorateTixingEffectEnd));
     addChild(_explorateTixing);
     _explorateTixing->ResetAndPlay(REMINDER_EFFECT, 0, false, 1);
 }
@@ -282,6 +284,7 @@ void MinorScene::OnExplorateTixingEffectEnd(engine::events::Event*) {
     auto effect = std::move(_explorateTixing);
     if (!effect) return;
     effect->removeEventListeners(common::Display::EffectMovie::EVENT_COMPLETE);
+    effect->removeEventListeners(common::Display::EffectMovie::EVENT_LOAD_FAILED);
     if (effect->parent() == this) removeChild(effect.get());
     effect->dispose();
 }

@@ -50,6 +50,13 @@ bool splitKey(const std::string& key, int32_t& type, int32_t& id) {
     return true;
 }
 
+// Where a unit of the cell (0-based) stands: the fog compares units by this
+// same point, so it finds them on maps whose units stand off the cell's corner.
+runtime::Point standingPoint(const Map::model::IMapTransfrom& tf, const runtime::Point& cell) {
+    const runtime::Point at = tf.tile2Pixel(cell);
+    return runtime::Point(at.x + tf.centerPoint().x, at.y + tf.centerPoint().y);
+}
+
 }  // namespace
 
 const Map::model::IMapTransfrom* MinorScene::transform() const { return _map ? _map->transform() : nullptr; }
@@ -178,10 +185,10 @@ void MinorScene::checkExplorated(const runtime::Point& cell) {
     }
     const auto* tf = transform();
     if (!tf || !_elementLayer) return;
-    const double px = tf->tile2PixelX(x, y), py = tf->tile2PixelY(y, x);
+    const runtime::Point at = standingPoint(*tf, runtime::Point(x, y));
     for (int32_t i = 0; i < _elementLayer->numChildren(); ++i) {
         auto* child = _elementLayer->getChildAt(i);
-        if (child->x() != px || child->y() != py) continue;
+        if (child->x() != at.x || child->y() != at.y) continue;
         child->setVisible(explored);
         int32_t type = 0, id = 0;
         auto key = getUnitKey(dynamic_cast<MSUnit*>(child));
@@ -264,9 +271,9 @@ std::shared_ptr<MSUnit> MinorScene::moveUnit(int32_t id, int32_t type, const run
     if (!unit) return nullptr;
     const runtime::Point c(cell.x - 1, cell.y - 1);
     if (const auto* tf = transform()) {
-        const runtime::Point at = tf->tile2Pixel(c);
-        unit->setX(at.x + tf->centerPoint().x);
-        unit->setY(at.y + tf->centerPoint().y);
+        const runtime::Point at = standingPoint(*tf, c);
+        unit->setX(at.x);
+        unit->setY(at.y);
     }
     if (type == ROLE) setGridExplorated(c, free);
     checkExplorated(c);

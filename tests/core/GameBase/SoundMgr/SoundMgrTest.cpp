@@ -264,19 +264,22 @@ TEST_F(SoundMgrTest, MusicTables) {
     EXPECT_TRUE(tables.getMapMusicArr(4).empty());
 }
 
-TEST_F(SoundMgrTest, AMissingTableIsLoggedAndEveryRequestStaysSilentUntilItComes) {
+TEST_F(SoundMgrTest, AMissingTableIsLoggedOnceAndEveryRequestStaysSilentUntilItComes) {
     std::vector<std::string> lines;
     auto log = std::make_unique<common::Seams::ScopedProvider<GameBase::Log::controller::LogFileAsks>>(
         std::make_shared<testsupport::LogLinesTo>(lines));
     std::filesystem::remove(bundle.path() + "/Assets/Config/LoadJIT/musicinfo.xml");
     SoundMgr& mgr = SoundMgr::getInstance();
-    EXPECT_NO_THROW(mgr.playBgMusic(1));
-    EXPECT_NO_THROW(mgr.playEffect(runtime::Value(3)));
-    EXPECT_NO_THROW(mgr.checkBgEffect(10, 20));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_NO_THROW(mgr.playBgMusic(1));
+        EXPECT_NO_THROW(mgr.playEffect(runtime::Value(3)));
+        EXPECT_NO_THROW(mgr.playEffect(runtime::Value("wind")));
+        EXPECT_NO_THROW(mgr.checkBgEffect(10, 20));
+    }
     log.reset();
     EXPECT_EQ(theme->plays + click->plays + wind->plays, 0);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find("sound tables"), std::string::npos) << lines[0];
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(SoundMgr::TABLES_UNREADABLE), std::string::npos) << lines[0];
 
     table("musicinfo.xml", R"(<r><i id="1" musicName="theme"/></r>)");
     mgr.playBgMusic(1);

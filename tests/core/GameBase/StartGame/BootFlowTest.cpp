@@ -2,6 +2,7 @@
 // local store reset and resource update against a loopback web server.
 #include <gtest/gtest.h>
 
+#include "core/GameBase/VersionMgr/GetPath.h"
 #include "tests/core/GameBase/StartGame/BootFlowFixture.h"
 
 namespace {
@@ -78,6 +79,35 @@ TEST_F(BootFlowFixture, UpdateDownloadsExactlyTheChangedFilesAndRefusesUnsafePat
     EXPECT_FALSE(local->has(Value("Assets/../escape.txt")));
     EXPECT_NE(loaderLog().find("refused path in main.ver: Assets/../escape.txt"), std::string::npos);
     EXPECT_EQ(GameLoader::versionDic, GameBase::VersionMgr::VersionMgr::versionDic);
+}
+
+TEST_F(BootFlowFixture, AConfigurationInTheStoreNeverRedirectsTheClient) {
+    testsupport::LoopbackHttpServer elsewhere;
+    const std::string redirect = "<config><WebRootPointer>" + elsewhere.url("/wrp") +
+                                 "</WebRootPointer><KernalVerPointer>" + elsewhere.url("/kver") +
+                                 "</KernalVerPointer><DownLoadUrl>" + elsewhere.url("/get") + "</DownLoadUrl></config>";
+    elsewhere.route("/wrp", elsewhere.url("/res/"));
+    elsewhere.route("/kver", "1");
+    // A store as current as the bundle (kept as it is) holding a configuration,
+    // and an update that brings one too.
+    writeBundle(1, kBundleMap);
+    user.write(userRel("main_.ver"), number(1));
+    user.write(userRel("main.ver"), versionMap(kBundleMap));
+    user.write(userRel("Assets/config.xml"), redirect);
+    serve(2, {{"Assets/a.txt", 1}, {"Assets/b.txt", 1}, {"Assets/config.xml", 2}});
+    server.route("/res/Assets/config.xml", redirect);
+    boot();
+    ASSERT_TRUE(runToEnd());
+
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(store("Assets/config.xml"), redirect);
+    EXPECT_TRUE(elsewhere.requests().empty());
+    EXPECT_EQ(Config::ConfigManager::WebServRoot, server.url("/res/"));
+    EXPECT_EQ(Config::ConfigManager::DownLoadUrl.value_or(""), "https://example.com/get");
+    // The game's own start files read it from the bundle as well.
+    EXPECT_EQ(GameBase::VersionMgr::GetPath::truePath(Config::ConfigManager::CONFIG_FILE_PATH),
+              "app:/" + Config::ConfigManager::CONFIG_FILE_PATH);
+    EXPECT_EQ(GameBase::VersionMgr::GetPath::truePath("main.ver"), storePath("main.ver"));
 }
 
 TEST_F(BootFlowFixture, RefusedClientVersionAlertsOpensTheDownloadPageAndQuits) {

@@ -2,6 +2,9 @@
 // size, and what the nine-slice picture does with textures it replaces.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
 #include "platform/runtime/lang/Error.h"
@@ -159,4 +162,45 @@ TEST_F(BitmapExTest, NineSlicePictureNeverDisposesAndGivesStoreReferencesBack) {
     EXPECT_EQ(store().getRerenceCount("frame2"), 0);
     EXPECT_EQ(frame->numChildren(), 0);
     EXPECT_THROW(frame->texture(), runtime::TypeError);
+}
+
+TEST_F(BitmapExTest, APictureHoldsOneStoreCountForWhatItShowsUntilDisposed) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<BitmapEx>()> make;
+    };
+    const std::vector<Case> cases = {
+        {"BitmapEx", [] { return std::make_shared<BitmapEx>(); }},
+        {"Bitmap9Ex", [] { return std::make_shared<Bitmap9Ex>(); }},
+    };
+    addSingle("icon");
+    addSingle("icon2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto view = std::make_shared<engine::display::Sprite>();
+        auto picture = c.make();
+        view->addChild(picture);
+        picture->autoSearchTexture("icon", "");
+        EXPECT_EQ(store().getRerenceCount("icon"), 1);
+        for (int i = 0; i < 3; ++i) view->broadcastEventWith(TextureEventDefine::TEXTURE_REFILL);
+        picture->refill();
+        EXPECT_EQ(store().getRerenceCount("icon"), 1);
+
+        picture->autoSearchTexture("icon2", "");
+        EXPECT_EQ(store().getRerenceCount("icon"), 0);
+        EXPECT_EQ(store().getRerenceCount("icon2"), 1);
+        // A region of an atlas is not counted per picture: the count goes back.
+        picture->autoSearchTexture("Canvas48", UI);
+        EXPECT_EQ(store().getRerenceCount("icon2"), 0);
+        picture->autoSearchTexture("icon", "");
+
+        // Disposed with its view, given back once.
+        view->dispose();
+        EXPECT_EQ(store().getRerenceCount("icon"), 0);
+        store().referenceIn("icon");
+        picture->dispose();
+        picture->destory();
+        EXPECT_EQ(store().getRerenceCount("icon"), 1);
+        store().referenceOut("icon");
+    }
 }

@@ -294,3 +294,38 @@ TEST_F(ButtonsTest, CustomButtonFindsItsTexturesByNameAndKeepsItsPressScale) {
     ASSERT_NE(inert.background(), nullptr);
     EXPECT_FALSE(inert.enabled());
 }
+
+TEST_F(ButtonsTest, CustomButtonHoldsOneStoreCountPerTextureUntilDisposed) {
+    store().addTexture("upSingle", Texture::fromColor(16, 16));
+    store().addTexture("downSingle", Texture::fromColor(16, 16, 0xFF0000FF));
+    store().addTexture("otherSingle", Texture::fromColor(16, 16, 0xFF00FF00));
+    auto count = [this](const char* name) { return store().getRerenceCount(name); };
+    auto view = std::make_shared<Sprite>();
+    auto button = std::make_shared<CustomButton>();
+    view->addChild(button);
+
+    button->autoSearchTexture("upSingle", "downSingle", "");
+    for (int i = 0; i < 3; ++i) view->broadcastEventWith(common::Events::TextureEventDefine::TEXTURE_REFILL);
+    EXPECT_EQ(count("upSingle"), 1);
+    EXPECT_EQ(count("downSingle"), 1);
+
+    // A name not found keeps its texture and its count; one found replaces both.
+    button->autoSearchTexture("nowhere", "otherSingle", "");
+    EXPECT_EQ(count("upSingle"), 1);
+    EXPECT_EQ(count("downSingle"), 0);
+    EXPECT_EQ(count("otherSingle"), 1);
+    // Regions of an atlas are not counted per button.
+    button->autoSearchTexture("Canvas48", "Canvas29", UI);
+    EXPECT_EQ(count("upSingle"), 0);
+    EXPECT_EQ(count("otherSingle"), 0);
+
+    // Disposed with its view, given back once.
+    button->autoSearchTexture("upSingle", "downSingle", "");
+    view->dispose();
+    EXPECT_EQ(count("upSingle"), 0);
+    EXPECT_EQ(count("downSingle"), 0);
+    store().referenceIn("upSingle");
+    button->dispose();
+    EXPECT_EQ(count("upSingle"), 1);
+    store().referenceOut("upSingle");
+}

@@ -116,7 +116,15 @@ TEST_F(ModuleLoadQueueTest, AFailedFileEndsItsBatchWithAnErrorAndTheMaskComesDow
     const std::vector<Case> cases = {
         {"texture", {"Assets/fx/a.png", "Assets/fx/missing.png"}},
         {"layout", {"Assets/Ui/missing.ui"}},
+        {"undecodable picture", {"Assets/fx/a.png", "Assets/fx/broken.png"}},
+        {"undecodable atlas", {"Assets/fx/a.png", "Assets/fx/broken.xml"}},
+        {"undecodable compressed picture", {"Assets/fx/a.png", "Assets/fx/broken.atf"}},
+        {"truncated compressed picture", {"Assets/fx/a.png", "Assets/fx/cut.atf"}},
     };
+    bundle.write("Assets/fx/broken.png", "not a picture");
+    bundle.write("Assets/fx/broken.xml", "<TextureAtlas imagePath='gone.png'");
+    bundle.write("Assets/fx/broken.atf", "not a texture");
+    bundle.write("Assets/fx/cut.atf", std::string("ATF\0\0\0\x10\x02\x08\x08\x01", 11));
     startMask();
     for (const auto& c : cases) {
         arrived.clear();
@@ -131,6 +139,44 @@ TEST_F(ModuleLoadQueueTest, AFailedFileEndsItsBatchWithAnErrorAndTheMaskComesDow
         ASSERT_EQ(failed.size(), 1u) << c.name;
         EXPECT_EQ(failed[0], std::string(c.name) + ":" + c.urls.back()) << c.name;
         EXPECT_FALSE(Loading::isPlaying()) << c.name;
+    }
+}
+
+TEST_F(ModuleLoadQueueTest, AFailedPictureNeverHoldsUpTheWindowsBehindIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> urls;
+        std::function<void()> before;
+    };
+    const std::vector<Case> cases = {
+        {"outside the asset folder", {"fx/missing.png"}, nullptr},
+        {"asked twice", {"Assets/fx/missing.png", "Assets/fx/missing.png"}, nullptr},
+        {"loading for someone else",
+         {"Assets/fx/missing2.png"},
+         [this] {
+             store().enqueue("Assets/fx/missing2.png");
+             store().loadQueue();
+         }},
+        {"failed before",
+         {"Assets/fx/missing3.png"},
+         [this] {
+             store().enqueue("Assets/fx/missing3.png");
+             store().loadQueue();
+             ASSERT_TRUE(idle());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        arrived.clear();
+        failed.clear();
+        if (c.before) c.before();
+        ModuleLoadQueue::enqueue(textures("broken", c.urls));
+        ModuleLoadQueue::enqueue(textures("broken again", c.urls));
+        ModuleLoadQueue::enqueue(textures("after", {"Assets/fx/c.png"}));
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(arrived, std::vector<std::string>{"after"});
+        EXPECT_EQ(failed.size(), 2u);
+        store().removeForLoadDic("Assets/fx/c.png");
     }
 }
 
