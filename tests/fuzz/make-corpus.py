@@ -380,6 +380,26 @@ def write_regression(target, name, data):
 
 REGRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "regressions")
 
+
+def server_messages():
+    """Runs of messages: two bytes pick one of the ids with a handler (by place,
+    modulo their number), one the body's shape, the rest fill the fields. The
+    seeds step through the ids, with fields of zeros, of small numbers and of
+    every kind the filler knows."""
+    import random
+    rng = random.Random(7)
+    write("server_messages", "refused_empty", b"")
+    for start in range(0, 256, 4):
+        data = b""
+        for pick in range(start, start + 4):
+            shape = 2 + pick % 14
+            fill = bytes(rng.choice((0, 5, 6, rng.randrange(256))) for _ in range(24))
+            data += struct.pack(">HB", pick, shape) + fill
+        write("server_messages", "ids_%03d" % start, data)
+    write("server_messages", "no_body", struct.pack(">HB", 0, 0) + struct.pack(">HB", 1, 16))
+    write("server_messages", "cut_short", struct.pack(">HBHB", 3, 1, 5, 7) + bytes(range(64)))
+
 if __name__ == "__main__":
     main()
     regressions()
+    server_messages()
