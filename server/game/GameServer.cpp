@@ -1,5 +1,6 @@
 #include "server/game/GameServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <poll.h>
 #include <stdexcept>
@@ -257,13 +258,25 @@ void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& requ
         log(session.name() + ": login without account or token refused");
         return sendError(session, ERROR_LOGIN_FAIL, "The login carries no account or token.");
     }
+    if (account.size() > MAX_ACCOUNT_BYTES || token.size() > MAX_TOKEN_BYTES) {
+        log(session.name() + ": login refused: the account name has " + std::to_string(account.size()) +
+            " bytes and the token " + std::to_string(token.size()) + " (at most " + std::to_string(MAX_ACCOUNT_BYTES) +
+            " and " + std::to_string(MAX_TOKEN_BYTES) + ")");
+        return sendError(session, ERROR_LOGIN_FAIL, "The account name or token is too long.");
+    }
     auto it = mData.accounts.find(account);
     if (it == mData.accounts.end()) {
+        if (!roomForNewAccount()) {
+            log(session.name() + ": login of new account " + account + " refused: " +
+                std::to_string(mNewAccounts.size()) + " accounts made here hold roles or are logged in");
+            return sendError(session, ERROR_LOGIN_FAIL, "The local server holds too many accounts.");
+        }
         // Any channel member may play here: a new account starts without a role.
         AccountData entry;
         entry.token = token;
         entry.userId = mNextUserId++;
         it = mData.accounts.emplace(account, entry).first;
+        mNewAccounts.push_back(account);
         log(session.name() + ": new account " + account + " (id " + std::to_string(entry.userId) + ")");
     } else if (it->second.token != token) {
         log(session.name() + ": login of " + account + " refused: the token does not match");
@@ -288,6 +301,25 @@ void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& requ
     log(session.name() + ": " + (again ? "re-login" : "login") + " of " + account + " -> state " +
         std::to_string(state));
     send(session, frameOf(reply));
+}
+
+bool GameServer::roomForNewAccount() {
+    if (mNewAccounts.size() < mNewAccountLimit) return true;
+    // The oldest that nothing holds: no role to keep, no connection logged in with it.
+    auto loggedIn = [this](const std::string& account) {
+        return std::any_of(mSessions.begin(), mSessions.end(),
+                           [&](const auto& s) { return !s->closed && s->account == account; });
+    };
+    for (auto it = mNewAccounts.begin(); it != mNewAccounts.end(); ++it) {
+        auto entry = mData.accounts.find(*it);
+        if (entry != mData.accounts.end() && (entry->second.role || loggedIn(*it))) continue;
+        log("forgot account " + *it + " (made here, without a role)");
+        if (entry != mData.accounts.end()) mData.accounts.erase(entry);
+        mLineUps.erase(*it);
+        mNewAccounts.erase(it);
+        return true;
+    }
+    return false;
 }
 
 void GameServer::onDeviceInfo(Session& session, const Socket::loginCmd::CCMD101&) {

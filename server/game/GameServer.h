@@ -8,8 +8,10 @@
 // Outside input: a frame out of step, a request body that does not decode, a
 // client that does not read its answers or one over the session limit ends that
 // connection with a log line; an id without an answer gets a log line and, once per connection, a
-// server error 9002 naming it.
+// server error 9002 naming it. Logins with overlong names or tokens are refused,
+// and the accounts made here for unknown logins are bounded.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,6 +57,11 @@ public:
     static constexpr size_t MAX_SESSIONS = 64;
     // Role names: at most this many bytes of UTF-8.
     static constexpr size_t MAX_NAME_BYTES = 36;
+    // Logins with a longer account name or token are refused (9002 code 120).
+    static constexpr size_t MAX_ACCOUNT_BYTES = 64;
+    static constexpr size_t MAX_TOKEN_BYTES = 256;
+    // Accounts made here for unknown logins, held at once (setNewAccountLimit).
+    static constexpr size_t MAX_NEW_ACCOUNTS = 1000;
 
     // The liveness probe: a bare value each way, no message class.
     static constexpr int32_t PROBE = 106;
@@ -92,6 +99,10 @@ public:
     void setWallClock(WallClock clock) { mWallClock = std::move(clock); }
 
     size_t openSessions() const;
+    // The accounts held: listed in the data folder and made here (tests).
+    size_t accountCount() const { return mData.accounts.size(); }
+    // At most this many accounts made here (MAX_NEW_ACCOUNTS unless set).
+    void setNewAccountLimit(size_t limit) { mNewAccountLimit = limit; }
     // The role name of the account, or "" when it has none (tests).
     std::string roleName(const std::string& account) const;
 
@@ -117,6 +128,9 @@ private:
     void handle(int32_t id, void (GameServer::*handler)(Session&));
 
     void onLogin(Session& session, const Socket::loginCmd::CCMD100& request);
+    // Under the limit of accounts made here, after forgetting one when it is reached;
+    // false when every one is held.
+    bool roomForNewAccount();
     void onDeviceInfo(Session& session, const Socket::loginCmd::CCMD101& request);
     void onCreateRole(Session& session, const Socket::loginCmd::CCMD102& request);
     void onProbe(Session& session);
@@ -139,6 +153,8 @@ private:
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;
     int32_t mNextUserId;
     uint64_t mSessionCount = 0;
+    std::deque<std::string> mNewAccounts;  // made here, oldest first
+    size_t mNewAccountLimit = MAX_NEW_ACCOUNTS;
     int mPort = 0;
     Log mLog;
     WallClock mWallClock;

@@ -64,6 +64,7 @@ void WebService::start(int port) {
     // Recorded before the answer leaves, so whoever got an answer finds its request listed.
     server->set_pre_routing_handler([this](const auto& req, auto&) {
         std::lock_guard<std::mutex> lock(mMutex);
+        if (mRequests.size() >= MAX_REQUEST_RECORDS) mRequests.pop_front();
         mRequests.push_back(req.target.empty() ? req.path : req.target);
         return httplib::Server::HandlerResponse::Unhandled;
     });
@@ -77,6 +78,9 @@ void WebService::start(int port) {
         int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     });
+    // Every answer ends its connection: one kept open between requests would hold
+    // stop() up for the library's keep-alive wait (5 s).
+    server->set_keep_alive_max_count(1);
     // Requests carry no body worth having; anything large is refused.
     server->set_payload_max_length(64 * 1024);
 
@@ -106,7 +110,7 @@ std::string WebService::url(const std::string& path) const {
 
 std::vector<std::string> WebService::requests() const {
     std::lock_guard<std::mutex> lock(mMutex);
-    return mRequests;
+    return {mRequests.begin(), mRequests.end()};
 }
 
 std::vector<std::string> WebService::linkRecords() const {

@@ -4,6 +4,7 @@
 // sink of the login-step records and the server list.
 // Serves on threads of its own; the answers follow the chosen scenario.
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,8 @@ public:
     static constexpr const char* LINK_LOG_PATH = "/log/write_link_log";
     static constexpr const char* LINK_LOG_ANSWER = "ok";
     static constexpr size_t MAX_LINK_RECORDS = 10000;
+    // requests() keeps the latest this many.
+    static constexpr size_t MAX_REQUEST_RECORDS = 1000;
     // The server list (the configuration's ListServer is SERVER_LIST_ROOT), the
     // data folder's SERVER_LIST_FILE with each "port": 0 naming the game port.
     static constexpr const char* SERVER_LIST_ROOT = "/list/";
@@ -75,7 +78,7 @@ public:
     std::string url(const std::string& path) const;
     // One line per answered request (from the serving threads).
     void setLog(Log log) { mLog = std::move(log); }
-    // Request targets answered so far (path and query), in order.
+    // The latest request targets answered (path and query), in order.
     std::vector<std::string> requests() const;
     // The login-step records received, one line each ("step=1 os=... ..."), in order.
     std::vector<std::string> linkRecords() const;
@@ -96,7 +99,7 @@ private:
     int mGamePort = 0;
     Log mLog;
     mutable std::mutex mMutex;
-    std::vector<std::string> mRequests;
+    std::deque<std::string> mRequests;
     std::vector<std::string> mLinkRecords;
     bool mFailedOnce = false;
 };

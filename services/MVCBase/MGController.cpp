@@ -8,9 +8,11 @@
 namespace MVCBase {
 
 namespace {
+// Never destroyed: a singleton's controller leaves the list as the process ends,
+// and the list is often made after that singleton's slot, so it would be gone first.
 std::vector<MGController*>& list() {
-    static std::vector<MGController*> l;
-    return l;
+    static auto* l = new std::vector<MGController*>;
+    return *l;
 }
 
 // Each controller is a feature of its own: a failure is reported and the sweep

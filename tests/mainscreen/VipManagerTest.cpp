@@ -9,6 +9,7 @@
 #include "mainscreen/GameBase/vip/model/VIPTypeDefine.h"
 #include "mainscreen/GameBase/vip/model/VipLevelVo.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
+#include "net/Socket/MessageCodec.h"
 #include "net/Socket/vipCmd/CCMD503.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMD501.h"
@@ -216,6 +217,51 @@ TEST_F(Vip, PrivilegeObjectsAreFilledInPlaceAndKeptWhenAStateLacksTheirType) {
     EXPECT_EQ(takeEvents(), Events{MGEvents::EVENT_VIP_CHANGE}) << "a login's first state is no rise";
     EXPECT_EQ(vip->getCurPrivilegeByType(2), gold) << "the same object after the reset";
     EXPECT_EQ(gold->limit, 4);
+}
+
+// A state of the most records a message may carry, spread over many types with
+// some records missing, as a hostile server may send it: read whole, each type
+// from its last record, the lists in order of first appearance.
+TEST_F(Vip, AStateWithTheMostRecordsAMessageCarriesIsReadWhole) {
+    constexpr int32_t RECORDS = static_cast<int32_t>(Socket::MessageCodec::MAX_ARRAY);
+    constexpr int32_t TYPES = 97;
+    auto m = state(3, {});
+    for (int32_t i = 0; i < RECORDS; ++i) {
+        if (i % 1000 == 999) {
+            m->d_curPrivilege.push_back(nullptr);
+            m->e_nextPrivilege.push_back(nullptr);
+            continue;
+        }
+        auto cur = std::make_shared<vipmsg::SCMDVIPPrivilege>();
+        cur->a_type = Socket::Int8(i % TYPES + 1);
+        cur->b_limit = i + 1;
+        cur->c_gone = i;
+        m->d_curPrivilege.push_back(cur);
+        auto next = std::make_shared<vipmsg::SCMDNEXTVIPPrivilege>();
+        next->a_type = Socket::Int8(TYPES - i % TYPES);
+        next->b_limit = i + 1;
+        m->e_nextPrivilege.push_back(next);
+    }
+    vip->vipInfoChange(m);
+
+    std::vector<int32_t> ascending, descending;
+    for (int32_t type = 1; type <= TYPES; ++type) {
+        ascending.push_back(type);
+        descending.insert(descending.begin(), type);
+    }
+    EXPECT_EQ(typesOf(vip->curPrivileges()), ascending);
+    EXPECT_EQ(typesOf(vip->nextPrivileges()), descending);
+    for (int32_t type = 1; type <= TYPES; ++type) {
+        // The last record of the type (the one at 999 of each thousand is missing).
+        int32_t last = (RECORDS - 1) - ((RECORDS - 1) % TYPES - (type - 1) + TYPES) % TYPES;
+        if (last % 1000 == 999) last -= TYPES;
+        auto cur = vip->getCurPrivilegeByType(type);
+        EXPECT_EQ(std::make_tuple(cur->canUse, cur->limit, cur->gone), std::make_tuple(true, last + 1, last)) << type;
+        EXPECT_EQ(vip->getHasGoneByYpe(type), type - 1);
+        int32_t lastNext = (RECORDS - 1) - ((RECORDS - 1) % TYPES - (TYPES - type) + TYPES) % TYPES;
+        if (lastNext % 1000 == 999) lastNext -= TYPES;
+        EXPECT_EQ(vip->getNextPrivilegeByType(type)->limit, lastNext + 1) << type;
+    }
 }
 
 TEST_F(Vip, GiftPacksAndTheRequestsThatAskForThem) {

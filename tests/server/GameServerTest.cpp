@@ -138,6 +138,24 @@ protected:
         request->f_uid = "uid-" + account;
         return ask<msg::SCMD100>(100, request, 100);
     }
+    // The code of the server error a login gets; -1 without one.
+    int32_t loginError(const std::string& account, const std::string& token) {
+        auto request = std::make_shared<msg::CCMD100>();
+        request->a_Account = account;
+        request->d_SinKey = token;
+        auto error = errorAfter(100, request);
+        return error ? error->a_ErrCode->value : -1;
+    }
+    // The state of the role creation's reply; -1 without one.
+    int32_t createRole(const std::string& name) {
+        auto request = std::make_shared<msg::CCMD102>();
+        request->a_serverId = Int16(1);
+        request->b_userName = name;
+        request->c_sex = Int8(0);
+        request->m_role_cfg = Int16(3);
+        auto reply = ask<msg::SCMD102>(102, request, 102);
+        return reply ? reply->a_state->value : -1;
+    }
     std::shared_ptr<Socket::sysCmd::SCMD9002> errorAfter(uint32_t id, const Socket::MessageBody& body) {
         return ask<Socket::sysCmd::SCMD9002>(id, body, 9002);
     }
@@ -204,15 +222,6 @@ TEST_F(GameServerTest, RoleCreationRoadAndReLogin) {
     ASSERT_TRUE(noRole);
     EXPECT_EQ(noRole->a_ErrCode->value, GameServer::ERROR_NO_ROLE);
 
-    auto create = [&](const std::string& name) {
-        auto request = std::make_shared<msg::CCMD102>();
-        request->a_serverId = Int16(1);
-        request->b_userName = name;
-        request->c_sex = Int8(0);
-        request->m_role_cfg = Int16(3);
-        auto reply = ask<msg::SCMD102>(102, request, 102);
-        return reply ? reply->a_state->value : -1;
-    };
     struct Case {
         std::string name;
         int32_t state;
@@ -223,7 +232,7 @@ TEST_F(GameServerTest, RoleCreationRoadAndReLogin) {
                                            {"bad\xff", GameServer::CREATE_NAME_REFUSED},
                                            {"Seren", GameServer::CREATE_DONE},
                                            {"Seren2", GameServer::CREATE_HAS_ROLE}})
-        EXPECT_EQ(create(c.name), c.state) << c.name;
+        EXPECT_EQ(createRole(c.name), c.state) << c.name;
     EXPECT_EQ(lastOf<msg::SCMD102>(102)->b_accountId->value, 0);
     EXPECT_EQ(server->roleName("walker"), "Seren");
 
@@ -288,12 +297,7 @@ TEST_F(GameServerTest, RefusedLogins) {
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_NOT_LOGGED_IN);
 
-    auto wrongToken = std::make_shared<msg::CCMD100>();
-    wrongToken->a_Account = "player100001";
-    wrongToken->d_SinKey = "stolen";
-    auto failed = errorAfter(100, wrongToken);
-    ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->a_ErrCode->value, GameServer::ERROR_LOGIN_FAIL);
+    EXPECT_EQ(loginError("player100001", "stolen"), GameServer::ERROR_LOGIN_FAIL);
 
     // An id without an answer is logged each time and told once per connection.
     auto unknown = errorAfter(4242, Socket::MessageBody());
@@ -306,6 +310,58 @@ TEST_F(GameServerTest, RefusedLogins) {
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& l) { return l.find("request 4242 has no answer") != std::string::npos; }),
               2);
+}
+
+// Names and tokens of any length would be kept for the run: long ones are refused.
+TEST_F(GameServerTest, OverlongAccountNamesAndTokensAreRefusedAndNotKept) {
+    ASSERT_TRUE(connect());
+    const size_t listed = server->accountCount();
+    const std::string longest(GameServer::MAX_ACCOUNT_BYTES, 'a');
+    const std::pair<std::string, std::string> refused[] = {
+        {longest + "a", "t"}, {"b", std::string(GameServer::MAX_TOKEN_BYTES + 1, 't')}, {std::string(32767, 'c'), "t"}};
+    for (const auto& [account, token] : refused)
+        EXPECT_EQ(loginError(account, token), GameServer::ERROR_LOGIN_FAIL) << account.size() << " " << token.size();
+    EXPECT_EQ(server->accountCount(), listed);
+    EXPECT_TRUE(logged("login refused: the account name has 65 bytes"));
+    auto longestAccepted = login(longest, std::string(GameServer::MAX_TOKEN_BYTES, 't'));
+    ASSERT_TRUE(longestAccepted);
+    EXPECT_EQ(longestAccepted->a_state->value, GameServer::LOGIN_NO_ROLE);
+    EXPECT_EQ(server->accountCount(), listed + 1);
+}
+
+// Every unknown login would make an account for the run: those made here are
+// bounded, the oldest without a role and not logged in forgotten first; with
+// none to forget the login is refused.
+TEST_F(GameServerTest, AccountsMadeHereAreBounded) {
+    server->setNewAccountLimit(3);
+    ASSERT_TRUE(connect());
+    const size_t listed = server->accountCount();
+    ASSERT_TRUE(login("keeper", "t"));
+    ASSERT_EQ(createRole("Keeper"), GameServer::CREATE_DONE);
+    auto drifter = login("drifter1", "t");
+    ASSERT_TRUE(drifter);
+    ASSERT_TRUE(login("drifter2", "t"));
+    EXPECT_EQ(server->accountCount(), listed + 3);
+
+    ASSERT_TRUE(login("drifter3", "t"));
+    EXPECT_EQ(server->accountCount(), listed + 3);
+    EXPECT_TRUE(logged("forgot account drifter1"));
+    auto back = login("drifter1", "another-token");  // forgotten with its token: a new account
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->a_state->value, GameServer::LOGIN_NO_ROLE);
+    EXPECT_NE(back->b_userId->value, drifter->b_userId->value);
+    EXPECT_TRUE(logged("forgot account drifter2"));
+    EXPECT_EQ(server->roleName("keeper"), "Keeper");
+
+    // keeper and drifter1 hold roles, drifter4 is logged in: nothing can go.
+    ASSERT_EQ(createRole("Drifter"), GameServer::CREATE_DONE);
+    ASSERT_TRUE(login("drifter4", "t"));
+    EXPECT_EQ(loginError("drifter5", "t"), GameServer::ERROR_LOGIN_FAIL);
+    EXPECT_EQ(server->accountCount(), listed + 3);
+    EXPECT_EQ(server->roleName("drifter1"), "Drifter");
+    auto stillIn = login("drifter4", "t");
+    ASSERT_TRUE(stillIn);
+    EXPECT_EQ(stillIn->a_state->value, GameServer::LOGIN_NO_ROLE);
 }
 
 TEST_F(GameServerTest, ANewerLoginOfTheAccountClosesTheOlderConnection) {

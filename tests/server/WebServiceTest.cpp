@@ -3,8 +3,10 @@
 // for the paths it must refuse.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <httplib.h>
 #include <map>
 #include <memory>
@@ -162,6 +164,27 @@ TEST_F(WebServiceTest, NothingOutsideTheWebRootIsServed) {
         EXPECT_EQ(status, 404) << target;
         EXPECT_EQ(text.find("outside"), std::string::npos) << target;
     }
+}
+
+TEST_F(WebServiceTest, TheRequestLogKeepsOnlyTheLatestRequests) {
+    start(Scenario::UpToDate);
+    const size_t sent = WebService::MAX_REQUEST_RECORDS + 3;
+    for (size_t i = 0; i < sent; ++i) ASSERT_EQ(get("/kver?n=" + std::to_string(i)).first, 200) << i;
+    auto requests = service->requests();
+    ASSERT_EQ(requests.size(), WebService::MAX_REQUEST_RECORDS);
+    EXPECT_EQ(requests.front(), "/kver?n=3");
+    EXPECT_EQ(requests.back(), "/kver?n=" + std::to_string(sent - 1));
+}
+
+// A client keeping its connection open does not hold the stop up.
+TEST_F(WebServiceTest, StopsAtOnceWithAKeptAliveClient) {
+    start(Scenario::UpToDate);
+    client->set_keep_alive(true);
+    ASSERT_EQ(body("/kver"), "1");
+    ASSERT_EQ(body("/kver"), "1");
+    auto stopped = std::async(std::launch::async, [this] { service->stop(); });
+    // Far above a prompt stop, below the five seconds a kept connection is waited for.
+    EXPECT_EQ(stopped.wait_for(std::chrono::seconds(3)), std::future_status::ready);
 }
 
 TEST(LocalServerTest, StartsOnAFreePortAndWritesItOnlyOnceItListens) {

@@ -1,5 +1,7 @@
 #include "core/GameBase/VersionMgr/GetPath.h"
 
+#include <string_view>
+
 #include "core/Config/ConfigManager.h"
 #include "platform/runtime/filesystem/File.h"
 
@@ -18,7 +20,9 @@ bool GetPath::isSafeRelative(const std::string& path) {
         if (path.compare(start, end - start, "..") == 0) return false;
         start = end + 1;
     }
-    return true;
+    // The last part names the file: empty or "." would name the folder itself.
+    const std::string_view last = std::string_view(path).substr(path.rfind('/') + 1);
+    return !last.empty() && last != ".";
 }
 
 std::string GetPath::truePath(const std::string& path) {

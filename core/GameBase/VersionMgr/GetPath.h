@@ -18,7 +18,9 @@ public:
     static std::string SDCardPath(const std::string& path);
     static std::string nativePath(const std::string& path);
     static bool inExtendDic(const std::string& path);
-    // A relative resource path that stays inside whatever root it is joined to.
+    // A relative resource path naming a file strictly inside whatever root it is
+    // joined to: no "..", and a last part that is neither empty nor "." (which
+    // would name a folder, the root itself for "Assets/.").
     static bool isSafeRelative(const std::string& path);
 };
 

@@ -77,3 +77,35 @@ TEST_F(Paths, LocalStoreIsPreferredOverTheBundle) {
     EXPECT_EQ(GetPath::truePath("../secret.png"), "app:/../secret.png");
     EXPECT_EQ(GetPath::SDCardPath("cookie.data"), user.path() + "/cache/Velmora/cookie.data");
 }
+
+// Joined to a folder, a safe name lands on a file strictly inside it: never the
+// folder itself (written as a file it would block everything under it), never outside.
+TEST(GetPathRules, OnlyNamesOfAFileInsideTheFolderAreSafe) {
+    const std::pair<const char*, bool> cases[] = {
+        {"a.png", true},
+        {"Assets/Ui/a.ui", true},
+        {"Assets/./a.png", true},
+        {"Assets//a.png", true},
+        {"Assets/.hidden", true},
+        {"Assets/a..b", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"./", false},
+        {"/", false},
+        {"Assets/", false},
+        {"Assets/.", false},
+        {"Assets//", false},
+        {"Assets/./", false},
+        {"Assets/./.", false},
+        {"Assets/a/..", false},
+        {"a/..", false},
+        {"../a", false},
+        {"Assets/../a", false},
+        {"/etc/passwd", false},
+        {"Assets\\a", false},
+        {"C:/a", false},
+    };
+    for (const auto& [name, safe] : cases) EXPECT_EQ(GetPath::isSafeRelative(name), safe) << '"' << name << '"';
+    EXPECT_FALSE(GetPath::isSafeRelative(std::string("Assets/a\0b", 10)));
+}

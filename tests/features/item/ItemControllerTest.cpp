@@ -3,6 +3,8 @@
 // stats before their requests go out.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/item/Module/Item/Main/ItemController.h"
 #include "features/item/Module/Item/Main/ItemControllerGiftBagAsks.h"
@@ -19,6 +21,7 @@
 #include "net/Socket/itemCmd/SCMD1210.h"
 #include "net/Socket/itemCmd/SCMD1216.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
+#include "net/Socket/itemCmd/SCMD1299.h"
 #include "net/Socket/itemCmd/SCMD1299Info.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
@@ -339,4 +342,30 @@ TEST_F(ItemControl, AnswersForOtherFeaturesGoToTheirReceivers) {
     serverSends(1210, noStates);
     EXPECT_EQ(states, 0u);
     EXPECT_EQ(takeEvents(), (Events{"market_change"}));
+}
+
+// Received awards merge by kind and id while the list is up; counts a hostile
+// server sends cannot add up past the largest count nor wrap to a negative one.
+TEST_F(ItemControl, ReceivedAwardCountsStopAtTheLargestCount) {
+    using Module::sysTips::tips::AwardTip3;
+    testsupport::ScopedTexts texts{{ItemController::TEXT_RECEIVED, "received"}};
+    AwardTip3::resetInstance();
+    auto received = [](int32_t count) {
+        auto m = std::make_shared<msg::SCMD1299>();
+        m->list.clear();
+        for (int i = 0; i < 2; ++i) {
+            m->list.push_back(std::make_shared<msg::SCMD1299Info>());
+            m->list.back()->a_type = Socket::Int8(1);
+            m->list.back()->b_cfg = Socket::Int16(GEM);
+            m->list.back()->c_num = count;
+        }
+        return m;
+    };
+    serverSends(1299, received(std::numeric_limits<int32_t>::max()));
+    serverSends(1299, received(std::numeric_limits<int32_t>::max()));
+    serverSends(1299, received(5));
+    const auto& list = AwardTip3::getInstance().list();
+    ASSERT_EQ(list.size(), 2u);  // equal entries of the first message stay apart, later ones add to both
+    for (const auto& row : list) EXPECT_EQ(row->c_num, std::numeric_limits<int32_t>::max());
+    AwardTip3::resetInstance();
 }

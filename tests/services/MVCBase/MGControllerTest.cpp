@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/runtime/lang/Trace.h"
 #include "services/MVCBase/MGController.h"
 #include "services/MVCBase/MGManager.h"
+#include "services/common/Singleton/Singleton.h"
 
 using MVCBase::ISocket;
 using MVCBase::MGController;
@@ -59,6 +61,13 @@ public:
 };
 
 class PlainController : public MGController {};
+
+// A controller that lives as a singleton until the process ends, as the game's do.
+class LastingController : public MGController {
+    VELMORA_SINGLETON(LastingController, Shared, getInstance, Process)
+public:
+    LastingController() = default;
+};
 
 class Controllers : public ::testing::Test {
 protected:
@@ -139,6 +148,23 @@ TEST_F(Controllers, AControllerNeedsAnInstalledConnection) {
     size_t before = MGController::mgCtrls().size();
     EXPECT_THROW(PlainController(), runtime::IllegalOperationError);
     EXPECT_EQ(MGController::mgCtrls().size(), before);
+}
+
+// The first controller is made as its singleton's slot already exists, so the
+// list of controllers comes after the slot and, a plain static, would be gone
+// when the slot drops the controller at exit (caught under AddressSanitizer).
+TEST(ControllersAtExit, ASingletonControllerLeavesTheListAfterEverythingElseEnded) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: no controller listed before
+    EXPECT_EXIT(
+        {
+            auto socket = std::make_shared<FakeSocket>();
+            ISocket::setShared([socket] { return socket; });
+            LastingController::getInstance();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(Managers, TheBaseDisposesWithoutEffect) {

@@ -1,6 +1,7 @@
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <pugixml.hpp>
 
 #include "core/GameBase/Log/controller/SLOG.h"
@@ -35,6 +36,48 @@ int32_t wireBits(const runtime::Nullable<T>& field) {
 
 int32_t attributeInt(const pugi::xml_node& row, const char* name) {
     return runtime::toInt32(runtime::stringToNumber(row.attribute(name).value()));
+}
+
+void take(VIPPrivilege& privilege, const msg::SCMDVIPPrivilege& record) {
+    privilege.canUse = true;
+    privilege.limit = record.b_limit;
+    privilege.gone = record.c_gone;
+}
+
+void take(VIPPrivilege& privilege, const msg::SCMDNEXTVIPPrivilege& record) {
+    privilege.canUse = false;
+    privilege.limit = record.b_limit;
+}
+
+VipManager::Privilege& objectOf(std::map<int32_t, VipManager::Privilege>& dic, int32_t type) {
+    VipManager::Privilege& privilege = dic[type];
+    if (!privilege) privilege = std::make_shared<VIPPrivilege>();
+    return privilege;
+}
+
+// Fills the object of each type in the records from the type's last record and
+// lists the objects not listed yet, in order of first appearance: one pass, as
+// a state may carry tens of thousands of records.
+template <class Records>
+void fillEvery(const Records& records, std::map<int32_t, VipManager::Privilege>& dic,
+               std::vector<VipManager::Privilege>& listed) {
+    std::vector<std::pair<int32_t, const typename Records::value_type*>> last;
+    std::unordered_map<int32_t, size_t> at;
+    for (const auto& record : records) {
+        if (!record) continue;
+        const int32_t type = wireBits(record->a_type);
+        auto [it, fresh] = at.try_emplace(type, last.size());
+        if (fresh)
+            last.emplace_back(type, &record);
+        else
+            last[it->second].second = &record;
+    }
+    for (const auto& [type, record] : last) {
+        VipManager::Privilege& privilege = objectOf(dic, type);
+        take(*privilege, **record);
+        privilege->type = type;
+        if (std::find(listed.begin(), listed.end(), privilege) == listed.end()) listed.push_back(privilege);
+    }
 }
 
 }  // namespace
@@ -77,25 +120,18 @@ int32_t VipManager::hasCharge() const { return _vipInfo ? _vipInfo->b_hasCharge 
 int32_t VipManager::nextLevCharge() const { return _vipInfo ? _vipInfo->c_nextLevCharge : 0; }
 
 VipManager::Privilege VipManager::fillPrivilege(int32_t type, bool current) {
-    auto& dic = current ? _curPrivilegeDic : _nextPrivilegeDic;
-    Privilege& privilege = dic[type];
-    if (!privilege) privilege = std::make_shared<VIPPrivilege>();
-    if (current) {
-        for (const auto& record : _vipInfo->d_curPrivilege) {
+    Privilege& privilege = objectOf(current ? _curPrivilegeDic : _nextPrivilegeDic, type);
+    auto fill = [&](const auto& records) {
+        for (const auto& record : records) {
             if (!record || wireBits(record->a_type) != type) continue;
-            privilege->canUse = true;
-            privilege->limit = record->b_limit;
-            privilege->gone = record->c_gone;
+            take(*privilege, *record);
             privilege->type = type;
         }
-    } else {
-        for (const auto& record : _vipInfo->e_nextPrivilege) {
-            if (!record || wireBits(record->a_type) != type) continue;
-            privilege->canUse = false;
-            privilege->limit = record->b_limit;
-            privilege->type = type;
-        }
-    }
+    };
+    if (current)
+        fill(_vipInfo->d_curPrivilege);
+    else
+        fill(_vipInfo->e_nextPrivilege);
     return privilege;
 }
 
@@ -268,13 +304,8 @@ void VipManager::vipInfoChange(const std::shared_ptr<msg::SCMD500>& message) {
 
 void VipManager::parsePrivileges() {
     if (!_vipInfo) return;
-    auto keep = [](std::vector<Privilege>& list, const Privilege& p) {
-        if (std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
-    };
-    for (const auto& record : _vipInfo->d_curPrivilege)
-        if (record) keep(_curPrivileges, getCurPrivilegeByType(wireBits(record->a_type)));
-    for (const auto& record : _vipInfo->e_nextPrivilege)
-        if (record) keep(_nextPrivileges, getNextPrivilegeByType(wireBits(record->a_type)));
+    fillEvery(_vipInfo->d_curPrivilege, _curPrivilegeDic, _curPrivileges);
+    fillEvery(_vipInfo->e_nextPrivilege, _nextPrivilegeDic, _nextPrivileges);
 }
 
 void VipManager::nextVipAwardChange(const std::shared_ptr<msg::SCMD501>& message) {

@@ -2,6 +2,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/GameBase/FirstRunMgr/FirstRunEvent.h"
 #include "core/GameBase/FirstRunMgr/UnzipMgr.h"
 #include "platform/runtime/utils/ByteArray.h"
@@ -97,6 +100,19 @@ TEST_F(UnzipMgrTest, ExtractsLastFirstHoldsTheNumberAndRefusesEscapingNames) {
     EXPECT_EQ(lines.at(0), "UnzipMgr:main_.ver");
     mgr.saveMaxVerFile();
     EXPECT_EQ(user.read(userRel("main_.ver")), number(9));
+}
+
+// Extracted first (last in the archive), "Assets/." would be written as a file
+// named Assets and block every entry under the folder.
+TEST_F(UnzipMgrTest, NamesOfTheAssetsFolderItselfAreRefused) {
+    archive({{"Assets/a.txt", "a"}, {"Assets/./", "x"}, {"Assets/.", "x"}});
+    std::vector<std::string> lines;
+    auto& mgr = UnzipMgr::GetInstance();
+    mgr.setLogFunc([&](const std::string& l) { lines.push_back(l); });
+    ASSERT_EQ(extract(mgr).back(), 1);
+    EXPECT_EQ(mgr.refused(), (std::vector<std::string>{"Assets/."}));  // "Assets/./" counts as a folder
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "UnzipMgr:entry refused: Assets/."), lines.end());
+    EXPECT_EQ(user.read(userRel("Assets/a.txt")), "a");
 }
 
 TEST_F(UnzipMgrTest, AnEmptyOrMissingArchiveEndsCleanly) {

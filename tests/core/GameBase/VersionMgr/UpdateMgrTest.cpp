@@ -63,6 +63,11 @@ TEST(UpdateMgrRules, StorePathsStayUnderAssets) {
         {"C:/Assets/a", ""},
         {"Other/a", ""},
         {"Assets/", ""},
+        {"Assets/.", ""},
+        {"Assets//", ""},
+        {"Assets/./", ""},
+        {"OSAssets/IOS/common/Assets/.", ""},
+        {"Assets/Ui/", ""},
         {"", ""},
     };
     for (const auto& [published, stored] : cases) EXPECT_EQ(UpdateMgr::storePathFor(published), stored) << published;

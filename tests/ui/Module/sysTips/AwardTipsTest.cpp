@@ -3,6 +3,8 @@
 // single tip and in the list), closing, the list's merging, the item tip.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -234,6 +236,20 @@ TEST_F(AwardTipsTest, ListMergesWhileOpenAndStartsAfreshAfterClosing) {
     EXPECT_EQ(tip.caption(), "again");
     ASSERT_EQ(tip.list().size(), 1u);
     EXPECT_EQ(tip.list()[0]->c_num, 2);
+}
+
+TEST_F(AwardTipsTest, MergedCountsStayWithinTheCountsRange) {
+    constexpr int32_t MAX = std::numeric_limits<int32_t>::max();
+    constexpr int32_t MIN = std::numeric_limits<int32_t>::min();
+    const std::array<int32_t, 3> cases[] = {{3, 4, 7}, {MAX, 1, MAX}, {MAX, MAX, MAX}, {MIN, -1, MIN}, {MAX, MIN, -1}};
+    for (const auto& [first, second, merged] : cases) {
+        AwardTip3::resetInstance();
+        auto& tip = AwardTip3::getInstance();
+        tip.showTip({award(1, SWORD, first)}, "merged");
+        tip.showTip({award(1, SWORD, second)}, "merged");
+        ASSERT_EQ(tip.list().size(), 1u);
+        EXPECT_EQ(tip.list()[0]->c_num, merged) << first << " + " << second;
+    }
 }
 
 TEST_F(AwardTipsTest, ListCellShowsEachKindWithItsIconAndName) {

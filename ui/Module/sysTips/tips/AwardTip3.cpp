@@ -1,5 +1,8 @@
 #include "ui/Module/sysTips/tips/AwardTip3.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "display/display/Image.h"
@@ -27,6 +30,14 @@ namespace {
 template <class Field>
 int32_t awardField(const Field& field) {
     return field.isNull() ? 0 : field->value;
+}
+
+// Counts come from the server: their sum stops at the ends of the range
+// instead of wrapping to a negative count.
+int32_t mergedCount(int32_t a, int32_t b) {
+    const int64_t sum = int64_t{a} + b;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -74,7 +85,7 @@ void AwardTip3::showTip(const std::vector<Award>& list, const std::string& des) 
         bool listed = false;
         for (const auto& row : _arr) {
             if (awardField(row->a_type) != awardField(award->a_type) || awardField(row->b_cfg) != awardField(award->b_cfg)) continue;
-            row->c_num += award->c_num;
+            row->c_num = mergedCount(row->c_num, award->c_num);
             listed = true;
         }
         // A copy: the rows' counts grow without touching the caller's message.
