@@ -26,6 +26,7 @@
 
 #include "battle/GameBase/MinorFight/MainScreenSteps.h"
 #include "battle/GameBase/MinorFight/controller/LoginBattleAnswers.h"
+#include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/model/SysCopyAnswers.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
@@ -44,6 +45,7 @@
 #include "mainscreen/GameBase/Main/controller/LoginMainScreenAnswers.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
+#include "mainscreen/Module/mainpage/controller/MainpageCtrl.h"
 #include "net/Socket/CommandMap.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/MessageCodec.h"
@@ -60,6 +62,7 @@
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
+#include "services/common/Singleton/Singleton.h"
 #include "tests/fuzz/FuzzEntries.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LoopWait.h"
@@ -67,6 +70,7 @@
 #include "tests/support/TempDir.h"
 #include "ui/Module/sysTips/SysController.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
+#include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Loading.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
@@ -217,6 +221,7 @@ private:
             case 3: n = 2; break;
             case 4: n = mIn.u8() % 16; break;
             case 5: n = mIn.u8(); break;
+            case 6: n = mIn.u16() % 2048; break;
             default: n = MessageCodec::MAX_ARRAY; break;  // as many as the body holds
         }
         return std::min(n, mBudget / std::max<size_t>(elementBytes, 1));
@@ -290,6 +295,9 @@ void watchUncaught() {
     });
 }
 
+class World;
+World& world();
+
 class World {
 public:
     World() {
@@ -335,6 +343,7 @@ public:
         settle();
         Socket::CustomSocket::getInstance().clearHungerList();
         mPeer.clearReceived();
+        endAtExitFirst();
     }
 
     // Runs what the handlers queued and the timers they set for the next second.
@@ -348,6 +357,25 @@ public:
     Socket::CustomSingleSocket& connection() { return Socket::CustomSocket::getInstance().mainSocket(); }
 
 private:
+    // At exit the world ends before the statics it uses are destroyed: the
+    // handler runs before the destructors of every static made before it was
+    // registered, so each input registers it again (later calls do nothing).
+    static void endAtExitFirst() {
+        std::atexit([] {
+            static bool ended = false;
+            if (ended) return;
+            ended = true;
+            // The two controllers that keep their own slot, then every singleton.
+            GameBase::MinorFight::controller::MinorController::resetInstance();
+            Module::mainpage::controller::MainpageCtrl::resetInstance();
+            common::SingletonRegistry::endAll(common::Lifetime::Process);
+            common::uiComponents::Loading::resetInstance();
+            common::uiComponents::Alert::resetStatics();
+            common::uiComponents::manager::TipsManager::clear();
+            world().mEngine->dispose();
+        });
+    }
+
     void makeEngine() {
         auto stage3D = std::make_shared<runtime::Stage3D>();
         stage3D->setContextFactory([](const std::string&, const std::string& profile) {
@@ -426,8 +454,9 @@ private:
     std::unique_ptr<engine::core::Engine> mEngine;
 };
 
+
 World& world() {
-    // Kept for the process: its teardown would run after the singletons' own.
+    // Ended at exit by endAtExitFirst, never destroyed.
     static World* made = new World;
     return *made;
 }
@@ -453,3 +482,7 @@ bool serverMessages(const uint8_t* data, size_t size) {
 }
 
 }  // namespace fuzz
+
+// fontconfig keeps what it reads on its first use (native text) for the process
+// and frees none of it: not a leak of the game's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
