@@ -7,12 +7,13 @@
 // controller connected to a loopback peer that answers nothing, the feature
 // modules and battle steps installed, the main-screen controller (which runs
 // the registry) and the first and default requests. Each input is then a run
-// of messages: two bytes pick one of the ids that have a handler at that
-// moment, the following bytes fill the id's class field by field (hostile
+// of messages: two bytes name an id that has a handler at that moment (or
+// pick one by place), the following bytes fill the id's class field by field (hostile
 // numbers, counts and texts), the body the codec writes of it, cut short at
 // times, goes through the connection's own frame path (inflate, decode,
 // dispatch). After the input the main screen's logout resets forget the
 // account's data, so inputs depend little on each other.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -212,6 +213,24 @@ private:
         return s;
     }
 
+    // The fewest bytes a record of the class is written in (its arrays empty).
+    static size_t leastBytes(const ClassInfo& info) {
+        size_t bytes = 0;
+        for (const FieldInfo* f : info.wireOrder()) {
+            switch (f->kind) {
+                case FieldKind::Number: bytes += 8; break;
+                case FieldKind::Int:
+                case FieldKind::Uint:
+                case FieldKind::Int32: bytes += 4; break;
+                case FieldKind::String:
+                case FieldKind::Int16:
+                case FieldKind::Array: bytes += 2; break;
+                default: bytes += 1; break;
+            }
+        }
+        return std::max<size_t>(bytes, 1);
+    }
+
     size_t count(size_t elementBytes) {
         size_t n;
         switch (mIn.u8() % 8) {
@@ -232,10 +251,13 @@ private:
         spend(2);
         if (e.kind == ElementKind::Record) {
             const ClassInfo& record = e.record();
-            const size_t n = depth >= kMaxDepth ? 0 : count(std::max<size_t>(record.wireOrder().size(), 1));
+            const size_t n = depth >= kMaxDepth ? 0 : count(leastBytes(record));
             e.resize(addr, 0);
             e.resize(addr, n);
-            for (size_t i = 0; i < n; ++i) fill(*static_cast<Message*>(e.fill(addr, i)), record, depth + 1);
+            size_t filled = 0;
+            // Records that outgrow the body are left out rather than cut.
+            while (filled < n && mBudget > 0) fill(*static_cast<Message*>(e.fill(addr, filled++)), record, depth + 1);
+            if (filled < n) e.resize(addr, filled);
             return;
         }
         const size_t bytes = e.kind == ElementKind::String ? 2 : e.kind == ElementKind::Int8 ? 1 : e.kind == ElementKind::Int16 ? 2 : 4;
@@ -471,7 +493,12 @@ bool serverMessages(const uint8_t* data, size_t size) {
     for (int i = 0; i < kMessagesPerInput && !in.empty(); ++i) {
         const std::vector<int32_t> ids = w.connection().handledIds();
         if (ids.empty()) fault("no server message has a handler");
-        const auto id = static_cast<uint16_t>(ids[in.u16() % ids.size()]);
+        // An id with a handler is taken as it is (saved inputs keep their message); any other
+        // number picks one by its place.
+        const uint16_t pick = in.u16();
+        const auto id = std::binary_search(ids.begin(), ids.end(), pick)
+                            ? pick
+                            : static_cast<uint16_t>(ids[pick % ids.size()]);
         std::vector<uint8_t> body = bodyFor(id, in);
         w.connection().receiveBody(id, body.data(), body.size());
         w.settle();
