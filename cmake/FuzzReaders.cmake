@@ -4,7 +4,8 @@
 # entry, so it is compiled plain at -O0 (velmora_<folder>_plain), which costs
 # about a third as much. A folder ends in "/" and takes everything below it.
 #
-# A new entry names here the folders its reader runs. To see them, run the
+# A new entry names here the folders its reader runs; a "*" stands for any part
+# of a path. To see them, run the
 # entry over its seeds with -runs=0 -print_coverage=1 and list the folders of
 # the COVERED_FUNC lines (docs/ARCHITECTURE.md, "Fuzzing").
 set(VELMORA_FUZZ_READERS
@@ -33,4 +34,20 @@ set(VELMORA_FUZZ_READERS
   ui/common/uiComponents/
   login/GameBase/Login/controller/
   login/GameBase/Login/model/
-  login/GameBase/Login/request/)
+  login/GameBase/Login/request/
+  # server_messages: the handlers of every controller and the models they fill.
+  login/GameBase/logout/
+  login/GameBase/backNotify/
+  ui/Module/sysTips/
+  mainscreen/*/controller/
+  mainscreen/*/control/
+  mainscreen/*/model/
+  mainscreen/GameBase/role/RoleMediator.cpp
+  mainscreen/Module/Economy/
+  battle/GameBase/MinorFight/controller/
+  battle/GameBase/MinorFight/model/
+  features/*/controller/
+  features/*/control/
+  features/*/model/
+  features/*/Model/
+  features/*/manager/)

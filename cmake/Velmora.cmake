@@ -140,7 +140,9 @@ function(velmora_test_shards executable name)
 endfunction()
 
 # velmora_fuzz_split_sources(<sources var> <plain var>): keeps in <sources var>
-# what VELMORA_FUZZ_READERS names and moves the rest to <plain var>.
+# what VELMORA_FUZZ_READERS names and moves the rest to <plain var>. An entry is
+# a path from the root or its beginning; a "*" in it stands for any part of a
+# path, slashes included.
 function(velmora_fuzz_split_sources sources_var plain_var)
   set(read)
   set(plain)
@@ -148,6 +150,14 @@ function(velmora_fuzz_split_sources sources_var plain_var)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${source})
     set(reader FALSE)
     foreach(prefix IN LISTS VELMORA_FUZZ_READERS)
+      if(prefix MATCHES "\\*")
+        string(REPLACE "*" ".*" pattern "^${prefix}")
+        if(rel MATCHES "${pattern}")
+          set(reader TRUE)
+          break()
+        endif()
+        continue()
+      endif()
       string(FIND "${rel}" "${prefix}" at)
       if(at EQUAL 0)
         set(reader TRUE)

@@ -165,6 +165,10 @@ void CustomSingleSocket::onFrame(uint16_t id, uint16_t lengthField, const uint8_
         netLog(line);
         netTrace(line);
     }
+    receiveBody(id, body, size);
+}
+
+void CustomSingleSocket::receiveBody(uint16_t id, const uint8_t* body, size_t size) {
     if (_cmdMap && _cmdMap->isNeedUnCompress(id)) {
         // Without handlers the frame is dropped anyway: no need to inflate it.
         if (!_cmdArray.contains(id)) return;
@@ -228,6 +232,15 @@ void CustomSingleSocket::deliver(int32_t id, const std::shared_ptr<Message>& mes
                        [&] { h->handler(delivered); });
         raiseReach(id);
     }
+}
+
+std::vector<int32_t> CustomSingleSocket::handledIds() const {
+    std::vector<int32_t> ids;
+    for (const auto& [id, handlers] : _cmdArray)
+        if (std::any_of(handlers->begin(), handlers->end(), [](const auto& h) { return !h->cancelled(); }))
+            ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 void CustomSingleSocket::raiseReach(int32_t id) {

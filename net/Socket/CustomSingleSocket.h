@@ -72,6 +72,12 @@ public:
     // Hands a message made on the client to the id's handlers as if it had
     // arrived (null: a frame without a body).
     void deliver(int32_t id, const std::shared_ptr<Message>& message);
+    // Takes one frame's body as if it had just been cut from the stream:
+    // inflated where the command map says so, decoded into the id's class and
+    // handed to its handlers (a body that does not decode is dropped with a log line).
+    void receiveBody(uint16_t id, const uint8_t* body, size_t size);
+    // The ids that have a handler, ascending.
+    std::vector<int32_t> handledIds() const;
 
     // The coding of a value, as sendMessage writes it in a frame body.
     static std::vector<uint8_t> packageData(const MessageBody& value);

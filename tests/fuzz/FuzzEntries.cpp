@@ -561,6 +561,7 @@ const std::vector<Entry>& entries() {
         {"server_list", serverList},
         {"ui_css", uiCss},
         {"ui_layout", uiLayout},
+        {"server_messages", serverMessages},
     };
     return all;
 }

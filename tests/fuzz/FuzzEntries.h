@@ -19,6 +19,8 @@ struct Entry {
 };
 
 const std::vector<Entry>& entries();
+// server_messages (MessageEntry.cpp).
+bool serverMessages(const uint8_t* data, size_t size);
 const Entry* findEntry(std::string_view name);
 
 }  // namespace fuzz

@@ -380,6 +380,34 @@ def write_regression(target, name, data):
 
 REGRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "regressions")
 
+
+def server_messages():
+    """Runs of messages: two bytes name an id with a handler (any other number
+    picks one by place, modulo their number), one the body's shape, the rest
+    fill the fields. The seeds step through the ids, with fields of zeros, of
+    small numbers and of every kind the filler knows. The regression inputs
+    name their message: bytes of 7 make every array as long as the body
+    holds, bytes of 3 make every number the largest int and every array two
+    long; once the input ends, fields are 0."""
+    import random
+    rng = random.Random(7)
+    write("server_messages", "refused_empty", b"")
+    for start in range(0, 256, 4):
+        data = b""
+        for pick in range(start, start + 4):
+            shape = 2 + pick % 14
+            fill = bytes(rng.choice((0, 5, 6, rng.randrange(256))) for _ in range(24))
+            data += struct.pack(">HB", pick, shape) + fill
+        write("server_messages", "ids_%03d" % start, data)
+    write("server_messages", "no_body", struct.pack(">HB", 0, 0) + struct.pack(">HB", 1, 16))
+    write("server_messages", "cut_short", struct.pack(">HBHB", 3, 1, 5, 7) + bytes(range(64)))
+    # VIP state (500): every privilege record the body holds, each scanned against all the others.
+    write_regression("server_messages", "vip_500_many_privileges", struct.pack(">HBBBBB", 500, 2, 2, 0, 0, 7))
+    # Award lists (1298, 1299, 1523): two rows of one id with the largest count, merged into one total.
+    for cmd in (1298, 1299, 1523):
+        write_regression("server_messages", "award_%d_count_overflow" % cmd, struct.pack(">HB", cmd, 3) + b"\x03" * 200)
+
 if __name__ == "__main__":
     main()
     regressions()
+    server_messages()

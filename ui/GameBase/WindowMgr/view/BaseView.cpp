@@ -1,5 +1,7 @@
 #include "ui/GameBase/WindowMgr/view/BaseView.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <regex>
 
@@ -48,13 +50,20 @@ std::optional<std::regex> compilePattern(const std::string& pattern) {
     }
 }
 
-void collectLike(const DisplayObjectContainer& container, const std::regex& pattern,
+template <class Matches>
+void collectLike(const DisplayObjectContainer& container, const Matches& matches,
                  std::vector<DisplayObject*>& result) {
     for (int32_t i = 0; i < container.numChildren(); ++i) {
         DisplayObject* child = container.getChildAt(i);
-        if (!child->name().empty() && std::regex_search(child->name(), pattern)) result.push_back(child);
-        if (auto* inner = dynamic_cast<const DisplayObjectContainer*>(child)) collectLike(*inner, pattern, result);
+        if (!child->name().empty() && matches(child->name())) result.push_back(child);
+        if (auto* inner = dynamic_cast<const DisplayObjectContainer*>(child)) collectLike(*inner, matches, result);
     }
+}
+
+// Letters, digits and underscores only: the pattern matches as a substring.
+bool isPlainPattern(const std::string& pattern) {
+    return std::all_of(pattern.begin(), pattern.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 DisplayObject* deepChild(const DisplayObjectContainer& container, const std::string& name) {
@@ -177,7 +186,14 @@ std::vector<DisplayObject*> BaseView::getDisplayObjectLike(const std::string& pa
                                                            const DisplayObjectContainer* container) {
     std::vector<DisplayObject*> result;
     if (!container) return result;
-    if (auto compiled = compilePattern(pattern)) collectLike(*container, *compiled, result);
+    // A plain pattern is searched as text: a view holding many children (a
+    // long reward list) is walked without the regular expression's cost per name.
+    if (isPlainPattern(pattern)) {
+        collectLike(*container, [&](const std::string& name) { return name.find(pattern) != std::string::npos; },
+                    result);
+    } else if (auto compiled = compilePattern(pattern)) {
+        collectLike(*container, [&](const std::string& name) { return std::regex_search(name, *compiled); }, result);
+    }
     return result;
 }
 

@@ -252,6 +252,9 @@ TEST_F(BaseViewTest, LookupsByNamePatternAndClass) {
     EXPECT_EQ(namesOf(SampleView::getDisplayObjectLike("_N_", skin)),
               (std::vector<std::string>{"_N_box", "_N_btn_3", "_N_btn_1", "_N_btn_2"}))
         << "a matching container and the matches inside it, each before its descendants";
+    EXPECT_EQ(namesOf(SampleView::getDisplayObjectLike("btn_", skin)),
+              (std::vector<std::string>{"_N_btn_3", "_N_btn_1", "_N_btn_2"}))
+        << "a plain pattern matches anywhere in the name";
     EXPECT_EQ(namesOf(SampleView::getDisplayObjectLike("^_N_btn_[12]$", skin)),
               (std::vector<std::string>{"_N_btn_1", "_N_btn_2"}));
     EXPECT_TRUE(SampleView::getDisplayObjectLike("(", skin).empty()) << "a bad pattern matches nothing";
