@@ -12,8 +12,9 @@ set(fuzz_dir ${PROJECT_SOURCE_DIR}/tests/fuzz)
 
 if(VELMORA_TESTS)
   add_executable(velmora_tests_fuzz)
-  velmora_fast_sources(velmora_tests_fuzz ${fuzz_dir}/FuzzEntries.cpp ${fuzz_dir}/ReplayTest.cpp PCH tests)
-  target_link_libraries(velmora_tests_fuzz PRIVATE velmora_testsupport)
+  velmora_fast_sources(velmora_tests_fuzz ${fuzz_dir}/FuzzEntries.cpp ${fuzz_dir}/ReaderEntries.cpp
+                       ${fuzz_dir}/ReplayTest.cpp PCH tests)
+  target_link_libraries(velmora_tests_fuzz PRIVATE velmora_testsupport velmora_server)
   velmora_test_shards(velmora_tests_fuzz fuzz_replay)
 endif()
 
@@ -40,11 +41,15 @@ target_link_options(velmora_options INTERFACE -fsanitize=address,undefined)
 # instrumented build leaves them out and keeps its size as the game grows. An
 # entry for a reader of a later library adds that library here.
 set(fuzz_libraries velmora_login)
+# The readers of the map files and of the local server's requests and data folder.
+list(APPEND fuzz_libraries velmora_battle velmora_server)
 add_library(velmora_fuzz_entries STATIC
   ${fuzz_dir}/FuzzEntries.cpp
+  ${fuzz_dir}/ReaderEntries.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecFuzz.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecTestMessages.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/LoopWait.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/LoopbackHttpServer.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/TempDir.cpp)
 target_link_libraries(velmora_fuzz_entries PUBLIC ${fuzz_libraries})
 # One executable runs every entry, chosen by the name it is started under

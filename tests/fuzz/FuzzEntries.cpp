@@ -490,19 +490,7 @@ bool uiCss(const uint8_t* data, size_t size) {
 // engine is made once; the atlas and styles live in singletons that other
 // entries (ui_css) reset, so they are registered again for every input.
 void startUiWorld() {
-    static const bool once = [] {
-        auto stage3D = std::make_shared<runtime::Stage3D>();
-        stage3D->setContextFactory([](const std::string&, const std::string& profile) {
-            return std::make_shared<runtime::RecordingContext3D>(profile);
-        });
-        auto stage = std::make_shared<runtime::Stage>(320, 480);
-        static auto engine = std::make_unique<engine::core::Engine>(
-            engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), stage,
-            runtime::Rectangle(0, 0, 320, 480), stage3D, "auto", "baseline");
-        for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
-        return true;
-    }();
-    (void)once;
+    startHeadlessEngine();
     static const auto atlas = [] {
         auto made =
             std::make_shared<engine::textures::TextureAtlas>(std::make_shared<testdisplay::FakeTexture>(64, 64));
@@ -542,6 +530,22 @@ bool uiLayout(const uint8_t* data, size_t size) {
 
 }  // namespace
 
+void startHeadlessEngine() {
+    static const bool once = [] {
+        auto stage3D = std::make_shared<runtime::Stage3D>();
+        stage3D->setContextFactory([](const std::string&, const std::string& profile) {
+            return std::make_shared<runtime::RecordingContext3D>(profile);
+        });
+        auto stage = std::make_shared<runtime::Stage>(320, 480);
+        static auto engine = std::make_unique<engine::core::Engine>(
+            engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), stage,
+            runtime::Rectangle(0, 0, 320, 480), stage3D, "auto", "baseline");
+        for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
+        return true;
+    }();
+    (void)once;
+}
+
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> all = {
         {"net_codec", netCodec},
@@ -562,7 +566,12 @@ const std::vector<Entry>& entries() {
         {"ui_css", uiCss},
         {"ui_layout", uiLayout},
     };
-    return all;
+    static const std::vector<Entry> withReaders = [] {
+        std::vector<Entry> joined = all;
+        joined.insert(joined.end(), readerEntries().begin(), readerEntries().end());
+        return joined;
+    }();
+    return withReaders;
 }
 
 const Entry* findEntry(std::string_view name) {

@@ -21,4 +21,11 @@ struct Entry {
 const std::vector<Entry>& entries();
 const Entry* findEntry(std::string_view name);
 
+// The entries of the start-up files, map files, settings, asset descriptors and
+// the local server (ReaderEntries.cpp), part of entries().
+const std::vector<Entry>& readerEntries();
+// The display engine on a GPU context that records instead of drawing, made
+// once for the process and shared by the entries that need one.
+void startHeadlessEngine();
+
 }  // namespace fuzz
