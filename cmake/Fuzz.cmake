@@ -46,6 +46,7 @@ list(APPEND fuzz_libraries velmora_battle velmora_server)
 add_library(velmora_fuzz_entries STATIC
   ${fuzz_dir}/FuzzEntries.cpp
   ${fuzz_dir}/ReaderEntries.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/BootReset.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecFuzz.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecTestMessages.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/LoopWait.cpp
@@ -113,6 +114,10 @@ velmora_fuzz_target(http)
 velmora_fuzz_target(server_list)
 velmora_fuzz_target(ui_css)
 velmora_fuzz_target(ui_layout)
+# The start-up files, map files, settings, notices, JSON descriptors and the local server.
+foreach(entry settings notice asset_json map start_movie update_loading web_service server_data)
+  velmora_fuzz_target(${entry})
+endforeach()
 
 # Builds the executable and every entry's name for it.
 get_property(fuzz_links GLOBAL PROPERTY VELMORA_FUZZ_LINKS)

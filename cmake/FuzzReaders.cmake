@@ -33,4 +33,19 @@ set(VELMORA_FUZZ_READERS
   ui/common/uiComponents/
   login/GameBase/Login/controller/
   login/GameBase/Login/model/
-  login/GameBase/Login/request/)
+  login/GameBase/Login/request/
+  # The start-up files, map files, settings and the local server (ReaderEntries.cpp).
+  platform/ios/LocalSKPlatform.cpp
+  core/GameLoader.cpp
+  core/GameBase/FirstRunMgr/
+  core/GameBase/GameMain/Model/EntryMgr.cpp
+  core/GameBase/LoadMgr/
+  core/GameBase/StartGame/
+  core/GameBase/VersionMgr/
+  login/GameBase/Login/view/StartMovieView.cpp
+  login/GameBase/platform/sdk/
+  battle/GameBase/Map/model/
+  battle/utils/findPath/
+  server/game/GameData.cpp
+  server/game/MessageData.cpp
+  server/web/)

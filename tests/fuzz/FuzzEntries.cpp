@@ -61,19 +61,12 @@
 
 namespace fuzz {
 
-namespace {
-
-using runtime::ByteArray;
-using runtime::Value;
-
-[[noreturn]] void fail(const char* entry, const std::string& what) {
+void fail(const char* entry, const std::string& what) {
     std::fprintf(stderr, "fuzz %s: %s\n", entry, what.c_str());
     std::fflush(stderr);
     std::abort();
 }
 
-// Warnings of the readers are expected for hostile input; printing them would
-// only slow the run down.
 void quiet() {
     static const bool once = [] {
         runtime::setTraceHandler([](const std::string&) {});
@@ -83,24 +76,10 @@ void quiet() {
     (void)once;
 }
 
-// Runs a reader: true when it read the input, false when it refused it with the
-// runtime's error. Anything else thrown is a fault of the reader (running out of
-// memory included, which the fuzzer's own limit reports first).
-template <class F>
-bool readOrRefuse(const char* entry, F&& read) {
-    quiet();
-    try {
-        read();
-        return true;
-    } catch (const runtime::Error& e) {
-        if (std::getenv("VELMORA_FUZZ_VERBOSE")) std::fprintf(stderr, "fuzz %s: refused: %s\n", entry, e.what());
-        return false;
-    } catch (const std::bad_alloc&) {
-        fail(entry, "out of memory");
-    } catch (const std::exception& e) {
-        fail(entry, std::string("unexpected exception: ") + e.what());
-    }
-}
+namespace {
+
+using runtime::ByteArray;
+using runtime::Value;
 
 std::string_view textOf(const uint8_t* data, size_t size) {
     return std::string_view(reinterpret_cast<const char*>(data), size);

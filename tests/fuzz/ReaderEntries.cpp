@@ -31,13 +31,9 @@
 #include "battle/utils/findPath/FindPath8.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
-#include "core/GameBase/FirstRunMgr/UnzipMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/StartGame/UpdateLoading.h"
-#include "core/GameBase/StartGame/UpdateLoadingAsks.h"
-#include "core/GameBase/VersionMgr/UpdateMgr.h"
-#include "core/GameBase/VersionMgr/VersionMgr.h"
 #include "core/GameLoader.h"
 #include "core/GameLoaderAsks.h"
 #include "display/core/Engine.h"
@@ -69,6 +65,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Seams/Seam.h"
 #include "tests/fuzz/FuzzEntries.h"
+#include "tests/support/BootReset.h"
 #include "tests/support/CodecFuzz.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -81,12 +78,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using runtime::Value;
-
-[[noreturn]] void fail(const char* entry, const std::string& what) {
-    std::fprintf(stderr, "fuzz %s: %s\n", entry, what.c_str());
-    std::fflush(stderr);
-    std::abort();
-}
 
 bool verbose() { return std::getenv("VELMORA_FUZZ_VERBOSE") != nullptr; }
 
@@ -102,37 +93,6 @@ public:
     ~TraceLines() { runtime::setTraceHandler([](const std::string&) {}); }
     std::vector<std::string> lines;
 };
-
-void quietly() {
-    static const bool once = [] {
-        runtime::setTraceHandler([](const std::string&) {});
-        runtime::setUncaughtHandler([](const std::string&) {});
-        return true;
-    }();
-    (void)once;
-}
-
-// True when read, false when refused with the runtime's error (or, for the
-// local server, the standard one it reports with); anything else is a fault.
-template <class F>
-bool readOrRefuse(const char* entry, F&& read, bool standardRefusals = false) {
-    quietly();
-    try {
-        read();
-        return true;
-    } catch (const runtime::Error& e) {
-        if (verbose()) std::fprintf(stderr, "fuzz %s: refused: %s\n", entry, e.what());
-        return false;
-    } catch (const std::bad_alloc&) {
-        fail(entry, "out of memory");
-    } catch (const std::runtime_error& e) {
-        if (!standardRefusals) fail(entry, std::string("unexpected exception: ") + e.what());
-        if (verbose()) std::fprintf(stderr, "fuzz %s: refused: %s\n", entry, e.what());
-        return false;
-    } catch (const std::exception& e) {
-        fail(entry, std::string("unexpected exception: ") + e.what());
-    }
-}
 
 std::string textOf(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
 
@@ -233,7 +193,7 @@ bool settings(const uint8_t* data, size_t size) {
 bool notice(const uint8_t* data, size_t size) {
     using GameBase::Login::model::LoginProxy;
     if (size == 0) return false;
-    quietly();
+    quiet();
     const std::string text = textOf(data + 1, size - 1);
     auto proxy = LoginProxy::instance();
     proxy->setEnterGameNotice({});
@@ -277,7 +237,7 @@ bool notice(const uint8_t* data, size_t size) {
 // exactly when the text is JSON (or takes it as XML or bytes by its first byte),
 // and the run always ends.
 bool assetJson(const uint8_t* data, size_t size) {
-    quietly();
+    quiet();
     startHeadlessEngine();
     static testsupport::TempDir dir;
     const std::string path = dir.path() + "/descriptor.json";
@@ -350,7 +310,7 @@ bool map(const uint8_t* data, size_t size) {
     using GameBase::Map::model::MapManager;
     using GameBase::Map::model::Pseudo3DTransform;
     if (size == 0) return false;
-    quietly();
+    quiet();
     const GameFolders& f = folders();
     const std::string text = textOf(data + 1, size - 1);
     if (data[0] == 0) {
@@ -426,7 +386,7 @@ bool map(const uint8_t* data, size_t size) {
 // story ends exactly once, whether the movie plays to its end or is refused.
 bool startMovie(const uint8_t* data, size_t size) {
     using GameBase::Login::view::StartMovieView;
-    quietly();
+    quiet();
     startHeadlessEngine();
     const GameFolders& f = folders();
     auto pieces = parts(data, size, 3);
@@ -484,20 +444,6 @@ struct EngineShell : GameLoaderAsks {
     void startEngine(runtime::Stage&) override {}
 };
 
-void resetBoot() {
-    GameLoader::reset();
-    GameBase::VersionMgr::UpdateMgr::resetInstance();
-    GameBase::VersionMgr::VersionMgr::versionDic.reset();
-    GameBase::FirstRunMgr::UnzipMgr::resetInstance();
-    common::Seams::Seam<GameBase::StartGame::UpdateLoadingAsks>::withdraw();
-    common::Events::GameDispatcher::dispose();
-    runtime::NativeApplication::instance().reset();
-    Config::ConfigManager::WebServRoot.clear();
-    Config::ConfigManager::WebServRootPointer.reset();
-    Config::ConfigManager::KernalVerPointer.reset();
-    Config::ConfigManager::DownLoadUrl.reset();
-}
-
 // The first byte chooses what the rest is: 0 the web-root pointer's answer, 1
 // the client-version answer, any other the tips file (yltalk.xml). The start
 // runs against a loopback server that answers the rest as an up-to-date client
@@ -506,7 +452,7 @@ void resetBoot() {
 bool updateLoading(const uint8_t* data, size_t size) {
     using GameBase::StartGame::UpdateLoading;
     if (size == 0) return false;
-    quietly();
+    quiet();
     static testsupport::LoopbackHttpServer server;
     const GameFolders& f = folders();
     const std::string rest = textOf(data + 1, size - 1);
@@ -535,7 +481,7 @@ bool updateLoading(const uint8_t* data, size_t size) {
     Config::ConfigManager::_IsOSInfoInited = false;
     Config::LanguageConfig::_langCfgDic.reset();
     GameBase::LoadMgr::FileLoader::resetInstance();
-    resetBoot();
+    testsupport::resetBootState();
     runtime::ApplicationDescriptor::set({"com.test.velmora", "Velmora Test", "2.1.0"});
     int alerts = 0;
     auto previousResponder = runtime::NativeAlert::setResponder(
@@ -565,7 +511,7 @@ bool updateLoading(const uint8_t* data, size_t size) {
             fail("update_loading", std::string("the start threw: ") + e.what());
         }
         stage.reset();
-        resetBoot();
+        testsupport::resetBootState();
     }
     runtime::NativeAlert::setResponder(previousResponder);
     runtime::setUrlOpener(previousOpener);
@@ -654,7 +600,7 @@ std::string exchange(int port, const std::string& request) {
 // from outside the web root.
 bool webService(const uint8_t* data, size_t size) {
     if (size == 0) return false;
-    quietly();
+    quiet();
     static WebWorld world;
     const std::string rest = textOf(data + 1, size - 1);
     std::string request;
@@ -683,7 +629,7 @@ bool webService(const uint8_t* data, size_t size) {
 bool serverData(const uint8_t* data, size_t size) {
     using server::game::GameData;
     if (size == 0) return false;
-    quietly();
+    quiet();
     static testsupport::TempDir dir;
     const std::string game = dir.path() + "/" + GameData::FOLDER + "/";
     const std::string rest = textOf(data + 1, size - 1);
@@ -692,7 +638,15 @@ bool serverData(const uint8_t* data, size_t size) {
     fs::remove_all(game + GameData::ANSWERS_FOLDER);
     if (data[0] >= 2) writeFile(game + GameData::ANSWERS_FOLDER + "/extra.json", rest);
     GameData loaded;
-    if (!readOrRefuse("server_data", [&] { loaded = GameData::load(dir.path()); }, true)) return false;
+    // The server reports a file it cannot use with the standard error.
+    if (!readOrRefuse("server_data", [&] {
+            try {
+                loaded = GameData::load(dir.path());
+            } catch (const std::runtime_error& e) {
+                throw runtime::Error(e.what());
+            }
+        }))
+        return false;
     std::vector<uint8_t> stream = {0};
     size_t frames = 0;
     auto add = [&](const std::vector<uint8_t>& frame) {
