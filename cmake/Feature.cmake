@@ -28,6 +28,8 @@ function(velmora_feature name)
   if(VELMORA_FUZZ AND plain)
     add_library(velmora_feature_${name}_plain STATIC)
     set_target_properties(velmora_feature_${name}_plain PROPERTIES VELMORA_PLAIN ON)
+    # In the batches of the normal build: a feature's sources are known to share those.
+    set(VELMORA_UNITY_BATCH 10)
     velmora_fast_sources(velmora_feature_${name}_plain ${plain} PCH plain)
     target_link_libraries(velmora_feature_${name}_plain PUBLIC velmora_options ${ARG_DEPS} velmora_feature_${name})
     target_link_libraries(velmora_feature_${name} PUBLIC velmora_feature_${name}_plain)

@@ -36,6 +36,7 @@ set(VELMORA_FUZZ_READERS
   login/GameBase/Login/request/
   # The start-up files, map files, settings and the local server (ReaderEntries.cpp).
   platform/ios/LocalSKPlatform.cpp
+  platform/runtime/text/
   core/GameLoader.cpp
   core/GameBase/FirstRunMgr/
   core/GameBase/GameMain/Model/EntryMgr.cpp
