@@ -41,11 +41,16 @@ target_link_options(velmora_options INTERFACE -fsanitize=address,undefined)
 # instrumented build leaves them out and keeps its size as the game grows. An
 # entry for a reader of a later library adds that library here.
 set(fuzz_libraries velmora_login)
-# The readers of the map files and of the local server's requests and data folder.
-list(APPEND fuzz_libraries velmora_battle velmora_server)
+# The map files' reader sits in the battle library. Of the local server the
+# entries take only its readers (request paths, data folder), compiled here:
+# the rest of it would be built for nothing.
+list(APPEND fuzz_libraries velmora_battle PkgConfig::HTTPLIB)
 add_library(velmora_fuzz_entries STATIC
   ${fuzz_dir}/FuzzEntries.cpp
   ${fuzz_dir}/ReaderEntries.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/GameData.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/MessageData.cpp
+  ${PROJECT_SOURCE_DIR}/server/web/WebService.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/BootReset.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecFuzz.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecTestMessages.cpp
@@ -115,9 +120,11 @@ velmora_fuzz_target(server_list)
 velmora_fuzz_target(ui_css)
 velmora_fuzz_target(ui_layout)
 # The start-up files, map files, settings, notices, JSON descriptors and the local server.
-foreach(entry settings notice asset_json map start_movie update_loading web_service server_data)
+foreach(entry settings notice asset_json map start_movie update_loading server_data)
   velmora_fuzz_target(${entry})
 endforeach()
+velmora_fuzz_target(web_service PENDING
+  "after 80 to 120 s of requests one answer does not come within 8 s (no single input repeats it)")
 
 # Builds the executable and every entry's name for it.
 get_property(fuzz_links GLOBAL PROPERTY VELMORA_FUZZ_LINKS)

@@ -34,7 +34,7 @@ set(VELMORA_FUZZ_READERS
   login/GameBase/Login/controller/
   login/GameBase/Login/model/
   login/GameBase/Login/request/
-  # The start-up files, map files, settings and the local server (ReaderEntries.cpp).
+  # The start-up files, map files and settings (ReaderEntries.cpp).
   platform/ios/LocalSKPlatform.cpp
   platform/runtime/text/
   core/GameLoader.cpp
@@ -46,7 +46,4 @@ set(VELMORA_FUZZ_READERS
   login/GameBase/Login/view/StartMovieView.cpp
   login/GameBase/platform/sdk/
   battle/GameBase/Map/model/
-  battle/utils/findPath/
-  server/game/GameData.cpp
-  server/game/MessageData.cpp
-  server/web/)
+  battle/utils/findPath/)

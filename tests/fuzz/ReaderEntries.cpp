@@ -141,9 +141,10 @@ std::vector<std::string> parts(const uint8_t* data, size_t size, size_t count) {
 
 // --- settings ----------------------------------------------------------------
 
+// Blanks are trimmed from both ends, a carriage return (of a CRLF line) from the end.
 bool blankAtEdge(const std::string& text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    return !text.empty() && (blank(text.front()) || blank(text.back()));
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    return !text.empty() && (blank(text.front()) || blank(text.back()) || text.back() == '\r');
 }
 
 // The settings file as the program reads it; then the channel's set-up and the
@@ -593,11 +594,27 @@ std::string exchange(int port, const std::string& request) {
     return answer;
 }
 
-// The first byte chooses: 0 the rest is the head of a request without a body
-// (the entry ends the head; a header announcing a body is renamed, as the
-// service would otherwise wait for it), 1 the request target of a GET, any
-// other the server list file, then asked for. No answer ever carries a file
-// from outside the web root.
+// The head lines of the text up to its first blank line, without the line
+// breaks at its end.
+std::string oneHead(const std::string& text) {
+    size_t end = text.size();
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        const size_t next = at + 1;
+        if (next < text.size() && (text[next] == '\n' || text.compare(next, 2, "\r\n") == 0)) {
+            end = next;
+            break;
+        }
+    }
+    while (end > 0 && (text[end - 1] == '\r' || text[end - 1] == '\n')) --end;
+    return text.substr(0, end);
+}
+
+// The first byte chooses: 0 the rest is the head of one request without a body
+// (the entry cuts it at its first blank line, renames a header announcing a
+// body and ends it with "Content-Length: 0": without a length, the library
+// the service is built on waits 5 s for the body of any method that may carry
+// one), 1 the request target of a GET, any other the server list file, then
+// asked for. No answer ever carries a file from outside the web root.
 bool webService(const uint8_t* data, size_t size) {
     if (size == 0) return false;
     quiet();
@@ -605,11 +622,11 @@ bool webService(const uint8_t* data, size_t size) {
     const std::string rest = textOf(data + 1, size - 1);
     std::string request;
     if (data[0] == 0) {
-        request = rest;
+        request = oneHead(rest);
         for (const char* header : {"content-length", "transfer-encoding"})
             for (size_t at = 0; at + std::strlen(header) <= request.size(); ++at)
                 if (strncasecmp(request.data() + at, header, std::strlen(header)) == 0) request[at] = 'X';
-        request += "\r\n\r\n";
+        request += "\r\nContent-Length: 0\r\n\r\n";
     } else if (data[0] == 1) {
         request = "GET " + rest + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
     } else {
