@@ -52,8 +52,8 @@ endfunction()
 if(VELMORA_TESTS)
   add_executable(velmora_tests_fuzz)
   velmora_fast_sources(velmora_tests_fuzz ${fuzz_dir}/FuzzEntries.cpp ${fuzz_dir}/MessageEntry.cpp
-                       ${fuzz_dir}/ReplayTest.cpp PCH tests)
-  target_link_libraries(velmora_tests_fuzz PRIVATE velmora_testsupport)
+                       ${fuzz_dir}/ReaderEntries.cpp ${fuzz_dir}/ReplayTest.cpp PCH tests)
+  target_link_libraries(velmora_tests_fuzz PRIVATE velmora_testsupport velmora_server)
   cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL velmora_fuzz_message_entry velmora_tests_fuzz velmora_tests_fuzz)
   velmora_test_shards(velmora_tests_fuzz fuzz_replay)
 endif()
@@ -81,13 +81,23 @@ target_link_options(velmora_options INTERFACE -fsanitize=address,undefined)
 # (velmora_fuzz_message_entry), whose handler and model folders alone are
 # instrumented. An entry for a reader of a later library adds that library here.
 set(fuzz_libraries velmora_login)
+# The map files' reader sits in the battle library. Of the local server the
+# entries take only its readers (request paths, data folder), compiled here:
+# the rest of it would be built for nothing.
+list(APPEND fuzz_libraries velmora_battle PkgConfig::HTTPLIB)
 add_library(velmora_fuzz_entries STATIC
   ${fuzz_dir}/FuzzEntries.cpp
   ${fuzz_dir}/MessageEntry.cpp
+  ${fuzz_dir}/ReaderEntries.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/GameData.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/MessageData.cpp
+  ${PROJECT_SOURCE_DIR}/server/web/WebService.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/BootReset.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecFuzz.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecTestMessages.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/GameFolders.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/LoopWait.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/LoopbackHttpServer.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/ProtocolPeer.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/TempDir.cpp)
 target_link_libraries(velmora_fuzz_entries PUBLIC ${fuzz_libraries})
@@ -158,6 +168,12 @@ velmora_fuzz_target(server_list)
 velmora_fuzz_target(ui_css)
 velmora_fuzz_target(ui_layout)
 velmora_fuzz_target(server_messages)
+# The start-up files, map files, settings, notices, JSON descriptors and the local server.
+foreach(entry settings notice asset_json map start_movie update_loading server_data)
+  velmora_fuzz_target(${entry})
+endforeach()
+velmora_fuzz_target(web_service PENDING
+  "after 80 to 120 s of requests one answer does not come within 8 s (no single input repeats it)")
 
 # Builds the executable and every entry's name for it.
 get_property(fuzz_links GLOBAL PROPERTY VELMORA_FUZZ_LINKS)

@@ -50,4 +50,17 @@ set(VELMORA_FUZZ_READERS
   features/*/control/
   features/*/model/
   features/*/Model/
-  features/*/manager/)
+  features/*/manager/
+  # The start-up files, map files and settings (ReaderEntries.cpp).
+  platform/ios/LocalSKPlatform.cpp
+  platform/runtime/text/
+  core/GameLoader.cpp
+  core/GameBase/FirstRunMgr/
+  core/GameBase/GameMain/Model/EntryMgr.cpp
+  core/GameBase/LoadMgr/
+  core/GameBase/StartGame/
+  core/GameBase/VersionMgr/
+  login/GameBase/Login/view/StartMovieView.cpp
+  login/GameBase/platform/sdk/
+  battle/GameBase/Map/model/
+  battle/utils/findPath/)

@@ -61,19 +61,12 @@
 
 namespace fuzz {
 
-namespace {
-
-using runtime::ByteArray;
-using runtime::Value;
-
-[[noreturn]] void fail(const char* entry, const std::string& what) {
+void fail(const char* entry, const std::string& what) {
     std::fprintf(stderr, "fuzz %s: %s\n", entry, what.c_str());
     std::fflush(stderr);
     std::abort();
 }
 
-// Warnings of the readers are expected for hostile input; printing them would
-// only slow the run down.
 void quiet() {
     static const bool once = [] {
         runtime::setTraceHandler([](const std::string&) {});
@@ -83,24 +76,10 @@ void quiet() {
     (void)once;
 }
 
-// Runs a reader: true when it read the input, false when it refused it with the
-// runtime's error. Anything else thrown is a fault of the reader (running out of
-// memory included, which the fuzzer's own limit reports first).
-template <class F>
-bool readOrRefuse(const char* entry, F&& read) {
-    quiet();
-    try {
-        read();
-        return true;
-    } catch (const runtime::Error& e) {
-        if (std::getenv("VELMORA_FUZZ_VERBOSE")) std::fprintf(stderr, "fuzz %s: refused: %s\n", entry, e.what());
-        return false;
-    } catch (const std::bad_alloc&) {
-        fail(entry, "out of memory");
-    } catch (const std::exception& e) {
-        fail(entry, std::string("unexpected exception: ") + e.what());
-    }
-}
+namespace {
+
+using runtime::ByteArray;
+using runtime::Value;
 
 std::string_view textOf(const uint8_t* data, size_t size) {
     return std::string_view(reinterpret_cast<const char*>(data), size);
@@ -490,19 +469,7 @@ bool uiCss(const uint8_t* data, size_t size) {
 // engine is made once; the atlas and styles live in singletons that other
 // entries (ui_css) reset, so they are registered again for every input.
 void startUiWorld() {
-    static const bool once = [] {
-        auto stage3D = std::make_shared<runtime::Stage3D>();
-        stage3D->setContextFactory([](const std::string&, const std::string& profile) {
-            return std::make_shared<runtime::RecordingContext3D>(profile);
-        });
-        auto stage = std::make_shared<runtime::Stage>(320, 480);
-        static auto engine = std::make_unique<engine::core::Engine>(
-            engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), stage,
-            runtime::Rectangle(0, 0, 320, 480), stage3D, "auto", "baseline");
-        for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
-        return true;
-    }();
-    (void)once;
+    startHeadlessEngine();
     static const auto atlas = [] {
         auto made =
             std::make_shared<engine::textures::TextureAtlas>(std::make_shared<testdisplay::FakeTexture>(64, 64));
@@ -542,6 +509,22 @@ bool uiLayout(const uint8_t* data, size_t size) {
 
 }  // namespace
 
+void startHeadlessEngine() {
+    static const bool once = [] {
+        auto stage3D = std::make_shared<runtime::Stage3D>();
+        stage3D->setContextFactory([](const std::string&, const std::string& profile) {
+            return std::make_shared<runtime::RecordingContext3D>(profile);
+        });
+        auto stage = std::make_shared<runtime::Stage>(320, 480);
+        static auto engine = std::make_unique<engine::core::Engine>(
+            engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), stage,
+            runtime::Rectangle(0, 0, 320, 480), stage3D, "auto", "baseline");
+        for (int i = 0; i < 4; ++i) runtime::EventLoop::instance().runPending();
+        return true;
+    }();
+    (void)once;
+}
+
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> all = {
         {"net_codec", netCodec},
@@ -563,7 +546,12 @@ const std::vector<Entry>& entries() {
         {"ui_layout", uiLayout},
         {"server_messages", serverMessages},
     };
-    return all;
+    static const std::vector<Entry> withReaders = [] {
+        std::vector<Entry> joined = all;
+        joined.insert(joined.end(), readerEntries().begin(), readerEntries().end());
+        return joined;
+    }();
+    return withReaders;
 }
 
 const Entry* findEntry(std::string_view name) {

@@ -5,8 +5,15 @@
 // functions, so a crash input found by one is a regression case of the other.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/runtime/lang/Error.h"
 
 namespace fuzz {
 
@@ -22,5 +29,37 @@ const std::vector<Entry>& entries();
 // server_messages (MessageEntry.cpp).
 bool serverMessages(const uint8_t* data, size_t size);
 const Entry* findEntry(std::string_view name);
+
+// Stops the process, naming the entry and the broken invariant.
+[[noreturn]] void fail(const char* entry, const std::string& what);
+// Drops the trace and uncaught-error lines: the readers' warnings are expected
+// for hostile input, and printing them would only slow the run down.
+void quiet();
+
+// Runs a reader: true when it read the input, false when it refused it with the
+// runtime's error. Anything else thrown is a fault of the reader (running out of
+// memory included, which the fuzzer's own limit reports first).
+template <class F>
+bool readOrRefuse(const char* entry, F&& read) {
+    quiet();
+    try {
+        read();
+        return true;
+    } catch (const runtime::Error& e) {
+        if (std::getenv("VELMORA_FUZZ_VERBOSE")) std::fprintf(stderr, "fuzz %s: refused: %s\n", entry, e.what());
+        return false;
+    } catch (const std::bad_alloc&) {
+        fail(entry, "out of memory");
+    } catch (const std::exception& e) {
+        fail(entry, std::string("unexpected exception: ") + e.what());
+    }
+}
+
+// The entries of the start-up files, map files, settings, asset descriptors and
+// the local server (ReaderEntries.cpp), part of entries().
+const std::vector<Entry>& readerEntries();
+// The display engine on a GPU context that records instead of drawing, made
+// once for the process and shared by the entries that need one.
+void startHeadlessEngine();
 
 }  // namespace fuzz

@@ -32,3 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gEntry->run(data, size);
     return 0;
 }
+
+// fontconfig keeps the configuration it loads for the first text drawn until the
+// process ends; that is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -2,10 +2,12 @@
 """Writes the seed inputs of the fuzz targets to tests/fuzz/corpus/<target>/
 and the inputs of faults found by hand to tests/fuzz/regressions/<target>/.
 
-Every seed is small and made here (no sample files from elsewhere); the replay
-test checks that each one is still accepted by its parser. net_codec keeps its
-hand-made frames. Run again after changing a seed; the output is deterministic.
+Every seed is small: made here, or a sample file of the game's own sample data
+(tools/samplebundle/data/, app/, tests/fixtures/); the replay test checks that
+each one is still accepted by its parser. net_codec keeps its hand-made frames.
+Run again after changing a seed; the output is deterministic.
 """
+import json
 import os
 import struct
 import zlib
@@ -328,6 +330,107 @@ def main():
     write("http", "no_content", b"\x00" + http("HTTP/1.1 204 No Content", [], b""))
 
 
+# --- the readers of start-up files, maps, settings and the local server ------
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def sample(relative):
+    with open(os.path.join(SOURCE, relative), "rb") as f:
+        return f.read()
+
+
+def parts(*pieces):
+    """The layout of start_movie: each piece but the last after its two-byte length."""
+    out = b""
+    for piece in pieces[:-1]:
+        out += struct.pack(">H", len(piece)) + piece
+    return out + pieces[-1]
+
+
+def request_head(target, extra=""):
+    """A request head without its closing blank line, which web_service adds."""
+    return ("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1" + extra).encode()
+
+
+def readers():
+    data = "tools/samplebundle/data/"
+    # The settings file: the build's own, one with malformed lines; refused: above 64 KiB.
+    write("settings", "velmora_ini", sample("app/velmora.ini"))
+    write("settings", "odd_lines", "# c\n=x\n  a.b =  spaced value \r\nno equals\n\tk\t=\t\nsdk.boundNumber = 1e99\n")
+    write("settings", "refused_too_large", "a = " + "x" * (64 * 1024))
+
+    # Enter-game notices: the sample server's notice text by both roads; refused: no JSON, no list.
+    text = json.loads(sample(data + "game/answers.json"))["answers"][2]["replies"][0]["body"]["a_noticeStr"]
+    write("notice", "web_answer", b"\x00" + text.encode())
+    write("notice", "server_message", b"\x01" + text.encode())
+    write("notice", "keyed_object", b"\x00" + b'{"a":{"id":2,"is_top":1},"b":{"id":"1","is_top":"x"},"c":{"id":0}}')
+    write("notice", "refused_not_json", b"\x00<html>502</html>")
+    write("notice", "refused_no_list", b"\x00" + b"17")
+
+    # The display engine's JSON descriptors: the sample tables; refused: broken JSON, not JSON at all.
+    for name in ("Skill.json", "minorFight_scene.json", "copy_monsterGroup.json"):
+        write("asset_json", name.replace(".json", ""), sample(data + "tables/" + name))
+    write("asset_json", "bom_array", b"\xef\xbb\xbf\n [1, {\"a\": null}, \"\\u00e4\"]")
+    write("asset_json", "refused_broken", '{"open": ')
+    write("asset_json", "refused_bytes", b"\x00\x01plain bytes")
+
+    # Map files: the slanted map's offsets, the fixture map in both formats; refused: a
+    # file that is not well-formed, offsets with a number that is none.
+    offsets = ("<cfg><xOffset1>35.95</xOffset1><yOffset1>-18.25</yOffset1><xOffset2>35.45</xOffset2>"
+               "<yOffset2>18.25</yOffset2><centerX>38.5</centerX><centerY>26</centerY><topBlockX>2.35</topBlockX>"
+               "<topBlockY>-14.9</topBlockY><buttomBlockX>38.1</buttomBlockX><buttomBlockY>4.2</buttomBlockY>"
+               "<leftBlockX>4</leftBlockX><leftBlockY>3.75</leftBlockY><rightBlockX>38.15</rightBlockX>"
+               "<rightBlockY>-14.65</rightBlockY></cfg>")
+    write("map", "offsets", b"\x00" + offsets.encode())
+    write("map", "refused_offsets_nan", b"\x00" + offsets.replace("26", "NaN").encode())
+    write("map", "old_format", b"\x01" + sample("tests/fixtures/maps/7001.xml"))
+    write("map", "new_format", b"\x02" + sample("tests/fixtures/maps/7001.xml"))
+    write("map", "refused_not_xml", b"\x01<map><mapInfo")
+
+    # The opening story: description, a 4 x 3 sheet of 8 x 10 frames, the sample story table.
+    rows = [bytes([0x30, 0x60, 0x90, 0xFF] * 32) for _ in range(30)]
+    sheet = png(32, 30, 6, rows)
+    movie = b"<movie width='8' height='10' frames='10' columns='4' sheet='story.png'/>"
+    table = sample(data + "start_movie.xml")
+    write("start_movie", "story", parts(movie, sheet, table))
+    write("start_movie", "no_table", parts(movie, sheet, b""))
+    write("start_movie", "refused_beyond_sheet", parts(movie.replace(b"'10'", b"'99'"), sheet, table))
+    write("start_movie", "refused_sheet_no_picture", parts(movie, b"GIF89a", table))
+
+    # The update screen: the pointer's answer ("$ROOT/": the loopback web root), the client
+    # version, the sample tips; refused: a pointer to nowhere, a refused version.
+    write("update_loading", "pointer", b"\x00$ROOT/")
+    write("update_loading", "version_accepted", b"\x011")
+    write("update_loading", "tips", b"\x02" + sample(data + "yltalk.xml"))
+    write("update_loading", "tips_broken", b"\x02<talks><talk name='a'")
+    write("update_loading", "refused_pointer_nowhere", b"\x00http://127.0.0.1:1/res/")
+    write("update_loading", "refused_version", b"\x01" + b"This version of Velmora is out of date.")
+
+    # The local web service: requests inside the web root and the sample server list;
+    # refused: every way out of the root.
+    write("web_service", "raw_pointer", b"\x00" + request_head("/wrp?appid=a&appver=1", "\r\nConnection: close"))
+    write("web_service", "raw_kept_alive", b"\x00" + request_head("/kver", "\r\nContent-Length: 5"))
+    write("web_service", "version_file", b"\x01/res/main_.ver")
+    write("web_service", "asset", b"\x01/res/Assets/a.txt")
+    write("web_service", "link_log", b"\x01/log/write_link_log?step=1&os=ios&nm=%E4%B8%AD")
+    write("web_service", "server_list", b"\x02" + sample(data + "servers.json"))
+    write("web_service", "refused_dot_dot", b"\x01/res/../secret.txt")
+    write("web_service", "refused_escaped_dot_dot", b"\x01/res/%2e%2e/%2e%2e/secret.txt")
+    write("web_service", "refused_link_out", b"\x01/res/link.txt")
+    write("web_service", "refused_folder_link_out", b"\x01/res/up/secret.txt")
+    write("web_service", "refused_other_root", b"\x01/res/../res-update/main_.ver")
+
+    # The local server's data folder: the sample accounts and answers; refused: no JSON,
+    # an answer for a command without a class given a body.
+    write("server_data", "accounts", b"\x00" + sample(data + "game/accounts.json"))
+    write("server_data", "answers", b"\x01" + sample(data + "game/answers.json"))
+    for name in sorted(os.listdir(os.path.join(SOURCE, data, "game/answers"))):
+        write("server_data", "feature_" + name.replace(".json", ""), b"\x02" + sample(data + "game/answers/" + name))
+    write("server_data", "refused_not_json", b"\x01{answers")
+    write("server_data", "refused_unknown_field", b"\x01" + b'{"answers": [{"request": 2500, "replies": [{"id": 2500, "body": {"zz_none": 1}}]}]}')
+
+
 # --- inputs of faults found, kept as regression cases -----------------------
 
 def shared_string_array(count, length):
@@ -409,5 +512,6 @@ def server_messages():
 
 if __name__ == "__main__":
     main()
+    readers()
     regressions()
     server_messages()

@@ -73,6 +73,8 @@ CASES = [
     ("server/web/Fine.cpp", "net/Socket/Message.h", None),
     ("tests/server/Fine.cpp", "server/LocalServer.h", None),
     ("tests/display/Bad.cpp", "server/LocalServer.h", "used only by themselves"),
+    ("tests/fuzz/Fine.cpp", "server/web/WebService.h", None),
+    ("tests/fuzz/Bad.cpp", "app/main.cpp", "used only by themselves"),
     ("tests/display/Bad.cpp", "battle/MinorController.h", "battle comes after display"),
     ("tests/display/Bad.cpp", "tests/features/arena/ArenaTest.cpp", "features comes after display"),
     ("tests/features/arena/Bad.cpp", "features/item/Module/Item/view/BagView.h", "shared interface"),

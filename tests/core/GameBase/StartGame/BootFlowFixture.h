@@ -32,6 +32,7 @@
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/core/CoreEnv.h"
+#include "tests/support/BootReset.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -68,19 +69,7 @@ protected:
         CoreEnv::TearDown();
     }
 
-    static void resetBoot() {
-        GameLoader::reset();
-        GameBase::VersionMgr::UpdateMgr::resetInstance();
-        GameBase::VersionMgr::VersionMgr::versionDic.reset();
-        GameBase::FirstRunMgr::UnzipMgr::resetInstance();
-        common::Seams::Seam<GameBase::StartGame::UpdateLoadingAsks>::withdraw();
-        common::Events::GameDispatcher::dispose();
-        runtime::NativeApplication::instance().reset();
-        Config::ConfigManager::WebServRoot.clear();
-        Config::ConfigManager::WebServRootPointer.reset();
-        Config::ConfigManager::KernalVerPointer.reset();
-        Config::ConfigManager::DownLoadUrl.reset();
-    }
+    static void resetBoot() { testsupport::resetBootState(); }
 
     static std::string number(uint32_t v) {
         runtime::ByteArray b;
