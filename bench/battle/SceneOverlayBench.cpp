@@ -192,7 +192,9 @@ struct BattleWorld {
             if (done()) return true;
             clock->advance(1);
             runtime::EventLoop::instance().runPending();
-            runtime::EventLoop::instance().waitForPost(0);
+            // The skin is read and decoded by background jobs: give them real
+            // time, or a loaded machine runs out of turns before they finish.
+            runtime::EventLoop::instance().waitForPost(1);
         }
         return done();
     }
