@@ -142,7 +142,7 @@ void GameServer::start(int port) {
         listener->bind(port, kLoopback);
         listener->listen();
     } catch (const std::exception& e) {
-        throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ":" + std::to_string(port) + ": " +
+        throw std::runtime_error("the game server cannot listen on " + std::string(kLoopback) + ":" + std::to_string(port) + ": " +
                                  e.what());
     }
     mPort = listener->localPort();
