@@ -21,7 +21,7 @@ const char* const RunOptions::USAGE =
     "                     the enter button, play the opening battles of a new role) and\n"
     "                     go on to the main screen\n"
     "  --verbose          print every trace line of the game (the default: the client's own\n"
-    "                     lines, the game log's warnings and errors, and faults)\n"
+    "                     lines, alerts, the game log's warnings and errors, and faults)\n"
     "  --log FILE         also write every trace line to FILE (the game log's debug lines only\n"
     "                     with --verbose; all of them are in the user folder's\n"
     "                     cache/VelmoraLog/GameLoader.log)\n"
@@ -47,7 +47,8 @@ bool RunOptions::shownByDefault(const std::string& line) {
     if (line.size() > 10 && digit(0) && digit(1) && line[2] == ':' && digit(3) && digit(4) && line[5] == ':' &&
         digit(6) && digit(7) && line.compare(8, 2, "  ") == 0)
         return true;
-    for (const char* fault : {"Uncaught error", "[Engine] Missing character", "loader log:"})
+    // An alert is what a player would read on screen; the rest are faults.
+    for (const char* fault : {"[NativeAlert]", "Uncaught error", "[Engine] Missing character", "loader log:"})
         if (line.rfind(fault, 0) == 0) return true;
     return false;
 }

@@ -27,8 +27,8 @@ struct RunOptions {
 
     static constexpr uint64_t MAX_FRAMES = 100000000ULL;
 
-    // A trace line shown without --verbose: faults, and game log lines of the
-    // levels a run shows by default.
+    // A trace line shown without --verbose: alerts, faults, and game log lines
+    // of the levels a run shows by default.
     static bool shownByDefault(const std::string& line);
 
     // Reads the arguments after the program's name; relative picture paths are

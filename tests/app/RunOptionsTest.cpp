@@ -75,3 +75,23 @@ TEST(RunOptionsTest, AVisitEntersTheGameAndKeepsEachList) {
     EXPECT_EQ(options.mode, RunOptions::Mode::Headless);
     EXPECT_FALSE(options.verbose);
 }
+
+TEST(RunOptionsTest, TheDefaultOutputShowsAlertsFaultsAndTheGameLogsChosenLevels) {
+    struct Case {
+        std::string line;
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"03:58:29  [MinorScene] default speed step null outside 1-3; normal speed", true},
+        {"[NativeAlert] Update: Please download the new version [OK]", true},
+        {"Uncaught error in a timer: Error: broken", true},
+        {"[Engine] Missing character: 21704", true},
+        {"loader log: cannot open /x; its lines are dropped", true},
+        {"<--Receive: 1500-->总长度:88|socketSN:3", false},
+        {"id:'1137'", false},
+        {"[Engine] Initialization complete.", false},
+        {"3:58:29  short time", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RunOptions::shownByDefault(c.line), c.shown) << c.line;
+}

@@ -43,7 +43,8 @@ class Run:
                 with open(root + "/account.ini", "w") as f:
                     f.write("\n".join(lines) + "\n")
                 env["VELMORA_SETTINGS"] = root + "/account.ini"
-            args = [a.replace("{root}", root) for a in client_args]
+            # The cases read what the client traces, which only --verbose prints.
+            args = [a.replace("{root}", root) for a in client_args] + ["--verbose"]
             client = subprocess.run([ARGS.client] + args, env=env,
                                     capture_output=True, text=True, timeout=120)
         finally:
