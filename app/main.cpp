@@ -114,16 +114,21 @@ class ScreenShots {
 public:
     explicit ScreenShots(std::string folder) : mFolder(std::move(folder)) {}
 
-    // False when the picture could not be written (said on standard error).
-    bool shoot(const runtime::BitmapData& picture, const std::string& name) {
+    // Makes the folder, so a run that could not write its pictures ends before it starts;
+    // false (said on standard error) when it cannot.
+    bool prepare() const {
         if (mFolder.empty()) return true;
         std::error_code ec;
         std::filesystem::create_directories(mFolder, ec);
-        if (ec) {
-            std::fprintf(stderr, "velmora: cannot make the screens folder %s: %s\n", mFolder.c_str(),
-                         ec.message().c_str());
-            return false;
-        }
+        if (!ec) return true;
+        std::fprintf(stderr, "velmora: cannot make the screens folder %s: %s\n", mFolder.c_str(), ec.message().c_str());
+        return false;
+    }
+
+    // False when the picture could not be written (said on standard error).
+    bool shoot(const runtime::BitmapData& picture, const std::string& name) {
+        if (mFolder.empty()) return true;
+        if (!prepare()) return false;
         char file[96];
         std::snprintf(file, sizeof file, "%02d-%s.png", ++mCount, name.c_str());
         std::string path = (std::filesystem::path(mFolder) / file).string();
@@ -226,6 +231,9 @@ int main(int argc, char** argv) {
         }
         backend = std::move(backendHeadless);
     }
+    const bool writingScreens = headless && !options.screens.empty();
+    ScreenShots screens(writingScreens ? options.screens : std::string());
+    if (!screens.prepare()) return 1;
     if (headless && options.frames > 0)
         std::fprintf(stderr, "velmora: running headless for %llu frames\n",
                      static_cast<unsigned long long>(options.frames));
@@ -280,8 +288,6 @@ int main(int argc, char** argv) {
     bool pictureFailed = false;
     bool screenshotWritten = false;
     uint64_t lastFrame = 0;
-    const bool writingScreens = headless && !options.screens.empty();
-    ScreenShots screens(writingScreens ? options.screens : std::string());
     auto shootFrame = [&](const runtime::BitmapData& picture, const std::string& name) {
         if (screens.shoot(picture, name)) return;
         pictureFailed = true;

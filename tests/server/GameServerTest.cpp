@@ -242,7 +242,8 @@ TEST_F(GameServerTest, RoleCreationRoadAndReLogin) {
     auto vip = ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500);
     ASSERT_TRUE(vip);
     EXPECT_EQ(vip->a_vipLev->value, 0);
-    EXPECT_TRUE(vip->d_curPrivilege.empty());
+    ASSERT_EQ(vip->d_curPrivilege.size(), 5u);
+    EXPECT_EQ(vip->d_curPrivilege[3]->b_limit, 100);  // the stamina limit of the VIP table's level 0
     auto heroes = ask<Socket::yinglingCmd::SCMD1500>(1500, Socket::MessageBody(), 1500);
     ASSERT_TRUE(heroes);
     ASSERT_EQ(heroes->a_mercList.size(), 1u);
