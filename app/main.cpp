@@ -67,6 +67,9 @@ std::string usage() {
 
 std::atomic<bool> gInterrupted{false};
 
+// Frames from the login to the main screen's home page before a run gives up on it.
+constexpr int32_t kMainScreenFrames = 1200;
+
 // Distinct lines a run shows without --verbose; past that only the log file takes them.
 constexpr size_t kShownLines = 10000;
 
@@ -298,7 +301,7 @@ int main(int argc, char** argv) {
         if (engine && writingScreens) shootFrame(*drawnFrame(*engine), name);
     };
     bool updateShown = false, gameShown = false, mainShown = false;
-    int32_t mainFrames = 0, gameFrames = 0;
+    int32_t mainFrames = 0, mainWait = 0, gameFrames = 0;
     std::shared_ptr<runtime::BitmapData> gameFrame;
     app::HeadlessLogin headlessLogin;
     bool playLogin = headless && options.enterGame;
@@ -337,6 +340,11 @@ int main(int argc, char** argv) {
             if (mainFrames >= app::HeadlessVisit::PICTURE_FRAMES) {
                 mainShown = true;
                 shoot("main");
+            } else if (++mainWait > kMainScreenFrames) {
+                // A tour would wait for ever.
+                mainShown = true;
+                std::fprintf(stderr, "velmora: the main screen's home page did not come\n");
+                if (touring) app.exit(1);
             }
         }
         if (touring && mainShown && !battles.playing() && !visit.done() && !visit.failed()) {
