@@ -12,7 +12,7 @@ namespace app {
 
 using engine::display::DisplayObject;
 
-void HeadlessLogin::afterFrame(engine::core::Engine& engine) {
+void HeadlessLogin::afterFrame(engine::core::Engine& engine, const std::function<void(const std::string&)>& shoot) {
     using GameBase::Login::view::LoginPanel;
     using GameBase::Login::view::PlatFormLoginView;
     if (mStep == Step::Done || !PlatFormLoginView::exists() || !engine.stage()) return;
@@ -20,8 +20,10 @@ void HeadlessLogin::afterFrame(engine::core::Engine& engine) {
     if (mStep == Step::Screen) {
         const auto& tip = screen->tip();
         bool shown = screen->isPop() && tip && tip->stage() && tip->visible();
-        if (mTap.tapWhenSettled(engine, shown, engine.stage()->stageWidth() / 2.0, engine.stage()->stageHeight() / 2.0))
+        if (mTap.tapWhenSettled(engine, shown, engine.stage()->stageWidth() / 2.0, engine.stage()->stageHeight() / 2.0)) {
+            if (shoot) shoot("login");
             mStep = Step::Panel;
+        }
         return;
     }
     if (mStep == Step::Role) return roleStep(engine);

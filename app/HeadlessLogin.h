@@ -3,6 +3,9 @@
 // screen once its tap line is up, then a tap on the login panel's enter button
 // once the channel login has shown it, and for an account without a role a tap
 // on the starting-hero panel's start button, each a HeadlessTap.
+#include <functional>
+#include <string>
+
 #include "mainscreen/Tour/HeadlessTap.h"
 
 namespace engine::core {
@@ -13,8 +16,9 @@ namespace app {
 
 class HeadlessLogin {
 public:
-    // Called after every frame of the game's engine.
-    void afterFrame(engine::core::Engine& engine);
+    // Called after every frame of the game's engine; the login screen, settled,
+    // is handed to `shoot` as "login" just as it is tapped.
+    void afterFrame(engine::core::Engine& engine, const std::function<void(const std::string&)>& shoot = {});
     bool done() const { return mStep == Step::Done; }
 
 private:

@@ -5,7 +5,9 @@
 // number of frames steps its own clock, so it runs as fast as it can and gives
 // the same frames every time; it can write a screenshot of a chosen frame, and
 // headless runs write one of each new screen.
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/BootServices.h"
@@ -23,6 +26,8 @@
 #include "app/HeadlessBattle.h"
 #include "app/HeadlessLogin.h"
 #include "app/HeadlessVisit.h"
+#include "app/RunOptions.h"
+#include "core/GameBase/Log/controller/Log.h"
 #include "core/GameBase/SoundMgr/SoundMgr.h"
 #include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameLoader.h"
@@ -35,11 +40,13 @@
 #include "display/events/Event.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/view/PlatFormLoginView.h"
+#include "mainscreen/Tour/VisitStop.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/display/Stage3D.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/system/AlertAnswers.h"
 #include "platform/runtime/system/NativeAlert.h"
@@ -47,26 +54,10 @@
 #include "platform/runtime/system/SdlBackend.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Seams/Seam.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace {
 
-const char* const kUsageOptions =
-    "usage: velmora [--window | --headless] [--frames N] [--screenshot FILE.png] [--screens DIR]\n"
-    "               [--until-handover] [--enter-game] [--visit STOP[,STOP...]]\n"
-    "  --window           open an SDL2 window (fails without a display)\n"
-    "  --headless         run without a window (the default when no display is present)\n"
-    "  --frames N         stop after N frames (0: run until the window is closed or Ctrl-C)\n"
-    "  --screenshot FILE  write frame N (the last one) as PNG; needs --frames\n"
-    "  --screens DIR      headless: write a PNG of each new screen into DIR (update, game)\n"
-    "  --until-handover   end once the boot hands over to the engine (status 0), or 1 when\n"
-    "                     the client quit before that\n"
-    "  --enter-game       headless: log in as a player would (tap the login screen, then\n"
-    "                     the enter button, play the opening battles of a new role) and\n"
-    "                     go on to the main screen\n"
-    "  --visit STOPS      headless: after entering the game, tap to each stop in turn as a\n"
-    "                     player would, write its screen (with --screens), and end (status 0;\n"
-    "                     1 when a stop does not come); the stops, as the main screen and the\n"
-    "                     features register them:\n";
 const char* const kUsageAlerts =
     "Headless runs answer alerts as $VELMORA_ALERT_ANSWERS says: a comma list taken in the order\n"
     "the alerts come, each a button number (0 = the first) for one alert, or a word for that alert\n"
@@ -77,81 +68,55 @@ const char* const kUsageAlerts =
 
 // The usage names every tour stop, so it is written once the stops are registered.
 std::string usage() {
-    return std::string(kUsageOptions) + "                     " + app::HeadlessVisit::stopNames() + "\n" + kUsageAlerts;
+    return std::string(app::RunOptions::USAGE) + "                     " + app::HeadlessVisit::stopNames() + "\n" +
+           kUsageAlerts;
 }
 
-struct Options {
-    enum class Mode { Auto, Window, Headless } mode = Mode::Auto;
-    uint64_t frames = 0;
-    std::string screenshot;
-    std::string screens;
-    bool untilHandover = false;
-    bool enterGame = false;
-    // Each --visit's list as given; read into `visit` once the stops are registered.
-    std::vector<std::string> visitLists;
-    std::vector<std::string> visit;
-};
-
 std::atomic<bool> gInterrupted{false};
+
+// Frames from the login to the main screen's home page before a run gives up on it.
+constexpr int32_t kMainScreenFrames = 1200;
+
+// Distinct lines a run shows without --verbose; past that only the log file takes them.
+constexpr size_t kShownLines = 10000;
 
 // The root of the engine that draws the boot screens until the hand-over.
 class BootRoot : public engine::display::Sprite {};
 
-// Returns an error text, or an empty one.
-std::string parse(int argc, char** argv, Options& options, bool& help) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            help = true;
-        } else if (arg == "--window") {
-            options.mode = Options::Mode::Window;
-        } else if (arg == "--until-handover") {
-            options.untilHandover = true;
-        } else if (arg == "--enter-game") {
-            options.enterGame = true;
-        } else if (arg == "--headless") {
-            options.mode = Options::Mode::Headless;
-        } else if (arg == "--visit") {
-            if (i + 1 >= argc) return arg + " needs a value";
-            options.visitLists.push_back(argv[++i]);
-            options.enterGame = true;
-        } else if (arg == "--frames" || arg == "--screenshot" || arg == "--screens") {
-            if (i + 1 >= argc) return arg + " needs a value";
-            std::string value = argv[++i];
-            if (arg == "--screenshot") {
-                options.screenshot = value;
-            } else if (arg == "--screens") {
-                options.screens = value;
-            } else {
-                char* end = nullptr;
-                unsigned long long n = std::strtoull(value.c_str(), &end, 10);
-                if (value.empty() || *end != '\0' || value[0] == '-' || n > 100000000ULL)
-                    return "--frames takes a whole number of frames, not " + value;
-                options.frames = n;
-            }
-        } else {
-            return "unknown option " + arg;
-        }
-    }
-    if (!options.screenshot.empty() && options.frames == 0) return "--screenshot needs --frames N";
-    return {};
-}
-
-bool writeScreenshot(const engine::core::Engine& engine, const std::string& path) {
+// Writes a picture; false (and a line on standard error) when it cannot.
+bool writePicture(const runtime::BitmapData& picture, const std::string& path) {
     try {
-        auto shot = engine::core::FrameCapture::capture(engine);
-        std::vector<uint8_t> png = runtime::ImageCodec::encodePng(*shot);
-        std::ofstream out(path, std::ios::binary);
+        std::vector<uint8_t> png = runtime::ImageCodec::encodePng(picture);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        out.close();
         if (!out) {
-            std::fprintf(stderr, "velmora: cannot write %s\n", path.c_str());
+            std::fprintf(stderr, "velmora: cannot write the picture %s: %s\n", path.c_str(), std::strerror(errno));
             return false;
         }
         return true;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "velmora: screenshot failed: %s\n", e.what());
+        std::fprintf(stderr, "velmora: picture %s not written: %s\n", path.c_str(), e.what());
         return false;
     }
+}
+
+// The engine's last drawn frame.
+std::shared_ptr<runtime::BitmapData> drawnFrame(const engine::core::Engine& engine) {
+    return engine::core::FrameCapture::capture(engine);
+}
+
+bool sameFrame(const runtime::BitmapData& a, const runtime::BitmapData& b) {
+    const size_t count = static_cast<size_t>(a.width()) * static_cast<size_t>(a.height());
+    return a.width() == b.width() && a.height() == b.height() && a.data() && b.data() &&
+           std::equal(a.data(), a.data() + count, b.data());
+}
+
+// A frame of one colour: the engine has drawn nothing on it yet.
+bool blank(const runtime::BitmapData& frame) {
+    const uint32_t* pixels = frame.data();
+    const size_t count = static_cast<size_t>(frame.width()) * static_cast<size_t>(frame.height());
+    return !pixels || std::all_of(pixels, pixels + count, [first = pixels[0]](uint32_t p) { return p == first; });
 }
 
 // Headless runs show nothing: each new screen is written as a picture and named.
@@ -159,15 +124,27 @@ class ScreenShots {
 public:
     explicit ScreenShots(std::string folder) : mFolder(std::move(folder)) {}
 
-    void shoot(const engine::core::Engine& engine, const std::string& name) {
-        if (mFolder.empty()) return;
+    // Makes the folder, so a run that could not write its pictures ends before it starts;
+    // false (said on standard error) when it cannot.
+    bool prepare() const {
+        if (mFolder.empty()) return true;
         std::error_code ec;
         std::filesystem::create_directories(mFolder, ec);
-        char file[64];
+        if (!ec) return true;
+        std::fprintf(stderr, "velmora: cannot make the screens folder %s: %s\n", mFolder.c_str(), ec.message().c_str());
+        return false;
+    }
+
+    // False when the picture could not be written (said on standard error).
+    bool shoot(const runtime::BitmapData& picture, const std::string& name) {
+        if (mFolder.empty()) return true;
+        if (!prepare()) return false;
+        char file[96];
         std::snprintf(file, sizeof file, "%02d-%s.png", ++mCount, name.c_str());
         std::string path = (std::filesystem::path(mFolder) / file).string();
-        if (writeScreenshot(engine, path))
-            std::fprintf(stderr, "velmora: screen \"%s\" -> %s\n", name.c_str(), path.c_str());
+        if (!writePicture(picture, path)) return false;
+        std::fprintf(stderr, "velmora: screen \"%s\" -> %s\n", name.c_str(), path.c_str());
+        return true;
     }
 
 private:
@@ -178,16 +155,38 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    bool help = false;
-    std::string error = parse(argc, argv, options, help);
+    app::RunOptions options;
+    std::error_code cwdError;
+    const std::string here = std::filesystem::current_path(cwdError).string();
+    std::string error = app::RunOptions::parse(std::vector<std::string>(argv + 1, argv + argc), here, options);
+
+    // The game traces a great deal; a run shows what a player or developer needs
+    // unless asked for everything, and a log file takes every line.
+    std::shared_ptr<std::ofstream> logFile;
+    if (error.empty() && !options.log.empty()) {
+        logFile = std::make_shared<std::ofstream>(options.log, std::ios::trunc);
+        if (!*logFile) error = "cannot write the log " + options.log + ": " + std::strerror(errno);
+    }
+    GameBase::Log::controller::Log::LogMak =
+        options.verbose ? 0xFF : GameBase::Log::controller::Log::WARN | GameBase::Log::controller::Log::ERROR |
+                                     GameBase::Log::controller::Log::FATAL;
+    // Without --verbose a line already shown is not repeated (a fault met every frame).
+    auto shown = std::make_shared<std::unordered_set<std::string>>();
+    runtime::setTraceHandler([verbose = options.verbose, logFile, shown](const std::string& line) {
+        if (logFile) *logFile << line << '\n' << std::flush;
+        if (verbose) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        } else if (app::RunOptions::shownByDefault(line) && shown->size() < kShownLines && shown->insert(line).second) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        }
+    });
 
     auto& app = runtime::NativeApplication::instance();
     std::shared_ptr<runtime::Stage> stage = app.stagePtr();
     // Wires the services, and the features' modules register their tour stops,
     // which --help and --visit name.
     app::installBootServices(*stage);
-    if (help) {
+    if (options.help) {
         std::fputs(usage().c_str(), stdout);
         return 0;
     }
@@ -198,7 +197,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora: %s\n%s", error.c_str(), usage().c_str());
         return 2;
     }
-    if (options.mode == Options::Mode::Window && !runtime::SdlBackend::displayAvailable()) {
+    if (options.mode == app::RunOptions::Mode::Window && !runtime::SdlBackend::displayAvailable()) {
         std::fprintf(stderr,
                      "velmora: --window needs a display, and there is none (DISPLAY and WAYLAND_DISPLAY are not "
                      "set); run without --window to play headless\n");
@@ -208,8 +207,8 @@ int main(int argc, char** argv) {
     stage->setColor(0x000000);
     std::shared_ptr<runtime::Stage3D> stage3D = stage->stage3Ds().at(0);
 
-    bool wantWindow = options.mode == Options::Mode::Window ||
-                      (options.mode == Options::Mode::Auto && runtime::SdlBackend::displayAvailable());
+    bool wantWindow = options.mode == app::RunOptions::Mode::Window ||
+                      (options.mode == app::RunOptions::Mode::Auto && runtime::SdlBackend::displayAvailable());
     std::unique_ptr<runtime::Backend> backend;
     std::unique_ptr<runtime::ScopedManualClock> headlessClock;
     if (wantWindow) {
@@ -219,7 +218,7 @@ int main(int argc, char** argv) {
             runtime::NativeAlert::setResponder(window->alertResponder());
             backend = std::move(window);
         } catch (const std::exception& e) {
-            if (options.mode == Options::Mode::Window) {
+            if (options.mode == app::RunOptions::Mode::Window) {
                 std::fprintf(stderr, "velmora: cannot open a window: %s\n", e.what());
                 return 1;
             }
@@ -243,9 +242,14 @@ int main(int argc, char** argv) {
         }
         backend = std::move(backendHeadless);
     }
+    const bool writingScreens = headless && !options.screens.empty();
+    ScreenShots screens(writingScreens ? options.screens : std::string());
+    if (!screens.prepare()) return 1;
     if (headless && options.frames > 0)
         std::fprintf(stderr, "velmora: running headless for %llu frames\n",
                      static_cast<unsigned long long>(options.frames));
+    else if (headless && !options.visit.empty())
+        std::fprintf(stderr, "velmora: running headless (no window) to the tour's last stop\n");
     else if (headless)
         std::fprintf(stderr, "velmora: running headless (no window); stop it with Ctrl-C\n");
     else
@@ -291,9 +295,22 @@ int main(int argc, char** argv) {
     common::Seams::Seam<GameLoaderAsks>::provide(engineShell);
     std::shared_ptr<GameLoader> bootEntry = GameLoader::boot(*stage);
 
-    bool screenshotFailed = false;
-    ScreenShots screens(headless ? options.screens : std::string());
-    bool updateShown = false, gameShown = false;
+    // A picture that cannot be written ends the run with status 1.
+    bool pictureFailed = false;
+    bool screenshotWritten = false;
+    uint64_t lastFrame = 0;
+    auto shootFrame = [&](const runtime::BitmapData& picture, const std::string& name) {
+        if (screens.shoot(picture, name)) return;
+        pictureFailed = true;
+        app.exit(1);
+    };
+    auto shoot = [&](const std::string& name) {
+        engine::core::Engine* engine = currentEngine();
+        if (engine && writingScreens) shootFrame(*drawnFrame(*engine), name);
+    };
+    bool updateShown = false, gameShown = false, mainShown = false;
+    int32_t mainFrames = 0, mainWait = 0, gameFrames = 0;
+    std::shared_ptr<runtime::BitmapData> gameFrame;
     app::HeadlessLogin headlessLogin;
     bool playLogin = headless && options.enterGame;
     app::HeadlessBattle battles;
@@ -301,37 +318,65 @@ int main(int argc, char** argv) {
     app::HeadlessVisit visit(options.visit);
     const bool touring = headless && !options.visit.empty();
     app.setAfterFrame([&](uint64_t frame) {
+        lastFrame = frame;
         if (gInterrupted) app.exit(0);
         engine::core::Engine* engine = currentEngine();
         if (!engine) return;
         auto update = bootEntry ? bootEntry->updateScreen() : nullptr;
         if (!updateShown && update && update->stage()) {
             updateShown = true;
-            screens.shoot(*engine, "update");
+            shoot("update");
         }
         auto* root = dynamic_cast<Game*>(GameShell::TheOnlyEngine ? GameShell::TheOnlyEngine->root().get() : nullptr);
-        if (!gameShown && root && root->handedOver()) {
-            gameShown = true;
-            screens.shoot(*engine, "game");
+        // The game's first screen once it stands: the engine made at the hand-over
+        // draws empty frames, then fades its first screen in.
+        if (!gameShown && root && root->handedOver() && writingScreens) {
+            auto frame = drawnFrame(*engine);
+            const bool settled = !blank(*frame) && gameFrame && sameFrame(*frame, *gameFrame);
+            gameFrame = frame;
+            if (settled || ++gameFrames > 2 * app::HeadlessVisit::PICTURE_FRAMES) {
+                gameShown = true;
+                gameFrame.reset();
+                shootFrame(*frame, "game");
+            }
         }
         // A lost connection is answered whatever else is under way, which waits meanwhile.
         bool held = false;
         if (headless && root && root->handedOver()) {
-            alerts.afterFrame(*GameShell::TheOnlyEngine, [&](const std::string& name) { screens.shoot(*engine, name); });
+            alerts.afterFrame(*GameShell::TheOnlyEngine, shoot);
             if (alerts.ended()) app.exit(1);
             held = alerts.showing();
         }
-        if (!held && playLogin && root && root->handedOver()) headlessLogin.afterFrame(*GameShell::TheOnlyEngine);
+        if (!held && playLogin && root && root->handedOver()) headlessLogin.afterFrame(*GameShell::TheOnlyEngine, shoot);
         // A new role's opening battles, or any battle a stop leads to, are played on.
-        if (!held && playLogin && headlessLogin.done())
-            battles.afterFrame(*GameShell::TheOnlyEngine, [&](const std::string& name) { screens.shoot(*engine, name); });
-        if (!held && touring && headlessLogin.done() && !battles.playing() && !visit.done() && !visit.failed()) {
-            visit.afterFrame(*GameShell::TheOnlyEngine, [&](const std::string& name) { screens.shoot(*engine, name); });
-            if (visit.failed()) app.exit(1);
-            if (visit.done()) app.exit(0);
+        if (!held && playLogin && headlessLogin.done()) battles.afterFrame(*GameShell::TheOnlyEngine, shoot);
+        // The main screen is written once its home page has stood a while, before any tour.
+        if (!held && playLogin && headlessLogin.done() && !battles.playing() && !mainShown) {
+            mainFrames = tour::pageShown(GameBase::WindowMgr::model::PopKey::UI_MAIN_PAGE) ? mainFrames + 1 : 0;
+            if (mainFrames >= app::HeadlessVisit::PICTURE_FRAMES) {
+                mainShown = true;
+                shoot("main");
+            } else if (++mainWait > kMainScreenFrames) {
+                // A tour would wait for ever.
+                mainShown = true;
+                std::fprintf(stderr, "velmora: the main screen's home page did not come\n");
+                if (touring) app.exit(1);
+            }
         }
-        if (frame == options.frames && !options.screenshot.empty() && !writeScreenshot(*engine, options.screenshot))
-            screenshotFailed = true;
+        if (!held && touring && mainShown && !battles.playing() && !visit.done() && !visit.failed()) {
+            visit.afterFrame(*GameShell::TheOnlyEngine, shoot);
+            if (visit.failed()) app.exit(1);
+            if (visit.done()) app.exit(pictureFailed ? 1 : 0);
+        }
+        if (frame == options.frames && !options.screenshot.empty()) {
+            if (writePicture(*drawnFrame(*engine), options.screenshot)) {
+                screenshotWritten = true;
+                std::fprintf(stderr, "velmora: frame %llu -> %s\n", static_cast<unsigned long long>(frame),
+                             options.screenshot.c_str());
+            } else {
+                pictureFailed = true;
+            }
+        }
     });
 
     int code = app.run(*backend, options.frames);
@@ -349,5 +394,11 @@ int main(int argc, char** argv) {
     shell.reset();
     if (bootEngine) bootEngine->dispose();
     if (options.untilHandover && !handedOver) return 1;
-    return screenshotFailed ? 1 : code;
+    if (!options.screenshot.empty() && !screenshotWritten && !pictureFailed) {
+        std::fprintf(stderr, "velmora: the run ended at frame %llu, before frame %llu: %s not written\n",
+                     static_cast<unsigned long long>(lastFrame), static_cast<unsigned long long>(options.frames),
+                     options.screenshot.c_str());
+        return 1;
+    }
+    return pictureFailed ? 1 : code;
 }

@@ -3,9 +3,11 @@
 // modules run, so that theirs follow these.
 namespace tour {
 
-// "home" (MainStops.cpp), then the VIP window's stops.
+// "home" (MainStops.cpp), then the VIP window's stops and "back".
 void installMainScreenStops();
 // "vip", "vipbuy", "vipmember" (VipStops.cpp).
 void addVipStops();
+// "back": closes the alert, window or page on top (BackStop.cpp).
+void addBackStop();
 
 }  // namespace tour

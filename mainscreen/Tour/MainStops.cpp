@@ -12,6 +12,7 @@ void installMainScreenStops() {
                      .button = [](engine::display::DisplayObject& root) { return bottomButton(root, 1); },
                      .reached = [] { return pageShown(PopKey::UI_MAIN_PAGE); }});
     addVipStops();
+    addBackStop();
 }
 
 }  // namespace tour

@@ -61,6 +61,22 @@ std::vector<uint8_t> replyFrame(const runtime::Value& reply, const std::string& 
     }
 }
 
+constexpr int32_t HERO_LIST = 1500;
+constexpr int32_t BATTLE_RECORD = 2100;
+
+// A reply list's frames; the first hero list among them goes to `heroes` when it is empty.
+std::vector<std::vector<uint8_t>> repliesOf(const runtime::Value& replies, const std::string& where,
+                                            std::shared_ptr<Socket::yinglingCmd::SCMD1500>& heroes) {
+    std::vector<std::vector<uint8_t>> frames;
+    for (size_t r = 0; r < replies.length(); ++r) {
+        frames.push_back(replyFrame(replies.at(r), where + ".replies[" + std::to_string(r) + "]"));
+        if (replies.at(r).get("id").toNumber() == HERO_LIST && !heroes)
+            heroes = std::dynamic_pointer_cast<Socket::yinglingCmd::SCMD1500>(
+                messageFor(HERO_LIST, replies.at(r).get("body")));
+    }
+    return frames;
+}
+
 void loadAccounts(GameData& data, const fs::path& file) {
     runtime::Value root = readJson(file);
     std::string name = file.string();
@@ -82,6 +98,14 @@ void loadAccounts(GameData& data, const fs::path& file) {
                 throw std::runtime_error(where + ": account " + account + " is listed twice");
         }
         data.newRole = roleOf(root.get("newRole"));
+        runtime::Value own = root.get("newRoleAnswers");
+        for (size_t i = 0; i < own.length(); ++i) {
+            std::string where = "newRoleAnswers[" + std::to_string(i) + "]";
+            int32_t request = idOf(own.at(i).get("request"), where + ".request");
+            if (data.newRoleAnswers.count(request))
+                throw std::runtime_error(where + ": request " + std::to_string(request) + " twice");
+            data.newRoleAnswers[request] = repliesOf(own.at(i).get("replies"), where, data.newRoleHeroes);
+        }
         if (!root.get("firstNewUserId").isUndefined()) {
             runtime::Value first = root.get("firstNewUserId");
             if (!first.isNumeric() || first.toNumber() < 1 || first.toNumber() > std::numeric_limits<int32_t>::max())
@@ -92,9 +116,6 @@ void loadAccounts(GameData& data, const fs::path& file) {
         throw std::runtime_error(name + ": " + e.what());
     }
 }
-
-constexpr int32_t HERO_LIST = 1500;
-constexpr int32_t BATTLE_RECORD = 2100;
 
 // The file that answered each request so far, to name both files of a request answered twice.
 struct AnsweredIn {
@@ -118,17 +139,12 @@ void loadAnswers(GameData& data, const fs::path& file, AnsweredIn& answeredIn) {
             runtime::Value answer = list.at(i);
             int32_t request = idOf(answer.get("request"), where + ".request");
             claim(answeredIn.answers, request, file, where);
-            auto& frames = data.answers[request];
             runtime::Value replies = answer.get("replies");
-            for (size_t r = 0; r < replies.length(); ++r) {
-                frames.push_back(replyFrame(replies.at(r), where + ".replies[" + std::to_string(r) + "]"));
-                if (replies.at(r).get("id").toNumber() == HERO_LIST && !data.heroes)
-                    data.heroes = std::dynamic_pointer_cast<Socket::yinglingCmd::SCMD1500>(
-                        messageFor(HERO_LIST, replies.at(r).get("body")));
+            data.answers[request] = repliesOf(replies, where, data.heroes);
+            for (size_t r = 0; r < replies.length(); ++r)
                 if (request == BATTLE_RECORD && replies.at(r).get("id").toNumber() == BATTLE_RECORD)
                     data.battles.push_back(std::dynamic_pointer_cast<Socket::minorFightCmd::SCMD2100>(
                         messageFor(BATTLE_RECORD, replies.at(r).get("body"))));
-            }
         }
         // Pushes that come with an answer (an offer the server makes after a fight).
         runtime::Value pushes = root.get("pushedBefore");

@@ -1,7 +1,8 @@
 #pragma once
 // What the game server answers, read once from the data folder's game/ files:
 //   accounts.json  {"accounts": [{"account", "token", "userId", "banned"?, "role"?}],
-//                   "newRole": {role data fields}, "firstNewUserId": N}
+//                   "newRole": {role data fields}, "firstNewUserId": N,
+//                   "newRoleAnswers": [{"request": id, "replies": [...]}]}
 //   answers.json   {"answers": [{"request": id, "replies": [{"id", "body"?}]}],
 //                   "afterRoleData": [{"id", "body"?}],
 //                   "pushedBefore": [{"request": id, "replies": [...]}]}
@@ -29,6 +30,8 @@ struct AccountData {
     std::string token;
     int32_t userId = 0;
     bool banned = false;
+    // The role was created on this server during the run: it gets the new role's answers.
+    bool createdHere = false;
     std::shared_ptr<Socket::loginCmd::SCMD101> role;  // null: no role yet
 };
 
@@ -45,6 +48,10 @@ struct GameData {
     std::map<std::string, AccountData> accounts;
     // Role data of a role created here, before its name, sex and kind are set.
     std::shared_ptr<Socket::loginCmd::SCMD101> newRole;
+    // What a role created here is answered instead of the shared answers (a new
+    // role's money, VIP standing and heroes), and its hero list.
+    std::map<int32_t, std::vector<std::vector<uint8_t>>> newRoleAnswers;
+    std::shared_ptr<Socket::yinglingCmd::SCMD1500> newRoleHeroes;
     // Accounts not listed get ids from here on.
     int32_t firstNewUserId = 1000000;
     // Frames answering each request id, in order.

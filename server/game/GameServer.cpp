@@ -143,7 +143,7 @@ void GameServer::start(int port) {
         listener->bind(port, kLoopback);
         listener->listen();
     } catch (const std::exception& e) {
-        throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ":" + std::to_string(port) + ": " +
+        throw std::runtime_error("the game server cannot listen on " + std::string(kLoopback) + ":" + std::to_string(port) + ": " +
                                  e.what());
     }
     mPort = listener->localPort();
@@ -234,8 +234,12 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
             log(session.name() + ": frames pushed with request " + std::to_string(id));
             for (const auto& frame : p->second) send(session, frame);
         }
+        const auto* own = newRoleAnswer(session, id);
         if (auto h = mHandlers.find(id); h != mHandlers.end()) {
             h->second(session, request.get());
+        } else if (own) {
+            log(session.name() + ": request " + std::to_string(id) + " answered from the new role's data");
+            for (const auto& frame : *own) send(session, frame);
         } else if (auto a = mData.answers.find(id); a != mData.answers.end()) {
             log(session.name() + ": request " + std::to_string(id) + " answered from the data folder");
             for (const auto& frame : a->second) send(session, frame);
@@ -363,6 +367,7 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
         role->b_sex = Int8(request.c_sex.isNull() ? 0 : request.c_sex->value);
         role->g_creatCfg = Int16(request.m_role_cfg.isNull() ? 0 : request.m_role_cfg->value);
         entry.role = role;
+        entry.createdHere = true;
         mRoleNames.insert(name);
     }
     auto reply = std::make_shared<Socket::loginCmd::SCMD102>();
@@ -370,6 +375,13 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
     reply->b_accountId = Int32(state == CREATE_DONE ? entry.userId : 0);
     log(session.name() + ": role creation for " + session.account + " -> state " + std::to_string(state));
     send(session, frameOf(reply));
+}
+
+const std::vector<std::vector<uint8_t>>* GameServer::newRoleAnswer(const Session& session, int32_t id) const {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.createdHere) return nullptr;
+    auto own = mData.newRoleAnswers.find(id);
+    return own == mData.newRoleAnswers.end() ? nullptr : &own->second;
 }
 
 void GameServer::onProbe(Session& session) { send(session, frameOf(PROBE, nullptr)); }
@@ -399,8 +411,10 @@ std::shared_ptr<Socket::yinglingCmd::SCMD1500> GameServer::lineUpOf(const Sessio
     if (!list) {
         list = std::make_shared<HeroList>();
         list->a_mercList.clear();
-        if (mData.heroes)
-            for (const auto& hero : mData.heroes->a_mercList)
+        auto it = mData.accounts.find(session.account);
+        const bool fresh = it != mData.accounts.end() && it->second.createdHere && mData.newRoleHeroes;
+        if (const auto& start = fresh ? mData.newRoleHeroes : mData.heroes)
+            for (const auto& hero : start->a_mercList)
                 if (hero) list->a_mercList.push_back(std::make_shared<Hero>(*hero));
     }
     return list;

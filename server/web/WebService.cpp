@@ -8,7 +8,12 @@
 #include <regex>
 #include <httplib.h>
 #include <stdexcept>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include "core/GameBase/VersionMgr/GetPath.h"
 
@@ -25,6 +30,23 @@ constexpr const char* kBytes = "application/octet-stream";
 void notFound(httplib::Response& res) {
     res.status = 404;
     res.set_content("not found", kText);
+}
+
+// Why a port cannot be bound, asked again of a plain socket: the library keeps
+// the reason to itself.
+std::string bindFailure(int port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return std::strerror(errno);
+    int yes = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    ::inet_pton(AF_INET, kLoopback, &addr.sin_addr);
+    int err = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 ? 0 : errno;
+    ::close(fd);
+    if (err == EADDRINUSE) return "the port is taken by another program";
+    return err ? std::strerror(err) : "the port could not be bound";
 }
 
 bool within(const fs::path& path, const fs::path& root) {
@@ -85,7 +107,9 @@ void WebService::start(int port) {
     server->set_payload_max_length(64 * 1024);
 
     int bound = port == 0 ? server->bind_to_any_port(kLoopback) : (server->bind_to_port(kLoopback, port) ? port : -1);
-    if (bound <= 0) throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ":" + std::to_string(port));
+    if (bound <= 0)
+        throw std::runtime_error("the web services cannot listen on " + std::string(kLoopback) + ":" + std::to_string(port) + ": " +
+                                 bindFailure(port));
     mPort = bound;
     mServer = std::move(server);
     auto ended = std::make_shared<std::atomic<bool>>(false);

@@ -244,6 +244,28 @@ TEST_F(GameServerTest, RoleCreationRoadAndReLogin) {
     EXPECT_EQ(role->h_isBattle->value, 1);
     EXPECT_EQ(role->c_level->value, 1);
 
+    // A role created here has a new role's money, VIP standing and heroes, not the veteran's.
+    auto economy = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+    ASSERT_TRUE(economy);
+    EXPECT_EQ(economy->b_gold, 1000u);
+    auto vip = ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500);
+    ASSERT_TRUE(vip);
+    EXPECT_EQ(vip->a_vipLev->value, 0);
+    ASSERT_EQ(vip->d_curPrivilege.size(), 5u);
+    EXPECT_EQ(vip->d_curPrivilege[3]->b_limit, 100);  // the stamina limit of the VIP table's level 0
+    auto heroes = ask<Socket::yinglingCmd::SCMD1500>(1500, Socket::MessageBody(), 1500);
+    ASSERT_TRUE(heroes);
+    ASSERT_EQ(heroes->a_mercList.size(), 1u);
+    EXPECT_EQ(heroes->a_mercList[0]->c_lv->value, 1);
+    EXPECT_TRUE(logged("request 2500 answered from the new role's data"));
+    // Line-up changes start from the new role's heroes too.
+    auto leave = std::make_shared<Socket::yinglingCmd::CCMD1515>();
+    leave->a_mercId = 1;
+    leave->b_state = Int8(0);
+    auto changed = ask<Socket::yinglingCmd::SCMD1500>(1515, leave, 1500);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->a_mercList.size(), 1u);
+
     // A new connection logs in again: the role created is kept.
     socket->close();
     ASSERT_TRUE(testsupport::runLoopUntil([this] { return server->openSessions() == 0; }));

@@ -12,12 +12,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "server/LocalServer.h"
+#include "server/game/GameServer.h"
 #include "server/web/WebService.h"
 #include "tests/support/TempDir.h"
 
@@ -201,11 +203,26 @@ TEST(LocalServerTest, StartsOnAFreePortAndWritesItOnlyOnceItListens) {
     ASSERT_TRUE(res);
     EXPECT_EQ(res->body, "1");
 
-    // The same port twice, or a data folder without web roots, does not start.
+    // The same port twice, or a data folder without web roots, does not start;
+    // a taken port is named with the service and the reason.
     server::LocalServer::Options taken = options;
     taken.webPort = local.web().port();
     taken.portFile.clear();
-    EXPECT_THROW(server::LocalServer(taken).start(), std::runtime_error);
+    server::LocalServer::Options takenGame = taken;
+    takenGame.webPort = 0;
+    takenGame.gamePort = local.game()->port();
+    for (const auto& [busy, service, port] :
+         {std::tuple{taken, "web services", taken.webPort}, std::tuple{takenGame, "game server", takenGame.gamePort}}) {
+        try {
+            server::LocalServer(busy).start();
+            ADD_FAILURE() << service << " started on a taken port";
+        } catch (const std::runtime_error& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find(service), std::string::npos) << text;
+            EXPECT_NE(text.find("127.0.0.1:" + std::to_string(port)), std::string::npos) << text;
+            EXPECT_TRUE(text.find("taken") != std::string::npos || text.find("in use") != std::string::npos) << text;
+        }
+    }
     server::LocalServer::Options empty = taken;
     empty.webPort = 0;
     empty.dataFolder = dir.path();

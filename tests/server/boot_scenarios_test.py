@@ -46,7 +46,8 @@ class Run:
                 with open(root + "/account.ini", "w") as f:
                     f.write("\n".join(lines) + "\n")
                 env["VELMORA_SETTINGS"] = root + "/account.ini"
-            args = [a.replace("{root}", root) for a in client_args]
+            # The cases read what the client traces, which only --verbose prints.
+            args = [a.replace("{root}", root) for a in client_args] + ["--verbose"]
             client = subprocess.run([ARGS.client] + args, env=env,
                                     capture_output=True, text=True, timeout=120)
         finally:
@@ -116,13 +117,20 @@ class BootScenarios(unittest.TestCase):
         self.assertEqual(answered.count("2101"), 2, run.game)
         self.assertIn("1200", answered[len(answered) - answered[::-1].index("2101"):], run.game)
 
+    def test_back_closes_the_top_window_so_the_tour_goes_on(self):
+        run = self.run_case("up-to-date", client_args=("--headless", "--visit", "vip,back,equip,back,details,back",
+                                                       "--screens", "{root}/screens"))
+        self.assertEqual(run.status, 0, run.output[-3000:])
+        self.assertEqual(run.screens[4:], ["05-vip.png", "06-back.png", "07-equip.png", "08-back.png", "09-details.png",
+                                           "10-back.png"])
+
     def test_the_visit_taps_to_the_equipment_and_level_up_pages(self):
         # The level-up page is reached through the home page and is still up when the run ends.
         run = self.run_case("up-to-date", client_args=("--headless", "--visit", "equip,compose,levelup",
                                                        "--screens", "{root}/screens"))
         self.assertEqual(run.status, 0, run.output[-3000:])
-        self.assertEqual(run.screens, ["01-update.png", "02-game.png", "03-equip.png", "04-compose.png",
-                                       "05-levelup.png"])
+        self.assertEqual(run.screens, ["01-update.png", "02-game.png", "03-login.png", "04-main.png", "05-equip.png",
+                                       "06-compose.png", "07-levelup.png"])
         self.assertTrue([line for line in run.game if "request 1200 answered" in line], run.game)
         self.assertNotIn("load error", run.output)
 

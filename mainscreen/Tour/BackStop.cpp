@@ -1,0 +1,125 @@
+// The "back" stop: closes what is on top, as a player's back tap would, so a
+// tour goes on from a window or page to the next stop. On top is an open alert
+// (its refusing button), else the newest window over the main view (its close
+// or return button), else the content area's return button on a page it shows.
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <sstream>
+
+#include "display/display/DisplayObject.h"
+#include "display/display/DisplayObjectContainer.h"
+#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "mainscreen/Tour/HeadlessTap.h"
+#include "mainscreen/Tour/MainScreenStops.h"
+#include "mainscreen/Tour/VisitStop.h"
+#include "mainscreen/Tour/VisitStops.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/GameBase/WindowMgr/model/PopManager.h"
+#include "ui/GameBase/WindowMgr/view/PopContainer.h"
+#include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/Scale9Button.h"
+
+namespace tour {
+
+namespace {
+
+using engine::display::DisplayObject;
+using GameBase::Main::view::MainContent;
+using GameBase::WindowMgr::model::PopManager;
+using GameBase::WindowMgr::view::PopContainer;
+using common::uiComponents::Alert;
+
+// What the last look found on top, so the stop knows when it has gone.
+struct Top {
+    std::weak_ptr<Alert> alert;
+    const PopContainer* window = nullptr;
+    int32_t page = 0;
+};
+
+// Windows and pages name their closing buttons in many ways ("returnBtn",
+// "_N_btn_close_1", "_N_BitmapEx_back"); a name part says it.
+bool closingName(const std::string& name) {
+    std::istringstream parts(name);
+    for (std::string part; std::getline(parts, part, '_');) {
+        std::transform(part.begin(), part.end(), part.begin(), [](unsigned char c) { return std::tolower(c); });
+        for (const char* word : {"close", "back", "return", "closebtn", "returnbtn", "backbtn"})
+            if (part == word) return true;
+    }
+    return false;
+}
+
+bool tappable(const DisplayObject& object) {
+    if (!object.stage()) return false;
+    for (const DisplayObject* o = &object; o; o = o->parent())
+        if (!o->visible()) return false;
+    return true;
+}
+
+DisplayObject* closingButton(DisplayObject* within) {
+    return HeadlessTap::find(within, [](DisplayObject& o) { return closingName(o.name()) && tappable(o); });
+}
+
+const PopContainer* topWindow() {
+    const auto& open = PopManager::getInstance().popupList();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if ((*it)->isPop() && (*it)->stage() && (*it)->key() != GameBase::WindowMgr::model::PopKey::MAINVIEW)
+            return *it;
+    return nullptr;
+}
+
+std::shared_ptr<Alert> topAlert() {
+    const auto& open = Alert::openAlerts();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (*it && (*it)->stage()) return *it;
+    return nullptr;
+}
+
+DisplayObject* findTop(Top& top) {
+    top = Top();
+    if (auto alert = topAlert()) {
+        top.alert = alert;
+        const auto& buttons = alert->buttons();
+        for (const char* refusal : {"NO", "CANCEL", "OK"})
+            for (const auto& button : buttons)
+                if (button && button->name() == refusal) return button.get();
+        return buttons.empty() ? nullptr : buttons.back().get();
+    }
+    if (const PopContainer* window = topWindow()) {
+        top.window = window;
+        return closingButton(const_cast<PopContainer*>(window));
+    }
+    if (!MainContent::exists()) return nullptr;
+    auto& content = MainContent::getInstance();
+    if (!content.current()) return nullptr;
+    top.page = content.current()->key();
+    DisplayObject* button = HeadlessTap::findNamed(&content, MainContent::BTN_RETURN);
+    return button && tappable(*button) ? button : nullptr;
+}
+
+bool gone(const Top& top) {
+    if (PopContainer::lock() || MainContent::lock()) return false;
+    if (!top.alert.expired()) {
+        auto alert = top.alert.lock();
+        const auto& open = Alert::openAlerts();
+        return std::find(open.begin(), open.end(), alert) == open.end() || !alert->stage();
+    }
+    if (top.window) {
+        const auto& open = PopManager::getInstance().popupList();
+        return std::find(open.begin(), open.end(), top.window) == open.end() || !top.window->isPop();
+    }
+    auto* current = MainContent::exists() ? MainContent::getInstance().current() : nullptr;
+    return current && current->key() != top.page && current->stage();
+}
+
+}  // namespace
+
+void addBackStop() {
+    auto top = std::make_shared<Top>();
+    VisitStops::add({.name = "back",
+                     .button = [top](DisplayObject&) { return findTop(*top); },
+                     .reached = [top] { return gone(*top); }});
+}
+
+}  // namespace tour
