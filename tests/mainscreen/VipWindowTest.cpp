@@ -12,6 +12,7 @@
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/StageManager/StageProxy.h"
 #include "display/display/DisplayObjectContainer.h"
+#include "display/display/Image.h"
 #include "display/text/BitmapFont.h"
 #include "display/text/TextField.h"
 #include "mainscreen/GameBase/vip/controller/VipController.h"
@@ -498,6 +499,9 @@ TEST_F(VipWindow, PacksShowTheirGoodsAndDiscountedPricesAndBuyThroughOneConfirma
     requests();
     view.buyGoods();
     EXPECT_EQ(alertText(), "Pay 80 diamonds?");
+    // The window behind is dimmed: the mask sits under the confirmation.
+    ASSERT_NE(Alert::modalMask(), nullptr);
+    EXPECT_EQ(Alert::modalMask()->parent(), Alert::openAlerts().front().get());
     answer(Alert::CANCEL);
     EXPECT_TRUE(Alert::openAlerts().empty());
     view.buyGoods();
@@ -852,6 +856,8 @@ TEST_F(AwardScreens, TheAwardListShowsPacksNotBoughtWithLevelDigitsGoodsAndBuySt
     cells[2]->buyGoods();
     EXPECT_EQ(Alert::openAlerts().size(), 1u);
     EXPECT_EQ(alertText(), "Pay 64 diamonds?");
+    ASSERT_NE(Alert::modalMask(), nullptr);
+    EXPECT_EQ(Alert::modalMask()->parent(), Alert::openAlerts().front().get());
     answer(Alert::YES);
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return !session.peer().received().empty(); }));
     ASSERT_EQ(session.peer().received().size(), 1u);

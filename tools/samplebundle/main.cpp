@@ -169,7 +169,8 @@ Files uiAtlas() {
     frame(atlas, regions[1].rect, 0xFF5A3A10);
     atlas.fillRect(regions[2].rect, 0xC0182038);
     frame(atlas, regions[2].rect, 0xFFC8A040);
-    atlas.fillRect(Rectangle(0, 112, 96, 96), 0xE8201830);
+    // Opaque: the alert's text must not mix with the window under it.
+    atlas.fillRect(Rectangle(0, 112, 96, 96), 0xFF201830);
     frame(atlas, Rectangle(0, 112, 96, 96), 0xFFE0B050);
     frame(atlas, Rectangle(2, 114, 92, 92), 0xFF8A6020);
     verticalGradient(atlas, Rectangle(96, 112, 32, 32), 0xFFF0C860, 0xFFB07820);
@@ -316,6 +317,8 @@ Files mainAtlas() {
     regions.push_back({"mate_tip", mateTip});
     verticalGradient(atlas, mateTip, 0xFF60B060, 0xFF307030);
     frame(atlas, mateTip, 0xFFE0F0C0);
+    blockText(atlas, "MATES>", static_cast<int>(mateTip.x) + 10, static_cast<int>(mateTip.y) + 5, 2, 0xFFF8F0D0,
+              0xFF204020);
     // The mystery-shop offer's backing.
     const Rectangle offer(432, 320, 64, 64);
     regions.push_back({"specialshop_bg_01", offer});
@@ -484,6 +487,8 @@ Bytes contentTitle() {
     BitmapData title(640, 56, true, 0x00000000);
     verticalGradient(title, Rectangle(0, 0, 640, 56), 0xFF30284A, 0xFF181228);
     frame(title, Rectangle(0, 0, 640, 56), 0xFFC8A040);
+    // Every content area shares this band, so it carries the game's name.
+    blockText(title, "VELMORA", 236, 14, 4, 0xFFF0C860, 0xFF100408);
     return png(title);
 }
 

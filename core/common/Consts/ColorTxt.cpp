@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "core/Config/AccountInfo.h"
@@ -28,6 +29,20 @@ std::vector<std::string> splitMarkup(const std::string& text, char sep) {
         parts.push_back(text.substr(start, pos - start));
     parts.push_back(text.substr(start));
     return parts;
+}
+
+// How far a run's pen goes past its text bounds. Bounds may cover inked glyphs
+// only, so a run starting or ending with a space ("cost ", then "9/22") would
+// otherwise touch its neighbour; the advance is measured between two digits.
+double spaceBeyondBounds(engine::text::TextField& run, const std::string& text) {
+    if (text.empty() || (text.front() != ' ' && text.back() != ' ')) return 0;
+    auto probe = std::make_shared<engine::text::TextField>(kRunFieldWidth, kRunFieldHeight, "00", run.fontName(),
+                                                           run.fontSize(), run.color(), run.bold());
+    const double tight = probe->textBounds().width;
+    probe->setText("0" + text + "0");
+    const double advance = probe->textBounds().width - tight;
+    probe->dispose();
+    return std::max(0.0, advance - run.textBounds().width);
 }
 
 }  // namespace
@@ -154,7 +169,7 @@ void ColorTxt::setTxtArr(const runtime::Array& runs) {
             runtime::Rectangle bounds = field->textBounds();
             h = std::max(h, bounds.height);
             field->setWidth(bounds.width + 20);
-            x += bounds.width;
+            x += bounds.width + spaceBeyondBounds(*field, t);
             _width = std::max(_width, x);
             rest.reset();
             ++i;

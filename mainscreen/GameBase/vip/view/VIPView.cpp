@@ -383,10 +383,11 @@ void VIPView::buyGoods() {
         common::uiComponents::manager::TipsManager::show("WarnTip", runtime::Value(text(TEXT_NOT_BUYABLE)), true, -1, -1);
         return;
     }
-    // One confirmation at a time: a second tap while it is out does nothing.
+    // One confirmation at a time: a second tap while it is out does nothing. It dims
+    // the window behind so the packs under it do not read as part of the question.
     _confirm = Alert::show(text(TEXT_CONFIRM_1) + priceText(_vipAwardVo->b_price) + text(TEXT_CONFIRM_2),
                 Alert::YES | Alert::CANCEL,
-                mSubs.bind([this](common::uiComponents::CloseEvent* result) { resultHandler(result); }), false, 370,
+                mSubs.bind([this](common::uiComponents::CloseEvent* result) { resultHandler(result); }), true, 370,
                 200);
 }
 

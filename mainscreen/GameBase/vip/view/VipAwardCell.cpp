@@ -144,13 +144,13 @@ void VipAwardCell::buyGoods() {
     if (!_data) return;
     const bool buyable = model::VipManager::getInstance()->vipLev() >= byteOf(_data->d_lev) &&
                          byteOf(_data->e_hasBuy) == model::VipManager::AWARD_NOT_BOUGHT;
-    // One confirmation at a time, as in the VIP window.
+    // One confirmation at a time, dimmed behind, as in the VIP window.
     if (!buyable || !_confirm.expired()) return;
     auto alert = Alert::show(LanguageConfig::Get(VIPView::TEXT_CONFIRM_1) + VIPView::priceText(_data->b_price) +
                                  LanguageConfig::Get(VIPView::TEXT_CONFIRM_2),
                              Alert::YES | Alert::CANCEL,
                              mSubs.bind([this](common::uiComponents::CloseEvent* result) { resultHandler(result); }),
-                             false, 370, 200);
+                             true, 370, 200);
     const auto& open = Alert::openAlerts();
     if (std::find(open.begin(), open.end(), alert) != open.end()) _confirm = alert;
 }

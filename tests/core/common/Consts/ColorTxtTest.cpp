@@ -6,6 +6,7 @@
 
 #include "core/Config/AccountInfo.h"
 #include "core/common/Consts/ColorTxt.h"
+#include "display/text/BitmapFont.h"
 #include "display/text/TextField.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/text/FontEngine.h"
@@ -194,4 +195,37 @@ TEST_F(ColorTxtTest, ReadyMadeRunsStandOnLinesOfTheirOwn) {
     EXPECT_EQ(field(txt, 0).y(), 0);
     EXPECT_DOUBLE_EQ(field(txt, 1).y(), h1 + 4);
     EXPECT_DOUBLE_EQ(field(txt, 2).y(), h1 + h2 + 8);
+}
+
+// Text bounds need not cover spaces at the ends of a run (a bitmap font's
+// cover inked glyphs only); the next run still starts one space further on.
+TEST_F(ColorTxtTest, SpacesAtTheEndsOfARunKeepItsNeighbourApart) {
+    auto runs = [](std::initializer_list<const char*> texts) {
+        runtime::Array out;
+        for (const char* t : texts) out.push_back(runtime::Value::object({{"text", runtime::Value(t)}}));
+        return out;
+    };
+    struct Case {
+        std::initializer_list<const char*> texts;
+        double spaces;  // how far the second run moves from where "cost" and "9/22" touch
+    };
+    const Case cases[] = {{{"cost ", "9/22"}, 1}, {{"cost  ", "9/22"}, 2}, {{"cost", " 9/22"}, 0}};
+    for (const char* font : {"Verdana", engine::text::BitmapFont::MINI}) {
+        SCOPED_TRACE(font);
+        ColorTxt txt;
+        txt._maxWidth = 1000;  // one line, nothing measured for wrapping
+        txt.setFontName(font);
+        txt.setTxtArr(runs({"00", "0 0"}));
+        const double space = field(txt, 1).textBounds().width - field(txt, 0).textBounds().width;
+        ASSERT_GT(space, 0);
+        txt.setTxtArr(runs({"cost", "9/22"}));
+        const double touching = field(txt, 1).x();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(*c.texts.begin()) + "|" + *(c.texts.begin() + 1));
+            txt.setTxtArr(runs(c.texts));
+            // The pen also keeps the last glyph's own spacing: under one space more.
+            EXPECT_GE(field(txt, 1).x(), touching + c.spaces * space - 0.01);
+            EXPECT_LT(field(txt, 1).x(), touching + (c.spaces + (c.spaces > 0 ? 1 : 0)) * space + 0.01);
+        }
+    }
 }
