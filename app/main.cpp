@@ -63,7 +63,8 @@ const char* const kUsageOptions =
     "                     go on to the main screen\n"
     "  --visit STOPS      headless: after entering the game, tap to each stop in turn as a\n"
     "                     player would, write its screen (with --screens), and end (status 0;\n"
-    "                     1 when a stop does not come); the stops, as the main screen and the\n"
+    "                     1 when a stop does not come or the text table lacked a text asked\n"
+    "                     for, named); the stops, as the main screen and the\n"
     "                     features register them:\n";
 const char* const kUsageAlerts =
     "Headless runs answer alerts from $VELMORA_ALERT_ANSWERS (\"0,1\"), then with their last button.\n";
@@ -312,7 +313,12 @@ int main(int argc, char** argv) {
         if (touring && headlessLogin.done() && !battles.playing() && !visit.done() && !visit.failed()) {
             visit.afterFrame(*GameShell::TheOnlyEngine, [&](const std::string& name) { screens.shoot(*engine, name); });
             if (visit.failed()) app.exit(1);
-            if (visit.done()) app.exit(0);
+            if (visit.done()) {
+                // A tour shows every screen it passes: a text the table lacks is a blank label there.
+                const std::string missing = app::HeadlessVisit::missingTexts();
+                if (!missing.empty()) std::fprintf(stderr, "%s\n", missing.c_str());
+                app.exit(missing.empty() ? 0 : 1);
+            }
         }
         if (frame == options.frames && !options.screenshot.empty() && !writeScreenshot(*engine, options.screenshot))
             screenshotFailed = true;
