@@ -53,6 +53,7 @@ TEST(SampleFontTest, StringLiteralsAreCollectedAndCommentsAndCharacterLiteralsSk
         {"a raw literal over lines", "s = R\"x(\n\"\xE5\x93\x88)x\";\nt = \"\xC3\xA9\";",
          "\xC3\xA9@f.cpp:3 \xE5\x93\x88@f.cpp:2 "},
         {"plain ASCII is not listed", "s = \"abc [1]\";", ""},
+        {"universal character names", "s = \"\\u00D7\\n\\U0001F600\\\\u4e2d\";", "\xC3\x97@f.cpp:1 \xF0\x9F\x98\x80@f.cpp:1 "},
     };
     for (const Case& c : cases) {
         NeededChars chars;

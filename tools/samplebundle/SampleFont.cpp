@@ -119,12 +119,23 @@ void collectQuoted(const std::string& source, const std::string& name, NeededCha
     const size_t n = source.size();
     int line = 1;
     size_t i = 0;
-    auto take = [&](size_t from, size_t to) {
+    // `escapes`: "\u00D7" and "\U0001F600" name a character too (not in raw literals).
+    auto take = [&](size_t from, size_t to, bool escapes) {
         const auto* p = reinterpret_cast<const unsigned char*>(source.data()) + from;
         const auto* end = reinterpret_cast<const unsigned char*>(source.data()) + to;
         int at = line;
         while (p < end) {
             if (*p == '\n') ++at;
+            if (escapes && *p == '\\' && p + 1 < end) {
+                const size_t digits = p[1] == 'u' ? 4 : p[1] == 'U' ? 8 : 0;
+                char32_t code = 0;
+                size_t k = 0;
+                for (; digits && k < digits && p + 2 + k < end && hexDigit(static_cast<char>(p[2 + k])) >= 0; ++k)
+                    code = code * 16 + static_cast<char32_t>(hexDigit(static_cast<char>(p[2 + k])));
+                if (digits && k == digits) note(code, name, at, chars);
+                p += 2 + (digits && k == digits ? digits : 0);
+                continue;
+            }
             note(runtime::decodeUtf8(p, end), name, at, chars);
         }
     };
@@ -151,7 +162,7 @@ void collectQuoted(const std::string& source, const std::string& name, NeededCha
             const std::string closing = ")" + source.substr(i + 2, open - i - 2) + "\"";
             size_t close = source.find(closing, open + 1);
             if (close == std::string::npos) close = n;
-            take(open + 1, close);
+            take(open + 1, close, false);
             countLines(i, close);
             i = std::min(close + closing.size(), n);
         } else if (c == '"' || (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(source[i - 1]))))) {
@@ -159,7 +170,7 @@ void collectQuoted(const std::string& source, const std::string& name, NeededCha
             size_t k = i + 1;
             while (k < n && source[k] != c && source[k] != '\n') k += source[k] == '\\' ? 2 : 1;
             k = std::min(k, n);
-            if (c == '"') take(i + 1, k);
+            if (c == '"') take(i + 1, k, true);
             i = k + 1;
         } else {
             ++i;

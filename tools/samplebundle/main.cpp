@@ -79,6 +79,7 @@ Bytes textTable(const fs::path& source) {
     auto dict = std::make_shared<runtime::Dictionary>();
     std::string line;
     int lineNumber = 0;
+    std::map<long, int> firstLine;
     while (std::getline(in, line)) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -89,6 +90,11 @@ Bytes textTable(const fs::path& source) {
         if (tab == std::string::npos || end != line.c_str() + tab || id <= 0)
             throw std::runtime_error(source.string() + ":" + std::to_string(lineNumber) + ": expected number<TAB>text");
         std::string text = line.substr(tab + 1);
+        // A number given twice would show only one of its texts, silently.
+        if (!firstLine.emplace(id, lineNumber).second)
+            throw std::runtime_error(source.string() + ":" + std::to_string(lineNumber) + ": text " +
+                                     std::to_string(id) + " again (first on line " +
+                                     std::to_string(firstLine[id]) + ")");
         dict->set(Value(static_cast<int32_t>(id)), Value::object({{"id", static_cast<int32_t>(id)}, {"name", text}}));
     }
     runtime::ByteArray b;
