@@ -12,6 +12,7 @@
 #include "display/text/BitmapChar.h"
 #include "display/text/BitmapFont.h"
 #include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/lang/Utf8.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/text/FontEngine.h"
 #include "tests/support/FakeTexture.h"
