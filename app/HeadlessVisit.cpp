@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <sstream>
 
+#include <set>
+
+#include "core/Config/LanguageConfig.h"
 #include "display/core/Engine.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/Stage.h"
@@ -30,6 +33,14 @@ std::string HeadlessVisit::parse(const std::string& list, std::vector<std::strin
 }
 
 std::string HeadlessVisit::stopNames() { return VisitStops::names(); }
+
+std::string HeadlessVisit::missingTexts() {
+    const std::set<int32_t>& numbers = Config::LanguageConfig::missingNumbers();
+    if (numbers.empty()) return {};
+    std::string list;
+    for (int32_t number : numbers) list += (list.empty() ? "" : ", ") + std::to_string(number);
+    return "visit: the text table (lang.cfg) has no text " + list;
+}
 
 HeadlessVisit::HeadlessVisit(std::vector<std::string> stops) : mStops(std::move(stops)) {}
 

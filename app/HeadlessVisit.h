@@ -31,6 +31,10 @@ public:
     // Every registered stop's name, in order, on one line.
     static std::string stopNames();
 
+    // The error a tour ends with when the text table lacked texts the client
+    // asked for (every number named), or empty.
+    static std::string missingTexts();
+
     explicit HeadlessVisit(std::vector<std::string> stops);
 
     // Called after every frame of the game's engine once the login is played.

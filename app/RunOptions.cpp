@@ -27,8 +27,9 @@ const char* const RunOptions::USAGE =
     "                     cache/VelmoraLog/GameLoader.log)\n"
     "  --visit STOPS      headless: after entering the game, tap to each stop in turn as a\n"
     "                     player would, write its screen (with --screens), and end (status 0;\n"
-    "                     1 when a stop does not come); `back` closes the top window or\n"
-    "                     returns from the page shown; the stops, as the main screen and the\n"
+    "                     1 when a stop does not come or the text table lacked a text asked\n"
+    "                     for, named); `back` closes the top window or returns from the page\n"
+    "                     shown; the stops, as the main screen and the\n"
     "                     features register them:\n";
 
 namespace {

@@ -366,7 +366,12 @@ int main(int argc, char** argv) {
         if (!held && touring && mainShown && !battles.playing() && !visit.done() && !visit.failed()) {
             visit.afterFrame(*GameShell::TheOnlyEngine, shoot);
             if (visit.failed()) app.exit(1);
-            if (visit.done()) app.exit(pictureFailed ? 1 : 0);
+            if (visit.done()) {
+                // A tour shows every screen it passes: a text the table lacks is a blank label there.
+                const std::string missing = app::HeadlessVisit::missingTexts();
+                if (!missing.empty()) std::fprintf(stderr, "%s\n", missing.c_str());
+                app.exit(pictureFailed || !missing.empty() ? 1 : 0);
+            }
         }
         if (frame == options.frames && !options.screenshot.empty()) {
             if (writePicture(*drawnFrame(*engine), options.screenshot)) {

@@ -6,11 +6,30 @@
 #include "display/utils/formatString.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/lang/Trace.h"
 #include "services/common/File/FileUtil.h"
 
 namespace Config {
 
 using runtime::Value;
+
+namespace {
+
+std::set<int32_t>& missing() {
+    static std::set<int32_t> numbers;
+    return numbers;
+}
+
+// A text asked for every frame is reported once.
+void noteMissing(int32_t number) {
+    if (missing().insert(number).second) runtime::trace("[Lang] No text " + std::to_string(number) + " in lang.cfg");
+}
+
+}  // namespace
+
+const std::set<int32_t>& LanguageConfig::missingNumbers() { return missing(); }
+
+void LanguageConfig::forgetMissing() { missing().clear(); }
 
 void LanguageConfig::Init() { _langCfgDic = InitCfg(); }
 
@@ -35,7 +54,10 @@ std::shared_ptr<runtime::ByteArray> LanguageConfig::readLangCfg() {
 std::string LanguageConfig::Get(int32_t number) {
     if (!_langCfgDic) Init();
     auto record = _langCfgDic->GetItemAs<LanguageCfg>(number);
-    if (!record) return " ";
+    if (!record) {
+        noteMissing(number);
+        return " ";
+    }
     return record->name.value_or("");
 }
 
@@ -52,6 +74,7 @@ std::string LanguageConfig::getRegExp(int32_t index) { return "{" + std::to_stri
 std::string LanguageConfig::substitute(int32_t number, const runtime::Array& args) {
     if (!_langCfgDic) Init();
     auto record = _langCfgDic->GetItemAs<LanguageCfg>(number);
+    if (!record) noteMissing(number);
     if (record && !record->name) return "";
     std::string text = record ? *record->name : " ";
     const runtime::Array* list = &args;

@@ -2,6 +2,7 @@
 // User-visible texts by number, from the text table "lang.cfg" (loaded on first use).
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/Config/ConfigDictionary.h"
@@ -22,9 +23,13 @@ public:
     static void Init();
     static std::shared_ptr<ConfigDictionary> InitCfg();
     static std::shared_ptr<runtime::ByteArray> readLangCfg();
-    // The text of the number; " " when the table lacks it, "" when its entry has no
-    // text. Throws when the table cannot be read (it stays unloaded).
+    // The text of the number; " " when the table lacks it (traced the first time
+    // and kept in missingNumbers()), "" when its entry has no text. Throws when the
+    // table cannot be read (it stays unloaded).
     static std::string Get(int32_t number);
+    // The numbers asked for that the table lacks, since the start or forgetMissing().
+    static const std::set<int32_t>& missingNumbers();
+    static void forgetMissing();
     // The text with {0}, {1} ... replaced by the arguments in order; a single array
     // argument stands for the list. "$" in an argument follows the ECMAScript
     // replacement rules ("$$" -> "$", "$&" -> the placeholder).

@@ -148,6 +148,8 @@ BitmapChar* BitmapFont::getChar(int32_t charID) const {
     return it == mChars.end() ? nullptr : it->second.get();
 }
 
+bool BitmapFont::firstMiss(int32_t charID) { return mReportedMissing.insert(charID).second; }
+
 void BitmapFont::addChar(int32_t charID, std::shared_ptr<BitmapChar> bitmapChar) {
     mChars[charID] = std::move(bitmapChar);
 }
@@ -308,7 +310,8 @@ const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double 
     });
     if (laidOut != step) layoutPass(fontSize - static_cast<double>(step), width, height, kerning, pass);
     // Reported for the pass that stands only: how many passes a search takes is no concern of the reader.
-    for (int32_t charID : mMissing) runtime::trace("[Engine] Missing character: " + std::to_string(charID));
+    for (int32_t charID : mMissing)
+        if (firstMiss(charID)) runtime::trace("[Engine] Missing character: " + std::to_string(charID));
     const double scale = pass.scale;
     const double containerWidth = pass.containerWidth;
     const double containerHeight = pass.containerHeight;

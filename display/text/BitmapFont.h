@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/runtime/lang/Object.h"
@@ -57,6 +58,9 @@ public:
     void dispose();
     // nullptr when the font has no glyph of that code.
     BitmapChar* getChar(int32_t charID) const;
+    // True the first time a code the font lacks is met: a text drawn every frame
+    // reports its missing characters once per font, not per frame.
+    bool firstMiss(int32_t charID);
     void addChar(int32_t charID, std::shared_ptr<BitmapChar> bitmapChar);
 
     // A new sprite with one image per visible glyph.
@@ -122,6 +126,7 @@ private:
     std::vector<Line> mLines;
     std::vector<CharLocation*> mResult;
     std::vector<int32_t> mMissing;  // codes without a glyph met by the last pass
+    std::unordered_set<int32_t> mReportedMissing;
 };
 
 }  // namespace engine::text

@@ -9,8 +9,10 @@
 
 #include "app/BootServices.h"
 #include "app/HeadlessVisit.h"
+#include "core/Config/LanguageConfig.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "tests/support/ScopedTexts.h"
 
 using engine::display::DisplayObject;
 
@@ -113,3 +115,14 @@ TEST_F(TourStopsTest, AStopThatCouldNeverBeTappedOrReachedIsNotAdded) {
 }
 
 }  // namespace
+
+TEST_F(TourStopsTest, ATourNamesEveryTextTheTableLacked) {
+    testsupport::ScopedTexts texts({{1, "Back"}, {2, ""}});
+    Config::LanguageConfig::Get(1);
+    Config::LanguageConfig::Get(2);
+    EXPECT_EQ(app::HeadlessVisit::missingTexts(), "");
+    Config::LanguageConfig::Get(1127);
+    Config::LanguageConfig::substitute(1126, {3});
+    Config::LanguageConfig::Get(1127);
+    EXPECT_EQ(app::HeadlessVisit::missingTexts(), "visit: the text table (lang.cfg) has no text 1126, 1127");
+}

@@ -16,8 +16,12 @@ ScopedTexts::ScopedTexts(const std::vector<std::pair<int32_t, std::string>>& tex
     for (const auto& [id, text] : texts)
         table->OriginalDict()->set(runtime::Value(id), runtime::Value::object({{"id", id}, {"name", text}}));
     Config::LanguageConfig::_langCfgDic = table;
+    Config::LanguageConfig::forgetMissing();
 }
 
-ScopedTexts::~ScopedTexts() { Config::LanguageConfig::_langCfgDic.reset(); }
+ScopedTexts::~ScopedTexts() {
+    Config::LanguageConfig::_langCfgDic.reset();
+    Config::LanguageConfig::forgetMissing();
+}
 
 }  // namespace testsupport

@@ -3,10 +3,13 @@
 // sample folders and pictures drawn here. Nothing in the output is kept in the
 // repository.
 //
-//   velmora-sample-bundle --source DIR [--features DIR] [--bundle DIR] [--web DIR] [--port P]
+//   velmora-sample-bundle --source DIR [--features DIR] [--client DIR] [--bundle DIR] [--web DIR] [--port P]
 //
 // --features: the features folder; each features/<name>/sample/ adds its
 //   layouts, tables, pictures and answers (FeatureSamples.h).
+// --client: the repository; the bitmap font draws every character of the
+//   string literals of the client's folders (its scripts/layers.txt), as it
+//   does those of the data and the features.
 // --bundle: the application folder (Assets/..., main_.ver, main.ver), its
 //   configuration pointing at the local server on 127.0.0.1:P.
 // --web: the server's data folder: res/ (the bundle's own version),
@@ -27,13 +30,14 @@
 #include <string>
 #include <vector>
 
-#include "display/text/MiniBitmapFont.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Value.h"
 #include "platform/runtime/lang/XML.h"
+#include "platform/runtime/text/FontEngine.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "tools/samplebundle/FeatureSamples.h"
+#include "tools/samplebundle/SampleFont.h"
 #include "tools/samplebundle/SampleKit.h"
 
 using namespace samplebundle;
@@ -75,6 +79,7 @@ Bytes textTable(const fs::path& source) {
     auto dict = std::make_shared<runtime::Dictionary>();
     std::string line;
     int lineNumber = 0;
+    std::map<long, int> firstLine;
     while (std::getline(in, line)) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -85,6 +90,11 @@ Bytes textTable(const fs::path& source) {
         if (tab == std::string::npos || end != line.c_str() + tab || id <= 0)
             throw std::runtime_error(source.string() + ":" + std::to_string(lineNumber) + ": expected number<TAB>text");
         std::string text = line.substr(tab + 1);
+        // A number given twice would show only one of its texts, silently.
+        if (!firstLine.emplace(id, lineNumber).second)
+            throw std::runtime_error(source.string() + ":" + std::to_string(lineNumber) + ": text " +
+                                     std::to_string(id) + " again (first on line " +
+                                     std::to_string(firstLine[id]) + ")");
         dict->set(Value(static_cast<int32_t>(id)), Value::object({{"id", static_cast<int32_t>(id)}, {"name", text}}));
     }
     runtime::ByteArray b;
@@ -355,23 +365,14 @@ Files spinner() {
             {"Assets/MainUI/loading.xml", atlasXml("loading.atf", regions)}};
 }
 
-// "QV_Font": the engine's built-in small font under the game's font name.
-Files bitmapFont() {
-    pugi::xml_document doc;
-    if (!doc.load_string(engine::text::MiniBitmapFont::xml().toXMLString().c_str()))
-        throw std::runtime_error("the built-in font descriptor does not parse");
-    pugi::xml_node font = doc.child("font");
-    font.child("info").attribute("face") = "QV_Font";
-    pugi::xml_node pages = font.insert_child_after("pages", font.child("common"));
-    pugi::xml_node page = pages.append_child("page");
-    page.append_attribute("id") = 0;
-    page.append_attribute("file") = "QV_Font.png";
-    std::ostringstream xml;
-    doc.save(xml, "  ", pugi::format_default | pugi::format_no_declaration);
-    Bytes text = xml.str();
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    return {{"Assets/font/QV_Font.png", png(*engine::text::MiniBitmapFont::sheet())},
-            {"Assets/font/QV_Font.fnt", text}};
+// "QV_Font", the game's bitmap font, drawn from the device font at the size
+// most labels use, with every character the texts and the client can show.
+Files bitmapFont(const NeededChars& chars) {
+    runtime::FreeTypeFontEngine fonts;
+    if (!fonts.usable()) throw std::runtime_error("no device font found (scripts/install-deps installs them)");
+    // "Verdana" is the game's device font, so bitmap and device text share one family.
+    BitmapFontFiles font = drawBitmapFont("QV_Font", chars, fonts, "Verdana", 24);
+    return {{"Assets/font/QV_Font.png", std::move(font.picture)}, {"Assets/font/QV_Font.fnt", std::move(font.descriptor)}};
 }
 
 // The login background: a dusk sky over two ranges of hills and a castle.
@@ -745,7 +746,7 @@ Files roleCreationAssets(const fs::path& source) {
 }
 
 // Every bundle file but the configuration, which names the port of one run.
-Files assets(const fs::path& source) {
+Files assets(const fs::path& source, const NeededChars& chars) {
     Files files;
     const std::pair<const char*, const char*> tables[] = {
         {"sys.xml", "Assets/Config/LoadJIT/sys.xml"},
@@ -784,7 +785,7 @@ Files assets(const fs::path& source) {
     addFiles(files, portraits(), "shared bundle");
     addFiles(files, ringEffect("Assets/Effects/ui/main/ear_l", 0xFFF0C040), "shared bundle");
     addFiles(files, ringEffect("Assets/Ui/main/effect/open", 0xFFFFF0A0), "shared bundle");
-    addFiles(files, bitmapFont(), "shared bundle");
+    addFiles(files, bitmapFont(chars), "shared bundle");
     addFiles(files, spinner(), "shared bundle");
     files["Assets/startGame/gamehead.jpg"] = headPicture();
     files["Assets/singleTexture/contentTitleBg/1.png"] = contentTitle();
@@ -807,12 +808,16 @@ std::map<std::string, Value> mapOf(const Files& files) {
 }
 
 const char* const kUsage =
-    "usage: velmora-sample-bundle --source DIR [--features DIR] [--bundle DIR] [--web DIR] [--port P]\n";
+    "usage: velmora-sample-bundle --source DIR [--features DIR] [--client DIR] [--bundle DIR] [--web DIR]\n"
+    "                             [--port P]\n"
+    "  --client DIR  the repository: the bitmap font also draws the characters of the string\n"
+    "                literals of its client folders (scripts/layers.txt)\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     fs::path source, features, bundle, web;
+    fs::path client;
     int port = 8080;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -825,6 +830,8 @@ int main(int argc, char** argv) {
             source = value;
         } else if (arg == "--features") {
             features = value;
+        } else if (arg == "--client") {
+            client = value;
         } else if (arg == "--bundle") {
             bundle = value;
         } else if (arg == "--web") {
@@ -845,7 +852,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        Files files = assets(source);
+        NeededChars chars;
+        collectFolder(source, chars);
+        if (!features.empty()) collectFolder(features, chars);
+        if (!client.empty())
+            for (const fs::path& folder : clientFolders(client)) collectFolder(folder, chars);
+        Files files = assets(source, chars);
         FeatureSamples samples;
         if (!features.empty()) samples = featureSamples(features, registeredPictures());
         for (auto& [path, bytes] : samples.bundle) {

@@ -55,10 +55,10 @@ struct FreeTypeFontEngine::Impl {
     }
 
     static std::string substitute(const std::string& family) {
-        // The game names iOS fonts; this machine has other families.
+        // The game names iOS fonts and fonts it embedded; this machine has other families.
         if (family == "Verdana" || family == "Helvetica" || family == "Arial" || family == "_sans" ||
-            family == "Times New Roman" || family.empty())
-            return "DejaVu Sans";
+            family == "Times New Roman" || family.empty() || family.rfind("Custom_", 0) == 0)
+            return "WenQuanYi Micro Hei";
         return family;
     }
 
@@ -95,7 +95,7 @@ struct FreeTypeFontEngine::Impl {
     FT_Face fallbackFace() {
         if (!fallbackLooked) {
             fallbackLooked = true;
-            fallback = open("WenQuanYi Micro Hei", false, false);
+            fallback = open("DejaVu Sans", false, false);
         }
         return fallback;
     }
@@ -152,6 +152,12 @@ double FreeTypeFontEngine::kerning(char32_t left, char32_t right, const TextForm
     FT_Vector k;
     if (FT_Get_Kerning(a, gl, gr, FT_KERNING_DEFAULT, &k) != 0) return 0;
     return k.x / 64.0;
+}
+
+bool FreeTypeFontEngine::hasGlyph(char32_t c, const TextFormat& f) {
+    if (!mImpl->library) return false;
+    FT_UInt g;
+    return mImpl->faceFor(c, f, g) && g != 0;
 }
 
 void FreeTypeFontEngine::render(char32_t c, const TextFormat& f, double penX, double baseline,

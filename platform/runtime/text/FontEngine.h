@@ -22,6 +22,8 @@ public:
     virtual FontMetrics metrics(const TextFormat& format) = 0;
     virtual double advance(char32_t c, const TextFormat& format) = 0;
     virtual double kerning(char32_t left, char32_t right, const TextFormat& format) { return 0; }
+    // Whether a font of the format (or the fallback) draws the character.
+    virtual bool hasGlyph(char32_t c, const TextFormat& format) { return true; }
     // Calls plot(x, y, coverage) for the glyph's pixels, the pen at (penX, baseline).
     virtual void render(char32_t c, const TextFormat& format, double penX, double baseline,
                         const std::function<void(int32_t x, int32_t y, uint8_t coverage)>& plot) = 0;
@@ -43,8 +45,10 @@ public:
                 const std::function<void(int32_t, int32_t, uint8_t)>& plot) override;
 };
 
-// FreeType glyphs found through fontconfig. "Verdana" and the iOS device fonts
-// map to DejaVu Sans; glyphs a face lacks come from a CJK fallback font.
+// FreeType glyphs found through fontconfig. "Verdana", the iOS device fonts and
+// the game's own "Custom_" families map to the CJK font WenQuanYi Micro Hei
+// (fonts-wqy-microhei), which has Latin letters too, so Chinese and Latin text
+// share one family; glyphs it lacks come from DejaVu Sans.
 class FreeTypeFontEngine : public FontEngine {
 public:
     FreeTypeFontEngine();
@@ -52,6 +56,7 @@ public:
     FontMetrics metrics(const TextFormat& format) override;
     double advance(char32_t c, const TextFormat& format) override;
     double kerning(char32_t left, char32_t right, const TextFormat& format) override;
+    bool hasGlyph(char32_t c, const TextFormat& format) override;
     void render(char32_t c, const TextFormat& format, double penX, double baseline,
                 const std::function<void(int32_t, int32_t, uint8_t)>& plot) override;
     // Whether any usable font was found.

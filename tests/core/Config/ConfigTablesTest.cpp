@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -144,6 +145,25 @@ TEST_F(Tables, TextTableGivesTextsWithPlaceholdersFilled) {
         {5, {"$$ and $&"}, "cost $ and {0}$"},
     };
     for (const Case& c : cases) EXPECT_EQ(LanguageConfig::substitute(c.number, c.args), c.out) << c.out;
+}
+
+TEST_F(Tables, AMissingTextIsTracedOnceAndKept) {
+    install("Assets/Config/BIN/LoadJIT/lang.cfg", fixture("lang.cfg"));
+    LanguageConfig::forgetMissing();
+    std::vector<std::string> traced;
+    auto previous = runtime::setTraceHandler([&](const std::string& line) { traced.push_back(line); });
+    // Asked every frame, by both readers; texts the table has, even empty ones, are not missing.
+    for (int frame = 0; frame < 3; ++frame) {
+        LanguageConfig::Get(1127);
+        LanguageConfig::substitute(404, {1});
+        LanguageConfig::Get(1);
+        LanguageConfig::Get(3);
+    }
+    runtime::setTraceHandler(previous);
+    EXPECT_EQ(traced, (std::vector<std::string>{"[Lang] No text 1127 in lang.cfg", "[Lang] No text 404 in lang.cfg"}));
+    EXPECT_EQ(LanguageConfig::missingNumbers(), (std::set<int32_t>{404, 1127}));
+    LanguageConfig::forgetMissing();
+    EXPECT_TRUE(LanguageConfig::missingNumbers().empty());
 }
 
 TEST_F(Tables, TextTableLocalCopyFirstAndAMissingTableIsRetried) {

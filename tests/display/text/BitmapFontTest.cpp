@@ -223,17 +223,21 @@ TEST(BitmapFontTest, AbsurdDescriptorsAreBoundedAndAutoScaleEndsQuickly) {
     }
 }
 
-TEST(BitmapFontTest, MissingCharactersAreReportedOncePerOccurrenceInTheLayoutThatStands) {
+TEST(BitmapFontTest, MissingCharactersAreReportedOncePerFontAndCharacter) {
     auto font = makeFont();
     TraceCapture trace;
-    font->arrangeChars(100, 100, "x\xE4\xB8\xADx", -1, "left", "top", false, true);
-    EXPECT_EQ(trace.lines, (std::vector<std::string>{"[Engine] Missing character: 120",
-                                                     "[Engine] Missing character: 20013",
-                                                     "[Engine] Missing character: 120"}));
-    trace.lines.clear();
-    const auto& shrunk = font->arrangeChars(30, 12, "xaaaa", -1, "left", "top", true, true);  // several passes
+    // Several auto-scale passes meet the "x": only the layout that stands reports, once per character.
+    const auto& shrunk = font->arrangeChars(30, 12, "xaaaax", -1, "left", "top", true, true);
     ASSERT_EQ(shrunk.size(), 4u);
     EXPECT_DOUBLE_EQ(shrunk[0]->scale, 0.7);
+    EXPECT_EQ(trace.lines, std::vector<std::string>{"[Engine] Missing character: 120"});
+    trace.lines.clear();
+    // A text laid out every frame reports only what it has not reported before.
+    for (int frame = 0; frame < 3; ++frame) font->arrangeChars(100, 100, "x\xE4\xB8\xADx", -1, "left", "top", false, true);
+    EXPECT_EQ(trace.lines, std::vector<std::string>{"[Engine] Missing character: 20013"});
+    trace.lines.clear();
+    // Another font has its own record.
+    makeFont()->arrangeChars(100, 100, "x", -1, "left", "top", false, true);
     EXPECT_EQ(trace.lines, std::vector<std::string>{"[Engine] Missing character: 120"});
 }
 

@@ -151,6 +151,25 @@ TEST_F(BitmapFontTextRendererTest, BatchModeDrawsOneQuadPerVisibleGlyph) {
     EXPECT_EQ(renderer->actualWidth, 0);
 }
 
+TEST_F(BitmapFontTextRendererTest, AMissingCharacterIsReportedOncePerFont) {
+    renderer->setTextFormat(format());
+    traces.clear();
+    // Measured and laid out, drawn again with new texts and by a second renderer of the same font.
+    for (const char* text : {"c?c", "?d?", "e?"}) {
+        renderer->setText(text);
+        runtime::Point size;
+        renderer->measureText(size);
+        step();
+    }
+    auto second = std::make_shared<BitmapFontTextRenderer>();
+    stage().addChild(second);
+    second->setTextFormat(format());
+    second->setText("?!");
+    step();
+    EXPECT_EQ(traces, (std::vector<std::string>{"Missing character ? in font Probe.", "Missing character ! in font Probe."}));
+    EXPECT_EQ(renderer->characterBatch()->numQuads(), 1);
+}
+
 TEST_F(BitmapFontTextRendererTest, DisabledFormatAndBaseline) {
     renderer->setTextFormat(format(24));
     EXPECT_EQ(renderer->baseline(), 20);

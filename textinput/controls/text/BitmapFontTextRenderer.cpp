@@ -47,6 +47,12 @@ bool isLineBreak(char32_t c) {
     return c == BitmapFontTextRenderer::CHARACTER_ID_LINE_FEED ||
            c == BitmapFontTextRenderer::CHARACTER_ID_CARRIAGE_RETURN;
 }
+
+void reportMissing(engine::text::BitmapFont& font, char32_t c) {
+    if (font.firstMiss(static_cast<int32_t>(c)))
+        runtime::trace("Missing character " + runtime::codePointsToUtf8(std::u32string(1, c)) + " in font " +
+                       font.name() + ".");
+}
 }  // namespace
 
 BitmapFontTextRenderer::BitmapFontTextRenderer() {
@@ -245,8 +251,7 @@ runtime::Point& BitmapFontTextRenderer::layoutCharacters(runtime::Point& result)
         }
         auto* ch = font.getChar(static_cast<int32_t>(c));
         if (!ch) {
-            runtime::trace("Missing character " + runtime::codePointsToUtf8(std::u32string(1, c)) + " in font " +
-                           font.name() + ".");
+            reportMissing(font, c);
             continue;
         }
         if (format.isKerningEnabled && previous >= 0) x += ch->getKerning(static_cast<int32_t>(previous));
@@ -333,8 +338,7 @@ runtime::Point& BitmapFontTextRenderer::measureText(runtime::Point& result) {
         }
         auto* ch = font.getChar(static_cast<int32_t>(c));
         if (!ch) {
-            runtime::trace("Missing character " + runtime::codePointsToUtf8(std::u32string(1, c)) + " in font " +
-                           font.name() + ".");
+            reportMissing(font, c);
             continue;
         }
         if (format.isKerningEnabled && previous >= 0) x += ch->getKerning(static_cast<int32_t>(previous));

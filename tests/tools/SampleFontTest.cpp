@@ -1,0 +1,135 @@
+// The game's bitmap font as the sample bundle generator draws it: which
+// characters it collects from texts and sources, its refusal of a character the
+// device font cannot draw, and the generated font against this source tree.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "display/text/BitmapChar.h"
+#include "display/text/BitmapFont.h"
+#include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/lang/Utf8.h"
+#include "platform/runtime/lang/XML.h"
+#include "platform/runtime/text/FontEngine.h"
+#include "tests/support/FakeTexture.h"
+#include "tests/support/TempDir.h"
+#include "tools/samplebundle/SampleFont.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using samplebundle::NeededChars;
+
+// Fixed metrics that lack one character, as a font without a script would.
+class FontWithout : public runtime::FixedMetricsFontEngine {
+public:
+    explicit FontWithout(char32_t missing) : mMissing(missing) {}
+    bool hasGlyph(char32_t c, const runtime::TextFormat&) override { return c != mMissing; }
+
+private:
+    char32_t mMissing;
+};
+
+std::string collected(const NeededChars& chars) {
+    std::string out;
+    for (const auto& [c, where] : chars) out += runtime::codePointsToUtf8(std::u32string(1, c)) + "@" + where + " ";
+    return out;
+}
+
+TEST(SampleFontTest, StringLiteralsAreCollectedAndCommentsAndCharacterLiteralsSkipped) {
+    struct Case {
+        const char* what;
+        std::string source;
+        std::string chars;
+    } cases[] = {
+        {"a literal, its line", "int a;\nconst char* t = \"\xE5\x93\x88 x\";", "\xE5\x93\x88@f.cpp:2 "},
+        {"comments", "// \xE4\xB8\xAD\n/* \xE4\xB8\xAD\n\xE4\xB8\xAD */ auto s = \"\xC3\xA9\";", "\xC3\xA9@f.cpp:3 "},
+        {"an escaped quote stays inside", "f(\"a\\\"\xE5\x93\x88\"); // \xE4\xB8\xAD", "\xE5\x93\x88@f.cpp:1 "},
+        {"a quote as a character", "c = '\"'; s = \"\xC3\xA9\"; // \"\xE4\xB8\xAD\"", "\xC3\xA9@f.cpp:1 "},
+        {"digit separators", "n = 1'000'000; s = \"\xC3\xA9\";", "\xC3\xA9@f.cpp:1 "},
+        {"a raw literal over lines", "s = R\"x(\n\"\xE5\x93\x88)x\";\nt = \"\xC3\xA9\";",
+         "\xC3\xA9@f.cpp:3 \xE5\x93\x88@f.cpp:2 "},
+        {"plain ASCII is not listed", "s = \"abc [1]\";", ""},
+        {"universal character names", "s = \"\\u00D7\\n\\U0001F600\\\\u4e2d\";", "\xC3\x97@f.cpp:1 \xF0\x9F\x98\x80@f.cpp:1 "},
+    };
+    for (const Case& c : cases) {
+        NeededChars chars;
+        samplebundle::collectQuoted(c.source, "f.cpp", chars);
+        EXPECT_EQ(collected(chars), c.chars) << c.what;
+    }
+}
+
+TEST(SampleFontTest, TextFilesGiveEveryCharacterAndJsonEscapes) {
+    testsupport::TempDir dir;
+    dir.write("data/lang.tsv", "# notes\n1\tOK\n2\t\xE4\xBC\xA0\xE9\x80\x92\n");
+    dir.write("data/game/answers.json", "{\"name\": \"\\u54c8\\\\u4e2d \\ud83d\\ude00\"}");
+    dir.write("data/notes.md", "\xE4\xB8\x80");  // not a text the game reads
+    NeededChars chars;
+    samplebundle::collectFolder(fs::path(dir.path()) / "data", chars);
+    EXPECT_EQ(collected(chars),
+              "\xE4\xBC\xA0@data/lang.tsv:3 \xE5\x93\x88@data/game/answers.json:1 \xE9\x80\x92@data/lang.tsv:3 "
+              "\xF0\x9F\x98\x80@data/game/answers.json:1 ");
+}
+
+TEST(SampleFontTest, EveryCollectedCharacterGetsAGlyphAndAnUndrawableOneStopsTheGenerator) {
+    NeededChars chars{{U'\u54C8', "core/ColorTxt.h:28"}, {U'\u4F20', "lang.tsv:9"}};
+    runtime::FixedMetricsFontEngine fonts;
+    samplebundle::BitmapFontFiles files = samplebundle::drawBitmapFont("Probe", chars, fonts, "Verdana", 20);
+    auto sheet = runtime::ImageCodec::decode(reinterpret_cast<const uint8_t*>(files.picture.data()),
+                                             files.picture.size());
+    ASSERT_TRUE(sheet) << sheet.error;
+    runtime::XML descriptor(files.descriptor);
+    engine::text::BitmapFont font(
+        std::make_shared<testdisplay::FakeTexture>(sheet.bitmap->width(), sheet.bitmap->height()), &descriptor);
+    EXPECT_EQ(font.name(), "Probe");
+    EXPECT_EQ(font.size(), 20);
+    EXPECT_EQ(font.lineHeight(), 20);
+    for (char32_t c : std::u32string(U"\u54C8\u4F20 az[]()!~")) {
+        engine::text::BitmapChar* glyph = font.getChar(static_cast<int32_t>(c));
+        ASSERT_TRUE(glyph) << static_cast<int>(c);
+        EXPECT_EQ(glyph->xAdvance(), 10) << static_cast<int>(c);
+        if (c == U' ') continue;
+        // The fixed engine's box, from the ascent at the line's top to the descent.
+        EXPECT_EQ(glyph->width(), 10) << static_cast<int>(c);
+        EXPECT_EQ(glyph->yOffset(), 0) << static_cast<int>(c);
+        EXPECT_EQ(glyph->height(), 20) << static_cast<int>(c);
+    }
+
+    FontWithout noHa(U'\u54C8');
+    try {
+        samplebundle::drawBitmapFont("Probe", chars, noHa, "Verdana", 20);
+        FAIL() << "a character the font lacks was accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "the font Verdana has no glyph for \"\xE5\x93\x88\" (U+54C8), used in core/ColorTxt.h:28");
+    }
+}
+
+// The bundle the build wrote covers the texts of this tree: the sample data, the
+// features' and every client folder's string literals.
+TEST(SampleFontTest, TheGeneratedFontDrawsEveryTextOfTheSampleWorldAndTheClient) {
+    const fs::path root = VELMORA_SOURCE_DIR;
+    NeededChars chars;
+    samplebundle::collectFolder(root / "tools" / "samplebundle" / "data", chars);
+    for (const fs::path& folder : samplebundle::clientFolders(root)) samplebundle::collectFolder(folder, chars);
+    EXPECT_TRUE(chars.count(U'\u54C8'));  // the character text height is measured with
+
+    auto read = [](const std::string& rel) {
+        std::ifstream in(std::string(VELMORA_SAMPLE_BUNDLE) + "/" + rel, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    runtime::XML descriptor(read("Assets/font/QV_Font.fnt"));
+    engine::text::BitmapFont font(std::make_shared<testdisplay::FakeTexture>(512, 512), &descriptor);
+    for (const auto& [c, where] : chars)
+        EXPECT_TRUE(font.getChar(static_cast<int32_t>(c)))
+            << runtime::codePointsToUtf8(std::u32string(1, c)) << " of " << where;
+    for (char32_t c = 0x20; c < 0x7F; ++c) EXPECT_TRUE(font.getChar(static_cast<int32_t>(c))) << static_cast<int>(c);
+}
+
+}  // namespace
