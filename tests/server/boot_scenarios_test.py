@@ -275,7 +275,10 @@ class LostConnection(unittest.TestCase):
         client.send_signal(signal.SIGTERM)
         self.assertEqual(client.wait(timeout=60), 0, output.tail())
         names = [name.split("-", 1)[1] for name in self.screens()]
-        self.assertEqual(names[-2:], ["connection-lost.png", "reconnected.png"], self.screens())
+        # The main screen's own picture may come between, when the server went before it stood.
+        self.assertEqual(names[-1], "reconnected.png", self.screens())
+        self.assertIn("connection-lost.png", names, self.screens())
+        self.assertLess(names.index("connection-lost.png"), names.index("reconnected.png"), self.screens())
 
     def test_without_an_answer_the_run_ends_and_says_how_to_reconnect(self):
         server, client, output = self.start("")
