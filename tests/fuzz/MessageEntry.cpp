@@ -509,7 +509,3 @@ bool serverMessages(const uint8_t* data, size_t size) {
 }
 
 }  // namespace fuzz
-
-// fontconfig keeps what it reads on its first use (native text) for the process
-// and frees none of it: not a leak of the game's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

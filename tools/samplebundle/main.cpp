@@ -815,6 +815,10 @@ const char* const kUsage =
 
 }  // namespace
 
+// fontconfig keeps the configuration it loads for the font it draws until the
+// process ends; that is no leak of ours (the fuzz build links this with ASan).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv) {
     fs::path source, features, bundle, web;
     fs::path client;
