@@ -1,8 +1,13 @@
 // The summon feature's module: what it installs at start-up.
+#include <memory>
+
+#include "features/hero/Module/YingLingNew/ZhaoHuan/controller/ZhaoHuanEventAsks.h"
 #include "features/summon/Module/YingLingNew/CallActivity/controller/YLCallActivityCtrl.h"
 #include "features/summon/Module/YingLingNew/CallActivity/model/YLCallActivityManager.h"
+#include "features/summon/Module/YingLingNew/CallActivity/view/YLCallActivityEntry.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::YingLingNew::CallActivity {
 namespace {
@@ -15,7 +20,26 @@ void installMainScreenSteps() {
                        [] { model::YLCallActivityManager::instance()->dispose(); });
 }
 
+// The summon page carries the event's entry; until the event's own work it
+// finds no event running.
+struct ZhaoHuanEventAnswers : ZhaoHuan::controller::ZhaoHuanEventAsks {
+    std::shared_ptr<engine::display::DisplayObject> eventEntry() override {
+        return std::make_shared<view::YLCallActivityEntry>();
+    }
+    bool eventRunning() override { return false; }
+    void entryActive(engine::display::DisplayObject& entry, bool active) override {
+        auto* panel = dynamic_cast<view::YLCallActivityEntry*>(&entry);
+        if (!panel) return;
+        if (active) panel->onActive();
+        else panel->onDeactive();
+    }
+};
+
 }  // namespace
 }  // namespace Module::YingLingNew::CallActivity
 
-VELMORA_FEATURE_MODULE(summon) { Module::YingLingNew::CallActivity::installMainScreenSteps(); }
+VELMORA_FEATURE_MODULE(summon) {
+    Module::YingLingNew::CallActivity::installMainScreenSteps();
+    common::Seams::Seam<Module::YingLingNew::ZhaoHuan::controller::ZhaoHuanEventAsks>::provide(
+        std::make_shared<Module::YingLingNew::CallActivity::ZhaoHuanEventAnswers>());
+}

@@ -5,6 +5,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
+#include "features/hero/Module/YingLingNew/YLCailiao/Manager/YLCailiaoMgr.h"
 #include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
 #include "features/hero/Module/YingLingNew/YLMate/controller/YLMateCtrl.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
@@ -29,6 +30,11 @@ std::vector<LineUpHero> MainpageHeroAnswers::teamMember(int32_t team) {
         heroes.push_back(hero);
     }
     return heroes;
+}
+
+double MainpageHeroAnswers::count(mainpage::controller::MainpageQuery query) {
+    if (query == mainpage::controller::MainpageQuery::CailiaoNew) return YLCailiao::Manager::YLCailiaoMgr::getInstance()->get_new();
+    return MainpageHeroAsks::count(query);
 }
 
 int32_t MainpageHeroAnswers::nowCost() { return YLStartManager::getInstance()->get_now_cost(); }
@@ -56,6 +62,10 @@ std::optional<VipHeroAnswers::Hero> VipHeroAnswers::hero(int32_t roleCfg) {
 }
 
 void VipHeroAnswers::showHero(int32_t roleCfg) { Ziliao::model::YLZiLiaoManager::getInstance()->show_cfg(roleCfg, 0); }
+
+int32_t VipHeroAnswers::materialHero(int32_t itemId) {
+    return YLCailiao::Manager::YLCailiaoMgr::getInstance()->heroOfChip(itemId);
+}
 
 std::optional<RoleHeroAnswers::CostEntry> RoleHeroAnswers::upgradeVo(int32_t level) {
     auto row = YLChuzhanManager::getInstance()->getUpgradeVo(level);

@@ -10,6 +10,8 @@
 namespace Module::YingLingNew {
 
 struct MainpageHeroAnswers : mainpage::controller::MainpageHeroAsks {
+    // CailiaoNew from the material tables; the hero hall's time is not the roster's.
+    double count(mainpage::controller::MainpageQuery query) override;
     std::vector<mainpage::controller::LineUpHero> teamMember(int32_t team) override;
     int32_t nowCost() override;
     int32_t costByLv(int32_t level) override;
@@ -22,6 +24,7 @@ struct MainpageHeroAnswers : mainpage::controller::MainpageHeroAsks {
 struct VipHeroAnswers : GameBase::vip::view::VipHeroAsks {
     std::optional<Hero> hero(int32_t roleCfg) override;
     void showHero(int32_t roleCfg) override;
+    int32_t materialHero(int32_t itemId) override;
 };
 
 struct RoleHeroAnswers : GameBase::role::RoleHeroAsks {

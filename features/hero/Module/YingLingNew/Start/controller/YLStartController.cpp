@@ -320,25 +320,24 @@ void YLStartController::do_decompose(const std::vector<MercId>& ids) {
     send(message);
 }
 
+YLStartController::SummonPrice YLStartController::zhaoHuanPrice(const model::vo::MercZhaoHuanCfgVo& row) {
+    using Module::sysTips::tips::SaleTip;
+    const auto& money = Module::Economy::EconomyManager::getInstance().economy();
+    if (row.gold > 0) return {SaleTip::GOLD, row.gold, money.gold};
+    if (row.zuanshi > 0) return {SaleTip::DIAMOND, row.zuanshi, money.diamond};
+    if (row.shuijing > 0) return {SaleTip::CRYSTAL, row.shuijing, money.crystal};
+    return {};
+}
+
 void YLStartController::zhaoHuan(const std::shared_ptr<model::vo::MercZhaoHuanCfgVo>& row, bool confirmed) {
     using common::uiComponents::manager::TipsManager;
     using Module::sysTips::tips::SaleTip;
     ZhaoHuan::model::YLZhaoHuanManager::getInstance()->IsLastCallFree = false;
     if (!row) return;
-    const auto& money = Module::Economy::EconomyManager::getInstance().economy();
-    int32_t currency = 0;
-    int32_t price = 0;
-    int64_t owned = 0;
-    if (row->gold > 0) {
-        currency = SaleTip::GOLD, price = row->gold, owned = money.gold;
-    } else if (row->zuanshi > 0) {
-        currency = SaleTip::DIAMOND, price = row->zuanshi, owned = money.diamond;
-    } else if (row->shuijing > 0) {
-        currency = SaleTip::CRYSTAL, price = row->shuijing, owned = money.crystal;
-    } else {
-        return;
-    }
-    if (owned < price) {
+    const SummonPrice cost = zhaoHuanPrice(*row);
+    if (!cost.priced()) return;
+    const int32_t currency = cost.currency, price = cost.price;
+    if (!cost.covered()) {
         TipsManager::show(Module::sysTips::tips::WarnTip::NAME,
                           runtime::Value(Config::LanguageConfig::textOrNumber(TEXT_NOT_ENOUGH)));
         return;

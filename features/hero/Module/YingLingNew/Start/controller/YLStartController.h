@@ -101,6 +101,16 @@ public:
     void do_decompose(const std::vector<MercId>& ids);
     // Makes `count` items of an item definition from its fragments.
     void do_cp(int32_t cfgId, int32_t count);
+    // The price that decides a summon kind: the first of gold, diamonds and
+    // crystals above 0, against what the player holds of it.
+    struct SummonPrice {
+        int32_t currency = 0;  // a SaleTip currency, 0 when the kind has no such price
+        int32_t price = 0;
+        int64_t owned = 0;
+        bool priced() const { return currency != 0; }
+        bool covered() const { return owned >= price; }
+    };
+    static SummonPrice zhaoHuanPrice(const model::vo::MercZhaoHuanCfgVo& row);
     // A priced summon: the price in gold, else diamonds, else crystals must be
     // covered; gold goes out at once when `confirmed`, every other case only
     // after the purchase tip's OK.
