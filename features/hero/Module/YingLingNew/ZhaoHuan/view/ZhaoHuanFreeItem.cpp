@@ -29,7 +29,7 @@ constexpr const char* TIME_BG = "_N_time_canvas_bg";
 }  // namespace free_card
 using namespace free_card;
 
-ZhaoHuanFreeItem::ZhaoHuanFreeItem(Kind record) : _Data(std::move(record)) {
+ZhaoHuanFreeItem::ZhaoHuanFreeItem(Kind record) : _Data(std::move(record)), _restimes(_Data ? _Data->restimes : 0) {
     _atlasName = SummonCards::MAIN_ATLAS;
     mAdded = addEventListener(engine::events::Event::ADDED_TO_STAGE, engine::events::EventListener([this] {
                                   listenRemain(true);
