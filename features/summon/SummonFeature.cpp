@@ -30,8 +30,10 @@ struct ZhaoHuanEventAnswers : ZhaoHuan::controller::ZhaoHuanEventAsks {
     void entryActive(engine::display::DisplayObject& entry, bool active) override {
         auto* panel = dynamic_cast<view::YLCallActivityEntry*>(&entry);
         if (!panel) return;
-        if (active) panel->onActive();
-        else panel->onDeactive();
+        if (active)
+            panel->onActive();
+        else
+            panel->onDeactive();
     }
 };
 

@@ -40,6 +40,7 @@
 #include "net/Socket/sysCmd/SCMD9011.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
+#include "net/Socket/yinglingCmd/CCMD1514.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
@@ -50,6 +51,13 @@
 #include "net/Socket/yinglingCmd/SCMD1502.h"
 #include "net/Socket/yinglingCmd/SCMD1502Merc.h"
 #include "net/Socket/yinglingCmd/SCMD1511.h"
+#include "net/Socket/yinglingCmd/SCMD1514.h"
+#include "net/Socket/yinglingCmd/SCMD1514Info.h"
+#include "net/Socket/yinglingCmd/SCMD1526.h"
+#include "net/Socket/yinglingCmd/SCMD1526Info.h"
+#include "net/Socket/yinglingCmd/SCMD1527.h"
+#include "net/Socket/yinglingCmd/SCMD1528.h"
+#include "net/Socket/yinglingCmd/SCMD1528Info.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1519.h"
 #include "net/Socket/yinglingCmd/SCMD1555.h"
@@ -763,6 +771,36 @@ TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData
     ASSERT_GE(got.size(), 2u);
     EXPECT_EQ(got[got.size() - 2].id, 1233);
     EXPECT_EQ(got.back().id, 2003);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameServerTest, SummoningAnswersComeFromTheirOwnFile) {
+    for (int32_t id : {1514, 1526, 1527, 1528})
+        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto moments = ask<Socket::yinglingCmd::SCMD1526>(1526, Socket::MessageBody(), 1526);
+    ASSERT_TRUE(moments);
+    EXPECT_EQ(moments->a_List.size(), 3u);
+    auto luck = ask<Socket::yinglingCmd::SCMD1527>(1527, Socket::MessageBody(), 1527);
+    ASSERT_TRUE(luck);
+    EXPECT_EQ(luck->a_Current->value, 120);
+    EXPECT_EQ(luck->b_Max->value, 300);
+    auto uses = ask<Socket::yinglingCmd::SCMD1528>(1528, Socket::MessageBody(), 1528);
+    ASSERT_TRUE(uses);
+    EXPECT_EQ(uses->a_arr.size(), 2u);
+    auto summon = std::make_shared<Socket::yinglingCmd::CCMD1514>();
+    summon->a_type = Int8(1);
+    auto draw = ask<Socket::yinglingCmd::SCMD1514>(1514, summon, 1514);
+    ASSERT_TRUE(draw);
+    int32_t cards = 0;
+    for (const auto& entry : draw->a_mercList) cards += entry->c_num;
+    EXPECT_EQ(cards, 5);
 }
 
 }  // namespace

@@ -75,6 +75,18 @@ void EffectMovie::onLoadFailed(const std::string& path) {
     auto keep = weak_from_this().lock();
     common::Events::STEvent failed(EVENT_LOAD_FAILED);
     dispatchEvent(failed);
+    // Nothing shows, but the play still ends when it would have: whoever waits
+    // for "complete" is not left waiting.
+    if (_TextureAName.empty() || _IsPlaying) return;
+    if (_Duration > 0) {
+        _IsPlaying = true;
+        mTimer.cancel();
+        mTimer = common::Time::TimerManage::getInstance().Add(
+            runtime::toInt32(_Duration * 1000),
+            common::Time::TimerManage::Callback([this](const runtime::Value&) { OnPlayEnd(); }));
+    } else if (!_Loop) {
+        OnPlayEnd();
+    }
 }
 
 void EffectMovie::FillTexture(const std::shared_ptr<engine::textures::TextureAtlas>& atlas) {

@@ -62,6 +62,7 @@ void addTourStops() {
                      .button = firstHero,
                      .reached = [] { return tour::windowShown(PopKey::YINGLING_ZILIAO); }});
     addPickerStops();
+    addSummonStops();
 }
 
 }  // namespace Module::YingLingNew::visits

@@ -33,10 +33,10 @@
 #include "net/GameBase/GameMain/Model/EnergyBuyMgrUiAsks.h"
 #include "net/Socket/yinglingCmd/CCMD1514.h"
 #include "net/Socket/yinglingCmd/SCMD1514.h"
+#include "platform/runtime/system/EventLoop.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Time/TimerManage.h"
-#include "platform/runtime/system/EventLoop.h"
 #include "tests/features/hero/support/SummonFixtures.h"
 #include "tests/support/FeatureStage.h"
 #include "tests/support/LoopWait.h"
@@ -50,8 +50,8 @@ namespace {
 using namespace Module::YingLingNew::ZhaoHuan;
 using engine::display::DisplayObject;
 using engine::display::DisplayObjectContainer;
-using Module::YingLingNew::Start::model::YLStartManager;
 using model::YLZhaoHuanManager;
+using Module::YingLingNew::Start::model::YLStartManager;
 using testsupport::runLoopUntil;
 
 // The shortage alert as the UI library would show it.
@@ -88,7 +88,8 @@ protected:
         FeatureStage::SetUp();
         if (!ready()) return;
         ASSERT_TRUE(session.connect());
-        session.peer().knowClientMessage(controller::YLZhaoHuanController::CMD_RESULT, Socket::yinglingCmd::CCMD1514::describe());
+        session.peer().knowClientMessage(controller::YLZhaoHuanController::CMD_RESULT,
+                                         Socket::yinglingCmd::CCMD1514::describe());
         GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(herotest::NOW_S * 1000.0);
         effects = std::make_shared<engine::display::Sprite>();
         stage().addChild(effects);
@@ -101,9 +102,8 @@ protected:
         money.diamond = 300;
         Module::Economy::EconomyManager::getInstance().setEconomy(money);
         mBus += ::common::Events::GameDispatcher::addNotify(
-            "evt_show_content_5", runtime::Listener([this](::common::Events::ParamEvent* e) {
-                recharge.push_back(e->param.toString());
-            }));
+            "evt_show_content_5",
+            runtime::Listener([this](::common::Events::ParamEvent* e) { recharge.push_back(e->param.toString()); }));
     }
     void TearDown() override {
         mBus.clear();

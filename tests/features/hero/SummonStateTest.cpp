@@ -49,8 +49,8 @@ protected:
         GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(NOW_S * 1000.0);
         ::common::Consts::Global::IsShowMenuTip_SYS = false;
         ::common::Consts::Global::IsShowMenuTip_ZH = false;
-        for (const char* type : {YLZhaoHuanManager::MAIN_TAB_MSG_CHANGE, YLZhaoHuanManager::NEW_TIP_STATUS_CHANGE,
-                                 "evt_show_content_24"})
+        for (const char* type :
+             {YLZhaoHuanManager::MAIN_TAB_MSG_CHANGE, YLZhaoHuanManager::NEW_TIP_STATUS_CHANGE, "evt_show_content_24"})
             mBus += ::common::Events::GameDispatcher::addNotify(
                 type, runtime::Listener([this](::common::Events::ParamEvent* e) {
                     published.push_back(e->type() + (e->param.isMap() ? " " + payload(e->param) : ""));
@@ -119,7 +119,8 @@ TEST_F(SummonState, TheFirstTickPublishesTheCountThenOnlyChanges) {
                                                    YLZhaoHuanManager::EVENT_REMAIN_TIME_CHG}));
     EXPECT_TRUE(published.empty());
     tick();  // one second left: nothing is free, and the first tick says so
-    EXPECT_EQ(published, (std::vector<std::string>{"MAIN_TAB_MSG_CHANGE {5,319,0}", "NEW_TIP_STATUS_CHANGE {5,false}"}));
+    EXPECT_EQ(published,
+              (std::vector<std::string>{"MAIN_TAB_MSG_CHANGE {5,319,0}", "NEW_TIP_STATUS_CHANGE {5,false}"}));
     published.clear();
     tick();  // the moment itself counts
     EXPECT_EQ(published, (std::vector<std::string>{"MAIN_TAB_MSG_CHANGE {5,319,1}", "NEW_TIP_STATUS_CHANGE {5,true}"}));

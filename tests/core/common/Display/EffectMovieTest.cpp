@@ -146,3 +146,33 @@ TEST_F(Effects, ResettingReleasesTheOldAtlasAndItsListeners) {
     movie->ResetAndPlay("", 0, false, 1);
     EXPECT_EQ(logLines.back(), EffectMovie::PATH_ERROR);
 }
+
+TEST_F(Effects, AClipWhoseAtlasIsMissingStillCompletesWhenItsPlayWouldEnd) {
+    auto& timers = TimerManage::getInstance();
+    auto timed = std::make_shared<EffectMovie>();
+    int timedCompletes = 0;
+    listen(*timed, timedCompletes);
+    timed->ResetAndPlay("Assets/Effects/fx/none.atf", 1.2, true, 1);
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(timed->IsLoaded());
+    timers.newFrameHandler(1.1);
+    EXPECT_EQ(timedCompletes, 0);
+    timers.newFrameHandler(0.1);
+    EXPECT_EQ(timedCompletes, 1);
+
+    auto once = std::make_shared<EffectMovie>();
+    int onceCompletes = 0;
+    listen(*once, onceCompletes);
+    once->ResetAndPlay("Assets/Effects/fx/none.atf", 0, false, 1);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(onceCompletes, 1);
+
+    // An endless loop has no end to report.
+    auto looping = std::make_shared<EffectMovie>();
+    int loopCompletes = 0;
+    listen(*looping, loopCompletes);
+    looping->ResetAndPlay("Assets/Effects/fx/none.atf", 0, true, 1);
+    ASSERT_TRUE(settle());
+    timers.newFrameHandler(5);
+    EXPECT_EQ(loopCompletes, 0);
+}

@@ -33,7 +33,8 @@ std::vector<LineUpHero> MainpageHeroAnswers::teamMember(int32_t team) {
 }
 
 double MainpageHeroAnswers::count(mainpage::controller::MainpageQuery query) {
-    if (query == mainpage::controller::MainpageQuery::CailiaoNew) return YLCailiao::Manager::YLCailiaoMgr::getInstance()->get_new();
+    if (query == mainpage::controller::MainpageQuery::CailiaoNew)
+        return YLCailiao::Manager::YLCailiaoMgr::getInstance()->get_new();
     return MainpageHeroAsks::count(query);
 }
 

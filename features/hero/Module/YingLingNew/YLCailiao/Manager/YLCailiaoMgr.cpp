@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-
 #include <pugixml.hpp>
 
 #include "core/GameBase/Log/controller/SLOG.h"

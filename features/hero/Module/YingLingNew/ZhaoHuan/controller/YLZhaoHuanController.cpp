@@ -22,7 +22,8 @@ using model::YLZhaoHuanManager;
 
 YLZhaoHuanController::YLZhaoHuanController() {
     auto listen = [this](int32_t key, void (YLZhaoHuanController::*handler)()) {
-        mSubs += GameDispatcher::addNotify(PopKey::showEvent(key), runtime::Listener([this, handler] { (this->*handler)(); }));
+        mSubs += GameDispatcher::addNotify(PopKey::showEvent(key),
+                                           runtime::Listener([this, handler] { (this->*handler)(); }));
     };
     listen(PopKey::YINGLING_ZHAOHUAN, &YLZhaoHuanController::showView);
     listen(PopKey::YINGLING_ZHAOHUAN_FREE, &YLZhaoHuanController::showViewFree);
@@ -81,7 +82,7 @@ void YLZhaoHuanController::OpenZHResultView() {
 void YLZhaoHuanController::OpenChangeView() {
     if (!_ZhChangeView) {
         auto page = GameBase::Main::model::ViewPool::GetInstance().GetView(CHANGE_KEY);
-        if (!page) page = common::Seams::Seam<ZhaoHuanChangeAsks>::ask().changeView(CHANGE_TYPE, CHANGE_KEY);
+        if (!page) page = ::common::Seams::Seam<ZhaoHuanChangeAsks>::ask().changeView(CHANGE_TYPE, CHANGE_KEY);
         if (!page) return;
         _ZhChangeView = page;
         page->OnGetFromPool();
@@ -111,7 +112,8 @@ void YLZhaoHuanController::handler1526(const std::shared_ptr<Socket::yinglingCmd
 }
 
 void YLZhaoHuanController::handler1527(const std::shared_ptr<Socket::yinglingCmd::SCMD1527>& message) {
-    YLZhaoHuanManager::getInstance()->SetLucky(model::SummonKinds::bits(message->a_Current), model::SummonKinds::bits(message->b_Max));
+    YLZhaoHuanManager::getInstance()->SetLucky(model::SummonKinds::bits(message->a_Current),
+                                               model::SummonKinds::bits(message->b_Max));
 }
 
 void YLZhaoHuanController::handler1528(const std::shared_ptr<Socket::yinglingCmd::SCMD1528>& message) {

@@ -17,7 +17,7 @@ struct ZhaoHuanChangeAsks {
     virtual ~ZhaoHuanChangeAsks() = default;
     // A new points-exchange page of exchange type `type`, pooled under `key`.
     virtual std::shared_ptr<GameBase::Main::view::ContentView> changeView(int32_t /*type*/, int32_t /*key*/) {
-        common::Seams::unanswered(NAME, "changeView");
+        ::common::Seams::unanswered(NAME, "changeView");
         return nullptr;
     }
 };

@@ -17,17 +17,17 @@ struct ZhaoHuanEventAsks {
     virtual ~ZhaoHuanEventAsks() = default;
     // A new summon-event entry panel.
     virtual std::shared_ptr<engine::display::DisplayObject> eventEntry() {
-        common::Seams::unanswered(NAME, "eventEntry");
+        ::common::Seams::unanswered(NAME, "eventEntry");
         return nullptr;
     }
     // Whether a summon event runs now (the entry shows only then).
     virtual bool eventRunning() {
-        common::Seams::unanswered(NAME, "eventRunning");
+        ::common::Seams::unanswered(NAME, "eventRunning");
         return false;
     }
     // The entry's page has become the active content, or has stopped being it.
     virtual void entryActive(engine::display::DisplayObject& /*entry*/, bool /*active*/) {
-        common::Seams::unanswered(NAME, "entryActive");
+        ::common::Seams::unanswered(NAME, "entryActive");
     }
 };
 

@@ -77,15 +77,14 @@ void YLZhaoHuanManager::OnMinusRemain() {
     if (IsNotifyRemainChg) raise(EVENT_REMAIN_TIME_CHG);
     if (count == _LastOKCount) return;
     _LastOKCount = count;
-    GameDispatcher::sendNotify(MAIN_TAB_MSG_CHANGE, Value::object({{"type", Value(CONTENT_SUMMON)},
-                                                                  {"key", Value(FREE_TAB_KEY)},
-                                                                  {"msgNum", Value(count)}}));
+    GameDispatcher::sendNotify(
+        MAIN_TAB_MSG_CHANGE,
+        Value::object({{"type", Value(CONTENT_SUMMON)}, {"key", Value(FREE_TAB_KEY)}, {"msgNum", Value(count)}}));
     using ::common::Consts::Global;
     Global::IsShowMenuTip_ZH = count > 0;
-    GameDispatcher::sendNotify(
-        NEW_TIP_STATUS_CHANGE,
-        Value::object({{"type", Value(CONTENT_SUMMON)},
-                       {"show", Value(Global::IsShowMenuTip_SYS || Global::IsShowMenuTip_ZH)}}));
+    GameDispatcher::sendNotify(NEW_TIP_STATUS_CHANGE,
+                               Value::object({{"type", Value(CONTENT_SUMMON)},
+                                              {"show", Value(Global::IsShowMenuTip_SYS || Global::IsShowMenuTip_ZH)}}));
 }
 
 void YLZhaoHuanManager::SetLucky(int32_t current, int32_t max) {

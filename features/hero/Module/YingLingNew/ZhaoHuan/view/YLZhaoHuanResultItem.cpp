@@ -82,7 +82,8 @@ void YLZhaoHuanResultItem::Refresh() {
         // Item rows carry no vocation of their own here.
         setCareer(0);
     } else {
-        auto hero = Start::model::YLStartManager::getInstance()->getMercInitCfgVo(model::SummonKinds::bits(_Data->b_cfgId));
+        auto hero =
+            Start::model::YLStartManager::getInstance()->getMercInitCfgVo(model::SummonKinds::bits(_Data->b_cfgId));
         const int32_t star = hero ? hero->star : 0;
         title = hero ? hero->name : std::string();
         colour = Color::StarColor(star);

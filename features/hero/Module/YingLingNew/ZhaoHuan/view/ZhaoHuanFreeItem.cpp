@@ -5,7 +5,6 @@
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "core/GameBase/TimeMgr/TimeUtil.h"
 #include "display/events/Event.h"
-#include "display/events/Tap.h"
 #include "display/text/TextField.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -13,8 +12,6 @@
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/view/SummonCards.h"
 #include "ui/Module/sysTips/tips/AwardRecords.h"
-#include "ui/common/uiComponents/BitmapEx.h"
-#include "ui/common/uiComponents/LMList/LMScroller.h"
 
 namespace Module::YingLingNew::ZhaoHuan::view {
 
@@ -29,8 +26,8 @@ constexpr const char* TIME_BG = "_N_time_canvas_bg";
 }  // namespace free_card
 using namespace free_card;
 
-ZhaoHuanFreeItem::ZhaoHuanFreeItem(Kind record) : _Data(std::move(record)), _restimes(_Data ? _Data->restimes : 0) {
-    _atlasName = SummonCards::MAIN_ATLAS;
+ZhaoHuanFreeItem::ZhaoHuanFreeItem(Kind record)
+    : SummonKindCard(std::move(record)), _restimes(_Data ? _Data->restimes : 0) {
     mAdded = addEventListener(engine::events::Event::ADDED_TO_STAGE, engine::events::EventListener([this] {
                                   listenRemain(true);
                                   OnRemainTimeChg();
@@ -45,19 +42,13 @@ ZhaoHuanFreeItem::~ZhaoHuanFreeItem() { mRemain.cancel(); }
 void ZhaoHuanFreeItem::listenRemain(bool on) {
     mRemain.cancel();
     if (on)
-        mRemain = YLZhaoHuanManager::getInstance()->addEventListener(
-            YLZhaoHuanManager::EVENT_REMAIN_TIME_CHG, runtime::Listener([this] { OnRemainTimeChg(); }));
+        mRemain = YLZhaoHuanManager::getInstance()->addEventListener(YLZhaoHuanManager::EVENT_REMAIN_TIME_CHG,
+                                                                     runtime::Listener([this] { OnRemainTimeChg(); }));
 }
 
 void ZhaoHuanFreeItem::onInitView() {
     if (auto* caption = find<TextField>(TIME_CAPTION)) caption->setText(Config::LanguageConfig::Get(TEXT_CAPTION));
-    if (auto* bg = find<::common::uiComponents::BitmapEx>(SummonCards::BACKGROUND))
-        bg->autoSearchTexture(SummonCards::CARD_BG, SummonCards::MAIN_ATLAS);
-    if (auto* badge = getChildDeeply(SummonCards::BADGE)) badge->setVisible(false);
-    _RoleIcon = find<::common::uiComponents::BitmapEx>(SummonCards::PICTURE);
-    mTap = engine::events::onTap(*this, [this] {
-        if (!::common::uiComponents::LMList::LMScroller::IsMoved()) onZhaoHuan();
-    });
+    setUpCard();
     for (const char* name : {TIME_LABEL, TIME_CAPTION, TIME_BG})
         if (auto* child = getChildDeeply(name)) child->setVisible(false);
     update(_Data);
@@ -68,20 +59,15 @@ void ZhaoHuanFreeItem::update(Kind record) {
     // A card taken back for another kind carries that kind's count.
     _restimes = _Data ? _Data->restimes : 0;
     if (!skin() || !_Data) return;
-    if (_RoleIcon) {
-        _RoleIcon->setTexture(nullptr);
-        loadSingleAndFill(std::static_pointer_cast<engine::display::DisplayObject>(_RoleIcon->shared_from_this()),
-                          SummonCards::picturePath(_Data->type));
-    }
-    SummonCards::showColored(find<TextField>(SummonCards::TEXT), _Data->des);
-    SummonCards::showColored(find<TextField>(SummonCards::GOODBUY), _Data->des2);
+    showKind();
     auto* uses = find<TextField>(USES_LABEL);
     if (uses) uses->setVisible(_Data->times >= 1);
     for (const char* name : {TIME_LABEL, TIME_CAPTION, TIME_BG})
         if (auto* child = getChildDeeply(name)) child->setVisible(true);
     if (_Data->times >= 1 && uses)
-        uses->setText(Config::LanguageConfig::substitute(TEXT_USES, {runtime::Value(_restimes), runtime::Value(_Data->times)}) +
-                      getCanGetReward());
+        uses->setText(
+            Config::LanguageConfig::substitute(TEXT_USES, {runtime::Value(_restimes), runtime::Value(_Data->times)}) +
+            getCanGetReward());
     OnRemainTimeChg();
 }
 

@@ -7,21 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "features/hero/Module/YingLingNew/ZhaoHuan/view/SummonKindCard.h"
 #include "platform/runtime/lang/Subscription.h"
-#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
-
-namespace common::uiComponents {
-class BitmapEx;
-}
-namespace Module::YingLingNew::Start::model::vo {
-class MercZhaoHuanCfgVo;
-}
 
 namespace Module::YingLingNew::ZhaoHuan::view {
 
-class ZhaoHuanFreeItem : public GameBase::WindowMgr::view::ModuleBaseView {
+class ZhaoHuanFreeItem : public SummonKindCard {
 public:
-    using Kind = std::shared_ptr<Start::model::vo::MercZhaoHuanCfgVo>;
     static constexpr const char* LAYOUT = "yingling/zhaohuan/call_item2.ui";
     static constexpr int32_t TEXT_READY = 27;
     static constexpr int32_t TEXT_ROSTER_FULL = 28;
@@ -37,12 +29,11 @@ public:
     ~ZhaoHuanFreeItem() override;
     std::string className() const override { return "ZhaoHuanFreeItem"; }
 
-    void update(Kind record);
+    void update(Kind record) override;
     void OnRemainTimeChg();
-    void onZhaoHuan();
+    void onZhaoHuan() override;
     static std::string getCanGetReward();
 
-    const Kind& data() const { return _Data; }
     int32_t restimes() const { return _restimes; }
     // The countdown field's text and whether its caption shows.
     std::string timeText() const;
@@ -54,10 +45,8 @@ protected:
 private:
     void listenRemain(bool on);
 
-    Kind _Data;
-    ::common::uiComponents::BitmapEx* _RoleIcon = nullptr;
     int32_t _restimes = 0;
-    runtime::Subscription mTap, mAdded, mRemoved, mRemain;
+    runtime::Subscription mAdded, mRemoved, mRemain;
 };
 
 }  // namespace Module::YingLingNew::ZhaoHuan::view

@@ -1,7 +1,6 @@
 #include "features/hero/Module/YingLingNew/ZhaoHuan/view/ZhaoHuanItem.h"
 
 #include "core/Config/LanguageConfig.h"
-#include "display/events/Tap.h"
 #include "display/text/TextField.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercZhaoHuanCfgVo.h"
@@ -9,7 +8,6 @@
 #include "services/common/Consts/Color.h"
 #include "ui/Module/sysTips/SysController.h"
 #include "ui/common/uiComponents/BitmapEx.h"
-#include "ui/common/uiComponents/LMList/LMScroller.h"
 
 namespace Module::YingLingNew::ZhaoHuan::view {
 
@@ -22,39 +20,24 @@ constexpr const char* PRICE_ICONS[] = {"_N_canvas_gold", "_N_canvas_zuanshi", "_
 }  // namespace paid_card
 using namespace paid_card;
 
-ZhaoHuanItem::ZhaoHuanItem(Kind record) : _Data(std::move(record)) {
-    _atlasName = SummonCards::MAIN_ATLAS;
-    setUiRPath(LAYOUT);
-}
+ZhaoHuanItem::ZhaoHuanItem(Kind record) : SummonKindCard(std::move(record)) { setUiRPath(LAYOUT); }
 
 void ZhaoHuanItem::onInitView() {
-    if (auto* bg = find<::common::uiComponents::BitmapEx>(SummonCards::BACKGROUND))
-        bg->autoSearchTexture(SummonCards::CARD_BG, SummonCards::MAIN_ATLAS);
-    if (auto* badge = getChildDeeply(SummonCards::BADGE)) badge->setVisible(false);
-    _RoleIcon = find<::common::uiComponents::BitmapEx>(SummonCards::PICTURE);
-    mTap = engine::events::onTap(*this, [this] {
-        if (!::common::uiComponents::LMList::LMScroller::IsMoved()) onZhaoHuan();
-    });
+    setUpCard();
     update(_Data);
 }
 
 void ZhaoHuanItem::update(Kind record) {
     _Data = std::move(record);
     if (!skin() || !_Data) return;
-    if (_RoleIcon) {
-        _RoleIcon->setTexture(nullptr);
-        loadSingleAndFill(std::static_pointer_cast<engine::display::DisplayObject>(_RoleIcon->shared_from_this()),
-                          SummonCards::picturePath(_Data->type));
-    }
+    showKind();
     InitPriceIcon();
-    const bool offer = _Data->type == OFFER_KIND &&
-                       Module::sysTips::SysController::getInstance().getTypeValue(OFFER_FLAG) > 0;
+    const bool offer =
+        _Data->type == OFFER_KIND && Module::sysTips::SysController::getInstance().getTypeValue(OFFER_FLAG) > 0;
     if (auto* text = find<TextField>(SummonCards::TEXT)) {
         if (offer) {
             text->setColor(::common::Consts::Color::StarColor(4));
             text->setText(Config::LanguageConfig::Get(TEXT_OFFER));
-        } else {
-            SummonCards::showColored(text, _Data->des);
         }
     }
     if (auto* badge = find<::common::uiComponents::BitmapEx>(SummonCards::BADGE)) {
@@ -62,7 +45,6 @@ void ZhaoHuanItem::update(Kind record) {
         badge->setVisible(shown);
         if (shown) badge->autoSearchTexture(SummonCards::FOUR_STAR_BADGE, SummonCards::MAIN_ATLAS);
     }
-    SummonCards::showColored(find<TextField>(SummonCards::GOODBUY), _Data->des2);
 }
 
 void ZhaoHuanItem::InitPriceIcon() {

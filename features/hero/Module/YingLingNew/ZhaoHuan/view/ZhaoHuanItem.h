@@ -1,24 +1,15 @@
 #pragma once
 // One paid summon kind on the summon page: its picture, texts and price; a tap
 // that ended no drag summons it.
-#include <memory>
+#include <cstdint>
 #include <string>
 
-#include "platform/runtime/lang/Subscription.h"
-#include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
-
-namespace common::uiComponents {
-class BitmapEx;
-}
-namespace Module::YingLingNew::Start::model::vo {
-class MercZhaoHuanCfgVo;
-}
+#include "features/hero/Module/YingLingNew/ZhaoHuan/view/SummonKindCard.h"
 
 namespace Module::YingLingNew::ZhaoHuan::view {
 
-class ZhaoHuanItem : public GameBase::WindowMgr::view::ModuleBaseView {
+class ZhaoHuanItem : public SummonKindCard {
 public:
-    using Kind = std::shared_ptr<Start::model::vo::MercZhaoHuanCfgVo>;
     static constexpr const char* LAYOUT = "yingling/zhaohuan/call_item.ui";
     // The kind-2 offer's text (while the server's type value 1 is on) and the
     // full-roster warning.
@@ -31,9 +22,8 @@ public:
     explicit ZhaoHuanItem(Kind record);
     std::string className() const override { return "ZhaoHuanItem"; }
 
-    void update(Kind record);
-    void onZhaoHuan();
-    const Kind& data() const { return _Data; }
+    void update(Kind record) override;
+    void onZhaoHuan() override;
     // The price icon shown ("" when none) and the price text.
     std::string priceIcon() const;
 
@@ -42,10 +32,6 @@ protected:
 
 private:
     void InitPriceIcon();
-
-    Kind _Data;
-    ::common::uiComponents::BitmapEx* _RoleIcon = nullptr;
-    runtime::Subscription mTap;
 };
 
 }  // namespace Module::YingLingNew::ZhaoHuan::view

@@ -112,8 +112,9 @@ std::vector<ZhaoHuanResultView::Entry> ZhaoHuanResultView::cardsOf(const Socket:
         if (!entry || entry->c_num <= 0) continue;
         auto key = keyOf(*entry);
         if (!key) {
-            SLOG::WARN("summon result entry without a definition: type " + std::to_string(model::SummonKinds::bits(entry->a_type)) +
-                       ", id " + std::to_string(model::SummonKinds::bits(entry->b_cfgId)));
+            SLOG::WARN("summon result entry without a definition: type " +
+                       std::to_string(model::SummonKinds::bits(entry->a_type)) + ", id " +
+                       std::to_string(model::SummonKinds::bits(entry->b_cfgId)));
             continue;
         }
         const size_t room = MAX_CARDS - keyed.size();
@@ -160,7 +161,7 @@ void ZhaoHuanResultView::PlayEffect() {
     if (!_img) {
         auto* stage = StageManager::StageProxy::GStage();
         _img = GameBase::AssetsMgr::ColorImageMgr::getColorImage(stage ? stage->stageWidth() : 640,
-                                                                  stage ? stage->stageHeight() : 960, OVERLAY_COLOUR);
+                                                                 stage ? stage->stageHeight() : 960, OVERLAY_COLOUR);
         if (_img) _img->setTouchable(false);
     }
     if (_img) {
@@ -249,7 +250,8 @@ void ZhaoHuanResultView::onSelect(const Entry& entry) {
         return;
     }
     // A fragment opens the hero it makes; any other item opens nothing.
-    const int32_t hero = YLCailiao::Manager::YLCailiaoMgr::getInstance()->heroOfChip(model::SummonKinds::bits(entry->b_cfgId));
+    const int32_t hero =
+        YLCailiao::Manager::YLCailiaoMgr::getInstance()->heroOfChip(model::SummonKinds::bits(entry->b_cfgId));
     if (hero > 0) details->show_cfg(hero, 0);
 }
 

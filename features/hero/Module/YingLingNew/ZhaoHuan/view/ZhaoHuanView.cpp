@@ -31,7 +31,7 @@ constexpr const char* POINTS = "_N_label_jf";
 constexpr double KINDS_X = 20, KINDS_Y = 26;
 constexpr double ENTRY_X = 153, ENTRY_Y = 390;
 
-controller::ZhaoHuanEventAsks& pages() { return common::Seams::Seam<controller::ZhaoHuanEventAsks>::ask(); }
+controller::ZhaoHuanEventAsks& pages() { return ::common::Seams::Seam<controller::ZhaoHuanEventAsks>::ask(); }
 }  // namespace summon_page
 using namespace summon_page;
 

@@ -1,0 +1,156 @@
+// The summon result's reveal: a 1514 of ten heroes with c_num 10 each (100
+// cards) reaches the open result page, built from the sample bundle's layouts
+// on the recording engine; one iteration runs the frames from the result to
+// the end of the overlay's fade-out (0.6 s in, 0.8 s out, 30 frames a second).
+// Reports CPU time per frame, the frames, and the cells the list made (a page
+// of eight cards and the rows around it, not a hundred).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "bench/support/AppFolder.h"
+#include "bench/support/RecordingEngine.h"
+#include "bench/support/SampleBundleUi.h"
+#include "core/Config/ConfigDictionary.h"
+#include "core/Config/LanguageCfg.h"
+#include "core/Config/LanguageConfig.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
+#include "core/StageManager/StageProxy.h"
+#include "display/display/Image.h"
+#include "display/display/Stage.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/ZhaoHuan/controller/YLZhaoHuanController.h"
+#include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
+#include "features/hero/Module/YingLingNew/ZhaoHuan/view/YLZhaoHuanResultList.h"
+#include "features/hero/Module/YingLingNew/ZhaoHuan/view/ZhaoHuanResultView.h"
+#include "net/Socket/yinglingCmd/SCMD1514.h"
+#include "net/Socket/yinglingCmd/SCMD1514Info.h"
+#include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Clock.h"
+#include "services/MVCBase/ISocket.h"
+#include "services/common/Time/TimerManage.h"
+#include "support/AllocCounter.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+#include "ui/common/uiComponents/LMList/LMSprite.h"
+#include "ui/common/uiComponents/manager/CssManager.h"
+#include "ui/common/uiComponents/manager/TextureManager.h"
+
+namespace summonrevealbench {
+
+using Module::YingLingNew::ZhaoHuan::model::YLZhaoHuanManager;
+using Module::YingLingNew::ZhaoHuan::view::ZhaoHuanResultView;
+
+class SilentSocket : public MVCBase::ISocket {
+public:
+    void sendMessage(uint32_t, const MVCBase::MessageBody&) override {}
+    runtime::Subscription addCmdListener(int32_t, const CmdHandler&) override { return {}; }
+    void removeCmdListener(int32_t, const CmdHandler&) override {}
+};
+
+// Ten heroes of the sample world (its eight, two of them twice), ten of each.
+std::shared_ptr<Socket::yinglingCmd::SCMD1514> hundredCards() {
+    const int32_t heroes[] = {101, 102, 201, 202, 301, 302, 401, 901, 101, 301};
+    auto draw = std::make_shared<Socket::yinglingCmd::SCMD1514>();
+    draw->a_mercList.clear();
+    for (int32_t hero : heroes) {
+        auto entry = std::make_shared<Socket::yinglingCmd::SCMD1514Info>();
+        entry->a_type = Socket::Int8(1);
+        entry->b_cfgId = Socket::Int16(hero);
+        entry->c_num = 10;
+        entry->d_flag = Socket::Int8(0);
+        draw->a_mercList.push_back(entry);
+    }
+    return draw;
+}
+
+void BM_SummonReveal(benchmark::State& state) {
+    auto previousTrace = runtime::setTraceHandler([](const std::string&) {});
+    runtime::ScopedManualClock clock;
+    benchsupport::AppFolder user{"velmora_summon_reveal_bench"};
+    runtime::File::setApplicationRoot(VELMORA_SAMPLE_BUNDLE);
+    Config::LanguageConfig::_langCfgDic =
+        std::make_shared<Config::ConfigDictionary>(Config::ConfigDictionary::classOf<Config::LanguageCfg>());
+    auto socket = std::make_shared<SilentSocket>();
+    MVCBase::ISocket::setShared([socket] { return socket; });
+    auto nativeStage = std::make_shared<runtime::Stage>(640, 960);
+    auto stage3D = std::make_shared<runtime::Stage3D>();
+    runtime::RecordingContext3D* recorder = nullptr;
+    auto engine = benchsupport::startRecordingEngine(nativeStage, stage3D, &recorder);
+    StageManager::StageProxy::setGStage(engine->stage().get());
+    GameBase::LayerMgr::LayerMgr::GetInstance();
+    benchsupport::registerUiAtlas();
+    runtime::Event enterFrame{runtime::Event::ENTER_FRAME};
+    auto frame = [&] {
+        clock->advance(33);
+        auto& loop = runtime::EventLoop::instance();
+        loop.runPending();
+        if (loop.backgroundPending() > 0) loop.waitForPost(20);
+        nativeStage->dispatchEvent(enterFrame);
+        if (recorder) recorder->clearRecords();
+    };
+
+    auto page = std::make_shared<ZhaoHuanResultView>();
+    for (int i = 0; i < 500 && !page->skin(); ++i) frame();
+    if (!page->skin()) {
+        state.SkipWithError("the result page's layout was not built");
+        return;
+    }
+    engine->stage()->addChild(page);
+    page->OnGetFromPool();
+    auto draw = hundredCards();
+    auto revealed = [&] {
+        auto* list = page->list();
+        return list && list->visible() && list->parent() && (!page->overlay() || !page->overlay()->parent());
+    };
+
+    double frames = 0, frameSeconds = 0;
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        YLZhaoHuanManager::getInstance()->setZHResultCmd(draw);
+        int n = 0;
+        const uint64_t before = benchsupport::allocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        while (!revealed() && n < 300) {
+            frame();
+            ++n;
+        }
+        frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        allocations += benchsupport::allocationCount() - before;
+        frames += n;
+    }
+    auto* list = page->list();
+    const double cells =
+        list ? static_cast<double>(list->spItemsContainer()->numChildren()) + static_cast<double>(list->poolSize()) : 0;
+    state.counters["frames/reveal"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["ms/frame"] = frames > 0 ? frameSeconds * 1000 / frames : 0;
+    state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0;
+    state.counters["cards"] = static_cast<double>(page->cards().size());
+    state.counters["cells"] = cells;
+
+    page->OnPutIntoPool();
+    page->removeFromParent(false);
+    page->dispose();
+    page.reset();
+    Module::YingLingNew::ZhaoHuan::controller::YLZhaoHuanController::resetInstance();
+    YLZhaoHuanManager::resetInstance();
+    Module::YingLingNew::Start::model::YLStartManager::resetInstance();
+    common::Time::TimerManage::disposeInstance();
+    GameBase::WindowMgr::view::ModuleLoadQueue::reset();
+    common::uiComponents::manager::TextureManager::resetInstance();
+    common::uiComponents::manager::CssManager::resetInstance();
+    GameBase::LayerMgr::LayerMgr::resetInstance();
+    GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+    StageManager::StageProxy::setGStage(nullptr);
+    engine->dispose();
+    MVCBase::ISocket::setShared(nullptr);
+    Config::LanguageConfig::_langCfgDic.reset();
+    runtime::File::setApplicationRoot("");
+    runtime::EventLoop::instance().reset();
+    runtime::setTraceHandler(previousTrace);
+}
+BENCHMARK(BM_SummonReveal)->Unit(benchmark::kMillisecond);
+
+}  // namespace summonrevealbench
