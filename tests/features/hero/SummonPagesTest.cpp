@@ -322,3 +322,30 @@ TEST_F(SummonPages, TheFreePageListensAgainEachTimeItLeavesThePool) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SummonPages, WindowEventsOpenThePagesAndTheFreePageAsksForItsCounts) {
+    using controller::YLZhaoHuanController;
+    auto ctrl = YLZhaoHuanController::getInstance();
+    ::common::Events::GameDispatcher::sendNotify("evt_show_ui_9");
+    EXPECT_TRUE(ctrl->zhaoHuanView());
+    ::common::Events::GameDispatcher::sendNotify("evt_show_ui_319");
+    ASSERT_TRUE(ctrl->zhaoHuanFreeView());
+    ASSERT_TRUE(runLoopUntil([&] { return !session.peer().received().empty(); }));
+    EXPECT_EQ(session.peer().receivedIds(), std::vector<uint16_t>{1528});
+    EXPECT_TRUE(session.peer().received()[0].body.empty());
+    // A result page on show redraws itself: a second result opens no other.
+    ::common::Events::GameDispatcher::sendNotify("evt_show_ui_303");
+    auto result = ctrl->resultView();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(ctrl->isShowResult);
+    ::common::Events::GameDispatcher::sendNotify("evt_show_ui_303");
+    EXPECT_EQ(ctrl->resultView(), result);
+    // Without the fairies there is no exchange page, and nothing breaks.
+    ::common::Events::GameDispatcher::sendNotify("evt_show_ui_307");
+    EXPECT_FALSE(ctrl->changeView());
+    ctrl.reset();
+}
+
+}  // namespace
