@@ -11,35 +11,57 @@ function(velmora_feature name)
   if(NOT sources)
     message(FATAL_ERROR "velmora_feature(${name}): features/${name}/ has no sources")
   endif()
-  # The fuzz build instruments only what the entries run (cmake/FuzzReaders.cmake),
-  # as velmora_library() does for the folders.
-  set(plain)
   if(VELMORA_FUZZ)
-    velmora_fuzz_split_sources(sources plain)
-  endif()
-  add_library(velmora_feature_${name} STATIC)
-  if(sources)
-    velmora_fast_sources(velmora_feature_${name} ${sources})
+    velmora_fuzz_feature(${name} ${sources} DEPS ${ARG_DEPS})
   else()
-    set(sources ${PROJECT_BINARY_DIR}/empty_feature_${name}.cpp)
-    file(WRITE ${sources} "")
-    target_sources(velmora_feature_${name} PRIVATE ${sources})
-  endif()
-  target_link_libraries(velmora_feature_${name} PUBLIC velmora_options ${ARG_DEPS})
-  if(VELMORA_FUZZ AND plain)
-    add_library(velmora_feature_${name}_plain STATIC)
-    set_target_properties(velmora_feature_${name}_plain PROPERTIES VELMORA_PLAIN ON)
-    # In the batches of the normal build: a feature's sources are known to share those.
-    set(VELMORA_UNITY_BATCH 10)
-    velmora_fast_sources(velmora_feature_${name}_plain ${plain} PCH plain)
-    target_link_libraries(velmora_feature_${name}_plain PUBLIC velmora_options ${ARG_DEPS} velmora_feature_${name})
-    target_link_libraries(velmora_feature_${name} PUBLIC velmora_feature_${name}_plain)
+    add_library(velmora_feature_${name} STATIC)
+    velmora_fast_sources(velmora_feature_${name} ${sources})
+    target_link_libraries(velmora_feature_${name} PUBLIC velmora_options ${ARG_DEPS})
   endif()
   set_property(GLOBAL APPEND PROPERTY VELMORA_FEATURES ${name})
   if(ARG_SAMPLE_BUNDLE)
     set_property(GLOBAL APPEND PROPERTY VELMORA_FEATURES_WITH_BUNDLE ${name})
   endif()
 endfunction()
+
+# The fuzz build instruments only what the entries run (cmake/FuzzReaders.cmake),
+# as velmora_library() does for the folders, but compiles every feature's sources
+# into two libraries, velmora_features_fuzz (instrumented) and
+# velmora_features_plain, in batches across features: most of a small feature's
+# compiler call went on the headers it shares with the others.
+# velmora_feature_<name> is an interface library naming them.
+function(velmora_fuzz_feature name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set(sources ${ARG_UNPARSED_ARGUMENTS})
+  velmora_fuzz_split_sources(sources plain)
+  set_property(GLOBAL APPEND PROPERTY VELMORA_FUZZ_FEATURE_SOURCES ${sources})
+  set_property(GLOBAL APPEND PROPERTY VELMORA_FUZZ_FEATURE_PLAIN ${plain})
+  set_property(GLOBAL APPEND PROPERTY VELMORA_FUZZ_FEATURE_DEPS ${ARG_DEPS})
+  add_library(velmora_feature_${name} INTERFACE)
+  target_link_libraries(velmora_feature_${name} INTERFACE velmora_features_fuzz)
+endfunction()
+
+function(velmora_fuzz_feature_libraries)
+  get_property(sources GLOBAL PROPERTY VELMORA_FUZZ_FEATURE_SOURCES)
+  get_property(plain GLOBAL PROPERTY VELMORA_FUZZ_FEATURE_PLAIN)
+  get_property(deps GLOBAL PROPERTY VELMORA_FUZZ_FEATURE_DEPS)
+  list(REMOVE_DUPLICATES deps)
+  list(FILTER deps EXCLUDE REGEX "^velmora_feature_")
+  add_library(velmora_features_fuzz STATIC)
+  velmora_fast_sources(velmora_features_fuzz ${sources})
+  target_link_libraries(velmora_features_fuzz PUBLIC velmora_options ${deps})
+  if(plain)
+    add_library(velmora_features_plain STATIC)
+    set_target_properties(velmora_features_plain PROPERTIES VELMORA_PLAIN ON)
+    velmora_fast_sources(velmora_features_plain ${plain} PCH plain)
+    # Plain and instrumented halves call each other: a cycle of static libraries.
+    target_link_libraries(velmora_features_plain PUBLIC velmora_options ${deps} velmora_features_fuzz)
+    target_link_libraries(velmora_features_fuzz PUBLIC velmora_features_plain)
+  endif()
+endfunction()
+if(VELMORA_FUZZ)
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL velmora_fuzz_feature_libraries)
+endif()
 
 # The game and the test support are defined after the features, so the features'
 # executables are made once the whole tree has been read.

@@ -169,11 +169,9 @@ velmora_fuzz_target(ui_css)
 velmora_fuzz_target(ui_layout)
 velmora_fuzz_target(server_messages)
 # The start-up files, map files, settings, notices, JSON descriptors and the local server.
-foreach(entry settings notice asset_json map start_movie update_loading server_data)
+foreach(entry settings notice asset_json map start_movie update_loading server_data web_service)
   velmora_fuzz_target(${entry})
 endforeach()
-velmora_fuzz_target(web_service PENDING
-  "after 80 to 120 s of requests one answer does not come within 8 s (no single input repeats it)")
 
 # Builds the executable and every entry's name for it.
 get_property(fuzz_links GLOBAL PROPERTY VELMORA_FUZZ_LINKS)

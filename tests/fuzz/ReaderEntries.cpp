@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -561,19 +563,43 @@ std::optional<size_t> contentLength(const std::string& head) {
     return std::nullopt;
 }
 
+// Whether the socket is ready for the events before the deadline. A signal
+// (libFuzzer's timer, every few seconds) only resumes the wait: a wait it cut
+// short was once reported as an answer that never came.
+bool readyBefore(int fd, short events, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return false;
+        pollfd p{fd, events, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(left));
+        if (ready > 0) return true;
+        if (ready < 0 && errno != EINTR) fail("web_service", std::string("poll: ") + std::strerror(errno));
+    }
+}
+
 // One request on a connection of its own; the answer up to the end its head
-// gives, or to the connection's end. (The service drops a request whose sender
-// has half-closed, so the connection stays open until the answer is in.)
+// gives, or to the connection's end, within 8 s. (The service drops a request
+// whose sender has half-closed, so the connection stays open until the answer is in.)
 std::string exchange(int port, const std::string& request) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) fail("web_service", "no socket");
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     a.sin_port = htons(static_cast<uint16_t>(port));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) fail("web_service", "cannot connect");
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        // Interrupted by a signal, the connection still goes on.
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (errno != EINTR || !readyBefore(fd, POLLOUT, deadline) ||
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+            fail("web_service", "cannot connect");
+    }
     for (size_t sent = 0; sent < request.size();) {
         ssize_t n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         sent += static_cast<size_t>(n);
     }
@@ -584,9 +610,9 @@ std::string exchange(int port, const std::string& request) {
             auto length = contentLength(answer.substr(0, head + 2));
             if (length && answer.size() >= head + 4 + *length) break;
         }
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 8000) <= 0) fail("web_service", "no answer within 8 s");
+        if (!readyBefore(fd, POLLIN, deadline)) fail("web_service", "no answer within 8 s");
         ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         answer.append(buf, static_cast<size_t>(n));
     }

@@ -509,6 +509,11 @@ def server_messages():
     # Award lists (1298, 1299, 1523): two rows of one id with the largest count, merged into one total.
     for cmd in (1298, 1299, 1523):
         write_regression("server_messages", "award_%d_count_overflow" % cmd, struct.pack(">HB", cmd, 3) + b"\x03" * 200)
+    # Copy results (2003) of 2,047 item rows each, every row an icon once the window has its layout
+    # (after the first messages): scalars and rows all 0, no level or hero rows.
+    rows = 2047
+    result = struct.pack(">HB", 2003, 2) + bytes(12) + b"\x00\x00\x06" + struct.pack(">H", rows) + bytes(2 * rows) + bytes(5)
+    write_regression("server_messages", "copy_2003_many_rewards", result * 6)
 
 if __name__ == "__main__":
     main()

@@ -2,8 +2,10 @@
 // draws from its table record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/text/TextField.h"
 #include "features/copy/GameBase/MinorFight/view/ui/GoodsIcon.h"
@@ -14,6 +16,7 @@
 #include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
 #include "tests/features/copy/support/Find.h"
 #include "tests/features/copy/support/ResultEnv.h"
+#include "tests/support/LogLines.h"
 
 using namespace copytest;
 using GameBase::MinorFight::view::ui::GoodsIcon;
@@ -27,6 +30,13 @@ namespace {
 Value entries(int32_t id, int count, int32_t num = 1) {
     runtime::Array list;
     for (int i = 0; i < count; ++i) list.push_back(Value::object({{"id", Value(id)}, {"num", Value(num)}}));
+    return Value::array(std::move(list));
+}
+
+// Entries numbered 1, 2, ... in their count, to tell which ones were shown.
+Value numbered(int32_t id, int count) {
+    runtime::Array list;
+    for (int i = 0; i < count; ++i) list.push_back(Value::object({{"id", Value(id)}, {"num", Value(i + 1)}}));
     return Value::array(std::move(list));
 }
 
@@ -84,6 +94,47 @@ TEST_F(RewardIcons, ShorterListsDetachIconsAndKeepThemForLater) {
     EXPECT_EQ(line->icons()[1]->x(), 100);
     EXPECT_EQ(line->icons()[1]->parent(), line.get());
     line->dispose();
+}
+
+TEST_F(RewardIcons, LongListsShowTheFirstIconsAndLogTheRestOnce) {
+    std::vector<std::string> log;
+    testsupport::logLinesTo(log);
+    constexpr int cap = static_cast<int>(IconBar::MAX_ICONS);
+    struct Case {
+        int heroes, goods;
+        int heroesShown, goodsShown;
+    };
+    for (const Case& c : {Case{cap - 80, 80, cap - 80, 80}, Case{150, 3000, 150, cap - 150}, Case{0, 5000, 0, cap},
+                          Case{cap + 50, 10, cap, 0}}) {
+        SCOPED_TRACE(std::to_string(c.heroes) + " heroes, " + std::to_string(c.goods) + " items");
+        log.clear();
+        auto bar = std::make_shared<IconBar>();
+        bar->showIcons(numbered(KNIGHT, c.heroes), numbered(SWORD, c.goods));
+        const int shown = c.heroesShown + c.goodsShown;
+        ASSERT_EQ(bar->icons().size(), static_cast<size_t>(shown));
+        EXPECT_EQ(bar->numChildren(), shown);
+        for (int i = 0; i < shown; ++i) {
+            const auto* hero = dynamic_cast<MercIcon*>(bar->icons()[i].get());
+            const auto* item = dynamic_cast<GoodsIcon*>(bar->icons()[i].get());
+            ASSERT_EQ(hero != nullptr, i < c.heroesShown) << i;
+            const Value& entry = hero ? hero->merc() : item->goodsInfo();
+            EXPECT_EQ(entry.get("num").toInt(), hero ? i + 1 : i - c.heroesShown + 1) << i;
+        }
+        const auto& last = bar->icons().back();
+        EXPECT_EQ(last->y(), static_cast<double>((shown - 1) / 4) * IconBar::ICON_SIZE);
+        const auto dropped = std::count_if(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("[IconBar]") != std::string::npos;
+        });
+        const bool cut = shown < c.heroes + c.goods;
+        EXPECT_EQ(dropped, cut ? 1 : 0);
+        if (cut) {
+            const std::string given = std::to_string(c.heroes + c.goods);
+            EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+                return line.find("[IconBar] " + given + " rewards") != std::string::npos;
+            }));
+        }
+        bar->dispose();
+    }
 }
 
 TEST_F(RewardIcons, IconsDrawTheirRecords) {

@@ -1,7 +1,8 @@
 #pragma once
 // A grid of reward icons, four a line: the heroes first, then the items. Icons
 // are kept by position for reuse: a shorter list detaches the extra ones, a
-// longer one attaches them again.
+// longer one attaches them again. At most MAX_ICONS are shown.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@ namespace GameBase::MinorFight::view::ui {
 class IconBar : public GameBase::WindowMgr::view::BaseView {
 public:
     static constexpr int32_t ICON_SIZE = 98;
+    // Far above any real reward list: the lists come from the server, and each
+    // icon builds a whole layout. Entries past it are dropped with one log line.
+    static constexpr size_t MAX_ICONS = 200;
 
     IconBar();
 
@@ -34,6 +38,7 @@ private:
 
     runtime::Value _mercs = runtime::Value::null();
     runtime::Value _goods = runtime::Value::null();
+    size_t _shown = 0;
     int32_t _numPerLine = 4;
     std::vector<std::shared_ptr<engine::display::DisplayObject>> _icons;
 };
