@@ -52,10 +52,16 @@ std::shared_ptr<Socket::loginCmd::SCMD101> roleOf(const runtime::Value& v) {
     return role;
 }
 
-std::vector<uint8_t> replyFrame(const runtime::Value& reply, const std::string& where) {
+// Times relative to the clock are checked against its reading while the data is read.
+AnswerClock loadClock() { return AnswerClock{wallSeconds()}; }
+
+ReplyFrame replyFrame(const runtime::Value& reply, const std::string& where) {
     int32_t id = idOf(reply.get("id"), where + ".id");
     try {
-        return frameOf(id, messageFor(id, reply.get("body")));
+        AnswerClock clock = loadClock();
+        auto message = messageFor(id, reply.get("body"), &clock);
+        if (clock.used) return ReplyFrame{{}, id, reply.get("body")};
+        return ReplyFrame{frameOf(id, message), id, runtime::Value()};
     } catch (const std::exception& e) {
         throw std::runtime_error(where + ": " + e.what());
     }
@@ -65,14 +71,16 @@ constexpr int32_t HERO_LIST = 1500;
 constexpr int32_t BATTLE_RECORD = 2100;
 
 // A reply list's frames; the first hero list among them goes to `heroes` when it is empty.
-std::vector<std::vector<uint8_t>> repliesOf(const runtime::Value& replies, const std::string& where,
-                                            std::shared_ptr<Socket::yinglingCmd::SCMD1500>& heroes) {
-    std::vector<std::vector<uint8_t>> frames;
+ReplyFrames repliesOf(const runtime::Value& replies, const std::string& where,
+                      std::shared_ptr<Socket::yinglingCmd::SCMD1500>& heroes) {
+    ReplyFrames frames;
     for (size_t r = 0; r < replies.length(); ++r) {
         frames.push_back(replyFrame(replies.at(r), where + ".replies[" + std::to_string(r) + "]"));
-        if (replies.at(r).get("id").toNumber() == HERO_LIST && !heroes)
+        if (replies.at(r).get("id").toNumber() == HERO_LIST && !heroes) {
+            AnswerClock clock = loadClock();
             heroes = std::dynamic_pointer_cast<Socket::yinglingCmd::SCMD1500>(
-                messageFor(HERO_LIST, replies.at(r).get("body")));
+                messageFor(HERO_LIST, replies.at(r).get("body"), &clock));
+        }
     }
     return frames;
 }
@@ -166,6 +174,12 @@ void loadAnswers(GameData& data, const fs::path& file, AnsweredIn& answeredIn) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> ReplyFrame::at(uint32_t now) const {
+    if (!timed()) return bytes;
+    AnswerClock clock{now};
+    return frameOf(id, messageFor(id, timedBody, &clock));
+}
 
 GameData GameData::load(const std::string& dataFolder) {
     GameData data;

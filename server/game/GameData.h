@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "net/Socket/loginCmd/SCMD101.h"
+#include "platform/runtime/lang/Value.h"
 
 namespace Socket::yinglingCmd {
 class SCMD1500;
@@ -35,6 +36,18 @@ struct AccountData {
     std::shared_ptr<Socket::loginCmd::SCMD101> role;  // null: no role yet
 };
 
+// One reply of the data: its frame, or, for a reply with times relative to the
+// server's clock (MessageData.h), what it is made from at each answer.
+struct ReplyFrame {
+    std::vector<uint8_t> bytes;
+    int32_t id = 0;
+    runtime::Value timedBody;
+    bool timed() const { return !timedBody.isUndefined(); }
+    // The frame to send when the clock reads `now`.
+    std::vector<uint8_t> at(uint32_t now) const;
+};
+using ReplyFrames = std::vector<ReplyFrame>;
+
 struct GameData {
     static constexpr const char* FOLDER = "game";
     static constexpr const char* ACCOUNTS_FILE = "accounts.json";
@@ -50,17 +63,17 @@ struct GameData {
     std::shared_ptr<Socket::loginCmd::SCMD101> newRole;
     // What a role created here is answered instead of the shared answers (a new
     // role's money, VIP standing and heroes), and its hero list.
-    std::map<int32_t, std::vector<std::vector<uint8_t>>> newRoleAnswers;
+    std::map<int32_t, ReplyFrames> newRoleAnswers;
     std::shared_ptr<Socket::yinglingCmd::SCMD1500> newRoleHeroes;
     // Accounts not listed get ids from here on.
     int32_t firstNewUserId = 1000000;
     // Frames answering each request id, in order.
-    std::map<int32_t, std::vector<std::vector<uint8_t>>> answers;
+    std::map<int32_t, ReplyFrames> answers;
     // Frames pushed just before the answer to a request id ("pushedBefore": the
     // same form as "answers"; a request may have both, in different files).
-    std::map<int32_t, std::vector<std::vector<uint8_t>>> pushedBefore;
+    std::map<int32_t, ReplyFrames> pushedBefore;
     // Frames sent after the role data.
-    std::vector<std::vector<uint8_t>> afterRoleData;
+    ReplyFrames afterRoleData;
     // The heroes of the hero list answer (1500), where line-up changes start from.
     std::shared_ptr<Socket::yinglingCmd::SCMD1500> heroes;
     // The battle records among the answers (2100), which battle requests choose from.

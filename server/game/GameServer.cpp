@@ -128,10 +128,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onHeroLock);
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
-    mWallClock = [] {
-        auto now = std::chrono::system_clock::now().time_since_epoch();
-        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count());
-    };
+    mWallClock = wallSeconds;
 }
 
 GameServer::~GameServer() { stop(); }
@@ -232,17 +229,17 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
     try {
         if (auto p = mData.pushedBefore.find(id); p != mData.pushedBefore.end() && !session.account.empty()) {
             log(session.name() + ": frames pushed with request " + std::to_string(id));
-            for (const auto& frame : p->second) send(session, frame);
+            for (const auto& frame : p->second) send(session, frame.at(mWallClock()));
         }
         const auto* own = newRoleAnswer(session, id);
         if (auto h = mHandlers.find(id); h != mHandlers.end()) {
             h->second(session, request.get());
         } else if (own) {
             log(session.name() + ": request " + std::to_string(id) + " answered from the new role's data");
-            for (const auto& frame : *own) send(session, frame);
+            for (const auto& frame : *own) send(session, frame.at(mWallClock()));
         } else if (auto a = mData.answers.find(id); a != mData.answers.end()) {
             log(session.name() + ": request " + std::to_string(id) + " answered from the data folder");
-            for (const auto& frame : a->second) send(session, frame);
+            for (const auto& frame : a->second) send(session, frame.at(mWallClock()));
         } else {
             log(session.name() + ": request " + std::to_string(id) + " has no answer here");
             if (session.unanswered.insert(id).second)
@@ -344,7 +341,7 @@ void GameServer::sendRoleData(Session& session) {
     auto time = std::make_shared<Socket::loginCmd::SCMD105>();
     time->a_time = mWallClock();
     send(session, frameOf(time));
-    for (const auto& frame : mData.afterRoleData) send(session, frame);
+    for (const auto& frame : mData.afterRoleData) send(session, frame.at(mWallClock()));
     log(session.name() + ": role data of " + textOf(entry.role->a_userName) + " sent");
 }
 
@@ -377,7 +374,7 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
     send(session, frameOf(reply));
 }
 
-const std::vector<std::vector<uint8_t>>* GameServer::newRoleAnswer(const Session& session, int32_t id) const {
+const ReplyFrames* GameServer::newRoleAnswer(const Session& session, int32_t id) const {
     auto account = mData.accounts.find(session.account);
     if (account == mData.accounts.end() || !account->second.createdHere) return nullptr;
     auto own = mData.newRoleAnswers.find(id);

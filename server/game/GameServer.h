@@ -143,7 +143,7 @@ private:
     void onHeroSwap(Session& session, const Socket::yinglingCmd::CCMD1535& request);
     void onHeroLock(Session& session, const Socket::yinglingCmd::CCMD1548& request);
     // The new role's answer to a request, for a role created here; null otherwise.
-    const std::vector<std::vector<uint8_t>>* newRoleAnswer(const Session& session, int32_t id) const;
+    const ReplyFrames* newRoleAnswer(const Session& session, int32_t id) const;
     // The account's heroes for this run, first copied from the hero list answer
     // (the new role's, for a role created here).
     std::shared_ptr<Socket::yinglingCmd::SCMD1500> lineUpOf(const Session& session);

@@ -63,6 +63,7 @@
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
 #include "server/game/GameData.h"
+#include "server/game/MessageData.h"
 #include "server/web/WebService.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Seams/Seam.h"
@@ -692,7 +693,10 @@ bool serverData(const uint8_t* data, size_t size) {
         return false;
     std::vector<uint8_t> stream = {0};
     size_t frames = 0;
-    auto add = [&](const std::vector<uint8_t>& frame) {
+    // Replies timed from the clock are made as an answer makes them.
+    const uint32_t now = server::game::wallSeconds();
+    auto add = [&](const server::game::ReplyFrame& reply) {
+        const std::vector<uint8_t> frame = reply.at(now);
         stream.insert(stream.end(), frame.begin(), frame.end());
         ++frames;
     };

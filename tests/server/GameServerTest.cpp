@@ -35,6 +35,7 @@
 #include "net/Socket/minorFightCmd/CCMD2101.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/smshop/SCMD1233.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/sysCmd/SCMD9011.h"
@@ -70,6 +71,7 @@
 #include "platform/runtime/utils/Clock.h"
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
+#include "server/game/MessageData.h"
 #include "server/web/WebService.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
@@ -771,6 +773,53 @@ TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData
     ASSERT_GE(got.size(), 2u);
     EXPECT_EQ(got[got.size() - 2].id, 1233);
     EXPECT_EQ(got.back().id, 2003);
+    // Its end is written two hours after the server's clock as it answers.
+    auto offerEnd = [this] {
+        auto offer = lastOf<Socket::smshop::SCMD1233>(1233);
+        return offer && offer->a_smGoods.size() == 1 ? int64_t(offer->a_smGoods[0]->i_lastTimes->value) : int64_t(-1);
+    };
+    EXPECT_EQ(offerEnd(), int64_t(kNow) + 7200);
+    server->setWallClock([] { return kNow + 600; });
+    auto again = std::make_shared<Socket::minorFightCmd::CCMD2003>();
+    again->a_copyId = Int16(101);
+    ASSERT_TRUE(ask<Socket::minorFightCmd::SCMD2003>(2003, again, 2003));
+    EXPECT_EQ(offerEnd(), int64_t(kNow) + 600 + 7200);
+}
+
+// Times written relative to the clock: the forms it takes and those it refuses.
+TEST(GameDataTest, TimesFromTheClockAreMadeAtEachAnswer) {
+    struct Case {
+        const char* value;
+        int64_t offset;  // from the clock; INT64_MIN: refused
+    };
+    const Case cases[] = {{"\"now\"", 0},         {"\"now+90\"", 90},      {"\"now-90\"", -90},
+                          {"\"now+\"", INT64_MIN}, {"\"now*2\"", INT64_MIN}, {"\"now+1e3\"", INT64_MIN},
+                          {"\"now+999999999999\"", INT64_MIN}, {"\"soon\"", INT64_MIN}};
+    for (const Case& c : cases) {
+        testsupport::TempDir dir;
+        std::filesystem::create_directories(dir.path() + "/game");
+        std::filesystem::copy_file(kData + "/game/accounts.json", dir.path() + "/game/accounts.json");
+        std::ofstream(dir.path() + "/game/answers.json")
+            << R"({"answers": [{"request": 2500, "replies": [{"id": 2500}, {"id": 2500, "body": {"b_gold": )" << c.value
+            << "}}]}]}";
+        try {
+            GameData data = GameData::load(dir.path());
+            ASSERT_NE(c.offset, INT64_MIN) << c.value << " was accepted";
+            const auto& replies = data.answers.at(2500);
+            ASSERT_EQ(replies.size(), 2u);
+            EXPECT_FALSE(replies[0].timed());
+            ASSERT_TRUE(replies[1].timed()) << c.value;
+            for (uint32_t now : {kNow, kNow + 3600}) {
+                std::vector<uint8_t> frame = replies[1].at(now);
+                auto expected = std::make_shared<Socket::economyCmd::SCMD2500>();
+                expected->b_gold = static_cast<uint32_t>(int64_t(now) + c.offset);
+                EXPECT_EQ(frame, server::game::frameOf(expected)) << c.value << " at " << now;
+            }
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(c.offset, INT64_MIN) << c.value << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("b_gold"), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "tests/support/FakeTexture.h"
+#include "ui/common/uiComponents/manager/CreatePanel.h"
 
 namespace {
 
@@ -118,6 +119,30 @@ TEST(SampleBundleTest, PicturesAtlasAndFontAreAcceptedByTheEngine) {
                                   fontXml.get());
     EXPECT_EQ(font.name(), "QV_Font");
     for (char c : std::string("Az09!?")) EXPECT_TRUE(font.getChar(c)) << c;
+}
+
+// The bitmap font draws no line into a label lower than its line height, so
+// such a label stays blank whatever text it is given.
+TEST(SampleBundleTest, EveryLayoutLabelHoldsALineOfItsFont) {
+    using common::uiComponents::manager::CreatePanel;
+    auto fontXml = runtime::XML::parse(readFile("Assets/font/QV_Font.fnt"));
+    engine::text::BitmapFont font(std::make_shared<testdisplay::FakeTexture>(512, 512), fontXml.get());
+    ASSERT_GT(font.lineHeight(), 0);
+    int labels = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kBundle + "/Assets/Ui")) {
+        if (entry.path().extension() != ".ui") continue;
+        const std::string rel = fs::relative(entry.path(), kBundle).generic_string();
+        auto layout = CreatePanel::parse(bytesOf(rel));
+        for (const pugi::xpath_node& found : layout->root().select_nodes(".//component[@type='Label']")) {
+            const pugi::xml_node label = found.node();
+            if (std::string(label.attribute("font").value()).find("Custom_") != std::string::npos) continue;
+            ++labels;
+            const double size = CreatePanel::fontSizeOf(label.attribute("size").as_int());
+            EXPECT_LE(font.lineHeight() * size / font.size(), label.attribute("height").as_double())
+                << rel << ": label " << label.attribute("name").value();
+        }
+    }
+    EXPECT_GT(labels, 100);
 }
 
 // The spinner is played frame by frame from its atlas: every frame is larger than a

@@ -288,4 +288,47 @@ BitmapFontFiles drawBitmapFont(const std::string& face, const NeededChars& chars
     return {png(sheet), text};
 }
 
+namespace {
+
+// `colour` laid over the pixel at `coverage` (0-255).
+void blend(BitmapData& bitmap, int32_t x, int32_t y, uint32_t colour, uint8_t coverage) {
+    if (x < 0 || y < 0 || x >= bitmap.width() || y >= bitmap.height() || coverage == 0) return;
+    const uint32_t under = bitmap.getPixel32(x, y);
+    const double t = coverage / 255.0;
+    const uint32_t mixed = mix(under, colour | 0xFF000000, t);
+    const uint32_t alpha = std::max(under >> 24, static_cast<uint32_t>(coverage));
+    bitmap.setPixel32(x, y, (mixed & 0x00FFFFFF) | alpha << 24);
+}
+
+}  // namespace
+
+void drawCaption(BitmapData& bitmap, runtime::FontEngine& fonts, const std::string& family, const std::string& text,
+                 const Rectangle& box, int size, uint32_t colour, uint32_t shade) {
+    const std::u32string chars = runtime::utf8ToCodePoints(text);
+    for (; size > 6; --size) {
+        const runtime::TextFormat format(family, size);
+        double width = 0;
+        for (char32_t c : chars) width += fonts.advance(c, format);
+        if (width <= box.width || size == 7) break;
+    }
+    const runtime::TextFormat format(family, size);
+    for (char32_t c : chars)
+        if (!fonts.hasGlyph(c, format))
+            throw std::runtime_error("the font " + family + " has no glyph for \"" +
+                                     runtime::codePointsToUtf8(std::u32string(1, c)) + "\" of " + text);
+    double width = 0;
+    for (char32_t c : chars) width += fonts.advance(c, format);
+    const runtime::FontMetrics m = fonts.metrics(format);
+    const double baseline = box.y + (box.height - (m.ascent + m.descent)) / 2 + m.ascent;
+    for (const auto& [ink, dx] : {std::pair{shade, 1}, std::pair{colour, 0}}) {
+        double pen = box.x + (box.width - width) / 2 + dx;
+        for (char32_t c : chars) {
+            fonts.render(c, format, pen, baseline + dx, [&, ink = ink](int32_t x, int32_t y, uint8_t coverage) {
+                blend(bitmap, x, y, ink, coverage);
+            });
+            pen += fonts.advance(c, format);
+        }
+    }
+}
+
 }  // namespace samplebundle

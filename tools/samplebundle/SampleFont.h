@@ -40,4 +40,10 @@ struct BitmapFontFiles {
 BitmapFontFiles drawBitmapFont(const std::string& face, const NeededChars& chars, runtime::FontEngine& fonts,
                                const std::string& family, int size);
 
+// Draws `text` (UTF-8) with `fonts` in `family`, centred in `box`, at the
+// largest pixel size up to `size` whose line fits the box's width, over a
+// one-pixel shade. Throws std::runtime_error for a character the fonts lack.
+void drawCaption(BitmapData& bitmap, runtime::FontEngine& fonts, const std::string& family, const std::string& text,
+                 const Rectangle& box, int size, uint32_t colour, uint32_t shade);
+
 }  // namespace samplebundle

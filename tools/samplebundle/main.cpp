@@ -72,11 +72,11 @@ Bytes versionMap(const std::map<std::string, Value>& entries) {
     return bytesOf(b);
 }
 
-// The text table: number -> {id, name}, from "number<TAB>text" lines.
-Bytes textTable(const fs::path& source) {
+// The texts of "number<TAB>text" lines by number.
+std::map<int32_t, std::string> readTexts(const fs::path& source) {
     std::ifstream in(source, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + source.string());
-    auto dict = std::make_shared<runtime::Dictionary>();
+    std::map<int32_t, std::string> texts;
     std::string line;
     int lineNumber = 0;
     std::map<long, int> firstLine;
@@ -95,8 +95,16 @@ Bytes textTable(const fs::path& source) {
             throw std::runtime_error(source.string() + ":" + std::to_string(lineNumber) + ": text " +
                                      std::to_string(id) + " again (first on line " +
                                      std::to_string(firstLine[id]) + ")");
-        dict->set(Value(static_cast<int32_t>(id)), Value::object({{"id", static_cast<int32_t>(id)}, {"name", text}}));
+        texts[static_cast<int32_t>(id)] = text;
     }
+    return texts;
+}
+
+// The text table: number -> {id, name}.
+Bytes textTable(const fs::path& source) {
+    auto dict = std::make_shared<runtime::Dictionary>();
+    for (const auto& [id, text] : readTexts(source))
+        dict->set(Value(id), Value::object({{"id", id}, {"name", text}}));
     runtime::ByteArray b;
     runtime::writeObject(b, Value(dict));
     return bytesOf(b);
@@ -283,8 +291,37 @@ void copyFlagPictures(BitmapData& atlas, std::vector<Region>& regions) {
     badge(atlas, gold, 0xFFFFF0B0, 0xFFD0A030, 3);
 }
 
-// The "main" atlas: the home page's feature buttons and icons.
-Files mainAtlas() {
+// A caption on a dark band across a round button, `from` of its height down,
+// so the button reads as what it opens.
+void captionBand(BitmapData& atlas, runtime::FontEngine& fonts, const Rectangle& r, double from,
+                 const std::string& text) {
+    const double top = r.y + r.height * from, high = r.height * 0.24, inset = r.width * 0.1;
+    const Rectangle band(r.x + inset, top, r.width - 2 * inset, high);
+    for (int y = 0; y < static_cast<int>(band.height); ++y)
+        for (int x = 0; x < static_cast<int>(band.width); ++x) {
+            const int px = static_cast<int>(band.x) + x, py = static_cast<int>(band.y) + y;
+            const uint32_t under = atlas.getPixel32(px, py);
+            if (under >> 24) atlas.setPixel32(px, py, mix(under, 0xFF181008, 0.7));
+        }
+    drawCaption(atlas, fonts, "Verdana", text, Rectangle(band.x + 2, band.y, band.width - 4, band.height),
+                static_cast<int>(high) - 4, 0xFFFFF4D8, 0xFF000000);
+}
+
+// The "main" atlas: the home page's feature buttons and icons, captioned with
+// the names of the features they open (`texts`: the text table).
+Files mainAtlas(const std::map<int32_t, std::string>& texts) {
+    runtime::FreeTypeFontEngine fonts;
+    if (!fonts.usable()) throw std::runtime_error("no device font found (scripts/install-deps installs them)");
+    auto text = [&](int32_t id) {
+        auto found = texts.find(id);
+        if (found == texts.end()) throw std::runtime_error("lang.tsv has no text " + std::to_string(id));
+        return found->second;
+    };
+    // The feature buttons' names, in the order of `features` (the village's is a literal of its own).
+    const std::string names[] = {text(397), text(398), text(399), text(1041), text(400), text(401),
+                                 text(402), text(403), text(404), text(405), text(1707), "勇者村与地下城"};
+    const char* iconNames[] = {"Mail",  "Daily", "Invest", "Goals",  "Ranks", "Titles", "Shop",  "Gifts",
+                               "Bonus", "Top-up", "Boss", "World", "Guild", "War",    "Team",  "Event"};
     const char* features[] = {"mainpage_icon_sj", "mainpage_icon_hc",    "mainpage_icon_zb",   "mainpage_icon_bs",
                               "mainpage_icon_hz", "mainpage_icon_mj",    "mainpage_icon_jl",   "mainpage_icon_cl",
                               "mainpage_icon_sjiao", "mainpage_icon_fairy", "mainpage_icon_zh", "mainpage_icon_vill"};
@@ -300,6 +337,8 @@ Files mainAtlas() {
         Rectangle r((i % 4) * 96, (i / 4) * 96, 96, 96);
         regions.push_back({features[i], r});
         badge(atlas, r, 0xFFE0B050, colours[i], i);
+        // Above the lock a locked feature's button shows in its lower corner.
+        captionBand(atlas, fonts, r, 0.4, names[i]);
     }
     const Rectangle lock(384, 0, 32, 32);
     regions.push_back({"mainpage_icon_sl", lock});
@@ -311,6 +350,7 @@ Files mainAtlas() {
         Rectangle r((i % 8) * 64, 384 + (i / 8) * 64, 64, 64);
         regions.push_back({icons[i], r});
         badge(atlas, r, 0xFFF0D080, colours[(i * 5) % 12], i + 1);
+        captionBand(atlas, fonts, r, 0.6, iconNames[i]);
     }
     const Rectangle task(0, 288, 256, 32), arrow(256, 288, 32, 16), bubble(288, 288, 32, 32), pointer(320, 288, 16, 10),
         mateTip(336, 288, 96, 24);
@@ -781,7 +821,7 @@ Files assets(const fs::path& source, const NeededChars& chars) {
     addFiles(files, battleAssets(source), "shared bundle");
     addFiles(files, roleCreationAssets(source), "shared bundle");
     addFiles(files, uiAtlas(), "shared bundle");
-    addFiles(files, mainAtlas(), "shared bundle");
+    addFiles(files, mainAtlas(readTexts(source / "lang.tsv")), "shared bundle");
     addFiles(files, portraits(), "shared bundle");
     addFiles(files, ringEffect("Assets/Effects/ui/main/ear_l", 0xFFF0C040), "shared bundle");
     addFiles(files, ringEffect("Assets/Ui/main/effect/open", 0xFFFFF0A0), "shared bundle");

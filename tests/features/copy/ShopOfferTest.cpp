@@ -72,6 +72,13 @@ protected:
         auto* field = findNamed<engine::text::TextField>(offer.get(), name);
         return field ? field->text() : "<none>";
     }
+    // The width of a text in the font and size of a label.
+    static double measured(const engine::text::TextField& like, const std::string& text) {
+        auto probe = std::make_shared<engine::text::TextField>(static_cast<int32_t>(like.width()),
+                                                               static_cast<int32_t>(like.height()), text,
+                                                               like.fontName(), like.fontSize());
+        return probe->textBounds().width;
+    }
     static void frame() { common::Time::TimerManage::getInstance().newFrameHandler(1.0 / 30); }
     // Presses a button of the newest alert.
     void answerAlert(const std::string& button) {
@@ -94,12 +101,19 @@ TEST_F(ShopOffer, AGoodSetBeforeTheLayoutIsDrawnWhenItArrives) {
     EXPECT_EQ(text("_N_lbl_yj_1"), "was 80");
     EXPECT_EQ(text("_N_btn_gm"), "Buy");
     EXPECT_TRUE(offer->counting());
-    // The old price follows the price; its strike line starts 19 units into it.
+    // The old price follows the price; its strike line covers the old figure
+    // to its end and leaves the word before it clear.
     auto* price = findNamed<engine::text::TextField>(offer.get(), "_N_lbl_jg_1");
     auto* oldPrice = findNamed<engine::text::TextField>(offer.get(), "_N_lbl_yj_1");
     ASSERT_NE(offer->strikeLine(), nullptr);
     EXPECT_EQ(oldPrice->x(), price->x() + price->textBounds().width);
-    EXPECT_EQ(offer->strikeLine()->x(), oldPrice->x() + 19);
+    const runtime::Rectangle whole = oldPrice->textBounds();
+    const double figureWidth = measured(*oldPrice, "80");
+    const double wordEnd = measured(*oldPrice, "was");
+    ASSERT_GT(figureWidth, 0);
+    EXPECT_NEAR(offer->strikeLine()->width(), figureWidth, 0.5);
+    EXPECT_NEAR(offer->strikeLine()->x() + offer->strikeLine()->width(), oldPrice->x() + whole.x + whole.width, 0.5);
+    EXPECT_GE(offer->strikeLine()->x(), oldPrice->x() + wordEnd);
     EXPECT_EQ(offer->x(), 20);
 
     // A tap on the picture asks for the item's details.

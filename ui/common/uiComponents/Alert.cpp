@@ -34,6 +34,11 @@ constexpr int32_t BUTTON_WIDTH = 150;
 constexpr int32_t BUTTON_HEIGHT = 57;
 constexpr int32_t BUTTON_GAP = 20;
 constexpr int32_t BUTTON_BOTTOM = 30;
+constexpr double BUTTON_FONT_SIZE = 30;
+// Room left and right of a caption wider than the stock button.
+constexpr double CAPTION_MARGIN = 18;
+// Widened buttons keep this far from the alert's sides.
+constexpr double EDGE = 12;
 
 // Half of a difference, truncated then floored, as every centring here does.
 double half(double difference) { return std::floor(std::trunc(difference) / 2); }
@@ -211,16 +216,24 @@ void Alert::createBtns() {
     if (_buttonFlags & CANCEL) createButton(caption(CANCEL_LABEL_KEY, cancelLabel()), "CANCEL");
 }
 
+double Alert::buttonWidthFor(const std::string& label) {
+    auto probe = std::make_shared<engine::text::TextField>(4096, BUTTON_HEIGHT, label, FONT, BUTTON_FONT_SIZE, WHITE, true);
+    probe->setAutoSize("none");
+    const double caption = label.empty() ? 0 : std::ceil(probe->textBounds().width);
+    return std::max<double>(BUTTON_WIDTH, caption + 2 * CAPTION_MARGIN);
+}
+
 void Alert::createButton(const std::string& label, const std::string& name) {
     auto button = std::make_shared<Scale9Button>(skin(BUTTON_SKIN, runtime::Rectangle(29, 29, 1, 1)), label);
     button->setScaleWhenDown(0.9);
     button->setName(name);
-    button->setWidth(BUTTON_WIDTH);
+    _captionWidths.push_back(buttonWidthFor(label));
+    button->setWidth(_captionWidths.back());
     button->setHeight(BUTTON_HEIGHT);
     button->setFontName(FONT);
     button->setFontBold(true);
     button->setFontColor(WHITE);
-    button->setFontSize(30);
+    button->setFontSize(BUTTON_FONT_SIZE);
     Scale9Button* target = button.get();
     mSubs +=
         engine::events::onTap(*button, [this, target](engine::events::TouchEvent& e) { clickHandler(&e, target); });
@@ -258,14 +271,30 @@ void Alert::layout() {
     }
     if (_buttons.empty()) return;
     const auto& first = _buttons.front();
-    double bw = first->width(), bh = first->height();
+    double bh = first->height();
     if (_txt) {
         _txt->setWidth(std::max(_width - 40, 0));
         _txt->setHeight(std::max(_height - bh - 30, 0.0));
     }
     double n = static_cast<double>(_buttons.size());
-    double total = std::trunc(n * bw);
-    first->setX(half(_width - total - 3 * (n - 1)));
+    const double gaps = BUTTON_GAP * (n - 1);
+    // Buttons widened for their captions share what the alert leaves beside
+    // the stock ones, and their row is centred.
+    double stock = 0, wanted = 0;
+    for (size_t i = 0; i < _buttons.size(); ++i) {
+        if (_captionWidths[i] > BUTTON_WIDTH) wanted += _captionWidths[i];
+        else stock += BUTTON_WIDTH;
+    }
+    const double room = std::max(0.0, _width - 2 * EDGE - gaps - stock);
+    const double share = wanted > room && wanted > 0 ? room / wanted : 1;
+    double total = 0;
+    for (size_t i = 0; i < _buttons.size(); ++i) {
+        if (_captionWidths[i] > BUTTON_WIDTH)
+            _buttons[i]->setWidth(std::max<double>(BUTTON_WIDTH, std::floor(_captionWidths[i] * share)));
+        total += _buttons[i]->width();
+    }
+    total = std::trunc(total);
+    first->setX(wanted > 0 ? half(_width - total - gaps) : half(_width - total - 3 * (n - 1)));
     first->setY(_height - bh - BUTTON_BOTTOM);
     for (size_t i = 1; i < _buttons.size(); ++i) {
         const auto& prev = _buttons[i - 1];
@@ -275,6 +304,7 @@ void Alert::layout() {
 }
 
 void Alert::destroyBtns() {
+    _captionWidths.clear();
     while (!_buttons.empty()) {
         auto button = _buttons.front();
         _buttons.erase(_buttons.begin());

@@ -107,6 +107,8 @@ public:
 protected:
     virtual void createBackImage();
     virtual void createBtns();
+    // A button's width: the stock one, or wider for a caption that needs it.
+    static double buttonWidthFor(const std::string& label);
     virtual void createButton(const std::string& label, const std::string& name);
     virtual void clickHandler(engine::events::TouchEvent* event, Scale9Button* button);
     virtual void removeAlert(const std::string& name);
@@ -131,6 +133,8 @@ private:
     int32_t _buttonFlags = 0;
     std::shared_ptr<Scale9Image> _backImage;
     std::vector<std::shared_ptr<Scale9Button>> _buttons;
+    // The width each button's caption asks for, in the order of _buttons.
+    std::vector<double> _captionWidths;
     runtime::Subscriptions mSubs;  // last: cleared first on destruction
 };
 

@@ -7,6 +7,7 @@
 #include "core/StageManager/StageProxy.h"
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
+#include "display/text/TextField.h"
 #include "tests/ui/support/UiFixture.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Scale9Button.h"
@@ -97,6 +98,34 @@ TEST_F(AlertTest, ButtonsComeInFixedOrderAtTheirPlaces) {
         EXPECT_EQ(alert->textField()->height(), c.height - 57 - 30);
     }
     EXPECT_EQ(Alert::openAlerts().size(), cases.size()) << "no queue: every call opens one more";
+}
+
+// A caption longer than the stock button widens its button, so it stays on one
+// line; the buttons stay apart, in order and inside the alert.
+TEST_F(AlertTest, ALongCaptionWidensItsButtonToOneLine) {
+    struct Case {
+        int32_t flags, width;
+    };
+    const auto captionWidth = [](const std::string& caption) {
+        return std::make_shared<engine::text::TextField>(4096, 57, caption, "QV_Font", 30, 0xFFFFFF, true)
+            ->textBounds()
+            .width;
+    };
+    for (const Case& c : {Case{Alert::OK, 390}, Case{Alert::OK | Alert::CANCEL, 440}}) {
+        SCOPED_TRACE(c.width);
+        runtime::Value para = runtime::Value::object({{"OKLabel", "Reconnect"}, {"CancelLabel", "Leave"}});
+        auto alert = Alert::show("The connection to the server was lost.", c.flags, nullptr, false, c.width, 200, para);
+        const auto& buttons = alert->buttons();
+        ASSERT_FALSE(buttons.empty());
+        EXPECT_GT(buttons[0]->width(), 150);
+        EXPECT_GE(buttons[0]->width(), captionWidth("Reconnect") + 2) << "the caption fits on one line";
+        EXPECT_GE(buttons[0]->x(), 0);
+        EXPECT_LE(buttons.back()->x() + buttons.back()->width(), alert->width());
+        if (buttons.size() == 2) {
+            EXPECT_EQ(buttons[1]->width(), 150) << "a short caption keeps the stock width";
+            EXPECT_GE(buttons[1]->x(), buttons[0]->x() + buttons[0]->width() + 20);
+        }
+    }
 }
 
 TEST_F(AlertTest, PressedButtonClosesWithItsFlagWhileStillOpen) {

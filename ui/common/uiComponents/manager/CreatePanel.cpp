@@ -48,7 +48,6 @@ using DisplayPtr = std::shared_ptr<DisplayObject>;
 // Nested containers deeper than this are refused: a hostile file could
 // otherwise exhaust the stack.
 constexpr int MAX_DEPTH = 64;
-constexpr const char* BITMAP_FONT = "QV_Font";
 constexpr size_t MAX_TABS = 64;
 
 std::string attrText(const pugi::xml_node& node, const char* name) { return node.attribute(name).value(); }
@@ -101,8 +100,8 @@ void setButtonText(Button& button, const pugi::xml_node& node) {
     button.setFontBold(attrFlag(node, "bold"));
     button.setFontColor(attrUnsigned(node, "color"));
     button.setEnabled(attrFlag(node, "enabled"));
-    button.setFontName(BITMAP_FONT);
-    button.setFontSize(attrWhole(node, "size") + 4);
+    button.setFontName(CreatePanel::BITMAP_FONT);
+    button.setFontSize(CreatePanel::fontSizeOf(attrWhole(node, "size")));
     button.setText(attrText(node, "text"));
     // A file without label alignments keeps the button's own (centred); an
     // empty alignment would be refused by the label.
@@ -188,14 +187,14 @@ std::string alignOf(const std::string& value, std::initializer_list<const char*>
 DisplayPtr makeLabel(const pugi::xml_node& node) {
     auto label = std::make_shared<Consts::TextFieldC>(attrWhole(node, "width"), attrWhole(node, "height"), attrText(node, "text"));
     std::string font = attrText(node, "font");
-    std::string fontName = BITMAP_FONT;
+    std::string fontName = CreatePanel::BITMAP_FONT;
     if (font.find("Custom_") != std::string::npos) {
         size_t start = font.find('_') + 1;
         size_t end = font.find('_', start);
         fontName = font.substr(start, end == std::string::npos ? std::string::npos : end - start);
     }
     label->setFontName(fontName);
-    label->setFontSize(attrWhole(node, "size") + 4);
+    label->setFontSize(CreatePanel::fontSizeOf(attrWhole(node, "size")));
     label->setColor(attrUnsigned(node, "color"));
     label->setBold(attrFlag(node, "bold"));
     label->setName(attrText(node, "name"));
@@ -288,7 +287,7 @@ DisplayPtr makeTabBar(const pugi::xml_node& node) {
     bar->setColor(attrUnsigned(node, "color"));
     bar->setDirection(attrText(node, "direction"));
     bar->setEnabled(attrFlag(node, "enabled"));
-    bar->setFontName(BITMAP_FONT);
+    bar->setFontName(CreatePanel::BITMAP_FONT);
     bar->setFontSize(static_cast<int32_t>(attrUnsigned(node, "fontSize")));
     bar->setGap(attrWhole(node, "gap"));
     bar->setStyle(attrText(node, "styleName"));
@@ -446,7 +445,7 @@ std::shared_ptr<Scale9Button> CreatePanel::getBtn(const std::string& styleName, 
     button->setAlphaWhenDisabled(1);
     button->setFontColor(16777215);
     button->setEnabled(true);
-    button->setFontName(BITMAP_FONT);
+    button->setFontName(CreatePanel::BITMAP_FONT);
     button->setFontSize(12);
     button->setText("");
     button->setVisible(true);

@@ -47,6 +47,11 @@ public:
     static std::shared_ptr<Scale9Button> getBtn(const std::string& styleName,
                                                  std::shared_ptr<Scale9Button> button = nullptr);
 
+    // Labels and buttons draw in the bitmap font, a little larger than the size
+    // their description gives.
+    static constexpr const char* BITMAP_FONT = "QV_Font";
+    static int32_t fontSizeOf(int32_t describedSize) { return describedSize + 4; }
+
     // The atlas of the last description that named one (empty before).
     static const std::string& atlsName() { return sAtlsName; }
     static void resetAtlsName() { sAtlsName.clear(); }

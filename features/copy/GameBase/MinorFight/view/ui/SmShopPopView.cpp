@@ -124,11 +124,19 @@ void SmShopPopView::draw() {
     auto* price = t("_N_lbl_jg_1");
     auto* oldPrice = t("_N_lbl_yj_1");
     if (price) price->setText(std::to_string(_vo->price));
-    if (oldPrice) oldPrice->setText(textOf(TEXT_OLD_PRICE) + std::to_string(_vo->old_price));
-    if (price && oldPrice) oldPrice->setX(price->x() + textWidth(price));
-    if (_img && oldPrice) {
-        _img->setX(oldPrice->x() + STRIKE_GAP);
-        _img->setWidth(std::max(1.0, textWidth(oldPrice)));
+    if (oldPrice) {
+        // The line strikes the old figure only, not the word before it: the
+        // figure is measured alone, then the whole text ends where it ends.
+        const std::string figure = std::to_string(_vo->old_price);
+        oldPrice->setText(figure);
+        const double figureWidth = textWidth(oldPrice);
+        oldPrice->setText(textOf(TEXT_OLD_PRICE) + figure);
+        if (price) oldPrice->setX(price->x() + textWidth(price));
+        if (_img) {
+            const runtime::Rectangle whole = oldPrice->textBounds();
+            _img->setX(oldPrice->x() + whole.x + whole.width - figureWidth);
+            _img->setWidth(std::max(1.0, figureWidth));
+        }
     }
     auto cfg = _vo->itemCfg();
     if (_itemPic && !cfg->IconPath().empty())

@@ -36,7 +36,6 @@ public:
     static constexpr const char* BUY_MIDDLE = "钻石购买";
     static constexpr double STAGE_HEIGHT = 960;
     static constexpr double LEFT = 20;
-    static constexpr double STRIKE_GAP = 19;
     static constexpr int32_t REFRESH_COST_VALUE = 164;
     static constexpr int32_t TEXT_OLD_PRICE = 391;
     static constexpr int32_t TEXT_OK = 723;
