@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
         std::printf("%s\n", result.error.c_str());
         return 1;
     }
-    std::printf("%s: %d pixels differ from %s (%d allowed)\n", paths[0].c_str(), result.misses, paths[1].c_str(),
-                allowed);
+    const testdisplay::GoldenMask& box = result.missed;
+    std::printf("%s: %d pixels differ from %s (%d allowed), within x=%d y=%d %dx%d\n", paths[0].c_str(), result.misses,
+                paths[1].c_str(), allowed, box.x, box.y, box.width, box.height);
     return result.misses <= allowed ? 0 : 1;
 }

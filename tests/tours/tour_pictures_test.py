@@ -21,17 +21,23 @@ GROUPS = {
     "dungeons": ["copy", "copyflags", "copyinfo", "copyrun", "keymaze"],
     "heroes": ["picker", "pick", "back", "bonds", "details", "back", "equip", "compose", "back", "home", "levelup"],
 }
-# The start (update, game, login and main screens) is the same in every run:
-# one group keeps its pictures.
+# The login and main screens are the same in every run: one group keeps them.
+# The update and game screens are written as they first show, which is as soon
+# as the web answers come: what they show then varies, so none is kept.
 KEEPS_START = "vip"
-START = ("update", "game", "login", "main")
+START = ("login", "main")
+UNKEPT = ("update", "game")
 
 # A channel may differ by this much (the GPU's rounding), and a few pixels more.
 TOLERANCE = 3
 ALLOWED = 20
 
 # Parts that change from run to run, per group and screen name: x, y, width, height.
-MASKS = {}
+MASKS = {
+    # The tab bar, swiped to its end to reach the tab, comes to rest a pixel
+    # either way as the page's answer comes sooner or later.
+    ("heroes", "compose"): [(0, 166, 640, 62)],
+}
 
 FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+")
 
@@ -53,7 +59,8 @@ class TourPictures(unittest.TestCase):
         tail = run.output[-4000:]
         self.assertEqual(run.status, 0, tail)
 
-        pictures = [name for name in run.screens if group == KEEPS_START or screen_name(name) not in START]
+        pictures = [name for name in run.screens if screen_name(name) not in UNKEPT and (
+            group == KEEPS_START or screen_name(name) not in START)]
         references = os.path.join(programs.ARGS.references, group)
         if update_golden():
             shutil.rmtree(references, ignore_errors=True)
@@ -63,6 +70,8 @@ class TourPictures(unittest.TestCase):
         if not update_golden():
             self.assertEqual(pictures, kept, "the screens written are not those kept in " + references)
 
+        kept_here = os.path.join(programs.ARGS.keep, group)
+        shutil.rmtree(kept_here, ignore_errors=True)
         differing = []
         for name in pictures:
             args = [programs.ARGS.compare, "--tolerance", str(TOLERANCE), "--allow", str(ALLOWED)]
@@ -72,10 +81,10 @@ class TourPictures(unittest.TestCase):
             result = subprocess.run(args + [picture, os.path.join(references, name)], capture_output=True, text=True)
             if result.returncode != 0:
                 # The picture stays for a look after the run's folder is gone.
-                os.makedirs(os.path.join(programs.ARGS.keep, group), exist_ok=True)
-                shutil.copy(picture, os.path.join(programs.ARGS.keep, group, name))
+                os.makedirs(kept_here, exist_ok=True)
+                shutil.copy(picture, os.path.join(kept_here, name))
                 differing.append(result.stdout.strip() + result.stderr.strip())
-        self.assertEqual(differing, [], "pictures kept in " + os.path.join(programs.ARGS.keep, group))
+        self.assertEqual(differing, [], "the pictures are kept in " + kept_here)
         self.assertEqual(sorted(set(FAULTS.findall(run.output))), [], "the tour logged faults")
 
     def test_vip(self):

@@ -2,6 +2,7 @@
 // The comparison of a picture with a reference PNG, shared by the picture tests
 // and the tour pictures' checker. With VELMORA_UPDATE_GOLDEN set the reference is
 // written from the picture instead (look at it before committing).
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -24,6 +25,7 @@ struct GoldenResult {
     bool written = false;  // the reference was rewritten
     std::string error;     // no comparison was possible (missing or unreadable reference, other size)
     int misses = 0;        // pixels with a channel off by more than the tolerance
+    GoldenMask missed;     // the box holding them
 };
 
 inline bool updatingGolden() {
@@ -67,7 +69,11 @@ inline GoldenResult compareWithGolden(const runtime::BitmapData& actual, const s
             uint32_t a = actual.getPixel32(x, y), e = golden.bitmap->getPixel32(x, y);
             for (int shift : {24, 16, 8, 0}) {
                 if (std::abs(int((a >> shift) & 0xFF) - int((e >> shift) & 0xFF)) > tolerance) {
-                    ++result.misses;
+                    GoldenMask& box = result.missed;
+                    if (result.misses++ == 0) box = {x, y, 1, 1};
+                    const int left = std::min(box.x, x), top = std::min(box.y, y);
+                    box = {left, top, std::max(box.x + box.width, x + 1) - left,
+                           std::max(box.y + box.height, y + 1) - top};
                     break;
                 }
             }
