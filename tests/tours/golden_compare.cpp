@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/display/support/GoldenCompare.h"
+#include "tests/support/GoldenCompare.h"
 
 namespace {
 

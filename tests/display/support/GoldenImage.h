@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tests/display/support/GoldenCompare.h"
+#include "tests/support/GoldenCompare.h"
 #include "tests/support/TestEnv.h"
 
 namespace testdisplay {
