@@ -2,67 +2,19 @@
 programs and the sample bundle as scripts/run starts them: a fresh bundle and
 user folder each, the client headless until it hands over or quits; and a
 server stopped and started again under a client on the main screen."""
-import argparse
 import os
 import signal
 import subprocess
 import sys
 import tempfile
-import threading
 import unittest
 
-ARGS = None
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import programs  # noqa: E402
+from programs import Lines, Run, Server, read  # noqa: E402
+
 IOS_VARIANT = "OSAssets/IOS/common/Assets/Ui/update/banner.png"
 TIPS = "Assets/Config/LoadJIT/yltalk.xml"
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-class Run:
-    """One server, one bundle naming its port, one client run."""
-
-    def __init__(self, scenario, answers="", client_args=("--headless", "--until-handover"), account=None):
-        self.tmp = tempfile.TemporaryDirectory()
-        root = self.tmp.name
-        server = subprocess.Popen([ARGS.server, "--data", ARGS.data, "--scenario", scenario],
-                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        try:
-            first = server.stdout.readline()
-            if "web services on http://127.0.0.1:" not in first:
-                raise AssertionError("the server did not start: " + first + server.stdout.read())
-            port = first.split("127.0.0.1:")[1].split("/")[0]
-            subprocess.run([ARGS.generator, "--source", ARGS.source, "--features", ARGS.features, "--bundle",
-                            root + "/app", "--port", port], check=True)
-            env = dict(os.environ, VELMORA_APP_DIR=root + "/app", VELMORA_USER_DIR=root + "/user",
-                       VELMORA_NO_BROWSER="1", VELMORA_ALERT_ANSWERS=answers)
-            if account:
-                # The local SDK stand-in answers with the account the settings name.
-                settings = read(os.path.join(os.path.dirname(ARGS.client), "velmora.ini")).decode()
-                lines = [line for line in settings.splitlines() if not line.startswith(("sdk.userName", "sdk.token"))]
-                lines += ["sdk.userName = " + account[0], "sdk.token = " + account[1]]
-                with open(root + "/account.ini", "w") as f:
-                    f.write("\n".join(lines) + "\n")
-                env["VELMORA_SETTINGS"] = root + "/account.ini"
-            # The cases read what the client traces, which only --verbose prints.
-            args = [a.replace("{root}", root) for a in client_args] + ["--verbose"]
-            client = subprocess.run([ARGS.client] + args, env=env,
-                                    capture_output=True, text=True, timeout=120)
-        finally:
-            server.terminate()
-            rest = server.communicate(timeout=30)[0]
-        self.status = client.returncode
-        self.output = client.stdout + client.stderr
-        self.paths = [line.split()[2].split("?")[0] for line in rest.splitlines() if line.startswith("web: GET ")]
-        self.records = [line for line in rest.splitlines() if line.startswith("web: login-step record: ")]
-        self.game = [line for line in rest.splitlines() if line.startswith("game: ")]
-        self.screens = sorted(os.listdir(root + "/screens")) if os.path.isdir(root + "/screens") else []
-        self.store = root + "/user/cache/qtrvlocalstore/"
-
-    def close(self):
-        self.tmp.cleanup()
 
 
 class BootScenarios(unittest.TestCase):
@@ -72,7 +24,7 @@ class BootScenarios(unittest.TestCase):
         return run
 
     def web(self, root, path):
-        return read(os.path.join(ARGS.data, root, path))
+        return read(os.path.join(programs.ARGS.data, root, path))
 
     def test_up_to_date_hands_over_without_downloads(self):
         run = self.run_case("up-to-date")
@@ -160,65 +112,6 @@ class BootScenarios(unittest.TestCase):
         self.assertEqual(run.paths.count("/res/" + TIPS), 1)
 
 
-class Lines:
-    """The lines of a program's output as they come, read on a thread of their own."""
-
-    def __init__(self, stream):
-        self.lines = []
-        self.ended = False
-        self.cond = threading.Condition()
-        self.thread = threading.Thread(target=self._read, args=(stream,), daemon=True)
-        self.thread.start()
-
-    def _read(self, stream):
-        for line in stream:
-            with self.cond:
-                self.lines.append(line.rstrip("\n"))
-                self.cond.notify_all()
-        with self.cond:
-            self.ended = True
-            self.cond.notify_all()
-
-    def wait_for(self, text, timeout=90):
-        """The first line holding text, once it has come; None when the output ended or the time ran out."""
-        def found():
-            return next((line for line in self.lines if text in line), None)
-        with self.cond:
-            self.cond.wait_for(lambda: found() is not None or self.ended, timeout)
-            return found()
-
-    def wait_end(self, timeout=90):
-        self.thread.join(timeout)
-        return self.ended
-
-    def tail(self):
-        with self.cond:
-            return "\n".join(self.lines[-60:])
-
-
-class Server:
-    """velmora-server on the given ports (0: free ones), its log read as it comes."""
-
-    def __init__(self, web_port=0, game_port=0):
-        self.process = subprocess.Popen([ARGS.server, "--data", ARGS.data, "--web-port", str(web_port),
-                                         "--game-port", str(game_port)],
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        first = self.process.stdout.readline()
-        if "web services on http://127.0.0.1:" not in first:
-            self.process.kill()
-            raise AssertionError("the server did not start: " + first + self.process.stdout.read())
-        self.web_port = int(first.split("127.0.0.1:")[1].split("/")[0])
-        self.game_port = int(first.rsplit("127.0.0.1:", 1)[1].split()[0])
-        self.log = Lines(self.process.stdout)
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait(timeout=30)
-        self.log.wait_end(30)
-        self.process.stdout.close()
-
-
 class LostConnection(unittest.TestCase):
     """A client on the main screen loses its server, which is then started again on the same ports."""
 
@@ -230,14 +123,12 @@ class LostConnection(unittest.TestCase):
         self.root = tmp.name
         server = Server()
         self.addCleanup(server.stop)
-        subprocess.run([ARGS.generator, "--source", ARGS.source, "--features", ARGS.features, "--bundle",
-                        self.root + "/app", "--port", str(server.web_port)], check=True, stdout=subprocess.DEVNULL)
-        env = dict(os.environ, VELMORA_APP_DIR=self.root + "/app", VELMORA_USER_DIR=self.root + "/user",
-                   VELMORA_NO_BROWSER="1", VELMORA_ALERT_ANSWERS=answers)
+        programs.write_bundle(self.root + "/app", server.web_port)
+        env = programs.client_env(self.root, answers)
         # No frame count: the run goes on, on the wall clock, until it is stopped.
-        client = subprocess.Popen([ARGS.client, "--headless", "--enter-game", "--screens", self.root + "/screens"],
-                                  env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                                  errors="replace")
+        client = subprocess.Popen([programs.ARGS.client, "--headless", "--enter-game", "--screens",
+                                   self.root + "/screens"], env=env, stdout=subprocess.PIPE,
+                                  stderr=subprocess.STDOUT, text=True, errors="replace")
         output = Lines(client.stdout)
         self.addCleanup(self.end, client, output)
         # The main screen asks for its data once it is up.
@@ -292,8 +183,4 @@ class LostConnection(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    for name in ("server", "client", "generator", "source", "features", "data"):
-        parser.add_argument("--" + name, required=True)
-    ARGS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0]] + rest)
+    unittest.main(argv=programs.parse_arguments())

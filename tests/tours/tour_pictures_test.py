@@ -1,0 +1,109 @@
+"""Headless tours of the client against velmora-server over the sample bundle,
+one run per group of stops; every screen a run writes is compared with its
+kept reference in tests/fixtures/tours/<group>/, and a run that logs a
+character missing from a font or a text missing from the text table fails.
+VELMORA_UPDATE_GOLDEN=1 writes the references anew (look at each before
+committing)."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import programs  # noqa: E402
+
+# The groups together reach every stop; each composes with `back` where a stop
+# leaves a window or page that the next one cannot be tapped past.
+GROUPS = {
+    "vip": ["vip", "vipbuy", "vipmember"],
+    "dungeons": ["copy", "copyflags", "copyinfo", "copyrun", "keymaze"],
+    "heroes": ["picker", "pick", "back", "bonds", "details", "back", "equip", "compose", "back", "home", "levelup"],
+}
+# The login and main screens are the same in every run: one group keeps them.
+# The update and game screens are written as they first show, which is as soon
+# as the web answers come: what they show then varies, so none is kept.
+KEEPS_START = "vip"
+START = ("login", "main")
+UNKEPT = ("update", "game")
+
+# A channel may differ by this much (the GPU's rounding), and a few pixels more.
+TOLERANCE = 3
+ALLOWED = 20
+
+# Parts that change from run to run, per group and screen name: x, y, width, height.
+MASKS = {
+    # The tab bar, swiped to its end to reach the tab, comes to rest a pixel
+    # either way as the page's answer comes sooner or later.
+    ("heroes", "compose"): [(0, 166, 640, 62)],
+}
+
+FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+")
+
+
+def update_golden():
+    return os.environ.get("VELMORA_UPDATE_GOLDEN", "") not in ("", "0")
+
+
+def screen_name(file_name):
+    """"07-back.png" -> "back"."""
+    return file_name.split("-", 1)[1].rsplit(".", 1)[0]
+
+
+class TourPictures(unittest.TestCase):
+    def tour(self, group):
+        run = programs.Run("up-to-date", client_args=("--headless", "--visit", ",".join(GROUPS[group]), "--screens",
+                                                      "{root}/screens"), timeout=240)
+        self.addCleanup(run.close)
+        tail = run.output[-4000:]
+        self.assertEqual(run.status, 0, tail)
+
+        pictures = [name for name in run.screens if screen_name(name) not in UNKEPT and (
+            group == KEEPS_START or screen_name(name) not in START)]
+        references = os.path.join(programs.ARGS.references, group)
+        if update_golden():
+            shutil.rmtree(references, ignore_errors=True)
+            os.makedirs(references)
+        kept = sorted(name for name in os.listdir(references) if name.endswith(".png")) if os.path.isdir(
+            references) else []
+        if not update_golden():
+            self.assertEqual(pictures, kept, "the screens written are not those kept in " + references)
+
+        kept_here = os.path.join(programs.ARGS.keep, group)
+        shutil.rmtree(kept_here, ignore_errors=True)
+        differing = []
+        for name in pictures:
+            args = [programs.ARGS.compare, "--tolerance", str(TOLERANCE), "--allow", str(ALLOWED)]
+            for mask in MASKS.get((group, screen_name(name)), ()):
+                args += ["--mask", ",".join(str(v) for v in mask)]
+            picture = os.path.join(run.screens_folder, name)
+            result = subprocess.run(args + [picture, os.path.join(references, name)], capture_output=True, text=True)
+            if result.returncode != 0:
+                # The picture stays for a look after the run's folder is gone.
+                os.makedirs(kept_here, exist_ok=True)
+                shutil.copy(picture, os.path.join(kept_here, name))
+                differing.append(result.stdout.strip() + result.stderr.strip())
+        self.assertEqual(differing, [], "the pictures are kept in " + kept_here)
+        self.assertEqual(sorted(set(FAULTS.findall(run.output))), [], "the tour logged faults")
+
+    def test_vip(self):
+        self.tour("vip")
+
+    def test_dungeons(self):
+        self.tour("dungeons")
+
+    def test_heroes(self):
+        self.tour("heroes")
+
+    def test_the_groups_reach_every_stop(self):
+        help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout
+        # The stops are the one line after "features register them:".
+        stops = help_text.split("register them:", 1)[1].split("\n", 2)[1].replace(",", " ").split()
+        self.assertIn("home", stops, help_text)
+        reached = {stop for stops_of_group in GROUPS.values() for stop in stops_of_group}
+        self.assertEqual(sorted(set(stops) - reached), [])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=programs.parse_arguments("compare", "references", "keep"))
