@@ -19,7 +19,9 @@ import programs  # noqa: E402
 GROUPS = {
     "vip": ["vip", "vipbuy", "vipmember"],
     "dungeons": ["copy", "copyflags", "copyinfo", "copyrun", "keymaze"],
-    "heroes": ["picker", "pick", "back", "bonds", "details", "back", "equip", "compose", "back", "home", "levelup"],
+    "heroes": ["picker", "pick", "back", "bonds", "details", "back", "equip", "compose", "back", "home", "levelup",
+               "levelpicker", "levelhero"],
+    "summon": ["summon", "summonfree", "summonpay", "summonresult"],
 }
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
@@ -95,6 +97,9 @@ class TourPictures(unittest.TestCase):
 
     def test_heroes(self):
         self.tour("heroes")
+
+    def test_summon(self):
+        self.tour("summon")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout
