@@ -5,6 +5,7 @@
 #include "core/GameBase/SoundMgr/SoundMgrSettingsAsks.h"
 #include "features/settings/Module/setting/controller/SettingViewCtrl.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
+#include "login/GameBase/logout/controller/LogoutControllerAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Events/GlobalEventCenterSettingsAsks.h"
 #include "services/common/Seams/FeatureModule.h"
@@ -29,6 +30,10 @@ struct BattleSceneAnswers : GameBase::MinorFight::view::MinorSceneSettingsAsks {
 struct LifeCycleSettingsAnswers : common::Events::GlobalEventCenterSettingsAsks {
     int32_t settingValue(const std::string& key) override { return setting::settingValue(key); }
 };
+// Every logout and the long-absence reset forget the account's record.
+struct LogoutAnswers : GameBase::logout::controller::LogoutControllerAsks {
+    void clearPrivateSettings() override { model::SettingManager::getInstance().clearPrivateInfo(); }
+};
 struct SoundSettingsAnswers : GameBase::SoundMgr::SoundMgrSettingsAsks {
     int32_t settingValue(const std::string& key) override { return setting::settingValue(key); }
 };
@@ -44,4 +49,5 @@ VELMORA_FEATURE_MODULE(settings) {
     Seam<common::Events::GlobalEventCenterSettingsAsks>::provide(
         std::make_shared<Module::setting::LifeCycleSettingsAnswers>());
     Seam<GameBase::SoundMgr::SoundMgrSettingsAsks>::provide(std::make_shared<Module::setting::SoundSettingsAnswers>());
+    Seam<GameBase::logout::controller::LogoutControllerAsks>::provide(std::make_shared<Module::setting::LogoutAnswers>());
 }
