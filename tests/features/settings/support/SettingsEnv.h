@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,8 +32,12 @@ public:
     std::map<std::string, int> reads, saves;
 };
 
+// Texts of the fixture: every number the settings screens use reads "t" and its number.
+std::vector<std::pair<int32_t, std::string>> settingsTexts();
+
 class SettingsEnv : public testsupport::FeatureStage {
 protected:
+    World world() const override;
     void SetUp() override;
     void TearDown() override;
 
@@ -46,6 +51,14 @@ protected:
     // Connects a session to the peer (once) and publishes it to the controllers.
     bool connect();
     testsupport::ServerSession& session() { return *mSession; }
+    // The requests the peer got, after waiting for `n` of them.
+    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> sent(size_t n);
+    // Writes the feature's sample layouts into the bundle.
+    void writeLayouts();
+    // Turns the main loop until `done` or a while has passed.
+    static bool until(const std::function<bool()>& done);
+    // Steps the engine's juggler (window fades).
+    static void step(double seconds = 0.6);
 
 private:
     std::unique_ptr<testsupport::ServerSession> mSession;

@@ -107,7 +107,9 @@ void OtherSetPanel::showBugReportTouchHandler() {
 }
 
 std::string OtherSetPanel::homePageAddress() {
-    std::string url = GameBase::GameMain::Model::EntryMgr::getInstance()->getSysValue(HOME_PAGE_VALUE).toString();
+    const runtime::Value value = GameBase::GameMain::Model::EntryMgr::getInstance()->getSysValue(HOME_PAGE_VALUE);
+    if (value.isNullish()) return "";
+    std::string url = value.toString();
     url.erase(std::remove(url.begin(), url.end(), '"'), url.end());
     return url;
 }
