@@ -5,6 +5,7 @@
 #include "core/GameBase/SoundMgr/SoundMgrSettingsAsks.h"
 #include "features/settings/Module/setting/controller/SettingViewCtrl.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
+#include "features/settings/visits/SettingStops.h"
 #include "login/GameBase/logout/controller/LogoutControllerAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Events/GlobalEventCenterSettingsAsks.h"
@@ -43,6 +44,7 @@ struct SoundSettingsAnswers : GameBase::SoundMgr::SoundMgrSettingsAsks {
 
 VELMORA_FEATURE_MODULE(settings) {
     Module::setting::installMainScreenSteps();
+    Module::setting::visits::addTourStops();
     using common::Seams::Seam;
     Seam<GameBase::MinorFight::view::MinorSceneSettingsAsks>::provide(
         std::make_shared<Module::setting::BattleSceneAnswers>());

@@ -9,6 +9,7 @@
 
 #include "features/settings/Module/setting/controller/SettingViewCtrl.h"
 #include "features/settings/Module/setting/view/BugReportView.h"
+#include "login/GameBase/Login/view/EnterNoticePanel.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "net/Socket/NetLog.h"
 #include "platform/runtime/lang/Trace.h"
@@ -126,6 +127,18 @@ TEST_F(BugReport, ReopeningResetsTheReportAndKeepsTheNumbers) {
         body.insert(body.end(), t.begin(), t.end());
     }
     EXPECT_EQ(frames[0].second, body);
+}
+
+TEST_F(BugReport, TheEntryNoticesOpenInTheSettingsStyleAndCloseOnConfirm) {
+    common::Events::GameDispatcher::sendNotify(PopKey::showEvent(PopKey::ENTER_GAME_NOTICE), runtime::Value::null());
+    auto panel = ctrl->enterNoticeView();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->style(), SettingViewCtrl::NOTICE_STYLE);
+    engine::display::DisplayObject* confirm = nullptr;
+    ASSERT_TRUE(until([&] { return (confirm = tour::HeadlessTap::findNamed(panel.get(), "_btnConfirm")) != nullptr; }));
+    EXPECT_TRUE(panel->stage());
+    tap(confirm);
+    EXPECT_FALSE(panel->stage());
 }
 
 }  // namespace

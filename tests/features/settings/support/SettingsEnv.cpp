@@ -52,7 +52,8 @@ SettingsEnv::World SettingsEnv::world() const {
 void SettingsEnv::writeLayouts() {
     const std::string source = testsupport::sourceDir() + "/features/settings/sample/ui/";
     for (const char* name : {"setting/settingmain", "setting/settingother", "setting/settinghead", "setting/changename",
-                             "setting/setting_bugreport", "common/commonheadicon"})
+                             "setting/setting_bugreport", "common/commonheadicon", "login/login_enterNoticeList",
+                             "login/login_enterNoticeContent", "login/login_enterNoticeItem"})
         bundle.write(Config::ConfigManager::UI_FILE_PATH + name + ".ui", uiFile(fileText(source + name + ".xml")));
 }
 
