@@ -51,5 +51,6 @@ VELMORA_FEATURE_MODULE(settings) {
     Seam<common::Events::GlobalEventCenterSettingsAsks>::provide(
         std::make_shared<Module::setting::LifeCycleSettingsAnswers>());
     Seam<GameBase::SoundMgr::SoundMgrSettingsAsks>::provide(std::make_shared<Module::setting::SoundSettingsAnswers>());
-    Seam<GameBase::logout::controller::LogoutControllerAsks>::provide(std::make_shared<Module::setting::LogoutAnswers>());
+    Seam<GameBase::logout::controller::LogoutControllerAsks>::provide(
+        std::make_shared<Module::setting::LogoutAnswers>());
 }

@@ -386,8 +386,9 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
 
 int32_t GameServer::headIcon(const std::string& account) const {
     auto it = mData.accounts.find(account);
-    return it != mData.accounts.end() && it->second.role && it->second.role->f_headIcon ? it->second.role->f_headIcon->value
-                                                                                       : 0;
+    return it != mData.accounts.end() && it->second.role && it->second.role->f_headIcon
+               ? it->second.role->f_headIcon->value
+               : 0;
 }
 
 void GameServer::onHeadIcon(Session& session, const Socket::loginCmd::CCMD104& request) {

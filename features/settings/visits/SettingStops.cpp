@@ -48,13 +48,11 @@ bool panelShown(int32_t mode) {
     SettingMainView* shown = page();
     if (!shown || shown->mode() != mode) return false;
     switch (mode) {
-        case SettingMainView::MODE_OTHER:
-            return shown->otherSetPanel() && shown->otherSetPanel()->skin();
+        case SettingMainView::MODE_OTHER: return shown->otherSetPanel() && shown->otherSetPanel()->skin();
         case SettingMainView::MODE_HEAD:
             return shown->selectPanel() && shown->selectPanel()->headList() &&
                    !shown->selectPanel()->headList()->onStageItems().empty();
-        default:
-            return shown->changeNamePanel() && shown->changeNamePanel()->skin();
+        default: return shown->changeNamePanel() && shown->changeNamePanel()->skin();
     }
 }
 
@@ -65,25 +63,27 @@ void addTourStops() {
     // The settings button opens the settings area on its first tab, the help pages; the stop
     // then taps tab 7. While the help pages are not in the game the area never shows its
     // bar: the stop then asks for page 7 as the bar's tab does.
-    VisitStops::add({.name = "settings",
-                     .via = "home",
-                     .button = [](DisplayObject& root) { return tour::HeadlessTap::findNamed(&root, "_N_btn_setting"); },
-                     .reached = [] { return tour::pageShown(PopKey::SYSSETTING); },
-                     .whileWaiting = [](engine::core::Engine& engine) {
-                         static tour::HeadlessTap tabTap;
-                         DisplayObject* tab = engine.stage() ? tour::tabButton(*engine.stage(), PopKey::SYSSETTING) : nullptr;
-                         if (tab && tab->stage() && tab->visible()) {
-                             tabTap.tapWhenSettled(engine, tab);
-                             return;
-                         }
-                         using GameBase::Main::view::MainContent;
-                         const auto& ctrl = ::common::Singleton<controller::SettingViewCtrl>::slot();
-                         if (MainContent::exists() && !MainContent::lock() &&
-                             MainContent::getInstance().type() == GameBase::Main::view::MainView::SETTING_CONTENT &&
-                             ctrl && !ctrl->view())
-                             ::common::Events::GameDispatcher::sendNotify(PopKey::showEvent(PopKey::SYSSETTING),
-                                                                          runtime::Value::null());
-                     }});
+    VisitStops::add(
+        {.name = "settings",
+         .via = "home",
+         .button = [](DisplayObject& root) { return tour::HeadlessTap::findNamed(&root, "_N_btn_setting"); },
+         .reached = [] { return tour::pageShown(PopKey::SYSSETTING); },
+         .whileWaiting =
+             [](engine::core::Engine& engine) {
+                 static tour::HeadlessTap tabTap;
+                 DisplayObject* tab = engine.stage() ? tour::tabButton(*engine.stage(), PopKey::SYSSETTING) : nullptr;
+                 if (tab && tab->stage() && tab->visible()) {
+                     tabTap.tapWhenSettled(engine, tab);
+                     return;
+                 }
+                 using GameBase::Main::view::MainContent;
+                 const auto& ctrl = ::common::Singleton<controller::SettingViewCtrl>::slot();
+                 if (MainContent::exists() && !MainContent::lock() &&
+                     MainContent::getInstance().type() == GameBase::Main::view::MainView::SETTING_CONTENT && ctrl &&
+                     !ctrl->view())
+                     ::common::Events::GameDispatcher::sendNotify(PopKey::showEvent(PopKey::SYSSETTING),
+                                                                  runtime::Value::null());
+             }});
     VisitStops::add({.name = "head",
                      .via = "settings",
                      .button = [](DisplayObject&) { return pageButton("_N_btn_ghtx"); },

@@ -42,7 +42,8 @@ protected:
         ASSERT_TRUE(connect());
         ctrl = SettingViewCtrl::getInstance();
         previousTrace = runtime::setTraceHandler([this](const std::string& line) { lines.push_back(line); });
-        previousNet = Socket::setNetSink([this](Socket::NetChannel, const std::string& line) { lines.push_back(line); });
+        previousNet =
+            Socket::setNetSink([this](Socket::NetChannel, const std::string& line) { lines.push_back(line); });
     }
     void TearDown() override {
         runtime::setTraceHandler(previousTrace);

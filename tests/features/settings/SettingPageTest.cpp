@@ -33,9 +33,9 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/features/settings/support/SettingsEnv.h"
+#include "tests/support/LoopWait.h"
 #include "textinput/controls/TextInput.h"
 #include "ui/Module/sysTips/tips/SaleTip.h"
-#include "tests/support/LoopWait.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -68,8 +68,13 @@ protected:
         for (const char* table : {"sys_open.xml", "main_role_index.xml"})
             bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + table, "<root></root>");
         auto kind = [](int32_t id, int32_t resId) {
-            return runtime::Value::object({{"id", id}, {"name", "k" + std::to_string(id)}, {"resId", resId},
-                                           {"mainId", id}, {"star", 1}, {"initLv", 1}, {"cost", 1}});
+            return runtime::Value::object({{"id", id},
+                                           {"name", "k" + std::to_string(id)},
+                                           {"resId", resId},
+                                           {"mainId", id},
+                                           {"star", 1},
+                                           {"initLv", 1},
+                                           {"cost", 1}});
         };
         bundle.write(Config::ConfigManager::CONFIG_BIN_PATH + YLStartManager::INIT_FILE,
                      amf3Table({kind(KNIGHT, 1), kind(MAGE, 2), kind(SCOUT, 3)}));
@@ -121,9 +126,7 @@ protected:
         session().peer().clearReceived();
         return heads;
     }
-    static bool until(const std::function<bool()>& done, int ms = 10000) {
-        return testsupport::runLoopUntil(done, ms);
-    }
+    static bool until(const std::function<bool()>& done, int ms = 10000) { return testsupport::runLoopUntil(done, ms); }
     // The open alert's text and buttons, then the named button tapped.
     std::string answerAlert(const std::string& button) {
         if (Alert::openAlerts().size() != 1) return "alerts: " + std::to_string(Alert::openAlerts().size());
@@ -160,9 +163,12 @@ TEST_F(SettingPage, EachSwitchWritesItsByteAndShowsItsTick) {
         bool tickShown;
     };
     const Case cases[] = {
-        {"_N_checkbox_si", "_N_checkbox_si", 0, 0xFF, false},     {"_N_checkbox_so", "_N_checkbox_si", 0, 0x01, true},
-        {"_N_checkbox_eo", "_N_checkbox_ei", 1, 0x01, true},      {"_N_checkbox_ti", "_N_checkbox_ti", 2, 0xFF, false},
-        {"_N_checkbox_gou4", "_N_checkbox_gou4", 3, 0xFF, false}, {"_N_checkbox_kuang4", "_N_checkbox_gou4", 3, 0x01, true},
+        {"_N_checkbox_si", "_N_checkbox_si", 0, 0xFF, false},
+        {"_N_checkbox_so", "_N_checkbox_si", 0, 0x01, true},
+        {"_N_checkbox_eo", "_N_checkbox_ei", 1, 0x01, true},
+        {"_N_checkbox_ti", "_N_checkbox_ti", 2, 0xFF, false},
+        {"_N_checkbox_gou4", "_N_checkbox_gou4", 3, 0xFF, false},
+        {"_N_checkbox_kuang4", "_N_checkbox_gou4", 3, 0x01, true},
         {"_N_checkbox_gou5", "_N_checkbox_gou5", 4, 0xFF, false},
     };
     for (const auto& c : cases) {
@@ -187,9 +193,7 @@ TEST_F(SettingPage, LogoutAsksFirstAndOnlyYesLogsOut) {
     sdk.createSDK();
     sdk.setLogFunc([&](const std::string& line) { sdkLines.push_back(line); });
     open();
-    auto loggedOut = [&] {
-        return std::count(sdkLines.begin(), sdkLines.end(), std::string("quokkasdk:logout"));
-    };
+    auto loggedOut = [&] { return std::count(sdkLines.begin(), sdkLines.end(), std::string("quokkasdk:logout")); };
     tap(named("_N_btn_zxdl"));
     EXPECT_EQ(answerAlert("NO"), "t354 YES NO");
     EXPECT_EQ(loggedOut(), 0);
@@ -256,8 +260,8 @@ TEST_F(SettingPage, FourMovingFingersToggleTheLogAndKeepTheFlag) {
 
 TEST_F(SettingPage, HeadPicturesPickAndRevertSendTheirIds) {
     own(1, KNIGHT, 5);
-    own(2, KNIGHT, 9);   // the same kind again adds nothing
-    own(3, MAGE, 0);     // level 0 adds nothing
+    own(2, KNIGHT, 9);  // the same kind again adds nothing
+    own(3, MAGE, 0);    // level 0 adds nothing
     own(4, SCOUT, 1);
     open();
     EXPECT_EQ(view->shownHead(), SettingMainView::headPath(1));
@@ -298,9 +302,8 @@ TEST_F(SettingPage, TheRenameChecksDiamondsAndTheNameBeforeItsRequest) {
     EXPECT_EQ(panel.nameInput()->maxChars(), 7);
     std::vector<std::string> contents;
     auto charge = common::Events::GameDispatcher::addNotify(
-        "evt_show_content_5", runtime::Listener([&](common::Events::ParamEvent* e) {
-            contents.push_back(e->param.toString());
-        }));
+        "evt_show_content_5",
+        runtime::Listener([&](common::Events::ParamEvent* e) { contents.push_back(e->param.toString()); }));
 
     // 99 diamonds: the low-balance alert; its cancel opens nothing, its OK the diamond page.
     Config::AccountInfo::diamond = 99;
@@ -349,7 +352,9 @@ TEST(RenameName, WhiteSpaceIsTakenOutAnywhere) {
     const Case cases[] = {
         {"Ann Lee", "AnnLee"},
         {"\xE3\x80\x80\xE5\xBC\xA0\xE3\x80\x80\xE4\xB8\x89", "\xE5\xBC\xA0\xE4\xB8\x89"},  // ideographic spaces
-        {"a\tb\nc\xC2\xA0" "d", "abcd"},
+        {"a\tb\nc\xC2\xA0"
+         "d",
+         "abcd"},
         {"   ", ""},
         {"\xFF x", "\xFFx"},  // a malformed byte is kept as it is
     };

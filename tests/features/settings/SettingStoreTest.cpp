@@ -36,11 +36,11 @@ protected:
     void SetUp() override {
         SettingsEnv::SetUp();
         subs += common::Events::GameDispatcher::addNotify(
-            common::Events::MGEvents::EVENT_SYSTEM_SET_CHANGE,
-            runtime::Listener([this](common::Events::ParamEvent* e) {
+            common::Events::MGEvents::EVENT_SYSTEM_SET_CHANGE, runtime::Listener([this](common::Events::ParamEvent* e) {
                 std::string key = e->param.get("key").toString();
                 // What a listener reads back at the moment of the announcement.
-                readBack.push_back(key == SettingDefine::HEAD_ID ? 0 : SettingManager::getInstance().getSettingValue(key));
+                readBack.push_back(key == SettingDefine::HEAD_ID ? 0
+                                                                 : SettingManager::getInstance().getSettingValue(key));
                 heard.emplace_back(key, e->param.get("value").toInt());
             }));
     }

@@ -6,10 +6,10 @@
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
-#include "features/settings/Module/setting/model/SettingManager.h"
-#include "platform/runtime/filesystem/File.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
+#include "features/settings/Module/setting/model/SettingManager.h"
+#include "platform/runtime/filesystem/File.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TestEnv.h"
 
@@ -34,8 +34,8 @@ const char* const kCss = R"(<css>
 
 std::vector<std::pair<int32_t, std::string>> settingsTexts() {
     std::vector<std::pair<int32_t, std::string>> texts;
-    for (int32_t id : {352, 353, 354, 355, 357, 634, 1105, 1138, 1139, 1140, 1318, 1319, 1320, 1438, 1439, 1440, 1441,
-                       1442, 1443, 1444, 1445, 1653})
+    for (int32_t id : {352,  353,  354,  355,  357,  634,  1105, 1138, 1139, 1140, 1318,
+                       1319, 1320, 1438, 1439, 1440, 1441, 1442, 1443, 1444, 1445, 1653})
         texts.emplace_back(id, "t" + std::to_string(id));
     return texts;
 }
@@ -93,8 +93,7 @@ void SettingsEnv::writeData(const std::string& relative, const std::vector<uint8
 }
 
 std::vector<uint8_t> SettingsEnv::readData(const std::string& relative) const {
-    std::ifstream in(runtime::File(Config::ConfigManager::EXTERNAL_SD_CARD + relative).nativePath(),
-                     std::ios::binary);
+    std::ifstream in(runtime::File(Config::ConfigManager::EXTERNAL_SD_CARD + relative).nativePath(), std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -57,9 +57,7 @@ public:
 
     const std::shared_ptr<view::SettingMainView>& view() const { return _view.page(); }
     const std::shared_ptr<view::BugReportView>& bugView() const { return _bugView; }
-    const std::shared_ptr<GameBase::Login::view::EnterNoticePanel>& enterNoticeView() const {
-        return _enterNoticeView;
-    }
+    const std::shared_ptr<GameBase::Login::view::EnterNoticePanel>& enterNoticeView() const { return _enterNoticeView; }
 
 private:
     void addEventListeners();

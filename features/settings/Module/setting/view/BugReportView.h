@@ -59,7 +59,7 @@ protected:
 private:
     // A field in the place and style of the template label, which is emptied first when asked.
     std::shared_ptr<textinput::controls::TextInput> fieldOver(engine::text::TextField* label, int32_t maxChars,
-                                                               bool multiline);
+                                                              bool multiline);
 
     std::shared_ptr<textinput::controls::TextInput> _txtBugContent, _txtTel, _txtQQ;
     std::shared_ptr<engine::display::Image> _mask;

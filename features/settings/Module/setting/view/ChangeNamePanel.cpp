@@ -1,5 +1,8 @@
 #include "features/settings/Module/setting/view/ChangeNamePanel.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
 #include "display/events/Event.h"
@@ -26,13 +29,9 @@ namespace {
 
 // Unicode white space as the runtime's pattern \s knows it.
 bool isWhiteSpace(char32_t c) {
-    switch (c) {
-        case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20: case 0xA0: case 0x1680:
-        case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000: case 0xFEFF:
-            return true;
-        default:
-            return c >= 0x2000 && c <= 0x200A;
-    }
+    static constexpr char32_t kSpaces[] = {0x09,   0x0A,   0x0B,   0x0C,   0x0D,   0x20,   0xA0,
+                                           0x1680, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000, 0xFEFF};
+    return (c >= 0x2000 && c <= 0x200A) || std::find(std::begin(kSpaces), std::end(kSpaces), c) != std::end(kSpaces);
 }
 
 // The code point starting at `i` and its length in bytes; a malformed byte stands for itself.
@@ -67,10 +66,11 @@ ChangeNamePanel::ChangeNamePanel() { setUiRPath(LAYOUT); }
 ChangeNamePanel::~ChangeNamePanel() { mInputSubs.clear(); }
 
 const TouchHandlerTable* ChangeNamePanel::touchHandlers() const {
-    static const TouchHandlerTable table = TouchHandlerTable(ModuleBaseView::touchHandlers())
-                                               .add("_N_canvas_choseTouchHandler", &ChangeNamePanel::toNoticeWorldHandler)
-                                               .add("_N_btn_yesTouchHandler", &ChangeNamePanel::toChangeNameTouchHandler)
-                                               .add("_N_btn_noTouchHandler", &ChangeNamePanel::toCloseTouchHandler);
+    static const TouchHandlerTable table =
+        TouchHandlerTable(ModuleBaseView::touchHandlers())
+            .add("_N_canvas_choseTouchHandler", &ChangeNamePanel::toNoticeWorldHandler)
+            .add("_N_btn_yesTouchHandler", &ChangeNamePanel::toChangeNameTouchHandler)
+            .add("_N_btn_noTouchHandler", &ChangeNamePanel::toCloseTouchHandler);
     return &table;
 }
 
@@ -113,13 +113,14 @@ void ChangeNamePanel::toChangeNameTouchHandler() {
     if (Config::AccountInfo::diamond < PRICE) {
         auto self = std::static_pointer_cast<ChangeNamePanel>(shared_from_this());
         std::weak_ptr<ChangeNamePanel> weak = self;
-        Alert::show(LanguageConfig::Get(TEXT_LOW_BALANCE), Alert::OK | Alert::CANCEL,
-                    [weak](::common::uiComponents::CloseEvent* answer) {
-                        if (auto panel = weak.lock()) panel->GoCharge(answer);
-                    },
-                    true, 370, 200,
-                    runtime::Value::object({{Alert::OK_LABEL_KEY, LanguageConfig::Get(TEXT_TO_CHARGE)},
-                                            {Alert::CANCEL_LABEL_KEY, LanguageConfig::Get(TEXT_NOT_NOW)}}));
+        Alert::show(
+            LanguageConfig::Get(TEXT_LOW_BALANCE), Alert::OK | Alert::CANCEL,
+            [weak](::common::uiComponents::CloseEvent* answer) {
+                if (auto panel = weak.lock()) panel->GoCharge(answer);
+            },
+            true, 370, 200,
+            runtime::Value::object({{Alert::OK_LABEL_KEY, LanguageConfig::Get(TEXT_TO_CHARGE)},
+                                    {Alert::CANCEL_LABEL_KEY, LanguageConfig::Get(TEXT_NOT_NOW)}}));
         return;
     }
     newNickName = withoutWhiteSpace(_nameInput ? _nameInput->text() : "");

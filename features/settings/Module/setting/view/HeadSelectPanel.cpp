@@ -36,9 +36,10 @@ void HeadSelectPanel::onInitView() {
         place->removeFromParent();
     }
     if (_skin) _skin->addChild(_headList);
-    mSelect = _headList->addEventListener(HeadList::SELECT, engine::events::EventListener([this](engine::events::Event* e) {
-                                              if (e) onHeadSelectedHandler(e->data());
-                                          }));
+    mSelect =
+        _headList->addEventListener(HeadList::SELECT, engine::events::EventListener([this](engine::events::Event* e) {
+                                        if (e) onHeadSelectedHandler(e->data());
+                                    }));
     updateHeadIcons();
     setDefaultHeadIcon();
     _initHeadId = SettingManager::defaultHeadId();
@@ -85,7 +86,9 @@ void HeadSelectPanel::revertBtnTouchHandler() {
     setHeadIcon(SettingMainView::headPath(_currentHeadId));
 }
 
-void HeadSelectPanel::setDefaultHeadIcon() { setHeadIcon(SettingMainView::headPath(SettingManager::getInstance().headId())); }
+void HeadSelectPanel::setDefaultHeadIcon() {
+    setHeadIcon(SettingMainView::headPath(SettingManager::getInstance().headId()));
+}
 
 void HeadSelectPanel::setHeadIcon(const std::string& path) { dispatchEventWith(CHANGE, false, runtime::Value(path)); }
 

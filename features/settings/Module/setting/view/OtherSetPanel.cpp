@@ -89,11 +89,12 @@ int32_t OtherSetPanel::getSettingValue(const std::string& key) {
 }
 
 void OtherSetPanel::logoutBtnTouchHandler() {
-    Alert::show(LanguageConfig::Get(TEXT_LOGOUT_ASK), Alert::YES | Alert::NO,
-                [](::common::uiComponents::CloseEvent* answer) {
-                    if (answer && answer->detail == Alert::YES) GameBase::platform::PlatformSDK::getInstance().logout();
-                },
-                true, 370, 200);
+    Alert::show(
+        LanguageConfig::Get(TEXT_LOGOUT_ASK), Alert::YES | Alert::NO,
+        [](::common::uiComponents::CloseEvent* answer) {
+            if (answer && answer->detail == Alert::YES) GameBase::platform::PlatformSDK::getInstance().logout();
+        },
+        true, 370, 200);
 }
 
 void OtherSetPanel::showPlatformCenterTouchHandler() {

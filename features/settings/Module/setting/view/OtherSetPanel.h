@@ -26,11 +26,8 @@ public:
         const char* box;
         const char* key;
     };
-    static constexpr std::array<Switch, 5> SWITCHES = {{{"si", "so", "v"},
-                                                        {"ei", "eo", "ve"},
-                                                        {"ti", "to", "t"},
-                                                        {"gou4", "kuang4", "jn"},
-                                                        {"gou5", "kuang5", "ay"}}};
+    static constexpr std::array<Switch, 5> SWITCHES = {
+        {{"si", "so", "v"}, {"ei", "eo", "ve"}, {"ti", "to", "t"}, {"gou4", "kuang4", "jn"}, {"gou5", "kuang5", "ay"}}};
     // Channels whose platform has no member centre.
     static constexpr int32_t NO_CENTER_FIRST = 59;
     static constexpr int32_t NO_CENTER_LAST = 65;

@@ -125,8 +125,7 @@ void SettingMainView::sureClickHandler() {
 void SettingMainView::closeChangeNameHandler() { sureClickHandler(); }
 
 void SettingMainView::showNoticeTouchHandler() {
-    ::common::Events::GameDispatcher::sendNotify(PopKey::showEvent(PopKey::ENTER_GAME_NOTICE),
-                                                 runtime::Value::null());
+    ::common::Events::GameDispatcher::sendNotify(PopKey::showEvent(PopKey::ENTER_GAME_NOTICE), runtime::Value::null());
 }
 
 void SettingMainView::showChangeNameTouchHandler() { showSelectHead(MODE_RENAME); }
@@ -136,8 +135,8 @@ void SettingMainView::OnGetFromPool() {
     if (auto* stage = StageManager::StageProxy::GStage())
         mStageTouch = stage->addEventListener(engine::events::TouchEvent::TOUCH,
                                               engine::events::EventListener(this, &SettingMainView::OnStageTouch));
-    mNameClosed = ::common::Events::GameDispatcher::addNotify(
-        PopKey::showEvent(PopKey::CHANGE_NAME_CLOSE), runtime::Listener([this] { closeChangeNameHandler(); }));
+    mNameClosed = ::common::Events::GameDispatcher::addNotify(PopKey::showEvent(PopKey::CHANGE_NAME_CLOSE),
+                                                              runtime::Listener([this] { closeChangeNameHandler(); }));
     if (_selectPanel && _selectPanel->headList()) _selectPanel->headList()->AddListener();
     ContentView::OnGetFromPool();
 }
