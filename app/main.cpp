@@ -25,6 +25,7 @@
 #include "app/HeadlessAlerts.h"
 #include "app/HeadlessBattle.h"
 #include "app/HeadlessLogin.h"
+#include "app/HeadlessNotices.h"
 #include "app/HeadlessVisit.h"
 #include "app/RunOptions.h"
 #include "core/GameBase/Log/controller/Log.h"
@@ -47,8 +48,8 @@
 #include "platform/runtime/display/Stage3D.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
-#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/system/AlertAnswers.h"
+#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/system/NativeAlert.h"
 #include "platform/runtime/system/NativeApplication.h"
 #include "platform/runtime/system/SdlBackend.h"
@@ -315,6 +316,7 @@ int main(int argc, char** argv) {
     bool playLogin = headless && options.enterGame;
     app::HeadlessBattle battles;
     app::HeadlessAlerts alerts;
+    app::HeadlessNotices notices;
     app::HeadlessVisit visit(options.visit);
     const bool touring = headless && !options.visit.empty();
     app.setAfterFrame([&](uint64_t frame) {
@@ -350,6 +352,9 @@ int main(int argc, char** argv) {
         if (!held && playLogin && root && root->handedOver()) headlessLogin.afterFrame(*GameShell::TheOnlyEngine, shoot);
         // A new role's opening battles, or any battle a stop leads to, are played on.
         if (!held && playLogin && headlessLogin.done()) battles.afterFrame(*GameShell::TheOnlyEngine, shoot);
+        // The entry notices of every login are read and closed before the main screen is written.
+        if (!held && playLogin && headlessLogin.done() && !battles.playing())
+            held = notices.afterFrame(*GameShell::TheOnlyEngine);
         // The main screen is written once its home page has stood a while, before any tour.
         if (!held && playLogin && headlessLogin.done() && !battles.playing() && !mainShown) {
             mainFrames = tour::pageShown(GameBase::WindowMgr::model::PopKey::UI_MAIN_PAGE) ? mainFrames + 1 : 0;

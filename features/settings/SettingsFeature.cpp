@@ -5,6 +5,8 @@
 #include "core/GameBase/SoundMgr/SoundMgrSettingsAsks.h"
 #include "features/settings/Module/setting/controller/SettingViewCtrl.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
+#include "features/settings/visits/SettingStops.h"
+#include "login/GameBase/logout/controller/LogoutControllerAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Events/GlobalEventCenterSettingsAsks.h"
 #include "services/common/Seams/FeatureModule.h"
@@ -29,6 +31,10 @@ struct BattleSceneAnswers : GameBase::MinorFight::view::MinorSceneSettingsAsks {
 struct LifeCycleSettingsAnswers : common::Events::GlobalEventCenterSettingsAsks {
     int32_t settingValue(const std::string& key) override { return setting::settingValue(key); }
 };
+// Every logout and the long-absence reset forget the account's record.
+struct LogoutAnswers : GameBase::logout::controller::LogoutControllerAsks {
+    void clearPrivateSettings() override { model::SettingManager::getInstance().clearPrivateInfo(); }
+};
 struct SoundSettingsAnswers : GameBase::SoundMgr::SoundMgrSettingsAsks {
     int32_t settingValue(const std::string& key) override { return setting::settingValue(key); }
 };
@@ -38,10 +44,13 @@ struct SoundSettingsAnswers : GameBase::SoundMgr::SoundMgrSettingsAsks {
 
 VELMORA_FEATURE_MODULE(settings) {
     Module::setting::installMainScreenSteps();
+    Module::setting::visits::addTourStops();
     using common::Seams::Seam;
     Seam<GameBase::MinorFight::view::MinorSceneSettingsAsks>::provide(
         std::make_shared<Module::setting::BattleSceneAnswers>());
     Seam<common::Events::GlobalEventCenterSettingsAsks>::provide(
         std::make_shared<Module::setting::LifeCycleSettingsAnswers>());
     Seam<GameBase::SoundMgr::SoundMgrSettingsAsks>::provide(std::make_shared<Module::setting::SoundSettingsAnswers>());
+    Seam<GameBase::logout::controller::LogoutControllerAsks>::provide(
+        std::make_shared<Module::setting::LogoutAnswers>());
 }

@@ -11,10 +11,14 @@
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
+#include "net/Socket/loginCmd/CCMD104.h"
+#include "net/Socket/loginCmd/CCMD114.h"
 #include "net/Socket/loginCmd/SCMD100.h"
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/loginCmd/SCMD105.h"
+#include "net/Socket/loginCmd/SCMD114.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
+#include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
@@ -118,6 +122,9 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onLogin);
     handle(&GameServer::onDeviceInfo);
     handle(&GameServer::onCreateRole);
+    handle(&GameServer::onHeadIcon);
+    handle(&GameServer::onRename);
+    handle(&GameServer::onBugReport);
     handle(PROBE, &GameServer::onProbe);
     handle(&GameServer::onLineUp);
     handle(&GameServer::onCaptain);
@@ -372,6 +379,51 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
     reply->b_accountId = Int32(state == CREATE_DONE ? entry.userId : 0);
     log(session.name() + ": role creation for " + session.account + " -> state " + std::to_string(state));
     send(session, frameOf(reply));
+}
+
+int32_t GameServer::headIcon(const std::string& account) const {
+    auto it = mData.accounts.find(account);
+    return it != mData.accounts.end() && it->second.role && it->second.role->f_headIcon
+               ? it->second.role->f_headIcon->value
+               : 0;
+}
+
+void GameServer::onHeadIcon(Session& session, const Socket::loginCmd::CCMD104& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    const int32_t head = request.a_headId ? request.a_headId->value : 0;
+    account->second.role->f_headIcon = Int16(head);
+    log(session.name() + ": head picture of " + session.account + " -> " + std::to_string(head));
+}
+
+void GameServer::onRename(Session& session, const Socket::loginCmd::CCMD114& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    const std::string name = textOf(request.a_nickName);
+    const std::string old = textOf(account->second.role->a_userName);
+    if (name != old && (!usableName(name) || mRoleNames.count(name))) {
+        log(session.name() + ": rename of " + session.account + " refused");
+        return sendError(session, ERROR_NAME_REFUSED, "That name cannot be used.");
+    }
+    mRoleNames.erase(old);
+    mRoleNames.insert(name);
+    account->second.role->a_userName = name;
+    auto reply = std::make_shared<Socket::loginCmd::SCMD114>();
+    reply->a_newNickName = name;
+    log(session.name() + ": rename of " + session.account + " done, announced " +
+        std::to_string(request.b_isNoticeWorld ? request.b_isNoticeWorld->value : 0));
+    send(session, frameOf(reply));
+}
+
+void GameServer::onBugReport(Session& session, const Socket::sysCmd::CCMD9010& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    // What the player wrote, and the phone and QQ numbers, stay out of the log.
+    if (mBugReports.size() >= MAX_BUG_REPORTS) {
+        log(session.name() + ": bug report dropped, " + std::to_string(MAX_BUG_REPORTS) + " kept already");
+        return;
+    }
+    mBugReports.push_back(textOf(request.b_content));
+    log(session.name() + ": bug report " + std::to_string(mBugReports.size()) + " received");
 }
 
 const ReplyFrames* GameServer::newRoleAnswer(const Session& session, int32_t id) const {

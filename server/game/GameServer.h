@@ -34,7 +34,13 @@ namespace Socket::loginCmd {
 class CCMD100;
 class CCMD101;
 class CCMD102;
+class CCMD104;
+class CCMD114;
 }  // namespace Socket::loginCmd
+
+namespace Socket::sysCmd {
+class CCMD9010;
+}
 
 namespace Socket::minorFightCmd {
 class CCMD2100;
@@ -80,6 +86,7 @@ public:
     static constexpr int32_t ERROR_NO_ANSWER = 9900;        // the stand-in has no answer for the request
     static constexpr int32_t ERROR_NOT_LOGGED_IN = 9901;
     static constexpr int32_t ERROR_NO_ROLE = 9902;
+    static constexpr int32_t ERROR_NAME_REFUSED = 9903;  // a rename to a name that is unusable or taken
 
     using Log = std::function<void(const std::string&)>;
     // Seconds since 1970 for the server time message.
@@ -105,6 +112,12 @@ public:
     void setNewAccountLimit(size_t limit) { mNewAccountLimit = limit; }
     // The role name of the account, or "" when it has none (tests).
     std::string roleName(const std::string& account) const;
+    // The head picture the account's role data names (tests).
+    int32_t headIcon(const std::string& account) const;
+    // Bug reports received this run; their text is kept, never logged (tests).
+    const std::vector<std::string>& bugReports() const { return mBugReports; }
+    // Bug reports kept at most; later ones are counted and dropped.
+    static constexpr size_t MAX_BUG_REPORTS = 100;
 
 private:
     struct Session;
@@ -133,6 +146,9 @@ private:
     bool roomForNewAccount();
     void onDeviceInfo(Session& session, const Socket::loginCmd::CCMD101& request);
     void onCreateRole(Session& session, const Socket::loginCmd::CCMD102& request);
+    void onHeadIcon(Session& session, const Socket::loginCmd::CCMD104& request);
+    void onRename(Session& session, const Socket::loginCmd::CCMD114& request);
+    void onBugReport(Session& session, const Socket::sysCmd::CCMD9010& request);
     void onProbe(Session& session);
     void onLineUp(Session& session, const Socket::yinglingCmd::CCMD1515& request);
     void onCaptain(Session& session, const Socket::yinglingCmd::CCMD1521& request);
@@ -153,6 +169,7 @@ private:
     std::unique_ptr<runtime::ServerSocket> mListener;
     std::vector<std::unique_ptr<Session>> mSessions;
     std::set<std::string> mRoleNames;
+    std::vector<std::string> mBugReports;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;
     int32_t mNextUserId;
     uint64_t mSessionCount = 0;

@@ -27,6 +27,7 @@
 #include "login/GameBase/Login/request/LoginRequest.h"
 #include "login/GameBase/Login/view/ILoginView.h"
 #include "login/GameBase/logout/controller/LogoutController.h"
+#include "login/GameBase/logout/controller/LogoutControllerAsks.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/loginCmd/CCMD100.h"
@@ -502,8 +503,16 @@ TEST_F(LoginControllerTest, ResetAndLogoutLeaveNoConnectionAndNoReconnection) {
          },
          {"open"}},
     };
+    // Every way out forgets the account's private settings, so the next account never sends them.
+    struct PrivateSettings : GameBase::logout::controller::LogoutControllerAsks {
+        void clearPrivateSettings() override { ++cleared; }
+        int cleared = 0;
+    };
+    auto settings = std::make_shared<PrivateSettings>();
+    common::Seams::ScopedProvider<GameBase::logout::controller::LogoutControllerAsks> provided(settings);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        settings->cleared = 0;
         peer().clearReceived();
         logInToMainScreen();
         Config::AccountInfo::save();
@@ -523,6 +532,7 @@ TEST_F(LoginControllerTest, ResetAndLogoutLeaveNoConnectionAndNoReconnection) {
         EXPECT_TRUE(alerts.empty());
         EXPECT_EQ(monitors.made.size(), madeMonitors);
         EXPECT_EQ(runtime::File(Config::AccountInfo::cookiePath()).exists(), std::string(c.name) != "channel");
+        EXPECT_EQ(settings->cleared, 1);
     }
 }
 

@@ -21,11 +21,13 @@ class ThisTree(unittest.TestCase):
         lines = result.stdout.splitlines()
         self.assertIn("features/arena/Module/arena/controller/ArenaCtl.h: the main screen makes it at start; "
                       "the feature completes it.", lines)
-        self.assertIn("features/settings/Module/setting/model/SettingManager.h: every key starts at its default of 1 "
-                      "and lives in memory; the settings issue stores them.", lines)
+        self.assertIn("features/guide/GameBase/Task/Model/TaskHelp.h: only the road to a dungeon; the task line "
+                      "completes it.", lines)
         self.assertEqual(lines, sorted(lines))
         # A complete class is not listed.
-        self.assertFalse([line for line in lines if line.startswith("features/item/Module/Item/Main/ItemManager.h")])
+        for complete in ("features/item/Module/Item/Main/ItemManager.h",
+                         "features/settings/Module/setting/model/SettingManager.h"):
+            self.assertFalse([line for line in lines if line.startswith(complete)], complete)
 
 
 class SmallTree(unittest.TestCase):

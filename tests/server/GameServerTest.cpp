@@ -25,10 +25,13 @@
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
+#include "net/Socket/loginCmd/CCMD104.h"
+#include "net/Socket/loginCmd/CCMD114.h"
 #include "net/Socket/loginCmd/SCMD100.h"
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/loginCmd/SCMD105.h"
+#include "net/Socket/loginCmd/SCMD114.h"
 #include "net/Socket/minorFightCmd/CCMD20000.h"
 #include "net/Socket/minorFightCmd/CCMD2003.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
@@ -37,6 +40,7 @@
 #include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/smshop/SCMD1233.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
+#include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/sysCmd/SCMD9011.h"
 #include "net/Socket/vipCmd/SCMD500.h"
@@ -102,7 +106,7 @@ protected:
         server->setWallClock([] { return kNow; });
         server->start(0);
         socket = std::make_unique<Socket::CustomSocket>();
-        for (int32_t id : {100, 101, 102, 105, 106, 1544, 9002, 9011, 2500, 500, 501, 3900, 1500, 1200})
+        for (int32_t id : {100, 101, 102, 105, 106, 114, 1544, 9002, 9011, 2500, 500, 501, 3900, 1500, 1200})
             socket->addCmdListener(id, Socket::CustomSocket::CmdHandler(
                                            [this, id](const std::shared_ptr<runtime::Object>& m) {
                                                got.push_back({id, m});
@@ -220,6 +224,47 @@ TEST_F(GameServerTest, LoginRoadWithTheFirstDataRequests) {
     ask(106, Int8(0), 106);
     EXPECT_EQ(countOf(106), 1u);
     EXPECT_EQ(countOf(9002), 0u);
+}
+
+TEST_F(GameServerTest, SettingsRequestsRenameRecordTheHeadAndKeepBugReportsOutOfTheLog) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+
+    auto rename = [&](const std::string& name) {
+        auto request = std::make_shared<msg::CCMD114>();
+        request->a_nickName = name;
+        request->b_isNoticeWorld = Int8(1);
+        return request;
+    };
+    auto renamed = ask<msg::SCMD114>(114, rename("Brenna"), 114);
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(*renamed->a_newNickName, "Brenna");
+    EXPECT_EQ(server->roleName("player100001"), "Brenna");
+    for (const char* refused : {"", "   ", "a name far too long for any role of this server"}) {
+        auto error = errorAfter(114, rename(refused));
+        ASSERT_TRUE(error) << refused;
+        EXPECT_EQ(error->a_ErrCode->value, GameServer::ERROR_NAME_REFUSED);
+    }
+    EXPECT_EQ(server->roleName("player100001"), "Brenna");
+
+    auto head = std::make_shared<msg::CCMD104>();
+    head->a_headId = Int16(5);
+    socket->sendMessage(104, head);
+    ask(106, Int8(0), 106);  // answered after the 104 was handled
+    EXPECT_EQ(server->headIcon("player100001"), 5);
+
+    auto report = std::make_shared<Socket::sysCmd::CCMD9010>();
+    report->a_type = Int8(0);
+    report->b_content = "The shop froze";
+    report->c_tel = "13800138000";
+    report->d_qq = "12345678";
+    socket->sendMessage(9010, report);
+    ask(106, Int8(0), 106);
+    EXPECT_EQ(server->bugReports(), std::vector<std::string>{"The shop froze"});
+    EXPECT_TRUE(logged("bug report 1 received"));
+    for (const char* secret : {"13800138000", "12345678", "The shop froze"}) EXPECT_FALSE(logged(secret)) << secret;
+    EXPECT_EQ(countOf(9002), 3u);
 }
 
 TEST_F(GameServerTest, RoleCreationRoadAndReLogin) {

@@ -45,6 +45,8 @@ LogoutController::LogoutController() {
 }
 
 void LogoutController::logoutHandler() {
+    // The next account must never see or send this one's head picture.
+    common::Seams::Seam<LogoutControllerAsks>::ask().clearPrivateSettings();
     closeWindowsButLogin();
     LoginController::GetInstance().logout();
     endAccount();
@@ -65,6 +67,7 @@ void LogoutController::resetGameHandler() {
     if (StageManager::StageProxy::engine()) gamehead::NativeStageCtrl::getInstance().showLogo();
     PopManager::getInstance().popBackAll();
     LoginController::GetInstance().clearLoginRuntime();
+    common::Seams::Seam<LogoutControllerAsks>::ask().clearPrivateSettings();
     AssetsMgr::GAssetsMgr::getInstance()->clearStackTexture();
     endAccount();
 }

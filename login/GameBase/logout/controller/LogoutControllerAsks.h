@@ -1,5 +1,5 @@
 #pragma once
-// What the channel logout asks the settings: to forget the per-account ones.
+// What every logout and the long-absence reset ask the settings: to forget the per-account ones.
 #include "services/common/Seams/Seam.h"
 
 namespace GameBase::logout::controller {
