@@ -22,6 +22,7 @@ GROUPS = {
     "heroes": ["picker", "pick", "back", "bonds", "details", "back", "equip", "compose", "back", "home", "levelup",
                "levelpicker", "levelhero"],
     "summon": ["summon", "summonfree", "summonpay", "summonresult"],
+    "settings": ["settings", "head", "rename", "settingother", "bugreport"],
 }
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
@@ -100,6 +101,9 @@ class TourPictures(unittest.TestCase):
 
     def test_summon(self):
         self.tour("summon")
+
+    def test_settings(self):
+        self.tour("settings")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout
