@@ -23,6 +23,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercTuPoCfgVo.h"
 #include "features/hero/Module/YingLingNew/common/YLMercView.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/view/PageTexts.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLCard.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLList.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
@@ -54,17 +55,6 @@ namespace {
 void warn(const std::string& text) {
     ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text),
                                                        true, -1, -1);
-}
-
-void putText(engine::text::TextField* field, const std::string& text) {
-    if (field) field->setText(text);
-}
-
-runtime::Value alertLabels(int32_t ok, int32_t cancel) {
-    auto labels = runtime::Value::object();
-    labels.set(Alert::OK_LABEL_KEY, runtime::Value(LanguageConfig::Get(ok)));
-    labels.set(Alert::CANCEL_LABEL_KEY, runtime::Value(LanguageConfig::Get(cancel)));
-    return labels;
 }
 
 bool goesOn(CloseEvent* answer) { return !answer || answer->detail == Alert::OK; }
