@@ -8,9 +8,13 @@
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiLevelUpAnswers.h"
+#include "net/Socket/CustomSocket.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "tests/support/LoopWait.h"
+#include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace growthtest {
 
@@ -257,6 +261,38 @@ YLStartManager& GrowthEnv::store() { return *YLStartManager::getInstance(); }
 
 bool GrowthEnv::turnUntil(const std::function<bool()>& done, int timeoutMs) {
     return testsupport::runLoopUntil(done, timeoutMs);
+}
+
+std::vector<testsupport::ProtocolPeer::Received> GrowthEnv::sent() {
+    constexpr uint16_t kMarker = 106;
+    session.socket().sendMessage(kMarker);
+    EXPECT_TRUE(turnUntil([this] {
+        const auto& got = session.peer().received();
+        return !got.empty() && got.back().id == kMarker;
+    }));
+    auto frames = session.peer().received();
+    if (!frames.empty()) frames.pop_back();
+    session.peer().clearReceived();
+    return frames;
+}
+
+std::string GrowthEnv::warning() {
+    const auto& shown = ::common::uiComponents::manager::TipsManager::showing();
+    return shown.kind.empty() ? "" : shown.kind + ": " + shown.content.toString();
+}
+
+std::string GrowthEnv::answerAlert(const std::string& button) {
+    using ::common::uiComponents::Alert;
+    if (Alert::openAlerts().size() != 1) return "alerts open: " + std::to_string(Alert::openAlerts().size());
+    auto alert = Alert::openAlerts().front();
+    std::string shown = alert->text();
+    std::shared_ptr<::common::uiComponents::Scale9Button> pressed;  // closing takes the buttons away
+    for (const auto& b : alert->buttons()) {
+        shown += " [" + b->text() + "]";
+        if (b->name() == button) pressed = b;
+    }
+    tap(pressed.get());
+    return shown;
 }
 
 std::string GrowthEnv::textOf(engine::text::TextField* field) { return field ? field->text() : "<none>"; }

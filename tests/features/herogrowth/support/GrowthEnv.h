@@ -13,6 +13,7 @@
 
 #include "net/Socket/MercId.h"
 #include "tests/support/FeatureStage.h"
+#include "tests/support/ProtocolPeer.h"
 #include "tests/support/ServerSession.h"
 
 namespace Module::YingLingNew::Start::model {
@@ -73,6 +74,12 @@ protected:
     // Turns the main loop until `done` or a step limit; steps the clock by `ms` first.
     bool turnUntil(const std::function<bool()>& done, int timeoutMs = 10000);
     void step(double ms);
+    // The frames the server got since the last call (a marker sent now shows that all have come).
+    std::vector<testsupport::ProtocolPeer::Received> sent();
+    // The tip shown: "<kind>: <content>", or "".
+    static std::string warning();
+    // Presses the button of the only open alert whose name is `button` ("OK", "CANCEL", "YES").
+    static std::string answerAlert(const std::string& button);
     // A text field's text; "<none>" without the field.
     static std::string textOf(engine::text::TextField* field);
 
