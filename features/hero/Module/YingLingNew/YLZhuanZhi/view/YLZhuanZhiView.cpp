@@ -80,7 +80,8 @@ void YLZhuanZhiView::onInitView() {
     _mercView1->setTips(false);
     _mercView1->setInfo(nullptr);
     _mercView2->setInfo(nullptr);
-    if (auto* button = find<engine::display::DisplayObject>("_btnCp")) {
+    _btnCp = find<engine::display::DisplayObject>("_btnCp");
+    if (auto* button = _btnCp) {
         button->setTouchable(true);
         mTouches += engine::events::onTap(*button, [this] { _btnCpTouchHandler(); });
         if (auto* parent = button->parent()) parent->setChildIndex(button, parent->numChildren() - 1);

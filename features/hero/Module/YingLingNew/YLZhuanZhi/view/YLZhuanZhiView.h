@@ -18,8 +18,9 @@ class Canvas;
 class CloseEvent;
 }  // namespace common::uiComponents
 namespace engine::display {
+class DisplayObject;
 class Sprite;
-}
+}  // namespace engine::display
 namespace engine::text {
 class TextField;
 }
@@ -76,6 +77,7 @@ public:
     int32_t orderOfHero() const { return order; }
     bool markerShown(int32_t index) const;
     engine::text::TextField* priceText() const { return _price; }
+    engine::display::DisplayObject* confirmButton() const { return _btnCp; }
     common::YLMercView* leftCard() const { return _mercView1.get(); }
     common::YLMercView* rightCard() const { return _mercView2.get(); }
 
@@ -106,6 +108,7 @@ private:
     bool isFirst = true;
     std::array<Item, ITEMS + 1> _itemArr{};
     engine::text::TextField* _price = nullptr;
+    engine::display::DisplayObject* _btnCp = nullptr;
     std::shared_ptr<common::YLMercView> _mercView1, _mercView2;
     runtime::Subscriptions mBus;
     // The animation's delayed steps: void once cleared.
