@@ -1,6 +1,10 @@
-// The hero level-up page's stop, from the home page's heroes button.
+// The hero growth pages' stops: the home page's heroes button opens the
+// level-up page, whose area's tabs lead to breakthrough and job change; the
+// exchange button opens the exchange area, whose tab leads to advancement.
 #include "features/herogrowth/visits/HeroGrowthStops.h"
 
+#include "core/StageManager/StageProxy.h"
+#include "display/display/Stage.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -8,15 +12,46 @@
 
 namespace Module::YingLingNew::YLShengJi::visits {
 
+namespace {
+
+// The home page's exchange button (unlock row 23), which opens the exchange area.
+constexpr int32_t EXCHANGE_BUTTON = 11;
+
+}  // namespace
+
 void addTourStops() {
     using engine::display::DisplayObject;
     using GameBase::WindowMgr::model::PopKey;
-    tour::VisitStops::add(
+    using tour::VisitStops;
+    VisitStops::add(
         {.name = "levelup",
          .via = "home",
          .button =
              [](DisplayObject& root) { return tour::homeButton(root, Module::mainpage::view::MainBtn::ID_HEROES); },
          .reached = [] { return tour::pageShown(PopKey::YINGLING_SHENGJI); }});
+    VisitStops::add({.name = "breakthrough",
+                     .via = "levelup",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_TUPO); },
+                     .reached = [] { return tour::pageShown(PopKey::YINGLING_TUPO); },
+                     .tab = true});
+    VisitStops::add({.name = "jobchange",
+                     .via = "levelup",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_ZHUANZHI); },
+                     .reached = [] { return tour::pageShown(PopKey::YINGLING_ZHUANZHI); },
+                     .tab = true});
+    VisitStops::add({.name = "exchange",
+                     .via = "home",
+                     .button = [](DisplayObject& root) { return tour::homeButton(root, EXCHANGE_BUTTON); },
+                     .reached =
+                         [] {
+                             auto* stage = StageManager::StageProxy::GStage();
+                             return stage && tour::tabButton(*stage, PopKey::YINGLING_ADVANCE) != nullptr;
+                         }});
+    VisitStops::add({.name = "advance",
+                     .via = "exchange",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_ADVANCE); },
+                     .reached = [] { return tour::pageShown(PopKey::YINGLING_ADVANCE); },
+                     .tab = true});
 }
 
 }  // namespace Module::YingLingNew::YLShengJi::visits

@@ -1,5 +1,6 @@
 #pragma once
-// The tour's hero level-up stop (levelup), registered by the herogrowth feature's module.
+// The tour's hero growth stops (levelup, breakthrough, jobchange, exchange, advance),
+// registered by the herogrowth feature's module.
 namespace Module::YingLingNew::YLShengJi::visits {
 
 void addTourStops();

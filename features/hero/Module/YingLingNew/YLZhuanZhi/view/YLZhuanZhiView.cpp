@@ -143,19 +143,22 @@ void YLZhuanZhiView::fill() {
     const auto& icons = ::common::Consts::Global::CAREER_ICON();
     for (int32_t i = 1; i <= ITEMS; ++i) {
         auto& item = _itemArr[i];
-        auto cfg = store.getMercInitCfgVo(targMain->gvocations[i - 1]);
+        const int32_t vocation = targMain->gvocations[i - 1];
+        auto cfg = vocation > 0 ? store.getMercInitCfgVo(vocation) : nullptr;
         if (isFirst && item.choose) item.choose->setVisible(false);
         if (!cfg) {
-            SLOG::WARN("job change: vocation " + std::to_string(targMain->gvocations[i - 1]) + " has no hero config");
+            // 0 is a free place of the family; another id without its config is a fault of the tables.
+            if (vocation > 0) SLOG::WARN("job change: vocation " + std::to_string(vocation) + " has no hero config");
             if (item.car) item.car->setVisible(false);
             if (item.head) item.head->setVisible(false);
             continue;
         }
         if (item.car) {
-            const int32_t vocation = cfg->zhuanzhi;
-            const bool shown = vocation >= 1 && static_cast<size_t>(vocation) < icons.size() && icons[vocation];
+            const int32_t shownVocation = cfg->zhuanzhi;
+            const bool shown =
+                shownVocation >= 1 && static_cast<size_t>(shownVocation) < icons.size() && icons[shownVocation];
             item.car->setVisible(shown);
-            if (shown) item.car->setStyle(*icons[vocation]);
+            if (shown) item.car->setStyle(*icons[shownVocation]);
         }
         if (item.head) {
             item.head->setVisible(true);
