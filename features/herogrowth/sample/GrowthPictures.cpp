@@ -8,10 +8,10 @@ using namespace samplebundle;
 
 Files growthPictures() {
     Files files;
-    BitmapData bg(640, 760, false, 0xFF000000);
-    verticalGradient(bg, Rectangle(0, 0, 640, 760), 0xFF2A2440, 0xFF100E1C);
-    for (int ring = 0; ring < 5; ++ring) frame(bg, Rectangle(20 + ring * 40, 20 + ring * 40, 600 - ring * 80, 720 - ring * 80), 0xFF302A4C);
-    frame(bg, Rectangle(0, 0, 640, 760), 0xFFC8A040);
+    BitmapData bg(640, 600, false, 0xFF000000);
+    verticalGradient(bg, Rectangle(0, 0, 640, 600), 0xFF2A2440, 0xFF100E1C);
+    for (int ring = 0; ring < 5; ++ring) frame(bg, Rectangle(20 + ring * 40, 20 + ring * 40, 600 - ring * 80, 560 - ring * 80), 0xFF302A4C);
+    frame(bg, Rectangle(0, 0, 640, 600), 0xFFC8A040);
     files["Assets/singleTexture/contentbg/24.png"] = png(bg);
     const uint32_t grounds[] = {0, 0xFFB04030, 0xFF3070B0, 0xFF40A050, 0xFFC0A030,
                                 0xFF8050B0, 0xFF30A0A0, 0xFFB06090, 0xFF909090};

@@ -6,6 +6,8 @@
 #include "core/StageManager/StageProxy.h"
 #include "display/display/Stage.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
+#include "mainscreen/Module/mainpage/view/MainBtnList.h"
+#include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -16,6 +18,24 @@ namespace {
 
 // The home page's exchange button (unlock row 23), which opens the exchange area.
 constexpr int32_t EXCHANGE_BUTTON = 11;
+
+// The exchange button once it shows within the home page's button grid; while it
+// lies below the grid's view, the grid is scrolled to it and nothing is tapped.
+engine::display::DisplayObject* exchangeButton(engine::display::DisplayObject& root) {
+    using Module::mainpage::view::MainBtnList;
+    auto* button = tour::homeButton(root, EXCHANGE_BUTTON);
+    auto* grid = dynamic_cast<MainBtnList*>(
+        tour::HeadlessTap::find(&root, [](engine::display::DisplayObject& o) { return dynamic_cast<MainBtnList*>(&o); }));
+    if (!button || !grid || !button->stage()) return nullptr;
+    const auto* view = grid->clipRect();
+    const auto place = button->getBounds(grid);
+    if (!view || (place.y >= view->y - 1 && place.y + place.height <= view->y + view->height + 1)) return button;
+    const auto cells = grid->getCells();
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].get() == button || (cells[i] && button->parent() == cells[i].get()))
+            grid->moveTo(static_cast<int32_t>(i));
+    return nullptr;
+}
 
 }  // namespace
 
@@ -41,7 +61,7 @@ void addTourStops() {
                      .tab = true});
     VisitStops::add({.name = "exchange",
                      .via = "home",
-                     .button = [](DisplayObject& root) { return tour::homeButton(root, EXCHANGE_BUTTON); },
+                     .button = exchangeButton,
                      .reached =
                          [] {
                              auto* stage = StageManager::StageProxy::GStage();

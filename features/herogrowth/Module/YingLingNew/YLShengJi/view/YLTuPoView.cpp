@@ -18,7 +18,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercTuPoCfgVo.h"
 #include "features/hero/Module/YingLingNew/common/YLMercView.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
-#include "features/herogrowth/Module/YingLingNew/YLShengJi/view/PageTexts.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/view/PageParts.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLCard.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLList.h"
 #include "platform/runtime/system/EventLoop.h"
@@ -41,6 +41,7 @@ using GameBase::WindowMgr::model::PopKey;
 using manager::YLShengJiMrg;
 using SelectHelper::model::YLSelectManager;
 using Start::controller::YLCommonEvent;
+using Start::controller::YLStartController;
 using Start::model::YLStartManager;
 using I = SelectHelper::model::YLSelectInstance;
 
@@ -189,12 +190,9 @@ void YLTuPoView::updateList() {
     auto& store = *YLStartManager::getInstance();
     for (auto id : YLSelectManager::getInstance()->getSelections(subPurpose()))
         if (auto merc = store.getBaseInfoByMercId(id)) _subArr.push_back(merc);
-    auto cards = std::make_shared<runtime::Array>();
-    for (const auto& merc : _subArr) cards->push_back(runtime::Value(merc));
-    const size_t empties = _subArr.size() >= EMPTY_CARDS - 1 ? 1 : EMPTY_CARDS - _subArr.size();
-    for (size_t i = 0; i < empties; ++i)
-        cards->push_back(runtime::Value(std::make_shared<Start::model::vo::MercBaseInfo>()));
-    if (_list) _list->setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(cards));
+    if (_list)
+        _list->setDataProvider(
+            std::make_shared<::common::uiComponents::LMList::LMDataProvider>(fodderCards(_subArr, EMPTY_CARDS)));
 }
 
 void YLTuPoView::updateInfo() {
@@ -209,30 +207,23 @@ void YLTuPoView::updateInfo() {
     putText(_addexp, "");
     putText(_totexp, "");
     if (!_mainMerc) return;
-    auto& store = *YLStartManager::getInstance();
-    auto cfg = store.getMercInitCfgVo(_mainMerc->mercCfgId);
     if (!tupo) {
-        const int32_t cap = store.getLvLimit(*_mainMerc);
-        putText(_addexp, std::to_string(store.calculate_eat_exp(_subArr)));
-        putText(_totexp, std::to_string(std::max(0, store.calculate_exp_can_take(cfg ? cfg->star : 0, _mainMerc->mercLv,
-                                                                                  cap, -_mainMerc->mercExp))));
+        const auto feed = feedFigures(*_mainMerc, _subArr);
+        putText(_addexp, std::to_string(feed.gain));
+        putText(_totexp, std::to_string(feed.room));
         return;
     }
-    auto tp = cfg ? store.getTpVoByStar(cfg->star) : nullptr;
-    if (!tp) return;  // nothing to reach without the star's breakthrough row
-    const int32_t cap = store.getLvLimit(*_mainMerc);
-    if (tp->defaultLvLimit + _mainMerc->tupoNum * tp->lvGrap >= tp->lvLimit) {
+    auto figures = tupoFigures(*_mainMerc, TEXT_NEXT_AFTER, TEXT_CAP_MID, TEXT_CAP_AFTER);
+    if (!figures.known) return;  // nothing to reach without the star's breakthrough row
+    if (figures.maxed) {
         putText(_txt2, LanguageConfig::Get(TEXT_TP_MAX));
         if (_btnSJ) {
             _btnSJ->setTouchable(false);
             _btnSJ->setFontColor(BUTTON_COLOR_OFF);
         }
-    } else {
-        putText(_totexp, std::to_string(tp->defaultLvLimit + (_mainMerc->tupoNum + 1) * tp->lvGrap) +
-                             LanguageConfig::Get(TEXT_NEXT_AFTER));
     }
-    putText(_addexp, std::to_string(cap) + LanguageConfig::Get(TEXT_CAP_MID) + std::to_string(_mainMerc->tupoNum) +
-                         LanguageConfig::Get(TEXT_CAP_AFTER));
+    putText(_totexp, figures.total);
+    putText(_addexp, figures.add);
 }
 
 // ---- touches ----
@@ -303,24 +294,10 @@ void YLTuPoView::sendSJ() {
 void YLTuPoView::PlayEffect() {
     if (_hasReceive) return;
     OnCircleEffEnd();
-    _CircleEff = std::make_shared<::common::Display::EffectMovie>("", 1);
-    _CircleEff->setFrameRate(WAIT_CLIP_FRAME_RATE);
-    _CircleEff->IsCenterPivot = true;
-    _CircleEff->setX(WAIT_CLIP_X);
-    _CircleEff->setY(WAIT_CLIP_Y);
-    addChild(_CircleEff);
-    mClip += _CircleEff->addEventListener(::common::Display::EffectMovie::EVENT_COMPLETE,
-                                          engine::events::EventListener([this] { OnCircleEffEnd(); }));
-    _CircleEff->ResetAndPlay(WAIT_CLIP, WAIT_CLIP_SECONDS, true, 1);
+    _CircleEff = playWaitClip(*this, mClip, [this] { OnCircleEffEnd(); });
 }
 
-void YLTuPoView::OnCircleEffEnd() {
-    mClip.clear();
-    if (auto clip = std::exchange(_CircleEff, nullptr)) {
-        clip->removeFromParent();
-        clip->dispose();
-    }
-}
+void YLTuPoView::OnCircleEffEnd() { removeWaitClip(_CircleEff, mClip); }
 
 void YLTuPoView::onTpEffect() {
     _hasReceive = true;

@@ -51,9 +51,6 @@ public:
     static constexpr double WAIT_CLIP_AFTER = 1000;
     static constexpr double REFRESH_AFTER = 700;
     static constexpr double TIP_AFTER = 1500;
-    static constexpr const char* WAIT_CLIP = "Assets/MainUI/loading.atf";
-    static constexpr double WAIT_CLIP_X = 320, WAIT_CLIP_Y = 120, WAIT_CLIP_SECONDS = 2;
-    static constexpr int32_t WAIT_CLIP_FRAME_RATE = 21;
     static constexpr const char* CARD_EFFECT = "Assets/Ui/yingling/effect/sj1.atf";
     static constexpr int32_t CARD_EFFECT_X = 1, CARD_EFFECT_Y = 3;
     static constexpr double CARD_EFFECT_SECONDS = 0.8;
