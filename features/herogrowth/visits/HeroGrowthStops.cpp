@@ -1,15 +1,18 @@
 // The hero growth pages' stops: the home page's heroes button opens the
 // level-up page, whose area's tabs lead to breakthrough and job change; the
-// exchange button opens the exchange area, whose tab leads to advancement.
+// exchange button opens the exchange area with its advancement page.
 #include "features/herogrowth/visits/HeroGrowthStops.h"
 
-#include "core/StageManager/StageProxy.h"
-#include "display/display/Stage.h"
+#include "features/herogrowth/Module/YingLingNew/YLAdvance/View/YLAdvanceView.h"
+#include "features/herogrowth/Module/YingLingNew/YLAdvance/controller/YLAdvanceCtrl.h"
+#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Module/mainpage/view/MainBtnList.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::YingLingNew::YLShengJi::visits {
@@ -18,6 +21,7 @@ namespace {
 
 // The home page's exchange button (unlock row 23), which opens the exchange area.
 constexpr int32_t EXCHANGE_BUTTON = 11;
+constexpr int32_t EXCHANGE_AREA = 61;
 
 // The exchange button once it shows within the home page's button grid; while it
 // lies below the grid's view, the grid is scrolled to it and nothing is tapped.
@@ -59,19 +63,22 @@ void addTourStops() {
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_ZHUANZHI); },
                      .reached = [] { return tour::pageShown(PopKey::YINGLING_ZHUANZHI); },
                      .tab = true});
-    VisitStops::add({.name = "exchange",
+    // The exchange area opens on the exchange page, which is not built yet: once
+    // the area is open the stop asks for its advancement tab, as choosing it does.
+    VisitStops::add({.name = "advance",
                      .via = "home",
                      .button = exchangeButton,
-                     .reached =
-                         [] {
-                             auto* stage = StageManager::StageProxy::GStage();
-                             return stage && tour::tabButton(*stage, PopKey::YINGLING_ADVANCE) != nullptr;
-                         }});
-    VisitStops::add({.name = "advance",
-                     .via = "exchange",
-                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_ADVANCE); },
                      .reached = [] { return tour::pageShown(PopKey::YINGLING_ADVANCE); },
-                     .tab = true});
+                     .whileWaiting =
+                         [](engine::core::Engine&) {
+                             using GameBase::Main::view::MainContent;
+                             if (!MainContent::exists() || MainContent::lock()) return;
+                             auto& area = MainContent::getInstance();
+                             if (area.type() != EXCHANGE_AREA) return;
+                             const auto& page = YLAdvance::controller::YLAdvanceCtrl::getInstance()->view();
+                             if (page && page->isPop()) return;  // asked for already, on its way
+                             ::common::Events::GameDispatcher::sendNotify(PopKey::showEvent(PopKey::YINGLING_ADVANCE));
+                         }});
 }
 
 }  // namespace Module::YingLingNew::YLShengJi::visits

@@ -1,5 +1,5 @@
 #pragma once
-// The tour's hero growth stops (levelup, breakthrough, jobchange, exchange, advance),
+// The tour's hero growth stops (levelup, breakthrough, jobchange, advance),
 // registered by the herogrowth feature's module.
 namespace Module::YingLingNew::YLShengJi::visits {
 
