@@ -1,10 +1,17 @@
 // The hero growth pages' stops: the home page's heroes button opens the
-// level-up page, whose area's tabs lead to breakthrough and job change; the
-// exchange button opens the exchange area with its advancement page.
+// level-up page, whose area's tabs lead to breakthrough (a hero picked there
+// through its card) and job change; the exchange button opens the exchange
+// area with its advancement page.
 #include "features/herogrowth/visits/HeroGrowthStops.h"
 
+#include "display/core/Engine.h"
+#include "display/display/Stage.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectItem.h"
+#include "features/hero/Module/YingLingNew/common/YLMercView.h"
 #include "features/herogrowth/Module/YingLingNew/YLAdvance/View/YLAdvanceView.h"
 #include "features/herogrowth/Module/YingLingNew/YLAdvance/controller/YLAdvanceCtrl.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/controller/YLShengJiCtrl.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLTuPoView.h"
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
@@ -14,10 +21,13 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/Canvas.h"
 
 namespace Module::YingLingNew::YLShengJi::visits {
 
 namespace {
+
+using GameBase::WindowMgr::model::PopKey;
 
 // The home page's exchange button (unlock row 23), which opens the exchange area.
 constexpr int32_t EXCHANGE_BUTTON = 11;
@@ -41,6 +51,30 @@ engine::display::DisplayObject* exchangeButton(engine::display::DisplayObject& r
     return nullptr;
 }
 
+// The breakthrough page shows a hero.
+bool breakthroughHero() {
+    const auto& page = controller::YLShengJiCtrl::getInstance()->tpView();
+    return page && page->mainMerc() != nullptr;
+}
+
+// While the breakthrough page has no hero: its card opens the picker, whose
+// first hero is picked (a single pick goes back to the page by itself).
+void pickBreakthroughHero(engine::core::Engine& engine) {
+    static tour::HeadlessTap tap;
+    auto* stage = engine.stage().get();
+    if (!stage || breakthroughHero()) return;
+    engine::display::DisplayObject* target = nullptr;
+    if (tour::pageShown(PopKey::YINGLING_TUPO)) {
+        const auto& page = controller::YLShengJiCtrl::getInstance()->tpView();
+        target = page && page->mercView() ? page->mercView()->headTab() : nullptr;
+    } else if (tour::pageShown(PopKey::YINGLING_SELECT)) {
+        target = tour::HeadlessTap::find(stage, [](engine::display::DisplayObject& o) {
+            return dynamic_cast<SelectHelper::view::YLSelectItem*>(&o) != nullptr;
+        });
+    }
+    tap.tapWhenSettled(engine, target);
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -56,8 +90,10 @@ void addTourStops() {
     VisitStops::add({.name = "breakthrough",
                      .via = "levelup",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_TUPO); },
-                     .reached = [] { return tour::pageShown(PopKey::YINGLING_TUPO); },
-                     .tab = true});
+                     .reached = [] { return tour::pageShown(PopKey::YINGLING_TUPO) && breakthroughHero(); },
+                     .whileWaiting = pickBreakthroughHero,
+                     .tab = true,
+                     .maxFrames = 1800});
     VisitStops::add({.name = "jobchange",
                      .via = "levelup",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_ZHUANZHI); },
