@@ -29,18 +29,12 @@ using Module::YingLingNew::YLAdvance::View::YLAdvanceView;
 
 namespace {
 
-class AdvancePicture : public GrowthEnv {
+class AdvancePicture : public GrowthPictureEnv {
 protected:
-    World world() const override {
-        World w = GrowthEnv::world();
-        w.pictures = true;
-        w.color = 0x1E2A3A;
-        return w;
-    }
     void TearDown() override {
         if (page) page->dispose();
         page.reset();
-        GrowthEnv::TearDown();
+        GrowthPictureEnv::TearDown();
     }
     std::shared_ptr<YLAdvanceView> page;
 };

@@ -86,4 +86,15 @@ protected:
     testsupport::ServerSession session;
 };
 
+// The same world drawn by the headless GPU context, for reference pictures.
+class GrowthPictureEnv : public GrowthEnv {
+protected:
+    World world() const override {
+        World w = GrowthEnv::world();
+        w.pictures = true;
+        w.color = 0x1E2A3A;
+        return w;
+    }
+};
+
 }  // namespace growthtest
