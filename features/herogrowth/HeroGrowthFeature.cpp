@@ -1,4 +1,5 @@
 // The herogrowth feature's module: what it installs at start-up.
+#include "features/hero/Module/YingLingNew/YLCompose/YLCPManagerItemAsks.h"
 #include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrlAsks.h"
 #include "features/herogrowth/Module/YingLingNew/YLAdvance/controller/YLAdvanceCtrl.h"
 #include "features/herogrowth/Module/YingLingNew/YLDeliver/controller/YLDeliverCtrl.h"
@@ -8,6 +9,7 @@
 #include "features/herogrowth/Module/vocationAwake/controller/VocationAwakeCtr.h"
 #include "features/herogrowth/Module/yingLingExchange/controller/YLExchangeConroller.h"
 #include "features/herogrowth/visits/HeroGrowthStops.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "login/GameBase/Login/controller/LoginHeroGrowthAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
@@ -27,6 +29,14 @@ void installHeroGrowthSteps() {
 class DetailsAnswers : public Ziliao::controller::YLZiLiaoCtrlAsks {
 public:
     void setShengJiType(int32_t type) override { YLShengJi::manager::YLShengJiMrg::getInstance()->TYPE = type; }
+};
+
+// The star-up recipes count their item materials in the bag.
+class ComposeItemAnswers : public YLCompose::YLCPManagerItemAsks {
+public:
+    int32_t itemCount(int32_t cfgId) override {
+        return Module::Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(cfgId);
+    }
 };
 
 }  // namespace
@@ -74,6 +84,8 @@ VELMORA_FEATURE_MODULE(herogrowth) {
     using common::Seams::Seam;
     Seam<Module::YingLingNew::Ziliao::controller::YLZiLiaoCtrlAsks>::provide(
         std::make_shared<Module::YingLingNew::DetailsAnswers>());
+    Seam<Module::YingLingNew::YLCompose::YLCPManagerItemAsks>::provide(
+        std::make_shared<Module::YingLingNew::ComposeItemAnswers>());
     Seam<Module::YingLingNew::Start::model::YLStartManagerLevelUpAsks>::provide(
         std::make_shared<Module::YingLingNew::YLShengJi::manager::YLShengJiLevelUpAnswers>());
     common::Seams::Seam<GameBase::Login::controller::LoginHeroGrowthAsks>::provide(

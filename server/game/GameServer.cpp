@@ -22,16 +22,19 @@
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/CCMD1517.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
 #include "net/Socket/yinglingCmd/CCMD1563.h"
+#include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
 #include "server/game/BattleRecords.h"
+#include "server/game/HeroGrowth.h"
 #include "server/game/HeroSwap.h"
 #include "server/game/LevelUp.h"
 #include "server/game/MessageData.h"
@@ -131,6 +134,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onBattleInfo);
     handle(&GameServer::onChoosePreset);
     handle(&GameServer::onLevelUp);
+    handle(&GameServer::onBreakthrough);
+    handle(&GameServer::onJobChange);
     handle(&GameServer::onHeroSwap);
     handle(&GameServer::onHeroLock);
     for (const auto& [account, entry] : mData.accounts)
@@ -521,6 +526,20 @@ void GameServer::onLevelUp(Session& session, const Socket::yinglingCmd::CCMD1511
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     std::string note;
     for (const auto& frame : LevelUp::answer(*lineUpOf(session), request, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+void GameServer::onBreakthrough(Session& session, const Socket::yinglingCmd::CCMD1517& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    for (const auto& frame : HeroGrowth::breakthrough(*lineUpOf(session), request, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+void GameServer::onJobChange(Session& session, const Socket::yinglingCmd::CCMD1564& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    for (const auto& frame : HeroGrowth::jobChange(*lineUpOf(session), request, note)) send(session, frame);
     log(session.name() + ": " + note);
 }
 

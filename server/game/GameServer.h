@@ -49,10 +49,12 @@ class CCMD2100;
 namespace Socket::yinglingCmd {
 class CCMD1511;
 class CCMD1515;
+class CCMD1517;
 class CCMD1521;
 class CCMD1535;
 class CCMD1548;
 class CCMD1563;
+class CCMD1564;
 class SCMD1500;
 }  // namespace Socket::yinglingCmd
 
@@ -155,6 +157,8 @@ private:
     void onChoosePreset(Session& session, const Socket::yinglingCmd::CCMD1563& request);
     void onBattleInfo(Session& session, const Socket::minorFightCmd::CCMD2100& request);
     void onLevelUp(Session& session, const Socket::yinglingCmd::CCMD1511& request);
+    void onBreakthrough(Session& session, const Socket::yinglingCmd::CCMD1517& request);
+    void onJobChange(Session& session, const Socket::yinglingCmd::CCMD1564& request);
     // The bonds window's swap and the details window's lock (HeroSwap.h).
     void onHeroSwap(Session& session, const Socket::yinglingCmd::CCMD1535& request);
     void onHeroLock(Session& session, const Socket::yinglingCmd::CCMD1548& request);

@@ -16,34 +16,45 @@ namespace server::game {
 
 namespace msg = Socket::yinglingCmd;
 
-std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, const msg::CCMD1511& request,
-                                                  std::string& note) {
+msg::SCMD1500Info* LevelUp::heroOf(msg::SCMD1500& heroes, uint32_t id) {
+    for (const auto& hero : heroes.a_mercList)
+        if (hero && hero->a_mercId == id) return hero.get();
+    return nullptr;
+}
+
+std::shared_ptr<msg::SCMD1502> LevelUp::takeFodder(msg::SCMD1500& heroes, uint32_t heroId,
+                                                   const std::vector<int32_t>& ids) {
     auto& list = heroes.a_mercList;
-    auto find = [&list](uint32_t id) {
-        return std::find_if(list.begin(), list.end(), [id](const auto& h) { return h && h->a_mercId == id; });
-    };
-    auto result = std::make_shared<msg::SCMD1511>();
-    if (find(request.a_mercId) == list.end()) {
-        note = "level-up of unknown hero " + std::to_string(request.a_mercId);
-        result->a_result = NO_HERO;
-        return {frameOf(result)};
-    }
     auto removed = std::make_shared<msg::SCMD1502>();
     removed->a_mercList.clear();
-    for (int32_t id : request.b_mercArr) {
-        const auto fodder = find(static_cast<uint32_t>(id));
-        if (fodder == list.end() || (*fodder)->a_mercId == request.a_mercId) continue;
+    for (int32_t id : ids) {
+        const auto fodder = std::find_if(list.begin(), list.end(), [id](const auto& h) {
+            return h && h->a_mercId == static_cast<uint32_t>(id);
+        });
+        if (fodder == list.end() || (*fodder)->a_mercId == heroId) continue;
         auto gone = std::make_shared<msg::SCMD1502Merc>();
         gone->a_mercId = (*fodder)->a_mercId;
         removed->a_mercList.push_back(gone);
         list.erase(fodder);
     }
+    return removed;
+}
+
+std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, const msg::CCMD1511& request,
+                                                  std::string& note) {
+    auto result = std::make_shared<msg::SCMD1511>();
+    if (!heroOf(heroes, request.a_mercId)) {
+        note = "level-up of unknown hero " + std::to_string(request.a_mercId);
+        result->a_result = NO_HERO;
+        return {frameOf(result)};
+    }
+    auto removed = takeFodder(heroes, request.a_mercId, request.b_mercArr);
     if (removed->a_mercList.empty()) {
         note = "level-up of hero " + std::to_string(request.a_mercId) + " without fodder of the account";
         result->a_result = NO_FODDER;
         return {frameOf(result)};
     }
-    auto& hero = **find(request.a_mercId);
+    auto& hero = *heroOf(heroes, request.a_mercId);
     const int32_t cfg = hero.b_mercCfgId ? hero.b_mercCfgId->value : 0;
     const int32_t oldLv = hero.c_lv ? hero.c_lv->value : 1;
     const auto gained = static_cast<int32_t>(removed->a_mercList.size());

@@ -3,12 +3,15 @@
 // the fodder leave the account's hero list for the run and the hero rises one
 // level per fodder hero.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Socket::yinglingCmd {
 class CCMD1511;
 class SCMD1500;
+class SCMD1500Info;
+class SCMD1502;
 }  // namespace Socket::yinglingCmd
 
 namespace server::game {
@@ -25,6 +28,13 @@ struct LevelUp {
     // gives the result with its code only. `note` gets a line for the log.
     static std::vector<std::vector<uint8_t>> answer(Socket::yinglingCmd::SCMD1500& heroes,
                                                     const Socket::yinglingCmd::CCMD1511& request, std::string& note);
+
+    // The account's hero of that id, or null.
+    static Socket::yinglingCmd::SCMD1500Info* heroOf(Socket::yinglingCmd::SCMD1500& heroes, uint32_t id);
+    // Takes the fodder of the account (not the hero itself) out of `heroes`; the
+    // list of those removed (empty when none was the account's).
+    static std::shared_ptr<Socket::yinglingCmd::SCMD1502> takeFodder(Socket::yinglingCmd::SCMD1500& heroes,
+                                                                     uint32_t heroId, const std::vector<int32_t>& ids);
 };
 
 }  // namespace server::game

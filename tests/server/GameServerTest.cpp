@@ -46,6 +46,8 @@
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1514.h"
+#include "net/Socket/yinglingCmd/CCMD1517.h"
+#include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
@@ -63,6 +65,8 @@
 #include "net/Socket/yinglingCmd/SCMD1527.h"
 #include "net/Socket/yinglingCmd/SCMD1528.h"
 #include "net/Socket/yinglingCmd/SCMD1528Info.h"
+#include "net/Socket/yinglingCmd/SCMD1517.h"
+#include "net/Socket/yinglingCmd/SCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1519.h"
 #include "net/Socket/yinglingCmd/SCMD1555.h"
@@ -757,6 +761,51 @@ TEST_F(GameServerTest, LevelUpsChangeTheHeroListAndAdvancementAnswersComeFromDat
     ASSERT_TRUE(run);
     EXPECT_EQ(run->a_times->value, 3);
     EXPECT_EQ(lastOf<Socket::yinglingCmd::SCMD1555>(1555)->a_list.size(), 3u);
+}
+
+TEST_F(GameServerTest, BreakthroughsAndJobChangesChangeTheHeroList) {
+    for (int32_t id : {1502, 1517, 1564})
+        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    const auto heroOf = [](const Socket::yinglingCmd::SCMD1500& list, uint32_t id) {
+        for (const auto& hero : list.a_mercList)
+            if (hero && hero->a_mercId == id) return hero;
+        return std::shared_ptr<Socket::yinglingCmd::SCMD1500Info>();
+    };
+    auto breakthrough = [](uint32_t hero, std::vector<int32_t> fodder) {
+        auto request = std::make_shared<Socket::yinglingCmd::CCMD1517>();
+        request->a_mercId = hero;
+        request->b_mercArr = std::move(fodder);
+        return request;
+    };
+    auto done = ask<Socket::yinglingCmd::SCMD1517>(1517, breakthrough(1, {3, 99}), 1517);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->a_result->value, 1);
+    auto after = lastOf<Socket::yinglingCmd::SCMD1500>(1500);
+    ASSERT_TRUE(after);
+    ASSERT_TRUE(heroOf(*after, 1));
+    EXPECT_EQ(heroOf(*after, 1)->g_tupo->value, 1);
+    EXPECT_FALSE(heroOf(*after, 3));
+    EXPECT_EQ(lastOf<Socket::yinglingCmd::SCMD1502>(1502)->a_mercList.size(), 1u);
+    // Refused: the fodder is gone, the hero unknown.
+    EXPECT_EQ(ask<Socket::yinglingCmd::SCMD1517>(1517, breakthrough(1, {3}), 1517)->a_result->value, 0);
+    EXPECT_EQ(ask<Socket::yinglingCmd::SCMD1517>(1517, breakthrough(42, {4}), 1517)->a_result->value, 0);
+    EXPECT_TRUE(logged("breakthrough of unknown hero 42"));
+
+    auto change = std::make_shared<Socket::yinglingCmd::CCMD1564>();
+    change->a_worldId = Socket::Int32(1);
+    change->b_mercCfgId = Socket::Int16(1002);
+    auto changed = ask<Socket::yinglingCmd::SCMD1564>(1564, change, 1564);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->a_worldId->value, 1);
+    EXPECT_EQ(changed->b_mercCfgId->value, 1002);
+    EXPECT_EQ(heroOf(*lastOf<Socket::yinglingCmd::SCMD1500>(1500), 1)->b_mercCfgId->value, 1002);
+    change->a_worldId = Socket::Int32(42);
+    socket->sendMessage(1564, change);
+    EXPECT_TRUE(testsupport::runLoopUntil([this] { return logged("job change of unknown hero 42"); }));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The tour's hero level-up stops (levelup, levelpicker, levelhero), registered by the herogrowth feature's module.
+// The tour's hero growth stops (levelup, levelpicker, levelhero, breakthrough,
+// jobchange, advance), registered by the herogrowth feature's module.
 namespace Module::YingLingNew::YLShengJi::visits {
 
 void addTourStops();

@@ -28,16 +28,10 @@ using I = Module::YingLingNew::SelectHelper::model::YLSelectInstance;
 
 namespace {
 
-class LevelUpPicture : public GrowthEnv {
+class LevelUpPicture : public GrowthPictureEnv {
 protected:
-    World world() const override {
-        World w = GrowthEnv::world();
-        w.pictures = true;
-        w.color = 0x1E2A3A;
-        return w;
-    }
     void SetUp() override {
-        GrowthEnv::SetUp();
+        GrowthPictureEnv::SetUp();
         if (!ready()) return;
         useTexts({{32, "Gain"}, {33, "Room"}, {34, "Level up"}, {1594, ""}, {1595, "NEW"}, {1596, "Back"}});
     }
@@ -46,7 +40,7 @@ protected:
         page.reset();
         if (tip) tip->dispose();
         tip.reset();
-        GrowthEnv::TearDown();
+        GrowthPictureEnv::TearDown();
     }
 
     std::shared_ptr<YLShengJiView> page;

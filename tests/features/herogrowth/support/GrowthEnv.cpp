@@ -8,9 +8,13 @@
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiLevelUpAnswers.h"
+#include "net/Socket/CustomSocket.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "tests/support/LoopWait.h"
+#include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace growthtest {
 
@@ -65,6 +69,7 @@ const char* const kCss = R"(<css>
 const char* const kSys = R"(<sys>
   <item id="30" value="[1001,1002]"/>
   <item id="36" value="[950]"/>
+  <item id="203" value="100"/>
 </sys>)";
 
 std::string expRows() {
@@ -112,12 +117,14 @@ void GrowthEnv::SetUp() {
         R"(<item id="102" openLv1="1" skillId1="5001" openLv2="6" skillId2="5002" openLv3="7" skillId3="5003"/>)");
     const std::string bin = Config::ConfigManager::CONFIG_BIN_PATH;
     bundle.write(bin + YLStartManager::INIT_FILE,
-                 amf3Table({definition(AYLA, "Ayla", 3, 5, {{"zzId1", AYLA_II}, {"zzLv", 12}}),
+                 amf3Table({definition(AYLA, "Ayla", 3, 5, {{"zzId1", AYLA_II}, {"zzLv", 12}, {"career", 2}, {"resId", 1}}),
                             definition(AYLA_II, "Ayla II", 3, 5), definition(FEED, "Feed", 1, 100),
                             definition(CORIN, "Corin", 2, 3), definition(DESSA, "Dessa", 4, 4),
                             definition(PRICEY, "Pricey", 5, 301), definition(PEBBLE, "Pebble", 0, 82),
                             definition(RELIC, "Relic", 21, 81), definition(RANKED, "Ranked", 1, 101, {{"rank", 1}}),
-                            definition(STONE, "Stone", 0, 80), definition(HERO_ONE, "主角", 4, 1001)},
+                            definition(STONE, "Stone", 0, 80),
+                            definition(HERO_ONE, "主角", 4, 1001, {{"zhuanzhi", 1}, {"resId", 3}}),
+                            definition(HERO_TWO, "主角", 4, 1001, {{"zhuanzhi", 2}, {"resId", 4}})},
                            "id"));
     auto growth = [](int32_t id, double att) {
         return Value::object({{"mercId", id},
@@ -136,7 +143,6 @@ void GrowthEnv::SetUp() {
                            "id"));
 
     const std::string ui = Config::ConfigManager::UI_FILE_PATH;
-    bundle.write(ui + "yingling/yingling_sj_item.ui", layout(sprite("card", 0, 0)));
     bundle.write(ui + "yingling/yingling_sj.ui",
                  layout(label("_txt1", 40, 560) + label("_addexp", 160, 560) + label("_txt2", 40, 590) +
                         label("_totalexp", 160, 590) + label("_txt3", 40, 620) + button("_btnAdd", 330, 640) +
@@ -154,6 +160,8 @@ void GrowthEnv::SetUp() {
                  layout(sprite("_tab", 80, 60, canvas("_tab_bg", 0, 0, 480, 400, "panel")) + label("_lv1", 150, 560) +
                         label("_lv2", 350, 560) + slots + button("_btn", 260, 700)));
 
+    writeGrowthTables();
+    writeGrowthLayouts();
     ASSERT_TRUE(session.connect());
     Module::YingLingNew::Start::controller::YLStartController::getInstance();
 }
@@ -178,10 +186,113 @@ void GrowthEnv::stats(Socket::MercId id, int32_t att, int32_t def, int32_t hp) {
     store().exMercDic()[id] = ex;
 }
 
+void GrowthEnv::writeGrowthTables() {
+    auto xml = [this](const std::string& file, const std::string& rows) {
+        bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + file, "<root>" + rows + "</root>");
+    };
+    xml("yingling_advance.xml",
+        R"(<item id="0" name="Novice" quality="1" need_type="3" need_num="4" add_type="5" add_num="10" add_tot="50"/>)"
+        R"(<item id="1" name="Adept" quality="2" need_type="5" need_num="6" add_type="2" add_num="5" add_tot="20"/>)"
+        R"(<item id="2" name="Master" quality="3" need_type="0"/>)");
+    xml("yingling_advance_type.xml", R"(<item id="3" name="Flame"/><item id="5" name="Frost"/>)");
+    xml("yingling_advance_fix.xml", R"(<item id="0" E12="2" E32="-1" E21="9"/><item id="1" E22="1"/>)");
+    xml("yl_compose.xml", R"(<item id="1" mer1="101" mer2="102" lv="10" stuff_id="4"/>)"
+                          R"(<item id="2" mer1="401" mer2="3001" lv="5" stuff_id="9"/>)");
+    xml("merc_upstar_stuff.xml", R"(<item id="4" item_id="7001" num="2" type="1"/>)"
+                                 R"(<item id="4" item_id="101" num="2" type="2"/>)");
+    xml("yingling_deliver.xml",
+        R"(<item id="7" num="6" item_num="9" item_id="0"/><item id="7" num="1" item_num="2" item_id="0"/>)"
+        R"(<item id="7" num="3" item_num="5" item_id="0"/><item id="6" num="10" item_num="4" item_id="0"/>)"
+        R"(<item id="6" num="20" item_num="8" item_id="0"/><item id="1" num="5" item_num="1" item_id="0"/>)"
+        R"(<item id="1" num="2" item_num="3" item_id="0"/><item id="1" num="9" item_num="6" item_id="8800"/>)"
+        R"(<item id="1" num="9" item_num="7" item_id="8801"/>)");
+    xml(YLStartManager::ZHUANZHI_FILE,
+        R"(<item id="1" star="4" state="1" gvocation1="901" gvocation2="902" gvocation3="903" gvocation4="904" gvocation5="905"/>)");
+}
+
+void GrowthEnv::writeGrowthLayouts() {
+    const std::string ui = Config::ConfigManager::UI_FILE_PATH;
+    auto image = [](const std::string& name, int x, int y, int w, int h) {
+        return R"(<component type="BitmapEx" name=")" + name + R"(" texture="" x=")" + std::to_string(x) + R"(" y=")" +
+               std::to_string(y) + R"(" width=")" + std::to_string(w) + R"(" height=")" + std::to_string(h) +
+               R"(" scaleX="1" scaleY="1" visible="true"/>)";
+    };
+    std::string stars;
+    for (int i = 1; i <= 5; ++i) stars += canvas("_star" + std::to_string(i), 100 + 20 * i, 90, 18, 18);
+    bundle.write(ui + "yingling/yingling_sj_item.ui",
+                 layout(canvas("_tab", 0, 0, 100, 100) + image("_head", 5, 5, 90, 90) + label("_name", 110, 10) +
+                        label("_lv", 110, 50) + button("_add", 20, 20) + stars));
+    bundle.write(ui + "yingling/yingling_tp.ui",
+                 layout(label("_txt1", 40, 560) + label("_addexp", 160, 560) + label("_txt2", 40, 590) +
+                        label("_totalexp", 160, 590) + button("_btnSJ", 480, 640)));
+    bundle.write(ui + "yingling/yingling_jinjie_item.ui",
+                 layout(canvas("_tab", 0, 0, 80, 68) +
+                        sprite("_pic_group", 0, 0, image("_pic", 0, 0, 80, 68) + image("_pic2", 0, -40, 80, 68)) +
+                        canvas("_bilck", 0, 0, 80, 68)));
+    bundle.write(ui + "yingling/yingling_jinjie_mer.ui",
+                 layout(image("_N_bitmap_head", 0, 0, 200, 240) + canvas("_N_bitmap_kuang", 0, 0, 200, 240) +
+                        label("_name", 10, 10) + label("_N_label_lv", 10, 40) + canvas("_N_canvas_car", 10, 70, 20, 20) +
+                        canvas("_up", 0, 0, 20, 20) + canvas("_down", 0, 220, 20, 20)));
+    bundle.write(ui + "yingling/yingling_jinjie_info.ui", layout(canvas("_bg", 0, 0, 500, 600) + button("_close", 380, 10)));
+    std::string slots;
+    for (int i = 1; i <= 8; ++i) slots += sprite("_item" + std::to_string(i), 20 + 76 * (i - 1), 420);
+    bundle.write(ui + "yingling/yingling_jinjie.ui",
+                 layout(sprite("_N_bitmap_jinjie_head_1", 40, 60) + sprite("_N_bitmap_jinjie_head_2", 360, 60) +
+                        label("_N_label_chenghao1", 40, 30) + label("_N_label_chenghao2", 360, 30) +
+                        label("_N_label_ll_value1", 120, 320) + label("_N_label_ll_value2", 440, 320) +
+                        label("_N_label_zl_value1", 120, 350) + label("_N_label_zl_value2", 440, 350) +
+                        label("_N_label_mj_value1", 120, 380) + label("_N_label_mj_value2", 440, 380) +
+                        label("_N_label_miaoshu", 40, 510) + label("_N_label_mfcs", 40, 560) +
+                        label("_N_label_mfcs2", 360, 560) + button("_N_btn_ts", 60, 600) +
+                        button("_N_btn_ts10", 380, 600) + label("_N_label_question", 580, 20) +
+                        image("_N_bitmap_infobg", 560, 10, 60, 40) + image("_N_bitmap_bg_tp", 0, 0, 640, 700) + slots +
+                        sprite("_N_bitmap_listhead", 40, 700)));
+    bundle.write(ui + "emblem/emblem_mer.ui",
+                 layout(canvas("_tab", 0, 0, 100, 100) + image("_head", 5, 5, 90, 90) + label("_lv", 10, 80)));
+    std::string items;
+    for (int i = 1; i <= 5; ++i)
+        items += sprite("_item" + std::to_string(i), 20 + 120 * (i - 1), 560,
+                        canvas("_N_canvas_car", 0, 0, 20, 20) + canvas("_N_canvas_choose", 0, 0, 100, 100) +
+                            image("_N_bitmap_head", 5, 5, 90, 90));
+    bundle.write(ui + "yingling/zhuanzhi.ui", layout(items + label("_N_label_value", 300, 700) + button("_btnCp", 260, 760)));
+}
+
 YLStartManager& GrowthEnv::store() { return *YLStartManager::getInstance(); }
 
 bool GrowthEnv::turnUntil(const std::function<bool()>& done, int timeoutMs) {
     return testsupport::runLoopUntil(done, timeoutMs);
+}
+
+std::vector<testsupport::ProtocolPeer::Received> GrowthEnv::sent() {
+    constexpr uint16_t kMarker = 106;
+    session.socket().sendMessage(kMarker);
+    EXPECT_TRUE(turnUntil([this] {
+        const auto& got = session.peer().received();
+        return !got.empty() && got.back().id == kMarker;
+    }));
+    auto frames = session.peer().received();
+    if (!frames.empty()) frames.pop_back();
+    session.peer().clearReceived();
+    return frames;
+}
+
+std::string GrowthEnv::warning() {
+    const auto& shown = ::common::uiComponents::manager::TipsManager::showing();
+    return shown.kind.empty() ? "" : shown.kind + ": " + shown.content.toString();
+}
+
+std::string GrowthEnv::answerAlert(const std::string& button) {
+    using ::common::uiComponents::Alert;
+    if (Alert::openAlerts().size() != 1) return "alerts open: " + std::to_string(Alert::openAlerts().size());
+    auto alert = Alert::openAlerts().front();
+    std::string shown = alert->text();
+    std::shared_ptr<::common::uiComponents::Scale9Button> pressed;  // closing takes the buttons away
+    for (const auto& b : alert->buttons()) {
+        shown += " [" + b->text() + "]";
+        if (b->name() == button) pressed = b;
+    }
+    tap(pressed.get());
+    return shown;
 }
 
 std::string GrowthEnv::textOf(engine::text::TextField* field) { return field ? field->text() : "<none>"; }

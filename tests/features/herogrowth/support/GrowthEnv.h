@@ -13,6 +13,7 @@
 
 #include "net/Socket/MercId.h"
 #include "tests/support/FeatureStage.h"
+#include "tests/support/ProtocolPeer.h"
 #include "tests/support/ServerSession.h"
 
 namespace Module::YingLingNew::Start::model {
@@ -44,7 +45,15 @@ constexpr int32_t PEBBLE = 802;   // 0 (10)
 constexpr int32_t RELIC = 2101;   // 21 (1)
 constexpr int32_t RANKED = 1001;  // 1 (50), rank 1
 constexpr int32_t STONE = 801;    // 0, breakthrough material of star 3
-constexpr int32_t HERO_ONE = 901; // 4, protagonist
+constexpr int32_t HERO_ONE = 901; // 4, protagonist, vocation 1 of job row 1
+constexpr int32_t HERO_TWO = 902; // 4, protagonist, vocation 2 of job row 1 (3, 4, 5 have no definition)
+// The job change price (system value 203).
+constexpr int32_t JOB_PRICE = 100;
+// Advancement levels of the fixture: 0 asks 4 slots of type 3 (strength and
+// agility, +50 and +10 a slot missing, career 2 +2 strength), 1 asks 6 of type 5,
+// 2 is the top. Compose: AYLA becomes AYLA_II from level 10 with 2 of item 7001
+// and one more AYLA hero.
+constexpr int32_t CP_ITEM = 7001;
 // Skills of AYLA: slot 1 opens at 1, slot 2 at 6, slot 3 at 7; slot 4 is empty.
 constexpr int32_t SKILL_1 = 5001, SKILL_2 = 5002, SKILL_3 = 5003;
 
@@ -59,13 +68,33 @@ protected:
     // Its stats record.
     void stats(Socket::MercId id, int32_t att, int32_t def, int32_t hp);
     Module::YingLingNew::Start::model::YLStartManager& store();
+    // The growth tables and the layouts of the breakthrough, advancement and job change pages.
+    void writeGrowthTables();
+    void writeGrowthLayouts();
     // Turns the main loop until `done` or a step limit; steps the clock by `ms` first.
     bool turnUntil(const std::function<bool()>& done, int timeoutMs = 10000);
     void step(double ms);
+    // The frames the server got since the last call (a marker sent now shows that all have come).
+    std::vector<testsupport::ProtocolPeer::Received> sent();
+    // The tip shown: "<kind>: <content>", or "".
+    static std::string warning();
+    // Presses the button of the only open alert whose name is `button` ("OK", "CANCEL", "YES").
+    static std::string answerAlert(const std::string& button);
     // A text field's text; "<none>" without the field.
     static std::string textOf(engine::text::TextField* field);
 
     testsupport::ServerSession session;
+};
+
+// The same world drawn by the headless GPU context, for reference pictures.
+class GrowthPictureEnv : public GrowthEnv {
+protected:
+    World world() const override {
+        World w = GrowthEnv::world();
+        w.pictures = true;
+        w.color = 0x1E2A3A;
+        return w;
+    }
 };
 
 }  // namespace growthtest

@@ -8,7 +8,7 @@
 namespace Module::YingLingNew::Ziliao::controller {
 
 YLZiLiaoCtrl::YLZiLiaoCtrl() {
-    mSubs += common::Events::GameDispatcher::addNotify(Start::controller::YLCommonEvent::MERC_SHOW_ZILIAO,
+    mSubs += ::common::Events::GameDispatcher::addNotify(Start::controller::YLCommonEvent::MERC_SHOW_ZILIAO,
                                                        runtime::Listener([this] { showView(); }));
 }
 

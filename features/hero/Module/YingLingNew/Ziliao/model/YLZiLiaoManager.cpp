@@ -18,7 +18,7 @@
 
 namespace Module::YingLingNew::Ziliao::model {
 
-using common::Events::GameDispatcher;
+using ::common::Events::GameDispatcher;
 using Config::LanguageConfig;
 using Start::controller::YLCommonEvent;
 using Start::model::YLStartManager;
@@ -26,7 +26,7 @@ using Start::model::YLStartManager;
 namespace {
 
 bool refuse(const std::string& text) {
-    common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text), true,
+    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text), true,
                                                      -1, -1);
     return false;
 }
@@ -92,7 +92,7 @@ void YLZiLiaoManager::calculateAttri(int32_t cfgId, int32_t level, Ex ex, Cfg cf
     base->mercExp = 0;
     base->tupoNum = 0;
     showCfginfo(std::move(base), std::move(ex), std::move(cfg));
-    GameDispatcher::sendNotify(common::Events::MGUIEvent::EVENT_SHOW_UI_YINGLING_ZILIAO);
+    GameDispatcher::sendNotify(::common::Events::MGUIEvent::EVENT_SHOW_UI_YINGLING_ZILIAO);
 }
 
 void YLZiLiaoManager::showCfginfo(Base base, Ex ex, Cfg cfg) {

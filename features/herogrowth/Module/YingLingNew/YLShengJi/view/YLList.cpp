@@ -8,19 +8,15 @@ namespace Module::YingLingNew::YLShengJi::view {
 
 using Start::model::vo::MercBaseInfo;
 
-// Two cards a row, three rows in view.
-YLList::YLList(engine::display::DisplayObjectContainer*) : LMList(CELL_WIDTH, CELL_HEIGHT, 4, 0, 2, 3, 4, 4) {}
+YLList::YLList(engine::display::DisplayObjectContainer*)
+    : LMList(CELL_WIDTH, CELL_HEIGHT, PAGE_SIZE, 0, 1, 1, ROW_SPACE, 0) {}
 
 YLList::DisplayObjectPtr YLList::fillCell(const runtime::Value& data) {
-    auto merc = data.as<MercBaseInfo>();
-    if (!merc) return nullptr;
-    return std::make_shared<YLCard>(merc);
+    return std::make_shared<YLCard>(data.as<MercBaseInfo>());
 }
 
 void YLList::updateCell(const DisplayObjectPtr& renderer, const runtime::Value& data) {
-    auto card = std::dynamic_pointer_cast<YLCard>(renderer);
-    auto merc = data.as<MercBaseInfo>();
-    if (card && merc) card->setInfo(merc);
+    if (auto card = std::dynamic_pointer_cast<YLCard>(renderer)) card->setInfo(data.as<MercBaseInfo>());
 }
 
 }  // namespace Module::YingLingNew::YLShengJi::view

@@ -1,6 +1,6 @@
 #pragma once
-// Partial: a card per record and "select"; the list's own look comes with its own work.
-// The level-up fodder list: one YLCard per hero record, empty records included.
+// The level-up and breakthrough fodder list: one YLCard per hero record, empty
+// records included, four in view one under the other, overlapping by 3 units.
 // Raises "select" with the touched card's record.
 #include <string>
 
@@ -14,9 +14,12 @@ namespace Module::YingLingNew::YLShengJi::view {
 
 class YLList : public ::common::uiComponents::LMList::LMList {
 public:
-    static constexpr int32_t CELL_WIDTH = 140;
-    static constexpr int32_t CELL_HEIGHT = 190;
+    static constexpr int32_t CELL_WIDTH = 301;
+    static constexpr int32_t CELL_HEIGHT = 126;
+    static constexpr int32_t PAGE_SIZE = 4;
+    static constexpr int32_t ROW_SPACE = -3;
 
+    // The container is not used.
     explicit YLList(engine::display::DisplayObjectContainer* parent = nullptr);
 
     DisplayObjectPtr fillCell(const runtime::Value& data) override;

@@ -23,6 +23,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercTuPoCfgVo.h"
 #include "features/hero/Module/YingLingNew/common/YLMercView.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/view/PageParts.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLCard.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLList.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
@@ -54,17 +55,6 @@ namespace {
 void warn(const std::string& text) {
     ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text),
                                                        true, -1, -1);
-}
-
-void putText(engine::text::TextField* field, const std::string& text) {
-    if (field) field->setText(text);
-}
-
-runtime::Value alertLabels(int32_t ok, int32_t cancel) {
-    auto labels = runtime::Value::object();
-    labels.set(Alert::OK_LABEL_KEY, runtime::Value(LanguageConfig::Get(ok)));
-    labels.set(Alert::CANCEL_LABEL_KEY, runtime::Value(LanguageConfig::Get(cancel)));
-    return labels;
 }
 
 bool goesOn(CloseEvent* answer) { return !answer || answer->detail == Alert::OK; }
@@ -270,13 +260,9 @@ void YLShengJiView::updateList() {
     auto& store = *YLStartManager::getInstance();
     for (auto id : YLSelectManager::getInstance()->getSelections(fodderPurpose()))
         if (auto merc = store.getBaseInfoByMercId(id)) _subArr.push_back(merc);
-    if (_mercBaseArr.empty()) setMercBaseArr();
-    auto cards = std::make_shared<runtime::Array>();
-    for (const auto& merc : _subArr) cards->push_back(runtime::Value(merc));
-    const size_t empties = _subArr.size() >= 3 ? 1 : EMPTY_CARDS - _subArr.size();
-    for (size_t i = _mercBaseArr.size() - empties; i < _mercBaseArr.size(); ++i)
-        cards->push_back(runtime::Value(_mercBaseArr[i]));
-    if (_list) _list->setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(cards));
+    if (_list)
+        _list->setDataProvider(
+            std::make_shared<::common::uiComponents::LMList::LMDataProvider>(fodderCards(_subArr, EMPTY_CARDS)));
     showYL();
 }
 
@@ -301,15 +287,10 @@ void YLShengJiView::updateShengJiInfo() {
         putText(_totexp, "");
         return;
     }
-    auto& store = *YLStartManager::getInstance();
-    auto cfg = store.getMercInitCfgVo(_mainMerc->mercCfgId);
-    const int32_t star = cfg ? cfg->star : 0;
-    const int32_t cap = store.getLvLimit(*_mainMerc);
-    const int32_t gain = store.calculate_eat_exp(_subArr);
-    const int32_t room = std::max(0, store.calculate_exp_can_take(star, _mainMerc->mercLv, cap, -_mainMerc->mercExp));
-    putText(_addexp, std::to_string(gain));
-    putText(_totexp, std::to_string(room));
-    isExpTooMuch = room < gain;
+    const auto feed = feedFigures(*_mainMerc, _subArr);
+    putText(_addexp, std::to_string(feed.gain));
+    putText(_totexp, std::to_string(feed.room));
+    isExpTooMuch = feed.room < feed.gain;
 }
 
 void YLShengJiView::updateTupoInfo() {
@@ -334,22 +315,17 @@ void YLShengJiView::updateTupoInfo() {
     }
     auto& store = *YLStartManager::getInstance();
     auto cfg = store.getMercInitCfgVo(_mainMerc->mercCfgId);
-    auto tp = cfg ? store.getTpVoByStar(cfg->star) : nullptr;
-    if (!cfg || !tp) return;
-    const int32_t cap = store.getLvLimit(*_mainMerc);
-    if (tp->defaultLvLimit + _mainMerc->tupoNum * tp->lvGrap >= tp->lvLimit) {
+    auto figures = tupoFigures(*_mainMerc, TEXT_TP_NEXT_AFTER, TEXT_TP_CAP_MID, TEXT_TP_CAP_AFTER);
+    if (!cfg || !figures.known) return;
+    if (figures.maxed) {
         putText(_txt2, LanguageConfig::Get(TEXT_TP_MAX));
-        putText(_totexp, "");
         if (_btnSJ) {
             _btnSJ->setTouchable(false);
             _btnSJ->setFontColor(BUTTON_COLOR_OFF);
         }
-    } else {
-        putText(_totexp, std::to_string(tp->defaultLvLimit + (_mainMerc->tupoNum + 1) * tp->lvGrap) +
-                             LanguageConfig::Get(TEXT_TP_NEXT_AFTER));
     }
-    putText(_addexp, std::to_string(cap) + LanguageConfig::Get(TEXT_TP_CAP_MID) + std::to_string(_mainMerc->tupoNum) +
-                         LanguageConfig::Get(TEXT_TP_CAP_AFTER));
+    putText(_totexp, figures.total);
+    putText(_addexp, figures.add);
     auto exp = store.getExpCfgByMercIdAndLv(cfg->star, _mainMerc->mercLv);
     if (_mercView && _mercView->bar())
         _mercView->bar()->setScaleX(
@@ -498,14 +474,8 @@ void YLShengJiView::levelFunc(CloseEvent* answer) {
 void YLShengJiView::PlayEffect() {
     if (_hasReceive) return;
     OnCircleEffEnd();
-    _CircleEff = std::make_shared<::common::Display::EffectMovie>("", 1);
-    _CircleEff->setFrameRate(WAIT_CLIP_FRAME_RATE);
-    _CircleEff->IsCenterPivot = true;
-    _CircleEff->setX(WAIT_CLIP_X);
-    _CircleEff->setY(WAIT_CLIP_Y);
-    addChild(_CircleEff);
-    mClip += _CircleEff->addEventListener(::common::Display::EffectMovie::EVENT_COMPLETE,
-                                          engine::events::EventListener([this] { OnCircleEffEnd(); }));
+    _CircleEff = playWaitClip(*this, mClip, [this] { OnCircleEffEnd(); });
+    // The clip keeps a tap that ends on it from reaching the page once the answer is in.
     mClip += _CircleEff->addEventListener(
         engine::events::TouchEvent::TOUCH, engine::events::EventListener([this](engine::events::Event* e) {
             auto* touch = static_cast<engine::events::TouchEvent*>(e);
@@ -513,16 +483,9 @@ void YLShengJiView::PlayEffect() {
                 YLShengJiMrg::getInstance()->SJ_RESULT != YLShengJiMrg::RESULT_WAITING)
                 e->stopImmediatePropagation();
         }));
-    _CircleEff->ResetAndPlay(WAIT_CLIP, WAIT_CLIP_SECONDS, true, 1);
 }
 
-void YLShengJiView::OnCircleEffEnd() {
-    mClip.clear();
-    if (auto clip = std::exchange(_CircleEff, nullptr)) {
-        if (clip->parent() == this) removeChild(clip.get());
-        clip->dispose();
-    }
-}
+void YLShengJiView::OnCircleEffEnd() { removeWaitClip(_CircleEff, mClip); }
 
 void YLShengJiView::playSjEffect() {
     _hasReceive = true;

@@ -66,9 +66,6 @@ public:
     static constexpr double REFRESH_AFTER = 700;
     static constexpr double RESULT_AFTER = 1500;
     static constexpr int32_t RESULT_CHECKS = 3;
-    static constexpr const char* WAIT_CLIP = "Assets/MainUI/loading.atf";
-    static constexpr double WAIT_CLIP_X = 320, WAIT_CLIP_Y = 120, WAIT_CLIP_SECONDS = 2;
-    static constexpr int32_t WAIT_CLIP_FRAME_RATE = 21;
     static constexpr const char* CARD_EFFECT = "Assets/Ui/yingling/effect/sj1.atf";
     static constexpr double CARD_EFFECT_X = 1, CARD_EFFECT_Y = 3, CARD_EFFECT_SECONDS = 0.8;
     static constexpr const char* FODDER_EFFECT = "Assets/Ui/yingling/effect/sj2.atf";

@@ -1,11 +1,319 @@
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLTuPoView.h"
 
+#include <algorithm>
+
+#include "core/Config/LanguageConfig.h"
+#include "core/common/Display/EffectMovie.h"
+#include "display/events/Event.h"
+#include "display/events/Tap.h"
+#include "display/text/TextField.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectInstance.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercTuPoCfgVo.h"
+#include "features/hero/Module/YingLingNew/common/YLMercView.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/view/PageParts.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLCard.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLList.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/ParamEvent.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/Module/sysTips/tips/WarnTip.h"
+#include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/LMList/LMDataProvider.h"
+#include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
+
 namespace Module::YingLingNew::YLShengJi::view {
 
-YLTuPoView::YLTuPoView() {
+using ::common::Events::GameDispatcher;
+using ::common::uiComponents::Alert;
+using ::common::uiComponents::CloseEvent;
+using Config::LanguageConfig;
+using GameBase::WindowMgr::model::PopKey;
+using manager::YLShengJiMrg;
+using SelectHelper::model::YLSelectManager;
+using Start::controller::YLCommonEvent;
+using Start::controller::YLStartController;
+using Start::model::YLStartManager;
+using I = SelectHelper::model::YLSelectInstance;
+
+namespace {
+
+void warn(int32_t text) {
+    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME,
+                                                       runtime::Value(LanguageConfig::Get(text)), true, -1, -1);
+}
+
+void openPicker(int32_t purpose) {
+    YLSelectManager::getInstance()->setTYPE(purpose);
+    GameDispatcher::sendNotify(PopKey::contentEvent(7), runtime::Value(PopKey::YINGLING_SELECT));
+}
+
+}  // namespace
+
+YLTuPoView::YLTuPoView() : mMode(YLShengJiMrg::TYPE_TUPO) {
     setKey(KEY);
     hasReturnBtn = true;
     isShowContentBg = true;
+    // The cards' layout first, so that the list builds them from the cache.
+    loadClass({ITEM_LAYOUT}, runtime::Delegate<>(mTouches.bind([this] { init(); })));
+}
+
+YLTuPoView::~YLTuPoView() = default;
+
+void YLTuPoView::init() { setUiRPath(LAYOUT); }
+
+int32_t YLTuPoView::mainPurpose() const {
+    return mMode == YLShengJiMrg::TYPE_SHENGJI ? I::MERC_SELECT_SHENGJI_MAIN : I::MERC_SELECT_TUPO_MAIN;
+}
+
+int32_t YLTuPoView::subPurpose() const {
+    return mMode == YLShengJiMrg::TYPE_SHENGJI ? I::MERC_SELECT_SHENGJI_SUB : I::MERC_SELECT_TUPO_SUB;
+}
+
+void YLTuPoView::onInitView() {
+    _addexp = find<engine::text::TextField>("_addexp");
+    _totexp = find<engine::text::TextField>("_totalexp");
+    _txt1 = find<engine::text::TextField>("_txt1");
+    _txt2 = find<engine::text::TextField>("_txt2");
+    _btnSJ = find<::common::uiComponents::Scale9Button>("_btnSJ");
+
+    _list = std::make_shared<YLList>(nullptr);
+    _list->setX(LIST_X);
+    _list->setY(LIST_Y);
+    skin()->addChild(_list);
+    mTouches += _list->addEventListener(YLList::SELECT, engine::events::EventListener([this](engine::events::Event* e) {
+                                            clickCard(e->data().as<Start::model::vo::MercBaseInfo>());
+                                        }));
+
+    _mercView = std::make_shared<Module::YingLingNew::common::YLMercView>(skin().get(), "");
+    _mercView->setX(CARD_X);
+    _mercView->setY(CARD_Y);
+    skin()->addChild(_mercView);
+    _mercView->setTips(true);
+    _mercView->setInfo(nullptr);
+    // The card builds after the page: the hero is shown again then.
+    mTouches += _mercView->addEventListener(engine::events::Event::COMPLETE,
+                                            engine::events::EventListener([this] { updateMerc(); }));
+    mTouches += engine::events::onTap(*_mercView, [this] { onTouchHead(); });
+    if (_btnSJ) mTouches += engine::events::onTap(*_btnSJ, [this] { _btnSJTouchHandler(); });
+
+    updateMerc();
+    updateList();
+    updateInfo();
+}
+
+// ---- showing and leaving ----
+
+void YLTuPoView::OnGetFromPool() {
+    // Opened now: the mode the controller has just set is the page's until it is opened again.
+    const int32_t type = YLShengJiMrg::getInstance()->TYPE;
+    mMode = type == YLShengJiMrg::TYPE_SHENGJI ? YLShengJiMrg::TYPE_SHENGJI : YLShengJiMrg::TYPE_TUPO;
+    if (_list) _list->AddListener();
+    ContentView::OnGetFromPool();
+}
+
+void YLTuPoView::OnPutIntoPool() {
+    leave();
+    if (_list) _list->RemoveListener();
+    ContentView::OnPutIntoPool();
+}
+
+void YLTuPoView::onActive() {
+    ContentView::onActive();
+    refreshAll();
+    mEffectBus.clear();
+    mEffectBus += GameDispatcher::addNotify(YLCommonEvent::MERC_SHOW_TP_EFFECT,
+                                            runtime::Listener(this, &YLTuPoView::onTpEffect));
+}
+
+void YLTuPoView::onDeactive() {
+    ContentView::onDeactive();
+    leave();
+    if (_mercView) _mercView->setTips(false);
+}
+
+void YLTuPoView::dispose() {
+    leave();
+    mTouches.clear();
+    ContentView::dispose();
+}
+
+// Leaving stops the listening, the open confirmations, the request's delayed steps and its clip.
+void YLTuPoView::leave() {
+    mInfoBus.clear();
+    mEffectBus.clear();
+    mAlerts.clear();
+    mSteps.clear();
+    OnCircleEffEnd();
+}
+
+void YLTuPoView::listenInfo() {
+    mInfoBus.clear();
+    mInfoBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE,
+                                          runtime::Listener(this, &YLTuPoView::updateList));
+    mInfoBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE,
+                                          runtime::Listener(this, &YLTuPoView::updateMerc));
+    mInfoBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE,
+                                          runtime::Listener(this, &YLTuPoView::updateInfo));
+}
+
+void YLTuPoView::refreshAll() {
+    updateList();
+    if (_mercView) _mercView->setTips(true);
+    updateMerc();
+    updateInfo();
+    listenInfo();
+}
+
+// ---- what is shown ----
+
+void YLTuPoView::updateMerc() {
+    if (!skin()) return;
+    auto vo = YLSelectManager::getInstance()->getSelectInfo(mainPurpose());
+    _mainMerc = vo && !vo->selectIds.empty() ? YLStartManager::getInstance()->getBaseInfoByMercId(vo->selectIds.front())
+                                             : nullptr;
+    if (_mercView) _mercView->setInfo(_mainMerc);
+}
+
+void YLTuPoView::updateList() {
+    if (!skin()) return;
+    _subArr.clear();
+    auto& store = *YLStartManager::getInstance();
+    for (auto id : YLSelectManager::getInstance()->getSelections(subPurpose()))
+        if (auto merc = store.getBaseInfoByMercId(id)) _subArr.push_back(merc);
+    if (_list)
+        _list->setDataProvider(
+            std::make_shared<::common::uiComponents::LMList::LMDataProvider>(fodderCards(_subArr, EMPTY_CARDS)));
+}
+
+void YLTuPoView::updateInfo() {
+    const bool tupo = mMode == YLShengJiMrg::TYPE_TUPO;
+    putText(_txt1, LanguageConfig::Get(tupo ? TEXT_TP_1 : TEXT_SJ_1));
+    putText(_txt2, LanguageConfig::Get(tupo ? TEXT_TP_2 : TEXT_SJ_2));
+    if (_btnSJ) {
+        _btnSJ->setText(LanguageConfig::Get(tupo ? TEXT_TP_BUTTON : TEXT_SJ_BUTTON));
+        _btnSJ->setTouchable(true);
+        _btnSJ->setFontColor(BUTTON_COLOR);
+    }
+    putText(_addexp, "");
+    putText(_totexp, "");
+    if (!_mainMerc) return;
+    if (!tupo) {
+        const auto feed = feedFigures(*_mainMerc, _subArr);
+        putText(_addexp, std::to_string(feed.gain));
+        putText(_totexp, std::to_string(feed.room));
+        return;
+    }
+    auto figures = tupoFigures(*_mainMerc, TEXT_NEXT_AFTER, TEXT_CAP_MID, TEXT_CAP_AFTER);
+    if (!figures.known) return;  // nothing to reach without the star's breakthrough row
+    if (figures.maxed) {
+        putText(_txt2, LanguageConfig::Get(TEXT_TP_MAX));
+        if (_btnSJ) {
+            _btnSJ->setTouchable(false);
+            _btnSJ->setFontColor(BUTTON_COLOR_OFF);
+        }
+    }
+    putText(_totexp, figures.total);
+    putText(_addexp, figures.add);
+}
+
+// ---- touches ----
+
+void YLTuPoView::onTouchHead() {
+    if (!skin()) return;
+    if (mMode == YLShengJiMrg::TYPE_TUPO) YLSelectManager::getInstance()->setSelectArr(I::MERC_SELECT_TUPO_SUB, {});
+    openPicker(mainPurpose());
+}
+
+void YLTuPoView::clickCard(const Merc& record) {
+    if (record && record->mercId >= 1) return;
+    openPicker(subPurpose());
+}
+
+void YLTuPoView::_btnSJTouchHandler() {
+    if (mMode == YLShengJiMrg::TYPE_TUPO) runTP();
+    else runSJ();
+}
+
+void YLTuPoView::runTP() {
+    if (_subArr.empty()) return warn(TEXT_NO_FODDER);
+    if (!_mainMerc) return warn(TEXT_NO_HERO);
+    auto& store = *YLStartManager::getInstance();
+    const int32_t cap = store.getLvLimit(*_mainMerc);
+    const bool higher = std::any_of(_subArr.begin(), _subArr.end(), [&](const Merc& merc) {
+        return merc->mercLv > _mainMerc->mercLv || store.getLvLimit(*merc) > cap;
+    });
+    if (!higher) return sendTP();
+    Alert::show(LanguageConfig::Get(TEXT_HIGHER), Alert::OK | Alert::CANCEL,
+                Alert::CloseHandler(mAlerts.bind([this](CloseEvent* e) {
+                    if (e && e->detail == Alert::OK) sendTP();
+                })),
+                false, ALERT_WIDTH, ALERT_HEIGHT, alertLabels(TEXT_HIGHER_OK, TEXT_HIGHER_CANCEL));
+}
+
+void YLTuPoView::sendTP() {
+    if (!_mainMerc) return;
+    mInfoBus.clear();
+    _hasReceive = false;
+    after(WAIT_CLIP_AFTER, &YLTuPoView::PlayEffect);
+    YLStartController::getInstance()->send1517(_mainMerc->mercId, _subArr);
+}
+
+void YLTuPoView::runSJ() {
+    if (_subArr.empty() || !_mainMerc) return;
+    auto& store = *YLStartManager::getInstance();
+    const bool risky = std::any_of(_subArr.begin(), _subArr.end(), [&store](const Merc& merc) {
+        auto cfg = store.getMercInitCfgVo(merc->mercCfgId);
+        return cfg && cfg->star == RISKY_STAR;
+    });
+    if (!risky) return sendSJ();
+    Alert::show(LanguageConfig::Get(TEXT_STAR5), Alert::OK | Alert::CANCEL,
+                Alert::CloseHandler(mAlerts.bind([this](CloseEvent* e) {
+                    if (e && e->detail == Alert::OK) sendSJ();
+                })),
+                false, ALERT_WIDTH, ALERT_HEIGHT, alertLabels(TEXT_STAR5_OK, TEXT_STAR5_CANCEL));
+}
+
+void YLTuPoView::sendSJ() {
+    if (!_mainMerc) return;
+    PlayEffect();
+    YLStartController::getInstance()->send1511(_mainMerc->mercId, _subArr);
+}
+
+// ---- the request's clip and the success ----
+
+void YLTuPoView::PlayEffect() {
+    if (_hasReceive) return;
+    OnCircleEffEnd();
+    _CircleEff = playWaitClip(*this, mClip, [this] { OnCircleEffEnd(); });
+}
+
+void YLTuPoView::OnCircleEffEnd() { removeWaitClip(_CircleEff, mClip); }
+
+void YLTuPoView::onTpEffect() {
+    _hasReceive = true;
+    OnCircleEffEnd();
+    if (_mercView) _mercView->playEffect(CARD_EFFECT, CARD_EFFECT_X, CARD_EFFECT_Y, CARD_EFFECT_SECONDS);
+    if (_list)
+        for (const auto& renderer : _list->GetVisibleItems(FODDER_EFFECT_CARDS))
+            if (auto card = std::dynamic_pointer_cast<YLCard>(renderer)) card->playEffect(FODDER_EFFECT);
+    after(REFRESH_AFTER, &YLTuPoView::refreshAll);
+    after(TIP_AFTER, &YLTuPoView::showDone);
+}
+
+void YLTuPoView::showDone() { warn(TEXT_DONE); }
+
+void YLTuPoView::after(double ms, void (YLTuPoView::*step)()) {
+    runtime::setTimeout(mSteps.bind([this, step] { (this->*step)(); }), ms);
 }
 
 }  // namespace Module::YingLingNew::YLShengJi::view

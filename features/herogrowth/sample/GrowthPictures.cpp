@@ -1,0 +1,28 @@
+// Hero growth's own pictures, drawn by the sample bundle generator: the content
+// background of its pages (24) and the advancement slot types (0 is empty).
+#include "tools/samplebundle/FeatureSamples.h"
+
+namespace {
+
+using namespace samplebundle;
+
+Files growthPictures() {
+    Files files;
+    BitmapData bg(640, 600, false, 0xFF000000);
+    verticalGradient(bg, Rectangle(0, 0, 640, 600), 0xFF2A2440, 0xFF100E1C);
+    for (int ring = 0; ring < 5; ++ring) frame(bg, Rectangle(20 + ring * 40, 20 + ring * 40, 600 - ring * 80, 560 - ring * 80), 0xFF302A4C);
+    frame(bg, Rectangle(0, 0, 640, 600), 0xFFC8A040);
+    files["Assets/singleTexture/contentbg/24.png"] = png(bg);
+    const uint32_t grounds[] = {0, 0xFFB04030, 0xFF3070B0, 0xFF40A050, 0xFFC0A030,
+                                0xFF8050B0, 0xFF30A0A0, 0xFFB06090, 0xFF909090};
+    BitmapData empty(64, 64, true, 0x00000000);
+    frame(empty, Rectangle(0, 0, 64, 64), 0xFF5A3A10);
+    files["Assets/GoodsIcon/advance/0.png"] = png(empty);
+    for (int type = 1; type <= 8; ++type)
+        files["Assets/GoodsIcon/advance/" + std::to_string(type) + ".png"] = iconPicture(64, grounds[type], type);
+    return files;
+}
+
+const RegisterPictures registered("herogrowth", &growthPictures);
+
+}  // namespace
