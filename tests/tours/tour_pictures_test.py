@@ -22,6 +22,7 @@ GROUPS = {
     "heroes": ["picker", "pick", "back", "bonds", "details", "back", "equip", "compose", "back", "home", "levelup",
                "levelpicker", "levelhero"],
     "summon": ["summon", "summonfree", "summonpay", "summonresult"],
+    "growth": ["breakthrough", "jobchange", "advance"],
     "settings": ["settings", "head", "rename", "settingother", "bugreport"],
 }
 # The login and main screens are the same in every run: one group keeps them.
@@ -101,6 +102,9 @@ class TourPictures(unittest.TestCase):
 
     def test_summon(self):
         self.tour("summon")
+
+    def test_growth(self):
+        self.tour("growth")
 
     def test_settings(self):
         self.tour("settings")
