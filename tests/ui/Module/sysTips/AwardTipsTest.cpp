@@ -252,6 +252,30 @@ TEST_F(AwardTipsTest, MergedCountsStayWithinTheCountsRange) {
     }
 }
 
+// A later award adds to every listed row of its kind, also to the twins one list brought;
+// long lists merge by kind in one pass (a fuzzed 1298 once spent seconds here).
+TEST_F(AwardTipsTest, LongListsMergeIntoEveryRowOfTheirKind) {
+    auto& tip = AwardTip3::getInstance();
+    std::vector<AwardTip3::Award> first;
+    for (int32_t cfg = 1; cfg <= 20000; ++cfg) first.push_back(award(3, cfg, 1));
+    first.push_back(award(3, 7, 5));  // a twin, kept apart
+    tip.showTip(first, "long");
+    std::vector<AwardTip3::Award> second;
+    for (int32_t cfg = 20000; cfg >= 1; --cfg) second.push_back(award(3, cfg, 2));
+    second.push_back(award(1, SWORD, 9));
+    tip.showTip(second, "long");
+    ASSERT_EQ(tip.list().size(), 20002u);
+    EXPECT_EQ(tip.list()[0]->c_num, 3);
+    EXPECT_EQ(tip.list()[6]->c_num, 3);       // cfg 7
+    EXPECT_EQ(tip.list()[20000]->c_num, 7);   // its twin, merged too
+    EXPECT_EQ(tip.list()[20001]->c_num, 9);   // new in the second list
+    AwardTip3::resetInstance();
+    auto& again = AwardTip3::getInstance();
+    again.showTip({award(3, 7, 1)}, "after");
+    ASSERT_EQ(again.list().size(), 1u);
+    EXPECT_EQ(again.list()[0]->c_num, 1);
+}
+
 TEST_F(AwardTipsTest, ListCellShowsEachKindWithItsIconAndName) {
     struct Case {
         int32_t kind;

@@ -40,6 +40,12 @@ int32_t mergedCount(int32_t a, int32_t b) {
         std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+template <class Row>
+uint64_t awardKey(const Row& row) {
+    return (uint64_t{static_cast<uint32_t>(awardField(row->a_type))} << 32) |
+           static_cast<uint32_t>(awardField(row->b_cfg));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- AwardTip3
@@ -82,16 +88,16 @@ void AwardTip3::showTip(const std::vector<Award>& list, const std::string& des) 
     std::vector<Award> added;
     for (const auto& award : list) {
         if (!award) continue;
-        bool listed = false;
-        for (const auto& row : _arr) {
-            if (awardField(row->a_type) != awardField(award->a_type) || awardField(row->b_cfg) != awardField(award->b_cfg)) continue;
-            row->c_num = mergedCount(row->c_num, award->c_num);
-            listed = true;
+        auto listed = _rowsByKey.find(awardKey(award));
+        if (listed != _rowsByKey.end()) {
+            for (const auto& row : listed->second) row->c_num = mergedCount(row->c_num, award->c_num);
+            continue;
         }
         // A copy: the rows' counts grow without touching the caller's message.
-        if (!listed) added.push_back(std::make_shared<Socket::itemCmd::SCMD1299Info>(*award));
+        added.push_back(std::make_shared<Socket::itemCmd::SCMD1299Info>(*award));
     }
     _arr.insert(_arr.end(), added.begin(), added.end());
+    for (const auto& row : added) _rowsByKey[awardKey(row)].push_back(row);
     if (!_skin) return;
     showText(_txt1, _des);
     if (_list) {
@@ -113,6 +119,7 @@ void AwardTip3::closeAwardTip3() {
 void AwardTip3::close() {
     if (isOpen()) LayerMgr::TipsLayer->removeChild(_skin.get());
     _arr.clear();
+    _rowsByKey.clear();
 }
 
 // ---------------------------------------------------------------- AwardList

@@ -6,6 +6,7 @@
 // layout is built are shown, merged, once it is.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/lang/Subscription.h"
@@ -56,6 +57,8 @@ private:
     void close();
 
     std::vector<Award> _arr;
+    // The rows of _arr by type and configuration, so a long list merges in one pass.
+    std::unordered_map<uint64_t, std::vector<Award>> _rowsByKey;
     std::string _des;
     engine::text::TextField* _txt1 = nullptr;
     std::shared_ptr<AwardList> _list;
