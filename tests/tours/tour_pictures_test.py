@@ -41,6 +41,9 @@ MASKS = {
     # The tab bar, swiped to its end to reach the tab, comes to rest a pixel
     # either way as the page's answer comes sooner or later.
     ("heroes", "compose"): [(0, 166, 640, 62)],
+    # The offer's count-down runs on the clock from the server's answer: its
+    # minutes depend on how long the run took to get there.
+    ("dungeons", "result-offer"): [(205, 855, 100, 30)],
 }
 
 FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+")
