@@ -1,4 +1,5 @@
 #pragma once
+// Partial: windows 263 and 264 are not opened until their screens exist.
 // The vocation awakening controller: sends the three awakening requests and
 // hands their answers to the awakening model.
 #include <cstdint>

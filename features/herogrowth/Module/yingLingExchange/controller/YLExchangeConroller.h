@@ -1,4 +1,5 @@
 #pragma once
+// Partial: page 356 is not opened until its page exists (it attaches itself as the screen).
 // The hero exchange controller: the hero on offer, the refreshes of the offer
 // (1549) and the trade of picked heroes for it (1550). dispose() is the
 // first-data reset.

@@ -1,5 +1,5 @@
 #pragma once
-// Partial: the main screen makes it at start; the feature completes it.
+// Partial: page 114 is not opened until the transfer page exists.
 // The controller of growth transfers between heroes.
 #include <cstdint>
 #include <memory>
