@@ -37,10 +37,13 @@ TOLERANCE = 3
 ALLOWED = 20
 
 # Parts that change from run to run, per group and screen name: x, y, width, height.
+# The tab bar, swiped to its end to reach the tab, comes to rest a pixel either
+# way: the throw of a swipe grows with its speed in real time, and the bar keeps
+# the fraction of a pixel it ends on.
+SWIPED_TAB_BAR = (0, 166, 640, 62)
 MASKS = {
-    # The tab bar, swiped to its end to reach the tab, comes to rest a pixel
-    # either way as the page's answer comes sooner or later.
-    ("heroes", "compose"): [(0, 166, 640, 62)],
+    ("heroes", "compose"): [SWIPED_TAB_BAR],
+    ("growth", "jobchange"): [SWIPED_TAB_BAR],
 }
 
 FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+")
