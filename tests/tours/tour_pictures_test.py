@@ -44,6 +44,8 @@ SWIPED_TAB_BAR = (0, 166, 640, 62)
 MASKS = {
     ("heroes", "compose"): [SWIPED_TAB_BAR],
     ("growth", "jobchange"): [SWIPED_TAB_BAR],
+    # Countdowns from a moment the local server sets at its answer ("now+S").
+    ("dungeons", "result-offer"): [(205, 855, 95, 30)],
 }
 
 FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+")
