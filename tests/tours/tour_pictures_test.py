@@ -46,6 +46,7 @@ MASKS = {
     ("growth", "jobchange"): [SWIPED_TAB_BAR],
     # Countdowns from a moment the local server sets at its answer ("now+S").
     ("dungeons", "result-offer"): [(205, 855, 95, 30)],
+    ("summon", "summonfree"): [(424, 552, 168, 30)],
 }
 
 FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+")
