@@ -14,6 +14,8 @@
 #include "mainscreen/GameBase/Main/view/components/TabList.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/CustomSocket.h"
+#include "ui/common/uiComponents/Loading.h"
 
 namespace app {
 
@@ -40,6 +42,13 @@ std::string HeadlessVisit::missingTexts() {
     std::string list;
     for (int32_t number : numbers) list += (list.empty() ? "" : ", ") + std::to_string(number);
     return "visit: the text table (lang.cfg) has no text " + list;
+}
+
+bool StillFrames::count(bool busy, const runtime::Rectangle& tabPlace, int32_t needed) {
+    if (busy || !mPlaced || !(tabPlace == mTabPlace)) mStill = 0;
+    mTabPlace = tabPlace;
+    mPlaced = !busy;
+    return !busy && ++mStill >= needed;
 }
 
 HeadlessVisit::HeadlessVisit(std::vector<std::string> stops) : mStops(std::move(stops)) {}
@@ -77,19 +86,27 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
         }
         case Step::Page:
             if (stop.whileWaiting) stop.whileWaiting(engine);
-            if (stop.reached()) mStep = Step::Picture, mFrames = 0;
+            if (stop.reached()) mStep = Step::Picture, mFrames = 0, mStill = StillFrames();
             break;
-        case Step::Picture:
-            if (mFrames < PICTURE_FRAMES) break;
+        case Step::Picture: {
+            const bool busy =
+                common::uiComponents::Loading::isPlaying() || Socket::CustomSocket::getInstance().isHungry();
+            DisplayObject* tab = stop.tab ? stop.button(*engine.stage()) : nullptr;
+            const runtime::Rectangle place =
+                tab && tab->stage() ? tab->getBounds(engine.stage().get()) : runtime::Rectangle();
+            if (!mStill.count(busy, place, PICTURE_FRAMES)) break;
             shoot(name);
             ++mNext;
             mStep = Step::Tap;
             mFrames = 0;
             return;
+        }
     }
     if (mFrames > stop.maxFrames) {
         std::fprintf(stderr, "velmora: visit \"%s\": %s\n", name.c_str(),
-                     mStep == Step::Tap ? "its button did not show" : "its screen did not come");
+                     mStep == Step::Tap    ? "its button did not show"
+                     : mStep == Step::Page ? "its screen did not come"
+                                           : "its screen did not stand still (busy or moving)");
         mFailed = true;
     }
 }

@@ -12,6 +12,7 @@
 
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "platform/runtime/geom/Point.h"
+#include "platform/runtime/geom/Rectangle.h"
 
 namespace engine::core {
 class Engine;
@@ -19,9 +20,24 @@ class Engine;
 
 namespace app {
 
+// Counts the frames a reached screen has stood still before its picture: the
+// busy spinner off, no request waiting for its answer (a message the server
+// does not answer brings the spinner a second later, until the liveness check
+// is answered) and the stop's tab where it was (a swiped bar glides to rest).
+class StillFrames {
+public:
+    // One frame; true once `needed` frames in a row were still.
+    bool count(bool busy, const runtime::Rectangle& tabPlace, int32_t needed);
+
+private:
+    int32_t mStill = 0;
+    bool mPlaced = false;
+    runtime::Rectangle mTabPlace;
+};
+
 class HeadlessVisit {
 public:
-    // Frames between reaching a page and writing its screen.
+    // Frames a reached page stands still (StillFrames) before its screen is written.
     static constexpr int32_t PICTURE_FRAMES = 30;
 
     // The stops of a comma-separated list, added to `stops`; an error text
@@ -54,6 +70,7 @@ private:
     int32_t mFrames = 0;
     bool mFailed = false;
     tour::HeadlessTap mTap;
+    StillFrames mStill;
     bool mSwiping = false;
     runtime::Point mSwipeFrom, mSwipeTo;
 };

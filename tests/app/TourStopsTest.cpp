@@ -126,3 +126,24 @@ TEST_F(TourStopsTest, ATourNamesEveryTextTheTableLacked) {
     Config::LanguageConfig::Get(1127);
     EXPECT_EQ(app::HeadlessVisit::missingTexts(), "visit: the text table (lang.cfg) has no text 1126, 1127");
 }
+
+// A picture is taken only after the screen has stood still for the frames asked:
+// a spinner or an unanswered request, or a tab gliding to rest, starts the count again.
+TEST(TourStillFrames, AScreenIsStillOnlyOnceNothingIsBusyOrMovingForTheFramesAsked) {
+    const runtime::Rectangle tab(40, 168, 127, 59), glided(41, 168, 127, 59);
+    struct Frame {
+        bool busy;
+        runtime::Rectangle place;
+        bool still;
+    };
+    const std::vector<Frame> frames = {
+        {false, tab, false},    {false, tab, false},   {false, tab, true},     // three still frames
+        {true, tab, false},     {false, tab, false},   {false, tab, false},    // a spinner came: counted again
+        {false, tab, true},     {false, glided, false}, {false, glided, false}, // the tab moved a pixel
+        {false, glided, true},  {true, glided, false}, {true, glided, false},  // busy for a while
+        {false, glided, false}, {false, glided, false}, {false, glided, true},
+    };
+    app::StillFrames still;
+    for (size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(still.count(frames[i].busy, frames[i].place, 3), frames[i].still) << "frame " << i;
+}

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
+#include "display/display/Sprite.h"
 #include "tests/support/MainScreenFakes.h"
 
 using common::Seams::Seam;
@@ -80,3 +81,10 @@ TEST_F(MainpageCounts, EachQueryGoesToItsPartyAndIsZeroWithoutIt) {
 }
 
 }  // namespace
+
+// Without the tasks nothing fills the home page's task line: no empty bar is left.
+TEST_F(MainpageCounts, TheTaskLineIsHiddenWhenNoOneAnswersForIt) {
+    auto background = std::make_shared<engine::display::Sprite>();
+    Seam<MainpageRewardsAsks>::ask().taskViewInit(nullptr, background.get());
+    EXPECT_FALSE(background->visible());
+}

@@ -37,13 +37,16 @@ TOLERANCE = 3
 ALLOWED = 20
 
 # Parts that change from run to run, per group and screen name: x, y, width, height.
+# The tab bar, swiped to its end to reach the tab, comes to rest a pixel either
+# way: the throw of a swipe grows with its speed in real time, and the bar keeps
+# the fraction of a pixel it ends on.
+SWIPED_TAB_BAR = (0, 166, 640, 62)
 MASKS = {
-    # The tab bar, swiped to its end to reach the tab, comes to rest a pixel
-    # either way as the page's answer comes sooner or later.
-    ("heroes", "compose"): [(0, 166, 640, 62)],
-    # The offer's count-down runs on the clock from the server's answer: its
-    # minutes depend on how long the run took to get there.
-    ("dungeons", "result-offer"): [(205, 855, 100, 30)],
+    ("heroes", "compose"): [SWIPED_TAB_BAR],
+    ("growth", "jobchange"): [SWIPED_TAB_BAR],
+    # Countdowns from a moment the local server sets at its answer ("now+S").
+    ("dungeons", "result-offer"): [(205, 855, 95, 30)],
+    ("summon", "summonfree"): [(424, 552, 168, 30)],
 }
 
 FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+")

@@ -4,6 +4,8 @@
 // Nothing there, 0 without an answer.
 #include <optional>
 
+#include "display/display/DisplayObject.h"
+#include "display/text/TextField.h"
 #include "mainscreen/Module/mainpage/controller/MainpageTypes.h"
 #include "services/common/Seams/Seam.h"
 
@@ -21,9 +23,12 @@ struct MainpageRewardsAsks {
         common::Seams::unanswered(NAME, "levelReward");
         return std::nullopt;
     }
-    // Fills the page's task line and its background.
-    virtual void taskViewInit(engine::text::TextField* /*text*/, engine::display::DisplayObject* /*background*/) {
+    // Fills the page's task line and its background. Without the tasks nothing
+    // ever fills the line: it is hidden rather than left an empty bar.
+    virtual void taskViewInit(engine::text::TextField* text, engine::display::DisplayObject* background) {
         common::Seams::unanswered(NAME, "taskViewInit");
+        if (text) text->setVisible(false);
+        if (background) background->setVisible(false);
     }
 };
 
