@@ -24,6 +24,7 @@
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
+#include "net/Socket/yinglingCmd/CCMD1523.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
 #include "net/Socket/yinglingCmd/CCMD1563.h"
@@ -35,6 +36,7 @@
 #include "platform/runtime/net/Socket.h"
 #include "server/game/BattleRecords.h"
 #include "server/game/HeroGrowth.h"
+#include "server/game/HeroMaterials.h"
 #include "server/game/HeroSwap.h"
 #include "server/game/LevelUp.h"
 #include "server/game/MessageData.h"
@@ -138,6 +140,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onJobChange);
     handle(&GameServer::onHeroSwap);
     handle(&GameServer::onHeroLock);
+    handle(&GameServer::onHeroDecompose);
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
     mWallClock = wallSeconds;
@@ -554,6 +557,13 @@ void GameServer::onHeroLock(Session& session, const Socket::yinglingCmd::CCMD154
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     std::string note;
     for (const auto& frame : HeroSwap::lock(*lineUpOf(session), request, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+void GameServer::onHeroDecompose(Session& session, const Socket::yinglingCmd::CCMD1523& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    for (const auto& frame : HeroMaterials::decompose(*lineUpOf(session), request, note)) send(session, frame);
     log(session.name() + ": " + note);
 }
 

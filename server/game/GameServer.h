@@ -52,6 +52,7 @@ class CCMD1515;
 class CCMD1517;
 class CCMD1521;
 class CCMD1535;
+class CCMD1523;
 class CCMD1548;
 class CCMD1563;
 class CCMD1564;
@@ -162,6 +163,7 @@ private:
     // The bonds window's swap and the details window's lock (HeroSwap.h).
     void onHeroSwap(Session& session, const Socket::yinglingCmd::CCMD1535& request);
     void onHeroLock(Session& session, const Socket::yinglingCmd::CCMD1548& request);
+    void onHeroDecompose(Session& session, const Socket::yinglingCmd::CCMD1523& request);
     // The new role's answer to a request, for a role created here; null otherwise.
     const ReplyFrames* newRoleAnswer(const Session& session, int32_t id) const;
     // The account's heroes for this run, first copied from the hero list answer

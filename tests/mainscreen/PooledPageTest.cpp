@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "mainscreen/Module/testcontent/view/TestContentView.h"
@@ -74,4 +75,20 @@ TEST_F(PooledPageTest, AReleasedPageIsNeitherPooledNorFollowed) {
     auto pooled = ViewPool::GetInstance().GetView(CountedPage::KEY);
     ASSERT_NE(pooled, nullptr);
     EXPECT_EQ(std::static_pointer_cast<CountedPage>(pooled)->pooled, 1);
+}
+
+TEST_F(PooledPageTest, AMakerStandsInForThePagesOwnConstructor) {
+    int made = 0;
+    std::shared_ptr<GameBase::Main::view::ContentView> next = std::make_shared<CountedPage>();
+    PooledPage<GameBase::Main::view::ContentView> page(CountedPage::KEY, [&] {
+        ++made;
+        return std::exchange(next, nullptr);
+    });
+    auto* first = page.tryTake();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(static_cast<CountedPage*>(first)->readied, 1);
+    page.release();
+    EXPECT_EQ(page.tryTake(), nullptr) << "the maker has nothing more";
+    EXPECT_EQ(page.page(), nullptr);
+    EXPECT_EQ(made, 2);
 }

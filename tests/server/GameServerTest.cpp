@@ -49,6 +49,7 @@
 #include "net/Socket/yinglingCmd/CCMD1517.h"
 #include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/CCMD1523.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
@@ -661,7 +662,7 @@ TEST_F(GameServerTest, LineUpChangesAnswerWithTheWholeHeroList) {
     EXPECT_TRUE(logged("unknown hero 99"));
 }
 
-TEST_F(GameServerTest, SwapsAndLocksChangeTheHeroListAndAnotherPlayerIsServedFromData) {
+TEST_F(GameServerTest, SwapsLocksAndDecompositionChangeTheHeroListAndAnotherPlayerIsServedFromData) {
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto swap = [](int32_t a, int32_t b) {
@@ -685,6 +686,16 @@ TEST_F(GameServerTest, SwapsAndLocksChangeTheHeroListAndAnotherPlayerIsServedFro
     ASSERT_TRUE(list);
     for (const auto& hero : list->a_mercList)
         EXPECT_EQ(hero->h_lock.isNull() ? 0 : hero->h_lock->value, hero->a_mercId == 2 ? 1 : 0) << hero->a_mercId;
+
+    // Decomposition: the locked hero 2 and the line-up heroes stay, unknown ids are passed over.
+    auto decompose = std::make_shared<Socket::yinglingCmd::CCMD1523>();
+    decompose->a_mercList = {2, 4, 5, 99};
+    list = ask<Socket::yinglingCmd::SCMD1500>(1523, decompose, 1500);
+    ASSERT_TRUE(list);
+    std::vector<uint32_t> left;
+    for (const auto& hero : list->a_mercList) left.push_back(hero->a_mercId);
+    EXPECT_EQ(left, (std::vector<uint32_t>{1, 2, 3, 6}));
+    EXPECT_TRUE(logged("2 of 4 heroes decomposed"));
 
     socket->addCmdListener(1540, Socket::CustomSocket::CmdHandler(
                                      [this](const std::shared_ptr<runtime::Object>& m) { got.push_back({1540, m}); }));

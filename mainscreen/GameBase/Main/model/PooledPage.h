@@ -4,7 +4,9 @@
 // the pool once the content area has taken it away ("SPLIT_COMPLETED" with the
 // page back).
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "display/events/EventDispatcher.h"
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
@@ -17,20 +19,26 @@ template <class Page>
 class PooledPage {
 public:
     explicit PooledPage(int32_t key) : mKey(key) {}
+    // For a page the holder cannot make itself (its class lives in a later
+    // library): `make` gives a new page, or null when none can be made.
+    PooledPage(int32_t key, std::function<std::shared_ptr<Page>()> make) : mKey(key), mMake(std::move(make)) {}
     PooledPage(const PooledPage&) = delete;
     PooledPage& operator=(const PooledPage&) = delete;
     ~PooledPage() { mClosed.cancel(); }
 
     // The held page, taken (or made) first when none is held.
-    Page& take() {
+    Page& take() { return *tryTake(); }
+    // As take(), but null when the pool has none and none can be made.
+    Page* tryTake() {
         if (!mPage) {
             mPage = std::dynamic_pointer_cast<Page>(ViewPool::GetInstance().GetView(mKey));
-            if (!mPage) mPage = std::make_shared<Page>();
+            if (!mPage) mPage = make();
+            if (!mPage) return nullptr;
             mPage->OnGetFromPool();
             mClosed = mPage->addEventListener(WindowMgr::view::SplitBaseView::SPLIT_COMPLETED,
                                               engine::events::EventListener([this] { onClosed(); }));
         }
-        return *mPage;
+        return mPage.get();
     }
     // As take(), but a page already held is readied again too (OnGetFromPool),
     // for pages that set up their listeners on every showing.
@@ -68,7 +76,14 @@ public:
     }
 
 private:
+    std::shared_ptr<Page> make() {
+        if (mMake) return mMake();
+        if constexpr (std::is_default_constructible_v<Page>) return std::make_shared<Page>();
+        return nullptr;
+    }
+
     int32_t mKey;
+    std::function<std::shared_ptr<Page>()> mMake;
     std::shared_ptr<Page> mPage;
     runtime::Subscription mClosed;
 };

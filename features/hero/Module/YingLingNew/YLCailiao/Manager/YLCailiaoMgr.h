@@ -73,6 +73,10 @@ public:
     std::shared_ptr<Item::Record::ItemBase> _curElseItem;
     int32_t _curTab = TAB_CHIP;
     std::vector<int32_t> _DecomposeArr;
+    // The last composition asked for: the hero and how many; `_cp_id` below 1
+    // until the first one, so a notice without a request shows nothing.
+    int32_t _cp_id = 0;
+    int32_t _cp_num = 0;
 
 private:
     std::vector<Chip> _stuff1;

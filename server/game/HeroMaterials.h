@@ -1,0 +1,26 @@
+#pragma once
+// The local game server's answer to the decomposition of heroes (1523): the
+// heroes that may go leave the account's hero list, which goes back whole
+// (1500), followed by the materials they gave (1523).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Socket::yinglingCmd {
+class CCMD1523;
+class SCMD1500;
+}  // namespace Socket::yinglingCmd
+
+namespace server::game {
+
+struct HeroMaterials {
+    // The material every decomposed hero gives one of.
+    static constexpr int32_t DECOMPOSE_MATERIAL = 6001;
+
+    // Unknown, locked and line-up heroes stay.
+    static std::vector<std::vector<uint8_t>> decompose(Socket::yinglingCmd::SCMD1500& heroes,
+                                                       const Socket::yinglingCmd::CCMD1523& request,
+                                                       std::string& note);
+};
+
+}  // namespace server::game
