@@ -11,6 +11,7 @@
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/StageManager/StageProxy.h"
 #include "display/display/Sprite.h"
+#include "display/text/BitmapFont.h"
 #include "display/text/TextField.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "tests/support/GameFolders.h"
@@ -170,6 +171,24 @@ TEST_F(SysTipsTest, TheSpendRowIsCentredInThePanel) {
     EXPECT_EQ(tip->okBtn->x(), 83);
     EXPECT_EQ(tip->cancelBtn->x(), 246);
     EXPECT_EQ(tip->x(), static_cast<int32_t>(640 - tip->width()) / 2);
+}
+
+TEST_F(SysTipsTest, TheSpendRowIsTallEnoughForItsBitmapFontToDrawIt) {
+    // A line of this font at the row's size is taller than the row was meant to be.
+    auto font = std::make_shared<engine::text::BitmapFont>();
+    font->setLineHeight(font->size() * 1.5);
+    engine::text::TextField::registerBitmapFont(font, "QV_Font");
+    askToSpend();
+    auto* tip = current<SaleTip>();
+    ASSERT_TRUE(tip);
+    for (auto* field : {tip->content.get(), tip->money.get()}) {
+        EXPECT_GE(field->height(), 45) << field->text();
+        EXPECT_GT(field->textBounds().width, 0) << field->text();
+        EXPECT_EQ(field->y() + field->height() / 2, 53 + 35 / 2.0) << field->text();  // the row keeps its middle
+    }
+    EXPECT_EQ(tip->icon->y() + tip->icon->height(), tip->content->y() + tip->content->height());
+    TipsManager::clear();
+    engine::text::TextField::unregisterBitmapFont("QV_Font", false);
 }
 
 TEST_F(SysTipsTest, CallerTextsReplaceTheQuestionAndCaptionsAndABadCurrencyKeepsNoIcon) {

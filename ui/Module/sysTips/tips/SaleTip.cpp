@@ -1,5 +1,6 @@
 #include "ui/Module/sysTips/tips/SaleTip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -7,6 +8,7 @@
 #include "core/GameBase/AssetsMgr/ColorTextureMgr.h"
 #include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
+#include "display/text/BitmapFont.h"
 #include "display/text/TextField.h"
 #include "platform/runtime/lang/Trace.h"
 #include "ui/common/uiComponents/BitmapEx.h"
@@ -29,6 +31,8 @@ constexpr const char* FONT = "QV_Font";
 constexpr const char* BUTTON_STYLE = "Button1";
 constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr double ROW_Y = 53;
+constexpr double ROW_HEIGHT = 35;
+constexpr double ROW_FONT_SIZE = 30;
 constexpr double BUTTON_Y = 114;
 constexpr double OK_X = 83;
 constexpr double CANCEL_X = 246;
@@ -53,6 +57,16 @@ std::shared_ptr<Scale9Textures> atlasSkin(const std::string& name, const runtime
     return std::make_shared<Scale9Textures>(GameBase::AssetsMgr::ColorTextureMgr::getColorTexture(4, 4, 0xFF606060),
                                             runtime::Rectangle(1, 1, 2, 2));
 }
+
+// A bitmap font draws nothing into a box lower than its line, so the row grows
+// to hold one and stays centred where it was meant to be.
+double rowHeight() {
+    auto font = engine::text::TextField::getBitmapFont(FONT);
+    if (!font || font->size() <= 0) return ROW_HEIGHT;
+    return std::max(ROW_HEIGHT, std::ceil(font->lineHeight() * ROW_FONT_SIZE / font->size()));
+}
+
+double rowY(double height) { return ROW_Y - std::floor((height - ROW_HEIGHT) / 2); }
 
 std::string textOf(const runtime::Value& data, const char* key) {
     if (!data.isMap() || !data.has(key)) return "";
@@ -105,12 +119,13 @@ void SaleTip::initViewX() {
     cancelBtn = makeButton(CANCEL_BUTTON, TEXT_CANCEL, CANCEL_X);
 
     auto field = [](const std::string& text, double x, const char* hAlign) {
-        auto made = std::make_shared<engine::text::TextField>(110, 35, text);
+        const double height = rowHeight();
+        auto made = std::make_shared<engine::text::TextField>(110, height, text);
         made->setFontName(FONT);
-        made->setFontSize(30);
+        made->setFontSize(ROW_FONT_SIZE);
         made->setColor(WHITE);
         made->setX(x);
-        made->setY(ROW_Y);
+        made->setY(rowY(height));
         made->setAutoSize("horizontal");
         made->setVAlign("center");
         made->setHAlign(hAlign);
@@ -150,7 +165,7 @@ void SaleTip::layout() {
     cancelBtn->setY(okBtn->y());
     const double rowWidth = content->width() + icon->width() + money->width() + 6;
     content->setX(static_cast<int32_t>(std::trunc(panel->width() - rowWidth)) >> 1);
-    content->setY(ROW_Y);
+    content->setY(rowY(content->height()));
     icon->setX(content->x() + content->width() + 3);
     icon->setY(content->y() + content->height() - icon->height());
     money->setX(icon->x() + icon->width() + 3);
