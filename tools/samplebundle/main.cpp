@@ -262,6 +262,18 @@ void teamBadges(BitmapData& atlas, std::vector<Region>& regions) {
     badge(atlas, mate, 0xFFF8E0A0, 0xFF3060C0, 3);
 }
 
+// The tab buttons of windows with tabs (the hero bag) in the "main" atlas,
+// chosen and not, in the free band left of the mystery-shop offer.
+void tabButtons(BitmapData& atlas, std::vector<Region>& regions) {
+    const Rectangle chosen(132, 353, 120, 30), other(256, 353, 120, 30);
+    regions.push_back({"tujian_bn_choose", chosen});
+    regions.push_back({"tujian_bn_nochoose", other});
+    verticalGradient(atlas, chosen, 0xFFC08830, 0xFF7A5018);
+    frame(atlas, chosen, 0xFFF8E0A0);
+    verticalGradient(atlas, other, 0xFF404858, 0xFF262C38);
+    frame(atlas, other, 0xFF707880);
+}
+
 // Dungeon selection's flags in the "main" atlas, in the column below the hero
 // details window's buttons: a pennant per state (hidden dungeon open, done, not
 // done), the key-maze tower and the two quality badges.
@@ -378,6 +390,7 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     heroDetailsButtons(atlas, regions);
     copyFlagPictures(atlas, regions);
     teamBadges(atlas, regions);
+    tabButtons(atlas, regions);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 

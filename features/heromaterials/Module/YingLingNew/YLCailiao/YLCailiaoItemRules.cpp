@@ -48,9 +48,17 @@ Manager::ChipCount YLCailiaoItemRules::chipCount(int32_t itemId) {
     return {store.get_num_by_cfg_id(itemId), cfg ? cfg->is_stack : 0};
 }
 
-std::vector<Manager::ChipLine> YLCailiaoItemRules::chipList() {
-    return YLCailiaoRules::sortedChips(YLCailiaoRules::ownedChips(&chipCount));
+std::vector<Manager::ChipLine> YLCailiaoItemRules::ownedChips() {
+    return YLCailiaoRules::ownedChips([](int32_t itemId) {
+        auto& store = *ItemManager::getInstance();
+        if (store.get_cfg(itemId)) return chipCount(itemId);
+        if (store.get_num_by_cfg_id(itemId) > 0)
+            SLOG::WARN("hero fragments: item " + std::to_string(itemId) + " has no definition");
+        return Manager::ChipCount{};
+    });
 }
+
+std::vector<Manager::ChipLine> YLCailiaoItemRules::chipList() { return YLCailiaoRules::sortedChips(ownedChips()); }
 
 int32_t YLCailiaoItemRules::sortEquip(const Item& a, const Cfg& ca, const Item& b, const Cfg& cb) {
     if (ca && !cb) return -1;

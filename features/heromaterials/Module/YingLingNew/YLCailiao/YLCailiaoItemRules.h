@@ -23,7 +23,10 @@ public:
 
     // Owned fragments of an item and its definition's `is_stack` (0 without a definition).
     static Manager::ChipCount chipCount(int32_t itemId);
-    // The fragment rows the player owns, in list order.
+    // The fragment rows the player owns, in table order; rows whose item has
+    // no definition are left out and logged.
+    static std::vector<Manager::ChipLine> ownedChips();
+    // The same rows in list order.
     static std::vector<Manager::ChipLine> chipList();
 
     // -1 puts a first: defined first, then higher quality, higher level, lower
