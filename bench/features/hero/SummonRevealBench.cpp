@@ -11,13 +11,7 @@
 #include <string>
 
 #include "bench/support/AppFolder.h"
-#include "bench/support/RecordingEngine.h"
-#include "bench/support/SampleBundleUi.h"
-#include "core/Config/ConfigDictionary.h"
-#include "core/Config/LanguageCfg.h"
-#include "core/Config/LanguageConfig.h"
-#include "core/GameBase/LayerMgr/LayerMgr.h"
-#include "core/StageManager/StageProxy.h"
+#include "bench/support/SampleBundleStage.h"
 #include "display/display/Image.h"
 #include "display/display/Stage.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -27,28 +21,14 @@
 #include "features/hero/Module/YingLingNew/ZhaoHuan/view/ZhaoHuanResultView.h"
 #include "net/Socket/yinglingCmd/SCMD1514.h"
 #include "net/Socket/yinglingCmd/SCMD1514Info.h"
-#include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/system/EventLoop.h"
-#include "platform/runtime/utils/Clock.h"
-#include "services/MVCBase/ISocket.h"
-#include "services/common/Time/TimerManage.h"
 #include "support/AllocCounter.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/LMList/LMSprite.h"
-#include "ui/common/uiComponents/manager/CssManager.h"
-#include "ui/common/uiComponents/manager/TextureManager.h"
 
 namespace summonrevealbench {
 
 using Module::YingLingNew::ZhaoHuan::model::YLZhaoHuanManager;
 using Module::YingLingNew::ZhaoHuan::view::ZhaoHuanResultView;
-
-class SilentSocket : public MVCBase::ISocket {
-public:
-    void sendMessage(uint32_t, const MVCBase::MessageBody&) override {}
-    runtime::Subscription addCmdListener(int32_t, const CmdHandler&) override { return {}; }
-    void removeCmdListener(int32_t, const CmdHandler&) override {}
-};
 
 // Ten heroes of the sample world (its eight, two of them twice), ten of each.
 std::shared_ptr<Socket::yinglingCmd::SCMD1514> hundredCards() {
@@ -67,30 +47,9 @@ std::shared_ptr<Socket::yinglingCmd::SCMD1514> hundredCards() {
 }
 
 void BM_SummonReveal(benchmark::State& state) {
-    auto previousTrace = runtime::setTraceHandler([](const std::string&) {});
-    runtime::ScopedManualClock clock;
     benchsupport::AppFolder user{"velmora_summon_reveal_bench"};
-    runtime::File::setApplicationRoot(VELMORA_SAMPLE_BUNDLE);
-    Config::LanguageConfig::_langCfgDic =
-        std::make_shared<Config::ConfigDictionary>(Config::ConfigDictionary::classOf<Config::LanguageCfg>());
-    auto socket = std::make_shared<SilentSocket>();
-    MVCBase::ISocket::setShared([socket] { return socket; });
-    auto nativeStage = std::make_shared<runtime::Stage>(640, 960);
-    auto stage3D = std::make_shared<runtime::Stage3D>();
-    runtime::RecordingContext3D* recorder = nullptr;
-    auto engine = benchsupport::startRecordingEngine(nativeStage, stage3D, &recorder);
-    StageManager::StageProxy::setGStage(engine->stage().get());
-    GameBase::LayerMgr::LayerMgr::GetInstance();
-    benchsupport::registerUiAtlas();
-    runtime::Event enterFrame{runtime::Event::ENTER_FRAME};
-    auto frame = [&] {
-        clock->advance(33);
-        auto& loop = runtime::EventLoop::instance();
-        loop.runPending();
-        if (loop.backgroundPending() > 0) loop.waitForPost(20);
-        nativeStage->dispatchEvent(enterFrame);
-        if (recorder) recorder->clearRecords();
-    };
+    benchsupport::SampleBundleStage stage(VELMORA_SAMPLE_BUNDLE);
+    auto frame = [&] { stage.frame(); };
 
     auto page = std::make_shared<ZhaoHuanResultView>();
     for (int i = 0; i < 500 && !page->skin(); ++i) frame();
@@ -98,7 +57,7 @@ void BM_SummonReveal(benchmark::State& state) {
         state.SkipWithError("the result page's layout was not built");
         return;
     }
-    engine->stage()->addChild(page);
+    stage.engine->stage()->addChild(page);
     page->OnGetFromPool();
     auto draw = hundredCards();
     auto revealed = [&] {
@@ -137,19 +96,6 @@ void BM_SummonReveal(benchmark::State& state) {
     Module::YingLingNew::ZhaoHuan::controller::YLZhaoHuanController::resetInstance();
     YLZhaoHuanManager::resetInstance();
     Module::YingLingNew::Start::model::YLStartManager::resetInstance();
-    common::Time::TimerManage::disposeInstance();
-    GameBase::WindowMgr::view::ModuleLoadQueue::reset();
-    common::uiComponents::manager::TextureManager::resetInstance();
-    common::uiComponents::manager::CssManager::resetInstance();
-    GameBase::LayerMgr::LayerMgr::resetInstance();
-    GameBase::AssetsMgr::GAssetsMgr::resetInstance();
-    StageManager::StageProxy::setGStage(nullptr);
-    engine->dispose();
-    MVCBase::ISocket::setShared(nullptr);
-    Config::LanguageConfig::_langCfgDic.reset();
-    runtime::File::setApplicationRoot("");
-    runtime::EventLoop::instance().reset();
-    runtime::setTraceHandler(previousTrace);
 }
 BENCHMARK(BM_SummonReveal)->Unit(benchmark::kMillisecond);
 

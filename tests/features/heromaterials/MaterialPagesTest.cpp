@@ -250,14 +250,22 @@ TEST_F(MaterialPages, TheModuleMakesEveryPageByItsKeyAndTheBag) {
     auto& asks = ::common::Seams::Seam<YL::YLCailiao::controller::YLCailiaoCtrlAsks>::ask();
     const std::pair<int32_t, std::string> pagesByKey[] = {
         {52, "YLChipView"}, {65, "YLEquipView"}, {50, "YLStuffView"}, {51, "YLDecomposeView"}};
-    for (const auto& [key, name] : pagesByKey) {
-        auto page = asks.makePage(key);
-        ASSERT_NE(page, nullptr) << key;
-        EXPECT_EQ(page->className(), name);
-        EXPECT_EQ(page->key(), key);
-        page->dispose();
-    }
+    // The second page of a key is built from layouts already loaded.
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [key, name] : pagesByKey) {
+            SCOPED_TRACE(name + " #" + std::to_string(round));
+            auto page = std::dynamic_pointer_cast<YL::YLCailiao::YLMaterialPage>(asks.makePage(key));
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->className(), name);
+            EXPECT_EQ(page->key(), key);
+            EXPECT_TRUE(settle([&] { return page->list() != nullptr; }));
+            page->dispose();
+        }
     EXPECT_EQ(asks.makePage(53), nullptr);
+    auto bagWindow = asks.makeBag();
+    ASSERT_NE(bagWindow, nullptr);
+    EXPECT_EQ(bagWindow->key(), 122);
+    bagWindow->dispose();
 }
 
 TEST_F(MaterialPages, EveryPageListensOnlyWhileOutOfThePoolAndActive) {

@@ -4,11 +4,14 @@
 
 namespace Module::YingLingNew::YLCailiao {
 
-YLMaterialPage::YLMaterialPage(int32_t key, const char* cellLayout, const char* layout) {
+YLMaterialPage::YLMaterialPage(int32_t key) {
     setKey(key);
     _canSplit = true;
     hasReturnBtn = true;
     setDataRequester([this] { dataBuilder(); });
+}
+
+void YLMaterialPage::loadLayouts(const char* cellLayout, const char* layout) {
     // The cells' layout first, so that the list builds them from the cache.
     const std::string path = layout;
     loadClass({cellLayout}, runtime::Delegate<>(mTouches.bind([this, path] { setUiRPath(path); })));

@@ -20,7 +20,7 @@ namespace Module::YingLingNew::YLCailiao {
 
 class YLMaterialPage : public GameBase::Main::view::ContentView {
 public:
-    YLMaterialPage(int32_t key, const char* cellLayout, const char* layout);
+    explicit YLMaterialPage(int32_t key);
     ~YLMaterialPage() override;
 
     void dataBuilder();
@@ -41,6 +41,10 @@ public:
 protected:
     // The page's bus listeners, added to `bus`.
     virtual void listen(runtime::Subscriptions& bus) = 0;
+    // Loads the cells' layout, then the page's. Called by each page class's own
+    // constructor: a cached layout is built at once, and onInitView must reach
+    // the class's own.
+    void loadLayouts(const char* cellLayout, const char* layout);
     void placeList(std::shared_ptr<::common::uiComponents::LMList::LMList> list, double x, double y);
 
     runtime::Subscriptions mTouches;

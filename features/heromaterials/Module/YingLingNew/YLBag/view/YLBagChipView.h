@@ -22,7 +22,7 @@ public:
     static constexpr const char* NEEDED_HEAD = "集齐";
     static constexpr const char* NEEDED_TAIL = "个可合成";
 
-    YLBagChipView() : YLBagTab(LAYOUT) {}
+    YLBagChipView() { loadLayouts(LAYOUT); }
     std::string className() const override { return "YLBagChipView"; }
 
     void updateInfo() override;

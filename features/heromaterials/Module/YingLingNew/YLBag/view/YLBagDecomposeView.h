@@ -27,7 +27,7 @@ public:
     // The hero never shown in the bag.
     static constexpr int32_t HIDDEN_HERO = 1000;
 
-    YLBagDecomposeView() : YLBagTab(LAYOUT) {}
+    YLBagDecomposeView() { loadLayouts(LAYOUT); }
     std::string className() const override { return "YLBagDecomposeView"; }
 
     void updateInfo() override;

@@ -17,7 +17,7 @@ public:
     using Item = std::shared_ptr<::Module::Item::Record::ItemBase>;
     static constexpr const char* LAYOUT = "yingling/yingling_bag_else.ui";
 
-    YLBagElseView() : YLBagTab(LAYOUT) {}
+    YLBagElseView() { loadLayouts(LAYOUT); }
     std::string className() const override { return "YLBagElseView"; }
 
     void updateInfo() override;

@@ -6,7 +6,7 @@
 
 namespace Module::YingLingNew::YLBag::view {
 
-YLBagTab::YLBagTab(const char* layout) {
+void YLBagTab::loadLayouts(const char* layout) {
     const std::string path = layout;
     loadClass({YLBagCell::LAYOUT}, runtime::Delegate<>(mTouches.bind([this, path] { setUiRPath(path); })));
 }

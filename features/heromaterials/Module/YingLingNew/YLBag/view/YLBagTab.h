@@ -28,7 +28,7 @@ public:
     static constexpr const char* DES_1 = "_N_label_des_1";
     static constexpr const char* DES_2 = "_N_label_des_2";
 
-    explicit YLBagTab(const char* layout);
+    YLBagTab() = default;
     ~YLBagTab() override;
 
     void addEvent();
@@ -47,6 +47,9 @@ public:
 
 protected:
     virtual void listen(runtime::Subscriptions& bus) = 0;
+    // Loads the cells' layout, then the tab's; called by each tab class's own
+    // constructor (a cached layout is built at once).
+    void loadLayouts(const char* layout);
     // Puts the grid and the large cell in their places and binds the texts.
     void placeParts(std::shared_ptr<::common::uiComponents::LMList::LMList> list, std::shared_ptr<YLBagCell> item);
 

@@ -15,7 +15,7 @@ namespace Module::YingLingNew::YLCailiao::YLChip {
 using ::common::Events::GameDispatcher;
 using Start::controller::YLCommonEvent;
 
-YLChipView::YLChipView() : YLMaterialPage(KEY, YLChipItem::LAYOUT, LAYOUT) {}
+YLChipView::YLChipView() : YLMaterialPage(KEY) { loadLayouts(YLChipItem::LAYOUT, LAYOUT); }
 
 void YLChipView::onInitView() {
     placeList(std::make_shared<YLChipList>(), LIST_X, LIST_Y);

@@ -20,7 +20,7 @@ using ::common::uiComponents::Scale9Button;
 using Manager::YLCailiaoMgr;
 using Manager::YLCailiaoRules;
 
-YLDecomposeView::YLDecomposeView() : YLFilterPage(KEY, YLDecomposeItem::LAYOUT, LAYOUT) {}
+YLDecomposeView::YLDecomposeView() : YLFilterPage(KEY) { loadLayouts(YLDecomposeItem::LAYOUT, LAYOUT); }
 
 void YLDecomposeView::onInitView() {
     auto list = std::make_shared<YLDecomposeList>();

@@ -8,7 +8,7 @@
 
 namespace Module::YingLingNew::YLCailiao::YLEquip {
 
-YLEquipView::YLEquipView() : YLMaterialPage(KEY, YLEquipItem::LAYOUT, LAYOUT) {}
+YLEquipView::YLEquipView() : YLMaterialPage(KEY) { loadLayouts(YLEquipItem::LAYOUT, LAYOUT); }
 
 void YLEquipView::onInitView() {
     placeList(std::make_shared<YLEquipList>(), LIST_X, LIST_Y);

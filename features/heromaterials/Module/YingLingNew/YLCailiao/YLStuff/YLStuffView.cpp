@@ -12,7 +12,7 @@ namespace Module::YingLingNew::YLCailiao::YLStuff {
 
 using ::common::Events::GameDispatcher;
 
-YLStuffView::YLStuffView() : YLFilterPage(KEY, YLStuffItem::LAYOUT, LAYOUT) {}
+YLStuffView::YLStuffView() : YLFilterPage(KEY) { loadLayouts(YLStuffItem::LAYOUT, LAYOUT); }
 
 void YLStuffView::onInitView() {
     placeList(std::make_shared<YLStuffList>(), LIST_X, LIST_Y);
