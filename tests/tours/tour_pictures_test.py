@@ -24,6 +24,7 @@ GROUPS = {
     "summon": ["summon", "summonfree", "summonpay", "summonresult"],
     "growth": ["breakthrough", "jobchange", "advance"],
     "settings": ["settings", "head", "rename", "settingother", "bugreport"],
+    "bag": ["herobag", "bagdecompose", "bagother"],
 }
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
@@ -114,6 +115,9 @@ class TourPictures(unittest.TestCase):
 
     def test_settings(self):
         self.tour("settings")
+
+    def test_bag(self):
+        self.tour("bag")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout
