@@ -380,6 +380,12 @@ TEST_F(MaterialPages, MaterialsPageCountsFreeHeroesAndLeadsToSources) {
     tap(named(rows[1], "_L_icon"));
     EXPECT_TRUE(traced);
     EXPECT_EQ(Module::EquipCompose::manager::EquipComposeMrg::getInstance()->_show_id, DUST);
+    // A hero material's icon opens its details.
+    bool details = false;
+    runtime::Subscription shownDetails = GameDispatcher::addNotify(
+        YL::Start::controller::YLCommonEvent::MERC_SHOW_ZILIAO, runtime::Listener([&] { details = true; }));
+    tap(named(rows[2], "_L_icon"));
+    EXPECT_TRUE(details);
 
     // Filter 3 (show type 2) keeps the hero material; in the line-up it is not listed.
     page->onselect(3);
@@ -472,8 +478,10 @@ TEST_F(MaterialPages, BagOpensOnFragmentsAndItsTabsShowAndShareThePicks) {
     EXPECT_FALSE(open->decomposeView()->countBackground()->visible());
     EXPECT_EQ(open->decomposeView()->selectButton()->text(), "全选三星");
 
-    // Tab 3: other items, one cell per stack, gems and equipment left out.
+    // Tab 3: other items, one cell per stack, gems, equipment and items without a definition left out.
+    item(40, 9999, 3);
     open->setCurTab(3);
+    open->elseView()->updateInfo();
     auto items = cells<YL::YLBag::view::YLBagElseItem>(open->elseView(), 4);
     std::vector<int32_t> kinds;
     for (auto* cell : items)

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "core/GameBase/Log/controller/SLOG.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercStuff2Vo.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
@@ -28,7 +31,7 @@ std::vector<YLCailiaoItemRules::Item> sortedByCfg(const std::vector<YLCailiaoIte
         if (!item) continue;
         auto cfg = store.get_cfg(item->cfg_id);
         if (!cfg && dropUndefined) {
-            SLOG::WARN("hero bag: item " + std::to_string(item->cfg_id) + " has no definition");
+            SLOG::WARN("hero materials: item " + std::to_string(item->cfg_id) + " has no definition");
             continue;
         }
         pairs.emplace_back(item, std::move(cfg));
@@ -72,8 +75,21 @@ int32_t YLCailiaoItemRules::sortEquip(const Item& a, const Cfg& ca, const Item& 
 }
 
 std::vector<YLCailiaoItemRules::Item> YLCailiaoItemRules::equipList() {
-    return sortedByCfg(ItemManager::getInstance()->get_equipments_2(), false,
+    return sortedByCfg(ItemManager::getInstance()->get_equipments_2(), true,
                        [](const auto& a, const auto& b) { return sortEquip(a.first, a.second, b.first, b.second); });
+}
+
+std::vector<YLCailiaoItemRules::Stuff> YLCailiaoItemRules::stuffList(int32_t type) {
+    auto& store = *ItemManager::getInstance();
+    auto rows = YLCailiaoRules::stuffList(type, [&store](int32_t id) { return store.get_num_by_cfg_id(id); });
+    std::erase_if(rows, [&store](const Stuff& row) {
+        const bool defined = row->type == 1
+                                 ? store.get_cfg(row->id) != nullptr
+                                 : Start::model::YLStartManager::getInstance()->getMercInitCfgVo(row->id) != nullptr;
+        if (!defined) SLOG::WARN("hero materials: material " + std::to_string(row->id) + " has no definition");
+        return !defined;
+    });
+    return rows;
 }
 
 int32_t YLCailiaoItemRules::sortElse(const Cfg& ca, const Cfg& cb) {

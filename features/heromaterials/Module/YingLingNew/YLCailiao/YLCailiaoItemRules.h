@@ -1,6 +1,6 @@
 #pragma once
 // The material rules that need the item store: fragment counts, the order of
-// the hero equipment list and of the bag's other items.
+// the hero equipment list and of the bag's other items, the materials listed.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,8 +32,13 @@ public:
     // -1 puts a first: defined first, then higher quality, higher level, lower
     // sub-kind, lower job code, higher definition id, higher instance id; never 0.
     static int32_t sortEquip(const Item& a, const Cfg& ca, const Item& b, const Cfg& cb);
-    // The owned equipment in that order.
+    // The owned equipment in that order; pieces without a definition are left out and logged.
     static std::vector<Item> equipList();
+
+    using Stuff = Manager::YLCailiaoRules::Stuff;
+    // The owned material rows of filter `type` (Manager::YLCailiaoRules::stuffList);
+    // rows whose item or hero has no definition are left out and logged.
+    static std::vector<Stuff> stuffList(int32_t type);
 
     // -1 puts a first: lower `sort` first, then lower definition id; stacks
     // that are still alike keep the store's order.

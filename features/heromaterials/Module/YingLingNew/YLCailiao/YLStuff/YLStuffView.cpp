@@ -1,11 +1,10 @@
 #include "features/heromaterials/Module/YingLingNew/YLCailiao/YLStuff/YLStuffView.h"
 
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
-#include "features/hero/Module/YingLingNew/YLCailiao/Manager/YLCailiaoRules.h"
+#include "features/heromaterials/Module/YingLingNew/YLCailiao/YLCailiaoItemRules.h"
 #include "features/heromaterials/Module/YingLingNew/YLCailiao/YLCailiaoViews.h"
 #include "features/heromaterials/Module/YingLingNew/YLCailiao/YLStuff/YLStuffList.h"
 #include "features/item/Module/Item/ItemEvent.h"
-#include "features/item/Module/Item/Main/ItemManager.h"
 #include "services/common/Events/GameDispatcher.h"
 
 namespace Module::YingLingNew::YLCailiao::YLStuff {
@@ -24,9 +23,7 @@ void YLStuffView::onInitView() {
 
 void YLStuffView::updateList() {
     if (!list()) return;
-    auto rows = Manager::YLCailiaoRules::stuffList(
-        type(), [](int32_t id) { return ::Module::Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(id); });
-    YLCailiaoViews::fill(*list(), YLCailiaoViews::boxed(rows), false);
+    YLCailiaoViews::fill(*list(), YLCailiaoViews::boxed(YLCailiaoItemRules::stuffList(type())), false);
 }
 
 void YLStuffView::listen(runtime::Subscriptions& bus) {
