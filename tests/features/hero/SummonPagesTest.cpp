@@ -38,6 +38,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Time/TimerManage.h"
 #include "tests/features/hero/support/SummonFixtures.h"
+#include "tests/support/DisplayFind.h"
 #include "tests/support/FeatureStage.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ServerSession.h"
@@ -129,12 +130,6 @@ protected:
         page->onActive();
         return page;
     }
-    template <class Cell>
-    static void collect(DisplayObject* object, std::vector<Cell*>& found) {
-        if (auto* cell = dynamic_cast<Cell*>(object); cell && cell->skin() && cell->data()) found.push_back(cell);
-        auto* container = dynamic_cast<DisplayObjectContainer*>(object);
-        for (int32_t i = 0; container && i < container->numChildren(); ++i) collect(container->getChildAt(i), found);
-    }
     // The cells on the page once `count` have come, top to bottom.
     template <class Cell>
     std::vector<Cell*> cells(DisplayObject* page, size_t count) {
@@ -142,7 +137,7 @@ protected:
         runLoopUntil([&] {
             engine().advanceTime(0.05);
             found.clear();
-            collect(page, found);
+            testsupport::builtCells(page, found);
             return found.size() >= count;
         });
         std::stable_sort(found.begin(), found.end(),
@@ -150,12 +145,7 @@ protected:
         return found;
     }
     static DisplayObject* named(DisplayObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        if (root->name() == name) return root;
-        auto* container = dynamic_cast<DisplayObjectContainer*>(root);
-        for (int32_t i = 0; container && i < container->numChildren(); ++i)
-            if (auto* hit = named(container->getChildAt(i), name)) return hit;
-        return nullptr;
+        return testsupport::namedIn(root, name);
     }
     static std::string text(DisplayObject* root, const std::string& name) {
         auto* field = dynamic_cast<engine::text::TextField*>(named(root, name));

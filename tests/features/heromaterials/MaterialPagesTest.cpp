@@ -48,6 +48,7 @@
 #include "services/common/Events/MGUIEvent.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
+#include "tests/support/DisplayFind.h"
 #include "tests/support/FeatureStage.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ProtocolPeer.h"
@@ -67,7 +68,6 @@ namespace YL = Module::YingLingNew;
 using ::common::Events::GameDispatcher;
 using ::common::uiComponents::Alert;
 using engine::display::DisplayObject;
-using engine::display::DisplayObjectContainer;
 using YL::YLCailiao::Manager::YLCailiaoMgr;
 
 // The sample world's heroes (yl_cs) and items (item_main).
@@ -155,20 +155,13 @@ protected:
         page->onActive();
         return page;
     }
-    template <class Cell>
-    static void collect(DisplayObject* object, std::vector<Cell*>& found) {
-        if (auto* cell = dynamic_cast<Cell*>(object); cell && cell->skin() && cell->data() && cell->visible())
-            found.push_back(cell);
-        auto* container = dynamic_cast<DisplayObjectContainer*>(object);
-        for (int32_t i = 0; container && i < container->numChildren(); ++i) collect(container->getChildAt(i), found);
-    }
     // The cells once `count` have come, in reading order.
     template <class Cell>
     std::vector<Cell*> cells(DisplayObject* root, size_t count) {
         std::vector<Cell*> found;
         settle([&] {
             found.clear();
-            collect(root, found);
+            testsupport::builtCells(root, found);
             return found.size() >= count;
         });
         std::stable_sort(found.begin(), found.end(), [](Cell* a, Cell* b) {
@@ -178,12 +171,7 @@ protected:
         return found;
     }
     static DisplayObject* named(DisplayObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        if (root->name() == name) return root;
-        auto* container = dynamic_cast<DisplayObjectContainer*>(root);
-        for (int32_t i = 0; container && i < container->numChildren(); ++i)
-            if (auto* hit = named(container->getChildAt(i), name)) return hit;
-        return nullptr;
+        return testsupport::namedIn(root, name);
     }
     static engine::text::TextField* field(DisplayObject* root, const std::string& name) {
         return dynamic_cast<engine::text::TextField*>(named(root, name));
