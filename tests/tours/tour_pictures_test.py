@@ -1,7 +1,8 @@
 """Headless tours of the client against velmora-server over the sample bundle,
 one run per group of stops; every screen a run writes is compared with its
 kept reference in tests/fixtures/tours/<group>/, and a run that logs a
-character missing from a font or a text missing from the text table fails.
+character missing from a font, a text missing from the text table or a game
+file that could not be loaded fails.
 VELMORA_UPDATE_GOLDEN=1 writes the references anew (look at each before
 committing)."""
 import os
@@ -49,7 +50,7 @@ MASKS = {
     ("summon", "summonfree"): [(424, 552, 168, 30)],
 }
 
-FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+")
+FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+|could not be loaded: [\w/]\S*[^\s.]")
 
 
 def update_golden():
