@@ -25,6 +25,9 @@ GROUPS = {
     "summon": ["summon", "summonfree", "summonpay", "summonresult"],
     "growth": ["breakthrough", "jobchange", "advance"],
     "settings": ["settings", "head", "rename", "settingother", "bugreport"],
+    # The back key on the home page, a window and a modal alert: each time the
+    # exit question, answered "stay", and what was on top stays.
+    "backkey": ["backkey", "vip", "backkey", "vipbuy", "backkey", "vipmember"],
 }
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
@@ -97,6 +100,8 @@ class TourPictures(unittest.TestCase):
                 differing.append(result.stdout.strip() + result.stderr.strip())
         self.assertEqual(differing, [], "the pictures are kept in " + kept_here)
         self.assertEqual(sorted(set(FAULTS.findall(run.output))), [], "the tour logged faults")
+        # Each back key asked whether to leave, and the run's answer was to stay.
+        self.assertEqual(run.output.count("[NativeAlert] answered 1"), GROUPS[group].count("backkey"), tail)
 
     def test_vip(self):
         self.tour("vip")
@@ -115,6 +120,9 @@ class TourPictures(unittest.TestCase):
 
     def test_settings(self):
         self.tour("settings")
+
+    def test_backkey(self):
+        self.tour("backkey")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout
