@@ -15,6 +15,7 @@
 #include "login/GameBase/Login/view/LoginCellRender.h"
 #include "login/GameBase/Login/view/SelectServerPanel.h"
 #include "login/GameBase/Login/view/ServerGridList.h"
+#include "mainscreen/Tour/HeadlessTap.h"
 #include "platform/runtime/lang/Value.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
@@ -54,13 +55,7 @@ protected:
                               {"status", "hot"}, {"online_state", load}, {"op_message", ""}});
     }
     static engine::display::DisplayObject* find(engine::display::DisplayObject* in, const std::string& name) {
-        auto* box = dynamic_cast<engine::display::DisplayObjectContainer*>(in);
-        for (int32_t i = 0; box && i < box->numChildren(); ++i) {
-            auto* child = box->getChildAt(i);
-            if (child->name() == name) return child;
-            if (auto* hit = find(child, name)) return hit;
-        }
-        return nullptr;
+        return tour::HeadlessTap::findNamed(in, name);
     }
     static std::string textOf(engine::display::DisplayObject* in, const std::string& name) {
         auto* field = dynamic_cast<engine::text::TextField*>(find(in, name));
