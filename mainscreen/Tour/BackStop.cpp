@@ -144,7 +144,9 @@ void addBackKeyStop() {
                          if (!state->taken) runtime::trace("tour: nothing took the back key");
                          return true;
                      },
-                     .reached = [state] { return state->taken && ++state->frames > ANSWER_FRAMES && !gone(state->top); }});
+                     .reached = [state] {
+                         return state->taken && ++state->frames > ANSWER_FRAMES && !gone(state->top);
+                     }});
 }
 
 void addBackStop() {

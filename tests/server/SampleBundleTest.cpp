@@ -166,7 +166,8 @@ TEST(SampleBundleTest, FilesTheScreensNameExistWithTheChildrenTheyUse) {
     for (const auto& [rel, children] : layouts) {
         auto layout = CreatePanel::parse(bytesOf(rel));
         for (const std::string& child : children)
-            EXPECT_TRUE(layout->root().select_node((".//component[@name='" + child + "']").c_str())) << rel << " " << child;
+            EXPECT_TRUE(layout->root().select_node((".//component[@name='" + child + "']").c_str()))
+                << rel << " " << child;
     }
 }
 
