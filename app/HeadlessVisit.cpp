@@ -79,6 +79,10 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
                 if (!before || before->reached()) break;
                 via = before;
             }
+            if (via->press) {
+                if (via->press(engine) && via == &stop) mStep = Step::Page, mFrames = 0;
+                break;
+            }
             DisplayObject* target = via->button(*engine.stage());
             if (via->tab && (!target || !target->visible())) swipeTabs(engine);
             if (mTap.tapWhenSettled(engine, target) && via == &stop) mStep = Step::Page, mFrames = 0;
@@ -91,7 +95,7 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
         case Step::Picture: {
             const bool busy =
                 common::uiComponents::Loading::isPlaying() || Socket::CustomSocket::getInstance().isHungry();
-            DisplayObject* tab = stop.tab ? stop.button(*engine.stage()) : nullptr;
+            DisplayObject* tab = stop.tab && stop.button ? stop.button(*engine.stage()) : nullptr;
             const runtime::Rectangle place =
                 tab && tab->stage() ? tab->getBounds(engine.stage().get()) : runtime::Rectangle();
             if (!mStill.count(busy, place, PICTURE_FRAMES)) break;

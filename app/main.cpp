@@ -254,7 +254,8 @@ int main(int argc, char** argv) {
     else if (headless)
         std::fprintf(stderr, "velmora: running headless (no window); stop it with Ctrl-C\n");
     else
-        std::fprintf(stderr, "velmora: running in a window; close it or press Ctrl-C to stop\n");
+        std::fprintf(stderr,
+                     "velmora: running in a window (Escape is the back key); close it or press Ctrl-C to stop\n");
     std::signal(SIGINT, [](int) { gInterrupted = true; });
     std::signal(SIGTERM, [](int) { gInterrupted = true; });
 

@@ -2,11 +2,15 @@
 // tour goes on from a window or page to the next stop. On top is an open alert
 // (its refusing button), else the newest window over the main view (its close
 // or return button), else the content area's return button on a page it shows.
+// The "backkey" stop presses the device's back key instead: the key asks
+// whether to leave the game (answered by the run's alert answers) and what is
+// on top stays.
 #include <algorithm>
 #include <cctype>
 #include <memory>
 #include <sstream>
 
+#include "display/core/Engine.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/DisplayObjectContainer.h"
 #include "mainscreen/GameBase/Main/view/ContentView.h"
@@ -15,6 +19,9 @@
 #include "mainscreen/Tour/MainScreenStops.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/events/InputEvents.h"
+#include "platform/runtime/lang/Trace.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
@@ -114,6 +121,33 @@ bool gone(const Top& top) {
 }
 
 }  // namespace
+
+void addBackKeyStop() {
+    struct Press {
+        Top top;
+        bool taken = false;
+        int32_t frames = 0;
+    };
+    // The question is answered on a later turn of the loop; a next stop's key
+    // pressed before that would not be taken.
+    constexpr int32_t ANSWER_FRAMES = 3;
+    auto state = std::make_shared<Press>();
+    VisitStops::add({.name = "backkey",
+                     .press = [state](engine::core::Engine& engine) {
+                         const auto& native = engine.nativeStage();
+                         if (!native) return false;
+                         findTop(state->top);
+                         runtime::KeyboardEvent key(runtime::KeyboardEvent::KEY_DOWN, 0, runtime::Keyboard::BACK);
+                         native->dispatchInput(key);
+                         state->taken = key.isDefaultPrevented();
+                         state->frames = 0;
+                         if (!state->taken) runtime::trace("tour: nothing took the back key");
+                         return true;
+                     },
+                     .reached = [state] {
+                         return state->taken && ++state->frames > ANSWER_FRAMES && !gone(state->top);
+                     }});
+}
 
 void addBackStop() {
     auto top = std::make_shared<Top>();

@@ -9,5 +9,8 @@ void installMainScreenStops();
 void addVipStops();
 // "back": closes the alert, window or page on top (BackStop.cpp).
 void addBackStop();
+// "backkey": the device's back key, which asks before leaving whatever is on
+// top; the alert, window or page stays (BackStop.cpp).
+void addBackKeyStop();
 
 }  // namespace tour

@@ -13,6 +13,7 @@ void installMainScreenStops() {
                      .reached = [] { return pageShown(PopKey::UI_MAIN_PAGE); }});
     addVipStops();
     addBackStop();
+    addBackKeyStop();
 }
 
 }  // namespace tour

@@ -21,7 +21,9 @@ struct VisitStop {
     // Reached before this stop's button is looked for; empty: from anywhere.
     std::string via = {};
     // The object to tap, or nullptr while it is not on the stage.
-    std::function<engine::display::DisplayObject*(engine::display::DisplayObject& root)> button;
+    std::function<engine::display::DisplayObject*(engine::display::DisplayObject& root)> button = {};
+    // In place of a tap (a key, say): true once done.
+    std::function<bool(engine::core::Engine& engine)> press = {};
     // True once the stop's screen has come and stands still.
     std::function<bool()> reached = {};
     // Called every frame while the tour waits for `reached` (a battle to play, say).

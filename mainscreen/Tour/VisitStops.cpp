@@ -14,8 +14,9 @@ std::vector<VisitStop>& registered() {
 }  // namespace
 
 void VisitStops::add(VisitStop stop) {
-    if (stop.name.empty() || !stop.button || !stop.reached) {
-        runtime::trace("tour: the stop \"" + stop.name + "\" needs a name, a button and a reached test; not added");
+    if (stop.name.empty() || (!stop.button && !stop.press) || !stop.reached) {
+        runtime::trace("tour: the stop \"" + stop.name +
+                       "\" needs a name, a button or a press and a reached test; not added");
         return;
     }
     for (VisitStop& known : registered())

@@ -145,6 +145,32 @@ TEST(SampleBundleTest, EveryLayoutLabelHoldsALineOfItsFont) {
     EXPECT_GT(labels, 100);
 }
 
+// Files the screens ask for by fixed names, and the children their code takes
+// from the layouts.
+TEST(SampleBundleTest, FilesTheScreensNameExistWithTheChildrenTheyUse) {
+    const std::string icons = "Assets/Effects/Battle/Icon/old/";
+    for (const std::string& rel : {icons + "1.png", icons + "2.png", icons + "5.png", icons + "6.png"})
+        EXPECT_TRUE(picture(rel)) << rel;
+    for (const char* glow : {"Assets/Ui/item/effect/green", "Assets/Ui/item/effect/red"}) {
+        runtime::AtfImage image = runtime::AtfDecoder::decode(bytesOf(std::string(glow) + ".atf"));
+        EXPECT_GT(image.width, 0) << glow;
+        EXPECT_NO_THROW(runtime::XML::parse(readFile(std::string(glow) + ".xml"))) << glow;
+    }
+    using common::uiComponents::manager::CreatePanel;
+    const std::pair<const char*, std::vector<std::string>> layouts[] = {
+        {"Assets/Ui/login/login_xfitem.ui",
+         {"_N_label_zjdlfwqtext", "_N_label_qbfwqlbtext", "_N_empty_servelist", "_N_yj_zjdl", "_N_label_fwqnametext1",
+          "_N_label_fwqzttext1"}},
+        {"Assets/Ui/login/login_xflist.ui", {"_N_label_fwqnametext1", "_N_label_fwqzttext1"}},
+    };
+    for (const auto& [rel, children] : layouts) {
+        auto layout = CreatePanel::parse(bytesOf(rel));
+        for (const std::string& child : children)
+            EXPECT_TRUE(layout->root().select_node((".//component[@name='" + child + "']").c_str()))
+                << rel << " " << child;
+    }
+}
+
 // The spinner is played frame by frame from its atlas: every frame is larger than a
 // position marker, and the bright dot moves on from frame to frame over a clear ground.
 TEST(SampleBundleTest, SpinnerDecodesAndEveryFrameShowsTheDotFurtherOn) {

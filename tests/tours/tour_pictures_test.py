@@ -1,7 +1,8 @@
 """Headless tours of the client against velmora-server over the sample bundle,
 one run per group of stops; every screen a run writes is compared with its
 kept reference in tests/fixtures/tours/<group>/, and a run that logs a
-character missing from a font or a text missing from the text table fails.
+character missing from a font, a text missing from the text table or a game
+file that could not be loaded fails.
 VELMORA_UPDATE_GOLDEN=1 writes the references anew (look at each before
 committing)."""
 import os
@@ -25,6 +26,9 @@ GROUPS = {
     "growth": ["breakthrough", "jobchange", "advance"],
     "settings": ["settings", "head", "rename", "settingother", "bugreport"],
     "bag": ["herobag", "bagdecompose", "bagother"],
+    # The back key on the home page, a window and a modal alert: each time the
+    # exit question, answered "stay", and what was on top stays.
+    "backkey": ["backkey", "vip", "backkey", "vipbuy", "backkey", "vipmember"],
 }
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
@@ -50,7 +54,7 @@ MASKS = {
     ("summon", "summonfree"): [(424, 552, 168, 30)],
 }
 
-FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+")
+FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+|could not be loaded: [\w/]\S*[^\s.]")
 
 
 def update_golden():
@@ -97,6 +101,8 @@ class TourPictures(unittest.TestCase):
                 differing.append(result.stdout.strip() + result.stderr.strip())
         self.assertEqual(differing, [], "the pictures are kept in " + kept_here)
         self.assertEqual(sorted(set(FAULTS.findall(run.output))), [], "the tour logged faults")
+        # Each back key asked whether to leave, and the run's answer was to stay.
+        self.assertEqual(run.output.count("[NativeAlert] answered 1"), GROUPS[group].count("backkey"), tail)
 
     def test_vip(self):
         self.tour("vip")
@@ -118,6 +124,9 @@ class TourPictures(unittest.TestCase):
 
     def test_bag(self):
         self.tour("bag")
+
+    def test_backkey(self):
+        self.tour("backkey")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

@@ -761,6 +761,12 @@ Files battleAssets(const fs::path& source) {
     files["Assets/Ui/minorFight/weather/leaf2.png"] = iconPicture(16, 0xFFA0A030, 0);
     const std::string icons = "Assets/Effects/Battle/Icon/old/";
     files[icons + "4.png"] = iconPicture(48, 0xFF902020, 3);
+    // Collection points by the collection table's resId (1 a herb, 2 a chest), then
+    // what a visited point shows: 5 picked, 6 an opened chest.
+    files[icons + "1.png"] = iconPicture(40, 0xFF50A040, 1);
+    files[icons + "2.png"] = iconPicture(40, 0xFFB07830, 2);
+    files[icons + "5.png"] = iconPicture(40, 0xFF607050, 0);
+    files[icons + "6.png"] = iconPicture(40, 0xFF806040, 3);
     files[icons + "door.png"] = iconPicture(48, 0xFF505868, 2);
     files[icons + "wp.png"] = iconPicture(32, 0xFFC0A030, 0);
     files["Assets/GoodsIcon/else/skill_name_bg.png"] = iconPicture(64, 0xFF302848, 1);
@@ -848,6 +854,8 @@ Files assets(const fs::path& source, const NeededChars& chars) {
     addFiles(files, loginAtlas(), "shared bundle");
     addFiles(files, storyMovie(), "shared bundle");
     files["Assets/Ui/login/login_item.ui"] = layout(source / "login_item.xml");
+    files["Assets/Ui/login/login_xfitem.ui"] = layout(source / "login_xfitem.xml");
+    files["Assets/Ui/login/login_xflist.ui"] = layout(source / "login_xflist.xml");
     files["Assets/singleTexture/jpg/mainBg.jpg"] = mainBackground();
     files["Assets/Ui/main/mainView.ui"] = layout(source / "mainView.xml");
     addFiles(files, awardScreens(source), "shared bundle");

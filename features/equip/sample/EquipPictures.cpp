@@ -7,11 +7,14 @@ namespace {
 
 using namespace samplebundle;
 
-// The panel's empty slots, one per part.
+// The panel's empty slots, one per part, and the better (green) and worse (red)
+// arrows that compare an item with the one worn.
 Files equipPictures() {
     Files files;
     for (const char* part : {"a", "b", "c", "d"})
         files[std::string("Assets/GoodsIcon/") + part + ".png"] = iconPicture(64, 0xFF303848, part[0] - 'a');
+    addFiles(files, ringEffect("Assets/Ui/item/effect/green", 0xFF40D060), "equip");
+    addFiles(files, ringEffect("Assets/Ui/item/effect/red", 0xFFD04040), "equip");
     return files;
 }
 

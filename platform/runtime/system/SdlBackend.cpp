@@ -110,7 +110,8 @@ uint32_t SdlBackend::keyCodeFor(int32_t k) {
         case SDLK_LCTRL: case SDLK_RCTRL: return Keyboard::CONTROL;
         case SDLK_LALT: case SDLK_RALT: return Keyboard::ALTERNATE;
         case SDLK_LGUI: case SDLK_RGUI: return Keyboard::COMMAND;
-        case SDLK_ESCAPE: return Keyboard::ESCAPE;
+        // A window's Escape is the device's back key.
+        case SDLK_ESCAPE: return Keyboard::BACK;
         case SDLK_SPACE: return Keyboard::SPACE;
         case SDLK_PAGEUP: return Keyboard::PAGE_UP;
         case SDLK_PAGEDOWN: return Keyboard::PAGE_DOWN;
@@ -149,7 +150,6 @@ uint32_t charCodeFor(int32_t k, bool shift) {
     if (k == SDLK_RETURN) return 13;
     if (k == SDLK_BACKSPACE) return 8;
     if (k == SDLK_TAB) return 9;
-    if (k == SDLK_ESCAPE) return 27;
     return 0;
 }
 }  // namespace

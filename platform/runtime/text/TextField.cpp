@@ -12,10 +12,16 @@
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Utf8.h"
 #include "platform/runtime/text/FontEngine.h"
+#include "platform/runtime/utils/Clock.h"
 
 namespace runtime {
 
 namespace {
+// Ctrl with the A key (its key code is the letter's) selects the whole text.
+constexpr uint32_t SELECT_ALL_KEY = 'A';
+// Width in pixels of the frame that refuses a key.
+constexpr int32_t REFUSAL_FRAME = 2;
+
 bool isBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
 bool isBreakSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
@@ -170,6 +176,13 @@ void TextField::onInput(Event* event) {
             case Keyboard::RIGHT: moveTo(!extend && mAnchor != mActive ? selectionEndIndex() : mActive + 1); break;
             case Keyboard::HOME: moveTo(0); break;
             case Keyboard::END: moveTo(n); break;
+            case SELECT_ALL_KEY:
+                if (key->ctrlKey()) {
+                    mAnchor = 0;
+                    mActive = n;
+                    invalidate();
+                }
+                break;
             case Keyboard::ENTER:
                 if (mMultiline) changed = typeText(U"\n");
                 break;
@@ -190,12 +203,19 @@ bool TextField::typeText(const std::u32string& typed) {
     if (mMaxChars > 0) {
         size_t room = static_cast<size_t>(
             std::max<int64_t>(0, int64_t{mMaxChars} - (static_cast<int64_t>(mCodePoints.size()) - (end - begin))));
-        if (accepted.size() > room) accepted.resize(room);
+        if (accepted.size() > room) {
+            accepted.resize(room);
+            mRefusedAtMs = clock().nowMs();
+        }
     }
     if (accepted.empty() && begin == end) return false;
     mCodePoints.replace(static_cast<size_t>(begin), static_cast<size_t>(end - begin), accepted);
     mAnchor = mActive = begin + static_cast<int32_t>(accepted.size());
     return true;
+}
+
+bool TextField::showsRefusal() const {
+    return mRefusedAtMs >= 0 && mHasFocus && clock().nowMs() - mRefusedAtMs < REFUSAL_MS;
 }
 
 bool TextField::eraseSelectionOr(int32_t from, int32_t to) {
@@ -551,6 +571,19 @@ void TextField::drawInto(BitmapData& target, const Matrix& matrix, const PixelBo
         for (int32_t y = static_cast<int32_t>(std::lround(oy + cy * matrix.d));
              y < std::lround(oy + (cy + mAscent + mDescent) * matrix.d); ++y)
             put(x0, y, 0xFF000000 | rgb);
+        if (showsRefusal()) {
+            const uint32_t c = 0xFF000000 | REFUSAL_COLOR;
+            for (int32_t t = 0; t < REFUSAL_FRAME; ++t) {
+                for (int32_t x = bx; x < bx + bw; ++x) {
+                    put(x, by + t, c);
+                    put(x, by + bh - 1 - t, c);
+                }
+                for (int32_t y = by; y < by + bh; ++y) {
+                    put(bx + t, y, c);
+                    put(bx + bw - 1 - t, y, c);
+                }
+            }
+        }
     }
     if (mLines.empty()) return;
     FontEngine& fe = FontEngine::current();

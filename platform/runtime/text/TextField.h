@@ -102,6 +102,11 @@ public:
     // Draws the caret while focused (off for snapshots of the field).
     bool showsCaret() const { return mShowsCaret; }
     void setShowsCaret(bool v) { mShowsCaret = v; }
+    // Typing past `maxChars` is refused visibly: the focused field's box is
+    // framed in REFUSAL_COLOR for REFUSAL_MS after the refused key.
+    static constexpr double REFUSAL_MS = 400;
+    static constexpr uint32_t REFUSAL_COLOR = 0xE03C3C;
+    bool showsRefusal() const;
 
     // Metrics of the laid-out text in the field's own coordinates (gutter included).
     // Line lookups out of range throw RangeError; character lookups answer -1 or nothing.
@@ -158,6 +163,7 @@ private:
     int32_t mCompositionCursor = -1;
     bool mHasFocus = false;
     bool mShowsCaret = true;
+    double mRefusedAtMs = -1;
     TextFormat mDefaultFormat, mFormat;
     double mWidth = 100, mHeight = 100;
     bool mWordWrap = false, mMultiline = false;

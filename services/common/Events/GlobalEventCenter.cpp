@@ -32,6 +32,7 @@ constexpr int32_t OS_IOS = 2;
 constexpr int32_t OS_WINDOWS = 3;
 constexpr int32_t LEVEL_DEBUG = 1;
 constexpr int32_t LEVEL_INFO = 2;
+constexpr int32_t LEVEL_WARN = 4;
 constexpr int EXIT_DELAY_MS = 500;
 
 using Seams::Seam;
@@ -158,7 +159,10 @@ void GlobalEventCenter::onUnHandleError(const std::string& report) {
 void GlobalEventCenter::onFileLoadError(runtime::Event* event) {
     auto* failed = dynamic_cast<ParamEvent*>(event);
     std::string path = failed ? failed->param.toString() : "";
-    ui().showAlert(lifeCycleText(TEXT_LOAD_FAILED_BEFORE) + path + lifeCycleText(TEXT_LOAD_FAILED_AFTER));
+    std::string text = lifeCycleText(TEXT_LOAD_FAILED_BEFORE) + path + lifeCycleText(TEXT_LOAD_FAILED_AFTER);
+    // The log keeps what the player was shown, so an unattended run names the file too.
+    log(text, LEVEL_WARN);
+    ui().showAlert(text);
 }
 
 void GlobalEventCenter::keyboardHandler(runtime::Event* event) {

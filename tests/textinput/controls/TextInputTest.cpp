@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/text/StageText.h"
 #include "platform/runtime/text/TextField.h"
+#include "platform/runtime/utils/Clock.h"
 #include "tests/textinput/support/TextInputFixture.h"
 #include "display/text/BitmapFont.h"
 #include "textinput/controls/TextInput.h"
@@ -146,6 +148,52 @@ TEST_F(TextInputTest, EntryRulesReachTheFieldAndLimitTyping) {
         input->setFocus();
         type(c.typed);
         EXPECT_EQ(input->text(), c.expected) << c.typed;
+    }
+}
+
+// A name field as the role screens make it, through a sequence of keys and a
+// drawn name put in from outside: its text, caret and selection after each, and
+// whether it shows that a key was refused.
+TEST_F(TextInputTest, NameEntryKeepsTheCaretSelectsAllAndRefusesPastItsLimitVisibly) {
+    runtime::ScopedManualClock clock;
+    input->setMaxChars(7);
+    addAndValidate();
+    tap(60, 50);
+    const auto ctrlA = [this] {
+        runtime::KeyboardEvent down(runtime::KeyboardEvent::KEY_DOWN, 'a', 'A', 0, true);
+        nativeStage->dispatchInput(down);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::string text;
+        int32_t begin, end;  // the selection; the caret is at `end`
+        bool refused;
+    };
+    const Step steps[] = {
+        {"typed", [&] { type("Aldric"); }, "Aldric", 6, 6, false},
+        {"left twice", [&] { key(runtime::Keyboard::LEFT), key(runtime::Keyboard::LEFT); }, "Aldric", 4, 4, false},
+        {"a drawn name", [&] { input->setText("Brennan"), step(); }, "Brennan", 7, 7, false},
+        {"backspace", [&] { key(runtime::Keyboard::BACKSPACE); }, "Brenna", 6, 6, false},
+        {"past the limit", [&] { type("xyz"); }, "Brennax", 7, 7, true},
+        {"the sign goes", [&] { clock->advance(runtime::TextField::REFUSAL_MS); }, "Brennax", 7, 7, false},
+        {"home, then a key on a full field", [&] { key(runtime::Keyboard::HOME), type("q"); }, "Brennax", 0, 0, true},
+        {"ctrl+a, when the sign has gone", [&] { clock->advance(runtime::TextField::REFUSAL_MS), ctrlA(); }, "Brennax",
+         0, 7, false},
+        {"typed over the whole", [&] { type("Kay"); }, "Kay", 3, 3, false},
+        {"a shorter drawn name", [&] { input->setText("Bo"), step(); }, "Bo", 2, 2, false},
+        {"ctrl+a, backspace", [&] { ctrlA(), key(runtime::Keyboard::BACKSPACE); }, "", 0, 0, false},
+    };
+    const runtime::TextField& native = field().field();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        EXPECT_EQ(input->text(), s.text);
+        EXPECT_EQ(native.text(), s.text);
+        EXPECT_EQ(native.selectionBeginIndex(), s.begin);
+        EXPECT_EQ(native.selectionEndIndex(), s.end);
+        EXPECT_EQ(native.caretIndex(), s.end);
+        EXPECT_EQ(native.showsRefusal(), s.refused);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/events/InputEvents.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Utf8.h"
 #include "platform/runtime/text/StageText.h"
 #include "platform/runtime/text/TextField.h"
 #include "textinput/events/InputEventType.h"
@@ -216,10 +217,12 @@ void StageTextTextEditor::commit() {
     if (stylesInvalid) refreshStageTextProperties();
     if (dataInvalid) {
         if (mStageText->text() != mText) {
-            if (mPendingSelectionStartIndex < 0) {
-                mPendingSelectionStartIndex = mStageText->selectionActiveIndex();
-                mPendingSelectionEndIndex = mStageText->selectionAnchorIndex();
-            }
+            // Typing comes back equal, so this text was put in from outside (a
+            // drawn name, say): the caret goes to its end, not to where it stood
+            // inside the old text.
+            if (mPendingSelectionStartIndex < 0)
+                mPendingSelectionStartIndex = mPendingSelectionEndIndex =
+                    static_cast<int32_t>(runtime::utf8ToCodePoints(mText).size());
             mStageText->setText(mText);
         }
         mMeasureTextField->setText(mStageText->text());

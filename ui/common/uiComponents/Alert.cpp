@@ -182,6 +182,9 @@ void Alert::setText(const std::string& value) {
         _txt->setHAlign("center");
         _txt->setVAlign("center");
         _txt->setAutoSize("none");
+        // A message longer than the box (a file path has no break) is drawn
+        // smaller rather than cut.
+        _txt->setAutoScale(true);
         _txt->setX(22);
         _txt->setY(10);
     }
@@ -273,8 +276,9 @@ void Alert::layout() {
     const auto& first = _buttons.front();
     double bh = first->height();
     if (_txt) {
+        // The message ends where the button row starts, never under it.
         _txt->setWidth(std::max(_width - 40, 0));
-        _txt->setHeight(std::max(_height - bh - 30, 0.0));
+        _txt->setHeight(std::max(_height - bh - BUTTON_BOTTOM - _txt->y(), 0.0));
     }
     double n = static_cast<double>(_buttons.size());
     const double gaps = BUTTON_GAP * (n - 1);

@@ -91,6 +91,9 @@ TEST_F(NativeApplicationTest, SdlEventsBecomeRuntimeEvents) {
     ev.key.keysym.sym = SDLK_a;
     SdlBackend::translate(ev, stage, app, primary);
     EXPECT_EQ(key, 65u);
+    ev.key.keysym.sym = SDLK_ESCAPE;  // the window's back key
+    SdlBackend::translate(ev, stage, app, primary);
+    EXPECT_EQ(key, Keyboard::BACK);
     ev = {};
     ev.type = SDL_WINDOWEVENT;
     ev.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
@@ -106,7 +109,7 @@ TEST_F(NativeApplicationTest, SdlEventsBecomeRuntimeEvents) {
     SdlBackend::translate(ev, stage, app, primary);
     ev.window.event = SDL_WINDOWEVENT_LEAVE;
     SdlBackend::translate(ev, stage, app, primary);
-    EXPECT_EQ(seen, (std::vector<std::string>{"mouseDown", "touchBegin", "keyDown", "resize", "deactivate",
+    EXPECT_EQ(seen, (std::vector<std::string>{"mouseDown", "touchBegin", "keyDown", "keyDown", "resize", "deactivate",
                                               "activate", "mouseLeave"}));
 }
 

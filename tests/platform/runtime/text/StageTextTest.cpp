@@ -13,6 +13,7 @@
 #include "platform/runtime/text/FontEngine.h"
 #include "platform/runtime/text/StageText.h"
 #include "platform/runtime/text/TextField.h"
+#include "platform/runtime/utils/Clock.h"
 
 namespace {
 
@@ -174,6 +175,33 @@ TEST_F(StageTextTest, DrawsItsViewPortIntoABitmapOfThatSize) {
     field->field().drawInto(wide, Matrix(), PixelBox{0, 0, 60, 16}, true);
     EXPECT_NE(wide.getPixel32(10, 8), 0u);
     EXPECT_EQ(wide.getPixel32(30, 8), 0u);
+}
+
+// A key refused by the limit frames the focused field for a moment; a snapshot
+// of the field (no caret) never keeps the frame.
+TEST_F(StageTextTest, AKeyPastTheLimitFramesTheFieldForAMoment) {
+    ScopedManualClock clock;
+    field->setMaxChars(2);
+    focused();
+    const auto edge = [this](bool caret) {
+        BitmapData picture(100, 16, true, 0);
+        field->field().setShowsCaret(caret);
+        field->field().drawInto(picture, Matrix(), PixelBox{0, 0, 100, 16}, true);
+        field->field().setShowsCaret(true);
+        return picture.getPixel32(99, 15) & 0xFFFFFF;
+    };
+    TextEvent typed(TextEvent::TEXT_INPUT, "ab");
+    stage->dispatchInput(typed);
+    EXPECT_EQ(edge(true), 0u) << "within the limit";
+    TextEvent more(TextEvent::TEXT_INPUT, "c");
+    stage->dispatchInput(more);
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(edge(true), TextField::REFUSAL_COLOR);
+    EXPECT_EQ(edge(false), 0u);
+    clock->advance(TextField::REFUSAL_MS - 1);
+    EXPECT_EQ(edge(true), TextField::REFUSAL_COLOR);
+    clock->advance(1);
+    EXPECT_EQ(edge(true), 0u);
 }
 
 TEST_F(StageTextTest, FormatChangesAndFallbackNames) {

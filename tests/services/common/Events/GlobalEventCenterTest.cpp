@@ -212,6 +212,7 @@ TEST_F(GlobalEventCenterTest, UncaughtErrorsAreLoggedAndFailedFilesShownOnce) {
     common::Events::ParamEvent failed("LOAD_ERROR", runtime::Value("Assets/x.png"));
     GlobalEventCenter::onFileLoadError(&failed);
     EXPECT_EQ(calls, (std::vector<std::string>{"alert <1181>Assets/x.png<1182>"}));
+    EXPECT_EQ(logs.back(), "<1181>Assets/x.png<1182>");
 }
 
 TEST_F(GlobalEventCenterTest, BackKeyAsksOnceAndExitsHalfASecondAfterYes) {

@@ -95,9 +95,31 @@ TEST_F(AlertTest, ButtonsComeInFixedOrderAtTheirPlaces) {
         // The message fills the box above the buttons (it was sized after being made).
         ASSERT_TRUE(alert->textField());
         EXPECT_EQ(alert->textField()->width(), c.width - 40);
-        EXPECT_EQ(alert->textField()->height(), c.height - 57 - 30);
+        EXPECT_EQ(alert->textField()->y() + alert->textField()->height(), c.y);
     }
     EXPECT_EQ(Alert::openAlerts().size(), cases.size()) << "no queue: every call opens one more";
+}
+
+// A message too long for its box, a path without a break among it, is drawn
+// smaller and whole, inside the box and above the buttons.
+TEST_F(AlertTest, ALongMessageShrinksToItsBoxAboveTheButtons) {
+    const std::string message =
+        "A game file could not be loaded: Assets/Effects/Battle/Icon/old/1.png. Please restart the game.";
+    auto alert = Alert::show(message, Alert::OK, nullptr, false, 370, 200);
+    const auto& field = alert->textField();
+    ASSERT_TRUE(field);
+    const runtime::Rectangle drawn = field->textBounds();
+    EXPECT_GE(drawn.x, 0);
+    EXPECT_LE(drawn.x + drawn.width, field->width());
+    EXPECT_GE(drawn.y, 0);
+    EXPECT_LE(field->y() + drawn.y + drawn.height, alert->buttons()[0]->y());
+    EXPECT_GT(drawn.height, 0);
+    // At the alert's own size the message would not have fitted.
+    const auto unscaled = std::make_shared<engine::text::TextField>(static_cast<int32_t>(field->width()),
+                                                                    static_cast<int32_t>(field->height()), message,
+                                                                    "QV_Font", 28, 0xFFFFFF);
+    const runtime::Rectangle full = unscaled->textBounds();
+    EXPECT_TRUE(full.y < 0 || full.y + full.height > field->height() || full.x + full.width > field->width());
 }
 
 // A caption longer than the stock button widens its button, so it stays on one
