@@ -197,9 +197,14 @@ void GrowthEnv::writeGrowthTables() {
     xml("yingling_advance_type.xml", R"(<item id="3" name="Flame"/><item id="5" name="Frost"/>)");
     xml("yingling_advance_fix.xml", R"(<item id="0" E12="2" E32="-1" E21="9"/><item id="1" E22="1"/>)");
     xml("yl_compose.xml", R"(<item id="1" mer1="101" mer2="102" lv="10" stuff_id="4"/>)"
-                          R"(<item id="2" mer1="401" mer2="3001" lv="5" stuff_id="9"/>)");
+                          R"(<item id="2" mer1="401" mer2="3001" lv="5" stuff_id="9"/>)"
+                          R"(<item id="3" mer1="301" mer2="401" lv="5" stuff_id="5"/>)");
+    // Group 5: a row of 0 (an empty slot), four of one 7003 each, then two rows past the fifth.
+    std::string five = R"(<item id="5" item_id="7002" num="0" type="1"/>)";
+    for (int i = 0; i < 4; ++i) five += R"(<item id="5" item_id="7003" num="1" type="1"/>)";
+    five += R"(<item id="5" item_id="7009" num="5" type="1"/><item id="5" item_id="7009" num="5" type="1"/>)";
     xml("merc_upstar_stuff.xml", R"(<item id="4" item_id="7001" num="2" type="1"/>)"
-                                 R"(<item id="4" item_id="101" num="2" type="2"/>)");
+                                 R"(<item id="4" item_id="101" num="2" type="2"/>)" + five);
     xml("yingling_deliver.xml",
         R"(<item id="7" num="6" item_num="9" item_id="0"/><item id="7" num="1" item_num="2" item_id="0"/>)"
         R"(<item id="7" num="3" item_num="5" item_id="0"/><item id="6" num="10" item_num="4" item_id="0"/>)"
@@ -249,12 +254,22 @@ void GrowthEnv::writeGrowthLayouts() {
                         sprite("_N_bitmap_listhead", 40, 700)));
     bundle.write(ui + "emblem/emblem_mer.ui",
                  layout(canvas("_tab", 0, 0, 100, 100) + image("_head", 5, 5, 90, 90) + label("_lv", 10, 80)));
+    bundle.write(ui + "emblem/emblem_mer1.ui",
+                 layout(canvas("_tab", 0, 0, 100, 100) + image("_head", 5, 5, 90, 90) + label("_lv", 10, 80) +
+                        canvas("_career", 76, 2, 22, 22) + canvas("_choose", 0, 0, 100, 100)));
     std::string items;
     for (int i = 1; i <= 5; ++i)
         items += sprite("_item" + std::to_string(i), 20 + 120 * (i - 1), 560,
                         canvas("_N_canvas_car", 0, 0, 20, 20) + canvas("_N_canvas_choose", 0, 0, 100, 100) +
                             image("_N_bitmap_head", 5, 5, 90, 90));
     bundle.write(ui + "yingling/zhuanzhi.ui", layout(items + label("_N_label_value", 300, 700) + button("_btnCp", 260, 760)));
+    std::string stuff;
+    for (int i = 1; i <= 5; ++i)
+        stuff += sprite("_item" + std::to_string(i), 20 + 120 * (i - 1), 560,
+                        image("head", 5, 5, 90, 90) + label("_num", 0, 90) + label("_tips", 0, 110));
+    bundle.write(ui + "yingling/yingling_compose.ui",
+                 layout(label("_N_label_click", 40, 20) + stuff + label("_lvNeedTxt", 260, 500) +
+                        button("_btnCp", 260, 760) + image("_btnCp_text", 270, 770, 100, 30)));
 }
 
 YLStartManager& GrowthEnv::store() { return *YLStartManager::getInstance(); }
