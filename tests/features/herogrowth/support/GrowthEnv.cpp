@@ -69,6 +69,8 @@ const char* const kCss = R"(<css>
 const char* const kSys = R"(<sys>
   <item id="30" value="[1001,1002]"/>
   <item id="36" value="[950]"/>
+  <item id="109" value="10"/>
+  <item id="188" value="[2,5]"/>
   <item id="203" value="100"/>
 </sys>)";
 
@@ -267,6 +269,18 @@ void GrowthEnv::writeGrowthLayouts() {
     for (int i = 1; i <= 5; ++i)
         stuff += sprite("_item" + std::to_string(i), 20 + 120 * (i - 1), 560,
                         image("head", 5, 5, 90, 90) + label("_num", 0, 90) + label("_tips", 0, 110));
+    std::string options;
+    for (int i = 1; i <= 6; ++i)
+        options += sprite("_mc_" + std::to_string(i), 40 + 100 * ((i - 1) % 3), 420 + 40 * ((i - 1) / 3),
+                          label("_N_label_name", 30, 0) + canvas("_N_canvas_choose", 0, 0, 24, 24));
+    bundle.write(ui + "yingling/yingling_deliver.ui",
+                 layout(label("_L_label_title", 260, 0) + canvas("_N_canvas_choose", 40, 640, 24, 24) +
+                        label("_N_label_good_2", 40, 520) + label("_N_label_cost_1", 40, 560) +
+                        label("_N_label_cost_2", 40, 600) + label("_N_des1", 40, 300) + label("_N_des2", 40, 330) +
+                        label("_N_des3", 40, 360) + label("_N_label_good", 160, 520) +
+                        label("_N_label_goodhave", 300, 520) + image("_N_bitmap_icon", 120, 510, 32, 32) +
+                        options + label("_N_label_cost", 160, 600) + label("_N_cost_touch", 40, 640) +
+                        button("_N_btn_sure", 260, 700)));
     bundle.write(ui + "yingling/yingling_compose.ui",
                  layout(label("_N_label_click", 40, 20) + stuff + label("_lvNeedTxt", 260, 500) +
                         button("_btnCp", 260, 760) + image("_btnCp_text", 270, 770, 100, 30)));

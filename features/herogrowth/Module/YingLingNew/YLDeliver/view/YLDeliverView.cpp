@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <tuple>
 
 #include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
 #include "battle/GameBase/SkillMgr/Model/vo/BaseSkillMainVo.h"
@@ -310,8 +311,9 @@ void YLDeliverView::updateInfo() {
     std::optional<DeliverHero> h1, h2;
     if (taker) h1 = deliverHeroOf(*taker);
     if (giver) h2 = deliverHeroOf(*giver);
-    const DeliverOptions ticks{ticked(NORMAL), ticked(AOYI), ticked(LEAD), ticked(TALENT), ticked(ADVANCE),
-                               ticked(VOCATION)};
+    // The check marks as they stand: the rules count a mark only where the pair offers its option.
+    auto mark = [this](int32_t i) { return _select[i].choose && _select[i].choose->visible(); };
+    const DeliverOptions ticks{mark(NORMAL), mark(AOYI), mark(LEAD), mark(TALENT), mark(ADVANCE), mark(VOCATION)};
     DeliverWorld world;
     world.openCareers = hasOpenCareer();
     auto& store = *YLStartManager::getInstance();
@@ -366,10 +368,11 @@ void YLDeliverView::showPreview(const DeliverHero& h1, const DeliverHero& h2) {
         runs.push_back(piece(LanguageConfig::Get(TEXT_LEVEL), WHITE));
         return runs;
     };
-    mPreview[1] = line(nameOf(_oldVo1), h1.star, _plan.taker, false);
-    mPreview[2] = line(nameOf(_oldVo2), h2.star, _plan.giver, true);
+    const runtime::Array runs1 = line(nameOf(_oldVo1), h1.star, _plan.taker, false);
+    const runtime::Array runs2 = line(nameOf(_oldVo2), h2.star, _plan.giver, true);
     const double stageWidth = stage() ? stage()->stageWidth() : 0;
-    for (auto [text, runs] : {std::pair{_des1.get(), &mPreview[1]}, {_des2.get(), &mPreview[2]}}) {
+    for (auto [text, runs, shown] : {std::tuple{_des1.get(), &runs1, &mPreview[1]}, {_des2.get(), &runs2, &mPreview[2]}}) {
+        for (const auto& run : *runs) *shown += run.get("text").toString();
         if (!text) continue;
         text->setTxtArr(*runs);
         if (stageWidth > 0) text->setX((stageWidth - text->_width) / 2);
@@ -401,12 +404,7 @@ void YLDeliverView::showCost() {
     if (!_plan.isEnough) putText(_autoBuyCost, std::to_string(_plan.autoCost) + LanguageConfig::Get(TEXT_DIAMONDS));
 }
 
-std::string YLDeliverView::preview(int32_t which) const {
-    if (which < 1 || which > 2) return "";
-    std::string text;
-    for (const auto& run : mPreview[which]) text += run.get("text").toString();
-    return text;
-}
+std::string YLDeliverView::preview(int32_t which) const { return which >= 1 && which <= 2 ? mPreview[which] : ""; }
 
 // ---- confirming ----
 

@@ -135,7 +135,8 @@ private:
     std::shared_ptr<YLDeliverList> _mercList1, _mercList2;
     std::vector<Merc> _arr1, _arr2;
     std::shared_ptr<::common::Consts::ColorTxt> _des1, _des2;
-    std::array<runtime::Array, 3> mPreview;
+    // The preview lines as plain text (the lines keep only what did not wrap).
+    std::array<std::string, 3> mPreview;
     engine::text::TextField* _des3 = nullptr;
     engine::text::TextField* _itemName = nullptr;
     engine::text::TextField* _itemNum = nullptr;
