@@ -23,6 +23,7 @@ GROUPS = {
                "levelpicker", "levelhero"],
     "summon": ["summon", "summonfree", "summonpay", "summonresult"],
     "growth": ["breakthrough", "jobchange", "advance"],
+    "growthpages": ["levelup", "herocompose", "composed", "transfer", "transferred"],
     "settings": ["settings", "head", "rename", "settingother", "bugreport"],
 }
 # The login and main screens are the same in every run: one group keeps them.
@@ -44,6 +45,10 @@ SWIPED_TAB_BAR = (0, 166, 640, 62)
 MASKS = {
     ("heroes", "compose"): [SWIPED_TAB_BAR],
     ("growth", "jobchange"): [SWIPED_TAB_BAR],
+    ("growthpages", "herocompose"): [SWIPED_TAB_BAR],
+    ("growthpages", "composed"): [SWIPED_TAB_BAR],
+    ("growthpages", "transfer"): [SWIPED_TAB_BAR],
+    ("growthpages", "transferred"): [SWIPED_TAB_BAR],
     # Countdowns from a moment the local server sets at its answer ("now+S").
     ("dungeons", "result-offer"): [(205, 855, 95, 30)],
     ("summon", "summonfree"): [(424, 552, 168, 30)],
@@ -111,6 +116,9 @@ class TourPictures(unittest.TestCase):
 
     def test_growth(self):
         self.tour("growth")
+
+    def test_growthpages(self):
+        self.tour("growthpages")
 
     def test_settings(self):
         self.tour("settings")

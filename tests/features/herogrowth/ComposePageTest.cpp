@@ -221,6 +221,7 @@ TEST_F(ComposePage, TheSequenceOnTheClock) {
     advanceTo(2600);
     EXPECT_EQ(warning(), "WarnTip: composed");
     EXPECT_EQ(page->merId(), 0);
+    EXPECT_EQ(page->composed(), 1);
     EXPECT_EQ(press(), "WarnTip: no hero");  // composing again before a refresh
     // From 1000 ms on the page listens again: a change refreshes it.
     GameDispatcher::sendNotify(YLCommonEvent::MERC_INFO_CHANGE);

@@ -231,8 +231,10 @@ TEST_F(DeliverPage, AlertsThenTheRequestTheEffectsAndTheTip) {
     EXPECT_EQ(warning(), "");
     step(1);
     EXPECT_EQ(warning(), "WarnTip: sent");
+    EXPECT_EQ(page->tipsShown(), 1);
     GameDispatcher::sendNotify(YLCommonEvent::MERC_INFO_CHANGE);
     EXPECT_FALSE(page->requestOut());
+    EXPECT_EQ(page->transferred(), 1);
     EXPECT_EQ(press(), "WarnTip: pick a receiver");
 
     // Leaving before 800 ms: no tip.

@@ -372,6 +372,7 @@ void YLCPView::ShowWindow() {
     OnCircleEffEnd();
     warn(TEXT_DONE);
     MER_ID = 0;
+    ++mComposed;
 }
 
 // ---- listening and leaving ----

@@ -91,6 +91,8 @@ public:
     bool isEnough() const { return _isEnough; }
     bool isLvEnough() const { return _isLvEnough; }
     bool requestOut() const { return mRequestOut; }
+    // Compose sequences played to their end on this page.
+    int32_t composed() const { return mComposed; }
     const Stuff& slotRow(int32_t slot) const { return _itemInfoArr.at(slot); }
     engine::text::TextField* needText() const { return _txtNeed; }
     engine::text::TextField* slotNum(int32_t slot) const { return _slots.at(slot).num; }
@@ -138,6 +140,7 @@ private:
     bool _isLvEnough = false;
     // A compose is out: the button does nothing until its answer or the page leaves.
     bool mRequestOut = false;
+    int32_t mComposed = 0;
     std::array<Slot, SLOTS + 1> _slots{};
     std::array<Stuff, SLOTS + 1> _itemInfoArr{};
     engine::text::TextField* _txtNeed = nullptr;

@@ -445,15 +445,19 @@ void YLDeliverView::levelFunc(CloseEvent* answer) {
     runtime::setTimeout(mSteps.bind([this] { showTips(); }), TIP_AFTER);
 }
 
-void YLDeliverView::showTips() { warn(LanguageConfig::Get(TEXT_SENT)); }
+void YLDeliverView::showTips() {
+    warn(LanguageConfig::Get(TEXT_SENT));
+    ++mTipsShown;
+}
 
 // ---- listening and leaving ----
 
 void YLDeliverView::addEvent() {
     mBus.clear();
     // The transfer has no answer of its own: the heroes' change ends it.
-    mBus += GameDispatcher::addNotify(Start::controller::YLCommonEvent::MERC_INFO_CHANGE,
-                                      runtime::Listener([this] { mRequestOut = false; }));
+    mBus += GameDispatcher::addNotify(Start::controller::YLCommonEvent::MERC_INFO_CHANGE, runtime::Listener([this] {
+                                          if (std::exchange(mRequestOut, false)) ++mTransferred;
+                                      }));
     mBus += GameDispatcher::addNotify(Start::controller::YLCommonEvent::MERC_INFO_CHANGE,
                                       runtime::Listener(this, &YLDeliverView::updateInfo));
     mBus += GameDispatcher::addNotify(Start::controller::YLCommonEvent::MERC_INFO_CHANGE,

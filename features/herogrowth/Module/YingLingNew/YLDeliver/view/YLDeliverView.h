@@ -95,6 +95,10 @@ public:
     bool autoBuy() const;
     const DeliverPlan& plan() const { return _plan; }
     bool requestOut() const { return mRequestOut; }
+    // Transfers whose heroes' change has come in while the page was open.
+    int32_t transferred() const { return mTransferred; }
+    // Sent-tips shown (800 ms after each request).
+    int32_t tipsShown() const { return mTipsShown; }
     const std::vector<int32_t>& hasOpenCareer();
     engine::text::TextField* hintText() const { return _des3; }
     engine::text::TextField* itemName() const { return _itemName; }
@@ -152,6 +156,8 @@ private:
     std::optional<std::vector<int32_t>> _hasOpenCareer;
     // A transfer is out: the button does nothing until the heroes change or the page leaves.
     bool mRequestOut = false;
+    int32_t mTransferred = 0;
+    int32_t mTipsShown = 0;
     runtime::Subscriptions mBus;
     runtime::Subscriptions mSteps;
     runtime::Subscriptions mAlerts;
