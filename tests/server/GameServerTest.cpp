@@ -142,6 +142,12 @@ protected:
         if (!testsupport::runLoopUntil([&] { return countOf(replyId) >= before + count; })) return nullptr;
         return lastOf<T>(replyId);
     }
+    static std::shared_ptr<Socket::yinglingCmd::SCMD1500Info> heroOf(const Socket::yinglingCmd::SCMD1500& list,
+                                                                     uint32_t id) {
+        for (const auto& hero : list.a_mercList)
+            if (hero && hero->a_mercId == id) return hero;
+        return nullptr;
+    }
     size_t countOf(int32_t id) const {
         return std::count_if(got.begin(), got.end(), [id](const Got& g) { return g.id == id; });
     }
@@ -784,11 +790,6 @@ TEST_F(GameServerTest, BreakthroughsAndJobChangesChangeTheHeroList) {
                                }));
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
-    const auto heroOf = [](const Socket::yinglingCmd::SCMD1500& list, uint32_t id) {
-        for (const auto& hero : list.a_mercList)
-            if (hero && hero->a_mercId == id) return hero;
-        return std::shared_ptr<Socket::yinglingCmd::SCMD1500Info>();
-    };
     auto breakthrough = [](uint32_t hero, std::vector<int32_t> fodder) {
         auto request = std::make_shared<Socket::yinglingCmd::CCMD1517>();
         request->a_mercId = hero;
@@ -829,11 +830,6 @@ TEST_F(GameServerTest, StarUpsAndTransfersChangeTheHeroList) {
                                }));
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
-    const auto heroOf = [](const Socket::yinglingCmd::SCMD1500& list, uint32_t id) {
-        for (const auto& hero : list.a_mercList)
-            if (hero && hero->a_mercId == id) return hero;
-        return std::shared_ptr<Socket::yinglingCmd::SCMD1500Info>();
-    };
     // The served recipe: config 101 becomes 301.
     auto compose = [](int32_t hero) {
         auto request = std::make_shared<Socket::yinglingCmd::CCMD1520>();

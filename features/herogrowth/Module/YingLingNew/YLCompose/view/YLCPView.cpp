@@ -55,18 +55,11 @@ using GameBase::WindowMgr::model::PopKey;
 using SelectHelper::model::YLSelectManager;
 using Start::controller::YLCommonEvent;
 using Start::model::YLStartManager;
+using YLShengJi::view::putText;
+using YLShengJi::view::warn;
 using I = SelectHelper::model::YLSelectInstance;
 
 namespace {
-
-void warn(int32_t text) {
-    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME,
-                                                       runtime::Value(LanguageConfig::Get(text)), true, -1, -1);
-}
-
-void putText(engine::text::TextField* field, const std::string& text) {
-    if (field) field->setText(text);
-}
 
 void showIf(engine::display::DisplayObject* object, bool visible) {
     if (object) object->setVisible(visible);
@@ -255,10 +248,7 @@ void YLCPView::touchStuff(int32_t slot) {
     Ziliao::model::YLZiLiaoManager::getInstance()->show_cfg(row->id, 0);
 }
 
-void YLCPView::onSelectHandler() {
-    YLSelectManager::getInstance()->setTYPE(I::MERC_SELECT_CP_MAIN);
-    GameDispatcher::sendNotify(PopKey::contentEvent(7), runtime::Value(PopKey::YINGLING_SELECT));
-}
+void YLCPView::onSelectHandler() { YLShengJi::view::openPicker(I::MERC_SELECT_CP_MAIN); }
 
 void YLCPView::look2() {
     if (_cfgId2 <= 0) return;

@@ -29,6 +29,7 @@
 #include "features/herogrowth/Module/YingLingNew/YLDeliver/manager/YLDeliverMgr.h"
 #include "features/herogrowth/Module/YingLingNew/YLDeliver/view/YLDeliverList.h"
 #include "features/herogrowth/Module/YingLingNew/YLDeliver/view/YLDeliverStoreTables.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/view/PageParts.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
@@ -56,20 +57,13 @@ using GameBase::GameMain::Model::EntryMgr;
 using GameBase::Log::controller::SLOG;
 using SelectHelper::model::YLSelectManager;
 using Start::model::YLStartManager;
+using YLShengJi::view::putText;
+using YLShengJi::view::warn;
 
 namespace {
 
 // Options by their place on the page.
 enum : int32_t { AOYI = 1, LEAD = 2, TALENT = 3, ADVANCE = 4, VOCATION = 5, NORMAL = 6 };
-
-void warn(const std::string& text) {
-    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text), true,
-                                                       -1, -1);
-}
-
-void putText(engine::text::TextField* field, const std::string& text) {
-    if (field) field->setText(text);
-}
 
 runtime::Value piece(const std::string& text, uint32_t color) {
     return runtime::Value::object({{"text", runtime::Value(text)}, {"color", runtime::Value(static_cast<double>(color))}});
