@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "core/Config/AccountInfo.h"
+#include "core/common/Display/EffectMovie.h"
+#include "display/animation/Juggler.h"
+#include "display/core/Engine.h"
 #include "display/text/TextField.h"
 #include "features/emblem/Module/emblem/wear/EmblemMer.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
@@ -94,6 +97,15 @@ protected:
         return textOf(page->itemName()) + " have " + textOf(page->itemNum()) +
                (page->itemNum()->color() == YLDeliverView::GREEN ? "(green)" : "(red)") + " | " +
                textOf(page->autoBuyCost());
+    }
+
+    // The cell of the hero in a list, or null.
+    static Module::emblem::wear::EmblemMer* cellOf(Module::YingLingNew::YLDeliver::view::YLDeliverList* list,
+                                                   Socket::MercId id) {
+        for (const auto& cell : list->getCells())
+            if (auto* mer = dynamic_cast<Module::emblem::wear::EmblemMer*>(cell.get()); mer && mer->vo() && mer->vo()->mercId == id)
+                return mer;
+        return nullptr;
     }
 
     std::shared_ptr<YLDeliverView> page;
@@ -204,7 +216,19 @@ TEST_F(DeliverPage, AlertsThenTheRequestTheEffectsAndTheTip) {
     taker->pos = 1;
     own(0x0102, AYLA, 4);
     build();
+    // The lists lay their cells out over frames.
+    for (int frame = 0; frame < 30; ++frame) {
+        step(100);
+        engine::core::Engine::juggler()->advanceTime(1.0 / 30);
+    }
     pickPair(1, 0x0102);
+    // Each list marks its own pick.
+    auto* taking = cellOf(page->takerList(), 1);
+    auto* giving = cellOf(page->giverList(), 0x0102);
+    ASSERT_TRUE(taking && giving);
+    EXPECT_TRUE(taking->marked());
+    EXPECT_FALSE(cellOf(page->giverList(), 1)->marked());
+    EXPECT_TRUE(giving->marked());
     tap(page->option(NORMAL));
     ASSERT_TRUE(page->plan().isCostMax);
     ASSERT_TRUE(page->plan().isExpMax);
@@ -222,6 +246,10 @@ TEST_F(DeliverPage, AlertsThenTheRequestTheEffectsAndTheTip) {
     EXPECT_EQ(frames[0].id, 1541);
     // Receiving 1, giving 0x0102; ultimate, leader, talent, advance, awakening, level, auto-buy.
     EXPECT_EQ(frames[0].body, (Bytes{0, 0, 0, 1, 0, 0, 1, 2, 0, 0, 0, 0, 0, 1, 0}));
+    // The receiving cell plays its clip at its place, the giving one its own.
+    ASSERT_TRUE(taking->effect() && giving->effect());
+    EXPECT_EQ(taking->effect()->x(), Module::emblem::wear::EmblemMer::EFFECT_DONE_X);
+    EXPECT_EQ(giving->effect()->x(), Module::emblem::wear::EmblemMer::EFFECT_GIVEN_X);
     EXPECT_TRUE(YLSelectManager::getInstance()->getSelections(YLDeliverView::MODE_TAKER).empty());
     EXPECT_TRUE(YLSelectManager::getInstance()->getSelections(YLDeliverView::MODE_GIVER).empty());
 

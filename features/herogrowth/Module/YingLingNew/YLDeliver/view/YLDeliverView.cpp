@@ -251,8 +251,11 @@ void YLDeliverView::updateListInfo() {
 }
 
 std::shared_ptr<Module::emblem::wear::EmblemMer> YLDeliverView::cellOf(YLDeliverList& list, const Merc& merc) const {
-    const auto cells = list.getCells("mercId", runtime::Value(static_cast<double>(merc->mercId)));
-    return cells.empty() ? nullptr : std::dynamic_pointer_cast<Module::emblem::wear::EmblemMer>(cells.front());
+    // The cells hold the records; the first showing the hero is its cell.
+    for (const auto& cell : list.getCells())
+        if (auto mer = std::dynamic_pointer_cast<Module::emblem::wear::EmblemMer>(cell))
+            if (mer->vo() && mer->vo()->mercId == merc->mercId) return mer;
+    return nullptr;
 }
 
 void YLDeliverView::clickMer1(const Merc& merc) {
