@@ -6,6 +6,7 @@
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
 #include "features/equip/visits/EquipStops.h"
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoEquipSlotAsks.h"
+#include "features/herogrowth/Module/YingLingNew/YLCompose/view/YLCPViewEquipAsks.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
@@ -42,6 +43,12 @@ public:
     }
 };
 
+// The star-up compose page opens an item material's source window here.
+class ComposeSourceAnswers : public YingLingNew::YLCompose::view::YLCPViewEquipAsks {
+public:
+    void showSourceOf(int32_t itemId) override { EquipCompose::manager::EquipComposeMrg::getInstance()->_show_id = itemId; }
+};
+
 }  // namespace
 }  // namespace Module::Equip
 
@@ -52,4 +59,6 @@ VELMORA_FEATURE_MODULE(equip) {
     Seam<Module::YingLingNew::Ziliao::view::YLZiliaoEquipSlotAsks>::provide(
         std::make_shared<Module::Equip::HeroEquipmentAnswers>());
     Seam<GameBase::MinorFight::view::ui::GoodsIconAsks>::provide(std::make_shared<Module::Equip::RewardIconAnswers>());
+    Seam<Module::YingLingNew::YLCompose::view::YLCPViewEquipAsks>::provide(
+        std::make_shared<Module::Equip::ComposeSourceAnswers>());
 }

@@ -9,7 +9,6 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercZhaoHuanCfgVo.h"
 #include "features/hero/Module/YingLingNew/YLCailiao/controller/YLCailiaoCtrl.h"
-#include "features/hero/Module/YingLingNew/YLCompose/controller/YLCPCtrl.h"
 #include "features/hero/Module/YingLingNew/YLMate/controller/YLMateCtrl.h"
 #include "features/hero/Module/YingLingNew/YLSeeOther/controller/YLSeeOtherCtrl.h"
 #include "features/hero/Module/YingLingNew/YLZhuanZhi/controller/YLZhuanZhiCtrl.h"
@@ -37,7 +36,6 @@ void installMainScreenSteps() {
     MainHooks::install(MainStep::YLSelectCtrl, [] { SelectHelper::controller::YLSelectCtrl::getInstance(); });
     MainHooks::install(MainStep::YLZiLiaoCtrl, [] { Ziliao::controller::YLZiLiaoCtrl::getInstance(); });
     MainHooks::install(MainStep::YLCailiaoCtrl, [] { YLCailiao::controller::YLCailiaoCtrl::getInstance(); });
-    MainHooks::install(MainStep::YLCPCtrl, [] { YLCompose::controller::YLCPCtrl::getInstance(); });
     MainHooks::install(MainStep::YLZhuanZhiCtrl, [] { YLZhuanZhi::controller::YLZhuanZhiCtrl::getInstance(); });
     MainHooks::install(MainStep::YLZhaoHuanController,
                        [] { ZhaoHuan::controller::YLZhaoHuanController::getInstance(); });

@@ -2,6 +2,7 @@
 #include "features/hero/Module/YingLingNew/YLCompose/YLCPManagerItemAsks.h"
 #include "features/hero/Module/YingLingNew/Ziliao/controller/YLZiLiaoCtrlAsks.h"
 #include "features/herogrowth/Module/YingLingNew/YLAdvance/controller/YLAdvanceCtrl.h"
+#include "features/herogrowth/Module/YingLingNew/YLCompose/controller/YLCPCtrl.h"
 #include "features/herogrowth/Module/YingLingNew/YLDeliver/controller/YLDeliverCtrl.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/controller/YLShengJiCtrl.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiLevelUpAnswers.h"
@@ -23,6 +24,7 @@ void installHeroGrowthSteps() {
     using GameBase::Main::controller::MainStep;
     MainHooks::install(MainStep::YLShengJiCtrl, [] { YLShengJi::controller::YLShengJiCtrl::getInstance(); });
     MainHooks::install(MainStep::YLAdvanceCtrl, [] { YLAdvance::controller::YLAdvanceCtrl::getInstance(); });
+    MainHooks::install(MainStep::YLCPCtrl, [] { YLCompose::controller::YLCPCtrl::getInstance(); });
 }
 
 // The hero details window sets the level-up screens' mode while it is shown over them.

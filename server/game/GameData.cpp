@@ -7,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include <pugixml.hpp>
+
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/JSON.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
@@ -181,6 +183,27 @@ std::vector<uint8_t> ReplyFrame::at(uint32_t now) const {
     return frameOf(id, messageFor(id, timedBody, &clock));
 }
 
+// The first row of each config counts, as in the client; rows without both configs are refused.
+void loadComposes(GameData& data, const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return;
+    if (fs::file_size(file, ec) > GameData::MAX_FILE_BYTES)
+        throw std::runtime_error(file.string() + " is larger than " + std::to_string(GameData::MAX_FILE_BYTES) +
+                                 " bytes");
+    pugi::xml_document doc;
+    if (auto parsed = doc.load_file(file.c_str()); !parsed)
+        throw std::runtime_error(file.string() + ": " + parsed.description());
+    int row = 0;
+    for (const auto& item : doc.document_element().children("item")) {
+        const int32_t from = item.attribute("mer1").as_int();
+        const int32_t to = item.attribute("mer2").as_int();
+        if (from <= 0 || to <= 0 || to > 32767)
+            throw std::runtime_error(file.string() + ": item " + std::to_string(row) + " needs mer1 and mer2 from 1 to 32767");
+        data.composes.emplace(from, to);
+        ++row;
+    }
+}
+
 GameData GameData::load(const std::string& dataFolder) {
     GameData data;
     fs::path folder = fs::path(dataFolder) / FOLDER;
@@ -198,6 +221,7 @@ GameData GameData::load(const std::string& dataFolder) {
         std::sort(files.begin(), files.end());
         for (const auto& file : files) loadAnswers(data, file, answeredIn);
     }
+    loadComposes(data, fs::path(dataFolder) / COMPOSE_TABLE);
     return data;
 }
 

@@ -8,6 +8,7 @@
 //                   "pushedBefore": [{"request": id, "replies": [...]}]}
 //   answers/*.json the same form as answers.json, read after it in name order;
 //                  a request answered in two files is refused
+// and the served compose table, whose recipes the star-up answer follows.
 // Role data and bodies are server messages written as data (MessageData.h).
 #include <cstdint>
 #include <map>
@@ -76,6 +77,10 @@ struct GameData {
     ReplyFrames afterRoleData;
     // The heroes of the hero list answer (1500), where line-up changes start from.
     std::shared_ptr<Socket::yinglingCmd::SCMD1500> heroes;
+    // Star-up recipes by the config composed from, read from the served compose table
+    // (res/Assets/Config/LoadJIT/yl_compose.xml; none without it).
+    std::map<int32_t, int32_t> composes;
+    static constexpr const char* COMPOSE_TABLE = "res/Assets/Config/LoadJIT/yl_compose.xml";
     // The battle records among the answers (2100), which battle requests choose from.
     std::vector<std::shared_ptr<Socket::minorFightCmd::SCMD2100>> battles;
 };

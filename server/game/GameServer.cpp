@@ -28,6 +28,8 @@
 #include "net/Socket/yinglingCmd/CCMD1535.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
 #include "net/Socket/yinglingCmd/CCMD1563.h"
+#include "net/Socket/yinglingCmd/CCMD1520.h"
+#include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
@@ -138,6 +140,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onLevelUp);
     handle(&GameServer::onBreakthrough);
     handle(&GameServer::onJobChange);
+    handle(&GameServer::onCompose);
+    handle(&GameServer::onDeliver);
     handle(&GameServer::onHeroSwap);
     handle(&GameServer::onHeroLock);
     handle(&GameServer::onHeroDecompose);
@@ -543,6 +547,20 @@ void GameServer::onJobChange(Session& session, const Socket::yinglingCmd::CCMD15
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     std::string note;
     for (const auto& frame : HeroGrowth::jobChange(*lineUpOf(session), request, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+void GameServer::onCompose(Session& session, const Socket::yinglingCmd::CCMD1520& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    for (const auto& frame : HeroGrowth::compose(*lineUpOf(session), request, mData.composes, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+void GameServer::onDeliver(Session& session, const Socket::yinglingCmd::CCMD1541& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    for (const auto& frame : HeroGrowth::deliver(*lineUpOf(session), request, note)) send(session, frame);
     log(session.name() + ": " + note);
 }
 

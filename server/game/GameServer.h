@@ -50,6 +50,8 @@ namespace Socket::yinglingCmd {
 class CCMD1511;
 class CCMD1515;
 class CCMD1517;
+class CCMD1520;
+class CCMD1541;
 class CCMD1521;
 class CCMD1535;
 class CCMD1523;
@@ -160,6 +162,8 @@ private:
     void onLevelUp(Session& session, const Socket::yinglingCmd::CCMD1511& request);
     void onBreakthrough(Session& session, const Socket::yinglingCmd::CCMD1517& request);
     void onJobChange(Session& session, const Socket::yinglingCmd::CCMD1564& request);
+    void onCompose(Session& session, const Socket::yinglingCmd::CCMD1520& request);
+    void onDeliver(Session& session, const Socket::yinglingCmd::CCMD1541& request);
     // The bonds window's swap and the details window's lock (HeroSwap.h).
     void onHeroSwap(Session& session, const Socket::yinglingCmd::CCMD1535& request);
     void onHeroLock(Session& session, const Socket::yinglingCmd::CCMD1548& request);

@@ -1,13 +1,17 @@
 #include "server/game/HeroGrowth.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "net/Socket/yinglingCmd/CCMD1517.h"
+#include "net/Socket/yinglingCmd/CCMD1520.h"
+#include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
 #include "net/Socket/yinglingCmd/SCMD1502.h"
 #include "net/Socket/yinglingCmd/SCMD1517.h"
+#include "net/Socket/yinglingCmd/SCMD1520.h"
 #include "net/Socket/yinglingCmd/SCMD1564.h"
 #include "server/game/LevelUp.h"
 #include "server/game/MessageData.h"
@@ -20,6 +24,12 @@ namespace {
 
 std::vector<uint8_t> heroList(msg::SCMD1500& heroes) {
     return frameOf(std::shared_ptr<msg::SCMD1500>(std::shared_ptr<msg::SCMD1500>{}, &heroes));
+}
+
+// A wrapped field's value; 0 when the frame left it out.
+template <class Field>
+int32_t valueOf(const Field& field) {
+    return field ? field->value : 0;
 }
 
 }  // namespace
@@ -64,6 +74,50 @@ std::vector<std::vector<uint8_t>> HeroGrowth::jobChange(msg::SCMD1500& heroes, c
     answer->a_worldId = Socket::Int32(heroId);
     answer->b_mercCfgId = Socket::Int16(cfgId);
     return {heroList(heroes), frameOf(answer)};
+}
+
+std::vector<std::vector<uint8_t>> HeroGrowth::compose(msg::SCMD1500& heroes, const msg::CCMD1520& request,
+                                                      const std::map<int32_t, int32_t>& recipes, std::string& note) {
+    auto result = std::make_shared<msg::SCMD1520>();
+    result->is_success = 0;
+    auto* hero = LevelUp::heroOf(heroes, static_cast<uint32_t>(request.id));
+    const int32_t cfg = hero ? valueOf(hero->b_mercCfgId) : 0;
+    auto recipe = recipes.find(cfg);
+    if (!hero || recipe == recipes.end()) {
+        note = "star-up of " + std::string(hero ? "hero without a recipe " : "unknown hero ") + std::to_string(request.id);
+        return {frameOf(result)};
+    }
+    hero->b_mercCfgId = Socket::Int16(recipe->second);
+    note = "hero " + std::to_string(request.id) + " composed from config " + std::to_string(cfg) + " to " +
+           std::to_string(recipe->second);
+    result->is_success = 1;
+    return {heroList(heroes), frameOf(result)};
+}
+
+std::vector<std::vector<uint8_t>> HeroGrowth::deliver(msg::SCMD1500& heroes, const msg::CCMD1541& request,
+                                                      std::string& note) {
+    auto* taker = LevelUp::heroOf(heroes, static_cast<uint32_t>(request.a_id));
+    auto* giver = LevelUp::heroOf(heroes, static_cast<uint32_t>(request.b_id));
+    if (!taker || !giver || taker == giver) {
+        note = "transfer from hero " + std::to_string(request.b_id) + " to " + std::to_string(request.a_id) + " refused";
+        return {heroList(heroes)};
+    }
+    if (valueOf(request.h_normal) == 1 && valueOf(giver->c_lv) > valueOf(taker->c_lv)) {
+        taker->c_lv = giver->c_lv;
+        taker->f_exp = giver->f_exp;
+    }
+    if (valueOf(request.h_normal) == 1) {
+        taker->g_tupo = Socket::Int8(std::max(valueOf(taker->g_tupo), valueOf(giver->g_tupo)));
+        giver->c_lv = Socket::Int16(1);
+        giver->f_exp = 0;
+        giver->g_tupo = Socket::Int8(0);
+    }
+    if (valueOf(request.f_advance) == 1) {
+        taker->i_advan_lv = Socket::Int8(std::max(valueOf(taker->i_advan_lv), valueOf(giver->i_advan_lv)));
+        giver->i_advan_lv = Socket::Int8(0);
+    }
+    note = "growth of hero " + std::to_string(request.b_id) + " moved to hero " + std::to_string(request.a_id);
+    return {heroList(heroes)};
 }
 
 }  // namespace server::game

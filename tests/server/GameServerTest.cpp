@@ -47,6 +47,8 @@
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1514.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
+#include "net/Socket/yinglingCmd/CCMD1520.h"
+#include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1523.h"
@@ -67,6 +69,7 @@
 #include "net/Socket/yinglingCmd/SCMD1528.h"
 #include "net/Socket/yinglingCmd/SCMD1528Info.h"
 #include "net/Socket/yinglingCmd/SCMD1517.h"
+#include "net/Socket/yinglingCmd/SCMD1520.h"
 #include "net/Socket/yinglingCmd/SCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1519.h"
@@ -138,6 +141,12 @@ protected:
         socket->sendMessage(id, body);
         if (!testsupport::runLoopUntil([&] { return countOf(replyId) >= before + count; })) return nullptr;
         return lastOf<T>(replyId);
+    }
+    static std::shared_ptr<Socket::yinglingCmd::SCMD1500Info> heroOf(const Socket::yinglingCmd::SCMD1500& list,
+                                                                     uint32_t id) {
+        for (const auto& hero : list.a_mercList)
+            if (hero && hero->a_mercId == id) return hero;
+        return nullptr;
     }
     size_t countOf(int32_t id) const {
         return std::count_if(got.begin(), got.end(), [id](const Got& g) { return g.id == id; });
@@ -781,11 +790,6 @@ TEST_F(GameServerTest, BreakthroughsAndJobChangesChangeTheHeroList) {
                                }));
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
-    const auto heroOf = [](const Socket::yinglingCmd::SCMD1500& list, uint32_t id) {
-        for (const auto& hero : list.a_mercList)
-            if (hero && hero->a_mercId == id) return hero;
-        return std::shared_ptr<Socket::yinglingCmd::SCMD1500Info>();
-    };
     auto breakthrough = [](uint32_t hero, std::vector<int32_t> fodder) {
         auto request = std::make_shared<Socket::yinglingCmd::CCMD1517>();
         request->a_mercId = hero;
@@ -817,6 +821,49 @@ TEST_F(GameServerTest, BreakthroughsAndJobChangesChangeTheHeroList) {
     change->a_worldId = Socket::Int32(42);
     socket->sendMessage(1564, change);
     EXPECT_TRUE(testsupport::runLoopUntil([this] { return logged("job change of unknown hero 42"); }));
+}
+
+TEST_F(GameServerTest, StarUpsAndTransfersChangeTheHeroList) {
+    for (int32_t id : {1500, 1520})
+        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    // The served recipe: config 101 becomes 301.
+    auto compose = [](int32_t hero) {
+        auto request = std::make_shared<Socket::yinglingCmd::CCMD1520>();
+        request->id = hero;
+        return request;
+    };
+    auto done = ask<Socket::yinglingCmd::SCMD1520>(1520, compose(1), 1520);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->is_success, 1);
+    EXPECT_EQ(heroOf(*lastOf<Socket::yinglingCmd::SCMD1500>(1500), 1)->b_mercCfgId->value, 301);
+    // 301 has no recipe; 42 is nobody.
+    EXPECT_EQ(ask<Socket::yinglingCmd::SCMD1520>(1520, compose(1), 1520)->is_success, 0);
+    EXPECT_EQ(ask<Socket::yinglingCmd::SCMD1520>(1520, compose(42), 1520)->is_success, 0);
+    EXPECT_TRUE(logged("star-up of unknown hero 42"));
+
+    auto deliver = [](int32_t taker, int32_t giver, int8_t normal, int8_t advance) {
+        auto request = std::make_shared<Socket::yinglingCmd::CCMD1541>();
+        request->a_id = taker;
+        request->b_id = giver;
+        request->h_normal = Int8(normal);
+        request->f_advance = Int8(advance);
+        return request;
+    };
+    // Hero 4 (level 6) receives the level of hero 2 (level 10), which starts again at 1.
+    auto after = ask<Socket::yinglingCmd::SCMD1500>(1541, deliver(4, 2, 1, 0), 1500);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(heroOf(*after, 4)->c_lv->value, 10);
+    EXPECT_EQ(heroOf(*after, 2)->c_lv->value, 1);
+    // Without the level flag the levels stay; a hero giving to itself changes nothing.
+    after = ask<Socket::yinglingCmd::SCMD1500>(1541, deliver(2, 4, 0, 0), 1500);
+    EXPECT_EQ(heroOf(*after, 2)->c_lv->value, 1);
+    after = ask<Socket::yinglingCmd::SCMD1500>(1541, deliver(4, 4, 1, 1), 1500);
+    EXPECT_EQ(heroOf(*after, 4)->c_lv->value, 10);
+    EXPECT_TRUE(logged("transfer from hero 4 to 4 refused"));
 }
 
 }  // namespace

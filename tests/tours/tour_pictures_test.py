@@ -24,6 +24,7 @@ GROUPS = {
                "levelpicker", "levelhero"],
     "summon": ["summon", "summonfree", "summonpay", "summonresult"],
     "growth": ["breakthrough", "jobchange", "advance"],
+    "growthpages": ["levelup", "herocompose", "composed", "transfer", "transferred"],
     "settings": ["settings", "head", "rename", "settingother", "bugreport"],
     "bag": ["herobag", "bagdecompose", "bagother"],
     # The back key on the home page, a window and a modal alert: each time the
@@ -49,6 +50,10 @@ SWIPED_TAB_BAR = (0, 166, 640, 62)
 MASKS = {
     ("heroes", "compose"): [SWIPED_TAB_BAR],
     ("growth", "jobchange"): [SWIPED_TAB_BAR],
+    ("growthpages", "herocompose"): [SWIPED_TAB_BAR],
+    ("growthpages", "composed"): [SWIPED_TAB_BAR],
+    ("growthpages", "transfer"): [SWIPED_TAB_BAR],
+    ("growthpages", "transferred"): [SWIPED_TAB_BAR],
     # Countdowns from a moment the local server sets at its answer ("now+S").
     ("dungeons", "result-offer"): [(205, 855, 95, 30)],
     ("summon", "summonfree"): [(424, 552, 168, 30)],
@@ -118,6 +123,9 @@ class TourPictures(unittest.TestCase):
 
     def test_growth(self):
         self.tour("growth")
+
+    def test_growthpages(self):
+        self.tour("growthpages")
 
     def test_settings(self):
         self.tour("settings")

@@ -1,5 +1,7 @@
 // Hero growth's own pictures, drawn by the sample bundle generator: the content
-// background of its pages (24) and the advancement slot types (0 is empty).
+// background of its pages (24), the advancement slot types (0 is empty), the
+// compose clips (hc1 the hero going, hc2 the hero coming, hc3 a material) and
+// the transfer cells' clips (cg receiving, sb giving).
 #include "tools/samplebundle/FeatureSamples.h"
 
 namespace {
@@ -20,6 +22,11 @@ Files growthPictures() {
     files["Assets/GoodsIcon/advance/0.png"] = png(empty);
     for (int type = 1; type <= 8; ++type)
         files["Assets/GoodsIcon/advance/" + std::to_string(type) + ".png"] = iconPicture(64, grounds[type], type);
+    addFiles(files, ringEffect("Assets/Ui/yingling/effect/hc1", 0xFFF0C060), "hero growth");
+    addFiles(files, ringEffect("Assets/Ui/yingling/effect/hc2", 0xFF60E0F0), "hero growth");
+    addFiles(files, ringEffect("Assets/Ui/yingling/effect/hc3", 0xFFE080F0), "hero growth");
+    addFiles(files, ringEffect("Assets/Ui/emblem/effect/cg", 0xFF80F080), "hero growth");
+    addFiles(files, ringEffect("Assets/Ui/emblem/effect/sb", 0xFFF08060), "hero growth");
     return files;
 }
 

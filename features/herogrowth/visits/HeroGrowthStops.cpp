@@ -3,15 +3,26 @@
 // picker, and "levelhero" picks the first hero listed and is back on the page
 // once it shows that hero with its experience figures. The area's tabs lead to
 // breakthrough (a hero picked there through its card) and job change; the
-// exchange button opens the exchange area with its advancement page.
+// exchange button opens the exchange area with its advancement page. The
+// compose tab ("herocompose") picks a hero through its card; "composed" fuses
+// it and waits for the sequence to end with its tip. The transfer tab
+// ("transfer") picks the first hero above and the second below and ticks the
+// level; "transferred" confirms (accepting any alert) and waits for the
+// heroes' change and the tip.
 #include "features/herogrowth/visits/HeroGrowthStops.h"
 
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectItem.h"
 #include "features/hero/Module/YingLingNew/common/YLMercView.h"
 #include "features/herogrowth/Module/YingLingNew/YLAdvance/View/YLAdvanceView.h"
 #include "features/herogrowth/Module/YingLingNew/YLAdvance/controller/YLAdvanceCtrl.h"
+#include "features/herogrowth/Module/YingLingNew/YLCompose/controller/YLCPCtrl.h"
+#include "features/herogrowth/Module/YingLingNew/YLCompose/view/YLCPView.h"
+#include "features/herogrowth/Module/YingLingNew/YLDeliver/controller/YLDeliverCtrl.h"
+#include "features/herogrowth/Module/YingLingNew/YLDeliver/view/YLDeliverList.h"
+#include "features/herogrowth/Module/YingLingNew/YLDeliver/view/YLDeliverView.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/controller/YLShengJiCtrl.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLShengJiView.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLTuPoView.h"
@@ -24,7 +35,10 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Canvas.h"
+#include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::YingLingNew::YLShengJi::visits {
 
@@ -110,6 +124,67 @@ void pickBreakthroughHero(engine::core::Engine& engine) {
     tap.tapWhenSettled(engine, target);
 }
 
+// ---- compose and transfer ----
+
+YLCompose::view::YLCPView* composePage() {
+    if (!tour::pageShown(PopKey::YINGLING_CP)) return nullptr;
+    return YLCompose::controller::YLCPCtrl::getInstance()->view().get();
+}
+
+YLDeliver::view::YLDeliverView* transferPage() {
+    if (!tour::pageShown(PopKey::YINGLING_DELIVER)) return nullptr;
+    return YLDeliver::controller::YLDeliverCtrl::getInstance()->view().get();
+}
+
+// The page's closing tip is up (it stays until tapped) and no alert is open.
+bool tipUp() {
+    return !::common::uiComponents::manager::TipsManager::showing().kind.empty() &&
+           ::common::uiComponents::Alert::openAlerts().empty();
+}
+
+// While the compose page has no hero: its card opens the picker, whose first hero is picked.
+void pickComposeHero(engine::core::Engine& engine) {
+    static tour::HeadlessTap tap;
+    auto* stage = engine.stage().get();
+    if (!stage) return;
+    engine::display::DisplayObject* target = nullptr;
+    if (auto* page = composePage()) {
+        if (page->merId() == 0 && page->leftCard()) target = page->leftCard()->headTab();
+    } else if (tour::pageShown(PopKey::YINGLING_SELECT)) {
+        target = firstListedHero(*stage);
+    }
+    tap.tapWhenSettled(engine, target);
+}
+
+// The first hero above receives, the second below gives, and the level is ticked.
+void pickTransferPair(engine::core::Engine& engine) {
+    static tour::HeadlessTap tap;
+    auto* page = transferPage();
+    if (!page || !page->takerList() || !page->giverList()) return;
+    using I = SelectHelper::model::YLSelectManager;
+    auto picker = I::getInstance();
+    engine::display::DisplayObject* target = nullptr;
+    const auto above = page->takerList()->getCells();
+    const auto below = page->giverList()->getCells();
+    if (!picker->getSelectMerc(YLDeliver::view::YLDeliverView::MODE_TAKER)) {
+        if (!above.empty()) target = above.front().get();
+    } else if (!picker->getSelectMerc(YLDeliver::view::YLDeliverView::MODE_GIVER)) {
+        if (below.size() > 1) target = below[1].get();
+    } else if (!page->ticked(YLDeliver::view::YLDeliverView::OPTIONS)) {
+        target = page->option(YLDeliver::view::YLDeliverView::OPTIONS);
+    }
+    tap.tapWhenSettled(engine, target);
+}
+
+// An alert that asks to go on is accepted.
+void acceptAlerts(engine::core::Engine& engine) {
+    static tour::HeadlessTap tap;
+    const auto& alerts = ::common::uiComponents::Alert::openAlerts();
+    if (alerts.empty()) return;
+    for (const auto& button : alerts.back()->buttons())
+        if (button && button->name() == "YES") tap.tapWhenSettled(engine, button.get());
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -135,6 +210,56 @@ void addTourStops() {
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_ZHUANZHI); },
                      .reached = [] { return tour::pageShown(PopKey::YINGLING_ZHUANZHI); },
                      .tab = true});
+    VisitStops::add({.name = "herocompose",
+                     .via = "levelup",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_CP); },
+                     .reached =
+                         [] {
+                             auto* page = composePage();
+                             return page && page->merId() != 0 && page->rightCard() && page->rightCard()->vo();
+                         },
+                     .whileWaiting = pickComposeHero,
+                     .tab = true,
+                     .maxFrames = 1800});
+    VisitStops::add({.name = "composed",
+                     .via = "herocompose",
+                     .button =
+                         [](DisplayObject&) -> DisplayObject* {
+                             auto* page = composePage();
+                             return page && page->composed() == 0 ? page->composeButton() : nullptr;
+                         },
+                     .reached =
+                         [] {
+                             auto* page = composePage();
+                             return page && page->composed() > 0 && tipUp();
+                         },
+                     .whileWaiting = acceptAlerts,
+                     .maxFrames = 1800});
+    VisitStops::add({.name = "transfer",
+                     .via = "levelup",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_DELIVER); },
+                     .reached =
+                         [] {
+                             auto* page = transferPage();
+                             return page && page->plan().valid() && page->ticked(YLDeliver::view::YLDeliverView::OPTIONS);
+                         },
+                     .whileWaiting = pickTransferPair,
+                     .tab = true,
+                     .maxFrames = 1800});
+    VisitStops::add({.name = "transferred",
+                     .via = "transfer",
+                     .button =
+                         [](DisplayObject&) -> DisplayObject* {
+                             auto* page = transferPage();
+                             return page && page->transferred() == 0 ? page->sureButton() : nullptr;
+                         },
+                     .reached =
+                         [] {
+                             auto* page = transferPage();
+                             return page && page->transferred() > 0 && page->tipsShown() > 0 && tipUp();
+                         },
+                     .whileWaiting = acceptAlerts,
+                     .maxFrames = 1800});
     // The exchange area opens on the exchange page, which is not built yet: once
     // the area is open the stop asks for its advancement tab, as choosing it does.
     VisitStops::add({.name = "advance",

@@ -69,6 +69,8 @@ const char* const kCss = R"(<css>
 const char* const kSys = R"(<sys>
   <item id="30" value="[1001,1002]"/>
   <item id="36" value="[950]"/>
+  <item id="109" value="10"/>
+  <item id="188" value="[2,5]"/>
   <item id="203" value="100"/>
 </sys>)";
 
@@ -197,9 +199,14 @@ void GrowthEnv::writeGrowthTables() {
     xml("yingling_advance_type.xml", R"(<item id="3" name="Flame"/><item id="5" name="Frost"/>)");
     xml("yingling_advance_fix.xml", R"(<item id="0" E12="2" E32="-1" E21="9"/><item id="1" E22="1"/>)");
     xml("yl_compose.xml", R"(<item id="1" mer1="101" mer2="102" lv="10" stuff_id="4"/>)"
-                          R"(<item id="2" mer1="401" mer2="3001" lv="5" stuff_id="9"/>)");
+                          R"(<item id="2" mer1="401" mer2="3001" lv="5" stuff_id="9"/>)"
+                          R"(<item id="3" mer1="301" mer2="401" lv="5" stuff_id="5"/>)");
+    // Group 5: a row of 0 (an empty slot), four of one 7003 each, then two rows past the fifth.
+    std::string five = R"(<item id="5" item_id="7002" num="0" type="1"/>)";
+    for (int i = 0; i < 4; ++i) five += R"(<item id="5" item_id="7003" num="1" type="1"/>)";
+    five += R"(<item id="5" item_id="7009" num="5" type="1"/><item id="5" item_id="7009" num="5" type="1"/>)";
     xml("merc_upstar_stuff.xml", R"(<item id="4" item_id="7001" num="2" type="1"/>)"
-                                 R"(<item id="4" item_id="101" num="2" type="2"/>)");
+                                 R"(<item id="4" item_id="101" num="2" type="2"/>)" + five);
     xml("yingling_deliver.xml",
         R"(<item id="7" num="6" item_num="9" item_id="0"/><item id="7" num="1" item_num="2" item_id="0"/>)"
         R"(<item id="7" num="3" item_num="5" item_id="0"/><item id="6" num="10" item_num="4" item_id="0"/>)"
@@ -249,12 +256,34 @@ void GrowthEnv::writeGrowthLayouts() {
                         sprite("_N_bitmap_listhead", 40, 700)));
     bundle.write(ui + "emblem/emblem_mer.ui",
                  layout(canvas("_tab", 0, 0, 100, 100) + image("_head", 5, 5, 90, 90) + label("_lv", 10, 80)));
+    bundle.write(ui + "emblem/emblem_mer1.ui",
+                 layout(canvas("_tab", 0, 0, 100, 100) + image("_head", 5, 5, 90, 90) + label("_lv", 10, 80) +
+                        canvas("_career", 76, 2, 22, 22) + canvas("_choose", 0, 0, 100, 100)));
     std::string items;
     for (int i = 1; i <= 5; ++i)
         items += sprite("_item" + std::to_string(i), 20 + 120 * (i - 1), 560,
                         canvas("_N_canvas_car", 0, 0, 20, 20) + canvas("_N_canvas_choose", 0, 0, 100, 100) +
                             image("_N_bitmap_head", 5, 5, 90, 90));
     bundle.write(ui + "yingling/zhuanzhi.ui", layout(items + label("_N_label_value", 300, 700) + button("_btnCp", 260, 760)));
+    std::string stuff;
+    for (int i = 1; i <= 5; ++i)
+        stuff += sprite("_item" + std::to_string(i), 20 + 120 * (i - 1), 560,
+                        image("head", 5, 5, 90, 90) + label("_num", 0, 90) + label("_tips", 0, 110));
+    std::string options;
+    for (int i = 1; i <= 6; ++i)
+        options += sprite("_mc_" + std::to_string(i), 40 + 100 * ((i - 1) % 3), 420 + 40 * ((i - 1) / 3),
+                          label("_N_label_name", 30, 0) + canvas("_N_canvas_choose", 0, 0, 24, 24));
+    bundle.write(ui + "yingling/yingling_deliver.ui",
+                 layout(label("_L_label_title", 260, 0) + canvas("_N_canvas_choose", 40, 640, 24, 24) +
+                        label("_N_label_good_2", 40, 520) + label("_N_label_cost_1", 40, 560) +
+                        label("_N_label_cost_2", 40, 600) + label("_N_des1", 40, 300) + label("_N_des2", 40, 330) +
+                        label("_N_des3", 40, 360) + label("_N_label_good", 160, 520) +
+                        label("_N_label_goodhave", 300, 520) + image("_N_bitmap_icon", 120, 510, 32, 32) +
+                        options + label("_N_label_cost", 160, 600) + label("_N_cost_touch", 40, 640) +
+                        button("_N_btn_sure", 260, 700)));
+    bundle.write(ui + "yingling/yingling_compose.ui",
+                 layout(label("_N_label_click", 40, 20) + stuff + label("_lvNeedTxt", 260, 500) +
+                        button("_btnCp", 260, 760) + image("_btnCp_text", 270, 770, 100, 30)));
 }
 
 YLStartManager& GrowthEnv::store() { return *YLStartManager::getInstance(); }

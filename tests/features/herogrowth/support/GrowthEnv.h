@@ -52,7 +52,9 @@ constexpr int32_t JOB_PRICE = 100;
 // Advancement levels of the fixture: 0 asks 4 slots of type 3 (strength and
 // agility, +50 and +10 a slot missing, career 2 +2 strength), 1 asks 6 of type 5,
 // 2 is the top. Compose: AYLA becomes AYLA_II from level 10 with 2 of item 7001
-// and one more AYLA hero.
+// and one more AYLA hero; DESSA becomes PRICEY from level 5 without materials;
+// CORIN becomes DESSA (star 4, first cap 10) from level 5 with group 5 (one row
+// of 0, four of one item 7003, two rows past the fifth).
 constexpr int32_t CP_ITEM = 7001;
 // Skills of AYLA: slot 1 opens at 1, slot 2 at 6, slot 3 at 7; slot 4 is empty.
 constexpr int32_t SKILL_1 = 5001, SKILL_2 = 5002, SKILL_3 = 5003;

@@ -26,12 +26,19 @@ void EmblemMerList::initGirdArgs() {
     SimpleList::initGirdArgs();
 }
 
+const char* EmblemMerList::cellLayout() const { return EmblemMer::LAYOUT; }
+
 EmblemMerList::DisplayObjectPtr EmblemMerList::fillCell(const runtime::Value& item) {
-    return std::make_shared<EmblemMer>(item.as<MercBaseInfo>());
+    auto cell = std::make_shared<EmblemMer>(item.as<MercBaseInfo>(), cellLayout());
+    cell->mode = mode;
+    return cell;
 }
 
 void EmblemMerList::updateCell(const DisplayObjectPtr& cell, const runtime::Value& data) {
-    if (auto* mer = dynamic_cast<EmblemMer*>(cell.get())) mer->setInfo(data.as<MercBaseInfo>(), false);
+    auto* mer = dynamic_cast<EmblemMer*>(cell.get());
+    if (!mer) return;
+    mer->mode = mode;
+    mer->setInfo(data.as<MercBaseInfo>(), false);
 }
 
 }  // namespace Module::emblem::wear

@@ -24,8 +24,12 @@ public:
     DisplayObjectPtr fillCell(const runtime::Value& item) override;
     void updateCell(const DisplayObjectPtr& cell, const runtime::Value& data) override;
 
-    // Set by the list's users; the list does not read it.
+    // The hero picker's purpose whose pick the cells mark; set by the list's users.
     int32_t mode = 0;
+
+protected:
+    // The cells' layout.
+    virtual const char* cellLayout() const;
 };
 
 }  // namespace Module::emblem::wear

@@ -1,5 +1,4 @@
 #pragma once
-// Partial: the opener and the change request only; the rest of the controller comes with its own work.
 // The job change controller: opens the job change page (window key 129) through
 // the content view pool, sends the change (1564) and hands its answer to the
 // hero store, which switches the hero and raises the change's effect event.

@@ -1,5 +1,7 @@
 #include "features/herogrowth/Module/YingLingNew/YLDeliver/view/YLDeliverList.h"
 
+#include "features/emblem/Module/emblem/wear/EmblemMer.h"
+
 namespace Module::YingLingNew::YLDeliver::view {
 
 void YLDeliverList::initGirdArgs() {
@@ -9,5 +11,7 @@ void YLDeliverList::initGirdArgs() {
     _colSide = CELL_WIDTH;
     SimpleList::initGirdArgs();
 }
+
+const char* YLDeliverList::cellLayout() const { return Module::emblem::wear::EmblemMer::LAYOUT_TRANSFER; }
 
 }  // namespace Module::YingLingNew::YLDeliver::view

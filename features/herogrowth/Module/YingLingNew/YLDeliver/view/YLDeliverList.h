@@ -1,6 +1,7 @@
 #pragma once
-// The transfer screen's hero list: the emblem hero strip's cells and paging (five
-// a page), four in view, 104 by 105.
+// The transfer screen's hero list: the emblem hero strip's cells in the transfer
+// layout (career and the mark of its purpose's pick) and paging (five a page),
+// four in view, 104 by 105.
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     std::string className() const override { return "YLDeliverList"; }
 
     void initGirdArgs() override;
+
+protected:
+    const char* cellLayout() const override;
 };
 
 }  // namespace Module::YingLingNew::YLDeliver::view

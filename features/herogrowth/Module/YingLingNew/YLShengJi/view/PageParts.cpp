@@ -9,7 +9,12 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercTuPoCfgVo.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::YingLingNew::YLShengJi::view {
 
@@ -18,6 +23,19 @@ using Config::LanguageConfig;
 
 void putText(engine::text::TextField* field, const std::string& text) {
     if (field) field->setText(text);
+}
+
+void warn(const std::string& text) {
+    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text), true,
+                                                       -1, -1);
+}
+
+void warn(int32_t text) { warn(LanguageConfig::Get(text)); }
+
+void openPicker(int32_t purpose) {
+    using GameBase::WindowMgr::model::PopKey;
+    SelectHelper::model::YLSelectManager::getInstance()->setTYPE(purpose);
+    ::common::Events::GameDispatcher::sendNotify(PopKey::contentEvent(7), runtime::Value(PopKey::YINGLING_SELECT));
 }
 
 runtime::Value alertLabels(int32_t ok, int32_t cancel) {

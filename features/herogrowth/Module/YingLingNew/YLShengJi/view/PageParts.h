@@ -1,6 +1,6 @@
 #pragma once
-// What the level-up and breakthrough pages share: text helpers, the waiting
-// clip of a request, the fodder cards with their free places, and the
+// What the hero growth pages share: text and tip helpers, the picker, the
+// waiting clip of a request, the fodder cards with their free places, and the
 // breakthrough figures of a hero.
 #include <cstdint>
 #include <functional>
@@ -27,6 +27,11 @@ class MercBaseInfo;
 namespace Module::YingLingNew::YLShengJi::view {
 
 void putText(engine::text::TextField* field, const std::string& text);
+// One modal warning tip with the text, or with text `text` of the text table.
+void warn(const std::string& text);
+void warn(int32_t text);
+// Opens the hero picker for the purpose.
+void openPicker(int32_t purpose);
 // The captions of an alert's OK and Cancel buttons, from the text table.
 runtime::Value alertLabels(int32_t ok, int32_t cancel);
 

@@ -52,11 +52,6 @@ using I = SelectHelper::model::YLSelectInstance;
 
 namespace {
 
-void warn(const std::string& text) {
-    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text),
-                                                       true, -1, -1);
-}
-
 bool goesOn(CloseEvent* answer) { return !answer || answer->detail == Alert::OK; }
 
 int32_t mode() { return YLShengJiMrg::getInstance()->TYPE; }

@@ -47,16 +47,6 @@ using I = SelectHelper::model::YLSelectInstance;
 
 namespace {
 
-void warn(int32_t text) {
-    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME,
-                                                       runtime::Value(LanguageConfig::Get(text)), true, -1, -1);
-}
-
-void openPicker(int32_t purpose) {
-    YLSelectManager::getInstance()->setTYPE(purpose);
-    GameDispatcher::sendNotify(PopKey::contentEvent(7), runtime::Value(PopKey::YINGLING_SELECT));
-}
-
 }  // namespace
 
 YLTuPoView::YLTuPoView() : mMode(YLShengJiMrg::TYPE_TUPO) {
