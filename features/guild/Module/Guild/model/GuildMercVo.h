@@ -20,6 +20,9 @@ public:
     bool isHelp = false;
     int32_t hasAcceptHelp = 1;
 
+    // The hero configuration's cost and star (0 without a configuration).
+    int32_t cost() const;
+    int32_t star() const;
     // The time left until `time`, in the shared formatter's layout 0.
     std::string timeStr() const;
     // The end has passed (never for time 0).
