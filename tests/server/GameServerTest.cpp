@@ -598,6 +598,29 @@ TEST(GameDataTest, ARequestAnsweredByTwoFeaturesStopsTheStartNamingBothFiles) {
     }
 }
 
+TEST(GameDataTest, AFeatureFileMayAnswerANewRoleApartOnceForEachRequest) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() + "/game/answers");
+    std::filesystem::copy_file(kData + "/game/accounts.json", dir.path() + "/game/accounts.json");
+    dir.write("game/answers.json", R"({"answers": []})");
+    dir.write("game/answers/guild.json", R"({"answers": [{"request": 1130, "replies": [{"id": 1130}]}],
+        "newRoleAnswers": [{"request": 1130, "replies": [{"id": 1130}, {"id": 1130}]}]})");
+    GameData data = GameData::load(dir.path());
+    EXPECT_EQ(data.answers.at(1130).size(), 1u);
+    EXPECT_EQ(data.newRoleAnswers.at(1130).size(), 2u);
+
+    // A request accounts.json already answers for a new role is refused, naming both files.
+    dir.write("game/answers/guild.json", R"({"newRoleAnswers": [{"request": 2500, "replies": []}]})");
+    try {
+        GameData::load(dir.path());
+        ADD_FAILURE() << "a new role's request answered twice was accepted";
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("answers/guild.json: newRoleAnswers[0]: request 2500"), std::string::npos) << what;
+        EXPECT_NE(what.find("accounts.json"), std::string::npos) << what;
+    }
+}
+
 TEST(GameServerListTest, TheServedListNamesTheGamePort) {
     server::web::WebService web(kData, server::Scenario::UpToDate);
     web.setGamePort(4321);
