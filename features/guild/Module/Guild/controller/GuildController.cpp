@@ -5,6 +5,7 @@
 
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/Log/controller/SLOG.h"
+#include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
 #include "display/display/DisplayObject.h"
@@ -344,13 +345,14 @@ void GuildController::openHelp(const runtime::Value& param) {
 
 void GuildController::advanceTime(double) {
     // The listeners rebuild the list being walked: each walk ends at its event.
+    const double now = GameBase::TimeMgr::TimeMgr::getInstance()->serverTime();
     for (const auto& vo : _manager->timerHelpList) {
-        if (!vo.timeEnd()) continue;
+        if (!vo.timeEnd(now)) continue;
         GameDispatcher::sendNotify(event::GuildEvent::GUILD_HELP_TIME_END, runtime::Value(vo.mercId));
         break;
     }
     for (const auto& vo : _manager->timerBHelpList) {
-        if (!vo.timeEnd()) continue;
+        if (!vo.timeEnd(now)) continue;
         GameDispatcher::sendNotify(event::GuildEvent::GUILD_BHELP_TIME_END, runtime::Value(vo.mercId));
         break;
     }

@@ -19,8 +19,6 @@ int32_t GuildMercVo::star() const {
 
 std::string GuildMercVo::timeStr() const { return GameBase::TimeMgr::TimeUtil::getTimeStr(time, 0, 0); }
 
-bool GuildMercVo::timeEnd() const {
-    return time != 0 && time * 1000.0 < GameBase::TimeMgr::TimeMgr::getInstance()->serverTime();
-}
+bool GuildMercVo::timeEnd() const { return timeEnd(GameBase::TimeMgr::TimeMgr::getInstance()->serverTime()); }
 
 }  // namespace Module::Guild::model
