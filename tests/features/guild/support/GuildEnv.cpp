@@ -183,18 +183,7 @@ void GuildEnv::own(Socket::MercId id, int32_t cfgId, int32_t lv, bool deployed) 
     YLStartManager::getInstance()->baseMercDic()[id] = merc;
 }
 
-std::vector<testsupport::ProtocolPeer::Received> GuildEnv::sent() {
-    constexpr uint16_t kMarker = 106;
-    session.socket().sendMessage(kMarker);
-    EXPECT_TRUE(testsupport::runLoopUntil([this] {
-        const auto& got = session.peer().received();
-        return !got.empty() && got.back().id == kMarker;
-    }));
-    auto frames = session.peer().received();
-    if (!frames.empty()) frames.pop_back();
-    session.peer().clearReceived();
-    return frames;
-}
+std::vector<testsupport::ProtocolPeer::Received> GuildEnv::sent() { return session.takeSent(); }
 
 void GuildEnv::push(uint16_t id, const Socket::MessageBody& body) {
     session.peer().send(id, body);

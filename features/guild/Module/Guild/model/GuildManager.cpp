@@ -260,6 +260,32 @@ void GuildManager::fillChatVo(ChatVo& vo, const msg::SCMD1131& line) const {
 
 // ---- reinforcements ----
 
+namespace {
+
+// A hero lent to the player, as its lender's entry gives it.
+void fromLender(GuildMercVo& vo, const msg::SCMD1100BHelpInfo& lender, const msg::SCMD1100BHelpInfoNode& node) {
+    vo.id = lender.a_helperId;
+    vo.name = text(lender.b_helperName);
+    vo.time = lender.c_time;
+    vo.mercCfgId = num(node.b_mercCfgId);
+    vo.lev = num(node.c_lev);
+    vo.hasAcceptHelp = num(node.d_hasAccept);
+}
+
+// Calls `fill` for each hero of the loan entries that `keyed` holds.
+template <class Entries, class Keyed, class Fill>
+void eachKeyedHero(const Entries& entries, Keyed& keyed, Fill&& fill) {
+    for (const auto& entry : entries) {
+        if (!entry) continue;
+        for (const auto& node : entry->d_mercList) {
+            auto at = node ? keyed.find(node->a_mercId) : keyed.end();
+            if (at != keyed.end()) fill(at->second.vo, *entry, *node);
+        }
+    }
+}
+
+}  // namespace
+
 GuildManager::MercList GuildManager::bHelpList() const {
     MercList list;
     if (!_helpInfo) return list;
@@ -268,13 +294,8 @@ GuildManager::MercList GuildManager::bHelpList() const {
         for (const auto& node : lender->d_mercList) {
             if (!node) continue;
             GuildMercVo vo;
-            vo.id = lender->a_helperId;
-            vo.name = text(lender->b_helperName);
-            vo.time = lender->c_time;
             vo.mercId = node->a_mercId;
-            vo.mercCfgId = num(node->b_mercCfgId);
-            vo.lev = num(node->c_lev);
-            vo.hasAcceptHelp = num(node->d_hasAccept);
+            fromLender(vo, *lender, *node);
             list.push_back(std::move(vo));
         }
     }
@@ -301,34 +322,18 @@ GuildManager::MercList GuildManager::getMyMercList(bool excludeDeployed) {
         keyed.emplace(static_cast<int64_t>(hero->mercId), std::move(entry));
     }
     if (_helpInfo) {
-        for (const auto& lender : _helpInfo->f_bHelpInfo) {
-            if (!lender) continue;
-            for (const auto& node : lender->d_mercList) {
-                auto at = node ? keyed.find(node->a_mercId) : keyed.end();
-                if (at == keyed.end()) continue;
-                GuildMercVo& vo = at->second.vo;
-                vo.id = lender->a_helperId;
-                vo.name = text(lender->b_helperName);
-                vo.time = lender->c_time;
-                vo.mercCfgId = num(node->b_mercCfgId);
-                vo.lev = num(node->c_lev);
-                vo.hasAcceptHelp = num(node->d_hasAccept);
-            }
-        }
-        for (const auto& borrower : _helpInfo->g_helpInfo) {
-            if (!borrower || !(now < borrower->c_time * 1000.0)) continue;
-            for (const auto& node : borrower->d_mercList) {
-                auto at = node ? keyed.find(node->a_mercId) : keyed.end();
-                if (at == keyed.end()) continue;
-                GuildMercVo& vo = at->second.vo;
-                vo.id = borrower->a_bHelperId;
-                vo.name = text(borrower->b_bHelperName);
-                vo.time = borrower->c_time;
-                vo.mercCfgId = num(node->b_mercCfgId);
-                vo.lev = num(node->c_lev);
+        eachKeyedHero(_helpInfo->f_bHelpInfo, keyed, fromLender);
+        eachKeyedHero(
+            _helpInfo->g_helpInfo, keyed,
+            [now](GuildMercVo& vo, const msg::SCMD1100HelpInfo& borrower, const msg::SCMD1100HelpInfoNode& node) {
+                if (!(now < borrower.c_time * 1000.0)) return;  // the loan has ended
+                vo.id = borrower.a_bHelperId;
+                vo.name = text(borrower.b_bHelperName);
+                vo.time = borrower.c_time;
+                vo.mercCfgId = num(node.b_mercCfgId);
+                vo.lev = num(node.c_lev);
                 vo.isHelp = true;
-            }
-        }
+            });
     }
     std::vector<Keyed> sorted;
     sorted.reserve(keyed.size());
