@@ -24,6 +24,7 @@
 #include "tests/support/FeatureStage.h"
 #include "tests/support/ScriptedRandom.h"
 #include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 
 VELMORA_FEATURE_MODULE_DECLARATION(social)
 
@@ -61,6 +62,7 @@ protected:
     World world() const override {
         World w;
         w.silentSocket = true;
+        w.tipsLayer = Layer::OnStage;
         w.texts = {{1157, "OK"}, {1158, "No"}, {1159, " ago"}, {1160, "just now"}, {1161, "join one?"},
                    {873, "d"},   {874, "h"},   {875, "m"},     {876, "s"}};
         return w;
@@ -180,6 +182,21 @@ TEST_F(ChatLines, TheMainScreenAsksTheChatForTheGuildAndTheApplications) {
     EXPECT_TRUE(mainView.guildExists());
     EXPECT_TRUE(jump.checkGuildExist(true));
     EXPECT_TRUE(Alert::openAlerts().empty());
+
+    // Without a guild the panel jump offers the joining page: Cancel does nothing, OK opens it.
+    guild->member = false;
+    for (const char* button : {"CANCEL", "OK"}) {
+        EXPECT_FALSE(jump.checkGuildExist(true));
+        ASSERT_EQ(Alert::openAlerts().size(), 1u);
+        auto alert = Alert::openAlerts().front();
+        EXPECT_EQ(alert->text(), "join one?");
+        std::shared_ptr<::common::uiComponents::Scale9Button> pressed;  // closing takes the buttons away
+        for (const auto& b : alert->buttons())
+            if (b->name() == button) pressed = b;
+        tap(pressed.get());
+        EXPECT_TRUE(Alert::openAlerts().empty());
+    }
+    EXPECT_EQ(guild->joins, 1);
 
     store().setChatList({line(3, 1, "a"), line(1, 2, "b"), line(3, 3, "c")});
     EXPECT_EQ(::common::Seams::Seam<Module::mainpage::controller::MainpageSocialAsks>::ask().count(
