@@ -26,6 +26,7 @@
 #include "net/Socket/guildCmd/SCMD1134.h"
 #include "net/Socket/guildCmd/SCMD1135.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
+#include "net/Socket/guildCmd/SCMD1152.h"
 #include "net/Socket/guildCmd/SCMD1154.h"
 #include "net/Socket/guildCmd/SCMD1155.h"
 #include "net/Socket/guildCmd/SCMD1164.h"
@@ -289,7 +290,7 @@ TEST_F(GuildControl, LeavingEmptiesTheChatAndTheNoticesButARemovedMemberIsNotThe
 TEST_F(GuildControl, OutcomesShowTheirTips) {
     struct Case {
         uint16_t id;
-        int32_t type;
+        int32_t type;  // the outcome, or the goods id of 1152
         std::string tip;
     };
     const Case cases[] = {
@@ -312,6 +313,10 @@ TEST_F(GuildControl, OutcomesShowTheirTips) {
         } else if (c.id == 1164) {
             auto m = std::make_shared<msg::SCMD1164>();
             m->a_type = Socket::Int8(c.type);
+            message = m;
+        } else if (c.id == 1152) {
+            auto m = std::make_shared<msg::SCMD1152>();
+            m->a_goodsId = Socket::Int32(c.type);
             message = m;
         } else {
             auto m = std::make_shared<msg::SCMD1165>();

@@ -6,6 +6,7 @@
 #include "features/guild/Module/Guild/event/GuildEvent.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/social/GameBase/chat/ChatMgr.h"
 #include "mainscreen/GameBase/Main/event/MainStatusEvent.h"
 #include "net/Socket/CustomSocket.h"
@@ -139,6 +140,8 @@ void GuildEnv::SetUp() {
                  amf3Table({definition(AYLA, "Ayla", 3, 5, 5), definition(BRAM, "Bram", 4, 6, 6),
                             definition(CORA, "Cora", 4, 7, 8), definition(STONE, "Stone", 0, 80, 1),
                             definition(HERO, "主角", 5, 1001, 9, "主角之剑")}));
+    bundle.write(Config::ConfigManager::CONFIG_BIN_PATH + Module::Item::Main::ItemManager::ITEM_FILE,
+                 amf3Table({Value::object({{"id", SWORD}, {"name", "Sword"}, {"quality", 2}})}));
     velmora::features::install_guild();
     ASSERT_TRUE(session.connect());
     session.socket().addCmdListener(MARKER, Socket::CustomSocket::CmdHandler([this] { ++mMarkers; }));

@@ -28,6 +28,7 @@ constexpr int32_t BRAM = 12;        // star 4, cost 6
 constexpr int32_t CORA = 13;        // star 4, cost 8
 constexpr int32_t STONE = 14;       // star 0: never lent
 constexpr int32_t HERO = 15;        // protagonist, star 5: "主角之剑", named "主角"
+constexpr int32_t SWORD = 501;      // an item of the fixture's item table
 constexpr int32_t PLAYER = 900;     // the logged-in account
 constexpr int32_t NOW = 1'000'000;  // server seconds
 
