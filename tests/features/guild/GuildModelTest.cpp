@@ -144,9 +144,10 @@ TEST_F(GuildModel, OnlyTheFirstFiftyLinesAreShownAndCached) {
     record->a_chatList.erase(record->a_chatList.begin() + 10, record->a_chatList.end());
     EXPECT_EQ(model().chatList().size(), 10u);
     EXPECT_EQ(model().cachedChatLines(), 10u);
-    // Without a guild there are no lines.
+    // Without a guild there are no lines, and no records are kept.
     model().setHelpInfo(membership(0));
     EXPECT_TRUE(model().chatList().empty());
+    EXPECT_EQ(model().cachedChatLines(), 0u);
 }
 
 TEST_F(GuildModel, HeroesForLendingAreSortedWithRunningLoansMarked) {

@@ -137,7 +137,10 @@ int32_t GuildManager::getMyDevote() const { return _helpInfo ? num(_helpInfo->i_
 
 std::vector<GuildManager::ChatLine> GuildManager::chatList() {
     std::vector<ChatLine> list;
-    if (!hasGuild() || !_chatInfo) return list;
+    if (!hasGuild() || !_chatInfo) {
+        _cacheChatVoDic.clear();
+        return list;
+    }
     const auto& lines = _chatInfo->a_chatList;
     const size_t shown = std::min(lines.size(), MAX_CHAT_LINES);
     list.reserve(shown);
