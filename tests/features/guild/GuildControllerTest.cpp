@@ -3,6 +3,7 @@
 // the loan-end tick and the end of a membership.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "net/Socket/rankCmd/SCMD1302.h"
 #include "net/Socket/rankCmd/SCMD1303.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "platform/runtime/lang/Trace.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Seams/Seam.h"
 #include "tests/features/guild/support/GuildEnv.h"
@@ -167,8 +169,14 @@ TEST_F(GuildControl, ANewCallForHelpCoolDownNeedsTheRecordAndABody) {
     push(1100, membership(3));
     push(1105, callTime);
     EXPECT_EQ(model().helpInfo()->h_callTime, NOW + 600);
-    pushRaw(1105, {});  // no value: nothing changes
+    std::vector<std::string> traces;
+    auto before = runtime::setTraceHandler([&traces](const std::string& line) { traces.push_back(line); });
+    pushRaw(1105, {});  // no value: nothing changes, and a line says so
+    runtime::setTraceHandler(before);
     EXPECT_EQ(model().helpInfo()->h_callTime, NOW + 600);
+    EXPECT_TRUE(std::any_of(traces.begin(), traces.end(), [](const std::string& line) {
+        return line.find("server message 1105 skipped") != std::string::npos;
+    }));
 }
 
 TEST_F(GuildControl, NewLinesRaiseTheCountersOfTheirClosedViews) {
