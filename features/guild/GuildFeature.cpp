@@ -4,10 +4,13 @@
 #include "features/guild/Module/Guild/model/GuildManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManagerGuildAsks.h"
+#include "features/social/GameBase/chat/control/ChatViewCtrGuildAsks.h"
 #include "login/GameBase/Login/controller/LoginGuildAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
+#include "ui/Module/sysTips/SysGuildAsks.h"
+#include "ui/Module/sysTips/tips/AwardTip2Asks.h"
 
 namespace Module::Guild {
 namespace {
@@ -54,10 +57,34 @@ public:
 }  // namespace
 }  // namespace Module::Guild
 
+namespace Module::Guild {
+namespace {
+
+// The system controller, the help-request tip and the chat reach the guild's
+// controller and model.
+class GuildAnswers : public sysTips::SysGuildAsks,
+                     public sysTips::tips::AwardTip2Asks,
+                     public GameBase::chat::control::ChatViewCtrGuildAsks {
+public:
+    void exitGuild() override { controller::GuildController::getInstance()->exitGuild(); }
+    void answerHelp(int32_t answer, int32_t accountId) override {
+        controller::GuildController::getInstance()->toAcceptOrRejectHelp(answer, accountId);
+    }
+    bool hasGuild() override { return model::GuildManager::getInstance()->hasGuild(); }
+    void openJoinGuild() override { controller::GuildController::getInstance()->openJoinGuild(); }
+};
+
+}  // namespace
+}  // namespace Module::Guild
+
 VELMORA_FEATURE_MODULE(guild) {
     Module::Guild::installMainScreenSteps();
     common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::provide(
         std::make_shared<Module::Guild::HeroStoreAnswers>());
     common::Seams::Seam<GameBase::Login::controller::LoginGuildAsks>::provide(
         std::make_shared<Module::Guild::LoginGuildAnswers>());
+    auto answers = std::make_shared<Module::Guild::GuildAnswers>();
+    common::Seams::Seam<Module::sysTips::SysGuildAsks>::provide(answers);
+    common::Seams::Seam<Module::sysTips::tips::AwardTip2Asks>::provide(answers);
+    common::Seams::Seam<GameBase::chat::control::ChatViewCtrGuildAsks>::provide(answers);
 }

@@ -129,7 +129,7 @@ void loadAccounts(GameData& data, const fs::path& file) {
 
 // The file that answered each request so far, to name both files of a request answered twice.
 struct AnsweredIn {
-    std::map<int32_t, std::string> answers, pushedBefore;
+    std::map<int32_t, std::string> answers, pushedBefore, newRoleAnswers;
 };
 
 void claim(std::map<int32_t, std::string>& files, int32_t request, const fs::path& file, const std::string& where) {
@@ -166,6 +166,14 @@ void loadAnswers(GameData& data, const fs::path& file, AnsweredIn& answeredIn) {
             runtime::Value replies = pushes.at(i).get("replies");
             for (size_t r = 0; r < replies.length(); ++r)
                 frames.push_back(replyFrame(replies.at(r), where + ".replies[" + std::to_string(r) + "]"));
+        }
+        // What a role created here gets instead (a new role's own state of a feature).
+        runtime::Value own = root.get("newRoleAnswers");
+        for (size_t i = 0; i < own.length(); ++i) {
+            std::string where = "newRoleAnswers[" + std::to_string(i) + "]";
+            int32_t request = idOf(own.at(i).get("request"), where + ".request");
+            claim(answeredIn.newRoleAnswers, request, file, where);
+            data.newRoleAnswers[request] = repliesOf(own.at(i).get("replies"), where, data.newRoleHeroes);
         }
         runtime::Value after = root.get("afterRoleData");
         for (size_t i = 0; i < after.length(); ++i)
@@ -209,6 +217,7 @@ GameData GameData::load(const std::string& dataFolder) {
     fs::path folder = fs::path(dataFolder) / FOLDER;
     loadAccounts(data, folder / ACCOUNTS_FILE);
     AnsweredIn answeredIn;
+    for (const auto& [request, frames] : data.newRoleAnswers) answeredIn.newRoleAnswers[request] = (folder / ACCOUNTS_FILE).string();
     loadAnswers(data, folder / ANSWERS_FILE, answeredIn);
     // Each feature keeps its answers in a file of its own, read in name order.
     std::error_code ec;

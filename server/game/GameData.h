@@ -6,8 +6,9 @@
 //   answers.json   {"answers": [{"request": id, "replies": [{"id", "body"?}]}],
 //                   "afterRoleData": [{"id", "body"?}],
 //                   "pushedBefore": [{"request": id, "replies": [...]}]}
-//   answers/*.json the same form as answers.json, read after it in name order;
-//                  a request answered in two files is refused
+//   answers/*.json the same form as answers.json, read after it in name order,
+//                  and "newRoleAnswers" as in accounts.json; a request answered
+//                  in two files is refused
 // and the served compose table, whose recipes the star-up answer follows.
 // Role data and bodies are server messages written as data (MessageData.h).
 #include <cstdint>

@@ -3,26 +3,27 @@
 // frames that must end only their connection. Answers come from the generated
 // sample data, the files the run command serves.
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <filesystem>
 #include <fstream>
 #include <httplib.h>
 #include <memory>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
+#include "login/GameBase/Login/model/LoginProxy.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
+#include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/loginCmd/CCMD100.h"
-#include "login/GameBase/Login/model/LoginProxy.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
 #include "net/Socket/loginCmd/CCMD104.h"
@@ -38,8 +39,8 @@
 #include "net/Socket/minorFightCmd/CCMD2101.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
-#include "net/Socket/smshop/SCMD1233.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
+#include "net/Socket/smshop/SCMD1233.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/sysCmd/SCMD9011.h"
@@ -51,10 +52,10 @@
 #include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/CCMD1523.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
-#include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/CCMD1555.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
@@ -63,16 +64,16 @@
 #include "net/Socket/yinglingCmd/SCMD1511.h"
 #include "net/Socket/yinglingCmd/SCMD1514.h"
 #include "net/Socket/yinglingCmd/SCMD1514Info.h"
+#include "net/Socket/yinglingCmd/SCMD1517.h"
+#include "net/Socket/yinglingCmd/SCMD1519.h"
 #include "net/Socket/yinglingCmd/SCMD1526.h"
 #include "net/Socket/yinglingCmd/SCMD1526Info.h"
 #include "net/Socket/yinglingCmd/SCMD1527.h"
 #include "net/Socket/yinglingCmd/SCMD1528.h"
 #include "net/Socket/yinglingCmd/SCMD1528Info.h"
-#include "net/Socket/yinglingCmd/SCMD1517.h"
 #include "net/Socket/yinglingCmd/SCMD1520.h"
 #include "net/Socket/yinglingCmd/SCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
-#include "net/Socket/yinglingCmd/SCMD1519.h"
 #include "net/Socket/yinglingCmd/SCMD1555.h"
 #include "net/Socket/yinglingCmd/SCMD1556.h"
 #include "net/Socket/yinglingCmd/SCMD1557.h"
@@ -114,7 +115,7 @@ protected:
         server->setWallClock([] { return kNow; });
         server->start(0);
         socket = std::make_unique<Socket::CustomSocket>();
-        for (int32_t id : {100, 101, 102, 105, 106, 114, 1544, 9002, 9011, 2500, 500, 501, 3900, 1500, 1200})
+        for (int32_t id : {100, 101, 102, 105, 106, 114, 1544, 9002, 9011, 2500, 500, 501, 3900, 1500, 1200, 1100})
             socket->addCmdListener(id, Socket::CustomSocket::CmdHandler(
                                            [this, id](const std::shared_ptr<runtime::Object>& m) {
                                                got.push_back({id, m});
@@ -231,6 +232,9 @@ TEST_F(GameServerTest, LoginRoadWithTheFirstDataRequests) {
     auto award = ask<Socket::dailyawardCmd::SCMD3900>(3900, Int8(0), 3900);
     ASSERT_TRUE(award);
     EXPECT_EQ(award->a_activeDay->value, 3);
+    auto guild = ask<Socket::guildCmd::SCMD1100>(1100, Int8(0), 1100);
+    ASSERT_TRUE(guild);
+    EXPECT_EQ(guild->a_guildId->value, 7);  // the sample player belongs to a guild
     ASSERT_EQ(award->b_canGet.size(), 1u);
     EXPECT_EQ(award->b_canGet[0]->a_day->value, 3);
     for (int32_t id : {501, 1500, 1200}) EXPECT_TRUE(ask(id, Socket::MessageBody(), id)) << id;
@@ -327,6 +331,9 @@ TEST_F(GameServerTest, RoleCreationRoadAndReLogin) {
     ASSERT_EQ(heroes->a_mercList.size(), 1u);
     EXPECT_EQ(heroes->a_mercList[0]->c_lv->value, 1);
     EXPECT_TRUE(logged("request 2500 answered from the new role's data"));
+    auto guild = ask<Socket::guildCmd::SCMD1100>(1100, Int8(0), 1100);
+    ASSERT_TRUE(guild);
+    EXPECT_EQ(guild->a_guildId->value, 0);  // and no guild
     // Line-up changes start from the new role's heroes too.
     auto leave = std::make_shared<Socket::yinglingCmd::CCMD1515>();
     leave->a_mercId = 1;
@@ -604,6 +611,29 @@ TEST(GameDataTest, ARequestAnsweredByTwoFeaturesStopsTheStartNamingBothFiles) {
         const std::string what = e.what();
         EXPECT_NE(what.find("answers/hero.json"), std::string::npos) << what;
         EXPECT_NE(what.find("answers/skill.json: answers[1]: request 1518"), std::string::npos) << what;
+    }
+}
+
+TEST(GameDataTest, AFeatureFileMayAnswerANewRoleApartOnceForEachRequest) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() + "/game/answers");
+    std::filesystem::copy_file(kData + "/game/accounts.json", dir.path() + "/game/accounts.json");
+    dir.write("game/answers.json", R"({"answers": []})");
+    dir.write("game/answers/guild.json", R"({"answers": [{"request": 1130, "replies": [{"id": 1130}]}],
+        "newRoleAnswers": [{"request": 1130, "replies": [{"id": 1130}, {"id": 1130}]}]})");
+    GameData data = GameData::load(dir.path());
+    EXPECT_EQ(data.answers.at(1130).size(), 1u);
+    EXPECT_EQ(data.newRoleAnswers.at(1130).size(), 2u);
+
+    // A request accounts.json already answers for a new role is refused, naming both files.
+    dir.write("game/answers/guild.json", R"({"newRoleAnswers": [{"request": 2500, "replies": []}]})");
+    try {
+        GameData::load(dir.path());
+        ADD_FAILURE() << "a new role's request answered twice was accepted";
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("answers/guild.json: newRoleAnswers[0]: request 2500"), std::string::npos) << what;
+        EXPECT_NE(what.find("accounts.json"), std::string::npos) << what;
     }
 }
 

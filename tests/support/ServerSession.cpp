@@ -22,4 +22,17 @@ bool ServerSession::connect() {
     return runLoopUntil([this] { return mSocket->mainSocket().connected() && mPeer.clientConnected(); });
 }
 
+std::vector<ProtocolPeer::Received> ServerSession::takeSent() {
+    constexpr uint16_t kMarker = 106;
+    mSocket->sendMessage(kMarker);
+    const bool marked = runLoopUntil([this] {
+        const auto& got = mPeer.received();
+        return !got.empty() && got.back().id == kMarker;
+    });
+    auto frames = mPeer.received();
+    if (marked) frames.pop_back();
+    mPeer.clearReceived();
+    return frames;
+}
+
 }  // namespace testsupport

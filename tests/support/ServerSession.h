@@ -5,6 +5,7 @@
 // must be disposed before the session ends, since their handlers sit on its
 // connection.
 #include <memory>
+#include <vector>
 
 #include "platform/runtime/utils/Clock.h"
 #include "tests/support/ProtocolPeer.h"
@@ -28,6 +29,10 @@ public:
     ProtocolPeer& peer() { return mPeer; }
     Socket::CustomSocket& socket() { return *mSocket; }
     runtime::ManualClock& clock() { return *mClock; }
+
+    // The frames the peer got since the last call: a marker sent now shows that
+    // all before it have come (it is not among them).
+    std::vector<ProtocolPeer::Received> takeSent();
 
 private:
     runtime::ScopedManualClock mClock;

@@ -47,7 +47,13 @@ ALLOWED = 20
 # way: the throw of a swipe grows with its speed in real time, and the bar keeps
 # the fraction of a pixel it ends on.
 SWIPED_TAB_BAR = (0, 166, 640, 62)
+# The home page's "more below" arrow pulses while a button below the fold is
+# marked (the sample guild's waiting applications mark the social button).
+SHOW_MORE = (592, 784, 40, 18)
 MASKS = {
+    ("vip", "main"): [SHOW_MORE],
+    ("heroes", "back"): [SHOW_MORE],
+    ("heroes", "home"): [SHOW_MORE],
     ("heroes", "compose"): [SWIPED_TAB_BAR],
     ("growth", "jobchange"): [SWIPED_TAB_BAR],
     ("growthpages", "herocompose"): [SWIPED_TAB_BAR],

@@ -292,18 +292,7 @@ bool GrowthEnv::turnUntil(const std::function<bool()>& done, int timeoutMs) {
     return testsupport::runLoopUntil(done, timeoutMs);
 }
 
-std::vector<testsupport::ProtocolPeer::Received> GrowthEnv::sent() {
-    constexpr uint16_t kMarker = 106;
-    session.socket().sendMessage(kMarker);
-    EXPECT_TRUE(turnUntil([this] {
-        const auto& got = session.peer().received();
-        return !got.empty() && got.back().id == kMarker;
-    }));
-    auto frames = session.peer().received();
-    if (!frames.empty()) frames.pop_back();
-    session.peer().clearReceived();
-    return frames;
-}
+std::vector<testsupport::ProtocolPeer::Received> GrowthEnv::sent() { return session.takeSent(); }
 
 std::string GrowthEnv::warning() {
     const auto& shown = ::common::uiComponents::manager::TipsManager::showing();

@@ -35,6 +35,9 @@ public:
 
     void showTip(const std::string& str1, const std::string& str2, bool special, int32_t accountId);
     bool isOpen() const;
+    // The markup of the last tip's lines (0, 1) and the account its buttons answer.
+    const std::string& lineText(int index) const { return index == 0 ? _str1 : _str2; }
+    int32_t accountId() const { return _accountId; }
     const std::shared_ptr<common::Consts::ColorTxt>& line(int index) const { return index == 0 ? _txt1 : _txt2; }
 
 protected:

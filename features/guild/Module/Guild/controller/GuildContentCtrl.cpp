@@ -4,4 +4,6 @@ namespace Module::Guild::controller {
 
 GuildContentCtrl::GuildContentCtrl() = default;
 
+void GuildContentCtrl::openGuildUI(int32_t) {}
+
 }  // namespace Module::Guild::controller

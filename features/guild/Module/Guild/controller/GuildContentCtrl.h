@@ -1,6 +1,8 @@
 #pragma once
 // Partial: the main screen makes it at start; the feature completes it.
-// The guild pages' controller.
+// The guild pages' controller. Its pages are not built yet: opening the guild
+// area does nothing so far.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,10 @@ public:
     std::string className() const override { return "GuildContentCtrl"; }
     // Drops the singleton (the controllers' static teardown).
     void disposeStatic() override { ::common::Singleton<GuildContentCtrl>::endIfCurrent(this); }
+
+    // Shows the guild area on the page of `key` (0: the main page, or the apply
+    // page without a guild).
+    void openGuildUI(int32_t key);
 };
 
 }  // namespace Module::Guild::controller

@@ -20,10 +20,14 @@ public:
     bool isHelp = false;
     int32_t hasAcceptHelp = 1;
 
+    // The hero configuration's cost and star (0 without a configuration).
+    int32_t cost() const;
+    int32_t star() const;
     // The time left until `time`, in the shared formatter's layout 0.
     std::string timeStr() const;
-    // The end has passed (never for time 0).
+    // The end has passed (never for time 0), on the server clock or at `nowMs`.
     bool timeEnd() const;
+    bool timeEnd(double nowMs) const { return time != 0 && time * 1000.0 < nowMs; }
 };
 
 }  // namespace Module::Guild::model

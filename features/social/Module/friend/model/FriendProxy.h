@@ -1,6 +1,7 @@
 #pragma once
 // Partial: its dispose() is the first-data reset; the feature completes it.
 // The friend list and search results.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@ public:
     FriendProxy();
 
     std::string className() const override { return "FriendProxy"; }
+
+    // How many friends' gifts wait to be collected (none until the friend list is kept).
+    int32_t checkLingqu() const { return 0; }
 };
 
 }  // namespace Module::friend_::model
