@@ -11,6 +11,7 @@
 #include "features/welfare/Module/Welfare/module/WelfareNoticeVo.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxCtrl.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxManager.h"
+#include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/controller/LoginWelfareAsks.h"
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtrAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
@@ -47,12 +48,23 @@ void installMainScreenSteps() {
 namespace Module::Welfare {
 namespace {
 
-// A re-login on the main screen asks for the chest, welfare and invitation data again.
+// A re-login on the main screen asks for the welfare data again: the reset and
+// init() once per re-login, so each welfare request goes out once. While the
+// login's end has not come, the first-data routine of this re-login has just
+// done both and asked for the invitation data; init() asks for the award boxes too.
 class LoginWelfareAnswers : public GameBase::Login::controller::LoginWelfareAsks {
 public:
-    void boxInfo() override { controller::WelfareRequest::getInstance()->getBoxInfo(); }
-    void welfareInit() override { controller::WelfareRequest::getInstance()->init(); }
-    void inviteData() override { Module::InviteSystem::request::InviteRequest::instance()->getInviteDataReq(); }
+    void boxInfo() override {}
+    void welfareInit() override {
+        if (!GameBase::Login::controller::LoginController::GetInstance().isFirstLoginFinished()) return;
+        Module::welfareBox::WelfareBoxManager::getInstance()->dispose();
+        module::WelfareManager::getInstance()->dispose();
+        controller::WelfareRequest::getInstance()->init();
+    }
+    void inviteData() override {
+        if (!GameBase::Login::controller::LoginController::GetInstance().isFirstLoginFinished()) return;
+        Module::InviteSystem::request::InviteRequest::instance()->getInviteDataReq();
+    }
 };
 
 }  // namespace
