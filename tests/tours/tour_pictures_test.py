@@ -41,12 +41,18 @@ ALLOWED = 20
 # way: the throw of a swipe grows with its speed in real time, and the bar keeps
 # the fraction of a pixel it ends on.
 SWIPED_TAB_BAR = (0, 166, 640, 62)
+HOME_PULSES = (300, 228, 220, 152)
 MASKS = {
     ("heroes", "compose"): [SWIPED_TAB_BAR],
     ("growth", "jobchange"): [SWIPED_TAB_BAR],
     # Countdowns from a moment the local server sets at its answer ("now+S").
     ("dungeons", "result-offer"): [(205, 855, 95, 30)],
     ("summon", "summonfree"): [(424, 552, 168, 30)],
+    # The home page's award box button pulses and its activity text fades by
+    # frames counted from the page's showing, which the run's pace moves.
+    ("vip", "main"): [HOME_PULSES],
+    ("heroes", "back"): [HOME_PULSES],
+    ("heroes", "home"): [HOME_PULSES],
 }
 
 FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+")
