@@ -33,11 +33,13 @@
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/Trace.h"
 #include "services/MVCBase/ISocket.h"
-#include "support/AllocCounter.h"
+#include "support/CountAllocations.h"
+#include "support/QuietSocket.h"
 
 using Module::Welfare::controller::WelfareController;
 using Module::Welfare::module::WelfareManager;
 namespace msg = Socket::welfareCmd;
+using benchsupport::countAllocations;
 
 namespace {
 
@@ -45,13 +47,6 @@ constexpr int kNotices = 150;
 constexpr int kLive = 60;
 constexpr int kQueries = 10000;
 constexpr double kNowMs = 1'700'000'000'000.0;
-
-class QuietSocket : public MVCBase::ISocket {
-public:
-    void sendMessage(uint32_t, const MVCBase::MessageBody&) override {}
-    runtime::Subscription addCmdListener(int32_t, const CmdHandler&) override { return {}; }
-    void removeCmdListener(int32_t, const CmdHandler&) override {}
-};
 
 // A bundle with the notice, award and welfare tables at realistic sizes, made once.
 struct WelfareBundle {
@@ -101,21 +96,8 @@ void useBundle() {
     runtime::File::setUserRoot((bundle.root / "user").string());
     Config::ConfigManager::RUN_TIME_HOME_DIR = Config::ConfigManager::localStoreFolder();
     Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
-    auto socket = std::make_shared<QuietSocket>();
-    MVCBase::ISocket::setShared([socket] { return socket; });
+    benchsupport::QuietSocket::install();
     ready = true;
-}
-
-template <class Body>
-void countAllocations(benchmark::State& state, Body&& body) {
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-        const uint64_t before = benchsupport::allocationCount();
-        body(state);
-        allocations += benchsupport::allocationCount() - before;
-    }
-    state.counters["allocs/call"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 std::shared_ptr<msg::WelfareInfo> info(int32_t id, int32_t progress, int32_t state) {

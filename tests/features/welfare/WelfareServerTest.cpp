@@ -132,7 +132,12 @@ TEST_F(WelfareServer, FirstRequestsByteForByte) {
                                   {0x00, 0x03, 0x10, 0x04, 0x00},  // 4100
                                   {0x00, 0x02, 0x10, 0x72},        // 4210
                               }));
-    EXPECT_THROW(WelfareRequest(), std::exception);
+    try {
+        WelfareRequest second;
+        ADD_FAILURE() << "a second request object was made";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("single instance error ! WelfareRequest"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(WelfareServer, RequestBodiesOfTheOtherOperations) {
