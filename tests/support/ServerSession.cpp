@@ -22,4 +22,12 @@ bool ServerSession::connect() {
     return runLoopUntil([this] { return mSocket->mainSocket().connected() && mPeer.clientConnected(); });
 }
 
+bool ServerSession::serverSends(uint16_t id, const Socket::MessageBody& body) {
+    int handled = 0;
+    runtime::Subscriptions subs;
+    subs += mSocket->addCmdListener(id, Socket::CustomSocket::CmdHandler([&handled] { ++handled; }));
+    mPeer.send(id, body);
+    return runLoopUntil([&] { return handled == 1; });
+}
+
 }  // namespace testsupport

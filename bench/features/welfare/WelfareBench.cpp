@@ -4,11 +4,8 @@
 // queries as the features ask them. Reports CPU time and allocations per call.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
@@ -30,9 +27,9 @@
 #include "net/Socket/welfareCmd/SCMD4210Info.h"
 #include "net/Socket/welfareCmd/SCMD42Activity.h"
 #include "net/Socket/welfareCmd/WelfareInfo.h"
-#include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/Trace.h"
 #include "services/MVCBase/ISocket.h"
+#include "support/AppFolder.h"
 #include "support/CountAllocations.h"
 #include "support/QuietSocket.h"
 
@@ -48,52 +45,35 @@ constexpr int kLive = 60;
 constexpr int kQueries = 10000;
 constexpr double kNowMs = 1'700'000'000'000.0;
 
-// A bundle with the notice, award and welfare tables at realistic sizes, made once.
-struct WelfareBundle {
-    std::filesystem::path root;
-
-    WelfareBundle() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp");
-        root = tmpl;
-        std::string notices = "<root>";
-        for (int id = 1; id <= kNotices; ++id)
-            notices += "<item id=\"" + std::to_string(id) + "\" tabid=\"" + (id % 5 == 0 ? "1" : "0") +
-                       "\" sub_icon=\"" + std::to_string(id % 7 == 0 ? 1 : 0) + "\" title=\"Notice " +
-                       std::to_string(id) + "\" describe=\"What the notice " + std::to_string(id) + " is about\"/>";
-        write("welfare_gg.xml", notices + "</root>");
-        std::string awards = "<root>";
-        for (int id = 1; id <= 40; ++id)
-            for (int step = 1; step <= 3; ++step)
-                awards += "<item id=\"" + std::to_string(id) + "\" progress=\"" + std::to_string(step) +
-                          "\" gold=\"100\" name=\"award\"/>";
-        write("welfare_jl.xml", awards + "</root>");
-        std::string rows = "<root>";
-        for (int id = 200; id < 230; ++id)
-            rows += "<item id=\"" + std::to_string(id) + "\" process=\"" + std::to_string(id) + "\" diamond=\"20\"/>";
-        write("welfare.xml", rows + "</root>");
-        write("sys.xml", "<sys/>");
-        write("sys_open.xml", "<root/>");
-        write("main_role_index.xml", "<root/>");
-    }
-    ~WelfareBundle() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
-    void write(const std::string& name, const std::string& text) const {
-        auto path = root / (Config::ConfigManager::CONFIG_DATA_PATH + name);
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
-};
-
+// The notice, award and welfare tables at realistic sizes in a throw-away
+// application folder, made once.
 void useBundle() {
-    static WelfareBundle bundle;
     static bool ready = false;
     if (ready) return;
+    static benchsupport::AppFolder folder("velmora-bench-welfare");
+    auto table = [](const std::string& name, const std::string& text) {
+        folder.write(Config::ConfigManager::CONFIG_DATA_PATH + name, text);
+    };
+    std::string notices = "<root>";
+    for (int id = 1; id <= kNotices; ++id)
+        notices += "<item id=\"" + std::to_string(id) + "\" tabid=\"" + (id % 5 == 0 ? "1" : "0") + "\" sub_icon=\"" +
+                   std::to_string(id % 7 == 0 ? 1 : 0) + "\" title=\"Notice " + std::to_string(id) +
+                   "\" describe=\"What the notice " + std::to_string(id) + " is about\"/>";
+    table("welfare_gg.xml", notices + "</root>");
+    std::string awards = "<root>";
+    for (int id = 1; id <= 40; ++id)
+        for (int step = 1; step <= 3; ++step)
+            awards += "<item id=\"" + std::to_string(id) + "\" progress=\"" + std::to_string(step) +
+                      "\" gold=\"100\" name=\"award\"/>";
+    table("welfare_jl.xml", awards + "</root>");
+    std::string rows = "<root>";
+    for (int id = 200; id < 230; ++id)
+        rows += "<item id=\"" + std::to_string(id) + "\" process=\"" + std::to_string(id) + "\" diamond=\"20\"/>";
+    table("welfare.xml", rows + "</root>");
+    table("sys.xml", "<sys/>");
+    table("sys_open.xml", "<root/>");
+    table("main_role_index.xml", "<root/>");
     runtime::setTraceHandler([](const std::string&) {});
-    runtime::File::setApplicationRoot(bundle.root.string());
-    runtime::File::setUserRoot((bundle.root / "user").string());
     Config::ConfigManager::RUN_TIME_HOME_DIR = Config::ConfigManager::localStoreFolder();
     Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
     benchsupport::QuietSocket::install();

@@ -89,13 +89,7 @@ protected:
         WelfareEnv::TearDown();
     }
     // The server's message, once the client has handled it.
-    void serverSends(uint16_t id, const Socket::MessageBody& body) {
-        int handled = 0;
-        runtime::Subscriptions subs;
-        subs += session.socket().addCmdListener(id, Socket::CustomSocket::CmdHandler([&handled] { ++handled; }));
-        session.peer().send(id, body);
-        ASSERT_TRUE(runLoopUntil([&] { return handled == 1; })) << id;
-    }
+    void serverSends(uint16_t id, const Socket::MessageBody& body) { ASSERT_TRUE(session.serverSends(id, body)) << id; }
     // The frames the peer got since the last call, once `count` have come.
     std::vector<Bytes> framesSent(size_t count) {
         EXPECT_TRUE(runLoopUntil([&] { return session.peer().received().size() >= count; }));
