@@ -28,6 +28,7 @@
 #include "platform/runtime/utils/Clock.h"
 #include "services/MVCBase/ISocket.h"
 #include "support/AllocCounter.h"
+#include "support/QuietSocket.h"
 #include "support/RecordingEngine.h"
 #include "tests/support/MainScreenFakes.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
@@ -40,13 +41,6 @@ using Module::mainpage::controller::LineUpHero;
 using Module::mainpage::controller::MainpageMrg;
 using Module::mainpage::controller::MainpageQuery;
 
-class QuietSocket : public MVCBase::ISocket {
-public:
-    void sendMessage(uint32_t, const MVCBase::MessageBody&) override {}
-    runtime::Subscription addCmdListener(int32_t, const CmdHandler&) override { return {}; }
-    void removeCmdListener(int32_t, const CmdHandler&) override {}
-};
-
 using benchsupport::bundleText;
 using benchsupport::registerUiAtlas;
 
@@ -55,8 +49,7 @@ void BM_MainpageSteadyFrame(benchmark::State& state) {
     auto previousTrace = runtime::setTraceHandler([](const std::string&) {});
     runtime::ScopedManualClock clock;
     runtime::File::setApplicationRoot(VELMORA_SAMPLE_BUNDLE);
-    auto socket = std::make_shared<QuietSocket>();
-    MVCBase::ISocket::setShared([socket] { return socket; });
+    benchsupport::QuietSocket::install();
     auto engine = benchsupport::startRecordingEngine();
     registerUiAtlas();
     Config::AccountInfo::level = 12;

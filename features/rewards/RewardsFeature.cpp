@@ -1,11 +1,14 @@
 // The rewards feature's module: what it installs at start-up.
 #include "features/rewards/Module/activeReward/controller/ActiveRewardCtr.h"
+#include "features/rewards/Module/activeReward/model/ActiveRewardMgr.h"
 #include "features/rewards/Module/chengjiu/control/ChengJiuControl.h"
 #include "features/rewards/Module/chengjiu/model/ChengJiuProxy.h"
 #include "features/rewards/Module/chengjiu/request/ChengJiuRequest.h"
 #include "features/rewards/Module/continueLoginReward/controller/ContinueLoginRewardController.h"
+#include "features/rewards/Module/continueLoginReward/model/ContinueLoginRewardManager.h"
 #include "features/rewards/Module/dailyActivity/controller/DailyActivityCtl.h"
 #include "features/rewards/Module/levelReward/controller/LevelRewardController.h"
+#include "features/welfare/Module/Welfare/module/WelfareManagerAsks.h"
 #include "login/GameBase/Login/controller/LoginRewardsAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
@@ -56,7 +59,31 @@ public:
 }  // namespace
 }  // namespace Module::chengjiu
 
+namespace Module::chengjiu {
+namespace {
+
+// The welfare red dots of the reward events.
+class WelfareRewardsAnswers : public Module::Welfare::module::WelfareManagerRewardsAsks {
+public:
+    int32_t loginRewardsLeft() override {
+        return Module::continueLoginReward::model::ContinueLoginRewardManager::getInstance()->getLeftTime();
+    }
+    bool loginRewardsNotShow() override {
+        return Module::continueLoginReward::model::ContinueLoginRewardManager::getInstance()->isNotShow();
+    }
+    int32_t activeChestsCanGet() override {
+        return Module::activeReward::model::ActiveRewardMgr::getInstance()->getActiveCanGetNum();
+    }
+    // The achievement list is not kept yet: nothing to claim.
+    int32_t achievementsCanGet() override { return 0; }
+};
+
+}  // namespace
+}  // namespace Module::chengjiu
+
 VELMORA_FEATURE_MODULE(rewards) {
+    common::Seams::Seam<Module::Welfare::module::WelfareManagerRewardsAsks>::provide(
+        std::make_shared<Module::chengjiu::WelfareRewardsAnswers>());
     Module::chengjiu::installMainScreenSteps();
     common::Seams::Seam<GameBase::Login::controller::LoginRewardsAsks>::provide(
         std::make_shared<Module::chengjiu::LoginRewardsAnswers>());

@@ -1,14 +1,23 @@
 // The welfare feature's module: what it installs at start-up.
+#include <algorithm>
+
+#include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "features/welfare/Module/InviteSystem/Controller/InviteController.h"
 #include "features/welfare/Module/InviteSystem/request/InviteRequest.h"
 #include "features/welfare/Module/Welfare/controller/WelfareController.h"
 #include "features/welfare/Module/Welfare/controller/WelfareCtrl.h"
 #include "features/welfare/Module/Welfare/controller/WelfareRequest.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
+#include "features/welfare/Module/Welfare/module/WelfareNoticeVo.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxCtrl.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxManager.h"
+#include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/controller/LoginWelfareAsks.h"
+#include "mainscreen/GameBase/LoginAward/control/DailyAwardCtrAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "mainscreen/GameBase/Main/view/map/ContentPopDicActivityAsks.h"
+#include "mainscreen/GameBase/vip/view/VipWelfareAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageWelfareAsks.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
 
@@ -39,19 +48,100 @@ void installMainScreenSteps() {
 namespace Module::Welfare {
 namespace {
 
-// A re-login on the main screen asks for the chest, welfare and invitation data again.
+// A re-login on the main screen asks for the welfare data again: the reset and
+// init() once per re-login, so each welfare request goes out once. While the
+// login's end has not come, the first-data routine of this re-login has just
+// done both and asked for the invitation data; init() asks for the award boxes too.
 class LoginWelfareAnswers : public GameBase::Login::controller::LoginWelfareAsks {
 public:
-    void boxInfo() override { controller::WelfareRequest::getInstance()->getBoxInfo(); }
-    void welfareInit() override { controller::WelfareRequest::getInstance()->init(); }
-    void inviteData() override { Module::InviteSystem::request::InviteRequest::instance()->getInviteDataReq(); }
+    void boxInfo() override {}
+    void welfareInit() override {
+        if (!GameBase::Login::controller::LoginController::GetInstance().isFirstLoginFinished()) return;
+        Module::welfareBox::WelfareBoxManager::getInstance()->dispose();
+        module::WelfareManager::getInstance()->dispose();
+        controller::WelfareRequest::getInstance()->init();
+    }
+    void inviteData() override {
+        if (!GameBase::Login::controller::LoginController::GetInstance().isFirstLoginFinished()) return;
+        Module::InviteSystem::request::InviteRequest::instance()->getInviteDataReq();
+    }
+};
+
+}  // namespace
+}  // namespace Module::Welfare
+
+namespace Module::Welfare {
+namespace {
+
+using module::WelfareManager;
+using Module::mainpage::controller::MainpageQuery;
+
+// The activities whose double recharge the home page shows beside the first-charge offer.
+constexpr int32_t DOUBLE_CHARGE_ACTIVITIES[] = {32, 14};
+
+// The daily award and the VIP controller have the welfare red dots counted again.
+class WelfareTipsAnswers : public GameBase::LoginAward::control::DailyAwardCtrAsks {
+public:
+    void refreshHDTips() override { WelfareManager::getInstance()->refreshHDTips(); }
+};
+
+// The home page's box button, first-charge offers and activity icons.
+class MainpageWelfareAnswers : public Module::mainpage::controller::MainpageWelfareAsks {
+public:
+    double count(MainpageQuery query) override {
+        switch (query) {
+            case MainpageQuery::WelfareBoxAwards:
+                return static_cast<double>(Module::welfareBox::WelfareBoxManager::getInstance()->getAward().size());
+            case MainpageQuery::FirstCharge: return WelfareManager::getInstance()->_is_first_charge ? 1 : 0;
+            case MainpageQuery::DoubleChargeRunning: {
+                const auto open = WelfareManager::getInstance()->getHDOpenType();
+                for (int32_t id : DOUBLE_CHARGE_ACTIVITIES)
+                    if (std::find(open.begin(), open.end(), id) != open.end()) return 1;
+                return 0;
+            }
+            default: return 0;
+        }
+    }
+    std::vector<Module::mainpage::controller::MainpageHD> mainpageHDs() override {
+        std::vector<Module::mainpage::controller::MainpageHD> icons;
+        for (const auto& notice : WelfareManager::getInstance()->getMainpageHD())
+            icons.push_back({std::to_string(notice->sub_icon), notice->title, notice->describe_});
+        return icons;
+    }
+};
+
+// The content areas' activity tabs.
+class ActivityTabAnswers : public GameBase::Main::view::map::ContentPopDicActivityAsks {
+public:
+    bool activityIsBegin(int32_t activity) override { return WelfareManager::getInstance()->activityIsBegin(activity); }
+    // A ranking race's tab stands while its window has not ended.
+    bool isActivityOpenById(int32_t activity) override {
+        auto notice = WelfareManager::getInstance()->getHDByType(activity);
+        return notice &&
+               static_cast<double>(notice->endTime) * 1000.0 > GameBase::TimeMgr::TimeMgr::getInstance()->serverTime();
+    }
+};
+
+// The VIP packs' price factor: the server's activity value of kind 1.
+class VipDiscountAnswers : public GameBase::vip::view::VipWelfareAsks {
+public:
+    static constexpr int32_t DISCOUNT_KIND = 1;
+    double discount() override { return WelfareManager::getInstance()->getHDValue(DISCOUNT_KIND); }
 };
 
 }  // namespace
 }  // namespace Module::Welfare
 
 VELMORA_FEATURE_MODULE(welfare) {
+    using common::Seams::Seam;
     Module::Welfare::installMainScreenSteps();
-    common::Seams::Seam<GameBase::Login::controller::LoginWelfareAsks>::provide(
+    Seam<GameBase::Login::controller::LoginWelfareAsks>::provide(
         std::make_shared<Module::Welfare::LoginWelfareAnswers>());
+    Seam<GameBase::LoginAward::control::DailyAwardCtrAsks>::provide(
+        std::make_shared<Module::Welfare::WelfareTipsAnswers>());
+    Seam<Module::mainpage::controller::MainpageWelfareAsks>::provide(
+        std::make_shared<Module::Welfare::MainpageWelfareAnswers>());
+    Seam<GameBase::Main::view::map::ContentPopDicActivityAsks>::provide(
+        std::make_shared<Module::Welfare::ActivityTabAnswers>());
+    Seam<GameBase::vip::view::VipWelfareAsks>::provide(std::make_shared<Module::Welfare::VipDiscountAnswers>());
 }

@@ -170,8 +170,8 @@ TEST_F(MainScreenEntry, AReLoginOnTheMainScreenAsksTheFeaturesAgainInOrder) {
     }
 
     // The first-data routine (its end never came), then the re-requests.
-    const std::vector<uint16_t> again = {2500, 4200, 4100, 3900, 4000, 4006, 4002, 4015, 4004, 4000, 4200, 4010, 4012,
-                                         4203, 4100, 4210, 107,  1800, 2900, 602,  1100, 1809, 5100, 1549, 4603};
+    // The welfare and invitation requests went out once, with the routine.
+    const std::vector<uint16_t> again = {2500, 3900, 1800, 2900, 602, 1100, 1809, 5100, 1549, 4603};
     // Frames an earlier test left in the connection's queue may come first: the
     // routine's and the re-requests' frames are the last ones.
     const size_t total = kFirstDataFrames + again.size();

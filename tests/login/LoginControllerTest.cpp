@@ -384,7 +384,7 @@ TEST_F(LoginControllerTest, WithoutTheLaterLibrariesTheFirstLoginStillReachesThe
     peer().clearReceived();
     LoginRequest::instance().reconnectRequest();
     ASSERT_TRUE(runLoopUntil([&] { return count(1809) == 1; }));
-    EXPECT_EQ(peer().receivedIds(), (std::vector<uint16_t>{2500, 4200, 1809}));
+    EXPECT_EQ(peer().receivedIds(), (std::vector<uint16_t>{2500, 1809}));
 }
 
 TEST_F(LoginControllerTest, ADropOnTheMainScreenReLogsInAndAsksForTheDataAgain) {
@@ -409,7 +409,7 @@ TEST_F(LoginControllerTest, ADropOnTheMainScreenReLogsInAndAsksForTheDataAgain) 
     reply100(0);
     ASSERT_TRUE(runLoopUntil([&] { return count(kRankRace) == 1; }));
     std::vector<uint16_t> order = peer().receivedIds();
-    EXPECT_EQ(order, (std::vector<uint16_t>{100, kEssential, 2500, 4200, kBox, kDaily, kWelfare, kInvite, kFriends,
+    EXPECT_EQ(order, (std::vector<uint16_t>{100, kEssential, 2500, kBox, kDaily, kWelfare, kInvite, kFriends,
                                             kAchievements, kChests, kGuild, 1809, kArena, kHeroOffer, kRankRace}));
     EXPECT_EQ(count(101), 0u);
 

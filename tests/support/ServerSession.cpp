@@ -35,4 +35,12 @@ std::vector<ProtocolPeer::Received> ServerSession::takeSent() {
     return frames;
 }
 
+bool ServerSession::serverSends(uint16_t id, const Socket::MessageBody& body) {
+    int handled = 0;
+    runtime::Subscriptions subs;
+    subs += mSocket->addCmdListener(id, Socket::CustomSocket::CmdHandler([&handled] { ++handled; }));
+    mPeer.send(id, body);
+    return runLoopUntil([&] { return handled == 1; });
+}
+
 }  // namespace testsupport

@@ -25,6 +25,8 @@ public:
 
     // Connects to the peer; false when the connection did not come up.
     bool connect();
+    // The peer sends a frame; true once the client's handlers have had it.
+    bool serverSends(uint16_t id, const Socket::MessageBody& body = Socket::MessageBody());
 
     ProtocolPeer& peer() { return mPeer; }
     Socket::CustomSocket& socket() { return *mSocket; }

@@ -50,10 +50,15 @@ SWIPED_TAB_BAR = (0, 166, 640, 62)
 # The home page's "more below" arrow pulses while a button below the fold is
 # marked (the sample guild's waiting applications mark the social button).
 SHOW_MORE = (592, 784, 40, 18)
+# The home page's award box button pulses and its activity text fades by
+# frames counted from the page's showing, which the run's pace moves.
+HOME_PULSES = (300, 228, 220, 152)
 MASKS = {
-    ("vip", "main"): [SHOW_MORE],
-    ("heroes", "back"): [SHOW_MORE],
-    ("heroes", "home"): [SHOW_MORE],
+    ("vip", "main"): [SHOW_MORE, HOME_PULSES],
+    ("heroes", "back"): [SHOW_MORE, HOME_PULSES],
+    ("heroes", "home"): [SHOW_MORE, HOME_PULSES],
+    # Only the first press shows the home page; the others cover the same places.
+    ("backkey", "backkey"): [SHOW_MORE, HOME_PULSES],
     ("heroes", "compose"): [SWIPED_TAB_BAR],
     ("growth", "jobchange"): [SWIPED_TAB_BAR],
     ("growthpages", "herocompose"): [SWIPED_TAB_BAR],

@@ -28,6 +28,7 @@
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/MVCBase/ISocket.h"
 #include "support/AllocCounter.h"
+#include "support/QuietSocket.h"
 #include "support/RecordingEngine.h"
 
 using Module::Item::Main::ItemController;
@@ -39,13 +40,6 @@ namespace {
 constexpr int kRows = 10000;
 constexpr int kStacks = 2000;
 constexpr Socket::MercId kHero = 1;
-
-class QuietSocket : public MVCBase::ISocket {
-public:
-    void sendMessage(uint32_t, const MVCBase::MessageBody&) override {}
-    runtime::Subscription addCmdListener(int32_t, const CmdHandler&) override { return {}; }
-    void removeCmdListener(int32_t, const CmdHandler&) override {}
-};
 
 // The panel's layout as far as its refresh reads it.
 const char* const kPanel = R"(<view><component type="Sprite" name="panel" x="0" y="0">
@@ -127,8 +121,7 @@ void BM_PanelRefreshAfterABagUpdate(benchmark::State& state) {
     runtime::File::setUserRoot((bundle.root / "user").string());
     Config::ConfigManager::RUN_TIME_HOME_DIR = Config::ConfigManager::localStoreFolder();
     Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
-    auto socket = std::make_shared<QuietSocket>();
-    MVCBase::ISocket::setShared([socket] { return socket; });
+    benchsupport::QuietSocket::install();
     auto engine = benchsupport::startRecordingEngine();
 
     auto store = ItemManager::getInstance();

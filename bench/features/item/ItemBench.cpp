@@ -23,8 +23,10 @@
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/MVCBase/ISocket.h"
 #include "services/common/Events/GameDispatcher.h"
-#include "support/AllocCounter.h"
+#include "support/CountAllocations.h"
+#include "support/QuietSocket.h"
 
+using benchsupport::countAllocations;
 using Module::Item::Main::ItemController;
 using Module::Item::Main::ItemManager;
 using runtime::Value;
@@ -33,14 +35,6 @@ namespace {
 
 constexpr int kRows = 10000;
 constexpr int kStacks = 2000;
-
-// A connection that sends nothing and delivers nothing.
-class QuietSocket : public MVCBase::ISocket {
-public:
-    void sendMessage(uint32_t, const MVCBase::MessageBody&) override {}
-    runtime::Subscription addCmdListener(int32_t, const CmdHandler&) override { return {}; }
-    void removeCmdListener(int32_t, const CmdHandler&) override {}
-};
 
 // A bundle with an item table of kRows rows of every category, made once.
 struct ItemBundle {
@@ -87,21 +81,8 @@ void useBundle() {
     runtime::File::setUserRoot((bundle.root / "user").string());
     Config::ConfigManager::RUN_TIME_HOME_DIR = Config::ConfigManager::localStoreFolder();
     Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
-    auto socket = std::make_shared<QuietSocket>();
-    MVCBase::ISocket::setShared([socket] { return socket; });
+    benchsupport::QuietSocket::install();
     ready = true;
-}
-
-template <class Body>
-void countAllocations(benchmark::State& state, Body&& body) {
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-        const uint64_t before = benchsupport::allocationCount();
-        body(state);
-        allocations += benchsupport::allocationCount() - before;
-    }
-    state.counters["allocs/call"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 void BM_FirstDefinitionLookup(benchmark::State& state) {

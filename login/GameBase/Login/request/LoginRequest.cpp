@@ -53,7 +53,6 @@ void LoginRequest::reconnectRequest() {
     auto& rewards = Seam<LoginRewardsAsks>::ask();
     if (!LoginController::GetInstance().isFirstLoginFinished()) mainScreen.requestEssentialData();
     server().send(std::make_shared<Socket::economyCmd::CCMD2500>());
-    server().send(4200);
     welfare.boxInfo();
     mainScreen.dailyAward();
     welfare.welfareInit();
