@@ -99,6 +99,13 @@ void addTourStops() {
                      },
                      .reached = [] { return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), kDungeon); },
                      .maxFrames = 1800});
+    VisitStops::add({.name = "keymaze",
+                     .via = "copyflags",
+                     .button = [](DisplayObject& root) { return flag(&root, kKeyMaze); },
+                     .reached = [] {
+                         return pageShown(PopKey::COPY_YS_INFO) &&
+                                HeadlessTap::findNamed(stageRoot(), Module::Copy::view::YSCopyInfoView::BATTLE);
+                     }});
     // The dungeon is started and left mid-way with the scene's return button;
     // the information page it was started from shows again.
     auto leave = std::make_shared<LeaveState>();
@@ -129,13 +136,6 @@ void addTourStops() {
                          },
                      .maxFrames = 1800,
                      .duringBattle = true});
-    VisitStops::add({.name = "keymaze",
-                     .via = "copyflags",
-                     .button = [](DisplayObject& root) { return flag(&root, kKeyMaze); },
-                     .reached = [] {
-                         return pageShown(PopKey::COPY_YS_INFO) &&
-                                HeadlessTap::findNamed(stageRoot(), Module::Copy::view::YSCopyInfoView::BATTLE);
-                     }});
 }
 
 }  // namespace Module::Copy::visits
