@@ -53,6 +53,12 @@ bool StillFrames::count(bool busy, const runtime::Rectangle& tabPlace, int32_t n
 
 HeadlessVisit::HeadlessVisit(std::vector<std::string> stops) : mStops(std::move(stops)) {}
 
+bool HeadlessVisit::duringBattle() const {
+    if (done() || mFailed || mStep != Step::Page) return false;
+    const VisitStop* stop = VisitStops::named(mStops[mNext]);
+    return stop && stop->duringBattle;
+}
+
 void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function<void(const std::string&)>& shoot) {
     if (done() || mFailed || !engine.stage()) return;
     const std::string& name = mStops[mNext];

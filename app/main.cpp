@@ -77,6 +77,8 @@ std::atomic<bool> gInterrupted{false};
 
 // Frames from the login to the main screen's home page before a run gives up on it.
 constexpr int32_t kMainScreenFrames = 1200;
+// Frames one battle with its result may stand before a headless run ends (a dungeon takes a few hundred).
+constexpr int32_t kBattleFrames = 18000;
 
 // Distinct lines a run shows without --verbose; past that only the log file takes them.
 constexpr size_t kShownLines = 10000;
@@ -311,7 +313,7 @@ int main(int argc, char** argv) {
         if (engine && writingScreens) shootFrame(*drawnFrame(*engine), name);
     };
     bool updateShown = false, gameShown = false, mainShown = false;
-    int32_t mainFrames = 0, mainWait = 0, gameFrames = 0;
+    int32_t mainFrames = 0, mainWait = 0, gameFrames = 0, battleFrames = 0;
     std::shared_ptr<runtime::BitmapData> gameFrame;
     app::HeadlessLogin headlessLogin;
     bool playLogin = headless && options.enterGame;
@@ -369,7 +371,15 @@ int main(int argc, char** argv) {
                 if (touring) app.exit(1);
             }
         }
-        if (!held && touring && mainShown && !battles.playing() && !visit.done() && !visit.failed()) {
+        // A battle that never ends would hold the run for ever.
+        battleFrames = battles.playing() ? battleFrames + 1 : 0;
+        if (battleFrames > kBattleFrames) {
+            battleFrames = 0;
+            std::fprintf(stderr, "velmora: a battle did not end within %d frames\n", kBattleFrames);
+            app.exit(1);
+        }
+        if (!held && touring && mainShown && (!battles.playing() || visit.duringBattle()) && !visit.done() &&
+            !visit.failed()) {
             visit.afterFrame(*GameShell::TheOnlyEngine, shoot);
             if (visit.failed()) app.exit(1);
             if (visit.done()) {

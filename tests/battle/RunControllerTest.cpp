@@ -721,6 +721,39 @@ TEST_F(RunController, LeavingDuringAWalkOnlyHidesAndLogoutFrees) {
     EXPECT_FALSE(GameBase::Login::controller::LoginController::GetInstance().isFirstLogin);
 }
 
+TEST_F(RunController, ThePlayersReturnEndsTheRunAndItsLateAnswersPlayNothing) {
+    ASSERT_TRUE(enter(kCopy));
+    MinorDispatcher::getInstance()->simpleDispatch(SceneEvent::MAP_LOAD_COMPLETE);
+    serverSends(2000, walk(1, 3, {walkEvent(2, 1, 4001)}));
+    controller->startFight(4002);
+    controller->startBattle(4003);
+    EXPECT_EQ(idsOf(requests(5)), (Ids{2002, 2000, 2100, 2100, 2100}));
+    ASSERT_TRUE(controller->awaitingBattle());
+
+    MinorScene::getInstance()->_btnReturnTouchHandler();
+    EXPECT_TRUE(controller->isFree());
+    EXPECT_FALSE(controller->awaitingBattle());
+    EXPECT_FALSE(MinorScene::getInstance()->isPop());
+    EXPECT_TRUE(MinorScene::getInstance()->unitDic().empty());
+    EXPECT_FALSE(GameBase::GameMain::Model::GameMgr::InStatus(GameBase::GameMain::Model::GameMgr::MINOR_FIGHT));
+    EXPECT_FALSE(StepManager::getInstance()->inStep());
+    EXPECT_EQ(bus, (std::vector<std::string>{MinorController::EXIT_SCENE}));
+
+    // The left run's hand turn, awaited record and continuation come late.
+    serverSends(2100, record(4002, 2));
+    serverSends(2100, record(4003, 1));
+    serverSends(2000, walk(4, 2, {}, false));
+    EXPECT_EQ(battles, 0);
+    EXPECT_TRUE(controller->isFree());
+    controller->setCmd({std::make_shared<mf::CCMD2101Info>()});
+
+    // The next run starts.
+    ASSERT_TRUE(enter(kCopy));
+    EXPECT_EQ(idsOf(requests(2)), (Ids{2002, 2000}));
+    serverSends(2000, walk(1, 3, {}));
+    EXPECT_EQ(controller->stepStatus(), MinorController::STEP);
+}
+
 TEST_F(RunController, DisposeCancelsThePendingResult) {
     answerEvents();
     ASSERT_TRUE(enter(kCopy));

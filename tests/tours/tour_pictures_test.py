@@ -30,7 +30,12 @@ GROUPS = {
     # The back key on the home page, a window and a modal alert: each time the
     # exit question, answered "stay", and what was on top stays.
     "backkey": ["backkey", "vip", "backkey", "vipbuy", "backkey", "vipmember"],
+    # A role made in the run: its opening battles, a dungeon to its result, one
+    # left mid-way, and one started after it.
+    "newrole": ["copy", "copyinfo", "copyrun", "copyinfo", "copyleave", "copyrun"],
 }
+# Groups played by an account without a role, which the run creates.
+NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -67,7 +72,14 @@ MASKS = {
     ("growthpages", "transferred"): [SWIPED_TAB_BAR],
     # Countdowns from a moment the local server sets at its answer ("now+S").
     ("dungeons", "result-offer"): [(205, 855, 95, 30)],
+    ("newrole", "result-offer"): [(205, 855, 95, 30)],
     ("summon", "summonfree"): [(424, 552, 168, 30)],
+}
+
+# Parts that change from run to run on every screen of a group: the name a new
+# role draws, in the header.
+GROUP_MASKS = {
+    "newrole": [(80, 8, 250, 28)],
 }
 
 FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+|could not be loaded: [\w/]\S*[^\s.]")
@@ -85,7 +97,7 @@ def screen_name(file_name):
 class TourPictures(unittest.TestCase):
     def tour(self, group):
         run = programs.Run("up-to-date", client_args=("--headless", "--visit", ",".join(GROUPS[group]), "--screens",
-                                                      "{root}/screens"), timeout=240)
+                                                      "{root}/screens"), account=NEW_ROLE.get(group), timeout=240)
         self.addCleanup(run.close)
         tail = run.output[-4000:]
         self.assertEqual(run.status, 0, tail)
@@ -106,7 +118,7 @@ class TourPictures(unittest.TestCase):
         differing = []
         for name in pictures:
             args = [programs.ARGS.compare, "--tolerance", str(TOLERANCE), "--allow", str(ALLOWED)]
-            for mask in MASKS.get((group, screen_name(name)), ()):
+            for mask in MASKS.get((group, screen_name(name)), []) + GROUP_MASKS.get(group, []):
                 args += ["--mask", ",".join(str(v) for v in mask)]
             picture = os.path.join(run.screens_folder, name)
             result = subprocess.run(args + [picture, os.path.join(references, name)], capture_output=True, text=True)
@@ -146,6 +158,9 @@ class TourPictures(unittest.TestCase):
 
     def test_backkey(self):
         self.tour("backkey")
+
+    def test_newrole(self):
+        self.tour("newrole")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

@@ -62,6 +62,9 @@ const std::map<char, std::array<const char*, 7>>& blockLetters() {
         {'7', {"XXXXX", "....X", "...X.", "..X..", ".X...", ".X...", ".X..."}},
         {'8', {".XXX.", "X...X", "X...X", ".XXX.", "X...X", "X...X", ".XXX."}},
         {'9', {".XXX.", "X...X", "X...X", ".XXXX", "....X", "....X", ".XXX."}},
+        {'U', {"X...X", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."}},
+        {'H', {"X...X", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"}},
+        {'N', {"X...X", "XX..X", "X.X.X", "X.X.X", "X..XX", "X...X", "X...X"}},
     };
     return letters;
 }

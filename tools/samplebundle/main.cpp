@@ -647,7 +647,8 @@ Files battleAssets(const fs::path& source) {
                                    {"fight_bar_hp", Rectangle(64, 96, 64, 8)},
                                    {"fight_bar_anger", Rectangle(128, 96, 64, 8)},
                                    {"fight_btn", Rectangle(192, 96, 48, 48)},
-                                   {"fight_head", Rectangle(0, 104, 64, 64)}};
+                                   {"fight_head", Rectangle(0, 104, 64, 64)},
+                                   {"bn_sd", Rectangle(184, 32, 64, 32)}};
     BitmapData atlas(256, 384, true, 0x00000000);
     for (int i = 0; i < 3; ++i) verticalGradient(atlas, regions[i].rect, 0xFFC8A040, 0xFF6A4818);
     for (int i = 3; i < 6; ++i) verticalGradient(atlas, regions[i].rect, 0xFFC8A040, 0xFF6A4818);
@@ -666,6 +667,14 @@ Files battleAssets(const fs::path& source) {
     verticalGradient(atlas, regions[14].rect, 0xFF5A3A78, 0xFF24143A);
     frame(atlas, regions[14].rect, 0xFFE0B050);
     frame(atlas, regions[15].rect, 0xFFE0B050);
+    // The automatic-mode button: "AUTO" while off (a tap turns it on), "HAND" while on.
+    verticalGradient(atlas, regions[16].rect, 0xFF90D0F0, 0xFF306890);
+    frame(atlas, regions[16].rect, 0xFF10304A);
+    for (const auto& [index, word] : {std::pair{8, "AUTO"}, std::pair{16, "HAND"}}) {
+        const Rectangle& button = regions[index].rect;
+        blockText(atlas, word, static_cast<int>(button.x) + 8, static_cast<int>(button.y) + 9, 2, 0xFFFFF8E0,
+                  0xFF301808);
+    }
     frame(atlas, Rectangle(1, 105, 62, 62), 0xFF8A6020);
     // Damage digits and the minus sign, 12 x 18 each, drawn in block letters.
     const char* digits = "0123456789";

@@ -1,8 +1,14 @@
 // Dungeon selection's stops: the main window's dungeon button opens the
 // chapters, a chapter its area's flags, a flag the dungeon's information (or
-// the key maze's page), whose start button plays the dungeon.
+// the key maze's page), whose start button plays the dungeon (or starts it and
+// leaves it mid-way).
 #include "features/copy/visits/CopyStops.h"
 
+#include <memory>
+
+#include "platform/runtime/events/RuntimeEvents.h"  // before the scene view, which names it
+#include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
 #include "battle/Module/Copy/Entry/model/AreaVo.h"
 #include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "display/core/Engine.h"
@@ -36,6 +42,18 @@ constexpr int32_t kDungeonButton = 2;
 DisplayObject* stageRoot() {
     auto* engine = engine::core::Engine::current();
     return engine && engine->stage() ? engine->stage().get() : nullptr;
+}
+
+constexpr const char* kReturn = "_btnReturn";
+
+struct LeaveState {
+    tour::HeadlessTap tap;
+    bool left = false;
+};
+
+bool sceneShown() {
+    using GameBase::MinorFight::view::MinorScene;
+    return MinorScene::hasInstance() && MinorScene::getInstance()->isPop();
 }
 
 DisplayObject* chapterRow(DisplayObject* root, int32_t area) {
@@ -88,6 +106,36 @@ void addTourStops() {
                          return pageShown(PopKey::COPY_YS_INFO) &&
                                 HeadlessTap::findNamed(stageRoot(), Module::Copy::view::YSCopyInfoView::BATTLE);
                      }});
+    // The dungeon is started and left mid-way with the scene's return button;
+    // the information page it was started from shows again.
+    auto leave = std::make_shared<LeaveState>();
+    VisitStops::add({.name = "copyleave",
+                     .via = "copyinfo",
+                     .button =
+                         [leave](DisplayObject& root) {
+                             DisplayObject* start =
+                                 HeadlessTap::findNamed(&root, Module::Copy::view::CopyInfoView::START);
+                             if (start) *leave = LeaveState();
+                             return start;
+                         },
+                     .reached =
+                         [leave] {
+                             return leave->left && !sceneShown() && pageShown(PopKey::COPY_INFO) &&
+                                    HeadlessTap::findNamed(stageRoot(), Module::Copy::view::CopyInfoView::START);
+                         },
+                     .whileWaiting =
+                         [leave](engine::core::Engine& engine) {
+                             using GameBase::MinorFight::view::MinorViewEventCenter;
+                             // Left while a battle of the walk is under way.
+                             if (leave->left || !sceneShown() || !MinorViewEventCenter::hasInstance() ||
+                                 !MinorViewEventCenter::getInstance()->inBattle())
+                                 return;
+                             auto scene = GameBase::MinorFight::view::MinorScene::getInstance();
+                             if (leave->tap.tapWhenSettled(engine, HeadlessTap::findNamed(scene.get(), kReturn)))
+                                 leave->left = true;
+                         },
+                     .maxFrames = 1800,
+                     .duringBattle = true});
 }
 
 }  // namespace Module::Copy::visits

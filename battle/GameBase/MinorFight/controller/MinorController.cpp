@@ -162,6 +162,8 @@ void MinorController::stepHandler(const std::shared_ptr<mf::SCMD20000>& msg) {
     const bool fresh = !msg->a_attenders.empty();
     // A walk with its party while another runs is not ours to play.
     if (_stepStatus != FREE && fresh) return;
+    if (mLeft && !fresh) return;
+    mLeft = false;
     _stepStatus = STEP;
     clearBattleMsgDic();
     for (const auto& event : msg->c_events)
@@ -229,6 +231,8 @@ void MinorController::startFight(int32_t id) {
 
 void MinorController::StartHandBattle(const std::shared_ptr<mf::SCMD2100>& msg) {
     if (model::wireInt(msg->i_type) != StepStauts::BATTLE_TYPE_HAND) return;
+    // A turn of a hand battle the player left.
+    if (mLeft) return;
     playBattle(msg);
 }
 
@@ -253,6 +257,8 @@ void MinorController::leaveBrokenRun(const std::string& why) {
 }
 
 void MinorController::setCmd(const std::vector<std::shared_ptr<mf::CCMD2101Info>>& list) {
+    // The hand battle was left: its choices go nowhere.
+    if (mLeft) return;
     auto message = std::make_shared<mf::CCMD2101>();
     message->a_fight_id = _FightID;
     message->b_list.clear();

@@ -118,6 +118,11 @@ public:
     // ---- entry and exit (MinorControllerScene.cpp) ----
     void switchScene(int32_t id);
     void exitScene();
+    // The player leaves the scene (its return button): unlike exitScene during a
+    // walk, the run ends here. A hidden walk would wait for ever on a hand
+    // battle's choices and keep the next run out; the left run's late answers
+    // (battle records, continuations) play nothing.
+    void leaveRun();
     void PreLoadRes();
     std::vector<std::string> GetFixedPreLoadResList();
     std::vector<std::string> GetRoleAndMonUnitResList() const;
@@ -205,6 +210,8 @@ private:
     std::shared_ptr<event::MinorDispatcher> _dispatcher;
     std::shared_ptr<WindowMgr::view::PopContainer> _hideView;
     uint32_t mResultTimer = 0;
+    // A run was left: its hand turns and continuations are dropped until a walk with its party comes.
+    bool mLeft = false;
     // The serial of the preload under way: a report of an older one is ignored.
     uint64_t mPreloadSerial = 0;
 

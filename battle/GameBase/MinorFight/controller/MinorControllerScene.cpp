@@ -260,6 +260,15 @@ void MinorController::initRole() {
     scene->addUnit(0, UnitType::ROLE, figure, start);
 }
 
+void MinorController::leaveRun() {
+    cancelResultTimer();
+    mRestart.cancel();
+    battleId = 0;
+    mLeft = true;
+    _stepStatus = FREE;
+    exitScene();
+}
+
 void MinorController::exitScene() {
     const bool hasScene = MinorScene::hasInstance();
     if (_stepStatus == STEP) {

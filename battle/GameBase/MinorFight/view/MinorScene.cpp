@@ -316,7 +316,7 @@ void MinorScene::_bmExReportSlideTouchHandler() {
     panel->setY(REPORT_BOTTOM - panel->height());
 }
 
-void MinorScene::_btnReturnTouchHandler() { controller::MinorController::getInstance()->exitScene(); }
+void MinorScene::_btnReturnTouchHandler() { controller::MinorController::getInstance()->leaveRun(); }
 
 void MinorScene::initMercBlood(const std::vector<std::shared_ptr<model::BattleCondition>>& conditions) {
     _mercItemDic.clear();

@@ -142,6 +142,30 @@ TEST_F(AssetQueue, BatchesShareFilesAndReportTheirOwnShare) {
     EXPECT_FALSE(store().isQueueBusy());
 }
 
+TEST_F(AssetQueue, ABatchThatEndedWithoutItsLoadQueueDoesNotSwallowTheNext) {
+    bundle.write("Assets/fx/a.png", pngOf(2, 2));
+    bundle.write("Assets/fx/b.png", pngOf(2, 2));
+    bundle.write("Assets/fx/c.png", pngOf(2, 2));
+    store().enqueue("Assets/fx/a.png");
+    store().loadQueue();
+    ASSERT_TRUE(settle());
+
+    std::vector<double> other, held, next;
+    track(store().enqueue("Assets/fx/b.png"), other);
+    store().loadQueue();
+    // Only a held file: done at once, so its caller never starts the queue; the
+    // other batch's file then completes and the ended batch leaves the list.
+    track(store().enqueue("Assets/fx/a.png"), held);
+    EXPECT_EQ(held, std::vector<double>{1});
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(other, std::vector<double>{1});
+
+    track(store().enqueue("Assets/fx/c.png"), next);
+    store().loadQueue();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(next, std::vector<double>{1});
+}
+
 TEST_F(AssetQueue, AFailedFileEndsItsBatchesAndTheQueueGoesOn) {
     bundle.write("Assets/fx/gone.xml", kRingXml);  // its image is missing
     bundle.write("Assets/fx/odd.xml", "<odd/>");

@@ -216,7 +216,8 @@ void ModuleLoadQueue::startTextures(const std::shared_ptr<Active>& active) {
         if (a->batch.onArrived) queueGuarded("batch callback", [&] { a->batch.onArrived(counted); });
         finish(a);
     }));
-    if (!active->ended) store->loadQueue();
+    // Also after a batch that ended inside the call: the store's open request is closed.
+    store->loadQueue();
 }
 
 void ModuleLoadQueue::onDelivered(const std::shared_ptr<Active>& active, const std::string& path,

@@ -180,6 +180,21 @@ TEST_F(ModuleLoadQueueTest, AFailedPictureNeverHoldsUpTheWindowsBehindIt) {
     }
 }
 
+TEST_F(ModuleLoadQueueTest, ABatchOfHeldFilesLeavesTheStoreReadyForTheNextBatch) {
+    store().enqueue("Assets/fx/a.png");
+    store().loadQueue();
+    ASSERT_TRUE(settle());
+    // Another caller's file is still loading when the held batch ends inside its call.
+    store().enqueue("Assets/fx/b.png");
+    store().loadQueue();
+    ModuleLoadQueue::enqueue(textures("held", {"Assets/fx/a.png"}));
+    EXPECT_EQ(arrived, std::vector<std::string>{"held"});
+    ASSERT_TRUE(settle());
+    ModuleLoadQueue::enqueue(textures("next", {"Assets/fx/c.png"}));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(arrived, (std::vector<std::string>{"held", "next"}));
+}
+
 TEST_F(ModuleLoadQueueTest, AChainOfHeldBatchesRunsInALoop) {
     store().enqueue("Assets/fx/a.png");
     store().loadQueue();
