@@ -129,6 +129,8 @@ public:
     // Drops every asset of the engine manager; the store's own tables stay.
     void purge();
     void dispose();
+    // Lets files whose load failed be read again (new files arrived).
+    void forgetFailedLoads() { mFailedPaths.clear(); }
 
     // --- release and disposal ---
     // One reference less per name (texts, arrays of them at any depth; other values
@@ -224,6 +226,9 @@ protected:
     std::vector<std::shared_ptr<runtime::XML>> mXmls;
     std::optional<Load> mLoad;
     uint64_t mLoadSerial = 0;
+    // Paths whose load failed: not read again in this run, so a missing file
+    // asked for at every use costs one read and one log line.
+    std::unordered_set<std::string> mFailedPaths;
 
 private:
     void resume(const std::shared_ptr<Chain>& chain);
