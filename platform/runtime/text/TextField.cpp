@@ -221,6 +221,7 @@ void TextField::changedByInput() {
 }
 
 void TextField::invalidate() {
+    drawChanged();
     mLayoutValid = false;
     applyAutoSize();
 }
@@ -244,6 +245,7 @@ void TextField::setTextFormat(const TextFormat& f, int32_t, int32_t) {
 }
 
 void TextField::setTextColor(uint32_t c) {
+    drawChanged();
     mFormat.color = c;
     mDefaultFormat.color = c;
 }
