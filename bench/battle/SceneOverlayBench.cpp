@@ -82,7 +82,10 @@ std::string part(const char* type, const std::string& name, double x, double y, 
 
 class OverlayBundle : public benchsupport::AppFolder {
 public:
-    OverlayBundle() : AppFolder("velmora_overlay_bench") {
+    // `sceneEffects`: also the battle's own fog and result movies (a whole battle
+    // plays them; with them, a world ended right after its start keeps the next
+    // one's skin from loading).
+    explicit OverlayBundle(bool sceneEffects) : AppFolder("velmora_overlay_bench") {
         const std::string xml = Config::ConfigManager::CONFIG_DATA_PATH;
         const std::string bin = Config::ConfigManager::CONFIG_BIN_PATH;
         write(xml + "sys.xml", "<sys><item id=\"30\" value=\"[1001]\"/></sys>");
@@ -145,6 +148,7 @@ public:
         for (const std::string& movie : {std::string(MinorScene::FIGHT_EFFECT_DIR) + "5",
                                         std::string("Assets/Effects/Battle/common/old/win0"),
                                         std::string("Assets/Effects/Battle/common/old/fog")}) {
+            if (!sceneEffects && movie.find("/old/") != std::string::npos) continue;
             auto atf = testsupport::atfBytes(5, 5, 1);
             write(movie + ".atf", std::string(atf->data().begin(), atf->data().end()));
             write(movie + ".xml",
@@ -168,7 +172,7 @@ struct BattleWorld {
     runtime::Event enterFrame{runtime::Event::ENTER_FRAME};
     runtime::TraceHandler previousTrace;
 
-    BattleWorld() {
+    explicit BattleWorld(bool sceneEffects = false) : files(sceneEffects) {
         previousTrace = runtime::setTraceHandler([](const std::string&) {});
         Config::LanguageConfig::_langCfgDic.reset();
         engine = benchsupport::startRecordingEngine(nativeStage, stage3D, &recorder);
@@ -269,7 +273,7 @@ void BM_PlaybackBattle(benchmark::State& state) {
     namespace mf = Socket::minorFightCmd;
     using GameBase::MinorFight::view::MinorViewEventCenter;
     using GameBase::MinorFight::event::MinorDispatcher;
-    BattleWorld world;
+    BattleWorld world(true);
     if (!world.scene) return state.SkipWithError("no scene");
     // 1: the text table and the skill's effect movie are missing.
     if (state.range(0) == 1) {

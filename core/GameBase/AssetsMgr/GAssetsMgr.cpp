@@ -545,7 +545,7 @@ void GAssetsMgr::loadRawAsset(const EnqueueNorm::Item& item, const std::shared_p
     if (mFailedPaths.count(item.asset)) {
         _currentLoadPath = item.asset;
         mLoad = std::move(load);
-        failLoad(serial, "failed before");
+        failLoad(serial, "cannot be read", true);
         return;
     }
     load.callback = FileLoader::Callback(mSubs.bind(
@@ -560,7 +560,7 @@ void GAssetsMgr::loadRawAsset(const EnqueueNorm::Item& item, const std::shared_p
     try {
         loader->load(item.asset, callback, GameBase::LoadMgr::Loadlevel::MID, kind == FileKind::Image);
     } catch (const std::exception& e) {
-        failLoad(serial, e.what());
+        failLoad(serial, e.what(), true);
     }
 }
 
@@ -639,13 +639,13 @@ void GAssetsMgr::onLoadError(uint64_t serial, runtime::Event* e) {
     auto* event = dynamic_cast<common::Events::ParamEvent*>(e);
     if (!event || !mLoad || mLoad->serial != serial) return;
     if (GameBase::VersionMgr::GetPath::relativelyPath(event->data().toString()) != mLoad->url) return;
-    failLoad(serial, "cannot be read");
+    failLoad(serial, "cannot be read", true);
 }
 
-void GAssetsMgr::failLoad(uint64_t serial, const std::string& reason) {
+void GAssetsMgr::failLoad(uint64_t serial, const std::string& reason, bool unreadable) {
     if (!mLoad || mLoad->serial != serial) return;
     std::string url = mLoad->url;
-    if (mFailedPaths.insert(url).second) SLOG::ERROR("[GAssetsMgr] " + url + ": " + reason);
+    if (!unreadable || mFailedPaths.insert(url).second) SLOG::ERROR("[GAssetsMgr] " + url + ": " + reason);
     // Already forgotten when another listener of the same failure called unFinishLoad.
     bool current = _currentLoadPath == url;
     Load load = endLoad();
