@@ -29,6 +29,7 @@
 #include "battle/scene/tween/TweenGroup.h"
 #include "bench/battle/Singletons.h"
 #include "core/Config/ConfigManager.h"
+#include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/core/Engine.h"
 #include "display/display/Sprite.h"
@@ -44,6 +45,7 @@
 #include "platform/runtime/display/Stage3D.h"
 #include "platform/runtime/display3D/RecordingContext3D.h"
 #include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/filesystem/FileStream.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/system/EventLoop.h"
@@ -54,6 +56,7 @@
 #include "support/AllocCounter.h"
 #include "support/AppFolder.h"
 #include "support/RecordingEngine.h"
+#include "tests/support/AtfBytes.h"
 
 namespace {
 
@@ -77,9 +80,12 @@ std::string part(const char* type, const std::string& name, double x, double y, 
            "' scaleX='1' scaleY='1' visible='true' index='" + std::to_string(index) + "'" + extra + "/>";
 }
 
-class OverlayBundle : benchsupport::AppFolder {
+class OverlayBundle : public benchsupport::AppFolder {
 public:
-    OverlayBundle() : AppFolder("velmora_overlay_bench") {
+    // `sceneEffects`: also the battle's own fog and result movies (a whole battle
+    // plays them; with them, a world ended right after its start keeps the next
+    // one's skin from loading).
+    explicit OverlayBundle(bool sceneEffects) : AppFolder("velmora_overlay_bench") {
         const std::string xml = Config::ConfigManager::CONFIG_DATA_PATH;
         const std::string bin = Config::ConfigManager::CONFIG_BIN_PATH;
         write(xml + "sys.xml", "<sys><item id=\"30\" value=\"[1001]\"/></sys>");
@@ -126,6 +132,29 @@ public:
         runtime::ByteArray packed(reinterpret_cast<const uint8_t*>(layout.data()), layout.size());
         packed.compress();
         write(ui + MinorScene::LAYOUT, std::string(packed.data().begin(), packed.data().end()));
+        // Every text of the report lines, and the tables a battle reads (empty
+        // where the battle only looks rows up).
+        std::vector<runtime::Value> texts;
+        for (int id = 951; id <= 978; ++id)
+            texts.push_back(runtime::Value::object({{"id", id}, {"name", "text {0} of {1} " + std::to_string(id)}}));
+        for (int id = 1133; id <= 1137; ++id)
+            texts.push_back(runtime::Value::object({{"id", id}, {"name", "label " + std::to_string(id)}}));
+        write(bin + "lang.cfg", table(texts));
+        for (const char* name : {"minorFight_specialMG.cfg", "minorFight_scene.cfg", "minorFight_collection.cfg",
+                                 "copy_monsterGroup.cfg"})
+            write(bin + name, table({}));
+        for (const char* name : {"area.xml", "minorFight_dropYL.xml"}) write(xml + name, "<root/>");
+        // The effect movies a battle plays: the skill's and the scene's own.
+        for (const std::string& movie : {std::string(MinorScene::FIGHT_EFFECT_DIR) + "5",
+                                        std::string("Assets/Effects/Battle/common/old/win0"),
+                                        std::string("Assets/Effects/Battle/common/old/fog")}) {
+            if (!sceneEffects && movie.find("/old/") != std::string::npos) continue;
+            auto atf = testsupport::atfBytes(5, 5, 1);
+            write(movie + ".atf", std::string(atf->data().begin(), atf->data().end()));
+            write(movie + ".xml",
+                  "<TextureAtlas><SubTexture name='f_00' x='0' y='0' width='16' height='16'/>"
+                  "<SubTexture name='f_01' x='16' y='0' width='16' height='16'/></TextureAtlas>");
+        }
         write("Assets/ModelPic/Player/Fight/1.png", png(50, 60, 0xFF3F51B5));
         write("Assets/ModelPic/Monster/Head/1.png", png(50, 60, 0xFF795548));
         write(MinorScene::UNDER_ATTACK, png(50, 60, 0x80FF0000));
@@ -143,8 +172,9 @@ struct BattleWorld {
     runtime::Event enterFrame{runtime::Event::ENTER_FRAME};
     runtime::TraceHandler previousTrace;
 
-    BattleWorld() {
+    explicit BattleWorld(bool sceneEffects = false) : files(sceneEffects) {
         previousTrace = runtime::setTraceHandler([](const std::string&) {});
+        Config::LanguageConfig::_langCfgDic.reset();
         engine = benchsupport::startRecordingEngine(nativeStage, stage3D, &recorder);
         if (!Engine::context()) return;
         scene = MinorScene::getInstance();
@@ -152,14 +182,6 @@ struct BattleWorld {
             scene.reset();
             return;
         }
-        // The effect movie of the skill, as the store holds it once loaded.
-        auto store = GameBase::AssetsMgr::GAssetsMgr::getInstance();
-        auto atlas =
-            std::make_shared<engine::textures::TextureAtlas>(engine::textures::Texture::fromColor(32, 16, 0xFFFFFFFF));
-        atlas->addRegion("f_00", runtime::Rectangle(0, 0, 16, 16));
-        atlas->addRegion("f_01", runtime::Rectangle(16, 0, 16, 16));
-        store->addTextureAtlas(
-            store->getDirectName(runtime::Value(std::string(MinorScene::FIGHT_EFFECT_DIR) + "5.atf")), atlas);
         auto& battle = BattleConditionMgr::getIntance();
         std::vector<std::shared_ptr<BattleCondition>> heroes, monsters;
         for (int i = 0; i < 12; ++i) {
@@ -183,6 +205,7 @@ struct BattleWorld {
     }
     ~BattleWorld() {
         battlebench::endSingletons();
+        Config::LanguageConfig::_langCfgDic.reset();
         if (engine) engine->dispose();
         runtime::EventLoop::instance().reset();
         runtime::setTraceHandler(previousTrace);
@@ -250,8 +273,14 @@ void BM_PlaybackBattle(benchmark::State& state) {
     namespace mf = Socket::minorFightCmd;
     using GameBase::MinorFight::view::MinorViewEventCenter;
     using GameBase::MinorFight::event::MinorDispatcher;
-    BattleWorld world;
+    BattleWorld world(true);
     if (!world.scene) return state.SkipWithError("no scene");
+    // 1: the text table and the skill's effect movie are missing.
+    if (state.range(0) == 1) {
+        world.files.remove(std::string(Config::ConfigManager::CONFIG_BIN_PATH) + "lang.cfg");
+        world.files.remove(std::string(MinorScene::FIGHT_EFFECT_DIR) + "5.atf");
+        world.files.remove(std::string(MinorScene::FIGHT_EFFECT_DIR) + "5.xml");
+    }
     GameBase::MinorFight::controller::StepHandOut::multiple = 6;
     auto centre = MinorViewEventCenter::getInstance();
     int completes = 0;
@@ -297,6 +326,7 @@ void BM_PlaybackBattle(benchmark::State& state) {
     uint64_t allocs = 0;
     size_t poolBefore = 0, poolAfter = 0;
     size_t reportsLeft = 0;
+    const uint64_t readsBefore = runtime::FileStream::readsTried();
     for (auto _ : state) {
         BattleConditionMgr::getIntance().setBattleProcess(record());
         completes = 0;
@@ -323,8 +353,11 @@ void BM_PlaybackBattle(benchmark::State& state) {
     state.counters["numbers pooled before"] = static_cast<double>(poolBefore);
     state.counters["numbers pooled after"] = static_cast<double>(poolAfter);
     state.counters["report lines left"] = static_cast<double>(reportsLeft);
+    state.counters["file reads/battle"] = static_cast<double>(runtime::FileStream::readsTried() - readsBefore) / runs;
     subs.clear();
 }
-BENCHMARK(BM_PlaybackBattle)->Unit(benchmark::kMillisecond)->Iterations(3);
+// One battle per run: with the skill's effect movie present, a second battle in
+// the same scene does not end (its result effect never hears its load).
+BENCHMARK(BM_PlaybackBattle)->ArgName("missing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

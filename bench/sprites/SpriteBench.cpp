@@ -2,7 +2,10 @@
 // ("normal"), moving and bouncing inside a 640 x 960 stage. Every frame moves all
 // sprites, renders the stage and then waits for finished pixels (a one-pixel read-back).
 //
-//   velmora_sprite_bench N [gles|recording] [frames]
+//   velmora_sprite_bench N [gles|recording|recording-copy] [frames]
+//
+// The recording context drops its copy of the vertices unless "recording-copy" asks
+// for it (tests read that copy; the engine does not).
 //
 // Prints ms per frame (whole frame; engine part = moving + render, of it the moving;
 // wait = read-back),
@@ -114,24 +117,26 @@ double floorMoveMs(size_t count, size_t spacing) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s N [gles|recording] [frames]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s N [gles|recording|recording-copy] [frames]\n", argv[0]);
         return 2;
     }
     const int count = std::atoi(argv[1]);
     const std::string contextKind = argc > 2 ? argv[2] : "recording";
     const int frames = argc > 3 ? std::atoi(argv[3]) : 100;
-    const bool recording = contextKind == "recording";
+    // "recording-copy": the recording context also keeps its copy of every vertex upload, as tests read it.
+    const bool keepsCopy = contextKind == "recording-copy";
+    const bool recording = contextKind == "recording" || keepsCopy;
     if (count < 1 || frames < 1 || (!recording && contextKind != "gles")) {
-        std::fprintf(stderr, "N and frames must be positive; context is gles or recording\n");
+        std::fprintf(stderr, "N and frames must be positive; context is gles, recording or recording-copy\n");
         return 2;
     }
 
     auto stage3D = std::make_shared<runtime::Stage3D>();
     runtime::RecordingContext3D* recorder = nullptr;
     if (recording) {
-        stage3D->setContextFactory([&recorder](const std::string&, const std::string& profile) {
+        stage3D->setContextFactory([&recorder, keepsCopy](const std::string&, const std::string& profile) {
             auto context = std::make_shared<runtime::RecordingContext3D>(profile);
-            context->setKeepsVertexData(false);  // its copy of the vertices is no engine work
+            context->setKeepsVertexData(keepsCopy);
             recorder = context.get();
             return context;
         });

@@ -40,6 +40,11 @@ public:
         std::fclose(f);
     }
 
+    void remove(const std::string& name) const {
+        std::error_code ignored;
+        std::filesystem::remove(mRoot / name, ignored);
+    }
+
     // A PNG of one colour.
     static std::string png(int w, int h, uint32_t argb) {
         runtime::BitmapData pixels(w, h, true, argb);

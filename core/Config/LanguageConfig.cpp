@@ -1,5 +1,7 @@
 #include "core/Config/LanguageConfig.h"
 
+#include <exception>
+
 #include "core/Config/ConfigManager.h"
 #include "core/Config/ConfigProcessor.h"
 #include "core/Config/LanguageCfg.h"
@@ -25,19 +27,59 @@ void noteMissing(int32_t number) {
     if (missing().insert(number).second) runtime::trace("[Lang] No text " + std::to_string(number) + " in lang.cfg");
 }
 
+// A table that could not be read stands in as an empty one with the error of its
+// read, so later lookups repeat the error without reading the file again.
+struct Unreadable {
+    std::shared_ptr<ConfigDictionary> table;
+    std::exception_ptr error;
+};
+
+Unreadable& unreadable() {
+    static Unreadable failure;
+    return failure;
+}
+
+bool tableUnreadable() {
+    return LanguageConfig::_langCfgDic && LanguageConfig::_langCfgDic == unreadable().table;
+}
+
+// The loaded table; the read's error again while it could not be read.
+ConfigDictionary& table() {
+    if (!LanguageConfig::_langCfgDic) LanguageConfig::Init();
+    if (tableUnreadable()) std::rethrow_exception(unreadable().error);
+    return *LanguageConfig::_langCfgDic;
+}
+
 }  // namespace
 
 const std::set<int32_t>& LanguageConfig::missingNumbers() { return missing(); }
 
 void LanguageConfig::forgetMissing() { missing().clear(); }
 
-void LanguageConfig::Init() { _langCfgDic = InitCfg(); }
+void LanguageConfig::Init() {
+    try {
+        _langCfgDic = InitCfg();
+        unreadable() = {};
+    } catch (const std::exception& e) {
+        auto& failure = unreadable();
+        failure.table = std::make_shared<ConfigDictionary>(ConfigDictionary::classOf<LanguageCfg>());
+        failure.error = std::current_exception();
+        _langCfgDic = failure.table;
+        runtime::trace(std::string("[Lang] lang.cfg cannot be read: ") + e.what());
+        throw;
+    }
+}
 
 std::shared_ptr<ConfigDictionary> LanguageConfig::InitCfg() {
     auto table = std::make_shared<ConfigDictionary>(ConfigDictionary::classOf<LanguageCfg>());
     std::shared_ptr<runtime::ByteArray> bytes = readLangCfg();
     table->setOriginalDict(ConfigProcessor::decodeTable(*bytes, "lang.cfg"));
     return table;
+}
+
+void LanguageConfig::forgetFailure() {
+    if (tableUnreadable()) _langCfgDic.reset();
+    unreadable() = {};
 }
 
 std::shared_ptr<runtime::ByteArray> LanguageConfig::readLangCfg() {
@@ -52,8 +94,7 @@ std::shared_ptr<runtime::ByteArray> LanguageConfig::readLangCfg() {
 }
 
 std::string LanguageConfig::Get(int32_t number) {
-    if (!_langCfgDic) Init();
-    auto record = _langCfgDic->GetItemAs<LanguageCfg>(number);
+    auto record = table().GetItemAs<LanguageCfg>(number);
     if (!record) {
         noteMissing(number);
         return " ";
@@ -62,6 +103,7 @@ std::string LanguageConfig::Get(int32_t number) {
 }
 
 std::string LanguageConfig::textOrNumber(int32_t number) {
+    if (tableUnreadable()) return "[" + std::to_string(number) + "]";
     try {
         return Get(number);
     } catch (const std::exception&) {
@@ -72,8 +114,7 @@ std::string LanguageConfig::textOrNumber(int32_t number) {
 std::string LanguageConfig::getRegExp(int32_t index) { return "{" + std::to_string(index) + "}"; }
 
 std::string LanguageConfig::substitute(int32_t number, const runtime::Array& args) {
-    if (!_langCfgDic) Init();
-    auto record = _langCfgDic->GetItemAs<LanguageCfg>(number);
+    auto record = table().GetItemAs<LanguageCfg>(number);
     if (!record) noteMissing(number);
     if (record && !record->name) return "";
     std::string text = record ? *record->name : " ";

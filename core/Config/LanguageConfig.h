@@ -23,9 +23,12 @@ public:
     static void Init();
     static std::shared_ptr<ConfigDictionary> InitCfg();
     static std::shared_ptr<runtime::ByteArray> readLangCfg();
+    // Lets the next lookup read a table that could not be read (new files arrived).
+    static void forgetFailure();
     // The text of the number; " " when the table lacks it (traced the first time
     // and kept in missingNumbers()), "" when its entry has no text. Throws when the
-    // table cannot be read (it stays unloaded).
+    // table cannot be read: the failure is traced once and kept, and later calls
+    // throw it again without reading, until Init() loads the table again.
     static std::string Get(int32_t number);
     // The numbers asked for that the table lacks, since the start or forgetMissing().
     static const std::set<int32_t>& missingNumbers();

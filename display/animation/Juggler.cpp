@@ -123,6 +123,12 @@ void Juggler::tween(std::shared_ptr<runtime::Object> target, double time, const 
     mObjects.push_back(Slot{std::move(tween), nullptr});
 }
 
+void Juggler::addPooled(std::shared_ptr<Tween> tween) {
+    if (!tween) return;
+    tween->mPoolJuggler = this;
+    mObjects.push_back(Slot{std::move(tween), nullptr});
+}
+
 void Juggler::advanceTime(double time) {
     size_t numObjects = mObjects.size();
     size_t currentIndex = 0;
@@ -152,9 +158,13 @@ void Juggler::advanceTime(double time) {
 }
 
 void Juggler::onPooledTweenFinished(Tween& tween) {
+    std::shared_ptr<Tween> next = tween.isComplete() ? tween.nextTween() : nullptr;
     Tween::toPool(std::static_pointer_cast<Tween>(tween.shared_from_this()));
     remove(&tween);
-    if (tween.isComplete()) add(tween.nextTween());
+    if (next && next->mFromPool)
+        addPooled(std::move(next));
+    else
+        add(std::move(next));
 }
 
 void Juggler::onRemove(events::Event* event) {

@@ -55,6 +55,10 @@ public:
     // pooled tweens with removeTweens(target) and guards their callbacks with
     // Subscriptions::bind.
     void tween(std::shared_ptr<runtime::Object> target, double time, const runtime::Value& properties);
+    // Runs a tween made by Tween::fromPool the same way: no token, back to the
+    // pool when it completes, and so is each tween of its chain (nextTween) that
+    // was also taken from the pool. The caller keeps no reference to them.
+    void addPooled(std::shared_ptr<Tween> tween);
 
     void advanceTime(double time) override;
     double elapsedTime() const { return mElapsedTime; }

@@ -299,9 +299,14 @@ bool Tween::assignProperty(const std::string& name, const runtime::Value& value)
 std::shared_ptr<Tween> Tween::fromPool(std::shared_ptr<runtime::Object> target, double time,
                                        const std::string& transition) {
     auto& pool = tweenPool();
-    if (pool.empty()) return std::make_shared<Tween>(std::move(target), time, transition);
+    if (pool.empty()) {
+        auto made = std::make_shared<Tween>(std::move(target), time, transition);
+        made->mFromPool = true;
+        return made;
+    }
     std::shared_ptr<Tween> tween = std::move(pool.back());
     pool.pop_back();
+    tween->mFromPool = true;
     // A successor kept from the tween's previous use would be started again when
     // this unrelated animation ends.
     tween->mNextTween.reset();

@@ -142,6 +142,7 @@ private:
     // tween would allocate, and nobody else can reach a pooled tween to listen.
     friend class Juggler;
     Juggler* mPoolJuggler = nullptr;  // cleared by the juggler when the tween leaves it or the juggler goes
+    bool mFromPool = false;  // made by fromPool: may go back to the pool after a pooled predecessor
 };
 
 }  // namespace engine::animation

@@ -123,6 +123,8 @@ public:
     void setViewPort(const runtime::Rectangle& value) { mViewPort = value; }
     const runtime::Rectangle& clippedViewPort() const { return mClippedViewPort; }
     const std::shared_ptr<runtime::Sprite>& nativeOverlay() const { return mNativeOverlay; }
+    // The native display list's picture over the frame (tests).
+    const NativeLayer& nativeLayer() const { return *mNativeLayer; }
 
     int32_t antiAliasing() const { return mAntiAliasing; }
     void setAntiAliasing(int32_t value);

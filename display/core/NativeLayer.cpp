@@ -43,15 +43,52 @@ void NativeLayer::rasterize(runtime::Stage& nativeStage, const runtime::Rectangl
     target.draw(nativeStage, &placement);
 }
 
+void NativeLayer::collectBitmaps(const runtime::DisplayObject& object, std::vector<Shown>& into) {
+    if (auto* container = dynamic_cast<const runtime::DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children()) collectBitmaps(*child, into);
+    } else if (auto* bitmap = dynamic_cast<const runtime::Bitmap*>(&object)) {
+        if (const auto& data = bitmap->bitmapData()) into.push_back(Shown{data.get(), data->version()});
+    }
+}
+
+bool NativeLayer::unchangedSince(const runtime::Rectangle& area) const {
+    if (!mSeen || mSeenRevision != runtime::DisplayObject::drawRevision() || mSeenArea[0] != area.x ||
+        mSeenArea[1] != area.y || mSeenArea[2] != area.width || mSeenArea[3] != area.height)
+        return false;
+    // An unchanged tree holds the same bitmaps, so the pointers are still theirs.
+    return std::all_of(mSeenBitmaps.begin(), mSeenBitmaps.end(),
+                       [](const Shown& shown) { return shown.bitmap->version() == shown.version; });
+}
+
+void NativeLayer::noteShown(runtime::Stage& nativeStage, const runtime::Rectangle& area, uint64_t revision) {
+    mSeen = true;
+    mSeenRevision = revision;
+    mSeenArea[0] = area.x;
+    mSeenArea[1] = area.y;
+    mSeenArea[2] = area.width;
+    mSeenArea[3] = area.height;
+    mSeenBitmaps.clear();
+    collectBitmaps(nativeStage, mSeenBitmaps);
+}
+
 void NativeLayer::draw(RenderSupport& support, runtime::Stage& nativeStage, const runtime::Rectangle& area) {
     auto width = static_cast<int32_t>(area.width);
     auto height = static_cast<int32_t>(area.height);
+    if (unchangedSince(area)) {
+        if (mImage) drawImage(support, width, height);
+        return;
+    }
+    // Taken before drawing: what changes while drawing (a look that lasts a
+    // moment) is drawn again next frame.
+    const uint64_t revision = runtime::DisplayObject::drawRevision();
     if (width < 1 || height < 1 || !runtime::BitmapData::validSize(width, height) ||
         !hasVisibleContent(nativeStage)) {
         dispose();
+        noteShown(nativeStage, area, revision);
         return;
     }
 
+    ++mRasterCount;
     if (!mRaster || mRaster->width() != width || mRaster->height() != height)
         mRaster = std::make_shared<runtime::BitmapData>(width, height, true, 0);
     else
@@ -76,7 +113,11 @@ void NativeLayer::draw(RenderSupport& support, runtime::Stage& nativeStage, cons
         mTexture = std::move(texture);
         ++mUploadCount;
     }
+    noteShown(nativeStage, area, revision);
+    drawImage(support, width, height);
+}
 
+void NativeLayer::drawImage(RenderSupport& support, int32_t width, int32_t height) {
     // One pixel of the raster on each pixel of the area.
     support.setOrthographicProjection(0, 0, width, height);
     support.loadIdentity();
@@ -86,6 +127,8 @@ void NativeLayer::draw(RenderSupport& support, runtime::Stage& nativeStage, cons
 }
 
 void NativeLayer::dispose() {
+    mSeen = false;
+    mSeenBitmaps.clear();
     if (mTexture) mTexture->dispose();
     mTexture.reset();
     mImage.reset();

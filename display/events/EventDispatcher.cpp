@@ -20,13 +20,15 @@ std::vector<std::unique_ptr<BubbleChain>>& bubbleChains() {
 }  // namespace
 
 struct EventDispatcher::Entry : runtime::Registration {
-    Entry(EventDispatcher* s, const std::string& t, const EventListener& l) : source(s), type(t), listener(l) {}
+    Entry(EventDispatcher* s, const std::string* t, const EventListener& l) : source(s), type(t), listener(l) {}
     // Through the virtual removal, so a display object's enter-frame bookkeeping follows.
     void cancel() override {
-        if (markCancelled() && source) source->removeEventListener(type, listener);
+        if (markCancelled() && source) source->removeEventListener(*type, listener);
     }
     EventDispatcher* source;  // null once the listener left the dispatcher
-    std::string type;
+    // The key of the source's list: valid while `source` is set, as a list
+    // leaves the map only after its entries were detached.
+    const std::string* type;
     EventListener listener;
 };
 
@@ -47,15 +49,12 @@ runtime::Subscription EventDispatcher::addEventListener(const std::string& type,
     if (!mEventListeners) mEventListeners = std::make_unique<ListenerMap>();
     auto it = mEventListeners->find(type);
     if (it == mEventListeners->end()) {
-        auto list = std::make_shared<ListenerList>();
-        auto entry = std::make_shared<Entry>(this, type, listener);
-        list->push_back(entry);
-        mEventListeners->emplace(type, std::move(list));
-        return runtime::Subscription(entry);
+        it = mEventListeners->emplace(type, std::make_shared<ListenerList>()).first;
+    } else {
+        for (const auto& l : *it->second)
+            if (l->listener == listener) return runtime::Subscription(l);
     }
-    for (const auto& l : *it->second)
-        if (l->listener == listener) return runtime::Subscription(l);
-    auto entry = std::make_shared<Entry>(this, type, listener);
+    auto entry = std::make_shared<Entry>(this, &it->first, listener);
     it->second->push_back(entry);
     return runtime::Subscription(entry);
 }
@@ -64,6 +63,15 @@ void EventDispatcher::removeEventListener(const std::string& type, const EventLi
     if (!mEventListeners) return;
     auto it = mEventListeners->find(type);
     if (it == mEventListeners->end()) return;
+    if (it->second.use_count() == 1) {
+        // No dispatch walks this list: it changes in place.
+        std::erase_if(*it->second, [&](const std::shared_ptr<Entry>& l) {
+            if (l->listener != listener) return false;
+            l->source = nullptr;
+            return true;
+        });
+        return;
+    }
     auto replacement = std::make_shared<ListenerList>();
     replacement->reserve(it->second->size());
     for (const auto& l : *it->second) {

@@ -103,6 +103,7 @@ void GAssetsMgr::endSingleton() {
     // The colour pool's textures live in the store.
     ColorTextureMgr::resetInstance();
     dispose();
+    mFailedPaths.clear();
     DANGER_TEXTURE_LEVEL = DEFAULT_DANGER_TEXTURE_LEVEL;
     _currentTextureStore = 0;
 }
@@ -544,6 +545,12 @@ void GAssetsMgr::loadRawAsset(const EnqueueNorm::Item& item, const std::shared_p
     load.serial = serial;
     load.url = item.asset;
     load.chain = chain;
+    if (mFailedPaths.count(item.asset)) {
+        _currentLoadPath = item.asset;
+        mLoad = std::move(load);
+        failLoad(serial, "cannot be read", true);
+        return;
+    }
     load.callback = FileLoader::Callback(mSubs.bind(
         [this, serial, kind, name = item.name](const runtime::Value& v) { onRawLoaded(serial, kind, name, v); }));
     load.errorListener = loader->addEventListener(
@@ -556,7 +563,7 @@ void GAssetsMgr::loadRawAsset(const EnqueueNorm::Item& item, const std::shared_p
     try {
         loader->load(item.asset, callback, GameBase::LoadMgr::Loadlevel::MID, kind == FileKind::Image);
     } catch (const std::exception& e) {
-        failLoad(serial, e.what());
+        failLoad(serial, e.what(), true);
     }
 }
 
@@ -568,6 +575,10 @@ void GAssetsMgr::onRawLoaded(uint64_t serial, FileKind kind, const std::string& 
             throw runtime::Error("Unsupported asset type: " + runtime::typeName(content));
         switch (kind) {
             case FileKind::Compressed: {
+                // The store kept the picture when its atlas went: the new copy
+                // would be refused and its upload, which ends this load, never
+                // reported, stalling every load queued after it.
+                if (_engineAMgr->getTexture(name)) break;
                 auto done = mSubs.bind([this, serial](engine::textures::ConcreteTexture*) { completeLoad(serial); });
                 addTexture(name, Texture::fromAtfData(bytes, scaleFactor(), useMipMaps(), done));
                 return;  // completes once uploaded
@@ -631,13 +642,13 @@ void GAssetsMgr::onLoadError(uint64_t serial, runtime::Event* e) {
     auto* event = dynamic_cast<common::Events::ParamEvent*>(e);
     if (!event || !mLoad || mLoad->serial != serial) return;
     if (GameBase::VersionMgr::GetPath::relativelyPath(event->data().toString()) != mLoad->url) return;
-    failLoad(serial, "cannot be read");
+    failLoad(serial, "cannot be read", true);
 }
 
-void GAssetsMgr::failLoad(uint64_t serial, const std::string& reason) {
+void GAssetsMgr::failLoad(uint64_t serial, const std::string& reason, bool unreadable) {
     if (!mLoad || mLoad->serial != serial) return;
     std::string url = mLoad->url;
-    SLOG::ERROR("[GAssetsMgr] " + url + ": " + reason);
+    if (!unreadable || mFailedPaths.insert(url).second) SLOG::ERROR("[GAssetsMgr] " + url + ": " + reason);
     // Already forgotten when another listener of the same failure called unFinishLoad.
     bool current = _currentLoadPath == url;
     Load load = endLoad();

@@ -129,6 +129,8 @@ public:
     // Drops every asset of the engine manager; the store's own tables stay.
     void purge();
     void dispose();
+    // Lets files whose load failed be read again (new files arrived).
+    void forgetFailedLoads() { mFailedPaths.clear(); }
 
     // --- release and disposal ---
     // One reference less per name (texts, arrays of them at any depth; other values
@@ -224,6 +226,9 @@ protected:
     std::vector<std::shared_ptr<runtime::XML>> mXmls;
     std::optional<Load> mLoad;
     uint64_t mLoadSerial = 0;
+    // Paths that could not be read: not read again in this run, so a missing
+    // file asked for at every use costs one read and one log line.
+    std::unordered_set<std::string> mFailedPaths;
 
 private:
     void resume(const std::shared_ptr<Chain>& chain);
@@ -231,7 +236,8 @@ private:
     void loadRawAsset(const EnqueueNorm::Item& item, const std::shared_ptr<Chain>& chain);
     void onRawLoaded(uint64_t serial, FileKind kind, const std::string& name, const runtime::Value& content);
     void completeLoad(uint64_t serial);
-    void failLoad(uint64_t serial, const std::string& reason);
+    // `unreadable`: the file could not be read (not asked for again, logged once).
+    void failLoad(uint64_t serial, const std::string& reason, bool unreadable = false);
     void onLoadError(uint64_t serial, runtime::Event* e);
     // Ends the load in flight: callback and listener dropped.
     Load endLoad();

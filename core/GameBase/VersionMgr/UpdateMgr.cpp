@@ -4,6 +4,7 @@
 
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/LoadMgr/CommonLoader.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/VersionMgr/GetPath.h"
@@ -323,6 +324,9 @@ void UpdateMgr::saveVersionFiles() {
 }
 
 void UpdateMgr::complete() {
+    // Files that could not be read before may have arrived with the update.
+    Config::LanguageConfig::forgetFailure();
+    if (const auto& store = common::Singleton<GameBase::AssetsMgr::GAssetsMgr>::slot()) store->forgetFailedLoads();
     runtime::Event done(UPDATE_COMPLETE);
     dispatchEvent(done);
 }

@@ -1,5 +1,7 @@
 #include "core/common/Display/EffectMovie.h"
 
+#include <unordered_set>
+
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "display/animation/Juggler.h"
@@ -70,7 +72,9 @@ void EffectMovie::onLoadComplete(double ratio) {
 
 void EffectMovie::onLoadFailed(const std::string& path) {
     if (_TextureAName.empty() || mHoldsAtlas) return;
-    GameBase::Log::controller::SLOG::ERROR(std::string(LOAD_FAILED) + path);
+    // Every movie of a missing file fails; the file is reported once.
+    static std::unordered_set<std::string> reported;
+    if (reported.insert(path).second) GameBase::Log::controller::SLOG::ERROR(std::string(LOAD_FAILED) + path);
     // A listener may let go of the last reference.
     auto keep = weak_from_this().lock();
     common::Events::STEvent failed(EVENT_LOAD_FAILED);

@@ -17,11 +17,17 @@ public:
     std::string className() const override { return "Bitmap"; }
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return mBitmapData; }
-    void setBitmapData(std::shared_ptr<BitmapData> v) { mBitmapData = std::move(v); }
+    void setBitmapData(std::shared_ptr<BitmapData> v) {
+        mBitmapData = std::move(v);
+        drawChanged();
+    }
     bool smoothing() const { return mSmoothing; }
-    void setSmoothing(bool v) { mSmoothing = v; }
+    void setSmoothing(bool v) { change(mSmoothing, v); }
     const std::string& pixelSnapping() const { return mPixelSnapping; }
-    void setPixelSnapping(std::string v) { mPixelSnapping = std::move(v); }
+    void setPixelSnapping(std::string v) {
+        mPixelSnapping = std::move(v);
+        drawChanged();
+    }
 
     // Scaled size in the parent's units; 0 without (or with a disposed) bitmap.
     double width() const;

@@ -72,6 +72,7 @@ uint32_t BitmapData::getPixel32(int32_t x, int32_t y) const {
 
 void BitmapData::setPixel(int32_t x, int32_t y, uint32_t rgb) {
     checkValid();
+    ++mVersion;
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return;
     uint32_t& p = mPixels[static_cast<size_t>(y) * mWidth + x];
     p = pixel::premultiply((pixel::unmultiply(p) & 0xFF000000u) | (rgb & 0xFFFFFFu));
@@ -79,6 +80,7 @@ void BitmapData::setPixel(int32_t x, int32_t y, uint32_t rgb) {
 
 void BitmapData::setPixel32(int32_t x, int32_t y, uint32_t argb) {
     checkValid();
+    ++mVersion;
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return;
     if (!mTransparent) argb |= 0xFF000000u;
     mPixels[static_cast<size_t>(y) * mWidth + x] = pixel::premultiply(argb);
@@ -86,6 +88,7 @@ void BitmapData::setPixel32(int32_t x, int32_t y, uint32_t argb) {
 
 void BitmapData::fillRect(const Rectangle& rect, uint32_t color) {
     checkValid();
+    ++mVersion;
     if (!mTransparent) color |= 0xFF000000u;
     uint32_t p = pixel::premultiply(color);
     PixelBox box = clampRect(rect);
@@ -98,6 +101,7 @@ void BitmapData::fillRect(const Rectangle& rect, uint32_t color) {
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
                             bool mergeAlpha) {
     checkValid();
+    ++mVersion;
     source.checkValid();
     // Source box in source pixels, then shifted to the destination and clipped there.
     int64_t sx = clampToInt(sourceRect.x), sy = clampToInt(sourceRect.y);
@@ -139,6 +143,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
 
 void BitmapData::setPixels(const Rectangle& rect, ByteArray& input) {
     checkValid();
+    ++mVersion;
     PixelBox box = clampRect(rect);
     for (int32_t y = box.top; y < box.bottom; ++y) {
         uint32_t* row = &mPixels[static_cast<size_t>(y) * mWidth];
@@ -172,6 +177,7 @@ std::shared_ptr<ByteArray> BitmapData::getPixels(const Rectangle& rect) const {
 void BitmapData::draw(const IBitmapDrawable& source, const Matrix* matrix, const Rectangle* clipRect,
                       bool smoothing) {
     checkValid();
+    ++mVersion;
     PixelBox clip{0, 0, mWidth, mHeight};
     if (clipRect) clip = clampRect(*clipRect);
     if (clip.empty()) return;
@@ -247,6 +253,7 @@ void BitmapData::drawInto(BitmapData& target, const Matrix& matrix, const PixelB
 }
 
 void BitmapData::dispose() {
+    ++mVersion;
     mPixels.clear();
     mPixels.shrink_to_fit();
     mWidth = 0;

@@ -37,7 +37,13 @@ public:
     bool disposed() const { return mPixels.empty(); }
     // Premultiplied ARGB, width() * height() words, top row first; nullptr after dispose.
     const uint32_t* data() const { return mPixels.empty() ? nullptr : mPixels.data(); }
-    uint32_t* data() { return mPixels.empty() ? nullptr : mPixels.data(); }
+    // Writable pixels: counted as a change of them.
+    uint32_t* data() {
+        ++mVersion;
+        return mPixels.empty() ? nullptr : mPixels.data();
+    }
+    // Grows with every change of the pixels (or of the bitmap's life).
+    uint64_t version() const { return mVersion; }
     Rectangle rect() const;
 
     // Straight 0xRRGGBB / 0xAARRGGBB; 0 outside the bitmap.
@@ -82,6 +88,7 @@ private:
     int32_t mHeight;
     bool mTransparent;
     std::vector<uint32_t> mPixels;
+    uint64_t mVersion = 0;
 };
 
 }  // namespace runtime

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/DisplayObject.h"
 #include "platform/runtime/geom/Matrix.h"
 #include "platform/runtime/display/PixelMath.h"
 
@@ -86,12 +87,14 @@ void paintRegion(BitmapData& target, const Matrix& m, const PixelBox& clip, cons
 }  // namespace
 
 void Graphics::clear() {
+    DisplayObject::drawChanged();
     mGroups.clear();
     mFillOpen = false;
     mLineOn = false;
 }
 
 void Graphics::beginFill(uint32_t color, double alpha) {
+    DisplayObject::drawChanged();
     mGroups.push_back(Group{true, Paint{color & 0xFFFFFFu, clamp01(alpha)}, {}});
     mFillOpen = true;
 }
@@ -108,6 +111,7 @@ void Graphics::lineStyle(double thickness, uint32_t color, double alpha) {
 
 void Graphics::add(Kind kind, double x, double y, double w, double h) {
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h)) return;
+    DisplayObject::drawChanged();
     if (!mFillOpen && (mGroups.empty() || mGroups.back().filled)) mGroups.push_back(Group{false, Paint{}, {}});
     mGroups.back().items.push_back(Primitive{kind, x, y, w, h, mLineOn, mThickness, mLine});
 }

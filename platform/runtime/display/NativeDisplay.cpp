@@ -44,6 +44,7 @@ void DisplayObjectContainer::addChildAt(const std::shared_ptr<DisplayObject>& ch
     if (child->mParent) child->mParent->removeChild(child);
     mChildren.insert(mChildren.begin() + static_cast<long>(index), keep);
     keep->mParent = this;
+    drawChanged();
 }
 
 void DisplayObjectContainer::removeChild(const std::shared_ptr<DisplayObject>& child) {
@@ -57,6 +58,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(size_t inde
     auto child = mChildren[index];
     mChildren.erase(mChildren.begin() + static_cast<long>(index));
     child->mParent = nullptr;
+    drawChanged();
     return child;
 }
 
@@ -88,6 +90,7 @@ void DisplayObjectContainer::setChildIndex(const std::shared_ptr<DisplayObject>&
     auto keep = mChildren[static_cast<size_t>(i)];
     mChildren.erase(mChildren.begin() + i);
     mChildren.insert(mChildren.begin() + static_cast<long>(index), keep);
+    drawChanged();
 }
 
 }  // namespace runtime

@@ -1,5 +1,7 @@
 #include "platform/runtime/filesystem/FileStream.h"
 
+#include <atomic>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -72,8 +74,11 @@ Fd openRegular(const File::RealLocation& loc, int flags) {
     return fd;
 }
 
+std::atomic<uint64_t> gReadsTried{0};
+
 // Worker-safe: touches nothing but the file it is given.
 ByteArray readLocation(const File::RealLocation& loc, size_t maxBytes) {
+    gReadsTried.fetch_add(1, std::memory_order_relaxed);
     Fd fd = openRegular(loc, O_RDONLY);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) streamFailure();
@@ -113,6 +118,8 @@ FileStream::~FileStream() {
     mPending.clear();
     if (mOut) std::fclose(mOut);
 }
+
+uint64_t FileStream::readsTried() { return gReadsTried.load(std::memory_order_relaxed); }
 
 ByteArray FileStream::readAll(const File& file, size_t maxBytes) { return readLocation(file.realLocation(), maxBytes); }
 

@@ -9,6 +9,7 @@
 // Only regular files are opened, never through a link as the last part of the
 // path, and without waiting (a FIFO or device is refused at once); the opened
 // file must still lie in its root (File::realLocation).
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ public:
     // The whole content of a file for reading; IOError when missing, a folder,
     // not a regular file or above `maxBytes`; SecurityError when it leads out of its root.
     static ByteArray readAll(const File& file, size_t maxBytes = MAX_SYNC_READ);
+    // Files this process tried to read whole so far (opened or not), on any thread.
+    static uint64_t readsTried();
     // Replaces the content of `target` through a fresh temporary file beside it
     // (unpredictable name, created exclusively, never through a link), flushed to
     // storage and then renamed over the target: an interrupted write keeps the old file.

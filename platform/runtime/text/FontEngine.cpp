@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/display/DisplayObject.h"
+
 namespace runtime {
 
 namespace {
@@ -27,6 +29,8 @@ FontEngine& FontEngine::current() {
 std::shared_ptr<FontEngine> FontEngine::setCurrent(std::shared_ptr<FontEngine> engine) {
     auto previous = installedEngine();
     installedEngine() = std::move(engine);
+    // Native texts draw differently now.
+    DisplayObject::drawChanged();
     return previous;
 }
 

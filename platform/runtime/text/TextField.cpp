@@ -206,6 +206,7 @@ bool TextField::typeText(const std::u32string& typed) {
         if (accepted.size() > room) {
             accepted.resize(room);
             mRefusedAtMs = clock().nowMs();
+            drawChanged();
         }
     }
     if (accepted.empty() && begin == end) return false;
@@ -241,6 +242,7 @@ void TextField::changedByInput() {
 }
 
 void TextField::invalidate() {
+    drawChanged();
     mLayoutValid = false;
     applyAutoSize();
 }
@@ -264,6 +266,7 @@ void TextField::setTextFormat(const TextFormat& f, int32_t, int32_t) {
 }
 
 void TextField::setTextColor(uint32_t c) {
+    drawChanged();
     mFormat.color = c;
     mDefaultFormat.color = c;
 }
@@ -572,6 +575,8 @@ void TextField::drawInto(BitmapData& target, const Matrix& matrix, const PixelBo
              y < std::lround(oy + (cy + mAscent + mDescent) * matrix.d); ++y)
             put(x0, y, 0xFF000000 | rgb);
         if (showsRefusal()) {
+            // The frame lasts a moment: ask to be drawn again until it is gone.
+            drawChanged();
             const uint32_t c = 0xFF000000 | REFUSAL_COLOR;
             for (int32_t t = 0; t < REFUSAL_FRAME; ++t) {
                 for (int32_t x = bx; x < bx + bw; ++x) {

@@ -55,17 +55,17 @@ public:
     bool wordWrap() const { return mWordWrap; }
     void setWordWrap(bool v);
     bool multiline() const { return mMultiline; }
-    void setMultiline(bool v) { mMultiline = v; }
+    void setMultiline(bool v) { change(mMultiline, v); }
     const std::string& autoSize() const { return mAutoSize; }
     void setAutoSize(const std::string& mode);
     bool background() const { return mBackground; }
-    void setBackground(bool v) { mBackground = v; }
+    void setBackground(bool v) { change(mBackground, v); }
     uint32_t backgroundColor() const { return mBackgroundColor; }
-    void setBackgroundColor(uint32_t c) { mBackgroundColor = c; }
+    void setBackgroundColor(uint32_t c) { change(mBackgroundColor, c); }
     bool border() const { return mBorder; }
-    void setBorder(bool v) { mBorder = v; }
+    void setBorder(bool v) { change(mBorder, v); }
     uint32_t borderColor() const { return mBorderColor; }
-    void setBorderColor(uint32_t c) { mBorderColor = c; }
+    void setBorderColor(uint32_t c) { change(mBorderColor, c); }
     // Only embedded fonts are used while set; none is embedded unless the font
     // engine knows it, so such a field measures and draws nothing.
     bool embedFonts() const { return mEmbedFonts; }
@@ -101,7 +101,7 @@ public:
     bool hasFocus() const { return mHasFocus; }
     // Draws the caret while focused (off for snapshots of the field).
     bool showsCaret() const { return mShowsCaret; }
-    void setShowsCaret(bool v) { mShowsCaret = v; }
+    void setShowsCaret(bool v) { change(mShowsCaret, v); }
     // Typing past `maxChars` is refused visibly: the focused field's box is
     // framed in REFUSAL_COLOR for REFUSAL_MS after the refused key.
     static constexpr double REFUSAL_MS = 400;

@@ -8,6 +8,7 @@
 #include "core/Config/ConfigDictionary.h"
 #include "core/Config/ConfigProcessor.h"
 #include "core/Config/LanguageConfig.h"
+#include "platform/runtime/filesystem/FileStream.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/RecordDefine.h"
@@ -166,12 +167,30 @@ TEST_F(Tables, AMissingTextIsTracedOnceAndKept) {
     EXPECT_TRUE(LanguageConfig::missingNumbers().empty());
 }
 
-TEST_F(Tables, TextTableLocalCopyFirstAndAMissingTableIsRetried) {
+TEST_F(Tables, TextTableLocalCopyFirstAndAMissingTableIsReadOnceUntilLoadedAgain) {
+    std::vector<std::string> traced;
+    auto previous = runtime::setTraceHandler([&](const std::string& line) { traced.push_back(line); });
+    const uint64_t readsBefore = runtime::FileStream::readsTried();
     EXPECT_THROW(LanguageConfig::Get(1), std::exception);
-    EXPECT_EQ(LanguageConfig::_langCfgDic, nullptr);
-    EXPECT_EQ(LanguageConfig::textOrNumber(1136), "[1136]");
+    const uint64_t readsOfOneLoad = runtime::FileStream::readsTried() - readsBefore;
+    EXPECT_GE(readsOfOneLoad, 1u);
+    // Every text of a frame asks again: the failure is repeated, the file not read.
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_THROW(LanguageConfig::Get(1), std::exception);
+        EXPECT_THROW(LanguageConfig::substitute(2, {1}), std::exception);
+        EXPECT_EQ(LanguageConfig::textOrNumber(1136), "[1136]");
+    }
+    EXPECT_EQ(runtime::FileStream::readsTried() - readsBefore, readsOfOneLoad);
+    runtime::setTraceHandler(previous);
+    ASSERT_EQ(traced.size(), 1u);
+    EXPECT_NE(traced[0].find("lang.cfg cannot be read"), std::string::npos);
+
+    // A table that arrives later is used once the table is loaded again.
     install("Assets/Config/BIN/LoadJIT/lang.cfg", fixture("lang.cfg"));
+    EXPECT_THROW(LanguageConfig::Get(2), std::exception);
+    LanguageConfig::Init();
     EXPECT_EQ(LanguageConfig::Get(2), "{0} and {0}");
+    EXPECT_EQ(LanguageConfig::textOrNumber(2), "{0} and {0}");
 
     // A copy in the local store wins over the bundle's.
     std::string local = fixture("lang.cfg");

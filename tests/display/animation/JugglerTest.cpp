@@ -383,3 +383,49 @@ TEST(Juggler, PooledTweensReturnToThePoolWithoutListeningToThemselves) {
     EXPECT_EQ(again.get(), identity);
     Tween::toPool(again);
 }
+
+TEST(Juggler, AChainOfPooledTweensRunsInOrderAndEveryLinkReturnsToThePool) {
+    Juggler juggler;
+    auto box = std::make_shared<TweenTarget>();
+    // Warm the pool, so the links come from it and go back to it.
+    std::vector<std::shared_ptr<Tween>> warm;
+    for (int i = 0; i < 3; ++i) warm.push_back(Tween::fromPool(nullptr, 1.0));
+    for (auto& t : warm) Tween::toPool(t);
+    warm.clear();
+    const size_t size = Tween::poolSize();
+
+    int completed = 0;
+    auto first = Tween::fromPool(box, 1.0);
+    first->animate("x", 10);
+    auto second = Tween::fromPool(box, 1.0);
+    second->animate("y", 10);
+    auto plain = std::make_shared<Tween>(box, 1.0);  // not from the pool: added as usual, never pooled
+    plain->animate("alpha", 0);
+    second->setOnComplete(Function([&] { ++completed; }));
+    first->setNextTween(second);
+    second->setNextTween(plain);
+    const Tween* plainIdentity = plain.get();
+    juggler.addPooled(first);
+    first.reset();
+    second.reset();
+    EXPECT_EQ(Tween::poolSize(), size - 2);
+
+    juggler.advanceTime(1.0);
+    EXPECT_EQ(box->x(), 10);
+    EXPECT_EQ(Tween::poolSize(), size - 1);
+    juggler.advanceTime(1.0);
+    EXPECT_EQ(box->y(), 10);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Tween::poolSize(), size);
+    EXPECT_TRUE(juggler.contains(plain));
+    juggler.advanceTime(1.0);
+    EXPECT_EQ(box->alpha(), 0);
+    EXPECT_FALSE(juggler.contains(plain));
+    EXPECT_EQ(Tween::poolSize(), size);
+    for (size_t i = 0; i < size; ++i) {
+        auto t = Tween::fromPool(nullptr, 1.0);
+        EXPECT_NE(t.get(), plainIdentity);
+        warm.push_back(t);
+    }
+    for (auto& t : warm) Tween::toPool(t);
+}

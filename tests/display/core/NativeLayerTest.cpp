@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,8 @@
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/display3D/RecordingContext3D.h"
 #include "platform/runtime/display/Shape.h"
+#include "platform/runtime/events/InputEvents.h"
+#include "platform/runtime/text/StageText.h"
 #include "platform/runtime/display/Stage3D.h"
 #include "platform/runtime/text/TextField.h"
 #include "platform/runtime/display3D/gles/GlesContext3D.h"
@@ -126,6 +129,104 @@ TEST_F(NativeLayerTest, OverlayIsDrawnEveryFrameAndUploadedOnlyWhenItChanges) {
     recording->clearRecords();
     frame();
     EXPECT_TRUE(recording->draws().empty());
+}
+
+TEST_F(NativeLayerTest, TheNativeTreeIsRasterisedOnlyAfterAChangeAndAChangedTextShowsInTheNextFrame) {
+    startRecording();
+    auto text = std::make_shared<runtime::TextField>();
+    text->setBackground(true);
+    text->setBackgroundColor(0x102030);
+    text->setText("a");
+    text->setWidth(40);
+    text->setHeight(20);
+    text->setX(10);
+    text->setY(10);
+    auto pixels = std::make_shared<runtime::BitmapData>(4, 4, true, 0xFF00FF00);
+    auto bitmap = std::make_shared<runtime::Bitmap>(pixels);
+    bitmap->setX(100);
+    nativeStage->addChild(text);
+    nativeStage->addChild(bitmap);
+    const auto& layer = engine->nativeLayer();
+    // The colour of the last upload's pixel at (x, y); 0 when nothing was uploaded.
+    auto uploaded = [&](int x, int y) -> uint32_t {
+        if (recording->uploads().empty()) return 0;
+        const auto& up = recording->uploads().back();
+        return up.pixels[static_cast<size_t>(y) * static_cast<size_t>(up.width) + static_cast<size_t>(x)];
+    };
+    frame();
+    const uint32_t rastered = layer.rasterCount();
+    const uint32_t before = uploaded(12, 12);
+    EXPECT_NE(before, 0u);
+
+    // Unchanged, or set to what it is: drawn from the kept picture.
+    for (int i = 0; i < 3; ++i) {
+        text->setX(10);
+        recording->clearRecords();
+        frame();
+        EXPECT_EQ(recording->draws().size(), 1u);
+        EXPECT_TRUE(recording->uploads().empty());
+    }
+    EXPECT_EQ(layer.rasterCount(), rastered);
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int x, y;
+    };
+    const std::vector<Case> cases = {
+        {"text background", [&] { text->setBackgroundColor(0xC08040); }, 12, 12},
+        {"text", [&] { text->setText("b"); text->setBackgroundColor(0x405060); }, 12, 12},
+        {"bitmap pixels", [&] { pixels->fillRect(pixels->rect(), 0xFFFF0000); }, 101, 1},
+        {"place", [&] { bitmap->setY(30); }, 101, 31},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t old = c.x == 12 ? uploaded(12, 12) : 0;
+        c.change();
+        recording->clearRecords();
+        frame();
+        EXPECT_EQ(layer.rasterCount(), rastered + 1 + static_cast<uint32_t>(&c - cases.data()));
+        ASSERT_EQ(recording->uploads().size(), 1u);
+        EXPECT_NE(uploaded(c.x, c.y), 0u);
+        if (old) {
+            EXPECT_NE(uploaded(c.x, c.y), old);
+        }
+    }
+}
+
+// A look that lasts a moment (the frame of a refused key) is drawn while it
+// lasts and gone in the first frame after, though nothing else changes.
+TEST_F(NativeLayerTest, AMomentaryLookShowsAndGoesWithoutAnotherChange) {
+    startRecording();
+    auto field = std::make_shared<runtime::StageText>();
+    field->setStage(nativeStage.get());
+    field->setViewPort(runtime::Rectangle(10, 20, 100, 16));
+    field->setMaxChars(1);
+    field->assignFocus();
+    runtime::TextEvent typed(runtime::TextEvent::TEXT_INPUT, "a");
+    nativeStage->dispatchInput(typed);
+    frame();
+    const auto& layer = engine->nativeLayer();
+    // The frame's colour at the field's last pixel, in the last upload; 0 when none.
+    auto edge = [&]() -> uint32_t {
+        if (recording->uploads().empty()) return 0;
+        const auto& up = recording->uploads().back();
+        return up.pixels[static_cast<size_t>(35) * static_cast<size_t>(up.width) + 109] & 0xFFFFFF;
+    };
+    recording->clearRecords();
+    runtime::TextEvent refused(runtime::TextEvent::TEXT_INPUT, "b");
+    nativeStage->dispatchInput(refused);
+    frame();
+    EXPECT_EQ(edge(), runtime::TextField::REFUSAL_COLOR);
+    recording->clearRecords();
+    for (int i = 0; i * 33 <= runtime::TextField::REFUSAL_MS + 33; ++i) frame();
+    ASSERT_FALSE(recording->uploads().empty());
+    EXPECT_NE(edge(), runtime::TextField::REFUSAL_COLOR) << "still framed with the moment gone";
+    const uint32_t settled = layer.rasterCount();
+    recording->clearRecords();
+    frame();
+    frame();
+    EXPECT_EQ(layer.rasterCount(), settled) << "drawn again with nothing changed";
 }
 
 TEST_F(NativeLayerTest, ScreenshotShowsTheEngineFrameWithTheOverlayOnTop) {

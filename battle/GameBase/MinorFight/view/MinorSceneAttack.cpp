@@ -646,21 +646,21 @@ void MinorScene::playBloodEffect(int32_t targetId, int32_t amount, int32_t style
         rise->fadeTo(1);
         rise->moveTo(x, -10);
         rise->setOnComplete(finish);
-        juggler()->add(rise);
+        juggler()->addPooled(rise);
         return;
     }
     number->setY(40);
     const double w = number->width(), h = number->height();
-    auto pop = std::make_shared<Tween>(number, 0.1 / m);
+    auto pop = Tween::fromPool(number, 0.1 / m);
     pop->scaleTo(1.4);
     pop->moveTo(x + (1.4 - 1) * w / -2, 40 + (1.4 - 1) * h / -2);
     pop->fadeTo(1);
-    auto settle = std::make_shared<Tween>(number, 0.1 / m);
+    auto settle = Tween::fromPool(number, 0.1 / m);
     settle->setDelay(0.1);
     settle->scaleTo(1.2);
     settle->moveTo(x + (1.2 - 1) * w / -2, 40 + (1.2 - 1) * h / -2);
     settle->fadeTo(1);
-    auto vanish = std::make_shared<Tween>(number, 0.3 / m);
+    auto vanish = Tween::fromPool(number, 0.3 / m);
     vanish->setDelay(0.3);
     vanish->fadeTo(0);
     vanish->scaleTo(0);
@@ -669,7 +669,7 @@ void MinorScene::playBloodEffect(int32_t targetId, int32_t amount, int32_t style
     pop->setNextTween(settle);
     settle->setNextTween(vanish);
     number->setVisible(true);
-    juggler()->add(pop);
+    juggler()->addPooled(pop);
 }
 
 }  // namespace GameBase::MinorFight::view

@@ -240,7 +240,7 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
                     [this, weak = std::weak_ptr<DisplayObject>(share<DisplayObject>(item)), hp, battleId] {
                         if (auto target = weak.lock()) setFilter(static_cast<Sprite*>(target.get()), hp, battleId);
                     })));
-            juggler()->add(tween);
+            juggler()->addPooled(tween);
         };
         bar(trail, TRAIL_SPEED, true);
         bar(front, FRONT_SPEED, false);
@@ -324,7 +324,7 @@ void MinorScene::updateMercItem(const std::shared_ptr<BattleCondition>& unit, Sp
         if (animate && juggler()) {
             auto tween = engine::animation::Tween::fromPool(share(trail), 0.5 / StepHandOut::speed());
             tween->animate("width", w);
-            juggler()->add(tween);
+            juggler()->addPooled(tween);
         } else {
             trail->setWidth(w);
         }
@@ -394,7 +394,7 @@ void MinorScene::updateAnger(double anger, int32_t maxAnger) {
     if (bar && juggler()) {
         auto tween = engine::animation::Tween::fromPool(share(bar), 0.2);
         tween->animate("width", width);
-        juggler()->add(tween);
+        juggler()->addPooled(tween);
     }
 }
 

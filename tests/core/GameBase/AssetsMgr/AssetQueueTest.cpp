@@ -18,6 +18,7 @@
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/display/Stage3D.h"
+#include "platform/runtime/filesystem/FileStream.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/media/Sound.h"
 #include "platform/runtime/utils/Clock.h"
@@ -197,8 +198,24 @@ TEST_F(AssetQueue, AFailedFileEndsItsBatchesAndTheQueueGoesOn) {
         logged |= line.find("XML contents not recognized: odd") != std::string::npos;
     EXPECT_TRUE(logged);
 
-    // A later request loads the pair once: no handler of the failed request is left to add it twice.
+    // Asked for at every use, a failed file fails again without a read or a second log line.
+    const size_t linesAfterFailure = logLines.size();
+    const uint64_t readsAfterFailure = runtime::FileStream::readsTried();
+    for (int use = 0; use < 3; ++use) {
+        auto again = store().enqueue("Assets/fx/gone.png", "Assets/fx/gone.xml");
+        again->setOnError([&](const std::string& path) { errors.push_back(path); });
+        store().loadQueue();
+        ASSERT_TRUE(settle());
+    }
+    EXPECT_EQ(errors.size(), 5u);
+    EXPECT_EQ(errors.back(), "Assets/fx/gone.png");
+    EXPECT_EQ(runtime::FileStream::readsTried(), readsAfterFailure);
+    EXPECT_EQ(logLines.size(), linesAfterFailure);
+
+    // Once new files may have come (an update), a later request loads the pair
+    // once: no handler of the failed request is left to add it twice.
     bundle.write("Assets/fx/gone.png", pngOf(16, 8));
+    store().forgetFailedLoads();
     std::vector<double> retry;
     track(store().enqueue("Assets/fx/gone.png", "Assets/fx/gone.xml"), retry);
     store().loadQueue();
@@ -206,6 +223,25 @@ TEST_F(AssetQueue, AFailedFileEndsItsBatchesAndTheQueueGoesOn) {
     EXPECT_EQ(retry, (std::vector<double>{0.5, 1}));
     EXPECT_TRUE(store().hasTextureAltas("gone"));
     for (const std::string& line : logLines) EXPECT_EQ(line.find("name taken"), std::string::npos) << line;
+}
+
+TEST_F(AssetQueue, ACompressedFileWhosePictureTheStoreStillHoldsDoesNotStallTheQueue) {
+    auto atf = testsupport::atfBytes(3, 3, 1);
+    bundle.write("Assets/fx/box.atf", std::string(atf->data().begin(), atf->data().end()));
+    bundle.write("Assets/fx/later.png", pngOf(4, 4));
+    auto kept = engine::textures::Texture::fromColor(8, 8, 0xFF00FF00);
+    store().addTexture("Assets/fx/box", kept);
+
+    std::vector<double> boxRatios, laterRatios;
+    track(store().enqueue("Assets/fx/box.atf"), boxRatios);
+    store().loadQueue();
+    track(store().enqueue("Assets/fx/later.png"), laterRatios);
+    store().loadQueue();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(boxRatios, (std::vector<double>{1}));
+    EXPECT_EQ(laterRatios, (std::vector<double>{0, 1}));
+    EXPECT_EQ(store().getTexture("Assets/fx/box"), kept);
+    EXPECT_FALSE(store().isQueueBusy());
 }
 
 namespace {
