@@ -3,9 +3,11 @@
 // (fragments and other items), the pages built from the sample bundle's
 // layouts on the recording engine. Reports CPU time and allocations per
 // refresh, and the cells the four lists hold afterwards (those near the
-// visible area, not one per hero or stack).
+// visible area, not one per hero or stack) and how many of those on stage are
+// the cells shown before the refreshes, rebound rather than rebuilt.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +63,13 @@ void fillStores() {
     for (int i = 2; i <= kHeroes; i += 4) picks.push_back(i);
 }
 
+using Renderers = std::vector<common::uiComponents::LMList::LMList::DisplayObjectPtr>;
+
+void collectShown(const common::uiComponents::LMList::LMList* list, Renderers& into) {
+    if (!list) return;
+    for (const auto& item : list->onStageItems()) into.push_back(item.DisplayItem);
+}
+
 double cellsOf(const common::uiComponents::LMList::LMList* list) {
     return list ? static_cast<double>(list->spItemsContainer()->numChildren()) + static_cast<double>(list->poolSize())
                 : 0;
@@ -88,6 +97,10 @@ void BM_MaterialPagesRefresh(benchmark::State& state) {
         tab->updateInfo();
     }
     for (int i = 0; i < 60; ++i) stage.frame();
+    // Held, so that a cell made anew cannot take a former cell's address.
+    Renderers shownBefore;
+    collectShown(page->list(), shownBefore);
+    for (const auto& tab : tabs) collectShown(tab->list(), shownBefore);
 
     uint64_t allocations = 0;
     for (auto _ : state) {
@@ -102,6 +115,15 @@ void BM_MaterialPagesRefresh(benchmark::State& state) {
     double cells = cellsOf(page->list());
     for (const auto& tab : tabs) cells += cellsOf(tab->list());
     state.counters["cells"] = cells;
+    Renderers shownAfter;
+    collectShown(page->list(), shownAfter);
+    for (const auto& tab : tabs) collectShown(tab->list(), shownAfter);
+    double kept = 0;
+    for (const auto& renderer : shownAfter)
+        kept += std::find(shownBefore.begin(), shownBefore.end(), renderer) != shownBefore.end() ? 1 : 0;
+    // Cells on stage after the refreshes that were on stage before them: all of them when none is rebuilt.
+    state.counters["shown"] = static_cast<double>(shownAfter.size());
+    state.counters["kept"] = kept;
     state.counters["heroes"] = kHeroes;
     state.counters["stacks"] = kStacks;
 

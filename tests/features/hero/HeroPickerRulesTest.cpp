@@ -3,6 +3,8 @@
 // breakthrough materials, and the line-up checks with their tips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/Config/AccountInfo.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLCheckHelper.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
@@ -179,6 +181,19 @@ TEST_F(HeroPickerRules, SortCodesOrderAndListModesKeepTheLastOrder) {
     EXPECT_EQ(YLSortHelper::sortLv(a, b), -1);
     EXPECT_EQ(YLSortHelper::sortLv(b, a), -1);
     EXPECT_EQ(YLSortHelper::NormalSort2(a, b), 1);
+}
+
+TEST_F(HeroPickerRules, TheKeyedDecompositionOrderIsTheComparatorsOrder) {
+    // Materials, stars, costs and heroes of one definition, from two starting orders.
+    std::vector<YLSortHelper::Merc> heroes;
+    for (Socket::MercId id = 1; id <= 16; ++id) heroes.push_back(store().getBaseInfoByMercId(id));
+    for (int round = 0; round < 2; ++round) {
+        auto expected = heroes, keyed = heroes;
+        YLSortHelper::sort(expected, &YLSortHelper::sortDecompose);
+        YLSortHelper::sortForDecompose(keyed);
+        EXPECT_EQ(heroIdsOf(keyed), heroIdsOf(expected)) << "round " << round;
+        std::reverse(heroes.begin(), heroes.end());
+    }
 }
 
 TEST_F(HeroPickerRules, AutoPicksRunOnceUntilTheSortIsChosenAgain) {

@@ -108,13 +108,47 @@ void LMList::setDataProvider(const std::shared_ptr<LMDataProvider>& value) {
         ResetPlaceHolder();
         return;
     }
-    ClearItems();
+    setAsideItems();
     if (IsResetScrollPos)
         Scoller_->ScrollToTop();
     else
         AddNewItemsInExpandArea(true);  // still measured against the previous content height
     ResetPlaceHolder();
     FixBlankIssueAfterDPChanged();
+    releaseSetAside();
+}
+
+void LMList::setAsideItems() {
+    // As ClearItems, but without the pool's limit until the new entries have taken theirs.
+    for (IndexItem& item : OnStageItems_) {
+        _spItemsContainer->removeChild(item.DisplayItem.get());
+        mSetAside.push_back(std::move(item));
+    }
+    OnStageItems_.clear();
+    GoingOnStageItems_.clear();
+    mQueueHead = 0;
+}
+
+LMList::DisplayObjectPtr LMList::takeSetAside(int32_t index) {
+    if (mSetAside.empty()) return nullptr;
+    auto at = std::find_if(mSetAside.begin(), mSetAside.end(), [index](const IndexItem& i) { return i.Index == index; });
+    if (at == mSetAside.end()) {
+        // Another entry's renderer, preferably one whose own entry is not waiting for it.
+        int32_t first = GoingOnStageItems_.empty() ? 0 : GoingOnStageItems_.front().Index;
+        int32_t last = GoingOnStageItems_.empty() ? -1 : GoingOnStageItems_.back().Index;
+        at = std::find_if(mSetAside.begin(), mSetAside.end(),
+                          [&](const IndexItem& i) { return i.Index < first || i.Index > last; });
+        if (at == mSetAside.end()) at = mSetAside.end() - 1;
+    }
+    DisplayObjectPtr renderer = std::move(at->DisplayItem);
+    mSetAside.erase(at);
+    return renderer;
+}
+
+void LMList::releaseSetAside() {
+    std::vector<IndexItem> left = std::move(mSetAside);
+    mSetAside.clear();
+    for (IndexItem& item : left) retire(std::move(item.DisplayItem));
 }
 
 void LMList::UpdateDisplayedItems() {
@@ -240,10 +274,12 @@ bool LMList::hasOnStage(int32_t index) const {
 }
 
 bool LMList::attach(IndexItem& item) {
-    DisplayObjectPtr renderer;
-    if (!RendersPool_.empty()) {
+    DisplayObjectPtr renderer = takeSetAside(item.Index);
+    if (!renderer && !RendersPool_.empty()) {
         renderer = std::move(RendersPool_.back());
         RendersPool_.pop_back();
+    }
+    if (renderer) {
         renderer->setVisible(true);
         updateCell(renderer, item.Data);
     } else {
@@ -293,6 +329,7 @@ void LMList::Layout() {
 }
 
 void LMList::ClearItems() {
+    releaseSetAside();
     for (IndexItem& item : OnStageItems_) {
         _spItemsContainer->removeChild(item.DisplayItem.get());
         retire(std::move(item.DisplayItem));
@@ -370,6 +407,7 @@ void LMList::dispose() {
     for (auto& renderer : RendersPool_) renderer->dispose();
     RendersPool_.clear();
     OnStageItems_.clear();
+    mSetAside.clear();
     GoingOnStageItems_.clear();
     mQueueHead = 0;
     mCellTouches.clear();

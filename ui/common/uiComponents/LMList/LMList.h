@@ -127,6 +127,11 @@ private:
     bool attach(IndexItem& item);
     // Pooled when there is room, disposed otherwise.
     void retire(DisplayObjectPtr renderer);
+    // New entries rebind the renderers shown before them, each to the same index where it
+    // is still in range, before pooled or new ones; what no entry takes back is retired.
+    void setAsideItems();
+    DisplayObjectPtr takeSetAside(int32_t index);
+    void releaseSetAside();
     double clipHeight() const { return ClipRect_.height; }
     bool isVisibleAt(double y, int32_t top, int32_t bottom) const;
 
@@ -137,6 +142,7 @@ private:
     std::unique_ptr<LMScroller> Scoller_;
     std::vector<IndexItem> OnStageItems_;
     std::vector<IndexItem> GoingOnStageItems_;
+    std::vector<IndexItem> mSetAside;
     size_t mQueueHead = 0;
     std::shared_ptr<LMDataProvider> DataProvider_;
     std::shared_ptr<engine::display::Image> PlaceHolderLT_, PlaceHolderRB_;

@@ -15,13 +15,13 @@ namespace {
 class LMListTest : public testui::LMListFixture {
 protected:
     // Every row that shows in the viewport has a visible renderer holding its own entry.
-    void expectWindowCovered(int32_t firstEntry = 0) {
+    void expectWindowCovered(int32_t firstEntry = 0, int32_t rowHeight = 50, int32_t viewport = 404) {
         auto top = static_cast<int32_t>(-contentY());
-        for (int32_t row = std::max(0, (top - 2) / 50); row * 50 + 2 < top + 404; ++row) {
+        for (int32_t row = std::max(0, (top - 2) / rowHeight); row * rowHeight + 2 < top + viewport; ++row) {
             TestCell* cell = cellOf(row);
             ASSERT_NE(cell, nullptr) << "row " << row << " at scroll " << top;
             EXPECT_EQ(cell->entry, firstEntry + row);
-            EXPECT_EQ(cell->y(), 2 + row * 50);
+            EXPECT_EQ(cell->y(), 2 + row * rowHeight);
             EXPECT_TRUE(cell->visible()) << row;
         }
     }
@@ -118,6 +118,43 @@ TEST_F(LMListTest, RenderersBeyondThePoolAreReleased) {
     list->dispose();
     EXPECT_EQ(list->disposed, before + shown);
     list.reset();
+}
+
+TEST_F(LMListTest, NewEntriesRebindTheRenderersOnStage) {
+    make(20, 1, 10);  // 41 rows on stage: more than the pool holds
+    list->setDataProvider(entries(1000));
+    std::vector<TestCell*> shown;
+    for (int32_t row = 0; row < 41; ++row) shown.push_back(cellOf(row));
+
+    list->setDataProvider(entries(1000, 5000));
+    EXPECT_EQ(list->created, 41);
+    EXPECT_EQ(list->disposed, 0);
+    for (int32_t row = 0; row < 41; ++row) {
+        ASSERT_EQ(cellOf(row), shown[static_cast<size_t>(row)]) << row;
+        EXPECT_EQ(cellOf(row)->entry, 5000 + row);
+        EXPECT_EQ(cellOf(row)->parent(), list->spItemsContainer());
+    }
+
+    // From the middle back to the top: the renderers of rows out of range serve the new rows.
+    list->MoveToIndex(0);
+    list->spItemsContainer()->setY(-5000);
+    frames(90);
+    ASSERT_GT(list->onStageItems().size(), 41u);
+    const int created = list->created;
+    list->setDataProvider(entries(1000, 7000));
+    EXPECT_EQ(list->created, created);
+    expectWindowCovered(7000, 10, 204);
+
+    // Fewer entries: the renderers left over fill the pool, and those beyond it are released.
+    const auto shownBefore = static_cast<int>(list->onStageItems().size());
+    const auto room = 20 - static_cast<int>(list->poolSize());
+    const int disposed = list->disposed;
+    list->setDataProvider(entries(5, 9000));
+    EXPECT_EQ(list->onStageItems().size(), 5u);
+    EXPECT_EQ(list->poolSize(), 20u);
+    EXPECT_EQ(list->disposed, disposed + shownBefore - 5 - room);
+    EXPECT_EQ(list->spItemsContainer()->numChildren(), 5 + 2);  // and the two corners
+    for (int32_t row = 0; row < 5; ++row) EXPECT_EQ(cellOf(row)->entry, 9000 + row);
 }
 
 TEST_F(LMListTest, TapsSelectUnlessTheyDraggedOrHitTheTouchLayer) {

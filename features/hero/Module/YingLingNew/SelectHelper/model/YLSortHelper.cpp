@@ -1,5 +1,8 @@
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
@@ -156,6 +159,21 @@ YLSortHelper::Comparator YLSortHelper::comparatorOf(int32_t sortCode) {
 
 void YLSortHelper::sort(std::vector<Merc>& list, Comparator compare) {
     if (compare) runtime::sortByComparator(list, compare);
+}
+
+void YLSortHelper::sortForDecompose(std::vector<Merc>& list) {
+    struct Keyed {
+        std::tuple<bool, int32_t, int32_t, int32_t> key;
+        Merc merc;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(list.size());
+    for (auto& merc : list) {
+        const auto row = rowOf(merc);
+        keyed.push_back({{material(merc->mercCfgId), row->star, row->cost, row->id}, std::move(merc)});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    for (size_t i = 0; i < list.size(); ++i) list[i] = std::move(keyed[i].merc);
 }
 
 }  // namespace Module::YingLingNew::SelectHelper::model

@@ -32,6 +32,8 @@ public:
     // The comparator of a sort code (1 to 5, 10 to 12); null for the list modes and unknown codes.
     static Comparator comparatorOf(int32_t sortCode);
     static void sort(std::vector<Merc>& list, Comparator compare);
+    // The order of sortDecompose, with each hero's keys looked up once rather than per comparison.
+    static void sortForDecompose(std::vector<Merc>& list);
 
     // The table id whose heroes the feeding order puts first.
     static constexpr int32_t FEED_FIRST_CFG = 1000;

@@ -142,7 +142,7 @@ std::vector<YLCailiaoRules::Merc> YLCailiaoRules::decomposeList(int32_t type) {
         }
         if (keep) kept.push_back(std::move(merc));
     }
-    YLSortHelper::sort(kept, &YLSortHelper::sortDecompose);
+    YLSortHelper::sortForDecompose(kept);
     return kept;
 }
 
