@@ -6,6 +6,7 @@
 #include "core/GameBase/SoundMgr/XMLParser.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/skill/Module/skill/control/TalentController.h"
+#include "features/skill/Module/skill/manager/TableText.h"
 #include "features/skill/Module/skill/vo/TalentAttr.h"
 #include "features/skill/Module/skill/vo/TalentAttrGroup.h"
 #include "features/skill/Module/skill/vo/TalentSkill.h"
@@ -45,10 +46,6 @@ void readRows(const char* file, Each&& each) {
         }
         each(record, row);
     }
-}
-
-int32_t intOf(const pugi::xml_node& row, const char* name) {
-    return runtime::toInt32(runtime::stringToNumber(row.attribute(name).value()));
 }
 
 template <class Map>
