@@ -11,6 +11,7 @@
 
 #include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
 #include "core/Config/ConfigManager.h"
+#include "features/skill/Module/skill/SkillAnswers.h"
 #include "features/skill/Module/skill/SkillEvent.h"
 #include "features/skill/Module/skill/control/SkillCtrl.h"
 #include "features/skill/Module/skill/manager/TSkillMgr.h"
@@ -42,7 +43,7 @@ protected:
                      R"(<root><item id="1" skillId="300" level="1" talentPoint="5" desc="one"/>)"
                      R"(<item id="2" skillId="300" level="3" talentPoint="9" desc="three"/>)"
                      R"(<item id="3" skillId="3000" level="1" talentPoint="1"/>)"
-                     R"(<item id="4" skillId="300" level="2" talentPoint="7" skillCD="3.5" desc="two"/></root>)");
+                     R"(<item id="4" skillId="300" level="2" talentPoint="7" skillCD="3.5" desc="two" turn="3" turn_des="thrice"/></root>)");
         bundle.write(Config::ConfigManager::CONFIG_BIN_PATH + GameBase::SkillMgr::Model::SkillMgr::SKILL_MAIN_FILE,
                      amf3Table({Value::object({{"id", BLADE}, {"skillName", "Blade"}, {"des", "cuts"}, {"cd", 4}}),
                                 Value::object({{"id", BARE}, {"skillName", "Bare"}, {"des", "plain"}, {"cd", 2}})},
@@ -132,6 +133,24 @@ TEST_F(SkillControl, TalentLevelsOfASkill) {
     EXPECT_EQ(none->level, 0);
     EXPECT_FALSE(none->_des);
     EXPECT_EQ(none->maxLevel(), -1);
+}
+
+TEST_F(SkillControl, OtherScreensGetTheTalentRows) {
+    Module::skill::SkillRowsTalentAnswers details;
+    auto line = details.extraSkill(BLADE, 2);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->name, "Blade");
+    EXPECT_EQ(line->des, "two");
+    EXPECT_EQ(line->level, 2);
+    EXPECT_DOUBLE_EQ(line->cd, 3.5);
+    EXPECT_FALSE(details.extraSkill(BLADE, 4));
+
+    Module::skill::MinorSceneTalentAnswers battle;
+    auto row = battle.talentRow(BLADE, 2);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->turn, 3);
+    EXPECT_EQ(row->turn_des, "thrice");
+    EXPECT_FALSE(battle.talentRow(BLADE, 9));
 }
 
 TEST_F(SkillControl, TalentPointsAndTicketsDecideTheNewPointMark) {

@@ -12,6 +12,7 @@
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/skill/Module/skill/SkillAnswers.h"
 #include "features/skill/Module/skill/control/TalentController.h"
 #include "features/skill/Module/skill/manager/Talentmanager.h"
 #include "mainscreen/GameBase/Main/event/MainStatusEvent.h"
@@ -203,6 +204,8 @@ TEST_F(TalentControl, EndedTrainingsAreReportedEverySecondUntilCleared) {
     EXPECT_TRUE(session.takeSent().empty());
     EXPECT_EQ(ctrl->getCurrentUpgradeNum(), 1);
     EXPECT_EQ(ctrl->getNowCanUpgradeNum(), -1);  // no VIP allowance at all without the VIP table
+    EXPECT_EQ(Module::skill::MainpageSkillAnswers().count(Module::mainpage::controller::MainpageQuery::TalentUpgrades),
+              -1);
 }
 
 struct Reaction {
