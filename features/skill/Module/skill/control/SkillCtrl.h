@@ -1,4 +1,5 @@
 #pragma once
+// Partial: the ultimate and leader skill pages it opens (84, 85) are not built yet.
 // The skills controller: the ultimate and leader skill offers (refresh, learn,
 // the state the server keeps) and the count of the line-up's talent points and
 // the talent tickets held.

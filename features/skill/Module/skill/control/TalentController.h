@@ -1,4 +1,5 @@
 #pragma once
+// Partial: the talent pages it opens (111, 115, the tip pop-up) are not built yet.
 // The talents controller: the per-hero talent records the server reports, the
 // training requests, the one-second check of ended trainings, the talent result
 // codes and the main screen's talent count.
