@@ -1,4 +1,5 @@
 // The skill feature's module: what it installs at start-up.
+#include "features/skill/Module/skill/SkillAnswers.h"
 #include "features/skill/Module/skill/control/SkillCtrl.h"
 #include "features/skill/Module/skill/control/TalentController.h"
 #include "features/skill/Module/skill/manager/Talentmanager.h"
@@ -22,4 +23,7 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::skill
 
-VELMORA_FEATURE_MODULE(skill) { Module::skill::installMainScreenSteps(); }
+VELMORA_FEATURE_MODULE(skill) {
+    Module::skill::installMainScreenSteps();
+    Module::skill::provideSkillAnswers();
+}
