@@ -2,6 +2,8 @@
 #include "features/village/Module/village/controller/VillageCtrl.h"
 #include "features/village/Module/village/manager/VillageMgr.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageVillageAsks.h"
+#include "services/common/Seams/Seam.h"
 #include "services/common/Seams/FeatureModule.h"
 
 namespace Module::village {
@@ -14,7 +16,20 @@ void installMainScreenSteps() {
     MainHooks::install(MainStep::VillageMgr_dispose, [] { manager::VillageMgr::getInstance()->dispose(); });
 }
 
+// The home page's village button shows a new-mark while awards wait.
+struct MainpageVillageAnswers : mainpage::controller::MainpageVillageAsks {
+    double count(mainpage::controller::MainpageQuery query) override {
+        if (query == mainpage::controller::MainpageQuery::VillageDunAwards)
+            return manager::VillageMgr::getInstance()->getDunAwardNum();
+        return MainpageVillageAsks::count(query);
+    }
+};
+
 }  // namespace
 }  // namespace Module::village
 
-VELMORA_FEATURE_MODULE(village) { Module::village::installMainScreenSteps(); }
+VELMORA_FEATURE_MODULE(village) {
+    Module::village::installMainScreenSteps();
+    common::Seams::Seam<Module::mainpage::controller::MainpageVillageAsks>::provide(
+        std::make_shared<Module::village::MainpageVillageAnswers>());
+}
