@@ -23,7 +23,6 @@ namespace {
 
 using Module::village::manager::VillageMgr;
 
-VillageMgr& model() { return *VillageMgr::getInstance(); }
 
 std::string combos() {
     std::string out;

@@ -24,6 +24,8 @@ using Module::village::manager::VillageMgr;
 using Module::village::vo::VillageInstance;
 namespace msg = Socket::villageCmd;
 
+VillageMgr& model() { return *VillageMgr::getInstance(); }
+
 std::shared_ptr<msg::SCMD5020Info> building(const Building& b) {
     auto info = std::make_shared<msg::SCMD5020Info>();
     info->a_id = b.id;

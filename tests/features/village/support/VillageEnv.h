@@ -19,7 +19,13 @@ class SCMD5000Info;
 class SCMD5020Info;
 }  // namespace Socket::villageCmd
 
+namespace Module::village::manager {
+class VillageMgr;
+}
+
 namespace villagetest {
+
+Module::village::manager::VillageMgr& model();
 
 constexpr int32_t NOW = 1'000'000;  // server seconds
 // Building rows: the hall (type 1) levels 1-3, farms (type 2) levels 1-3, and
