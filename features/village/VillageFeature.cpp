@@ -1,6 +1,7 @@
 // The village feature's module: what it installs at start-up.
 #include "features/village/Module/village/controller/VillageCtrl.h"
 #include "features/village/Module/village/manager/VillageMgr.h"
+#include "features/village/visits/VillageStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageVillageAsks.h"
 #include "services/common/Seams/Seam.h"
@@ -30,6 +31,7 @@ struct MainpageVillageAnswers : mainpage::controller::MainpageVillageAsks {
 
 VELMORA_FEATURE_MODULE(village) {
     Module::village::installMainScreenSteps();
+    Module::village::visits::addTourStops();
     common::Seams::Seam<Module::mainpage::controller::MainpageVillageAsks>::provide(
         std::make_shared<Module::village::MainpageVillageAnswers>());
 }

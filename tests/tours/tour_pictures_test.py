@@ -30,6 +30,8 @@ GROUPS = {
     # The back key on the home page, a window and a modal alert: each time the
     # exit question, answered "stay", and what was on top stays.
     "backkey": ["backkey", "vip", "backkey", "vipbuy", "backkey", "vipmember"],
+    # The home page's village button: the first opening's requests fill the village.
+    "village": ["village"],
 }
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
@@ -141,6 +143,9 @@ class TourPictures(unittest.TestCase):
 
     def test_backkey(self):
         self.tour("backkey")
+
+    def test_village(self):
+        self.tour("village")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

@@ -54,6 +54,14 @@ void toggle(std::shared_ptr<View>& window) {
     window->setIsPop(!window->isPop());
 }
 
+// The crew change of the selected mine for a hero; null when the id does not fit the message.
+template <class Request>
+std::shared_ptr<Request> crewRequest(Socket::MercId hero) {
+    auto m = std::make_shared<Request>();
+    m->a_dun = Socket::Int16(model()._curDun);
+    return m->setMercId(hero) ? m : nullptr;
+}
+
 template <class View>
 void disposeWindow(std::shared_ptr<View>& window) {
     if (window) window->dispose();
@@ -260,10 +268,8 @@ void VillageCtrl::move(int32_t id, int32_t pos) {
 
 void VillageCtrl::add_miner(Socket::MercId hero) {
     auto dun = model().getDunInfoById(model()._curDun);
-    if (!dun) return;
-    auto m = std::make_shared<msg::CCMD5001>();
-    m->a_dun = Socket::Int16(model()._curDun);
-    if (!m->setMercId(hero)) return;
+    auto m = crewRequest<msg::CCMD5001>(hero);
+    if (!dun || !m) return;
     auto role = std::make_shared<msg::SCMD5000Role>();
     role->a_id = m->b_id;
     dun->e_roles.push_back(std::move(role));
@@ -274,10 +280,8 @@ void VillageCtrl::add_miner(Socket::MercId hero) {
 
 void VillageCtrl::sub_miner(Socket::MercId hero) {
     auto dun = model().getDunInfoById(model()._curDun);
-    if (!dun) return;
-    auto m = std::make_shared<msg::CCMD5002>();
-    m->a_dun = Socket::Int16(model()._curDun);
-    if (!m->setMercId(hero)) return;
+    auto m = crewRequest<msg::CCMD5002>(hero);
+    if (!dun || !m) return;
     std::vector<std::shared_ptr<msg::SCMD5000Role>> kept;
     for (const auto& role : dun->e_roles)
         if (role && !(role->a_id.has_value() && role->mercId() == hero)) kept.push_back(role);
