@@ -14,7 +14,7 @@ void addTourStops() {
     tour::VisitStops::add({.name = "village",
                            .button =
                                [](engine::display::DisplayObject& root) {
-                                   return tour::homeButton(root, mainpage::view::MainBtn::ID_VILLAGE);
+                                   return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_VILLAGE);
                                },
                            .reached = [] {
                                auto village = manager::VillageMgr::getInstance();
