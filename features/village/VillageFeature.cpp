@@ -4,8 +4,8 @@
 #include "features/village/visits/VillageStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageVillageAsks.h"
-#include "services/common/Seams/Seam.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::village {
 namespace {

@@ -6,9 +6,6 @@
 #include <stdexcept>
 
 #include "net/Socket/FrameReader.h"
-#include "net/Socket/villageCmd/CCMD5001.h"
-#include "net/Socket/villageCmd/CCMD5002.h"
-#include "net/Socket/villageCmd/CCMD5026.h"
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/RequestClasses.h"
 #include "net/Socket/loginCmd/CCMD100.h"
@@ -23,6 +20,9 @@
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/villageCmd/CCMD5001.h"
+#include "net/Socket/villageCmd/CCMD5002.h"
+#include "net/Socket/villageCmd/CCMD5026.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"

@@ -44,13 +44,6 @@
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/sysCmd/SCMD9011.h"
-#include "net/Socket/vipCmd/SCMD500.h"
-#include "net/Socket/yinglingCmd/CCMD1511.h"
-#include "net/Socket/yinglingCmd/CCMD1514.h"
-#include "net/Socket/yinglingCmd/CCMD1517.h"
-#include "net/Socket/yinglingCmd/CCMD1520.h"
-#include "net/Socket/yinglingCmd/CCMD1541.h"
-#include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
@@ -59,12 +52,19 @@
 #include "net/Socket/villageCmd/SCMD5000Role.h"
 #include "net/Socket/villageCmd/SCMD5020.h"
 #include "net/Socket/villageCmd/SCMD5020Info.h"
+#include "net/Socket/vipCmd/SCMD500.h"
+#include "net/Socket/yinglingCmd/CCMD1511.h"
+#include "net/Socket/yinglingCmd/CCMD1514.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/CCMD1517.h"
+#include "net/Socket/yinglingCmd/CCMD1520.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/CCMD1523.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
+#include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
 #include "net/Socket/yinglingCmd/CCMD1555.h"
+#include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
 #include "net/Socket/yinglingCmd/SCMD1502.h"
@@ -74,17 +74,17 @@
 #include "net/Socket/yinglingCmd/SCMD1514Info.h"
 #include "net/Socket/yinglingCmd/SCMD1517.h"
 #include "net/Socket/yinglingCmd/SCMD1519.h"
+#include "net/Socket/yinglingCmd/SCMD1520.h"
 #include "net/Socket/yinglingCmd/SCMD1526.h"
 #include "net/Socket/yinglingCmd/SCMD1526Info.h"
 #include "net/Socket/yinglingCmd/SCMD1527.h"
 #include "net/Socket/yinglingCmd/SCMD1528.h"
 #include "net/Socket/yinglingCmd/SCMD1528Info.h"
-#include "net/Socket/yinglingCmd/SCMD1520.h"
-#include "net/Socket/yinglingCmd/SCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1555.h"
 #include "net/Socket/yinglingCmd/SCMD1556.h"
 #include "net/Socket/yinglingCmd/SCMD1557.h"
+#include "net/Socket/yinglingCmd/SCMD1564.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/Socket.h"
 #include "platform/runtime/net/SocketPump.h"
@@ -1049,7 +1049,8 @@ namespace {
 
 TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
     for (int32_t id : {5000, 5004, 5020, 5027, 5028, 5030})
-        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
                                }));
     namespace village = Socket::villageCmd;

@@ -50,12 +50,14 @@ ALLOWED = 20
 # the fraction of a pixel it ends on.
 SWIPED_TAB_BAR = (0, 166, 640, 62)
 # The home page's "more below" arrow pulses while a button below the fold is
-# marked (the sample guild's waiting applications mark the social button).
+# marked (the sample guild's waiting applications mark the social button, the
+# village's finished expedition the village button).
 SHOW_MORE = (592, 784, 40, 18)
 MASKS = {
     ("vip", "main"): [SHOW_MORE],
     ("heroes", "back"): [SHOW_MORE],
     ("heroes", "home"): [SHOW_MORE],
+    ("backkey", "backkey"): [SHOW_MORE],
     ("heroes", "compose"): [SWIPED_TAB_BAR],
     ("growth", "jobchange"): [SWIPED_TAB_BAR],
     ("growthpages", "herocompose"): [SWIPED_TAB_BAR],

@@ -23,8 +23,8 @@ void writeTables(const benchsupport::AppFolder& app) {
     for (int type = 1; type <= 40; ++type)
         for (int lv = 15; lv >= 1; --lv) {  // written highest level first
             const int id = type * 100 + lv;
-            build += "<item id=\"" + std::to_string(id) + "\" name=\"Building " + std::to_string(type) +
-                     "\" type=\"" + std::to_string(type) + "\" level=\"" + std::to_string(lv) + "\" next_id=\"" +
+            build += "<item id=\"" + std::to_string(id) + "\" name=\"Building " + std::to_string(type) + "\" type=\"" +
+                     std::to_string(type) + "\" level=\"" + std::to_string(lv) + "\" next_id=\"" +
                      std::to_string(lv == 15 ? 0 : id + 1) +
                      "\" need_wood=\"850\" get_wood=\"100\" build_time=\"3600\" icon=\"3\" max_num=\"2\" "
                      "des=\"A building of the village\" pros=\"10\" pros_need=\"20\" main_lv_need=\"3\" land=\"1\" "
@@ -41,7 +41,8 @@ void writeTables(const benchsupport::AppFolder& app) {
     table(VillageMgr::COMBO_FILE, combo);
     std::string dun, mon, cd;
     for (int id = 1; id <= 30; ++id) {
-        dun += "<item id=\"" + std::to_string(id) + "\" name=\"Mine\" totStep=\"10\" wood=\"500\" icon=\"2\" "
+        dun += "<item id=\"" + std::to_string(id) +
+               "\" name=\"Mine\" totStep=\"10\" wood=\"500\" icon=\"2\" "
                "items=\"[1001,1002,1003]\" quality=\"1\"/>";
         for (int pos = 1; pos <= 9; pos += 2)
             mon += "<item id=\"" + std::to_string(id) + "\" pos=\"" + std::to_string(pos) + "\" icon=\"7\"/>";
@@ -56,7 +57,8 @@ void writeTables(const benchsupport::AppFolder& app) {
     for (int star = 1; star <= 6; ++star)
         role += "<item id=\"" + std::to_string(star) + "\" jy=\"" + std::to_string(star * 2) + "\" not_jy=\"1\"/>";
     for (int id = 501; id <= 510; ++id)
-        tool += "<item id=\"" + std::to_string(id) + "\" type=\"1\" rate=\"20\" time=\"60\" canBuy=\"1\" price=\"30\"/>";
+        tool +=
+            "<item id=\"" + std::to_string(id) + "\" type=\"1\" rate=\"20\" time=\"60\" canBuy=\"1\" price=\"30\"/>";
     table(VillageMgr::ROLE_FILE, role);
     table(VillageMgr::TOOL_FILE, tool);
 }

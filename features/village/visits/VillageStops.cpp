@@ -16,11 +16,12 @@ void addTourStops() {
                                [](engine::display::DisplayObject& root) {
                                    return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_VILLAGE);
                                },
-                           .reached = [] {
-                               auto village = manager::VillageMgr::getInstance();
-                               return village->_hasReqMine && !village->getBuildings().empty() &&
-                                      !village->getDunInfo().empty() && village->_miner_num > 0;
-                           }});
+                           .reached =
+                               [] {
+                                   auto village = manager::VillageMgr::getInstance();
+                                   return village->_hasReqMine && !village->getBuildings().empty() &&
+                                          !village->getDunInfo().empty() && village->_miner_num > 0;
+                               }});
 }
 
 }  // namespace Module::village::visits

@@ -47,7 +47,6 @@ using Module::village::vo::VillageInstance;
 namespace msg = Socket::villageCmd;
 using Bytes = std::vector<uint8_t>;
 
-
 class VillageControl : public VillageEnv {
 protected:
     void SetUp() override {
@@ -144,7 +143,10 @@ TEST_F(VillageControl, EveryRequestGoesOutByteForByte) {
         {[](auto& c) { c.destory(5); }, {"5024:0 0 0 5"}},
         {[](auto& c) { c.clear_cd(6); }, {"5025:0 0 0 6"}},
         {[](auto& c) { c.read_new({}); }, {"5029:0 0"}},
-        {[](auto& c) { c.read_new({1, 2}); }, {"5029:0 2 0 0 0 1 0 0 0 2"}},
+        {[](auto& c) {
+             c.read_new({1, 2});
+         },
+         {"5029:0 2 0 0 0 1 0 0 0 2"}},
         {[](auto& c) { c.useTool(501, 1); }, {"5031:0 0 1 245 1"}},
         {[](auto& c) { c.useTool(501, 0); }, {"5031:0 0 1 245 0"}},
     };
@@ -187,10 +189,10 @@ TEST_F(VillageControl, ServerMessagesFillTheModelAndAnnounceIt) {
     push(5030, tools);
     EXPECT_EQ(events(), (std::vector<std::string>{build, build, build}));
     const auto& m = model();
-    EXPECT_EQ((std::vector<int32_t>{m._curCanBuild, m._nextLv, m._nextCanBuild, m._build_wood_des_rate,
-                                    m._mine_time_des_rate, m._mine_wood_add_rate, m._tool_add_time, m._tool_add_rate,
-                                    m._tool_auto_time}),
-              (std::vector<int32_t>{2, 5, 3, 10, 20, 30, NOW + 60, 25, NOW + 120}));
+    EXPECT_EQ(
+        (std::vector<int32_t>{m._curCanBuild, m._nextLv, m._nextCanBuild, m._build_wood_des_rate, m._mine_time_des_rate,
+                              m._mine_wood_add_rate, m._tool_add_time, m._tool_add_rate, m._tool_auto_time}),
+        (std::vector<int32_t>{2, 5, 3, 10, 20, 30, NOW + 60, 25, NOW + 120}));
 
     pushMines({{1, NOW + 60, 0, {7}}});
     auto miners = std::make_shared<msg::SCMD5004>();

@@ -23,7 +23,6 @@ namespace {
 
 using Module::village::manager::VillageMgr;
 
-
 std::string combos() {
     std::string out;
     for (const auto& c : model()._curCombos)
@@ -83,8 +82,8 @@ TEST_F(VillageModel, AdjacencyFollowsTheThreeByFourGrid) {
     const struct {
         int32_t a, b;
         bool near;
-    } cases[] = {{2, 5, true},  {3, 6, true},  {4, 5, true},  {5, 4, true},   {1, 2, true},  {10, 11, true},
-                 {3, 4, false}, {6, 7, false}, {4, 3, false}, {1, 5, false},  {5, 5, false}, {12, 9, true},
+    } cases[] = {{2, 5, true},  {3, 6, true},   {4, 5, true},  {5, 4, true},  {1, 2, true},  {10, 11, true},
+                 {3, 4, false}, {6, 7, false},  {4, 3, false}, {1, 5, false}, {5, 5, false}, {12, 9, true},
                  {1, 3, false}, {9, 10, false}, {1, 4, true},  {11, 12, true}};
     for (const auto& c : cases)
         EXPECT_EQ(VillageMgr::is_near(*building({1, FARM1, c.a}), *building({2, FARM1, c.b})), c.near)
@@ -141,8 +140,8 @@ TEST_F(VillageModel, SpeedUpPricesByRemainingMinutes) {
         int32_t seconds;
         int32_t build, dun;
     } cases[] = {
-        {89, 7, 3},       {90, 9, 4},        {30, 7, 3},       {-30, 5, 2},     {-90, 3, 1},
-        {-600, 0, 0},     {600, 25, 12},     {660, 33, 11},    {3600, 180, 60}, {3660, 301, 102},
+        {89, 7, 3},         {90, 9, 4},    {30, 7, 3},    {-30, 5, 2},     {-90, 3, 1},
+        {-600, 0, 0},       {600, 25, 12}, {660, 33, 11}, {3600, 180, 60}, {3660, 301, 102},
         {36000, 840, 1180}, {36060, 0, 0}, {40000, 0, 0},
     };
     for (const auto& c : cases) {

@@ -97,10 +97,12 @@ void VillageEnv::SetUp() {
     writeTable(VillageMgr::DUN_MON_FILE, R"(<m id="1" pos="3" icon="5"/><m id="1" pos="7" icon="6"/>)");
     writeTable(VillageMgr::ROLE_FILE, R"(<r id="1" jy="2" not_jy="1"/><r id="5" jy="10" not_jy="6"/>)");
     writeTable(VillageMgr::TOOL_FILE, R"(<t id="501" rate="20" time="60"/><t id="502" rate="50" time="120"/>)");
-    writeTable(VillageMgr::CD_FILE,
-               R"(<item id="600" cost="300" rate="1"/><item id="10" cost="5" rate="2"/><item id="60" cost="30" rate="3"/>)");
-    writeTable(VillageMgr::DUN_CD_FILE,
-               R"(<item id="60" cost="10" rate="1"/><item id="600" cost="100" rate="2"/><item id="10" cost="2" rate="1"/>)");
+    writeTable(
+        VillageMgr::CD_FILE,
+        R"(<item id="600" cost="300" rate="1"/><item id="10" cost="5" rate="2"/><item id="60" cost="30" rate="3"/>)");
+    writeTable(
+        VillageMgr::DUN_CD_FILE,
+        R"(<item id="60" cost="10" rate="1"/><item id="600" cost="100" rate="2"/><item id="10" cost="2" rate="1"/>)");
     velmora::features::install_village();
 }
 

@@ -76,9 +76,8 @@ VillageCtrl::~VillageCtrl() = default;
 
 void VillageCtrl::addEventListeners() {
     auto bus = [this](const char* type, void (VillageCtrl::*handler)()) {
-        mSubs += GameDispatcher::addNotify(type, runtime::Listener([this, handler](::common::Events::ParamEvent*) {
-                                               (this->*handler)();
-                                           }));
+        mSubs += GameDispatcher::addNotify(
+            type, runtime::Listener([this, handler](::common::Events::ParamEvent*) { (this->*handler)(); }));
     };
     bus(VillageInstance::VILLAGE_VIEW_OPEN, &VillageCtrl::showView);
     bus(VillageInstance::VILLAGE_CHOOSE_YL_VIEW_OPEN, &VillageCtrl::showChooseYLView);

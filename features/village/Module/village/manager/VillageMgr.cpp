@@ -1,9 +1,8 @@
 #include "features/village/Module/village/manager/VillageMgr.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <pugixml.hpp>
 #include <set>
 
 #include "core/GameBase/GameMain/Model/EntryMgr.h"

@@ -4,6 +4,8 @@
 
 namespace Module::village::view {
 
-VillageBuildInfoView::VillageBuildInfoView() : PopContainer(1, 0, 0) { setKey(GameBase::WindowMgr::model::PopKey::VILLAGE_BUILD_INFO); }
+VillageBuildInfoView::VillageBuildInfoView() : PopContainer(1, 0, 0) {
+    setKey(GameBase::WindowMgr::model::PopKey::VILLAGE_BUILD_INFO);
+}
 
 }  // namespace Module::village::view

@@ -4,6 +4,8 @@
 
 namespace Module::village::view {
 
-VillageBuildSelectView::VillageBuildSelectView() : PopContainer(1, 0, 0) { setKey(GameBase::WindowMgr::model::PopKey::VILLAGE_CHOOSE_BUILD); }
+VillageBuildSelectView::VillageBuildSelectView() : PopContainer(1, 0, 0) {
+    setKey(GameBase::WindowMgr::model::PopKey::VILLAGE_CHOOSE_BUILD);
+}
 
 }  // namespace Module::village::view

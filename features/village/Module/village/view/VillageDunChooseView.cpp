@@ -4,6 +4,8 @@
 
 namespace Module::village::view {
 
-VillageDunChooseView::VillageDunChooseView() : PopContainer(1, 0, 0) { setKey(GameBase::WindowMgr::model::PopKey::VILLAGE_DUN_CHOOSE_YL); }
+VillageDunChooseView::VillageDunChooseView() : PopContainer(1, 0, 0) {
+    setKey(GameBase::WindowMgr::model::PopKey::VILLAGE_DUN_CHOOSE_YL);
+}
 
 }  // namespace Module::village::view
