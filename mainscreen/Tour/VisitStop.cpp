@@ -6,6 +6,7 @@
 #include "mainscreen/GameBase/Main/view/MainView.h"
 #include "mainscreen/GameBase/Main/view/components/TabCell.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
+#include "mainscreen/Module/mainpage/view/MainBtnList.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
@@ -25,6 +26,22 @@ DisplayObject* homeButton(DisplayObject& root, int32_t id) {
         auto* home = dynamic_cast<MainBtn*>(&object);
         return home && home->vo().isMap() && home->vo().get("id").toInt() == id;
     });
+}
+
+DisplayObject* homeButtonInView(DisplayObject& root, int32_t id) {
+    using Module::mainpage::view::MainBtnList;
+    auto* button = homeButton(root, id);
+    auto* grid = dynamic_cast<MainBtnList*>(
+        HeadlessTap::find(&root, [](DisplayObject& o) { return dynamic_cast<MainBtnList*>(&o) != nullptr; }));
+    if (!button || !grid || !button->stage()) return nullptr;
+    const auto* view = grid->clipRect();
+    const auto place = button->getBounds(grid);
+    if (!view || (place.y >= view->y - 1 && place.y + place.height <= view->y + view->height + 1)) return button;
+    const auto cells = grid->getCells();
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].get() == button || (cells[i] && button->parent() == cells[i].get()))
+            grid->moveTo(static_cast<int32_t>(i));
+    return nullptr;
 }
 
 DisplayObject* tabButton(DisplayObject& root, int32_t page) {

@@ -42,6 +42,10 @@ struct VisitStop {
 engine::display::DisplayObject* bottomButton(engine::display::DisplayObject& root, int32_t number);
 // The home page's button of the given MainBtn id.
 engine::display::DisplayObject* homeButton(engine::display::DisplayObject& root, int32_t id);
+// The home page's button of the given MainBtn id once it shows within the
+// button grid; while it lies below the grid's view, the grid is scrolled to it
+// and nothing is returned.
+engine::display::DisplayObject* homeButtonInView(engine::display::DisplayObject& root, int32_t id);
 // The content area's tab of `page`.
 engine::display::DisplayObject* tabButton(engine::display::DisplayObject& root, int32_t page);
 // The content area shows `page` and no page is moving.

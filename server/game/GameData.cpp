@@ -12,6 +12,8 @@
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/JSON.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
+#include "net/Socket/villageCmd/SCMD5000.h"
+#include "net/Socket/villageCmd/SCMD5020.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "server/game/MessageData.h"
 
@@ -151,10 +153,20 @@ void loadAnswers(GameData& data, const fs::path& file, AnsweredIn& answeredIn) {
             claim(answeredIn.answers, request, file, where);
             runtime::Value replies = answer.get("replies");
             data.answers[request] = repliesOf(replies, where, data.heroes);
-            for (size_t r = 0; r < replies.length(); ++r)
-                if (request == BATTLE_RECORD && replies.at(r).get("id").toNumber() == BATTLE_RECORD)
+            for (size_t r = 0; r < replies.length(); ++r) {
+                const int32_t id = replies.at(r).get("id").toInt();
+                if (request == BATTLE_RECORD && id == BATTLE_RECORD)
                     data.battles.push_back(std::dynamic_pointer_cast<Socket::minorFightCmd::SCMD2100>(
                         messageFor(BATTLE_RECORD, replies.at(r).get("body"))));
+                // The village's times count from the start of the run.
+                AnswerClock clock = loadClock();
+                if (id == Socket::villageCmd::SCMD5020::CMD && !data.villageBuildings)
+                    data.villageBuildings = std::dynamic_pointer_cast<Socket::villageCmd::SCMD5020>(
+                        messageFor(id, replies.at(r).get("body"), &clock));
+                if (id == Socket::villageCmd::SCMD5000::CMD && !data.villageMines)
+                    data.villageMines = std::dynamic_pointer_cast<Socket::villageCmd::SCMD5000>(
+                        messageFor(id, replies.at(r).get("body"), &clock));
+            }
         }
         // Pushes that come with an answer (an offer the server makes after a fight).
         runtime::Value pushes = root.get("pushedBefore");

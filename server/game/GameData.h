@@ -27,6 +27,11 @@ namespace Socket::minorFightCmd {
 class SCMD2100;
 }
 
+namespace Socket::villageCmd {
+class SCMD5000;
+class SCMD5020;
+}  // namespace Socket::villageCmd
+
 namespace server::game {
 
 struct AccountData {
@@ -84,6 +89,10 @@ struct GameData {
     static constexpr const char* COMPOSE_TABLE = "res/Assets/Config/LoadJIT/yl_compose.xml";
     // The battle records among the answers (2100), which battle requests choose from.
     std::vector<std::shared_ptr<Socket::minorFightCmd::SCMD2100>> battles;
+    // The village's buildings (5020) and expeditions (5000) among the answers,
+    // where each role's village for the run starts from (empty without them).
+    std::shared_ptr<Socket::villageCmd::SCMD5020> villageBuildings;
+    std::shared_ptr<Socket::villageCmd::SCMD5000> villageMines;
 };
 
 }  // namespace server::game

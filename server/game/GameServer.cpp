@@ -20,6 +20,9 @@
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/villageCmd/CCMD5001.h"
+#include "net/Socket/villageCmd/CCMD5002.h"
+#include "net/Socket/villageCmd/CCMD5026.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
@@ -145,6 +148,11 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onHeroSwap);
     handle(&GameServer::onHeroLock);
     handle(&GameServer::onHeroDecompose);
+    handle(VILLAGE_BUILDINGS, &GameServer::onVillageBuildings);
+    handle(VILLAGE_MINES, &GameServer::onVillageMines);
+    handle(&GameServer::onVillageMove);
+    handle(&GameServer::onVillageAddMiner);
+    handle(&GameServer::onVillageSubMiner);
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
     mWallClock = wallSeconds;
@@ -582,6 +590,43 @@ void GameServer::onHeroDecompose(Session& session, const Socket::yinglingCmd::CC
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     std::string note;
     for (const auto& frame : HeroMaterials::decompose(*lineUpOf(session), request, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+Village& GameServer::villageOf(const Session& session) {
+    auto& village = mVillages[session.account];
+    if (!village) village = std::make_unique<Village>(mData.villageBuildings.get(), mData.villageMines.get());
+    return *village;
+}
+
+void GameServer::onVillageBuildings(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    for (const auto& frame : villageOf(session).buildings()) send(session, frame);
+}
+
+void GameServer::onVillageMines(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    for (const auto& frame : villageOf(session).mines()) send(session, frame);
+}
+
+void GameServer::onVillageMove(Session& session, const Socket::villageCmd::CCMD5026& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    for (const auto& frame : villageOf(session).move(request, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+void GameServer::onVillageAddMiner(Session& session, const Socket::villageCmd::CCMD5001& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    for (const auto& frame : villageOf(session).addMiner(request, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+void GameServer::onVillageSubMiner(Session& session, const Socket::villageCmd::CCMD5002& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    for (const auto& frame : villageOf(session).subMiner(request, note)) send(session, frame);
     log(session.name() + ": " + note);
 }
 

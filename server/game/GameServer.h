@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "server/game/GameData.h"
+#include "server/game/Village.h"
 
 namespace runtime {
 class ServerSocket;
@@ -38,6 +39,11 @@ class CCMD104;
 class CCMD114;
 }  // namespace Socket::loginCmd
 
+namespace Socket::villageCmd {
+class CCMD5001;
+class CCMD5002;
+class CCMD5026;
+}  // namespace Socket::villageCmd
 namespace Socket::sysCmd {
 class CCMD9010;
 }
@@ -76,6 +82,9 @@ public:
 
     // The liveness probe: a bare value each way, no message class.
     static constexpr int32_t PROBE = 106;
+    // The village's asks without a request class: all buildings, all expeditions.
+    static constexpr int32_t VILLAGE_BUILDINGS = 5020;
+    static constexpr int32_t VILLAGE_MINES = 5000;
 
     // Login reply states.
     static constexpr int32_t LOGIN_ACCEPTED = 0;
@@ -168,6 +177,13 @@ private:
     void onHeroSwap(Session& session, const Socket::yinglingCmd::CCMD1535& request);
     void onHeroLock(Session& session, const Socket::yinglingCmd::CCMD1548& request);
     void onHeroDecompose(Session& session, const Socket::yinglingCmd::CCMD1523& request);
+    // The role's village for the run (Village.h).
+    void onVillageBuildings(Session& session);
+    void onVillageMines(Session& session);
+    void onVillageMove(Session& session, const Socket::villageCmd::CCMD5026& request);
+    void onVillageAddMiner(Session& session, const Socket::villageCmd::CCMD5001& request);
+    void onVillageSubMiner(Session& session, const Socket::villageCmd::CCMD5002& request);
+    Village& villageOf(const Session& session);
     // The new role's answer to a request, for a role created here; null otherwise.
     const ReplyFrames* newRoleAnswer(const Session& session, int32_t id) const;
     // The account's heroes for this run, first copied from the hero list answer
@@ -181,6 +197,7 @@ private:
     std::set<std::string> mRoleNames;
     std::vector<std::string> mBugReports;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;
+    std::map<std::string, std::unique_ptr<Village>> mVillages;
     int32_t mNextUserId;
     uint64_t mSessionCount = 0;
     std::deque<std::string> mNewAccounts;  // made here, oldest first

@@ -44,19 +44,27 @@
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/sysCmd/SCMD9011.h"
+#include "net/Socket/villageCmd/CCMD5001.h"
+#include "net/Socket/villageCmd/CCMD5002.h"
+#include "net/Socket/villageCmd/CCMD5026.h"
+#include "net/Socket/villageCmd/SCMD5000.h"
+#include "net/Socket/villageCmd/SCMD5000Info.h"
+#include "net/Socket/villageCmd/SCMD5000Role.h"
+#include "net/Socket/villageCmd/SCMD5020.h"
+#include "net/Socket/villageCmd/SCMD5020Info.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1514.h"
+#include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
 #include "net/Socket/yinglingCmd/CCMD1520.h"
-#include "net/Socket/yinglingCmd/CCMD1541.h"
-#include "net/Socket/yinglingCmd/CCMD1564.h"
-#include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/CCMD1523.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
+#include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
 #include "net/Socket/yinglingCmd/CCMD1555.h"
+#include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
 #include "net/Socket/yinglingCmd/SCMD1502.h"
@@ -66,17 +74,17 @@
 #include "net/Socket/yinglingCmd/SCMD1514Info.h"
 #include "net/Socket/yinglingCmd/SCMD1517.h"
 #include "net/Socket/yinglingCmd/SCMD1519.h"
+#include "net/Socket/yinglingCmd/SCMD1520.h"
 #include "net/Socket/yinglingCmd/SCMD1526.h"
 #include "net/Socket/yinglingCmd/SCMD1526Info.h"
 #include "net/Socket/yinglingCmd/SCMD1527.h"
 #include "net/Socket/yinglingCmd/SCMD1528.h"
 #include "net/Socket/yinglingCmd/SCMD1528Info.h"
-#include "net/Socket/yinglingCmd/SCMD1520.h"
-#include "net/Socket/yinglingCmd/SCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1555.h"
 #include "net/Socket/yinglingCmd/SCMD1556.h"
 #include "net/Socket/yinglingCmd/SCMD1557.h"
+#include "net/Socket/yinglingCmd/SCMD1564.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/Socket.h"
 #include "platform/runtime/net/SocketPump.h"
@@ -85,6 +93,7 @@
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
 #include "server/game/MessageData.h"
+#include "server/game/Village.h"
 #include "server/web/WebService.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
@@ -1032,6 +1041,75 @@ TEST_F(GameServerTest, SummoningAnswersComeFromTheirOwnFile) {
     int32_t cards = 0;
     for (const auto& entry : draw->a_mercList) cards += entry->c_num;
     EXPECT_EQ(cards, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
+    for (int32_t id : {5000, 5004, 5020, 5027, 5028, 5030})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    namespace village = Socket::villageCmd;
+    auto positions = [](const village::SCMD5020& m) {
+        std::string out;
+        for (const auto& b : m.a_list) out += std::to_string(b->a_id) + "@" + std::to_string(b->c_pos->value) + " ";
+        return out;
+    };
+    auto crew = [](const village::SCMD5000& m, size_t i) {
+        std::vector<int32_t> ids;
+        for (const auto& r : m.a_dun_list.at(i)->e_roles) ids.push_back(r->a_id->value);
+        return ids;
+    };
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto all = ask<village::SCMD5020>(5020, Socket::MessageBody(), 5020);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(positions(*all), "1@5 2@4 3@2 ");
+    for (int32_t id : {5027, 5028, 5030, 5004}) EXPECT_TRUE(ask(id, Socket::MessageBody(), id)) << id;
+
+    auto move = [](int32_t id, int32_t pos) {
+        auto m = std::make_shared<village::CCMD5026>();
+        m->a_id = id;
+        m->b_pos = Int8(pos);
+        return m;
+    };
+    auto changed = ask<village::SCMD5020>(5026, move(2, 7), 5020);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(positions(*changed), "2@7 ");
+    changed = ask<village::SCMD5020>(5026, move(2, 5), 5020);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(positions(*changed), "2@5 1@7 ") << "a swap";
+    for (auto bad : {move(9, 3), move(1, 13)}) {
+        auto error = ask<Socket::sysCmd::SCMD9002>(5026, bad, 9002);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->a_ErrCode->value, server::game::Village::REFUSED);
+    }
+    all = ask<village::SCMD5020>(5020, Socket::MessageBody(), 5020);
+    EXPECT_EQ(positions(*all), "1@7 2@5 3@2 ");
+
+    auto mines = ask<village::SCMD5000>(5000, Int16(0), 5000);
+    ASSERT_TRUE(mines);
+    ASSERT_EQ(mines->a_dun_list.size(), 2u);
+    EXPECT_EQ(crew(*mines, 0), std::vector<int32_t>{1});
+    auto add = std::make_shared<village::CCMD5001>();
+    add->a_dun = Int16(1);
+    add->b_id = Int16(4);
+    auto one = ask<village::SCMD5000>(5001, add, 5000);
+    ASSERT_TRUE(one);
+    ASSERT_EQ(one->a_dun_list.size(), 1u);
+    EXPECT_EQ(crew(*one, 0), (std::vector<int32_t>{1, 4}));
+    auto sub = std::make_shared<village::CCMD5002>();
+    sub->a_dun = Int16(1);
+    sub->b_id = Int16(1);
+    one = ask<village::SCMD5000>(5002, sub, 5000);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(crew(*one, 0), std::vector<int32_t>{4});
+    sub->a_dun = Int16(9);
+    EXPECT_TRUE(ask<Socket::sysCmd::SCMD9002>(5002, sub, 9002));
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ GROUPS = {
     # A role made in the run: its opening battles, a dungeon to its result, one
     # left mid-way, and one started after it.
     "newrole": ["copy", "copyinfo", "copyrun", "copyinfo", "copyleave", "copyrun"],
+    # The home page's village button: the first opening's requests fill the village.
+    "village": ["village"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer")}
@@ -53,7 +55,8 @@ ALLOWED = 20
 # the fraction of a pixel it ends on.
 SWIPED_TAB_BAR = (0, 166, 640, 62)
 # The home page's "more below" arrow pulses while a button below the fold is
-# marked (the sample guild's waiting applications mark the social button).
+# marked (the sample guild's waiting applications mark the social button, the
+# village's finished expedition the village button).
 SHOW_MORE = (592, 784, 40, 18)
 # The home page's award box button pulses and its activity text fades by
 # frames counted from the page's showing, which the run's pace moves.
@@ -161,6 +164,9 @@ class TourPictures(unittest.TestCase):
 
     def test_newrole(self):
         self.tour("newrole")
+
+    def test_village(self):
+        self.tour("village")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

@@ -29,7 +29,6 @@
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
-#include "mainscreen/Module/mainpage/view/MainBtnList.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -82,22 +81,9 @@ bool levelPageShowsAHero() {
 constexpr int32_t EXCHANGE_BUTTON = 11;
 constexpr int32_t EXCHANGE_AREA = 61;
 
-// The exchange button once it shows within the home page's button grid; while it
-// lies below the grid's view, the grid is scrolled to it and nothing is tapped.
+// The exchange button, scrolled into the home page's button grid's view first.
 engine::display::DisplayObject* exchangeButton(engine::display::DisplayObject& root) {
-    using Module::mainpage::view::MainBtnList;
-    auto* button = tour::homeButton(root, EXCHANGE_BUTTON);
-    auto* grid = dynamic_cast<MainBtnList*>(
-        tour::HeadlessTap::find(&root, [](engine::display::DisplayObject& o) { return dynamic_cast<MainBtnList*>(&o); }));
-    if (!button || !grid || !button->stage()) return nullptr;
-    const auto* view = grid->clipRect();
-    const auto place = button->getBounds(grid);
-    if (!view || (place.y >= view->y - 1 && place.y + place.height <= view->y + view->height + 1)) return button;
-    const auto cells = grid->getCells();
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (cells[i].get() == button || (cells[i] && button->parent() == cells[i].get()))
-            grid->moveTo(static_cast<int32_t>(i));
-    return nullptr;
+    return tour::homeButtonInView(root, EXCHANGE_BUTTON);
 }
 
 // The breakthrough page shows a hero.

@@ -1,22 +1,118 @@
 #pragma once
-// Partial: the first-data routine makes it; the feature completes it.
-// The village controller (made by the first-data routine).
+// The village controller: the one place where the village talks to the server.
+// It turns village actions into requests, puts the village replies into the
+// model and announces each change on the bus, toggles the four village windows
+// on their bus events, and asks for the whole village state on the first
+// opening after each model reset.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "net/Socket/MercId.h"
+#include "platform/runtime/lang/Subscription.h"
+#include "platform/runtime/lang/Value.h"
 #include "services/MVCBase/MGController.h"
+#include "services/MVCBase/MessageBody.h"
 #include "services/common/Singleton/Singleton.h"
+
+namespace Socket::villageCmd {
+class SCMD5000;
+class SCMD5004;
+class SCMD5006;
+class SCMD5020;
+class SCMD5021;
+class SCMD5027;
+class SCMD5028;
+class SCMD5030;
+}  // namespace Socket::villageCmd
+namespace Socket::sysCmd {
+class SCMD9002;
+}
+
+namespace Module::village::view {
+class VillageBuildInfoView;
+class VillageBuildSelectView;
+class VillageDunChooseView;
+class VillageMainView;
+}  // namespace Module::village::view
 
 namespace Module::village::controller {
 
 class VillageCtrl : public MVCBase::MGController {
     VELMORA_SINGLETON(VillageCtrl, Shared, getInstance, Account)
 public:
+    static constexpr int32_t CMD_DUN = 5000;
+    static constexpr int32_t CMD_TAKE_AWARD = 5003;
+    static constexpr int32_t CMD_MINER_NUM = 5004;
+    static constexpr int32_t CMD_DUN_SPEED = 5005;
+    static constexpr int32_t CMD_BUILDS = 5020;
+    static constexpr int32_t CMD_LVUP = 5023;
+    static constexpr int32_t CMD_DESTROY = 5024;
+    static constexpr int32_t CMD_CLEAR_CD = 5025;
+    static constexpr int32_t CMD_BUILD_LIMIT = 5027;
+    static constexpr int32_t CMD_RATES = 5028;
+    static constexpr int32_t CMD_TOOLS = 5030;
+    static constexpr const char* AWARD_TITLE = "地下城探索结束，获得:";
+
     VillageCtrl();
+    ~VillageCtrl() override;
 
     std::string className() const override { return "VillageCtrl"; }
+    void dispose() override;
+    void disposeViewResource() override;
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override { ::common::Singleton<VillageCtrl>::endIfCurrent(this); }
+    void disposeStatic() override;
+
+    void finishDun(const runtime::Value& payload);
+    void reqDunInfo();
+    void reqBuildInfo();
+    void reqToolInfo();
+    void startBuild(int32_t pos, int32_t cfgId);
+    void lvup(int32_t id);
+    void destory(int32_t id);
+    void clear_cd(int32_t id);
+    void read_new(const std::vector<int32_t>& ids);
+    void move(int32_t id, int32_t pos);
+    void add_miner(Socket::MercId hero);
+    void sub_miner(Socket::MercId hero);
+    void takeAward(int32_t dun);
+    void dunSpeed(int32_t dun);
+    void useTool(int32_t id, int32_t autoFlag);
+
+    void showView();
+    void showChooseYLView();
+    void showBuildingInfoView();
+    void showBuildSelectView();
+    void colseBuildSelectView();
+
+    const std::shared_ptr<view::VillageMainView>& mainView() const { return _view; }
+    const std::shared_ptr<view::VillageDunChooseView>& chooseYLView() const { return _chooseYLView; }
+    const std::shared_ptr<view::VillageBuildInfoView>& buildInfoView() const { return _buildInfoView; }
+    const std::shared_ptr<view::VillageBuildSelectView>& selectBuildView() const { return _selectBuildView; }
+
+private:
+    void addEventListeners();
+    void sendBody(int32_t id, const MVCBase::MessageBody& body);
+    void handle5000(const std::shared_ptr<Socket::villageCmd::SCMD5000>& msg);
+    void handle5004(const std::shared_ptr<Socket::villageCmd::SCMD5004>& msg);
+    void handle5006(const std::shared_ptr<Socket::villageCmd::SCMD5006>& msg);
+    void handle5020(const std::shared_ptr<Socket::villageCmd::SCMD5020>& msg);
+    void handle5021(const std::shared_ptr<Socket::villageCmd::SCMD5021>& msg);
+    void handle5027(const std::shared_ptr<Socket::villageCmd::SCMD5027>& msg);
+    void handle5028(const std::shared_ptr<Socket::villageCmd::SCMD5028>& msg);
+    void handle5030(const std::shared_ptr<Socket::villageCmd::SCMD5030>& msg);
+    // A refusal while a local move or crew change waits for its answer.
+    void handle9002(const std::shared_ptr<Socket::sysCmd::SCMD9002>& msg);
+
+    std::shared_ptr<view::VillageMainView> _view;
+    std::shared_ptr<view::VillageDunChooseView> _chooseYLView;
+    std::shared_ptr<view::VillageBuildInfoView> _buildInfoView;
+    std::shared_ptr<view::VillageBuildSelectView> _selectBuildView;
+    runtime::Subscriptions mSubs;
+    // Local changes shown before the server's answer, undone by asking again on a refusal.
+    bool mMoveWaits = false;
+    bool mCrewWaits = false;
 };
 
 }  // namespace Module::village::controller

@@ -1,0 +1,16 @@
+#pragma once
+// Partial: the grid, the mine list and the tool page come with the village windows' own work.
+// The village main window (key 358), opened and closed by the village controller.
+#include <string>
+
+#include "ui/GameBase/WindowMgr/view/PopContainer.h"
+
+namespace Module::village::view {
+
+class VillageMainView : public GameBase::WindowMgr::view::PopContainer {
+public:
+    VillageMainView();
+    std::string className() const override { return "VillageMainView"; }
+};
+
+}  // namespace Module::village::view
