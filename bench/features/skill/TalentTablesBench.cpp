@@ -3,11 +3,7 @@
 // Reports CPU time and allocations per call.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
@@ -16,6 +12,7 @@
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/Trace.h"
 #include "support/AllocCounter.h"
+#include "support/AppFolder.h"
 
 using Module::skill::manager::Talentmanager;
 using Module::skill::manager::TSkillMgr;
@@ -25,13 +22,11 @@ namespace {
 constexpr int kSkills = 50;
 constexpr int kLevels = 20;  // kSkills × kLevels = 1,000 rows
 
+// The talent skill table, in a throw-away application folder.
 struct TalentBundle {
-    std::filesystem::path root;
+    benchsupport::AppFolder folder{"velmora_talent_bench"};
 
     TalentBundle() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp");
-        root = tmpl;
         std::string xml = "<root>";
         int id = 1;
         for (int level = 1; level <= kLevels; ++level)
@@ -41,13 +36,7 @@ struct TalentBundle {
                        "\" skillCD=\"" + std::to_string(level % 4) + ".5\" desc=\"level " + std::to_string(level) +
                        " of a talent skill\" turn=\"2\" turn_des=\"two turns\"/>";
         xml += "</root>";
-        auto path = root / (Config::ConfigManager::CONFIG_DATA_PATH + Talentmanager::SKILL_FILE);
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << xml;
-    }
-    ~TalentBundle() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
+        folder.write(Config::ConfigManager::CONFIG_DATA_PATH + Talentmanager::SKILL_FILE, xml);
     }
 };
 
@@ -56,8 +45,6 @@ void useBundle() {
     static bool ready = false;
     if (ready) return;
     runtime::setTraceHandler([](const std::string&) {});
-    runtime::File::setApplicationRoot(bundle.root.string());
-    runtime::File::setUserRoot((bundle.root / "user").string());
     Config::ConfigManager::RUN_TIME_HOME_DIR = Config::ConfigManager::localStoreFolder();
     Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
     ready = true;
