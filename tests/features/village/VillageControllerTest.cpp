@@ -11,6 +11,7 @@
 
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
+#include "display/display/Quad.h"
 #include "features/village/Module/village/controller/VillageCtrl.h"
 #include "features/village/Module/village/manager/VillageMgr.h"
 #include "features/village/Module/village/view/VillageBuildInfoView.h"
@@ -33,6 +34,7 @@
 #include "net/Socket/villageCmd/SCMD5027.h"
 #include "net/Socket/villageCmd/SCMD5028.h"
 #include "net/Socket/villageCmd/SCMD5030.h"
+#include "tests/support/FeatureStage.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/features/village/support/VillageEnv.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
@@ -106,6 +108,20 @@ protected:
 };
 
 const std::vector<std::string> kBurst = {"5020:", "5027:", "5028:", "5030:", "5000:0 0", "5004:"};
+
+// Until the window has its pages, a tap anywhere on it takes the player back.
+TEST_F(VillageControl, TheMainWindowClosesOnATapWhileItHasNoPages) {
+    raise(VillageInstance::VILLAGE_VIEW_OPEN);
+    ASSERT_NE(ctrl->mainView(), nullptr);
+    ASSERT_TRUE(ctrl->mainView()->isPop());
+    engine::display::DisplayObject* cover = nullptr;
+    for (int32_t i = 0; i < ctrl->mainView()->numChildren(); ++i)
+        if (auto* quad = dynamic_cast<engine::display::Quad*>(ctrl->mainView()->getChildAt(i))) cover = quad;
+    testsupport::FeatureStage::tap(cover);
+    for (int i = 0; i < 100 && GameBase::WindowMgr::view::PopContainer::lock(); ++i)
+        engine::core::Engine::juggler()->advanceTime(0.1);
+    EXPECT_FALSE(ctrl->mainView()->isPop());
+}
 
 TEST_F(VillageControl, TheFirstOpeningAsksForTheVillageOnce) {
     raise(VillageInstance::VILLAGE_VIEW_OPEN);

@@ -3,6 +3,7 @@
 // The village main window (key 358), opened and closed by the village controller.
 #include <string>
 
+#include "platform/runtime/lang/Subscription.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
 
 namespace Module::village::view {
@@ -11,6 +12,9 @@ class VillageMainView : public GameBase::WindowMgr::view::PopContainer {
 public:
     VillageMainView();
     std::string className() const override { return "VillageMainView"; }
+
+private:
+    runtime::Subscriptions mTouch;
 };
 
 }  // namespace Module::village::view
