@@ -11,6 +11,7 @@
 
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/JSON.h"
+#include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/villageCmd/SCMD5000.h"
 #include "net/Socket/villageCmd/SCMD5020.h"
@@ -74,6 +75,21 @@ ReplyFrame replyFrame(const runtime::Value& reply, const std::string& where) {
 constexpr int32_t HERO_LIST = 1500;
 constexpr int32_t BATTLE_RECORD = 2100;
 
+// The first currencies reply among a reply list, when `purse` is still empty.
+void keepCurrencies(const runtime::Value& replies, std::shared_ptr<Socket::economyCmd::SCMD2500>& purse) {
+    for (size_t r = 0; r < replies.length() && !purse; ++r)
+        if (replies.at(r).get("id").toNumber() == Socket::economyCmd::SCMD2500::CMD)
+            purse = std::dynamic_pointer_cast<Socket::economyCmd::SCMD2500>(
+                messageFor(Socket::economyCmd::SCMD2500::CMD, replies.at(r).get("body")));
+}
+
+int32_t wholeOf(const runtime::Value& v, int32_t low, int32_t high, const std::string& where) {
+    if (!v.isNumeric() || v.toNumber() != double(v.toInt()) || v.toInt() < low || v.toInt() > high)
+        throw std::runtime_error(where + " needs a whole number from " + std::to_string(low) + " to " +
+                                 std::to_string(high));
+    return v.toInt();
+}
+
 // A reply list's frames; the first hero list among them goes to `heroes` when it is empty.
 ReplyFrames repliesOf(const runtime::Value& replies, const std::string& where,
                       std::shared_ptr<Socket::yinglingCmd::SCMD1500>& heroes) {
@@ -117,6 +133,7 @@ void loadAccounts(GameData& data, const fs::path& file) {
             if (data.newRoleAnswers.count(request))
                 throw std::runtime_error(where + ": request " + std::to_string(request) + " twice");
             data.newRoleAnswers[request] = repliesOf(own.at(i).get("replies"), where, data.newRoleHeroes);
+            keepCurrencies(own.at(i).get("replies"), data.newRoleCurrencies);
         }
         if (!root.get("firstNewUserId").isUndefined()) {
             runtime::Value first = root.get("firstNewUserId");
@@ -153,6 +170,7 @@ void loadAnswers(GameData& data, const fs::path& file, AnsweredIn& answeredIn) {
             claim(answeredIn.answers, request, file, where);
             runtime::Value replies = answer.get("replies");
             data.answers[request] = repliesOf(replies, where, data.heroes);
+            keepCurrencies(replies, data.currencies);
             for (size_t r = 0; r < replies.length(); ++r) {
                 const int32_t id = replies.at(r).get("id").toInt();
                 if (request == BATTLE_RECORD && id == BATTLE_RECORD)
@@ -186,6 +204,15 @@ void loadAnswers(GameData& data, const fs::path& file, AnsweredIn& answeredIn) {
             int32_t request = idOf(own.at(i).get("request"), where + ".request");
             claim(answeredIn.newRoleAnswers, request, file, where);
             data.newRoleAnswers[request] = repliesOf(own.at(i).get("replies"), where, data.newRoleHeroes);
+            keepCurrencies(own.at(i).get("replies"), data.newRoleCurrencies);
+        }
+        runtime::Value costs = root.get("runCosts");
+        for (size_t i = 0; i < costs.length(); ++i) {
+            std::string where = "runCosts[" + std::to_string(i) + "]";
+            int32_t copy = wholeOf(costs.at(i).get("copy"), 1, 32767, where + ".copy");
+            int32_t power = wholeOf(costs.at(i).get("power"), 0, 32767, where + ".power");
+            if (!data.runCosts.emplace(copy, power).second)
+                throw std::runtime_error(where + ": dungeon " + std::to_string(copy) + " twice");
         }
         runtime::Value after = root.get("afterRoleData");
         for (size_t i = 0; i < after.length(); ++i)

@@ -5,7 +5,8 @@
 //                   "newRoleAnswers": [{"request": id, "replies": [...]}]}
 //   answers.json   {"answers": [{"request": id, "replies": [{"id", "body"?}]}],
 //                   "afterRoleData": [{"id", "body"?}],
-//                   "pushedBefore": [{"request": id, "replies": [...]}]}
+//                   "pushedBefore": [{"request": id, "replies": [...]}],
+//                   "runCosts": [{"copy": id, "power": n}]}
 //   answers/*.json the same form as answers.json, read after it in name order,
 //                  and "newRoleAnswers" as in accounts.json; a request answered
 //                  in two files is refused
@@ -25,6 +26,9 @@ class SCMD1500;
 }
 namespace Socket::minorFightCmd {
 class SCMD2100;
+}
+namespace Socket::economyCmd {
+class SCMD2500;
 }
 
 namespace Socket::villageCmd {
@@ -93,6 +97,13 @@ struct GameData {
     // where each role's village for the run starts from (empty without them).
     std::shared_ptr<Socket::villageCmd::SCMD5020> villageBuildings;
     std::shared_ptr<Socket::villageCmd::SCMD5000> villageMines;
+    // The currencies answer (2500), shared and a new role's, where each role's
+    // purse for the run starts from.
+    std::shared_ptr<Socket::economyCmd::SCMD2500> currencies;
+    std::shared_ptr<Socket::economyCmd::SCMD2500> newRoleCurrencies;
+    // The stamina a run of each dungeon takes as its walk starts ("runCosts":
+    // [{"copy": id, "power": n}], the scene table's power; a dungeon not listed costs nothing).
+    std::map<int32_t, int32_t> runCosts;
 };
 
 }  // namespace server::game

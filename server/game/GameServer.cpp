@@ -17,6 +17,8 @@
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/loginCmd/SCMD105.h"
 #include "net/Socket/loginCmd/SCMD114.h"
+#include "net/Socket/economyCmd/SCMD2500.h"
+#include "net/Socket/minorFightCmd/CCMD20000.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
@@ -148,6 +150,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onHeroSwap);
     handle(&GameServer::onHeroLock);
     handle(&GameServer::onHeroDecompose);
+    handle(CURRENCIES, &GameServer::onCurrencies);
     handle(VILLAGE_BUILDINGS, &GameServer::onVillageBuildings);
     handle(VILLAGE_MINES, &GameServer::onVillageMines);
     handle(&GameServer::onVillageMove);
@@ -258,6 +261,8 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
             log(session.name() + ": frames pushed with request " + std::to_string(id));
             for (const auto& frame : p->second) send(session, frame.at(mWallClock()));
         }
+        if (auto* walk = dynamic_cast<const Socket::minorFightCmd::CCMD20000*>(request.get()))
+            if (!chargeRun(session, *walk)) return;
         const auto* own = newRoleAnswer(session, id);
         if (auto h = mHandlers.find(id); h != mHandlers.end()) {
             h->second(session, request.get());
@@ -344,6 +349,7 @@ bool GameServer::roomForNewAccount() {
         log("forgot account " + *it + " (made here, without a role)");
         if (entry != mData.accounts.end()) mData.accounts.erase(entry);
         mLineUps.erase(*it);
+        mPurses.erase(*it);
         mNewAccounts.erase(it);
         return true;
     }
@@ -591,6 +597,53 @@ void GameServer::onHeroDecompose(Session& session, const Socket::yinglingCmd::CC
     std::string note;
     for (const auto& frame : HeroMaterials::decompose(*lineUpOf(session), request, note)) send(session, frame);
     log(session.name() + ": " + note);
+}
+
+std::shared_ptr<Socket::economyCmd::SCMD2500> GameServer::purseOf(const Session& session) {
+    auto& purse = mPurses[session.account];
+    if (!purse) {
+        auto it = mData.accounts.find(session.account);
+        const bool fresh = it != mData.accounts.end() && it->second.createdHere && mData.newRoleCurrencies;
+        if (const auto& start = fresh ? mData.newRoleCurrencies : mData.currencies)
+            purse = std::make_shared<Socket::economyCmd::SCMD2500>(*start);
+    }
+    return purse;
+}
+
+void GameServer::onCurrencies(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto purse = purseOf(session);
+    if (!purse) {
+        log(session.name() + ": request " + std::to_string(CURRENCIES) + " has no answer here");
+        return sendError(session, ERROR_NO_ANSWER,
+                         "The local server does not answer request " + std::to_string(CURRENCIES) + " yet.");
+    }
+    // Started from the data, as the run has changed it since.
+    log(session.name() + ": request " + std::to_string(CURRENCIES) + " answered from the " +
+        (newRoleAnswer(session, CURRENCIES) ? "new role's data" : "data folder") + ", stamina " +
+        std::to_string(valueOf(purse->a_power)));
+    send(session, frameOf(purse));
+}
+
+bool GameServer::chargeRun(Session& session, const Socket::minorFightCmd::CCMD20000& walk) {
+    if (session.account.empty()) return true;
+    const int32_t copy = valueOf(walk.cpoyId);
+    auto cost = mData.runCosts.find(copy);
+    if (cost == mData.runCosts.end() || cost->second == 0) return true;
+    auto purse = purseOf(session);
+    if (!purse) return true;
+    const int32_t held = valueOf(purse->a_power);
+    if (held < cost->second) {
+        log(session.name() + ": walk of dungeon " + std::to_string(copy) + " refused: stamina " +
+            std::to_string(held) + " of " + std::to_string(cost->second));
+        sendError(session, ERROR_NO_STAMINA, "Not enough stamina for this dungeon.");
+        return false;
+    }
+    purse->a_power = Int16(held - cost->second);
+    log(session.name() + ": walk of dungeon " + std::to_string(copy) + " took " + std::to_string(cost->second) +
+        " stamina, " + std::to_string(held - cost->second) + " left");
+    send(session, frameOf(purse));
+    return true;
 }
 
 Village& GameServer::villageOf(const Session& session) {

@@ -39,6 +39,12 @@ class CCMD104;
 class CCMD114;
 }  // namespace Socket::loginCmd
 
+namespace Socket::economyCmd {
+class SCMD2500;
+}
+namespace Socket::minorFightCmd {
+class CCMD20000;
+}
 namespace Socket::villageCmd {
 class CCMD5001;
 class CCMD5002;
@@ -85,6 +91,7 @@ public:
     // The village's asks without a request class: all buildings, all expeditions.
     static constexpr int32_t VILLAGE_BUILDINGS = 5020;
     static constexpr int32_t VILLAGE_MINES = 5000;
+    static constexpr int32_t CURRENCIES = 2500;
 
     // Login reply states.
     static constexpr int32_t LOGIN_ACCEPTED = 0;
@@ -101,6 +108,7 @@ public:
     static constexpr int32_t ERROR_NOT_LOGGED_IN = 9901;
     static constexpr int32_t ERROR_NO_ROLE = 9902;
     static constexpr int32_t ERROR_NAME_REFUSED = 9903;  // a rename to a name that is unusable or taken
+    static constexpr int32_t ERROR_NO_STAMINA = 9904;    // a walk the role's stamina does not cover
 
     using Log = std::function<void(const std::string&)>;
     // Seconds since 1970 for the server time message.
@@ -189,6 +197,13 @@ private:
     // The account's heroes for this run, first copied from the hero list answer
     // (the new role's, for a role created here).
     std::shared_ptr<Socket::yinglingCmd::SCMD1500> lineUpOf(const Session& session);
+    // The account's currencies for this run, first copied from the currencies answer
+    // (the new role's, for a role created here); null without one.
+    std::shared_ptr<Socket::economyCmd::SCMD2500> purseOf(const Session& session);
+    void onCurrencies(Session& session);
+    // A walk takes the dungeon's stamina before the walk's answer and shows the new figure.
+    // False when the stamina does not cover it: the walk is refused.
+    bool chargeRun(Session& session, const Socket::minorFightCmd::CCMD20000& walk);
 
     GameData mData;
     std::map<int32_t, Handler> mHandlers;
@@ -198,6 +213,7 @@ private:
     std::vector<std::string> mBugReports;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
+    std::map<std::string, std::shared_ptr<Socket::economyCmd::SCMD2500>> mPurses;
     int32_t mNextUserId;
     uint64_t mSessionCount = 0;
     std::deque<std::string> mNewAccounts;  // made here, oldest first

@@ -977,6 +977,45 @@ TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData
     EXPECT_EQ(offerEnd(), int64_t(kNow) + 600 + 7200);
 }
 
+// A walk takes its dungeon's stamina from the role's own purse, which later answers show.
+TEST_F(GameServerTest, AWalkTakesTheDungeonsStaminaAndTheCurrenciesShowIt) {
+    socket->addCmdListener(2000, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+        got.push_back({2000, m});
+    }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("freshman", "any-token"));
+    ASSERT_EQ(createRole("Walker"), GameServer::CREATE_DONE);
+    auto power = [this] {
+        auto purse = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+        return purse ? int32_t(purse->a_power->value) : -1;
+    };
+    ASSERT_EQ(power(), 60);  // the new role's
+    struct Case {
+        int32_t copy, left;
+        bool walks;
+    };
+    // Ember Road costs 5, Forge of Echoes 6, the opening battle nothing.
+    const Case cases[] = {{101, 55, true}, {10000, 55, true}, {103, 49, true}, {101, 44, true}};
+    for (const auto& c : cases) {
+        auto walk = std::make_shared<Socket::minorFightCmd::CCMD20000>();
+        walk->cpoyId = Int16(c.copy);
+        walk->teamId = Int8(1);
+        ASSERT_TRUE(ask(2000, walk, 2000)) << c.copy;
+        EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->a_power->value, c.left) << c.copy;
+        EXPECT_EQ(power(), c.left) << c.copy;
+    }
+    // 44 covers eight more walks of 5 and leaves 4: the ninth is refused and takes nothing.
+    auto walk = std::make_shared<Socket::minorFightCmd::CCMD20000>();
+    walk->cpoyId = Int16(101);
+    walk->teamId = Int8(1);
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(ask(2000, walk, 2000)) << i;
+    auto refused = errorAfter(2000, walk);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_NO_STAMINA);
+    EXPECT_EQ(countOf(2000), 12u);
+    EXPECT_EQ(power(), 4);
+}
+
 // Times written relative to the clock: the forms it takes and those it refuses.
 TEST(GameDataTest, TimesFromTheClockAreMadeAtEachAnswer) {
     struct Case {
