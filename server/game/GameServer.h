@@ -108,7 +108,7 @@ public:
     static constexpr int32_t ERROR_NOT_LOGGED_IN = 9901;
     static constexpr int32_t ERROR_NO_ROLE = 9902;
     static constexpr int32_t ERROR_NAME_REFUSED = 9903;  // a rename to a name that is unusable or taken
-    static constexpr int32_t ERROR_NO_STAMINA = 9904;    // a walk the role's stamina does not cover
+    static constexpr int32_t ERROR_NO_STAMINA = 9905;    // a walk the role's stamina does not cover
 
     using Log = std::function<void(const std::string&)>;
     // Seconds since 1970 for the server time message.
