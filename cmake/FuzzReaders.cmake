@@ -51,6 +51,8 @@ set(VELMORA_FUZZ_READERS
   features/*/model/
   features/*/Model/
   features/*/manager/
+  features/*/module/
+  features/social/GameBase/chat/
   # The start-up files, map files and settings (ReaderEntries.cpp).
   platform/ios/LocalSKPlatform.cpp
   platform/runtime/text/
