@@ -10,16 +10,21 @@
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/skill/Module/skill/SkillEvent.h"
 #include "features/skill/Module/skill/manager/TSkillMgr.h"
+#include "features/skill/Module/skill/view/aoyi/SkillAoyiView.h"
+#include "features/skill/Module/skill/view/leader/SkillLeadView.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "net/Socket/yinglingCmd/SCMD1530.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::skill::control {
 
 using ::common::Events::GameDispatcher;
 using YingLingNew::Start::controller::YLCommonEvent;
 
-SkillCtrl::SkillCtrl() {
+SkillCtrl::SkillCtrl()
+    : _view(GameBase::WindowMgr::model::PopKey::UI_SKILL_AOYI),
+      _leadView(GameBase::WindowMgr::model::PopKey::UI_SKILL_LEAD) {
     mSubs += on(this, &SkillCtrl::handler1530);
     auto listen = [this](const char* type, void (SkillCtrl::*handler)()) {
         mSubs += GameDispatcher::addNotify(type, runtime::Listener(mSubs.bind([this, handler] { (this->*handler)(); })));
@@ -28,6 +33,23 @@ SkillCtrl::SkillCtrl() {
     listen(YLCommonEvent::MERC_EXINFO_CHANGE, &SkillCtrl::updateTalent);
     listen(Module::Item::ItemEvent::ITEM_CHANGE, &SkillCtrl::updateTicket);
     listen(YLCommonEvent::MERC_LV_CHANGE, &SkillCtrl::levelUp);
+    listen(SHOW_AOYI, &SkillCtrl::showView);
+    listen(SHOW_LEAD, &SkillCtrl::showLeadView);
+}
+
+SkillCtrl::~SkillCtrl() = default;
+
+void SkillCtrl::showView() { _view.show(); }
+
+void SkillCtrl::showLeadView() { _leadView.show(); }
+
+void SkillCtrl::OnViewClosed() { _view.onClosed(); }
+
+void SkillCtrl::OnLeadViewClosed() { _leadView.onClosed(); }
+
+void SkillCtrl::disposeViewResource() {
+    _view.dispose();
+    _leadView.dispose();
 }
 
 void SkillCtrl::dispose() {

@@ -1,12 +1,12 @@
 #pragma once
-// Partial: the ultimate and leader skill pages it opens (84, 85) are not built yet.
 // The skills controller: the ultimate and leader skill offers (refresh, learn,
-// the state the server keeps) and the count of the line-up's talent points and
-// the talent tickets held.
+// the state the server keeps, the two pages that show them) and the count of the
+// line-up's talent points and the talent tickets held.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "net/Socket/MercId.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
@@ -14,6 +14,13 @@
 
 namespace Socket::yinglingCmd {
 class SCMD1530;
+}
+
+namespace Module::skill::view::aoyi {
+class SkillAoyiView;
+}
+namespace Module::skill::view::leader {
+class SkillLeadView;
 }
 
 namespace Module::skill::control {
@@ -29,7 +36,11 @@ public:
     // The system value naming the talent ticket's item definition.
     static constexpr int32_t SYS_TICKET_ITEM = 113;
 
+    static constexpr const char* SHOW_AOYI = "evt_show_ui_84";
+    static constexpr const char* SHOW_LEAD = "evt_show_ui_85";
+
     SkillCtrl();
+    ~SkillCtrl() override;
 
     std::string className() const override { return "SkillCtrl"; }
     // Drops the singleton (the controllers' static teardown).
@@ -48,6 +59,15 @@ public:
     int32_t leftTicket() const { return _leftTicket; }
     bool isShowTalentNum() const { return _allowShowNewPoint; }
     void disableTalentNum();
+
+    // Shows the held page again, or takes one from the pool (or makes one) first.
+    void showView();
+    void showLeadView();
+    void OnViewClosed();
+    void OnLeadViewClosed();
+    void disposeViewResource() override;
+    const std::shared_ptr<view::aoyi::SkillAoyiView>& aoyiView() const { return _view.page(); }
+    const std::shared_ptr<view::leader::SkillLeadView>& leadView() const { return _leadView.page(); }
 
     void handler1530(const std::shared_ptr<Socket::yinglingCmd::SCMD1530>& message);
     void updateTalent();
@@ -70,6 +90,8 @@ private:
     bool _hasNewPoint = false;
     bool _allowShowNewPoint = false;
     bool _processed = false;
+    GameBase::Main::model::PooledPage<view::aoyi::SkillAoyiView> _view;
+    GameBase::Main::model::PooledPage<view::leader::SkillLeadView> _leadView;
     runtime::Subscriptions mSubs;
 };
 
