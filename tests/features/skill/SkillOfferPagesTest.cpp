@@ -75,7 +75,7 @@ protected:
         page(leader).dataBuilder();
     }
     // "id:body bytes" of every frame sent since the last call.
-    std::string frames() {
+    std::string requests() {
         std::string out;
         for (const auto& f : sent()) {
             out += (out.empty() ? "" : " ") + std::to_string(f.id) + ":";
@@ -152,11 +152,11 @@ TEST_F(SkillOfferPages, RefreshChecksDiamondsAndAsksBeforeReplacingARareOffer) {
         offer(c.offer, c.offer);
         ::common::uiComponents::manager::TipsManager::hide();
         Config::AccountInfo::diamond = c.diamonds;
-        frames();
+        requests();
         tap(page(c.leader).refreshButton());
         if (*c.answer) EXPECT_NE(answerAlert(c.answer).find("rare"), std::string::npos) << c.name;
         EXPECT_EQ(warning(), c.tip) << c.name;
-        EXPECT_EQ(frames(), c.sent) << c.name;
+        EXPECT_EQ(requests(), c.sent) << c.name;
         auto* button = page(c.leader).refreshButton();
         EXPECT_EQ(button->touchable(), !c.disabled) << c.name;
         EXPECT_EQ(button->fontColor(), c.disabled ? page(c.leader).kind().disabledColor : 0xFFFFFFu) << c.name;
@@ -171,7 +171,7 @@ TEST_F(SkillOfferPages, WithoutAnOfferStateARefreshSendsNothing) {
     Config::AccountInfo::diamond = 1000;
     tap(aoyi->refreshButton());
     tap(lead->refreshButton());
-    EXPECT_EQ(frames(), "");
+    EXPECT_EQ(requests(), "");
     EXPECT_TRUE(::common::uiComponents::Alert::openAlerts().empty());
 }
 
@@ -198,11 +198,11 @@ TEST_F(SkillOfferPages, LearnNeedsAHeroAndAnOfferAndAsksBeforeAWeakerSkill) {
         offer({1, c.offered}, {1, c.offered});
         pick(c.leader, c.hero);
         ::common::uiComponents::manager::TipsManager::hide();
-        frames();
+        requests();
         tap(page(c.leader).learnButton());
         if (*c.answer) EXPECT_NE(answerAlert(c.answer).find("weaker"), std::string::npos) << c.name;
         EXPECT_EQ(warning(), c.tip) << c.name;
-        EXPECT_EQ(frames(), c.sent) << c.name;
+        EXPECT_EQ(requests(), c.sent) << c.name;
     }
 }
 

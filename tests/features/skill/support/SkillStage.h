@@ -16,6 +16,7 @@
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "services/common/Time/TimerManage.h"
 #include "tests/support/DisplayFind.h"
 #include "tests/support/FeatureStage.h"
 #include "tests/support/LoopWait.h"
@@ -78,10 +79,12 @@ protected:
             return done();
         });
     }
+    // Frames of 34 ms on the stepped clock, with the interval timers' turn.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             session.clock().advance(34);
             engine().advanceTime(1.0 / 30);
+            ::common::Time::TimerManage::getInstance().newFrameHandler(0.034);
             runtime::EventLoop::instance().runPending();
         }
     }
@@ -131,6 +134,14 @@ protected:
             if (b->name() == button) pressed = b;
         tap(pressed.get());
         return shownText;
+    }
+    // Lets loads and clips settle, then writes the stage's picture (which must not be blank).
+    void settleAndShoot(const std::string& name) {
+        for (int round = 0; round < 8; ++round) {
+            frames(6);
+            testsupport::runLoopUntil([] { return runtime::EventLoop::instance().backgroundPending() == 0; });
+        }
+        shoot(name, 1000);
     }
     static std::string warning() {
         const auto& showing = ::common::uiComponents::manager::TipsManager::showing();

@@ -4,6 +4,10 @@
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/skill/Module/skill/manager/Talentmanager.h"
+#include "features/skill/Module/skill/view/talent/SkillPreNewView.h"
+#include "features/skill/Module/skill/view/talent/SkillTalentNewView.h"
+#include "features/skill/Module/skill/view/talent/TalentPopups.h"
 #include "mainscreen/GameBase/Main/event/MainStatusEvent.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "net/Socket/CustomSocket.h"
@@ -24,6 +28,8 @@
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Time/TimerManage.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::skill::control {
@@ -46,16 +52,22 @@ Socket::MercId mercOf(const msg::SCMD1544Info& record) {
 
 }  // namespace
 
-TalentController::TalentController() {
+TalentController::TalentController()
+    : _tree(GameBase::WindowMgr::model::PopKey::UI_SKILL_TALENT),
+      _preview(GameBase::WindowMgr::model::PopKey::UI_SKILL_TALENT_PREVIEW) {
     using Self = TalentController;
     mSubs += on(this, &Self::handle1544);
     mSubs += on(this, &Self::handler9002);
     mSubs += GameDispatcher::addNotify(SHOW_TREE, runtime::Listener(mSubs.bind([this] { showTalentView(); })));
+    mSubs += GameDispatcher::addNotify(SHOW_PREVIEW, runtime::Listener(mSubs.bind([this] { showPreView(); })));
+    mSubs += GameDispatcher::addNotify(SHOW_TIP, runtime::Listener(mSubs.bind([this] { showTipView(); })));
     mSubs += GameDispatcher::addNotify(::common::Events::MGEvents::EVENT_VIP_CHANGE,
                                        runtime::Listener(mSubs.bind([this] { onVipChange(); })));
     mSubs += ::common::Time::TimerManage::getInstance().Add(
         1000, ::common::Time::TimerManage::Callback(mSubs.bind([this] { onTimer(); })));
 }
+
+TalentController::~TalentController() = default;
 
 void TalentController::dispose() {
     _talentInfo.reset();
@@ -248,7 +260,41 @@ void TalentController::showTalentView() {
         GameDispatcher::getInstance()->dispatchEvent(event);
         return;
     }
-    // The tree page itself is not built yet; opening it is the page's own work.
+    auto& page = _tree.retake();
+    _talentView = _tree.page();
+    // The page calls back only while it is held: it forgets the page once back in the pool.
+    if (!mTreeClosed.active())
+        mTreeClosed = page.addEventListener(GameBase::WindowMgr::view::SplitBaseView::SPLIT_COMPLETED,
+                                            engine::events::EventListener([this] {
+                                                if (_tree.page()) return;
+                                                _talentView.reset();
+                                                mTreeClosed.cancel();
+                                            }));
+    page.popView();
+}
+
+void TalentController::showPreView() {
+    auto& page = _preview.retake();
+    manager::Talentmanager::getInstance()->isShowAttr ? page.setAttrInfo() : page.setSkillInfo();
+    page.popView();
+}
+
+void TalentController::showTipView() {
+    // The tip shows itself once its layout is built; later openings only put it up again.
+    if (!_tipView) {
+        _tipView = std::make_shared<view::talent::TalentTipView>();
+        return;
+    }
+    _tipView->setIsPop(true);
+}
+
+void TalentController::disposeViewResource() {
+    mTreeClosed.cancel();
+    _talentView.reset();
+    _tree.dispose();
+    _preview.dispose();
+    if (auto tip = std::exchange(_tipView, nullptr)) tip->dispose();
+    view::talent::TalentShowSpeedUpView::resetInstance();
 }
 
 }  // namespace Module::skill::control

@@ -1,12 +1,13 @@
 #pragma once
-// Partial: the talent pages it opens (111, 115, the tip pop-up) are not built yet.
 // The talents controller: the per-hero talent records the server reports, the
 // training requests, the one-second check of ended trainings, the talent result
-// codes and the main screen's talent count.
+// codes, the main screen's talent count, and the talent pages it opens (the
+// tree 111, the preview 115 and the explanation pop-up 355).
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "net/Socket/MercId.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
@@ -19,6 +20,12 @@ namespace Socket::yinglingCmd {
 class SCMD1544;
 class SCMD1544Info;
 }  // namespace Socket::yinglingCmd
+
+namespace Module::skill::view::talent {
+class SkillPreNewView;
+class SkillTalentNewView;
+class TalentTipView;
+}  // namespace Module::skill::view::talent
 
 namespace Module::skill::control {
 
@@ -46,6 +53,7 @@ public:
     static constexpr const char* SHOW_CONTENT = "evt_show_content_31";
 
     TalentController();
+    ~TalentController() override;
 
     std::string className() const override { return "TalentController"; }
     // Drops the singleton (the controllers' static teardown).
@@ -78,6 +86,13 @@ public:
     void onTimer();
     // Opens the talent tree when feature 21 is open; else asks for the talent content.
     void showTalentView();
+    // Opens the preview filled for the talent tables' selection.
+    void showPreView();
+    void showTipView();
+    void disposeViewResource() override;
+    const std::shared_ptr<view::talent::SkillTalentNewView>& treeView() const { return _tree.page(); }
+    const std::shared_ptr<view::talent::SkillPreNewView>& preView() const { return _preview.page(); }
+    const std::shared_ptr<view::talent::TalentTipView>& tipView() const { return _tipView; }
 
     const std::shared_ptr<Socket::yinglingCmd::SCMD1544>& talentInfo() const { return _talentInfo; }
 
@@ -93,6 +108,10 @@ private:
     static void warn(int32_t textId);
 
     std::shared_ptr<Socket::yinglingCmd::SCMD1544> _talentInfo;
+    GameBase::Main::model::PooledPage<view::talent::SkillTalentNewView> _tree;
+    GameBase::Main::model::PooledPage<view::talent::SkillPreNewView> _preview;
+    std::shared_ptr<view::talent::TalentTipView> _tipView;
+    runtime::Subscription mTreeClosed;
     runtime::Subscriptions mSubs;
 };
 

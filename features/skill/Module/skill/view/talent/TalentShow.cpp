@@ -22,4 +22,13 @@ std::string percentText(double fraction) {
     return runtime::numberToString(percent);
 }
 
+int32_t coolDownOf(double talentCd, double mainCd) {
+    return runtime::toInt32(std::trunc(talentCd > 0 ? talentCd : mainCd));
+}
+
+std::string attrValueText(double growValue, int32_t level) {
+    const double tenths = std::trunc(growValue * 10);
+    return runtime::numberToString(tenths * level / 10);
+}
+
 }  // namespace Module::skill::view::talent

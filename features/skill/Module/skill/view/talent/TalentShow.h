@@ -17,5 +17,9 @@ int32_t lastTimeOf(const Socket::yinglingCmd::SCMD1544Info& shown);
 int32_t finishNowPrice(double timeDiscount, int32_t lastTime, double nowSec);
 // A success fraction as the percentage text ("7" for 0.07), without the float noise of × 100.
 std::string percentText(double fraction);
+// A talent skill level's cool-down: its own when above 0, else the skill's, truncated.
+int32_t coolDownOf(double talentCd, double mainCd);
+// An attribute's value at a level: trunc(growValue × 10) × level ÷ 10, in the shortest form.
+std::string attrValueText(double growValue, int32_t level);
 
 }  // namespace Module::skill::view::talent
