@@ -3,6 +3,7 @@
 #include "features/skill/Module/skill/control/SkillCtrl.h"
 #include "features/skill/Module/skill/control/TalentController.h"
 #include "features/skill/Module/skill/manager/Talentmanager.h"
+#include "features/skill/visits/SkillStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 
@@ -26,4 +27,5 @@ void installMainScreenSteps() {
 VELMORA_FEATURE_MODULE(skill) {
     Module::skill::installMainScreenSteps();
     Module::skill::provideSkillAnswers();
+    Module::skill::visits::addTourStops();
 }

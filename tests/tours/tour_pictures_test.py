@@ -35,6 +35,8 @@ GROUPS = {
     "newrole": ["copy", "copyinfo", "copyrun", "copyinfo", "copyleave", "copyrun"],
     # The home page's village button: the first opening's requests fill the village.
     "village": ["village"],
+    # The skills button's pages: both skill offers, the talent tree and its preview.
+    "skills": ["skills", "skilllead", "talent", "talentpreview"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer")}
@@ -77,6 +79,8 @@ MASKS = {
     ("dungeons", "result-offer"): [(205, 855, 95, 30)],
     ("newrole", "result-offer"): [(205, 855, 95, 30)],
     ("summon", "summonfree"): [(424, 552, 168, 30)],
+    # The talent tree's training countdown and its finish-now price.
+    ("skills", "talent"): [(460, 690, 180, 30), (366, 720, 80, 30)],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new
@@ -167,6 +171,9 @@ class TourPictures(unittest.TestCase):
 
     def test_village(self):
         self.tour("village")
+
+    def test_skills(self):
+        self.tour("skills")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

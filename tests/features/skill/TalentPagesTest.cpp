@@ -160,6 +160,10 @@ TEST_F(TalentPages, ARunningTrainingCountsDownWithItsOwnEndAndPrice) {
     openTree();
     choose(warden);
     EXPECT_EQ(ctrl->selecteIndex, 2);
+    auto* guard = tree->attrShowView()->entry(2);
+    EXPECT_EQ(text(guard, "_N_label_skillname"), "Guard");
+    EXPECT_EQ(text(guard, "_N_label_lv"), "1");
+    EXPECT_TRUE(shown(guard, "_N_label_skillname"));
     EXPECT_EQ(bottom("_N_label_name"), "Guard");
     EXPECT_EQ(bottom("_N_label_lv_1"), "Lv.1");
     EXPECT_EQ(bottom("_N_label_att_1"), "Defence +1.2%");

@@ -26,11 +26,12 @@ public:
     int32_t burstsPlaying() const { return static_cast<int32_t>(mBursts.size()); }
     void dispose() override;
 
+    // The direct child "_skill_" + index of the layout root.
+    engine::display::DisplayObject* entry(int32_t index) const;
+
 protected:
     explicit TalentPanel(double upX) : mUpX(upX) {}
     void onInitView() override { update(); }
-    // The direct child "_skill_" + index of the layout root.
-    engine::display::DisplayObject* entry(int32_t index) const;
     // Listens to taps on the entry once; the tap runs unless a list holding the panel is dragged.
     void listenTo(engine::display::DisplayObject& sprite, std::function<void(engine::display::DisplayObject&)> onTap);
 
