@@ -1,5 +1,8 @@
 #include "features/skill/Module/skill/view/talent/SkillTalentNewView.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
@@ -208,6 +211,7 @@ void SkillTalentNewView::updateList3OrList4() {
         }
         putText(tf("_N_label_time"), LanguageConfig::Get(TEXT_IDLE));
         stopTimer();
+        forgetShown();
         moneyTf = tf("_N_label_diamondnum");
         const int32_t end = lastTimeOf(*record);
         auto* button = find<::common::uiComponents::Scale9Button>("_N_btn_sj", list3);
@@ -275,9 +279,18 @@ int32_t SkillTalentNewView::getNowMoney() const {
 
 void SkillTalentNewView::onTimer() {
     if (!skin()) return;
-    putText(timeTf, GameBase::TimeMgr::TimeUtil::getTimeStr(_lastTime, 2, 0));
-    putText(moneyTf, std::to_string(getNowMoney()));
-    if (_lastTime <= serverSeconds()) {
+    // The texts change only with the whole seconds left and the price: a steady frame writes nothing.
+    const double now = serverSeconds();
+    const auto left = static_cast<int64_t>(std::trunc(_lastTime - now));
+    if (left != mShownLeft) {
+        mShownLeft = left;
+        putText(timeTf, GameBase::TimeMgr::TimeUtil::getTimeStr(_lastTime, 2, 0));
+    }
+    if (const int32_t price = getNowMoney(); price != mShownPrice) {
+        mShownPrice = price;
+        putText(moneyTf, std::to_string(price));
+    }
+    if (_lastTime <= now) {
         putText(timeTf, "0");
         _lastTime = 0;
         stopTimer();
@@ -285,6 +298,11 @@ void SkillTalentNewView::onTimer() {
 }
 
 void SkillTalentNewView::stopTimer() { mTimer.cancel(); }
+
+void SkillTalentNewView::forgetShown() {
+    mShownLeft = std::numeric_limits<int64_t>::min();
+    mShownPrice = -1;
+}
 
 void SkillTalentNewView::cancelSwitch() {
     if (listChangeIndexTimeuint) runtime::clearTimeout(listChangeIndexTimeuint);

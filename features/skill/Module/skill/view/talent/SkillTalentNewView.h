@@ -117,6 +117,8 @@ private:
     void addEvent();
     void removeEvent();
     void stopTimer();
+    // The countdown's next step writes both texts again.
+    void forgetShown();
 
     std::shared_ptr<Module::Equip::view::EquipMerList> _merList;
     std::shared_ptr<item::TalentList> _matelist;
@@ -134,6 +136,9 @@ private:
     int32_t _moneylv = 0;
     bool _isupGrading = false;
     uint32_t listChangeIndexTimeuint = 0;
+    // What the countdown shows: whole seconds left and the price.
+    int64_t mShownLeft = 0;
+    int32_t mShownPrice = -1;
     runtime::Subscription mTimer;
     runtime::Subscription mSelect;
     runtime::Subscription mPropTouch;
