@@ -74,15 +74,6 @@ protected:
             page(leader).kind().purpose, {static_cast<Socket::MercId>(hero)});
         page(leader).dataBuilder();
     }
-    // "id:body bytes" of every frame sent since the last call.
-    std::string requests() {
-        std::string out;
-        for (const auto& f : sent()) {
-            out += (out.empty() ? "" : " ") + std::to_string(f.id) + ":";
-            for (uint8_t byte : f.body) out += std::to_string(byte) + ".";
-        }
-        return out;
-    }
 
     std::shared_ptr<SkillCtrl> ctrl;
     std::shared_ptr<SkillAoyiView> aoyi;

@@ -33,6 +33,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/features/skill/support/SkillStage.h"
 #include "ui/Module/sysTips/tips/SaleTip.h"
+#include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 
 using namespace skilltest;
@@ -99,14 +100,6 @@ protected:
                                              ? "list4"
                                              : "list3");
         return text(panel, name);
-    }
-    std::string requests() {
-        std::string out;
-        for (const auto& f : sent()) {
-            out += (out.empty() ? "" : " ") + std::to_string(f.id) + ":";
-            for (uint8_t byte : f.body) out += std::to_string(byte) + ".";
-        }
-        return out;
     }
     // `s` seconds on the stepped clock, then one frame.
     void seconds(double s) {
@@ -364,6 +357,11 @@ TEST_F(TalentPages, PopUpsPicture) {
     settle([this] { return tree->propView()->skin() != nullptr; });
     tree->showPropView();
     settleAndShoot("talent_material");
+    auto* icon = dynamic_cast<::common::uiComponents::BitmapEx*>(named(tree->propView(), "_L_bitmapex_goodicon"));
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->texture());
+    EXPECT_TRUE(icon->visible());
+    EXPECT_GT(icon->width(), 0);
 }
 
 }  // namespace

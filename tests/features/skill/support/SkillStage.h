@@ -123,6 +123,15 @@ protected:
         session.peer().clearReceived();
         return frames;
     }
+    // "id:body bytes" of every frame sent since the last call.
+    std::string requests() {
+        std::string out;
+        for (const auto& f : sent()) {
+            out += (out.empty() ? "" : " ") + std::to_string(f.id) + ":";
+            for (uint8_t byte : f.body) out += std::to_string(byte) + ".";
+        }
+        return out;
+    }
     // Taps the button of the only open alert named `button` ("OK", "CANCEL"); the alert's text.
     std::string answerAlert(const std::string& button) {
         using ::common::uiComponents::Alert;
