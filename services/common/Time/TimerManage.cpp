@@ -31,6 +31,23 @@ void retire(const std::shared_ptr<E>& e) {
     e->detach();
 }
 
+// Runs `step` over a snapshot of `list`, taken into `scratch` unless a pass is
+// already using it (a callback that drives the timers again).
+template <class E, class Step>
+void passOver(const std::vector<std::shared_ptr<E>>& list, std::vector<std::shared_ptr<E>>& scratch, bool& busy,
+              Step step) {
+    if (busy) {
+        std::vector<std::shared_ptr<E>> own = list;
+        for (auto& e : own) step(e);
+        return;
+    }
+    busy = true;
+    scratch.assign(list.begin(), list.end());
+    for (auto& e : scratch) step(e);
+    scratch.clear();
+    busy = false;
+}
+
 template <class List>
 auto findIn(List& list, const TimerManage::Callback& callback) {
     return std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->callback == callback; });
@@ -165,31 +182,29 @@ TimerManage::HandlerInfo TimerManage::createHandlerInfo(int32_t interval, const 
 
 void TimerManage::newFrameHandler(double seconds) {
     // Timers added by a callback wait for the next frame; removed ones are skipped at once.
-    std::vector<std::shared_ptr<Normal>> pass = _FunctionDict;
-    for (auto& entry : pass) {
-        if (entry->cancelled()) continue;
+    passOver(_FunctionDict, _normalPass, _inNormalPass, [seconds](const std::shared_ptr<Normal>& entry) {
+        if (entry->cancelled()) return;
         TimerObj& t = entry->timer;
         t.Passed += seconds * 1000;
-        if (t.Passed < t.Interval) continue;
+        if (t.Passed < t.Interval) return;
         t.Passed = 0;
         Callback callback = entry->callback;
         runtime::Value param = t.Param.toBoolean() ? t.Param : runtime::Value();
         runtime::guard("an interval timer", [&] { callback(param); });
-    }
+    });
 }
 
 void TimerManage::compensateHandler() {
-    std::vector<std::shared_ptr<Compensate>> pass = _CompensateHandleList;
-    for (auto& entry : pass) {
-        if (entry->cancelled()) continue;
+    passOver(_CompensateHandleList, _compensatePass, _inCompensatePass, [](const std::shared_ptr<Compensate>& entry) {
+        if (entry->cancelled()) return;
         HandlerInfo& info = entry->info;
         info.curFrame += 1;
-        if (info.curFrame < info.totalFrame) continue;
+        if (info.curFrame < info.totalFrame) return;
         info.curFrame = 0;
         Callback callback = entry->callback;
         runtime::Value param = info.param.isNullish() ? runtime::Value() : info.param;
         runtime::guard("a compensating timer", [&] { callback(param); });
-    }
+    });
 }
 
 void TimerManage::onEngineFrame() {

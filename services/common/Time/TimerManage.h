@@ -73,6 +73,11 @@ private:
     // removed by a callback (cancelled) is skipped for the rest of the pass.
     std::vector<std::shared_ptr<Normal>> _FunctionDict;
     std::vector<std::shared_ptr<Compensate>> _CompensateHandleList;
+    // Kept between frames so a steady pass allocates nothing; a nested pass uses its own.
+    std::vector<std::shared_ptr<Normal>> _normalPass;
+    std::vector<std::shared_ptr<Compensate>> _compensatePass;
+    bool _inNormalPass = false;
+    bool _inCompensatePass = false;
 };
 
 }  // namespace common::Time

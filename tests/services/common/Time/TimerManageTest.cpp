@@ -137,6 +137,25 @@ TEST_F(Timers, ATimerAddedDuringAPassWaitsForTheNextFrame) {
     EXPECT_EQ(calls, (std::vector<std::string>{"adder", "adder", "late"}));
 }
 
+// A callback that drives the timers again (a modal loop, a test) must not
+// disturb the pass it runs in.
+TEST_F(Timers, ANestedPassLeavesTheOuterPassWhole) {
+    Callback inner = recorder("inner");
+    Callback after = recorder("after");
+    bool nested = false;
+    Callback driver([&](const Value&) {
+        calls.push_back("driver");
+        if (nested) return;
+        nested = true;
+        timers().newFrameHandler(0.1);
+    });
+    timers().Add(0, driver);
+    timers().Add(150, inner);
+    timers().Add(0, after);
+    timers().newFrameHandler(0.1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"driver", "driver", "after", "inner", "after"}));
+}
+
 TEST_F(Timers, CompensatingTimersCountLogicalFramesIncludingCatchUp) {
     struct Case {
         int32_t interval;
