@@ -19,12 +19,19 @@
 #include "net/Socket/loginCmd/SCMD114.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/minorFightCmd/CCMD20000.h"
+#include "net/Socket/minorFightCmd/CCMD2003.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
+#include "net/Socket/minorFightCmd/SCMD2001.h"
+#include "net/Socket/minorFightCmd/SCMD2002.h"
+#include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
+#include "net/Socket/yinglingCmd/CCMD1500.h"
+#include "net/Socket/yinglingCmd/CCMD1501.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
@@ -37,6 +44,8 @@
 #include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
+#include "net/Socket/yinglingCmd/SCMD1501.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/net/ServerSocket.h"
@@ -117,7 +126,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
 template <class M>
 void GameServer::handle(void (GameServer::*handler)(Session&, const M&)) {
     static_assert(!M::velmoraFromServer, "the server handles the client's requests (VELMORA_REQUEST)");
-    mHandlers[M::CMD] = [this, handler](Session& session, const Socket::Message* request) {
+    mHandlers[M::CMD] = [this, handler](Session& session, const Socket::Message* request, const uint8_t*, size_t) {
         // Every id of a request class decodes into that class before it gets here.
         auto* typed = dynamic_cast<const M*>(request);
         if (!typed)
@@ -127,7 +136,17 @@ void GameServer::handle(void (GameServer::*handler)(Session&, const M&)) {
 }
 
 void GameServer::handle(int32_t id, void (GameServer::*handler)(Session&)) {
-    mHandlers[id] = [this, handler](Session& session, const Socket::Message*) { (this->*handler)(session); };
+    mHandlers[id] = [this, handler](Session& session, const Socket::Message*, const uint8_t*, size_t) {
+        (this->*handler)(session);
+    };
+}
+
+void GameServer::handle(int32_t id, void (GameServer::*handler)(Session&, int32_t)) {
+    mHandlers[id] = [this, handler, id](Session& session, const Socket::Message*, const uint8_t* body, size_t size) {
+        if (size < 2)
+            return log(session.name() + ": request " + std::to_string(id) + " carries no value, left unanswered");
+        (this->*handler)(session, static_cast<int16_t>((body[0] << 8) | body[1]));
+    };
 }
 
 GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mData.firstNewUserId) {
@@ -151,6 +170,13 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onHeroLock);
     handle(&GameServer::onHeroDecompose);
     handle(CURRENCIES, &GameServer::onCurrencies);
+    handle(&GameServer::onHeroList);
+    handle(&GameServer::onHeroStats);
+    handle(COPY_LIST, &GameServer::onCopyList);
+    handle(COPY_ENTRY, &GameServer::onCopyEntry);
+    handle(COPY_AWARD, &GameServer::onCopyAward);
+    handle(&GameServer::onWalk);
+    handle(&GameServer::onCopyResult);
     handle(VILLAGE_BUILDINGS, &GameServer::onVillageBuildings);
     handle(VILLAGE_MINES, &GameServer::onVillageMines);
     handle(&GameServer::onVillageMove);
@@ -261,26 +287,30 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
             log(session.name() + ": frames pushed with request " + std::to_string(id));
             for (const auto& frame : p->second) send(session, frame.at(mWallClock()));
         }
-        if (auto* walk = dynamic_cast<const Socket::minorFightCmd::CCMD20000*>(request.get()))
-            if (!chargeRun(session, *walk)) return;
-        const auto* own = newRoleAnswer(session, id);
         if (auto h = mHandlers.find(id); h != mHandlers.end()) {
-            h->second(session, request.get());
-        } else if (own) {
-            log(session.name() + ": request " + std::to_string(id) + " answered from the new role's data");
-            for (const auto& frame : *own) send(session, frame.at(mWallClock()));
-        } else if (auto a = mData.answers.find(id); a != mData.answers.end()) {
-            log(session.name() + ": request " + std::to_string(id) + " answered from the data folder");
-            for (const auto& frame : a->second) send(session, frame.at(mWallClock()));
+            h->second(session, request.get(), body, size);
+        } else if (const auto* frames = answerOf(session, id)) {
+            log(session.name() + ": request " + std::to_string(id) + " answered from the " +
+                (newRoleAnswer(session, id) ? "new role's data" : "data folder"));
+            for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
         } else {
-            log(session.name() + ": request " + std::to_string(id) + " has no answer here");
-            if (session.unanswered.insert(id).second)
-                sendError(session, ERROR_NO_ANSWER,
-                          "The local server does not answer request " + std::to_string(id) + " yet.");
+            sendNoAnswer(session, id);
         }
     } catch (const std::exception& e) {
         close(session, "request " + std::to_string(id) + " failed: " + e.what());
     }
+}
+
+const ReplyFrames* GameServer::answerOf(const Session& session, int32_t id) const {
+    if (const auto* own = newRoleAnswer(session, id)) return own;
+    auto a = mData.answers.find(id);
+    return a == mData.answers.end() ? nullptr : &a->second;
+}
+
+void GameServer::sendNoAnswer(Session& session, int32_t id) {
+    log(session.name() + ": request " + std::to_string(id) + " has no answer here");
+    if (session.unanswered.insert(id).second)
+        sendError(session, ERROR_NO_ANSWER, "The local server does not answer request " + std::to_string(id) + " yet.");
 }
 
 void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& request) {
@@ -349,7 +379,9 @@ bool GameServer::roomForNewAccount() {
         log("forgot account " + *it + " (made here, without a role)");
         if (entry != mData.accounts.end()) mData.accounts.erase(entry);
         mLineUps.erase(*it);
+        mStats.erase(*it);
         mPurses.erase(*it);
+        mExplorations.erase(*it);
         mNewAccounts.erase(it);
         return true;
     }
@@ -398,6 +430,7 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
         role->g_creatCfg = Int16(request.m_role_cfg.isNull() ? 0 : request.m_role_cfg->value);
         entry.role = role;
         entry.createdHere = true;
+        entry.startingHero = request.m_role_cfg.isNull() ? 0 : request.m_role_cfg->value;
         mRoleNames.insert(name);
     }
     auto reply = std::make_shared<Socket::loginCmd::SCMD102>();
@@ -465,12 +498,21 @@ namespace {
 
 using HeroList = Socket::yinglingCmd::SCMD1500;
 using Hero = Socket::yinglingCmd::SCMD1500Info;
+using Stats = Socket::yinglingCmd::SCMD1501Info;
 
 int32_t valueOf(const auto& field) { return field ? field->value : 0; }
 
 std::shared_ptr<Hero> heroOf(HeroList& list, uint32_t id) {
     for (const auto& hero : list.a_mercList)
         if (hero && hero->a_mercId == id) return hero;
+    return nullptr;
+}
+
+// The stats record the data gives a hero definition, or null.
+const Stats* startingStats(const Socket::yinglingCmd::SCMD1501* offered, int32_t definition) {
+    if (offered)
+        for (const auto& record : offered->a_mercList)
+            if (record && valueOf(record->b_mercCfgId) == definition) return record.get();
     return nullptr;
 }
 
@@ -491,8 +533,68 @@ std::shared_ptr<Socket::yinglingCmd::SCMD1500> GameServer::lineUpOf(const Sessio
         if (const auto& start = fresh ? mData.newRoleHeroes : mData.heroes)
             for (const auto& hero : start->a_mercList)
                 if (hero) list->a_mercList.push_back(std::make_shared<Hero>(*hero));
+        // The hero chosen at the role's creation leads it, when the data offers that hero.
+        const int32_t chosen = fresh ? it->second.startingHero : 0;
+        if (chosen && !list->a_mercList.empty()) {
+            if (startingStats(mData.newRoleHeroStats.get(), chosen))
+                list->a_mercList.front()->b_mercCfgId = Socket::Int16(static_cast<int16_t>(chosen));
+            else
+                log(session.name() + ": starting hero " + std::to_string(chosen) + " is not offered, " +
+                    std::to_string(valueOf(list->a_mercList.front()->b_mercCfgId)) + " leads instead");
+        }
     }
     return list;
+}
+
+std::shared_ptr<Socket::yinglingCmd::SCMD1501> GameServer::statsOf(const Session& session) {
+    auto& stats = mStats[session.account];
+    if (stats) return stats;
+    stats = std::make_shared<Socket::yinglingCmd::SCMD1501>();
+    stats->a_mercList.clear();
+    auto it = mData.accounts.find(session.account);
+    const bool fresh = it != mData.accounts.end() && it->second.createdHere && mData.newRoleHeroStats;
+    if (!fresh) {
+        if (mData.heroStats)
+            for (const auto& record : mData.heroStats->a_mercList)
+                if (record) stats->a_mercList.push_back(std::make_shared<Stats>(*record));
+        return stats;
+    }
+    // A new role's heroes take the stats the data gives their definitions.
+    for (const auto& hero : lineUpOf(session)->a_mercList) {
+        const auto* record = hero ? startingStats(mData.newRoleHeroStats.get(), valueOf(hero->b_mercCfgId)) : nullptr;
+        if (!record) continue;
+        auto mine = std::make_shared<Stats>(*record);
+        mine->a_mercId = hero->a_mercId;
+        stats->a_mercList.push_back(std::move(mine));
+    }
+    return stats;
+}
+
+void GameServer::onHeroList(Session& session, const Socket::yinglingCmd::CCMD1500&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const auto* frames = answerOf(session, Socket::yinglingCmd::CCMD1500::CMD);
+    if (!frames) return sendNoAnswer(session, Socket::yinglingCmd::CCMD1500::CMD);
+    // The data's frames in their order, the heroes and their stats the account's own.
+    for (const auto& frame : *frames) {
+        if (frame.id == HeroList::CMD)
+            send(session, frameOf(lineUpOf(session)));
+        else if (frame.id == Socket::yinglingCmd::SCMD1501::CMD)
+            send(session, frameOf(statsOf(session)));
+        else
+            send(session, frame.at(mWallClock()));
+    }
+    log(session.name() + ": hero list of " + session.account + " sent");
+}
+
+void GameServer::onHeroStats(Session& session, const Socket::yinglingCmd::CCMD1501& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto asked = std::make_shared<Socket::yinglingCmd::SCMD1501>();
+    asked->a_mercList.clear();
+    for (const auto& record : statsOf(session)->a_mercList)
+        if (std::find(request.a_mercList.begin(), request.a_mercList.end(), int32_t(record->a_mercId)) !=
+            request.a_mercList.end())
+            asked->a_mercList.push_back(record);
+    send(session, frameOf(asked));
 }
 
 // Joining a team takes the place after the last one held in any team; 0 leaves the teams.
@@ -613,11 +715,7 @@ std::shared_ptr<Socket::economyCmd::SCMD2500> GameServer::purseOf(const Session&
 void GameServer::onCurrencies(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     auto purse = purseOf(session);
-    if (!purse) {
-        log(session.name() + ": request " + std::to_string(CURRENCIES) + " has no answer here");
-        return sendError(session, ERROR_NO_ANSWER,
-                         "The local server does not answer request " + std::to_string(CURRENCIES) + " yet.");
-    }
+    if (!purse) return sendNoAnswer(session, CURRENCIES);
     // Started from the data, as the run has changed it since.
     log(session.name() + ": request " + std::to_string(CURRENCIES) + " answered from the " +
         (newRoleAnswer(session, CURRENCIES) ? "new role's data" : "data folder") + ", stamina " +
@@ -625,25 +723,107 @@ void GameServer::onCurrencies(Session& session) {
     send(session, frameOf(purse));
 }
 
-bool GameServer::chargeRun(Session& session, const Socket::minorFightCmd::CCMD20000& walk) {
-    if (session.account.empty()) return true;
+int32_t GameServer::chargeRun(Session& session, const Socket::minorFightCmd::CCMD20000& walk) {
     const int32_t copy = valueOf(walk.cpoyId);
     auto cost = mData.runCosts.find(copy);
-    if (cost == mData.runCosts.end() || cost->second == 0) return true;
+    if (cost == mData.runCosts.end() || cost->second == 0) return 0;
     auto purse = purseOf(session);
-    if (!purse) return true;
+    if (!purse) return 0;
     const int32_t held = valueOf(purse->a_power);
     if (held < cost->second) {
         log(session.name() + ": walk of dungeon " + std::to_string(copy) + " refused: stamina " +
             std::to_string(held) + " of " + std::to_string(cost->second));
         sendError(session, ERROR_NO_STAMINA, "Not enough stamina for this dungeon.");
-        return false;
+        return -1;
     }
     purse->a_power = Int16(held - cost->second);
     log(session.name() + ": walk of dungeon " + std::to_string(copy) + " took " + std::to_string(cost->second) +
         " stamina, " + std::to_string(held - cost->second) + " left");
     send(session, frameOf(purse));
-    return true;
+    return cost->second;
+}
+
+Exploration& GameServer::explorationOf(const Session& session) {
+    auto& exploration = mExplorations[session.account];
+    if (!exploration) exploration = std::make_unique<Exploration>(mData.copyList.get());
+    return *exploration;
+}
+
+namespace {
+
+// A reply of the data as the message it carries, when it is of class M.
+template <class M>
+const M* replyAs(const ReplyFrame& frame) {
+    return frame.id == M::CMD ? dynamic_cast<const M*>(frame.message.get()) : nullptr;
+}
+
+}  // namespace
+
+void GameServer::onCopyList(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const auto* frames = answerOf(session, COPY_LIST);
+    if (!frames) return sendNoAnswer(session, COPY_LIST);
+    for (const auto& frame : *frames) {
+        if (const auto* list = replyAs<Socket::minorFightCmd::SCMD2001>(frame))
+            send(session, frameOf(explorationOf(session).list(*list)));
+        else
+            send(session, frame.at(mWallClock()));
+    }
+}
+
+void GameServer::onCopyEntry(Session& session, int32_t copy) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const auto* frames = answerOf(session, COPY_ENTRY);
+    if (!frames) return sendNoAnswer(session, COPY_ENTRY);
+    for (const auto& frame : *frames) {
+        if (const auto* entry = replyAs<Socket::minorFightCmd::SCMD2002>(frame))
+            send(session, frameOf(explorationOf(session).entry(*entry, copy)));
+        else
+            send(session, frame.at(mWallClock()));
+    }
+    log(session.name() + ": dungeon " + std::to_string(copy) + " entered at " +
+        std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
+}
+
+void GameServer::onWalk(Session& session, const Socket::minorFightCmd::CCMD20000& walk) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const auto* frames = answerOf(session, walk.CMD);
+    if (!frames) return sendNoAnswer(session, walk.CMD);
+    const int32_t cost = chargeRun(session, walk);
+    if (cost < 0) return;
+    for (const auto& frame : *frames) {
+        if (const auto* steps = replyAs<Socket::minorFightCmd::SCMD20000>(frame))
+            send(session, frameOf(explorationOf(session).walk(*steps, valueOf(walk.cpoyId), cost)));
+        else
+            send(session, frame.at(mWallClock()));
+    }
+}
+
+void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCMD2003& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const auto* frames = answerOf(session, request.CMD);
+    if (!frames) return sendNoAnswer(session, request.CMD);
+    const int32_t copy = valueOf(request.a_copyId);
+    for (const auto& frame : *frames) {
+        if (const auto* result = replyAs<Socket::minorFightCmd::SCMD2003>(frame))
+            send(session, frameOf(explorationOf(session).result(*result, copy)));
+        else
+            send(session, frame.at(mWallClock()));
+    }
+    log(session.name() + ": result of dungeon " + std::to_string(copy) + ", " +
+        std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
+}
+
+void GameServer::onCopyAward(Session& session, int32_t copy) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const auto* frames = answerOf(session, COPY_AWARD);
+    if (!frames) return sendNoAnswer(session, COPY_AWARD);
+    for (const auto& frame : *frames) {
+        if (const auto* list = replyAs<Socket::minorFightCmd::SCMD2001>(frame))
+            send(session, frameOf(explorationOf(session).list(*list, copy)));
+        else
+            send(session, frame.at(mWallClock()));
+    }
 }
 
 Village& GameServer::villageOf(const Session& session) {
