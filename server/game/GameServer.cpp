@@ -18,6 +18,8 @@
 #include "net/Socket/loginCmd/SCMD105.h"
 #include "net/Socket/loginCmd/SCMD114.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
+#include "net/Socket/economyCmd/SCMD2502.h"
+#include "net/Socket/economyCmd/SCMD2503.h"
 #include "net/Socket/minorFightCmd/CCMD20000.h"
 #include "net/Socket/minorFightCmd/CCMD2003.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
@@ -30,6 +32,9 @@
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
+#include "net/Socket/vipCmd/SCMD500.h"
+#include "net/Socket/vipCmd/SCMDNEXTVIPPrivilege.h"
+#include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
@@ -170,6 +175,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onHeroLock);
     handle(&GameServer::onHeroDecompose);
     handle(CURRENCIES, &GameServer::onCurrencies);
+    handle(STAMINA_TERMS, &GameServer::onStaminaTerms);
+    handle(STAMINA_BUY, &GameServer::onStaminaBuy);
     handle(&GameServer::onHeroList);
     handle(&GameServer::onHeroStats);
     handle(COPY_LIST, &GameServer::onCopyList);
@@ -381,6 +388,7 @@ bool GameServer::roomForNewAccount() {
         mLineUps.erase(*it);
         mStats.erase(*it);
         mPurses.erase(*it);
+        mStaminaBought.erase(*it);
         mExplorations.erase(*it);
         mNewAccounts.erase(it);
         return true;
@@ -712,6 +720,91 @@ std::shared_ptr<Socket::economyCmd::SCMD2500> GameServer::purseOf(const Session&
     return purse;
 }
 
+namespace {
+
+// A reply of the data as the message it carries, when it is of class M.
+template <class M>
+const M* replyAs(const ReplyFrame& frame) {
+    return frame.id == M::CMD ? dynamic_cast<const M*>(frame.message.get()) : nullptr;
+}
+
+// The first reply of class M among an answer's frames.
+template <class M>
+const M* firstReply(const ReplyFrames* frames) {
+    if (frames)
+        for (const auto& frame : *frames)
+            if (const auto* m = replyAs<M>(frame)) return m;
+    return nullptr;
+}
+
+// The VIP privilege that counts stamina purchases.
+constexpr int32_t VIP_STAMINA_PURCHASES = 1;
+
+}  // namespace
+
+std::shared_ptr<Socket::economyCmd::SCMD2502> GameServer::staminaTerms(const Session& session) {
+    using Terms = Socket::economyCmd::SCMD2502;
+    const auto* offer = firstReply<Terms>(answerOf(session, STAMINA_TERMS));
+    if (!offer) return nullptr;
+    auto terms = std::make_shared<Terms>(*offer);
+    // Purchases the VIP standing allows today, those gone before the run, and the next level's.
+    int32_t limit = 0, gone = 0, nextLimit = 0;
+    if (const auto* vip = firstReply<Socket::vipCmd::SCMD500>(answerOf(session, Socket::vipCmd::SCMD500::CMD))) {
+        for (const auto& p : vip->d_curPrivilege)
+            if (p && valueOf(p->a_type) == VIP_STAMINA_PURCHASES) {
+                limit = p->b_limit;
+                gone = std::max(0, p->c_gone);
+            }
+        for (const auto& p : vip->e_nextPrivilege)
+            if (p && valueOf(p->a_type) == VIP_STAMINA_PURCHASES) nextLimit = p->b_limit;
+    }
+    gone += mStaminaBought.count(session.account) ? mStaminaBought.at(session.account) : 0;
+    auto purse = purseOf(session);
+    const int64_t diamonds = purse ? purse->d_diamond : 0;
+    const int32_t stamina = purse ? valueOf(purse->a_power) : 0;
+    int32_t result = Terms::RESULT_HAS_ENERGY, added = 0;
+    if (gone >= limit) {
+        added = std::max(0, nextLimit - limit);
+        result = added > 0 ? Terms::RESULT_NO_TIME_CAN_CHARGE : Terms::RESULT_NO_TIME_NO_CHARGE;
+    } else if (diamonds < valueOf(offer->d_Cost)) {
+        result = Terms::RESULT_NO_DIAMOND;
+    } else if (stamina <= 0) {
+        result = Terms::RESULT_NO_ENERGY;
+    }
+    terms->a_ResultType = Int8(static_cast<int8_t>(result));
+    terms->c_AddedTime = Int8(static_cast<int8_t>(std::min(added, 127)));
+    return terms;
+}
+
+void GameServer::onStaminaTerms(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto terms = staminaTerms(session);
+    if (!terms) return sendNoAnswer(session, STAMINA_TERMS);
+    log(session.name() + ": stamina purchase terms " + std::to_string(valueOf(terms->a_ResultType)));
+    send(session, frameOf(terms));
+}
+
+void GameServer::onStaminaBuy(Session& session) {
+    using Terms = Socket::economyCmd::SCMD2502;
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto terms = staminaTerms(session);
+    auto purse = purseOf(session);
+    if (!terms || !purse) return sendNoAnswer(session, STAMINA_BUY);
+    const int32_t result = valueOf(terms->a_ResultType);
+    if (result != Terms::RESULT_HAS_ENERGY && result != Terms::RESULT_NO_ENERGY) {
+        // Refused: the terms say why, as they would have before the purchase.
+        log(session.name() + ": stamina purchase refused, terms " + std::to_string(result));
+        return send(session, frameOf(terms));
+    }
+    purse->d_diamond -= static_cast<uint32_t>(valueOf(terms->d_Cost));
+    purse->a_power = Int16(static_cast<int16_t>(std::min(32767, valueOf(purse->a_power) + valueOf(terms->b_ChargeNum))));
+    ++mStaminaBought[session.account];
+    log(session.name() + ": stamina bought for " + std::to_string(valueOf(terms->d_Cost)) + " diamonds, stamina " +
+        std::to_string(valueOf(purse->a_power)));
+    send(session, frameOf(purse));
+    send(session, frameOf(std::make_shared<Socket::economyCmd::SCMD2503>()));
+}
+
 void GameServer::onCurrencies(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     auto purse = purseOf(session);
@@ -748,16 +841,6 @@ Exploration& GameServer::explorationOf(const Session& session) {
     if (!exploration) exploration = std::make_unique<Exploration>(mData.copyList.get());
     return *exploration;
 }
-
-namespace {
-
-// A reply of the data as the message it carries, when it is of class M.
-template <class M>
-const M* replyAs(const ReplyFrame& frame) {
-    return frame.id == M::CMD ? dynamic_cast<const M*>(frame.message.get()) : nullptr;
-}
-
-}  // namespace
 
 void GameServer::onCopyList(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");

@@ -42,6 +42,7 @@ class CCMD114;
 
 namespace Socket::economyCmd {
 class SCMD2500;
+class SCMD2502;
 }
 namespace Socket::minorFightCmd {
 class CCMD20000;
@@ -102,6 +103,9 @@ public:
     static constexpr int32_t COPY_LIST = 2001;
     static constexpr int32_t COPY_ENTRY = 2002;
     static constexpr int32_t COPY_AWARD = 2004;
+    // The stamina purchase: its terms (2502) and the purchase (2503), without bodies.
+    static constexpr int32_t STAMINA_TERMS = 2502;
+    static constexpr int32_t STAMINA_BUY = 2503;
 
     // Login reply states.
     static constexpr int32_t LOGIN_ACCEPTED = 0;
@@ -231,6 +235,12 @@ private:
     // (the new role's, for a role created here); null without one.
     std::shared_ptr<Socket::economyCmd::SCMD2500> purseOf(const Session& session);
     void onCurrencies(Session& session);
+    // The terms of a stamina purchase follow the role's purse and the purchases its VIP
+    // standing (500) allows, the price and amount being the data's (2502); a purchase
+    // the terms allow takes the diamonds, gives the stamina and shows the new purse.
+    void onStaminaTerms(Session& session);
+    void onStaminaBuy(Session& session);
+    std::shared_ptr<Socket::economyCmd::SCMD2502> staminaTerms(const Session& session);
     // A walk takes the dungeon's stamina before the walk's answer and shows the new figure.
     // The stamina taken, or -1 when the stamina does not cover it: the walk is refused.
     int32_t chargeRun(Session& session, const Socket::minorFightCmd::CCMD20000& walk);
@@ -246,6 +256,7 @@ private:
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
     std::map<std::string, std::shared_ptr<Socket::economyCmd::SCMD2500>> mPurses;
+    std::map<std::string, int32_t> mStaminaBought;  // purchases this run
     int32_t mNextUserId;
     uint64_t mSessionCount = 0;
     std::deque<std::string> mNewAccounts;  // made here, oldest first

@@ -22,6 +22,7 @@
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
+#include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
@@ -1144,6 +1145,51 @@ TEST_F(GameServerTest, OneExploredShareAcrossTheListTheEntryTheWalkAndTheResult)
     ASSERT_TRUE(login("explorer", "t"));
     ASSERT_EQ(createRole("Explorer"), GameServer::CREATE_DONE);
     EXPECT_EQ(listed(2001, Socket::MessageBody(), 101), 40);
+}
+
+// The stamina "+" asks for the purchase terms: they follow the role's diamonds and
+// the purchases its VIP standing allows, and a purchase shows in the purse.
+TEST_F(GameServerTest, StaminaPurchaseTermsFollowThePurseAndTheVipAllowance) {
+    using Terms = Socket::economyCmd::SCMD2502;
+    for (int32_t id : {2502, 2503})
+        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    auto terms = [this] {
+        auto t = ask<Terms>(2502, Socket::MessageBody(), 2502);
+        return t ? std::make_pair(int32_t(t->a_ResultType->value), int32_t(t->c_AddedTime->value)) : std::make_pair(-1, -1);
+    };
+    // What a purchase is answered with: 2503 bought, or the terms that refuse it.
+    auto buy = [this] {
+        got.clear();
+        socket->sendMessage(2503, Socket::MessageBody());
+        if (!testsupport::runLoopUntil([&] { return countOf(2503) + countOf(2502) > 0; })) return -1;
+        return countOf(2503) ? 2503 : 2502;
+    };
+    // The veteran: 300 diamonds, a purchase costs 50; VIP 3 allows 4 a day, 1 gone, VIP 4 allows 5.
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    EXPECT_EQ(terms(), std::make_pair(int32_t(Terms::RESULT_HAS_ENERGY), 0));
+    struct Step {
+        int32_t answer;
+        uint32_t diamonds;
+        int32_t stamina;
+    };
+    const Step steps[] = {{2503, 250, 120}, {2503, 200, 180}, {2503, 150, 240}, {2502, 150, 240}};
+    for (const auto& step : steps) {
+        EXPECT_EQ(buy(), step.answer);
+        auto purse = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+        ASSERT_TRUE(purse);
+        EXPECT_EQ(purse->d_diamond, step.diamonds);
+        EXPECT_EQ(purse->a_power->value, step.stamina);
+    }
+    EXPECT_EQ(terms(), std::make_pair(int32_t(Terms::RESULT_NO_TIME_CAN_CHARGE), 1));
+    // A new role has no diamonds: the terms send it to the recharge page and nothing is bought.
+    ASSERT_TRUE(login("buyer", "t"));
+    ASSERT_EQ(createRole("Buyer"), GameServer::CREATE_DONE);
+    EXPECT_EQ(terms(), std::make_pair(int32_t(Terms::RESULT_NO_DIAMOND), 0));
+    EXPECT_EQ(buy(), 2502);
+    EXPECT_EQ(countOf(2500), 0u);
 }
 
 // Times written relative to the clock: the forms it takes and those it refuses.
