@@ -842,71 +842,55 @@ Exploration& GameServer::explorationOf(const Session& session) {
     return *exploration;
 }
 
-void GameServer::onCopyList(Session& session) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    const auto* frames = answerOf(session, COPY_LIST);
-    if (!frames) return sendNoAnswer(session, COPY_LIST);
+template <class M, class Make>
+void GameServer::sendAnswerWith(Session& session, int32_t id, Make make) {
+    const auto* frames = answerOf(session, id);
+    if (!frames) return sendNoAnswer(session, id);
     for (const auto& frame : *frames) {
-        if (const auto* list = replyAs<Socket::minorFightCmd::SCMD2001>(frame))
-            send(session, frameOf(explorationOf(session).list(*list)));
+        if (const auto* reply = replyAs<M>(frame))
+            send(session, frameOf(make(*reply)));
         else
             send(session, frame.at(mWallClock()));
     }
 }
 
+void GameServer::onCopyList(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    sendAnswerWith<Socket::minorFightCmd::SCMD2001>(
+        session, COPY_LIST, [&](const auto& list) { return explorationOf(session).list(list); });
+}
+
 void GameServer::onCopyEntry(Session& session, int32_t copy) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    const auto* frames = answerOf(session, COPY_ENTRY);
-    if (!frames) return sendNoAnswer(session, COPY_ENTRY);
-    for (const auto& frame : *frames) {
-        if (const auto* entry = replyAs<Socket::minorFightCmd::SCMD2002>(frame))
-            send(session, frameOf(explorationOf(session).entry(*entry, copy)));
-        else
-            send(session, frame.at(mWallClock()));
-    }
+    sendAnswerWith<Socket::minorFightCmd::SCMD2002>(
+        session, COPY_ENTRY, [&](const auto& entry) { return explorationOf(session).entry(entry, copy); });
     log(session.name() + ": dungeon " + std::to_string(copy) + " entered at " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
 }
 
 void GameServer::onWalk(Session& session, const Socket::minorFightCmd::CCMD20000& walk) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    const auto* frames = answerOf(session, walk.CMD);
-    if (!frames) return sendNoAnswer(session, walk.CMD);
+    if (!answerOf(session, walk.CMD)) return sendNoAnswer(session, walk.CMD);
     const int32_t cost = chargeRun(session, walk);
     if (cost < 0) return;
-    for (const auto& frame : *frames) {
-        if (const auto* steps = replyAs<Socket::minorFightCmd::SCMD20000>(frame))
-            send(session, frameOf(explorationOf(session).walk(*steps, valueOf(walk.cpoyId), cost)));
-        else
-            send(session, frame.at(mWallClock()));
-    }
+    sendAnswerWith<Socket::minorFightCmd::SCMD20000>(session, walk.CMD, [&](const auto& steps) {
+        return explorationOf(session).walk(steps, valueOf(walk.cpoyId), cost);
+    });
 }
 
 void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCMD2003& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    const auto* frames = answerOf(session, request.CMD);
-    if (!frames) return sendNoAnswer(session, request.CMD);
     const int32_t copy = valueOf(request.a_copyId);
-    for (const auto& frame : *frames) {
-        if (const auto* result = replyAs<Socket::minorFightCmd::SCMD2003>(frame))
-            send(session, frameOf(explorationOf(session).result(*result, copy)));
-        else
-            send(session, frame.at(mWallClock()));
-    }
+    sendAnswerWith<Socket::minorFightCmd::SCMD2003>(
+        session, request.CMD, [&](const auto& result) { return explorationOf(session).result(result, copy); });
     log(session.name() + ": result of dungeon " + std::to_string(copy) + ", " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
 }
 
 void GameServer::onCopyAward(Session& session, int32_t copy) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    const auto* frames = answerOf(session, COPY_AWARD);
-    if (!frames) return sendNoAnswer(session, COPY_AWARD);
-    for (const auto& frame : *frames) {
-        if (const auto* list = replyAs<Socket::minorFightCmd::SCMD2001>(frame))
-            send(session, frameOf(explorationOf(session).list(*list, copy)));
-        else
-            send(session, frame.at(mWallClock()));
-    }
+    sendAnswerWith<Socket::minorFightCmd::SCMD2001>(
+        session, COPY_AWARD, [&](const auto& list) { return explorationOf(session).list(list, copy); });
 }
 
 Village& GameServer::villageOf(const Session& session) {

@@ -182,6 +182,10 @@ private:
     const ReplyFrames* answerOf(const Session& session, int32_t id) const;
     // Tells the client, once per connection and id, that the request has no answer.
     void sendNoAnswer(Session& session, int32_t id);
+    // Sends the answer data of request `id`, each reply of class M as `make` makes it anew
+    // from the data's; without answer data, sendNoAnswer.
+    template <class M, class Make>
+    void sendAnswerWith(Session& session, int32_t id, Make make);
 
     void onLogin(Session& session, const Socket::loginCmd::CCMD100& request);
     // Under the limit of accounts made here, after forgetting one when it is reached;
