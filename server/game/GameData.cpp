@@ -12,10 +12,12 @@
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/JSON.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
+#include "net/Socket/minorFightCmd/SCMD2001.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/villageCmd/SCMD5000.h"
 #include "net/Socket/villageCmd/SCMD5020.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
+#include "net/Socket/yinglingCmd/SCMD1501.h"
 #include "server/game/MessageData.h"
 
 namespace fs = std::filesystem;
@@ -66,7 +68,7 @@ ReplyFrame replyFrame(const runtime::Value& reply, const std::string& where) {
         AnswerClock clock = loadClock();
         auto message = messageFor(id, reply.get("body"), &clock);
         if (clock.used) return ReplyFrame{{}, id, reply.get("body")};
-        return ReplyFrame{frameOf(id, message), id, runtime::Value()};
+        return ReplyFrame{frameOf(id, message), id, runtime::Value(), message};
     } catch (const std::exception& e) {
         throw std::runtime_error(where + ": " + e.what());
     }
@@ -222,6 +224,16 @@ void loadAnswers(GameData& data, const fs::path& file, AnsweredIn& answeredIn) {
     }
 }
 
+// The first reply of class M among the answers to `request`.
+template <class M>
+std::shared_ptr<M> firstOf(const std::map<int32_t, ReplyFrames>& answers, int32_t request) {
+    auto it = answers.find(request);
+    if (it == answers.end()) return nullptr;
+    for (const auto& frame : it->second)
+        if (auto m = std::dynamic_pointer_cast<const M>(frame.message)) return std::make_shared<M>(*m);
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<uint8_t> ReplyFrame::at(uint32_t now) const {
@@ -270,6 +282,9 @@ GameData GameData::load(const std::string& dataFolder) {
         for (const auto& file : files) loadAnswers(data, file, answeredIn);
     }
     loadComposes(data, fs::path(dataFolder) / COMPOSE_TABLE);
+    data.heroStats = firstOf<Socket::yinglingCmd::SCMD1501>(data.answers, HERO_LIST);
+    data.newRoleHeroStats = firstOf<Socket::yinglingCmd::SCMD1501>(data.newRoleAnswers, HERO_LIST);
+    data.copyList = firstOf<Socket::minorFightCmd::SCMD2001>(data.answers, Socket::minorFightCmd::SCMD2001::CMD);
     return data;
 }
 

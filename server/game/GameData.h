@@ -23,8 +23,10 @@
 
 namespace Socket::yinglingCmd {
 class SCMD1500;
+class SCMD1501;
 }
 namespace Socket::minorFightCmd {
+class SCMD2001;
 class SCMD2100;
 }
 namespace Socket::economyCmd {
@@ -40,6 +42,8 @@ namespace server::game {
 
 struct AccountData {
     std::string token;
+    // The hero chosen as the role was created here (its definition id; 0: none).
+    int32_t startingHero = 0;
     int32_t userId = 0;
     bool banned = false;
     // The role was created on this server during the run: it gets the new role's answers.
@@ -53,6 +57,8 @@ struct ReplyFrame {
     std::vector<uint8_t> bytes;
     int32_t id = 0;
     runtime::Value timedBody;
+    // The message of an untimed reply, for answers the server fills in per role.
+    std::shared_ptr<const Socket::Message> message;
     bool timed() const { return !timedBody.isUndefined(); }
     // The frame to send when the clock reads `now`.
     std::vector<uint8_t> at(uint32_t now) const;
@@ -87,6 +93,12 @@ struct GameData {
     ReplyFrames afterRoleData;
     // The heroes of the hero list answer (1500), where line-up changes start from.
     std::shared_ptr<Socket::yinglingCmd::SCMD1500> heroes;
+    // The heroes' stats sent with the hero list (1501), shared and a new role's: the
+    // new role's hold one record for each hero it may start with.
+    std::shared_ptr<Socket::yinglingCmd::SCMD1501> heroStats;
+    std::shared_ptr<Socket::yinglingCmd::SCMD1501> newRoleHeroStats;
+    // The dungeon list (2001), where each role's exploration starts from.
+    std::shared_ptr<Socket::minorFightCmd::SCMD2001> copyList;
     // Star-up recipes by the config composed from, read from the served compose table
     // (res/Assets/Config/LoadJIT/yl_compose.xml; none without it).
     std::map<int32_t, int32_t> composes;

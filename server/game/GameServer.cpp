@@ -18,13 +18,25 @@
 #include "net/Socket/loginCmd/SCMD105.h"
 #include "net/Socket/loginCmd/SCMD114.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
+#include "net/Socket/economyCmd/SCMD2502.h"
+#include "net/Socket/economyCmd/SCMD2503.h"
 #include "net/Socket/minorFightCmd/CCMD20000.h"
+#include "net/Socket/minorFightCmd/CCMD2003.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
+#include "net/Socket/minorFightCmd/SCMD2001.h"
+#include "net/Socket/minorFightCmd/SCMD2002.h"
+#include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
+#include "net/Socket/vipCmd/SCMD500.h"
+#include "net/Socket/vipCmd/SCMDNEXTVIPPrivilege.h"
+#include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
+#include "net/Socket/yinglingCmd/CCMD1500.h"
+#include "net/Socket/yinglingCmd/CCMD1501.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
@@ -37,6 +49,8 @@
 #include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
+#include "net/Socket/yinglingCmd/SCMD1501.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/net/ServerSocket.h"
@@ -117,7 +131,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
 template <class M>
 void GameServer::handle(void (GameServer::*handler)(Session&, const M&)) {
     static_assert(!M::velmoraFromServer, "the server handles the client's requests (VELMORA_REQUEST)");
-    mHandlers[M::CMD] = [this, handler](Session& session, const Socket::Message* request) {
+    mHandlers[M::CMD] = [this, handler](Session& session, const Socket::Message* request, const uint8_t*, size_t) {
         // Every id of a request class decodes into that class before it gets here.
         auto* typed = dynamic_cast<const M*>(request);
         if (!typed)
@@ -127,7 +141,17 @@ void GameServer::handle(void (GameServer::*handler)(Session&, const M&)) {
 }
 
 void GameServer::handle(int32_t id, void (GameServer::*handler)(Session&)) {
-    mHandlers[id] = [this, handler](Session& session, const Socket::Message*) { (this->*handler)(session); };
+    mHandlers[id] = [this, handler](Session& session, const Socket::Message*, const uint8_t*, size_t) {
+        (this->*handler)(session);
+    };
+}
+
+void GameServer::handle(int32_t id, void (GameServer::*handler)(Session&, int32_t)) {
+    mHandlers[id] = [this, handler, id](Session& session, const Socket::Message*, const uint8_t* body, size_t size) {
+        if (size < 2)
+            return log(session.name() + ": request " + std::to_string(id) + " carries no value, left unanswered");
+        (this->*handler)(session, static_cast<int16_t>((body[0] << 8) | body[1]));
+    };
 }
 
 GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mData.firstNewUserId) {
@@ -151,6 +175,15 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onHeroLock);
     handle(&GameServer::onHeroDecompose);
     handle(CURRENCIES, &GameServer::onCurrencies);
+    handle(STAMINA_TERMS, &GameServer::onStaminaTerms);
+    handle(STAMINA_BUY, &GameServer::onStaminaBuy);
+    handle(&GameServer::onHeroList);
+    handle(&GameServer::onHeroStats);
+    handle(COPY_LIST, &GameServer::onCopyList);
+    handle(COPY_ENTRY, &GameServer::onCopyEntry);
+    handle(COPY_AWARD, &GameServer::onCopyAward);
+    handle(&GameServer::onWalk);
+    handle(&GameServer::onCopyResult);
     handle(VILLAGE_BUILDINGS, &GameServer::onVillageBuildings);
     handle(VILLAGE_MINES, &GameServer::onVillageMines);
     handle(&GameServer::onVillageMove);
@@ -261,26 +294,30 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
             log(session.name() + ": frames pushed with request " + std::to_string(id));
             for (const auto& frame : p->second) send(session, frame.at(mWallClock()));
         }
-        if (auto* walk = dynamic_cast<const Socket::minorFightCmd::CCMD20000*>(request.get()))
-            if (!chargeRun(session, *walk)) return;
-        const auto* own = newRoleAnswer(session, id);
         if (auto h = mHandlers.find(id); h != mHandlers.end()) {
-            h->second(session, request.get());
-        } else if (own) {
-            log(session.name() + ": request " + std::to_string(id) + " answered from the new role's data");
-            for (const auto& frame : *own) send(session, frame.at(mWallClock()));
-        } else if (auto a = mData.answers.find(id); a != mData.answers.end()) {
-            log(session.name() + ": request " + std::to_string(id) + " answered from the data folder");
-            for (const auto& frame : a->second) send(session, frame.at(mWallClock()));
+            h->second(session, request.get(), body, size);
+        } else if (const auto* frames = answerOf(session, id)) {
+            log(session.name() + ": request " + std::to_string(id) + " answered from the " +
+                (newRoleAnswer(session, id) ? "new role's data" : "data folder"));
+            for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
         } else {
-            log(session.name() + ": request " + std::to_string(id) + " has no answer here");
-            if (session.unanswered.insert(id).second)
-                sendError(session, ERROR_NO_ANSWER,
-                          "The local server does not answer request " + std::to_string(id) + " yet.");
+            sendNoAnswer(session, id);
         }
     } catch (const std::exception& e) {
         close(session, "request " + std::to_string(id) + " failed: " + e.what());
     }
+}
+
+const ReplyFrames* GameServer::answerOf(const Session& session, int32_t id) const {
+    if (const auto* own = newRoleAnswer(session, id)) return own;
+    auto a = mData.answers.find(id);
+    return a == mData.answers.end() ? nullptr : &a->second;
+}
+
+void GameServer::sendNoAnswer(Session& session, int32_t id) {
+    log(session.name() + ": request " + std::to_string(id) + " has no answer here");
+    if (session.unanswered.insert(id).second)
+        sendError(session, ERROR_NO_ANSWER, "The local server does not answer request " + std::to_string(id) + " yet.");
 }
 
 void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& request) {
@@ -349,7 +386,10 @@ bool GameServer::roomForNewAccount() {
         log("forgot account " + *it + " (made here, without a role)");
         if (entry != mData.accounts.end()) mData.accounts.erase(entry);
         mLineUps.erase(*it);
+        mStats.erase(*it);
         mPurses.erase(*it);
+        mStaminaBought.erase(*it);
+        mExplorations.erase(*it);
         mNewAccounts.erase(it);
         return true;
     }
@@ -398,6 +438,7 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
         role->g_creatCfg = Int16(request.m_role_cfg.isNull() ? 0 : request.m_role_cfg->value);
         entry.role = role;
         entry.createdHere = true;
+        entry.startingHero = request.m_role_cfg.isNull() ? 0 : request.m_role_cfg->value;
         mRoleNames.insert(name);
     }
     auto reply = std::make_shared<Socket::loginCmd::SCMD102>();
@@ -465,12 +506,21 @@ namespace {
 
 using HeroList = Socket::yinglingCmd::SCMD1500;
 using Hero = Socket::yinglingCmd::SCMD1500Info;
+using Stats = Socket::yinglingCmd::SCMD1501Info;
 
 int32_t valueOf(const auto& field) { return field ? field->value : 0; }
 
 std::shared_ptr<Hero> heroOf(HeroList& list, uint32_t id) {
     for (const auto& hero : list.a_mercList)
         if (hero && hero->a_mercId == id) return hero;
+    return nullptr;
+}
+
+// The stats record the data gives a hero definition, or null.
+const Stats* startingStats(const Socket::yinglingCmd::SCMD1501* offered, int32_t definition) {
+    if (offered)
+        for (const auto& record : offered->a_mercList)
+            if (record && valueOf(record->b_mercCfgId) == definition) return record.get();
     return nullptr;
 }
 
@@ -491,8 +541,68 @@ std::shared_ptr<Socket::yinglingCmd::SCMD1500> GameServer::lineUpOf(const Sessio
         if (const auto& start = fresh ? mData.newRoleHeroes : mData.heroes)
             for (const auto& hero : start->a_mercList)
                 if (hero) list->a_mercList.push_back(std::make_shared<Hero>(*hero));
+        // The hero chosen at the role's creation leads it, when the data offers that hero.
+        const int32_t chosen = fresh ? it->second.startingHero : 0;
+        if (chosen && !list->a_mercList.empty()) {
+            if (startingStats(mData.newRoleHeroStats.get(), chosen))
+                list->a_mercList.front()->b_mercCfgId = Socket::Int16(static_cast<int16_t>(chosen));
+            else
+                log(session.name() + ": starting hero " + std::to_string(chosen) + " is not offered, " +
+                    std::to_string(valueOf(list->a_mercList.front()->b_mercCfgId)) + " leads instead");
+        }
     }
     return list;
+}
+
+std::shared_ptr<Socket::yinglingCmd::SCMD1501> GameServer::statsOf(const Session& session) {
+    auto& stats = mStats[session.account];
+    if (stats) return stats;
+    stats = std::make_shared<Socket::yinglingCmd::SCMD1501>();
+    stats->a_mercList.clear();
+    auto it = mData.accounts.find(session.account);
+    const bool fresh = it != mData.accounts.end() && it->second.createdHere && mData.newRoleHeroStats;
+    if (!fresh) {
+        if (mData.heroStats)
+            for (const auto& record : mData.heroStats->a_mercList)
+                if (record) stats->a_mercList.push_back(std::make_shared<Stats>(*record));
+        return stats;
+    }
+    // A new role's heroes take the stats the data gives their definitions.
+    for (const auto& hero : lineUpOf(session)->a_mercList) {
+        const auto* record = hero ? startingStats(mData.newRoleHeroStats.get(), valueOf(hero->b_mercCfgId)) : nullptr;
+        if (!record) continue;
+        auto mine = std::make_shared<Stats>(*record);
+        mine->a_mercId = hero->a_mercId;
+        stats->a_mercList.push_back(std::move(mine));
+    }
+    return stats;
+}
+
+void GameServer::onHeroList(Session& session, const Socket::yinglingCmd::CCMD1500&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const auto* frames = answerOf(session, Socket::yinglingCmd::CCMD1500::CMD);
+    if (!frames) return sendNoAnswer(session, Socket::yinglingCmd::CCMD1500::CMD);
+    // The data's frames in their order, the heroes and their stats the account's own.
+    for (const auto& frame : *frames) {
+        if (frame.id == HeroList::CMD)
+            send(session, frameOf(lineUpOf(session)));
+        else if (frame.id == Socket::yinglingCmd::SCMD1501::CMD)
+            send(session, frameOf(statsOf(session)));
+        else
+            send(session, frame.at(mWallClock()));
+    }
+    log(session.name() + ": hero list of " + session.account + " sent");
+}
+
+void GameServer::onHeroStats(Session& session, const Socket::yinglingCmd::CCMD1501& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto asked = std::make_shared<Socket::yinglingCmd::SCMD1501>();
+    asked->a_mercList.clear();
+    for (const auto& record : statsOf(session)->a_mercList)
+        if (std::find(request.a_mercList.begin(), request.a_mercList.end(), int32_t(record->a_mercId)) !=
+            request.a_mercList.end())
+            asked->a_mercList.push_back(record);
+    send(session, frameOf(asked));
 }
 
 // Joining a team takes the place after the last one held in any team; 0 leaves the teams.
@@ -610,14 +720,95 @@ std::shared_ptr<Socket::economyCmd::SCMD2500> GameServer::purseOf(const Session&
     return purse;
 }
 
+namespace {
+
+// A reply of the data as the message it carries, when it is of class M.
+template <class M>
+const M* replyAs(const ReplyFrame& frame) {
+    return frame.id == M::CMD ? dynamic_cast<const M*>(frame.message.get()) : nullptr;
+}
+
+// The first reply of class M among an answer's frames.
+template <class M>
+const M* firstReply(const ReplyFrames* frames) {
+    if (frames)
+        for (const auto& frame : *frames)
+            if (const auto* m = replyAs<M>(frame)) return m;
+    return nullptr;
+}
+
+// The VIP privilege that counts stamina purchases.
+constexpr int32_t VIP_STAMINA_PURCHASES = 1;
+
+}  // namespace
+
+std::shared_ptr<Socket::economyCmd::SCMD2502> GameServer::staminaTerms(const Session& session) {
+    using Terms = Socket::economyCmd::SCMD2502;
+    const auto* offer = firstReply<Terms>(answerOf(session, STAMINA_TERMS));
+    if (!offer) return nullptr;
+    auto terms = std::make_shared<Terms>(*offer);
+    // Purchases the VIP standing allows today, those gone before the run, and the next level's.
+    int32_t limit = 0, gone = 0, nextLimit = 0;
+    if (const auto* vip = firstReply<Socket::vipCmd::SCMD500>(answerOf(session, Socket::vipCmd::SCMD500::CMD))) {
+        for (const auto& p : vip->d_curPrivilege)
+            if (p && valueOf(p->a_type) == VIP_STAMINA_PURCHASES) {
+                limit = p->b_limit;
+                gone = std::max(0, p->c_gone);
+            }
+        for (const auto& p : vip->e_nextPrivilege)
+            if (p && valueOf(p->a_type) == VIP_STAMINA_PURCHASES) nextLimit = p->b_limit;
+    }
+    gone += mStaminaBought.count(session.account) ? mStaminaBought.at(session.account) : 0;
+    auto purse = purseOf(session);
+    const int64_t diamonds = purse ? purse->d_diamond : 0;
+    const int32_t stamina = purse ? valueOf(purse->a_power) : 0;
+    int32_t result = Terms::RESULT_HAS_ENERGY, added = 0;
+    if (gone >= limit) {
+        added = std::max(0, nextLimit - limit);
+        result = added > 0 ? Terms::RESULT_NO_TIME_CAN_CHARGE : Terms::RESULT_NO_TIME_NO_CHARGE;
+    } else if (diamonds < valueOf(offer->d_Cost)) {
+        result = Terms::RESULT_NO_DIAMOND;
+    } else if (stamina <= 0) {
+        result = Terms::RESULT_NO_ENERGY;
+    }
+    terms->a_ResultType = Int8(static_cast<int8_t>(result));
+    terms->c_AddedTime = Int8(static_cast<int8_t>(std::min(added, 127)));
+    return terms;
+}
+
+void GameServer::onStaminaTerms(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto terms = staminaTerms(session);
+    if (!terms) return sendNoAnswer(session, STAMINA_TERMS);
+    log(session.name() + ": stamina purchase terms " + std::to_string(valueOf(terms->a_ResultType)));
+    send(session, frameOf(terms));
+}
+
+void GameServer::onStaminaBuy(Session& session) {
+    using Terms = Socket::economyCmd::SCMD2502;
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto terms = staminaTerms(session);
+    auto purse = purseOf(session);
+    if (!terms || !purse) return sendNoAnswer(session, STAMINA_BUY);
+    const int32_t result = valueOf(terms->a_ResultType);
+    if (result != Terms::RESULT_HAS_ENERGY && result != Terms::RESULT_NO_ENERGY) {
+        // Refused: the terms say why, as they would have before the purchase.
+        log(session.name() + ": stamina purchase refused, terms " + std::to_string(result));
+        return send(session, frameOf(terms));
+    }
+    purse->d_diamond -= static_cast<uint32_t>(valueOf(terms->d_Cost));
+    purse->a_power = Int16(static_cast<int16_t>(std::min(32767, valueOf(purse->a_power) + valueOf(terms->b_ChargeNum))));
+    ++mStaminaBought[session.account];
+    log(session.name() + ": stamina bought for " + std::to_string(valueOf(terms->d_Cost)) + " diamonds, stamina " +
+        std::to_string(valueOf(purse->a_power)));
+    send(session, frameOf(purse));
+    send(session, frameOf(std::make_shared<Socket::economyCmd::SCMD2503>()));
+}
+
 void GameServer::onCurrencies(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     auto purse = purseOf(session);
-    if (!purse) {
-        log(session.name() + ": request " + std::to_string(CURRENCIES) + " has no answer here");
-        return sendError(session, ERROR_NO_ANSWER,
-                         "The local server does not answer request " + std::to_string(CURRENCIES) + " yet.");
-    }
+    if (!purse) return sendNoAnswer(session, CURRENCIES);
     // Started from the data, as the run has changed it since.
     log(session.name() + ": request " + std::to_string(CURRENCIES) + " answered from the " +
         (newRoleAnswer(session, CURRENCIES) ? "new role's data" : "data folder") + ", stamina " +
@@ -625,25 +816,81 @@ void GameServer::onCurrencies(Session& session) {
     send(session, frameOf(purse));
 }
 
-bool GameServer::chargeRun(Session& session, const Socket::minorFightCmd::CCMD20000& walk) {
-    if (session.account.empty()) return true;
+int32_t GameServer::chargeRun(Session& session, const Socket::minorFightCmd::CCMD20000& walk) {
     const int32_t copy = valueOf(walk.cpoyId);
     auto cost = mData.runCosts.find(copy);
-    if (cost == mData.runCosts.end() || cost->second == 0) return true;
+    if (cost == mData.runCosts.end() || cost->second == 0) return 0;
     auto purse = purseOf(session);
-    if (!purse) return true;
+    if (!purse) return 0;
     const int32_t held = valueOf(purse->a_power);
     if (held < cost->second) {
         log(session.name() + ": walk of dungeon " + std::to_string(copy) + " refused: stamina " +
             std::to_string(held) + " of " + std::to_string(cost->second));
         sendError(session, ERROR_NO_STAMINA, "Not enough stamina for this dungeon.");
-        return false;
+        return -1;
     }
     purse->a_power = Int16(held - cost->second);
     log(session.name() + ": walk of dungeon " + std::to_string(copy) + " took " + std::to_string(cost->second) +
         " stamina, " + std::to_string(held - cost->second) + " left");
     send(session, frameOf(purse));
-    return true;
+    return cost->second;
+}
+
+Exploration& GameServer::explorationOf(const Session& session) {
+    auto& exploration = mExplorations[session.account];
+    if (!exploration) exploration = std::make_unique<Exploration>(mData.copyList.get());
+    return *exploration;
+}
+
+template <class M, class Make>
+void GameServer::sendAnswerWith(Session& session, int32_t id, Make make) {
+    const auto* frames = answerOf(session, id);
+    if (!frames) return sendNoAnswer(session, id);
+    for (const auto& frame : *frames) {
+        if (const auto* reply = replyAs<M>(frame))
+            send(session, frameOf(make(*reply)));
+        else
+            send(session, frame.at(mWallClock()));
+    }
+}
+
+void GameServer::onCopyList(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    sendAnswerWith<Socket::minorFightCmd::SCMD2001>(
+        session, COPY_LIST, [&](const auto& list) { return explorationOf(session).list(list); });
+}
+
+void GameServer::onCopyEntry(Session& session, int32_t copy) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    sendAnswerWith<Socket::minorFightCmd::SCMD2002>(
+        session, COPY_ENTRY, [&](const auto& entry) { return explorationOf(session).entry(entry, copy); });
+    log(session.name() + ": dungeon " + std::to_string(copy) + " entered at " +
+        std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
+}
+
+void GameServer::onWalk(Session& session, const Socket::minorFightCmd::CCMD20000& walk) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (!answerOf(session, walk.CMD)) return sendNoAnswer(session, walk.CMD);
+    const int32_t cost = chargeRun(session, walk);
+    if (cost < 0) return;
+    sendAnswerWith<Socket::minorFightCmd::SCMD20000>(session, walk.CMD, [&](const auto& steps) {
+        return explorationOf(session).walk(steps, valueOf(walk.cpoyId), cost);
+    });
+}
+
+void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCMD2003& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const int32_t copy = valueOf(request.a_copyId);
+    sendAnswerWith<Socket::minorFightCmd::SCMD2003>(
+        session, request.CMD, [&](const auto& result) { return explorationOf(session).result(result, copy); });
+    log(session.name() + ": result of dungeon " + std::to_string(copy) + ", " +
+        std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
+}
+
+void GameServer::onCopyAward(Session& session, int32_t copy) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    sendAnswerWith<Socket::minorFightCmd::SCMD2001>(
+        session, COPY_AWARD, [&](const auto& list) { return explorationOf(session).list(list, copy); });
 }
 
 Village& GameServer::villageOf(const Session& session) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "server/game/Exploration.h"
 #include "server/game/GameData.h"
 #include "server/game/Village.h"
 
@@ -41,9 +42,11 @@ class CCMD114;
 
 namespace Socket::economyCmd {
 class SCMD2500;
+class SCMD2502;
 }
 namespace Socket::minorFightCmd {
 class CCMD20000;
+class CCMD2003;
 }
 namespace Socket::villageCmd {
 class CCMD5001;
@@ -59,6 +62,8 @@ class CCMD2100;
 }
 
 namespace Socket::yinglingCmd {
+class CCMD1500;
+class CCMD1501;
 class CCMD1511;
 class CCMD1515;
 class CCMD1517;
@@ -71,6 +76,7 @@ class CCMD1548;
 class CCMD1563;
 class CCMD1564;
 class SCMD1500;
+class SCMD1501;
 }  // namespace Socket::yinglingCmd
 
 namespace server::game {
@@ -92,6 +98,14 @@ public:
     static constexpr int32_t VILLAGE_BUILDINGS = 5020;
     static constexpr int32_t VILLAGE_MINES = 5000;
     static constexpr int32_t CURRENCIES = 2500;
+    // The dungeon asks without a request class: the list, a dungeon's entry state
+    // (its id), a claimed award (the dungeon's id).
+    static constexpr int32_t COPY_LIST = 2001;
+    static constexpr int32_t COPY_ENTRY = 2002;
+    static constexpr int32_t COPY_AWARD = 2004;
+    // The stamina purchase: its terms (2502) and the purchase (2503), without bodies.
+    static constexpr int32_t STAMINA_TERMS = 2502;
+    static constexpr int32_t STAMINA_BUY = 2503;
 
     // Login reply states.
     static constexpr int32_t LOGIN_ACCEPTED = 0;
@@ -144,8 +158,8 @@ public:
 private:
     struct Session;
     // Runs the handler of a request id on its decoded request (null for an id
-    // without a class).
-    using Handler = std::function<void(Session&, const Socket::Message*)>;
+    // without a class) or its bare body.
+    using Handler = std::function<void(Session&, const Socket::Message*, const uint8_t*, size_t)>;
 
     void onAccept(runtime::ServerSocketConnectEvent* e);
     void onFrame(Session& session, uint16_t id, const uint8_t* body, size_t size);
@@ -161,6 +175,17 @@ private:
     void handle(void (GameServer::*handler)(Session&, const M&));
     // Registers the handler of a request without a class.
     void handle(int32_t id, void (GameServer::*handler)(Session&));
+    // Registers the handler of a request whose body is one bare 16-bit value.
+    void handle(int32_t id, void (GameServer::*handler)(Session&, int32_t));
+    // The answer data of a request: the new role's for a role created here, else the
+    // shared one; null without any.
+    const ReplyFrames* answerOf(const Session& session, int32_t id) const;
+    // Tells the client, once per connection and id, that the request has no answer.
+    void sendNoAnswer(Session& session, int32_t id);
+    // Sends the answer data of request `id`, each reply of class M as `make` makes it anew
+    // from the data's; without answer data, sendNoAnswer.
+    template <class M, class Make>
+    void sendAnswerWith(Session& session, int32_t id, Make make);
 
     void onLogin(Session& session, const Socket::loginCmd::CCMD100& request);
     // Under the limit of accounts made here, after forgetting one when it is reached;
@@ -176,6 +201,19 @@ private:
     void onCaptain(Session& session, const Socket::yinglingCmd::CCMD1521& request);
     void onChoosePreset(Session& session, const Socket::yinglingCmd::CCMD1563& request);
     void onBattleInfo(Session& session, const Socket::minorFightCmd::CCMD2100& request);
+    // The hero list answer and the stats asks come from the account's own heroes.
+    void onHeroList(Session& session, const Socket::yinglingCmd::CCMD1500& request);
+    void onHeroStats(Session& session, const Socket::yinglingCmd::CCMD1501& request);
+    // The account's heroes' stats for this run: the data's, or for a role created
+    // here those of the heroes it starts with.
+    std::shared_ptr<Socket::yinglingCmd::SCMD1501> statsOf(const Session& session);
+    // The dungeon answers that carry the role's exploration (Exploration.h).
+    void onCopyList(Session& session);
+    void onCopyEntry(Session& session, int32_t copy);
+    void onWalk(Session& session, const Socket::minorFightCmd::CCMD20000& walk);
+    void onCopyResult(Session& session, const Socket::minorFightCmd::CCMD2003& request);
+    void onCopyAward(Session& session, int32_t copy);
+    Exploration& explorationOf(const Session& session);
     void onLevelUp(Session& session, const Socket::yinglingCmd::CCMD1511& request);
     void onBreakthrough(Session& session, const Socket::yinglingCmd::CCMD1517& request);
     void onJobChange(Session& session, const Socket::yinglingCmd::CCMD1564& request);
@@ -201,9 +239,15 @@ private:
     // (the new role's, for a role created here); null without one.
     std::shared_ptr<Socket::economyCmd::SCMD2500> purseOf(const Session& session);
     void onCurrencies(Session& session);
+    // The terms of a stamina purchase follow the role's purse and the purchases its VIP
+    // standing (500) allows, the price and amount being the data's (2502); a purchase
+    // the terms allow takes the diamonds, gives the stamina and shows the new purse.
+    void onStaminaTerms(Session& session);
+    void onStaminaBuy(Session& session);
+    std::shared_ptr<Socket::economyCmd::SCMD2502> staminaTerms(const Session& session);
     // A walk takes the dungeon's stamina before the walk's answer and shows the new figure.
-    // False when the stamina does not cover it: the walk is refused.
-    bool chargeRun(Session& session, const Socket::minorFightCmd::CCMD20000& walk);
+    // The stamina taken, or -1 when the stamina does not cover it: the walk is refused.
+    int32_t chargeRun(Session& session, const Socket::minorFightCmd::CCMD20000& walk);
 
     GameData mData;
     std::map<int32_t, Handler> mHandlers;
@@ -212,8 +256,11 @@ private:
     std::set<std::string> mRoleNames;
     std::vector<std::string> mBugReports;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;
+    std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1501>> mStats;
+    std::map<std::string, std::unique_ptr<Exploration>> mExplorations;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
     std::map<std::string, std::shared_ptr<Socket::economyCmd::SCMD2500>> mPurses;
+    std::map<std::string, int32_t> mStaminaBought;  // purchases this run
     int32_t mNextUserId;
     uint64_t mSessionCount = 0;
     std::deque<std::string> mNewAccounts;  // made here, oldest first

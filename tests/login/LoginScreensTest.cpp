@@ -13,6 +13,7 @@
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "display/events/Event.h"
+#include "display/text/TextField.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/model/RadomNameMgr.h"
@@ -38,6 +39,9 @@
 #include "services/common/Events/EffectMessage.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
+#include "core/StageManager/StageProxy.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
+#include "ui/common/uiComponents/Alert.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/LoopWait.h"
@@ -102,7 +106,9 @@ protected:
                                                                    {1124, "unknown"},
                                                                    {1110, "T1110"},
                                                                    {1111, "T1111"},
-                                                                   {1112, "T1112"}});
+                                                                   {1112, "T1112"},
+                                                                   {1109, "T1109"},
+                                                                   {1113, "Server: "}});
         startUi();
         if (!engine::core::Engine::context()) GTEST_SKIP() << "no engine context";
         using GameBase::Log::controller::Log;
@@ -356,6 +362,47 @@ TEST_F(LoginScreens, EnteringABlockedServerExplainsItInTheNoticePanelAndConnects
         EXPECT_EQ(notice(), c.notice) << c.serverId;
         EXPECT_EQ(*Config::ConfigManager::ip, "unchanged") << c.serverId;
     }
+}
+
+// The enter button works from the moment the panel shows: before the server list
+// is known it is refused with an alert on the stage, and once the list comes it acts
+// on the server the list names.
+TEST_F(LoginScreens, EnterBeforeTheServerListIsKnownIsRefusedVisiblyThenTaken) {
+    using common::uiComponents::Alert;
+    // Alerts go to the tips layer of the stage.
+    StageManager::StageProxy::setGStage(&stage());
+    GameBase::LayerMgr::LayerMgr::TipsLayer = std::make_shared<engine::display::Sprite>();
+    stage().addChild(GameBase::LayerMgr::LayerMgr::TipsLayer);
+    struct OpenPanel : view::LoginPanel {
+        using LoginPanel::initView;
+        using LoginPanel::t;
+    };
+    auto panel = std::make_shared<OpenPanel>();
+    stage().addChild(panel);
+    panel->initView(layout(label(view::LoginPanel::NAME_LABEL) + label(view::LoginPanel::STATE_LABEL, 200) +
+                           label("_N_label_djxftext", 0, 40) + button("_N_btn_playername") + picture("_N_icon_logo") +
+                           button(view::LoginPanel::SELECT_BUTTON) + button(view::LoginPanel::LOGIN_BUTTON)));
+    Config::ConfigManager::ip = "unchanged";
+    panel->enter();
+    ASSERT_EQ(Alert::openAlerts().size(), 1u);
+    EXPECT_EQ(Alert::openAlerts()[0]->text(), "T1109");
+    EXPECT_TRUE(Alert::openAlerts()[0]->stage());
+    EXPECT_EQ(*Config::ConfigManager::ip, "unchanged");
+    EXPECT_TRUE(panel->visible());
+    Alert::resetStatics();
+
+    LoginProxy::instance()->setServerListConfig(runtime::JSON::parse(
+        R"([{"id": 4, "name": "Dawnkeep", "ip": "10.0.0.4", "port": 4, "status": "maintaining", "op_message": "fixing"}])"));
+    common::Events::GameDispatcher::sendNotify("Event_Server_List_Change");
+    EXPECT_EQ(AccountInfo::serverId, 4);
+    EXPECT_EQ(panel->t(view::LoginPanel::NAME_LABEL)->text(), "Server: Dawnkeep");
+    panel->enter();
+    EXPECT_TRUE(Alert::openAlerts().empty());
+    EXPECT_EQ(notice(), "T1110|fixing");
+    panel->removeFromStage();
+    GameBase::LayerMgr::LayerMgr::TipsLayer->removeFromParent();
+    GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
+    StageManager::StageProxy::setGStage(nullptr);
 }
 
 TEST_F(LoginScreens, NoticeWindowListsInOrderAndOpensARow) {

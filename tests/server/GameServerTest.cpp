@@ -22,6 +22,7 @@
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
+#include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
@@ -37,7 +38,11 @@
 #include "net/Socket/minorFightCmd/CCMD2003.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/minorFightCmd/CCMD2101.h"
+#include "net/Socket/minorFightCmd/SCMD2001.h"
+#include "net/Socket/minorFightCmd/SCMD2001Copy.h"
+#include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD20000Step.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/smshop/SCMD1233.h"
@@ -53,6 +58,8 @@
 #include "net/Socket/villageCmd/SCMD5020.h"
 #include "net/Socket/villageCmd/SCMD5020Info.h"
 #include "net/Socket/vipCmd/SCMD500.h"
+#include "net/Socket/yinglingCmd/CCMD1500.h"
+#include "net/Socket/yinglingCmd/CCMD1501.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1514.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
@@ -67,6 +74,8 @@
 #include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
+#include "net/Socket/yinglingCmd/SCMD1501.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "net/Socket/yinglingCmd/SCMD1502.h"
 #include "net/Socket/yinglingCmd/SCMD1502Merc.h"
 #include "net/Socket/yinglingCmd/SCMD1511.h"
@@ -185,12 +194,12 @@ protected:
         return error ? error->a_ErrCode->value : -1;
     }
     // The state of the role creation's reply; -1 without one.
-    int32_t createRole(const std::string& name) {
+    int32_t createRole(const std::string& name, int16_t startingHero = 3) {
         auto request = std::make_shared<msg::CCMD102>();
         request->a_serverId = Int16(1);
         request->b_userName = name;
         request->c_sex = Int8(0);
-        request->m_role_cfg = Int16(3);
+        request->m_role_cfg = Int16(startingHero);
         auto reply = ask<msg::SCMD102>(102, request, 102);
         return reply ? reply->a_state->value : -1;
     }
@@ -1014,6 +1023,173 @@ TEST_F(GameServerTest, AWalkTakesTheDungeonsStaminaAndTheCurrenciesShowIt) {
     EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_NO_STAMINA);
     EXPECT_EQ(countOf(2000), 12u);
     EXPECT_EQ(power(), 4);
+}
+
+// A new role leads with the hero chosen at its creation, and its stats are that hero's.
+TEST_F(GameServerTest, ANewRoleLeadsWithTheHeroItChoseWithThatHerosStats) {
+    socket->addCmdListener(1501, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+        got.push_back({1501, m});
+    }));
+    namespace hero = Socket::yinglingCmd;
+    struct Case {
+        int16_t chosen;
+        int32_t leads, attack, hp;
+    };
+    // The offered heroes at level 1; a choice not offered leaves the data's first hero.
+    const Case cases[] = {{101, 101, 66, 460}, {102, 102, 88, 328}, {201, 201, 93, 414}, {0, 101, 66, 460},
+                          {301, 101, 66, 460}};
+    ASSERT_TRUE(connect());
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        const std::string name = "Starter" + std::to_string(++n);
+        ASSERT_TRUE(login("starter" + std::to_string(n), "t"));
+        ASSERT_EQ(createRole(name, c.chosen), GameServer::CREATE_DONE);
+        auto heroes = ask<hero::SCMD1500>(1500, std::make_shared<hero::CCMD1500>(), 1500);
+        ASSERT_TRUE(heroes);
+        ASSERT_EQ(heroes->a_mercList.size(), 1u);
+        const auto& leader = *heroes->a_mercList[0];
+        EXPECT_EQ(leader.b_mercCfgId->value, c.leads);
+        EXPECT_EQ(leader.d_chuzhan->value, 1);
+        EXPECT_EQ(leader.e_pos->value, 1);
+        // The stats come first, as the hero store takes the list only after them.
+        ASSERT_GE(got.size(), 2u);
+        ASSERT_EQ(got[got.size() - 2].id, 1501);
+        auto stats = std::dynamic_pointer_cast<hero::SCMD1501>(got[got.size() - 2].message);
+        ASSERT_TRUE(stats);
+        ASSERT_EQ(stats->a_mercList.size(), 1u);
+        EXPECT_EQ(stats->a_mercList[0]->a_mercId, leader.a_mercId);
+        EXPECT_EQ(stats->a_mercList[0]->b_mercCfgId->value, c.leads);
+        EXPECT_EQ(stats->a_mercList[0]->h_att, c.attack);
+        EXPECT_EQ(stats->a_mercList[0]->e_maxHp, c.hp);
+        // Asked for by id, the same record; a hero the role does not have, nothing.
+        for (uint32_t id : {leader.a_mercId, leader.a_mercId + 1}) {
+            auto ask1501 = std::make_shared<hero::CCMD1501>();
+            ask1501->a_mercList = {int32_t(id)};
+            auto asked = ask<hero::SCMD1501>(1501, ask1501, 1501);
+            ASSERT_TRUE(asked);
+            EXPECT_EQ(asked->a_mercList.size(), id == leader.a_mercId ? 1u : 0u);
+        }
+    }
+    // A role of the data keeps its own heroes and their stats.
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto heroes = ask<hero::SCMD1500>(1500, std::make_shared<hero::CCMD1500>(), 1500);
+    ASSERT_TRUE(heroes);
+    EXPECT_EQ(heroes->a_mercList.size(), 6u);
+    EXPECT_EQ(lastOf<hero::SCMD1501>(1501)->a_mercList.size(), 6u);
+}
+
+// The share explored of a dungeon is one figure: the list, the entry state's
+// small-map flags, the walk's steps and the result show it and what a run adds.
+TEST_F(GameServerTest, OneExploredShareAcrossTheListTheEntryTheWalkAndTheResult) {
+    namespace fight = Socket::minorFightCmd;
+    for (int32_t id : {2000, 2001, 2002, 2003})
+        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto listed = [this](int32_t request, const Socket::MessageBody& body, int32_t copy) {
+        auto list = ask<fight::SCMD2001>(request, body, 2001);
+        if (!list) return -1;
+        for (const auto& row : list->a_copyList)
+            if (row->a_copyId->value == copy) return row->b_explorationStatus->value & 0xFF;
+        return -2;
+    };
+    auto entered = [this](int16_t copy) {
+        auto entry = ask<fight::SCMD2002>(2002, Int16(copy), 2002);
+        if (!entry) return std::string("none");
+        EXPECT_EQ(entry->a_copyId->value, copy);
+        return entry->searchState();
+    };
+    auto walked = [this](int16_t copy) {
+        auto request = std::make_shared<fight::CCMD20000>();
+        request->cpoyId = Int16(copy);
+        request->teamId = Int8(1);
+        std::string shares;
+        if (auto walk = ask<fight::SCMD20000>(2000, request, 2000))
+            for (const auto& step : walk->b_steps) shares += std::to_string(step->d_explor->value & 0xFF) + " ";
+        return shares;
+    };
+    auto result = [this](int16_t copy) {
+        auto request = std::make_shared<fight::CCMD2003>();
+        request->a_copyId = Int16(copy);
+        return ask<fight::SCMD2003>(2003, request, 2003);
+    };
+    auto flags = [](int set) { return std::string(size_t(set), '1') + std::string(size_t(104 - set), '0'); };
+
+    // Ember Road starts at the data's 40 %: forty of the hundred small-map cells are set.
+    EXPECT_EQ(listed(2001, Socket::MessageBody(), 101), 40);
+    EXPECT_EQ(entered(101), flags(40));
+    // The walk's steps add the data's 10 to 50 to it.
+    EXPECT_EQ(walked(101), "50 60 70 80 90 ");
+    auto first = result(101);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->l_sexplore->value, 40);
+    EXPECT_EQ(first->c_explore->value, 90);
+    EXPECT_EQ(first->o_power_cost->value, 5);
+    EXPECT_EQ(first->n_awardCopyId->value, 101);
+    // The claimed award's list, the next list and entry show what the run reached.
+    EXPECT_EQ(listed(2004, Int16(101), 101), 90);
+    EXPECT_EQ(listed(2001, Socket::MessageBody(), 101), 90);
+    EXPECT_EQ(entered(101), flags(90));
+    // A share never passes 100; a run left before its result changes nothing.
+    EXPECT_EQ(walked(101), "100 100 100 100 100 ");
+    EXPECT_EQ(walked(103), "10 20 30 40 50 ");
+    auto other = result(101);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->l_sexplore->value, 90);
+    EXPECT_EQ(other->c_explore->value, 90);
+    EXPECT_EQ(listed(2001, Socket::MessageBody(), 103), 0);
+    // Another account explores on its own.
+    ASSERT_TRUE(login("explorer", "t"));
+    ASSERT_EQ(createRole("Explorer"), GameServer::CREATE_DONE);
+    EXPECT_EQ(listed(2001, Socket::MessageBody(), 101), 40);
+}
+
+// The stamina "+" asks for the purchase terms: they follow the role's diamonds and
+// the purchases its VIP standing allows, and a purchase shows in the purse.
+TEST_F(GameServerTest, StaminaPurchaseTermsFollowThePurseAndTheVipAllowance) {
+    using Terms = Socket::economyCmd::SCMD2502;
+    for (int32_t id : {2502, 2503})
+        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    auto terms = [this] {
+        auto t = ask<Terms>(2502, Socket::MessageBody(), 2502);
+        return t ? std::make_pair(int32_t(t->a_ResultType->value), int32_t(t->c_AddedTime->value)) : std::make_pair(-1, -1);
+    };
+    // What a purchase is answered with: 2503 bought, or the terms that refuse it.
+    auto buy = [this] {
+        got.clear();
+        socket->sendMessage(2503, Socket::MessageBody());
+        if (!testsupport::runLoopUntil([&] { return countOf(2503) + countOf(2502) > 0; })) return -1;
+        return countOf(2503) ? 2503 : 2502;
+    };
+    // The veteran: 300 diamonds, a purchase costs 50; VIP 3 allows 4 a day, 1 gone, VIP 4 allows 5.
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    EXPECT_EQ(terms(), std::make_pair(int32_t(Terms::RESULT_HAS_ENERGY), 0));
+    struct Step {
+        int32_t answer;
+        uint32_t diamonds;
+        int32_t stamina;
+    };
+    const Step steps[] = {{2503, 250, 120}, {2503, 200, 180}, {2503, 150, 240}, {2502, 150, 240}};
+    for (const auto& step : steps) {
+        EXPECT_EQ(buy(), step.answer);
+        auto purse = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+        ASSERT_TRUE(purse);
+        EXPECT_EQ(purse->d_diamond, step.diamonds);
+        EXPECT_EQ(purse->a_power->value, step.stamina);
+    }
+    EXPECT_EQ(terms(), std::make_pair(int32_t(Terms::RESULT_NO_TIME_CAN_CHARGE), 1));
+    // A new role has no diamonds: the terms send it to the recharge page and nothing is bought.
+    ASSERT_TRUE(login("buyer", "t"));
+    ASSERT_EQ(createRole("Buyer"), GameServer::CREATE_DONE);
+    EXPECT_EQ(terms(), std::make_pair(int32_t(Terms::RESULT_NO_DIAMOND), 0));
+    EXPECT_EQ(buy(), 2502);
+    EXPECT_EQ(countOf(2500), 0u);
 }
 
 // Times written relative to the clock: the forms it takes and those it refuses.

@@ -706,7 +706,8 @@ Files battleAssets(const fs::path& source) {
     files["Assets/Ui/minorFight/minorFight.xml"] = atlasXml("minorFight.png", regions);
     files["Assets/Ui/minorFight/minorFightMain.ui"] = layout(source / "minorFightMain.xml");
 
-    // Two maps (dungeon tables' xmlId 1 and 2): an open field of 12 x 12 cells.
+    // Two maps (dungeon tables' xmlId 1 and 2): an open field of 12 x 12 cells, its small
+    // map ten rows of ten explorable cells (what the local server's exploration counts).
     const std::pair<int, std::pair<uint32_t, uint32_t>> maps[] = {{1, {0xFF4A6A30, 0xFF8A7048}},
                                                                   {2, {0xFF305A50, 0xFF506A60}}};
     for (const auto& [id, colours] : maps) {
@@ -715,12 +716,12 @@ Files battleAssets(const fs::path& source) {
         std::string xml = "<map>\n  <mapInfo mapID=\"" + std::to_string(id) +
                           "\" cellWidth=\"40\" cellHeight=\"40\"/>\n"
                           "  <background width=\"480\" height=\"480\" blockW=\"480\" blockH=\"480\" "
-                          "smallMapBlockW=\"60\" smallMapBlockH=\"60\"/>\n"
+                          "smallMapBlockW=\"48\" smallMapBlockH=\"48\"/>\n"
                           "  <mapdata value=\"" +
                           std::string(15 * 15, '0') +
                           "\"/>\n"
                           "  <smallmapdata value=\"" +
-                          std::string(8 * 8, '1') +
+                          std::string(10 * 10, '0') +
                           "\"/>\n"
                           "  <imagedata>\n    <item fileName=\"" +
                           piece + "\" resType=\"1\" layerIndex=\"1\" x=\"0\" y=\"0\"/>\n  </imagedata>\n</map>";

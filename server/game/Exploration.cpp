@@ -1,0 +1,96 @@
+#include "server/game/Exploration.h"
+
+#include <algorithm>
+
+#include "net/Socket/copyCmd/SCMD203ExplorationState.h"
+#include "net/Socket/minorFightCmd/SCMD2001.h"
+#include "net/Socket/minorFightCmd/SCMD2001Copy.h"
+#include "net/Socket/minorFightCmd/SCMD2002.h"
+#include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD20000Step.h"
+#include "net/Socket/minorFightCmd/SCMD2003.h"
+
+namespace server::game {
+
+namespace msg = Socket::minorFightCmd;
+
+namespace {
+
+// The byte fields carry 0 to 255.
+int32_t unsignedOf(const runtime::Nullable<Socket::Int8>& field) { return field ? field->value & 0xFF : 0; }
+
+int32_t share(int32_t value) { return std::clamp(value, 0, 100); }
+
+}  // namespace
+
+Exploration::Exploration(const msg::SCMD2001* start) {
+    if (!start) return;
+    for (const auto& row : start->a_copyList)
+        if (row && row->a_copyId) mShares[row->a_copyId->value] = share(unsignedOf(row->b_explorationStatus));
+}
+
+int32_t Exploration::shareOf(int32_t copy) const {
+    auto it = mShares.find(copy);
+    return it == mShares.end() ? 0 : it->second;
+}
+
+std::shared_ptr<msg::SCMD2001> Exploration::list(const msg::SCMD2001& data, int32_t only) const {
+    auto list = std::make_shared<msg::SCMD2001>();
+    list->a_copyList.clear();
+    for (const auto& row : data.a_copyList) {
+        if (!row) continue;
+        auto mine = std::make_shared<msg::SCMD2001Copy>(*row);
+        if (only) mine->a_copyId = Socket::Int16(static_cast<int16_t>(only));
+        const int32_t copy = mine->a_copyId ? mine->a_copyId->value : 0;
+        if (mShares.count(copy)) mine->b_explorationStatus = Socket::Int8(static_cast<int8_t>(shareOf(copy)));
+        list->a_copyList.push_back(std::move(mine));
+        if (only) break;
+    }
+    return list;
+}
+
+std::shared_ptr<msg::SCMD2002> Exploration::entry(const msg::SCMD2002& data, int32_t copy) const {
+    auto entry = std::make_shared<msg::SCMD2002>(data);
+    entry->a_copyId = Socket::Int16(static_cast<int16_t>(copy));
+    entry->b_smallMapExplorationState.clear();
+    const int32_t set = shareOf(copy) * MAP_CELLS / 100;
+    for (int32_t first = 0; first < MAP_CELLS; first += 8) {
+        int32_t bits = 0;
+        for (int32_t b = 0; b < 8; ++b)
+            if (first + b < set) bits |= 0x80 >> b;
+        auto flags = std::make_shared<Socket::copyCmd::SCMD203ExplorationState>();
+        flags->a_state = Socket::Int8(static_cast<int8_t>(bits));
+        entry->b_smallMapExplorationState.push_back(std::move(flags));
+    }
+    return entry;
+}
+
+std::shared_ptr<msg::SCMD20000> Exploration::walk(const msg::SCMD20000& data, int32_t copy, int32_t cost) {
+    auto walk = std::make_shared<msg::SCMD20000>(data);
+    const int32_t before = shareOf(copy);
+    int32_t reached = before;
+    walk->b_steps.clear();
+    for (const auto& step : data.b_steps) {
+        if (!step) continue;
+        auto mine = std::make_shared<msg::SCMD20000Step>(*step);
+        reached = std::max(reached, share(before + unsignedOf(step->d_explor)));
+        mine->d_explor = Socket::Int8(static_cast<int8_t>(reached));
+        walk->b_steps.push_back(std::move(mine));
+    }
+    mRun = Run{copy, before, reached, cost};
+    return walk;
+}
+
+std::shared_ptr<msg::SCMD2003> Exploration::result(const msg::SCMD2003& data, int32_t copy) {
+    auto result = std::make_shared<msg::SCMD2003>(data);
+    Run run = mRun.copy == copy ? mRun : Run{copy, shareOf(copy), shareOf(copy), 0};
+    mRun = Run{};
+    mShares[copy] = run.after;
+    result->l_sexplore = Socket::Int8(static_cast<int8_t>(run.before));
+    result->c_explore = Socket::Int8(static_cast<int8_t>(run.after));
+    result->n_awardCopyId = Socket::Int16(static_cast<int16_t>(copy));
+    result->o_power_cost = Socket::Int8(static_cast<int8_t>(std::clamp(run.cost, 0, 127)));
+    return result;
+}
+
+}  // namespace server::game

@@ -1,0 +1,54 @@
+#pragma once
+// What one role has explored of each dungeon for the run, first copied from the
+// data's dungeon list (2001), and the answers that show it: the list itself, a
+// dungeon's entry state (2002, its small-map flags), the walk (2000, each
+// step's value) and the result (2003, the shares before and after the run), so
+// the flag page, the battle's status bar and the result window agree.
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace Socket::minorFightCmd {
+class SCMD2001;
+class SCMD2002;
+class SCMD2003;
+class SCMD20000;
+}  // namespace Socket::minorFightCmd
+
+namespace server::game {
+
+class Exploration {
+public:
+    // The explorable small-map cells the entry state's flags describe (the sample
+    // maps have ten rows of ten): the first `share` of them are set.
+    static constexpr int32_t MAP_CELLS = 100;
+
+    explicit Exploration(const Socket::minorFightCmd::SCMD2001* start);
+
+    // The share explored of a dungeon, in percent (0 for one never reported).
+    int32_t shareOf(int32_t copy) const;
+    // The data's dungeon list with this role's shares. `only` (not 0): the list
+    // names that dungeon alone, as after a claimed award.
+    std::shared_ptr<Socket::minorFightCmd::SCMD2001> list(const Socket::minorFightCmd::SCMD2001& data,
+                                                          int32_t only = 0) const;
+    std::shared_ptr<Socket::minorFightCmd::SCMD2002> entry(const Socket::minorFightCmd::SCMD2002& data,
+                                                           int32_t copy) const;
+    // The data's step values are what this walk adds by each step to the share
+    // before it (at most 100); the run is remembered until its result.
+    std::shared_ptr<Socket::minorFightCmd::SCMD20000> walk(const Socket::minorFightCmd::SCMD20000& data, int32_t copy,
+                                                           int32_t cost);
+    // The result of a dungeon: the walked run's shares before and after, which
+    // becomes the dungeon's share, and the stamina it took; without a walk of it
+    // both shares are the dungeon's own.
+    std::shared_ptr<Socket::minorFightCmd::SCMD2003> result(const Socket::minorFightCmd::SCMD2003& data,
+                                                            int32_t copy);
+
+private:
+    struct Run {
+        int32_t copy = 0, before = 0, after = 0, cost = 0;
+    };
+    std::map<int32_t, int32_t> mShares;
+    Run mRun;
+};
+
+}  // namespace server::game
