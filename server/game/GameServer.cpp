@@ -8,6 +8,7 @@
 #include "net/Socket/FrameReader.h"
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/RequestClasses.h"
+#include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
@@ -17,7 +18,6 @@
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/loginCmd/SCMD105.h"
 #include "net/Socket/loginCmd/SCMD114.h"
-#include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/minorFightCmd/CCMD20000.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
@@ -25,16 +25,17 @@
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
+#include "net/Socket/villageCmd/CCMD5029.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
+#include "net/Socket/yinglingCmd/CCMD1520.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/CCMD1523.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
+#include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
 #include "net/Socket/yinglingCmd/CCMD1563.h"
-#include "net/Socket/yinglingCmd/CCMD1520.h"
-#include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
@@ -130,6 +131,10 @@ void GameServer::handle(int32_t id, void (GameServer::*handler)(Session&)) {
     mHandlers[id] = [this, handler](Session& session, const Socket::Message*) { (this->*handler)(session); };
 }
 
+void GameServer::handleValue(int32_t id, size_t bytes, void (GameServer::*handler)(Session&, int32_t)) {
+    mValueHandlers[id] = {bytes, handler};
+}
+
 GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mData.firstNewUserId) {
     handle(&GameServer::onLogin);
     handle(&GameServer::onDeviceInfo);
@@ -156,6 +161,12 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onVillageMove);
     handle(&GameServer::onVillageAddMiner);
     handle(&GameServer::onVillageSubMiner);
+    handle(&GameServer::onVillageReadNew);
+    handleValue(VILLAGE_UPGRADE, 4, &GameServer::onVillageUpgrade);
+    handleValue(VILLAGE_DEMOLISH, 4, &GameServer::onVillageDemolish);
+    handleValue(VILLAGE_FINISH_BUILDING, 4, &GameServer::onVillageFinishBuilding);
+    handleValue(VILLAGE_TAKE_AWARD, 2, &GameServer::onVillageTakeAward);
+    handleValue(VILLAGE_FINISH_MINE, 2, &GameServer::onVillageFinishMine);
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
     mWallClock = wallSeconds;
@@ -264,7 +275,17 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
         if (auto* walk = dynamic_cast<const Socket::minorFightCmd::CCMD20000*>(request.get()))
             if (!chargeRun(session, *walk)) return;
         const auto* own = newRoleAnswer(session, id);
-        if (auto h = mHandlers.find(id); h != mHandlers.end()) {
+        if (auto v = mValueHandlers.find(id); v != mValueHandlers.end()) {
+            const auto [bytes, handler] = v->second;
+            if (size != bytes)
+                return close(session, "request " + std::to_string(id) + " carries " + std::to_string(size) +
+                                          " bytes, not " + std::to_string(bytes));
+            uint32_t raw = 0;
+            for (size_t i = 0; i < bytes; ++i) raw = (raw << 8) | body[i];
+            // Sign-extend from the value's width.
+            const int32_t value = bytes == 2 ? static_cast<int16_t>(raw) : static_cast<int32_t>(raw);
+            (this->*handler)(session, value);
+        } else if (auto h = mHandlers.find(id); h != mHandlers.end()) {
             h->second(session, request.get());
         } else if (own) {
             log(session.name() + ": request " + std::to_string(id) + " answered from the new role's data");
@@ -659,28 +680,51 @@ void GameServer::onVillageBuildings(Session& session) {
 
 void GameServer::onVillageMines(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    for (const auto& frame : villageOf(session).mines()) send(session, frame);
+    for (const auto& frame : villageOf(session).mines(mWallClock())) send(session, frame);
 }
 
 void GameServer::onVillageMove(Session& session, const Socket::villageCmd::CCMD5026& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    std::string note;
-    for (const auto& frame : villageOf(session).move(request, note)) send(session, frame);
-    log(session.name() + ": " + note);
+    answerVillage(session, [&](Village& v, std::string& note) { return v.move(request, note); });
 }
 
 void GameServer::onVillageAddMiner(Session& session, const Socket::villageCmd::CCMD5001& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    std::string note;
-    for (const auto& frame : villageOf(session).addMiner(request, note)) send(session, frame);
-    log(session.name() + ": " + note);
+    answerVillage(session, [&](Village& v, std::string& note) { return v.addMiner(request, note); });
 }
 
 void GameServer::onVillageSubMiner(Session& session, const Socket::villageCmd::CCMD5002& request) {
+    answerVillage(session, [&](Village& v, std::string& note) { return v.subMiner(request, note); });
+}
+
+void GameServer::answerVillage(Session& session, const VillageAct& act) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     std::string note;
-    for (const auto& frame : villageOf(session).subMiner(request, note)) send(session, frame);
+    for (const auto& frame : act(villageOf(session), note)) send(session, frame);
     log(session.name() + ": " + note);
+}
+
+void GameServer::onVillageUpgrade(Session& session, int32_t building) {
+    answerVillage(session, [&](Village& v, std::string& note) { return v.upgrade(building, mWallClock(), note); });
+}
+
+void GameServer::onVillageDemolish(Session& session, int32_t building) {
+    answerVillage(session, [&](Village& v, std::string& note) { return v.demolish(building, note); });
+}
+
+void GameServer::onVillageFinishBuilding(Session& session, int32_t building) {
+    answerVillage(session,
+                  [&](Village& v, std::string& note) { return v.finishBuilding(building, mWallClock(), note); });
+}
+
+void GameServer::onVillageReadNew(Session& session, const Socket::villageCmd::CCMD5029& request) {
+    answerVillage(session, [&](Village& v, std::string& note) { return v.readNew(request, note); });
+}
+
+void GameServer::onVillageTakeAward(Session& session, int32_t mine) {
+    answerVillage(session, [&](Village& v, std::string& note) { return v.takeAward(mine, mWallClock(), note); });
+}
+
+void GameServer::onVillageFinishMine(Session& session, int32_t mine) {
+    answerVillage(session, [&](Village& v, std::string& note) { return v.finishMine(mine, mWallClock(), note); });
 }
 
 void GameServer::onBattleInfo(Session& session, const Socket::minorFightCmd::CCMD2100& request) {
