@@ -1140,20 +1140,20 @@ TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
     auto mines = ask<village::SCMD5000>(5000, Int16(0), 5000);
     ASSERT_TRUE(mines);
     ASSERT_EQ(mines->a_dun_list.size(), 2u);
-    EXPECT_EQ(crew(*mines, 0), std::vector<int32_t>{1});
+    EXPECT_EQ(crew(*mines, 0), (std::vector<int32_t>{101, 201}));
     auto add = std::make_shared<village::CCMD5001>();
     add->a_dun = Int16(1);
     add->b_id = Int16(4);
     auto one = ask<village::SCMD5000>(5001, add, 5000);
     ASSERT_TRUE(one);
     ASSERT_EQ(one->a_dun_list.size(), 1u);
-    EXPECT_EQ(crew(*one, 0), (std::vector<int32_t>{1, 4}));
+    EXPECT_EQ(crew(*one, 0), (std::vector<int32_t>{101, 201, 4}));
     auto sub = std::make_shared<village::CCMD5002>();
     sub->a_dun = Int16(1);
-    sub->b_id = Int16(1);
+    sub->b_id = Int16(101);
     one = ask<village::SCMD5000>(5002, sub, 5000);
     ASSERT_TRUE(one);
-    EXPECT_EQ(crew(*one, 0), std::vector<int32_t>{4});
+    EXPECT_EQ(crew(*one, 0), (std::vector<int32_t>{201, 4}));
     sub->a_dun = Int16(9);
     EXPECT_TRUE(ask<Socket::sysCmd::SCMD9002>(5002, sub, 9002));
 }

@@ -33,8 +33,9 @@ GROUPS = {
     # A role made in the run: its opening battles, a dungeon to its result, one
     # left mid-way, and one started after it.
     "newrole": ["copy", "copyinfo", "copyrun", "copyinfo", "copyleave", "copyrun"],
-    # The home page's village button: the first opening's requests fill the village.
-    "village": ["village"],
+    # The home page's village button: the first opening's requests fill the village
+    # and the main window shows; then a building, a mine's hero choice, an expedition's end.
+    "village": ["village", "villagebuild", "villagedun", "villageaward"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer")}

@@ -222,6 +222,12 @@ void VillageBuildInfoView::placePicture(::common::uiComponents::BitmapEx* pic,
     pic->setY(centY - pic->height());
 }
 
+bool VillageBuildInfoView::picturesShown() const {
+    for (const auto& [pic, path] : mWanted)
+        if (pic->visible() && !mPictures.count(path)) return false;
+    return !mWanted.empty();
+}
+
 void VillageBuildInfoView::checkNew() {
     auto& mgr = *VillageMgr::getInstance();
     auto build = mgr.getBuilding(mgr._curBuilding);

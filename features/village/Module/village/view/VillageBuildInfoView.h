@@ -59,6 +59,8 @@ public:
     void close();
 
     int32_t frame() const { return mFrame; }
+    // Every picture shows the level it stands for.
+    bool picturesShown() const;
 
 protected:
     void onInitView() override;
