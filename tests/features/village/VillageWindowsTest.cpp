@@ -4,6 +4,7 @@
 // award window's merging; every request checked byte for byte at the peer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@
 #include "net/Socket/villageCmd/SCMD5020Info.h"
 #include "net/Socket/villageCmd/SCMD5021.h"
 #include "net/Socket/villageCmd/SCMD5021Info.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/ImageCodec.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/features/village/support/VillageEnv.h"
@@ -67,6 +70,7 @@ const char* const kCss = R"(<css>
   <component name="Canvas">
     <style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
     <style name="Canvas_circle" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="clear" skin="Canvas29" rect="0,0,0,0"/>
   </component>
 </css>)";
 
@@ -323,6 +327,60 @@ TEST_F(VillageWindows, TheInformationWindowReadsNewMarksAndRefreshesOnlyWhileOpe
     raise(VillageInstance::VILLAGE_BUILDING_INFO_OPEN);
     EXPECT_EQ(text(window, "_N_label_cost_des"), "升级消耗:");
     EXPECT_TRUE(frames().empty()) << "no new mark";
+}
+
+// The information window drawn over the sample bundle in the states the tour
+// does not reach: under construction, upgrading and at the top level.
+// VELMORA_SCREENS=<folder> writes them.
+class VillageInfoPictures : public VillageWindows {
+protected:
+    // The door at the foot of every sample building picture.
+    static constexpr uint32_t kDoor = 0xFF3A2410;
+    World world() const override {
+        World w = testsupport::sampleBundleWorld();
+        w.color = 0x203040;
+        w.uiLayer = w.topLayer = w.tipsLayer = Layer::OnStage;
+        w.tips = {WarnTip::NAME, SaleTip::NAME};
+        return w;
+    }
+    // Whether a building picture stands on its slot's anchor (the slots where the sample layout puts them).
+    static bool pictureAt(const runtime::BitmapData& shot, bool newSlot) {
+        const int x = static_cast<int>((newSlot ? 400 : 60) + VillageBuildInfoView::ANCHOR_X);
+        const int y = static_cast<int>(236 + VillageBuildInfoView::ANCHOR_Y - 10);
+        const uint32_t got = shot.getPixel32(x, y);
+        for (int shift : {0, 8, 16})
+            if (std::abs(static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((kDoor >> shift) & 0xFF)) > 24)
+                return false;
+        return true;
+    }
+};
+
+TEST_F(VillageInfoPictures, TheOtherStatesOfTheInformationWindow) {
+    // The sample tables: a farm at levels 1 and 2, the town hall at its top level 3.
+    setBuildings({{1, 21, 1, 0, NOW + 600}, {2, 22, 2, 1, NOW + 3700}, {3, 3, 3}});
+    const struct {
+        int32_t building;
+        const char* name;
+        bool next;
+    } cases[] = {
+        {1, "village-info-building", true}, {2, "village-info-upgrading", true}, {3, "village-info-top", false}};
+    auto& window = openInfo(1);
+    for (const auto& c : cases) {
+        model()._curBuilding = c.building;
+        window.updateInfo();
+        // The asset store's loads wait on its clock.
+        ASSERT_TRUE(testsupport::runLoopUntil([&] {
+            if (window.picturesShown()) return true;
+            session.clock().advance(1);
+            return false;
+        })) << c.name;
+        for (int i = 0; i < 4; ++i) engine().advanceTime(0.1);
+        auto shot = stage().drawToBitmapData();
+        ASSERT_TRUE(shot);
+        keepPicture(*shot, c.name);
+        EXPECT_TRUE(pictureAt(*shot, false)) << c.name;
+        EXPECT_EQ(pictureAt(*shot, true), c.next) << c.name;
+    }
 }
 
 // ---- main window

@@ -34,7 +34,7 @@ void VillageDunAwardItem::setInfo(const std::shared_ptr<Socket::villageCmd::SCMD
         if (!award) continue;
         const int32_t id = val(award->b_cfg);
         auto item = items->get_cfg(id);
-        text += " " + (item ? item->name : std::to_string(id)) + "x" + std::to_string(award->c_num);
+        text += " " + (item ? item->name : std::to_string(id)) + " x" + std::to_string(award->c_num);
     }
     mLabel->setText(text);
 }
