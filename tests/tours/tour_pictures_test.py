@@ -78,6 +78,9 @@ MASKS = {
     ("dungeons", "result-offer"): [(205, 855, 95, 30)],
     ("newrole", "result-offer"): [(205, 855, 95, 30)],
     ("summon", "summonfree"): [(424, 552, 168, 30)],
+    # The first mine's time left and its price, under the award window too.
+    ("village", "villagedun"): [(40, 290, 300, 64)],
+    ("village", "villageaward"): [(40, 290, 300, 64)],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new

@@ -1,5 +1,5 @@
 // The village's own pictures, drawn by the sample bundle generator: the
-// village ground behind the main window's pages, the hero choice's list
+// village ground behind the main window's pages with the bands of its bars, the hero choice's list
 // backdrop, and the building pictures by their table icon.
 #include <algorithm>
 #include <cmath>
@@ -31,13 +31,16 @@ Bytes building(uint32_t wall, uint32_t roof, int floors) {
 
 Files villagePictures() {
     Files files;
-    BitmapData ground(640, 760, false, 0xFF000000);
-    verticalGradient(ground, Rectangle(0, 0, 640, 300), 0xFF88B8E0, 0xFFD8E8C0);
-    verticalGradient(ground, Rectangle(0, 300, 640, 460), 0xFF6A9A40, 0xFF3A6020);
+    // The whole screen: the status bar's band, the ground, the tab bar's band.
+    BitmapData ground(640, 960, false, 0xFF1A2030);
+    verticalGradient(ground, Rectangle(0, 96, 640, 300), 0xFF88B8E0, 0xFFD8E8C0);
+    verticalGradient(ground, Rectangle(0, 396, 640, 460), 0xFF6A9A40, 0xFF3A6020);
     for (int x = 0; x < 640; ++x) {  // far hills
-        const int top = 260 + static_cast<int>(30 * std::sin(x / 80.0) + 12 * std::sin(x / 27.0));
-        ground.fillRect(Rectangle(x, top, 1, 300 - top + 10), 0xFF5A8A48);
+        const int top = 356 + static_cast<int>(30 * std::sin(x / 80.0) + 12 * std::sin(x / 27.0));
+        ground.fillRect(Rectangle(x, top, 1, 396 - top + 10), 0xFF5A8A48);
     }
+    ground.fillRect(Rectangle(0, 95, 640, 2), 0xFFC8A040);
+    ground.fillRect(Rectangle(0, 855, 640, 2), 0xFFC8A040);
     files["Assets/singleTexture/contentbg/22.png"] = png(ground);
 
     BitmapData list(600, 420, false, 0xFF000000);
