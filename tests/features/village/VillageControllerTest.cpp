@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "display/animation/Juggler.h"
-#include "display/core/Engine.h"
-#include "display/display/Quad.h"
 #include "features/village/Module/village/controller/VillageCtrl.h"
 #include "features/village/Module/village/manager/VillageMgr.h"
 #include "features/village/Module/village/view/VillageBuildInfoView.h"
@@ -37,7 +34,6 @@
 #include "tests/support/FeatureStage.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/features/village/support/VillageEnv.h"
-#include "ui/GameBase/WindowMgr/view/PopContainer.h"
 
 namespace villagetest {
 namespace {
