@@ -8,6 +8,7 @@
 #include "net/Socket/FrameReader.h"
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/RequestClasses.h"
+#include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
@@ -32,6 +33,7 @@
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
+#include "net/Socket/villageCmd/CCMD5029.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMDNEXTVIPPrivilege.h"
 #include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
@@ -40,13 +42,13 @@
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
+#include "net/Socket/yinglingCmd/CCMD1520.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/CCMD1523.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
+#include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
 #include "net/Socket/yinglingCmd/CCMD1563.h"
-#include "net/Socket/yinglingCmd/CCMD1520.h"
-#include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1501.h"
@@ -146,12 +148,8 @@ void GameServer::handle(int32_t id, void (GameServer::*handler)(Session&)) {
     };
 }
 
-void GameServer::handle(int32_t id, void (GameServer::*handler)(Session&, int32_t)) {
-    mHandlers[id] = [this, handler, id](Session& session, const Socket::Message*, const uint8_t* body, size_t size) {
-        if (size < 2)
-            return log(session.name() + ": request " + std::to_string(id) + " carries no value, left unanswered");
-        (this->*handler)(session, static_cast<int16_t>((body[0] << 8) | body[1]));
-    };
+void GameServer::handleValue(int32_t id, size_t bytes, void (GameServer::*handler)(Session&, int32_t)) {
+    mValueHandlers[id] = {bytes, handler};
 }
 
 GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mData.firstNewUserId) {
@@ -180,8 +178,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onHeroList);
     handle(&GameServer::onHeroStats);
     handle(COPY_LIST, &GameServer::onCopyList);
-    handle(COPY_ENTRY, &GameServer::onCopyEntry);
-    handle(COPY_AWARD, &GameServer::onCopyAward);
+    handleValue(COPY_ENTRY, 2, &GameServer::onCopyEntry);
+    handleValue(COPY_AWARD, 2, &GameServer::onCopyAward);
     handle(&GameServer::onWalk);
     handle(&GameServer::onCopyResult);
     handle(VILLAGE_BUILDINGS, &GameServer::onVillageBuildings);
@@ -189,6 +187,12 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onVillageMove);
     handle(&GameServer::onVillageAddMiner);
     handle(&GameServer::onVillageSubMiner);
+    handle(&GameServer::onVillageReadNew);
+    handleValue(VILLAGE_UPGRADE, 4, &GameServer::onVillageUpgrade);
+    handleValue(VILLAGE_DEMOLISH, 4, &GameServer::onVillageDemolish);
+    handleValue(VILLAGE_FINISH_BUILDING, 4, &GameServer::onVillageFinishBuilding);
+    handleValue(VILLAGE_TAKE_AWARD, 2, &GameServer::onVillageTakeAward);
+    handleValue(VILLAGE_FINISH_MINE, 2, &GameServer::onVillageFinishMine);
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
     mWallClock = wallSeconds;
@@ -294,7 +298,17 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
             log(session.name() + ": frames pushed with request " + std::to_string(id));
             for (const auto& frame : p->second) send(session, frame.at(mWallClock()));
         }
-        if (auto h = mHandlers.find(id); h != mHandlers.end()) {
+        if (auto v = mValueHandlers.find(id); v != mValueHandlers.end()) {
+            const auto [bytes, handler] = v->second;
+            if (size != bytes)
+                return close(session, "request " + std::to_string(id) + " carries " + std::to_string(size) +
+                                          " bytes, not " + std::to_string(bytes));
+            uint32_t raw = 0;
+            for (size_t i = 0; i < bytes; ++i) raw = (raw << 8) | body[i];
+            // Sign-extend from the value's width.
+            const int32_t value = bytes == 2 ? static_cast<int16_t>(raw) : static_cast<int32_t>(raw);
+            (this->*handler)(session, value);
+        } else if (auto h = mHandlers.find(id); h != mHandlers.end()) {
             h->second(session, request.get(), body, size);
         } else if (const auto* frames = answerOf(session, id)) {
             log(session.name() + ": request " + std::to_string(id) + " answered from the " +
@@ -906,28 +920,51 @@ void GameServer::onVillageBuildings(Session& session) {
 
 void GameServer::onVillageMines(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    for (const auto& frame : villageOf(session).mines()) send(session, frame);
+    for (const auto& frame : villageOf(session).mines(mWallClock())) send(session, frame);
 }
 
 void GameServer::onVillageMove(Session& session, const Socket::villageCmd::CCMD5026& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    std::string note;
-    for (const auto& frame : villageOf(session).move(request, note)) send(session, frame);
-    log(session.name() + ": " + note);
+    answerVillage(session, [&](Village& v, std::string& note) { return v.move(request, note); });
 }
 
 void GameServer::onVillageAddMiner(Session& session, const Socket::villageCmd::CCMD5001& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    std::string note;
-    for (const auto& frame : villageOf(session).addMiner(request, note)) send(session, frame);
-    log(session.name() + ": " + note);
+    answerVillage(session, [&](Village& v, std::string& note) { return v.addMiner(request, note); });
 }
 
 void GameServer::onVillageSubMiner(Session& session, const Socket::villageCmd::CCMD5002& request) {
+    answerVillage(session, [&](Village& v, std::string& note) { return v.subMiner(request, note); });
+}
+
+void GameServer::answerVillage(Session& session, const VillageAct& act) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     std::string note;
-    for (const auto& frame : villageOf(session).subMiner(request, note)) send(session, frame);
+    for (const auto& frame : act(villageOf(session), note)) send(session, frame);
     log(session.name() + ": " + note);
+}
+
+void GameServer::onVillageUpgrade(Session& session, int32_t building) {
+    answerVillage(session, [&](Village& v, std::string& note) { return v.upgrade(building, mWallClock(), note); });
+}
+
+void GameServer::onVillageDemolish(Session& session, int32_t building) {
+    answerVillage(session, [&](Village& v, std::string& note) { return v.demolish(building, note); });
+}
+
+void GameServer::onVillageFinishBuilding(Session& session, int32_t building) {
+    answerVillage(session,
+                  [&](Village& v, std::string& note) { return v.finishBuilding(building, mWallClock(), note); });
+}
+
+void GameServer::onVillageReadNew(Session& session, const Socket::villageCmd::CCMD5029& request) {
+    answerVillage(session, [&](Village& v, std::string& note) { return v.readNew(request, note); });
+}
+
+void GameServer::onVillageTakeAward(Session& session, int32_t mine) {
+    answerVillage(session, [&](Village& v, std::string& note) { return v.takeAward(mine, mWallClock(), note); });
+}
+
+void GameServer::onVillageFinishMine(Session& session, int32_t mine) {
+    answerVillage(session, [&](Village& v, std::string& note) { return v.finishMine(mine, mWallClock(), note); });
 }
 
 void GameServer::onBattleInfo(Session& session, const Socket::minorFightCmd::CCMD2100& request) {

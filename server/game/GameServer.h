@@ -52,6 +52,7 @@ namespace Socket::villageCmd {
 class CCMD5001;
 class CCMD5002;
 class CCMD5026;
+class CCMD5029;
 }  // namespace Socket::villageCmd
 namespace Socket::sysCmd {
 class CCMD9010;
@@ -97,6 +98,9 @@ public:
     // The village's asks without a request class: all buildings, all expeditions.
     static constexpr int32_t VILLAGE_BUILDINGS = 5020;
     static constexpr int32_t VILLAGE_MINES = 5000;
+    // The village's bare-value requests: a building id (int) or a mine id (Int16).
+    static constexpr int32_t VILLAGE_UPGRADE = 5023, VILLAGE_DEMOLISH = 5024, VILLAGE_FINISH_BUILDING = 5025;
+    static constexpr int32_t VILLAGE_TAKE_AWARD = 5003, VILLAGE_FINISH_MINE = 5005;
     static constexpr int32_t CURRENCIES = 2500;
     // The dungeon asks without a request class: the list, a dungeon's entry state
     // (its id), a claimed award (the dungeon's id).
@@ -175,8 +179,6 @@ private:
     void handle(void (GameServer::*handler)(Session&, const M&));
     // Registers the handler of a request without a class.
     void handle(int32_t id, void (GameServer::*handler)(Session&));
-    // Registers the handler of a request whose body is one bare 16-bit value.
-    void handle(int32_t id, void (GameServer::*handler)(Session&, int32_t));
     // The answer data of a request: the new role's for a role created here, else the
     // shared one; null without any.
     const ReplyFrames* answerOf(const Session& session, int32_t id) const;
@@ -186,6 +188,8 @@ private:
     // from the data's; without answer data, sendNoAnswer.
     template <class M, class Make>
     void sendAnswerWith(Session& session, int32_t id, Make make);
+    // Registers the handler of a bare value: a big-endian integer of `bytes` bytes.
+    void handleValue(int32_t id, size_t bytes, void (GameServer::*handler)(Session&, int32_t value));
 
     void onLogin(Session& session, const Socket::loginCmd::CCMD100& request);
     // Under the limit of accounts made here, after forgetting one when it is reached;
@@ -229,6 +233,15 @@ private:
     void onVillageMove(Session& session, const Socket::villageCmd::CCMD5026& request);
     void onVillageAddMiner(Session& session, const Socket::villageCmd::CCMD5001& request);
     void onVillageSubMiner(Session& session, const Socket::villageCmd::CCMD5002& request);
+    void onVillageUpgrade(Session& session, int32_t building);
+    void onVillageDemolish(Session& session, int32_t building);
+    void onVillageFinishBuilding(Session& session, int32_t building);
+    void onVillageReadNew(Session& session, const Socket::villageCmd::CCMD5029& request);
+    void onVillageTakeAward(Session& session, int32_t mine);
+    void onVillageFinishMine(Session& session, int32_t mine);
+    // Runs a change of the role's village (after the login check), sends its answer and logs its note.
+    using VillageAct = std::function<std::vector<std::vector<uint8_t>>(Village&, std::string& note)>;
+    void answerVillage(Session& session, const VillageAct& act);
     Village& villageOf(const Session& session);
     // The new role's answer to a request, for a role created here; null otherwise.
     const ReplyFrames* newRoleAnswer(const Session& session, int32_t id) const;
@@ -251,6 +264,8 @@ private:
 
     GameData mData;
     std::map<int32_t, Handler> mHandlers;
+    // Bare-value requests: the value's width and its handler.
+    std::map<int32_t, std::pair<size_t, void (GameServer::*)(Session&, int32_t)>> mValueHandlers;
     std::unique_ptr<runtime::ServerSocket> mListener;
     std::vector<std::unique_ptr<Session>> mSessions;
     std::set<std::string> mRoleNames;

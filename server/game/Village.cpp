@@ -6,11 +6,18 @@
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
+#include "net/Socket/villageCmd/CCMD5029.h"
+#include "net/Socket/villageCmd/CCMD5029Info.h"
 #include "net/Socket/villageCmd/SCMD5000.h"
 #include "net/Socket/villageCmd/SCMD5000Info.h"
 #include "net/Socket/villageCmd/SCMD5000Role.h"
+#include "net/Socket/villageCmd/SCMD5006.h"
+#include "net/Socket/villageCmd/SCMD5006Award.h"
+#include "net/Socket/villageCmd/SCMD5006Info.h"
 #include "net/Socket/villageCmd/SCMD5020.h"
 #include "net/Socket/villageCmd/SCMD5020Info.h"
+#include "net/Socket/villageCmd/SCMD5021.h"
+#include "net/Socket/villageCmd/SCMD5021Info.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -72,7 +79,15 @@ std::vector<uint8_t> Village::mineFrame(const std::shared_ptr<msg::SCMD5000Info>
     return frameOf(reply);
 }
 
-Frames Village::mines() const { return {mineFrame(nullptr)}; }
+void Village::settle(msg::SCMD5000Info& mine, uint32_t now) const {
+    if (mine.f_award_num == 0 && mine.c_end_time > 0 && static_cast<uint32_t>(mine.c_end_time) <= now)
+        mine.f_award_num = 1;
+}
+
+Frames Village::mines(uint32_t now) {
+    for (auto& [id, m] : mMines) settle(*m, now);
+    return {mineFrame(nullptr)};
+}
 
 Frames Village::move(const msg::CCMD5026& request, std::string& note) {
     auto it = mBuildings.find(request.a_id);
@@ -112,6 +127,107 @@ Frames Village::subMiner(const msg::CCMD5002& request, std::string& note) {
     roles.erase(std::remove_if(roles.begin(), roles.end(), [&](const auto& r) { return !r || val(r->a_id) == hero; }),
                 roles.end());
     note = "village mine " + std::to_string(it->first) + " crew -" + std::to_string(hero);
+    return {mineFrame(it->second)};
+}
+
+Frames Village::upgrade(int32_t id, uint32_t now, std::string& note) {
+    auto it = mBuildings.find(id);
+    if (it == mBuildings.end() || val(it->second->d_state) == 0 || it->second->g_finish_time > 0) {
+        note = "village upgrade of building " + std::to_string(id) + " refused";
+        return {refusal("That building cannot be upgraded now.")};
+    }
+    it->second->f_start_time = static_cast<int32_t>(now);
+    it->second->g_finish_time = static_cast<int32_t>(now) + UPGRADE_SECONDS;
+    note = "village building " + std::to_string(id) + " upgrading";
+    return {buildingsFrame({it->second})};
+}
+
+Frames Village::demolish(int32_t id, std::string& note) {
+    if (mBuildings.erase(id) == 0) {
+        note = "village demolition of building " + std::to_string(id) + " refused";
+        return {refusal("No such building.")};
+    }
+    auto gone = std::make_shared<msg::SCMD5021>();
+    gone->a_list.clear();
+    auto info = std::make_shared<msg::SCMD5021Info>();
+    info->a_id = id;
+    gone->a_list.push_back(info);
+    note = "village building " + std::to_string(id) + " demolished";
+    return {frameOf(gone)};
+}
+
+Frames Village::finishBuilding(int32_t id, uint32_t now, std::string& note) {
+    auto it = mBuildings.find(id);
+    if (it == mBuildings.end() || (val(it->second->d_state) != 0 && it->second->g_finish_time <= 0)) {
+        note = "village speed-up of building " + std::to_string(id) + " refused";
+        return {refusal("That building is not being built.")};
+    }
+    auto& b = *it->second;
+    // An upgrade done here does not know the next level's row: the building stays at its level.
+    b.d_state = Socket::Int8(1);
+    b.f_start_time = static_cast<int32_t>(now);
+    b.g_finish_time = 0;
+    note = "village building " + std::to_string(id) + " finished at once";
+    return {buildingsFrame({it->second})};
+}
+
+Frames Village::readNew(const msg::CCMD5029& request, std::string& note) {
+    std::vector<std::shared_ptr<msg::SCMD5020Info>> changed;
+    for (const auto& entry : request.a_list) {
+        if (!entry) continue;
+        auto it = mBuildings.find(entry->a_id);
+        if (it == mBuildings.end() || val(it->second->e_new) == 0) continue;
+        it->second->e_new = Socket::Int8(0);
+        changed.push_back(it->second);
+    }
+    note = "village new marks read: " + std::to_string(changed.size());
+    if (changed.empty()) return {};
+    return {buildingsFrame(changed)};
+}
+
+Frames Village::takeAward(int32_t dun, uint32_t now, std::string& note) {
+    auto awards = std::make_shared<msg::SCMD5006>();
+    awards->a_list.clear();
+    auto mines = std::make_shared<msg::SCMD5000>();
+    mines->a_dun_list.clear();
+    for (auto& [id, m] : mMines) {
+        if (dun != 0 && id != dun) continue;
+        settle(*m, now);
+        if (m->f_award_num <= 0) continue;
+        auto info = std::make_shared<msg::SCMD5006Info>();
+        info->a_id = Socket::Int16(id);
+        info->b_turns = Socket::Int16(m->f_award_num);
+        info->c_awards.clear();
+        auto award = std::make_shared<msg::SCMD5006Award>();
+        award->a_type = Socket::Int8(AWARD_KIND);
+        award->b_cfg = Socket::Int16(AWARD_ITEM);
+        award->c_num = AWARD_PER_TURN * m->f_award_num;
+        info->c_awards.push_back(award);
+        awards->a_list.push_back(info);
+        m->f_award_num = 0;
+        const bool crewed = !m->e_roles.empty();
+        m->b_start_time = static_cast<int32_t>(now);
+        m->c_end_time = crewed ? static_cast<int32_t>(now) + EXPEDITION_SECONDS : 0;
+        mines->a_dun_list.push_back(std::make_shared<msg::SCMD5000Info>(*m));
+    }
+    if (awards->a_list.empty()) {
+        note = "village award of mine " + std::to_string(dun) + " refused: none waits";
+        return {refusal("No award waits.")};
+    }
+    note = "village awards taken from " + std::to_string(awards->a_list.size()) + " mine(s)";
+    return {frameOf(awards), frameOf(mines)};
+}
+
+Frames Village::finishMine(int32_t dun, uint32_t now, std::string& note) {
+    auto it = mMines.find(dun);
+    if (it == mMines.end() || it->second->f_award_num > 0 || it->second->c_end_time <= 0 ||
+        static_cast<uint32_t>(it->second->c_end_time) <= now) {
+        note = "village speed-up of mine " + std::to_string(dun) + " refused";
+        return {refusal("That expedition is not running.")};
+    }
+    it->second->c_end_time = static_cast<int32_t>(now);
+    it->second->f_award_num = 1;
+    note = "village mine " + std::to_string(dun) + " finished at once";
     return {mineFrame(it->second)};
 }
 

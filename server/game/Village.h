@@ -1,8 +1,11 @@
 #pragma once
 // The local game server's village of one role for the run: its buildings and
-// expeditions, first copied from the data's answers (5020, 5000). Moves (5026)
-// and crew changes (5001, 5002) change it and answer with what changed; the
-// asks for buildings (5020) and expeditions (5000) answer with all of it.
+// expeditions, first copied from the data's answers (5020, 5000). Moves (5026),
+// crew changes (5001, 5002), upgrades (5023), demolitions (5024), finishing a
+// building at once (5025), read marks (5029), taking awards (5003) and finishing
+// an expedition at once (5005) change it and answer with what changed; the
+// asks for buildings (5020) and expeditions (5000) answer with all of it, an
+// expedition whose end has passed then holding its award.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,6 +16,7 @@ namespace Socket::villageCmd {
 class CCMD5001;
 class CCMD5002;
 class CCMD5026;
+class CCMD5029;
 class SCMD5000;
 class SCMD5000Info;
 class SCMD5020;
@@ -26,19 +30,37 @@ public:
     static constexpr int32_t GRID_SIZE = 12;
     // The server error code (9002) of a move or crew change that cannot be done.
     static constexpr int32_t REFUSED = 9904;
+    // How long an upgrade and an expedition take here.
+    static constexpr int32_t UPGRADE_SECONDS = 3600;
+    static constexpr int32_t EXPEDITION_SECONDS = 3600;
+    // What one turn of an expedition brings: this item (kind 1), this many.
+    static constexpr int32_t AWARD_KIND = 1, AWARD_ITEM = 1001, AWARD_PER_TURN = 10;
 
     Village(const Socket::villageCmd::SCMD5020* buildings, const Socket::villageCmd::SCMD5000* mines);
 
     std::vector<std::vector<uint8_t>> buildings() const;
-    std::vector<std::vector<uint8_t>> mines() const;
+    std::vector<std::vector<uint8_t>> mines(uint32_t now);
     // A building onto a grid position; onto an occupied one the two swap. An
     // unknown building or a position off the grid changes nothing and is answered 9002.
     std::vector<std::vector<uint8_t>> move(const Socket::villageCmd::CCMD5026& request, std::string& note);
     // A hero joins or leaves a mine's crew; an unknown mine is answered 9002.
     std::vector<std::vector<uint8_t>> addMiner(const Socket::villageCmd::CCMD5001& request, std::string& note);
     std::vector<std::vector<uint8_t>> subMiner(const Socket::villageCmd::CCMD5002& request, std::string& note);
+    // An idle building starts its upgrade; a busy or unknown one is answered 9002.
+    std::vector<std::vector<uint8_t>> upgrade(int32_t id, uint32_t now, std::string& note);
+    // The building goes (5021); an unknown one is answered 9002.
+    std::vector<std::vector<uint8_t>> demolish(int32_t id, std::string& note);
+    // A building under construction or upgrading is done at once; an idle or unknown one is answered 9002.
+    std::vector<std::vector<uint8_t>> finishBuilding(int32_t id, uint32_t now, std::string& note);
+    std::vector<std::vector<uint8_t>> readNew(const Socket::villageCmd::CCMD5029& request, std::string& note);
+    // The awards of the mine (0: of every mine) that hold one (5006), then those
+    // mines, sent out again when they have a crew (5000); none waiting is answered 9002.
+    std::vector<std::vector<uint8_t>> takeAward(int32_t dun, uint32_t now, std::string& note);
+    // A running expedition ends now and holds its award; any other is answered 9002.
+    std::vector<std::vector<uint8_t>> finishMine(int32_t dun, uint32_t now, std::string& note);
 
 private:
+    void settle(Socket::villageCmd::SCMD5000Info& mine, uint32_t now) const;
     std::vector<uint8_t> mineFrame(const std::shared_ptr<Socket::villageCmd::SCMD5000Info>& mine) const;
     std::map<int32_t, std::shared_ptr<Socket::villageCmd::SCMD5020Info>> mBuildings;
     std::map<int32_t, std::shared_ptr<Socket::villageCmd::SCMD5000Info>> mMines;

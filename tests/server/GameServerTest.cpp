@@ -52,11 +52,18 @@
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
+#include "net/Socket/villageCmd/CCMD5029.h"
+#include "net/Socket/villageCmd/CCMD5029Info.h"
 #include "net/Socket/villageCmd/SCMD5000.h"
 #include "net/Socket/villageCmd/SCMD5000Info.h"
 #include "net/Socket/villageCmd/SCMD5000Role.h"
+#include "net/Socket/villageCmd/SCMD5006.h"
+#include "net/Socket/villageCmd/SCMD5006Award.h"
+#include "net/Socket/villageCmd/SCMD5006Info.h"
 #include "net/Socket/villageCmd/SCMD5020.h"
 #include "net/Socket/villageCmd/SCMD5020Info.h"
+#include "net/Socket/villageCmd/SCMD5021.h"
+#include "net/Socket/villageCmd/SCMD5021Info.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
@@ -1309,22 +1316,90 @@ TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
     auto mines = ask<village::SCMD5000>(5000, Int16(0), 5000);
     ASSERT_TRUE(mines);
     ASSERT_EQ(mines->a_dun_list.size(), 2u);
-    EXPECT_EQ(crew(*mines, 0), std::vector<int32_t>{1});
+    EXPECT_EQ(crew(*mines, 0), (std::vector<int32_t>{101, 201}));
     auto add = std::make_shared<village::CCMD5001>();
     add->a_dun = Int16(1);
     add->b_id = Int16(4);
     auto one = ask<village::SCMD5000>(5001, add, 5000);
     ASSERT_TRUE(one);
     ASSERT_EQ(one->a_dun_list.size(), 1u);
-    EXPECT_EQ(crew(*one, 0), (std::vector<int32_t>{1, 4}));
+    EXPECT_EQ(crew(*one, 0), (std::vector<int32_t>{101, 201, 4}));
     auto sub = std::make_shared<village::CCMD5002>();
     sub->a_dun = Int16(1);
-    sub->b_id = Int16(1);
+    sub->b_id = Int16(101);
     one = ask<village::SCMD5000>(5002, sub, 5000);
     ASSERT_TRUE(one);
-    EXPECT_EQ(crew(*one, 0), std::vector<int32_t>{4});
+    EXPECT_EQ(crew(*one, 0), (std::vector<int32_t>{201, 4}));
     sub->a_dun = Int16(9);
     EXPECT_TRUE(ask<Socket::sysCmd::SCMD9002>(5002, sub, 9002));
+}
+
+TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
+    for (int32_t id : {5000, 5006, 5020, 5021})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    namespace village = Socket::villageCmd;
+    using server::game::Village;
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto refused = [this](uint32_t id, const Socket::MessageBody& body) {
+        auto error = errorAfter(id, body);
+        return error && error->a_ErrCode->value == Village::REFUSED;
+    };
+    auto only = [](const village::SCMD5020& m) {
+        EXPECT_EQ(m.a_list.size(), 1u);
+        return m.a_list.empty() ? std::make_shared<village::SCMD5020Info>() : m.a_list.front();
+    };
+
+    auto upgraded = ask<village::SCMD5020>(5023, int32_t(2), 5020);
+    ASSERT_TRUE(upgraded);
+    EXPECT_EQ(only(*upgraded)->g_finish_time, int32_t(kNow) + Village::UPGRADE_SECONDS);
+    EXPECT_TRUE(refused(5023, int32_t(2))) << "already upgrading";
+    auto done = ask<village::SCMD5020>(5025, int32_t(2), 5020);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(only(*done)->g_finish_time, 0);
+    EXPECT_TRUE(refused(5025, int32_t(1))) << "an idle building";
+    auto read = std::make_shared<village::CCMD5029>();
+    read->a_list.clear();
+    auto entry = std::make_shared<village::CCMD5029Info>();
+    entry->a_id = 3;
+    read->a_list.push_back(entry);
+    auto unmarked = ask<village::SCMD5020>(5029, read, 5020);
+    ASSERT_TRUE(unmarked);
+    EXPECT_EQ(only(*unmarked)->e_new->value, 0);
+
+    auto gone = ask<village::SCMD5021>(5024, int32_t(2), 5021);
+    ASSERT_TRUE(gone);
+    ASSERT_EQ(gone->a_list.size(), 1u);
+    EXPECT_EQ(gone->a_list.front()->a_id, 2);
+    EXPECT_TRUE(refused(5024, int32_t(2)));
+    auto all = ask<village::SCMD5020>(5020, Socket::MessageBody(), 5020);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->a_list.size(), 2u);
+
+    auto sped = ask<village::SCMD5000>(5005, Int16(1), 5000);
+    ASSERT_TRUE(sped);
+    ASSERT_EQ(sped->a_dun_list.size(), 1u);
+    EXPECT_EQ(sped->a_dun_list.front()->f_award_num, 1);
+    EXPECT_TRUE(refused(5005, Int16(2))) << "already ended";
+
+    const size_t minesBefore = countOf(5000);
+    auto awards = ask<village::SCMD5006>(5003, Int16(0), 5006);
+    ASSERT_TRUE(awards);
+    std::string told;
+    for (const auto& r : awards->a_list)
+        told += std::to_string(r->a_id->value) + "x" + std::to_string(r->b_turns->value) + "=" +
+                std::to_string(r->c_awards.front()->c_num) + " ";
+    EXPECT_EQ(told, "1x1=10 2x2=20 ");
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return countOf(5000) > minesBefore; }));
+    auto after = lastOf<village::SCMD5000>(5000);
+    ASSERT_EQ(after->a_dun_list.size(), 2u);
+    EXPECT_EQ(after->a_dun_list[0]->c_end_time, int32_t(kNow) + Village::EXPEDITION_SECONDS) << "crewed: out again";
+    EXPECT_EQ(after->a_dun_list[1]->c_end_time, 0) << "no crew: paused";
+    EXPECT_EQ(after->a_dun_list[1]->f_award_num, 0);
+    EXPECT_TRUE(refused(5003, Int16(0))) << "nothing waits";
 }
 
 }  // namespace

@@ -33,8 +33,9 @@ GROUPS = {
     # A role made in the run: its opening battles, a dungeon to its result, one
     # left mid-way, and one started after it.
     "newrole": ["copy", "copyinfo", "copyrun", "copyinfo", "copyleave", "copyrun"],
-    # The home page's village button: the first opening's requests fill the village.
-    "village": ["village"],
+    # The home page's village button: the first opening's requests fill the village
+    # and the main window shows; then a building, a mine's hero choice, an expedition's end.
+    "village": ["village", "villagebuild", "villagedun", "villageaward"],
     # The skills button's pages: both skill offers, the talent tree and its preview.
     "skills": ["skills", "skilllead", "talent", "talentpreview"],
 }
@@ -81,6 +82,9 @@ MASKS = {
     ("summon", "summonfree"): [(424, 552, 168, 30)],
     # The talent tree's training countdown and its finish-now price.
     ("skills", "talent"): [(460, 690, 180, 30), (366, 720, 80, 30)],
+    # The first mine's time left and its price, under the award window too.
+    ("village", "villagedun"): [(40, 290, 300, 64)],
+    ("village", "villageaward"): [(40, 290, 300, 64)],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new

@@ -1,27 +1,93 @@
-// The village stop: the home page's village button opens the village, whose
-// first opening asks for the village state; the stop is reached once the
-// buildings and expeditions are in the model.
+// The village stops. "village": the home page's village button opens the main
+// window, whose first opening asks for the village state; it has come once the
+// buildings and expeditions are in and the window stands with its pictures.
+// The grid and mine pages come later, so the next stops, once the village is
+// in, open their windows as those pages would: "villagebuild" the information
+// window of the town hall, "villagedun" the hero choice of the first mine, and
+// "villageaward" takes the waiting awards, which the award window then lists.
 #include "features/village/visits/VillageStops.h"
 
+#include "features/village/Module/village/controller/VillageCtrl.h"
 #include "features/village/Module/village/manager/VillageMgr.h"
+#include "features/village/Module/village/view/VillageBuildInfoView.h"
+#include "features/village/Module/village/view/VillageDunAwardView.h"
+#include "features/village/Module/village/vo/VillageInstance.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/villageCmd/SCMD5000Info.h"
+#include "net/Socket/villageCmd/SCMD5020Info.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 
 namespace Module::village::visits {
 
+namespace {
+
+using GameBase::WindowMgr::model::PopKey;
+using manager::VillageMgr;
+
+// Nothing of a window's layout or pictures is still on its way.
+bool settled() {
+    using GameBase::WindowMgr::view::ModuleLoadQueue;
+    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
+}
+
+bool villageIn() {
+    auto village = VillageMgr::getInstance();
+    return village->_hasReqMine && !village->getBuildings().empty() && !village->getDunInfo().empty() &&
+           village->_miner_num > 0;
+}
+
+// Raises a window event once, for the stop that waits for its window.
+bool raise(const char* event) {
+    ::common::Events::GameDispatcher::sendNotify(event);
+    return true;
+}
+
+}  // namespace
+
 void addTourStops() {
-    tour::VisitStops::add({.name = "village",
-                           .button =
-                               [](engine::display::DisplayObject& root) {
-                                   return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_VILLAGE);
+    tour::VisitStops::add(
+        {.name = "village",
+         .button =
+             [](engine::display::DisplayObject& root) {
+                 return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_VILLAGE);
+             },
+         .reached = [] { return villageIn() && tour::windowShown(PopKey::VILLAGE_MAIN) && settled(); }});
+    tour::VisitStops::add({.name = "villagebuild",
+                           .press =
+                               [](engine::core::Engine&) {
+                                   auto village = VillageMgr::getInstance();
+                                   auto hall = village->getMainBuildCfg();
+                                   for (const auto& b : village->getBuildings())
+                                       if (hall && b->b_cfg.has_value() && b->b_cfg->value == hall->id)
+                                           village->_curBuilding = b->a_id;
+                                   return raise(vo::VillageInstance::VILLAGE_BUILDING_INFO_OPEN);
                                },
                            .reached =
                                [] {
-                                   auto village = manager::VillageMgr::getInstance();
-                                   return village->_hasReqMine && !village->getBuildings().empty() &&
-                                          !village->getDunInfo().empty() && village->_miner_num > 0;
+                                   auto window = controller::VillageCtrl::getInstance()->buildInfoView();
+                                   return tour::windowShown(PopKey::VILLAGE_BUILD_INFO) && settled() && window &&
+                                          window->picturesShown();
                                }});
+    tour::VisitStops::add({.name = "villagedun",
+                           .press =
+                               [](engine::core::Engine&) {
+                                   auto mines = VillageMgr::getInstance()->getDunInfo();
+                                   if (!mines.empty() && mines.front()->a_id.has_value())
+                                       VillageMgr::getInstance()->_curDun = mines.front()->a_id->value;
+                                   return raise(vo::VillageInstance::VILLAGE_CHOOSE_YL_VIEW_OPEN);
+                               },
+                           .reached = [] { return tour::windowShown(PopKey::VILLAGE_DUN_CHOOSE_YL) && settled(); }});
+    tour::VisitStops::add({.name = "villageaward",
+                           .press =
+                               [](engine::core::Engine&) {
+                                   controller::VillageCtrl::getInstance()->takeAward(0);
+                                   return true;
+                               },
+                           .reached = [] { return view::VillageDunAwardView::getInstance()->shown() && settled(); }});
 }
 
 }  // namespace Module::village::visits

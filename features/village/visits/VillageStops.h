@@ -1,5 +1,6 @@
 #pragma once
-// The tour's village stop (village), registered by the village feature's module.
+// The tour's village stops (village, villagebuild, villagedun, villageaward),
+// registered by the village feature's module.
 namespace Module::village::visits {
 
 void addTourStops();

@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "display/animation/Juggler.h"
-#include "display/core/Engine.h"
-#include "display/display/Quad.h"
 #include "features/village/Module/village/controller/VillageCtrl.h"
 #include "features/village/Module/village/manager/VillageMgr.h"
 #include "features/village/Module/village/view/VillageBuildInfoView.h"
@@ -37,7 +34,6 @@
 #include "tests/support/FeatureStage.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/features/village/support/VillageEnv.h"
-#include "ui/GameBase/WindowMgr/view/PopContainer.h"
 
 namespace villagetest {
 namespace {
@@ -56,16 +52,6 @@ protected:
         if (!ready()) return;
         connect();
         ctrl = VillageCtrl::getInstance();
-    }
-    // "<id>:<body bytes>" of each frame sent since the last call.
-    std::vector<std::string> frames() {
-        std::vector<std::string> out;
-        for (const auto& f : sent()) {
-            std::string text = std::to_string(f.id) + ":";
-            for (size_t i = 0; i < f.body.size(); ++i) text += (i ? " " : "") + std::to_string(f.body[i]);
-            out.push_back(text);
-        }
-        return out;
     }
     void pushBuildings(const std::vector<Building>& list) {
         auto m = std::make_shared<msg::SCMD5020>();
@@ -96,32 +82,10 @@ protected:
         for (const auto& r : model().getDunInfoById(dun)->e_roles) out.push_back(r->a_id->value);
         return out;
     }
-    // Raises a window event and lets the opening or closing effect finish.
-    static void raise(const char* type) {
-        using GameBase::WindowMgr::view::PopContainer;
-        GameDispatcher::sendNotify(type);
-        for (int i = 0; i < 100 && (PopContainer::lock() || PopContainer::waitingRequests() > 0); ++i)
-            engine::core::Engine::juggler()->advanceTime(0.1);
-        EXPECT_FALSE(PopContainer::lock());
-    }
     std::shared_ptr<VillageCtrl> ctrl;
 };
 
 const std::vector<std::string> kBurst = {"5020:", "5027:", "5028:", "5030:", "5000:0 0", "5004:"};
-
-// Until the window has its pages, a tap anywhere on it takes the player back.
-TEST_F(VillageControl, TheMainWindowClosesOnATapWhileItHasNoPages) {
-    raise(VillageInstance::VILLAGE_VIEW_OPEN);
-    ASSERT_NE(ctrl->mainView(), nullptr);
-    ASSERT_TRUE(ctrl->mainView()->isPop());
-    engine::display::DisplayObject* cover = nullptr;
-    for (int32_t i = 0; i < ctrl->mainView()->numChildren(); ++i)
-        if (auto* quad = dynamic_cast<engine::display::Quad*>(ctrl->mainView()->getChildAt(i))) cover = quad;
-    testsupport::FeatureStage::tap(cover);
-    for (int i = 0; i < 100 && GameBase::WindowMgr::view::PopContainer::lock(); ++i)
-        engine::core::Engine::juggler()->advanceTime(0.1);
-    EXPECT_FALSE(ctrl->mainView()->isPop());
-}
 
 TEST_F(VillageControl, TheFirstOpeningAsksForTheVillageOnce) {
     raise(VillageInstance::VILLAGE_VIEW_OPEN);
@@ -220,8 +184,8 @@ TEST_F(VillageControl, ServerMessagesFillTheModelAndAnnounceIt) {
 
     push(5006, std::make_shared<msg::SCMD5006>());
     EXPECT_TRUE(events().empty());
-    EXPECT_EQ(Module::village::view::VillageDunAwardView::getInstance()->title, "地下城探索结束，获得:");
-    EXPECT_EQ(Module::village::view::VillageDunAwardView::getInstance()->awards.size(), 1u);
+    EXPECT_EQ(Module::village::view::VillageDunAwardView::getInstance()->heading(), "地下城探索结束，获得:");
+    EXPECT_EQ(Module::village::view::VillageDunAwardView::getInstance()->records().size(), 1u);
 }
 
 TEST_F(VillageControl, MoveChangesTheGridFirst) {

@@ -2,6 +2,8 @@
 
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
+#include "display/animation/Juggler.h"
+#include "display/core/Engine.h"
 #include "features/village/Module/village/controller/VillageCtrl.h"
 #include "features/village/Module/village/manager/VillageMgr.h"
 #include "features/village/Module/village/vo/VillageInstance.h"
@@ -15,6 +17,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "tests/support/LoopWait.h"
+#include "ui/GameBase/WindowMgr/view/PopContainer.h"
 
 VELMORA_FEATURE_MODULE_DECLARATION(village)
 
@@ -140,6 +143,24 @@ void VillageEnv::connect() {
 }
 
 std::vector<testsupport::ProtocolPeer::Received> VillageEnv::sent() { return session.takeSent(); }
+
+std::vector<std::string> VillageEnv::frames() {
+    std::vector<std::string> out;
+    for (const auto& f : sent()) {
+        std::string text = std::to_string(f.id) + ":";
+        for (size_t i = 0; i < f.body.size(); ++i) text += (i ? " " : "") + std::to_string(f.body[i]);
+        out.push_back(text);
+    }
+    return out;
+}
+
+void VillageEnv::raise(const char* type) {
+    using GameBase::WindowMgr::view::PopContainer;
+    ::common::Events::GameDispatcher::sendNotify(type);
+    for (int i = 0; i < 100 && (PopContainer::lock() || PopContainer::waitingRequests() > 0); ++i)
+        engine::core::Engine::juggler()->advanceTime(0.1);
+    EXPECT_FALSE(PopContainer::lock());
+}
 
 void VillageEnv::push(uint16_t id, const Socket::MessageBody& body) {
     session.peer().send(id, body);

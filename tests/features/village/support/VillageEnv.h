@@ -67,6 +67,10 @@ protected:
     // Connects to the loopback peer and makes the controller.
     void connect();
     std::vector<testsupport::ProtocolPeer::Received> sent();
+    // "<id>:<body bytes>" of each frame sent since the last call.
+    std::vector<std::string> frames();
+    // Raises a window event and lets the opening or closing effect finish.
+    static void raise(const char* type);
     // Sends a frame from the peer and turns the loop until the client handled it.
     void push(uint16_t id, const Socket::MessageBody& body = Socket::MessageBody());
     // The events recorded since the last call.

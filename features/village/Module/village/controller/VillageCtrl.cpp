@@ -8,6 +8,7 @@
 #include "features/village/Module/village/view/VillageDunAwardView.h"
 #include "features/village/Module/village/view/VillageDunChooseView.h"
 #include "features/village/Module/village/view/VillageMainView.h"
+#include "features/village/Module/village/vo/VillageBuildCfg.h"
 #include "features/village/Module/village/vo/VillageInstance.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
@@ -25,16 +26,20 @@
 #include "net/Socket/villageCmd/SCMD5020.h"
 #include "net/Socket/villageCmd/SCMD5020Info.h"
 #include "net/Socket/villageCmd/SCMD5021.h"
+#include "net/Socket/villageCmd/SCMD5021Info.h"
 #include "net/Socket/villageCmd/SCMD5027.h"
 #include "net/Socket/villageCmd/SCMD5028.h"
 #include "net/Socket/villageCmd/SCMD5030.h"
 #include "services/MVCBase/ISocket.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
+#include "ui/Module/sysTips/tips/WarnTip.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::village::controller {
 
 using ::common::Events::GameDispatcher;
+using ::common::uiComponents::manager::TipsManager;
 using manager::VillageMgr;
 using vo::VillageInstance;
 namespace msg = Socket::villageCmd;
@@ -138,6 +143,19 @@ void VillageCtrl::handle5020(const std::shared_ptr<msg::SCMD5020>& m) {
 void VillageCtrl::handle5021(const std::shared_ptr<msg::SCMD5021>& m) {
     model().deleteBuildInfo(*m);
     notify(VillageInstance::BUILD_INFO_CHANGE);
+    // The wood is told once the server has really taken the building down.
+    for (const auto& gone : m->a_list) {
+        if (!gone) continue;
+        auto it = mDemolishing.find(gone->a_id);
+        if (it == mDemolishing.end()) continue;
+        const int32_t wood = it->second;
+        mDemolishing.erase(it);
+        TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(demolishedText(wood)), true, -1, -1);
+    }
+}
+
+std::string VillageCtrl::demolishedText(int32_t wood) {
+    return std::string(DEMOLISHED) + std::to_string(wood) + DEMOLISHED_WOOD;
 }
 
 void VillageCtrl::handle5027(const std::shared_ptr<msg::SCMD5027>& m) {
@@ -165,6 +183,7 @@ void VillageCtrl::handle5030(const std::shared_ptr<msg::SCMD5030>& m) {
 }
 
 void VillageCtrl::handle9002(const std::shared_ptr<Socket::sysCmd::SCMD9002>&) {
+    mDemolishing.clear();
     // The local change would otherwise stay until some later answer happens to replace it.
     if (mMoveWaits) {
         mMoveWaits = false;
@@ -232,7 +251,12 @@ void VillageCtrl::startBuild(int32_t pos, int32_t cfgId) {
 }
 
 void VillageCtrl::lvup(int32_t id) { sendBody(CMD_LVUP, id); }
-void VillageCtrl::destory(int32_t id) { sendBody(CMD_DESTROY, id); }
+void VillageCtrl::destory(int32_t id) {
+    auto& mgr = model();
+    if (auto build = mgr.getBuilding(id))
+        if (auto cfg = mgr.cfgOf(*build)) mDemolishing[id] = cfg->get_wood;
+    sendBody(CMD_DESTROY, id);
+}
 void VillageCtrl::clear_cd(int32_t id) { sendBody(CMD_CLEAR_CD, id); }
 
 void VillageCtrl::read_new(const std::vector<int32_t>& ids) {
@@ -272,6 +296,8 @@ void VillageCtrl::add_miner(Socket::MercId hero) {
     auto role = std::make_shared<msg::SCMD5000Role>();
     role->a_id = m->b_id;
     dun->e_roles.push_back(std::move(role));
+    // The hero choice must not offer this hero for another mine before the server answers.
+    model().updateUseRoles();
     notify(VillageInstance::DUN_INFO_CHANGE);
     send(m);
     mCrewWaits = true;
@@ -285,6 +311,7 @@ void VillageCtrl::sub_miner(Socket::MercId hero) {
     for (const auto& role : dun->e_roles)
         if (role && !(role->a_id.has_value() && role->mercId() == hero)) kept.push_back(role);
     dun->e_roles = std::move(kept);
+    model().updateUseRoles();
     notify(VillageInstance::DUN_INFO_CHANGE);
     send(m);
     mCrewWaits = true;

@@ -5,6 +5,7 @@
 // on their bus events, and asks for the whole village state on the first
 // opening after each model reset.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     static constexpr int32_t CMD_RATES = 5028;
     static constexpr int32_t CMD_TOOLS = 5030;
     static constexpr const char* AWARD_TITLE = "地下城探索结束，获得:";
+    static constexpr const char* DEMOLISHED = "拆除成功!获得";
+    static constexpr const char* DEMOLISHED_WOOD = "木头";
+    // The tip told when the server has taken down a building this client asked to demolish.
+    static std::string demolishedText(int32_t wood);
 
     VillageCtrl();
     ~VillageCtrl() override;
@@ -113,6 +118,8 @@ private:
     // Local changes shown before the server's answer, undone by asking again on a refusal.
     bool mMoveWaits = false;
     bool mCrewWaits = false;
+    // Demolitions asked for and not yet answered: building id to the wood it gives back.
+    std::map<int32_t, int32_t> mDemolishing;
 };
 
 }  // namespace Module::village::controller

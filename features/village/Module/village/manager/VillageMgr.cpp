@@ -494,6 +494,10 @@ void VillageMgr::setDunInfo(const Socket::villageCmd::SCMD5000& scmd) {
         kept.e_roles = info->e_roles;
         kept.f_award_num = info->f_award_num;
     }
+    updateUseRoles();
+}
+
+void VillageMgr::updateUseRoles() {
     _useRoles.clear();
     for (const auto& [id, dun] : _dunDic)
         for (const auto& role : dun->e_roles)

@@ -133,6 +133,8 @@ public:
     int32_t getCurMinerNum() const;
     DunPtr getDunInfoById(int32_t id) const;
     std::vector<int32_t> getCurDunRoles() const;
+    // Rebuilds `_useRoles` from the crews as they stand, local changes included.
+    void updateUseRoles();
     std::vector<DunPtr> getNextOpenDunArr();
 
     // Forgets the account's buildings and expeditions; the tables stay.

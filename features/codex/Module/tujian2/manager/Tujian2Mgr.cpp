@@ -1,0 +1,1 @@
+#include "features/codex/Module/tujian2/manager/Tujian2Mgr.h"

@@ -1,0 +1,21 @@
+#pragma once
+// The rows of the expedition award window, one mine record each.
+#include <string>
+
+#include "ui/common/uiComponents/SimpleList.h"
+
+namespace Module::village::view {
+
+class VillageDunAwardList : public ::common::uiComponents::SimpleList {
+public:
+    static constexpr int32_t ROWS = 8;
+
+    explicit VillageDunAwardList(engine::display::DisplayObject* container = nullptr);
+    std::string className() const override { return "VillageDunAwardList"; }
+
+    void initGirdArgs() override;
+    DisplayObjectPtr fillCell(const runtime::Value& item) override;
+    void updateCell(const DisplayObjectPtr& cell, const runtime::Value& data) override;
+};
+
+}  // namespace Module::village::view
