@@ -8,6 +8,7 @@
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
+#include "ui/Module/sysTips/SysCallRankAsks.h"
 
 namespace Module::YingLingNew::CallActivity {
 namespace {
@@ -37,6 +38,13 @@ struct ZhaoHuanEventAnswers : ZhaoHuan::controller::ZhaoHuanEventAsks {
     }
 };
 
+// A claim the server granted (its notice code) marks the kind's reward taken.
+struct SysCallRankAnswers : Module::sysTips::SysCallRankAsks {
+    void setCallRewardTaken(int32_t kind, bool taken) override {
+        model::YLCallActivityManager::instance()->setHasGetReward(kind, taken);
+    }
+};
+
 }  // namespace
 }  // namespace Module::YingLingNew::CallActivity
 
@@ -44,4 +52,6 @@ VELMORA_FEATURE_MODULE(summon) {
     Module::YingLingNew::CallActivity::installMainScreenSteps();
     common::Seams::Seam<Module::YingLingNew::ZhaoHuan::controller::ZhaoHuanEventAsks>::provide(
         std::make_shared<Module::YingLingNew::CallActivity::ZhaoHuanEventAnswers>());
+    common::Seams::Seam<Module::sysTips::SysCallRankAsks>::provide(
+        std::make_shared<Module::YingLingNew::CallActivity::SysCallRankAnswers>());
 }
