@@ -7,6 +7,7 @@
 #include "net/Socket/rankCmd/CCMD1306.h"
 #include "net/Socket/rankCmd/CCMD1310.h"
 #include "net/Socket/rankCmd/SCMD1306.h"
+#include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::YingLingNew::CallActivity::controller {
@@ -18,7 +19,10 @@ YLCallActivityCtrl::YLCallActivityCtrl() { setupEvents(); }
 
 YLCallActivityCtrl::~YLCallActivityCtrl() = default;
 
-void YLCallActivityCtrl::disposeViewResource() {}
+void YLCallActivityCtrl::disposeViewResource() {
+    m_rankView.dispose();
+    m_activityView.dispose();
+}
 
 void YLCallActivityCtrl::disposeStatic() {
     clearEvens();
@@ -38,7 +42,28 @@ void YLCallActivityCtrl::reqReward(int32_t type) {
     send(message);
 }
 
-void YLCallActivityCtrl::setupEvents() { mSubs += on(this, &YLCallActivityCtrl::handler1306); }
+void YLCallActivityCtrl::setupEvents() {
+    using ::common::Events::GameDispatcher;
+    mSubs += GameDispatcher::addNotify(PopKey::showEvent(PopKey::YL_CALL_ACTIVITY_LIST),
+                                       runtime::Listener([this] { showView(); }));
+    for (int32_t key : {PopKey::YL_CALL_ACTIVITY_PURPLE_CARD_RANK, PopKey::YL_CALL_ACTIVITY_TIMES_RANK,
+                        PopKey::YL_CALL_ACTIVITY_STAR_NUMS_RANK})
+        mSubs +=
+            GameDispatcher::addNotify(PopKey::showEvent(key), runtime::Listener([this, key] { showRankView(key); }));
+    mSubs += on(this, &YLCallActivityCtrl::handler1306);
+}
+
+void YLCallActivityCtrl::showView() {
+    m_activityView.show();
+    reqRank(YLCallActivityManager::RANK_TYPE_ORANGE_CARDE);
+}
+
+void YLCallActivityCtrl::showRankView(int32_t key) {
+    auto& page = m_rankView.take();
+    page.setPageKey(key);
+    page.popView();
+    reqRank(YLCallActivityManager::getRankTypeByKey(key));
+}
 
 void YLCallActivityCtrl::clearEvens() { mSubs.clear(); }
 
