@@ -23,6 +23,8 @@ GROUPS = {
     "heroes": ["picker", "pick", "back", "bonds", "details", "back", "equip", "compose", "back", "home", "levelup",
                "levelpicker", "levelhero"],
     "summon": ["summon", "summonfree", "summonpay", "summonresult"],
+    # The summon event's entry on the summon page, its event page and first ranking.
+    "callevent": ["summon", "callevent", "callrank"],
     "growth": ["breakthrough", "jobchange", "advance"],
     "growthpages": ["levelup", "herocompose", "composed", "transfer", "transferred"],
     "settings": ["settings", "head", "rename", "settingother", "bugreport"],
@@ -146,6 +148,9 @@ class TourPictures(unittest.TestCase):
 
     def test_summon(self):
         self.tour("summon")
+
+    def test_callevent(self):
+        self.tour("callevent")
 
     def test_growth(self):
         self.tour("growth")

@@ -227,6 +227,10 @@ TEST_F(CallPages, RankingsShowTheTopTenAndTheOwnEntry) {
     auto stars = open<view::rank::YLCallRankView>(353);
     EXPECT_EQ(stars->myRankText(), "无");
     auto* mine = stars->myRankItem();
+    ASSERT_TRUE(runLoopUntil([&] {
+        engine().advanceTime(0.05);
+        return mine->skin() != nullptr;
+    }));
     EXPECT_EQ(text(mine, "_N_lbl_name_0"), "Ann");
     EXPECT_EQ(text(mine, "_N_lbl_pm_0"), "-");
     EXPECT_EQ(text(mine, "_N_lbl_sju"), "-");

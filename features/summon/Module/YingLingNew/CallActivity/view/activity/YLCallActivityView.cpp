@@ -13,32 +13,20 @@ namespace Module::YingLingNew::CallActivity::view::activity {
 
 using model::YLCallActivityManager;
 
-YLCallActivityView::YLCallActivityView()
-    : m_countdown([this](const std::string& text) {
-          if (m_time_txt) m_time_txt->setTxt(text);
-      }) {
-    setKey(KEY);
-    hasReturnBtn = true;
-    setDataRequester([this] { dataBuilder(); });
-    mTimer = common::Time::TimerManage::Callback([this] { showTime(); });
-    setUiRPath(LAYOUT);
-}
+YLCallActivityView::YLCallActivityView() : CallPage(KEY) { setUiRPath(LAYOUT); }
 
-YLCallActivityView::~YLCallActivityView() { removeEvent(); }
+YLCallActivityView::~YLCallActivityView() = default;
+
+common::uiComponents::LMList::LMList* YLCallActivityView::pageList() const { return m_list.get(); }
 
 void YLCallActivityView::onInitView() {
-    if (auto* caption = t("_N_lbl_jsbq"); caption && caption->parent()) {
-        m_label_txt = common::Consts::ColorTxt::create(caption, 3);
-        m_label_txt->setTxt(Config::LanguageConfig::Get(TEXT_CAPTION));
-    }
-    if (auto* time = t("_N_lbl_djs"); time && time->parent()) m_time_txt = common::Consts::ColorTxt::create(time, 3);
+    if ((m_label_txt = labelOver(t("_N_lbl_jsbq")))) m_label_txt->setTxt(Config::LanguageConfig::Get(TEXT_CAPTION));
     m_list = std::make_shared<YLCallActivityList>();
     m_list->setX(LIST_X);
     m_list->setY(LIST_Y);
     skin()->addChild(m_list);
     updateList();
-    m_countdown.reset();
-    showTime();
+    countdownOn(t("_N_lbl_djs"));
     setVisible(true);
 }
 
@@ -52,59 +40,19 @@ void YLCallActivityView::updateList() {
     m_list->setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(items));
 }
 
-void YLCallActivityView::showTime() { m_countdown.tick(); }
-
-void YLCallActivityView::onDataUpdate(int32_t kind) {
-    if (kind == YLCallActivityManager::RANK_TYPE_ORANGE_CARDE) updateList();
-}
-
-void YLCallActivityView::addEvent() {
+void YLCallActivityView::listenModel(runtime::Subscriptions& events) {
     auto manager = YLCallActivityManager::instance();
+    // Only ranking 9 changes the rows: its winner, the player's place, the claimed flag.
     for (const char* type : {YLCallActivityManager::EVENT_RANK_LIST_BACK, YLCallActivityManager::EVENT_GET_REWARD_SUCC})
-        mEvents += manager->addEventListener(
-            type, runtime::Listener([this](common::Events::ParamEvent* e) { onDataUpdate(e->param.toInt()); }));
-    mEvents += common::Time::TimerManage::getInstance().Add(0, mTimer);
-}
-
-void YLCallActivityView::removeEvent() { mEvents.clear(); }
-
-void YLCallActivityView::dataBuilder() {
-    if (m_list) updateList();
-    onDataCompleted();
+        events += manager->addEventListener(type, runtime::Listener([this](common::Events::ParamEvent* e) {
+                                                if (e->param.toInt() == YLCallActivityManager::RANK_TYPE_ORANGE_CARDE)
+                                                    updateList();
+                                            }));
 }
 
 void YLCallActivityView::onActive() {
     m_countdown.setEnd(YLCallActivityManager::instance()->getAcitivityEndTime());
-    if (m_isActive) return;
-    m_isActive = true;
-    ContentView::onActive();
-    addEvent();
-    showTime();
-}
-
-void YLCallActivityView::onDeactive() {
-    if (!m_isActive) return;
-    m_isActive = false;
-    removeEvent();
-    ContentView::onDeactive();
-}
-
-void YLCallActivityView::OnGetFromPool() {
-    if (skin() && m_list) m_list->AddListener();
-    ContentView::OnGetFromPool();
-}
-
-void YLCallActivityView::OnPutIntoPool() {
-    removeEvent();
-    m_isActive = false;
-    if (skin() && m_list) m_list->RemoveListener();
-    ContentView::OnPutIntoPool();
-}
-
-void YLCallActivityView::dispose() {
-    m_isActive = false;
-    removeEvent();
-    ContentView::dispose();
+    CallPage::onActive();
 }
 
 }  // namespace Module::YingLingNew::CallActivity::view::activity

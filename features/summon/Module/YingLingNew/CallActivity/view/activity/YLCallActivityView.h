@@ -7,20 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "features/summon/Module/YingLingNew/CallActivity/view/CallCountdown.h"
-#include "mainscreen/GameBase/Main/view/ContentView.h"
-#include "platform/runtime/lang/Subscription.h"
-#include "services/common/Time/TimerManage.h"
-
-namespace common::Consts {
-class ColorTxt;
-}
+#include "features/summon/Module/YingLingNew/CallActivity/view/CallPage.h"
 
 namespace Module::YingLingNew::CallActivity::view::activity {
 
 class YLCallActivityList;
 
-class YLCallActivityView : public GameBase::Main::view::ContentView {
+class YLCallActivityView : public CallPage {
 public:
     static constexpr int32_t KEY = 350;
     static constexpr const char* LAYOUT = "yingling/zhaohuan/huodong.ui";
@@ -31,34 +24,20 @@ public:
     ~YLCallActivityView() override;
     std::string className() const override { return "YLCallActivityView"; }
 
-    void updateList();
-    void showTime();
+    void updateList() override;
+    // Reads the event's end moment each time the page becomes active.
     void onActive() override;
-    void onDeactive() override;
-    void OnGetFromPool() override;
-    void OnPutIntoPool() override;
-    void dispose() override;
 
     YLCallActivityList* list() const { return m_list.get(); }
-    const CallCountdown& countdown() const { return m_countdown; }
-    bool isActive() const { return m_isActive; }
 
 protected:
     void onInitView() override;
+    common::uiComponents::LMList::LMList* pageList() const override;
+    void listenModel(runtime::Subscriptions& events) override;
 
 private:
-    void addEvent();
-    void removeEvent();
-    void onDataUpdate(int32_t kind);
-    void dataBuilder();
-
     std::shared_ptr<YLCallActivityList> m_list;
     std::shared_ptr<common::Consts::ColorTxt> m_label_txt;
-    std::shared_ptr<common::Consts::ColorTxt> m_time_txt;
-    CallCountdown m_countdown;
-    bool m_isActive = false;
-    common::Time::TimerManage::Callback mTimer;
-    runtime::Subscriptions mEvents;
 };
 
 }  // namespace Module::YingLingNew::CallActivity::view::activity

@@ -8,6 +8,7 @@
 #include "display/text/TextField.h"
 #include "features/summon/Module/YingLingNew/CallActivity/controller/YLCallActivityCtrl.h"
 #include "features/summon/Module/YingLingNew/CallActivity/model/YLCallActivityManager.h"
+#include "features/summon/Module/YingLingNew/CallActivity/view/CallPage.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -16,14 +17,6 @@
 namespace Module::YingLingNew::CallActivity::view::entey {
 
 using model::YLCallActivityManager;
-
-namespace {
-
-std::shared_ptr<common::Consts::ColorTxt> labelOver(engine::text::TextField* field) {
-    return field && field->parent() ? common::Consts::ColorTxt::create(field, 3) : nullptr;
-}
-
-}  // namespace
 
 YLCallActivityEntry::YLCallActivityEntry()
     : m_countdown([this](const std::string& text) {
@@ -46,9 +39,9 @@ bool YLCallActivityEntry::eventRunning() {
 }
 
 void YLCallActivityEntry::onInitView() {
-    m_time_txt = labelOver(t("_N_lbl_rk_time"));
-    m_label_txt = labelOver(t("_N_lbl_rk_sysj"));
-    m_rewardNum_txt = labelOver(t("_N_lbl_rk_nb"));
+    m_time_txt = CallPage::labelOver(t("_N_lbl_rk_time"));
+    m_label_txt = CallPage::labelOver(t("_N_lbl_rk_sysj"));
+    m_rewardNum_txt = CallPage::labelOver(t("_N_lbl_rk_nb"));
     m_num_bg = q("_N_cav_rk_tishi");
     if (m_label_txt) m_label_txt->setTxt(Config::LanguageConfig::Get(TEXT_CAPTION));
     setText(BUTTON, Config::LanguageConfig::Get(TEXT_BUTTON));

@@ -1,5 +1,7 @@
 #include "features/summon/Module/YingLingNew/CallActivity/view/rank/YLCallRankView.h"
 
+#include <cmath>
+
 #include "core/Config/LanguageConfig.h"
 #include "core/common/Consts/ColorTxt.h"
 #include "display/text/TextField.h"
@@ -15,33 +17,19 @@ namespace Module::YingLingNew::CallActivity::view::rank {
 
 using model::YLCallActivityManager;
 
-namespace {
-
-std::shared_ptr<common::Consts::ColorTxt> labelOver(engine::text::TextField* field) {
-    return field && field->parent() ? common::Consts::ColorTxt::create(field, 3) : nullptr;
-}
-
-}  // namespace
-
-YLCallRankView::YLCallRankView()
-    : m_countdown([this](const std::string& text) {
-          if (m_time_txt) m_time_txt->setTxt(text);
-      }) {
-    setKey(KEY);
-    hasReturnBtn = true;
-    setDataRequester([this] { dataBuilder(); });
-    mTimer = common::Time::TimerManage::Callback([this] { showTime(); });
+YLCallRankView::YLCallRankView() : CallPage(KEY) {
     m_countdown.setEnd(NAN);
     setUiRPath(LAYOUT);
 }
 
-YLCallRankView::~YLCallRankView() { clearEvents(); }
+YLCallRankView::~YLCallRankView() = default;
+
+common::uiComponents::LMList::LMList* YLCallRankView::pageList() const { return m_rankList.get(); }
 
 void YLCallRankView::onInitView() {
-    m_myRankLabel_txt = labelOver(t("_N_lbl_pmbq"));
+    if ((m_myRankLabel_txt = labelOver(t("_N_lbl_pmbq"))))
+        m_myRankLabel_txt->setTxt(Config::LanguageConfig::Get(TEXT_MY_RANK));
     m_myRank_txt = labelOver(t("_N_lbl_mypm"));
-    m_time_txt = labelOver(t("_N_lbl_djs_0"));
-    if (m_myRankLabel_txt) m_myRankLabel_txt->setTxt(Config::LanguageConfig::Get(TEXT_MY_RANK));
     if (auto* caption = t("_N_lbl_jsbq_0")) caption->setText(Config::LanguageConfig::Get(TEXT_CAPTION));
     m_rankList = std::make_shared<YLCallRankList>();
     m_rankList->setKey(key());
@@ -56,8 +44,7 @@ void YLCallRankView::onInitView() {
     m_myRankItem->setY(MINE_Y);
     skin()->addChild(m_myRankItem);
     updateList();
-    m_countdown.reset();
-    showTime();
+    countdownOn(t("_N_lbl_djs_0"));
 }
 
 void YLCallRankView::setPageKey(int32_t value) {
@@ -88,54 +75,11 @@ void YLCallRankView::showMyRank() {
     if (m_myRank_txt) m_myRank_txt->setTxt(m_myRankShown);
 }
 
-void YLCallRankView::showTime() { m_countdown.tick(); }
-
-void YLCallRankView::setupEvents() {
-    mEvents += YLCallActivityManager::instance()->addEventListener(
+void YLCallRankView::listenModel(runtime::Subscriptions& events) {
+    events += YLCallActivityManager::instance()->addEventListener(
         YLCallActivityManager::EVENT_RANK_LIST_BACK, runtime::Listener([this](common::Events::ParamEvent* e) {
             if (e->param.toInt() == YLCallActivityManager::getRankTypeByKey(key()) && m_rankList) updateList();
         }));
-    mEvents += common::Time::TimerManage::getInstance().Add(0, mTimer);
-}
-
-void YLCallRankView::clearEvents() { mEvents.clear(); }
-
-void YLCallRankView::dataBuilder() {
-    if (m_rankList) updateList();
-    onDataCompleted();
-}
-
-void YLCallRankView::onActive() {
-    if (m_isActive) return;
-    m_isActive = true;
-    ContentView::onActive();
-    setupEvents();
-    showTime();
-}
-
-void YLCallRankView::onDeactive() {
-    if (!m_isActive) return;
-    m_isActive = false;
-    clearEvents();
-    ContentView::onDeactive();
-}
-
-void YLCallRankView::OnGetFromPool() {
-    if (skin() && m_rankList) m_rankList->AddListener();
-    ContentView::OnGetFromPool();
-}
-
-void YLCallRankView::OnPutIntoPool() {
-    clearEvents();
-    m_isActive = false;
-    if (skin() && m_rankList) m_rankList->RemoveListener();
-    ContentView::OnPutIntoPool();
-}
-
-void YLCallRankView::dispose() {
-    m_isActive = false;
-    clearEvents();
-    ContentView::dispose();
 }
 
 }  // namespace Module::YingLingNew::CallActivity::view::rank

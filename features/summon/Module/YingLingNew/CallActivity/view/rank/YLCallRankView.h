@@ -7,21 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "features/summon/Module/YingLingNew/CallActivity/view/CallCountdown.h"
-#include "mainscreen/GameBase/Main/view/ContentView.h"
-#include "platform/runtime/lang/Subscription.h"
-#include "services/common/Time/TimerManage.h"
-
-namespace common::Consts {
-class ColorTxt;
-}
+#include "features/summon/Module/YingLingNew/CallActivity/view/CallPage.h"
 
 namespace Module::YingLingNew::CallActivity::view::rank {
 
 class YLCallRankItem;
 class YLCallRankList;
 
-class YLCallRankView : public GameBase::Main::view::ContentView {
+class YLCallRankView : public CallPage {
 public:
     static constexpr int32_t KEY = 351;
     static constexpr const char* LAYOUT = "yingling/zhaohuan/paihang.ui";
@@ -36,38 +29,24 @@ public:
 
     // The page's window key: its ranking, its activity's end and its caption.
     void setPageKey(int32_t key);
-    void updateList();
+    void updateList() override;
     void showMyRank();
-    void showTime();
-    void onActive() override;
-    void onDeactive() override;
-    void OnGetFromPool() override;
-    void OnPutIntoPool() override;
-    void dispose() override;
 
     YLCallRankList* list() const { return m_rankList.get(); }
     YLCallRankItem* myRankItem() const { return m_myRankItem.get(); }
-    const CallCountdown& countdown() const { return m_countdown; }
     std::string myRankText() const { return m_myRankShown; }
 
 protected:
     void onInitView() override;
+    common::uiComponents::LMList::LMList* pageList() const override;
+    void listenModel(runtime::Subscriptions& events) override;
 
 private:
-    void setupEvents();
-    void clearEvents();
-    void dataBuilder();
-
     std::shared_ptr<YLCallRankList> m_rankList;
     std::shared_ptr<YLCallRankItem> m_myRankItem;
     std::shared_ptr<common::Consts::ColorTxt> m_myRankLabel_txt;
     std::shared_ptr<common::Consts::ColorTxt> m_myRank_txt;
-    std::shared_ptr<common::Consts::ColorTxt> m_time_txt;
     std::string m_myRankShown;
-    CallCountdown m_countdown;
-    bool m_isActive = false;
-    common::Time::TimerManage::Callback mTimer;
-    runtime::Subscriptions mEvents;
 };
 
 }  // namespace Module::YingLingNew::CallActivity::view::rank
