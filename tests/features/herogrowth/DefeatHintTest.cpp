@@ -8,6 +8,8 @@
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
+#include "display/core/Engine.h"
+#include "display/display/Stage.h"
 #include "display/text/TextField.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/herogrowth/Module/StrongAwake/StrongAwakeManager.h"
@@ -18,6 +20,7 @@
 #include "platform/runtime/lang/Random.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
+#include "tests/display/support/GoldenImage.h"
 #include "tests/features/herogrowth/support/GrowthEnv.h"
 #include "tests/support/DisplayFind.h"
 #include "ui/common/uiComponents/Scale9Button.h"
@@ -30,15 +33,21 @@ namespace {
 
 std::string field(const std::string& type, const std::string& name, int y, const std::string& extra = "") {
     return R"(<component type=")" + type + R"(" name=")" + name + R"(" x="20" y=")" + std::to_string(y) +
-           R"(" width="160" height="40" styleName=")" + (type == "Button" ? "button" : "Canvas11") +
+           R"(" width="160" height="40" scaleX="1" scaleY="1" styleName=")" +
+           (type == "Button" ? "button" : "Canvas11") +
            R"(" text="" size="14" color="0xFFFFFF" visible="true" enabled="true" )" + extra + "/>";
 }
 
-class DefeatHint : public GrowthEnv {
+template <class Env>
+class HintWorld : public Env {
 protected:
+    using Env::bundle;
+    using Env::own;
+    using Env::stage;
+    using Env::turnUntil;
     void SetUp() override {
-        GrowthEnv::SetUp();
-        if (!ready()) return;
+        Env::SetUp();
+        if (!Env::ready()) return;
         const std::string data = Config::ConfigManager::CONFIG_DATA_PATH;
         bundle.write(data + StrongAwakeManager::TIPS_FILE,
                      R"(<root><item id="1" content="Train"/><item id="2" content="Gear up"/>)"
@@ -50,11 +59,11 @@ protected:
   <item id="3" minLv="20" maxLv="30" btnLabel="Gems" linkId="32"/>
 </root>)");
         bundle.write(Config::ConfigManager::UI_FILE_PATH + StrongAwakeView::LAYOUT,
-                     uiFile(R"(<view><component type="Sprite" name="root" x="0" y="0">)" +
-                            field("Label", "_N_label_name", 10) + field("Label", "_N_label_des", 60) +
-                            field("Button", "_N_btn_1", 120) + field("Button", "_N_btn_2", 170) +
-                            field("Button", "_N_btn_3", 220) + field("Canvas", "_N_canvas_choosebg", 280) +
-                            field("Canvas", "_N_canvas_choose", 280) + "</component></view>"));
+                     Env::uiFile(R"(<view><component type="Sprite" name="root" x="0" y="0">)" +
+                                 field("Label", "_N_label_name", 10) + field("Label", "_N_label_des", 60) +
+                                 field("Button", "_N_btn_1", 120) + field("Button", "_N_btn_2", 170) +
+                                 field("Button", "_N_btn_3", 220) + field("Canvas", "_N_canvas_choosebg", 280) +
+                                 field("Canvas", "_N_canvas_choose", 280) + "</component></view>"));
         own(5, DESSA)->isChuZhan = 1;
         subs += common::Events::GameDispatcher::addNotify(
             StrongAwakeView::VILLAGE_VIEW_OPEN,
@@ -64,7 +73,7 @@ protected:
         runtime::Random::use(nullptr);
         subs.clear();
         view.reset();
-        GrowthEnv::TearDown();
+        Env::TearDown();
     }
     // The hint filled at the level, built on the stage and closing a stand-in result.
     StrongAwakeView& hintAt(int32_t level) {
@@ -99,6 +108,9 @@ protected:
     runtime::Subscriptions subs;
     std::vector<std::string> events;
 };
+
+using DefeatHint = HintWorld<GrowthEnv>;
+using DefeatHintPicture = HintWorld<GrowthPictureEnv>;
 
 TEST_F(DefeatHint, ButtonsFollowTheLevelBandsAndAFillDropsTheLast) {
     struct Case {
@@ -168,6 +180,14 @@ TEST_F(DefeatHint, TheHintIsDrawnAndTheTickSwitchesItOff) {
     tap(testsupport::namedIn(&hint, "_N_canvas_choosebg"));
     EXPECT_FALSE(tick->visible());
     EXPECT_FALSE(hints.isNotShow);
+}
+
+TEST_F(DefeatHintPicture, TwoButtonsAndAHint) {
+    runtime::Random::use([] { return 0.5; });
+    hintAt(16);
+    hintAt(5);
+    engine().advanceTime(0.04);
+    testdisplay::expectMatchesGolden(*stage().drawToBitmapData(), "herogrowth/defeat-hint.png", 3, 200);
 }
 
 }  // namespace
