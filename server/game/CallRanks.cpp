@@ -1,5 +1,6 @@
 #include "server/game/CallRanks.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "net/Socket/rankCmd/SCMD1306.h"
@@ -54,8 +55,8 @@ std::vector<uint8_t> CallRanks::ranking(const std::string& account, int32_t user
         entry->d_guildName = guild;
         entry->e_userLv = Socket::Int16(lv);
         entry->f_headPicID = Socket::Int16(picture);
-        // Values fall with the rank: 40 for the first, 5 fewer for each place after.
-        entry->g_specialVal = Socket::Int32(45 - 5 * rank);
+        // Values fall with the rank: 42 for the first, 3 fewer for each place after.
+        entry->g_specialVal = Socket::Int32(std::max(45 - 3 * rank, 1));
         return entry;
     };
     int32_t rank = 1;

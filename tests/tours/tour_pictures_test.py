@@ -63,6 +63,7 @@ SHOW_MORE = (592, 784, 40, 18)
 # The home page's award box button pulses and its activity text fades by
 # frames counted from the page's showing, which the run's pace moves.
 HOME_PULSES = (300, 228, 220, 152)
+CALL_ENTRY_TIME = (295, 568, 165, 44)
 MASKS = {
     ("vip", "main"): [SHOW_MORE, HOME_PULSES],
     ("heroes", "back"): [SHOW_MORE, HOME_PULSES],
@@ -79,6 +80,12 @@ MASKS = {
     ("dungeons", "result-offer"): [(205, 855, 95, 30)],
     ("newrole", "result-offer"): [(205, 855, 95, 30)],
     ("summon", "summonfree"): [(424, 552, 168, 30)],
+    # The summon event's countdowns: the entry on the summon page, the event page, the ranking page.
+    ("summon", "summon"): [CALL_ENTRY_TIME],
+    ("summon", "summonpay"): [CALL_ENTRY_TIME],
+    ("callevent", "summon"): [CALL_ENTRY_TIME],
+    ("callevent", "callevent"): [(220, 280, 400, 44)],
+    ("callevent", "callrank"): [SWIPED_TAB_BAR, (125, 280, 290, 50)],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new
