@@ -128,15 +128,7 @@ protected:
     }
     template <class Cell>
     std::vector<Cell*> cells(DisplayObject* page, size_t count) {
-        std::vector<Cell*> found;
-        runLoopUntil([&] {
-            engine().advanceTime(0.05);
-            found.clear();
-            testsupport::builtCells(page, found);
-            return found.size() >= count;
-        });
-        std::stable_sort(found.begin(), found.end(), [](Cell* a, Cell* b) { return a->y() < b->y(); });
-        return found;
+        return testsupport::cellsOnceBuilt<Cell>(engine(), page, count);
     }
     static std::string text(DisplayObject* root, const std::string& name) {
         auto* field = dynamic_cast<engine::text::TextField*>(testsupport::namedIn(root, name));
