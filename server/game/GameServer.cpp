@@ -28,6 +28,8 @@
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/rankCmd/CCMD1306.h"
+#include "net/Socket/rankCmd/CCMD1310.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
@@ -167,6 +169,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onLevelUp);
     handle(&GameServer::onBreakthrough);
     handle(&GameServer::onJobChange);
+    handle(&GameServer::onCallRank);
+    handle(&GameServer::onCallReward);
     handle(&GameServer::onCompose);
     handle(&GameServer::onDeliver);
     handle(&GameServer::onHeroSwap);
@@ -686,6 +690,25 @@ void GameServer::onJobChange(Session& session, const Socket::yinglingCmd::CCMD15
     std::string note;
     for (const auto& frame : HeroGrowth::jobChange(*lineUpOf(session), request, note)) send(session, frame);
     log(session.name() + ": " + note);
+}
+
+void GameServer::onCallRank(Session& session, const Socket::rankCmd::CCMD1306& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    const auto& role = *account->second.role;
+    const int32_t kind = request.a_type ? request.a_type->value : 0;
+    send(session, mCallRanks.ranking(session.account, account->second.userId, textOf(role.a_userName),
+                                     role.c_level ? role.c_level->value : 0, headIcon(session.account), kind));
+    log(session.name() + ": ranking " + std::to_string(kind));
+}
+
+void GameServer::onCallReward(Session& session, const Socket::rankCmd::CCMD1310& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const int32_t kind = request.a_rankType ? request.a_rankType->value : 0;
+    const bool granted = mCallRanks.claim(session.account, kind);
+    log(session.name() + ": ranking reward " + std::to_string(kind) + (granted ? " taken" : " taken before"));
+    if (granted) return sendError(session, CallRanks::CODE_TAKEN, "");
+    sendError(session, CallRanks::CODE_TAKEN_BEFORE, "This reward was claimed already.");
 }
 
 void GameServer::onCompose(Session& session, const Socket::yinglingCmd::CCMD1520& request) {

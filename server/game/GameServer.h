@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "server/game/Exploration.h"
+#include "server/game/CallRanks.h"
 #include "server/game/GameData.h"
 #include "server/game/Village.h"
 
@@ -79,6 +80,11 @@ class CCMD1564;
 class SCMD1500;
 class SCMD1501;
 }  // namespace Socket::yinglingCmd
+
+namespace Socket::rankCmd {
+class CCMD1306;
+class CCMD1310;
+}  // namespace Socket::rankCmd
 
 namespace server::game {
 
@@ -221,6 +227,9 @@ private:
     void onLevelUp(Session& session, const Socket::yinglingCmd::CCMD1511& request);
     void onBreakthrough(Session& session, const Socket::yinglingCmd::CCMD1517& request);
     void onJobChange(Session& session, const Socket::yinglingCmd::CCMD1564& request);
+    // The summon event's rankings and their rewards (CallRanks.h).
+    void onCallRank(Session& session, const Socket::rankCmd::CCMD1306& request);
+    void onCallReward(Session& session, const Socket::rankCmd::CCMD1310& request);
     void onCompose(Session& session, const Socket::yinglingCmd::CCMD1520& request);
     void onDeliver(Session& session, const Socket::yinglingCmd::CCMD1541& request);
     // The bonds window's swap and the details window's lock (HeroSwap.h).
@@ -270,6 +279,7 @@ private:
     std::vector<std::unique_ptr<Session>> mSessions;
     std::set<std::string> mRoleNames;
     std::vector<std::string> mBugReports;
+    CallRanks mCallRanks;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1501>> mStats;
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;

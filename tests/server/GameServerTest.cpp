@@ -45,6 +45,10 @@
 #include "net/Socket/minorFightCmd/SCMD20000Step.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
+#include "net/Socket/rankCmd/CCMD1306.h"
+#include "net/Socket/rankCmd/CCMD1310.h"
+#include "net/Socket/rankCmd/SCMD1306.h"
+#include "net/Socket/rankCmd/SCMD1306Node.h"
 #include "net/Socket/smshop/SCMD1233.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
@@ -1403,3 +1407,44 @@ TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
 }
 
 }  // namespace
+
+TEST_F(GameServerTest, SummonEventRankingsEndWithThePlayersOwnRecordAndARewardIsClaimedOnce) {
+    socket->addCmdListener(1306, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+                               got.push_back({1306, m});
+                           }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto rankingOf = [this](int32_t kind) {
+        auto request = std::make_shared<Socket::rankCmd::CCMD1306>();
+        request->a_type = Socket::Int16(kind);
+        return ask<Socket::rankCmd::SCMD1306>(1306, request, 1306);
+    };
+    struct Case {
+        int32_t kind;
+        size_t entries;
+        int32_t ownRank;  // 0: no own record
+    };
+    for (auto c : {Case{9, 6, 2}, Case{6, 8, 12}, Case{7, 9, 3}, Case{8, 7, 0}, Case{13, 9, 2}}) {
+        auto ranking = rankingOf(c.kind);
+        ASSERT_TRUE(ranking) << c.kind;
+        EXPECT_EQ(ranking->a_type->value, c.kind);
+        EXPECT_FALSE(ranking->hasGetReward());
+        ASSERT_EQ(ranking->c_rankList.size(), c.entries) << c.kind;
+        const auto& last = *ranking->c_rankList.back();
+        EXPECT_EQ(last.b_userId->value == 100001, c.ownRank > 0) << c.kind;
+        if (c.ownRank > 0) {
+            EXPECT_EQ(last.a_rank->value, c.ownRank) << c.kind;
+        }
+        EXPECT_EQ(ranking->c_rankList.front()->a_rank->value, 1);
+    }
+    auto claim = std::make_shared<Socket::rankCmd::CCMD1310>();
+    claim->a_rankType = Socket::Int16(9);
+    auto granted = errorAfter(1310, claim);
+    ASSERT_TRUE(granted);
+    EXPECT_EQ(granted->a_ErrCode->value, 4801);
+    auto again = errorAfter(1310, claim);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->a_ErrCode->value, 9906);
+    EXPECT_TRUE(rankingOf(9)->hasGetReward());
+    EXPECT_FALSE(rankingOf(6)->hasGetReward());
+}

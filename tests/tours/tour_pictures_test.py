@@ -23,6 +23,8 @@ GROUPS = {
     "heroes": ["picker", "pick", "back", "bonds", "details", "back", "equip", "compose", "back", "home", "levelup",
                "levelpicker", "levelhero"],
     "summon": ["summon", "summonfree", "summonpay", "summonresult"],
+    # The summon event's entry on the summon page, its event page and first ranking.
+    "callevent": ["summon", "callevent", "callrank"],
     "growth": ["breakthrough", "jobchange", "advance"],
     "growthpages": ["levelup", "herocompose", "composed", "transfer", "transferred"],
     "settings": ["settings", "head", "rename", "settingother", "bugreport"],
@@ -64,6 +66,7 @@ SHOW_MORE = (592, 784, 40, 18)
 # The home page's award box button pulses and its activity text fades by
 # frames counted from the page's showing, which the run's pace moves.
 HOME_PULSES = (300, 228, 220, 152)
+CALL_ENTRY_TIME = (295, 568, 165, 44)
 MASKS = {
     ("vip", "main"): [SHOW_MORE, HOME_PULSES],
     ("heroes", "back"): [SHOW_MORE, HOME_PULSES],
@@ -85,6 +88,12 @@ MASKS = {
     # The first mine's time left and its price, under the award window too.
     ("village", "villagedun"): [(40, 290, 300, 64)],
     ("village", "villageaward"): [(40, 290, 300, 64)],
+    # The summon event's countdowns: the entry on the summon page, the event page, the ranking page.
+    ("summon", "summon"): [CALL_ENTRY_TIME],
+    ("summon", "summonpay"): [CALL_ENTRY_TIME],
+    ("callevent", "summon"): [CALL_ENTRY_TIME],
+    ("callevent", "callevent"): [(220, 280, 400, 44)],
+    ("callevent", "callrank"): [SWIPED_TAB_BAR, (125, 280, 290, 50)],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new
@@ -154,6 +163,9 @@ class TourPictures(unittest.TestCase):
 
     def test_summon(self):
         self.tour("summon")
+
+    def test_callevent(self):
+        self.tour("callevent")
 
     def test_growth(self):
         self.tour("growth")

@@ -133,16 +133,7 @@ protected:
     // The cells on the page once `count` have come, top to bottom.
     template <class Cell>
     std::vector<Cell*> cells(DisplayObject* page, size_t count) {
-        std::vector<Cell*> found;
-        runLoopUntil([&] {
-            engine().advanceTime(0.05);
-            found.clear();
-            testsupport::builtCells(page, found);
-            return found.size() >= count;
-        });
-        std::stable_sort(found.begin(), found.end(),
-                         [](Cell* a, Cell* b) { return a->y() < b->y() || (a->y() == b->y() && a->x() < b->x()); });
-        return found;
+        return testsupport::cellsOnceBuilt<Cell>(engine(), page, count);
     }
     static DisplayObject* named(DisplayObject* root, const std::string& name) {
         return testsupport::namedIn(root, name);

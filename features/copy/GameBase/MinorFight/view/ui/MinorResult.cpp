@@ -345,7 +345,11 @@ bool MinorResultHintAsks::wantsDefeatHint() {
 }
 
 std::shared_ptr<engine::display::DisplayObject> MinorResultHintAsks::makeDefeatHint() {
-    return std::make_shared<Module::StrongAwake::StrongAwakeView>();
+    auto hint = std::make_shared<Module::StrongAwake::StrongAwakeView>();
+    hint->closeResult = [result = std::weak_ptr<MinorResult>(MinorResult::getInstance())] {
+        if (auto open = result.lock()) open->closeResultView();
+    };
+    return hint;
 }
 
 void MinorResultHintAsks::fillDefeatHint(engine::display::DisplayObject& hint) {

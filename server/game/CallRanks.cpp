@@ -1,0 +1,74 @@
+#include "server/game/CallRanks.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "net/Socket/rankCmd/SCMD1306.h"
+#include "net/Socket/rankCmd/SCMD1306Node.h"
+#include "server/game/MessageData.h"
+
+namespace server::game {
+
+namespace {
+
+struct Rival {
+    int32_t userId;
+    const char* name;
+    const char* guild;
+    int32_t level;
+    int32_t head;
+};
+
+// The players of the sample rankings; the player's own place is put among them.
+const Rival kRivals[] = {
+    {200101, "Marla", "Iron Oaks", 34, 2},  {200102, "Tobin", "Iron Oaks", 31, 5},    {200103, "Sefa", "", 29, 3},
+    {200104, "Quill", "Ashen Road", 27, 6}, {200105, "Brannoc", "Ashen Road", 26, 1}, {200106, "Ilse", "", 22, 7},
+    {200107, "Dov", "Iron Oaks", 20, 8}};
+
+int32_t rivalsOf(int32_t kind) { return kind == 9 ? 4 : 7; }
+
+}  // namespace
+
+int32_t CallRanks::rankOf(int32_t kind) {
+    switch (kind) {
+        case 6: return 12;  // below the top list
+        case 7: return 3;
+        case 8: return 0;  // not ranked: no record
+        default: return 2;
+    }
+}
+
+std::vector<uint8_t> CallRanks::ranking(const std::string& account, int32_t userId, const std::string& name,
+                                        int32_t level, int32_t head, int32_t kind) const {
+    auto reply = std::make_shared<Socket::rankCmd::SCMD1306>();
+    reply->a_type = Socket::Int16(kind);
+    auto claimed = mClaimed.find(account);
+    reply->b_hasGetReward = Socket::Int8(claimed != mClaimed.end() && claimed->second.count(kind) ? 1 : 0);
+    reply->c_rankList.clear();
+    const int32_t mine = rankOf(kind);
+    auto node = [&](int32_t rank, int32_t id, const std::string& who, const std::string& guild, int32_t lv,
+                    int32_t picture) {
+        auto entry = std::make_shared<Socket::rankCmd::SCMD1306Node>();
+        entry->a_rank = Socket::Int16(rank);
+        entry->b_userId = Socket::Int32(id);
+        entry->c_userName = who;
+        entry->d_guildName = guild;
+        entry->e_userLv = Socket::Int16(lv);
+        entry->f_headPicID = Socket::Int16(picture);
+        // Values fall with the rank: 42 for the first, 3 fewer for each place after.
+        entry->g_specialVal = Socket::Int32(std::max(45 - 3 * rank, 1));
+        return entry;
+    };
+    int32_t rank = 1;
+    for (int32_t i = 0; i < rivalsOf(kind); ++i, ++rank) {
+        if (rank == mine) reply->c_rankList.push_back(node(rank++, userId, name, "", level, head));
+        const Rival& r = kRivals[i];
+        reply->c_rankList.push_back(node(rank, r.userId, r.name, r.guild, r.level, r.head));
+    }
+    if (mine > 0) reply->c_rankList.push_back(node(mine, userId, name, "", level, head));
+    return frameOf(reply);
+}
+
+bool CallRanks::claim(const std::string& account, int32_t kind) { return mClaimed[account].insert(kind).second; }
+
+}  // namespace server::game
