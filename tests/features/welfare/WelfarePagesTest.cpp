@@ -36,6 +36,12 @@
 #include "features/welfare/Module/Welfare/subView/SWItem.h"
 #include "features/welfare/Module/Welfare/vo/WelfareCfg.h"
 #include "login/GameBase/Login/controller/LoginPurchaseAsks.h"
+#include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
+#include "net/Socket/dailyawardCmd/SCMD3900.h"
+#include "net/Socket/dailyawardCmd/SCMD3900Get.h"
+#include "features/welfare/Module/Welfare/subView/DAItem.h"
+#include "features/welfare/Module/Welfare/subView/DAList.h"
+#include "ui/common/uiComponents/LMList/LMDataProvider.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "login/com/lumio/platformSdk/SkylarkANE.h"
 #include "login/native/SkylarkANEExtension.h"
@@ -460,4 +466,50 @@ TEST_F(WelfarePages, RewardRowsClaimOnlyWhatCanBeTakenAndKeepTheirOwnIcon) {
         sw->onTouchHandler();
     }
     EXPECT_EQ(framesSent(1), (std::vector<Bytes>{{0x00, 0x04, 0x0F, 0xA5, 0x00, 0xC9}}));
+}
+
+TEST_F(WelfarePages, SignInGridSelectsTheLastDayReachedKeepsTheChoiceAndClaimsIt) {
+    std::string table = "<root>";
+    for (int d = 1; d <= 30; ++d)
+        table += R"(<item turn="1" id=")" + std::to_string(d) + R"(" goldId="501" goldNum=")" + std::to_string(d * 5000) +
+                 R"(" goodsId="502" goodsNum="1"/>)";
+    bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "login_award.xml", table + "</root>");
+    connect();
+    GameBase::LoginAward::control::DailyAwardCtr::getInstance();
+    auto states = std::make_shared<Socket::dailyawardCmd::SCMD3900>();
+    states->a_activeDay = Socket::Int8(18);
+    states->c_turn = Socket::Int8(1);
+    states->b_canGet.clear();
+    auto day = std::make_shared<Socket::dailyawardCmd::SCMD3900Get>();
+    day->a_day = Socket::Int8(18);
+    states->b_canGet.push_back(day);
+    ASSERT_TRUE(session.serverSends(3900, states));
+
+    WelfareCtrl::getInstance();
+    GameDispatcher::sendNotify("evt_show_ui_43");
+    auto* page = built(WelfareCtrl::getInstance()->daView().get());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(framesSent(1), (std::vector<Bytes>{{0x00, 0x03, 0x0F, 0x3C, 0x00}}));  // 3900 at each showing
+    EXPECT_EQ(page->list()->DataProvider()->data()->size(), 30u);
+    EXPECT_EQ(page->current(), 18);
+    ASSERT_TRUE(runLoopUntil([&] { return page->detail(1)->skin() && page->detail(3)->skin(); }));
+    EXPECT_EQ(page->detail(1)->vo()->dayTh, 18);
+    page->getAward();
+    EXPECT_EQ(framesSent(1), (std::vector<Bytes>{{0x00, 0x03, 0x0F, 0x3D, 0x12}}));  // 3901, day 18
+
+    // The player's choice survives closing and reopening.
+    page->touchItem(runtime::Value(5));
+    page->splitBack();
+    GameDispatcher::sendNotify("evt_show_ui_43");
+    EXPECT_EQ(WelfareCtrl::getInstance()->daView().get(), page);
+    ASSERT_TRUE(session.serverSends(3900, states));
+    EXPECT_EQ(page->current(), 5);
+
+    struct Amount {
+        int32_t num;
+        const char* text;
+    } amounts[] = {{9999, "x9999"}, {10000, "x1w"}, {15000, "x1w"}, {25000, "x2w"}};
+    for (const auto& a : amounts) EXPECT_EQ(sub::DAItem::amountText(a.num), a.text);
+    EXPECT_STREQ(sub::DAItem::effectPath(2), "Assets/Ui/item/effect/5.atf");
+    EXPECT_STREQ(sub::DAItem::effectPath(3), "Assets/Ui/item/effect/4.atf");
 }
