@@ -11,6 +11,7 @@
 #include "features/welfare/Module/Welfare/module/WelfareNoticeVo.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxCtrl.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxManager.h"
+#include "features/welfare/visits/WelfareStops.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/controller/LoginPurchaseAsks.h"
 #include "login/GameBase/Login/controller/LoginWelfareAsks.h"
@@ -143,6 +144,7 @@ public:
 VELMORA_FEATURE_MODULE(welfare) {
     using common::Seams::Seam;
     Module::Welfare::installMainScreenSteps();
+    Module::Welfare::visits::addTourStops();
     Seam<GameBase::Login::controller::LoginWelfareAsks>::provide(
         std::make_shared<Module::Welfare::LoginWelfareAnswers>());
     Seam<GameBase::LoginAward::control::DailyAwardCtrAsks>::provide(

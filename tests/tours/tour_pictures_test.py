@@ -35,6 +35,8 @@ GROUPS = {
     "newrole": ["copy", "copyinfo", "copyrun", "copyinfo", "copyleave", "copyrun"],
     # The home page's village button: the first opening's requests fill the village.
     "village": ["village"],
+    # The welfare hall's notice tabs and the top bar's recharge button.
+    "welfare": ["welfare", "welfarefl", "welfarehd", "recharge"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer")}
@@ -167,6 +169,9 @@ class TourPictures(unittest.TestCase):
 
     def test_village(self):
         self.tour("village")
+
+    def test_welfare(self):
+        self.tour("welfare")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout
