@@ -79,6 +79,11 @@ MASKS = {
     ("dungeons", "result-offer"): [(205, 855, 95, 30)],
     ("newrole", "result-offer"): [(205, 855, 95, 30)],
     ("summon", "summonfree"): [(424, 552, 168, 30)],
+    # The activity page's clock shows the device's time; the recharge page's
+    # activity column counts down to a fixed end.
+    ("welfare", "welfare"): [(30, 240, 580, 36)],
+    ("welfare", "welfarehd"): [(30, 240, 580, 36)],
+    ("welfare", "recharge"): [(30, 766, 580, 46)],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new

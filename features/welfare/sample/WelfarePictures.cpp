@@ -19,6 +19,10 @@ Files welfarePictures() {
                    {42, 0xFF6080E0, 3}, {44, 0xFFA06030, 1}, {57, 0xFF50B070, 2}};
     for (const auto& n : notices)
         files["Assets/GoodsIcon/welfare/" + std::to_string(n.number) + ".png"] = iconPicture(84, n.color, n.shape);
+    // The goal rewards' fixed icons: gold, wood, diamonds.
+    files["Assets/GoodsIcon/43.png"] = iconPicture(64, 0xFFD0B040, 3);
+    files["Assets/GoodsIcon/44.png"] = iconPicture(64, 0xFF906040, 2);
+    files["Assets/GoodsIcon/45.png"] = iconPicture(64, 0xFF40B0E0, 1);
     // Corner tags 2 and 3 (1 is the first icon, drawn above).
     files["Assets/GoodsIcon/welfare/2.png"] = iconPicture(40, 0xFFE03030, 0);
     files["Assets/GoodsIcon/welfare/3.png"] = iconPicture(40, 0xFF30C030, 0);
