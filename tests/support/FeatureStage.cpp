@@ -34,6 +34,8 @@
 #include "platform/runtime/lang/Random.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "tests/support/LoopWait.h"
+#include "platform/runtime/utils/Clock.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/MVCBase/ISocket.h"
@@ -240,6 +242,18 @@ void FeatureStage::tap(engine::display::DisplayObject* target) {
                                          std::make_shared<engine::events::TouchList>(engine::events::TouchList{touch}));
         target->dispatchEvent(event);
     }
+}
+
+void FeatureStage::settleAndShoot(runtime::ManualClock& clock, const std::string& name, int atLeast) {
+    for (int round = 0; round < 10; ++round) {
+        for (int i = 0; i < 6; ++i) {
+            clock.advance(34);
+            engine().advanceTime(1.0 / 30);
+            runtime::EventLoop::instance().runPending();
+        }
+        runLoopUntil([] { return runtime::EventLoop::instance().backgroundPending() == 0; });
+    }
+    shoot(name, atLeast);
 }
 
 void FeatureStage::shoot(const std::string& name, int atLeast, int step) {

@@ -1,7 +1,8 @@
 // The welfare hall at realistic sizes: 150 notice rows (30 on the FL tab), 60
 // of them live. The first-data burst (the answers of the first welfare
-// requests, each with its recount), one recount alone, and 10,000 registry
-// queries as the features ask them. Reports CPU time and allocations per call.
+// requests, each with its recount), one recount alone, 10,000 registry
+// queries as the features ask them, and the order of the activity notice tab's
+// rows, which every registry change redraws. Reports CPU time and allocations per call.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
+#include "features/welfare/Module/Welfare/components/GGList.h"
 #include "features/welfare/Module/Welfare/controller/WelfareController.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "net/Socket/welfareCmd/SCMD4000.h"
@@ -196,5 +198,21 @@ void BM_RegistryQueries(benchmark::State& state) {
     WelfareManager::resetInstance();
 }
 BENCHMARK(BM_RegistryQueries)->Unit(benchmark::kMicrosecond);
+
+void BM_NoticeOrder(benchmark::State& state) {
+    useBundle();
+    GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(kNowMs);
+    auto controller = WelfareController::getInstance();
+    Burst().deliver(*controller);
+    auto model = WelfareManager::getInstance();
+    countAllocations(state, [&](benchmark::State&) {
+        auto notices = model->getHDNotices();
+        Module::Welfare::components::GGList::sortNotices(notices, false);
+        benchmark::DoNotOptimize(notices.data());
+    });
+    WelfareController::resetInstance();
+    WelfareManager::resetInstance();
+}
+BENCHMARK(BM_NoticeOrder)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

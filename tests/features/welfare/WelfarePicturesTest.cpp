@@ -58,17 +58,6 @@ protected:
             return done();
         });
     }
-    void settleAndShoot(const std::string& name) {
-        for (int round = 0; round < 10; ++round) {
-            for (int i = 0; i < 6; ++i) {
-                clock->advance(34);
-                engine().advanceTime(1.0 / 30);
-                runtime::EventLoop::instance().runPending();
-            }
-            testsupport::runLoopUntil([] { return runtime::EventLoop::instance().backgroundPending() == 0; });
-        }
-        shoot(name, 1000);
-    }
     template <class Page>
     std::shared_ptr<Page> shown(const std::function<bool(Page&)>& ready) {
         auto page = std::make_shared<Page>();
@@ -86,7 +75,7 @@ protected:
 TEST_F(WelfarePicture, GoalRewards) {
     auto page = shown<sub::SWView>([](sub::SWView& p) { return p.list() && p.fixedCell() && p.fixedCell()->skin(); });
     ASSERT_TRUE(settle([&] { return page->list()->onStageItems().size() >= 3; }));
-    settleAndShoot("welfare-goal-rewards");
+    settleAndShoot(*clock, "welfare-goal-rewards");
 }
 
 TEST_F(WelfarePicture, SignIn) {
@@ -94,14 +83,14 @@ TEST_F(WelfarePicture, SignIn) {
     page->updateList();
     ASSERT_TRUE(settle([&] { return page->list()->onStageItems().size() >= 12; }));
     EXPECT_EQ(page->current(), 3);
-    settleAndShoot("welfare-sign-in");
+    settleAndShoot(*clock, "welfare-sign-in");
 }
 
 TEST_F(WelfarePicture, RewardList) {
     auto page = shown<sub::JLView>([](sub::JLView& p) { return p.list() != nullptr; });
     page->updateView();
     ASSERT_TRUE(settle([&] { return page->list()->onStageItems().size() >= 2; }));
-    settleAndShoot("welfare-reward-list");
+    settleAndShoot(*clock, "welfare-reward-list");
 }
 
 #endif
