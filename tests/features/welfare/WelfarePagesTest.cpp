@@ -332,6 +332,13 @@ TEST_F(WelfarePages, RechargePageAsksForTheBindingViewEachShowingButTheEditionDo
     WelfareCtrl::getInstance()->showCZView();
     built(WelfareCtrl::getInstance()->zoltView().get());
     EXPECT_EQ(std::count(sdkLog.begin(), sdkLog.end(), "quokkasdk:special call->showBindingView"), 1);
+
+    // Channel 58 has its SDK get the data ready before a tier list is made.
+    const auto ready = [&] { return std::count(sdkLog.begin(), sdkLog.end(), "quokkasdk:special call->preGettingData"); };
+    EXPECT_EQ(ready(), 0);
+    PlatformSDK::PLATFORM_NAME = 58;
+    sub::CZList list;
+    EXPECT_EQ(ready(), 1);
 }
 
 TEST_F(WelfarePages, NoticesSortByCountsTagsAndLastKey) {
