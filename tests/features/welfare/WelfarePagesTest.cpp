@@ -39,6 +39,7 @@
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3900Get.h"
+#include "net/Socket/welfareCmd/SCMD4105Info.h"
 #include "features/welfare/Module/Welfare/subView/DAItem.h"
 #include "features/welfare/Module/Welfare/subView/DAList.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
@@ -268,6 +269,38 @@ TEST_F(WelfarePages, RechargeTiersPricesAndTheLargestDoubleTier) {
     EXPECT_EQ(largest.maxDouble, 30);
     EXPECT_EQ(largest.maxDoubleId, 2);
     EXPECT_EQ(largest.bestDiamonds, 450);
+}
+
+TEST_F(WelfarePages, ActivityColumnsAlternateByListIndexAndPrizesNeedTheirActivity) {
+    auto notice = [](const char* title, uint32_t end) {
+        auto n = std::make_shared<WelfareNoticeVo>();
+        n->title = title;
+        n->endTime = end;
+        return n;
+    };
+    // The second has ended: the third still goes to the first column.
+    const auto columns = sub::CZViewBase::activityColumns(
+        {notice("A", 1030), notice("B", 1000), notice("C", 1010), notice("D", 1020)}, 1000, "|");
+    EXPECT_EQ(columns.first.find("A|"), 0u);
+    EXPECT_NE(columns.first.find("\nC|"), std::string::npos);
+    EXPECT_EQ(columns.second.find("D|"), 0u);
+    EXPECT_EQ(columns.second.find("B|"), std::string::npos);
+    EXPECT_EQ(std::count(columns.first.begin(), columns.first.end(), '\n'), 2);
+
+    auto prize = [](int32_t id, int32_t activity, int32_t item) {
+        auto p = std::make_shared<Socket::welfareCmd::SCMD4105Info>();
+        p->a_id = Socket::Int8(id);
+        p->b_hd_id = Socket::Int16(activity);
+        p->c_cfg = Socket::Int16(item);
+        return p;
+    };
+    WelfareManager::getInstance()->setCZAwardInfo({prize(1, 32, 501), prize(2, 32, 0), prize(4, 29, 502)});
+    struct Case {
+        int32_t tier;
+        std::vector<int32_t> open;
+        int32_t item;
+    } cases[] = {{1, {32}, 501}, {1, {}, 0}, {2, {32}, 0}, {4, {32}, 0}, {3, {32}, 0}};
+    for (const auto& c : cases) EXPECT_EQ(sub::CZItem::prizeOf(*tier(c.tier), c.open), c.item) << c.tier;
 }
 
 TEST_F(WelfarePages, ATierOrdersItsPriceAndTheLoginPaysThatOrderOnceWithItsGoods) {
