@@ -552,4 +552,20 @@ TEST_F(WelfarePages, SignInGridSelectsTheLastDayReachedKeepsTheChoiceAndClaimsIt
     for (const auto& a : amounts) EXPECT_EQ(sub::DAItem::amountText(a.num), a.text);
     EXPECT_STREQ(sub::DAItem::effectPath(2), "Assets/Ui/item/effect/5.atf");
     EXPECT_STREQ(sub::DAItem::effectPath(3), "Assets/Ui/item/effect/4.atf");
+
+    // Only the third good's cell plays the day's highlight.
+    struct Blick {
+        int32_t pos, blick, kind;
+    } blicks[] = {{3, 2, 2}, {3, 1, 1}, {3, 0, 0}, {1, 2, 0}, {2, 3, 0}};
+    for (const auto& b : blicks) {
+        sub::DAItem::Day record;
+        record.dayTh = 4;
+        record.blick = b.blick;
+        record.goods = {{501, 1}, {502, 2}, {501, 3}};
+        auto cell = std::make_shared<sub::DAItem>(std::nullopt);
+        cell->_pos = b.pos;
+        built(cell.get());
+        cell->setInfo(record);
+        EXPECT_EQ(cell->effectKind(), b.kind) << b.pos << " " << b.blick;
+    }
 }

@@ -1,7 +1,11 @@
 #include "features/welfare/Module/Welfare/subView/DAItem.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "core/common/Display/EffectMovie.h"
+#include "display/events/TouchEvent.h"
+#include "display/events/TouchPhase.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
@@ -81,11 +85,37 @@ void DAItem::onTouchHandler() {
     Module::Item::Main::ItemController::getInstance()->request_bagInfo(_itemCfg->id, 0);
 }
 
+DAItem::~DAItem() { mEffect.clear(); }
+
 void DAItem::PlayEffect(int32_t kind) {
     OnCircleEffEnd();
+    if (!skin()) return;
     mEffectKind = kind;
+    _CircleEff = std::make_shared<::common::Display::EffectMovie>("", 1);
+    _CircleEff->setFrameRate(EFFECT_FRAME_RATE);
+    skin()->addChild(_CircleEff);
+    _CircleEff->setX(skin()->x() + EFFECT_DX);
+    _CircleEff->setY(skin()->y() + EFFECT_DY);
+    _CircleEff->setScaleY(EFFECT_SCALE);
+    _CircleEff->IsCenterPivot = true;
+    mEffect += _CircleEff->addEventListener(engine::events::TouchEvent::TOUCH,
+                                            engine::events::EventListener([this](engine::events::Event* e) {
+                                                auto* touch = static_cast<engine::events::TouchEvent*>(e);
+                                                if (touch->getTouch(_CircleEff.get(), engine::events::TouchPhase::ENDED))
+                                                    onTouchHandler();
+                                            }));
+    mEffect += _CircleEff->addEventListener(::common::Display::EffectMovie::EVENT_COMPLETE,
+                                            engine::events::EventListener([this] { OnCircleEffEnd(); }));
+    _CircleEff->ResetAndPlay(effectPath(kind), EFFECT_DURATION, true, EFFECT_SCALE);
 }
 
-void DAItem::OnCircleEffEnd() { mEffectKind = 0; }
+void DAItem::OnCircleEffEnd() {
+    mEffectKind = 0;
+    mEffect.clear();
+    if (auto gone = std::exchange(_CircleEff, nullptr)) {
+        gone->removeFromParent();
+        gone->dispose();
+    }
+}
 
 }  // namespace Module::Welfare::subView

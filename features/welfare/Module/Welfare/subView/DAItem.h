@@ -9,10 +9,14 @@
 #include <string>
 
 #include "mainscreen/GameBase/LoginAward/model/DWItemVo.h"
+#include "platform/runtime/lang/Subscription.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
 namespace Module::Item::Record {
 class ItemCfg;
+}
+namespace common::Display {
+class EffectMovie;
 }
 namespace Module::YingLingNew::Start::model::vo {
 class MercInitCfgVo;
@@ -28,6 +32,11 @@ public:
     static constexpr const char* DAY_SUFFIX = "天";
     static constexpr const char* EFFECT_BIG = "Assets/Ui/item/effect/5.atf";
     static constexpr const char* EFFECT = "Assets/Ui/item/effect/4.atf";
+    static constexpr int32_t EFFECT_FRAME_RATE = 10;
+    static constexpr double EFFECT_DURATION = 60;
+    static constexpr double EFFECT_SCALE = 1.1;
+    static constexpr int32_t EFFECT_DX = -20;
+    static constexpr int32_t EFFECT_DY = -18;
 
     explicit DAItem(std::optional<Day> record);
     std::string className() const override { return "DAItem"; }
@@ -42,6 +51,7 @@ public:
     void onTouchHandler();
     // The highlight kind playing now, 0 when none.
     int32_t effectKind() const { return mEffectKind; }
+    ~DAItem() override;
 
     int32_t _pos = 3;
     bool _showDay = true;
@@ -58,6 +68,8 @@ private:
     std::shared_ptr<Module::Item::Record::ItemCfg> _itemCfg;
     std::shared_ptr<Module::YingLingNew::Start::model::vo::MercInitCfgVo> _mercCfg;
     int32_t mEffectKind = 0;
+    std::shared_ptr<::common::Display::EffectMovie> _CircleEff;
+    runtime::Subscriptions mEffect;
 };
 
 }  // namespace Module::Welfare::subView
