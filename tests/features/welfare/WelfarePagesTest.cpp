@@ -49,7 +49,11 @@
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "platform/ios/LocalSKPlatform.h"
 #include "platform/runtime/net/navigateToURL.h"
+#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/system/Settings.h"
+#include "display/text/TextField.h"
+#include "mainscreen/Tour/HeadlessTap.h"
+#include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Seams/FeatureModule.h"
@@ -465,6 +469,35 @@ TEST_F(WelfarePages, NoticeClockShowsTheDevicesLocalTimeWithTwoDigitFields) {
         DeviceClock::setSource([&] { return DeviceClock::Reading{instant, c.offset}; });
         EXPECT_EQ(sub::HDView::clockText(DeviceClock::now()), c.text) << c.offset;
     }
+}
+
+TEST_F(WelfarePages, ActivityPageClockRunsWhileShownAndStopsWhenDeactivated) {
+    using Module::Welfare::module::DeviceClock;
+    double now = 1772665745000.0;
+    DeviceClock::setSource([&] { return DeviceClock::Reading{now, 0}; });
+    WelfareCtrl::getInstance()->showHDView();
+    auto* page = built(WelfareCtrl::getInstance()->hdView().get());
+    ASSERT_TRUE(page);
+    auto clockText = [&] {
+        auto* field = dynamic_cast<engine::text::TextField*>(tour::HeadlessTap::findNamed(page, "_N_time"));
+        return field ? field->text() : std::string("(none)");
+    };
+    // The page's refresh waits on the main loop's timers, which run on the test's still clock.
+    auto& loopClock = dynamic_cast<runtime::ManualClock&>(runtime::clock());
+    auto half = [&] {
+        now += 500;
+        loopClock.advance(500);
+        for (int i = 0; i < 3; ++i) runtime::EventLoop::instance().runPending();
+    };
+    EXPECT_EQ(clockText(), "T205 2026T202 03T203 04T204 23:09:05");
+    for (int i = 0; i < 4; ++i) half();
+    EXPECT_EQ(clockText(), "T205 2026T202 03T203 04T204 23:09:07");
+    page->onDeactive();
+    EXPECT_FALSE(page->clockRuns());
+    half();  // the refresh already scheduled still runs once
+    const std::string stopped = clockText();
+    for (int i = 0; i < 4; ++i) half();
+    EXPECT_EQ(clockText(), stopped);
 }
 
 TEST_F(WelfarePages, RewardRowsClaimOnlyWhatCanBeTakenAndKeepTheirOwnIcon) {
