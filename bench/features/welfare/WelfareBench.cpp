@@ -5,6 +5,7 @@
 // rows, which every registry change redraws. Reports CPU time and allocations per call.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -166,52 +167,43 @@ void BM_FirstDataBurst(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstDataBurst)->Unit(benchmark::kMicrosecond);
 
-void BM_Recount(benchmark::State& state) {
+// Times `body` over the model the first-data burst filled.
+void afterBurst(benchmark::State& state, const std::function<void(WelfareManager&)>& body) {
     useBundle();
     GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(kNowMs);
     auto controller = WelfareController::getInstance();
     Burst().deliver(*controller);
     auto model = WelfareManager::getInstance();
-    countAllocations(state, [&](benchmark::State&) { model->refreshHDTips(); });
+    countAllocations(state, [&](benchmark::State&) { body(*model); });
     WelfareController::resetInstance();
     WelfareManager::resetInstance();
+}
+
+void BM_Recount(benchmark::State& state) {
+    afterBurst(state, [](WelfareManager& model) { model.refreshHDTips(); });
 }
 BENCHMARK(BM_Recount)->Unit(benchmark::kMicrosecond);
 
 void BM_RegistryQueries(benchmark::State& state) {
-    useBundle();
-    GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(kNowMs);
-    auto controller = WelfareController::getInstance();
-    Burst().deliver(*controller);
-    auto model = WelfareManager::getInstance();
-    countAllocations(state, [&](benchmark::State&) {
+    afterBurst(state, [](WelfareManager& model) {
         int running = 0;
         double factor = 0;
         for (int i = 0; i < kQueries; ++i) {
-            running += model->activityIsBegin(1 + i % (2 * kLive + 10)) ? 1 : 0;
-            factor += model->getHDValue(1 + i % 3);
+            running += model.activityIsBegin(1 + i % (2 * kLive + 10)) ? 1 : 0;
+            factor += model.getHDValue(1 + i % 3);
         }
         benchmark::DoNotOptimize(running);
         benchmark::DoNotOptimize(factor);
     });
-    WelfareController::resetInstance();
-    WelfareManager::resetInstance();
 }
 BENCHMARK(BM_RegistryQueries)->Unit(benchmark::kMicrosecond);
 
 void BM_NoticeOrder(benchmark::State& state) {
-    useBundle();
-    GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(kNowMs);
-    auto controller = WelfareController::getInstance();
-    Burst().deliver(*controller);
-    auto model = WelfareManager::getInstance();
-    countAllocations(state, [&](benchmark::State&) {
-        auto notices = model->getHDNotices();
+    afterBurst(state, [](WelfareManager& model) {
+        auto notices = model.getHDNotices();
         Module::Welfare::components::GGList::sortNotices(notices, false);
         benchmark::DoNotOptimize(notices.data());
     });
-    WelfareController::resetInstance();
-    WelfareManager::resetInstance();
 }
 BENCHMARK(BM_NoticeOrder)->Unit(benchmark::kMicrosecond);
 

@@ -160,13 +160,8 @@ protected:
         ASSERT_TRUE(session.connect());
         Module::Welfare::controller::WelfareController::getInstance();
     }
-    std::vector<Bytes> framesSent(size_t count) {
-        EXPECT_TRUE(runLoopUntil([&] { return session.peer().received().size() >= count; }));
-        std::vector<Bytes> frames;
-        for (const auto& r : session.peer().received()) frames.push_back(r.frame);
-        session.peer().clearReceived();
-        return frames;
-    }
+    // The frames the peer got since the last call, once `count` have come.
+    std::vector<Bytes> framesSent(size_t count) { return WelfareEnv::framesSent(session, count); }
     static std::shared_ptr<WelfareChargeVo> tier(int32_t id) {
         for (const auto& row : WelfareManager::getInstance()->getCZCfgs())
             if (row->id == id) return row;
