@@ -87,7 +87,9 @@ namespace {
 // The welfare hall's key 40 shows this feature's consecutive-login view.
 class WelfareCtrlAnswers : public Module::Welfare::controller::WelfareCtrlAsks {
 public:
-    void showLoginRewardView() override { controller::ContinueLoginRewardController::getInstance()->showLoginRewardView(); }
+    void showLoginRewardView() override {
+        controller::ContinueLoginRewardController::getInstance()->showLoginRewardView();
+    }
 };
 }  // namespace
 }  // namespace Module::continueLoginReward

@@ -20,6 +20,7 @@
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
+#include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
@@ -33,9 +34,6 @@
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/loginCmd/SCMD105.h"
 #include "net/Socket/loginCmd/SCMD114.h"
-#include "net/Socket/dailyawardCmd/SCMD3901.h"
-#include "net/Socket/welfareCmd/CCMD4204.h"
-#include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/minorFightCmd/CCMD20000.h"
 #include "net/Socket/minorFightCmd/CCMD2003.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
@@ -56,6 +54,8 @@
 #include "net/Socket/villageCmd/SCMD5020.h"
 #include "net/Socket/villageCmd/SCMD5020Info.h"
 #include "net/Socket/vipCmd/SCMD500.h"
+#include "net/Socket/welfareCmd/CCMD4204.h"
+#include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1514.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
@@ -127,8 +127,8 @@ protected:
         server->setWallClock([] { return kNow; });
         server->start(0);
         socket = std::make_unique<Socket::CustomSocket>();
-        for (int32_t id : {100, 101, 102, 105, 106, 114, 1544, 9002, 9011, 2500, 500, 501, 3900, 1500, 1200, 1100, 4204,
-                           3901, 4001, 4005})
+        for (int32_t id : {100, 101, 102,  105,  106,  114,  1544, 9002, 9011, 2500,
+                           500, 501, 3900, 1500, 1200, 1100, 4204, 3901, 4001, 4005})
             socket->addCmdListener(id, Socket::CustomSocket::CmdHandler(
                                            [this, id](const std::shared_ptr<runtime::Object>& m) {
                                                got.push_back({id, m});

@@ -70,27 +70,30 @@ void addTourStops() {
     VisitStops::add({.name = "welfarefl",
                      .via = "welfare",
                      .press = [](engine::core::Engine& engine) { return openTab(engine, PopKey::UI_WELFARE_FL); },
-                     .reached = [] {
-                         auto* c = ctrl();
-                         return tour::pageShown(PopKey::UI_WELFARE_FL) && c && c->flView() &&
-                                rowsShown(c->flView()->list().get());
-                     }});
+                     .reached =
+                         [] {
+                             auto* c = ctrl();
+                             return tour::pageShown(PopKey::UI_WELFARE_FL) && c && c->flView() &&
+                                    rowsShown(c->flView()->list().get());
+                         }});
     VisitStops::add({.name = "welfarehd",
                      .via = "welfare",
                      .press = [](engine::core::Engine& engine) { return openTab(engine, PopKey::UI_WELFARE_HD); },
-                     .reached = [] {
-                         auto* c = ctrl();
-                         return tour::pageShown(PopKey::UI_WELFARE_HD) && c && c->hdView() &&
-                                rowsShown(c->hdView()->list().get());
-                     }});
+                     .reached =
+                         [] {
+                             auto* c = ctrl();
+                             return tour::pageShown(PopKey::UI_WELFARE_HD) && c && c->hdView() &&
+                                    rowsShown(c->hdView()->list().get());
+                         }});
     VisitStops::add({.name = "recharge",
                      .via = "home",
                      .button = [](DisplayObject& root) { return tour::HeadlessTap::findNamed(&root, DIAMOND_BUTTON); },
-                     .reached = [] {
-                         auto* c = ctrl();
-                         return tour::pageShown(PopKey::UI_WELFARE_CZ) && c && c->czView() &&
-                                rowsShown(c->czView()->list().get());
-                     }});
+                     .reached =
+                         [] {
+                             auto* c = ctrl();
+                             return tour::pageShown(PopKey::UI_WELFARE_CZ) && c && c->czView() &&
+                                    rowsShown(c->czView()->list().get());
+                         }});
 }
 
 }  // namespace Module::Welfare::visits

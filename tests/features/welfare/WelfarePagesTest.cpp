@@ -11,6 +11,7 @@
 
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/Log/controller/Log.h"
+#include "display/text/TextField.h"
 #include "features/welfare/Module/Welfare/components/GGCellRender.h"
 #include "features/welfare/Module/Welfare/components/GGList.h"
 #include "features/welfare/Module/Welfare/controller/WelfareController.h"
@@ -27,6 +28,8 @@
 #include "features/welfare/Module/Welfare/subView/CZItem.h"
 #include "features/welfare/Module/Welfare/subView/CZList.h"
 #include "features/welfare/Module/Welfare/subView/CZView.h"
+#include "features/welfare/Module/Welfare/subView/DAItem.h"
+#include "features/welfare/Module/Welfare/subView/DAList.h"
 #include "features/welfare/Module/Welfare/subView/FLView.h"
 #include "features/welfare/Module/Welfare/subView/HDView.h"
 #include "features/welfare/Module/Welfare/subView/JLCellRender.h"
@@ -36,23 +39,19 @@
 #include "features/welfare/Module/Welfare/subView/SWItem.h"
 #include "features/welfare/Module/Welfare/vo/WelfareCfg.h"
 #include "login/GameBase/Login/controller/LoginPurchaseAsks.h"
-#include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
-#include "net/Socket/dailyawardCmd/SCMD3900.h"
-#include "net/Socket/dailyawardCmd/SCMD3900Get.h"
-#include "net/Socket/welfareCmd/SCMD4105Info.h"
-#include "features/welfare/Module/Welfare/subView/DAItem.h"
-#include "features/welfare/Module/Welfare/subView/DAList.h"
-#include "ui/common/uiComponents/LMList/LMDataProvider.h"
 #include "login/GameBase/platform/PlatformSDK.h"
 #include "login/com/lumio/platformSdk/SkylarkANE.h"
 #include "login/native/SkylarkANEExtension.h"
+#include "mainscreen/GameBase/LoginAward/control/DailyAwardCtr.h"
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
+#include "mainscreen/Tour/HeadlessTap.h"
+#include "net/Socket/dailyawardCmd/SCMD3900.h"
+#include "net/Socket/dailyawardCmd/SCMD3900Get.h"
+#include "net/Socket/welfareCmd/SCMD4105Info.h"
 #include "platform/ios/LocalSKPlatform.h"
 #include "platform/runtime/net/navigateToURL.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/system/Settings.h"
-#include "display/text/TextField.h"
-#include "mainscreen/Tour/HeadlessTap.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
@@ -64,6 +63,7 @@
 #include "tests/support/TestEnv.h"
 #include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
 #include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/LMList/LMDataProvider.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 VELMORA_FEATURE_MODULE_DECLARATION(welfare)
@@ -112,8 +112,8 @@ protected:
         w.css = kCss;
         w.tipsLayer = Layer::OnStage;
         w.tips = {"WarnTip"};
-        w.texts = {{180, "T180 "}, {202, "T202 "}, {203, "T203 "}, {204, "T204 "}, {205, "T205 "}, {248, "Buy "},
-                   {249, " gems"}};
+        w.texts = {{180, "T180 "}, {202, "T202 "}, {203, "T203 "}, {204, "T204 "},
+                   {205, "T205 "}, {248, "Buy "},  {249, " gems"}};
         return w;
     }
     void SetUp() override {
@@ -122,9 +122,9 @@ protected:
         systemValues();
         bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "welfare_cz.xml", kTiers);
         const std::string source = testsupport::sourceDir() + "/features/welfare/sample/ui/";
-        for (const char* name : {"welfare/welfare_cz", "welfare/welfare_cz_list", "welfare/welfare_cz_tw",
-                                 "welfare/welfare_jl", "welfare/welfare_jl_list", "welfare/welfare_gg",
-                                 "welfare/welfare_content_item", "qd/qd", "qd/qd_item"})
+        for (const char* name :
+             {"welfare/welfare_cz", "welfare/welfare_cz_list", "welfare/welfare_cz_tw", "welfare/welfare_jl",
+              "welfare/welfare_jl_list", "welfare/welfare_gg", "welfare/welfare_content_item", "qd/qd", "qd/qd_item"})
             bundle.write(Config::ConfigManager::UI_FILE_PATH + name + ".ui", uiFile(fileText(source + name + ".xml")));
         mChannel = PlatformSDK::PLATFORM_NAME;
         velmora::features::install_welfare();
@@ -245,11 +245,11 @@ TEST_F(WelfarePages, RechargeTiersPricesAndTheLargestDoubleTier) {
         int32_t diamonds, extra;
         bool doubled;
     } cases[] = {
-        {1, true, {32}, 120, 0, true},     // doubled during the offer
-        {4, true, {32}, 150, 30, false},   // extras while its activity runs
-        {4, false, {}, 120, 0, false},     // not without it
-        {5, false, {32}, 200, 0, false},   // extras equal to the diamonds add nothing
-        {2, false, {32}, 300, 0, false},   // no offer: no doubling
+        {1, true, {32}, 120, 0, true},    // doubled during the offer
+        {4, true, {32}, 150, 30, false},  // extras while its activity runs
+        {4, false, {}, 120, 0, false},    // not without it
+        {5, false, {32}, 200, 0, false},  // extras equal to the diamonds add nothing
+        {2, false, {32}, 300, 0, false},  // no offer: no doubling
     };
     for (const auto& c : cases) {
         const auto shown = Item::shownOf(*tier(c.id), c.offer, c.open);
@@ -366,7 +366,9 @@ TEST_F(WelfarePages, RechargePageAsksForTheBindingViewEachShowingButTheEditionDo
     EXPECT_EQ(std::count(sdkLog.begin(), sdkLog.end(), "quokkasdk:special call->showBindingView"), 1);
 
     // Channel 58 has its SDK get the data ready before a tier list is made.
-    const auto ready = [&] { return std::count(sdkLog.begin(), sdkLog.end(), "quokkasdk:special call->preGettingData"); };
+    const auto ready = [&] {
+        return std::count(sdkLog.begin(), sdkLog.end(), "quokkasdk:special call->preGettingData");
+    };
     EXPECT_EQ(ready(), 0);
     PlatformSDK::PLATFORM_NAME = 58;
     sub::CZList list;
@@ -389,10 +391,9 @@ TEST_F(WelfarePages, NoticesSortByCountsTagsAndLastKey) {
         return n;
     };
     // 7 counts 2, 17 counts 5, the others 0.
-    Module::Welfare::components::GGList::Notices notices{notice(50, false, 9, 1), notice(7, false, 0, 0),
-                                                         notice(41, true, 1, 9), notice(17, false, 0, 0),
-                                                         notice(40, true, 3, 9), notice(43, true, 3, 2),
-                                                         notice(42, true, 3, 2)};
+    Module::Welfare::components::GGList::Notices notices{
+        notice(50, false, 9, 1), notice(7, false, 0, 0), notice(41, true, 1, 9), notice(17, false, 0, 0),
+        notice(40, true, 3, 9),  notice(43, true, 3, 2), notice(42, true, 3, 2)};
     auto order = [&](bool byId) {
         auto list = notices;
         Module::Welfare::components::GGList::sortNotices(list, byId);
@@ -408,9 +409,10 @@ TEST_F(WelfarePages, NoticeTapsOpenTheirTargetAndOnlyWebAddresses) {
     std::vector<std::string> events, opened;
     runtime::Subscriptions subs;
     for (std::string type : {"evt_show_ui_40", "evt_show_content_6", "evt_show_content_2"})
-        subs += GameDispatcher::addNotify(type, runtime::Listener([&events, type](common::Events::ParamEvent* e) {
-                                              events.push_back(type + (e->param.isNullish() ? "" : " " + e->param.toString()));
-                                          }));
+        subs += GameDispatcher::addNotify(
+            type, runtime::Listener([&events, type](common::Events::ParamEvent* e) {
+                events.push_back(type + (e->param.isNullish() ? "" : " " + e->param.toString()));
+            }));
     runtime::setUrlOpener([&](const std::string& url) {
         opened.push_back(url);
         return true;
@@ -506,8 +508,9 @@ TEST_F(WelfarePages, RewardRowsClaimOnlyWhatCanBeTakenAndKeepTheirOwnIcon) {
     };
     std::vector<int32_t> claims;
     runtime::Subscriptions subs;
-    subs += GameDispatcher::addNotify(Module::Welfare::controller::WelfareEvent::WELFARE_JL_GET,
-                                      runtime::Listener([&](common::Events::ParamEvent* e) { claims.push_back(e->param.toInt()); }));
+    subs += GameDispatcher::addNotify(
+        Module::Welfare::controller::WelfareEvent::WELFARE_JL_GET,
+        runtime::Listener([&](common::Events::ParamEvent* e) { claims.push_back(e->param.toInt()); }));
     auto row = std::make_shared<sub::JLCellRender>();
     for (int32_t status : {0, 2, 3, 1}) {
         row->setCellInfo(award(12, status, 1));
@@ -539,8 +542,8 @@ TEST_F(WelfarePages, RewardRowsClaimOnlyWhatCanBeTakenAndKeepTheirOwnIcon) {
 TEST_F(WelfarePages, SignInGridSelectsTheLastDayReachedKeepsTheChoiceAndClaimsIt) {
     std::string table = "<root>";
     for (int d = 1; d <= 30; ++d)
-        table += R"(<item turn="1" id=")" + std::to_string(d) + R"(" goldId="501" goldNum=")" + std::to_string(d * 5000) +
-                 R"(" goodsId="502" goodsNum="1"/>)";
+        table += R"(<item turn="1" id=")" + std::to_string(d) + R"(" goldId="501" goldNum=")" +
+                 std::to_string(d * 5000) + R"(" goodsId="502" goodsNum="1"/>)";
     bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "login_award.xml", table + "</root>");
     connect();
     GameBase::LoginAward::control::DailyAwardCtr::getInstance();

@@ -32,8 +32,7 @@ void GGCellRender::onInitView() {
     mTouch = skin()->addEventListener(engine::events::TouchEvent::TOUCH,
                                       engine::events::EventListener([this](engine::events::Event* e) {
                                           auto* touch = static_cast<engine::events::TouchEvent*>(e);
-                                          if (touch->getTouch(skin().get(), engine::events::TouchPhase::ENDED))
-                                              tap();
+                                          if (touch->getTouch(skin().get(), engine::events::TouchPhase::ENDED)) tap();
                                       }));
     if (_info) updateView(_info);
 }

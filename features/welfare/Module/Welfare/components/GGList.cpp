@@ -18,9 +18,9 @@ void GGList::sortNotices(Notices& notices, bool lastById) {
     for (auto& n : notices) {
         if (!n) continue;
         // Larger counts, shown tags and larger tags first; then the smaller sort or id.
-        keyed.emplace_back(Key{-int64_t{model->getHDNum(n->id)}, n->isShowTip ? 0 : 1, -int64_t{n->tips},
-                               lastById ? n->id : n->sort},
-                           std::move(n));
+        keyed.emplace_back(
+            Key{-int64_t{model->getHDNum(n->id)}, n->isShowTip ? 0 : 1, -int64_t{n->tips}, lastById ? n->id : n->sort},
+            std::move(n));
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     notices.clear();

@@ -88,8 +88,7 @@ private:
     GameBase::Main::model::PooledPage<subView::JLView> _JLView{PopKey::UI_WELFARE_JL};
     GameBase::Main::model::PooledPage<subView::HDView> _HDView{PopKey::UI_WELFARE_HD};
     GameBase::Main::model::PooledPage<subView::CZView> _CZView{PopKey::UI_WELFARE_CZ};
-    GameBase::Main::model::PooledPage<subView::PZoltRechargeView::PZoltRechargeView> _CZVIEWZolt{
-        PopKey::UI_WELFARE_CZ};
+    GameBase::Main::model::PooledPage<subView::PZoltRechargeView::PZoltRechargeView> _CZVIEWZolt{PopKey::UI_WELFARE_CZ};
     GameBase::Main::model::PooledPage<subView::FLView> _FLView{PopKey::UI_WELFARE_FL};
     GameBase::Main::model::PooledPage<subView::TLView> _TLView{PopKey::UI_WELFARE_TL};
     runtime::Subscriptions mSubs;

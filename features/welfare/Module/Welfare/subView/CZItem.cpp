@@ -101,8 +101,8 @@ void CZItem::onInitView() {
     setTextureByName("_R_double", DOUBLE_TEXTURE);
     if (auto* des = t("_R_label_des")) {
         _ex_des = std::make_shared<engine::text::TextField>(static_cast<int32_t>(des->width()),
-                                                            static_cast<int32_t>(des->height()), "",
-                                                            des->fontName(), des->fontSize(), EXTRA_COLOR, true);
+                                                            static_cast<int32_t>(des->height()), "", des->fontName(),
+                                                            des->fontSize(), EXTRA_COLOR, true);
         _ex_des->setHAlign("left");
         _ex_des->setY(des->y());
         if (des->parent()) des->parent()->addChild(_ex_des);
@@ -133,8 +133,9 @@ void CZItem::setInfo(Row row) {
     auto* des = t("_R_label_des");
     if (des) des->setText(_vo->desc());
     if (_ex_des) {
-        _ex_des->setText(shown.extra > 0 ? text(TEXT_EXTRA_BEFORE) + std::to_string(shown.extra) + text(TEXT_EXTRA_AFTER)
-                                         : std::string());
+        _ex_des->setText(shown.extra > 0
+                             ? text(TEXT_EXTRA_BEFORE) + std::to_string(shown.extra) + text(TEXT_EXTRA_AFTER)
+                             : std::string());
         if (des) _ex_des->setX(des->x() + des->textBounds().width);
     }
     setText("_R_label_money", priceText(GameBase::platform::PlatformSDK::PLATFORM_NAME, _vo->money));
@@ -184,8 +185,9 @@ void CZItem::do_charge(std::optional<int32_t> detail) {
         request->getPayCode(_vo->money);
         return;
     }
-    request->setGoods(runtime::Value::object(
-        {{"id", runtime::Value(maxDoubleId)}, {"desc", runtime::Value(text(TEXT_LARGEST_DESC) + std::to_string(maxDouble))}}));
+    request->setGoods(
+        runtime::Value::object({{"id", runtime::Value(maxDoubleId)},
+                                {"desc", runtime::Value(text(TEXT_LARGEST_DESC) + std::to_string(maxDouble))}}));
     request->getPayCode(maxDouble);
 }
 

@@ -33,9 +33,9 @@ std::pair<std::string, std::string> CZViewBase::activityColumns(
         if (!notices[i]) continue;
         const int64_t left = static_cast<int64_t>(notices[i]->endTime) - now;
         if (left <= 0) continue;
-        const std::string line = notices[i]->title + separator +
-                                 GameBase::TimeMgr::TimeUtil::getBeyondTimeLabel(static_cast<int32_t>(left), TIME_STYLE) +
-                                 "\n";
+        const std::string line =
+            notices[i]->title + separator +
+            GameBase::TimeMgr::TimeUtil::getBeyondTimeLabel(static_cast<int32_t>(left), TIME_STYLE) + "\n";
         (i % 2 ? columns.second : columns.first) += line;
     }
     return columns;
@@ -66,9 +66,9 @@ void CZViewBase::updateList() {
 void CZViewBase::showTxt() {
     if (!skin()) return;
     const double now = GameBase::TimeMgr::TimeMgr::getInstance()->serverTimeSec();
-    const auto columns =
-        activityColumns(WelfareManager::getInstance()->getCurWelfareActiveList(),
-                        std::isfinite(now) ? static_cast<int64_t>(now) : 0, Config::LanguageConfig::Get(TEXT_SEPARATOR));
+    const auto columns = activityColumns(WelfareManager::getInstance()->getCurWelfareActiveList(),
+                                         std::isfinite(now) ? static_cast<int64_t>(now) : 0,
+                                         Config::LanguageConfig::Get(TEXT_SEPARATOR));
     if (t("_N_label_act1")) setText("_N_label_act1", columns.first);
     if (t("_N_label_act2")) setText("_N_label_act2", columns.second);
     setVisible({"_N_activitybg1"}, !columns.first.empty());

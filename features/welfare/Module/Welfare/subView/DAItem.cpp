@@ -29,8 +29,9 @@ std::string DAItem::amountText(int32_t amount) {
 }
 
 void DAItem::onInitView() {
-    bindTouchEvent("_N_bit_bg", [this] { onTouchHandler(); }, "_N_bt9_whd", [this] { onTouchHandler(); },
-                   "_N_bt9_yqd", [this] { onTouchHandler(); });
+    bindTouchEvent(
+        "_N_bit_bg", [this] { onTouchHandler(); }, "_N_bt9_whd", [this] { onTouchHandler(); }, "_N_bt9_yqd",
+        [this] { onTouchHandler(); });
     if (_vo) setInfo(_vo);
 }
 
@@ -98,12 +99,11 @@ void DAItem::PlayEffect(int32_t kind) {
     _CircleEff->setY(skin()->y() + EFFECT_DY);
     _CircleEff->setScaleY(EFFECT_SCALE);
     _CircleEff->IsCenterPivot = true;
-    mEffect += _CircleEff->addEventListener(engine::events::TouchEvent::TOUCH,
-                                            engine::events::EventListener([this](engine::events::Event* e) {
-                                                auto* touch = static_cast<engine::events::TouchEvent*>(e);
-                                                if (touch->getTouch(_CircleEff.get(), engine::events::TouchPhase::ENDED))
-                                                    onTouchHandler();
-                                            }));
+    mEffect += _CircleEff->addEventListener(
+        engine::events::TouchEvent::TOUCH, engine::events::EventListener([this](engine::events::Event* e) {
+            auto* touch = static_cast<engine::events::TouchEvent*>(e);
+            if (touch->getTouch(_CircleEff.get(), engine::events::TouchPhase::ENDED)) onTouchHandler();
+        }));
     mEffect += _CircleEff->addEventListener(::common::Display::EffectMovie::EVENT_COMPLETE,
                                             engine::events::EventListener([this] { OnCircleEffEnd(); }));
     _CircleEff->ResetAndPlay(effectPath(kind), EFFECT_DURATION, true, EFFECT_SCALE);

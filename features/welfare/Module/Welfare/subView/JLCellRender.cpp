@@ -42,8 +42,9 @@ void JLCellRender::onInitView() {
     setText("_R_btn", LanguageConfig::Get(TEXT_TAKE));
     if (_awardInfo) updateView();
     if (auto* frame = q("_R_btn_dkbtn")) frame->setTouchable(false);
-    bindTouchEvent("_R_btn", [this] { _R_btnTouchHandler(); }, "_R_item_tab", [this] { _R_item_picTouchHandler(); },
-                   "_R_item_pic", [this] { _R_item_picTouchHandler(); });
+    bindTouchEvent(
+        "_R_btn", [this] { _R_btnTouchHandler(); }, "_R_item_tab", [this] { _R_item_picTouchHandler(); }, "_R_item_pic",
+        [this] { _R_item_picTouchHandler(); });
 }
 
 void JLCellRender::setCellInfo(std::shared_ptr<WelfareAwardVo> award) {
@@ -78,8 +79,7 @@ void JLCellRender::updateView() {
     const int32_t id = award.id;
     std::weak_ptr<JLCellRender> self = std::static_pointer_cast<JLCellRender>(shared_from_this());
     // The load only reports; the row decides whether the icon is still its own.
-    loadSingleAndFill(std::shared_ptr<engine::display::DisplayObject>(), path,
-                      {Callback([self, id, path] {
+    loadSingleAndFill(std::shared_ptr<engine::display::DisplayObject>(), path, {Callback([self, id, path] {
                           if (auto row = self.lock()) row->iconLoaded(id, path);
                       })});
 }

@@ -63,9 +63,8 @@ void NewDAView::onInitView() {
         skin()->addChild(_daList);
     }
     mList += _daList->addEventListener(
-        DAList::SELECT, engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
-            touchItem(data);
-        }));
+        DAList::SELECT,
+        engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) { touchItem(data); }));
     for (int32_t i = 1; i <= 3; ++i) {
         auto cell = std::make_shared<DAItem>(std::nullopt);
         cell->_pos = i;

@@ -1,5 +1,6 @@
 #include "features/welfare/Module/Welfare/subView/SWItem.h"
 
+#include "display/text/TextField.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
@@ -10,7 +11,6 @@
 #include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/LMList/LMScroller.h"
 #include "ui/common/uiComponents/Scale9Button.h"
-#include "display/text/TextField.h"
 
 namespace Module::Welfare::subView {
 

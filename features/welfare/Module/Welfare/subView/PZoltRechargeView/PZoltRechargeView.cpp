@@ -31,8 +31,7 @@ void PZoltRechargeView::onRecharge() {
             if (auto page = self.lock()) page->alertBack(e ? std::optional<int32_t>(e->detail) : std::nullopt);
         },
         true, ALERT_WIDTH, ALERT_HEIGHT,
-        runtime::Value::object(
-            {{Alert::OK_LABEL_KEY, runtime::Value(Config::LanguageConfig::Get(TEXT_ALERT_OK))}}));
+        runtime::Value::object({{Alert::OK_LABEL_KEY, runtime::Value(Config::LanguageConfig::Get(TEXT_ALERT_OK))}}));
 }
 
 void PZoltRechargeView::alertBack(std::optional<int32_t> detail) {
