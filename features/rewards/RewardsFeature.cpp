@@ -8,6 +8,7 @@
 #include "features/rewards/Module/continueLoginReward/model/ContinueLoginRewardManager.h"
 #include "features/rewards/Module/dailyActivity/controller/DailyActivityCtl.h"
 #include "features/rewards/Module/levelReward/controller/LevelRewardController.h"
+#include "features/welfare/Module/Welfare/controller/WelfareCtrlAsks.h"
 #include "features/welfare/Module/Welfare/module/WelfareManagerAsks.h"
 #include "login/GameBase/Login/controller/LoginRewardsAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
@@ -81,7 +82,21 @@ public:
 }  // namespace
 }  // namespace Module::chengjiu
 
+namespace Module::continueLoginReward {
+namespace {
+// The welfare hall's key 40 shows this feature's consecutive-login view.
+class WelfareCtrlAnswers : public Module::Welfare::controller::WelfareCtrlAsks {
+public:
+    void showLoginRewardView() override {
+        controller::ContinueLoginRewardController::getInstance()->showLoginRewardView();
+    }
+};
+}  // namespace
+}  // namespace Module::continueLoginReward
+
 VELMORA_FEATURE_MODULE(rewards) {
+    common::Seams::Seam<Module::Welfare::controller::WelfareCtrlAsks>::provide(
+        std::make_shared<Module::continueLoginReward::WelfareCtrlAnswers>());
     common::Seams::Seam<Module::Welfare::module::WelfareManagerRewardsAsks>::provide(
         std::make_shared<Module::chengjiu::WelfareRewardsAnswers>());
     Module::chengjiu::installMainScreenSteps();

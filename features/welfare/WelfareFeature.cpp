@@ -11,7 +11,9 @@
 #include "features/welfare/Module/Welfare/module/WelfareNoticeVo.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxCtrl.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxManager.h"
+#include "features/welfare/visits/WelfareStops.h"
 #include "login/GameBase/Login/controller/LoginController.h"
+#include "login/GameBase/Login/controller/LoginPurchaseAsks.h"
 #include "login/GameBase/Login/controller/LoginWelfareAsks.h"
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtrAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
@@ -79,6 +81,13 @@ using Module::mainpage::controller::MainpageQuery;
 // The activities whose double recharge the home page shows beside the first-charge offer.
 constexpr int32_t DOUBLE_CHARGE_ACTIVITIES[] = {32, 14};
 
+// The login pays only the order a recharge page placed, once.
+class PurchaseAnswers : public GameBase::Login::controller::LoginPurchaseAsks {
+public:
+    runtime::Value pendingPurchase() override { return controller::WelfareRequest::getInstance()->pendingOrder(); }
+    void purchaseHandedOver() override { controller::WelfareRequest::getInstance()->orderHandedOver(); }
+};
+
 // The daily award and the VIP controller have the welfare red dots counted again.
 class WelfareTipsAnswers : public GameBase::LoginAward::control::DailyAwardCtrAsks {
 public:
@@ -135,6 +144,7 @@ public:
 VELMORA_FEATURE_MODULE(welfare) {
     using common::Seams::Seam;
     Module::Welfare::installMainScreenSteps();
+    Module::Welfare::visits::addTourStops();
     Seam<GameBase::Login::controller::LoginWelfareAsks>::provide(
         std::make_shared<Module::Welfare::LoginWelfareAnswers>());
     Seam<GameBase::LoginAward::control::DailyAwardCtrAsks>::provide(
@@ -143,5 +153,6 @@ VELMORA_FEATURE_MODULE(welfare) {
         std::make_shared<Module::Welfare::MainpageWelfareAnswers>());
     Seam<GameBase::Main::view::map::ContentPopDicActivityAsks>::provide(
         std::make_shared<Module::Welfare::ActivityTabAnswers>());
+    Seam<GameBase::Login::controller::LoginPurchaseAsks>::provide(std::make_shared<Module::Welfare::PurchaseAnswers>());
     Seam<GameBase::vip::view::VipWelfareAsks>::provide(std::make_shared<Module::Welfare::VipDiscountAnswers>());
 }

@@ -41,6 +41,8 @@
 #include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
+#include "net/Socket/welfareCmd/CCMD4204.h"
+#include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
@@ -161,6 +163,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onHeadIcon);
     handle(&GameServer::onRename);
     handle(&GameServer::onBugReport);
+    handle(&GameServer::onPayCode);
     handle(PROBE, &GameServer::onProbe);
     handle(&GameServer::onLineUp);
     handle(&GameServer::onCaptain);
@@ -509,6 +512,16 @@ void GameServer::onBugReport(Session& session, const Socket::sysCmd::CCMD9010& r
     }
     mBugReports.push_back(textOf(request.b_content));
     log(session.name() + ": bug report " + std::to_string(mBugReports.size()) + " received");
+}
+
+void GameServer::onPayCode(Session& session, const Socket::welfareCmd::CCMD4204& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    auto reply = std::make_shared<Socket::welfareCmd::SCMD4204>();
+    reply->a_payCode = "LOCAL-" + std::to_string(++mPayOrders);
+    reply->b_money = request.a_money;
+    log(session.name() + ": payment order " + std::to_string(mPayOrders) + " for " + std::to_string(request.a_money));
+    send(session, frameOf(reply));
 }
 
 const ReplyFrames* GameServer::newRoleAnswer(const Session& session, int32_t id) const {

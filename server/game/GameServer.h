@@ -55,6 +55,9 @@ class CCMD5002;
 class CCMD5026;
 class CCMD5029;
 }  // namespace Socket::villageCmd
+namespace Socket::welfareCmd {
+class CCMD4204;
+}
 namespace Socket::sysCmd {
 class CCMD9010;
 }
@@ -206,6 +209,8 @@ private:
     void onHeadIcon(Session& session, const Socket::loginCmd::CCMD104& request);
     void onRename(Session& session, const Socket::loginCmd::CCMD114& request);
     void onBugReport(Session& session, const Socket::sysCmd::CCMD9010& request);
+    // A payment order: a code of its own for the amount asked (no payment happens here).
+    void onPayCode(Session& session, const Socket::welfareCmd::CCMD4204& request);
     void onProbe(Session& session);
     void onLineUp(Session& session, const Socket::yinglingCmd::CCMD1515& request);
     void onCaptain(Session& session, const Socket::yinglingCmd::CCMD1521& request);
@@ -288,6 +293,7 @@ private:
     std::map<std::string, int32_t> mStaminaBought;  // purchases this run
     int32_t mNextUserId;
     uint64_t mSessionCount = 0;
+    uint64_t mPayOrders = 0;
     std::deque<std::string> mNewAccounts;  // made here, oldest first
     size_t mNewAccountLimit = MAX_NEW_ACCOUNTS;
     int mPort = 0;

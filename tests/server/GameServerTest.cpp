@@ -20,6 +20,7 @@
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
+#include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
@@ -71,6 +72,8 @@
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
+#include "net/Socket/welfareCmd/CCMD4204.h"
+#include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1514.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
@@ -144,7 +147,8 @@ protected:
         server->setWallClock([] { return kNow; });
         server->start(0);
         socket = std::make_unique<Socket::CustomSocket>();
-        for (int32_t id : {100, 101, 102, 105, 106, 114, 1544, 9002, 9011, 2500, 500, 501, 3900, 1500, 1200, 1100})
+        for (int32_t id : {100, 101, 102,  105,  106,  114,  1544, 9002, 9011, 2500,
+                           500, 501, 3900, 1500, 1200, 1100, 4204, 3901, 4001, 4005})
             socket->addCmdListener(id, Socket::CustomSocket::CmdHandler(
                                            [this, id](const std::shared_ptr<runtime::Object>& m) {
                                                got.push_back({id, m});
@@ -312,6 +316,30 @@ TEST_F(GameServerTest, SettingsRequestsRenameRecordTheHeadAndKeepBugReportsOutOf
     EXPECT_TRUE(logged("bug report 1 received"));
     for (const char* secret : {"13800138000", "12345678", "The shop froze"}) EXPECT_FALSE(logged(secret)) << secret;
     EXPECT_EQ(countOf(9002), 3u);
+}
+
+TEST_F(GameServerTest, WelfareOrdersAndClaimsAreAnswered) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    // Each payment order gets a code of its own for the amount asked.
+    std::vector<std::string> codes;
+    for (int32_t money : {30, 6}) {
+        auto order = std::make_shared<Socket::welfareCmd::CCMD4204>();
+        order->a_money = money;
+        auto code = ask<Socket::welfareCmd::SCMD4204>(4204, order, 4204);
+        ASSERT_TRUE(code);
+        EXPECT_EQ(code->b_money, money);
+        codes.push_back(code->a_payCode.value_or(""));
+    }
+    EXPECT_FALSE(codes[0].empty());
+    EXPECT_NE(codes[0], codes[1]);
+    auto day = ask<Socket::dailyawardCmd::SCMD3901>(3901, Int8(3), 3901);
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->a_day->value, 3);
+    EXPECT_TRUE(ask(4001, Int16(5), 4001));
+    EXPECT_TRUE(ask(4005, Int16(201), 4005));
+    EXPECT_EQ(countOf(9002), 0u);
 }
 
 TEST_F(GameServerTest, RoleCreationRoadAndReLogin) {

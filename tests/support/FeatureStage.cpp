@@ -36,10 +36,12 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
+#include "platform/runtime/utils/Clock.h"
 #include "services/MVCBase/ISocket.h"
 #include "services/common/Seams/Seam.h"
 #include "services/common/Time/TimerManage.h"
 #include "tests/support/GameFolders.h"
+#include "tests/support/LoopWait.h"
 #include "tests/support/Singletons.h"
 #include "tests/support/TestEnv.h"
 #include "ui/GameBase/WindowMgr/controller/PopEffectCtr.h"
@@ -240,6 +242,18 @@ void FeatureStage::tap(engine::display::DisplayObject* target) {
                                          std::make_shared<engine::events::TouchList>(engine::events::TouchList{touch}));
         target->dispatchEvent(event);
     }
+}
+
+void FeatureStage::settleAndShoot(runtime::ManualClock& clock, const std::string& name, int atLeast) {
+    for (int round = 0; round < 10; ++round) {
+        for (int i = 0; i < 6; ++i) {
+            clock.advance(34);
+            engine().advanceTime(1.0 / 30);
+            runtime::EventLoop::instance().runPending();
+        }
+        runLoopUntil([] { return runtime::EventLoop::instance().backgroundPending() == 0; });
+    }
+    shoot(name, atLeast);
 }
 
 void FeatureStage::shoot(const std::string& name, int atLeast, int step) {

@@ -55,6 +55,7 @@ class Texture;
 }
 namespace runtime {
 class BitmapData;
+class ManualClock;
 class Stage;
 class Stage3D;
 }  // namespace runtime
@@ -158,6 +159,9 @@ protected:
     // of every `step`-th pixel in both directions more than `atLeast` must differ
     // from the top-left one (a screen of one colour drew nothing).
     void shoot(const std::string& name, int atLeast, int step = 8);
+    // Frames at 30 a second, `clock` moving with them, until every picture load
+    // has come in; then shoot(name, atLeast).
+    void settleAndShoot(runtime::ManualClock& clock, const std::string& name, int atLeast = 1000);
 
     TempDir bundle;
     TempDir user;

@@ -40,6 +40,8 @@ GROUPS = {
     "village": ["village", "villagebuild", "villagedun", "villageaward"],
     # The skills button's pages: both skill offers, the talent tree and its preview.
     "skills": ["skills", "skilllead", "talent", "talentpreview"],
+    # The welfare hall's notice tabs and the top bar's recharge button.
+    "welfare": ["welfare", "welfarefl", "welfarehd", "recharge"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer")}
@@ -94,6 +96,11 @@ MASKS = {
     ("callevent", "summon"): [CALL_ENTRY_TIME],
     ("callevent", "callevent"): [(220, 280, 400, 44)],
     ("callevent", "callrank"): [SWIPED_TAB_BAR, (125, 280, 290, 50)],
+    # The activity page's clock shows the device's time; the recharge page's
+    # activity column counts down to a fixed end.
+    ("welfare", "welfare"): [(30, 240, 580, 36)],
+    ("welfare", "welfarehd"): [(30, 240, 580, 36)],
+    ("welfare", "recharge"): [(30, 766, 580, 46)],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new
@@ -190,6 +197,9 @@ class TourPictures(unittest.TestCase):
 
     def test_skills(self):
         self.tour("skills")
+
+    def test_welfare(self):
+        self.tour("welfare")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

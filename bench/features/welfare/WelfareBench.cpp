@@ -1,14 +1,17 @@
 // The welfare hall at realistic sizes: 150 notice rows (30 on the FL tab), 60
 // of them live. The first-data burst (the answers of the first welfare
-// requests, each with its recount), one recount alone, and 10,000 registry
-// queries as the features ask them. Reports CPU time and allocations per call.
+// requests, each with its recount), one recount alone, 10,000 registry
+// queries as the features ask them, and the order of the activity notice tab's
+// rows, which every registry change redraws. Reports CPU time and allocations per call.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
+#include "features/welfare/Module/Welfare/components/GGList.h"
 #include "features/welfare/Module/Welfare/controller/WelfareController.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "net/Socket/welfareCmd/SCMD4000.h"
@@ -164,37 +167,44 @@ void BM_FirstDataBurst(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstDataBurst)->Unit(benchmark::kMicrosecond);
 
-void BM_Recount(benchmark::State& state) {
+// Times `body` over the model the first-data burst filled.
+void afterBurst(benchmark::State& state, const std::function<void(WelfareManager&)>& body) {
     useBundle();
     GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(kNowMs);
     auto controller = WelfareController::getInstance();
     Burst().deliver(*controller);
     auto model = WelfareManager::getInstance();
-    countAllocations(state, [&](benchmark::State&) { model->refreshHDTips(); });
+    countAllocations(state, [&](benchmark::State&) { body(*model); });
     WelfareController::resetInstance();
     WelfareManager::resetInstance();
+}
+
+void BM_Recount(benchmark::State& state) {
+    afterBurst(state, [](WelfareManager& model) { model.refreshHDTips(); });
 }
 BENCHMARK(BM_Recount)->Unit(benchmark::kMicrosecond);
 
 void BM_RegistryQueries(benchmark::State& state) {
-    useBundle();
-    GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(kNowMs);
-    auto controller = WelfareController::getInstance();
-    Burst().deliver(*controller);
-    auto model = WelfareManager::getInstance();
-    countAllocations(state, [&](benchmark::State&) {
+    afterBurst(state, [](WelfareManager& model) {
         int running = 0;
         double factor = 0;
         for (int i = 0; i < kQueries; ++i) {
-            running += model->activityIsBegin(1 + i % (2 * kLive + 10)) ? 1 : 0;
-            factor += model->getHDValue(1 + i % 3);
+            running += model.activityIsBegin(1 + i % (2 * kLive + 10)) ? 1 : 0;
+            factor += model.getHDValue(1 + i % 3);
         }
         benchmark::DoNotOptimize(running);
         benchmark::DoNotOptimize(factor);
     });
-    WelfareController::resetInstance();
-    WelfareManager::resetInstance();
 }
 BENCHMARK(BM_RegistryQueries)->Unit(benchmark::kMicrosecond);
+
+void BM_NoticeOrder(benchmark::State& state) {
+    afterBurst(state, [](WelfareManager& model) {
+        auto notices = model.getHDNotices();
+        Module::Welfare::components::GGList::sortNotices(notices, false);
+        benchmark::DoNotOptimize(notices.data());
+    });
+}
+BENCHMARK(BM_NoticeOrder)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The welfare feature's own pictures: the activity icons of the home page.
+// The welfare feature's own pictures: the activity icons of the home page and
+// the notice rows, and their corner tags.
 #include "tools/samplebundle/FeatureSamples.h"
 
 namespace {
@@ -8,6 +9,23 @@ using namespace samplebundle;
 Files welfarePictures() {
     Files files;
     files["Assets/GoodsIcon/welfare/1.png"] = iconPicture(72, 0xFFC08020, 4);
+    // The notices' icons, one colour and shape each.
+    const struct {
+        int number;
+        uint32_t color;
+        int shape;
+    } notices[] = {{7, 0xFF3080D0, 1},  {8, 0xFF40A040, 2},  {9, 0xFFD0A020, 3},  {11, 0xFFC04040, 1},
+                   {12, 0xFFE07030, 2}, {13, 0xFF8050C0, 3}, {18, 0xFF30A0A0, 1}, {29, 0xFFD04090, 2},
+                   {42, 0xFF6080E0, 3}, {44, 0xFFA06030, 1}, {57, 0xFF50B070, 2}};
+    for (const auto& n : notices)
+        files["Assets/GoodsIcon/welfare/" + std::to_string(n.number) + ".png"] = iconPicture(84, n.color, n.shape);
+    // The goal rewards' fixed icons: gold, wood, diamonds.
+    files["Assets/GoodsIcon/43.png"] = iconPicture(64, 0xFFD0B040, 3);
+    files["Assets/GoodsIcon/44.png"] = iconPicture(64, 0xFF906040, 2);
+    files["Assets/GoodsIcon/45.png"] = iconPicture(64, 0xFF40B0E0, 1);
+    // Corner tags 2 and 3 (1 is the first icon, drawn above).
+    files["Assets/GoodsIcon/welfare/2.png"] = iconPicture(40, 0xFFE03030, 0);
+    files["Assets/GoodsIcon/welfare/3.png"] = iconPicture(40, 0xFF30C030, 0);
     return files;
 }
 

@@ -91,13 +91,7 @@ protected:
     // The server's message, once the client has handled it.
     void serverSends(uint16_t id, const Socket::MessageBody& body) { ASSERT_TRUE(session.serverSends(id, body)) << id; }
     // The frames the peer got since the last call, once `count` have come.
-    std::vector<Bytes> framesSent(size_t count) {
-        EXPECT_TRUE(runLoopUntil([&] { return session.peer().received().size() >= count; }));
-        std::vector<Bytes> frames;
-        for (const auto& r : session.peer().received()) frames.push_back(r.frame);
-        session.peer().clearReceived();
-        return frames;
-    }
+    std::vector<Bytes> framesSent(size_t count) { return WelfareEnv::framesSent(session, count); }
     static Ids boxIds() {
         Ids ids;
         for (const auto& box : WelfareBoxManager::getInstance()->getAward()) ids.push_back(box->a_id);

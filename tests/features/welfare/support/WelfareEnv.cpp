@@ -8,6 +8,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "services/common/Events/ParamEvent.h"
+#include "tests/support/LoopWait.h"
 
 namespace welfaretest {
 
@@ -117,5 +118,13 @@ void WelfareEnv::systemValues(int invite) {
 void WelfareEnv::serverTimeAt(double ms) { GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(ms); }
 
 std::vector<std::string> WelfareEnv::takeEvents() { return std::exchange(mEvents, {}); }
+
+std::vector<std::vector<uint8_t>> WelfareEnv::framesSent(testsupport::ServerSession& session, size_t count) {
+    EXPECT_TRUE(testsupport::runLoopUntil([&] { return session.peer().received().size() >= count; }));
+    std::vector<std::vector<uint8_t>> frames;
+    for (const auto& r : session.peer().received()) frames.push_back(r.frame);
+    session.peer().clearReceived();
+    return frames;
+}
 
 }  // namespace welfaretest

@@ -12,6 +12,7 @@
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/utils/Clock.h"
 #include "tests/support/FeatureStage.h"
+#include "tests/support/ServerSession.h"
 
 namespace welfaretest {
 
@@ -40,6 +41,8 @@ protected:
     static void serverTimeAt(double ms);
     // The recorded events since the last call: "type" or "type payload".
     std::vector<std::string> takeEvents();
+    // The whole frames the session's peer got since the last call, once `count` have come.
+    static std::vector<std::vector<uint8_t>> framesSent(testsupport::ServerSession& session, size_t count);
 
 private:
     // The server time stays where a test puts it.

@@ -10,4 +10,6 @@ void ContinueLoginRewardController::toGetRewardInfos() {
     send(std::make_shared<Socket::continueLoginReward::CCMD3902>());
 }
 
+void ContinueLoginRewardController::showLoginRewardView() { ++mViewRequests; }
+
 }  // namespace Module::continueLoginReward::controller

@@ -21,6 +21,12 @@ public:
 
     // Asks for the reward states.
     void toGetRewardInfos();
+    // Shows the consecutive-login reward view (the welfare hall's key 40); the view comes with its own work.
+    void showLoginRewardView();
+    int32_t viewRequests() const { return mViewRequests; }
+
+private:
+    int32_t mViewRequests = 0;
 };
 
 }  // namespace Module::continueLoginReward::controller

@@ -73,6 +73,11 @@ void WelfareRequest::requestHDGGInfo() { send(CMD_ACTIVITIES); }
 void WelfareRequest::requesetFirstCharge() { send(CMD_FIRST_RECHARGE); }
 
 void WelfareRequest::getPayCode(int32_t money) {
+    runtime::Map order;
+    if (auto fields = _goods.getMap()) order = *fields;
+    order["money"] = runtime::Value(money);
+    _order = runtime::Value::object(std::move(order));
+    _goods = runtime::Value::null();
     auto m = std::make_shared<msg::CCMD4204>();
     m->a_money = money;
     send(std::move(m));

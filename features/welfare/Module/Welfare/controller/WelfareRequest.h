@@ -1,8 +1,9 @@
 #pragma once
 // The welfare requests to the game server, one operation each; init() sends
 // the first welfare requests after an entry into the game or a reconnection.
-// It also holds the goods of the recharge order being placed, which the login
-// controller reads when the server answers with the payment order code.
+// It also holds the recharge order waiting for its payment order code: the
+// goods a page stores go with the next order only, and the order is used up
+// once the login controller has handed it to the payment.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,10 +47,16 @@ public:
     // Drops the singleton (the controllers' static teardown).
     void disposeStatic() override { ::common::Singleton<WelfareRequest>::endIfCurrent(this); }
 
-    // The goods of the recharge order being placed: a recharge row or a record
-    // with `id` and `desc`; null until a page stores one.
+    // The goods of the next order: a record with `id`, `desc` (and the row's
+    // other fields); null until a page stores one. getPayCode takes them along.
     const runtime::Value& goods() const { return _goods; }
     void setGoods(const runtime::Value& goods) { _goods = goods; }
+    // The order waiting for its pay code: the goods' fields with `money`, the
+    // amount asked; null when none waits. An order placed without goods
+    // carries only its amount.
+    const runtime::Value& pendingOrder() const { return _order; }
+    // The order went to the payment: nothing waits any more.
+    void orderHandedOver() { _order = runtime::Value::null(); }
 
     void init();
 
@@ -82,6 +89,7 @@ public:
 
 private:
     runtime::Value _goods = runtime::Value::null();
+    runtime::Value _order = runtime::Value::null();
 };
 
 }  // namespace Module::Welfare::controller

@@ -1,0 +1,8 @@
+#pragma once
+// The tour's welfare stops (welfare, welfarefl, welfarehd, recharge),
+// registered by the welfare feature's module.
+namespace Module::Welfare::visits {
+
+void addTourStops();
+
+}  // namespace Module::Welfare::visits

@@ -1,0 +1,96 @@
+// The welfare pages no button opens in a sample run, drawn from the sample
+// bundle's own layouts, tables and texts: the goal rewards, the sign-in grid
+// and the reward list.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "features/welfare/Module/Welfare/module/WelfareManager.h"
+#include "features/welfare/Module/Welfare/subView/DAItem.h"
+#include "features/welfare/Module/Welfare/subView/JLList.h"
+#include "features/welfare/Module/Welfare/subView/JLView.h"
+#include "features/welfare/Module/Welfare/subView/NewDAView.h"
+#include "features/welfare/Module/Welfare/subView/SWList.h"
+#include "features/welfare/Module/Welfare/subView/SWView.h"
+#include "mainscreen/GameBase/LoginAward/model/LoginAwardDataMgr.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Clock.h"
+#include "tests/support/FeatureStage.h"
+#include "tests/support/LoopWait.h"
+
+#ifdef VELMORA_SAMPLE_BUNDLE
+
+using Module::Welfare::module::WelfareManager;
+namespace sub = Module::Welfare::subView;
+
+namespace {
+
+class WelfarePicture : public testsupport::FeatureStage {
+protected:
+    World world() const override {
+        World w = testsupport::sampleBundleWorld();
+        w.color = 0x181C28;
+        w.silentSocket = true;
+        w.atlases = {{"main", "Assets/Ui/main/main"}};
+        return w;
+    }
+    void SetUp() override {
+        FeatureStage::SetUp();
+        if (!ready()) return;
+        // The sample answers' welfare states: rewards 5 (to take) and 6, goals 200 taken, 201 to take.
+        auto& model = *WelfareManager::getInstance();
+        model.setFixedAward(1, 2, 1);
+        model.addDynamicAwards(5, 1, 1);
+        model.addDynamicAwards(6, 1, 0);
+        for (auto [id, state] : {std::pair{200, 2}, {201, 1}, {202, 0}, {203, 0}}) model.setWelfareState(id, state, 0);
+        // Sign-in: days 1 and 2 taken, day 3 to take.
+        auto& days = *GameBase::LoginAward::model::LoginAwardDataMgr::getInstance();
+        for (int32_t day = 1; day <= 30; ++day) days.setDay(day, 3, day == 3);
+        days._awardDay = 3;
+        days._awardTurn = 1;
+    }
+    bool settle(const std::function<bool()>& done) {
+        return testsupport::runLoopUntil([&] {
+            clock->advance(34);
+            engine().advanceTime(1.0 / 30);
+            return done();
+        });
+    }
+    template <class Page>
+    std::shared_ptr<Page> shown(const std::function<bool(Page&)>& ready) {
+        auto page = std::make_shared<Page>();
+        EXPECT_TRUE(settle([&] { return page->skin() && ready(*page); }));
+        stage().addChild(page);
+        page->OnGetFromPool();
+        return page;
+    }
+
+    runtime::ScopedManualClock clock;
+};
+
+}  // namespace
+
+TEST_F(WelfarePicture, GoalRewards) {
+    auto page = shown<sub::SWView>([](sub::SWView& p) { return p.list() && p.fixedCell() && p.fixedCell()->skin(); });
+    ASSERT_TRUE(settle([&] { return page->list()->onStageItems().size() >= 3; }));
+    settleAndShoot(*clock, "welfare-goal-rewards");
+}
+
+TEST_F(WelfarePicture, SignIn) {
+    auto page = shown<sub::NewDAView>([](sub::NewDAView& p) { return p.list() && p.detail(3) && p.detail(3)->skin(); });
+    page->updateList();
+    ASSERT_TRUE(settle([&] { return page->list()->onStageItems().size() >= 12; }));
+    EXPECT_EQ(page->current(), 3);
+    settleAndShoot(*clock, "welfare-sign-in");
+}
+
+TEST_F(WelfarePicture, RewardList) {
+    auto page = shown<sub::JLView>([](sub::JLView& p) { return p.list() != nullptr; });
+    page->updateView();
+    ASSERT_TRUE(settle([&] { return page->list()->onStageItems().size() >= 2; }));
+    settleAndShoot(*clock, "welfare-reward-list");
+}
+
+#endif
