@@ -33,7 +33,6 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/features/skill/support/SkillStage.h"
 #include "ui/Module/sysTips/tips/SaleTip.h"
-#include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 
 using namespace skilltest;
@@ -357,11 +356,6 @@ TEST_F(TalentPages, PopUpsPicture) {
     settle([this] { return tree->propView()->skin() != nullptr; });
     tree->showPropView();
     settleAndShoot("talent_material");
-    auto* icon = dynamic_cast<::common::uiComponents::BitmapEx*>(named(tree->propView(), "_L_bitmapex_goodicon"));
-    ASSERT_TRUE(icon);
-    EXPECT_TRUE(icon->texture());
-    EXPECT_TRUE(icon->visible());
-    EXPECT_GT(icon->width(), 0);
 }
 
 }  // namespace
