@@ -83,8 +83,7 @@ std::string part(const char* type, const std::string& name, double x, double y, 
 class OverlayBundle : public benchsupport::AppFolder {
 public:
     // `sceneEffects`: also the battle's own fog and result movies (a whole battle
-    // plays them; with them, a world ended right after its start keeps the next
-    // one's skin from loading).
+    // plays them).
     explicit OverlayBundle(bool sceneEffects) : AppFolder("velmora_overlay_bench") {
         const std::string xml = Config::ConfigManager::CONFIG_DATA_PATH;
         const std::string bin = Config::ConfigManager::CONFIG_BIN_PATH;
@@ -356,8 +355,7 @@ void BM_PlaybackBattle(benchmark::State& state) {
     state.counters["file reads/battle"] = static_cast<double>(runtime::FileStream::readsTried() - readsBefore) / runs;
     subs.clear();
 }
-// One battle per run: with the skill's effect movie present, a second battle in
-// the same scene does not end (its result effect never hears its load).
-BENCHMARK(BM_PlaybackBattle)->ArgName("missing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Three battles in the same scene per run: the later ones find the movies held.
+BENCHMARK(BM_PlaybackBattle)->ArgName("missing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -3,7 +3,8 @@
 // ones first, then the battle's own statics) and withdraws every seam provider:
 // each benchmark calls it when it ends, so the next benchmark of the same
 // process starts from none (a walk clock left behind answered the next
-// battle's step events).
+// battle's step events; a module load batch in flight kept the queue busy for
+// every later world, whose skin then never loaded).
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
 #include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
@@ -13,6 +14,7 @@
 #include "battle/scene/tween/TweenGroup.h"
 #include "services/common/Seams/Seam.h"
 #include "services/common/Singleton/Singleton.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 
 namespace battlebench {
 
@@ -26,6 +28,7 @@ inline void endSingletons() {
     GameBase::MinorFight::event::MinorDispatcher::disposeStatic();
     scene::tween::TweenGroup::resetStatics();
     ::common::Seams::withdrawAll();
+    GameBase::WindowMgr::view::ModuleLoadQueue::reset();
 }
 
 }  // namespace battlebench

@@ -16,6 +16,7 @@
 #include "battle/GameBase/MinorFight/model/StepManager.h"
 #include "battle/GameBase/MinorFight/view/MinorViewEventCenterAsks.h"
 #include "battle/GameBase/MinorFight/view/unit/GainUp.h"
+#include "battle/GameBase/MinorFight/view/unit/MSUnit.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "core/StageManager/StageProxy.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
@@ -350,6 +351,27 @@ TEST_F(Playback, AHandBattleTurnEndsWithItsFogAndTheLastTurnCompletes) {
     battle().setBattleProcess(record(8, {}, {}, {}, {}, true, 2, -1));
     dispatcher()->simpleDispatch(StepEvent::BATTLE);
     EXPECT_EQ(stepCompletes.size(), 2u);
+}
+
+// With the scene's own movies present: the fog and result movies loaded once
+// are held by the store when the next battle asks for them again.
+TEST_F(Playback, BattlesInARowWithTheSceneMoviesEachComplete) {
+    for (const char* folder : {"old/", "new/"})
+        for (const char* movie : {"fog", "win0"})
+            writeAtlas(std::string(GameBase::MinorFight::view::unit::MSUnit::BASE_PATH) + "common/" + folder + movie +
+                           ".atf",
+                       2, 20, 20);
+    for (const char* movie : {"1", "5"})
+        writeAtlas(std::string(MinorScene::FIGHT_EFFECT_DIR) + movie + ".atf", 2, 20, 20);
+    startBattle({unit(11, kAyla, 500)}, {unit(31, kWolf, 500)});
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        battle().setBattleProcess(record(8, {unit(31, kWolf, 500)}, {{100, 11, kPlain, 0, {{31, -20}}}}));
+        dispatcher()->simpleDispatch(StepEvent::BATTLE);
+        run(5000);
+        EXPECT_EQ(stepCompletes.size(), static_cast<size_t>(round));
+        EXPECT_FALSE(centre->inBattle());
+    }
 }
 
 TEST_F(Playback, EmptyingTheSceneEndsTheRunWithoutCompletingIt) {

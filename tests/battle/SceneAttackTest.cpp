@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "battle/scene/effect/NumTxt.h"
+#include "core/common/Display/EffectMovie.h"
+#include "display/display/MovieClip.h"
 #include "display/display/Sprite.h"
 #include "display/text/TextField.h"
 #include "services/common/ObjectPool/ObjectPool.h"
@@ -187,6 +189,37 @@ TEST_P(StagingEdges, TheFlashEndsWithTheHitEffectAndNothingElseIsHidden) {
     advance(0.3);
     EXPECT_EQ(takeSignals(), Signals{kEndHit});
     EXPECT_FALSE(flash->visible());
+}
+
+// Hits of one effect file play again on the movie of the last one, from its
+// first frame, each ending on its own; the atlas is held once meanwhile and
+// given back when the scene is emptied.
+TEST_P(StagingEdges, HitEffectsOfOneFilePlayAgainOnOneMovieAndEndEachTime) {
+    writeAtlas("Assets/Effects/Battle/fight/1.atf", 2, 20, 20);
+    auto* target = item("_N_mc_monItem1");
+    const int children = target->numChildren();
+    // Held, so a new movie could not take the address of an old one.
+    std::vector<std::shared_ptr<runtime::Object>> movies;
+    for (int hit = 0; hit < 3; ++hit) {
+        SCOPED_TRACE(hit);
+        scene->playHitEffect(31, 50, kPlain, false);
+        load();
+        ASSERT_EQ(target->numChildren(), children + 1);
+        auto* movie = dynamic_cast<common::Display::EffectMovie*>(target->getChildAt(children));
+        ASSERT_NE(movie, nullptr);
+        ASSERT_NE(movie->clip(), nullptr);
+        EXPECT_EQ(movie->clip()->currentFrame(), 0);
+        EXPECT_TRUE(movie->isPlaying());
+        movies.push_back(movie->shared_from_this());
+        EXPECT_EQ(store().getRerenceCount("Assets/Effects/Battle/fight/1"), 1);
+        advance(0.3);
+        EXPECT_EQ(target->numChildren(), children);
+        EXPECT_EQ(takeSignals(), Signals{kEndHit});
+    }
+    EXPECT_EQ(movies[1], movies[0]);
+    EXPECT_EQ(movies[2], movies[0]);
+    scene->dispose();
+    EXPECT_EQ(store().getRerenceCount("Assets/Effects/Battle/fight/1"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speed, StagingEdges, ::testing::Values(2));

@@ -18,6 +18,7 @@
 #include "display/text/TextField.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/battle/support/OverlayFixture.h"
+#include "ui/common/uiComponents/BitmapEx.h"
 #include "tests/display/support/GoldenImage.h"
 
 namespace battletest {
@@ -93,6 +94,31 @@ TEST_F(Overlay, AnimatedMonsterBarsAndTheGreyStepWaitForTheTrailingBar) {
     const std::string level = label(monster, "_N_label_level")->text();
     scene->updateMonsterItem(unit(31, kWolf, 0), monster, true);
     EXPECT_EQ(label(monster, "_N_label_level")->text(), level);
+}
+
+// Health refreshes ask for the head picture only when it changes: the list of
+// pictures the view loaded for the moment no longer grows with every refresh.
+TEST_F(Overlay, AMonsterHeadIsAskedForOnlyWhenItChanges) {
+    writePng("Assets/ModelPic/Monster/Head/31.png", 50, 60, 0xFF795548);
+    writePng("Assets/ModelPic/Monster/Head/32.png", 50, 60, 0xFFB71C1C);
+    startBattle({}, {unit(31, kWolf, 1000)});
+    load();
+    auto* monster = item("_N_mc_monItem1");
+    auto* head = dynamic_cast<common::uiComponents::BitmapEx*>(scene->q("_N_bitmapex_head", monster));
+    ASSERT_NE(head, nullptr);
+    const auto wolf = head->texture();
+    ASSERT_NE(wolf, nullptr);
+    const size_t asked = scene->tempTextureLength();
+    for (int hp : {900, 800, 700}) scene->updateMonsterItem(unit(31, kWolf, hp), monster, true);
+    load();
+    EXPECT_EQ(scene->tempTextureLength(), asked);
+    EXPECT_EQ(head->texture(), wolf);
+    // Another monster in the slot shows its own head.
+    scene->updateMonsterItem(unit(31, kOgre, 500), monster, true);
+    load();
+    EXPECT_EQ(scene->tempTextureLength(), asked + 1);
+    EXPECT_NE(head->texture(), wolf);
+    EXPECT_NE(head->texture(), nullptr);
 }
 
 TEST_F(Overlay, MonsterLevelsMarksAndNames) {

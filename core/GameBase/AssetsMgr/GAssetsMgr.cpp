@@ -157,13 +157,27 @@ std::string GAssetsMgr::getDirectName(const runtime::Value& asset) const {
 }
 
 std::string GAssetsMgr::getReflectName(const std::string& name, bool prefixSearch) const {
-    std::string direct = getDirectName(runtime::Value(name));
-    auto it = _suffixNameDic.find(direct);
+    std::string scratch;
+    return reflectName(name, prefixSearch, scratch);
+}
+
+const std::string& GAssetsMgr::reflectName(const std::string& name, bool prefixSearch, std::string& scratch) const {
+    // A name the tables know as it is (nearly every look-up): no name text is built.
+    const std::string* known = nullptr;
+    if (auto full = _fullPathNameDic.find(name); full != _fullPathNameDic.end())
+        known = &full->second;
+    else if (_directNameDic.count(name) || _suffixNameDic.count(name))
+        known = &name;
+    if (!known) {
+        scratch = getDirectName(runtime::Value(name));
+        known = &scratch;
+    }
+    auto it = _suffixNameDic.find(*known);
     if (it != _suffixNameDic.end() && !it->second.empty()) return it->second.front();
-    if (!prefixSearch) return direct;
-    for (auto p = _suffixNameDic.lower_bound(direct); p != _suffixNameDic.end() && p->first.starts_with(direct); ++p)
+    if (!prefixSearch) return *known;
+    for (auto p = _suffixNameDic.lower_bound(*known); p != _suffixNameDic.end() && p->first.starts_with(*known); ++p)
         if (!p->second.empty()) return p->second.front();
-    return direct;
+    return *known;
 }
 
 // --- reference counts ---
@@ -191,7 +205,8 @@ int32_t GAssetsMgr::referenceOut(const std::string& name) {
 int32_t GAssetsMgr::getRerenceCount(const std::string& name) const {
     auto own = _referenceCountDic.find(name);
     if (own != _referenceCountDic.end() && own->second != 0) return own->second;
-    auto it = _referenceCountDic.find(getReflectName(name, false));
+    std::string scratch;
+    auto it = _referenceCountDic.find(reflectName(name, false, scratch));
     return it == _referenceCountDic.end() ? 0 : it->second;
 }
 
@@ -215,7 +230,8 @@ std::shared_ptr<TextureAtlas> GAssetsMgr::getTextureAtlas(const std::string& nam
 
 std::shared_ptr<Texture> GAssetsMgr::getTextureFromAtlas(const std::string& atlasName, const std::string& regionName) {
     if (atlasName.empty() || regionName.empty()) return nullptr;
-    auto atlas = _engineAMgr->getTextureAtlas(getReflectName(atlasName, false));
+    std::string scratch;
+    auto atlas = _engineAMgr->getTextureAtlas(reflectName(atlasName, false, scratch));
     if (!atlas) return nullptr;
     if (getRerenceCount(atlasName) < 1) referenceIn(atlasName);
     return atlas->getTexture(regionName);

@@ -231,6 +231,8 @@ protected:
     std::unordered_set<std::string> mFailedPaths;
 
 private:
+    // getReflectName without a copy: a table's own text, `name`, or `scratch`.
+    const std::string& reflectName(const std::string& name, bool prefixSearch, std::string& scratch) const;
     void resume(const std::shared_ptr<Chain>& chain);
     void processNext(const std::shared_ptr<Chain>& chain);
     void loadRawAsset(const EnqueueNorm::Item& item, const std::shared_ptr<Chain>& chain);

@@ -135,18 +135,25 @@ void EffectMovie::FillTexture(const std::shared_ptr<engine::textures::TextureAtl
     _IsLoaded = true;
 }
 
+bool EffectMovie::replay(const std::string& path) {
+    if (_IsPlaying || !mHoldsAtlas || !_EffectMovie || path != _TextureAName) return false;
+    _EffectMovie->stop();
+    Play();
+    return true;
+}
+
 void EffectMovie::Play() {
     if (_IsPlaying || !_EffectMovie) return;
     addChild(_EffectMovie);
-    if (auto* juggler = engine::core::Engine::juggler()) mInJuggler = juggler->add(_EffectMovie);
+    auto* juggler = engine::core::Engine::juggler();
+    if (juggler && !mInJuggler.active()) mInJuggler = juggler->add(_EffectMovie);
     _EffectMovie->play();
     if (_Duration > 0) {
         mTimer.cancel();
         mTimer = common::Time::TimerManage::getInstance().Add(
             runtime::toInt32(_Duration * 1000),
             common::Time::TimerManage::Callback([this](const runtime::Value&) { OnPlayEnd(); }));
-    } else if (!_EffectMovie->loop()) {
-        mClipComplete.cancel();
+    } else if (!_EffectMovie->loop() && !mClipComplete.active()) {
         mClipComplete = _EffectMovie->addEventListener(
             engine::events::Event::COMPLETE,
             engine::events::EventListener([this](engine::events::Event*, const runtime::Value&) { OnPlayEnd(); }));
@@ -156,10 +163,9 @@ void EffectMovie::Play() {
 
 void EffectMovie::OnPlayEnd() {
     _IsPlaying = false;
-    if (_EffectMovie) {
-        _EffectMovie->removeFromParent(false);
-        mClipComplete.cancel();
-    }
+    // The clip's "complete" listener stays for a replay: the ended clip does not
+    // complete again until it is played.
+    if (_EffectMovie) _EffectMovie->removeFromParent(false);
     mTimer.cancel();
     common::Events::STEvent complete(EVENT_COMPLETE);
     dispatchEvent(complete);

@@ -55,6 +55,10 @@ public:
     bool isPlaying() const { return _IsPlaying; }
 
     void Play();
+    // Plays the clip of `path` again from its first frame when it is the one
+    // loaded and its play has ended; false (nothing done) otherwise.
+    bool replay(const std::string& path);
+    const std::string& path() const { return _TextureAName; }
     void Stop();
     void pause();
     void RemoveTimer();

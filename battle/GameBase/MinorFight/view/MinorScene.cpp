@@ -344,6 +344,7 @@ void MinorScene::setIsPop(bool value) {
 
 void MinorScene::releaseTextures(ModuleBaseView*, ModuleBaseView*) {
     ModuleBaseView::releaseTextures();
+    mShownRoles.clear();
     if (_bgImage) _bgImage->Dispose();
 }
 

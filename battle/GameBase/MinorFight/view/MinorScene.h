@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/GameBase/MinorFight/model/HitInfo.h"
@@ -476,6 +477,16 @@ private:
     int32_t _aoyiNameImgId = 0;
     // Timers and tween callbacks of the battle; cleared when the scene is emptied.
     runtime::Subscriptions mBattleLife;
+    // Hit effects whose play ended, kept to play the same file again (their
+    // "complete" listeners live in mBattleLife, so they go with it).
+    std::vector<std::shared_ptr<common::Display::EffectMovie>> mSpareHitMovies;
+    static constexpr size_t MAX_SPARE_HIT_MOVIES = 16;
+    // The head picture each item was last asked to show: asked again only on a change.
+    struct ShownRole {
+        std::weak_ptr<engine::display::DisplayObject> picture;
+        std::string url;
+    };
+    std::unordered_map<const engine::display::DisplayObject*, ShownRole> mShownRoles;
     double X1 = 772.55;
     double X2 = 568.1;
     int32_t _handPos = 827;

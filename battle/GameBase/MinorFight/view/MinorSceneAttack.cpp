@@ -115,6 +115,9 @@ void MinorScene::restoreAoyiSpeed() {
 
 void MinorScene::endBattleStaging() {
     mBattleLife.clear();
+    for (const auto& movie : mSpareHitMovies) movie->dispose();
+    mSpareHitMovies.clear();
+    mShownRoles.clear();
     // Motions cut short leave no item raised, tilted or faded for the next battle.
     for (const auto* dic : {&_mercItemDic, &_monsterItemDic})
         for (const auto& [id, item] : *dic) {
@@ -572,6 +575,19 @@ void MinorScene::showBeHitSkillEffect(int32_t skillId, double x, double y, Sprit
     if (setting("jn") <= 0 || !item) return;
     auto skill = SkillMgr::Model::SkillMgr::GetInstance()->getSkillMainVo(skillId);
     if (!skill || skill->showId <= 0) return;
+    const std::string path = FIGHT_EFFECT_DIR + std::to_string(skill->showId) + ".atf";
+    auto spare = std::find_if(mSpareHitMovies.begin(), mSpareHitMovies.end(),
+                              [&](const std::shared_ptr<EffectMovie>& m) { return m->path() == path; });
+    if (spare != mSpareHitMovies.end()) {
+        auto movie = std::move(*spare);
+        mSpareHitMovies.erase(spare);
+        movie->setX(x);
+        movie->setY(y);
+        item->addChild(movie);
+        if (movie->replay(path)) return;
+        movie->removeFromParent(false);
+        movie->dispose();
+    }
     auto movie = std::make_shared<EffectMovie>("", 1);
     movie->setFrameRate(10);
     mBattleLife += movie->addEventListener(EffectMovie::EVENT_COMPLETE,
@@ -579,18 +595,22 @@ void MinorScene::showBeHitSkillEffect(int32_t skillId, double x, double y, Sprit
     movie->setX(x);
     movie->setY(y);
     item->addChild(movie);
-    movie->ResetAndPlay(FIGHT_EFFECT_DIR + std::to_string(skill->showId) + ".atf", 0, false, 1);
+    movie->ResetAndPlay(path, 0, false, 1);
 }
 
 void MinorScene::onPlayBeHitSkillEffectEnd(engine::events::Event* event) {
     auto* movie = event ? dynamic_cast<EffectMovie*>(event->currentTarget()) : nullptr;
     if (!movie) return;
     auto keep = share(movie);
-    movie->removeEventListeners(EffectMovie::EVENT_COMPLETE);
     // The red flash ends with the effect; found by its name, never by its place.
     if (auto* parent = movie->parent())
         if (auto* flash = parent->getChildByName(HIT_FLASH)) flash->setVisible(false);
     movie->removeFromParent(false);
+    if (movie->IsLoaded() && mSpareHitMovies.size() < MAX_SPARE_HIT_MOVIES) {
+        mSpareHitMovies.push_back(std::move(keep));
+        return;
+    }
+    movie->removeEventListeners(EffectMovie::EVENT_COMPLETE);
     movie->dispose();
 }
 

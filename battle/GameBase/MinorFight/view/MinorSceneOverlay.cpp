@@ -176,6 +176,11 @@ void MinorScene::placeHead(DisplayObject* picture) const {
 
 void MinorScene::showRole(const std::weak_ptr<DisplayObject>& picture, const std::string& url, bool place) {
     if (url.empty()) return;
+    if (auto shown = picture.lock()) {
+        ShownRole& last = mShownRoles[shown.get()];
+        if (last.url == url && last.picture.lock() == shown) return;
+        last = {shown, url};
+    }
     loadOnceTextures({url}, mBattleLife.bind([this, picture, url, place] {
         auto head = picture.lock();
         auto* bitmap = dynamic_cast<common::uiComponents::BitmapEx*>(head.get());
