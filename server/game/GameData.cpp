@@ -270,6 +270,7 @@ GameData GameData::load(const std::string& dataFolder) {
         for (const auto& file : files) loadAnswers(data, file, answeredIn);
     }
     loadComposes(data, fs::path(dataFolder) / COMPOSE_TABLE);
+    data.guildTables = GuildTables::load(dataFolder);
     return data;
 }
 

@@ -20,6 +20,7 @@
 
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "platform/runtime/lang/Value.h"
+#include "server/game/Guild.h"
 
 namespace Socket::yinglingCmd {
 class SCMD1500;
@@ -97,6 +98,8 @@ struct GameData {
     // where each role's village for the run starts from (empty without them).
     std::shared_ptr<Socket::villageCmd::SCMD5020> villageBuildings;
     std::shared_ptr<Socket::villageCmd::SCMD5000> villageMines;
+    // Donation gains and goods prices of the served guild tables.
+    GuildTables guildTables;
     // The currencies answer (2500), shared and a new role's, where each role's
     // purse for the run starts from.
     std::shared_ptr<Socket::economyCmd::SCMD2500> currencies;
