@@ -35,9 +35,12 @@ GROUPS = {
     "newrole": ["copy", "copyinfo", "copyrun", "copyinfo", "copyleave", "copyrun"],
     # The home page's village button: the first opening's requests fill the village.
     "village": ["village"],
+    # A role without a guild: the social button's apply page, founding a guild,
+    # then its main page, donation and shop tabs.
+    "guild": ["guild", "guildfound", "guildmain", "guilddonate", "guildshop"],
 }
 # Groups played by an account without a role, which the run creates.
-NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer")}
+NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -167,6 +170,9 @@ class TourPictures(unittest.TestCase):
 
     def test_village(self):
         self.tour("village")
+
+    def test_guild(self):
+        self.tour("guild")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout
