@@ -71,12 +71,10 @@ bool guildRecordShown(int32_t key) {
 }  // namespace
 
 void addTourStops() {
-    tour::VisitStops::add({.name = "guild",
-                           .button =
-                               [](DisplayObject& root) {
-                                   return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_SOCIAL);
-                               },
-                           .reached = guildsListed});
+    tour::VisitStops::add(
+        {.name = "guild",
+         .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_SOCIAL); },
+         .reached = guildsListed});
     tour::VisitStops::add({.name = "guildfound",
                            .via = "guild",
                            .button =
@@ -85,22 +83,20 @@ void addTourStops() {
                                                   view::GuildApplyView::KEY, "_L_btn_create_1");
                                },
                            .reached = [] { return tour::pageShown(view::GuildCreate::KEY); }});
-    tour::VisitStops::add({.name = "guildmain",
-                           .via = "guildfound",
-                           .press = foundTheGuild,
-                           .reached = [] { return guildRecordShown(view::GuildView::KEY); }});
-    tour::VisitStops::add({.name = "guilddonate",
-                           .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildBuildView::KEY); },
-                           .reached = [] { return guildRecordShown(view::GuildBuildView::KEY); },
-                           .tab = true});
-    tour::VisitStops::add({.name = "guildshop",
-                           .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildShopView::KEY); },
-                           .reached =
-                               [] {
-                                   return tour::pageShown(view::GuildShopView::KEY) &&
-                                          GuildManager::getInstance()->shopGoodsInfo();
-                               },
-                           .tab = true});
+    tour::VisitStops::add({.name = "guildmain", .via = "guildfound", .press = foundTheGuild, .reached = [] {
+                               return guildRecordShown(view::GuildView::KEY);
+                           }});
+    tour::VisitStops::add(
+        {.name = "guilddonate",
+         .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildBuildView::KEY); },
+         .reached = [] { return guildRecordShown(view::GuildBuildView::KEY); },
+         .tab = true});
+    tour::VisitStops::add(
+        {.name = "guildshop",
+         .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildShopView::KEY); },
+         .reached =
+             [] { return tour::pageShown(view::GuildShopView::KEY) && GuildManager::getInstance()->shopGoodsInfo(); },
+         .tab = true});
 }
 
 }  // namespace Module::Guild::visits
