@@ -37,6 +37,10 @@ class SCMD5000;
 class SCMD5020;
 }  // namespace Socket::villageCmd
 
+namespace pugi {
+class xml_document;
+}
+
 namespace server::game {
 
 struct AccountData {
@@ -59,6 +63,10 @@ struct ReplyFrame {
     std::vector<uint8_t> at(uint32_t now) const;
 };
 using ReplyFrames = std::vector<ReplyFrame>;
+
+// Reads a served XML table into `doc`; false without the file. Throws
+// std::runtime_error naming the file when it is too large or not XML.
+bool readServedTable(const std::string& path, pugi::xml_document& doc);
 
 struct GameData {
     static constexpr const char* FOLDER = "game";

@@ -42,14 +42,8 @@ std::string text(const runtime::Nullable<std::string>& field) { return field.val
 
 // Rows of a guild table: `key` -> `value` of each item; no rows without the file.
 void readTable(const fs::path& file, const char* key, const char* value, std::map<int32_t, int32_t>& into) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return;
-    if (fs::file_size(file, ec) > GameData::MAX_FILE_BYTES)
-        throw std::runtime_error(file.string() + " is larger than " + std::to_string(GameData::MAX_FILE_BYTES) +
-                                 " bytes");
     pugi::xml_document doc;
-    if (auto parsed = doc.load_file(file.c_str()); !parsed)
-        throw std::runtime_error(file.string() + ": " + parsed.description());
+    if (!readServedTable(file.string(), doc)) return;
     for (const auto& item : doc.document_element().children("item"))
         into[item.attribute(key).as_int()] = item.attribute(value).as_int();
 }

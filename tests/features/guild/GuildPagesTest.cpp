@@ -34,6 +34,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Time/TimerManage.h"
 #include "tests/features/guild/support/GuildEnv.h"
+#include "tests/support/LayoutStyles.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TestEnv.h"
 #include "textinput/controls/TextInput.h"
@@ -57,19 +58,6 @@ using runtime::Value;
 
 constexpr int32_t JOIN_LEVEL = 20;
 
-// The styles of the feature's layouts over the fixture skin's pictures.
-const char* const kCss = R"(<css>
-  <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
-  <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
-  <component name="Canvas">
-    <style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
-    <style name="Canvas0" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas2" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas81" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas_check" skin="Canvas48" rect="0,0,0,0"/>
-  </component>
-</css>)";
 constexpr int32_t RENAME_PRICE = 300;
 
 class GuildPages : public GuildEnv {
@@ -84,7 +72,7 @@ protected:
         w.texts.emplace_back(1739, "T1739 {0}");
         w.texts.emplace_back(1756, "T1756 {0}");
         w.tips.push_back(Module::sysTips::tips::SaleTip::NAME);
-        w.css = kCss;
+        w.css = testsupport::SAMPLE_LAYOUT_CSS;
         return w;
     }
     void SetUp() override {

@@ -4,9 +4,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/ColorImageMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
-#include "core/StageManager/StageProxy.h"
 #include "display/display/Image.h"
-#include "display/display/Stage.h"
 #include "display/text/TextField.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/guild/Module/Guild/model/GuildFields.h"
@@ -32,15 +30,8 @@ GuildNameChangeView::GuildNameChangeView(int32_t, int32_t, int32_t) : PopContain
     setStyle(STYLE);
     setKey(KEY);
     GameBase::WindowMgr::model::PopManager::getInstance().registerChildPopcon(PopKey::MAINVIEW, KEY);
-    auto* stage = StageManager::StageProxy::GStage();
-    const int32_t w = stage ? static_cast<int32_t>(stage->stageWidth()) : DEFAULT_WIDTH;
-    const int32_t h = stage ? static_cast<int32_t>(stage->stageHeight()) : DEFAULT_HEIGHT;
-    _mask = GameBase::AssetsMgr::ColorImageMgr::getColorImage(w, h, MASK_COLOR);
-    if (_mask) {
-        _mask->setAlpha(MASK_ALPHA);
-        _mask->setTouchable(true);
-        addChildAt(_mask, 0);
-    }
+    _mask = GameBase::AssetsMgr::ColorImageMgr::getStageMask(MASK_COLOR, MASK_ALPHA);
+    if (_mask) addChildAt(_mask, 0);
     setUiRPath(LAYOUT);
 }
 
