@@ -80,12 +80,15 @@ MASKS = {
     ("dungeons", "result-offer"): [(205, 855, 95, 30)],
     ("newrole", "result-offer"): [(205, 855, 95, 30)],
     ("summon", "summonfree"): [(424, 552, 168, 30)],
+    # The new role's name again, as the leader of the guild it founded.
+    ("guild", "guildmain"): [(290, 306, 200, 30)],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new
 # role draws, in the header.
 GROUP_MASKS = {
     "newrole": [(80, 8, 250, 28)],
+    "guild": [(80, 8, 250, 28)],
 }
 
 FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+|could not be loaded: [\w/]\S*[^\s.]")

@@ -5,7 +5,11 @@
 
 #include <memory>
 
+#include "features/guild/Module/Guild/model/GuildManager.h"
 #include "features/guild/Module/Guild/view/GuildNameChangeView.h"
+#include "features/guild/Module/Guild/view/GuildView.h"
+#include "net/Socket/guildCmd/SCMD1100.h"
+#include "net/Socket/guildCmd/SCMD1110.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
 #include "tests/support/FeatureStage.h"
@@ -48,6 +52,31 @@ TEST_F(GuildPictures, RenamePopUp) {
     settleAndShoot("guild-rename");
     popup->removeFromParent();
     popup->dispose();
+}
+
+TEST_F(GuildPictures, MainPageOfALeaderWithoutANotice) {
+    using Module::Guild::model::GuildManager;
+    auto member = std::make_shared<Socket::guildCmd::SCMD1100>();
+    member->a_guildId = Socket::Int16(7);
+    member->c_position = Socket::Int8(5);
+    GuildManager::getInstance()->setHelpInfo(member);
+    auto guild = std::make_shared<Socket::guildCmd::SCMD1110>();
+    guild->c_bangzhuName = "Mira";
+    guild->d1_guildName = "Silver Oaks";
+    guild->i_member = Socket::Int8(12);
+    guild->j_memberTotal = Socket::Int8(30);
+    guild->m_guildNotic = "";
+    GuildManager::getInstance()->setMyGuildInfo(guild);
+    auto page = std::make_shared<Module::Guild::view::GuildView>();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return page->skin() != nullptr; }));
+    stage().addChild(page);
+    page->OnGetFromPool();
+    ASSERT_TRUE(page->noticInput());
+    EXPECT_EQ(page->noticInput()->text(), "No notice yet");
+    settleAndShoot("guild-main");
+    page->OnPutIntoPool();
+    page->removeFromParent();
+    page->dispose();
 }
 
 }  // namespace
