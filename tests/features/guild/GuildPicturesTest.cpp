@@ -54,8 +54,14 @@ TEST_F(GuildPictures, RenamePopUp) {
     popup->dispose();
 }
 
+// The page is built before the player's records come, as after founding a guild.
 TEST_F(GuildPictures, MainPageOfALeaderWithoutANotice) {
     using Module::Guild::model::GuildManager;
+    auto page = std::make_shared<Module::Guild::view::GuildView>();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return page->skin() != nullptr; }));
+    stage().addChild(page);
+    page->OnGetFromPool();
+    settleAndShoot("guild-main-empty");
     auto member = std::make_shared<Socket::guildCmd::SCMD1100>();
     member->a_guildId = Socket::Int16(7);
     member->c_position = Socket::Int8(5);
@@ -67,12 +73,9 @@ TEST_F(GuildPictures, MainPageOfALeaderWithoutANotice) {
     guild->j_memberTotal = Socket::Int8(30);
     guild->m_guildNotic = "";
     GuildManager::getInstance()->setMyGuildInfo(guild);
-    auto page = std::make_shared<Module::Guild::view::GuildView>();
-    ASSERT_TRUE(testsupport::runLoopUntil([&] { return page->skin() != nullptr; }));
-    stage().addChild(page);
-    page->OnGetFromPool();
     ASSERT_TRUE(page->noticInput());
     EXPECT_EQ(page->noticInput()->text(), "No notice yet");
+    EXPECT_TRUE(page->noticInput()->isEditable());
     settleAndShoot("guild-main");
     page->OnPutIntoPool();
     page->removeFromParent();
