@@ -41,6 +41,10 @@ Juggler::Slot* Juggler::find(const IAnimatable* object) {
     return nullptr;
 }
 
+size_t Juggler::size() const {
+    return static_cast<size_t>(std::count_if(mObjects.begin(), mObjects.end(), [](const Slot& s) { return s.object; }));
+}
+
 void Juggler::release(Slot& slot) {
     if (slot.entry) slot.entry->juggler = nullptr;
     // A pooled tween that leaves this juggler no longer reports to it.

@@ -62,6 +62,8 @@ public:
 
     void advanceTime(double time) override;
     double elapsedTime() const { return mElapsedTime; }
+    // The objects on the juggler (for leak checks).
+    size_t size() const;
 
 private:
     friend class Tween;

@@ -2,6 +2,7 @@
 #include "features/guild/Module/Guild/controller/GuildContentCtrl.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/guild/Module/Guild/model/GuildManager.h"
+#include "features/guild/visits/GuildStops.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManagerGuildAsks.h"
 #include "features/social/GameBase/chat/control/ChatViewCtrGuildAsks.h"
@@ -79,6 +80,7 @@ public:
 
 VELMORA_FEATURE_MODULE(guild) {
     Module::Guild::installMainScreenSteps();
+    Module::Guild::visits::addTourStops();
     common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::provide(
         std::make_shared<Module::Guild::HeroStoreAnswers>());
     common::Seams::Seam<GameBase::Login::controller::LoginGuildAsks>::provide(

@@ -244,14 +244,8 @@ std::vector<uint8_t> ReplyFrame::at(uint32_t now) const {
 
 // The first row of each config counts, as in the client; rows without both configs are refused.
 void loadComposes(GameData& data, const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return;
-    if (fs::file_size(file, ec) > GameData::MAX_FILE_BYTES)
-        throw std::runtime_error(file.string() + " is larger than " + std::to_string(GameData::MAX_FILE_BYTES) +
-                                 " bytes");
     pugi::xml_document doc;
-    if (auto parsed = doc.load_file(file.c_str()); !parsed)
-        throw std::runtime_error(file.string() + ": " + parsed.description());
+    if (!readServedTable(file.string(), doc)) return;
     int row = 0;
     for (const auto& item : doc.document_element().children("item")) {
         const int32_t from = item.attribute("mer1").as_int();
@@ -261,6 +255,18 @@ void loadComposes(GameData& data, const fs::path& file) {
         data.composes.emplace(from, to);
         ++row;
     }
+}
+
+bool readServedTable(const std::string& path, pugi::xml_document& doc) {
+    const fs::path file(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return false;
+    if (fs::file_size(file, ec) > GameData::MAX_FILE_BYTES)
+        throw std::runtime_error(file.string() + " is larger than " + std::to_string(GameData::MAX_FILE_BYTES) +
+                                 " bytes");
+    if (auto parsed = doc.load_file(file.c_str()); !parsed)
+        throw std::runtime_error(file.string() + ": " + parsed.description());
+    return true;
 }
 
 GameData GameData::load(const std::string& dataFolder) {
@@ -285,6 +291,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.heroStats = firstOf<Socket::yinglingCmd::SCMD1501>(data.answers, HERO_LIST);
     data.newRoleHeroStats = firstOf<Socket::yinglingCmd::SCMD1501>(data.newRoleAnswers, HERO_LIST);
     data.copyList = firstOf<Socket::minorFightCmd::SCMD2001>(data.answers, Socket::minorFightCmd::SCMD2001::CMD);
+    data.guildTables = GuildTables::load(dataFolder);
     return data;
 }
 

@@ -20,6 +20,7 @@
 
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "platform/runtime/lang/Value.h"
+#include "server/game/Guild.h"
 
 namespace Socket::yinglingCmd {
 class SCMD1500;
@@ -37,6 +38,10 @@ namespace Socket::villageCmd {
 class SCMD5000;
 class SCMD5020;
 }  // namespace Socket::villageCmd
+
+namespace pugi {
+class xml_document;
+}
 
 namespace server::game {
 
@@ -64,6 +69,10 @@ struct ReplyFrame {
     std::vector<uint8_t> at(uint32_t now) const;
 };
 using ReplyFrames = std::vector<ReplyFrame>;
+
+// Reads a served XML table into `doc`; false without the file. Throws
+// std::runtime_error naming the file when it is too large or not XML.
+bool readServedTable(const std::string& path, pugi::xml_document& doc);
 
 struct GameData {
     static constexpr const char* FOLDER = "game";
@@ -109,6 +118,8 @@ struct GameData {
     // where each role's village for the run starts from (empty without them).
     std::shared_ptr<Socket::villageCmd::SCMD5020> villageBuildings;
     std::shared_ptr<Socket::villageCmd::SCMD5000> villageMines;
+    // Donation gains and goods prices of the served guild tables.
+    GuildTables guildTables;
     // The currencies answer (2500), shared and a new role's, where each role's
     // purse for the run starts from.
     std::shared_ptr<Socket::economyCmd::SCMD2500> currencies;

@@ -32,6 +32,21 @@
 #include "net/Socket/rankCmd/CCMD1310.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/guildCmd/CCMD1120.h"
+#include "net/Socket/guildCmd/CCMD1121.h"
+#include "net/Socket/guildCmd/CCMD1134.h"
+#include "net/Socket/guildCmd/CCMD1135.h"
+#include "net/Socket/guildCmd/CCMD1150.h"
+#include "net/Socket/guildCmd/CCMD1151.h"
+#include "net/Socket/guildCmd/CCMD1152.h"
+#include "net/Socket/guildCmd/CCMD1154.h"
+#include "net/Socket/guildCmd/CCMD1155.h"
+#include "net/Socket/guildCmd/CCMD1165.h"
+#include "net/Socket/guildCmd/SCMD1100.h"
+#include "net/Socket/guildCmd/SCMD1110.h"
+#include "net/Socket/guildCmd/SCMD1120.h"
+#include "net/Socket/guildCmd/SCMD1151.h"
+#include "net/Socket/guildCmd/SCMD1155.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
@@ -200,6 +215,18 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(VILLAGE_FINISH_BUILDING, 4, &GameServer::onVillageFinishBuilding);
     handleValue(VILLAGE_TAKE_AWARD, 2, &GameServer::onVillageTakeAward);
     handleValue(VILLAGE_FINISH_MINE, 2, &GameServer::onVillageFinishMine);
+    handle(GUILD_STATE, &GameServer::onGuildState);
+    handle(GUILD_INFO, &GameServer::onGuildInfo);
+    handle(&GameServer::onGuildSearch);
+    handle(&GameServer::onGuildJoin);
+    handle(&GameServer::onGuildFound);
+    handle(&GameServer::onGuildLeave);
+    handle(&GameServer::onGuildDonate);
+    handle(&GameServer::onGuildShop);
+    handle(&GameServer::onGuildBuy);
+    handle(&GameServer::onGuildNotice);
+    handle(&GameServer::onGuildNotices);
+    handle(&GameServer::onGuildRename);
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
     mWallClock = wallSeconds;
@@ -947,6 +974,120 @@ Village& GameServer::villageOf(const Session& session) {
     auto& village = mVillages[session.account];
     if (!village) village = std::make_unique<Village>(mData.villageBuildings.get(), mData.villageMines.get());
     return *village;
+}
+
+namespace {
+
+// The first record of class M among the frames answering a request, decoded; null without one.
+template <class M>
+std::shared_ptr<M> recordAmong(const ReplyFrames* frames, uint32_t now) {
+    if (!frames) return nullptr;
+    for (const auto& frame : *frames) {
+        if (frame.id != M::CMD) continue;
+        const auto bytes = frame.at(now);
+        auto record = std::make_shared<M>();
+        if (bytes.size() < 4 || Socket::MessageCodec::decode(*record, bytes.data() + 4, bytes.size() - 4).malformed)
+            return nullptr;
+        return record;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Guild& GameServer::guildOf(const Session& session) {
+    auto& guild = mGuilds[session.account];
+    if (guild) return *guild;
+    const uint32_t now = mWallClock();
+    auto answer = [&](int32_t id) -> const ReplyFrames* {
+        if (const auto* own = newRoleAnswer(session, id)) return own;
+        auto a = mData.answers.find(id);
+        return a == mData.answers.end() ? nullptr : &a->second;
+    };
+    Guild::Seed seed;
+    seed.membership = recordAmong<Socket::guildCmd::SCMD1100>(answer(GUILD_STATE), now);
+    seed.guild = recordAmong<Socket::guildCmd::SCMD1110>(answer(GUILD_INFO), now);
+    seed.guilds = recordAmong<Socket::guildCmd::SCMD1120>(answer(Socket::guildCmd::SCMD1120::CMD), now);
+    seed.shop = recordAmong<Socket::guildCmd::SCMD1151>(answer(Socket::guildCmd::SCMD1151::CMD), now);
+    seed.notices = recordAmong<Socket::guildCmd::SCMD1155>(answer(Socket::guildCmd::SCMD1155::CMD), now);
+    guild = std::make_unique<Guild>(seed, mData.guildTables, roleName(session.account));
+    return *guild;
+}
+
+void GameServer::answerGuild(Session& session, const Guild::Frames& frames, const std::string& note) {
+    for (const auto& frame : frames) send(session, frame);
+    if (!note.empty()) log(session.name() + ": " + note);
+}
+
+void GameServer::onGuildState(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    answerGuild(session, guildOf(session).membership(), "");
+}
+
+void GameServer::onGuildInfo(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto& guild = guildOf(session);
+    answerGuild(session, guild.guildInfo(), guild.member() ? "" : "guild information asked without a guild");
+}
+
+void GameServer::onGuildSearch(Session& session, const Socket::guildCmd::CCMD1120& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    answerGuild(session, guildOf(session).search(request), "");
+}
+
+void GameServer::onGuildJoin(Session& session, const Socket::guildCmd::CCMD1121& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    const int32_t id = request.a_guildId.has_value() ? request.a_guildId->value : 0;
+    answerGuild(session, guildOf(session).join(id, note), note);
+}
+
+void GameServer::onGuildFound(Session& session, const Socket::guildCmd::CCMD1134& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    answerGuild(session, guildOf(session).found(request, note), note);
+}
+
+void GameServer::onGuildLeave(Session& session, const Socket::guildCmd::CCMD1135& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    answerGuild(session, guildOf(session).leave(request, note), note);
+}
+
+void GameServer::onGuildDonate(Session& session, const Socket::guildCmd::CCMD1150& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    const int32_t kind = request.a_type.has_value() ? request.a_type->value : 0;
+    answerGuild(session, guildOf(session).donate(kind, mWallClock(), note), note);
+}
+
+void GameServer::onGuildShop(Session& session, const Socket::guildCmd::CCMD1151&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    answerGuild(session, guildOf(session).shop(), "");
+}
+
+void GameServer::onGuildBuy(Session& session, const Socket::guildCmd::CCMD1152& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    answerGuild(session, guildOf(session).buy(request, note), note);
+}
+
+void GameServer::onGuildNotice(Session& session, const Socket::guildCmd::CCMD1154& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    answerGuild(session, guildOf(session).setNotice(request.a_contenStr.value_or(""), note), note);
+}
+
+void GameServer::onGuildNotices(Session& session, const Socket::guildCmd::CCMD1155& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const int32_t count = request.a_showNoticNum.has_value() ? request.a_showNoticNum->value : 0;
+    answerGuild(session, guildOf(session).notices(count), "");
+}
+
+void GameServer::onGuildRename(Session& session, const Socket::guildCmd::CCMD1165& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    std::string note;
+    answerGuild(session, guildOf(session).rename(request.a_newGuildName.value_or(""), note), note);
 }
 
 void GameServer::onVillageBuildings(Session& session) {

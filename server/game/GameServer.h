@@ -22,6 +22,7 @@
 #include "server/game/Exploration.h"
 #include "server/game/CallRanks.h"
 #include "server/game/GameData.h"
+#include "server/game/Guild.h"
 #include "server/game/Village.h"
 
 namespace runtime {
@@ -49,6 +50,18 @@ namespace Socket::minorFightCmd {
 class CCMD20000;
 class CCMD2003;
 }
+namespace Socket::guildCmd {
+class CCMD1120;
+class CCMD1121;
+class CCMD1134;
+class CCMD1135;
+class CCMD1150;
+class CCMD1151;
+class CCMD1152;
+class CCMD1154;
+class CCMD1155;
+class CCMD1165;
+}  // namespace Socket::guildCmd
 namespace Socket::villageCmd {
 class CCMD5001;
 class CCMD5002;
@@ -119,6 +132,9 @@ public:
     // The stamina purchase: its terms (2502) and the purchase (2503), without bodies.
     static constexpr int32_t STAMINA_TERMS = 2502;
     static constexpr int32_t STAMINA_BUY = 2503;
+    // The guild's asks without a request class: the membership and the role's guild.
+    static constexpr int32_t GUILD_STATE = 1100;
+    static constexpr int32_t GUILD_INFO = 1110;
 
     // Login reply states.
     static constexpr int32_t LOGIN_ACCEPTED = 0;
@@ -257,6 +273,22 @@ private:
     using VillageAct = std::function<std::vector<std::vector<uint8_t>>(Village&, std::string& note)>;
     void answerVillage(Session& session, const VillageAct& act);
     Village& villageOf(const Session& session);
+    // The role's guild for the run (Guild.h).
+    void onGuildState(Session& session);
+    void onGuildInfo(Session& session);
+    void onGuildSearch(Session& session, const Socket::guildCmd::CCMD1120& request);
+    void onGuildJoin(Session& session, const Socket::guildCmd::CCMD1121& request);
+    void onGuildFound(Session& session, const Socket::guildCmd::CCMD1134& request);
+    void onGuildLeave(Session& session, const Socket::guildCmd::CCMD1135& request);
+    void onGuildDonate(Session& session, const Socket::guildCmd::CCMD1150& request);
+    void onGuildShop(Session& session, const Socket::guildCmd::CCMD1151& request);
+    void onGuildBuy(Session& session, const Socket::guildCmd::CCMD1152& request);
+    void onGuildNotice(Session& session, const Socket::guildCmd::CCMD1154& request);
+    void onGuildNotices(Session& session, const Socket::guildCmd::CCMD1155& request);
+    void onGuildRename(Session& session, const Socket::guildCmd::CCMD1165& request);
+    Guild& guildOf(const Session& session);
+    // Sends the frames of a guild answer, logging its note.
+    void answerGuild(Session& session, const Guild::Frames& frames, const std::string& note);
     // The new role's answer to a request, for a role created here; null otherwise.
     const ReplyFrames* newRoleAnswer(const Session& session, int32_t id) const;
     // The account's heroes for this run, first copied from the hero list answer
@@ -289,6 +321,7 @@ private:
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1501>> mStats;
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
+    std::map<std::string, std::unique_ptr<Guild>> mGuilds;
     std::map<std::string, std::shared_ptr<Socket::economyCmd::SCMD2500>> mPurses;
     std::map<std::string, int32_t> mStaminaBought;  // purchases this run
     int32_t mNextUserId;

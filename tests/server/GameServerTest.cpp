@@ -54,6 +54,25 @@
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/sysCmd/SCMD9011.h"
+#include "net/Socket/guildCmd/CCMD1120.h"
+#include "net/Socket/guildCmd/CCMD1121.h"
+#include "net/Socket/guildCmd/CCMD1134.h"
+#include "net/Socket/guildCmd/CCMD1135.h"
+#include "net/Socket/guildCmd/CCMD1150.h"
+#include "net/Socket/guildCmd/CCMD1152.h"
+#include "net/Socket/guildCmd/CCMD1154.h"
+#include "net/Socket/guildCmd/CCMD1165.h"
+#include "net/Socket/guildCmd/SCMD1100.h"
+#include "net/Socket/guildCmd/SCMD1110.h"
+#include "net/Socket/guildCmd/SCMD1120.h"
+#include "net/Socket/guildCmd/SCMD1120Info.h"
+#include "net/Socket/guildCmd/SCMD1134.h"
+#include "net/Socket/guildCmd/SCMD1135.h"
+#include "net/Socket/guildCmd/SCMD1151.h"
+#include "net/Socket/guildCmd/SCMD1151Info.h"
+#include "net/Socket/guildCmd/SCMD1152.h"
+#include "net/Socket/guildCmd/SCMD1154.h"
+#include "net/Socket/guildCmd/SCMD1165.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
@@ -116,6 +135,7 @@
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
 #include "server/game/MessageData.h"
+#include "server/game/Guild.h"
 #include "server/game/Village.h"
 #include "server/web/WebService.h"
 #include "tests/support/LoopWait.h"
@@ -1476,3 +1496,108 @@ TEST_F(GameServerTest, SummonEventRankingsEndWithThePlayersOwnRecordAndARewardIs
     EXPECT_TRUE(rankingOf(9)->hasGetReward());
     EXPECT_FALSE(rankingOf(6)->hasGetReward());
 }
+
+namespace {
+
+TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurchasesNoticeAndName) {
+    for (int32_t id : {1110, 1120, 1134, 1135, 1151, 1152, 1154, 1165})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    namespace guild = Socket::guildCmd;
+    using common::BaseData::Int32;
+    auto apply = [](int32_t id) {
+        auto m = std::make_shared<guild::CCMD1121>();
+        m->a_guildId = Int16(id);
+        return m;
+    };
+    auto donate = [](int32_t kind) {
+        auto m = std::make_shared<guild::CCMD1150>();
+        m->a_type = Int8(kind);
+        return m;
+    };
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto state = ask<guild::SCMD1100>(1100, Int8(0), 1100);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->a_guildId->value, 7);
+    EXPECT_EQ(state->c_position->value, 5);
+
+    auto leave = std::make_shared<guild::CCMD1135>();
+    leave->a_exit = 0;
+    auto left = ask<guild::SCMD1135>(1135, leave, 1135);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->a_result->value, 1);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return lastOf<guild::SCMD1100>(1100)->a_guildId->value == 0; }));
+
+    auto search = std::make_shared<guild::CCMD1120>();
+    search->a_search = "Ember";
+    auto found = ask<guild::SCMD1120>(1120, search, 1120);
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->a_list.size(), 1u);
+    EXPECT_EQ(found->a_list[0]->a_guildId->value, 11);
+    search->a_search = "";
+    EXPECT_EQ(ask<guild::SCMD1120>(1120, search, 1120)->a_list.size(), 3u);
+
+    // An application is accepted at once: the membership changes, the guild's record follows.
+    auto joined = ask<guild::SCMD1100>(1121, apply(11), 1100);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->a_guildId->value, 11);
+    EXPECT_EQ(joined->c_position->value, server::game::Guild::MEMBER);
+    auto info = ask<guild::SCMD1110>(1110, Int8(0), 1110);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->d1_guildName.value_or(""), "Ember Watch");
+    EXPECT_EQ(info->i_member->value, 22);
+    EXPECT_EQ(errorAfter(1121, apply(12))->a_ErrCode->value,
+              server::game::Guild::REFUSED)
+        << "one guild at a time";
+
+    ask<guild::SCMD1135>(1135, leave, 1135);
+    auto founding = std::make_shared<guild::CCMD1134>();
+    founding->a_type = Int8(2);
+    founding->b_name = "Oak Hall";
+    founding->c_content = "";
+    founding->d_icon = Int8(4);
+    ASSERT_TRUE(ask<guild::SCMD1134>(1134, founding, 1134));
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return lastOf<guild::SCMD1100>(1100)->c_position->value == 5; }));
+    info = ask<guild::SCMD1110>(1110, Int8(0), 1110);
+    EXPECT_EQ(info->d1_guildName.value_or(""), "Oak Hall");
+    EXPECT_EQ(info->e_icon->value, 4);
+
+    // A donation once a day, its devote on the role and the guild, its notice first.
+    const int32_t devote = lastOf<guild::SCMD1100>(1100)->i_myDevote->value;
+    auto donated = ask<guild::SCMD1100>(1150, donate(2), 1100);
+    ASSERT_TRUE(donated);
+    EXPECT_EQ(donated->i_myDevote->value, devote + 30);
+    EXPECT_EQ(donated->j_hasBuildGuild->value, 1);
+    EXPECT_EQ(errorAfter(1150, donate(1))->a_ErrCode->value,
+              server::game::Guild::REFUSED);
+
+    auto shop = ask<guild::SCMD1151>(1151, Socket::MessageBody(), 1151);
+    ASSERT_TRUE(shop);
+    ASSERT_EQ(shop->a_goodsList.size(), 3u);
+    auto buy = std::make_shared<guild::CCMD1152>();
+    buy->a_goodsId = Int32(1001);
+    buy->b_type = Int8(1);
+    ASSERT_TRUE(ask<guild::SCMD1152>(1152, buy, 1152));
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return lastOf<guild::SCMD1151>(1151) != shop; }));
+    EXPECT_EQ(lastOf<guild::SCMD1151>(1151)->a_goodsList[0]->c_hasBuyNum->value, 2);
+    ASSERT_TRUE(testsupport::runLoopUntil(
+        [&] { return lastOf<guild::SCMD1100>(1100)->i_myDevote->value == devote + 30 - 40; }));
+
+    auto text = std::make_shared<guild::CCMD1154>();
+    text->a_contenStr = "Meet";
+    auto notice = ask<guild::SCMD1154>(1154, text, 1154);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->a_type->value, 1);
+    auto name = std::make_shared<guild::CCMD1165>();
+    name->a_newGuildName = "Ash";
+    auto renamed = ask<guild::SCMD1165>(1165, name, 1165);
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->a_type->value, 1);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return lastOf<guild::SCMD1110>(1110)->d1_guildName == "Ash"; }));
+    EXPECT_EQ(lastOf<guild::SCMD1110>(1110)->m_guildNotic.value_or(""), "Meet");
+}
+
+}  // namespace

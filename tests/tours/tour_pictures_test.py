@@ -42,9 +42,12 @@ GROUPS = {
     "skills": ["skills", "skilllead", "talent", "talentpreview"],
     # The welfare hall's notice tabs and the top bar's recharge button.
     "welfare": ["welfare", "welfarefl", "welfarehd", "recharge"],
+    # A role without a guild: the social button's apply page, founding a guild,
+    # then its main page, donation and shop tabs.
+    "guild": ["guild", "guildfound", "guildmain", "guilddonate", "guildshop"],
 }
 # Groups played by an account without a role, which the run creates.
-NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer")}
+NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -101,12 +104,15 @@ MASKS = {
     ("welfare", "welfare"): [(30, 240, 580, 36)],
     ("welfare", "welfarehd"): [(30, 240, 580, 36)],
     ("welfare", "recharge"): [(30, 766, 580, 46)],
+    # The new role's name again, as the leader of the guild it founded.
+    ("guild", "guildmain"): [(290, 306, 200, 30)],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new
 # role draws, in the header.
 GROUP_MASKS = {
     "newrole": [(80, 8, 250, 28)],
+    "guild": [(80, 8, 250, 28)],
 }
 
 FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+|could not be loaded: [\w/]\S*[^\s.]")
@@ -200,6 +206,9 @@ class TourPictures(unittest.TestCase):
 
     def test_welfare(self):
         self.tour("welfare")
+
+    def test_guild(self):
+        self.tour("guild")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

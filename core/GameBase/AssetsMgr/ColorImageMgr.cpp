@@ -2,6 +2,8 @@
 
 #include "core/GameBase/AssetsMgr/ColorImage.h"
 #include "core/GameBase/AssetsMgr/ColorTextureMgr.h"
+#include "core/StageManager/StageProxy.h"
+#include "display/display/Stage.h"
 
 namespace GameBase::AssetsMgr {
 
@@ -10,6 +12,17 @@ std::shared_ptr<engine::display::Image> ColorImageMgr::getColorImage(int32_t wid
     image->setWidth(width);
     image->setHeight(height);
     return image;
+}
+
+std::shared_ptr<engine::display::Image> ColorImageMgr::getStageMask(uint32_t color, double alpha) {
+    auto* stage = StageManager::StageProxy::GStage();
+    const int32_t w = stage ? static_cast<int32_t>(stage->stageWidth()) : 640;
+    const int32_t h = stage ? static_cast<int32_t>(stage->stageHeight()) : 960;
+    auto mask = getColorImage(w, h, color);
+    if (!mask) return nullptr;
+    mask->setAlpha(alpha);
+    mask->setTouchable(true);
+    return mask;
 }
 
 }  // namespace GameBase::AssetsMgr

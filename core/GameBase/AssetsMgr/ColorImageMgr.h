@@ -26,6 +26,10 @@ public:
 
     // A ColorImage of that size; dispose it to give its texture back.
     static std::shared_ptr<engine::display::Image> getColorImage(int32_t width, int32_t height, uint32_t color);
+    // A pop-up's dimmer: the size of the stage (640 x 960 without one), at
+    // `alpha`, touchable so that it swallows the touches meant for what lies
+    // under it.
+    static std::shared_ptr<engine::display::Image> getStageMask(uint32_t color, double alpha);
 };
 
 }  // namespace GameBase::AssetsMgr

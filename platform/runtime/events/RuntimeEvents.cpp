@@ -52,6 +52,12 @@ void EventDispatcher::removeEventListener(const std::string& type, const Listene
         it->second = std::move(list);
 }
 
+size_t EventDispatcher::listenerCount() const {
+    size_t count = 0;
+    for (const auto& [type, list] : mListeners) count += list->size();
+    return count;
+}
+
 void EventDispatcher::removeEntry(const std::string& type, const Entry* entry) {
     auto it = mListeners.find(type);
     if (it == mListeners.end()) return;

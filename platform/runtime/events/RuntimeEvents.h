@@ -173,6 +173,8 @@ public:
     Subscription addEventListener(const std::string& type, const Listener& listener, int priority = 0);
     void removeEventListener(const std::string& type, const Listener& listener);
     bool hasEventListener(const std::string& type) const;
+    // Registrations of every type (for leak checks).
+    size_t listenerCount() const;
     // Returns false when the event was cancelable and its default was prevented.
     bool dispatchEvent(Event& event);
     std::string className() const override { return "EventDispatcher"; }

@@ -57,4 +57,22 @@ std::string codePointsToUtf8(std::u32string_view s) {
     return out;
 }
 
+bool isWhiteSpace(char32_t c) {
+    if ((c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0xA0 || c == 0x1680) return true;
+    if (c >= 0x2000 && c <= 0x200A) return true;
+    return c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+std::string withoutWhiteSpace(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char* end = begin + text.size();
+    for (const unsigned char* p = begin; p < end;) {
+        const unsigned char* here = p;
+        if (!isWhiteSpace(decodeUtf8(p, end))) kept.append(reinterpret_cast<const char*>(here), p - here);
+    }
+    return kept;
+}
+
 }  // namespace runtime

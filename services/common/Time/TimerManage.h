@@ -43,6 +43,8 @@ public:
     bool hasNormalTimer(const Callback& callback) const;
     bool hasCompensateTimer(const Callback& callback) const;
     bool hasTimer(const Callback& callback) const;
+    // Interval and compensating timers held (for leak checks).
+    size_t timerCount() const { return _FunctionDict.size() + _CompensateHandleList.size(); }
 
     // A compensating timer for `callback` unless it has one already (then that one's token).
     runtime::Subscription addWithCompensate(int32_t interval, const Callback& callback,

@@ -10,27 +10,13 @@
 #include "display/core/Engine.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
 #include "platform/runtime/filesystem/File.h"
+#include "tests/support/LayoutStyles.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TestEnv.h"
 
 namespace settingstest {
 
 using Module::setting::model::SettingManager;
-
-namespace {
-// The styles of the feature's layouts over the fixture skin's pictures.
-const char* const kCss = R"(<css>
-  <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
-  <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
-  <component name="Canvas">
-    <style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
-    <style name="Canvas0" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas2" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas_check" skin="Canvas48" rect="0,0,0,0"/>
-  </component>
-</css>)";
-}  // namespace
 
 std::vector<std::pair<int32_t, std::string>> settingsTexts() {
     std::vector<std::pair<int32_t, std::string>> texts;
@@ -42,7 +28,7 @@ std::vector<std::pair<int32_t, std::string>> settingsTexts() {
 
 SettingsEnv::World SettingsEnv::world() const {
     World w;
-    w.css = kCss;
+    w.css = testsupport::SAMPLE_LAYOUT_CSS;
     w.tipsLayer = Layer::OnStage;
     w.tips = {"WarnTip", "SaleTip"};
     w.texts = settingsTexts();

@@ -2,9 +2,7 @@
 
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/ColorImageMgr.h"
-#include "core/StageManager/StageProxy.h"
 #include "display/display/Image.h"
-#include "display/display/Stage.h"
 #include "display/events/Event.h"
 #include "display/text/TextField.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
@@ -28,15 +26,8 @@ BugReportView::BugReportView() : PopContainer(STYLE) {
     setKey(PopKey::BUG_REPORT);
     GameBase::WindowMgr::model::PopManager::getInstance().registerChildPopcon(PopKey::MAINVIEW, PopKey::BUG_REPORT);
     setUiRPath(LAYOUT);
-    auto* stage = StageManager::StageProxy::GStage();
-    const int32_t w = stage ? static_cast<int32_t>(stage->stageWidth()) : DEFAULT_WIDTH;
-    const int32_t h = stage ? static_cast<int32_t>(stage->stageHeight()) : DEFAULT_HEIGHT;
-    _mask = GameBase::AssetsMgr::ColorImageMgr::getColorImage(w, h, MASK_COLOR);
-    if (_mask) {
-        _mask->setAlpha(MASK_ALPHA);
-        _mask->setTouchable(true);
-        addChildAt(_mask, 0);
-    }
+    _mask = GameBase::AssetsMgr::ColorImageMgr::getStageMask(MASK_COLOR, MASK_ALPHA);
+    if (_mask) addChildAt(_mask, 0);
 }
 
 BugReportView::~BugReportView() { mInputSubs.clear(); }

@@ -1,14 +1,12 @@
 #include "features/settings/Module/setting/view/ChangeNamePanel.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
 #include "display/events/Event.h"
 #include "features/settings/Module/setting/controller/SettingViewCtrl.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
 #include "login/GameBase/Login/view/NameField.h"
+#include "platform/runtime/lang/Utf8.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "textinput/controls/TextInput.h"
 #include "textinput/events/InputEventType.h"
@@ -25,41 +23,7 @@ using GameBase::WindowMgr::model::PopKey;
 using GameBase::WindowMgr::view::TouchHandlerTable;
 using model::SettingManager;
 
-namespace {
-
-// Unicode white space as the runtime's pattern \s knows it.
-bool isWhiteSpace(char32_t c) {
-    static constexpr char32_t kSpaces[] = {0x09,   0x0A,   0x0B,   0x0C,   0x0D,   0x20,   0xA0,
-                                           0x1680, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000, 0xFEFF};
-    return (c >= 0x2000 && c <= 0x200A) || std::find(std::begin(kSpaces), std::end(kSpaces), c) != std::end(kSpaces);
-}
-
-// The code point starting at `i` and its length in bytes; a malformed byte stands for itself.
-std::pair<char32_t, size_t> decodeAt(const std::string& s, size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return {b, 1};
-    char32_t c = n == 1 ? b : b & (0x7F >> n);
-    for (size_t k = 1; k < n; ++k) {
-        const auto next = static_cast<unsigned char>(s[i + k]);
-        if ((next & 0xC0) != 0x80) return {b, 1};
-        c = (c << 6) | (next & 0x3F);
-    }
-    return {c, n};
-}
-
-}  // namespace
-
-std::string ChangeNamePanel::withoutWhiteSpace(const std::string& text) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        auto [c, n] = decodeAt(text, i);
-        if (!isWhiteSpace(c)) kept.append(text, i, n);
-        i += n;
-    }
-    return kept;
-}
+std::string ChangeNamePanel::withoutWhiteSpace(const std::string& text) { return runtime::withoutWhiteSpace(text); }
 
 ChangeNamePanel::ChangeNamePanel() { setUiRPath(LAYOUT); }
 

@@ -1,0 +1,124 @@
+// Opening and closing each guild page (apply, main, founding, donation, shop)
+// through the page controller, built from the sample bundle's layouts on the
+// recording engine, the closing animation's end handing each back to the pool.
+// Reports CPU time per round of five pages; after 100 rounds the timers, the
+// juggler's objects, the bus listeners and the pages alive must be as many as
+// after the first.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/support/AppFolder.h"
+#include "bench/support/SampleBundleStage.h"
+#include "display/animation/Juggler.h"
+#include "display/core/Engine.h"
+#include "features/guild/Module/Guild/controller/GuildContentCtrl.h"
+#include "features/guild/Module/Guild/model/GuildManager.h"
+#include "features/guild/Module/Guild/view/GuildApplyView.h"
+#include "features/guild/Module/Guild/view/GuildBuildView.h"
+#include "features/guild/Module/Guild/view/GuildCreate.h"
+#include "features/guild/Module/Guild/view/GuildShopView.h"
+#include "features/guild/Module/Guild/view/GuildView.h"
+#include "mainscreen/GameBase/Main/model/ViewPool.h"
+#include "net/Socket/guildCmd/SCMD1100.h"
+#include "net/Socket/guildCmd/SCMD1110.h"
+#include "platform/runtime/events/RuntimeEvents.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Singleton/Singleton.h"
+#include "services/common/Time/TimerManage.h"
+
+namespace guildpagesbench {
+
+using Module::Guild::controller::GuildContentCtrl;
+using Module::Guild::model::GuildManager;
+namespace view = Module::Guild::view;
+
+struct Counts {
+    size_t timers = 0, juggled = 0, listeners = 0, pages = 0;
+    bool operator==(const Counts&) const = default;
+};
+
+class Round {
+public:
+    explicit Round(benchsupport::SampleBundleStage& stage) : mStage(stage) {}
+
+    // Opens and closes every page once; false when a page did not come.
+    bool run() {
+        auto pages = GuildContentCtrl::getInstance();
+        return cycle(view::GuildApplyView::KEY, [&] { return pages->applyView(); }) &&
+               cycle(1113, [&] { return pages->mainView(); }) &&
+               cycle(view::GuildCreate::KEY, [&] { return pages->createView(); }) &&
+               cycle(view::GuildBuildView::KEY, [&] { return pages->buildView(); }) &&
+               cycle(view::GuildShopView::KEY, [&] { return pages->shopView(); });
+    }
+
+    Counts counts() const {
+        Counts c;
+        c.timers = common::Time::TimerManage::getInstance().timerCount();
+        c.juggled = engine::core::Engine::juggler()->size();
+        c.listeners = common::Events::GameDispatcher::getInstance()->eventDispatcher->listenerCount();
+        c.pages = static_cast<size_t>(
+            std::count_if(mSeen.begin(), mSeen.end(), [](const auto& page) { return !page.expired(); }));
+        return c;
+    }
+
+private:
+    template <class Held>
+    bool cycle(int32_t key, Held held) {
+        common::Events::GameDispatcher::sendNotify("evt_show_ui_" + std::to_string(key));
+        if (!mStage.framesUntil([&] { return held() && held()->skin(); })) return false;
+        auto page = held();
+        remember(page);
+        mStage.frame();
+        page->splitBack();
+        return !held();
+    }
+    void remember(const std::shared_ptr<engine::display::DisplayObject>& page) {
+        for (const auto& seen : mSeen)
+            if (seen.lock() == page) return;
+        mSeen.push_back(page);
+    }
+
+    benchsupport::SampleBundleStage& mStage;
+    std::vector<std::weak_ptr<engine::display::DisplayObject>> mSeen;
+};
+
+void BM_GuildPagesOpenClose(benchmark::State& state) {
+    benchsupport::AppFolder user{"velmora_guild_pages_bench"};
+    benchsupport::SampleBundleStage stage(VELMORA_SAMPLE_BUNDLE);
+    auto member = std::make_shared<Socket::guildCmd::SCMD1100>();
+    member->a_guildId = Socket::Int16(7);
+    member->c_position = Socket::Int8(5);
+    GuildManager::getInstance()->setHelpInfo(member);
+    auto guild = std::make_shared<Socket::guildCmd::SCMD1110>();
+    guild->d1_guildName = "Silver Oaks";
+    guild->l_guildLv = Socket::Int32(2);
+    GuildManager::getInstance()->setMyGuildInfo(guild);
+    Round round(stage);
+    if (!round.run()) {
+        state.SkipWithError("a guild page did not come");
+        return;
+    }
+    const Counts before = round.counts();
+    bool came = true;
+    for (auto _ : state)
+        for (int i = 0; i < 100 && came; ++i) came = round.run();
+    const Counts after = round.counts();
+    state.counters["timers"] = static_cast<double>(after.timers);
+    state.counters["juggled"] = static_cast<double>(after.juggled);
+    state.counters["listeners"] = static_cast<double>(after.listeners);
+    state.counters["pages alive"] = static_cast<double>(after.pages);
+    GuildContentCtrl::resetInstance();
+    GameBase::Main::model::ViewPool::resetInstance();
+    GuildManager::resetInstance();
+    if (!came)
+        state.SkipWithError("a guild page did not come");
+    else if (!(after == before))
+        state.SkipWithError("opening and closing the pages left timers, juggler objects, listeners or pages behind");
+}
+BENCHMARK(BM_GuildPagesOpenClose)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace guildpagesbench

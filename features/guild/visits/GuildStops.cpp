@@ -1,0 +1,102 @@
+// The guild stops, for a role without a guild: the home page's social button
+// opens the guild area, which shows the apply page with the guilds listed
+// ("guild"); its found button opens the founding page ("guildfound"); a name
+// typed into the field and the found button make the guild, whose membership
+// switches the area to the guild's tabs with the main page and its record
+// ("guildmain"); the donation and shop tabs follow with their notices and goods
+// ("guilddonate", "guildshop").
+#include "features/guild/visits/GuildStops.h"
+
+#include "display/core/Engine.h"
+#include "display/display/Stage.h"
+#include "features/guild/Module/Guild/controller/GuildContentCtrl.h"
+#include "features/guild/Module/Guild/model/GuildManager.h"
+#include "features/guild/Module/Guild/view/GuildApplyView.h"
+#include "features/guild/Module/Guild/view/GuildBuildView.h"
+#include "features/guild/Module/Guild/view/GuildCreate.h"
+#include "features/guild/Module/Guild/view/GuildShopView.h"
+#include "features/guild/Module/Guild/view/GuildView.h"
+#include "mainscreen/Module/mainpage/view/MainBtn.h"
+#include "mainscreen/Tour/HeadlessTap.h"
+#include "mainscreen/Tour/VisitStop.h"
+#include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/guildCmd/SCMD1110.h"
+#include "textinput/controls/TextInput.h"
+#include "textinput/events/InputEventType.h"
+
+namespace Module::Guild::visits {
+
+namespace {
+
+using controller::GuildContentCtrl;
+using engine::display::DisplayObject;
+using model::GuildManager;
+using tour::HeadlessTap;
+
+// The name the tour types for its guild.
+constexpr const char* TOUR_GUILD_NAME = "Oak Hall";
+
+template <class Page>
+DisplayObject* childOf(const std::shared_ptr<Page>& page, int32_t key, const char* name) {
+    if (!page || !page->skin() || !tour::pageShown(key)) return nullptr;
+    return HeadlessTap::findNamed(page.get(), name);
+}
+
+bool guildsListed() {
+    auto page = GuildContentCtrl::getInstance()->applyView();
+    return page && page->itemList() && !GuildManager::getInstance()->guildList().empty() &&
+           tour::pageShown(view::GuildApplyView::KEY);
+}
+
+// Types the name as a player would (the field's first focus empties it), then
+// taps found once it has settled; true on the frame the tap is released.
+bool foundTheGuild(engine::core::Engine& engine) {
+    static HeadlessTap tapper;
+    auto page = GuildContentCtrl::getInstance()->createView();
+    auto* button = childOf(page, view::GuildCreate::KEY, "_N_btn_creat_1");
+    const auto& field = page ? page->nameField().input() : nullptr;
+    if (!button || !field) return false;
+    if (field->text() != TOUR_GUILD_NAME) {
+        field->dispatchEventWith(textinput::events::InputEventType::FOCUS_IN);
+        field->setText(TOUR_GUILD_NAME);
+    }
+    return tapper.tapWhenSettled(engine, button);
+}
+
+bool guildRecordShown(int32_t key) {
+    const auto& guild = GuildManager::getInstance()->myGuildInfo();
+    return guild && GuildManager::getInstance()->hasGuild() && tour::pageShown(key);
+}
+
+}  // namespace
+
+void addTourStops() {
+    tour::VisitStops::add(
+        {.name = "guild",
+         .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_SOCIAL); },
+         .reached = guildsListed});
+    tour::VisitStops::add({.name = "guildfound",
+                           .via = "guild",
+                           .button =
+                               [](DisplayObject&) {
+                                   return childOf(GuildContentCtrl::getInstance()->applyView(),
+                                                  view::GuildApplyView::KEY, "_L_btn_create_1");
+                               },
+                           .reached = [] { return tour::pageShown(view::GuildCreate::KEY); }});
+    tour::VisitStops::add({.name = "guildmain", .via = "guildfound", .press = foundTheGuild, .reached = [] {
+                               return guildRecordShown(view::GuildView::KEY);
+                           }});
+    tour::VisitStops::add(
+        {.name = "guilddonate",
+         .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildBuildView::KEY); },
+         .reached = [] { return guildRecordShown(view::GuildBuildView::KEY); },
+         .tab = true});
+    tour::VisitStops::add(
+        {.name = "guildshop",
+         .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildShopView::KEY); },
+         .reached =
+             [] { return tour::pageShown(view::GuildShopView::KEY) && GuildManager::getInstance()->shopGoodsInfo(); },
+         .tab = true});
+}
+
+}  // namespace Module::Guild::visits

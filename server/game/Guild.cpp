@@ -1,0 +1,256 @@
+#include "server/game/Guild.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <pugixml.hpp>
+#include <stdexcept>
+
+#include "net/Socket/guildCmd/CCMD1120.h"
+#include "net/Socket/guildCmd/CCMD1134.h"
+#include "net/Socket/guildCmd/CCMD1135.h"
+#include "net/Socket/guildCmd/CCMD1152.h"
+#include "net/Socket/guildCmd/SCMD1100.h"
+#include "net/Socket/guildCmd/SCMD1110.h"
+#include "net/Socket/guildCmd/SCMD1120.h"
+#include "net/Socket/guildCmd/SCMD1120Info.h"
+#include "net/Socket/guildCmd/SCMD1134.h"
+#include "net/Socket/guildCmd/SCMD1135.h"
+#include "net/Socket/guildCmd/SCMD1151.h"
+#include "net/Socket/guildCmd/SCMD1151Info.h"
+#include "net/Socket/guildCmd/SCMD1152.h"
+#include "net/Socket/guildCmd/SCMD1154.h"
+#include "net/Socket/guildCmd/SCMD1155.h"
+#include "net/Socket/guildCmd/SCMD1155Info.h"
+#include "net/Socket/guildCmd/SCMD1165.h"
+#include "net/Socket/sysCmd/SCMD9002.h"
+#include "server/game/GameData.h"
+#include "server/game/MessageData.h"
+
+namespace server::game {
+
+namespace fs = std::filesystem;
+namespace msg = Socket::guildCmd;
+
+namespace {
+namespace guildhall {
+
+template <class T>
+int32_t num(const runtime::Nullable<T>& field) {
+    return field.has_value() ? field->value : 0;
+}
+std::string text(const runtime::Nullable<std::string>& field) { return field.value_or(""); }
+
+// Rows of a guild table: `key` -> `value` of each item; no rows without the file.
+void readTable(const fs::path& file, const char* key, const char* value, std::map<int32_t, int32_t>& into) {
+    pugi::xml_document doc;
+    if (!readServedTable(file.string(), doc)) return;
+    for (const auto& item : doc.document_element().children("item"))
+        into[item.attribute(key).as_int()] = item.attribute(value).as_int();
+}
+
+template <class M>
+std::shared_ptr<M> copyOf(const std::shared_ptr<M>& record) {
+    return record ? std::make_shared<M>(*record) : std::make_shared<M>();
+}
+
+}  // namespace guildhall
+}  // namespace
+
+GuildTables GuildTables::load(const std::string& dataFolder) {
+    GuildTables tables;
+    guildhall::readTable(fs::path(dataFolder) / BUILD_TABLE, "id", "devote", tables.donations);
+    guildhall::readTable(fs::path(dataFolder) / NORMAL_SHOP_TABLE, "id", "costDevote", tables.prices);
+    guildhall::readTable(fs::path(dataFolder) / SPECIAL_SHOP_TABLE, "id", "costDevote", tables.prices);
+    return tables;
+}
+
+Guild::Guild(const Seed& seed, const GuildTables& tables, std::string roleName)
+    : mMembership(guildhall::copyOf(seed.membership)),
+      mGuild(guildhall::copyOf(seed.guild)),
+      mGuilds(guildhall::copyOf(seed.guilds)),
+      mShop(guildhall::copyOf(seed.shop)),
+      mNotices(guildhall::copyOf(seed.notices)),
+      mTables(tables),
+      mRoleName(std::move(roleName)) {
+    // Records are copied deep enough that one role's run never changes another's.
+    for (auto& info : mShop->a_goodsList)
+        if (info) info = std::make_shared<msg::SCMD1151Info>(*info);
+    for (auto& info : mGuilds->a_list)
+        if (info) info = std::make_shared<msg::SCMD1120Info>(*info);
+}
+
+bool Guild::member() const { return guildhall::num(mMembership->a_guildId) != 0; }
+
+Guild::Frames Guild::refused(const std::string& why, std::string& note) const {
+    note = "guild request refused: " + why;
+    auto error = std::make_shared<Socket::sysCmd::SCMD9002>();
+    error->a_ErrCode = Socket::Int16(REFUSED);
+    error->b_Content = why;
+    return {frameOf(error)};
+}
+
+Guild::Frames Guild::membership() const { return {frameOf(mMembership)}; }
+
+Guild::Frames Guild::guildInfo() const {
+    if (!member()) return {};
+    return {frameOf(mGuild)};
+}
+
+Guild::Frames Guild::search(const msg::CCMD1120& request) const {
+    const std::string wanted = guildhall::text(request.a_search);
+    auto reply = std::make_shared<msg::SCMD1120>();
+    reply->a_list.clear();
+    for (const auto& info : mGuilds->a_list)
+        if (info && guildhall::text(info->d0_guildName).find(wanted) != std::string::npos)
+            reply->a_list.push_back(info);
+    return {frameOf(reply)};
+}
+
+Guild::Frames Guild::join(int32_t guildId, std::string& note) {
+    if (member()) return refused("The role is in a guild already.", note);
+    auto found = std::find_if(mGuilds->a_list.begin(), mGuilds->a_list.end(),
+                              [&](const auto& info) { return info && guildhall::num(info->a_guildId) == guildId; });
+    if (found == mGuilds->a_list.end()) return refused("No guild " + std::to_string(guildId) + " to join.", note);
+    auto& guild = **found;
+    if (guildhall::num(guild.h_member) >= guildhall::num(guild.i_memberTotal))
+        return refused("The guild is full.", note);
+    guild.h_member = Socket::Int8(guildhall::num(guild.h_member) + 1);
+    mMembership->a_guildId = Socket::Int16(guildId);
+    mMembership->b_guildName = guild.d0_guildName;
+    mMembership->c_position = Socket::Int8(MEMBER);
+    mGuild = std::make_shared<msg::SCMD1110>();
+    mGuild->a_guildId = guild.a_guildId;
+    mGuild->b_bangzhuId = guild.b_bangzhuId;
+    mGuild->c_bangzhuName = guild.c_bangzhuName;
+    mGuild->d1_guildName = guild.d0_guildName;
+    mGuild->d_guildContent = guild.d1_guildContent;
+    mGuild->e_icon = guild.e_guildIcon;
+    mGuild->f_honour = guild.f_guildHonor;
+    mGuild->h_rank = guild.g1_rank;
+    mGuild->i_member = guild.h_member;
+    mGuild->j_memberTotal = guild.i_memberTotal;
+    mGuild->k_guildDevote = Socket::Int32(0);
+    mGuild->l_guildLv = Socket::Int32(1);
+    mGuild->m_guildNotic = guild.d1_guildContent;
+    note = "application to guild " + std::to_string(guildId) + " accepted";
+    return membership();
+}
+
+Guild::Frames Guild::found(const msg::CCMD1134& request, std::string& note) {
+    if (member()) return refused("The role is in a guild already.", note);
+    const std::string name = guildhall::text(request.b_name);
+    if (name.empty()) return refused("A guild needs a name.", note);
+    for (const auto& info : mGuilds->a_list)
+        if (info && guildhall::text(info->d0_guildName) == name) return refused("The name is taken.", note);
+    const int32_t kind = guildhall::num(request.a_type) == 2 ? 2 : 1;
+    const int32_t id = FIRST_FOUNDED_ID + static_cast<int32_t>(mGuilds->a_list.size());
+    auto listed = std::make_shared<msg::SCMD1120Info>();
+    listed->a_guildId = Socket::Int16(id);
+    listed->c_bangzhuName = mRoleName;
+    listed->d0_guildName = name;
+    listed->e_guildIcon = Socket::Int8(std::clamp(guildhall::num(request.d_icon), 1, 5));
+    listed->h_member = Socket::Int8(0);
+    listed->i_memberTotal = Socket::Int8(kind == 2 ? 50 : 30);
+    mGuilds->a_list.push_back(listed);
+    std::string joined;
+    join(id, joined);
+    mMembership->c_position = Socket::Int8(LEADER);
+    auto result = std::make_shared<msg::SCMD1134>();
+    result->a_result = Socket::Int8(0);
+    note = "guild " + std::to_string(id) + " founded";
+    return {frameOf(result), frameOf(mMembership)};
+}
+
+Guild::Frames Guild::leave(const msg::CCMD1135& request, std::string& note) {
+    if (!member()) return refused("The role is in no guild.", note);
+    if (request.a_exit != 0) return refused("Only leaving is answered here.", note);
+    mMembership->a_guildId = Socket::Int16(0);
+    mMembership->b_guildName = "";
+    mMembership->c_position = Socket::Int8(0);
+    auto result = std::make_shared<msg::SCMD1135>();
+    result->a_result = Socket::Int8(1);
+    note = "left the guild";
+    return {frameOf(result), frameOf(mMembership)};
+}
+
+Guild::Frames Guild::donate(int32_t kind, uint32_t now, std::string& note) {
+    if (!member()) return refused("The role is in no guild.", note);
+    if (guildhall::num(mMembership->j_hasBuildGuild) == 1) return refused("One donation a day.", note);
+    auto gain = mTables.donations.find(kind);
+    if (gain == mTables.donations.end()) return refused("No donation kind " + std::to_string(kind) + ".", note);
+    mMembership->j_hasBuildGuild = Socket::Int8(1);
+    mMembership->i_myDevote = Socket::Int32(guildhall::num(mMembership->i_myDevote) + gain->second);
+    mGuild->k_guildDevote = Socket::Int32(guildhall::num(mGuild->k_guildDevote) + gain->second);
+    auto notice = std::make_shared<msg::SCMD1155Info>();
+    notice->a_accountName = mRoleName;
+    notice->b_devoteTime = Socket::Int32(static_cast<int32_t>(now));
+    notice->c_devote = Socket::Int32(gain->second);
+    mNotices->a_guildNoticList.insert(mNotices->a_guildNoticList.begin(), notice);
+    if (mNotices->a_guildNoticList.size() > MAX_NOTICES) mNotices->a_guildNoticList.resize(MAX_NOTICES);
+    note = "donation of kind " + std::to_string(kind) + ": " + std::to_string(gain->second) + " devote";
+    return {frameOf(mMembership), frameOf(mGuild), frameOf(mNotices)};
+}
+
+Guild::Frames Guild::shop() const { return {frameOf(mShop)}; }
+
+Guild::Frames Guild::buy(const msg::CCMD1152& request, std::string& note) {
+    if (!member()) return refused("The role is in no guild.", note);
+    const int32_t goods = guildhall::num(request.a_goodsId);
+    const int32_t type = guildhall::num(request.b_type);
+    auto offer = std::find_if(mShop->a_goodsList.begin(), mShop->a_goodsList.end(), [&](const auto& info) {
+        return info && guildhall::num(info->b_goodsId) == goods && guildhall::num(info->a_type) == type;
+    });
+    auto price = mTables.prices.find(goods);
+    if (offer == mShop->a_goodsList.end() || price == mTables.prices.end())
+        return refused("No goods " + std::to_string(goods) + " on offer.", note);
+    const int32_t devote = guildhall::num(mMembership->i_myDevote);
+    if (devote < price->second) return refused("Not enough devote.", note);
+    (*offer)->c_hasBuyNum = Socket::Int32(guildhall::num((*offer)->c_hasBuyNum) + 1);
+    mMembership->i_myDevote = Socket::Int32(devote - price->second);
+    auto bought = std::make_shared<msg::SCMD1152>();
+    bought->a_goodsId = Socket::Int32(goods);
+    note = "goods " + std::to_string(goods) + " bought for " + std::to_string(price->second) + " devote";
+    return {frameOf(bought), frameOf(mShop), frameOf(mMembership)};
+}
+
+Guild::Frames Guild::notices(int32_t count) const {
+    auto reply = std::make_shared<msg::SCMD1155>();
+    reply->a_guildNoticList.clear();
+    if (!member()) return {frameOf(reply)};
+    for (const auto& notice : mNotices->a_guildNoticList) {
+        if (static_cast<int32_t>(reply->a_guildNoticList.size()) >= count) break;
+        reply->a_guildNoticList.push_back(notice);
+    }
+    return {frameOf(reply)};
+}
+
+Guild::Frames Guild::setNotice(const std::string& text, std::string& note) {
+    if (!member() || guildhall::num(mMembership->c_position) <= 3)
+        return refused("The post may not edit the notice.", note);
+    mGuild->m_guildNotic = text;
+    auto result = std::make_shared<msg::SCMD1154>();
+    result->a_type = Socket::Int8(1);
+    note = "notice changed";
+    return {frameOf(result), frameOf(mGuild)};
+}
+
+Guild::Frames Guild::rename(const std::string& name, std::string& note) {
+    if (!member() || guildhall::num(mMembership->c_position) <= 3)
+        return refused("The post may not rename the guild.", note);
+    auto result = std::make_shared<msg::SCMD1165>();
+    if (name.empty()) {
+        result->a_type = Socket::Int8(0);
+        note = "rename to an empty name refused";
+        return {frameOf(result)};
+    }
+    mGuild->d1_guildName = name;
+    mMembership->b_guildName = name;
+    for (const auto& info : mGuilds->a_list)
+        if (info && guildhall::num(info->a_guildId) == guildhall::num(mMembership->a_guildId))
+            info->d0_guildName = name;
+    result->a_type = Socket::Int8(1);
+    note = "guild renamed";
+    return {frameOf(result), frameOf(mGuild)};
+}
+
+}  // namespace server::game

@@ -1,0 +1,90 @@
+#pragma once
+// The local game server's guild of one role for the run: the membership record
+// (1100), the role's guild (1110), the guilds to join (1120), the shop (1151)
+// and the donation notices (1155), first copied from the data's answers (the
+// new role's where it has its own). Joining is accepted at once, founding
+// makes a guild, donations and purchases take their devote, notices and
+// renames change the guild, leaving ends the membership; each answers with
+// the records that changed.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Socket::guildCmd {
+class CCMD1120;
+class CCMD1134;
+class CCMD1135;
+class CCMD1152;
+class SCMD1100;
+class SCMD1110;
+class SCMD1120;
+class SCMD1151;
+class SCMD1155;
+}  // namespace Socket::guildCmd
+
+namespace server::game {
+
+// Donation gains and goods prices, from the served guild tables.
+struct GuildTables {
+    static constexpr const char* BUILD_TABLE = "res/Assets/Config/LoadJIT/guild_build_cost.xml";
+    static constexpr const char* NORMAL_SHOP_TABLE = "res/Assets/Config/LoadJIT/guild_normal_shop.xml";
+    static constexpr const char* SPECIAL_SHOP_TABLE = "res/Assets/Config/LoadJIT/guild_special_shop.xml";
+    // Throws std::runtime_error naming a table that is not XML; a missing table gives no rows.
+    static GuildTables load(const std::string& dataFolder);
+
+    std::map<int32_t, int32_t> donations;  // kind -> devote gained
+    std::map<int32_t, int32_t> prices;     // goods id -> devote it costs
+};
+
+class Guild {
+public:
+    using Frames = std::vector<std::vector<uint8_t>>;
+    // The server error code (9002) of a guild request that cannot be done.
+    static constexpr int32_t REFUSED = 9906;
+    // Founded guilds get ids from here on.
+    static constexpr int32_t FIRST_FOUNDED_ID = 900;
+    static constexpr int32_t LEADER = 5;
+    static constexpr int32_t MEMBER = 1;
+    static constexpr size_t MAX_NOTICES = 20;
+
+    struct Seed {
+        std::shared_ptr<Socket::guildCmd::SCMD1100> membership;
+        std::shared_ptr<Socket::guildCmd::SCMD1110> guild;
+        std::shared_ptr<Socket::guildCmd::SCMD1120> guilds;
+        std::shared_ptr<Socket::guildCmd::SCMD1151> shop;
+        std::shared_ptr<Socket::guildCmd::SCMD1155> notices;
+    };
+
+    Guild(const Seed& seed, const GuildTables& tables, std::string roleName);
+
+    Frames membership() const;
+    // The role's guild; nothing without one.
+    Frames guildInfo() const;
+    Frames search(const Socket::guildCmd::CCMD1120& request) const;
+    Frames join(int32_t guildId, std::string& note);
+    Frames found(const Socket::guildCmd::CCMD1134& request, std::string& note);
+    Frames leave(const Socket::guildCmd::CCMD1135& request, std::string& note);
+    Frames donate(int32_t kind, uint32_t now, std::string& note);
+    Frames shop() const;
+    Frames buy(const Socket::guildCmd::CCMD1152& request, std::string& note);
+    Frames notices(int32_t count) const;
+    Frames setNotice(const std::string& text, std::string& note);
+    Frames rename(const std::string& name, std::string& note);
+
+    bool member() const;
+
+private:
+    Frames refused(const std::string& why, std::string& note) const;
+
+    std::shared_ptr<Socket::guildCmd::SCMD1100> mMembership;
+    std::shared_ptr<Socket::guildCmd::SCMD1110> mGuild;
+    std::shared_ptr<Socket::guildCmd::SCMD1120> mGuilds;
+    std::shared_ptr<Socket::guildCmd::SCMD1151> mShop;
+    std::shared_ptr<Socket::guildCmd::SCMD1155> mNotices;
+    const GuildTables& mTables;
+    std::string mRoleName;
+};
+
+}  // namespace server::game

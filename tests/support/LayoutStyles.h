@@ -1,0 +1,20 @@
+#pragma once
+// The styles the features' sample layouts name, over the fixture skin's
+// pictures: for fixtures that build those layouts on the fixture skin
+// (FeatureStage::World::css).
+namespace testsupport {
+
+inline constexpr const char* SAMPLE_LAYOUT_CSS = R"(<css>
+  <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
+  <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
+  <component name="Canvas">
+    <style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
+    <style name="Canvas0" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas2" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas81" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas_check" skin="Canvas48" rect="0,0,0,0"/>
+  </component>
+</css>)";
+
+}  // namespace testsupport
