@@ -8,16 +8,20 @@
 #include "net/Socket/FrameReader.h"
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/RequestClasses.h"
+#include "net/Socket/economyCmd/SCMD2500.h"
+#include "net/Socket/itemCmd/CCMD1298.h"
+#include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
 #include "net/Socket/loginCmd/CCMD104.h"
+#include "net/Socket/loginCmd/CCMD108.h"
+#include "net/Socket/loginCmd/CCMD109.h"
 #include "net/Socket/loginCmd/CCMD114.h"
 #include "net/Socket/loginCmd/SCMD100.h"
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/loginCmd/SCMD105.h"
 #include "net/Socket/loginCmd/SCMD114.h"
-#include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/minorFightCmd/CCMD20000.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
@@ -25,16 +29,17 @@
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
+#include "net/Socket/welfareCmd/CCMD4205.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
+#include "net/Socket/yinglingCmd/CCMD1520.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/CCMD1523.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
+#include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
 #include "net/Socket/yinglingCmd/CCMD1563.h"
-#include "net/Socket/yinglingCmd/CCMD1520.h"
-#include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
@@ -156,6 +161,11 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onVillageMove);
     handle(&GameServer::onVillageAddMiner);
     handle(&GameServer::onVillageSubMiner);
+    handle(INVITE_DATA, &GameServer::onInviteData);
+    handle(&GameServer::onInviteCode);
+    handle(&GameServer::onInviteClaim);
+    handle(&GameServer::onShareReport);
+    handle(&GameServer::onBagContents);
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
     mWallClock = wallSeconds;
@@ -644,6 +654,61 @@ bool GameServer::chargeRun(Session& session, const Socket::minorFightCmd::CCMD20
         " stamina, " + std::to_string(held - cost->second) + " left");
     send(session, frameOf(purse));
     return true;
+}
+
+Invitations* GameServer::invitationsOf(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) {
+        sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "No role.");
+        return nullptr;
+    }
+    auto& invitations = mInvitations[session.account];
+    if (!invitations) invitations = std::make_unique<Invitations>(mData.invitation);
+    return invitations.get();
+}
+
+void GameServer::onInviteData(Session& session) {
+    auto* invitations = invitationsOf(session);
+    if (!invitations) return;
+    log(session.name() + ": invitation data of " + session.account);
+    send(session, invitations->data());
+}
+
+void GameServer::onInviteCode(Session& session, const Socket::loginCmd::CCMD108& request) {
+    auto* invitations = invitationsOf(session);
+    if (!invitations) return;
+    std::string note;
+    for (const auto& frame : invitations->enterCode(request, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+void GameServer::onInviteClaim(Session& session, const Socket::loginCmd::CCMD109& request) {
+    auto* invitations = invitationsOf(session);
+    if (!invitations) return;
+    std::string note;
+    for (const auto& frame : invitations->claim(request, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+void GameServer::onShareReport(Session& session, const Socket::welfareCmd::CCMD4205& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const int32_t kind = request.a_type ? request.a_type->value : 0;
+    // Reported by the client alone: counted, never rewarded.
+    const int32_t count = ++mShareReports[kind];
+    log(session.name() + ": share report " + std::to_string(kind) + " (" + std::to_string(count) + " so far)");
+}
+
+void GameServer::onBagContents(Session& session, const Socket::itemCmd::CCMD1298& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const int32_t item = request.a_id ? request.a_id->value : 0, kind = request.b_type ? request.b_type->value : 0;
+    for (const auto& body : mData.bagContents) {
+        if (body.get("c_cfg").toInt() != item || body.get("b_type").toInt() != kind) continue;
+        log(session.name() + ": contents of " + std::to_string(item) + " (kind " + std::to_string(kind) + ")");
+        return send(session, frameOf(Socket::itemCmd::SCMD1298::CMD, messageFor(Socket::itemCmd::SCMD1298::CMD, body)));
+    }
+    log(session.name() + ": request 1298 has no answer here for " + std::to_string(item));
+    if (session.unanswered.insert(Socket::itemCmd::CCMD1298::CMD).second)
+        sendError(session, ERROR_NO_ANSWER, "The local server does not answer request 1298 yet.");
 }
 
 Village& GameServer::villageOf(const Session& session) {

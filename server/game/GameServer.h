@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "server/game/GameData.h"
+#include "server/game/Invitations.h"
 #include "server/game/Village.h"
 
 namespace runtime {
@@ -36,6 +37,8 @@ class CCMD100;
 class CCMD101;
 class CCMD102;
 class CCMD104;
+class CCMD108;
+class CCMD109;
 class CCMD114;
 }  // namespace Socket::loginCmd
 
@@ -44,6 +47,12 @@ class SCMD2500;
 }
 namespace Socket::minorFightCmd {
 class CCMD20000;
+}
+namespace Socket::itemCmd {
+class CCMD1298;
+}
+namespace Socket::welfareCmd {
+class CCMD4205;
 }
 namespace Socket::villageCmd {
 class CCMD5001;
@@ -90,6 +99,7 @@ public:
     static constexpr int32_t PROBE = 106;
     // The village's asks without a request class: all buildings, all expeditions.
     static constexpr int32_t VILLAGE_BUILDINGS = 5020;
+    static constexpr int32_t INVITE_DATA = 107;
     static constexpr int32_t VILLAGE_MINES = 5000;
     static constexpr int32_t CURRENCIES = 2500;
 
@@ -138,6 +148,11 @@ public:
     int32_t headIcon(const std::string& account) const;
     // Bug reports received this run; their text is kept, never logged (tests).
     const std::vector<std::string>& bugReports() const { return mBugReports; }
+    // Share reports (4205) of that kind this run.
+    int32_t shareReports(int32_t kind) const {
+        auto found = mShareReports.find(kind);
+        return found == mShareReports.end() ? 0 : found->second;
+    }
     // Bug reports kept at most; later ones are counted and dropped.
     static constexpr size_t MAX_BUG_REPORTS = 100;
 
@@ -192,6 +207,14 @@ private:
     void onVillageAddMiner(Session& session, const Socket::villageCmd::CCMD5001& request);
     void onVillageSubMiner(Session& session, const Socket::villageCmd::CCMD5002& request);
     Village& villageOf(const Session& session);
+    void onInviteData(Session& session);
+    void onInviteCode(Session& session, const Socket::loginCmd::CCMD108& request);
+    void onInviteClaim(Session& session, const Socket::loginCmd::CCMD109& request);
+    void onShareReport(Session& session, const Socket::welfareCmd::CCMD4205& request);
+    // The data's contents answer of the asked item and kind; without one, as any request without an answer.
+    void onBagContents(Session& session, const Socket::itemCmd::CCMD1298& request);
+    // Null (answered 9002) without a role.
+    Invitations* invitationsOf(Session& session);
     // The new role's answer to a request, for a role created here; null otherwise.
     const ReplyFrames* newRoleAnswer(const Session& session, int32_t id) const;
     // The account's heroes for this run, first copied from the hero list answer
@@ -213,6 +236,9 @@ private:
     std::vector<std::string> mBugReports;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
+    std::map<std::string, std::unique_ptr<Invitations>> mInvitations;
+    // Share reports (4205) by kind, counted for the run.
+    std::map<int32_t, int32_t> mShareReports;
     std::map<std::string, std::shared_ptr<Socket::economyCmd::SCMD2500>> mPurses;
     int32_t mNextUserId;
     uint64_t mSessionCount = 0;

@@ -8,6 +8,8 @@ using namespace samplebundle;
 Files welfarePictures() {
     Files files;
     files["Assets/GoodsIcon/welfare/1.png"] = iconPicture(72, 0xFFC08020, 4);
+    // The diamonds of an invited player's reward.
+    files["Assets/GoodsIcon/45.png"] = iconPicture(64, 0xFF40A0E0, 2);
     return files;
 }
 

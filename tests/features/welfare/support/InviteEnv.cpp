@@ -2,6 +2,10 @@
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
+#include "display/display/DisplayObject.h"
+#include "display/events/Touch.h"
+#include "display/events/TouchEvent.h"
+#include "display/events/TouchPhase.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/welfare/Module/InviteSystem/Controller/InviteController.h"
@@ -149,5 +153,23 @@ std::string InviteEnv::takeTip() {
     TipsManager::hide();
     return shown;
 }
+
+void InviteEnv::press(engine::display::DisplayObject* target) {
+    ASSERT_NE(target, nullptr);
+    const runtime::Rectangle b = target->getBounds(target);
+    const runtime::Point middle = target->localToGlobal(runtime::Point(b.x + b.width / 2, b.y + b.height / 2));
+    for (const char* phase : {engine::events::TouchPhase::BEGAN, engine::events::TouchPhase::ENDED}) {
+        auto touch = std::make_shared<engine::events::Touch>(1);
+        touch->setTarget(target);
+        touch->setPhase(phase);
+        touch->setGlobalX(middle.x);
+        touch->setGlobalY(middle.y);
+        engine::events::TouchEvent event(engine::events::TouchEvent::TOUCH,
+                                         std::make_shared<engine::events::TouchList>(engine::events::TouchList{touch}));
+        target->dispatchEvent(event);
+    }
+}
+
+bool InviteEnv::until(const std::function<bool()>& done) { return testsupport::runLoopUntil(done); }
 
 }  // namespace welfaretest

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ protected:
     // "kind text" of the tip on show ("" when none), then the tip closed.
     std::string takeTip();
     static std::string text(int32_t id) { return "T" + std::to_string(id); }
+    // A finger down and up on the middle of the object (a touch that counts there).
+    static void press(engine::display::DisplayObject* target);
+    // Turns the main loop until `done` (or a while has passed).
+    static bool until(const std::function<bool()>& done);
 
     testsupport::ServerSession session;
 };

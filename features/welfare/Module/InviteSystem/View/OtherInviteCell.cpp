@@ -179,8 +179,8 @@ void OtherInviteCell::OnPutIntoPool() {
 }
 
 void OtherInviteCell::onDeactive() {
-    placeInput();
     InvitePage::onDeactive();
+    placeInput();
 }
 
 void OtherInviteCell::placeInput() {
