@@ -13,6 +13,7 @@
 #include "features/welfare/Module/Welfare/module/WelfareNoticeVo.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxCtrl.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxManager.h"
+#include "features/welfare/visits/InviteStops.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/controller/LoginWelfareAsks.h"
 #include "mainscreen/GameBase/LoginAward/control/DailyAwardCtrAsks.h"
@@ -165,4 +166,5 @@ VELMORA_FEATURE_MODULE(welfare) {
     Seam<GameBase::vip::view::VipWelfareAsks>::provide(std::make_shared<Module::Welfare::VipDiscountAnswers>());
     using GiftBags = Module::Item::Main::ItemControllerGiftBagAsks;
     Seam<GiftBags>::provide(std::make_shared<Module::Welfare::InviteGiftBagAnswers>(Seam<GiftBags>::provider()));
+    Module::InviteSystem::visits::addTourStops();
 }

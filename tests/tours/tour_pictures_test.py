@@ -35,6 +35,9 @@ GROUPS = {
     "newrole": ["copy", "copyinfo", "copyrun", "copyinfo", "copyleave", "copyrun"],
     # The home page's village button: the first opening's requests fill the village.
     "village": ["village"],
+    # The welfare hall's invitation tabs: the tiers with a gift pack, the friends'
+    # rewards over them, then the friend-code page.
+    "invite": ["welfare", "invite", "invitereward", "back", "invitefriend"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer")}
@@ -167,6 +170,9 @@ class TourPictures(unittest.TestCase):
 
     def test_village(self):
         self.tour("village")
+
+    def test_invite(self):
+        self.tour("invite")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

@@ -33,8 +33,8 @@ const char* const kCss = R"(<css>
     <style name="Canvas59" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas60" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas61" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas_check" skin="Canvas48" rect="0,0,0,0"/>
-    <style name="Canvas_circle" skin="Canvas48" rect="0,0,0,0"/>
+    <style name="Canvas12" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas48" skin="Canvas48" rect="0,0,0,0"/>
   </component>
 </css>)";
 

@@ -27,7 +27,8 @@ LingQuView::LingQuView() : PopContainer(1, 0, 0) {
 LingQuView::~LingQuView() { mEvents.clear(); }
 
 void LingQuView::onInitView() {
-    _grid = std::make_shared<LingQuList>(q("list"));
+    auto* place = q("list");
+    _grid = common::uiComponents::SimpleScroller::create<LingQuList>(place);
     onUpdateList();
     if (!_mask) {
         auto* stage = StageManager::StageProxy::GStage();

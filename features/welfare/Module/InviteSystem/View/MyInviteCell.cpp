@@ -36,9 +36,10 @@ constexpr int32_t TIER_ONE_CLAIMABLE = 2;
 // elements and keeps the tiers' out of sight.
 constexpr const char* SHARE_ONLY[] = {"webBtn",      "lingQuBtn",   "bgBtn1",      "flag",
                                       "contentTxt1", "contentTxt2", "contentTxt3", "icon2"};
-constexpr const char* TIERS_ONLY[] = {"item_1",        "item_2",        "item_3",           "item_4",
-                                      "item2_1",       "item2_2",       "item2_3",          "item2_4",
-                                      "_N_text_num_1", "_N_text_num_2", "_N_label_boxname", "_N_btn_receive"};
+constexpr const char* TIERS_ONLY[] = {"item_1",           "item_2",         "item_3",           "item_4",
+                                      "item2_1",          "item2_2",        "item2_3",          "item2_4",
+                                      "_N_text_num_1",    "_N_text_num_2",  "_N_label_boxname", "_N_btn_receive",
+                                      "_N_label_nextcap", "_N_label_slash", "_N_label_players", "_N_label_packcap"};
 
 engine::text::TextField* inTip(const InvitePage& page, const char* name) {
     auto* tip = dynamic_cast<engine::display::DisplayObjectContainer*>(page.child("tip"));

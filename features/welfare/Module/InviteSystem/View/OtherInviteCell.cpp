@@ -41,7 +41,6 @@ OtherInviteCell::OtherInviteCell()
 OtherInviteCell::~OtherInviteCell() {
     mFocus.cancel();
     mFrame.cancel();
-    if (_input) _input->removeFromParent();
 }
 
 void OtherInviteCell::onInitView() {
