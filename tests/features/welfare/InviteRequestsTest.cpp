@@ -61,14 +61,20 @@ bool contains(const std::vector<std::string>& lines, const std::string& part) {
 TEST_F(InviteRequests, RequestsByteForByte) {
     requests().getInviteDataReq();
     requests().sendInviteCodeReq(" ab\"1 ");  // as typed: the server decides
+    requests().sendInviteCodeReq(std::string(InviteRequest::MAX_CODE_BYTES + 1, 'x'));  // more than a frame carries
+    requests().sendInviteCodeReq(std::string(InviteRequest::MAX_CODE_BYTES, 'x'));
     const std::vector<std::tuple<int32_t, int32_t, int32_t>> claims = {
         {11, 123, 0}, {12, OWN_ID, 23}, {21, OWN_ID, 0}, {22, OWN_ID, 0}};
     for (const auto& [kind, user, order] : claims) requests().lingQuReq(kind, user, order);
     requests().send4205(2);
-    InviteController::GetInstance()->send4205(3);
+    InviteController::GetInstance()->onFBShareHandle();
+    // The longest code a frame carries: length 0xFFFF, id 108, the text's length and bytes.
+    Bytes longest = {0xFF, 0xFF, 0x00, 0x6C, 0xFF, 0xFB};
+    longest.resize(longest.size() + InviteRequest::MAX_CODE_BYTES, 'x');
     EXPECT_EQ(sent(), (std::vector<Bytes>{
                           {0x00, 0x02, 0x00, 0x6B},                                            // 107, empty
                           {0x00, 0x0A, 0x00, 0x6C, 0x00, 0x06, ' ', 'a', 'b', '"', '1', ' '},  // 108
+                          longest,
                           {0x00, 0x08, 0x00, 0x6D, 11, 0x00, 0x00, 0x00, 0x7B, 0},             // 109
                           {0x00, 0x08, 0x00, 0x6D, 12, 0x00, 0x00, 0x00, 0x07, 23},
                           {0x00, 0x08, 0x00, 0x6D, 21, 0x00, 0x00, 0x00, 0x07, 0},

@@ -61,6 +61,11 @@ void InviteRequest::dispose() {
 void InviteRequest::getInviteDataReq() { send(CMD_INVITE_DATA); }
 
 void InviteRequest::sendInviteCodeReq(const std::string& code) {
+    // Longer typed text is dropped, not cut.
+    if (code.size() > MAX_CODE_BYTES) {
+        SLOG::WARN("invitation code of " + std::to_string(code.size()) + " bytes not sent");
+        return;
+    }
     auto message = std::make_shared<Socket::loginCmd::CCMD108>();
     message->a_inviteCode = code;
     send(message);

@@ -3,6 +3,7 @@
 // (108), claims (109) and share reports (4205); and what stands around the
 // platform's share channels: the web and SMS invitations, the chat-app share
 // result, the share page (key 66) and the bundle icon copied into the local store.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ public:
     static constexpr const char* WX_SHARE_RESULT = "WXShareResult";
     static constexpr const char* ICON_FILE = "icon114.png";
     static constexpr const char* PKG_ASSETS = "PkgAssets";
+    // The most text one frame carries: its length field counts the id (2) and the text's own length (2) too.
+    static constexpr size_t MAX_CODE_BYTES = 0xFFFF - 4;
 
     static std::shared_ptr<InviteRequest> getInstance() { return instance(); }
 
@@ -43,7 +46,7 @@ public:
     void dispose() override;
 
     void getInviteDataReq();
-    // Sent as typed: the server decides what a code is.
+    // Sent as typed (the server decides what a code is), unless longer than a frame's text carries.
     void sendInviteCodeReq(const std::string& code);
     void lingQuReq(int32_t awardType, int32_t userId, int32_t awardOrder);
     void send4205(int32_t type);
