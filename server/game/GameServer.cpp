@@ -663,7 +663,9 @@ Invitations* GameServer::invitationsOf(Session& session) {
         return nullptr;
     }
     auto& invitations = mInvitations[session.account];
-    if (!invitations) invitations = std::make_unique<Invitations>(mData.invitation);
+    // A role made here is a newcomer: nobody has taken its code yet.
+    if (!invitations)
+        invitations = std::make_unique<Invitations>(account->second.createdHere ? runtime::Value() : mData.invitation);
     return invitations.get();
 }
 
