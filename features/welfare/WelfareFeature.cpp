@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "core/GameBase/TimeMgr/TimeMgr.h"
+#include "features/item/Module/Item/Main/ItemController.h"
+#include "features/item/Module/Item/Main/ItemControllerGiftBagAsks.h"
 #include "features/welfare/Module/InviteSystem/Controller/InviteController.h"
 #include "features/welfare/Module/InviteSystem/request/InviteRequest.h"
 #include "features/welfare/Module/Welfare/controller/WelfareController.h"
@@ -12,6 +14,7 @@
 #include "features/welfare/Module/welfareBox/WelfareBoxCtrl.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxManager.h"
 #include "features/welfare/visits/WelfareStops.h"
+#include "features/welfare/visits/InviteStops.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/controller/LoginPurchaseAsks.h"
 #include "login/GameBase/Login/controller/LoginWelfareAsks.h"
@@ -138,6 +141,23 @@ public:
     double discount() override { return WelfareManager::getInstance()->getHDValue(DISCOUNT_KIND); }
 };
 
+// The invitation tiers' gift packs (type 4) go to the invitation controller's
+// cache; the other types go on to whoever took them before.
+class InviteGiftBagAnswers : public Module::Item::Main::ItemControllerGiftBagAsks {
+public:
+    explicit InviteGiftBagAnswers(std::shared_ptr<ItemControllerGiftBagAsks> others) : mOthers(std::move(others)) {}
+    bool giftBagContents(int32_t type, const std::shared_ptr<Socket::itemCmd::SCMD1298>& contents) override {
+        if (type == Module::Item::Main::ItemController::TAOQINGDATA) {
+            Module::InviteSystem::Controller::InviteController::GetInstance()->setInDic(contents);
+            return true;
+        }
+        return mOthers && mOthers->giftBagContents(type, contents);
+    }
+
+private:
+    std::shared_ptr<ItemControllerGiftBagAsks> mOthers;
+};
+
 }  // namespace
 }  // namespace Module::Welfare
 
@@ -155,4 +175,7 @@ VELMORA_FEATURE_MODULE(welfare) {
         std::make_shared<Module::Welfare::ActivityTabAnswers>());
     Seam<GameBase::Login::controller::LoginPurchaseAsks>::provide(std::make_shared<Module::Welfare::PurchaseAnswers>());
     Seam<GameBase::vip::view::VipWelfareAsks>::provide(std::make_shared<Module::Welfare::VipDiscountAnswers>());
+    using GiftBags = Module::Item::Main::ItemControllerGiftBagAsks;
+    Seam<GiftBags>::provide(std::make_shared<Module::Welfare::InviteGiftBagAnswers>(Seam<GiftBags>::provider()));
+    Module::InviteSystem::visits::addTourStops();
 }

@@ -76,6 +76,8 @@ ReplyFrame replyFrame(const runtime::Value& reply, const std::string& where) {
 
 constexpr int32_t HERO_LIST = 1500;
 constexpr int32_t BATTLE_RECORD = 2100;
+constexpr int32_t INVITATION_DATA = 107;
+constexpr int32_t BAG_CONTENTS = 1298;
 
 // The first currencies reply among a reply list, when `purse` is still empty.
 void keepCurrencies(const runtime::Value& replies, std::shared_ptr<Socket::economyCmd::SCMD2500>& purse) {
@@ -183,6 +185,8 @@ void loadAnswers(GameData& data, const fs::path& file, AnsweredIn& answeredIn) {
                 if (id == Socket::villageCmd::SCMD5020::CMD && !data.villageBuildings)
                     data.villageBuildings = std::dynamic_pointer_cast<Socket::villageCmd::SCMD5020>(
                         messageFor(id, replies.at(r).get("body"), &clock));
+                if (id == INVITATION_DATA && data.invitation.isUndefined()) data.invitation = replies.at(r).get("body");
+                if (id == BAG_CONTENTS) data.bagContents.push_back(replies.at(r).get("body"));
                 if (id == Socket::villageCmd::SCMD5000::CMD && !data.villageMines)
                     data.villageMines = std::dynamic_pointer_cast<Socket::villageCmd::SCMD5000>(
                         messageFor(id, replies.at(r).get("body"), &clock));

@@ -9,10 +9,14 @@
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/RequestClasses.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
+#include "net/Socket/itemCmd/CCMD1298.h"
+#include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
 #include "net/Socket/loginCmd/CCMD104.h"
+#include "net/Socket/loginCmd/CCMD108.h"
+#include "net/Socket/loginCmd/CCMD109.h"
 #include "net/Socket/loginCmd/CCMD114.h"
 #include "net/Socket/loginCmd/SCMD100.h"
 #include "net/Socket/loginCmd/SCMD102.h"
@@ -58,6 +62,7 @@
 #include "net/Socket/yinglingCmd/CCMD1501.h"
 #include "net/Socket/welfareCmd/CCMD4204.h"
 #include "net/Socket/welfareCmd/SCMD4204.h"
+#include "net/Socket/welfareCmd/CCMD4205.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
@@ -227,6 +232,11 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onGuildNotice);
     handle(&GameServer::onGuildNotices);
     handle(&GameServer::onGuildRename);
+    handle(INVITE_DATA, &GameServer::onInviteData);
+    handle(&GameServer::onInviteCode);
+    handle(&GameServer::onInviteClaim);
+    handle(&GameServer::onShareReport);
+    handle(&GameServer::onBagContents);
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
     mWallClock = wallSeconds;
@@ -968,6 +978,63 @@ void GameServer::onCopyAward(Session& session, int32_t copy) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     sendAnswerWith<Socket::minorFightCmd::SCMD2001>(
         session, COPY_AWARD, [&](const auto& list) { return explorationOf(session).list(list, copy); });
+}
+
+Invitations* GameServer::invitationsOf(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) {
+        sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "No role.");
+        return nullptr;
+    }
+    auto& invitations = mInvitations[session.account];
+    // A role made here is a newcomer: nobody has taken its code yet.
+    if (!invitations)
+        invitations = std::make_unique<Invitations>(account->second.createdHere ? runtime::Value() : mData.invitation);
+    return invitations.get();
+}
+
+void GameServer::onInviteData(Session& session) {
+    auto* invitations = invitationsOf(session);
+    if (!invitations) return;
+    log(session.name() + ": invitation data of " + session.account);
+    send(session, invitations->data());
+}
+
+void GameServer::onInviteCode(Session& session, const Socket::loginCmd::CCMD108& request) {
+    auto* invitations = invitationsOf(session);
+    if (!invitations) return;
+    std::string note;
+    for (const auto& frame : invitations->enterCode(request, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+void GameServer::onInviteClaim(Session& session, const Socket::loginCmd::CCMD109& request) {
+    auto* invitations = invitationsOf(session);
+    if (!invitations) return;
+    std::string note;
+    for (const auto& frame : invitations->claim(request, note)) send(session, frame);
+    log(session.name() + ": " + note);
+}
+
+void GameServer::onShareReport(Session& session, const Socket::welfareCmd::CCMD4205& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const int32_t kind = request.a_type ? request.a_type->value : 0;
+    // Reported by the client alone: counted, never rewarded.
+    const int32_t count = ++mShareReports[kind];
+    log(session.name() + ": share report " + std::to_string(kind) + " (" + std::to_string(count) + " so far)");
+}
+
+void GameServer::onBagContents(Session& session, const Socket::itemCmd::CCMD1298& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const int32_t item = request.a_id ? request.a_id->value : 0, kind = request.b_type ? request.b_type->value : 0;
+    for (const auto& body : mData.bagContents) {
+        if (body.get("c_cfg").toInt() != item || body.get("b_type").toInt() != kind) continue;
+        log(session.name() + ": contents of " + std::to_string(item) + " (kind " + std::to_string(kind) + ")");
+        return send(session, frameOf(Socket::itemCmd::SCMD1298::CMD, messageFor(Socket::itemCmd::SCMD1298::CMD, body)));
+    }
+    log(session.name() + ": request 1298 has no answer here for " + std::to_string(item));
+    if (session.unanswered.insert(Socket::itemCmd::CCMD1298::CMD).second)
+        sendError(session, ERROR_NO_ANSWER, "The local server does not answer request 1298 yet.");
 }
 
 Village& GameServer::villageOf(const Session& session) {

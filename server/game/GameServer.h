@@ -23,6 +23,7 @@
 #include "server/game/CallRanks.h"
 #include "server/game/GameData.h"
 #include "server/game/Guild.h"
+#include "server/game/Invitations.h"
 #include "server/game/Village.h"
 
 namespace runtime {
@@ -39,6 +40,8 @@ class CCMD100;
 class CCMD101;
 class CCMD102;
 class CCMD104;
+class CCMD108;
+class CCMD109;
 class CCMD114;
 }  // namespace Socket::loginCmd
 
@@ -62,6 +65,12 @@ class CCMD1154;
 class CCMD1155;
 class CCMD1165;
 }  // namespace Socket::guildCmd
+namespace Socket::itemCmd {
+class CCMD1298;
+}
+namespace Socket::welfareCmd {
+class CCMD4205;
+}
 namespace Socket::villageCmd {
 class CCMD5001;
 class CCMD5002;
@@ -119,6 +128,7 @@ public:
     static constexpr int32_t PROBE = 106;
     // The village's asks without a request class: all buildings, all expeditions.
     static constexpr int32_t VILLAGE_BUILDINGS = 5020;
+    static constexpr int32_t INVITE_DATA = 107;
     static constexpr int32_t VILLAGE_MINES = 5000;
     // The village's bare-value requests: a building id (int) or a mine id (Int16).
     static constexpr int32_t VILLAGE_UPGRADE = 5023, VILLAGE_DEMOLISH = 5024, VILLAGE_FINISH_BUILDING = 5025;
@@ -181,6 +191,11 @@ public:
     int32_t headIcon(const std::string& account) const;
     // Bug reports received this run; their text is kept, never logged (tests).
     const std::vector<std::string>& bugReports() const { return mBugReports; }
+    // Share reports (4205) of that kind this run.
+    int32_t shareReports(int32_t kind) const {
+        auto found = mShareReports.find(kind);
+        return found == mShareReports.end() ? 0 : found->second;
+    }
     // Bug reports kept at most; later ones are counted and dropped.
     static constexpr size_t MAX_BUG_REPORTS = 100;
 
@@ -289,6 +304,14 @@ private:
     Guild& guildOf(const Session& session);
     // Sends the frames of a guild answer, logging its note.
     void answerGuild(Session& session, const Guild::Frames& frames, const std::string& note);
+    void onInviteData(Session& session);
+    void onInviteCode(Session& session, const Socket::loginCmd::CCMD108& request);
+    void onInviteClaim(Session& session, const Socket::loginCmd::CCMD109& request);
+    void onShareReport(Session& session, const Socket::welfareCmd::CCMD4205& request);
+    // The data's contents answer of the asked item and kind; without one, as any request without an answer.
+    void onBagContents(Session& session, const Socket::itemCmd::CCMD1298& request);
+    // Null (answered 9002) without a role.
+    Invitations* invitationsOf(Session& session);
     // The new role's answer to a request, for a role created here; null otherwise.
     const ReplyFrames* newRoleAnswer(const Session& session, int32_t id) const;
     // The account's heroes for this run, first copied from the hero list answer
@@ -322,6 +345,9 @@ private:
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
     std::map<std::string, std::unique_ptr<Guild>> mGuilds;
+    std::map<std::string, std::unique_ptr<Invitations>> mInvitations;
+    // Share reports (4205) by kind, counted for the run.
+    std::map<int32_t, int32_t> mShareReports;
     std::map<std::string, std::shared_ptr<Socket::economyCmd::SCMD2500>> mPurses;
     std::map<std::string, int32_t> mStaminaBought;  // purchases this run
     int32_t mNextUserId;

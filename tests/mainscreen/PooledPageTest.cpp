@@ -92,3 +92,14 @@ TEST_F(PooledPageTest, AMakerStandsInForThePagesOwnConstructor) {
     EXPECT_EQ(page.page(), nullptr);
     EXPECT_EQ(made, 2);
 }
+
+TEST_F(PooledPageTest, APooledPageOfAnotherClassUnderTheKeyStaysPooled) {
+    // Another class showing under the same key (two pages may share one).
+    auto other = std::make_shared<Module::testcontent::view::TestContentView>();
+    ViewPool::GetInstance().PushView(other);
+    PooledPage<CountedPage> page(CountedPage::KEY);
+    CountedPage& taken = page.take();
+    EXPECT_NE(static_cast<void*>(&taken), static_cast<void*>(other.get()));
+    EXPECT_EQ(ViewPool::GetInstance().GetView(CountedPage::KEY), other);
+    page.dispose();
+}

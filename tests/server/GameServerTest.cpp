@@ -18,6 +18,13 @@
 
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "net/Socket/CustomSocket.h"
+#include "net/Socket/welfareCmd/CCMD4205.h"
+#include "net/Socket/loginCmd/SCMDAwardVo.h"
+#include "net/Socket/loginCmd/SCMD107.h"
+#include "net/Socket/loginCmd/CCMD109.h"
+#include "net/Socket/loginCmd/CCMD108.h"
+#include "net/Socket/itemCmd/SCMD1298.h"
+#include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
@@ -1385,6 +1392,85 @@ TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
     sub->a_dun = Int16(9);
     EXPECT_TRUE(ask<Socket::sysCmd::SCMD9002>(5002, sub, 9002));
 }
+
+TEST_F(GameServerTest, InvitationsChangeWithCodesAndClaimsAndSharesAreOnlyCounted) {
+    for (int32_t id : {107, 1298})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    // Tier states, the recharge and code awards, and the waiting rewards' players.
+    auto shows = [](const msg::SCMD107& m) {
+        std::string out;
+        for (const auto* state : {&m.e_inviteAwardState, &m.f_inviteAwardState, &m.g_inviteAwardState,
+                                  &m.h_inviteAwardState, &m.i_chongZhiAwardState, &m.j_inviteCodeAwardState})
+            out += std::to_string((*state)->value);
+        out += " ";
+        for (const auto& entry : m.k_awardList) out += std::to_string(entry->a_userId->value) + ",";
+        return out;
+    };
+    auto claim = [](int32_t kind, int32_t user, int32_t order) {
+        auto m = std::make_shared<msg::CCMD109>();
+        m->a_awardType = Int8(kind);
+        m->b_userId = common::BaseData::Int32(user);
+        m->c_awardOrder = Int8(order);
+        return m;
+    };
+    ASSERT_TRUE(connect());
+    auto refused = errorAfter(107, Socket::MessageBody());
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_NOT_LOGGED_IN);
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto data = ask<msg::SCMD107>(107, Socket::MessageBody(), 107);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->a_InviteCode.value_or(""), "VLM-2608");
+    EXPECT_EQ(shows(*data), "321110 100201,100202,100203,");
+
+    // Each claim answers with the whole data; what cannot be claimed changes nothing.
+    const std::vector<std::tuple<int32_t, int32_t, int32_t, std::string>> claims = {
+        {12, 100001, 2, "331110 100201,100202,100203,"},  // tier 2 claimable: taken
+        {12, 100001, 3, "331110 100201,100202,100203,"},  // tier 3 in progress
+        {11, 100202, 0, "331110 100201,100203,"},         // one player's diamonds
+        {11, 100202, 0, "331110 100201,100203,"},         // already taken
+        {21, 100001, 0, "331110 100201,100203,"},         // no recharge yet
+        {22, 100001, 0, "331110 100201,100203,"},         // no code entered yet
+    };
+    for (const auto& [kind, user, order, after] : claims) {
+        data = ask<msg::SCMD107>(109, claim(kind, user, order), 107);
+        ASSERT_TRUE(data) << kind;
+        EXPECT_EQ(shows(*data), after) << kind << "/" << order;
+    }
+    auto code = [](const std::string& text) {
+        auto m = std::make_shared<msg::CCMD108>();
+        m->a_inviteCode = text;
+        return m;
+    };
+    data = ask<msg::SCMD107>(108, code("VLM-2608"), 107);  // the player's own code
+    EXPECT_EQ(shows(*data), "331110 100201,100203,");
+    data = ask<msg::SCMD107>(108, code("FRIEND-7"), 107);
+    EXPECT_EQ(shows(*data), "331112 100201,100203,");
+    EXPECT_FALSE(logged("FRIEND-7")) << "typed codes stay out of the log";
+    data = ask<msg::SCMD107>(109, claim(22, 100001, 0), 107);
+    EXPECT_EQ(shows(*data), "331113 100201,100203,");
+    data = ask<msg::SCMD107>(107, Socket::MessageBody(), 107);
+    EXPECT_EQ(shows(*data), "331113 100201,100203,") << "the run keeps the changes";
+
+    // Share reports are counted and not answered; a gift pack's contents by item and kind.
+    auto share = std::make_shared<Socket::welfareCmd::CCMD4205>(2);
+    socket->sendMessage(4205, share);
+    auto pack = std::make_shared<Socket::itemCmd::CCMD1298>();
+    pack->a_id = Int16(30003);
+    pack->b_type = Int8(4);
+    auto contents = ask<Socket::itemCmd::SCMD1298>(1298, pack, 1298);
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(contents->c_cfg->value, 30003);
+    EXPECT_EQ(contents->a_list.size(), 4u);
+    EXPECT_EQ(server->shareReports(2), 1);
+    EXPECT_EQ(countOf(107), 11u);
+    pack->a_id = Int16(30099);
+    auto none = errorAfter(1298, pack);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->a_ErrCode->value, GameServer::ERROR_NO_ANSWER);
 
 TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
     for (int32_t id : {5000, 5006, 5020, 5021})

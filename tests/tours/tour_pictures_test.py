@@ -45,6 +45,9 @@ GROUPS = {
     # A role without a guild: the social button's apply page, founding a guild,
     # then its main page, donation and shop tabs.
     "guild": ["guild", "guildfound", "guildmain", "guilddonate", "guildshop"],
+    # The welfare hall's invitation tabs: the tiers with a gift pack, the friends'
+    # rewards over them, then the friend-code page.
+    "invite": ["welfare", "invite", "invitereward", "back", "invitefriend"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer")}
@@ -209,6 +212,9 @@ class TourPictures(unittest.TestCase):
 
     def test_guild(self):
         self.tour("guild")
+
+    def test_invite(self):
+        self.tour("invite")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

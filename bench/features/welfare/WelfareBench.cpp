@@ -1,8 +1,9 @@
 // The welfare hall at realistic sizes: 150 notice rows (30 on the FL tab), 60
 // of them live. The first-data burst (the answers of the first welfare
 // requests, each with its recount), one recount alone, 10,000 registry
-// queries as the features ask them, and the order of the activity notice tab's
-// rows, which every registry change redraws. Reports CPU time and allocations per call.
+// queries as the features ask them, the order of the activity notice tab's
+// rows, which every registry change redraws, and the invitation data with 100
+// rewards waiting. Reports CPU time and allocations per call.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -12,8 +13,11 @@
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "features/welfare/Module/Welfare/components/GGList.h"
+#include "features/welfare/Module/InviteSystem/Controller/InviteController.h"
 #include "features/welfare/Module/Welfare/controller/WelfareController.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
+#include "net/Socket/loginCmd/SCMD107.h"
+#include "net/Socket/loginCmd/SCMDAwardVo.h"
 #include "net/Socket/welfareCmd/SCMD4000.h"
 #include "net/Socket/welfareCmd/SCMD4002.h"
 #include "net/Socket/welfareCmd/SCMD4004.h"
@@ -36,6 +40,7 @@
 #include "support/CountAllocations.h"
 #include "support/QuietSocket.h"
 
+using Module::InviteSystem::Controller::InviteController;
 using Module::Welfare::controller::WelfareController;
 using Module::Welfare::module::WelfareManager;
 namespace msg = Socket::welfareCmd;
@@ -206,5 +211,28 @@ void BM_NoticeOrder(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_NoticeOrder)->Unit(benchmark::kMicrosecond);
+
+// The invitation data with 100 invited players' rewards waiting: stored, announced and counted.
+void BM_InvitationData(benchmark::State& state) {
+    useBundle();
+    auto controller = InviteController::GetInstance();
+    auto data = std::make_shared<Socket::loginCmd::SCMD107>();
+    data->a_InviteCode = std::string("VLM-2608");
+    data->e_inviteAwardState = Socket::Int8(2);
+    data->i_chongZhiAwardState = Socket::Int8(2);
+    data->k_awardList.clear();
+    for (int id = 1; id <= 100; ++id) {
+        auto entry = std::make_shared<Socket::loginCmd::SCMDAwardVo>();
+        entry->a_userId = Socket::Int32(100000 + id);
+        entry->b_userName = "Friend " + std::to_string(id);
+        entry->c_diamondNum = Socket::Int32(50);
+        data->k_awardList.push_back(entry);
+    }
+    controller->SCMD107Handler(data);  // tables read before timing
+    countAllocations(state, [&](benchmark::State&) { controller->SCMD107Handler(data); });
+    InviteController::resetInstance();
+    WelfareManager::resetInstance();
+}
+BENCHMARK(BM_InvitationData)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

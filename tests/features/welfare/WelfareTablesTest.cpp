@@ -13,6 +13,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "features/welfare/Module/InviteSystem/Model/InviteConfigVo.h"
 #include "features/welfare/Module/InviteSystem/Model/InviteModel.h"
+#include "features/welfare/Module/InviteSystem/Model/InviteTierVo.h"
 #include "features/welfare/Module/Welfare/module/WelfareAwardVo.h"
 #include "features/welfare/Module/Welfare/module/WelfareChargeVo.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
@@ -123,6 +124,26 @@ TEST_F(WelfareTables, InvitationRowsAndData) {
     auto copy = invite.getAwardList();
     copy.clear();
     EXPECT_EQ(invite.getAwardList().size(), 1u);
+}
+
+TEST_F(WelfareTables, InvitationTiersTakeEveryChildInFileOrder) {
+    bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + InviteModel::TIER_TABLE, R"(<root>
+  <item id="1" itemid="7001" invite_count="1" item_count="2"/>
+  <!-- a note between rows -->
+  <tier id="2" itemid="7002" invite_count="05" item_count="x"/>
+  <item id="3" itemid="7003"/>
+</root>)");
+    const auto tiers = InviteModel::readTiers();
+    ASSERT_EQ(tiers.size(), 3u);
+    const std::vector<std::tuple<int32_t, int32_t, std::string, int32_t>> expected = {
+        {1, 7001, "1", 2},
+        {2, 7002, "05", 0},  // the count text as written; a count that is no number gives 0
+        {3, 7003, "", 0},
+    };
+    for (size_t i = 0; i < tiers.size(); ++i)
+        EXPECT_EQ(std::make_tuple(tiers[i].id, tiers[i].itemid, tiers[i].invite_count, tiers[i].item_count),
+                  expected[i])
+            << i;
 }
 
 TEST_F(WelfareTables, MissingTablesLeaveEmptyContainers) {

@@ -31,7 +31,9 @@ public:
     // As take(), but null when the pool has none and none can be made.
     Page* tryTake() {
         if (!mPage) {
-            mPage = std::dynamic_pointer_cast<Page>(ViewPool::GetInstance().GetView(mKey));
+            // A pooled page of another class under the key stays in the pool.
+            mPage = std::dynamic_pointer_cast<Page>(ViewPool::GetInstance().GetView(
+                mKey, [](const view::ContentView& pooled) { return dynamic_cast<const Page*>(&pooled) != nullptr; }));
             if (!mPage) mPage = make();
             if (!mPage) return nullptr;
             mPage->OnGetFromPool();

@@ -21,8 +21,13 @@ void ViewPool::PushView(std::shared_ptr<view::ContentView> view) {
 }
 
 std::shared_ptr<view::ContentView> ViewPool::GetView(int32_t key) {
+    return GetView(key, [](const view::ContentView&) { return true; });
+}
+
+std::shared_ptr<view::ContentView> ViewPool::GetView(int32_t key,
+                                                     const std::function<bool(const view::ContentView&)>& fits) {
     for (auto it = _Pool.begin(); it != _Pool.end(); ++it) {
-        if ((*it)->key() == key) {
+        if ((*it)->key() == key && fits(**it)) {
             auto view = *it;
             _Pool.erase(it);
             return view;

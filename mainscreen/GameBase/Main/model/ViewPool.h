@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the page closed last so that opening the same page again reuses it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     void PushView(std::shared_ptr<view::ContentView> view);
     // Takes the pooled page of `key` out; null when there is none.
     std::shared_ptr<view::ContentView> GetView(int32_t key);
+    // As GetView, for a page that `fits` accepts too (of the asker's class: two
+    // classes may share a key); any other stays pooled.
+    std::shared_ptr<view::ContentView> GetView(int32_t key, const std::function<bool(const view::ContentView&)>& fits);
 
 private:
     std::vector<std::shared_ptr<view::ContentView>> _Pool;

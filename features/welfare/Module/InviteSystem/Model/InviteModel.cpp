@@ -3,6 +3,7 @@
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
 #include "features/welfare/Module/InviteSystem/Model/InviteConfigVo.h"
+#include "features/welfare/Module/InviteSystem/Model/InviteTierVo.h"
 #include "features/welfare/Module/Welfare/module/TableRows.h"
 #include "net/Socket/loginCmd/SCMD107.h"
 #include "platform/runtime/lang/Error.h"
@@ -43,6 +44,19 @@ std::shared_ptr<InviteConfigVo> InviteModel::getTypeCfg(int32_t type) const {
 std::vector<std::shared_ptr<Socket::loginCmd::SCMDAwardVo>> InviteModel::getAwardList() const {
     if (!awardData) return {};
     return awardData->k_awardList;
+}
+
+std::vector<InviteTierVo> InviteModel::readTiers() {
+    std::vector<InviteTierVo> tiers;
+    TableRows::eachChild(TIER_TABLE, [&tiers](const TableRows::Row& row) {
+        InviteTierVo tier;
+        tier.itemid = row.integer("itemid");
+        tier.invite_count = row.text("invite_count");
+        tier.id = row.integer("id");
+        tier.item_count = row.integer("item_count");
+        tiers.push_back(std::move(tier));
+    });
+    return tiers;
 }
 
 }  // namespace Module::InviteSystem::Model

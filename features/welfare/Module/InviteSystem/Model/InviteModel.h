@@ -1,6 +1,7 @@
 #pragma once
 // The invitation feature's store: the server's last invitation data (107) as
-// it arrived, and the invitation rows of "welfare_invite_code.xml" in file order.
+// it arrived, and the invitation rows of "welfare_invite_code.xml" in file order;
+// also the reader of the invitation page's tier table.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,11 +18,14 @@ class SCMDAwardVo;
 namespace Module::InviteSystem::Model {
 
 struct InviteConfigVo;
+struct InviteTierVo;
 
 class InviteModel : public MVCBase::MGManager {
     VELMORA_SINGLETON(InviteModel, Shared, GetInstance, Account)
 public:
     static constexpr const char* TABLE = "welfare_invite_code.xml";
+    // The invitation page's tiers.
+    static constexpr const char* TIER_TABLE = "fl_invitecode_new.xml";
 
     InviteModel();
 
@@ -33,6 +37,8 @@ public:
     std::shared_ptr<InviteConfigVo> getTypeCfg(int32_t type) const;
     // A copy of the invited players' waiting rewards; empty without data.
     std::vector<std::shared_ptr<Socket::loginCmd::SCMDAwardVo>> getAwardList() const;
+    // The tier rows in file order, whatever their element name; read anew each call.
+    static std::vector<InviteTierVo> readTiers();
 
     std::shared_ptr<Socket::loginCmd::SCMD107> awardData;
 

@@ -1,0 +1,121 @@
+// The invitation stops: the main window's bottom button 6 opens the welfare
+// hall; its tab 66 is the invitation page (page 350), which stands once its
+// code and the selected gift pack are drawn; its rewards button opens the reward
+// pop-up; the hall's tab 67 is the friend-code page.
+#include "features/welfare/visits/InviteStops.h"
+
+#include <memory>
+
+#include "display/core/Engine.h"
+#include "display/display/DisplayObject.h"
+#include "display/display/Stage.h"
+#include "display/text/TextField.h"
+#include "features/welfare/Module/InviteSystem/Controller/InviteController.h"
+#include "features/welfare/Module/InviteSystem/View/LingQuList.h"
+#include "features/welfare/Module/InviteSystem/View/LingQuView.h"
+#include "features/welfare/Module/InviteSystem/View/NewInviteView.h"
+#include "features/welfare/Module/InviteSystem/View/OtherInviteCell.h"
+#include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
+#include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "mainscreen/GameBase/Main/view/map/ContentType.h"
+#include "mainscreen/Tour/HeadlessTap.h"
+#include "mainscreen/Tour/VisitStop.h"
+#include "mainscreen/Tour/VisitStops.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/data/DataProvider.h"
+
+namespace Module::InviteSystem::visits {
+
+namespace {
+
+using engine::display::DisplayObject;
+using GameBase::WindowMgr::model::PopKey;
+
+constexpr int32_t WELFARE_BUTTON = 6;
+
+const std::shared_ptr<Controller::InviteController>& controller() {
+    return ::common::Singleton<Controller::InviteController>::slot();
+}
+
+// The invitation page while the content area shows it; null otherwise.
+View::NewInviteView* invitePage() {
+    const auto& ctrl = controller();
+    if (!ctrl || !ctrl->newInvite() || !tour::pageShown(PopKey::INVITE_MAIN_VIEW)) return nullptr;
+    return ctrl->newInvite().get();
+}
+
+bool invitePageDrawn() {
+    auto* page = invitePage();
+    if (!page || !page->inviteTxt() || page->inviteTxt()->text().empty() || page->slots().empty()) return false;
+    const auto& first = page->slots().front();
+    return first.box && first.box->visible() && first.numTxt && !first.numTxt->text().empty();
+}
+
+// Opens the hall's page of `key`: its tab tapped while the bar shows it in view;
+// while the hall shows no bar (none of its first pages is in the game) or the
+// tab lies out of view, the page is asked for as the tab does. True once done.
+bool openTab(engine::core::Engine& engine, int32_t key) {
+    static tour::HeadlessTap tabTap;
+    DisplayObject* tab = engine.stage() ? tour::tabButton(*engine.stage(), key) : nullptr;
+    if (tab && tab->stage() && tab->visible()) {
+        const runtime::Rectangle place = tab->getBounds(engine.stage().get());
+        if (place.x >= 0 && place.x + place.width <= engine.stage()->stageWidth())
+            return tabTap.tapWhenSettled(engine, tab);
+    }
+    ::common::Events::GameDispatcher::sendNotify(GameBase::Main::event::ShowContentEvent::EVENT_SHOW_CONTENT +
+                                                     std::to_string(GameBase::Main::view::map::ContentType::TYPE_6),
+                                                 runtime::Value(key));
+    return true;
+}
+
+bool welfareHallShown() {
+    using GameBase::Main::view::MainContent;
+    return MainContent::exists() && !MainContent::lock() &&
+           MainContent::getInstance().type() == GameBase::Main::view::map::ContentType::TYPE_6 &&
+           MainContent::getInstance().current();
+}
+
+}  // namespace
+
+void addTourStops() {
+    using tour::VisitStops;
+    if (!VisitStops::named("welfare"))
+        VisitStops::add({.name = "welfare",
+                         .via = "home",
+                         .button = [](DisplayObject& root) { return tour::bottomButton(root, WELFARE_BUTTON); },
+                         .reached = welfareHallShown});
+    VisitStops::add({.name = "invite",
+                     .via = "welfare",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::INVITE_MY); },
+                     .press = [](engine::core::Engine& engine) { return openTab(engine, PopKey::INVITE_MY); },
+                     .reached = invitePageDrawn});
+    VisitStops::add({.name = "invitereward",
+                     .via = "invite",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* page = invitePage();
+                         return page && page->reciveBtn() && page->reciveBtn()->visible() ? page->reciveBtn() : nullptr;
+                     },
+                     .reached =
+                         [] {
+                             const auto& ctrl = controller();
+                             return ctrl && ctrl->lingquView() && ctrl->lingquView()->grid() &&
+                                    ctrl->lingquView()->grid()->data()->length() > 0 &&
+                                    tour::windowShown(PopKey::LINGQU_VIEW);
+                         }});
+    VisitStops::add({
+        .name = "invitefriend",
+        .via = "welfare",
+        .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::INVITE_OTHER); },
+        .press = [](engine::core::Engine& engine) { return openTab(engine, PopKey::INVITE_OTHER); },
+        .reached =
+            [] {
+                const auto& ctrl = controller();
+                return ctrl && ctrl->inviteOther() && ctrl->inviteOther()->input() &&
+                       tour::pageShown(PopKey::INVITE_OTHER);
+            },
+    });
+}
+
+}  // namespace Module::InviteSystem::visits
