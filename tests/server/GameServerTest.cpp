@@ -1471,6 +1471,7 @@ TEST_F(GameServerTest, InvitationsChangeWithCodesAndClaimsAndSharesAreOnlyCounte
     auto none = errorAfter(1298, pack);
     ASSERT_TRUE(none);
     EXPECT_EQ(none->a_ErrCode->value, GameServer::ERROR_NO_ANSWER);
+}
 
 TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
     for (int32_t id : {5000, 5006, 5020, 5021})
