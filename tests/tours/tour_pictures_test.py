@@ -105,6 +105,7 @@ MASKS = {
     # The activity page's clock shows the device's time; the recharge page's
     # activity column counts down to a fixed end.
     ("welfare", "welfare"): [(30, 240, 580, 36)],
+    ("invite", "welfare"): [(30, 240, 580, 36)],
     ("welfare", "welfarehd"): [(30, 240, 580, 36)],
     ("welfare", "recharge"): [(30, 766, 580, 46)],
     # The new role's name again, as the leader of the guild it founded.
