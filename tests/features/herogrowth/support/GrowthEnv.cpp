@@ -70,6 +70,7 @@ const char* const kSys = R"(<sys>
   <item id="30" value="[1001,1002]"/>
   <item id="36" value="[950]"/>
   <item id="109" value="10"/>
+  <item id="163" value="20"/>
   <item id="188" value="[2,5]"/>
   <item id="203" value="100"/>
 </sys>)";
@@ -284,6 +285,21 @@ void GrowthEnv::writeGrowthLayouts() {
     bundle.write(ui + "yingling/yingling_compose.ui",
                  layout(label("_N_label_click", 40, 20) + stuff + label("_lvNeedTxt", 260, 500) +
                         button("_btnCp", 260, 760) + image("_btnCp_text", 270, 770, 100, 30)));
+    std::string givers;
+    for (int i = 1; i <= 3; ++i)
+        givers += sprite("_mer" + std::to_string(i), 40 + 120 * (i - 1), 560,
+                         canvas("_tab", 0, 0, 100, 100) + image("_head", 5, 5, 90, 90) + label("_N_label_lv", 0, 80) +
+                             button("_add", 30, 30) + canvas("_jy", 0, 0, 20, 20) +
+                             canvas("_N_canvas_carbg", 70, 0, 30, 30) + canvas("_N_canvas_car", 70, 0, 30, 30));
+    std::string offerStars;
+    for (int i = 1; i <= 5; ++i) offerStars += canvas("_N_canvas_star_" + std::to_string(i), 200 + 30 * i, 440, 24, 24);
+    bundle.write(ui + "yinglingexchange/yinglingchange_main.ui",
+                 layout(canvas("_N_canvas_bg", 200, 60, 240, 360) + image("_N_ylhead", 200, 60, 240, 360) +
+                        canvas("_N_canvas_monstab", 200, 60, 240, 360) + canvas("_N_canvas_jy", 200, 60, 30, 30) +
+                        canvas("_N_canvas_car", 410, 60, 30, 30) + offerStars + givers +
+                        label("_N_label_shengyu", 40, 700) + canvas("_N_canvas_diamond", 40, 700, 24, 24) +
+                        label("_N_label_value", 70, 700) + button("_N_btn_shuaxin", 100, 760) +
+                        button("_N_btn_zhihuan", 400, 760)));
 }
 
 YLStartManager& GrowthEnv::store() { return *YLStartManager::getInstance(); }
