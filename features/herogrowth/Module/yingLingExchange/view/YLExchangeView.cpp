@@ -20,7 +20,6 @@
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "services/common/Consts/Color.h"
-#include "services/common/Consts/Global.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -42,21 +41,13 @@ using GameBase::WindowMgr::model::PopKey;
 using Module::YingLingNew::SelectHelper::model::YLSelectManager;
 using Module::YingLingNew::Start::model::YLStartManager;
 using Module::YingLingNew::YLShengJi::view::putText;
+using Module::YingLingNew::YLShengJi::view::styleCareer;
 using Module::YingLingNew::YLShengJi::view::warn;
 
 namespace {
 
 void showIf(engine::display::DisplayObject* object, bool visible) {
     if (object) object->setVisible(visible);
-}
-
-// The career icon of a job-change stage, hidden for a stage without one.
-void styleCareer(Canvas* icon, int32_t stage) {
-    if (!icon) return;
-    const auto& icons = ::common::Consts::Global::CAREER_ICON();
-    const bool known = stage >= 0 && static_cast<size_t>(stage) < icons.size() && icons[stage].has_value();
-    icon->setVisible(known);
-    if (known) icon->setStyle(*icons[stage]);
 }
 
 int32_t price() { return GameBase::GameMain::Model::EntryMgr::getInstance()->getSysValue(YLExchangeView::SYS_PRICE).toInt(); }
