@@ -2,21 +2,10 @@
 
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/herogrowth/Module/vocationAwake/view/item/VocationMerCell.h"
-#include "ui/common/uiComponents/help/ScrollPanelHelp.h"
 
 namespace Module::vocationAwake::view::item {
 
 using Module::YingLingNew::Start::model::vo::MercBaseInfo;
-
-VocationMerList::VocationMerList(engine::display::DisplayObject* container) : SimpleList(container) {
-    barGap = 10;
-    if (auto* help = scrollHelp()) {
-        help->direction = ::common::uiComponents::help::ScrollPanelHelp::HORIZONTAL;
-        help->setIsTween(true);
-    }
-    setIsShowScrollBar(false);
-    pageSize = COLUMNS;
-}
 
 void VocationMerList::initGirdArgs() {
     _row = 1;
@@ -27,12 +16,12 @@ void VocationMerList::initGirdArgs() {
 }
 
 VocationMerList::DisplayObjectPtr VocationMerList::fillCell(const runtime::Value& item) {
-    return std::make_shared<VocationMerCell>(item.as<MercBaseInfo>(), _selection);
+    return std::make_shared<VocationMerCell>(item.as<MercBaseInfo>(), mode);
 }
 
 void VocationMerList::updateCell(const DisplayObjectPtr& cell, const runtime::Value& data) {
     if (auto* mer = dynamic_cast<VocationMerCell*>(cell.get())) {
-        mer->setSelection(_selection);
+        mer->setSelection(mode);
         mer->setInfo(data.as<MercBaseInfo>());
     }
 }
