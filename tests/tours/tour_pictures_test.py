@@ -25,7 +25,7 @@ GROUPS = {
     "summon": ["summon", "summonfree", "summonpay", "summonresult"],
     # The summon event's entry on the summon page, its event page and first ranking.
     "callevent": ["summon", "callevent", "callrank"],
-    "growth": ["breakthrough", "jobchange", "advance"],
+    "growth": ["breakthrough", "jobchange", "advance", "exchange"],
     "growthpages": ["levelup", "herocompose", "composed", "transfer", "transferred"],
     "settings": ["settings", "head", "rename", "settingother", "bugreport"],
     "bag": ["herobag", "bagdecompose", "bagother"],

@@ -1,5 +1,5 @@
 // Hero growth's own pictures, drawn by the sample bundle generator: the content
-// background of its pages (24), the advancement slot types (0 is empty), the
+// backgrounds of its pages (24; 17 behind the hero exchange), the advancement slot types (0 is empty), the
 // compose clips (hc1 the hero going, hc2 the hero coming, hc3 a material) and
 // the transfer cells' clips (cg receiving, sb giving).
 #include "tools/samplebundle/FeatureSamples.h"
@@ -15,6 +15,11 @@ Files growthPictures() {
     for (int ring = 0; ring < 5; ++ring) frame(bg, Rectangle(20 + ring * 40, 20 + ring * 40, 600 - ring * 80, 560 - ring * 80), 0xFF302A4C);
     frame(bg, Rectangle(0, 0, 640, 600), 0xFFC8A040);
     files["Assets/singleTexture/contentbg/24.png"] = png(bg);
+    BitmapData exchangeBg(640, 600, false, 0xFF000000);
+    verticalGradient(exchangeBg, Rectangle(0, 0, 640, 600), 0xFF203040, 0xFF0C1420);
+    frame(exchangeBg, Rectangle(200, 30, 240, 310), 0xFF40608C);
+    frame(exchangeBg, Rectangle(0, 0, 640, 600), 0xFFC8A040);
+    files["Assets/singleTexture/contentbg/17.png"] = png(exchangeBg);
     const uint32_t grounds[] = {0, 0xFFB04030, 0xFF3070B0, 0xFF40A050, 0xFFC0A030,
                                 0xFF8050B0, 0xFF30A0A0, 0xFFB06090, 0xFF909090};
     BitmapData empty(64, 64, true, 0x00000000);

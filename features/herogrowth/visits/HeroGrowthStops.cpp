@@ -246,8 +246,11 @@ void addTourStops() {
                          },
                      .whileWaiting = acceptAlerts,
                      .maxFrames = 1800});
-    // The exchange area opens on the exchange page, which is not built yet: once
-    // the area is open the stop asks for its advancement tab, as choosing it does.
+    VisitStops::add({.name = "exchange",
+                     .via = "home",
+                     .button = exchangeButton,
+                     .reached = [] { return tour::pageShown(PopKey::YL_EXCHANGE); }});
+    // Once the exchange area is open the stop asks for its advancement tab, as choosing it does.
     VisitStops::add({.name = "advance",
                      .via = "home",
                      .button = exchangeButton,

@@ -70,6 +70,7 @@ const char* const kSys = R"(<sys>
   <item id="30" value="[1001,1002]"/>
   <item id="36" value="[950]"/>
   <item id="109" value="10"/>
+  <item id="163" value="20"/>
   <item id="188" value="[2,5]"/>
   <item id="203" value="100"/>
 </sys>)";
@@ -126,7 +127,10 @@ void GrowthEnv::SetUp() {
                             definition(RELIC, "Relic", 21, 81), definition(RANKED, "Ranked", 1, 101, {{"rank", 1}}),
                             definition(STONE, "Stone", 0, 80),
                             definition(HERO_ONE, "主角", 4, 1001, {{"zhuanzhi", 1}, {"resId", 3}}),
-                            definition(HERO_TWO, "主角", 4, 1001, {{"zhuanzhi", 2}, {"resId", 4}})},
+                            definition(HERO_TWO, "主角", 4, 1001, {{"zhuanzhi", 2}, {"resId", 4}}),
+                            definition(ELITE, "Elite", 4, 4, {{"rank", 1}, {"career", 2}}),
+                            definition(ELITE_3, "Elite III", 5, 4, {{"rank", 2}, {"career", 3}}),
+                            definition(ELITE_LOW, "Elite low", 3, 4, {{"rank", 1}, {"career", 2}})},
                            "id"));
     auto growth = [](int32_t id, double att) {
         return Value::object({{"mercId", id},
@@ -284,6 +288,43 @@ void GrowthEnv::writeGrowthLayouts() {
     bundle.write(ui + "yingling/yingling_compose.ui",
                  layout(label("_N_label_click", 40, 20) + stuff + label("_lvNeedTxt", 260, 500) +
                         button("_btnCp", 260, 760) + image("_btnCp_text", 270, 770, 100, 30)));
+    std::string givers;
+    for (int i = 1; i <= 3; ++i)
+        givers += sprite("_mer" + std::to_string(i), 40 + 120 * (i - 1), 560,
+                         canvas("_tab", 0, 0, 100, 100) + image("_head", 5, 5, 90, 90) + label("_N_label_lv", 0, 80) +
+                             button("_add", 30, 30) + canvas("_jy", 0, 0, 20, 20) +
+                             canvas("_N_canvas_carbg", 70, 0, 30, 30) + canvas("_N_canvas_car", 70, 0, 30, 30));
+    std::string offerStars;
+    for (int i = 1; i <= 5; ++i) offerStars += canvas("_N_canvas_star_" + std::to_string(i), 200 + 30 * i, 440, 24, 24);
+    bundle.write(ui + "yinglingexchange/yinglingchange_main.ui",
+                 layout(canvas("_N_canvas_bg", 200, 60, 240, 360) + image("_N_ylhead", 200, 60, 240, 360) +
+                        canvas("_N_canvas_monstab", 200, 60, 240, 360) + canvas("_N_canvas_jy", 200, 60, 30, 30) +
+                        canvas("_N_canvas_car", 410, 60, 30, 30) + offerStars + givers +
+                        label("_N_label_shengyu", 40, 700) + canvas("_N_canvas_diamond", 40, 700, 24, 24) +
+                        label("_N_label_value", 70, 700) + button("_N_btn_shuaxin", 100, 760) +
+                        button("_N_btn_zhihuan", 400, 760)));
+    bundle.write(ui + "vocationAwake/item_player.ui",
+                 layout(canvas("_N_canvas_headtab", 0, 0, 101, 111) + image("_N_bitmap_head", 5, 5, 90, 90) +
+                        canvas("_N_canvas_car", 70, 0, 30, 30) + canvas("_N_canvas_choose", 70, 80, 30, 30) +
+                        canvas("_N_canvas_jingying", 0, 0, 30, 30) + canvas("_N_canvas_lvbg", 40, 90, 60, 20) +
+                        label("_N_label_lv", 40, 90)));
+    bundle.write(ui + "vocationAwake/item_skill.ui",
+                 layout(label("_lbl_skill_name", 10, 10) + label("_lbl_skill_info", 10, 40) +
+                        label("_lbl_gold_value", 300, 10) + label("_lbl_item_value", 300, 40) +
+                        canvas("_N_canvas_hide", 0, 0, 280, 110) + button("_btn_skill_learn", 440, 30)));
+    std::string tabs;
+    for (int i = 1; i <= 3; ++i)
+        tabs += button("_N_btn_select" + std::to_string(i), 40 + 140 * (i - 1), 160) +
+                label("_N_label_name" + std::to_string(i), 40 + 140 * (i - 1), 170) +
+                canvas("_N_bitmap_active" + std::to_string(i), 140 + 140 * (i - 1), 160, 20, 20);
+    bundle.write(ui + "vocationAwake/zhiye_juexing.ui",
+                 layout(sprite("_N_bitmap_player", 20, 20) + tabs + label("_N_label_text", 40, 260) +
+                        canvas("_N_bitmap_skill", 30, 240, 575, 370) + button("_N_btn_jihuo", 260, 640)));
+    bundle.write(ui + "vocationAwake/skillview.ui",
+                 layout(label("_N_label_skillname", 40, 20) + label("_N_label_skilllv_1", 300, 20) +
+                        canvas("_N_bitmap_skill_info", 20, 60, 600, 360)));
+    bundle.write(ui + "vocationAwake/skillview_item.ui",
+                 layout(label("_N_label_lv", 10, 20) + label("_N_label_skilldes", 120, 20)));
 }
 
 YLStartManager& GrowthEnv::store() { return *YLStartManager::getInstance(); }

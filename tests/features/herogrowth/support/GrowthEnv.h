@@ -47,6 +47,8 @@ constexpr int32_t RANKED = 1001;  // 1 (50), rank 1
 constexpr int32_t STONE = 801;    // 0, breakthrough material of star 3
 constexpr int32_t HERO_ONE = 901; // 4, protagonist, vocation 1 of job row 1
 constexpr int32_t HERO_TWO = 902; // 4, protagonist, vocation 2 of job row 1 (3, 4, 5 have no definition)
+// Elite heroes (rank above 0): 4 stars of career 2, 5 stars of career 3, and 3 stars of career 2.
+constexpr int32_t ELITE = 1101, ELITE_3 = 1102, ELITE_LOW = 1103;
 // The job change price (system value 203).
 constexpr int32_t JOB_PRICE = 100;
 // Advancement levels of the fixture: 0 asks 4 slots of type 3 (strength and

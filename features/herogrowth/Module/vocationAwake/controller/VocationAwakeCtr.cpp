@@ -2,12 +2,16 @@
 
 #include "core/Config/LanguageConfig.h"
 #include "features/herogrowth/Module/vocationAwake/model/VocationAwakeMgr.h"
+#include "features/herogrowth/Module/vocationAwake/view/VocationAwakePreview.h"
+#include "features/herogrowth/Module/vocationAwake/view/VocationAwakeView.h"
 #include "net/Socket/vocationAwake/CCMD1559.h"
 #include "net/Socket/vocationAwake/CCMD1560.h"
 #include "net/Socket/vocationAwake/CCMD1561.h"
 #include "net/Socket/vocationAwake/SCMD1559.h"
 #include "net/Socket/vocationAwake/SCMD1560.h"
 #include "net/Socket/vocationAwake/SCMD1561.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/MGUIEvent.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -21,6 +25,26 @@ VocationAwakeCtr::VocationAwakeCtr() {
     mSubs += on(this, &Self::handler1559);
     mSubs += on(this, &Self::handler1560);
     mSubs += on(this, &Self::handler1561);
+    using ::common::Events::GameDispatcher;
+    using ::common::Events::MGUIEvent;
+    mSubs += GameDispatcher::addNotify(MGUIEvent::EVENT_SHOW_UI_VOCATION_AWAKE, runtime::Listener(this, &Self::showView));
+    mSubs += GameDispatcher::addNotify(MGUIEvent::EVENT_SHOW_UI_VOCATION_AWAKE_PREVIEW,
+                                       runtime::Listener(this, &Self::showPreview));
+}
+
+void VocationAwakeCtr::showView() { _view.show(); }
+
+// Each showing reads the skill chosen since.
+void VocationAwakeCtr::showPreview() { _preview.retake().popView(); }
+
+void VocationAwakeCtr::OnViewClosed() {
+    _view.onClosed();
+    _preview.onClosed();
+}
+
+void VocationAwakeCtr::disposeViewResource() {
+    _view.dispose();
+    _preview.dispose();
 }
 
 VocationAwakeCtr::~VocationAwakeCtr() = default;

@@ -4,10 +4,12 @@
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/herogrowth/Module/yingLingExchange/controller/YLExchangeScreen.h"
+#include "features/herogrowth/Module/yingLingExchange/view/YLExchangeView.h"
 #include "net/Socket/ylexchange/CCMD1549.h"
 #include "net/Socket/ylexchange/CCMD1550.h"
 #include "net/Socket/ylexchange/SCMD1549.h"
 #include "net/Socket/ylexchange/SCMD1550.h"
+#include "services/common/Events/GameDispatcher.h"
 
 namespace Module::yingLingExchange::controller {
 
@@ -26,12 +28,22 @@ YLExchangeConroller::YLExchangeConroller() {
     using Self = YLExchangeConroller;
     mSubs += on(this, &Self::handle1549);
     mSubs += on(this, &Self::handle1550);
+    mShow += ::common::Events::GameDispatcher::addNotify(
+        GameBase::WindowMgr::model::PopKey::showEvent(GameBase::WindowMgr::model::PopKey::YL_EXCHANGE),
+        runtime::Listener(this, &Self::showView));
 }
+
+void YLExchangeConroller::showView() { _view.show(); }
+
+void YLExchangeConroller::OnViewClosed() { _view.onClosed(); }
+
+void YLExchangeConroller::disposeViewResource() { _view.dispose(); }
 
 YLExchangeConroller::~YLExchangeConroller() = default;
 
 void YLExchangeConroller::disposeStatic() {
     mSubs.clear();
+    mShow.clear();
     ::common::Singleton<YLExchangeConroller>::endIfCurrent(this);
 }
 

@@ -1,22 +1,28 @@
 #pragma once
-// Partial: page 356 is not opened until its page exists (it attaches itself as the screen).
 // The hero exchange controller: the hero on offer, the refreshes of the offer
-// (1549) and the trade of picked heroes for it (1550). dispose() is the
-// first-data reset.
+// (1549) and the trade of picked heroes for it (1550); opens the exchange page
+// (window key 356) through the content view pool and pools it again once it
+// has gone back. dispose() is the first-data reset.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "net/Socket/MercId.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
 #include "services/common/Singleton/Singleton.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Socket::ylexchange {
 class SCMD1549;
 class SCMD1550;
 }  // namespace Socket::ylexchange
+
+namespace Module::yingLingExchange::view {
+class YLExchangeView;
+}
 
 namespace Module::yingLingExchange::controller {
 
@@ -38,6 +44,16 @@ public:
     // Drops the singleton with its socket handlers, so a controller made again
     // never hears an answer twice.
     void disposeStatic() override;
+    // Ending the singleton releases the page too.
+    void endSingleton() {
+        disposeViewResource();
+        mShow.clear();
+        dispose();
+    }
+    void showView();
+    void OnViewClosed();
+    void disposeViewResource() override;
+    const std::shared_ptr<view::YLExchangeView>& view() const { return _view.page(); }
     // Forgets the offer, the last hero received and the free refreshes.
     void dispose() override;
 
@@ -66,7 +82,9 @@ private:
     std::shared_ptr<YLExchangeScreen> openScreen() const;
 
     std::weak_ptr<YLExchangeScreen> _screen;
+    GameBase::Main::model::PooledPage<view::YLExchangeView> _view{GameBase::WindowMgr::model::PopKey::YL_EXCHANGE};
     runtime::Subscriptions mSubs;
+    runtime::Subscriptions mShow;
 };
 
 }  // namespace Module::yingLingExchange::controller

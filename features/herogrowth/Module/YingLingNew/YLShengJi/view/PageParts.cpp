@@ -10,10 +10,12 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercTuPoCfgVo.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
+#include "services/common/Consts/Global.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::YingLingNew::YLShengJi::view {
@@ -31,6 +33,14 @@ void warn(const std::string& text) {
 }
 
 void warn(int32_t text) { warn(LanguageConfig::Get(text)); }
+
+void styleCareer(::common::uiComponents::Canvas* icon, int32_t stage) {
+    if (!icon) return;
+    const auto& icons = ::common::Consts::Global::CAREER_ICON();
+    const bool known = stage >= 0 && static_cast<size_t>(stage) < icons.size() && icons[stage].has_value();
+    icon->setVisible(known);
+    if (known) icon->setStyle(*icons[stage]);
+}
 
 void openPicker(int32_t purpose) {
     using GameBase::WindowMgr::model::PopKey;

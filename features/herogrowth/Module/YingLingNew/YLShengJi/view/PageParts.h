@@ -14,6 +14,9 @@
 namespace common::Display {
 class EffectMovie;
 }
+namespace common::uiComponents {
+class Canvas;
+}
 namespace engine::display {
 class DisplayObjectContainer;
 }
@@ -30,6 +33,8 @@ void putText(engine::text::TextField* field, const std::string& text);
 // One modal warning tip with the text, or with text `text` of the text table.
 void warn(const std::string& text);
 void warn(int32_t text);
+// Styles the career icon of a job-change stage; hidden for a stage without one.
+void styleCareer(::common::uiComponents::Canvas* icon, int32_t stage);
 // Opens the hero picker for the purpose.
 void openPicker(int32_t purpose);
 // The captions of an alert's OK and Cancel buttons, from the text table.
