@@ -90,6 +90,7 @@ add_library(velmora_fuzz_entries STATIC
   ${fuzz_dir}/MessageEntry.cpp
   ${fuzz_dir}/ReaderEntries.cpp
   ${PROJECT_SOURCE_DIR}/server/game/GameData.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/Guild.cpp
   ${PROJECT_SOURCE_DIR}/server/game/MessageData.cpp
   ${PROJECT_SOURCE_DIR}/server/web/WebService.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/BootReset.cpp

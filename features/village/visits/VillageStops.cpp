@@ -11,6 +11,7 @@
 #include "features/village/Module/village/manager/VillageMgr.h"
 #include "features/village/Module/village/view/VillageBuildInfoView.h"
 #include "features/village/Module/village/view/VillageDunAwardView.h"
+#include "features/village/Module/village/vo/VillageBuildCfg.h"
 #include "features/village/Module/village/vo/VillageInstance.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Tour/VisitStop.h"
