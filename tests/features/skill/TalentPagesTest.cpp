@@ -33,6 +33,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/features/skill/support/SkillStage.h"
 #include "ui/Module/sysTips/tips/SaleTip.h"
+#include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 
 using namespace skilltest;
@@ -356,6 +357,15 @@ TEST_F(TalentPages, PopUpsPicture) {
     settle([this] { return tree->propView()->skin() != nullptr; });
     tree->showPropView();
     settleAndShoot("talent_material");
+    // The material's icon arrived through the shared load queue.
+    auto* icon = dynamic_cast<::common::uiComponents::BitmapEx*>(named(tree->propView(), "_L_bitmapex_goodicon"));
+    ASSERT_NE(icon, nullptr);
+    bool pictured = false;
+    try {
+        pictured = icon->texture() != nullptr;
+    } catch (const std::exception&) {
+    }
+    EXPECT_TRUE(pictured);
 }
 
 }  // namespace

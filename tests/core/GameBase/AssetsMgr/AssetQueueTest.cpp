@@ -143,6 +143,31 @@ TEST_F(AssetQueue, BatchesShareFilesAndReportTheirOwnShare) {
     EXPECT_FALSE(store().isQueueBusy());
 }
 
+TEST_F(AssetQueue, AFileInFlightForOneBatchCompletesTheBatchesThatAskForItLater) {
+    bundle.write("Assets/fx/a.png", pngOf(2, 2));
+    bundle.write("Assets/fx/b.png", pngOf(2, 2));
+    bundle.write("Assets/fx/c.png", pngOf(2, 2));
+    std::vector<double> first, second, chained;
+    track(store().enqueue("Assets/fx/a.png"), first);
+    store().loadQueue();
+    ASSERT_TRUE(turnUntil([this] { return store().currentLoadPath() == "Assets/fx/a.png"; }));
+    // Asked for again while it is being read: the second batch waits for that read.
+    auto later = store().enqueue("Assets/fx/a.png", "Assets/fx/b.png");
+    later->setProgress([&](double r) {
+        second.push_back(r);
+        if (r != 1) return;
+        // The next batch, started from the completion (as the view queue does), still runs.
+        track(store().enqueue("Assets/fx/a.png", "Assets/fx/c.png"), chained);
+        store().loadQueue();
+    });
+    store().loadQueue();
+    EXPECT_EQ(store().queuedFiles(), 1u);  // b only: a is not read twice
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(first, std::vector<double>{1});
+    EXPECT_EQ(second, (std::vector<double>{0.5, 1}));
+    EXPECT_EQ(chained, std::vector<double>{1});
+}
+
 TEST_F(AssetQueue, ABatchThatEndedWithoutItsLoadQueueDoesNotSwallowTheNext) {
     bundle.write("Assets/fx/a.png", pngOf(2, 2));
     bundle.write("Assets/fx/b.png", pngOf(2, 2));

@@ -22,6 +22,7 @@
 #include "tests/support/LoopWait.h"
 #include "tests/support/ProtocolPeer.h"
 #include "tests/support/ServerSession.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -146,10 +147,14 @@ protected:
     }
     // Lets loads and clips settle, then writes the stage's picture (which must not be blank).
     void settleAndShoot(const std::string& name) {
-        for (int round = 0; round < 8; ++round) {
+        auto round = [this] {
             frames(6);
             testsupport::runLoopUntil([] { return runtime::EventLoop::instance().backgroundPending() == 0; });
-        }
+        };
+        for (int i = 0; i < 8; ++i) round();
+        // Stepped frames do not wait for file reads: the shared view load queue may
+        // take a round per file, so a backlog of batches drains here before the picture.
+        for (int i = 0; i < 64 && GameBase::WindowMgr::view::ModuleLoadQueue::moduleLoading(); ++i) round();
         shoot(name, 1000);
     }
     static std::string warning() {
