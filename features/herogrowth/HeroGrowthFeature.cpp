@@ -9,6 +9,7 @@
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/manager/YLShengJiMrg.h"
 #include "features/herogrowth/Module/vocationAwake/controller/VocationAwakeCtr.h"
 #include "features/herogrowth/Module/yingLingExchange/controller/YLExchangeConroller.h"
+#include "features/herogrowth/visits/AwakeStops.h"
 #include "features/herogrowth/visits/HeroGrowthStops.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "login/GameBase/Login/controller/LoginHeroGrowthAsks.h"
@@ -83,6 +84,7 @@ VELMORA_FEATURE_MODULE(herogrowth) {
     Module::YingLingNew::installHeroGrowthSteps();
     Module::yingLingExchange::installMainScreenSteps();
     Module::YingLingNew::YLShengJi::visits::addTourStops();
+    Module::vocationAwake::visits::addTourStops();
     using common::Seams::Seam;
     Seam<Module::YingLingNew::Ziliao::controller::YLZiLiaoCtrlAsks>::provide(
         std::make_shared<Module::YingLingNew::DetailsAnswers>());

@@ -38,8 +38,9 @@ GROUPS = {
     # The home page's village button: the first opening's requests fill the village
     # and the main window shows; then a building, a mine's hero choice, an expedition's end.
     "village": ["village", "villagebuild", "villagedun", "villageaward"],
-    # The skills button's pages: both skill offers, the talent tree and its preview.
-    "skills": ["skills", "skilllead", "talent", "talentpreview"],
+    # The skills button's pages: both skill offers, the talent tree and its preview, the vocation
+    # awakening tab and a skill's level preview.
+    "skills": ["skills", "skilllead", "talent", "talentpreview", "awaken", "awakenpreview"],
     # The welfare hall's notice tabs and the top bar's recharge button.
     "welfare": ["welfare", "welfarefl", "welfarehd", "recharge"],
     # A role without a guild: the social button's apply page, founding a guild,
