@@ -28,17 +28,7 @@ protected:
         w.silentSocket = true;
         return w;
     }
-    void settleAndShoot(const std::string& name) {
-        for (int round = 0; round < 10; ++round) {
-            for (int i = 0; i < 6; ++i) {
-                clock->advance(34);
-                engine().advanceTime(1.0 / 30);
-                runtime::EventLoop::instance().runPending();
-            }
-            testsupport::runLoopUntil([] { return runtime::EventLoop::instance().backgroundPending() == 0; });
-        }
-        shoot(name, 1000);
-    }
+    void settleAndShoot(const std::string& name) { FeatureStage::settleAndShoot(*clock, name); }
 
     runtime::ScopedManualClock clock;
 };

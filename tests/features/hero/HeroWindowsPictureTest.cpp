@@ -184,17 +184,7 @@ protected:
         });
     }
     // More frames until every picture load has come in, then the stage's picture.
-    void settleAndShoot(const std::string& name) {
-        for (int round = 0; round < 10; ++round) {
-            for (int i = 0; i < 6; ++i) {
-                clock->advance(34);
-                engine().advanceTime(1.0 / 30);
-                runtime::EventLoop::instance().runPending();
-            }
-            testsupport::runLoopUntil([] { return runtime::EventLoop::instance().backgroundPending() == 0; });
-        }
-        shoot(name, 1000);
-    }
+    void settleAndShoot(const std::string& name) { FeatureStage::settleAndShoot(*clock, name); }
     // A line-up window on the stage, as the content area shows it.
     template <class View>
     std::shared_ptr<View> shown() {
