@@ -587,5 +587,16 @@ TEST_F(VillageWindows, AwardMessagesMergeByMineUntilClosed) {
     EXPECT_TRUE(view->shown());
 }
 
+// An answer naming thousands of mines once kept the list resorting for minutes.
+TEST_F(VillageWindows, AnAwardListNamingTooManyMinesIsCut) {
+    auto view = VillageDunAwardView::getInstance();
+    std::vector<std::shared_ptr<msg::SCMD5006Info>> many;
+    for (int32_t mine = 1; mine <= 3000; ++mine) many.push_back(record(mine, 1, {}));
+    view->showTip(many, "many");
+    EXPECT_EQ(view->records().size(), VillageDunAwardView::MAX_RECORDS);
+    view->showTip({record(1, 2, {})}, "again");  // a kept mine still merges
+    EXPECT_EQ(view->records().front()->b_turns->value, 3);
+}
+
 }  // namespace
 }  // namespace villagetest

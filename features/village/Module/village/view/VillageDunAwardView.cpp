@@ -8,6 +8,7 @@
 #include "display/display/Image.h"
 #include "display/display/Stage.h"
 #include "display/text/TextField.h"
+#include "platform/runtime/lang/Trace.h"
 #include "features/village/Module/village/view/ViewParts.h"
 #include "features/village/Module/village/view/VillageDunAwardList.h"
 #include "net/Socket/villageCmd/SCMD5006Award.h"
@@ -61,7 +62,11 @@ void VillageDunAwardView::showTip(const Awards& list, const std::string& title) 
         auto same = std::find_if(_arr.begin(), _arr.end(),
                                  [&](const auto& e) { return e && val(e->a_id) == val(record->a_id); });
         if (same == _arr.end()) {
-            fresh.push_back(record);
+            if (_arr.size() + fresh.size() < MAX_RECORDS)
+                fresh.push_back(record);
+            else
+                runtime::trace("[Village] award list: more than " + std::to_string(MAX_RECORDS) +
+                               " mines, mine " + std::to_string(val(record->a_id)) + " left out");
             continue;
         }
         auto& kept = **same;

@@ -34,6 +34,9 @@ public:
     static constexpr const char* LAYOUT = "village/village_dun_award.ui";
     static constexpr const char* CLASS_LAYOUT = "village/village_dun_award_item.ui";
     static constexpr uint32_t BACKDROP = 0xD9000000;
+    // A village has a handful of mines: a list naming more is cut here, so a bad
+    // answer cannot make the list's per-row resorting run for ever.
+    static constexpr size_t MAX_RECORDS = 64;
 
     VillageDunAwardView();
     ~VillageDunAwardView() override;

@@ -1,6 +1,7 @@
 #include "features/welfare/Module/Welfare/subView/JLView.h"
 
 #include "features/welfare/Module/Welfare/controller/WelfareEvent.h"
+#include "features/welfare/Module/Welfare/module/WelfareAwardVo.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "features/welfare/Module/Welfare/subView/JLList.h"
 #include "mainscreen/GameBase/Main/view/map/ContentBtnType.h"
