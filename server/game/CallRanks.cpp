@@ -69,6 +69,9 @@ std::vector<uint8_t> CallRanks::ranking(const std::string& account, int32_t user
     return frameOf(reply);
 }
 
-bool CallRanks::claim(const std::string& account, int32_t kind) { return mClaimed[account].insert(kind).second; }
+bool CallRanks::claim(const std::string& account, int32_t kind) {
+    // Unranked kinds have no reward and are not kept: a client cannot grow the record with them.
+    return rankOf(kind) > 0 && mClaimed[account].insert(kind).second;
+}
 
 }  // namespace server::game

@@ -23,7 +23,8 @@ public:
     // The ranking of `kind` for the player: the top list, then the player's record.
     std::vector<uint8_t> ranking(const std::string& account, int32_t userId, const std::string& name, int32_t level,
                                  int32_t head, int32_t kind) const;
-    // True when the account had not claimed the kind's reward (it has now).
+    // True when the account had not claimed the kind's reward (it has now); false for
+    // a kind the player is not ranked in.
     bool claim(const std::string& account, int32_t kind);
     // The player's place in the sample ranking of `kind` (0: not ranked).
     static int32_t rankOf(int32_t kind);

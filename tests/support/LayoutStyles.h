@@ -12,6 +12,11 @@ inline constexpr const char* SAMPLE_LAYOUT_CSS = R"(<css>
     <style name="Canvas0" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas2" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas12" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas48" skin="Canvas48" rect="0,0,0,0"/>
+    <style name="Canvas59" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas60" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas61" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas81" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas_check" skin="Canvas48" rect="0,0,0,0"/>
   </component>

@@ -14,6 +14,7 @@
 #include "net/Socket/itemCmd/SCMD1299Info.h"
 #include "net/Socket/loginCmd/SCMD107.h"
 #include "net/Socket/loginCmd/SCMDAwardVo.h"
+#include "tests/support/LayoutStyles.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TestEnv.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -21,22 +22,6 @@
 namespace welfaretest {
 
 namespace {
-
-const char* const kCss = R"(<css>
-  <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
-  <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
-  <component name="Canvas">
-    <style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
-    <style name="Canvas0" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas2" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas59" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas60" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas61" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas12" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas48" skin="Canvas48" rect="0,0,0,0"/>
-  </component>
-</css>)";
 
 runtime::Value item(int32_t id, int32_t quality, const std::string& name) {
     return runtime::Value::object(
@@ -58,7 +43,7 @@ runtime::Value hero(int32_t id, int32_t rank) {
 
 InviteEnv::World InviteEnv::world() const {
     World w;
-    w.css = kCss;
+    w.css = testsupport::SAMPLE_LAYOUT_CSS;
     w.tipsLayer = Layer::OnStage;
     w.tips = {"WarnTip"};
     for (int32_t id : {495, 496, 497, 498, 499,  500,  501,  502,  503,  504,  505,
