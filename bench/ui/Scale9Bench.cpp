@@ -67,9 +67,15 @@ void BM_Scale9ButtonPanelFrame(benchmark::State& state) {
         engine->stage()->addChild(button);
         buttons.push_back(button);
     }
+    // Records dropped each frame, as a frame loop does: kept, they grew all run long.
+    auto* recorder = dynamic_cast<runtime::RecordingContext3D*>(Engine::context());
     for (int i = 0; i < 4; ++i) engine->render();
+    if (recorder) recorder->clearRecords();
     uint64_t before = benchsupport::allocationCount();
-    for (auto _ : state) engine->render();
+    for (auto _ : state) {
+        engine->render();
+        if (recorder) recorder->clearRecords();
+    }
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(benchsupport::allocationCount() - before) /
                                                         static_cast<double>(state.iterations()));
     engine->dispose();
