@@ -1,8 +1,12 @@
 // The market feature's module: what it installs at start-up.
+#include "features/item/Module/Item/Main/ItemControllerMarketAsks.h"
+#include "features/item/Module/Item/Record/ItemBase.h"
+#include "features/market/Module/Trade/TradeManager.h"
 #include "features/market/Module/Trade/controller/TradeCtrl.h"
 #include "features/market/Module/lianji/controller/LianJiCtrl.h"
 #include "features/market/Module/lianji/model/LianJiMgr.h"
 #include "features/market/Module/market/controller/MarketCtrl.h"
+#include "features/market/Module/market/manager/MarketMgr.h"
 #include "features/welfare/Module/Welfare/module/WelfareManagerAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
@@ -35,6 +39,20 @@ public:
     int32_t lianJiFreeTimes() override { return Module::lianji::model::LianJiMgr::getInstance()->freeTimes(); }
 };
 
+// What the items controller hands over: the purchase counters (1210) and the
+// item record of an opened listing (1213 of type 1).
+class ItemMarketAnswers : public Module::Item::Main::ItemControllerMarketAsks {
+public:
+    void marketStates(const std::vector<std::shared_ptr<Socket::itemCmd::SCMD1210Info>>& list) override {
+        auto mgr = manager::MarketMgr::getInstance();
+        mgr->clearBase();
+        for (const auto& record : list) mgr->setBase(record);
+    }
+    void tradeItemInfo(const std::shared_ptr<Module::Item::Record::ItemBase>& item) override {
+        Module::Trade::TradeManager::getInstance()->setItem_info(item);
+    }
+};
+
 }  // namespace
 }  // namespace Module::market
 
@@ -42,4 +60,6 @@ VELMORA_FEATURE_MODULE(market) {
     Module::market::installMainScreenSteps();
     common::Seams::Seam<Module::Welfare::module::WelfareManagerMarketAsks>::provide(
         std::make_shared<Module::market::WelfareLianJiAnswers>());
+    common::Seams::Seam<Module::Item::Main::ItemControllerMarketAsks>::provide(
+        std::make_shared<Module::market::ItemMarketAnswers>());
 }

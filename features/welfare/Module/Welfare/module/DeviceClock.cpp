@@ -35,6 +35,8 @@ DeviceClock::LocalTime DeviceClock::localOf(const Reading& reading) {
 
 DeviceClock::LocalTime DeviceClock::now() { return localOf(source() ? source()() : deviceReading()); }
 
+double DeviceClock::epochMs() { return (source() ? source()() : deviceReading()).epochMs; }
+
 DeviceClock::Source DeviceClock::setSource(Source s) { return std::exchange(source(), std::move(s)); }
 
 }  // namespace Module::Welfare::module

@@ -21,6 +21,8 @@ public:
 
     // The device's local date and time now.
     static LocalTime now();
+    // The device's instant now, milliseconds since 1970-01-01 UTC.
+    static double epochMs();
     // The local fields of a reading.
     static LocalTime localOf(const Reading& reading);
     // Replaces the device's clock; empty restores it. Gives the one before.
