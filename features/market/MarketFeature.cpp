@@ -7,6 +7,7 @@
 #include "features/market/Module/lianji/model/LianJiMgr.h"
 #include "features/market/Module/market/controller/MarketCtrl.h"
 #include "features/market/Module/market/manager/MarketMgr.h"
+#include "features/market/visits/MarketStops.h"
 #include "features/welfare/Module/Welfare/module/WelfareManagerAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
@@ -62,4 +63,5 @@ VELMORA_FEATURE_MODULE(market) {
         std::make_shared<Module::market::WelfareLianJiAnswers>());
     common::Seams::Seam<Module::Item::Main::ItemControllerMarketAsks>::provide(
         std::make_shared<Module::market::ItemMarketAnswers>());
+    Module::market::visits::addTourStops();
 }

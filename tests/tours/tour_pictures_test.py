@@ -49,6 +49,8 @@ GROUPS = {
     # The welfare hall's invitation tabs: the tiers with a gift pack, the friends'
     # rewards over them, then the friend-code page.
     "invite": ["welfare", "invite", "invitereward", "back", "invitefriend"],
+    # The summon area's market tab, the trading house's buy and sell tabs, and alchemy.
+    "market": ["market", "tradebuy", "tradesell", "alchemy"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer")}
@@ -217,6 +219,9 @@ class TourPictures(unittest.TestCase):
 
     def test_invite(self):
         self.tour("invite")
+
+    def test_market(self):
+        self.tour("market")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

@@ -2,6 +2,7 @@
 
 #include "core/Config/LanguageConfig.h"
 #include "display/core/Engine.h"
+#include "display/display/ButtonBase.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "display/events/TouchEvent.h"
@@ -41,9 +42,8 @@ constexpr uint32_t BUY_NAME_COLOR = 0x999999;
 // The text a button or label shows.
 std::string labelOf(engine::display::DisplayObject* object) {
     if (auto* field = dynamic_cast<engine::text::TextField*>(object)) return field->text();
-    if (auto* holder = dynamic_cast<engine::display::DisplayObjectContainer*>(object))
-        for (int32_t i = 0; i < holder->numChildren(); ++i)
-            if (auto* field = dynamic_cast<engine::text::TextField*>(holder->getChildAt(i))) return field->text();
+    using Button = engine::display::LabelButton<engine::display::DisplayObjectContainer>;
+    if (auto* button = dynamic_cast<Button*>(object)) return button->text();
     return "";
 }
 
