@@ -178,23 +178,12 @@ TEST_F(MarketControl, AListingsItemOfType1ReachesTheOpenedListing) {
     Module::Trade::Record::TradeInfo opened;
     opened.trade_id = 4, opened.world_id = 44;
     TradeManager::getInstance()->openListing(opened);
-    auto reply = [](int32_t world, int32_t type) {
-        auto m = std::make_shared<Socket::itemCmd::SCMD1213>();
-        m->a_world_id = world;
-        m->b_cfg_id = Socket::Int16(SWORD);
-        m->c_role_id = 0;
-        m->d_is_bind = Socket::Int8(0);
-        m->e_stack_num = Socket::Int16(3);
-        m->f_attri.clear();
-        m->g_type = Socket::Int8(type);
-        return m;
-    };
-    push(1213, reply(44, 0));
+    push(1213, itemReply(44, SWORD, 0));
     EXPECT_TRUE(events().empty()) << "another kind of item detail";
-    push(1213, reply(44, 1));
+    push(1213, itemReply(44, SWORD));
     EXPECT_EQ(events(), std::vector<std::string>{"trade_buy_info_change"});
     ASSERT_NE(TradeManager::getInstance()->item_info(), nullptr);
-    EXPECT_EQ(TradeManager::getInstance()->item_info()->stack_num, 3);
+    EXPECT_EQ(TradeManager::getInstance()->item_info()->stack_num, 2);
 }
 
 TEST_F(MarketControl, AStateReplyIsKeptAndCountedAmongTheWelfareHints) {

@@ -325,18 +325,7 @@ TEST_F(MarketPages, TheDetailPopUpShowsTheOpenedListingsItemOnlyAndBuysOrWithdra
     EXPECT_EQ(textOf(popup.get(), "_N_label_price"), "44");
     EXPECT_EQ(textOf(popup.get(), "_N_label_name"), "") << "its item has not come yet";
 
-    auto item = [](int32_t world, int32_t cfg) {
-        auto m = std::make_shared<Socket::itemCmd::SCMD1213>();
-        m->a_world_id = world;
-        m->b_cfg_id = Socket::Int16(cfg);
-        m->c_role_id = 0;
-        m->d_is_bind = Socket::Int8(0);
-        m->e_stack_num = Socket::Int16(2);
-        m->f_attri.clear();
-        m->g_type = Socket::Int8(1);
-        return m;
-    };
-    push(1213, item(990, HELM));
+    push(1213, itemReply(990, HELM));
     EXPECT_EQ(textOf(popup.get(), "_N_label_name"), "Helm(Lv5)");
     EXPECT_EQ(textOf(popup.get(), "_N_label_num"), "T2692");
     EXPECT_TRUE(shown(popup.get(), "_N_hp"));
@@ -356,9 +345,9 @@ TEST_F(MarketPages, TheDetailPopUpShowsTheOpenedListingsItemOnlyAndBuysOrWithdra
     EXPECT_EQ(textOf(popup.get(), "_N_btn_buy"), "T268");
     EXPECT_EQ(textOf(popup.get(), "_N_label_price"), "60");
     EXPECT_EQ(textOf(popup.get(), "_N_label_name"), "") << "never the item of the listing opened before";
-    push(1213, item(990, HELM));
+    push(1213, itemReply(990, HELM));
     EXPECT_EQ(textOf(popup.get(), "_N_label_name"), "") << "a late answer for the first listing";
-    push(1213, item(550, SHIELD));
+    push(1213, itemReply(550, SHIELD));
     EXPECT_EQ(textOf(popup.get(), "_N_label_name"), "Shield(Lv12)");
     EXPECT_TRUE(shown(popup.get(), "_N_def"));
     popup->buy();

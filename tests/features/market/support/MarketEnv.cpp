@@ -11,6 +11,7 @@
 #include "features/welfare/Module/Welfare/module/DeviceClock.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/itemCmd/SCMD1210Info.h"
+#include "net/Socket/itemCmd/SCMD1213.h"
 #include "net/Socket/itemCmd/SCMD1243Info.h"
 #include "net/Socket/tradeCmd/SCMD2600Info.h"
 #include "services/common/Events/EffectMessage.h"
@@ -63,6 +64,18 @@ std::shared_ptr<Socket::tradeCmd::SCMD2600Info> listing(const Listing& l) {
     info->f_price = l.price;
     info->g_end_time = l.end;
     return info;
+}
+
+std::shared_ptr<item::SCMD1213> itemReply(int32_t world, int32_t cfg, int32_t kind) {
+    auto m = std::make_shared<item::SCMD1213>();
+    m->a_world_id = world;
+    m->b_cfg_id = Socket::Int16(cfg);
+    m->c_role_id = 0;
+    m->d_is_bind = Socket::Int8(0);
+    m->e_stack_num = Socket::Int16(2);
+    m->f_attri.clear();
+    m->g_type = Socket::Int8(kind);
+    return m;
 }
 
 MarketEnv::World MarketEnv::world() const {

@@ -20,6 +20,9 @@ namespace Socket::itemCmd {
 class SCMD1210Info;
 class SCMD1243Info;
 }  // namespace Socket::itemCmd
+namespace Socket::itemCmd {
+class SCMD1213;
+}
 namespace Socket::tradeCmd {
 class SCMD2600Info;
 }
@@ -54,6 +57,8 @@ struct Listing {
     uint32_t account = 7;
 };
 std::shared_ptr<Socket::tradeCmd::SCMD2600Info> listing(const Listing& l);
+// An item-details reply: two of the definition, of the given kind (1: a listing's).
+std::shared_ptr<Socket::itemCmd::SCMD1213> itemReply(int32_t world, int32_t cfg, int32_t kind = 1);
 
 class MarketEnv : public testsupport::FeatureStage {
 protected:

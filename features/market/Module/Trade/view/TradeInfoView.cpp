@@ -12,7 +12,6 @@
 #include "core/common/BitmapSprite.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Events/GameDispatcher.h"
-#include "ui/GameBase/WindowMgr/model/PopManager.h"
 
 namespace Module::Trade::view {
 
@@ -32,7 +31,7 @@ constexpr double INFO_PIC_X = 5, INFO_PIC_Y = 5;
 
 TradeInfoView::TradeInfoView() : TradeItemView(1) {
     setKey(KEY);
-    GameBase::WindowMgr::model::PopManager::getInstance().registerChildPopcon(PARENT_KEY, KEY);
+    registerPop(KEY);
     setUiRPath(LAYOUT);
 }
 

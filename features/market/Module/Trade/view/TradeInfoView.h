@@ -15,7 +15,6 @@ namespace Module::Trade::view {
 class TradeInfoView : public TradeItemView<GameBase::WindowMgr::view::PopContainer> {
 public:
     static constexpr int32_t KEY = 54;
-    static constexpr int32_t PARENT_KEY = 1111;
     static constexpr const char* LAYOUT = "trade/trade_info.ui";
     static constexpr uint32_t DIM_COLOR = 0xD9000000;
     static constexpr int32_t TEXT_WITHDRAW = 267;

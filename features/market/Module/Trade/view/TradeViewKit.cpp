@@ -11,6 +11,11 @@
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
 #include "features/market/Module/Trade/Record/TradeInfo.h"
+#include "features/market/Module/Trade/view/TradeList.h"
+#include "textinput/controls/TextInput.h"
+#include "textinput/core/PropertyProxy.h"
+#include "ui/GameBase/WindowMgr/model/PopManager.h"
+#include "ui/common/uiComponents/LMList/LMDataProvider.h"
 #include "ui/GameBase/WindowMgr/view/BaseView.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -20,6 +25,11 @@ namespace Module::Trade::view {
 using Module::Item::Main::ItemManager;
 
 namespace {
+constexpr double FIELD_FONT_SIZE = 30;
+constexpr uint32_t FIELD_COLOR = 0x999999;
+constexpr int32_t FIELD_MAX_CHARS = 10;
+// The pop-ups stay above the main view.
+constexpr int32_t MAIN_VIEW = 1111;
 
 int64_t keyOf(const Record::TradeInfo& listing, int32_t sort) {
     switch (sort) {
@@ -96,6 +106,35 @@ std::pair<std::string, const char*> mainStat(const Item::Record::ItemCfg& cfg) {
 
 std::string nameLine(const Item::Record::ItemCfg& cfg) { return cfg.name + "(Lv" + std::to_string(cfg.level) + ")"; }
 
+std::shared_ptr<textinput::controls::TextInput> fieldOver(const engine::display::DisplayObject& frame,
+                                                          const std::string& text) {
+    auto field = std::make_shared<textinput::controls::TextInput>();
+    auto& editor = field->textEditorProperties();
+    editor.setProperty("fontSize", FIELD_FONT_SIZE);
+    editor.setProperty("color", FIELD_COLOR);
+    editor.setProperty("textAlign", std::string("center"));
+    field->setMaxChars(FIELD_MAX_CHARS);
+    field->setWidth(frame.width());
+    field->setHeight(frame.height());
+    field->setX(frame.x());
+    field->setY(frame.y());
+    field->setText(text);
+    return field;
+}
+
+int32_t showListings(TradeList& list, const std::shared_ptr<const std::map<int32_t, Listing>>& dic, int32_t sort) {
+    std::vector<Listing> listings;
+    if (dic)
+        for (const auto& [id, info] : *dic) listings.push_back(info);
+    sortListings(listings, sort);
+    auto rows = std::make_shared<runtime::Array>();
+    for (const auto& l : listings) rows->push_back(TradeList::box(l));
+    list.setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(rows));
+    return static_cast<int32_t>(listings.size());
+}
+
+void registerPop(int32_t key) { GameBase::WindowMgr::model::PopManager::getInstance().registerChildPopcon(MAIN_VIEW, key); }
+
 void warnTip(const std::string& text) {
     ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text), true,
                                                        -1, -1);
@@ -108,7 +147,11 @@ void dimUnder(GameBase::WindowMgr::view::BaseView& view, uint32_t color) {
     const auto* stage = engine ? engine->stage().get() : nullptr;
     auto image = GameBase::AssetsMgr::ColorImageMgr::getColorImage(stage ? stage->stageWidth() : 640,
                                                                     stage ? stage->stageHeight() : 960, color);
-    if (image) skin->addChildAt(image, 0);
+    if (!image) return;
+    // The stage's corner, wherever the skin is placed.
+    image->setX(-skin->x());
+    image->setY(-skin->y());
+    skin->addChildAt(image, 0);
 }
 
 }  // namespace Module::Trade::view

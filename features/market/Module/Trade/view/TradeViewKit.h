@@ -3,6 +3,7 @@
 // bag items, the main stat of an item with its icon, the name line, the
 // warning tip and the dimmer under a pop-up.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,6 +11,12 @@
 
 namespace GameBase::WindowMgr::view {
 class BaseView;
+}
+namespace engine::display {
+class DisplayObject;
+}
+namespace textinput::controls {
+class TextInput;
 }
 namespace Module::Item::Record {
 class ItemBase;
@@ -20,6 +27,8 @@ class TradeInfo;
 }
 
 namespace Module::Trade::view {
+
+class TradeList;
 
 using Listing = std::shared_ptr<Record::TradeInfo>;
 using BagItem = std::shared_ptr<Item::Record::ItemBase>;
@@ -39,6 +48,15 @@ std::string nameLine(const Item::Record::ItemCfg& cfg);
 // and the name of its icon; "" for other sub-types.
 std::pair<std::string, const char*> mainStat(const Item::Record::ItemCfg& cfg);
 void warnTip(const std::string& text);
+// The pages' typed field over its frame: the frame's size and place, grey
+// centred text of size 30, at most 10 characters, showing `text`.
+std::shared_ptr<textinput::controls::TextInput> fieldOver(const engine::display::DisplayObject& frame,
+                                                          const std::string& text);
+// Gives `list` the listings of `dic` (none while it is null) in the order of
+// `sort`; the number of listings.
+int32_t showListings(TradeList& list, const std::shared_ptr<const std::map<int32_t, Listing>>& dic, int32_t sort);
+// Makes a pop-up of the trading house a child window of the main view.
+void registerPop(int32_t key);
 // A stage-size solid image under every other child of the view's skin.
 void dimUnder(GameBase::WindowMgr::view::BaseView& view, uint32_t color);
 

@@ -16,9 +16,7 @@
 #include "features/market/Module/Trade/view/TradeViewKit.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "textinput/controls/TextInput.h"
-#include "textinput/core/PropertyProxy.h"
 #include "textinput/events/InputEventType.h"
-#include "ui/common/uiComponents/LMList/LMDataProvider.h"
 
 namespace Module::Trade::view::buy {
 
@@ -36,8 +34,6 @@ constexpr const char* BUY_LOOKUP = "_N_btn_lookup";
 constexpr const char* BUY_HEADERS[] = {"_N_label_name", "_N_label_lv", "_N_label_time", "_N_label_price"};
 constexpr const char* BUY_ARROW = "_N_sort";
 constexpr double BUY_LIST_X = 25, BUY_LIST_Y = 115;
-constexpr double BUY_NAME_FONT_SIZE = 30;
-constexpr uint32_t BUY_NAME_COLOR = 0x999999;
 
 // The text a button or label shows.
 std::string labelOf(engine::display::DisplayObject* object) {
@@ -97,17 +93,7 @@ void TradeBuyView::onInitView() {
     _scroll1 = std::make_shared<TradeList>();
     sprite1->addChild(_scroll1);
     if (auto* frame = q(BUY_INPUT)) {
-        _name = std::make_shared<textinput::controls::TextInput>();
-        auto& editor = _name->textEditorProperties();
-        editor.setProperty("fontSize", BUY_NAME_FONT_SIZE);
-        editor.setProperty("color", BUY_NAME_COLOR);
-        editor.setProperty("textAlign", std::string("center"));
-        _name->setMaxChars(NAME_MAX_CHARS);
-        _name->setWidth(frame->width());
-        _name->setHeight(frame->height());
-        _name->setX(frame->x());
-        _name->setY(frame->y());
-        _name->setText(LanguageConfig::Get(TEXT_NAME_BUILT));
+        _name = fieldOver(*frame, LanguageConfig::Get(TEXT_NAME_BUILT));
         mFocus = _name->addEventListener(textinput::events::InputEventType::FOCUS_IN,
                                          engine::events::EventListener([this] { clearText(); }));
         skin()->addChild(_name);
@@ -144,14 +130,7 @@ void TradeBuyView::setSort(int32_t value) {
 void TradeBuyView::sortColumn(int32_t column) { setSort(toggledSort(_sort, column)); }
 
 void TradeBuyView::showInfo1() {
-    if (!_scroll1) return;
-    std::vector<Listing> listings;
-    if (const auto& dic = TradeManager::getInstance()->tradeDic())
-        for (const auto& [id, info] : *dic) listings.push_back(info);
-    sortListings(listings, _sort);
-    auto rows = std::make_shared<runtime::Array>();
-    for (const auto& l : listings) rows->push_back(TradeList::box(l));
-    _scroll1->setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(rows));
+    if (_scroll1) showListings(*_scroll1, TradeManager::getInstance()->tradeDic(), _sort);
 }
 
 void TradeBuyView::refreshInfo1() {

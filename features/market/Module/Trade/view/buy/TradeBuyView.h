@@ -28,7 +28,6 @@ public:
     static constexpr int32_t KEY = 48;
     static constexpr const char* LAYOUT = "trade/trade_buy.ui";
     static constexpr int32_t FIRST_SORT = 6;
-    static constexpr int32_t NAME_MAX_CHARS = 10;
     static constexpr int32_t CATEGORIES = 5, QUALITIES = 6;
     static constexpr int32_t TEXT_FIRST_CATEGORY = 280, TEXT_FIRST_QUALITY = 285;
     static constexpr int32_t TEXT_NAME_BUILT = 277, TEXT_NAME_CLEARS = 278, TEXT_NAME_EMPTY = 279;

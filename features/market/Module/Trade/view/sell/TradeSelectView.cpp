@@ -13,7 +13,6 @@
 #include "features/market/Module/Trade/view/TradeTabList.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
-#include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 
 namespace Module::Trade::view::sell {
@@ -31,7 +30,7 @@ constexpr const char* PICK_CANCEL = "_R_btn_cancel";
 
 TradeSelectView::TradeSelectView() : TradeItemView(1) {
     setKey(KEY);
-    GameBase::WindowMgr::model::PopManager::getInstance().registerChildPopcon(PARENT_KEY, KEY);
+    registerPop(KEY);
     setUiRPath(LAYOUT);
 }
 

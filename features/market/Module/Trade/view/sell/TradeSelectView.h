@@ -24,7 +24,6 @@ namespace Module::Trade::view::sell {
 class TradeSelectView : public TradeItemView<GameBase::WindowMgr::view::PopContainer> {
 public:
     static constexpr int32_t KEY = 55;
-    static constexpr int32_t PARENT_KEY = 1111;
     static constexpr const char* LAYOUT = "trade/trade_select.ui";
     static constexpr uint32_t DIM_COLOR = 0xD9000000;
     static constexpr double GRID_X = 70, GRID_Y = 217;

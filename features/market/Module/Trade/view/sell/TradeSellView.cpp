@@ -1,7 +1,5 @@
 #include "features/market/Module/Trade/view/sell/TradeSellView.h"
 
-#include <vector>
-
 #include "core/Config/LanguageConfig.h"
 #include "features/market/Module/Trade/Record/TradeInfo.h"
 #include "features/market/Module/Trade/TradeController.h"
@@ -10,7 +8,6 @@
 #include "features/market/Module/Trade/view/TradeList.h"
 #include "features/market/Module/Trade/view/TradeViewKit.h"
 #include "services/common/Events/GameDispatcher.h"
-#include "ui/common/uiComponents/LMList/LMDataProvider.h"
 
 namespace Module::Trade::view::sell {
 
@@ -65,14 +62,7 @@ void TradeSellView::sortColumn(int32_t column) { setSort(toggledSort(_sort, colu
 
 void TradeSellView::showInfo2() {
     if (!_scroll1) return;
-    std::vector<Listing> listings;
-    if (const auto& dic = TradeManager::getInstance()->myTradeDic())
-        for (const auto& [id, info] : *dic) listings.push_back(info);
-    sortListings(listings, _sort);
-    auto rows = std::make_shared<runtime::Array>();
-    for (const auto& l : listings) rows->push_back(TradeList::box(l));
-    _scroll1->setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(rows));
-    _sellNum = static_cast<int32_t>(listings.size());
+    _sellNum = showListings(*_scroll1, TradeManager::getInstance()->myTradeDic(), _sort);
     setText(SELL_INFO, LanguageConfig::Get(TEXT_IN_USE) + std::to_string(_sellNum) + "/" +
                       std::to_string(TradeManager::MAX_LISTINGS));
 }

@@ -10,8 +10,6 @@
 #include "services/common/Consts/Color.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "textinput/controls/TextInput.h"
-#include "textinput/core/PropertyProxy.h"
-#include "ui/GameBase/WindowMgr/model/PopManager.h"
 
 namespace Module::Trade::view::sell {
 
@@ -27,13 +25,11 @@ constexpr const char* PRICE_DES = "_N_des";
 constexpr const char* PRICE_INPUT = "_N_input";
 constexpr const char* PRICE_OK = "_L_btn_ok";
 constexpr const char* PRICE_CANCEL = "_R_btn_cancel";
-constexpr double PRICE_PRICE_FONT_SIZE = 30;
-constexpr uint32_t PRICE_PRICE_COLOR = 0x999999;
 }  // namespace
 
 TradeSetSellView::TradeSetSellView() : TradeItemView(1) {
     setKey(KEY);
-    GameBase::WindowMgr::model::PopManager::getInstance().registerChildPopcon(PARENT_KEY, KEY);
+    registerPop(KEY);
     setUiRPath(LAYOUT);
 }
 
@@ -50,17 +46,7 @@ void TradeSetSellView::onInitView() {
     skin()->setX(SKIN_X);
     skin()->setY(SKIN_Y);
     if (auto* frame = q(PRICE_INPUT)) {
-        _price = std::make_shared<textinput::controls::TextInput>();
-        auto& editor = _price->textEditorProperties();
-        editor.setProperty("fontSize", PRICE_PRICE_FONT_SIZE);
-        editor.setProperty("color", PRICE_PRICE_COLOR);
-        editor.setProperty("textAlign", std::string("center"));
-        _price->setMaxChars(PRICE_MAX_CHARS);
-        _price->setWidth(frame->width());
-        _price->setHeight(frame->height());
-        _price->setX(frame->x());
-        _price->setY(frame->y());
-        _price->setText("0");
+        _price = fieldOver(*frame, "0");
         skin()->addChild(_price);
     }
     dimUnder(*this, DIM_COLOR);

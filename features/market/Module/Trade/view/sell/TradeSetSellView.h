@@ -19,11 +19,9 @@ namespace Module::Trade::view::sell {
 class TradeSetSellView : public TradeItemView<GameBase::WindowMgr::view::PopContainer> {
 public:
     static constexpr int32_t KEY = 56;
-    static constexpr int32_t PARENT_KEY = 1111;
     static constexpr const char* LAYOUT = "trade/trade_set_sell.ui";
     static constexpr uint32_t DIM_COLOR = 0xD9000000;
     static constexpr double SKIN_X = 36, SKIN_Y = 70;
-    static constexpr int32_t PRICE_MAX_CHARS = 10;
     static constexpr int32_t TEXT_ITEM_GONE = 276;
     static constexpr const char* SHOW_SELECT = "evt_only_load_trade_select";
 
