@@ -180,7 +180,8 @@ void LianjiView::onDeactive() {
 void LianjiView::OnPutIntoPool() {
     mTicking.cancel();
     ContentView::OnPutIntoPool();
-    LianJiCtrl::getInstance()->pageGone();
+    // Without a controller (its teardown) there is nothing left to float.
+    if (const auto& ctrl = ::common::Singleton<LianJiCtrl>::slot()) ctrl->pageGone();
 }
 
 void LianjiView::dispose() {
