@@ -44,7 +44,8 @@ int sheetSide(int n) {
 // brightest in the middle frames, as a one-level compressed sheet with its atlas.
 Files connectorClip(const std::string& base, int width, int height) {
     constexpr int kFrames = 4;
-    const uint32_t alphas[kFrames] = {120, 200, 255, 200};
+    // Frames that differ only slightly keep pictures of the page alike at any moment of the clip.
+    const uint32_t alphas[kFrames] = {236, 240, 244, 240};
     BitmapData sheet(sheetSide(width * kFrames), sheetSide(height), true, 0x00000000);
     std::vector<Region> regions;
     const std::string name = base.substr(base.find_last_of('/') + 1);
@@ -68,7 +69,7 @@ Files connectorClip(const std::string& base, int width, int height) {
 Files positionClip(const std::string& base) {
     constexpr int kFrames = 4, kWidth = 172, kHeight = 152, kLine = 4;
     constexpr int kOffsetX = 13, kOffsetY = -55;
-    const uint32_t alphas[kFrames] = {140, 210, 255, 210};
+    const uint32_t alphas[kFrames] = {236, 240, 244, 240};
     BitmapData sheet(sheetSide(kWidth * kFrames + 4), sheetSide(kHeight), true, 0x00000000);
     const std::string name = base.substr(base.find_last_of('/') + 1);
     std::string xml = "<TextureAtlas imagePath=\"" + name + ".atf\">";

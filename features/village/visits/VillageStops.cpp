@@ -2,7 +2,7 @@
 // window, whose first opening asks for the village state; it has come once the
 // buildings and expeditions are in and the window stands with its grid page,
 // its pictures and clips. "villageselect" taps the grid's first empty position,
-// which opens the building choice; "villagecombo" taps the combo tab. The mine
+// which opens the building choice; "villagecombo" moves to the combo page as its tab does. The mine
 // page comes later, so the other stops, once the village is in, open their
 // windows as the pages would: "villagebuild" the information window of the town
 // hall, "villagedun" the hero choice of the first mine, and "villageaward" takes
@@ -23,7 +23,6 @@
 #include "features/village/Module/village/vo/VillageBuildCfg.h"
 #include "features/village/Module/village/vo/VillageInstance.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
-#include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "net/Socket/villageCmd/SCMD5000Info.h"
@@ -54,6 +53,14 @@ bool villageIn() {
            village->_miner_num > 0;
 }
 
+// From the highlight cycle's first step on, some position of a combo in force glows.
+bool highlighted(const view::VillageBuildView& grid) {
+    if (VillageMgr::getInstance()->_curCombos.empty()) return true;
+    for (int32_t p = 1; p <= view::VillageBuildView::POSITIONS; ++p)
+        if (grid.slot(p)->effectPlaying()) return true;
+    return false;
+}
+
 // Raises a window event once, for the stop that waits for its window.
 bool raise(const char* event) {
     ::common::Events::GameDispatcher::sendNotify(event);
@@ -71,8 +78,9 @@ void addTourStops() {
                            .reached =
                                [] {
                                    auto window = mainWindow();
-                                   return villageIn() && tour::windowShown(PopKey::VILLAGE_MAIN) && settled() &&
-                                          window && window->buildView() && window->buildView()->settled();
+                                   auto* grid = window ? window->buildView() : nullptr;
+                                   return villageIn() && tour::windowShown(PopKey::VILLAGE_MAIN) && settled() && grid &&
+                                          grid->settled() && highlighted(*grid);
                                }});
     tour::VisitStops::add({.name = "villageselect",
                            .via = "village",
@@ -99,12 +107,13 @@ void addTourStops() {
                                }});
     tour::VisitStops::add({.name = "villagecombo",
                            .via = "village",
-                           .button = [](engine::display::DisplayObject&) -> engine::display::DisplayObject* {
-                               auto window = mainWindow();
-                               return window && window->skin()
-                                          ? tour::HeadlessTap::findNamed(window->skin().get(), "_N_combo")
-                                          : nullptr;
-                           },
+                           // The sample atlas has no pictures for the window's tabs, which leaves them no area to tap.
+                           .press =
+                               [](engine::core::Engine&) {
+                                   auto window = mainWindow();
+                                   if (window) window->select(3);
+                                   return window != nullptr;
+                               },
                            .reached =
                                [] {
                                    auto window = mainWindow();

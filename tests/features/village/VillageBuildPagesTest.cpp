@@ -50,6 +50,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/features/village/support/VillageEnv.h"
+#include "tests/support/LayoutStyles.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TestEnv.h"
 #include "ui/Module/sysTips/tips/SaleTip.h"
@@ -79,27 +80,11 @@ using Module::village::view::VillageComboView;
 using Module::village::vo::VillageInstance;
 namespace msg = Socket::villageCmd;
 
-const char* const kPagesCss = R"(<css>
-  <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
-  <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
-  <component name="Canvas">
-    <style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
-    <style name="clear" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas2" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas9" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas12" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas109" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas_new" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas_circle" skin="Canvas29" rect="0,0,0,0"/>
-  </component>
-</css>)";
-
 class VillagePages : public VillageEnv {
 protected:
     World world() const override {
         World w = VillageEnv::world();
-        w.css = kPagesCss;
+        w.css = testsupport::SAMPLE_LAYOUT_CSS;
         w.uiLayer = w.topLayer = w.tipsLayer = Layer::OnStage;
         w.tips = {WarnTip::NAME, SaleTip::NAME};
         return w;

@@ -85,6 +85,8 @@ void VillageBuildView::onInitView() {
             clickCard(info ? *info : nullptr);
         }));
     _bg = find<::common::uiComponents::BitmapEx>("_N_bg");
+    // The picture is taller than the page: it must not take the touches of the window's tabs below.
+    if (_bg) _bg->setTouchable(false);
     fillOnce(*this, _bg, BG, mBgShown);
     if (auto* field = find<engine::text::TextField>("_cd_des"); field && field->parent()) {
         _cdDes = ::common::Consts::ColorTxt::create(field, LINE_GAP);

@@ -11,7 +11,7 @@ VillageBuildingEffect::VillageBuildingEffect(int32_t type) : _type(type) {
     addChild(_skin);
 }
 
-VillageBuildingEffect::~VillageBuildingEffect() { OnCircleEffEnd(); }
+VillageBuildingEffect::~VillageBuildingEffect() = default;
 
 void VillageBuildingEffect::PlayEffect() {
     playLoop(_CircleEff, *_skin, _type == ROW ? ROW_EFFECT : COLUMN_EFFECT, 0, 0, mEffect,

@@ -36,7 +36,7 @@ void setShown(engine::display::DisplayObject* object, bool shown) {
 
 VillageBuildingItem::VillageBuildingItem(Record vo) : _vo(std::move(vo)) { setUiRPath(LAYOUT); }
 
-VillageBuildingItem::~VillageBuildingItem() { OnCircleEffEnd(); }
+VillageBuildingItem::~VillageBuildingItem() = default;
 
 double VillageBuildingItem::progress(double nowMs, int32_t start, int32_t finish) {
     // Seconds times 1000 overflow 32 bits for today's dates.
