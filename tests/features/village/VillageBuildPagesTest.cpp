@@ -25,6 +25,7 @@
 #include "features/village/Module/village/controller/VillageCtrl.h"
 #include "features/village/Module/village/manager/VillageMgr.h"
 #include "features/village/Module/village/view/VillageBuildComboItem.h"
+#include "features/village/Module/village/view/VillageBuildComboList.h"
 #include "features/village/Module/village/view/VillageBuildSelectItem.h"
 #include "features/village/Module/village/view/VillageBuildSelectList.h"
 #include "features/village/Module/village/view/VillageBuildSelectView.h"
@@ -377,6 +378,19 @@ TEST_F(VillagePages, CombosGlowTogetherThenEachAloneAndAStripTapHoldsOne) {
 
     view.clickCard(combos[1]);
     EXPECT_EQ(glowing(), positions(combos[1]));
+    // The strip's cells follow: only the held combo's is highlighted.
+    auto cellBuilt = [&](int32_t i) {
+        auto* cell = dynamic_cast<Module::village::view::VillageBuildComboItem*>(view.strip()->getCellAt(i).get());
+        return cell && cell->skin();
+    };
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        engine().advanceTime(1.0 / 30);
+        return cellBuilt(0) && cellBuilt(1);
+    }));
+    std::vector<std::string> strip;
+    for (int32_t i = 0; i < 2; ++i)
+        if (auto cell = view.strip()->getCellAt(i)) strip.push_back(style(*cell, "_N_btn_bg"));
+    EXPECT_EQ(strip, (std::vector<std::string>{"Canvas9", "Canvas109"}));
     run(120);
     EXPECT_EQ(model()._showComboIndex, 1) << "held 120 frames";
     run(1);
