@@ -9,33 +9,8 @@
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/RequestClasses.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
-#include "net/Socket/itemCmd/CCMD1298.h"
-#include "net/Socket/itemCmd/SCMD1298.h"
-#include "net/Socket/loginCmd/CCMD100.h"
-#include "net/Socket/loginCmd/CCMD101.h"
-#include "net/Socket/loginCmd/CCMD102.h"
-#include "net/Socket/loginCmd/CCMD104.h"
-#include "net/Socket/loginCmd/CCMD108.h"
-#include "net/Socket/loginCmd/CCMD109.h"
-#include "net/Socket/loginCmd/CCMD114.h"
-#include "net/Socket/loginCmd/SCMD100.h"
-#include "net/Socket/loginCmd/SCMD102.h"
-#include "net/Socket/loginCmd/SCMD105.h"
-#include "net/Socket/loginCmd/SCMD114.h"
-#include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/economyCmd/SCMD2503.h"
-#include "net/Socket/minorFightCmd/CCMD20000.h"
-#include "net/Socket/minorFightCmd/CCMD2003.h"
-#include "net/Socket/minorFightCmd/CCMD2100.h"
-#include "net/Socket/minorFightCmd/SCMD2001.h"
-#include "net/Socket/minorFightCmd/SCMD2002.h"
-#include "net/Socket/minorFightCmd/SCMD20000.h"
-#include "net/Socket/minorFightCmd/SCMD2003.h"
-#include "net/Socket/rankCmd/CCMD1306.h"
-#include "net/Socket/rankCmd/CCMD1310.h"
-#include "net/Socket/sysCmd/CCMD9010.h"
-#include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/guildCmd/CCMD1120.h"
 #include "net/Socket/guildCmd/CCMD1121.h"
 #include "net/Socket/guildCmd/CCMD1134.h"
@@ -51,18 +26,43 @@
 #include "net/Socket/guildCmd/SCMD1120.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1155.h"
+#include "net/Socket/itemCmd/CCMD1298.h"
+#include "net/Socket/itemCmd/SCMD1298.h"
+#include "net/Socket/loginCmd/CCMD100.h"
+#include "net/Socket/loginCmd/CCMD101.h"
+#include "net/Socket/loginCmd/CCMD102.h"
+#include "net/Socket/loginCmd/CCMD104.h"
+#include "net/Socket/loginCmd/CCMD108.h"
+#include "net/Socket/loginCmd/CCMD109.h"
+#include "net/Socket/loginCmd/CCMD114.h"
+#include "net/Socket/loginCmd/SCMD100.h"
+#include "net/Socket/loginCmd/SCMD102.h"
+#include "net/Socket/loginCmd/SCMD105.h"
+#include "net/Socket/loginCmd/SCMD114.h"
+#include "net/Socket/minorFightCmd/CCMD20000.h"
+#include "net/Socket/minorFightCmd/CCMD2003.h"
+#include "net/Socket/minorFightCmd/CCMD2100.h"
+#include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD2001.h"
+#include "net/Socket/minorFightCmd/SCMD2002.h"
+#include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/rankCmd/CCMD1306.h"
+#include "net/Socket/rankCmd/CCMD1310.h"
+#include "net/Socket/sysCmd/CCMD9010.h"
+#include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
+#include "net/Socket/villageCmd/CCMD5022.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
 #include "net/Socket/villageCmd/CCMD5029.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMDNEXTVIPPrivilege.h"
 #include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
+#include "net/Socket/welfareCmd/CCMD4204.h"
+#include "net/Socket/welfareCmd/CCMD4205.h"
+#include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
-#include "net/Socket/welfareCmd/CCMD4204.h"
-#include "net/Socket/welfareCmd/SCMD4204.h"
-#include "net/Socket/welfareCmd/CCMD4205.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
@@ -211,6 +211,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onCopyResult);
     handle(VILLAGE_BUILDINGS, &GameServer::onVillageBuildings);
     handle(VILLAGE_MINES, &GameServer::onVillageMines);
+    handle(&GameServer::onVillageStartBuild);
     handle(&GameServer::onVillageMove);
     handle(&GameServer::onVillageAddMiner);
     handle(&GameServer::onVillageSubMiner);
@@ -1165,6 +1166,10 @@ void GameServer::onVillageBuildings(Session& session) {
 void GameServer::onVillageMines(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     for (const auto& frame : villageOf(session).mines(mWallClock())) send(session, frame);
+}
+
+void GameServer::onVillageStartBuild(Session& session, const Socket::villageCmd::CCMD5022& request) {
+    answerVillage(session, [&](Village& v, std::string& note) { return v.startBuild(request, mWallClock(), note); });
 }
 
 void GameServer::onVillageMove(Session& session, const Socket::villageCmd::CCMD5026& request) {

@@ -74,6 +74,7 @@ class CCMD4205;
 namespace Socket::villageCmd {
 class CCMD5001;
 class CCMD5002;
+class CCMD5022;
 class CCMD5026;
 class CCMD5029;
 }  // namespace Socket::villageCmd
@@ -275,6 +276,7 @@ private:
     // The role's village for the run (Village.h).
     void onVillageBuildings(Session& session);
     void onVillageMines(Session& session);
+    void onVillageStartBuild(Session& session, const Socket::villageCmd::CCMD5022& request);
     void onVillageMove(Session& session, const Socket::villageCmd::CCMD5026& request);
     void onVillageAddMiner(Session& session, const Socket::villageCmd::CCMD5001& request);
     void onVillageSubMiner(Session& session, const Socket::villageCmd::CCMD5002& request);

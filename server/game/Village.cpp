@@ -1,10 +1,12 @@
 #include "server/game/Village.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
+#include "net/Socket/villageCmd/CCMD5022.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
 #include "net/Socket/villageCmd/CCMD5029.h"
 #include "net/Socket/villageCmd/CCMD5029Info.h"
@@ -87,6 +89,30 @@ void Village::settle(msg::SCMD5000Info& mine, uint32_t now) const {
 Frames Village::mines(uint32_t now) {
     for (auto& [id, m] : mMines) settle(*m, now);
     return {mineFrame(nullptr)};
+}
+
+Frames Village::startBuild(const msg::CCMD5022& request, uint32_t now, std::string& note) {
+    const int32_t pos = val(request.a_pos);
+    const bool taken = std::any_of(mBuildings.begin(), mBuildings.end(),
+                                   [&](const auto& entry) { return val(entry.second->c_pos) == pos; });
+    const bool idsLeft = mBuildings.empty() || mBuildings.rbegin()->first < std::numeric_limits<int32_t>::max();
+    if (pos < 1 || pos > GRID_SIZE || taken || !idsLeft) {
+        note = "village construction on position " + std::to_string(pos) + " refused";
+        return {refusal("That position cannot be built on.")};
+    }
+    const int32_t id = mBuildings.empty() ? 1 : mBuildings.rbegin()->first + 1;
+    auto built = std::make_shared<msg::SCMD5020Info>();
+    built->a_id = id;
+    built->b_cfg = request.b_id;
+    built->c_pos = Socket::Int8(pos);
+    built->d_state = Socket::Int8(0);
+    built->e_new = Socket::Int8(1);
+    built->f_start_time = static_cast<int32_t>(now);
+    built->g_finish_time = static_cast<int32_t>(now) + BUILD_SECONDS;
+    mBuildings[id] = built;
+    note = "village building " + std::to_string(id) + " of configuration " + std::to_string(val(request.b_id)) +
+           " started on position " + std::to_string(pos);
+    return {buildingsFrame({built})};
 }
 
 Frames Village::move(const msg::CCMD5026& request, std::string& note) {

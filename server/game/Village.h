@@ -1,6 +1,7 @@
 #pragma once
 // The local game server's village of one role for the run: its buildings and
-// expeditions, first copied from the data's answers (5020, 5000). Moves (5026),
+// expeditions, first copied from the data's answers (5020, 5000). New buildings
+// (5022), moves (5026),
 // crew changes (5001, 5002), upgrades (5023), demolitions (5024), finishing a
 // building at once (5025), read marks (5029), taking awards (5003) and finishing
 // an expedition at once (5005) change it and answer with what changed; the
@@ -15,6 +16,7 @@
 namespace Socket::villageCmd {
 class CCMD5001;
 class CCMD5002;
+class CCMD5022;
 class CCMD5026;
 class CCMD5029;
 class SCMD5000;
@@ -32,6 +34,7 @@ public:
     static constexpr int32_t REFUSED = 9904;
     // How long an upgrade and an expedition take here.
     static constexpr int32_t UPGRADE_SECONDS = 3600;
+    static constexpr int32_t BUILD_SECONDS = 600;
     static constexpr int32_t EXPEDITION_SECONDS = 3600;
     // What one turn of an expedition brings: this item (kind 1), this many.
     static constexpr int32_t AWARD_KIND = 1, AWARD_ITEM = 1001, AWARD_PER_TURN = 10;
@@ -40,6 +43,10 @@ public:
 
     std::vector<std::vector<uint8_t>> buildings() const;
     std::vector<std::vector<uint8_t>> mines(uint32_t now);
+    // A new building of that configuration under construction on an empty grid
+    // position (5020 with it); a position off the grid or taken is answered 9002.
+    std::vector<std::vector<uint8_t>> startBuild(const Socket::villageCmd::CCMD5022& request, uint32_t now,
+                                                 std::string& note);
     // A building onto a grid position; onto an occupied one the two swap. An
     // unknown building or a position off the grid changes nothing and is answered 9002.
     std::vector<std::vector<uint8_t>> move(const Socket::villageCmd::CCMD5026& request, std::string& note);

@@ -18,49 +18,12 @@
 
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "net/Socket/CustomSocket.h"
-#include "net/Socket/welfareCmd/CCMD4205.h"
-#include "net/Socket/loginCmd/SCMDAwardVo.h"
-#include "net/Socket/loginCmd/SCMD107.h"
-#include "net/Socket/loginCmd/CCMD109.h"
-#include "net/Socket/loginCmd/CCMD108.h"
-#include "net/Socket/itemCmd/SCMD1298.h"
-#include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
-#include "net/Socket/guildCmd/SCMD1100.h"
-#include "net/Socket/loginCmd/CCMD100.h"
-#include "net/Socket/loginCmd/CCMD101.h"
-#include "net/Socket/loginCmd/CCMD102.h"
-#include "net/Socket/loginCmd/CCMD104.h"
-#include "net/Socket/loginCmd/CCMD114.h"
-#include "net/Socket/loginCmd/SCMD100.h"
-#include "net/Socket/loginCmd/SCMD101.h"
-#include "net/Socket/loginCmd/SCMD102.h"
-#include "net/Socket/loginCmd/SCMD105.h"
-#include "net/Socket/loginCmd/SCMD114.h"
-#include "net/Socket/minorFightCmd/CCMD20000.h"
-#include "net/Socket/minorFightCmd/CCMD2003.h"
-#include "net/Socket/minorFightCmd/CCMD2100.h"
-#include "net/Socket/minorFightCmd/CCMD2101.h"
-#include "net/Socket/minorFightCmd/SCMD2001.h"
-#include "net/Socket/minorFightCmd/SCMD2001Copy.h"
-#include "net/Socket/minorFightCmd/SCMD2002.h"
-#include "net/Socket/minorFightCmd/SCMD20000.h"
-#include "net/Socket/minorFightCmd/SCMD20000Step.h"
-#include "net/Socket/minorFightCmd/SCMD2003.h"
-#include "net/Socket/minorFightCmd/SCMD2100.h"
-#include "net/Socket/rankCmd/CCMD1306.h"
-#include "net/Socket/rankCmd/CCMD1310.h"
-#include "net/Socket/rankCmd/SCMD1306.h"
-#include "net/Socket/rankCmd/SCMD1306Node.h"
-#include "net/Socket/smshop/SCMD1233.h"
-#include "net/Socket/sysCmd/CCMD9010.h"
-#include "net/Socket/sysCmd/SCMD9002.h"
-#include "net/Socket/sysCmd/SCMD9011.h"
 #include "net/Socket/guildCmd/CCMD1120.h"
 #include "net/Socket/guildCmd/CCMD1121.h"
 #include "net/Socket/guildCmd/CCMD1134.h"
@@ -80,8 +43,44 @@
 #include "net/Socket/guildCmd/SCMD1152.h"
 #include "net/Socket/guildCmd/SCMD1154.h"
 #include "net/Socket/guildCmd/SCMD1165.h"
+#include "net/Socket/itemCmd/CCMD1298.h"
+#include "net/Socket/itemCmd/SCMD1298.h"
+#include "net/Socket/loginCmd/CCMD100.h"
+#include "net/Socket/loginCmd/CCMD101.h"
+#include "net/Socket/loginCmd/CCMD102.h"
+#include "net/Socket/loginCmd/CCMD104.h"
+#include "net/Socket/loginCmd/CCMD108.h"
+#include "net/Socket/loginCmd/CCMD109.h"
+#include "net/Socket/loginCmd/CCMD114.h"
+#include "net/Socket/loginCmd/SCMD100.h"
+#include "net/Socket/loginCmd/SCMD101.h"
+#include "net/Socket/loginCmd/SCMD102.h"
+#include "net/Socket/loginCmd/SCMD105.h"
+#include "net/Socket/loginCmd/SCMD107.h"
+#include "net/Socket/loginCmd/SCMD114.h"
+#include "net/Socket/loginCmd/SCMDAwardVo.h"
+#include "net/Socket/minorFightCmd/CCMD20000.h"
+#include "net/Socket/minorFightCmd/CCMD2003.h"
+#include "net/Socket/minorFightCmd/CCMD2100.h"
+#include "net/Socket/minorFightCmd/CCMD2101.h"
+#include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD20000Step.h"
+#include "net/Socket/minorFightCmd/SCMD2001.h"
+#include "net/Socket/minorFightCmd/SCMD2001Copy.h"
+#include "net/Socket/minorFightCmd/SCMD2002.h"
+#include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/minorFightCmd/SCMD2100.h"
+#include "net/Socket/rankCmd/CCMD1306.h"
+#include "net/Socket/rankCmd/CCMD1310.h"
+#include "net/Socket/rankCmd/SCMD1306.h"
+#include "net/Socket/rankCmd/SCMD1306Node.h"
+#include "net/Socket/smshop/SCMD1233.h"
+#include "net/Socket/sysCmd/CCMD9010.h"
+#include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/sysCmd/SCMD9011.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
+#include "net/Socket/villageCmd/CCMD5022.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
 #include "net/Socket/villageCmd/CCMD5029.h"
 #include "net/Socket/villageCmd/CCMD5029Info.h"
@@ -96,10 +95,11 @@
 #include "net/Socket/villageCmd/SCMD5021.h"
 #include "net/Socket/villageCmd/SCMD5021Info.h"
 #include "net/Socket/vipCmd/SCMD500.h"
+#include "net/Socket/welfareCmd/CCMD4204.h"
+#include "net/Socket/welfareCmd/CCMD4205.h"
+#include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
-#include "net/Socket/welfareCmd/CCMD4204.h"
-#include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1514.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
@@ -141,8 +141,8 @@
 #include "platform/runtime/utils/Clock.h"
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
-#include "server/game/MessageData.h"
 #include "server/game/Guild.h"
+#include "server/game/MessageData.h"
 #include "server/game/Village.h"
 #include "server/web/WebService.h"
 #include "tests/support/LoopWait.h"
@@ -1349,7 +1349,7 @@ TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto all = ask<village::SCMD5020>(5020, Socket::MessageBody(), 5020);
     ASSERT_TRUE(all);
-    EXPECT_EQ(positions(*all), "1@5 2@4 3@2 ");
+    EXPECT_EQ(positions(*all), "1@5 2@4 3@1 4@6 ");
     for (int32_t id : {5027, 5028, 5030, 5004}) EXPECT_TRUE(ask(id, Socket::MessageBody(), id)) << id;
 
     auto move = [](int32_t id, int32_t pos) {
@@ -1370,7 +1370,28 @@ TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
         EXPECT_EQ(error->a_ErrCode->value, server::game::Village::REFUSED);
     }
     all = ask<village::SCMD5020>(5020, Socket::MessageBody(), 5020);
-    EXPECT_EQ(positions(*all), "1@7 2@5 3@2 ");
+    EXPECT_EQ(positions(*all), "1@7 2@5 3@1 4@6 ");
+
+    // A new building goes only onto an empty position of the grid.
+    auto build = [](int32_t pos, int32_t cfg) {
+        auto m = std::make_shared<village::CCMD5022>();
+        m->a_pos = Int8(pos);
+        m->b_id = Int16(cfg);
+        return m;
+    };
+    auto started = ask<village::SCMD5020>(5022, build(3, 21), 5020);
+    ASSERT_TRUE(started);
+    ASSERT_EQ(started->a_list.size(), 1u);
+    const auto& fresh = *started->a_list.front();
+    EXPECT_EQ(positions(*started), "5@3 ");
+    EXPECT_EQ(fresh.b_cfg->value, 21);
+    EXPECT_EQ(fresh.d_state->value, 0) << "under construction";
+    EXPECT_EQ(fresh.g_finish_time - fresh.f_start_time, server::game::Village::BUILD_SECONDS);
+    for (auto bad : {build(3, 21), build(0, 21), build(13, 21)}) {
+        auto error = ask<Socket::sysCmd::SCMD9002>(5022, bad, 9002);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->a_ErrCode->value, server::game::Village::REFUSED);
+    }
 
     auto mines = ask<village::SCMD5000>(5000, Int16(0), 5000);
     ASSERT_TRUE(mines);
@@ -1516,7 +1537,7 @@ TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
     EXPECT_TRUE(refused(5024, int32_t(2)));
     auto all = ask<village::SCMD5020>(5020, Socket::MessageBody(), 5020);
     ASSERT_TRUE(all);
-    EXPECT_EQ(all->a_list.size(), 2u);
+    EXPECT_EQ(all->a_list.size(), 3u);
 
     auto sped = ask<village::SCMD5000>(5005, Int16(1), 5000);
     ASSERT_TRUE(sped);

@@ -11,6 +11,7 @@ inline constexpr const char* SAMPLE_LAYOUT_CSS = R"(<css>
     <style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
     <style name="Canvas0" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas2" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas9" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas12" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas48" skin="Canvas48" rect="0,0,0,0"/>
@@ -18,6 +19,10 @@ inline constexpr const char* SAMPLE_LAYOUT_CSS = R"(<css>
     <style name="Canvas60" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas61" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas81" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas109" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas_new" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas_circle" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="clear" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas_check" skin="Canvas48" rect="0,0,0,0"/>
   </component>
 </css>)";

@@ -36,8 +36,9 @@ GROUPS = {
     # left mid-way, and one started after it.
     "newrole": ["copy", "copyinfo", "copyrun", "copyinfo", "copyleave", "copyrun"],
     # The home page's village button: the first opening's requests fill the village
-    # and the main window shows; then a building, a mine's hero choice, an expedition's end.
-    "village": ["village", "villagebuild", "villagedun", "villageaward"],
+    # and the main window shows its grid; an empty position's building choice,
+    # closed; the combo page; then a building, a mine's hero choice, an expedition's end.
+    "village": ["village", "villageselect", "back", "villagecombo", "villagebuild", "villagedun", "villageaward"],
     # The skills button's pages: both skill offers, the talent tree and its preview, the vocation
     # awakening tab and a skill's level preview.
     "skills": ["skills", "skilllead", "talent", "talentpreview", "awaken", "awakenpreview"],
@@ -96,6 +97,10 @@ MASKS = {
     ("summon", "summonfree"): [(424, 552, 168, 30)],
     # The talent tree's training countdown and its finish-now price.
     ("skills", "talent"): [(460, 690, 180, 30), (366, 720, 80, 30)],
+    # The grid's building under construction: its time left and its bar, under the choice too.
+    ("village", "village"): [(450, 440, 170, 52)],
+    ("village", "villageselect"): [(450, 440, 170, 52)],
+    ("village", "back"): [(450, 440, 170, 52)],
     # The first mine's time left and its price, under the award window too.
     ("village", "villagedun"): [(40, 290, 300, 64)],
     ("village", "villageaward"): [(40, 290, 300, 64)],

@@ -1,9 +1,9 @@
-// A frame with the village main window open (the building page's step every
-// frame, the pages' refresh every 30th), and one with the expedition hero
-// choice open (its mine display every 30th frame, a running expedition
-// counting down), both built from the sample bundle's layouts and tables on
-// the recording engine. Each runs 1,000 frames; reports CPU time and
-// allocations per frame.
+// A frame with the village main window open (the grid page's step every
+// frame with its highlight cycle and connector, the pages' refresh every
+// 30th), one with the expedition hero choice open (its mine display every 30th
+// frame, a running expedition counting down), and one with the building choice
+// open, all built from the sample bundle's layouts and tables on the recording
+// engine. Each runs 1,000 frames; reports CPU time and allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "bench/support/SampleBundleStage.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "features/village/Module/village/manager/VillageMgr.h"
+#include "features/village/Module/village/view/VillageBuildSelectView.h"
 #include "features/village/Module/village/view/VillageDunChooseView.h"
 #include "features/village/Module/village/view/VillageMainView.h"
 #include "net/Socket/villageCmd/SCMD5000.h"
@@ -32,13 +33,14 @@ using Module::village::manager::VillageMgr;
 constexpr int kFrames = 1000;
 constexpr double kNow = 1'700'000'000;
 
-// The sample village: the town hall, a farm being upgraded and a sawmill; two
+// The sample village: the town hall, a farm being upgraded and a sawmill above
+// it, the two making a combo; two
 // mines, one with two heroes out for longer than the run, one with awards.
 void fillVillage() {
     GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(kNow * 1000);
     msg::SCMD5020 builds;
     builds.a_list.clear();
-    const int32_t rows[][4] = {{1, 2, 5, 0}, {2, 21, 4, 7200}, {3, 31, 2, 0}};
+    const int32_t rows[][4] = {{1, 2, 5, 0}, {2, 21, 4, 7200}, {3, 31, 1, 0}};
     for (const auto& [id, cfg, pos, busy] : rows) {
         auto b = std::make_shared<msg::SCMD5020Info>();
         b->a_id = id;
@@ -116,5 +118,10 @@ void BM_VillageHeroChoiceFrame(benchmark::State& state) {
     framesWithWindowOpen<Module::village::view::VillageDunChooseView>(state);
 }
 BENCHMARK(BM_VillageHeroChoiceFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_VillageBuildChoiceFrame(benchmark::State& state) {
+    framesWithWindowOpen<Module::village::view::VillageBuildSelectView>(state);
+}
+BENCHMARK(BM_VillageBuildChoiceFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace villagewindowsbench

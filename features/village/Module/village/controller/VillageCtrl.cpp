@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "features/village/Module/village/manager/VillageMgr.h"
 #include "features/village/Module/village/view/VillageBuildInfoView.h"
 #include "features/village/Module/village/view/VillageBuildSelectView.h"
@@ -235,6 +236,17 @@ void VillageCtrl::reqBuildInfo() {
     send(CMD_BUILDS);
     send(CMD_BUILD_LIMIT);
     send(CMD_RATES);
+}
+
+bool VillageCtrl::reqFinishedBuild(int32_t id, int32_t finishTime) {
+    const double now = GameBase::TimeMgr::TimeMgr::getInstance()->serverTime();
+    auto it = mFinishedAsks.find(id);
+    if (it != mFinishedAsks.end() && it->second.finish == finishTime && now - it->second.at < FINISHED_RETRY_MS &&
+        now >= it->second.at)
+        return false;
+    mFinishedAsks[id] = {finishTime, now};
+    reqBuildInfo();
+    return true;
 }
 
 void VillageCtrl::sendBody(int32_t id, const MVCBase::MessageBody& body) {

@@ -54,6 +54,7 @@ public:
     static constexpr int32_t CMD_BUILD_LIMIT = 5027;
     static constexpr int32_t CMD_RATES = 5028;
     static constexpr int32_t CMD_TOOLS = 5030;
+    static constexpr double FINISHED_RETRY_MS = 5000;
     static constexpr const char* AWARD_TITLE = "地下城探索结束，获得:";
     static constexpr const char* DEMOLISHED = "拆除成功!获得";
     static constexpr const char* DEMOLISHED_WOOD = "木头";
@@ -73,6 +74,12 @@ public:
     void reqDunInfo();
     void reqBuildInfo();
     void reqToolInfo();
+    // A building the client's clock finds finished: asks for the buildings
+    // (reqBuildInfo) once for the record the server sent, and again only when
+    // the server sends that building with another finish time or after
+    // FINISHED_RETRY_MS, so a server that still holds the work unfinished is not
+    // asked at the rate of its answers. True when it asked.
+    bool reqFinishedBuild(int32_t id, int32_t finishTime);
     void startBuild(int32_t pos, int32_t cfgId);
     void lvup(int32_t id);
     void destory(int32_t id);
@@ -120,6 +127,12 @@ private:
     bool mCrewWaits = false;
     // Demolitions asked for and not yet answered: building id to the wood it gives back.
     std::map<int32_t, int32_t> mDemolishing;
+    // Buildings asked for as finished: the finish time asked about and when (server milliseconds).
+    struct FinishedAsk {
+        int32_t finish = 0;
+        double at = 0;
+    };
+    std::map<int32_t, FinishedAsk> mFinishedAsks;
 };
 
 }  // namespace Module::village::controller

@@ -4,17 +4,28 @@
 
 #include "core/GameBase/AssetsMgr/ColorImageMgr.h"
 #include "core/StageManager/StageProxy.h"
+#include "core/common/Display/EffectMovie.h"
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
+#include "display/events/Event.h"
+#include "display/events/TouchEvent.h"
 #include "display/text/TextField.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/ParamEvent.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/BitmapEx.h"
+#include "ui/common/uiComponents/LMList/LMScroller.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::village::view {
+
+namespace {
+// The village's looping highlights run at ten frames a second.
+constexpr int32_t LOOP_FRAME_RATE = 10;
+}  // namespace
 
 void putText(engine::text::TextField* field, const std::string& text) {
     if (field) field->setText(text);
@@ -50,6 +61,44 @@ void fillOnce(GameBase::WindowMgr::view::ModuleBaseView& view, ::common::uiCompo
 void warnTip(const std::string& text) {
     ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text), true,
                                                        -1, -1);
+}
+
+void raiseOnBus(const char* type) {
+    ::common::Events::ParamEvent event(type, runtime::Value::null(), false, false);
+    ::common::Events::GameDispatcher::getInstance()->dispatchEvent(event);
+}
+
+bool chooseTap(engine::events::TouchEvent* event) {
+    if (!event || ::common::uiComponents::LMList::LMScroller::IsMoved()) return false;
+    event->stopImmediatePropagation();
+    return true;
+}
+
+void playLoop(std::shared_ptr<::common::Display::EffectMovie>& clip, engine::display::DisplayObjectContainer& parent,
+              const std::string& path, double x, double y, runtime::Subscriptions& events,
+              const std::function<void()>& end) {
+    using ::common::Display::EffectMovie;
+    endLoop(clip, &parent, events);
+    clip = std::make_shared<EffectMovie>();
+    clip->setFrameRate(LOOP_FRAME_RATE);
+    clip->IsCenterPivot = true;
+    clip->setX(x);
+    clip->setY(y);
+    clip->setTouchable(false);
+    parent.addChild(clip);
+    events += clip->addEventListener(EffectMovie::EVENT_COMPLETE,
+                                     engine::events::EventListener([end](engine::events::Event*) { end(); }));
+    clip->ResetAndPlay(path, 0, true, 1);
+}
+
+void endLoop(std::shared_ptr<::common::Display::EffectMovie>& clip,
+             const engine::display::DisplayObjectContainer* parent, runtime::Subscriptions& events) {
+    events.clear();
+    if (!clip) return;
+    auto ended = std::move(clip);
+    clip = nullptr;
+    if (parent && parent->contains(ended.get())) ended->removeFromParent();
+    ended->dispose();
 }
 
 }  // namespace Module::village::view

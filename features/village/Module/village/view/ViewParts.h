@@ -1,17 +1,29 @@
 #pragma once
 // What the village windows share: reading the wire's small integers, putting
 // texts, the dimming backdrop under a skin, and a picture filled once.
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/lang/Nullable.h"
+#include "platform/runtime/lang/Subscription.h"
+#include "platform/runtime/lang/Value.h"
 
+namespace common::Display {
+class EffectMovie;
+}
 namespace engine::display {
+class DisplayObjectContainer;
 class Image;
 class Sprite;
 }  // namespace engine::display
+namespace engine::events {
+class TouchEvent;
+}
 namespace engine::text {
 class TextField;
 }
@@ -23,6 +35,27 @@ class ModuleBaseView;
 }
 
 namespace Module::village::view {
+
+// One box per record, so a list is given the same item for a record as long as the record lasts.
+template <class T>
+class Boxes {
+public:
+    runtime::Value of(const std::shared_ptr<T>& record) {
+        for (const auto& [kept, box] : mBoxes)
+            if (kept == record) return box;
+        mBoxes.emplace_back(record, runtime::Value::box(record));
+        return mBoxes.back().second;
+    }
+    // Boxes of records not among these go.
+    void keepOnly(const std::vector<std::shared_ptr<T>>& records) {
+        std::erase_if(mBoxes, [&](const auto& entry) {
+            return std::find(records.begin(), records.end(), entry.first) == records.end();
+        });
+    }
+
+private:
+    std::vector<std::pair<std::shared_ptr<T>, runtime::Value>> mBoxes;
+};
 
 // The value of a wire field, 0 when absent.
 template <class T>
@@ -39,7 +72,21 @@ void drawBackdrop(std::shared_ptr<engine::display::Image>& image, engine::displa
 // refreshes that follow then load nothing.
 void fillOnce(GameBase::WindowMgr::view::ModuleBaseView& view, ::common::uiComponents::BitmapEx* target,
               const std::string& path, std::string& shown);
+// Raises a village event on the bus as a prepared event with no payload.
+void raiseOnBus(const char* type);
 // The warning tip with a text.
 void warnTip(const std::string& text);
+// A tap on a row's choose button ends there unless it ended a drag of a list;
+// true when it was such a tap.
+bool chooseTap(engine::events::TouchEvent* event);
+// Ends `clip` (when there is one), then plays the clip of `path` looping at
+// (x, y) of `parent`, turning about its centre, untouchable; its "complete"
+// ends it through `end`, whose listener `events` holds.
+void playLoop(std::shared_ptr<::common::Display::EffectMovie>& clip, engine::display::DisplayObjectContainer& parent,
+              const std::string& path, double x, double y, runtime::Subscriptions& events,
+              const std::function<void()>& end);
+// Takes `clip` off `parent` when it is still there and disposes it.
+void endLoop(std::shared_ptr<::common::Display::EffectMovie>& clip,
+             const engine::display::DisplayObjectContainer* parent, runtime::Subscriptions& events);
 
 }  // namespace Module::village::view

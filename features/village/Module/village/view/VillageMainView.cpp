@@ -87,7 +87,7 @@ void VillageMainView::onInitView() {
     _buildNum = find<TextField>("_N_label_buildnum");
     for (const char* name :
          {"_N_canvas_flag_1", "_N_wood", "_N_bitmap_wood", "_N_label_titlepoint", "_N_label_titledes",
-          "_N_label_memberDes", "_N_label_member", "_N_label_buildnum", "_N_label_buildnumDes"})
+          "_N_label_memberDes", "_N_label_member", "_N_label_buildnum", "_N_label_buildnumDes", "_N_return"})
         if (auto* child = find<engine::display::DisplayObject>(name))
             if (child->parent() == skin().get())
                 skin()->addChild(std::static_pointer_cast<engine::display::DisplayObject>(child->shared_from_this()));

@@ -65,6 +65,8 @@ public:
     // The page the pager last settled on (-1: none of the four).
     int32_t index() const { return _index; }
     VillageMainList* pager() const { return _list.get(); }
+    VillageBuildView* buildView() const { return _buildView.get(); }
+    VillageComboView* comboView() const { return _comboView.get(); }
 
 protected:
     void onInitView() override;
