@@ -14,6 +14,8 @@ class GemcopyCtrl : public MVCBase::MGController {
     VELMORA_SINGLETON(GemcopyCtrl, Shared, getInstance, Account)
 public:
     static constexpr int32_t CMD_AUTO_BATTLE = 2015;
+    static constexpr const char* EVENT_GEMCOPY_CHANGE = "evtGemcopyChange";
+    static constexpr const char* EVENT_GEMCOPY_RETURN_BTN = "evtGemcopyReturnBtn";
 
     GemcopyCtrl();
 
