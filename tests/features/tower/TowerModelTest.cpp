@@ -240,16 +240,6 @@ TEST_F(TowerModel, HeroHallFactorsKeepTheirWholePart) {
 
 class GemModel : public TowerEnv {
 protected:
-    // Reads the stage table and waits until it has been read.
-    void readStages() {
-        auto gem = GemCopyMgr::getInstance();
-        bool done = false;
-        runtime::Subscriptions subs;
-        subs += gem->addEventListener(::common::Events::XMLEventDefine::CFG_PARSE_COMPLETE,
-                                      runtime::Listener([&done] { done = true; }));
-        gem->parseXml();
-        ASSERT_TRUE(testsupport::runLoopUntil([&] { return done; }));
-    }
     static std::shared_ptr<Socket::gemcopyCmd::SCMD2015> run(std::vector<std::vector<int64_t>> floors) {
         auto report = std::make_shared<Socket::gemcopyCmd::SCMD2015>();
         report->a_list.clear();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/GameBase/MinorFight/controller/MinorControllerPreloadAsks.h"
+#include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -16,6 +18,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Events/XMLEventDefine.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 #include "tests/support/LoopWait.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -93,6 +96,18 @@ void TowerEnv::SetUp() {
                       R"(" resetId=")" + (round == 1 && stage == 1 ? "0" : "1") + R"("/>)";
     writeTable(GemCopyMgr::CFG_FILE, stages);
     for (uint32_t hero : {HERO_A, HERO_B, HERO_C, HERO_OUT}) setTeam(hero, hero == HERO_OUT ? 0 : 1);
+    std::vector<runtime::Value> scenes;
+    for (int32_t id : {FLOOR5_SCENE, SEAT_SCENE, GEM_SCENE})
+        scenes.push_back(runtime::Value::object(
+            {{"id", id}, {"name", "S" + std::to_string(id)}, {"areaId", 1}, {"type", 12}, {"power", 0}}));
+    bundle.write(Config::ConfigManager::CONFIG_BIN_PATH + GameBase::MinorFight::model::MSSceneManger::COPY_FILE,
+                 amf3Table(scenes));
+    // Battles start without loading their pictures.
+    struct NoPreload : GameBase::MinorFight::controller::MinorControllerPreloadAsks {
+        void preload(const std::vector<std::string>&, std::function<void(double)>) override {}
+    };
+    ::common::Seams::Seam<GameBase::MinorFight::controller::MinorControllerPreloadAsks>::provide(
+        std::make_shared<NoPreload>());
     velmora::features::install_tower();
 }
 
@@ -114,6 +129,16 @@ void TowerEnv::setTeam(uint32_t hero, int32_t team) {
     merc->pos = team == 1 ? static_cast<int32_t>(hero - HERO_A + 1) : 0;
     dic[hero] = merc;
     store->setBaseMercDic(std::move(dic));
+}
+
+void TowerEnv::readStages() {
+    auto gem = Module::gemcopy::model::GemCopyMgr::getInstance();
+    bool done = false;
+    runtime::Subscriptions subs;
+    subs += gem->addEventListener(::common::Events::XMLEventDefine::CFG_PARSE_COMPLETE,
+                                  runtime::Listener([&done] { done = true; }));
+    gem->parseXml();
+    ASSERT_TRUE(done || testsupport::runLoopUntil([&] { return done; }));
 }
 
 void TowerEnv::connect() {
@@ -159,6 +184,8 @@ std::vector<std::string> TowerEnv::events() {
     mSeen.clear();
     return list;
 }
+
+int32_t TowerEnv::sceneStarted() { return GameBase::MinorFight::model::MSSceneManger::getInstance()->sceneId; }
 
 std::string TowerEnv::tip() {
     using ::common::uiComponents::manager::TipsManager;

@@ -22,6 +22,8 @@ constexpr int32_t AUTO_PRICE = 30;           // system value 155
 constexpr int32_t LAST_FLOOR = 29;
 // Line-up 1 in the store's order (by place), and a hero out of it.
 constexpr uint32_t HERO_A = 501, HERO_B = 502, HERO_C = 503, HERO_OUT = 509;
+// Scenes of the battle catalogue: a floor's (9000 + floor id), a lord seat's and the gem tower's.
+constexpr int32_t FLOOR5_SCENE = 9005, SEAT_SCENE = 7001, GEM_SCENE = 8001;
 
 class TowerEnv : public testsupport::FeatureStage {
 protected:
@@ -34,6 +36,8 @@ protected:
     // Puts a hero in line-up 1 (team 1) or out of it (team 0).
     static void setTeam(uint32_t hero, int32_t team);
 
+    // Reads the gem tower's stage table and waits until it has been read.
+    void readStages();
     void connect();
     // "<id>:<body bytes>" of each frame sent since the last call.
     std::vector<std::string> frames();
@@ -43,6 +47,8 @@ protected:
     std::vector<std::string> events();
     // The tip shown, as "<kind>: <text>" or "SaleTip <type> <money>"; "" when none.
     static std::string tip();
+    // The scene a battle was started for (0: none).
+    static int32_t sceneStarted();
 
     testsupport::ServerSession session;
 
