@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
+#include "battle/GameBase/MinorFight/controller/MinorControllerTowerAsks.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "battle/GameBase/MinorFight/view/MinorSceneHallAsks.h"
 #include "features/fairy/Module/Fairy/view/change/FairyChangeView.h"
 #include "features/tower/Module/gemcopy/controller/GemcopyCtrl.h"
 #include "features/tower/Module/gemcopy/model/GemCopyMgr.h"
@@ -23,6 +25,7 @@
 #include "features/tower/Module/huizhangcopy/view/HZCopyView.h"
 #include "features/tower/Module/huizhangcopy/view/YingLingDianEnemyView.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
+#include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "net/Socket/gemcopyCmd/SCMD2015.h"
 #include "net/Socket/gemcopyCmd/SCMD2015Info.h"
 #include "net/Socket/gemcopyCmd/SCMD2300.h"
@@ -41,6 +44,7 @@
 #include "net/Socket/ylhouse/SCMD4902.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
+#include "services/common/Seams/Seam.h"
 #include "tests/features/tower/support/TowerEnv.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
@@ -424,6 +428,39 @@ TEST_F(TowerControl, PagesOpenOnTheirWindowEventsAndGoBackToThePool) {
     ASSERT_NE(gemCtrl->gemCopyView(), nullptr);
     GameDispatcher::sendNotify(MGUIEvent::getUIEvent(PopKey::GEM_COPY));
     EXPECT_EQ(gemCtrl->beforeView(), overview) << "taken back from the pool";
+}
+
+TEST_F(TowerControl, TheHomePageTheBattleAndLogoutAskTheTower) {
+    using ::common::Seams::Seam;
+    using Module::mainpage::controller::MainpageMrg;
+    using Module::mainpage::controller::MainpageQuery;
+    auto counters = std::make_shared<ylh::SCMD4900>();
+    counters->a_leftTime = Socket::Int8(2);
+    push(4900, counters);
+    EXPECT_EQ(MainpageMrg::ask(MainpageQuery::HeroHallLeftTime), 2);
+    auto report = std::make_shared<gc::SCMD2015>();
+    report->a_list.clear();
+    auto entry = std::make_shared<gc::SCMD2015Info>();
+    entry->a_floor = Socket::Int16(1);
+    entry->d_end_time = 4'000'000'000u;
+    report->a_list.push_back(entry);
+    push(2015, report);
+    EXPECT_EQ(MainpageMrg::ask(MainpageQuery::GemAutoEndTime), 4'000'000'000.0) << "unsigned, whole";
+
+    auto& scene = Seam<GameBase::MinorFight::view::MinorSceneHallAsks>::ask();
+    auto hall = YingLingDianMgr::getInstance();
+    hall->selectType = 31;
+    hall->difficuleType = 2;
+    EXPECT_EQ(scene.hallState(), (std::pair<int32_t, int32_t>{31, 2}));
+    auto monster = scene.hallMonster(41, 1);
+    ASSERT_TRUE(monster.has_value());
+    EXPECT_EQ(monster->monsterModelId, 701);
+    EXPECT_FALSE(scene.hallMonster(41, 9).has_value());
+
+    GameDispatcher::sendNotify(MGUIEvent::getUIEvent(PopKey::GEM_COPY));
+    ASSERT_NE(gemCtrl->beforeView(), nullptr);
+    Seam<GameBase::MinorFight::controller::MinorControllerTowerAsks>::ask().gemcopyLogout();
+    EXPECT_EQ(gemCtrl->beforeView(), nullptr);
 }
 
 }  // namespace
