@@ -398,9 +398,9 @@ TEST_F(TowerControl, FightsStartTheirScenes) {
 TEST_F(TowerControl, PagesOpenOnTheirWindowEventsAndGoBackToThePool) {
     GameDispatcher::sendNotify(MGUIEvent::getUIEvent(PopKey::HZ_COPY));
     ASSERT_NE(hzCtrl->hzCopyView(), nullptr);
-    EXPECT_EQ(frames(), Strings{"2800:0"});
+    EXPECT_EQ(frames(), (Strings{"2806:", "2800:0"})) << "the seats when taken, the floor when shown";
     GameDispatcher::sendNotify(MGUIEvent::getUIEvent(PopKey::HZ_COPY));
-    EXPECT_EQ(frames(), Strings{"2800:0"}) << "every opening asks for the floor";
+    EXPECT_EQ(frames(), Strings{"2800:0"}) << "every showing asks for the floor";
     GameDispatcher::sendNotify(MGUIEvent::getUIEvent(PopKey::HZ_COPY_JIFEN));
     ASSERT_NE(hzCtrl->hzJifenView(), nullptr);
     EXPECT_EQ(hzCtrl->hzJifenView()->TYPE, 1);

@@ -20,6 +20,7 @@
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/TestEnv.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 VELMORA_FEATURE_MODULE_DECLARATION(tower)
@@ -39,10 +40,18 @@ std::string floorRow(int32_t id, int32_t bigLev, int32_t secondLev) {
            R"(" resetCost="50" resetId="1" boss=")" + (secondLev >= 6 ? "1" : "0") + R"("/>)";
 }
 
+// The panels' button and canvas styles.
+constexpr const char* kCss = R"(<css>
+  <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
+  <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
+  <component name="Canvas"><style name="panel" skin="CanvasSkin" rect="10,10,10,10"/></component>
+</css>)";
+
 }  // namespace
 
 TowerEnv::World TowerEnv::world() const {
     World w;
+    w.css = kCss;
     w.uiLayer = Layer::OffStage;
     w.topLayer = Layer::OffStage;
     w.tipsLayer = Layer::OnStage;
@@ -108,6 +117,12 @@ void TowerEnv::SetUp() {
     };
     ::common::Seams::Seam<GameBase::MinorFight::controller::MinorControllerPreloadAsks>::provide(
         std::make_shared<NoPreload>());
+    const std::string samples = testsupport::sourceDir() + "/features/tower/sample/ui/copy/";
+    for (const char* name : {"copy_autofight_begin", "copy_autofight_in", "copy_autofight_final"}) {
+        const std::string xml = fileText(samples + name + ".xml");
+        ASSERT_FALSE(xml.empty()) << name;
+        bundle.write(Config::ConfigManager::UI_FILE_PATH + "copy/" + name + ".ui", uiFile(xml));
+    }
     velmora::features::install_tower();
 }
 

@@ -16,7 +16,7 @@
 
 namespace towertest {
 
-constexpr double NOW = 1'000'000;            // server seconds
+constexpr int64_t NOW = 1'000'000;           // server seconds
 constexpr int32_t AUTO_FLOOR_SECONDS = 100;  // system value 156
 constexpr int32_t AUTO_PRICE = 30;           // system value 155
 constexpr int32_t LAST_FLOOR = 29;
