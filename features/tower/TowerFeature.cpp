@@ -6,6 +6,7 @@
 #include "features/tower/Module/huizhangcopy/controller/HZCopyCtrl.h"
 #include "features/tower/Module/huizhangcopy/model/YingLingDianMgr.h"
 #include "features/tower/Module/huizhangcopy/vo/YLDRandomMonsterVo.h"
+#include "features/tower/visits/TowerStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageTowerAsks.h"
 #include "services/common/Seams/FeatureModule.h"
@@ -67,6 +68,7 @@ struct HallSceneAnswers : GameBase::MinorFight::view::MinorSceneHallAsks {
 VELMORA_FEATURE_MODULE(tower) {
     using ::common::Seams::Seam;
     Module::gemcopy::installMainScreenSteps();
+    Module::huizhangcopy::visits::addTourStops();
     Seam<Module::mainpage::controller::MainpageTowerAsks>::provide(
         std::make_shared<Module::gemcopy::MainpageTowerAnswers>());
     Seam<GameBase::MinorFight::controller::MinorControllerTowerAsks>::provide(
