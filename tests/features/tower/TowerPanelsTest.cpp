@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "display/display/DisplayObjectContainer.h"
 #include "display/events/Event.h"
 #include "display/text/TextField.h"
 #include "features/tower/Module/gemcopy/view/GemCopyAutoPanels.h"
@@ -19,6 +18,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
 #include "tests/features/tower/support/TowerEnv.h"
+#include "tests/support/DisplayFind.h"
 #include "tests/support/LoopWait.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
@@ -29,16 +29,6 @@ using Module::huizhangcopy::controller::HZCopyCtrl;
 using Module::huizhangcopy::view::HZCopyView;
 using Strings = std::vector<std::string>;
 namespace gc = Socket::gemcopyCmd;
-
-engine::display::DisplayObject* named(engine::display::DisplayObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name() == name) return root;
-    auto* box = dynamic_cast<engine::display::DisplayObjectContainer*>(root);
-    if (!box) return nullptr;
-    for (int32_t i = 0; i < box->numChildren(); ++i)
-        if (auto* found = named(box->getChildAt(i), name)) return found;
-    return nullptr;
-}
 
 class TowerPanels : public TowerEnv {
 protected:
@@ -89,9 +79,9 @@ TEST_F(TowerPanels, TheBeginPanelOffersARunAtItsPrice) {
     page->showAuto();
     EXPECT_EQ(shown(), "begin");
     EXPECT_EQ(page->beginPanel().cost->text(), std::to_string(AUTO_PRICE));
-    tap(named(page->beginPanel().skin().get(), "_N_btn_yes"));
+    tap(testsupport::namedIn(page->beginPanel().skin().get(), "_N_btn_yes"));
     EXPECT_EQ(frames(), Strings{"2016:1"});
-    tap(named(page->beginPanel().skin().get(), "_N_btn_no"));
+    tap(testsupport::namedIn(page->beginPanel().skin().get(), "_N_btn_no"));
     EXPECT_EQ(events(), Strings{"AUTO_BATTLE_CLOSE"});
     EXPECT_EQ(shown(), "none") << "the page hides the panels on the close";
     EXPECT_TRUE(frames().empty());
@@ -128,7 +118,7 @@ TEST_F(TowerPanels, TheRunningPanelFollowsTheClockThenTheFinishedPanelShows) {
     EXPECT_EQ(overTexts(), "挑战至第F3失败 | 徽章积分:45");
     EXPECT_TRUE(frames().empty()) << "following the run asks nothing";
     events();
-    tap(named(page->overPanel().skin().get(), "_N_btn_no"));
+    tap(testsupport::namedIn(page->overPanel().skin().get(), "_N_btn_no"));
     EXPECT_EQ(frames(), Strings{"2017:"});
     EXPECT_EQ(events(), Strings{"AUTO_BATTLE_CLOSE"});
     EXPECT_EQ(shown(), "none");
@@ -142,7 +132,7 @@ TEST_F(TowerPanels, ClosingTheRunningPanelTakesTheAwardAndOneClipPlays) {
     page->showAuto();
     EXPECT_EQ(page->inPanel().numChildren(), children) << "no second clip while one plays";
     events();
-    tap(named(page->inPanel().skin().get(), "_N_btn_no"));
+    tap(testsupport::namedIn(page->inPanel().skin().get(), "_N_btn_no"));
     EXPECT_EQ(frames(), Strings{"2017:"}) << "before the run has ended too";
     EXPECT_EQ(events(), Strings{"AUTO_BATTLE_CLOSE"});
     EXPECT_EQ(shown(), "none");

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
-#include "core/Config/LanguageConfig.h"
+#include "features/tower/Module/common/Tips.h"
 #include "features/tower/Module/common/Wire.h"
 #include "features/tower/Module/gemcopy/model/GemCopyMgr.h"
 #include "features/tower/Module/gemcopy/vo/GemCopyVo.h"
-#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "net/Socket/MessageBody.h"
 #include "net/Socket/gemcopyCmd/SCMD2015.h"
 #include "net/Socket/gemcopyCmd/SCMD2015Info.h"
@@ -19,25 +18,13 @@
 #include "services/common/Events/XMLEventDefine.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/Module/sysTips/tips/SaleTip.h"
-#include "ui/Module/sysTips/tips/WarnTip.h"
-#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::gemcopy::controller {
 
 using ::common::Events::GameDispatcher;
-using ::common::uiComponents::manager::TipsManager;
 using GameBase::WindowMgr::model::PopKey;
 using model::GemCopyMgr;
 using Module::sysTips::tips::SaleTip;
-
-namespace {
-
-void warn(int32_t text) {
-    TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(Config::LanguageConfig::Get(text)), true, -1,
-                      -1);
-}
-
-}  // namespace
 
 GemcopyCtrl::GemcopyCtrl() : _view(PopKey::GEM_COPY), _beforeView(PopKey::GEM_COPY) {
     for (const std::string type :
@@ -81,19 +68,12 @@ void GemcopyCtrl::resetBount() {
     auto gem = GemCopyMgr::getInstance();
     auto stage = gem->curGemCopyVo();
     if (!stage) return;
-    if (stage->bigbout == 1 && stage->smallbout == 1) return warn(TEXT_FIRST_STAGE);
+    if (stage->bigbout == 1 && stage->smallbout == 1) return tower::warnTip(TEXT_FIRST_STAGE);
     if (gem->freeResetCount() > 0) {
         resetCallback(SaleTip::OK_BUTTON);
-        return warn(TEXT_FREE_RESET);
+        return tower::warnTip(TEXT_FREE_RESET);
     }
-    const int64_t crystal = Module::Economy::EconomyManager::getInstance().economy().crystal;
-    SaleTip::CallBack onClose = mSubs.bind([this](const std::string& button) { resetCallback(button); });
-    TipsManager::show(SaleTip::NAME,
-                      runtime::Value::object(
-                          {{"type", runtime::Value(crystal >= stage->resetCost ? SaleTip::CRYSTAL : SaleTip::DIAMOND)},
-                           {"money", runtime::Value(stage->resetCost)},
-                           {"callBack", runtime::Value::box(std::move(onClose))}}),
-                      true, -1, -1);
+    tower::spendTip(stage->resetCost, mSubs.bind([this](const std::string& button) { resetCallback(button); }));
 }
 
 void GemcopyCtrl::resetCallback(const std::string& button) {

@@ -3,12 +3,12 @@
 // The gem tower's overview page (window key 75): the rounds as towers and the way into the stage page.
 #include <string>
 
-#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "features/tower/Module/common/SheetPage.h"
 #include "platform/runtime/lang/Value.h"
 
 namespace Module::gemcopy::view {
 
-class GemCopyMainBeforeView : public GameBase::Main::view::ContentView {
+class GemCopyMainBeforeView : public tower::SheetPage {
 public:
     GemCopyMainBeforeView();
     std::string className() const override { return "GemCopyMainBeforeView"; }

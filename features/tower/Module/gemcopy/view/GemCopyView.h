@@ -3,11 +3,11 @@
 // The gem tower's stage page (window key 75): the current stage, the hero choice, challenge and reset.
 #include <string>
 
-#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "features/tower/Module/common/SheetPage.h"
 
 namespace Module::gemcopy::view {
 
-class GemCopyView : public GameBase::Main::view::ContentView {
+class GemCopyView : public tower::SheetPage {
 public:
     GemCopyView();
     std::string className() const override { return "GemCopyView"; }

@@ -2,13 +2,13 @@
 
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "core/Config/LanguageConfig.h"
+#include "features/tower/Module/common/Tips.h"
 #include "features/tower/Module/common/Wire.h"
 #include "features/tower/Module/huizhangcopy/model/HZCopyEventDefine.h"
 #include "features/tower/Module/huizhangcopy/model/HZCopyMgr.h"
 #include "features/tower/Module/huizhangcopy/model/YingLingDianMgr.h"
 #include "features/tower/Module/huizhangcopy/vo/HZCopyVo.h"
 #include "features/tower/Module/huizhangcopy/vo/HZJifenVo.h"
-#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "net/Socket/MessageBody.h"
 #include "net/Socket/hzcopyCmd/CCMD2802.h"
 #include "net/Socket/hzcopyCmd/CCMD2805.h"
@@ -32,28 +32,16 @@
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/Module/sysTips/tips/AwardTip3.h"
 #include "ui/Module/sysTips/tips/SaleTip.h"
-#include "ui/Module/sysTips/tips/WarnTip.h"
-#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::huizhangcopy::controller {
 
 using ::common::Events::GameDispatcher;
 using ::common::Events::MGUIEvent;
-using ::common::uiComponents::manager::TipsManager;
 using GameBase::WindowMgr::model::PopKey;
 using model::HZCopyEventDefine;
 using model::HZCopyMgr;
 using model::YingLingDianMgr;
 using Module::sysTips::tips::SaleTip;
-
-namespace {
-
-void warn(int32_t text) {
-    TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(Config::LanguageConfig::Get(text)), true, -1,
-                      -1);
-}
-
-}  // namespace
 
 HZCopyCtrl::HZCopyCtrl()
     : _hzCopyView(PopKey::HZ_COPY),
@@ -112,19 +100,12 @@ void HZCopyCtrl::requestReset() {
     auto tower = HZCopyMgr::getInstance();
     auto floor = tower->freshCopyVo();
     if (!floor) return;
-    if (floor->id == 1) return warn(TEXT_FIRST_FLOOR);
+    if (floor->id == 1) return tower::warnTip(TEXT_FIRST_FLOOR);
     if (tower->freeRestTimes != 0) {
         resetCallback(SaleTip::OK_BUTTON);
-        return warn(TEXT_FREE_RESET);
+        return tower::warnTip(TEXT_FREE_RESET);
     }
-    const int64_t crystal = Module::Economy::EconomyManager::getInstance().economy().crystal;
-    SaleTip::CallBack onClose = mSubs.bind([this](const std::string& button) { resetCallback(button); });
-    TipsManager::show(SaleTip::NAME,
-                      runtime::Value::object(
-                          {{"type", runtime::Value(crystal < floor->resetCost ? SaleTip::DIAMOND : SaleTip::CRYSTAL)},
-                           {"money", runtime::Value(floor->resetCost)},
-                           {"callBack", runtime::Value::box(std::move(onClose))}}),
-                      true, -1, -1);
+    tower::spendTip(floor->resetCost, mSubs.bind([this](const std::string& button) { resetCallback(button); }));
 }
 
 void HZCopyCtrl::resetCallback(const std::string& button) {
@@ -133,7 +114,7 @@ void HZCopyCtrl::resetCallback(const std::string& button) {
 
 void HZCopyCtrl::requestFight() {
     auto floor = HZCopyMgr::getInstance()->curHZCopyVo();
-    if (!floor) return warn(TEXT_NO_FLOOR);
+    if (!floor) return tower::warnTip(TEXT_NO_FLOOR);
     GameBase::MinorFight::controller::MinorController::getInstance()->switchScene(floor->scendId);
 }
 

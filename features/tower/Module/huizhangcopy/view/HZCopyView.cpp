@@ -4,7 +4,6 @@
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "core/StageManager/StageProxy.h"
 #include "display/display/Image.h"
-#include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "display/events/Event.h"
 #include "features/tower/Module/gemcopy/model/GemCopyMgr.h"
@@ -21,15 +20,10 @@ using ::common::Events::GameDispatcher;
 using ::common::Events::XMLEventDefine;
 
 HZCopyView::HZCopyView()
-    : _beforeView(std::make_shared<gemcopy::view::GemCopyAutoBegin>()),
+    : SheetPage(GameBase::WindowMgr::model::PopKey::HZ_COPY),
+      _beforeView(std::make_shared<gemcopy::view::GemCopyAutoBegin>()),
       _inView(std::make_shared<gemcopy::view::GemCopyAutoIn>()),
       _overView(std::make_shared<gemcopy::view::GemCopyAutoOver>()) {
-    setKey(GameBase::WindowMgr::model::PopKey::HZ_COPY);
-    hasReturnBtn = true;
-    _canSplit = true;
-    // Until its layout comes the page is an empty sheet that hosts the automatic run's panels.
-    _skin = std::make_shared<engine::display::Sprite>();
-    addChild(_skin);
     auto* stage = StageManager::StageProxy::GStage();
     _img = GameBase::AssetsMgr::ColorImageMgr::getColorImage(stage ? stage->stageWidth() : 640,
                                                              stage ? stage->stageHeight() : 960, DIM_COLOR);

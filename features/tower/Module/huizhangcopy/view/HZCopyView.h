@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "features/tower/Module/common/SheetPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 
@@ -23,7 +23,7 @@ class GemCopyAutoOver;
 
 namespace Module::huizhangcopy::view {
 
-class HZCopyView : public GameBase::Main::view::ContentView {
+class HZCopyView : public tower::SheetPage {
 public:
     // The panels are shown by showType(SHOW_AUTO); any other type hides them.
     static constexpr int32_t HIDE_AUTO = 1;

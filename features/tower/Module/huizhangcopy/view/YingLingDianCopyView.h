@@ -3,11 +3,11 @@
 // The hero hall page (window key 79): difficulties, entries and cool-down.
 #include <string>
 
-#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "features/tower/Module/common/SheetPage.h"
 
 namespace Module::huizhangcopy::view {
 
-class YingLingDianCopyView : public GameBase::Main::view::ContentView {
+class YingLingDianCopyView : public tower::SheetPage {
 public:
     YingLingDianCopyView();
     std::string className() const override { return "YingLingDianCopyView"; }

@@ -3,11 +3,11 @@
 // The hero hall's enemy page (window key 122): the enemies of the chosen difficulty, their paid refresh and the entry.
 #include <string>
 
-#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "features/tower/Module/common/SheetPage.h"
 
 namespace Module::huizhangcopy::view {
 
-class YingLingDianEnemyView : public GameBase::Main::view::ContentView {
+class YingLingDianEnemyView : public tower::SheetPage {
 public:
     YingLingDianEnemyView();
     std::string className() const override { return "YingLingDianEnemyView"; }
