@@ -24,6 +24,7 @@
 #include "features/tower/Module/huizhangcopy/model/YingLingDianMgr.h"
 #include "features/tower/Module/huizhangcopy/view/HZCopyView.h"
 #include "features/tower/Module/huizhangcopy/view/YingLingDianEnemyView.h"
+#include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "net/Socket/gemcopyCmd/SCMD2015.h"
@@ -428,6 +429,21 @@ TEST_F(TowerControl, PagesOpenOnTheirWindowEventsAndGoBackToThePool) {
     ASSERT_NE(gemCtrl->gemCopyView(), nullptr);
     GameDispatcher::sendNotify(MGUIEvent::getUIEvent(PopKey::GEM_COPY));
     EXPECT_EQ(gemCtrl->beforeView(), overview) << "taken back from the pool";
+}
+
+TEST_F(TowerControl, TheFirstDataAsksForTheRunThenTheHallsCountersThenItsInformation) {
+    using GameBase::Main::controller::MainHooks;
+    // The tower's frames among the main screen's first requests.
+    auto towerFrames = [this] {
+        Strings out;
+        for (const auto& frame : frames())
+            if (frame.rfind("2015:", 0) == 0 || frame.rfind("49", 0) == 0) out.push_back(frame);
+        return out;
+    };
+    MainHooks::run(MainHooks::List::FirstRequests);
+    EXPECT_EQ(towerFrames(), Strings{"2015:"});
+    MainHooks::run(MainHooks::List::DefaultRequests);
+    EXPECT_EQ(towerFrames(), (Strings{"4900:", "4901:"}));
 }
 
 TEST_F(TowerControl, TheHomePageTheBattleAndLogoutAskTheTower) {
