@@ -29,7 +29,7 @@ protected:
     void TearDown() override { testsupport::MainpageWorld::withdrawAll(); }
 };
 
-enum Party { Welfare = 1, Rewards, Rank, Boss, GuildBattle, Shop, Skill, Item, Gem, Social, Hero, Village };
+enum Party { Welfare = 1, Rewards, Rank, Boss, GuildBattle, Shop, Skill, Item, Gem, Social, Hero, Village, Tower };
 
 struct Case {
     MainpageQuery query;
@@ -58,8 +58,8 @@ const Case kCases[] = {
     {MainpageQuery::ChatType3, Social},
     {MainpageQuery::ChongBangActivity, Rank},
     {MainpageQuery::CailiaoNew, Hero},
-    {MainpageQuery::HeroHallLeftTime, Hero},
-    {MainpageQuery::GemAutoEndTime, Gem},
+    {MainpageQuery::HeroHallLeftTime, Tower},
+    {MainpageQuery::GemAutoEndTime, Tower},
     {MainpageQuery::VillageDunAwards, Village},
 };
 
@@ -77,6 +77,7 @@ TEST_F(MainpageCounts, EachQueryGoesToItsPartyAndIsZeroWithoutIt) {
     provideParty<MainpageSocialAsks, Social>();
     provideParty<MainpageHeroAsks, Hero>();
     provideParty<MainpageVillageAsks, Village>();
+    provideParty<MainpageTowerAsks, Tower>();
     for (const auto& c : kCases) EXPECT_EQ(MainpageMrg::ask(c.query), c.party) << static_cast<int>(c.query);
 }
 

@@ -22,6 +22,7 @@
 #include "mainscreen/Module/mainpage/controller/MainpageShopAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageSkillAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageSocialAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageTowerAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageVillageAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageWelfareAsks.h"
 
@@ -71,7 +72,8 @@ struct MainpageWorld : Module::mainpage::controller::MainpageHeroAsks,
                        Module::mainpage::controller::MainpageGuildBattleAsks,
                        Module::mainpage::controller::MainpageSkillAsks,
                        Module::mainpage::controller::MainpageSocialAsks,
-                       Module::mainpage::controller::MainpageVillageAsks {
+                       Module::mainpage::controller::MainpageVillageAsks,
+                       Module::mainpage::controller::MainpageTowerAsks {
     using Query = Module::mainpage::controller::MainpageQuery;
     using LineUpHero = Module::mainpage::controller::LineUpHero;
 
@@ -129,6 +131,7 @@ struct MainpageWorld : Module::mainpage::controller::MainpageHeroAsks,
         f.template operator()<MainpageSkillAsks>();
         f.template operator()<MainpageSocialAsks>();
         f.template operator()<MainpageVillageAsks>();
+        f.template operator()<MainpageTowerAsks>();
     }
     static void provideAll(const std::shared_ptr<MainpageWorld>& world) {
         eachAsks([&world]<class Asks>() { common::Seams::Seam<Asks>::provide(world); });

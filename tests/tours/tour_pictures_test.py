@@ -52,6 +52,9 @@ GROUPS = {
     "invite": ["welfare", "invite", "invitereward", "back", "invitefriend"],
     # The summon area's market tab, the trading house's buy and sell tabs, and alchemy.
     "market": ["market", "tradebuy", "tradesell", "alchemy"],
+    # The home page's tower button, the emblem tower's tab with the automatic run
+    # offered at its price, the run started and under way, and its end seconds later.
+    "tower": ["tower", "autobegin", "autoin", "autoover"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer")}
@@ -118,6 +121,8 @@ MASKS = {
     ("welfare", "recharge"): [(30, 766, 580, 46)],
     # The new role's name again, as the leader of the guild it founded.
     ("guild", "guildmain"): [(290, 306, 200, 30)],
+    # The automatic run's looping battle clip.
+    ("tower", "autoin"): [(300, 460, 110, 100)],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new
@@ -227,6 +232,9 @@ class TourPictures(unittest.TestCase):
 
     def test_market(self):
         self.tour("market")
+
+    def test_tower(self):
+        self.tour("tower")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

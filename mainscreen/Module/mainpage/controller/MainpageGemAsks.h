@@ -1,5 +1,5 @@
 #pragma once
-// What the home page asks the gems: counts TreasureEnough and GemAutoEndTime.
+// What the home page asks the gems: counts TreasureEnough.
 // 0 without an answer.
 #include "mainscreen/Module/mainpage/controller/MainpageTypes.h"
 #include "services/common/Seams/Seam.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the home page asks the hero roster: the line-ups, the cost, the hero
-// points, the companion slots, the picker's purpose; counts CailiaoNew and
-// HeroHallLeftTime. Nothing there without an answer.
+// points, the companion slots, the picker's purpose; counts CailiaoNew.
+// Nothing there without an answer.
 #include <optional>
 #include <vector>
 

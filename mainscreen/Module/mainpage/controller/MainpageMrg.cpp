@@ -13,6 +13,7 @@
 #include "mainscreen/Module/mainpage/controller/MainpageShopAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageSkillAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageSocialAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageTowerAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageVillageAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageWelfareAsks.h"
 #include "platform/runtime/lang/Error.h"
@@ -53,11 +54,11 @@ double MainpageMrg::ask(MainpageQuery q) {
         case MainpageQuery::HappyChargeCanGet: return Seam<MainpageShopAsks>::ask().count(q);
         case MainpageQuery::TalentUpgrades: return Seam<MainpageSkillAsks>::ask().count(q);
         case MainpageQuery::NewItems: return Seam<MainpageItemAsks>::ask().count(q);
-        case MainpageQuery::TreasureEnough:
-        case MainpageQuery::GemAutoEndTime: return Seam<MainpageGemAsks>::ask().count(q);
+        case MainpageQuery::TreasureEnough: return Seam<MainpageGemAsks>::ask().count(q);
         case MainpageQuery::ChatType3: return Seam<MainpageSocialAsks>::ask().count(q);
-        case MainpageQuery::CailiaoNew:
-        case MainpageQuery::HeroHallLeftTime: return Seam<MainpageHeroAsks>::ask().count(q);
+        case MainpageQuery::CailiaoNew: return Seam<MainpageHeroAsks>::ask().count(q);
+        case MainpageQuery::HeroHallLeftTime:
+        case MainpageQuery::GemAutoEndTime: return Seam<MainpageTowerAsks>::ask().count(q);
         case MainpageQuery::VillageDunAwards: return Seam<MainpageVillageAsks>::ask().count(q);
     }
     return 0;
