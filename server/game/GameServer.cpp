@@ -9,33 +9,8 @@
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/RequestClasses.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
-#include "net/Socket/itemCmd/CCMD1298.h"
-#include "net/Socket/itemCmd/SCMD1298.h"
-#include "net/Socket/loginCmd/CCMD100.h"
-#include "net/Socket/loginCmd/CCMD101.h"
-#include "net/Socket/loginCmd/CCMD102.h"
-#include "net/Socket/loginCmd/CCMD104.h"
-#include "net/Socket/loginCmd/CCMD108.h"
-#include "net/Socket/loginCmd/CCMD109.h"
-#include "net/Socket/loginCmd/CCMD114.h"
-#include "net/Socket/loginCmd/SCMD100.h"
-#include "net/Socket/loginCmd/SCMD102.h"
-#include "net/Socket/loginCmd/SCMD105.h"
-#include "net/Socket/loginCmd/SCMD114.h"
-#include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/economyCmd/SCMD2503.h"
-#include "net/Socket/minorFightCmd/CCMD20000.h"
-#include "net/Socket/minorFightCmd/CCMD2003.h"
-#include "net/Socket/minorFightCmd/CCMD2100.h"
-#include "net/Socket/minorFightCmd/SCMD2001.h"
-#include "net/Socket/minorFightCmd/SCMD2002.h"
-#include "net/Socket/minorFightCmd/SCMD20000.h"
-#include "net/Socket/minorFightCmd/SCMD2003.h"
-#include "net/Socket/rankCmd/CCMD1306.h"
-#include "net/Socket/rankCmd/CCMD1310.h"
-#include "net/Socket/sysCmd/CCMD9010.h"
-#include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/guildCmd/CCMD1120.h"
 #include "net/Socket/guildCmd/CCMD1121.h"
 #include "net/Socket/guildCmd/CCMD1134.h"
@@ -51,6 +26,30 @@
 #include "net/Socket/guildCmd/SCMD1120.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1155.h"
+#include "net/Socket/itemCmd/CCMD1298.h"
+#include "net/Socket/itemCmd/SCMD1298.h"
+#include "net/Socket/loginCmd/CCMD100.h"
+#include "net/Socket/loginCmd/CCMD101.h"
+#include "net/Socket/loginCmd/CCMD102.h"
+#include "net/Socket/loginCmd/CCMD104.h"
+#include "net/Socket/loginCmd/CCMD108.h"
+#include "net/Socket/loginCmd/CCMD109.h"
+#include "net/Socket/loginCmd/CCMD114.h"
+#include "net/Socket/loginCmd/SCMD100.h"
+#include "net/Socket/loginCmd/SCMD102.h"
+#include "net/Socket/loginCmd/SCMD105.h"
+#include "net/Socket/loginCmd/SCMD114.h"
+#include "net/Socket/minorFightCmd/CCMD20000.h"
+#include "net/Socket/minorFightCmd/CCMD2003.h"
+#include "net/Socket/minorFightCmd/CCMD2100.h"
+#include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD2001.h"
+#include "net/Socket/minorFightCmd/SCMD2002.h"
+#include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/rankCmd/CCMD1306.h"
+#include "net/Socket/rankCmd/CCMD1310.h"
+#include "net/Socket/sysCmd/CCMD9010.h"
+#include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
@@ -58,11 +57,12 @@
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMDNEXTVIPPrivilege.h"
 #include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
+#include "net/Socket/welfareCmd/CCMD4204.h"
+#include "net/Socket/welfareCmd/CCMD4205.h"
+#include "net/Socket/welfareCmd/SCMD4101.h"
+#include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
-#include "net/Socket/welfareCmd/CCMD4204.h"
-#include "net/Socket/welfareCmd/SCMD4204.h"
-#include "net/Socket/welfareCmd/CCMD4205.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
@@ -220,6 +220,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(VILLAGE_FINISH_BUILDING, 4, &GameServer::onVillageFinishBuilding);
     handleValue(VILLAGE_TAKE_AWARD, 2, &GameServer::onVillageTakeAward);
     handleValue(VILLAGE_FINISH_MINE, 2, &GameServer::onVillageFinishMine);
+    handleValue(TAKE_BOX, 4, &GameServer::onTakeBox);
     handle(GUILD_STATE, &GameServer::onGuildState);
     handle(GUILD_INFO, &GameServer::onGuildInfo);
     handle(&GameServer::onGuildSearch);
@@ -558,6 +559,15 @@ void GameServer::onPayCode(Session& session, const Socket::welfareCmd::CCMD4204&
     reply->a_payCode = "LOCAL-" + std::to_string(++mPayOrders);
     reply->b_money = request.a_money;
     log(session.name() + ": payment order " + std::to_string(mPayOrders) + " for " + std::to_string(request.a_money));
+    send(session, frameOf(reply));
+}
+
+void GameServer::onTakeBox(Session& session, int32_t id) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    auto reply = std::make_shared<Socket::welfareCmd::SCMD4101>();
+    reply->id = id;
+    log(session.name() + ": award box " + (id == 0 ? std::string("all") : std::to_string(id)) + " taken");
     send(session, frameOf(reply));
 }
 

@@ -18,49 +18,12 @@
 
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "net/Socket/CustomSocket.h"
-#include "net/Socket/welfareCmd/CCMD4205.h"
-#include "net/Socket/loginCmd/SCMDAwardVo.h"
-#include "net/Socket/loginCmd/SCMD107.h"
-#include "net/Socket/loginCmd/CCMD109.h"
-#include "net/Socket/loginCmd/CCMD108.h"
-#include "net/Socket/itemCmd/SCMD1298.h"
-#include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
-#include "net/Socket/guildCmd/SCMD1100.h"
-#include "net/Socket/loginCmd/CCMD100.h"
-#include "net/Socket/loginCmd/CCMD101.h"
-#include "net/Socket/loginCmd/CCMD102.h"
-#include "net/Socket/loginCmd/CCMD104.h"
-#include "net/Socket/loginCmd/CCMD114.h"
-#include "net/Socket/loginCmd/SCMD100.h"
-#include "net/Socket/loginCmd/SCMD101.h"
-#include "net/Socket/loginCmd/SCMD102.h"
-#include "net/Socket/loginCmd/SCMD105.h"
-#include "net/Socket/loginCmd/SCMD114.h"
-#include "net/Socket/minorFightCmd/CCMD20000.h"
-#include "net/Socket/minorFightCmd/CCMD2003.h"
-#include "net/Socket/minorFightCmd/CCMD2100.h"
-#include "net/Socket/minorFightCmd/CCMD2101.h"
-#include "net/Socket/minorFightCmd/SCMD2001.h"
-#include "net/Socket/minorFightCmd/SCMD2001Copy.h"
-#include "net/Socket/minorFightCmd/SCMD2002.h"
-#include "net/Socket/minorFightCmd/SCMD20000.h"
-#include "net/Socket/minorFightCmd/SCMD20000Step.h"
-#include "net/Socket/minorFightCmd/SCMD2003.h"
-#include "net/Socket/minorFightCmd/SCMD2100.h"
-#include "net/Socket/rankCmd/CCMD1306.h"
-#include "net/Socket/rankCmd/CCMD1310.h"
-#include "net/Socket/rankCmd/SCMD1306.h"
-#include "net/Socket/rankCmd/SCMD1306Node.h"
-#include "net/Socket/smshop/SCMD1233.h"
-#include "net/Socket/sysCmd/CCMD9010.h"
-#include "net/Socket/sysCmd/SCMD9002.h"
-#include "net/Socket/sysCmd/SCMD9011.h"
 #include "net/Socket/guildCmd/CCMD1120.h"
 #include "net/Socket/guildCmd/CCMD1121.h"
 #include "net/Socket/guildCmd/CCMD1134.h"
@@ -80,6 +43,41 @@
 #include "net/Socket/guildCmd/SCMD1152.h"
 #include "net/Socket/guildCmd/SCMD1154.h"
 #include "net/Socket/guildCmd/SCMD1165.h"
+#include "net/Socket/itemCmd/CCMD1298.h"
+#include "net/Socket/itemCmd/SCMD1298.h"
+#include "net/Socket/loginCmd/CCMD100.h"
+#include "net/Socket/loginCmd/CCMD101.h"
+#include "net/Socket/loginCmd/CCMD102.h"
+#include "net/Socket/loginCmd/CCMD104.h"
+#include "net/Socket/loginCmd/CCMD108.h"
+#include "net/Socket/loginCmd/CCMD109.h"
+#include "net/Socket/loginCmd/CCMD114.h"
+#include "net/Socket/loginCmd/SCMD100.h"
+#include "net/Socket/loginCmd/SCMD101.h"
+#include "net/Socket/loginCmd/SCMD102.h"
+#include "net/Socket/loginCmd/SCMD105.h"
+#include "net/Socket/loginCmd/SCMD107.h"
+#include "net/Socket/loginCmd/SCMD114.h"
+#include "net/Socket/loginCmd/SCMDAwardVo.h"
+#include "net/Socket/minorFightCmd/CCMD20000.h"
+#include "net/Socket/minorFightCmd/CCMD2003.h"
+#include "net/Socket/minorFightCmd/CCMD2100.h"
+#include "net/Socket/minorFightCmd/CCMD2101.h"
+#include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD20000Step.h"
+#include "net/Socket/minorFightCmd/SCMD2001.h"
+#include "net/Socket/minorFightCmd/SCMD2001Copy.h"
+#include "net/Socket/minorFightCmd/SCMD2002.h"
+#include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/minorFightCmd/SCMD2100.h"
+#include "net/Socket/rankCmd/CCMD1306.h"
+#include "net/Socket/rankCmd/CCMD1310.h"
+#include "net/Socket/rankCmd/SCMD1306.h"
+#include "net/Socket/rankCmd/SCMD1306Node.h"
+#include "net/Socket/smshop/SCMD1233.h"
+#include "net/Socket/sysCmd/CCMD9010.h"
+#include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/sysCmd/SCMD9011.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
@@ -96,10 +94,16 @@
 #include "net/Socket/villageCmd/SCMD5021.h"
 #include "net/Socket/villageCmd/SCMD5021Info.h"
 #include "net/Socket/vipCmd/SCMD500.h"
+#include "net/Socket/welfareCmd/CCMD4011.h"
+#include "net/Socket/welfareCmd/CCMD4016.h"
+#include "net/Socket/welfareCmd/CCMD4204.h"
+#include "net/Socket/welfareCmd/CCMD4205.h"
+#include "net/Socket/welfareCmd/SCMD4014.h"
+#include "net/Socket/welfareCmd/SCMD4016.h"
+#include "net/Socket/welfareCmd/SCMD4101.h"
+#include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
-#include "net/Socket/welfareCmd/CCMD4204.h"
-#include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/CCMD1514.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
@@ -141,8 +145,8 @@
 #include "platform/runtime/utils/Clock.h"
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
-#include "server/game/MessageData.h"
 #include "server/game/Guild.h"
+#include "server/game/MessageData.h"
 #include "server/game/Village.h"
 #include "server/web/WebService.h"
 #include "tests/support/LoopWait.h"
@@ -174,8 +178,8 @@ protected:
         server->setWallClock([] { return kNow; });
         server->start(0);
         socket = std::make_unique<Socket::CustomSocket>();
-        for (int32_t id : {100, 101, 102,  105,  106,  114,  1544, 9002, 9011, 2500,
-                           500, 501, 3900, 1500, 1200, 1100, 4204, 3901, 4001, 4005})
+        for (int32_t id : {100,  101,  102,  105,  106,  114,  1544, 9002, 9011, 2500, 500,  501,  3900, 1500,
+                           1200, 1100, 4204, 3901, 4001, 4005, 4007, 4011, 4013, 4014, 4015, 4016, 4101})
             socket->addCmdListener(id, Socket::CustomSocket::CmdHandler(
                                            [this, id](const std::shared_ptr<runtime::Object>& m) {
                                                got.push_back({id, m});
@@ -366,6 +370,30 @@ TEST_F(GameServerTest, WelfareOrdersAndClaimsAreAnswered) {
     EXPECT_EQ(day->a_day->value, 3);
     EXPECT_TRUE(ask(4001, Int16(5), 4001));
     EXPECT_TRUE(ask(4005, Int16(201), 4005));
+
+    // The lucky draw, the diamond draw, the codes and the stamina claim.
+    auto prizes = ask<Socket::welfareCmd::SCMD4014>(4014, Int8(1), 4014);
+    ASSERT_TRUE(prizes);
+    EXPECT_EQ(prizes->b_list.size(), 16u);
+    auto run = std::make_shared<Socket::welfareCmd::CCMD4016>();
+    run->a_type = Socket::Int8(1);
+    run->b_times = Socket::Int8(10);
+    auto result = ask<Socket::welfareCmd::SCMD4016>(4016, run, 4016);
+    ASSERT_TRUE(result && !result->b_list.empty());
+    EXPECT_TRUE(ask(4017, Int8(1), 4015));
+    EXPECT_TRUE(ask(4007, Int8(0), 4007));
+    auto code = std::make_shared<Socket::welfareCmd::CCMD4011>();
+    code->a_type = Socket::Int8(2);
+    code->b_str = "WELCOME";
+    EXPECT_TRUE(ask(4011, code, 4011));
+    EXPECT_TRUE(ask(4013, Socket::MessageBody(), 4013));
+    // A box is taken by its id, all of them by 0.
+    for (int32_t id : {103, 0}) {
+        auto taken = ask<Socket::welfareCmd::SCMD4101>(4101, id, 4101);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken->id, id);
+    }
+    EXPECT_TRUE(logged("award box 103 taken"));
     EXPECT_EQ(countOf(9002), 0u);
 }
 

@@ -23,6 +23,10 @@ Files welfarePictures() {
     files["Assets/GoodsIcon/43.png"] = iconPicture(64, 0xFFD0B040, 3);
     files["Assets/GoodsIcon/44.png"] = iconPicture(64, 0xFF906040, 2);
     files["Assets/GoodsIcon/45.png"] = iconPicture(64, 0xFF40B0E0, 1);
+    // The award boxes' and the lucky draw's other fixed goods: honor, experience, stamina.
+    files["Assets/GoodsIcon/241.png"] = iconPicture(64, 0xFFC05050, 4);
+    files["Assets/GoodsIcon/242.png"] = iconPicture(64, 0xFF70C050, 3);
+    files["Assets/GoodsIcon/243.png"] = iconPicture(64, 0xFFE09030, 2);
     // Corner tags 2 and 3 (1 is the first icon, drawn above).
     files["Assets/GoodsIcon/welfare/2.png"] = iconPicture(40, 0xFFE03030, 0);
     files["Assets/GoodsIcon/welfare/3.png"] = iconPicture(40, 0xFF30C030, 0);
