@@ -53,6 +53,7 @@ void NewQFItem::onInitView() {
     if (auto* tab = c("_N_canvas_tab")) tab->setStyle(Color::StarHeadTab(FIRST_GRADE));
     setText("_N_label_got_num", "");
     setVisible({"_N_canvas_gotbg", "_N_Select"}, false);
+    _selectPic = q("_N_Select");
     if (skin())
         mStage += skin()->addEventListener(engine::events::TouchEvent::TOUCH,
                                            engine::events::EventListener([this](engine::events::Event* e) {
@@ -99,12 +100,13 @@ void NewQFItem::setInfo(std::shared_ptr<vo::QFCfg> vo) {
         back->setX(num->x() + num->width() - back->width() + 2);
     }
     if (_vo->blick > 0) PlayEffect(_vo->blick);
-    setVisible({"_N_Select"}, _isSelect);
+    setIsSelect(_isSelect);
 }
 
 void NewQFItem::setIsSelect(bool value) {
     _isSelect = value;
-    if (skin()) setVisible({"_N_Select"}, value);
+    // The running light switches cells every frame: the frame is looked up once.
+    if (_selectPic && _selectPic->visible() != value) _selectPic->setVisible(value);
 }
 
 void NewQFItem::setGotNum(int32_t n) {

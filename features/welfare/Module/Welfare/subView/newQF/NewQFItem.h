@@ -57,6 +57,7 @@ protected:
 private:
     std::shared_ptr<vo::QFCfg> _vo;
     bool _isSelect = false;
+    engine::display::DisplayObject* _selectPic = nullptr;
     int32_t _gotNum = 0;
     int32_t _effectKind = 0;
     std::shared_ptr<::common::Display::EffectMovie> _CircleEff;
