@@ -60,6 +60,7 @@
 #include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
 #include "net/Socket/welfareCmd/CCMD4204.h"
 #include "net/Socket/welfareCmd/CCMD4205.h"
+#include "net/Socket/welfareCmd/SCMD4101.h"
 #include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
@@ -221,6 +222,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(VILLAGE_FINISH_BUILDING, 4, &GameServer::onVillageFinishBuilding);
     handleValue(VILLAGE_TAKE_AWARD, 2, &GameServer::onVillageTakeAward);
     handleValue(VILLAGE_FINISH_MINE, 2, &GameServer::onVillageFinishMine);
+    handleValue(TAKE_BOX, 4, &GameServer::onTakeBox);
     handle(GUILD_STATE, &GameServer::onGuildState);
     handle(GUILD_INFO, &GameServer::onGuildInfo);
     handle(&GameServer::onGuildSearch);
@@ -559,6 +561,15 @@ void GameServer::onPayCode(Session& session, const Socket::welfareCmd::CCMD4204&
     reply->a_payCode = "LOCAL-" + std::to_string(++mPayOrders);
     reply->b_money = request.a_money;
     log(session.name() + ": payment order " + std::to_string(mPayOrders) + " for " + std::to_string(request.a_money));
+    send(session, frameOf(reply));
+}
+
+void GameServer::onTakeBox(Session& session, int32_t id) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    auto reply = std::make_shared<Socket::welfareCmd::SCMD4101>();
+    reply->id = id;
+    log(session.name() + ": award box " + (id == 0 ? std::string("all") : std::to_string(id)) + " taken");
     send(session, frameOf(reply));
 }
 

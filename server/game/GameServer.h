@@ -134,6 +134,7 @@ public:
     // The village's bare-value requests: a building id (int) or a mine id (Int16).
     static constexpr int32_t VILLAGE_UPGRADE = 5023, VILLAGE_DEMOLISH = 5024, VILLAGE_FINISH_BUILDING = 5025;
     static constexpr int32_t VILLAGE_TAKE_AWARD = 5003, VILLAGE_FINISH_MINE = 5005;
+    static constexpr int32_t TAKE_BOX = 4101;
     static constexpr int32_t CURRENCIES = 2500;
     // The dungeon asks without a request class: the list, a dungeon's entry state
     // (its id), a claimed award (the dungeon's id).
@@ -243,6 +244,8 @@ private:
     void onBugReport(Session& session, const Socket::sysCmd::CCMD9010& request);
     // A payment order: a code of its own for the amount asked (no payment happens here).
     void onPayCode(Session& session, const Socket::welfareCmd::CCMD4204& request);
+    // An award box taken (its id, or 0 for all): confirmed with the id asked.
+    void onTakeBox(Session& session, int32_t id);
     void onProbe(Session& session);
     void onLineUp(Session& session, const Socket::yinglingCmd::CCMD1515& request);
     void onCaptain(Session& session, const Socket::yinglingCmd::CCMD1521& request);

@@ -97,6 +97,11 @@
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/welfareCmd/CCMD4204.h"
 #include "net/Socket/welfareCmd/CCMD4205.h"
+#include "net/Socket/welfareCmd/CCMD4011.h"
+#include "net/Socket/welfareCmd/CCMD4016.h"
+#include "net/Socket/welfareCmd/SCMD4014.h"
+#include "net/Socket/welfareCmd/SCMD4016.h"
+#include "net/Socket/welfareCmd/SCMD4101.h"
 #include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
@@ -174,8 +179,8 @@ protected:
         server->setWallClock([] { return kNow; });
         server->start(0);
         socket = std::make_unique<Socket::CustomSocket>();
-        for (int32_t id : {100, 101, 102,  105,  106,  114,  1544, 9002, 9011, 2500,
-                           500, 501, 3900, 1500, 1200, 1100, 4204, 3901, 4001, 4005})
+        for (int32_t id : {100,  101,  102,  105,  106,  114,  1544, 9002, 9011, 2500, 500,  501,  3900, 1500,
+                           1200, 1100, 4204, 3901, 4001, 4005, 4007, 4011, 4013, 4014, 4015, 4016, 4101})
             socket->addCmdListener(id, Socket::CustomSocket::CmdHandler(
                                            [this, id](const std::shared_ptr<runtime::Object>& m) {
                                                got.push_back({id, m});
@@ -366,6 +371,30 @@ TEST_F(GameServerTest, WelfareOrdersAndClaimsAreAnswered) {
     EXPECT_EQ(day->a_day->value, 3);
     EXPECT_TRUE(ask(4001, Int16(5), 4001));
     EXPECT_TRUE(ask(4005, Int16(201), 4005));
+
+    // The lucky draw, the diamond draw, the codes and the stamina claim.
+    auto prizes = ask<Socket::welfareCmd::SCMD4014>(4014, Int8(1), 4014);
+    ASSERT_TRUE(prizes);
+    EXPECT_EQ(prizes->b_list.size(), 16u);
+    auto run = std::make_shared<Socket::welfareCmd::CCMD4016>();
+    run->a_type = Socket::Int8(1);
+    run->b_times = Socket::Int8(10);
+    auto result = ask<Socket::welfareCmd::SCMD4016>(4016, run, 4016);
+    ASSERT_TRUE(result && !result->b_list.empty());
+    EXPECT_TRUE(ask(4017, Int8(1), 4015));
+    EXPECT_TRUE(ask(4007, Int8(0), 4007));
+    auto code = std::make_shared<Socket::welfareCmd::CCMD4011>();
+    code->a_type = Socket::Int8(2);
+    code->b_str = "WELCOME";
+    EXPECT_TRUE(ask(4011, code, 4011));
+    EXPECT_TRUE(ask(4013, Socket::MessageBody(), 4013));
+    // A box is taken by its id, all of them by 0.
+    for (int32_t id : {103, 0}) {
+        auto taken = ask<Socket::welfareCmd::SCMD4101>(4101, id, 4101);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken->id, id);
+    }
+    EXPECT_TRUE(logged("award box 103 taken"));
     EXPECT_EQ(countOf(9002), 0u);
 }
 

@@ -44,6 +44,11 @@ GROUPS = {
     "skills": ["skills", "skilllead", "talent", "talentpreview", "awaken", "awakenpreview"],
     # The welfare hall's notice tabs and the top bar's recharge button.
     "welfare": ["welfare", "welfarefl", "welfarehd", "recharge"],
+    # The pages the notice rows open: the lucky draw (activity notices) and the code
+    # exchange page (welfare notices); then the home page's box button.
+    "welfarepages": ["welfarehd", "luckydraw", "welfarefl", "codes", "welfarebox"],
+    # The stamina page a welfare notice opens.
+    "stamina": ["welfarefl", "stamina"],
     # A role without a guild: the social button's apply page, founding a guild,
     # then its main page, donation and shop tabs.
     "guild": ["guild", "guildfound", "guildmain", "guilddonate", "guildshop"],
@@ -118,6 +123,7 @@ MASKS = {
     ("welfare", "welfare"): [(30, 240, 580, 36)],
     ("invite", "welfare"): [(30, 240, 580, 36)],
     ("welfare", "welfarehd"): [(30, 240, 580, 36)],
+    ("welfarepages", "welfarehd"): [(30, 240, 580, 36)],
     ("welfare", "recharge"): [(30, 766, 580, 46)],
     # The new role's name again, as the leader of the guild it founded.
     ("guild", "guildmain"): [(290, 306, 200, 30)],
@@ -223,6 +229,12 @@ class TourPictures(unittest.TestCase):
 
     def test_welfare(self):
         self.tour("welfare")
+
+    def test_welfarepages(self):
+        self.tour("welfarepages")
+
+    def test_stamina(self):
+        self.tour("stamina")
 
     def test_guild(self):
         self.tour("guild")

@@ -1,5 +1,6 @@
 // The welfare feature's own pictures: the activity icons of the home page and
-// the notice rows, and their corner tags.
+// the notice rows, and their corner tags; the goods icons; the backgrounds of
+// the lucky draw (6) and the diamond draw (2) and their effects.
 #include "tools/samplebundle/FeatureSamples.h"
 
 namespace {
@@ -15,7 +16,7 @@ Files welfarePictures() {
         uint32_t color;
         int shape;
     } notices[] = {{7, 0xFF3080D0, 1},  {8, 0xFF40A040, 2},  {9, 0xFFD0A020, 3},  {11, 0xFFC04040, 1},
-                   {12, 0xFFE07030, 2}, {13, 0xFF8050C0, 3}, {18, 0xFF30A0A0, 1}, {29, 0xFFD04090, 2},
+                   {12, 0xFFE07030, 2}, {13, 0xFF8050C0, 3}, {14, 0xFF40B0B0, 3}, {18, 0xFF30A0A0, 1}, {29, 0xFFD04090, 2},
                    {42, 0xFF6080E0, 3}, {44, 0xFFA06030, 1}, {57, 0xFF50B070, 2}};
     for (const auto& n : notices)
         files["Assets/GoodsIcon/welfare/" + std::to_string(n.number) + ".png"] = iconPicture(84, n.color, n.shape);
@@ -23,9 +24,27 @@ Files welfarePictures() {
     files["Assets/GoodsIcon/43.png"] = iconPicture(64, 0xFFD0B040, 3);
     files["Assets/GoodsIcon/44.png"] = iconPicture(64, 0xFF906040, 2);
     files["Assets/GoodsIcon/45.png"] = iconPicture(64, 0xFF40B0E0, 1);
+    // The award boxes' and the lucky draw's other fixed goods: honor, experience, stamina.
+    files["Assets/GoodsIcon/241.png"] = iconPicture(64, 0xFFC05050, 4);
+    files["Assets/GoodsIcon/242.png"] = iconPicture(64, 0xFF70C050, 3);
+    files["Assets/GoodsIcon/243.png"] = iconPicture(64, 0xFFE09030, 2);
     // Corner tags 2 and 3 (1 is the first icon, drawn above).
     files["Assets/GoodsIcon/welfare/2.png"] = iconPicture(40, 0xFFE03030, 0);
     files["Assets/GoodsIcon/welfare/3.png"] = iconPicture(40, 0xFF30C030, 0);
+    const struct {
+        int key;
+        uint32_t top, bottom;
+    } backgrounds[] = {{6, 0xFF2A3050, 0xFF101424}, {2, 0xFF203A40, 0xFF0C1818}};
+    for (const auto& b : backgrounds) {
+        BitmapData bg(640, 600, false, 0xFF000000);
+        verticalGradient(bg, Rectangle(0, 0, 640, 600), b.top, b.bottom);
+        frame(bg, Rectangle(0, 0, 640, 600), 0xFFC8A040);
+        files["Assets/singleTexture/contentbg/" + std::to_string(b.key) + ".png"] = png(bg);
+    }
+    // A prize's highlights and the diamond draw's circle.
+    addFiles(files, ringEffect("Assets/Ui/item/effect/4", 0xFFFFD040), "welfare");
+    addFiles(files, ringEffect("Assets/Ui/item/effect/5", 0xFFB060FF), "welfare");
+    addFiles(files, ringEffect("Assets/Ui/welfare/effect/mj-g", 0xFF60E0FF), "welfare");
     return files;
 }
 

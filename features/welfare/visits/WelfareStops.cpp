@@ -1,18 +1,33 @@
 // The welfare stops: the main window's bottom button 6 opens the welfare hall,
 // whose tabs 61 and 45 are the welfare and activity notice pages; the top
-// bar's diamond button opens the recharge page.
+// bar's diamond button opens the recharge page; the home page's box button the
+// award box pop-up; the notice rows' routes the lucky draw (activity notices),
+// the stamina and the code exchange pages (welfare notices).
 #include "features/welfare/visits/WelfareStops.h"
 
 #include "display/core/Engine.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/Stage.h"
+#include "features/welfare/Module/Welfare/components/GGCellRender.h"
 #include "features/welfare/Module/Welfare/components/GGList.h"
 #include "features/welfare/Module/Welfare/controller/WelfareCtrl.h"
 #include "features/welfare/Module/Welfare/subView/CZList.h"
 #include "features/welfare/Module/Welfare/subView/CZView.h"
+#include "features/welfare/Module/Welfare/subView/DHView.h"
 #include "features/welfare/Module/Welfare/subView/FLView.h"
 #include "features/welfare/Module/Welfare/subView/HDView.h"
+#include "features/welfare/Module/Welfare/subView/TLList.h"
+#include "features/welfare/Module/Welfare/subView/TLView.h"
+#include "features/welfare/Module/Welfare/subView/newQF/NewQFItem.h"
+#include "features/welfare/Module/Welfare/subView/newQF/NewQFView.h"
+#include "features/welfare/Module/Welfare/vo/QFCfg.h"
+#include "features/welfare/Module/welfareBox/WelfareBoxCtrl.h"
+#include "features/welfare/Module/welfareBox/WelfareBoxList.h"
+#include "features/welfare/Module/welfareBox/WelfareBoxView.h"
+#include "ui/common/uiComponents/data/DataProvider.h"
+#include "features/welfare/Module/Welfare/module/WelfareNoticeVo.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -60,6 +75,22 @@ bool openTab(engine::core::Engine& engine, int32_t key) {
 // A list shows rows once the page has laid them out.
 bool rowsShown(const ::common::uiComponents::LMList::LMList* list) { return list && !list->onStageItems().empty(); }
 
+constexpr const char* BOX_BUTTON = "_N_bitmapex_box";
+
+// Opens the page of `key` as the notice row that names it does, once that row is laid
+// out: the content area of the page's type, on the page's tab.
+bool openFromRow(const components::GGList* list, int32_t key) {
+    if (!list) return false;
+    for (const auto& shown : list->onStageItems()) {
+        auto* row = dynamic_cast<components::GGCellRender*>(shown.DisplayItem.get());
+        if (!row || !row->info() || row->info()->popkey != key) continue;
+        ::common::Events::GameDispatcher::sendNotify(
+            PopKey::contentEvent(GameBase::Main::view::map::ContentPopDic::getTypeByKey(key)), runtime::Value(key));
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -84,6 +115,58 @@ void addTourStops() {
                              auto* c = ctrl();
                              return tour::pageShown(PopKey::UI_WELFARE_HD) && c && c->hdView() &&
                                     rowsShown(c->hdView()->list().get());
+                         }});
+    VisitStops::add({.name = "welfarebox",
+                     .via = "home",
+                     .button = [](DisplayObject& root) { return tour::HeadlessTap::findNamed(&root, BOX_BUTTON); },
+                     .reached =
+                         [] {
+                             const auto& slot = ::common::Singleton<welfareBox::WelfareBoxCtrl>::slot();
+                             auto view = slot ? slot->view() : nullptr;
+                             return tour::windowShown(PopKey::WELFARE_BOX) && view && view->list() &&
+                                    view->list()->data()->length() > 0;
+                         }});
+    VisitStops::add({.name = "luckydraw",
+                     .via = "welfarehd",
+                     .press =
+                         [](engine::core::Engine&) {
+                             auto* c = ctrl();
+                             return openFromRow(c && c->hdView() ? c->hdView()->list().get() : nullptr,
+                                                PopKey::UI_WELFARE_QF);
+                         },
+                     .reached =
+                         [] {
+                             auto* c = ctrl();
+                             auto* last = c && c->qfView() ? c->qfView()->cell(subView::newQF::NewQFView::CELLS) : nullptr;
+                             return tour::pageShown(PopKey::UI_WELFARE_QF) && last && last->vo() && last->skin() &&
+                                    !c->qfView()->line1().empty();
+                         }});
+    VisitStops::add({.name = "stamina",
+                     .via = "welfarefl",
+                     .press =
+                         [](engine::core::Engine&) {
+                             auto* c = ctrl();
+                             return openFromRow(c && c->flView() ? c->flView()->list().get() : nullptr,
+                                                PopKey::UI_WELFARE_TL);
+                         },
+                     .reached =
+                         [] {
+                             auto* c = ctrl();
+                             return tour::pageShown(PopKey::UI_WELFARE_TL) && c && c->tlView() &&
+                                    rowsShown(c->tlView()->list().get());
+                         }});
+    VisitStops::add({.name = "codes",
+                     .via = "welfarefl",
+                     .press =
+                         [](engine::core::Engine&) {
+                             auto* c = ctrl();
+                             return openFromRow(c && c->flView() ? c->flView()->list().get() : nullptr,
+                                                PopKey::UI_WELFARE_DH);
+                         },
+                     .reached =
+                         [] {
+                             auto* c = ctrl();
+                             return tour::pageShown(PopKey::UI_WELFARE_DH) && c && c->dhView() && c->dhView()->inputShown();
                          }});
     VisitStops::add({.name = "recharge",
                      .via = "home",

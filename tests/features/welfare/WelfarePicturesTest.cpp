@@ -1,6 +1,6 @@
 // The welfare pages no button opens in a sample run, drawn from the sample
-// bundle's own layouts, tables and texts: the goal rewards, the sign-in grid
-// and the reward list.
+// bundle's own layouts, tables and texts: the goal rewards, the sign-in grid,
+// the reward list and the diamond draw in the middle of its show.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,14 +11,18 @@
 #include "features/welfare/Module/Welfare/subView/DAItem.h"
 #include "features/welfare/Module/Welfare/subView/JLList.h"
 #include "features/welfare/Module/Welfare/subView/JLView.h"
+#include "features/welfare/Module/Welfare/subView/MJView.h"
 #include "features/welfare/Module/Welfare/subView/NewDAView.h"
 #include "features/welfare/Module/Welfare/subView/SWList.h"
 #include "features/welfare/Module/Welfare/subView/SWView.h"
 #include "mainscreen/GameBase/LoginAward/model/LoginAwardDataMgr.h"
+#include "core/Config/AccountInfo.h"
+#include "display/events/Event.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
 #include "tests/support/FeatureStage.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/ScriptedRandom.h"
 
 #ifdef VELMORA_SAMPLE_BUNDLE
 
@@ -91,6 +95,29 @@ TEST_F(WelfarePicture, RewardList) {
     page->updateView();
     ASSERT_TRUE(settle([&] { return page->list()->onStageItems().size() >= 2; }));
     settleAndShoot(*clock, "welfare-reward-list");
+}
+
+TEST_F(WelfarePicture, DiamondDrawMidShow) {
+    // Forty diamonds spread over the page: each takes its place, delay, speed and scale from here.
+    std::vector<double> draws;
+    uint32_t seed = 12345;
+    for (int i = 0; i < 400; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        draws.push_back(((seed >> 16) % 1000) / 1000.0);
+    }
+    testsupport::ScriptedRandom random(draws, 0.5);
+    auto& model = *WelfareManager::getInstance();
+    model.setMjInfo(3, 120);
+    const int64_t diamonds = Config::AccountInfo::diamond;
+    Config::AccountInfo::diamond = 300;
+    auto page = shown<sub::MJView>([](sub::MJView&) { return true; });
+    page->run();
+    model.setMJAward(180);
+    for (int i = 0; i < 40; ++i) page->dispatchEventWith(engine::events::Event::ENTER_FRAME);
+    EXPECT_TRUE(page->running());
+    EXPECT_GT(page->counter(), 0);
+    shoot("welfare-diamond-draw", 1000);
+    Config::AccountInfo::diamond = diamonds;
 }
 
 #endif

@@ -306,6 +306,10 @@ void WelfareController::handler4210(const std::shared_ptr<msg::SCMD4210>& m) {
 void WelfareController::handler9002(const std::shared_ptr<Socket::sysCmd::SCMD9002>&) {
     auto boxes = WelfareBoxManager::getInstance();
     if (boxes->takeAllPending()) boxes->restoreTakeAll();
+    if (model()._mj_waiting) {
+        model()._mj_waiting = false;
+        notify(WelfareEvent::WELFARE_MJ_REFUSED);
+    }
 }
 
 }  // namespace Module::Welfare::controller

@@ -6,6 +6,8 @@ namespace Module::Welfare::controller {
 struct WelfareEvent {
     static constexpr const char* WELFARE_MJ_AWARD_CHANGE = "welfare_mj_award_change";
     static constexpr const char* WELFARE_MJ_CHANGE = "welfare_mj_change";
+    // The server answered a diamond draw with an error instead of its award.
+    static constexpr const char* WELFARE_MJ_REFUSED = "welfare_mj_refused";
     static constexpr const char* WELFARE_MJ_NAME_CHANGE = "welfare_mj_name_change";
     static constexpr const char* WELFARE_ZF_CHANGE = "welfare_zf_change";
     static constexpr const char* WELFARE_SW_CHANGE = "welfare_sw_change";
@@ -22,6 +24,8 @@ struct WelfareEvent {
     static constexpr const char* WELFARE_FIRST_CZ_CHANGE = "WELFARE_first_cz_CHANGE";
     static constexpr const char* WELFARE_QF_ITEMS_CHANGE = "WELFARE_QF_ITEMS_CHANGE";
     static constexpr const char* WELFARE_QF_INFO_CHANGE = "WELFARE_QF_INFO_CHANGE";
+    // A lucky draw result (4016) has been stored.
+    static constexpr const char* WELFARE_QF_RESULT = "WELFARE_QF_RESULT";
 };
 
 }  // namespace Module::Welfare::controller

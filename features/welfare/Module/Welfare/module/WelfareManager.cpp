@@ -397,6 +397,7 @@ std::shared_ptr<Socket::welfareCmd::SCMD4015> WelfareManager::getQFInfo(int32_t 
 void WelfareManager::setQfResult(std::shared_ptr<Socket::welfareCmd::SCMD4016> result) {
     const int32_t type = wireValue(result->a_type);
     _welfareQfResultDic[type] = std::move(result);
+    GameDispatcher::sendNotify(WelfareEvent::WELFARE_QF_RESULT);
 }
 
 void WelfareManager::setQFTimes(int32_t times) {
@@ -418,6 +419,7 @@ void WelfareManager::setMjInfo(int32_t times, int32_t diamond) {
 
 void WelfareManager::setMJAward(int32_t award) {
     _mj_award = award;
+    _mj_waiting = false;
     GameDispatcher::sendNotify(WelfareEvent::WELFARE_MJ_AWARD_CHANGE);
 }
 

@@ -145,6 +145,8 @@ public:
     int32_t _mj_times = 0;
     int32_t _mj_diamond = 0;
     int32_t _mj_award = 0;
+    // A diamond draw was sent and neither its award nor a refusal has come.
+    bool _mj_waiting = false;
     int32_t _zf_trun = 0;
     std::vector<int32_t> _zf_ids;
     int32_t _zf_times = 0;
