@@ -1,0 +1,35 @@
+#include "features/arena/Module/arena/view/support/ArenaSupportItem.h"
+
+#include "features/arena/Module/arena/controller/ArenaCtl.h"
+#include "net/Socket/arena/SCMD5102Node.h"
+#include "ui/common/uiComponents/CustomButton.h"
+
+namespace Module::arena::view::support {
+
+ArenaSupportItem::ArenaSupportItem(Row row) : ArenaPlayerCell(std::move(row)) { setUiRPath(LAYOUT); }
+
+void ArenaSupportItem::onInitView() {
+    bindShared();
+    m_challenge_btn = find<common::uiComponents::CustomButton>("_N_btn_challenge");
+    if (m_challenge_btn) {
+        m_challenge_btn->setUpState(texture(CHEER_UP));
+        m_challenge_btn->setDownState(texture(CHEER_DOWN));
+        bindTouchEvent("_N_btn_challenge", [this] { cheer(); });
+    }
+    update(m_info);
+}
+
+void ArenaSupportItem::update(Row row) {
+    m_info = std::move(row);
+    if (!m_info || !skin()) return;
+    showRow();
+    showReward();
+}
+
+void ArenaSupportItem::cheer() {
+    if (!m_info) return;
+    controller::ArenaCtl::instance()->reqSupport(m_info->b_playerID ? m_info->b_playerID->value : 0,
+                                                 m_info->g_serverID ? m_info->g_serverID->value : 0);
+}
+
+}  // namespace Module::arena::view::support
