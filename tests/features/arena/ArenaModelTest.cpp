@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Config/ConfigManager.h"
-#include "core/GameBase/GameMain/Model/EntryMgr.h"
-#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "features/arena/Module/arena/model/ArenaEvent.h"
 #include "features/arena/Module/arena/model/ArenaManager.h"
 #include "net/Socket/arena/SCMD5100.h"
@@ -40,12 +37,6 @@ protected:
         ArenaEnv::SetUp();
         if (!ready()) return;
         connect();
-    }
-    // The system values read again from the file just written.
-    static void useSys() {
-        GameBase::LoadMgr::FileLoader::getInstance()->clearFileStorage(Config::ConfigManager::CONFIG_DATA_PATH +
-                                                                       "sys.xml");
-        GameBase::GameMain::Model::EntryMgr::resetInstance();
     }
     static void give(const Standing& s) { model().handler5100(standing(s)); }
     static void persons(std::vector<std::shared_ptr<msg::SCMD5102Node>> rows) {
@@ -145,15 +136,11 @@ TEST_F(ArenaModel, TheClosedPeriodIsReadInTheDevicesZone) {
         {"[25,0,0]", "[26,0,0]", localTime(1, 30, 0), true},
     };
     for (const auto& c : cases) {
-        bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "sys.xml",
-                     std::string(R"(<sys><item id="170" value=")") + c.from + R"("/><item id="183" value=")" + c.to +
-                         R"("/><item id="175" value="5"/></sys>)");
-        useSys();
+        sys({{170, c.from}, {183, c.to}});
         setNow(c.at);
         EXPECT_EQ(model().isTimeAllow(), c.allowed) << c.from << " " << c.to << " at " << c.at;
     }
-    bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "sys.xml", R"(<sys><item id="175" value="5"/></sys>)");
-    useSys();
+    sys({{170, "-"}, {183, "-"}});
     EXPECT_TRUE(model().isTimeAllow()) << "without the period's values";
 }
 

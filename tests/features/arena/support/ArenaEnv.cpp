@@ -2,6 +2,8 @@
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "features/arena/Module/arena/model/ArenaManager.h"
 #include "features/arena/Module/arena/model/LocalZone.h"
@@ -96,6 +98,19 @@ ArenaEnv::World ArenaEnv::world() const {
 
 void ArenaEnv::writeTable(const std::string& file, const std::string& rows) {
     bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + file, "<root>" + rows + "</root>");
+}
+
+void ArenaEnv::sys(const std::map<int32_t, std::string>& changed) {
+    std::map<int32_t, std::string> values = {{169, "50"}, {170, "[21,0,0]"}, {183, "[21,30,0]"},
+                                             {173, "2"},  {174, "20"},       {175, "5"}};
+    for (const auto& [id, value] : changed) values[id] = value;
+    std::string text = "<sys>";
+    for (const auto& [id, value] : values)
+        if (value != "-") text += R"(<item id=")" + std::to_string(id) + R"(" value=")" + value + R"("/>)";
+    const std::string file = Config::ConfigManager::CONFIG_DATA_PATH + "sys.xml";
+    bundle.write(file, text + "</sys>");
+    GameBase::LoadMgr::FileLoader::getInstance()->clearFileStorage(file);
+    GameBase::GameMain::Model::EntryMgr::resetInstance();
 }
 
 void ArenaEnv::writeLayouts() {

@@ -5,6 +5,7 @@
 // hour east of UTC, the module installed, a connection to the loopback peer
 // and a recorder of the bus events the arena raises.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,9 @@ protected:
     // Puts a hero in line-up 1 (or takes the line-up away).
     static void lineUp(bool filled);
     void writeTable(const std::string& file, const std::string& rows);
+    // The system values from now on: the fixture's (closed 21:00:00 to 21:30:00)
+    // with `changed` in their place ("-" leaves the value out).
+    void sys(const std::map<int32_t, std::string>& changed = {});
     // The sample's arena layouts into the bundle.
     void writeLayouts();
 
