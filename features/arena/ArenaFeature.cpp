@@ -4,6 +4,7 @@
 #include "features/arena/Module/pvp/controller/PVPContentCtrl.h"
 #include "features/arena/Module/pvp/controller/PVPController.h"
 #include "features/arena/Module/pvp/model/PVPManager.h"
+#include "features/arena/visits/ArenaStops.h"
 #include "login/GameBase/Login/controller/LoginArenaAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/view/map/ContentPopDicArenaAsks.h"
@@ -49,6 +50,7 @@ public:
 
 VELMORA_FEATURE_MODULE(arena) {
     Module::arena::installMainScreenSteps();
+    Module::arena::visits::addTourStops();
     common::Seams::Seam<GameBase::Login::controller::LoginArenaAsks>::provide(
         std::make_shared<Module::arena::LoginArenaAnswers>());
     common::Seams::Seam<GameBase::Main::view::map::ContentPopDicArenaAsks>::provide(

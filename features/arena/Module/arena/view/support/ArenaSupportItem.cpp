@@ -12,8 +12,9 @@ void ArenaSupportItem::onInitView() {
     bindShared();
     m_challenge_btn = find<common::uiComponents::CustomButton>("_N_btn_challenge");
     if (m_challenge_btn) {
-        m_challenge_btn->setUpState(texture(CHEER_UP));
-        m_challenge_btn->setDownState(texture(CHEER_DOWN));
+        // An atlas without the cheer pictures leaves the layout's own.
+        if (auto up = texture(CHEER_UP)) m_challenge_btn->setUpState(up);
+        if (auto down = texture(CHEER_DOWN)) m_challenge_btn->setDownState(down);
         bindTouchEvent("_N_btn_challenge", [this] { cheer(); });
     }
     update(m_info);
