@@ -39,31 +39,14 @@ using Module::arena::model::ArenaManager;
 using Module::sysTips::tips::SaleTip;
 namespace msg = Socket::arena;
 
-class ArenaControl : public ArenaEnv {
+class ArenaControl : public ArenaScreens {
 protected:
-    void SetUp() override {
-        ArenaEnv::SetUp();
-        if (!ready()) return;
-        writeLayouts();
-        connect();
-        ctl = ArenaCtl::instance();
-        setNow(localTime(12, 0, 0));
-    }
-    void TearDown() override {
-        ctl.reset();
-        ArenaEnv::TearDown();
-    }
     void standingOf(const Standing& s) { push(5100, standing(s)); }
     void update(int32_t kind, int32_t value) {
         auto m = std::make_shared<msg::SCMD5107>();
         m->a_type = Socket::Int8(kind);
         m->b_value = Socket::Int32(value);
         push(5107, m);
-    }
-    static void open(int32_t key) { GameDispatcher::sendNotify("evt_show_ui_" + std::to_string(key)); }
-    template <class Page>
-    static bool built(const std::shared_ptr<Page>& page) {
-        return page && testsupport::runLoopUntil([&] { return page->skin() != nullptr; });
     }
     static void answerSaleTip(const std::string& button) {
         const auto& shown = ::common::uiComponents::manager::TipsManager::showing();
@@ -72,7 +55,6 @@ protected:
         ASSERT_NE(callBack, nullptr);
         (*callBack)(button);
     }
-    std::shared_ptr<ArenaCtl> ctl;
 };
 
 TEST_F(ArenaControl, EveryRequestGoesOutByteForByte) {
@@ -174,13 +156,11 @@ TEST_F(ArenaControl, SingleValueUpdatesNeedBaseInformation) {
     EXPECT_EQ(info.a_rank->value, 4);
     EXPECT_EQ(info.b_rankServer->value, 6);
     EXPECT_EQ(info.f_been_supported_nums->value, 15);
-    const int32_t now = static_cast<int32_t>(localTime(12, 0, 0));
     update(ArenaManager::UPDATE_TYPE_CHALLENGE_CD, now + 61);
     EXPECT_EQ(model().challengeCD(), 61);
 }
 
 TEST_F(ArenaControl, ClearingTheCoolDownQuotesItsPriceAndSendsOnOk) {
-    const int32_t now = static_cast<int32_t>(localTime(12, 0, 0));
     struct Case {
         int32_t cd;
         std::string money;

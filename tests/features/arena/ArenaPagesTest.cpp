@@ -53,25 +53,8 @@ using Module::sysTips::tips::SaleTip;
 namespace view = Module::arena::view;
 namespace msg = Socket::arena;
 
-class ArenaPages : public ArenaEnv {
+class ArenaPages : public ArenaScreens {
 protected:
-    void SetUp() override {
-        ArenaEnv::SetUp();
-        if (!ready()) return;
-        writeLayouts();
-        connect();
-        ctl = ArenaCtl::instance();
-        now = static_cast<int32_t>(localTime(12, 0, 0));
-        setNow(now);
-    }
-    void TearDown() override {
-        ctl.reset();
-        ArenaEnv::TearDown();
-    }
-    template <class T>
-    static bool built(const std::shared_ptr<T>& view) {
-        return view && testsupport::runLoopUntil([&] { return view->skin() != nullptr; });
-    }
     static std::string textOf(engine::display::DisplayObjectContainer* root, const std::string& name) {
         auto* field = dynamic_cast<engine::text::TextField*>(find(root, name));
         return field ? field->text() : "<none>";
@@ -97,13 +80,11 @@ protected:
         m->a_infoList = std::move(rows);
         model().handler5102(m);
     }
-    int32_t now = 0;
-    std::shared_ptr<ArenaCtl> ctl;
 };
 
 TEST_F(ArenaPages, TheMainPageShowsRanksRuleLineAndCoolDown) {
     model().handler5100(standing({.rank = 12, .serverRank = 2, .received = 12}));
-    GameDispatcher::sendNotify("evt_show_ui_1905");
+    open(1905);
     auto page = ctl->arenaView();
     ASSERT_TRUE(built(page));
     auto* root = page.get();
@@ -142,7 +123,7 @@ TEST_F(ArenaPages, OpeningTheMainPageCountsTheRecordsSeen) {
     model().handler5104(m);
     model().dispose();
     EXPECT_EQ(model().newReportNum(), 1);
-    GameDispatcher::sendNotify("evt_show_ui_1905");
+    open(1905);
     ASSERT_TRUE(built(ctl->arenaView()));
     EXPECT_EQ(model().newReportNum(), 0) << "even with the record list empty";
 }
@@ -267,7 +248,7 @@ TEST_F(ArenaPages, TheCheerPageCountsCheersLeftAndShowsPointsAboveZero) {
     model().handler5100(standing({.rank = 0, .serverRank = 4, .given = 2}));
     auto& economy = Module::Economy::EconomyManager::getInstance().economy();
     economy.arena_point = 0;
-    GameDispatcher::sendNotify("evt_show_ui_1906");
+    open(1906);
     auto page = ctl->supportView();
     ASSERT_TRUE(built(page));
     page->onActive();
@@ -296,7 +277,7 @@ TEST_F(ArenaPages, TheCheerPageCountsCheersLeftAndShowsPointsAboveZero) {
 TEST_F(ArenaPages, ASearchFiltersUntilTheNextRefresh) {
     model().handler5100(standing({.rank = 3}));
     persons({person(1, 1, "Ann", 2), person(2, 2, "Bob", 7), person(3, PLAYER, "Me", SERVER)});
-    GameDispatcher::sendNotify("evt_show_ui_1906");
+    open(1906);
     auto page = ctl->personRankView();
     ASSERT_TRUE(built(page));
     page->onActive();

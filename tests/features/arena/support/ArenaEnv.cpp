@@ -5,6 +5,7 @@
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
+#include "features/arena/Module/arena/controller/ArenaCtl.h"
 #include "features/arena/Module/arena/model/ArenaManager.h"
 #include "features/arena/Module/arena/model/LocalZone.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -229,5 +230,26 @@ std::string ArenaEnv::tip() {
 }
 
 void ArenaEnv::clearTip() { ::common::uiComponents::manager::TipsManager::hide(); }
+
+void ArenaScreens::SetUp() {
+    ArenaEnv::SetUp();
+    if (!ready()) return;
+    writeLayouts();
+    connect();
+    ctl = Module::arena::controller::ArenaCtl::instance();
+    now = static_cast<int32_t>(localTime(12, 0, 0));
+    setNow(now);
+}
+
+void ArenaScreens::TearDown() {
+    ctl.reset();
+    ArenaEnv::TearDown();
+}
+
+void ArenaScreens::open(int32_t key) {
+    ::common::Events::GameDispatcher::sendNotify("evt_show_ui_" + std::to_string(key));
+}
+
+bool ArenaScreens::settles(const std::function<bool()>& done) { return testsupport::runLoopUntil(done); }
 
 }  // namespace arenatest

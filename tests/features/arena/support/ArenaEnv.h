@@ -5,6 +5,7 @@
 // hour east of UTC, the module installed, a connection to the loopback peer
 // and a recorder of the bus events the arena raises.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ class SCMD5104Node;
 
 namespace Module::arena::model {
 class ArenaManager;
+}
+namespace Module::arena::controller {
+class ArenaCtl;
 }
 
 namespace arenatest {
@@ -89,6 +93,26 @@ private:
     runtime::Subscriptions mBus;
     std::vector<std::string> mEvents;
     int mMarkers = 0;
+};
+
+// The arena's screens: the world above with the sample layouts, the
+// connection, the controller and the server time at local noon.
+class ArenaScreens : public ArenaEnv {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Raises the window event of `key`.
+    static void open(int32_t key);
+    // The view's layout has been built.
+    template <class View>
+    static bool built(const std::shared_ptr<View>& view) {
+        return view && settles([&] { return view->skin() != nullptr; });
+    }
+    static bool settles(const std::function<bool()>& done);
+
+    int32_t now = 0;
+    std::shared_ptr<Module::arena::controller::ArenaCtl> ctl;
 };
 
 }  // namespace arenatest

@@ -19,22 +19,29 @@ using model::val;
 
 ArenaCell::ArenaCell() { _atlasName = ArenaPage::ATLAS; }
 
-void ArenaCell::showRewardCorner(common::uiComponents::BitmapEx* icon, engine::text::TextField* count,
-                                 const model::ArenaRankRewardCfg* reward) {
-    auto item = reward ? Module::Item::Main::ItemManager::getInstance()->get_cfg(reward->reward_id) : nullptr;
-    if (icon) {
-        if (item)
-            loadSingleAndFill(icon->name(), ICON_PATH + std::to_string(item->item_icon) + ".png");
-        else
-            icon->setTexture(nullptr);
-    }
-    if (count) count->setText(reward ? std::to_string(reward->reward_num) : std::string());
-}
-
-void ArenaCell::passTouchesThroughCorner(engine::text::TextField* count) {
-    if (count) count->setTouchable(false);
+void ArenaCell::bindRewardCorner() {
+    m_goodsNum_txt = t("_N_label_goodsnum");
+    m_reward_icon = find<common::uiComponents::BitmapEx>("_N_bitmap_icon");
+    if (m_goodsNum_txt) m_goodsNum_txt->setTouchable(false);
     for (const char* name : {"_N_canvas_numbg", "_N_label_desprize", "_N_bitmap_award"})
         if (auto* child = getChildDeeply(name)) child->setTouchable(false);
+    if (m_reward_icon)
+        bindTouchEvent("_N_bitmap_icon", [this] {
+            if (m_rewardCfg)
+                Module::Item::Main::ItemController::getInstance()->request_bagInfo(m_rewardCfg->reward_id, 0);
+        });
+}
+
+void ArenaCell::showReward(int32_t type, int32_t rank) {
+    m_rewardCfg = model::ArenaManager::instance()->getRewardCfg(type, rank);
+    auto item = m_rewardCfg ? Module::Item::Main::ItemManager::getInstance()->get_cfg(m_rewardCfg->reward_id) : nullptr;
+    if (m_reward_icon) {
+        if (item)
+            loadSingleAndFill(m_reward_icon->name(), ICON_PATH + std::to_string(item->item_icon) + ".png");
+        else
+            m_reward_icon->setTexture(nullptr);
+    }
+    if (m_goodsNum_txt) m_goodsNum_txt->setText(m_rewardCfg ? std::to_string(m_rewardCfg->reward_num) : std::string());
 }
 
 ArenaPlayerCell::ArenaPlayerCell(Row row) : m_info(std::move(row)) {}
@@ -46,11 +53,8 @@ void ArenaPlayerCell::bindShared() {
     m_name_txt = t("_N_label_nameserver");
     m_point_txt = t("_N_label_point");
     m_lv_txt = t("_N_label_lv");
-    m_goodsNum_txt = t("_N_label_goodsnum");
     m_supportNum_txt = t("_N_label_zannum");
-    m_reward_icon = find<common::uiComponents::BitmapEx>("_N_bitmap_icon");
-    passTouchesThroughCorner(m_goodsNum_txt);
-    if (m_reward_icon) bindTouchEvent("_N_bitmap_icon", [this] { onTouchIcon(); });
+    bindRewardCorner();
     mEvents += model::ArenaManager::instance()->addEventListener(
         model::ArenaEvent::ARENA_PERSON_RANK_BEEN_SUPPORT_NUMS_UPDATE,
         runtime::Listener([this](::common::Events::ParamEvent* e) {
@@ -74,18 +78,8 @@ void ArenaPlayerCell::showRow() {
     showSupportNums(val(row.h_been_supported_nums));
 }
 
-void ArenaPlayerCell::showReward() {
-    m_rewardCfg = model::ArenaManager::instance()->getRewardCfg(model::ArenaManager::RANK_REWARD_TYPE_PERSON,
-                                                                val(m_info->a_rank));
-    showRewardCorner(m_reward_icon, m_goodsNum_txt, m_rewardCfg);
-}
-
 void ArenaPlayerCell::showSupportNums(int32_t count) {
     if (m_supportNum_txt) m_supportNum_txt->setText(Config::LanguageConfig::Get(TEXT_CHEERS) + std::to_string(count));
-}
-
-void ArenaPlayerCell::onTouchIcon() {
-    if (m_rewardCfg) Module::Item::Main::ItemController::getInstance()->request_bagInfo(m_rewardCfg->reward_id, 0);
 }
 
 void ArenaPlayerCell::dispose() {

@@ -58,15 +58,21 @@ class ArenaCell : public GameBase::WindowMgr::view::ModuleBaseView {
 public:
     static constexpr const char* ICON_PATH = "Assets/GoodsIcon/";
 
+    const model::ArenaRankRewardCfg* rewardCfg() const { return m_rewardCfg; }
+
 protected:
     // The cell class sets its layout itself (see ArenaPage).
     ArenaCell();
-    // The reward's icon and count; a rank without a reward (or with an unknown
-    // item) clears what a previous row left.
-    void showRewardCorner(common::uiComponents::BitmapEx* icon, engine::text::TextField* count,
-                          const model::ArenaRankRewardCfg* reward);
-    // The decorations of the reward corner let touches through to the icon.
-    void passTouchesThroughCorner(engine::text::TextField* count);
+    // Binds the reward icon and count, lets touches through the corner's
+    // decorations to the icon, whose touch shows the reward's contents.
+    void bindRewardCorner();
+    // The reward of `type` for the rank: its icon and count; a rank without a
+    // reward (or with an unknown item) clears what a previous row left.
+    void showReward(int32_t type, int32_t rank);
+
+    engine::text::TextField* m_goodsNum_txt = nullptr;
+    common::uiComponents::BitmapEx* m_reward_icon = nullptr;
+    const model::ArenaRankRewardCfg* m_rewardCfg = nullptr;
 };
 
 // What a cell of a ranked player shows of its row.
@@ -83,7 +89,6 @@ public:
     void dispose() override;
 
     const Row& info() const { return m_info; }
-    const model::ArenaRankRewardCfg* rewardCfg() const { return m_rewardCfg; }
 
 protected:
     explicit ArenaPlayerCell(Row row);
@@ -93,20 +98,13 @@ protected:
     void bindShared();
     // Rank, name with server, battle power, level and cheers of the row.
     void showRow();
-    // The person reward of the row's rank; a rank without one clears what a
-    // previous row left.
-    void showReward();
-    virtual void onTouchIcon();
 
     engine::text::TextField* m_rank_txt = nullptr;
     engine::text::TextField* m_name_txt = nullptr;
     engine::text::TextField* m_point_txt = nullptr;
     engine::text::TextField* m_lv_txt = nullptr;
-    engine::text::TextField* m_goodsNum_txt = nullptr;
     engine::text::TextField* m_supportNum_txt = nullptr;
-    common::uiComponents::BitmapEx* m_reward_icon = nullptr;
     Row m_info;
-    const model::ArenaRankRewardCfg* m_rewardCfg = nullptr;
     runtime::Subscriptions mEvents;
 };
 

@@ -46,7 +46,7 @@ void ArenaPersonRankItem::update(Row row) {
         if (const auto* points = ArenaManager::instance()->getPointCfg(rank)) score += std::to_string(points->point);
         m_score_txt->setText(score);
     }
-    showReward();
+    showReward(ArenaManager::RANK_REWARD_TYPE_PERSON, val(m_info->a_rank));
     if (m_challenge_btn) m_challenge_btn->setVisible(val(m_info->b_playerID) != Config::AccountInfo::id);
 }
 

@@ -44,14 +44,7 @@ void ArenaServerRankItem::onInitView() {
     m_serverID_txt = t("_N_label_serverid");
     m_serverName_txt = t("_N_label_servername");
     m_ranklist_txt = t("_N_label_5rank");
-    m_goodsNum_txt = t("_N_label_goodsnum");
-    m_reward_icon = find<common::uiComponents::BitmapEx>("_N_bitmap_icon");
-    passTouchesThroughCorner(m_goodsNum_txt);
-    if (m_reward_icon)
-        bindTouchEvent("_N_bitmap_icon", [this] {
-            if (m_rewardCfg)
-                Module::Item::Main::ItemController::getInstance()->request_bagInfo(m_rewardCfg->reward_id, 0);
-        });
+    bindRewardCorner();
     update(m_info);
 }
 
@@ -60,8 +53,7 @@ void ArenaServerRankItem::update(Row row) {
     if (!m_info || !skin()) return;
     const int32_t rank = val(m_info->a_rank);
     if (m_rank_txt) m_rank_txt->setText(std::to_string(rank));
-    m_rewardCfg = model::ArenaManager::instance()->getRewardCfg(model::ArenaManager::RANK_REWARD_TYPE_SERVER, rank);
-    showRewardCorner(m_reward_icon, m_goodsNum_txt, m_rewardCfg);
+    showReward(model::ArenaManager::RANK_REWARD_TYPE_SERVER, rank);
     showServerInfo();
     showRankList();
 }

@@ -31,7 +31,6 @@ public:
     void dispose() override;
 
     const Row& info() const { return m_info; }
-    const model::ArenaRankRewardCfg* rewardCfg() const { return m_rewardCfg; }
 
 protected:
     void onInitView() override;
@@ -41,10 +40,7 @@ private:
     engine::text::TextField* m_serverID_txt = nullptr;
     engine::text::TextField* m_serverName_txt = nullptr;
     engine::text::TextField* m_ranklist_txt = nullptr;
-    engine::text::TextField* m_goodsNum_txt = nullptr;
-    common::uiComponents::BitmapEx* m_reward_icon = nullptr;
     Row m_info;
-    const model::ArenaRankRewardCfg* m_rewardCfg = nullptr;
 };
 
 using ArenaServerRankList = ArenaRowList<Socket::arena::SCMD5103Node, ArenaServerRankItem>;

@@ -1,6 +1,7 @@
 #include "features/arena/Module/arena/view/support/ArenaSupportItem.h"
 
 #include "features/arena/Module/arena/controller/ArenaCtl.h"
+#include "features/arena/Module/arena/model/ArenaManager.h"
 #include "net/Socket/arena/SCMD5102Node.h"
 #include "ui/common/uiComponents/CustomButton.h"
 
@@ -24,7 +25,7 @@ void ArenaSupportItem::update(Row row) {
     m_info = std::move(row);
     if (!m_info || !skin()) return;
     showRow();
-    showReward();
+    showReward(model::ArenaManager::RANK_REWARD_TYPE_PERSON, m_info->a_rank ? m_info->a_rank->value : 0);
 }
 
 void ArenaSupportItem::cheer() {
