@@ -11,6 +11,8 @@
 
 #include "features/arena/Module/arena/model/ArenaEvent.h"
 #include "features/arena/Module/arena/model/ArenaManager.h"
+#include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
+#include "mainscreen/GameBase/Main/view/map/TabInfo.h"
 #include "net/Socket/arena/SCMD5100.h"
 #include "net/Socket/arena/SCMD5102.h"
 #include "net/Socket/arena/SCMD5102Node.h"
@@ -309,6 +311,33 @@ TEST_F(ArenaModel, SearchFindsNamesAndWholeServerNumbers) {
         EXPECT_EQ(names(model().getPersonListBySearch(c.text)), c.found) << c.text;
     }
     EXPECT_EQ(model().getPersonListBySearch(""), model().personRankList()) << "empty: the stored ranking itself";
+}
+
+TEST_F(ArenaModel, ThePlayerFightsShowTheArenaTabsByStartAndPlace) {
+    using GameBase::Main::view::map::ContentPopDic;
+    auto tabs = [] {
+        std::vector<int32_t> keys;
+        if (auto* row = ContentPopDic::getTypeArr(3, -1))
+            for (const auto& tab : row->tabs) keys.push_back(tab->key);
+        return keys;
+    };
+    struct Case {
+        const char* what;
+        bool standing;
+        int32_t rank;
+        int32_t start;
+        std::vector<int32_t> keys;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"no standing yet", false, 0, 0, {1900, 1902, 1903}},
+             {"not started", true, 5, NOON + 1, {1900, 1902, 1903}},
+             {"started, a place", true, 5, NOON, {1900, 1902, 1905, 1906, 1907, 1903, 1908}},
+             {"started, no place", true, 0, NOON, {1900, 1902, 1906, 1907, 1903, 1908}},
+         }) {
+        model().dispose();
+        if (c.standing) give({.rank = c.rank, .start = c.start});
+        EXPECT_EQ(tabs(), c.keys) << c.what;
+    }
 }
 
 TEST_F(ArenaModel, DisposeForgetsTheAccountsStandingAndLists) {
