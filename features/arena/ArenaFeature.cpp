@@ -4,8 +4,10 @@
 #include "features/arena/Module/pvp/controller/PVPContentCtrl.h"
 #include "features/arena/Module/pvp/controller/PVPController.h"
 #include "features/arena/Module/pvp/model/PVPManager.h"
+#include "features/arena/visits/ArenaStops.h"
 #include "login/GameBase/Login/controller/LoginArenaAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "mainscreen/GameBase/Main/view/map/ContentPopDicArenaAsks.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
 
@@ -36,11 +38,21 @@ public:
     void arenaInit() override { controller::ArenaCtl::instance()->init(); }
 };
 
+// The arena tabs of the player-fight content area follow the arena's start and the player's place.
+class ContentPopDicArenaAnswers : public GameBase::Main::view::map::ContentPopDicArenaAsks {
+public:
+    bool isStartArena() override { return model::ArenaManager::instance()->isStartArena(); }
+    bool hasCompetency() override { return model::ArenaManager::instance()->hasCompetency(); }
+};
+
 }  // namespace
 }  // namespace Module::arena
 
 VELMORA_FEATURE_MODULE(arena) {
     Module::arena::installMainScreenSteps();
+    Module::arena::visits::addTourStops();
     common::Seams::Seam<GameBase::Login::controller::LoginArenaAsks>::provide(
         std::make_shared<Module::arena::LoginArenaAnswers>());
+    common::Seams::Seam<GameBase::Main::view::map::ContentPopDicArenaAsks>::provide(
+        std::make_shared<Module::arena::ContentPopDicArenaAnswers>());
 }

@@ -52,6 +52,8 @@ GROUPS = {
     # A role without a guild: the social button's apply page, founding a guild,
     # then its main page, donation and shop tabs.
     "guild": ["guild", "guildfound", "guildmain", "guilddonate", "guildshop"],
+    "arena": ["arena", "arenarank", "arenaserver"],
+    "arenacheer": ["arenacheer"],
     # The welfare hall's invitation tabs: the tiers with a gift pack, the friends'
     # rewards over them, then the friend-code page.
     "invite": ["welfare", "invite", "invitereward", "back", "invitefriend"],
@@ -62,7 +64,8 @@ GROUPS = {
     "tower": ["tower", "autobegin", "autoin", "autoover"],
 }
 # Groups played by an account without a role, which the run creates.
-NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer")}
+NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
+            "arenacheer": ("newcomer", "local-token-newcomer")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -125,6 +128,11 @@ MASKS = {
     ("welfare", "welfarehd"): [(30, 240, 580, 36)],
     ("welfarepages", "welfarehd"): [(30, 240, 580, 36)],
     ("welfare", "recharge"): [(30, 766, 580, 46)],
+    # The arena's reward clock (a time of day and the time left to it) and its cool-down.
+    ("arena", "arena"): [(24, 268, 592, 66)],
+    ("arena", "arenarank"): [(24, 268, 592, 32)],
+    ("arena", "arenaserver"): [SWIPED_TAB_BAR],
+    ("arenacheer", "arenacheer"): [(24, 268, 592, 32)],
     # The new role's name again, as the leader of the guild it founded.
     ("guild", "guildmain"): [(290, 306, 200, 30)],
     # The automatic run's looping battle clip.
@@ -136,6 +144,7 @@ MASKS = {
 GROUP_MASKS = {
     "newrole": [(80, 8, 250, 28)],
     "guild": [(80, 8, 250, 28)],
+    "arenacheer": [(80, 8, 250, 28)],
 }
 
 FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+|could not be loaded: [\w/]\S*[^\s.]")
@@ -238,6 +247,12 @@ class TourPictures(unittest.TestCase):
 
     def test_guild(self):
         self.tour("guild")
+
+    def test_arena(self):
+        self.tour("arena")
+
+    def test_arenacheer(self):
+        self.tour("arenacheer")
 
     def test_invite(self):
         self.tour("invite")

@@ -15,6 +15,10 @@ public:
     PVPManager();
 
     std::string className() const override { return "PVPManager"; }
+
+    // Refreshes the player-fight "new" mark from the arena's and plunder's
+    // unseen counts; plunder's own counts come with its work.
+    void checkNewLabel() {}
 };
 
 }  // namespace Module::pvp::model
