@@ -49,6 +49,9 @@ GROUPS = {
     # The welfare hall's invitation tabs: the tiers with a gift pack, the friends'
     # rewards over them, then the friend-code page.
     "invite": ["welfare", "invite", "invitereward", "back", "invitefriend"],
+    # The dungeon area's trial tab: the open bosses, one fought to its result,
+    # then a boss's drops.
+    "bosstrial": ["bosstrial", "bossfight", "bossdrop"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer")}
@@ -91,6 +94,7 @@ MASKS = {
     # Countdowns from a moment the local server sets at its answer ("now+S").
     ("dungeons", "result-offer"): [(205, 855, 95, 30)],
     ("newrole", "result-offer"): [(205, 855, 95, 30)],
+    ("bosstrial", "result-offer"): [(205, 855, 95, 30)],
     ("summon", "summonfree"): [(424, 552, 168, 30)],
     # The talent tree's training countdown and its finish-now price.
     ("skills", "talent"): [(460, 690, 180, 30), (366, 720, 80, 30)],
@@ -217,6 +221,9 @@ class TourPictures(unittest.TestCase):
 
     def test_invite(self):
         self.tour("invite")
+
+    def test_bosstrial(self):
+        self.tour("bosstrial")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

@@ -58,7 +58,11 @@ void BossTestDiaoLuoView::showTip(const std::vector<int32_t>& ids, bool keep) {
             loadSingleAndFill(ICON + slot, cfg->IconPath());
             if (frame) {
                 frame->setVisible(true);
+                // A new style draws at its picture's size; the slot keeps the layout's.
+                const double width = frame->width(), height = frame->height();
                 frame->setStyle(::common::Consts::Color::StarHeadTab(cfg->quality));
+                frame->setWidth(width);
+                frame->setHeight(height);
             }
         } else {
             icon->setVisible(false);
