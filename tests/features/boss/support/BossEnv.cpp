@@ -1,6 +1,5 @@
 #include "tests/features/boss/support/BossEnv.h"
 
-#include "battle/GameBase/MinorFight/controller/MinorControllerPreloadAsks.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "core/Config/ConfigManager.h"
 #include "display/display/DisplayObjectContainer.h"
@@ -17,8 +16,10 @@
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
+#include "tests/support/DisplayFind.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/RecordingPreloads.h"
 #include "tests/support/TestEnv.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/Module/sysTips/tips/SaleTip.h"
@@ -92,15 +93,7 @@ void BossEnv::SetUp() {
               R"(<b id="7" bossIconId="7" bossLevel="20" mapId="301"/>)");
 
     ASSERT_TRUE(session.connect());
-    struct Preloads : GameBase::MinorFight::controller::MinorControllerPreloadAsks {
-        explicit Preloads(std::vector<std::string>& files) : files(files) {}
-        void preload(const std::vector<std::string>& list, std::function<void(double)>) override {
-            files.insert(files.end(), list.begin(), list.end());
-        }
-        std::vector<std::string>& files;
-    };
-    ::common::Seams::Seam<GameBase::MinorFight::controller::MinorControllerPreloadAsks>::provide(
-        std::make_shared<Preloads>(preloads));
+    testsupport::recordPreloads(preloads);
     testsupport::logLinesTo(logLines);
     money(100, 0, 0);
     heroes(1);
@@ -219,14 +212,7 @@ bool BossEnv::logged(const std::string& part) {
 std::vector<std::string> BossEnv::events() { return std::exchange(mEvents, {}); }
 
 engine::display::DisplayObject* BossEnv::child(engine::display::DisplayObject* root, const std::string& name) {
-    auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(root);
-    if (!container) return nullptr;
-    for (int32_t i = 0; i < container->numChildren(); ++i) {
-        auto* kid = container->getChildAt(i);
-        if (kid->name() == name) return kid;
-        if (auto* found = child(kid, name)) return found;
-    }
-    return nullptr;
+    return testsupport::namedIn(root, name);
 }
 
 std::string BossEnv::textOf(engine::display::DisplayObject* root, const std::string& name) {
