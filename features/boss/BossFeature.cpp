@@ -6,6 +6,7 @@
 #include "features/boss/Module/bosstest/controler/BossControler.h"
 #include "features/boss/Module/bosstest/model/BossProxy.h"
 #include "features/boss/Module/bosstest/reuqest/BossRequest.h"
+#include "features/boss/visits/BossStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 
@@ -31,4 +32,7 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::bosstest
 
-VELMORA_FEATURE_MODULE(boss) { Module::bosstest::installMainScreenSteps(); }
+VELMORA_FEATURE_MODULE(boss) {
+    Module::bosstest::installMainScreenSteps();
+    Module::bosstest::visits::addTourStops();
+}

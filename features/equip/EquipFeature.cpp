@@ -1,4 +1,5 @@
 // The equip feature's module: what it installs at start-up.
+#include "features/boss/Module/bosstest/view/BossTestDiaoLuoViewAsks.h"
 #include "features/copy/GameBase/MinorFight/view/ui/GoodsIconAsks.h"
 #include "features/equip/Module/Equip/controller/EquipCtrl.h"
 #include "features/equip/Module/Equip/view/EquipItem.h"
@@ -43,6 +44,14 @@ public:
     }
 };
 
+// A touched drop of a trial boss points the comparison at its item.
+class BossDropAnswers : public Module::bosstest::view::BossTestDiaoLuoViewAsks {
+public:
+    void compareTarget(int32_t itemId) override {
+        EquipCompose::manager::EquipComposeMrg::getInstance()->_cp_target = itemId;
+    }
+};
+
 // The star-up compose page opens an item material's source window here.
 class ComposeSourceAnswers : public YingLingNew::YLCompose::view::YLCPViewEquipAsks {
 public:
@@ -59,6 +68,7 @@ VELMORA_FEATURE_MODULE(equip) {
     Seam<Module::YingLingNew::Ziliao::view::YLZiliaoEquipSlotAsks>::provide(
         std::make_shared<Module::Equip::HeroEquipmentAnswers>());
     Seam<GameBase::MinorFight::view::ui::GoodsIconAsks>::provide(std::make_shared<Module::Equip::RewardIconAnswers>());
+    Seam<Module::bosstest::view::BossTestDiaoLuoViewAsks>::provide(std::make_shared<Module::Equip::BossDropAnswers>());
     Seam<Module::YingLingNew::YLCompose::view::YLCPViewEquipAsks>::provide(
         std::make_shared<Module::Equip::ComposeSourceAnswers>());
 }

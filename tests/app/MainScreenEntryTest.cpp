@@ -50,6 +50,8 @@ const std::vector<uint16_t> kBurst = {2013, 2001, 2011, 500, 501, 1200, 1210, 30
                                       // default content
                                       602, 601, 4700, 4800, 4803, 1544, 4900, 4901, 1561, 1562};
 constexpr size_t kFirstDataFrames = 61;
+// Before them, once: what the controllers ask when the main view's registry makes them.
+const std::vector<uint16_t> kRegistry = {2005};
 
 // Frames whose body is a value, by their place in the burst.
 const std::vector<std::pair<size_t, Bytes>> kBodies = {
@@ -150,13 +152,17 @@ TEST_F(MainScreenEntry, TheBurstFollowsTheWindowsCompleteAndEveryLaterLogin) {
     window->dispatchEventWith(engine::events::Event::COMPLETE);
 
     EXPECT_TRUE(made("VillageCtrl") && made("WelfareController"));
-    auto first = frames(before, kBurst.size());
-    EXPECT_EQ(idsOf(first), kBurst);
-    ASSERT_EQ(first.size(), kBurst.size());
+    auto first = frames(before, kRegistry.size() + kBurst.size());
+    auto expected = kRegistry;
+    expected.insert(expected.end(), kBurst.begin(), kBurst.end());
+    EXPECT_EQ(idsOf(first), expected);
+    ASSERT_EQ(first.size(), expected.size());
+    EXPECT_TRUE(first.front().body.empty());
+    first.erase(first.begin(), first.begin() + kRegistry.size());
     for (const auto& [index, body] : kBodies) EXPECT_EQ(first[index].body, body) << "frame " << index;
 
     ctrl->openView(MainViewCtrl::ON_LOGIN);
-    auto second = frames(before + first.size(), kBurst.size());
+    auto second = frames(before + kRegistry.size() + first.size(), kBurst.size());
     EXPECT_EQ(idsOf(second), kBurst);
 }
 

@@ -19,6 +19,9 @@
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/MessageCodec.h"
+#include "net/Socket/bosstest/SCMD2005.h"
+#include "net/Socket/bosstest/SCMD2006.h"
+#include "net/Socket/bosstest/SCMD2010.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
@@ -1735,6 +1738,41 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
     EXPECT_EQ(renamed->a_type->value, 1);
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return lastOf<guild::SCMD1110>(1110)->d1_guildName == "Ash"; }));
     EXPECT_EQ(lastOf<guild::SCMD1110>(1110)->m_guildNotic.value_or(""), "Meet");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameServerTest, TheBossTrialIsAnsweredWithItsStateAndOpensItsBosses) {
+    for (int32_t id : {2005, 2006, 2010})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    got.clear();
+    const auto ids = [](const Socket::bosstest::SCMD2005& state) {
+        std::vector<int32_t> out;
+        for (const auto& boss : state.e_bossList) out.push_back(boss->a_bossId->value);
+        return out;
+    };
+    // The first-data question: the state, then a boss opened, then the flag.
+    ASSERT_TRUE(ask<Socket::bosstest::SCMD2010>(2010, Socket::MessageBody(), 2010));
+    std::vector<int32_t> order;
+    for (const auto& g : got) order.push_back(g.id);
+    EXPECT_EQ(order, (std::vector<int32_t>{2005, 2006, 2010}));
+    auto first = lastOf<Socket::bosstest::SCMD2005>(2005);
+    ASSERT_TRUE(first);
+    EXPECT_EQ((std::vector<int32_t>{first->a_times->value, first->b_totalTimes->value, first->c_freeTimes->value,
+                                    first->d_consume->value, first->f_tiLi->value}),
+              (std::vector<int32_t>{2, 5, 0, 0, 60}));
+    EXPECT_EQ(ids(*first), (std::vector<int32_t>{12, 7}));
+    EXPECT_EQ(lastOf<Socket::bosstest::SCMD2006>(2006)->a_bossId->value, 3);
+    auto again = ask<Socket::bosstest::SCMD2005>(2005, Socket::MessageBody(), 2005);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(ids(*again), (std::vector<int32_t>{12, 7, 3}));
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ GROUPS = {
     # The home page's tower button, the emblem tower's tab with the automatic run
     # offered at its price, the run started and under way, and its end seconds later.
     "tower": ["tower", "autobegin", "autoin", "autoover"],
+    # The dungeon area's trial tab: the open bosses, one fought to its result,
+    # then a boss's drops.
+    "bosstrial": ["bosstrial", "bossfight", "bossdrop"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -105,6 +108,7 @@ MASKS = {
     # Countdowns from a moment the local server sets at its answer ("now+S").
     ("dungeons", "result-offer"): [(205, 855, 95, 30)],
     ("newrole", "result-offer"): [(205, 855, 95, 30)],
+    ("bosstrial", "result-offer"): [(205, 855, 95, 30)],
     ("summon", "summonfree"): [(424, 552, 168, 30)],
     # The talent tree's training countdown and its finish-now price.
     ("skills", "talent"): [(460, 690, 180, 30), (366, 720, 80, 30)],
@@ -262,6 +266,9 @@ class TourPictures(unittest.TestCase):
 
     def test_tower(self):
         self.tour("tower")
+
+    def test_bosstrial(self):
+        self.tour("bosstrial")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

@@ -1,7 +1,6 @@
 #include "tests/features/copy/support/CopyEnv.h"
 
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
-#include "battle/GameBase/MinorFight/controller/MinorControllerPreloadAsks.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "core/Config/ConfigManager.h"
 #include "display/display/DisplayObjectContainer.h"
@@ -23,6 +22,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/RecordingPreloads.h"
 #include "tests/support/TestEnv.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -114,15 +114,7 @@ void CopyEnv::SetUp() {
 
     ASSERT_TRUE(session.connect());
     session.peer().knowClientMessage(MinorController::CMD_SAODANG, Socket::bosstest::CCMD2009::describe());
-    struct Preloads : GameBase::MinorFight::controller::MinorControllerPreloadAsks {
-        explicit Preloads(std::vector<std::string>& files) : files(files) {}
-        void preload(const std::vector<std::string>& list, std::function<void(double)>) override {
-            files.insert(files.end(), list.begin(), list.end());
-        }
-        std::vector<std::string>& files;
-    };
-    ::common::Seams::Seam<GameBase::MinorFight::controller::MinorControllerPreloadAsks>::provide(
-        std::make_shared<Preloads>(preloads));
+    testsupport::recordPreloads(preloads);
     Module::Economy::EconomyManager::getInstance().economy().power = 100;
     heroes(1);
     Module::Copy::controller::CopyContentCtrl::getInstance();

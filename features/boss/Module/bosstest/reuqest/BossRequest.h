@@ -1,8 +1,5 @@
 #pragma once
-// Partial: the main screen sends its first requests; the feature completes it.
-// The boss trial requests.
-#include <cstdint>
-#include <memory>
+// The boss trial's requests: its state (2005) and whether a trial is open (2010).
 #include <string>
 
 #include "services/MVCBase/MGController.h"
@@ -11,17 +8,16 @@
 namespace Module::bosstest::reuqest {
 
 class BossRequest : public MVCBase::MGController {
-    VELMORA_SINGLETON(BossRequest, Shared, instance, Account)
+    VELMORA_SINGLETON_WITH_TEXT(BossRequest, Shared, instance, Account, "single instance error , BossRequest")
 public:
-    static constexpr int32_t CMD_OPEN_NEW = 2010;
-
     BossRequest();
 
     std::string className() const override { return "BossRequest"; }
     // Drops the singleton (the controllers' static teardown).
     void disposeStatic() override { ::common::Singleton<BossRequest>::endIfCurrent(this); }
 
-    // Asks whether a new trial is open.
+    void updateBossList();
+    // Sent by the first-data routine after every login and reconnection.
     void isOpenNewRequest();
 };
 
