@@ -49,6 +49,9 @@ GROUPS = {
     # The welfare hall's invitation tabs: the tiers with a gift pack, the friends'
     # rewards over them, then the friend-code page.
     "invite": ["welfare", "invite", "invitereward", "back", "invitefriend"],
+    # The social button's guild chat with the sample guild's lines, then the
+    # world chat and the calls for help.
+    "chat": ["chat", "worldchat", "chathelp"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer")}
@@ -217,6 +220,9 @@ class TourPictures(unittest.TestCase):
 
     def test_invite(self):
         self.tour("invite")
+
+    def test_chat(self):
+        self.tour("chat")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout
