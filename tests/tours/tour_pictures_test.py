@@ -50,8 +50,9 @@ GROUPS = {
     # rewards over them, then the friend-code page.
     "invite": ["welfare", "invite", "invitereward", "back", "invitefriend"],
     # The social button's guild chat with the sample guild's lines, then the
-    # world chat and the calls for help.
-    "chat": ["chat", "worldchat", "chathelp"],
+    # world chat and the calls for help; the guild's members, one member's
+    # heroes, and the home page's call-for-help pop-up.
+    "chat": ["chat", "worldchat", "chathelp", "guildhall", "guildmembers", "memberheroes", "reinforce"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer")}
@@ -79,6 +80,7 @@ SHOW_MORE = (592, 784, 40, 18)
 # frames counted from the page's showing, which the run's pace moves.
 HOME_PULSES = (300, 228, 220, 152)
 CALL_ENTRY_TIME = (295, 568, 165, 44)
+CHAT_AGES = (420, 280, 200, 500)
 MASKS = {
     ("vip", "main"): [SHOW_MORE, HOME_PULSES],
     ("heroes", "back"): [SHOW_MORE, HOME_PULSES],
@@ -114,6 +116,13 @@ MASKS = {
     ("welfare", "recharge"): [(30, 766, 580, 46)],
     # The new role's name again, as the leader of the guild it founded.
     ("guild", "guildmain"): [(290, 306, 200, 30)],
+    # How long ago each line was said or each member was seen, counted from the
+    # server's answer: the rows' right-hand time column.
+    ("chat", "chat"): [CHAT_AGES],
+    ("chat", "worldchat"): [CHAT_AGES],
+    ("chat", "chathelp"): [CHAT_AGES],
+    ("chat", "guildmembers"): [CHAT_AGES],
+    ("chat", "reinforce"): [SHOW_MORE, HOME_PULSES],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new

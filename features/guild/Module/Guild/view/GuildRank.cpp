@@ -64,7 +64,8 @@ void GuildRank::onInitView() {
         place->parent()->addChildAt(_itemContainer2, place->parent()->getChildIndex(place));
         _guildRankList2->setX(place->x());
         _guildRankList2->setY(place->y());
-        place->parent()->addChildAt(_guildRankList2, place->parent()->getChildIndex(place));
+        // Above the placeholder, which would take the rows' touches.
+        place->parent()->addChildAt(_guildRankList2, place->parent()->getChildIndex(place) + 1);
     }
     hide("_N_canvas_sh_new");
     _itemList = std::make_shared<GameBase::chat::view::ChatList>(0);

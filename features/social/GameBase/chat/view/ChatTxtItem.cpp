@@ -48,6 +48,7 @@ void ChatTxtItem::fill() {
             // A call that needs nothing (0 of 0) has an empty bar.
             const double share = std::isfinite(line.progressNum) ? std::clamp(line.progressNum, 0.0, 1.0) : 0.0;
             if (auto* bar = c("_L_canvas_green")) bar->setWidth(share * PROGRESS_WIDTH);
+            setText("_L_btn_help", line.confirmLabel);
             if (!mBound) mBound = bindTouchEvent("_L_btn_help", [this] { confirm(); });
             if (auto* help = getChildDeeply("_L_btn_help")) help->setVisible(static_cast<bool>(line.confirmFunc));
         }
@@ -57,6 +58,8 @@ void ChatTxtItem::fill() {
         setText("_L_label_time", line.timeStr());
         setText("_L_label_level", "Lv." + std::to_string(line.lev));
         loadSingleAndFill("_L_bitmapex_head", head);
+        setText("_L_btn_accept", line.confirmLabel);
+        setText("_L_btn_refuse", line.cancelLabel);
         if (!mBound)
             mBound = bindTouchEvent("_L_btn_accept", [this] { confirm(); }, "_L_btn_refuse", [this] { cancel(); });
     }
