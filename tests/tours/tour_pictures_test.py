@@ -80,7 +80,7 @@ SHOW_MORE = (592, 784, 40, 18)
 # frames counted from the page's showing, which the run's pace moves.
 HOME_PULSES = (300, 228, 220, 152)
 CALL_ENTRY_TIME = (295, 568, 165, 44)
-CHAT_AGES = (420, 280, 200, 500)
+CHAT_AGES = (400, 280, 220, 500)
 MASKS = {
     ("vip", "main"): [SHOW_MORE, HOME_PULSES],
     ("heroes", "back"): [SHOW_MORE, HOME_PULSES],
