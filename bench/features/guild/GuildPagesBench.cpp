@@ -17,6 +17,7 @@
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
 #include "features/guild/Module/Guild/controller/GuildContentCtrl.h"
+#include "core/Config/AccountInfo.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "features/guild/Module/Guild/model/GuildManager.h"
 #include "features/guild/Module/Guild/view/GuildApplyView.h"
@@ -169,6 +170,8 @@ void BM_GuildLoanPagesOpenClose(benchmark::State& state) {
     member->g_helpInfo.clear();
     GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(1'000'000 * 1000.0);
     GuildManager::getInstance()->setHelpInfo(member);
+    // Calling for help is a feature of the higher levels.
+    Config::AccountInfo::level = 60;
     Round round(stage);
     if (!round.runLoans()) {
         state.SkipWithError("a members or reinforcement page did not come");
