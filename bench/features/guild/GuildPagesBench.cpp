@@ -111,6 +111,30 @@ private:
     std::vector<std::weak_ptr<engine::display::DisplayObject>> mSeen;
 };
 
+// One round, then 100 more measured; what is left behind must not grow.
+void hundredRounds(benchmark::State& state, Round& round, bool (Round::*run)(), const char* missing) {
+    if (!(round.*run)()) {
+        state.SkipWithError(missing);
+        return;
+    }
+    const Counts before = round.counts();
+    bool came = true;
+    for (auto _ : state)
+        for (int i = 0; i < 100 && came; ++i) came = (round.*run)();
+    const Counts after = round.counts();
+    state.counters["timers"] = static_cast<double>(after.timers + after.loopTimers);
+    state.counters["juggled"] = static_cast<double>(after.juggled);
+    state.counters["listeners"] = static_cast<double>(after.listeners);
+    state.counters["pages alive"] = static_cast<double>(after.pages);
+    GuildContentCtrl::resetInstance();
+    GameBase::Main::model::ViewPool::resetInstance();
+    GuildManager::resetInstance();
+    if (!came)
+        state.SkipWithError(missing);
+    else if (!(after == before))
+        state.SkipWithError("opening and closing the pages left timers, juggler objects, listeners or pages behind");
+}
+
 void BM_GuildPagesOpenClose(benchmark::State& state) {
     benchsupport::AppFolder user{"velmora_guild_pages_bench"};
     benchsupport::SampleBundleStage stage(VELMORA_SAMPLE_BUNDLE);
@@ -123,26 +147,7 @@ void BM_GuildPagesOpenClose(benchmark::State& state) {
     guild->l_guildLv = Socket::Int32(2);
     GuildManager::getInstance()->setMyGuildInfo(guild);
     Round round(stage);
-    if (!round.run()) {
-        state.SkipWithError("a guild page did not come");
-        return;
-    }
-    const Counts before = round.counts();
-    bool came = true;
-    for (auto _ : state)
-        for (int i = 0; i < 100 && came; ++i) came = round.run();
-    const Counts after = round.counts();
-    state.counters["timers"] = static_cast<double>(after.timers);
-    state.counters["juggled"] = static_cast<double>(after.juggled);
-    state.counters["listeners"] = static_cast<double>(after.listeners);
-    state.counters["pages alive"] = static_cast<double>(after.pages);
-    GuildContentCtrl::resetInstance();
-    GameBase::Main::model::ViewPool::resetInstance();
-    GuildManager::resetInstance();
-    if (!came)
-        state.SkipWithError("a guild page did not come");
-    else if (!(after == before))
-        state.SkipWithError("opening and closing the pages left timers, juggler objects, listeners or pages behind");
+    hundredRounds(state, round, &Round::run, "a guild page did not come");
 }
 BENCHMARK(BM_GuildPagesOpenClose)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -173,26 +178,7 @@ void BM_GuildLoanPagesOpenClose(benchmark::State& state) {
     // Calling for help is a feature of the higher levels.
     Config::AccountInfo::level = 60;
     Round round(stage);
-    if (!round.runLoans()) {
-        state.SkipWithError("a members or reinforcement page did not come");
-        return;
-    }
-    const Counts before = round.counts();
-    bool came = true;
-    for (auto _ : state)
-        for (int i = 0; i < 100 && came; ++i) came = round.runLoans();
-    const Counts after = round.counts();
-    state.counters["timers"] = static_cast<double>(after.timers + after.loopTimers);
-    state.counters["juggled"] = static_cast<double>(after.juggled);
-    state.counters["listeners"] = static_cast<double>(after.listeners);
-    state.counters["pages alive"] = static_cast<double>(after.pages);
-    GuildContentCtrl::resetInstance();
-    GameBase::Main::model::ViewPool::resetInstance();
-    GuildManager::resetInstance();
-    if (!came)
-        state.SkipWithError("a members or reinforcement page did not come");
-    else if (!(after == before))
-        state.SkipWithError("opening and closing the pages left timers, juggler objects, listeners or pages behind");
+    hundredRounds(state, round, &Round::runLoans, "a members or reinforcement page did not come");
 }
 BENCHMARK(BM_GuildLoanPagesOpenClose)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -101,17 +101,6 @@ protected:
         GuildEnv::TearDown();
     }
 
-    // The frames since the last call, "<id>:<body bytes>" each (no heartbeat).
-    Strings frames() {
-        Strings out;
-        for (const auto& f : sent()) {
-            if (f.id == 106) continue;
-            std::string line = std::to_string(f.id) + ":";
-            for (size_t i = 0; i < f.body.size(); ++i) line += (i ? " " : "") + std::to_string(f.body[i]);
-            out.push_back(line);
-        }
-        return out;
-    }
     static bool until(const std::function<bool()>& done) { return testsupport::runLoopUntil(done); }
     template <class Page>
     static bool built(const std::shared_ptr<Page>& page) {

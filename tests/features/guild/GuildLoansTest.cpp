@@ -69,16 +69,6 @@ protected:
         pages.reset();
         GuildEnv::TearDown();
     }
-    Strings frames() {
-        Strings out;
-        for (const auto& f : sent()) {
-            if (f.id == 106) continue;
-            std::string line = std::to_string(f.id) + ":";
-            for (size_t i = 0; i < f.body.size(); ++i) line += (i ? " " : "") + std::to_string(f.body[i]);
-            out.push_back(line);
-        }
-        return out;
-    }
     template <class Page>
     static bool built(const std::shared_ptr<Page>& page) {
         return page && testsupport::runLoopUntil([&] { return page->skin() != nullptr; });

@@ -80,16 +80,6 @@ protected:
         auto alert = Alert::openAlerts().back();
         if (button < alert->buttons().size()) tap(alert->buttons()[button].get());
     }
-    Strings frames() {
-        Strings out;
-        for (const auto& f : sent()) {
-            if (f.id == 106) continue;
-            std::string line = std::to_string(f.id) + ":";
-            for (size_t i = 0; i < f.body.size(); ++i) line += (i ? " " : "") + std::to_string(f.body[i]);
-            out.push_back(line);
-        }
-        return out;
-    }
     static std::shared_ptr<rank::SCMD1301Node> member(int32_t rankNo, int32_t account, const std::string& name,
                                                       int32_t post, int32_t lastLogin = NOW - 3600) {
         auto row = std::make_shared<rank::SCMD1301Node>();

@@ -1,7 +1,6 @@
 #include "features/guild/Module/Guild/view/GuildHJYB.h"
 
 #include "core/Config/LanguageConfig.h"
-#include "core/GameBase/AssetsMgr/ColorImageMgr.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "display/display/Image.h"
 #include "display/text/TextField.h"
@@ -10,8 +9,6 @@
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "textinput/controls/TextInput.h"
-#include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -19,15 +16,9 @@ namespace Module::Guild::view {
 
 using ::common::uiComponents::manager::TipsManager;
 using Config::LanguageConfig;
-using GameBase::WindowMgr::model::PopKey;
 
 GuildHJYB::GuildHJYB(int32_t, int32_t, int32_t) : PopContainer(STYLE, 0, 0) {
-    setStyle(STYLE);
-    setKey(KEY);
-    GameBase::WindowMgr::model::PopManager::getInstance().registerChildPopcon(PopKey::MAINVIEW, KEY);
-    _mask = GameBase::AssetsMgr::ColorImageMgr::getStageMask(MASK_COLOR, MASK_ALPHA);
-    if (_mask) addChildAt(_mask, 0);
-    setUiRPath(LAYOUT);
+    _mask = setUpGuildPopup(*this, STYLE, KEY, LAYOUT);
 }
 
 GuildHJYB::~GuildHJYB() {

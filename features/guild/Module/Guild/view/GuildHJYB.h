@@ -32,8 +32,6 @@ public:
     static constexpr int32_t TEXT_SEND = 1320;
     static constexpr int32_t TEXT_CLOSE = 46;
     static constexpr int32_t TEXT_SENT = 586;
-    static constexpr uint32_t MASK_COLOR = 0xFF000000;
-    static constexpr double MASK_ALPHA = 0.8;
     static constexpr uint32_t WAIT_COLOR = 0xFF0000;
     static constexpr uint32_t READY_COLOR = 0x00FF00;
     static constexpr double REFRESH_MS = 500;
