@@ -6,12 +6,12 @@
 #include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/guild/Module/Guild/model/GuildManager.h"
 #include "features/guild/visits/GuildStops.h"
-#include "net/Socket/guildCmd/SCMD1100.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManagerGuildAsks.h"
 #include "features/social/GameBase/chat/control/ChatViewCtrGuildAsks.h"
 #include "login/GameBase/Login/controller/LoginGuildAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "net/Socket/guildCmd/SCMD1100.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
 #include "ui/Module/sysTips/SysGuildAsks.h"
@@ -79,8 +79,12 @@ public:
     void openJoinGuild() override { controller::GuildController::getInstance()->openJoinGuild(); }
     void send1136(const std::string& text) override { controller::GuildController::getInstance()->send1136(text); }
     void send1130() override { controller::GuildController::getInstance()->send1130(); }
-    void send1122(const std::vector<int32_t>& ids) override { controller::GuildController::getInstance()->send1122(ids); }
-    void send1125(const std::vector<int32_t>& ids) override { controller::GuildController::getInstance()->send1125(ids); }
+    void send1122(const std::vector<int32_t>& ids) override {
+        controller::GuildController::getInstance()->send1122(ids);
+    }
+    void send1125(const std::vector<int32_t>& ids) override {
+        controller::GuildController::getInstance()->send1125(ids);
+    }
     double callTime() override {
         const auto& info = model::GuildManager::getInstance()->helpInfo();
         return info ? static_cast<double>(info->h_callTime) : 0;

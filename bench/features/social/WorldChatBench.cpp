@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/AppFolder.h"
+#include "bench/support/SampleBundleStage.h"
 #include "features/social/Module/ChatWorld/controller/ChatWorldCtrl.h"
 #include "features/social/Module/ChatWorld/manager/ChatWorldMgr.h"
 #include "features/social/Module/ChatWorld/view/ChatWorldView.h"
@@ -16,8 +18,6 @@
 #include "net/Socket/chatCmd/SCMD4401.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Singleton/Singleton.h"
-#include "bench/support/AppFolder.h"
-#include "bench/support/SampleBundleStage.h"
 
 namespace worldchatbench {
 

@@ -29,10 +29,10 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "net/Socket/guildCmd/SCMD1110.h"
 #include "net/Socket/rankCmd/SCMD1301.h"
-#include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/common/uiComponents/LMList/LMDataProvider.h"
 #include "textinput/controls/TextInput.h"
 #include "textinput/events/InputEventType.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/LMList/LMDataProvider.h"
 
 namespace Module::Guild::visits {
 
@@ -131,22 +131,21 @@ void addTourStops() {
          .via = "home",
          .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_SOCIAL); },
          .reached = [] { return guildRecordShown(view::GuildView::KEY); }});
+    tour::VisitStops::add({.name = "guildmembers",
+                           .via = "guildhall",
+                           .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildRank::KEY); },
+                           .reached = membersListed,
+                           .tab = true});
     tour::VisitStops::add(
-        {.name = "guildmembers",
-         .via = "guildhall",
-         .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildRank::KEY); },
-         .reached = membersListed,
-         .tab = true});
-    tour::VisitStops::add({.name = "memberheroes",
-                           .via = "guildmembers",
-                           .button = [](DisplayObject&) { return memberRow(); },
-                           .reached = [] {
-                               return tour::pageShown(GameBase::WindowMgr::model::PopKey::YINGLING_OTHER_MATE);
-                           }});
-    tour::VisitStops::add({.name = "reinforce",
-                           .via = "home",
-                           .button = [](DisplayObject& root) { return HeadlessTap::findNamed(&root, "_N_btn_callhelp"); },
-                           .reached = [] { return tour::windowShown(view::GuildHJYB::KEY); }});
+        {.name = "memberheroes",
+         .via = "guildmembers",
+         .button = [](DisplayObject&) { return memberRow(); },
+         .reached = [] { return tour::pageShown(GameBase::WindowMgr::model::PopKey::YINGLING_OTHER_MATE); }});
+    tour::VisitStops::add(
+        {.name = "reinforce",
+         .via = "home",
+         .button = [](DisplayObject& root) { return HeadlessTap::findNamed(&root, "_N_btn_callhelp"); },
+         .reached = [] { return tour::windowShown(view::GuildHJYB::KEY); }});
 }
 
 }  // namespace Module::Guild::visits

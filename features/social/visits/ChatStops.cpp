@@ -38,26 +38,28 @@ void addTourStops() {
     using Module::ChatWorld::controller::ChatWorldCtrl;
     tour::VisitStops::add({.name = "chat",
                            .button = [](DisplayObject& root) { return tour::bottomButton(root, SOCIAL_BUTTON); },
-                           .reached = [] {
-                               const auto& page = ChatViewCtr::getInstance()->chatPanel();
-                               return tour::pageShown(view::ChatPanel::KEY) && page && listed(page->list());
-                           }});
-    tour::VisitStops::add({.name = "worldchat",
-                           .button = [](DisplayObject& root) {
-                               return tour::tabButton(root, Module::ChatWorld::view::ChatWorldView::KEY);
-                           },
-                           .reached = [] {
-                               const auto& page = ChatWorldCtrl::getInstance()->view();
-                               return tour::pageShown(Module::ChatWorld::view::ChatWorldView::KEY) && page &&
-                                      listed(page->list());
-                           },
-                           .tab = true});
+                           .reached =
+                               [] {
+                                   const auto& page = ChatViewCtr::getInstance()->chatPanel();
+                                   return tour::pageShown(view::ChatPanel::KEY) && page && listed(page->list());
+                               }});
+    tour::VisitStops::add(
+        {.name = "worldchat",
+         .button =
+             [](DisplayObject& root) { return tour::tabButton(root, Module::ChatWorld::view::ChatWorldView::KEY); },
+         .reached =
+             [] {
+                 const auto& page = ChatWorldCtrl::getInstance()->view();
+                 return tour::pageShown(Module::ChatWorld::view::ChatWorldView::KEY) && page && listed(page->list());
+             },
+         .tab = true});
     tour::VisitStops::add({.name = "chathelp",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, view::ChatHelpView::KEY); },
-                           .reached = [] {
-                               const auto& page = ChatViewCtr::getInstance()->chatHelp();
-                               return tour::pageShown(view::ChatHelpView::KEY) && page && listed(page->list());
-                           },
+                           .reached =
+                               [] {
+                                   const auto& page = ChatViewCtr::getInstance()->chatHelp();
+                                   return tour::pageShown(view::ChatHelpView::KEY) && page && listed(page->list());
+                               },
                            .tab = true});
 }
 

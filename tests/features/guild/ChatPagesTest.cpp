@@ -40,23 +40,23 @@
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Seams/Seam.h"
 #include "tests/features/guild/support/GuildEnv.h"
-#include "tests/support/LoopWait.h"
 #include "tests/support/LayoutStyles.h"
+#include "tests/support/LoopWait.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TestEnv.h"
 #include "textinput/controls/TextInput.h"
-#include "ui/common/uiComponents/LMList/LMDataProvider.h"
 #include "textinput/events/InputEventType.h"
+#include "ui/common/uiComponents/LMList/LMDataProvider.h"
 
 namespace guildtest {
 namespace {
 
 using ::common::Events::GameDispatcher;
+using Config::ConfigManager;
 using GameBase::chat::ClientGM;
 using GameBase::chat::control::ChatViewCtr;
 using Module::ChatWorld::controller::ChatWorldCtrl;
 using Module::ChatWorld::manager::ChatWorldMgr;
-using Config::ConfigManager;
 namespace chat = GameBase::chat::view;
 namespace world = Module::ChatWorld;
 using Strings = std::vector<std::string>;
@@ -81,14 +81,15 @@ protected:
         ConfigManager::OSType = OTHER_OS;
         const std::string source = testsupport::sourceDir() + "/features/social/sample/ui/chat/";
         for (const char* name : {"chat_main", "chat_help", "chat_apply", "chat_item1", "chat_item2", "chat_item3"})
-            bundle.write(ConfigManager::UI_FILE_PATH + "chat/" + name + ".ui", uiFile(fileText(source + name + ".xml")));
+            bundle.write(ConfigManager::UI_FILE_PATH + "chat/" + name + ".ui",
+                         uiFile(fileText(source + name + ".xml")));
         writeTable("random_chatWord.xml", R"(<item content="Hello all"/><item content="Good luck"/>)");
         Module::Guild::controller::GuildController::getInstance();
         views = ChatViewCtr::getInstance();
         worldCtrl = ChatWorldCtrl::getInstance();
-        mBus += GameDispatcher::addNotify("evt_show_content_4", runtime::Listener([this](::common::Events::ParamEvent* e) {
-                                              opened.push_back(e->param.toInt());
-                                          }));
+        mBus += GameDispatcher::addNotify(
+            "evt_show_content_4",
+            runtime::Listener([this](::common::Events::ParamEvent* e) { opened.push_back(e->param.toInt()); }));
         sent();
     }
     void TearDown() override {

@@ -133,7 +133,8 @@ TEST_F(GuildLoans, ARowTicksOnlyWhileOnTheStageAndUntilItsLoanEnds) {
     const std::vector<Case> cases = {
         {"removed", [](auto& item) { item.removeFromParent(); }},
         {"disposed", [](auto& item) { item.dispose(); }},
-        {"loan ended", [this](auto&) {
+        {"loan ended",
+         [this](auto&) {
              setNow(NOW + 3);
              engine::core::Engine::juggler()->advanceTime(0.1);
          }},

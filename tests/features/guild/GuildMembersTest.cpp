@@ -124,7 +124,7 @@ TEST_F(GuildMembers, OnlyAPostAboveThreeActsAndOnlyOnALowerPostOthersShowTheMemb
         int32_t mine, theirs;
         bool menu;
     };
-    const std::vector<Case> cases = {{5, 4, true}, {5, 1, true}, {4, 3, true}, {4, 4, false},
+    const std::vector<Case> cases = {{5, 4, true},  {5, 1, true},  {4, 3, true}, {4, 4, false},
                                      {4, 5, false}, {3, 1, false}, {5, 5, false}};
     for (const auto& c : cases) {
         joinAs(c.mine);
@@ -155,10 +155,7 @@ TEST_F(GuildMembers, EachMenuActionGoesOutOnlyAfterItsConfirmationAndTheMenuClos
         Strings sent;
     };
     const std::vector<Case> cases = {
-        {0, 1, {}},
-        {0, 0, {"1135:0 0 0 42", "1301:0 7 0 0"}},
-        {1, 0, {"1153:0 0 0 42 1"}},
-        {2, 0, {"1153:0 0 0 42 2"}},
+        {0, 1, {}}, {0, 0, {"1135:0 0 0 42", "1301:0 7 0 0"}}, {1, 0, {"1153:0 0 0 42 1"}}, {2, 0, {"1153:0 0 0 42 2"}},
         {2, 1, {}},
     };
     for (const auto& c : cases) {

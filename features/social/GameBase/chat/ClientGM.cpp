@@ -89,7 +89,8 @@ void ClientGM::effectmovieCheck(const std::string& path, bool loop) {
         SLOG::DEBUG("effect preview refused: " + path);
         return;
     }
-    auto square = GameBase::AssetsMgr::ColorImageMgr::getColorImage(PREVIEW_SIZE, PREVIEW_SIZE, GameBase::AssetsMgr::ColorImageMgr::ALPHA_BLACK_FF);
+    auto square = GameBase::AssetsMgr::ColorImageMgr::getColorImage(PREVIEW_SIZE, PREVIEW_SIZE,
+                                                                    GameBase::AssetsMgr::ColorImageMgr::ALPHA_BLACK_FF);
     square->setX(PREVIEW_AT);
     square->setY(PREVIEW_AT);
     top->addChild(square);

@@ -66,7 +66,8 @@ void BtnListMenu::layout() {
         button->setY(v_margin + static_cast<double>(i) * (btnHeight + v_grap));
         button->setText(_btnLabels[i]);
         const int32_t index = static_cast<int32_t>(i);
-        mButtons += engine::events::onTap(*button, [this, index] { dispatchEventWith(SELECTED, false, runtime::Value(index)); });
+        mButtons += engine::events::onTap(*button,
+                                          [this, index] { dispatchEventWith(SELECTED, false, runtime::Value(index)); });
         addChild(button);
         _btnList.push_back(std::move(button));
     }

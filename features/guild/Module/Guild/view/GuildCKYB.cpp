@@ -54,7 +54,9 @@ void GuildCKYBItem::onInitView() {
     const bool pending = hero.hasAcceptHelp != 1;
     if (auto* accept = getChildDeeply("_N_btn_accept")) accept->setVisible(pending);
     if (auto* reject = getChildDeeply("_N_btn_reject")) reject->setVisible(pending);
-    if (pending) bindTouchEvent("_N_btn_accept", [this] { accept(); }, "_N_btn_reject", [this] { reject(); });
+    if (pending)
+        bindTouchEvent(
+            "_N_btn_accept", [this] { accept(); }, "_N_btn_reject", [this] { reject(); });
 }
 
 void GuildCKYBItem::accept() { GuildController::getInstance()->toAcceptOrRejectHelp(1, _guildMercVo.id); }

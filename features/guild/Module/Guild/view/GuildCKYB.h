@@ -14,7 +14,6 @@
 
 namespace Module::Guild::view {
 
-
 class GuildCKYBItem : public LoanRow {
 public:
     static constexpr const char* LAYOUT = "guild/guild_yuanbingviewitem.ui";

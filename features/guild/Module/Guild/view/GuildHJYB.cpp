@@ -37,7 +37,8 @@ void GuildHJYB::onInitView() {
     setText("_N_label_total_1", LanguageConfig::Get(TEXT_TOTAL));
     setText("_L_btn_btnSend_1", LanguageConfig::Get(TEXT_SEND));
     setText("_R_btn_btnClose_1", LanguageConfig::Get(TEXT_CLOSE));
-    bindTouchEvent("_L_btn_btnSend_1", [this] { sendHandler(); }, "_R_btn_btnClose_1", [this] { setIsPop(false); });
+    bindTouchEvent(
+        "_L_btn_btnSend_1", [this] { sendHandler(); }, "_R_btn_btnClose_1", [this] { setIsPop(false); });
     if (isPop()) updateTime();
 }
 
@@ -61,9 +62,9 @@ void GuildHJYB::updateTime() {
         _time->setText(info ? info->timeStr() : std::string());
     }
     mTimer = runtime::setTimeout(mSubs.bind([this] {
-                                     mTimer = 0;
-                                     updateTime();
-                                 }),
+        mTimer = 0;
+        updateTime();
+    }),
                                  REFRESH_MS);
 }
 

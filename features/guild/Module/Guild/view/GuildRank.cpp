@@ -49,7 +49,8 @@ GuildRank::~GuildRank() {
 }
 
 void GuildRank::onInitView() {
-    bindTouchEvent("_N_btn_sqsh", [this] { sqshHandler(); }, "_N_btn_ghcy", [this] { manageHandler(); });
+    bindTouchEvent(
+        "_N_btn_sqsh", [this] { sqshHandler(); }, "_N_btn_ghcy", [this] { manageHandler(); });
     hideLike("_rankpanel");
     hideLike("_N_btn_rankSwitch_1");
     setText("_N_label_rankname_1", LanguageConfig::Get(TEXT_CAPTION));
@@ -73,8 +74,8 @@ void GuildRank::onInitView() {
     mSubs += _itemList->addEventListener(
         GameBase::chat::view::ChatList::SELECT,
         engine::events::EventListener([this](engine::events::Event* e) { onItemSelectedHandler(e->data()); }));
-    bindTouchEvent("_N_btn_qbtg", [this] { btnAgreeAllTouchHandler(); }, "_N_btn_qbjj",
-                   [this] { btnRejectAllTouchHandler(); });
+    bindTouchEvent(
+        "_N_btn_qbtg", [this] { btnAgreeAllTouchHandler(); }, "_N_btn_qbjj", [this] { btnRejectAllTouchHandler(); });
     showRankOrApply();
     listen();
     rankListChange();
@@ -216,8 +217,8 @@ void GuildRank::showListMenu(int32_t x, int32_t y) {
     _remove = false;
     if (!_listMenu) {
         _listMenu = std::make_shared<BtnListMenu>();
-        _listMenu->setBtnLabels({LanguageConfig::Get(TEXT_REMOVE), LanguageConfig::Get(TEXT_POST_1),
-                                 LanguageConfig::Get(TEXT_POST_2)});
+        _listMenu->setBtnLabels(
+            {LanguageConfig::Get(TEXT_REMOVE), LanguageConfig::Get(TEXT_POST_1), LanguageConfig::Get(TEXT_POST_2)});
         mSubs += _listMenu->addEventListener(
             BtnListMenu::SELECTED,
             engine::events::EventListener([this](engine::events::Event* e) { onSelectedMenu(e->data().toInt()); }));

@@ -88,8 +88,8 @@ void GuildRankItem2::onInitView() {
 
 void GuildRankItem2::fill() {
     if (!_vo) return;
-    setText("_L_label_ranknumber_1", std::to_string(num(_vo->a_rank)) + "." + text(_vo->e_name) + " Lv" +
-                                         std::to_string(num(_vo->c_lev)));
+    setText("_L_label_ranknumber_1",
+            std::to_string(num(_vo->a_rank)) + "." + text(_vo->e_name) + " Lv" + std::to_string(num(_vo->c_lev)));
     setText("_L_label_offerhelp_1", std::to_string(num(_vo->g_helpNuM)));
     setText("_L_label_receivehelp_1", std::to_string(num(_vo->f_bHelpNum)));
     setText("_L_label_rongyu_1", std::to_string(_vo->h_honour));

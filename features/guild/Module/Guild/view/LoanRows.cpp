@@ -33,8 +33,8 @@ void LoanTick::attach(engine::display::DisplayObject& row, std::function<void()>
     mOnJuggler.cancel();
     mStopped = false;
     mStep = std::make_shared<Step>(std::move(step));
-    mStage += row.addEventListener(engine::events::Event::ADDED_TO_STAGE,
-                                   engine::events::EventListener([this] { join(); }));
+    mStage +=
+        row.addEventListener(engine::events::Event::ADDED_TO_STAGE, engine::events::EventListener([this] { join(); }));
     mStage += row.addEventListener(engine::events::Event::REMOVED_FROM_STAGE,
                                    engine::events::EventListener([this] { mOnJuggler.cancel(); }));
     if (row.stage()) join();

@@ -16,7 +16,8 @@ void ChatApplyView::onInitView() {
     updateList();
     setText("_N_btn_accept", LanguageConfig::Get(TEXT_ACCEPT_ALL));
     setText("_N_btn_refuse", LanguageConfig::Get(TEXT_REJECT_ALL));
-    bindTouchEvent("_N_btn_accept", [this] { acceptAll(); }, "_N_btn_refuse", [this] { rejectAll(); });
+    bindTouchEvent(
+        "_N_btn_accept", [this] { acceptAll(); }, "_N_btn_refuse", [this] { rejectAll(); });
 }
 
 void ChatApplyView::updateList() {

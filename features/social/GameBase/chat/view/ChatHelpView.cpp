@@ -36,9 +36,9 @@ void ChatHelpView::updateTime() {
         _time->setText(guild.callTimeText());
     }
     mTimer = runtime::setTimeout(mSubs.bind([this] {
-                                     mTimer = 0;
-                                     updateTime();
-                                 }),
+        mTimer = 0;
+        updateTime();
+    }),
                                  REFRESH_MS);
 }
 

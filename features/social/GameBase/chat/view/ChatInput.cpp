@@ -43,7 +43,8 @@ void ChatInput::focusIn() {
 bool ChatInput::send(const std::function<void(const std::string&)>& post) {
     if (!_txtInput) return false;
     std::string text = _txtInput->text();
-    if (text.empty() || (!_isInitTxt && text == mHint)) text = model::ChatRandomWordMgr::getInstance()->getRandomSendWord();
+    if (text.empty() || (!_isInitTxt && text == mHint))
+        text = model::ChatRandomWordMgr::getInstance()->getRandomSendWord();
     if (!ClientGM::filter(text)) return false;
     // Without phrases there is nothing to say: an empty line is never posted.
     if (text.empty()) return false;

@@ -61,7 +61,8 @@ void ChatTxtItem::fill() {
         setText("_L_btn_accept", line.confirmLabel);
         setText("_L_btn_refuse", line.cancelLabel);
         if (!mBound)
-            mBound = bindTouchEvent("_L_btn_accept", [this] { confirm(); }, "_L_btn_refuse", [this] { cancel(); });
+            mBound = bindTouchEvent(
+                "_L_btn_accept", [this] { confirm(); }, "_L_btn_refuse", [this] { cancel(); });
     }
 }
 

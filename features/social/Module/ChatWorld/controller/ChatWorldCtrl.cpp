@@ -58,7 +58,8 @@ void ChatWorldCtrl::OpenWindowTest(const std::string& str) {
     if (parts.size() < 2) return;
     const auto words = GameBase::chat::splitAt(parts[1], ' ');
     if (words.size() < 2) return;
-    GameDispatcher::sendNotify(GameBase::Main::event::ShowContentEvent::EVENT_SHOW_CONTENT + words[0], runtime::Value(GameBase::chat::toInt(words[1])));
+    GameDispatcher::sendNotify(GameBase::Main::event::ShowContentEvent::EVENT_SHOW_CONTENT + words[0],
+                               runtime::Value(GameBase::chat::toInt(words[1])));
 }
 
 void ChatWorldCtrl::handler4400(const std::shared_ptr<Socket::chatCmd::SCMD4400>& cmd) {

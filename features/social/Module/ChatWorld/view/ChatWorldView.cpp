@@ -71,9 +71,9 @@ void ChatWorldView::updateView() {
     _needUpdate = false;
     stopTimer();
     mTimer = runtime::setTimeout(mSubs.bind([this] {
-                                     mTimer = 0;
-                                     setCanUpdate();
-                                 }),
+        mTimer = 0;
+        setCanUpdate();
+    }),
                                  REFRESH_MS);
 }
 
