@@ -1,4 +1,7 @@
 // The guild feature's module: what it installs at start-up.
+#include <string>
+#include <vector>
+
 #include "features/guild/Module/Guild/controller/GuildContentCtrl.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/guild/Module/Guild/model/GuildManager.h"
@@ -8,6 +11,7 @@
 #include "features/social/GameBase/chat/control/ChatViewCtrGuildAsks.h"
 #include "login/GameBase/Login/controller/LoginGuildAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "net/Socket/guildCmd/SCMD1100.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
 #include "ui/Module/sysTips/SysGuildAsks.h"
@@ -73,6 +77,22 @@ public:
     }
     bool hasGuild() override { return model::GuildManager::getInstance()->hasGuild(); }
     void openJoinGuild() override { controller::GuildController::getInstance()->openJoinGuild(); }
+    void send1136(const std::string& text) override { controller::GuildController::getInstance()->send1136(text); }
+    void send1130() override { controller::GuildController::getInstance()->send1130(); }
+    void send1122(const std::vector<int32_t>& ids) override {
+        controller::GuildController::getInstance()->send1122(ids);
+    }
+    void send1125(const std::vector<int32_t>& ids) override {
+        controller::GuildController::getInstance()->send1125(ids);
+    }
+    double callTime() override {
+        const auto& info = model::GuildManager::getInstance()->helpInfo();
+        return info ? static_cast<double>(info->h_callTime) : 0;
+    }
+    std::string callTimeText() override {
+        const auto& info = model::GuildManager::getInstance()->helpInfo();
+        return info ? info->timeStr() : std::string();
+    }
 };
 
 }  // namespace

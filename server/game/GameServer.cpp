@@ -177,6 +177,16 @@ void GameServer::handleValue(int32_t id, size_t bytes, void (GameServer::*handle
     mValueHandlers[id] = {bytes, handler};
 }
 
+void GameServer::handleText(int32_t id, void (GameServer::*handler)(Session&, const std::string&)) {
+    mHandlers[id] = [this, id, handler](Session& session, const Socket::Message*, const uint8_t* body, size_t size) {
+        const size_t length = size >= 2 ? (size_t(body[0]) << 8 | body[1]) : 0;
+        if (size < 2 || length != size - 2) {
+            return close(session, "request " + std::to_string(id) + " is no string");
+        }
+        (this->*handler)(session, std::string(reinterpret_cast<const char*>(body + 2), length));
+    };
+}
+
 GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mData.firstNewUserId) {
     handle(&GameServer::onLogin);
     handle(&GameServer::onDeviceInfo);
@@ -235,6 +245,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onGuildNotice);
     handle(&GameServer::onGuildNotices);
     handle(&GameServer::onGuildRename);
+    handleText(GUILD_SAY, &GameServer::onGuildSay);
     handle(INVITE_DATA, &GameServer::onInviteData);
     handle(&GameServer::onInviteCode);
     handle(&GameServer::onInviteClaim);
@@ -1096,6 +1107,13 @@ Guild& GameServer::guildOf(const Session& session) {
 void GameServer::answerGuild(Session& session, const Guild::Frames& frames, const std::string& note) {
     for (const auto& frame : frames) send(session, frame);
     if (!note.empty()) log(session.name() + ": " + note);
+}
+
+void GameServer::onGuildSay(Session& session, const std::string& text) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    std::string note;
+    answerGuild(session, guildOf(session).say(text, account->second.userId, mWallClock(), note), note);
 }
 
 void GameServer::onGuildState(Session& session) {

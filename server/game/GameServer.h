@@ -147,6 +147,7 @@ public:
     // The guild's asks without a request class: the membership and the role's guild.
     static constexpr int32_t GUILD_STATE = 1100;
     static constexpr int32_t GUILD_INFO = 1110;
+    static constexpr int32_t GUILD_SAY = 1136;
 
     // Login reply states.
     static constexpr int32_t LOGIN_ACCEPTED = 0;
@@ -232,6 +233,8 @@ private:
     void sendAnswerWith(Session& session, int32_t id, Make make);
     // Registers the handler of a bare value: a big-endian integer of `bytes` bytes.
     void handleValue(int32_t id, size_t bytes, void (GameServer::*handler)(Session&, int32_t value));
+    // A request whose whole body is one string (16-bit length, UTF-8); another body closes the connection.
+    void handleText(int32_t id, void (GameServer::*handler)(Session&, const std::string& text));
 
     void onLogin(Session& session, const Socket::loginCmd::CCMD100& request);
     // Under the limit of accounts made here, after forgetting one when it is reached;
@@ -308,6 +311,7 @@ private:
     void onGuildRename(Session& session, const Socket::guildCmd::CCMD1165& request);
     Guild& guildOf(const Session& session);
     // Sends the frames of a guild answer, logging its note.
+    void onGuildSay(Session& session, const std::string& text);
     void answerGuild(Session& session, const Guild::Frames& frames, const std::string& note);
     void onInviteData(Session& session);
     void onInviteCode(Session& session, const Socket::loginCmd::CCMD108& request);

@@ -13,6 +13,7 @@
 #include "net/Socket/guildCmd/SCMD1110.h"
 #include "net/Socket/guildCmd/SCMD1120.h"
 #include "net/Socket/guildCmd/SCMD1120Info.h"
+#include "net/Socket/guildCmd/SCMD1131.h"
 #include "net/Socket/guildCmd/SCMD1134.h"
 #include "net/Socket/guildCmd/SCMD1135.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
@@ -163,7 +164,15 @@ Guild::Frames Guild::found(const msg::CCMD1134& request, std::string& note) {
 
 Guild::Frames Guild::leave(const msg::CCMD1135& request, std::string& note) {
     if (!member()) return refused("The role is in no guild.", note);
-    if (request.a_exit != 0) return refused("Only leaving is answered here.", note);
+    if (request.a_exit != 0) {
+        // Removing a member: answered for a post that may; the served member list stays as it is.
+        if (guildhall::num(mMembership->c_position) <= ACTING_POST)
+            return refused("Only a post above 3 removes members.", note);
+        auto removed = std::make_shared<msg::SCMD1135>();
+        removed->a_result = Socket::Int8(1);
+        note = "removed member " + std::to_string(request.a_exit);
+        return {frameOf(removed)};
+    }
     mMembership->a_guildId = Socket::Int16(0);
     mMembership->b_guildName = "";
     mMembership->c_position = Socket::Int8(0);
@@ -251,6 +260,26 @@ Guild::Frames Guild::rename(const std::string& name, std::string& note) {
     result->a_type = Socket::Int8(1);
     note = "guild renamed";
     return {frameOf(result), frameOf(mGuild)};
+}
+
+Guild::Frames Guild::say(const std::string& text, int32_t accountId, uint32_t now, std::string& note) const {
+    if (!member()) return refused("The role is in no guild.", note);
+    if (text.size() > MAX_LINE_BYTES) return refused("The line is too long.", note);
+    auto line = std::make_shared<msg::SCMD1131>();
+    line->a_accountId = accountId;
+    line->b0_name = mRoleName;
+    line->b1_post = Socket::Int8(guildhall::num(mMembership->c_position));
+    line->c_type = Socket::Int8(0);
+    line->d_content = text;
+    line->e_param1 = Socket::Int8(0);
+    line->f_param2 = Socket::Int8(0);
+    line->g_time = now;
+    line->h_iconId = Socket::Int16(1);
+    line->i_lev = Socket::Int16(0);
+    line->j_playerType = Socket::Int8(0);
+    line->k_faminlyId = Socket::Int16(0);
+    note = "said in the guild chat";
+    return {frameOf(line)};
 }
 
 }  // namespace server::game

@@ -48,6 +48,10 @@ public:
     static constexpr int32_t LEADER = 5;
     static constexpr int32_t MEMBER = 1;
     static constexpr size_t MAX_NOTICES = 20;
+    // The longest chat line taken, in bytes (the client's field holds 60 characters).
+    static constexpr size_t MAX_LINE_BYTES = 240;
+    // Posts above this may remove members.
+    static constexpr int32_t ACTING_POST = 3;
 
     struct Seed {
         std::shared_ptr<Socket::guildCmd::SCMD1100> membership;
@@ -72,6 +76,8 @@ public:
     Frames notices(int32_t count) const;
     Frames setNotice(const std::string& text, std::string& note);
     Frames rename(const std::string& name, std::string& note);
+    // A line said in the guild chat, pushed back as a new chat line (1131).
+    Frames say(const std::string& text, int32_t accountId, uint32_t now, std::string& note) const;
 
     bool member() const;
 

@@ -33,6 +33,7 @@
 #include "net/Socket/guildCmd/CCMD1135.h"
 #include "net/Socket/guildCmd/CCMD1150.h"
 #include "net/Socket/guildCmd/CCMD1152.h"
+#include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/guildCmd/CCMD1154.h"
 #include "net/Socket/guildCmd/CCMD1165.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
@@ -44,6 +45,7 @@
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1151Info.h"
 #include "net/Socket/guildCmd/SCMD1152.h"
+#include "net/Socket/guildCmd/SCMD1131.h"
 #include "net/Socket/guildCmd/SCMD1154.h"
 #include "net/Socket/guildCmd/SCMD1165.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
@@ -1738,6 +1740,35 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
     EXPECT_EQ(renamed->a_type->value, 1);
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return lastOf<guild::SCMD1110>(1110)->d1_guildName == "Ash"; }));
     EXPECT_EQ(lastOf<guild::SCMD1110>(1110)->m_guildNotic.value_or(""), "Meet");
+}
+
+TEST_F(GameServerTest, GuildChatLinesComeBackAsLinesALeaderRemovesMembersAndWorldChatHasItsHistory) {
+    for (int32_t id : {1100, 1131, 1135, 4400})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    namespace guild = Socket::guildCmd;
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto said = ask<guild::SCMD1131>(1136, std::string("Hello guild"), 1131);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->d_content.value_or(""), "Hello guild");
+    EXPECT_EQ(said->b0_name.value_or(""), "Aldric");
+    EXPECT_EQ(said->a_accountId, 100001);
+    EXPECT_EQ(said->c_type->value, 0);
+    // The leader removes a member: answered, and the role stays in its guild.
+    auto removal = std::make_shared<guild::CCMD1135>();
+    removal->a_exit = 100204;
+    auto removed = ask<guild::SCMD1135>(1135, removal, 1135);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->a_result->value, 1);
+    auto state = ask<guild::SCMD1100>(1100, Int8(0), 1100);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->a_guildId->value, 7);
+    auto history = ask<Socket::chatCmd::SCMD4400>(4400, Socket::MessageBody(), 4400);
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->a_list.size(), 3u);
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ GROUPS = {
     # The dungeon area's trial tab: the open bosses, one fought to its result,
     # then a boss's drops.
     "bosstrial": ["bosstrial", "bossfight", "bossdrop"],
+    # The social button's guild chat with the sample guild's lines, then the
+    # world chat and the calls for help; the guild's members, one member's
+    # heroes, and the home page's call-for-help pop-up.
+    "chat": ["chat", "worldchat", "chathelp", "guildhall", "guildmembers", "memberheroes", "reinforce"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -93,6 +97,7 @@ SHOW_MORE = (592, 784, 40, 18)
 # frames counted from the page's showing, which the run's pace moves.
 HOME_PULSES = (300, 228, 220, 152)
 CALL_ENTRY_TIME = (295, 568, 165, 44)
+CHAT_AGES = (400, 280, 220, 500)
 MASKS = {
     ("vip", "main"): [SHOW_MORE, HOME_PULSES],
     ("heroes", "back"): [SHOW_MORE, HOME_PULSES],
@@ -141,6 +146,13 @@ MASKS = {
     ("guild", "guildmain"): [(290, 306, 200, 30)],
     # The automatic run's looping battle clip.
     ("tower", "autoin"): [(300, 460, 110, 100)],
+    # How long ago each line was said or each member was seen, counted from the
+    # server's answer: the rows' right-hand time column.
+    ("chat", "chat"): [CHAT_AGES],
+    ("chat", "worldchat"): [CHAT_AGES],
+    ("chat", "chathelp"): [CHAT_AGES],
+    ("chat", "guildmembers"): [CHAT_AGES],
+    ("chat", "reinforce"): [SHOW_MORE, HOME_PULSES],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new
@@ -269,6 +281,9 @@ class TourPictures(unittest.TestCase):
 
     def test_bosstrial(self):
         self.tour("bosstrial")
+
+    def test_chat(self):
+        self.tour("chat")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

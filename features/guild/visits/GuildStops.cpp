@@ -4,7 +4,11 @@
 // typed into the field and the found button make the guild, whose membership
 // switches the area to the guild's tabs with the main page and its record
 // ("guildmain"); the donation and shop tabs follow with their notices and goods
-// ("guilddonate", "guildshop").
+// ("guilddonate", "guildshop"). For the sample role in its guild: the social
+// button of the home page opens the main guild page ("guildhall"), tab 130 its
+// members ("guildmembers"), a member of the same post shows that member's
+// heroes ("memberheroes"), and the home page's call-help button opens the
+// call-for-help pop-up ("reinforce").
 #include "features/guild/visits/GuildStops.h"
 
 #include "display/core/Engine.h"
@@ -14,6 +18,9 @@
 #include "features/guild/Module/Guild/view/GuildApplyView.h"
 #include "features/guild/Module/Guild/view/GuildBuildView.h"
 #include "features/guild/Module/Guild/view/GuildCreate.h"
+#include "features/guild/Module/Guild/view/GuildHJYB.h"
+#include "features/guild/Module/Guild/view/GuildRank.h"
+#include "features/guild/Module/Guild/view/GuildRankLists.h"
 #include "features/guild/Module/Guild/view/GuildShopView.h"
 #include "features/guild/Module/Guild/view/GuildView.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
@@ -21,8 +28,11 @@
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "net/Socket/guildCmd/SCMD1110.h"
+#include "net/Socket/rankCmd/SCMD1301.h"
 #include "textinput/controls/TextInput.h"
 #include "textinput/events/InputEventType.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/LMList/LMDataProvider.h"
 
 namespace Module::Guild::visits {
 
@@ -68,6 +78,25 @@ bool guildRecordShown(int32_t key) {
     return guild && GuildManager::getInstance()->hasGuild() && tour::pageShown(key);
 }
 
+// The member row the tour taps: the guild's leader, of the player's own post.
+constexpr const char* TOUR_MEMBER = "Mira";
+
+DisplayObject* memberRow() {
+    auto page = GuildContentCtrl::getInstance()->rankView();
+    if (!page || !page->memberList() || !tour::pageShown(view::GuildRank::KEY)) return nullptr;
+    return HeadlessTap::find(page->memberList().get(), [](DisplayObject& object) {
+        auto* row = dynamic_cast<view::GuildRankItem2*>(&object);
+        return row && row->vo() && row->vo()->e_name.value_or("") == TOUR_MEMBER && row->skin();
+    });
+}
+
+bool membersListed() {
+    auto page = GuildContentCtrl::getInstance()->rankView();
+    const auto& ranking = GuildManager::getInstance()->rank1301();
+    return page && ranking && !ranking->d_rankList.empty() && tour::pageShown(view::GuildRank::KEY) &&
+           memberRow() != nullptr;
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -97,6 +126,26 @@ void addTourStops() {
          .reached =
              [] { return tour::pageShown(view::GuildShopView::KEY) && GuildManager::getInstance()->shopGoodsInfo(); },
          .tab = true});
+    tour::VisitStops::add(
+        {.name = "guildhall",
+         .via = "home",
+         .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_SOCIAL); },
+         .reached = [] { return guildRecordShown(view::GuildView::KEY); }});
+    tour::VisitStops::add({.name = "guildmembers",
+                           .via = "guildhall",
+                           .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildRank::KEY); },
+                           .reached = membersListed,
+                           .tab = true});
+    tour::VisitStops::add(
+        {.name = "memberheroes",
+         .via = "guildmembers",
+         .button = [](DisplayObject&) { return memberRow(); },
+         .reached = [] { return tour::pageShown(GameBase::WindowMgr::model::PopKey::YINGLING_OTHER_MATE); }});
+    tour::VisitStops::add(
+        {.name = "reinforce",
+         .via = "home",
+         .button = [](DisplayObject& root) { return HeadlessTap::findNamed(&root, "_N_btn_callhelp"); },
+         .reached = [] { return tour::windowShown(view::GuildHJYB::KEY); }});
 }
 
 }  // namespace Module::Guild::visits

@@ -7,6 +7,7 @@ namespace Socket::chatCmd {
 void registerCommands(CommandMap& map) {
     // Requests without a class.
     map.addRequest(4400, RequestBody::Empty);
+    map.addRequest(4403, RequestBody::Int8);
 }
 
 }  // namespace Socket::chatCmd

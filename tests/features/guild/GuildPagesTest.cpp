@@ -160,17 +160,6 @@ protected:
         record->j_hasBuildGuild = Socket::Int8(donated);
         push(1100, record);
     }
-    // The frames since the last call, "<id>:<body bytes>" each.
-    std::vector<std::string> frames() {
-        std::vector<std::string> out;
-        for (const auto& f : sent()) {
-            if (f.id == 106) continue;  // the connection's heartbeat
-            std::string line = std::to_string(f.id) + ":";
-            for (size_t i = 0; i < f.body.size(); ++i) line += (i ? " " : "") + std::to_string(f.body[i]);
-            out.push_back(line);
-        }
-        return out;
-    }
     static std::string tip() {
         auto shown = warning();
         TipsManager::hide();

@@ -58,6 +58,8 @@ protected:
     void writeTable(const std::string& file, const std::string& rows);
     // The frames the server got since the last call.
     std::vector<testsupport::ProtocolPeer::Received> sent();
+    // The same as "<id>:<body bytes>" each, without the connection's heartbeat.
+    std::vector<std::string> frames();
     // Sends a frame from the peer and turns the loop until the client handled it.
     void push(uint16_t id, const Socket::MessageBody& body = Socket::MessageBody());
     void pushRaw(uint16_t id, const std::vector<uint8_t>& body);

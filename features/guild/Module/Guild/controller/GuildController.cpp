@@ -21,6 +21,9 @@
 #include "features/social/GameBase/chat/ChatMgr.h"
 #include "features/social/GameBase/chat/control/ChatViewCtr.h"
 #include "features/social/GameBase/chat/model/ChatVo.h"
+#include "features/social/GameBase/chat/view/ChatApplyView.h"
+#include "features/social/GameBase/chat/view/ChatHelpView.h"
+#include "features/social/GameBase/chat/view/ChatPanel.h"
 #include "mainscreen/GameBase/Main/event/MainStatusEvent.h"
 #include "net/Socket/guildCmd/CCMD1120.h"
 #include "net/Socket/guildCmd/CCMD1121.h"
@@ -418,16 +421,16 @@ void GuildController::handle1131(const std::shared_ptr<msg::SCMD1131>& message) 
     auto& views = *GameBase::chat::control::ChatViewCtr::getInstance();
     switch (vo->type) {
         case ChatVo::TYPE_APPLY:
-            if (!shown(views.chatApply())) store.setUnreadNumApply(store.unreadNumApply() + 1);
+            if (!shown(views.chatApply().get())) store.setUnreadNumApply(store.unreadNumApply() + 1);
             break;
         case ChatVo::TYPE_CALLHELP:
-            if (!shown(views.chatHelp())) {
+            if (!shown(views.chatHelp().get())) {
                 store.setUnreadNumHelp(store.unreadNumHelp() + 1);
                 raiseSocialMarker();
             }
             break;
         case ChatVo::TYPE_NORMAL:
-            if (!shown(views.chatPanel())) {
+            if (!shown(views.chatPanel().get())) {
                 store.setUnreadNumNormal(store.unreadNumNormal() + 1);
                 raiseSocialMarker();
             }

@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/runtime/lang/Object.h"
+
 namespace Module::Guild::model {
 
-class GuildMercVo {
+class GuildMercVo : public runtime::Object {
 public:
+    std::string className() const override { return "GuildMercVo"; }
+
     // The other member's account; 0 for an own hero not on loan.
     int32_t id = 0;
     std::string name;

@@ -2,7 +2,6 @@
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
-#include "core/GameBase/AssetsMgr/ColorImageMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "display/display/Image.h"
 #include "display/text/TextField.h"
@@ -14,7 +13,6 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "textinput/controls/TextInput.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/Module/sysTips/tips/SaleTip.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -27,12 +25,7 @@ using GameBase::WindowMgr::model::PopKey;
 using Module::sysTips::tips::SaleTip;
 
 GuildNameChangeView::GuildNameChangeView(int32_t, int32_t, int32_t) : PopContainer(STYLE, 0, 0) {
-    setStyle(STYLE);
-    setKey(KEY);
-    GameBase::WindowMgr::model::PopManager::getInstance().registerChildPopcon(PopKey::MAINVIEW, KEY);
-    _mask = GameBase::AssetsMgr::ColorImageMgr::getStageMask(MASK_COLOR, MASK_ALPHA);
-    if (_mask) addChildAt(_mask, 0);
-    setUiRPath(LAYOUT);
+    _mask = setUpGuildPopup(*this, STYLE, KEY, LAYOUT);
 }
 
 GuildNameChangeView::~GuildNameChangeView() = default;

@@ -26,8 +26,6 @@ public:
     static constexpr int32_t SYS_PRICE = 193;
     // The price's currency in the spend tip: diamonds.
     static constexpr int32_t CURRENCY = 3;
-    static constexpr uint32_t MASK_COLOR = 0xFF000000;
-    static constexpr double MASK_ALPHA = 0.8;
     static constexpr int32_t TEXT_PROMPT = 1868;
     static constexpr int32_t TEXT_EMPTY = 1869;
     static constexpr int32_t TEXT_SAME = 1871;

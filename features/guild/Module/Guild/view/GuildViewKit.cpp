@@ -2,18 +2,28 @@
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
+#include "core/GameBase/AssetsMgr/ColorImageMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "display/display/DisplayObjectContainer.h"
+#include "display/display/Image.h"
 #include "display/events/EventDispatcher.h"
 #include "display/text/TextField.h"
 #include "platform/runtime/geom/Point.h"
 #include "textinput/controls/TextInput.h"
 #include "textinput/core/PropertyProxy.h"
 #include "textinput/events/InputEventType.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/GameBase/WindowMgr/model/PopManager.h"
+#include "ui/GameBase/WindowMgr/view/PopContainer.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::Guild::view {
+
+namespace {
+constexpr uint32_t POPUP_MASK_COLOR = 0xFF000000;
+constexpr double POPUP_MASK_ALPHA = 0.8;
+}  // namespace
 
 void warnTip(const std::string& text) {
     ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text), true,
@@ -22,6 +32,18 @@ void warnTip(const std::string& text) {
 
 runtime::Value colorRun(const std::string& text, uint32_t color) {
     return runtime::Value::object({{"text", text}, {"color", runtime::Value(color)}});
+}
+
+std::shared_ptr<engine::display::Image> setUpGuildPopup(GameBase::WindowMgr::view::PopContainer& popup, int32_t style,
+                                                        int32_t key, const char* layout) {
+    popup.setStyle(style);
+    popup.setKey(key);
+    GameBase::WindowMgr::model::PopManager::getInstance().registerChildPopcon(
+        GameBase::WindowMgr::model::PopKey::MAINVIEW, key);
+    auto mask = GameBase::AssetsMgr::ColorImageMgr::getStageMask(POPUP_MASK_COLOR, POPUP_MASK_ALPHA);
+    if (mask) popup.addChildAt(mask, 0);
+    popup.setUiRPath(layout);
+    return mask;
 }
 
 bool LevelGate::passes() {

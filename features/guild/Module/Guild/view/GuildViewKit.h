@@ -10,6 +10,10 @@
 
 namespace engine::display {
 class DisplayObjectContainer;
+class Image;
+}  // namespace engine::display
+namespace GameBase::WindowMgr::view {
+class PopContainer;
 }
 namespace engine::text {
 class TextField;
@@ -24,6 +28,11 @@ namespace Module::Guild::view {
 void warnTip(const std::string& text);
 // One run of a coloured-text line; colour 0 keeps the line's own colour.
 runtime::Value colorRun(const std::string& text, uint32_t color = 0);
+
+// Sets a guild pop-up up: its style and key, a child window of the main view,
+// a stage-size black dimmer at alpha 0.8 under its content (returned), and its layout.
+std::shared_ptr<engine::display::Image> setUpGuildPopup(GameBase::WindowMgr::view::PopContainer& popup, int32_t style,
+                                                        int32_t key, const char* layout);
 
 // Joining and founding need the role level of system value 179; below it the
 // warning tip names that level and the gate stays shut.

@@ -6,11 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/lang/Object.h"
 #include "platform/runtime/lang/Value.h"
 
 namespace GameBase::chat::model {
 
-class ChatVo {
+class ChatVo : public runtime::Object {
 public:
     using Action = std::function<void(const runtime::Value&)>;
 
@@ -26,6 +27,7 @@ public:
     static constexpr int32_t TEXT_JUST_NOW = 1160;
 
     ChatVo();
+    std::string className() const override { return "ChatVo"; }
 
     int32_t accountId = 0;
     std::string title;
