@@ -43,4 +43,15 @@ bool ServerSession::serverSends(uint16_t id, const Socket::MessageBody& body) {
     return runLoopUntil([&] { return handled == 1; });
 }
 
+std::vector<std::string> ServerSession::takeSentText() {
+    std::vector<std::string> out;
+    for (const auto& f : takeSent()) {
+        if (f.id == 106) continue;  // the connection's heartbeat
+        std::string line = std::to_string(f.id) + ":";
+        for (size_t i = 0; i < f.body.size(); ++i) line += (i ? " " : "") + std::to_string(f.body[i]);
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 // must be disposed before the session ends, since their handlers sit on its
 // connection.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/runtime/utils/Clock.h"
@@ -35,6 +36,8 @@ public:
     // The frames the peer got since the last call: a marker sent now shows that
     // all before it have come (it is not among them).
     std::vector<ProtocolPeer::Received> takeSent();
+    // The same frames as "id:b b b" lines (body bytes in decimal), heartbeats left out.
+    std::vector<std::string> takeSentText();
 
 private:
     runtime::ScopedManualClock mClock;

@@ -94,14 +94,7 @@ protected:
     }
 
     Strings frames() {
-        Strings out;
-        for (const auto& f : session.takeSent()) {
-            if (f.id == 106) continue;  // the connection's heartbeat
-            std::string line = std::to_string(f.id) + ":";
-            for (size_t i = 0; i < f.body.size(); ++i) line += (i ? " " : "") + std::to_string(f.body[i]);
-            out.push_back(line);
-        }
-        return out;
+        return session.takeSentText();
     }
     void push(uint16_t id, const Socket::MessageBody& body) { ASSERT_TRUE(session.serverSends(id, body)); }
     static void setNow(double seconds) {

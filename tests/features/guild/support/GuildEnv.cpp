@@ -189,14 +189,7 @@ void GuildEnv::own(Socket::MercId id, int32_t cfgId, int32_t lv, bool deployed) 
 std::vector<testsupport::ProtocolPeer::Received> GuildEnv::sent() { return session.takeSent(); }
 
 std::vector<std::string> GuildEnv::frames() {
-    std::vector<std::string> out;
-    for (const auto& f : sent()) {
-        if (f.id == 106) continue;  // the connection's heartbeat
-        std::string line = std::to_string(f.id) + ":";
-        for (size_t i = 0; i < f.body.size(); ++i) line += (i ? " " : "") + std::to_string(f.body[i]);
-        out.push_back(line);
-    }
-    return out;
+    return session.takeSentText();
 }
 
 void GuildEnv::push(uint16_t id, const Socket::MessageBody& body) {

@@ -175,14 +175,7 @@ void MarketEnv::connect() {
 }
 
 std::vector<std::string> MarketEnv::frames() {
-    std::vector<std::string> out;
-    for (const auto& f : session.takeSent()) {
-        if (f.id == 106) continue;  // the connection's heartbeat
-        std::string text = std::to_string(f.id) + ":";
-        for (size_t i = 0; i < f.body.size(); ++i) text += (i ? " " : "") + std::to_string(f.body[i]);
-        out.push_back(text);
-    }
-    return out;
+    return session.takeSentText();
 }
 
 void MarketEnv::push(uint16_t id, const Socket::MessageBody& body) {
