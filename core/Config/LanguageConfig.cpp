@@ -120,8 +120,7 @@ void LanguageConfig::appendText(std::string& into, int32_t number) {
                 into += *record->name;
             }
             return;
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;

@@ -271,7 +271,7 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
             if (_type != model::SceneType::WORLD_BOSS && _type != model::SceneType::GUILD_BOSS &&
                 _type != model::SceneType::CAVE)
                 level = std::max(1, level + static_cast<int32_t>(std::floor(runtime::Random::next() * 3 - 1)));
-            putText(dynamic_cast<engine::text::TextField*>(getChildDeeply("_N_label_level", item)), LEVEL_PREFIX + std::to_string(level));
+            putText(t("_N_label_level", item), LEVEL_PREFIX + std::to_string(level));
         }
     }
     if (!row) {
@@ -281,7 +281,7 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
         return;
     }
 
-    auto* name = dynamic_cast<engine::text::TextField*>(getChildDeeply("_N_label_name", item));
+    auto* name = t("_N_label_name", item);
     if (name) {
         name->setFontName(Global::NORMAL_FONT);
         name->setText(row->name);
@@ -360,7 +360,7 @@ void MinorScene::updateMercItem(const std::shared_ptr<BattleCondition>& unit, Sp
         if (battle.getYLType(unit->battleId) == BattleConditionMgr::YL_ASSIST)
             text = mainRole ? Config::LanguageConfig::Get(ASSIST_MAIN_TEXT)
                             : Config::LanguageConfig::Get(ASSIST_TEXT) + row->name;
-        if (auto* name = dynamic_cast<engine::text::TextField*>(getChildDeeply("_N_label_name", item))) {
+        if (auto* name = t("_N_label_name", item)) {
             name->setText(text);
             name->setFontName(mainRole ? Global::SPECIAL_FONT : Global::NORMAL_FONT);
             name->setColor(Color::StarColor(row->star));
@@ -379,7 +379,7 @@ void MinorScene::updateMercItem(const std::shared_ptr<BattleCondition>& unit, Sp
     setCanvasStyle(getChildDeeply("_up", item), Color::getAdvanUp(unit->advan_lv));
     setCanvasStyle(getChildDeeply("_down", item), Color::getAdvanDown(unit->advan_lv));
     if (auto* mark = getChildDeeply("_N_bitmapex_boss", item)) mark->setVisible(false);
-    if (!battle.inLevups(unit->battleId)) putText(dynamic_cast<engine::text::TextField*>(getChildDeeply("_N_label_level", item)), LEVEL_PREFIX + std::to_string(unit->lev));
+    if (!battle.inLevups(unit->battleId)) putText(t("_N_label_level", item), LEVEL_PREFIX + std::to_string(unit->lev));
     if (row) {
         mHeadPath.assign(HERO_FIGHT_DIR);
         appendNumber(mHeadPath, row->resId);
