@@ -2,7 +2,8 @@
 // surfaceless context, without the engine: N images of the same 26 x 37 texture
 // with transparent edges, premultiplied "normal" blending, moving and bouncing
 // inside a 640 x 960 frame buffer with the same start and steps. One vertex
-// upload and one draw per frame, then a one-pixel read-back waits for the pixels.
+// upload per frame, draws of up to 16,384 quads, then a one-pixel read-back
+// waits for the pixels.
 // What the rasteriser alone costs, to hold the engine's GLES frame against.
 //
 //   velmora_raw_gl_fill N [frames]
@@ -10,38 +11,18 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
-#include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "sprites/SpritePictures.h"
+
 namespace {
 
-constexpr int kStageWidth = 640, kStageHeight = 960;
-constexpr int kSpriteWidth = 26, kSpriteHeight = 37;
+using namespace spritepictures;
 
 bool hasExtension(const char* list, const char* name) { return list && std::strstr(list, name); }
-
-// The benchmark's ellipse, premultiplied, in RGBA order.
-std::vector<uint8_t> spritePixels() {
-    std::vector<uint8_t> pixels(kSpriteWidth * kSpriteHeight * 4);
-    for (int y = 0; y < kSpriteHeight; ++y)
-        for (int x = 0; x < kSpriteWidth; ++x) {
-            double dx = (x + 0.5 - kSpriteWidth / 2.0) / (kSpriteWidth / 2.0);
-            double dy = (y + 0.5 - kSpriteHeight / 2.0) / (kSpriteHeight / 2.0);
-            double d = std::sqrt(dx * dx + dy * dy);
-            double a = d >= 1 ? 0 : d < 0.8 ? 1 : (1 - d) / 0.2;
-            uint32_t alpha = static_cast<uint32_t>(a * 255);
-            uint8_t* p = &pixels[(y * kSpriteWidth + x) * 4];
-            p[0] = static_cast<uint8_t>(0xE0 * alpha / 255);
-            p[1] = static_cast<uint8_t>(0x80 * alpha / 255);
-            p[2] = static_cast<uint8_t>(0x30 * alpha / 255);
-            p[3] = static_cast<uint8_t>(alpha);
-        }
-    return pixels;
-}
 
 GLuint shader(GLenum kind, const char* source) {
     GLuint s = glCreateShader(kind);
@@ -77,13 +58,8 @@ bool makeContext() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s N [frames]\n", argv[0]);
-        return 2;
-    }
-    const int count = std::atoi(argv[1]);
-    const int frames = argc > 2 ? std::atoi(argv[2]) : 100;
-    if (count < 1 || frames < 1) return 2;
+    int count = 0, frames = 0;
+    if (!readCountAndFrames(argc, argv, count, frames)) return 2;
     if (!makeContext()) {
         std::fprintf(stderr, "no surfaceless OpenGL ES 3 context\n");
         return 1;
@@ -146,68 +122,42 @@ int main(int argc, char** argv) {
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
 
-    // The same start, steps and bounces as the sprite benchmark.
-    struct Mover {
-        double x, y, dx, dy;
-    };
-    std::vector<Mover> movers(static_cast<size_t>(count));
-    uint32_t seed = 12345;
-    auto random = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return (seed >> 8) / static_cast<double>(1u << 24);
-    };
-    for (Mover& m : movers) {
-        m.x = random() * (kStageWidth - kSpriteWidth);
-        m.y = random() * (kStageHeight - kSpriteHeight);
-        m.dx = random() * 4 - 2;
-        m.dy = random() * 4 - 2;
-    }
+    auto movers = spritepictures::movers(count);
     std::vector<float> vertices(static_cast<size_t>(count) * 16);
 
-    using Clock = std::chrono::steady_clock;
-    double cpuMs = 0, waitMs = 0;
     uint8_t pixel[4];
-    auto frame = [&] {
-        const auto start = Clock::now();
-        float* v = vertices.data();
-        for (Mover& m : movers) {
-            double x = m.x + m.dx, y = m.y + m.dy;
-            if (x < 0 || x > kStageWidth - kSpriteWidth) m.dx = -m.dx;
-            if (y < 0 || y > kStageHeight - kSpriteHeight) m.dy = -m.dy;
-            m.x = x, m.y = y;
-            const float l = static_cast<float>(x), t = static_cast<float>(y);
-            const float r = l + kSpriteWidth, b = t + kSpriteHeight;
-            const float quad[16] = {l, t, 0, 0, r, t, 1, 0, l, b, 0, 1, r, b, 1, 1};
-            std::memcpy(v, quad, sizeof quad);
-            v += 16;
-        }
-        glClearColor(0x20 / 255.0f, 0x20 / 255.0f, 0x40 / 255.0f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * 4), vertices.data(), GL_STREAM_DRAW);
-        for (int first = 0; first < count; first += kChunk) {
-            const intptr_t offset = static_cast<intptr_t>(first) * 64;
-            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(offset));
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(offset + 8));
-            const int quads = count - first < kChunk ? count - first : kChunk;
-            glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
-        }
-        const auto drawn = Clock::now();
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);  // waits until the frame's pixels exist
-        cpuMs += std::chrono::duration<double, std::milli>(drawn - start).count();
-        waitMs += std::chrono::duration<double, std::milli>(Clock::now() - drawn).count();
-    };
-    for (int i = 0; i < 10; ++i) frame();
-    cpuMs = waitMs = 0;
-    const auto start = Clock::now();
-    for (int i = 0; i < frames; ++i) frame();
-    const double totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const FrameTimes times = timeFrames(
+        frames,
+        [&] {
+            float* v = vertices.data();
+            for (Mover& m : movers) {
+                m.step();
+                const float l = static_cast<float>(m.x), t = static_cast<float>(m.y);
+                const float r = l + kSpriteWidth, b = t + kSpriteHeight;
+                const float quad[16] = {l, t, 0, 0, r, t, 1, 0, l, b, 0, 1, r, b, 1, 1};
+                std::memcpy(v, quad, sizeof quad);
+                v += 16;
+            }
+            glClearColor(0x20 / 255.0f, 0x20 / 255.0f, 0x40 / 255.0f, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * 4), vertices.data(),
+                         GL_STREAM_DRAW);
+            for (int first = 0; first < count; first += kChunk) {
+                const intptr_t offset = static_cast<intptr_t>(first) * 64;
+                glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(offset));
+                glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(offset + 8));
+                const int quads = count - first < kChunk ? count - first : kChunk;
+                glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+            }
+        },
+        [&] { glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel); });
     if (glGetError() != GL_NO_ERROR) {
         std::fprintf(stderr, "OpenGL error\n");
         return 1;
     }
     std::printf("N=%d context=raw-gl frames=%d ms/frame=%.3f cpu-ms/frame=%.3f wait-ms/frame=%.3f ns/image=%.1f "
                 "draws/frame=%d renderer=%s\n",
-                count, frames, totalMs / frames, cpuMs / frames, waitMs / frames, totalMs / frames * 1e6 / count,
+                count, frames, times.ms, times.cpuMs, times.waitMs, times.ms * 1e6 / count,
                 (count + kChunk - 1) / kChunk, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return 0;
 }
