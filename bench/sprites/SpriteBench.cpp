@@ -35,6 +35,7 @@
 #include "platform/runtime/display3D/Context3D.h"
 #include "platform/runtime/display3D/RecordingContext3D.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "sprites/SpritePictures.h"
 #include "support/AllocCounter.h"
 
 namespace {
@@ -57,12 +58,7 @@ std::shared_ptr<runtime::BitmapData> spriteBitmap() {
     auto bitmap = std::make_shared<runtime::BitmapData>(kSpriteWidth, kSpriteHeight, true, 0);
     for (int y = 0; y < kSpriteHeight; ++y) {
         for (int x = 0; x < kSpriteWidth; ++x) {
-            double dx = (x + 0.5 - kSpriteWidth / 2.0) / (kSpriteWidth / 2.0);
-            double dy = (y + 0.5 - kSpriteHeight / 2.0) / (kSpriteHeight / 2.0);
-            double d = std::sqrt(dx * dx + dy * dy);
-            double a = d >= 1 ? 0 : d < 0.8 ? 1 : (1 - d) / 0.2;
-            uint32_t alpha = static_cast<uint32_t>(a * 255);
-            bitmap->setPixel32(x, y, alpha << 24 | 0xE08030u);
+            bitmap->setPixel32(x, y, spritepictures::spriteAlpha(x, y) << 24 | 0xE08030u);
         }
     }
     return bitmap;

@@ -1,5 +1,6 @@
 #include "core/Config/LanguageConfig.h"
 
+#include <charconv>
 #include <exception>
 
 #include "core/Config/ConfigManager.h"
@@ -103,12 +104,29 @@ std::string LanguageConfig::Get(int32_t number) {
 }
 
 std::string LanguageConfig::textOrNumber(int32_t number) {
-    if (tableUnreadable()) return "[" + std::to_string(number) + "]";
-    try {
-        return Get(number);
-    } catch (const std::exception&) {
-        return "[" + std::to_string(number) + "]";
+    std::string text;
+    appendText(text, number);
+    return text;
+}
+
+void LanguageConfig::appendText(std::string& into, int32_t number) {
+    if (!tableUnreadable()) {
+        try {
+            auto record = table().GetItemAs<LanguageCfg>(number);
+            if (!record) {
+                noteMissing(number);
+                into += ' ';
+            } else if (record->name) {
+                into += *record->name;
+            }
+            return;
+        } catch (const std::exception&) {}
     }
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    into += '[';
+    into.append(digits, end);
+    into += ']';
 }
 
 std::string LanguageConfig::getRegExp(int32_t index) { return "{" + std::to_string(index) + "}"; }

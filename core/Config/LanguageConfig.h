@@ -42,6 +42,9 @@ public:
     // Get() for log lines and error texts: never throws (the number in brackets
     // when the table cannot be read).
     static std::string textOrNumber(int32_t number);
+    // textOrNumber() appended to `into`: no text copied on the way (report
+    // lines built every action).
+    static void appendText(std::string& into, int32_t number);
 };
 
 }  // namespace Config

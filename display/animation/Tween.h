@@ -74,6 +74,10 @@ public:
     void setOnRepeat(runtime::Function value) { mOnRepeat = hold(std::move(value)); }
     const runtime::Function& onComplete() const { return get(mOnComplete); }
     void setOnComplete(runtime::Function value) { mOnComplete = hold(std::move(value)); }
+    // A completion callback the caller keeps and hands to many tweens (a pooled
+    // object's own ending): held as it is, without a copy per tween.
+    using FunctionRef = std::shared_ptr<const runtime::Function>;
+    void setSharedOnComplete(FunctionRef value) { mOnComplete = std::move(value); }
     const runtime::Array& onStartArgs() const { return get(mOnStartArgs); }
     void setOnStartArgs(runtime::Array value) { mOnStartArgs = hold(std::move(value)); }
     const runtime::Array& onUpdateArgs() const { return get(mOnUpdateArgs); }
@@ -101,7 +105,6 @@ public:
     std::string className() const override { return "Tween"; }
 
 private:
-    using FunctionRef = std::shared_ptr<const runtime::Function>;
     using ArrayRef = std::shared_ptr<const runtime::Array>;
     static FunctionRef hold(runtime::Function f);
     static ArrayRef hold(runtime::Array a);

@@ -142,6 +142,18 @@ TEST_F(BattleReport, ActionLinesFollowTheirPiecesAndSides) {
     EXPECT_TRUE(!scene->buffDic().count(11) || scene->buffDic().at(11).empty());
 }
 
+TEST_F(BattleReport, TheSceneShowsTheLatestLinesOldestFirst) {
+    const size_t keep = MinorScene::REPORT_KEEP;
+    std::vector<Line> expected;
+    for (size_t i = 0; i < keep + 9; ++i) {
+        const Line line{"line " + std::to_string(i) + std::string(i % 3 * 20, '.'), static_cast<uint32_t>(i)};
+        scene->addReport(line.text, line.colour);
+        expected.push_back(line);
+        const size_t from = expected.size() > keep ? expected.size() - keep : 0;
+        ASSERT_EQ(shown(), std::vector<Line>(expected.begin() + static_cast<long>(from), expected.end())) << i;
+    }
+}
+
 TEST_F(BattleReport, TicksChangeHealthAndMaximumAndReportInWhite) {
     struct Case {
         const char* name;

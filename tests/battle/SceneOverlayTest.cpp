@@ -78,6 +78,24 @@ TEST_F(Overlay, BarsAndGreyStepFollowHpWithinTheirBounds) {
     EXPECT_FALSE(grey(monster));
 }
 
+TEST_F(Overlay, MovingBarsGreyAnItemByTheHealthTheyLastMovedTo) {
+    // Each row's changes come one after the other, each stopping the bars of the
+    // one before; the item's grey step follows the last once its bars stand.
+    startBattle({unit(11, kAyla, 1000)}, {unit(31, kWolf, 1000)});
+    auto* monster = item("_N_mc_monItem1");
+    struct Case {
+        std::vector<int> hps;
+        bool grey;
+    };
+    for (const Case& c : std::vector<Case>{{{500, 0}, true}, {{0, 300}, false}, {{200}, false}, {{0}, true}}) {
+        SCOPED_TRACE(c.hps.back());
+        for (int hp : c.hps) scene->updateMonsterItem(unit(31, kWolf, hp), monster, true);
+        advance(3);
+        EXPECT_DOUBLE_EQ(scene->q("_bg", monster)->width(), 0.12 * c.hps.back());
+        EXPECT_EQ(grey(monster), c.grey);
+    }
+}
+
 TEST_F(Overlay, AnimatedMonsterBarsAndTheGreyStepWaitForTheTrailingBar) {
     startBattle({}, {unit(31, kWolf, 1000)});
     auto* monster = item("_N_mc_monItem1");

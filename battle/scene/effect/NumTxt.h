@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/display/Sprite.h"
+#include "platform/runtime/lang/Delegate.h"
 
 namespace common::uiComponents {
 class BitmapEx;
@@ -47,11 +48,16 @@ public:
 
     std::string className() const override { return "NumTxt"; }
 
+    // What the scene's last tween of this number calls to give it back to the
+    // pool; made by the scene on first use and kept with the number.
+    std::shared_ptr<const runtime::Function>& ending() { return _ending; }
+
 private:
     std::vector<std::shared_ptr<common::uiComponents::BitmapEx>> _numList;
     int32_t _num = 0;
     int32_t _bg = 0;
     std::shared_ptr<common::uiComponents::BitmapEx> _bgImage;
+    std::shared_ptr<const runtime::Function> _ending;
 };
 
 }  // namespace scene::effect

@@ -179,6 +179,9 @@ TEST_F(Tables, TextTableLocalCopyFirstAndAMissingTableIsReadOnceUntilLoadedAgain
         EXPECT_THROW(LanguageConfig::Get(1), std::exception);
         EXPECT_THROW(LanguageConfig::substitute(2, {1}), std::exception);
         EXPECT_EQ(LanguageConfig::textOrNumber(1136), "[1136]");
+        std::string line = "A ";
+        LanguageConfig::appendText(line, 1136);
+        EXPECT_EQ(line, "A [1136]");
     }
     EXPECT_EQ(runtime::FileStream::readsTried() - readsBefore, readsOfOneLoad);
     runtime::setTraceHandler(previous);
@@ -191,6 +194,9 @@ TEST_F(Tables, TextTableLocalCopyFirstAndAMissingTableIsReadOnceUntilLoadedAgain
     LanguageConfig::Init();
     EXPECT_EQ(LanguageConfig::Get(2), "{0} and {0}");
     EXPECT_EQ(LanguageConfig::textOrNumber(2), "{0} and {0}");
+    std::string line = "A ";
+    LanguageConfig::appendText(line, 2);
+    EXPECT_EQ(line, "A {0} and {0}");
 
     // A copy in the local store wins over the bundle's.
     std::string local = fixture("lang.cfg");

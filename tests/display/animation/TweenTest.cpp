@@ -199,6 +199,24 @@ TEST_F(TweenFixture, CallbacksReceiveTheirArguments) {
     EXPECT_EQ(got, (std::vector<std::string>{"start 1 a", "repeat 2", "complete true 3.5"}));
 }
 
+TEST_F(TweenFixture, ASharedCompletionRunsForEveryTweenHoldingIt) {
+    // One callback handed to several tweens (and to a pooled one that is
+    // cleared and reused before the others end) runs once per completion.
+    int calls = 0;
+    auto done = std::make_shared<const Function>([&calls] { ++calls; });
+    Tween first(box, 1.0), second(box, 2.0);
+    first.setSharedOnComplete(done);
+    second.setSharedOnComplete(done);
+    auto pooled = Tween::fromPool(box, 1.0);
+    pooled->setSharedOnComplete(done);
+    Tween::toPool(pooled);
+    first.advanceTime(1.0);
+    EXPECT_EQ(calls, 1);
+    second.advanceTime(2.0);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(&second.onComplete(), done.get());
+}
+
 TEST_F(TweenFixture, SamePropertyTwiceLaterEntryWins) {
     Tween tween(box, 1.0);
     tween.animate("x", 100);

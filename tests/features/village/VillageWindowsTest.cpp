@@ -534,6 +534,16 @@ TEST_F(VillageWindows, UpAndDownStepThroughTheMines) {
         model()._curDun = c.from;
         c.up ? window.up() : window.down();
         EXPECT_EQ(model()._curDun, c.to) << c.from << (c.up ? " up" : " down");
+        // The row's texts follow the step and stay through a refresh; a mine
+        // without a row leaves the last row's.
+        tick(window, VillageDunChooseView::REFRESH_FRAMES);
+        for (int32_t dun : {c.to, c.from, 1}) {
+            if (auto row = model().getDunCfg(dun)) {
+                EXPECT_EQ(text(window, "_N_label_dgname"), std::to_string(row->id) + "." + row->name) << c.from;
+                EXPECT_EQ(text(window, "_N_wood"), std::to_string(row->wood)) << c.from;
+                break;
+            }
+        }
     }
 }
 

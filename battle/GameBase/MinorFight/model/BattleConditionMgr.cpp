@@ -319,19 +319,32 @@ int32_t BattleConditionMgr::getYLType(int32_t id) const {
 }
 
 std::string BattleConditionMgr::getName(int32_t id) const {
+    std::string name;
+    appendName(name, id);
+    return name;
+}
+
+void BattleConditionMgr::appendName(std::string& into, int32_t id) const {
     if (auto unit = getYLCondition(id)) {
         if (auto row = heroRow(unit->cfgId)) {
-            const bool assist = !findIn(_ylConditions, id);
-            return assist ? Config::LanguageConfig::textOrNumber(TEXT_ASSIST) + row->name : row->name;
+            if (!findIn(_ylConditions, id)) Config::LanguageConfig::appendText(into, TEXT_ASSIST);
+            into += row->name;
+            return;
         }
     }
     if (auto enemy = getEmCodition(id)) {
-        if (auto row = heroRow(enemy->cfgId)) return row->name;
+        if (auto row = heroRow(enemy->cfgId)) {
+            into += row->name;
+            return;
+        }
     }
     if (auto monster = getMonCondition(id)) {
-        if (auto row = MSSceneManger::getInstance()->getMonster(monster->cfgId)) return row->name;
+        if (auto row = MSSceneManger::getInstance()->getMonster(monster->cfgId)) {
+            into += row->name;
+            return;
+        }
     }
-    return std::to_string(id);
+    into += std::to_string(id);
 }
 
 BattleConditionMgr::Units BattleConditionMgr::getAllYLConditions() const {

@@ -84,6 +84,8 @@ public:
     bool isYL(int32_t id) const { return getYLCondition(id) != nullptr; }
     int32_t getYLType(int32_t id) const;
     std::string getName(int32_t id) const;
+    // getName() appended to `into`.
+    void appendName(std::string& into, int32_t id) const;
     Units getMyYLConditions() const { return _ylConditions; }
     Units getYZYLConditions() const { return _yzConditions; }
     Units getEMYLConditions() const { return _emylConditions; }

@@ -19,12 +19,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "battle/GameBase/MinorFight/model/HitInfo.h"
 #include "platform/runtime/geom/Point.h"
 #include "platform/runtime/geom/Rectangle.h"
+#include "platform/runtime/lang/Delegate.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
@@ -247,7 +249,8 @@ public:
     };
     static constexpr size_t REPORT_KEEP = 32;
     void addReport(const std::string& line, uint32_t colour);
-    const std::deque<ReportLine>& reportLines() const { return _reportLines; }
+    // Oldest first.
+    const std::vector<ReportLine>& reportLines() const { return _reportLines; }
 
     // --- hand-battle skill choice, automatic mode, battle layout ---
     static constexpr int32_t HAND_OFFSET = -125;
@@ -437,7 +440,7 @@ private:
     void endBattleStaging();
 
     std::map<int32_t, engine::display::Sprite*> _monsterItemDic;
-    std::deque<ReportLine> _reportLines;
+    std::vector<ReportLine> _reportLines;
     std::map<int32_t, std::vector<BuffEntry>> _buffDic;
     std::map<engine::display::DisplayObject*, std::shared_ptr<scene::effect::BgTextList>> _bgTxtListDic;
     bool _showEnemyName = false;
@@ -487,6 +490,18 @@ private:
         std::string url;
     };
     std::unordered_map<const engine::display::DisplayObject*, ShownRole> mShownRoles;
+    // Per monster item, what its trailing bar does when its tween ends: made once
+    // per battle and handed to every bar tween of the item, with the health it
+    // was last animated to.
+    struct BarEnd {
+        std::shared_ptr<const runtime::Function> done;
+        int32_t hp = 0;
+        int32_t battleId = 0;
+    };
+    std::unordered_map<const engine::display::DisplayObject*, BarEnd> mBarEnds;
+    // File names built per health change and per hit, each in a buffer of its own.
+    std::string mHeadPath;
+    std::string mEffectPath;
     double X1 = 772.55;
     double X2 = 568.1;
     int32_t _handPos = 827;

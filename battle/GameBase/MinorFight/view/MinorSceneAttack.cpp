@@ -6,6 +6,7 @@
 // "END_A_AOYI", also when there is nothing to show for it: the playback waits
 // for them.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
@@ -118,6 +119,7 @@ void MinorScene::endBattleStaging() {
     for (const auto& movie : mSpareHitMovies) movie->dispose();
     mSpareHitMovies.clear();
     mShownRoles.clear();
+    mBarEnds.clear();
     // Motions cut short leave no item raised, tilted or faded for the next battle.
     for (const auto* dic : {&_mercItemDic, &_monsterItemDic})
         for (const auto& [id, item] : *dic) {
@@ -525,7 +527,7 @@ void MinorScene::playHitEffect(int32_t targetId, int32_t amount, int32_t skillId
         return;
     }
     TweenGroup::killTweensOf(item, true);
-    if (auto* head = q("_N_bitmapex_head", item); head && juggler() && juggler()->containsTweens(head))
+    if (auto* head = getChildDeeply("_N_bitmapex_head", item); head && juggler() && juggler()->containsTweens(head))
         juggler()->removeTweens(head);
     if (amount < 0) {
         showBeHitSkillEffect(skillId, _effectRect.x, _effectRect.y, item, direction);
@@ -575,7 +577,11 @@ void MinorScene::showBeHitSkillEffect(int32_t skillId, double x, double y, Sprit
     if (setting("jn") <= 0 || !item) return;
     auto skill = SkillMgr::Model::SkillMgr::GetInstance()->getSkillMainVo(skillId);
     if (!skill || skill->showId <= 0) return;
-    const std::string path = FIGHT_EFFECT_DIR + std::to_string(skill->showId) + ".atf";
+    std::string& path = mEffectPath;
+    path.assign(FIGHT_EFFECT_DIR);
+    char digits[16];
+    path.append(digits, std::to_chars(digits, digits + sizeof digits, skill->showId).ptr);
+    path += ".atf";
     auto spare = std::find_if(mSpareHitMovies.begin(), mSpareHitMovies.end(),
                               [&](const std::shared_ptr<EffectMovie>& m) { return m->path() == path; });
     if (spare != mSpareHitMovies.end()) {
@@ -646,17 +652,19 @@ void MinorScene::playBloodEffect(int32_t targetId, int32_t amount, int32_t style
     const double x = _effectRect.x - bounds.x + (runtime::toInt32(_effectRect.width - number->width()) >> 1);
     number->setX(x);
     const int32_t m = StepHandOut::speed();
-    std::weak_ptr<NumTxt> weak = number;
-    // Not tied to the battle: a number always goes back to the pool.
-    auto finish = runtime::Function([weak] {
-        auto done = weak.lock();
-        if (!done) return;
-        done->reset();
-        done->removeFromParent(false);
-        common::ObjectPool::ObjectPool::disposeObject(done);
-    });
+    // Not tied to the battle: a number always goes back to the pool. Made once
+    // per number and kept with it in the pool.
+    auto& finish = number->ending();
+    if (!finish)
+        finish = std::make_shared<const runtime::Function>([weak = std::weak_ptr<NumTxt>(number)] {
+            auto done = weak.lock();
+            if (!done) return;
+            done->reset();
+            done->removeFromParent(false);
+            common::ObjectPool::ObjectPool::disposeObject(done);
+        });
     if (!juggler()) {
-        finish(runtime::Array{});
+        (*finish)(runtime::Array{});
         return;
     }
     if (m > 4) {
@@ -665,7 +673,7 @@ void MinorScene::playBloodEffect(int32_t targetId, int32_t amount, int32_t style
         rise->setTransition(Transitions::EASE_OUT_IN);
         rise->fadeTo(1);
         rise->moveTo(x, -10);
-        rise->setOnComplete(finish);
+        rise->setSharedOnComplete(finish);
         juggler()->addPooled(rise);
         return;
     }
@@ -685,7 +693,7 @@ void MinorScene::playBloodEffect(int32_t targetId, int32_t amount, int32_t style
     vanish->fadeTo(0);
     vanish->scaleTo(0);
     vanish->moveTo(x + w / 2, 40 + h / 2);
-    vanish->setOnComplete(finish);
+    vanish->setSharedOnComplete(finish);
     pop->setNextTween(settle);
     settle->setNextTween(vanish);
     number->setVisible(true);

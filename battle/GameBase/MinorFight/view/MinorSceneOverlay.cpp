@@ -3,6 +3,7 @@
 // names, the aura rows of both sides, level-up marks, and the opposing player's
 // name. Dead units turn grey.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
@@ -74,6 +75,11 @@ std::string careerStyle(int32_t zhuanzhi) {
     const auto& icons = Global::CAREER_ICON();
     if (zhuanzhi < 0 || static_cast<size_t>(zhuanzhi) >= icons.size() || !icons[zhuanzhi]) return {};
     return *icons[zhuanzhi];
+}
+
+void appendNumber(std::string& into, int32_t value) {
+    char digits[16];
+    into.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 void putText(engine::text::TextField* field, const std::string& text) {
@@ -214,11 +220,11 @@ void MinorScene::setFilter(Sprite* item, int32_t hp, int32_t battleId) {
 
 void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit, Sprite* item, bool animate) {
     if (!item) return;
-    auto* head = q("_N_bitmapex_head", item);
+    auto* head = getChildDeeply("_N_bitmapex_head", item);
     placeHead(head);
-    auto* front = q("_greenline", item);
-    auto* trail = q("_bg", item);
-    if (auto* badge = q("_N_canvas_jingying", item)) badge->setVisible(false);
+    auto* front = getChildDeeply("_greenline", item);
+    auto* trail = getChildDeeply("_bg", item);
+    if (auto* badge = getChildDeeply("_N_canvas_jingying", item)) badge->setVisible(false);
     if (!unit) {
         item->setVisible(false);
         return;
@@ -232,19 +238,24 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
     auto row = manager.getMonster(unit->cfgId);
     const int32_t m = StepHandOut::speed();
     if (animate) {
-        const int32_t hp = unit->hp;
-        const int32_t battleId = unit->battleId;
+        BarEnd& end = mBarEnds[item];
+        end.hp = unit->hp;
+        end.battleId = unit->battleId;
+        if (!end.done)
+            end.done = std::make_shared<const runtime::Function>(
+                mBattleLife.bind([this, weak = std::weak_ptr<DisplayObject>(share<DisplayObject>(item))] {
+                    auto target = weak.lock();
+                    auto found = mBarEnds.find(target.get());
+                    if (target && found != mBarEnds.end())
+                        setFilter(static_cast<Sprite*>(target.get()), found->second.hp, found->second.battleId);
+                }));
         auto bar = [&](DisplayObject* target, double speed, bool last) {
             if (!target || !juggler()) return;
             double seconds = std::abs(target->width() - w) / speed;
             if (seconds == 0) seconds = 0.1;
             auto tween = engine::animation::Tween::fromPool(share(target), seconds / m);
             tween->animate("width", w);
-            if (last)
-                tween->setOnComplete(runtime::Function(mBattleLife.bind(
-                    [this, weak = std::weak_ptr<DisplayObject>(share<DisplayObject>(item)), hp, battleId] {
-                        if (auto target = weak.lock()) setFilter(static_cast<Sprite*>(target.get()), hp, battleId);
-                    })));
+            if (last) tween->setSharedOnComplete(end.done);
             juggler()->addPooled(tween);
         };
         bar(trail, TRAIL_SPEED, true);
@@ -277,10 +288,10 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
     }
     const bool boss = MSSceneManger::isBoss(row.get());
     const bool elite = MSSceneManger::isJingying(row.get());
-    setCanvasStyle(q("_up", item), Color::getAdvanUp(unit->advan_lv));
-    setCanvasStyle(q("_down", item), Color::getAdvanDown(unit->advan_lv));
+    setCanvasStyle(getChildDeeply("_up", item), Color::getAdvanUp(unit->advan_lv));
+    setCanvasStyle(getChildDeeply("_down", item), Color::getAdvanDown(unit->advan_lv));
     if (name) name->setColor(boss ? 0xFF0000 : elite ? 0xFF8000 : 0xFFFFFF);
-    if (auto* mark = dynamic_cast<common::uiComponents::BitmapEx*>(q("_N_bitmapex_boss", item))) {
+    if (auto* mark = dynamic_cast<common::uiComponents::BitmapEx*>(getChildDeeply("_N_bitmapex_boss", item))) {
         if (boss || elite) {
             mark->setVisible(true);
             mark->autoSearchTexture(boss ? BOSS_MARK : ELITE_MARK, ATLAS);
@@ -288,9 +299,9 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
             mark->setVisible(false);
         }
     }
-    if (row->career > 0) setCanvasStyle(q("_N_canvas_career", item), careerStyle(row->zhuanzhi));
-    setCanvasStyle(q("_N_canvas_tab", item), Color::StarFightTab(1));
-    setCanvasStyle(q("_N_canvas_circle", item), Color::StarRankTab(1));
+    if (row->career > 0) setCanvasStyle(getChildDeeply("_N_canvas_career", item), careerStyle(row->zhuanzhi));
+    setCanvasStyle(getChildDeeply("_N_canvas_tab", item), Color::StarFightTab(1));
+    setCanvasStyle(getChildDeeply("_N_canvas_circle", item), Color::StarRankTab(1));
 
     std::string url;
     if (manager.isSpecialType(model::SceneType::YING_LING_DIAN, manager.sceneId)) {
@@ -302,22 +313,25 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
             if (name) name->setText(entry->monsterName);
             if (state.second >= 1 && state.second <= 3) {
                 const int32_t star = state.second + 2;
-                setCanvasStyle(q("_N_canvas_tab", item), Color::StarFightTab(star));
+                setCanvasStyle(getChildDeeply("_N_canvas_tab", item), Color::StarFightTab(star));
                 if (name) name->setColor(Color::StarColor(star));
             }
         }
-    } else {
-        url = MONSTER_HEAD_DIR + std::to_string(row->headId) + ".png";
+        showRole(share(head), url, true);
+        return;
     }
-    showRole(share(head), url, true);
+    mHeadPath.assign(MONSTER_HEAD_DIR);
+    appendNumber(mHeadPath, row->headId);
+    mHeadPath += ".png";
+    showRole(share(head), mHeadPath, true);
 }
 
 void MinorScene::updateMercItem(const std::shared_ptr<BattleCondition>& unit, Sprite* item, bool animate) {
     if (!item) return;
-    auto* head = q("_N_bitmapex_head", item);
-    auto* front = q("_greenline", item);
-    auto* trail = q("_bg", item);
-    auto* badge = q("_N_canvas_jingying", item);
+    auto* head = getChildDeeply("_N_bitmapex_head", item);
+    auto* front = getChildDeeply("_greenline", item);
+    auto* trail = getChildDeeply("_bg", item);
+    auto* badge = getChildDeeply("_N_canvas_jingying", item);
     if (badge) badge->setVisible(false);
     if (!unit) {
         item->setVisible(false);
@@ -351,22 +365,27 @@ void MinorScene::updateMercItem(const std::shared_ptr<BattleCondition>& unit, Sp
             name->setFontName(mainRole ? Global::SPECIAL_FONT : Global::NORMAL_FONT);
             name->setColor(Color::StarColor(row->star));
         }
-        setCanvasStyle(q("_N_canvas_tab", item), Color::StarFightTab(row->star));
-        setCanvasStyle(q("_N_canvas_circle", item), Color::StarRankTab(row->star));
+        setCanvasStyle(getChildDeeply("_N_canvas_tab", item), Color::StarFightTab(row->star));
+        setCanvasStyle(getChildDeeply("_N_canvas_circle", item), Color::StarRankTab(row->star));
         if (badge && row->rank >= 1) {
             setCanvasStyle(badge, Color::rankStytle(row->rank));
             badge->setVisible(true);
         }
-        setCanvasStyle(q("_N_canvas_career", item), careerStyle(row->zhuanzhi));
+        setCanvasStyle(getChildDeeply("_N_canvas_career", item), careerStyle(row->zhuanzhi));
     } else {
         Log::controller::SLOG::WARN("[MinorScene] " + std::string() + "no hero row " + std::to_string(unit->cfgId) +
                                     " for unit " + std::to_string(unit->battleId));
     }
-    setCanvasStyle(q("_up", item), Color::getAdvanUp(unit->advan_lv));
-    setCanvasStyle(q("_down", item), Color::getAdvanDown(unit->advan_lv));
-    if (auto* mark = q("_N_bitmapex_boss", item)) mark->setVisible(false);
+    setCanvasStyle(getChildDeeply("_up", item), Color::getAdvanUp(unit->advan_lv));
+    setCanvasStyle(getChildDeeply("_down", item), Color::getAdvanDown(unit->advan_lv));
+    if (auto* mark = getChildDeeply("_N_bitmapex_boss", item)) mark->setVisible(false);
     if (!battle.inLevups(unit->battleId)) putText(t("_N_label_level", item), LEVEL_PREFIX + std::to_string(unit->lev));
-    if (row) showRole(share(head), HERO_FIGHT_DIR + std::to_string(row->resId) + ".png", true);
+    if (row) {
+        mHeadPath.assign(HERO_FIGHT_DIR);
+        appendNumber(mHeadPath, row->resId);
+        mHeadPath += ".png";
+        showRole(share(head), mHeadPath, true);
+    }
     setFilter(item, unit->hp, unit->battleId);
 }
 
@@ -608,8 +627,14 @@ void MinorScene::setEnemyNameVisible(bool value) {
 }
 
 void MinorScene::addReport(const std::string& line, uint32_t colour) {
-    if (_reportLines.size() >= REPORT_KEEP) _reportLines.pop_front();
-    _reportLines.push_back({line, colour});
+    if (_reportLines.size() < REPORT_KEEP) {
+        _reportLines.push_back({line, colour});
+        return;
+    }
+    // The oldest line's text is written over by the newest.
+    std::rotate(_reportLines.begin(), _reportLines.begin() + 1, _reportLines.end());
+    _reportLines.back().text.assign(line);
+    _reportLines.back().colour = colour;
 }
 
 }  // namespace GameBase::MinorFight::view

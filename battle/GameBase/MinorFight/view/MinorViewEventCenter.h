@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,7 @@ public:
     void stopPlayback();
 
     // State for the scene and tests.
-    const std::vector<std::string>& reports() const { return _reports; }
+    std::span<const std::string> reports() const { return {_reports.data(), _reportCount}; }
     int32_t explor() const { return _explor; }
     int32_t actionCount() const { return _actionCount; }
     // Actions whose attack and skill effect are both over, since the start.
@@ -166,12 +167,25 @@ private:
 
     // Report helpers.
     void refreshBar(int32_t battleId);
-    void addLines(const std::string& text, std::vector<std::string>& into) const;
+    // The lines of the action being told live in _lines, reused from action to
+    // action (the first _lineCount of them).
+    std::string& nextLine();
+    void addLines(const std::string& text);
+    // The action's lines appended to the battle's report.
+    void keepLines();
 
     std::shared_ptr<event::MinorDispatcher> _dispatcher;
     model::BattleConditionMgr* _conditionMgr = nullptr;
     int32_t _attackInterval = ATTACK_INTERVAL;
+    // The battle's report: the first _reportCount lines; the strings stay for
+    // the next battle to write over.
     std::vector<std::string> _reports;
+    size_t _reportCount = 0;
+    std::vector<std::string> _lines;
+    size_t _lineCount = 0;
+    std::vector<std::pair<size_t, int32_t>> _lineSides;
+    std::string _text;
+    std::string _name;
     int32_t _explor = 0;
     int32_t _hitNum = 0;
     bool _unitPlay = false;

@@ -46,6 +46,7 @@ struct MinorViewEventCenter::BattleRun {
     model::BattleConditionMgr::Units enemyHeroes;
     model::BattleConditionMgr::Units liveMonsters;
     bool actionOpen = false;
+    bool awaitAttack = false;
     runtime::Subscription endAttack, endHit, endAoyi, skillDone, effectDone;
     // Timers and the alert's answer.
     runtime::Subscriptions life;
@@ -78,6 +79,14 @@ void MinorViewEventCenter::battleHandler(runtime::Event*) {
     endRun();
     auto run = std::make_shared<BattleRun>();
     mRun = run;
+    // The overlay's signals, heard for the whole run: an attack's end only while
+    // its action waits for it, hits only while the action is locked.
+    run->endAttack =
+        _dispatcher->addEventListener(SceneEvent::END_A_ATTACK, runtime::Listener([this] { endAAttack(); }));
+    run->endHit =
+        _dispatcher->addEventListener(SceneEvent::END_A_HIT, runtime::Listener([this] { endAHitHandler(true); }));
+    run->endAoyi =
+        _dispatcher->addEventListener(SceneEvent::END_A_AOYI, runtime::Listener([this] { endAHitHandler(false); }));
     run->actions = _conditionMgr->getBattleVectorCopy();
     run->effects.reserve(run->actions.size());
     for (size_t i = 0; i < run->actions.size(); ++i) run->effects.push_back(std::make_shared<MSUnit>());
@@ -138,19 +147,14 @@ void MinorViewEventCenter::scenePlay() {
     const auto action = run->currentAction;
     _hitNum = 0;
     _lock = true;
-    run->endAttack =
-        _dispatcher->addEventListener(SceneEvent::END_A_ATTACK, runtime::Listener([this] { endAAttack(); }));
-    run->endHit =
-        _dispatcher->addEventListener(SceneEvent::END_A_HIT, runtime::Listener([this] { endAHitHandler(true); }));
-    run->endAoyi =
-        _dispatcher->addEventListener(SceneEvent::END_A_AOYI, runtime::Listener([this] { endAHitHandler(false); }));
+    run->awaitAttack = true;
     scene().playAttackEffect(action->shotId, action->skillId, action->hits);
 }
 
 void MinorViewEventCenter::endAAttack() {
     auto run = mRun;
-    if (!run) return;
-    run->endAttack.cancel();
+    if (!run || !run->awaitAttack) return;
+    run->awaitAttack = false;
     const auto action = run->currentAction;
     if (action->hits.empty()) {
         endAHitHandler(false);
@@ -174,8 +178,6 @@ void MinorViewEventCenter::endAHitHandler(bool counted) {
     if (counted) ++_hitNum;
     if (static_cast<size_t>(_hitNum) < run->currentAction->hits.size() || scene().playingAoyi) return;
     _lock = false;
-    run->endHit.cancel();
-    run->endAoyi.cancel();
     unitCompleteHandler(false);
 }
 
@@ -287,13 +289,13 @@ void MinorViewEventCenter::battleCompleted() {
     scene().clearAllAura();
     writeBattleLog();
     // Emptied after every battle, written or not, so the lines never pile up.
-    _reports.clear();
+    _reportCount = 0;
 }
 
 void MinorViewEventCenter::writeBattleLog() {
     if (runtime::Settings::get(LOG_SETTING) != "1") return;
     std::string text;
-    for (const auto& line : _reports)
+    for (const auto& line : reports())
         for (char c : line)
             if (c != ',') text += c;
     const int32_t id = controller::MinorController::hasInstance()

@@ -2,9 +2,9 @@
 // they apply to the battle model, buff effects, and the timed notices (anger
 // changes, assist heroes).
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 
 #include "battle/GameBase/MinorFight/model/BattleConditionMgr.h"
 #include "battle/GameBase/MinorFight/model/WireInt.h"
@@ -28,6 +28,7 @@ using model::BattleConditionMgr;
 
 // A text table that cannot be read must not stop the battle.
 std::string T(int32_t id) { return Config::LanguageConfig::textOrNumber(id); }
+void T(std::string& into, int32_t id) { Config::LanguageConfig::appendText(into, id); }
 
 // Text numbers of the report pieces.
 enum : int32_t {
@@ -60,19 +61,40 @@ enum : int32_t {
     ASSIST_2 = 978,
 };
 
-std::string magnitude(int32_t value) { return std::to_string(std::llabs(static_cast<long long>(value))); }
+// The amount without its sign: report lines say "loses" or "gains" instead.
+void magnitude(std::string& into, int32_t value) {
+    char digits[24];
+    into.append(digits, std::to_chars(digits, digits + sizeof digits, std::llabs(static_cast<long long>(value))).ptr);
+}
 
 constexpr const char* REPORT_LOG = "[MinorViewEventCenter] ";
 
 }  // namespace
 
-void MinorViewEventCenter::addLines(const std::string& text, std::vector<std::string>& into) const {
+std::string& MinorViewEventCenter::nextLine() {
+    if (_lineCount == _lines.size()) _lines.emplace_back();
+    std::string& line = _lines[_lineCount++];
+    line.clear();
+    return line;
+}
+
+void MinorViewEventCenter::addLines(const std::string& text) {
     size_t start = 0;
     for (;;) {
         const size_t end = text.find('\n', start);
-        into.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        nextLine().assign(text, start, end == std::string::npos ? std::string::npos : end - start);
         if (end == std::string::npos) return;
         start = end + 1;
+    }
+}
+
+void MinorViewEventCenter::keepLines() {
+    for (size_t i = 0; i < _lineCount; ++i) {
+        if (_reportCount == _reports.size())
+            _reports.push_back(_lines[i]);
+        else
+            _reports[_reportCount].assign(_lines[i]);
+        ++_reportCount;
     }
 }
 
@@ -98,72 +120,113 @@ std::string MinorViewEventCenter::getBuffDescription(int32_t buffId) const {
 
 void MinorViewEventCenter::makeBattlefield(const model::BattleAction& action) {
     auto& mgr = *_conditionMgr;
-    std::vector<std::string> lines;
-    std::map<size_t, int32_t> sides;
+    _lineCount = 0;
+    // The side of the line starting at each index (a hit's or buff's first line).
+    _lineSides.clear();
+    auto side = [this](size_t line, int32_t value) {
+        if (!_lineSides.empty() && _lineSides.back().first == line)
+            _lineSides.back().second = value;
+        else
+            _lineSides.emplace_back(line, value);
+    };
 
-    sides[0] = mgr.getYLType(action.shotId);
+    side(0, mgr.getYLType(action.shotId));
     auto skill = SkillMgr::Model::SkillMgr::GetInstance()->getSkillMainVo(action.skillId);
     if (!skill) SLOG::WARN(std::string(REPORT_LOG) + "no skill row " + std::to_string(action.skillId));
-    lines.push_back(mgr.getName(action.shotId) + T(SKILL) + (skill ? skill->skillName : std::string()));
-
-    if (action.damageHp != 0) {
-        std::string text = action.damageHp < 0 ? T(SELF_LOSS) + magnitude(action.damageHp) + T(SELF_LOSS_END)
-                                               : T(SELF_GAIN) + std::to_string(action.damageHp) + T(SELF_GAIN_END);
-        if (mgr.damage(action.shotId, action.damageHp)) text += "\n" + mgr.getName(action.shotId) + T(SELF_DEATH);
-        refreshBar(action.shotId);
-        addLines(text, lines);
+    {
+        std::string& line = nextLine();
+        mgr.appendName(line, action.shotId);
+        T(line, SKILL);
+        if (skill) line += skill->skillName;
     }
 
+    std::string& text = _text;
+    if (action.damageHp != 0) {
+        text.clear();
+        const bool loss = action.damageHp < 0;
+        T(text, loss ? SELF_LOSS : SELF_GAIN);
+        magnitude(text, action.damageHp);
+        T(text, loss ? SELF_LOSS_END : SELF_GAIN_END);
+        if (mgr.damage(action.shotId, action.damageHp)) {
+            text += '\n';
+            mgr.appendName(text, action.shotId);
+            T(text, SELF_DEATH);
+        }
+        refreshBar(action.shotId);
+        addLines(text);
+    }
+
+    std::string& name = _name;
     for (const auto& hit : action.hits) {
-        sides[lines.size()] = mgr.getYLType(hit.hitId);
-        const std::string name = mgr.getName(hit.hitId);
-        std::string text;
-        if (hit.isBaoJi) text += name + T(CRITICAL);
-        if (hit.isShanBi) text += name + T(DODGE);
-        if (hit.isGeDang) text += name + T(BLOCK);
-        if (hit.damageHp < 0)
-            text += name + T(HIT_DAMAGE) + magnitude(hit.damageHp) + T(HIT_DAMAGE_END);
-        else if (hit.damageHp >= 1)
-            text += name + T(HIT_HEAL) + std::to_string(hit.damageHp) + T(HIT_HEAL_END);
-        if (mgr.damage(hit.hitId, hit.damageHp)) text += "\n" + name + T(HIT_DEATH);
-        addLines(text, lines);
+        side(_lineCount, mgr.getYLType(hit.hitId));
+        name.clear();
+        mgr.appendName(name, hit.hitId);
+        text.clear();
+        auto say = [&](int32_t piece) {
+            text += name;
+            T(text, piece);
+        };
+        if (hit.isBaoJi) say(CRITICAL);
+        if (hit.isShanBi) say(DODGE);
+        if (hit.isGeDang) say(BLOCK);
+        if (hit.damageHp < 0 || hit.damageHp >= 1) {
+            const bool loss = hit.damageHp < 0;
+            say(loss ? HIT_DAMAGE : HIT_HEAL);
+            magnitude(text, hit.damageHp);
+            T(text, loss ? HIT_DAMAGE_END : HIT_HEAL_END);
+        }
+        if (mgr.damage(hit.hitId, hit.damageHp)) {
+            text += '\n';
+            say(HIT_DEATH);
+        }
+        addLines(text);
     }
 
     auto& s = scene();
     for (const auto& buff : action.buffs) {
-        sides[lines.size()] = mgr.getYLType(buff.owner);
-        std::string text;
+        side(_lineCount, mgr.getYLType(buff.owner));
+        text.clear();
         auto owner = mgr.getCondition(buff.owner);
-        if (owner && owner->hp >= 1)
-            text = mgr.getName(buff.owner) + " " + (buff.remainTime < 1 ? T(BUFF_ENDS) : std::string()) +
-                   getBuffDescription(buff.buffId) + T(BUFF_END);
+        if (owner && owner->hp >= 1) {
+            mgr.appendName(text, buff.owner);
+            text += ' ';
+            if (buff.remainTime < 1) T(text, BUFF_ENDS);
+            text += getBuffDescription(buff.buffId);
+            T(text, BUFF_END);
+        }
         if (buff.remainTime != 0)
             s.playBuffEffect(buff.owner, buff.buffId, buff.id);
         else
             s.removeBuffEffect(buff.owner, buff.id);
-        addLines(text, lines);
+        addLines(text);
     }
 
     // A line takes the side of the first line equal to it; lines without a side
     // keep the colour before them.
     uint32_t colour = COLOUR_TICK;
-    for (const auto& line : lines) {
-        const size_t first = static_cast<size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
-        if (auto it = sides.find(first); it != sides.end())
-            colour = it->second == BattleConditionMgr::YL_OWN || it->second == BattleConditionMgr::YL_ASSIST
+    for (size_t i = 0; i < _lineCount; ++i) {
+        const std::string& line = _lines[i];
+        size_t first = 0;
+        while (_lines[first] != line) ++first;
+        auto found = std::find_if(_lineSides.begin(), _lineSides.end(),
+                                  [first](const auto& entry) { return entry.first == first; });
+        if (found != _lineSides.end())
+            colour = found->second == BattleConditionMgr::YL_OWN || found->second == BattleConditionMgr::YL_ASSIST
                          ? COLOUR_OWN
                          : COLOUR_OTHER;
         if (!line.empty()) s.addReport(line, colour);
     }
-    _reports.insert(_reports.end(), lines.begin(), lines.end());
+    keepLines();
 }
 
 void MinorViewEventCenter::makeBuffDamage(const model::BuffDamage& tick) {
     auto& mgr = *_conditionMgr;
     const std::string description = getBuffDescription(tick.buffId);
-    std::string text;
+    std::string& text = _text;
+    text.clear();
     if (tick.maxHpChange != 0) {
-        text = T(tick.maxHpChange > 0 ? TICK_MAX_UP : TICK_MAX_DOWN) + std::to_string(tick.maxHpChange);
+        T(text, tick.maxHpChange > 0 ? TICK_MAX_UP : TICK_MAX_DOWN);
+        text += std::to_string(tick.maxHpChange);
         std::shared_ptr<model::BattleCondition> owner;
         switch (mgr.getYLType(tick.ownerId)) {
             case BattleConditionMgr::YL_OWN:
@@ -174,22 +237,29 @@ void MinorViewEventCenter::makeBuffDamage(const model::BuffDamage& tick) {
         if (owner) owner->maxHp += tick.maxHpChange;
     }
     if (tick.damageHp != 0) {
-        if (!text.empty()) text += "\n";
-        const std::string name = mgr.getName(tick.ownerId);
-        if (tick.damageHp < 0)
-            text += name + T(TICK_DAMAGE) + description + T(TICK_DAMAGE_MID) + magnitude(tick.damageHp) +
-                    T(TICK_DAMAGE_END);
-        else
-            text += name + T(TICK_HEAL) + description + T(TICK_HEAL_MID) + std::to_string(tick.damageHp) +
-                    T(TICK_HEAL_END);
-        if (mgr.damage(tick.ownerId, tick.damageHp)) text += "\n" + name + T(TICK_DEATH);
+        if (!text.empty()) text += '\n';
+        std::string& name = _name;
+        name.clear();
+        mgr.appendName(name, tick.ownerId);
+        const bool loss = tick.damageHp < 0;
+        text += name;
+        T(text, loss ? TICK_DAMAGE : TICK_HEAL);
+        text += description;
+        T(text, loss ? TICK_DAMAGE_MID : TICK_HEAL_MID);
+        magnitude(text, tick.damageHp);
+        T(text, loss ? TICK_DAMAGE_END : TICK_HEAL_END);
+        if (mgr.damage(tick.ownerId, tick.damageHp)) {
+            text += '\n';
+            text += name;
+            T(text, TICK_DEATH);
+        }
         refreshBar(tick.ownerId);
     }
-    std::vector<std::string> lines;
-    addLines(text, lines);
+    _lineCount = 0;
+    addLines(text);
     auto& s = scene();
-    for (const auto& line : lines) s.addReport(line, COLOUR_TICK);
-    _reports.insert(_reports.end(), lines.begin(), lines.end());
+    for (size_t i = 0; i < _lineCount; ++i) s.addReport(_lines[i], COLOUR_TICK);
+    keepLines();
 }
 
 void MinorViewEventCenter::makeLaterBuffDamage(const model::BattleAction& action) {

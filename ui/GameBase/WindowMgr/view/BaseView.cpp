@@ -66,7 +66,7 @@ bool isPlainPattern(const std::string& pattern) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
-DisplayObject* deepChild(const DisplayObjectContainer& container, const std::string& name) {
+DisplayObject* deepChild(const DisplayObjectContainer& container, std::string_view name) {
     if (DisplayObject* direct = container.getChildByName(name)) return direct;
     for (int32_t i = 0; i < container.numChildren(); ++i) {
         auto* inner = dynamic_cast<const DisplayObjectContainer*>(container.getChildAt(i));
@@ -157,7 +157,7 @@ DisplayObject* BaseView::getSkinChildDeeply(const std::string& name) const {
     return getChildDeeply(name, _skin ? _skin.get() : nullptr);
 }
 
-DisplayObject* BaseView::getChildDeeply(const std::string& name, const DisplayObjectContainer* container) const {
+DisplayObject* BaseView::getChildDeeply(std::string_view name, const DisplayObjectContainer* container) const {
     return deepChild(container ? *container : *this, name);
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -146,7 +147,7 @@ protected:
     DisplayObject* getSkinChild(const std::string& name) const;
     DisplayObject* getSkinChildDeeply(const std::string& name) const;
     // A direct child wins over a deeper one; deeper ones in index order.
-    DisplayObject* getChildDeeply(const std::string& name, const DisplayObjectContainer* container = nullptr) const;
+    DisplayObject* getChildDeeply(std::string_view name, const DisplayObjectContainer* container = nullptr) const;
     DisplayObject* q(const std::string& name, const DisplayObjectContainer* container = nullptr) const;
     runtime::Object* qi(const std::string& name, const DisplayObjectContainer* container = nullptr) const;
     engine::text::TextField* t(const std::string& name, const DisplayObjectContainer* container = nullptr) const;

@@ -82,6 +82,7 @@ void VillageDunChooseView::onInitView() {
         engine::events::EventListener(
             [this](engine::events::Event*, const runtime::Value& data) { selectCard(data.toInt()); }));
     _wood = find<TextField>("_N_wood");
+    mRowShown.reset();
     _time = find<TextField>("_N_time");
     if (auto* goods = find<TextField>("_N_goods"); goods && goods->parent()) {
         _goods = ::common::Consts::ColorTxt::create(goods, GOODS_GAP);
@@ -144,10 +145,12 @@ void VillageDunChooseView::updateInfo() {
     auto info = mgr.getDunInfoById(mgr._curDun);
     auto cfg = info && info->a_id.has_value() ? mgr.getDunCfg(info->a_id->value) : nullptr;
     if (!cfg) return;
-    putText(_wood, std::to_string(cfg->wood));
     putText(_speedDes, "");
     putText(_speedCost, "");
-    if (_goods) {
+    const bool rowShown = !mRowShown.owner_before(cfg) && !cfg.owner_before(mRowShown) && !mRowShown.expired();
+    mRowShown = cfg;
+    if (!rowShown) putText(_wood, std::to_string(cfg->wood));
+    if (_goods && !rowShown) {
         runtime::Array runs;
         auto items = Module::Item::Main::ItemManager::getInstance();
         for (int32_t id : cfg->items)
@@ -158,7 +161,7 @@ void VillageDunChooseView::updateInfo() {
                       runtime::Value(static_cast<double>(::common::Consts::Color::StarColor(item->quality)))}}));
         _goods->setTxtArr(runs);
     }
-    putText(_name, std::to_string(cfg->id) + "." + cfg->name);
+    if (!rowShown) putText(_name, std::to_string(cfg->id) + "." + cfg->name);
 
     for (int32_t i = 1; i <= HEADS; ++i) {
         auto* head = _roleArr[i];

@@ -99,6 +99,9 @@ private:
     ::common::uiComponents::BitmapEx* _bg = nullptr;
     ::common::uiComponents::BitmapEx* _listBg = nullptr;
     std::string mBgShown, mListBgShown;
+    // The dungeon row whose wood, goods and name are shown: the refreshes every
+    // REFRESH_FRAMES frames rebuild them only for another row.
+    std::weak_ptr<const void> mRowShown;
     std::shared_ptr<engine::display::Image> _img;
     int32_t frame = 0;
     std::vector<int32_t> _curArr;
