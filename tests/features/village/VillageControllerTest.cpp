@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "features/village/Module/village/controller/VillageCtrl.h"
 #include "features/village/Module/village/manager/VillageMgr.h"
 #include "features/village/Module/village/view/VillageBuildInfoView.h"
@@ -31,6 +32,8 @@
 #include "net/Socket/villageCmd/SCMD5027.h"
 #include "net/Socket/villageCmd/SCMD5028.h"
 #include "net/Socket/villageCmd/SCMD5030.h"
+#include "platform/runtime/net/SocketPump.h"
+#include "platform/runtime/system/EventLoop.h"
 #include "tests/support/FeatureStage.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/features/village/support/VillageEnv.h"
@@ -186,6 +189,66 @@ TEST_F(VillageControl, ServerMessagesFillTheModelAndAnnounceIt) {
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(Module::village::view::VillageDunAwardView::getInstance()->heading(), "地下城探索结束，获得:");
     EXPECT_EQ(Module::village::view::VillageDunAwardView::getInstance()->records().size(), 1u);
+}
+
+TEST_F(VillageControl, AnExpeditionOverIsAskedAboutOncePerRecordAndAfterTheBackOff) {
+    setMines({{1, NOW - 1}, {2, NOW - 1}});
+    auto one = model().getDunInfoById(1);
+    auto two = model().getDunInfoById(2);
+    struct Step {
+        double advanceMs;
+        std::function<void()> change;
+        std::shared_ptr<msg::SCMD5000Info> info;
+        bool asks;
+    };
+    const std::vector<Step> steps = {
+        {0, nullptr, one, true},
+        {0, nullptr, one, false},  // the same record again
+        {0, nullptr, two, true},   // another mine keeps its own count
+        {VillageCtrl::FINISHED_RETRY_MS - 1, nullptr, one, false},
+        {1, nullptr, one, true},  // the back-off has passed
+        {0, [&] { one->c_end_time = NOW - 2; }, one, true},  // the server sent another end
+        {0, [&] { one->b_start_time = NOW - 50; }, one, true},
+        {0, nullptr, one, false},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const auto& s = steps[i];
+        session.clock().advance(s.advanceMs);
+        if (s.change) s.change();
+        s.info->f_award_num = 0;  // as the server's unsettled answer leaves it
+        EXPECT_EQ(ctrl->reqFinishedDun(*s.info), s.asks) << "step " << i;
+        EXPECT_EQ(s.info->f_award_num, s.asks ? 1 : 0) << "step " << i;
+        const std::string id = std::to_string(s.info->a_id->value);
+        EXPECT_EQ(frames(), s.asks ? std::vector<std::string>{"5000:0 " + id} : std::vector<std::string>{})
+            << "step " << i;
+    }
+}
+
+TEST_F(VillageControl, AServerThatKeepsAnExpeditionUnsettledIsAskedABoundedNumberOfTimes) {
+    // Every answer holds the run past its end and unsettled.
+    session.peer().on(5000, [](testsupport::ProtocolPeer& peer, const testsupport::ProtocolPeer::Received&) {
+        auto m = std::make_shared<msg::SCMD5000>();
+        m->a_dun_list = {mine({1, NOW - 1})};
+        peer.send(5000, m);
+    });
+    setMines({{1, NOW - 1}});
+    session.peer().clearReceived();
+    // Ten seconds of virtual time; the page refreshes its slots once a second, the loop turns every frame.
+    for (int f = 0; f < 300; ++f) {
+        session.clock().advance(1000.0 / 30);
+        if (f % 30 == 0)
+            for (const auto& dun : model().getDunInfo())
+                if (VillageMgr::dunShow(*dun, GameBase::TimeMgr::TimeMgr::getInstance()->serverTime()).state == VillageMgr::DunState::Settling)
+                    ctrl->reqFinishedDun(*dun);
+        for (int turn = 0; turn < 3; ++turn) {
+            runtime::pumpSockets(2);
+            runtime::EventLoop::instance().runPending();
+        }
+    }
+    int asks = 0;
+    for (uint16_t id : session.peer().receivedIds()) asks += id == 5000;
+    EXPECT_GE(asks, 2);
+    EXPECT_LE(asks, 1 + static_cast<int>(10'000 / VillageCtrl::FINISHED_RETRY_MS));
 }
 
 TEST_F(VillageControl, MoveChangesTheGridFirst) {

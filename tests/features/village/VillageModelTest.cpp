@@ -3,7 +3,10 @@
 // text, both price tables, and the expeditions' merge, awards, next mines and reset.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Config/ConfigManager.h"
@@ -231,6 +234,125 @@ TEST_F(VillageModel, DisposeForgetsTheAccountsVillage) {
     EXPECT_EQ(model().getDunAwardNum(), 0);
     EXPECT_FALSE(model()._hasReqMine);
     EXPECT_EQ(model().getBuildCfg(HALL1)->name, "HallI") << "the tables stay";
+}
+
+// ---- expedition slots, crew speeds, reward kinds and wood tools
+
+TEST_F(VillageModel, AnExpeditionsStateAtItsTimeBoundaries) {
+    using S = VillageMgr::DunState;
+    struct Case {
+        int32_t start, end, process, awards;
+        double nowMs;
+        S state;
+        double progress;
+    };
+    constexpr double T = NOW * 1000.0;
+    const Case cases[] = {
+        {-1, 4, 0, 1, T, S::Locked, 0},                      // locked, even with a reward count
+        {NOW - 100, NOW - 50, 0, 1, T, S::Award, 1},         // a waiting reward before the clock
+        {NOW - 100, 0, 50, 0, T, S::Paused, 0.5},            // no crew: where the progress left it
+        {NOW - 100, -3, 0, 0, T, S::Paused, 0},
+        {NOW - 100, NOW, 0, 0, T, S::Running, 1},            // up to and including the end's millisecond
+        {NOW - 100, NOW, 0, 0, T + 1, S::Settling, 1},       // the first millisecond after
+        {NOW - 100, NOW + 100, 0, 0, T, S::Running, 0.5},
+        {NOW - 100, NOW + 100, 0, 0, T - 100'000, S::Running, 0},
+        {NOW, NOW, 0, 0, T, S::Running, 1},                  // a run without length is a full bar
+        {NOW + 5, NOW, 0, 0, T - 10'000, S::Running, 1},     // nor one that ends before it starts
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        auto info = mine({1, c.end, c.awards});
+        info->b_start_time = c.start;
+        info->d_process = c.process;
+        const auto show = VillageMgr::dunShow(*info, c.nowMs);
+        EXPECT_EQ(show.state, c.state) << "case " << i;
+        EXPECT_DOUBLE_EQ(show.progress, c.progress) << "case " << i;
+    }
+}
+
+TEST_F(VillageModel, CrewSpeedFollowsStarsAndRank) {
+    auto& m = model();
+    struct Case {
+        int32_t star, rank;
+        std::optional<int32_t> speed;
+    };
+    const Case cases[] = {{5, 0, 6}, {5, 1, 10}, {5, 3, 10}, {5, -1, 6}, {1, 0, 1}, {1, 2, 2}, {3, 1, std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(m.getDunSpeed(c.star, c.rank), c.speed) << c.star << "/" << c.rank;
+}
+
+TEST_F(VillageModel, RewardKindsShowTheirIconNameAndColour) {
+    struct Case {
+        int32_t type;
+        std::string icon;
+        int32_t textId;
+        std::string name;
+        uint32_t colour;
+    };
+    const Case cases[] = {
+        {3, "Assets/GoodsIcon/45.png", 297, "", 0xFFFFFF},       {4, "Assets/GoodsIcon/44.png", 296, "", 0xFFFFFF},
+        {5, "Assets/GoodsIcon/43.png", 298, "", 0xFFFFFF},       {6, "Assets/GoodsIcon/52.png", 299, "", 0xFFFFFF},
+        {7, "Assets/GoodsIcon/55.png", 0, "天赋", 0xFFFFFF},     {8, "Assets/GoodsIcon/55.png", 0, "精灵积分", 0xFFFFFF},
+        {9, "Assets/GoodsIcon/55.png", 0, "公会战积分", 0xFFFFFF}, {10, "Assets/GoodsIcon/55.png", 0, "徽章积分", 0xFFFFFF},
+        {11, "Assets/GoodsIcon/55.png", 0, "召唤积分", 0xFFFFFF}, {12, "Assets/GoodsIcon/241.png", 0, "团队经验", 0xFFFFFF},
+        {13, "Assets/GoodsIcon/243.png", 0, "上阵英灵经验", 0xFFFFFF}, {14, "Assets/GoodsIcon/42.png", 0, "木材", 0x00FF00},
+    };
+    for (const auto& c : cases) {
+        const auto* kind = VillageMgr::dunAwardKind(c.type);
+        ASSERT_NE(kind, nullptr) << c.type;
+        EXPECT_EQ(kind->icon, c.icon) << c.type;
+        EXPECT_EQ(kind->textId, c.textId) << c.type;
+        EXPECT_EQ(kind->name, c.name) << c.type;
+        EXPECT_EQ(kind->colour, c.colour) << c.type;
+    }
+    // Items and heroes take their pictures from their own stores; other types show only the count.
+    for (int32_t type : {1, 2, 0, 15, -1}) EXPECT_EQ(VillageMgr::dunAwardKind(type), nullptr) << type;
+}
+
+TEST_F(VillageModel, ToolDurationsInHours) {
+    const std::pair<int32_t, std::string> cases[] = {{60, "1h"},    {120, "2h"},   {90, "1.5h"}, {100, "1.7h"},
+                                                     {0, "0h"},     {1, "0.0h"},   {3, "0.1h"},  {59, "1.0h"},
+                                                     {1440, "24h"}, {-90, "-1.5h"}};
+    for (const auto& [minutes, shown] : cases) EXPECT_EQ(VillageMgr::toolHours(minutes), shown) << minutes;
+}
+
+TEST_F(VillageModel, UsingAToolAsksOnlyWhatItMust) {
+    auto& m = model();
+    m._tool_add_rate = 30;
+    m._tool_add_time = NOW + 10;
+    auto tool = [](int32_t type, int32_t rate, int32_t canBuy) {
+        Module::village::vo::VillageToolCfg t;
+        t.id = 501;
+        t.type = type;
+        t.rate = rate;
+        t.canBuy = canBuy;
+        return t;
+    };
+    struct Ask {
+        int32_t type, rate;
+        double now;
+        bool asks;
+    };
+    const Ask asks[] = {
+        {2, 50, NOW, true},        {2, 30, NOW, false},        {2, 10, NOW, false},
+        {1, 50, NOW, false},       {2, 50, NOW + 10, false},   {2, 50, NOW + 9.5, true},
+    };
+    for (const auto& a : asks)
+        EXPECT_EQ(m.toolAsksFirst(tool(a.type, a.rate, 1), a.now), a.asks) << a.type << " " << a.rate << " " << a.now;
+
+    struct Use {
+        int32_t canBuy, owned;
+        bool tick, sale;
+        int32_t flag;
+    };
+    const Use uses[] = {
+        {1, 0, true, true, 1},  {1, 0, false, false, 0}, {1, 2, true, false, 1},
+        {0, 0, true, false, 0}, {2, 0, true, false, 0},  {0, 3, false, false, 0},
+    };
+    for (const auto& u : uses) {
+        const auto t = tool(2, 10, u.canBuy);
+        EXPECT_EQ(VillageMgr::toolNeedsSale(t, u.owned, u.tick), u.sale) << u.canBuy << u.owned << u.tick;
+        EXPECT_EQ(VillageMgr::toolAutoFlag(t, u.tick), u.flag) << u.canBuy << u.owned << u.tick;
+    }
 }
 
 }  // namespace

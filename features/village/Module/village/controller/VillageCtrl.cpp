@@ -238,14 +238,29 @@ void VillageCtrl::reqBuildInfo() {
     send(CMD_RATES);
 }
 
-bool VillageCtrl::reqFinishedBuild(int32_t id, int32_t finishTime) {
+bool VillageCtrl::askDue(FinishedAsks& asks, int32_t id, int64_t record) {
     const double now = GameBase::TimeMgr::TimeMgr::getInstance()->serverTime();
-    auto it = mFinishedAsks.find(id);
-    if (it != mFinishedAsks.end() && it->second.finish == finishTime && now - it->second.at < FINISHED_RETRY_MS &&
+    auto it = asks.find(id);
+    if (it != asks.end() && it->second.record == record && now - it->second.at < FINISHED_RETRY_MS &&
         now >= it->second.at)
         return false;
-    mFinishedAsks[id] = {finishTime, now};
+    asks[id] = {record, now};
+    return true;
+}
+
+bool VillageCtrl::reqFinishedBuild(int32_t id, int32_t finishTime) {
+    if (!askDue(mFinishedAsks, id, finishTime)) return false;
     reqBuildInfo();
+    return true;
+}
+
+bool VillageCtrl::reqFinishedDun(msg::SCMD5000Info& info) {
+    const int32_t id = val(info.a_id);
+    const int64_t record = (static_cast<int64_t>(info.b_start_time) << 32) | static_cast<uint32_t>(info.c_end_time);
+    if (!askDue(mFinishedDunAsks, id, record)) return false;
+    // The next refreshes see the reward waiting until the server's answer replaces the record.
+    info.f_award_num = 1;
+    GameDispatcher::sendNotify(VillageInstance::FINISH_DUN, runtime::Value(id));
     return true;
 }
 

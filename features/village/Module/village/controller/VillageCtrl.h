@@ -19,6 +19,7 @@
 
 namespace Socket::villageCmd {
 class SCMD5000;
+class SCMD5000Info;
 class SCMD5004;
 class SCMD5006;
 class SCMD5020;
@@ -80,6 +81,11 @@ public:
     // FINISHED_RETRY_MS, so a server that still holds the work unfinished is not
     // asked at the rate of its answers. True when it asked.
     bool reqFinishedBuild(int32_t id, int32_t finishTime);
+    // An expedition the client's clock finds over: marks its reward waiting and
+    // raises "FINISH_DUN" (which asks for that mine) once for the record the server
+    // sent, and again only when the server sends the mine with another start or
+    // end or after FINISHED_RETRY_MS. True when it asked.
+    bool reqFinishedDun(Socket::villageCmd::SCMD5000Info& info);
     void startBuild(int32_t pos, int32_t cfgId);
     void lvup(int32_t id);
     void destory(int32_t id);
@@ -127,12 +133,16 @@ private:
     bool mCrewWaits = false;
     // Demolitions asked for and not yet answered: building id to the wood it gives back.
     std::map<int32_t, int32_t> mDemolishing;
-    // Buildings asked for as finished: the finish time asked about and when (server milliseconds).
+    // Records asked about as finished, by id: what the record was when asked and when (server milliseconds).
     struct FinishedAsk {
-        int32_t finish = 0;
+        int64_t record = 0;
         double at = 0;
     };
-    std::map<int32_t, FinishedAsk> mFinishedAsks;
+    using FinishedAsks = std::map<int32_t, FinishedAsk>;
+    // Notes the ask and says yes unless the same record was asked about within FINISHED_RETRY_MS.
+    static bool askDue(FinishedAsks& asks, int32_t id, int64_t record);
+    FinishedAsks mFinishedAsks;
+    FinishedAsks mFinishedDunAsks;
 };
 
 }  // namespace Module::village::controller

@@ -203,6 +203,54 @@ VillageMgr::RolePtr VillageMgr::getDunRoleCfg(int32_t star) {
     return it == _dunRoleDic.end() ? nullptr : it->second;
 }
 
+std::optional<int32_t> VillageMgr::getDunSpeed(int32_t star, int32_t rank) {
+    auto row = getDunRoleCfg(star);
+    if (!row) return std::nullopt;
+    return rank < 1 ? row->not_jy : row->jy;
+}
+
+const VillageMgr::DunAwardKind* VillageMgr::dunAwardKind(int32_t type) {
+    static constexpr uint32_t WHITE = 0xFFFFFF;
+    static constexpr DunAwardKind kinds[] = {
+        {3, "Assets/GoodsIcon/45.png", 297, "", WHITE},
+        {4, "Assets/GoodsIcon/44.png", 296, "", WHITE},
+        {5, "Assets/GoodsIcon/43.png", 298, "", WHITE},
+        {6, "Assets/GoodsIcon/52.png", 299, "", WHITE},
+        {7, "Assets/GoodsIcon/55.png", 0, "天赋", WHITE},
+        {8, "Assets/GoodsIcon/55.png", 0, "精灵积分", WHITE},
+        {9, "Assets/GoodsIcon/55.png", 0, "公会战积分", WHITE},
+        {10, "Assets/GoodsIcon/55.png", 0, "徽章积分", WHITE},
+        {11, "Assets/GoodsIcon/55.png", 0, "召唤积分", WHITE},
+        {12, "Assets/GoodsIcon/241.png", 0, "团队经验", WHITE},
+        {13, "Assets/GoodsIcon/243.png", 0, "上阵英灵经验", WHITE},
+        {14, "Assets/GoodsIcon/42.png", 0, "木材", 0x00FF00},
+    };
+    for (const auto& kind : kinds)
+        if (kind.type == type) return &kind;
+    return nullptr;
+}
+
+// ---- wood tools
+
+std::string VillageMgr::toolHours(int32_t minutes) {
+    if (minutes % 60 == 0) return std::to_string(minutes / 60) + "h";
+    // Tenths of an hour, rounded half away from zero: 100 minutes show 1.7.
+    const long tenths = std::lround(minutes / 6.0);
+    const long whole = std::labs(tenths) / 10;
+    const std::string sign = tenths < 0 ? "-" : "";
+    return sign + std::to_string(whole) + "." + std::to_string(std::labs(tenths) % 10) + "h";
+}
+
+bool VillageMgr::toolAsksFirst(const vo::VillageToolCfg& tool, double nowSec) const {
+    return tool.type == 2 && tool.rate > _tool_add_rate && _tool_add_time > nowSec;
+}
+
+bool VillageMgr::toolNeedsSale(const vo::VillageToolCfg& tool, int32_t owned, bool tick) {
+    return owned == 0 && tick && tool.canBuy == 1;
+}
+
+int32_t VillageMgr::toolAutoFlag(const vo::VillageToolCfg& tool, bool tick) { return tick && tool.canBuy == 1 ? 1 : 0; }
+
 // ---- buildings
 
 VillageMgr::BuildCfgPtr VillageMgr::cfgOf(const SCMD5020Info& build) { return getBuildCfg(val(build.b_cfg)); }
@@ -510,6 +558,20 @@ int32_t VillageMgr::getDunAwardNum() const {
     for (const auto& [id, dun] : _dunDic)
         if (dun->f_award_num > 0 || (dun->c_end_time > 0 && dun->c_end_time <= now)) ++n;
     return n;
+}
+
+VillageMgr::DunShow VillageMgr::dunShow(const SCMD5000Info& info, double nowMs) {
+    if (info.b_start_time == -1) return {DunState::Locked, 0};
+    if (info.f_award_num >= 1) return {DunState::Award, 1};
+    if (info.c_end_time < 1) return {DunState::Paused, info.d_process / 100.0};
+    const double end = info.c_end_time * 1000.0;
+    if (end >= nowMs) {
+        const double start = info.b_start_time * 1000.0;
+        // A run without length has nothing left to walk.
+        if (end <= start) return {DunState::Running, 1};
+        return {DunState::Running, (nowMs - start) / (end - start)};
+    }
+    return {DunState::Settling, 1};
 }
 
 std::vector<VillageMgr::DunPtr> VillageMgr::getDunInfo() const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,38 @@ public:
     // Rebuilds `_useRoles` from the crews as they stand, local changes included.
     void updateUseRoles();
     std::vector<DunPtr> getNextOpenDunArr();
+
+    // What an expedition slot shows of its record at `nowMs` (server milliseconds)
+    // and how far along the track its heroes stand (1 at the end).
+    enum class DunState { Locked, Award, Paused, Running, Settling };
+    struct DunShow {
+        DunState state = DunState::Locked;
+        double progress = 0;
+    };
+    static DunShow dunShow(const Socket::villageCmd::SCMD5000Info& info, double nowMs);
+    // Exploration speed of a hero of `star` stars: `jy` from rank 1 up, else `not_jy`; none without a row.
+    std::optional<int32_t> getDunSpeed(int32_t star, int32_t rank);
+
+    // How an expedition reward of a currency or score type (3 to 14) is shown: its icon,
+    // its name (a text number, or the fixed name when the number is 0) and the name's colour.
+    struct DunAwardKind {
+        int32_t type;
+        const char* icon;
+        int32_t textId;
+        const char* name;
+        uint32_t colour;
+    };
+    static const DunAwardKind* dunAwardKind(int32_t type);
+
+    // Wood tools.
+    // A duration in minutes as hours followed by "h": whole when it is, else one decimal, rounded.
+    static std::string toolHours(int32_t minutes);
+    // A production tool of a higher rate than the bonus still running asks before it replaces it.
+    bool toolAsksFirst(const vo::VillageToolCfg& tool, double nowSec) const;
+    // The purchase tip comes only for a tool none is owned of, with the tick on a buyable tool.
+    static bool toolNeedsSale(const vo::VillageToolCfg& tool, int32_t owned, bool tick);
+    // The auto-buy flag of the use request: the tick counts only on a buyable tool's panel.
+    static int32_t toolAutoFlag(const vo::VillageToolCfg& tool, bool tick);
 
     // Forgets the account's buildings and expeditions; the tables stay.
     void dispose() override;

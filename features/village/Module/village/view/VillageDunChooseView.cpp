@@ -202,9 +202,8 @@ void VillageDunChooseView::updateInfo() {
     } else {
         setButton(TAKE_AWARD);
         putText(_time, EXPLORED);
-        // Reported once: the next refreshes see the waiting reward.
-        info->f_award_num = 1;
-        GameDispatcher::sendNotify(VillageInstance::FINISH_DUN, runtime::Value(info->a_id->value));
+        // Asked once per record the server sent, again only after the back-off.
+        controller::VillageCtrl::getInstance()->reqFinishedDun(*info);
     }
 }
 
