@@ -87,6 +87,9 @@ ArenaEnv::World ArenaEnv::world() const {
     World w;
     w.tipsLayer = Layer::OffStage;
     w.tips = {Module::sysTips::tips::WarnTip::NAME, Module::sysTips::tips::SaleTip::NAME};
+    for (int32_t n : {388, 389, 390, 811})
+        w.texts.emplace_back(n, "T" + std::to_string(n));
+    w.texts.emplace_back(1289, "T1289<{0},{1}>");
     for (int32_t n : {216,  264,  265,  266,  993,  1005, 1772, 1773, 1774, 1775, 1776, 1777, 1778, 1779, 1780, 1781,
                       1782, 1784, 1787, 1788, 1789, 1810, 1811, 1812, 1813, 1835, 1838, 1839, 1841, 1846, 1849, 1850})
         w.texts.emplace_back(n, "T" + std::to_string(n));
