@@ -33,30 +33,17 @@ namespace pvpcontroltest {
 namespace {
 
 using arenatest::ArenaEnv;
+using ::common::uiComponents::Alert;
 using Module::pvp::controller::PVPController;
 using Module::pvp::model::PVPManager;
-using ::common::uiComponents::Alert;
 namespace msg = ::Socket::pvpCmd;
 
 constexpr int32_t PVP_SCENE = 801;    // a plunder copy (type 4)
 constexpr int32_t STORY_SCENE = 802;  // any other copy
 
 PVPManager& pvp() { return *PVPManager::getInstance(); }
-
-std::shared_ptr<msg::SCMD1904Node> report(int32_t id, int32_t type, int32_t isNew) {
-    auto r = std::make_shared<msg::SCMD1904Node>();
-    r->a_reportId = id;
-    r->b_type = ::Socket::Int8(type);
-    r->c_name = "R" + std::to_string(id);
-    r->i_isNew = ::Socket::Int8(isNew);
-    return r;
-}
-
-std::vector<int32_t> reportIds() {
-    std::vector<int32_t> out;
-    for (const auto& r : pvp().reportList()) out.push_back(r->a_reportId);
-    return out;
-}
+constexpr auto report = arenatest::plunderReport;
+std::vector<int32_t> listed() { return arenatest::reportIds(pvp().reportList()); }
 
 class PVPControl : public ArenaEnv {
 protected:
@@ -136,12 +123,9 @@ TEST_F(PVPControl, RequestsGoOutByteForByte) {
         std::vector<std::string> frames;
     };
     const std::vector<Case> cases = {
-        {[](auto& c) { c.init(); }, {"1900:1", "1904:"}},
-        {[](auto& c) { c.send1900(2); }, {"1900:2"}},
-        {[](auto& c) { c.send1901(); }, {"1901:"}},
-        {[](auto& c) { c.send1906(); }, {"1906:"}},
-        {[](auto& c) { c.send1908(); }, {"1908:0"}},
-        {[](auto& c) { c.send1903(); }, {}},
+        {[](auto& c) { c.init(); }, {"1900:1", "1904:"}}, {[](auto& c) { c.send1900(2); }, {"1900:2"}},
+        {[](auto& c) { c.send1901(); }, {"1901:"}},       {[](auto& c) { c.send1906(); }, {"1906:"}},
+        {[](auto& c) { c.send1908(); }, {"1908:0"}},      {[](auto& c) { c.send1903(); }, {}},
     };
     for (const auto& c : cases) {
         c.call(*ctl);
@@ -182,7 +166,7 @@ TEST_F(PVPControl, RobAndRevengeFollowTheDecisionTable) {
             EXPECT_EQ(c.alert.empty() ? "alerts open: 0" : c.alert, answer("CANCEL")) << c.what;
             EXPECT_EQ(frames(), std::vector<std::string>{}) << c.what << ": cancelled";
         }
-        EXPECT_EQ(reportIds(), std::vector<int32_t>{9}) << c.what << ": the report waits for the fight";
+        EXPECT_EQ(listed(), std::vector<int32_t>{9}) << c.what << ": the report waits for the fight";
     }
 }
 
@@ -212,14 +196,14 @@ TEST_F(PVPControl, ARevengeKeepsItsReportUntilTheFightStarts) {
     ctl->send1905(9);
     refuse(117, "busy server");
     EXPECT_EQ(tip(), "WarnTip: busy server");
-    EXPECT_EQ(reportIds(), (std::vector<int32_t>{7, 9, 11})) << "a refused revenge loses nothing";
+    EXPECT_EQ(listed(), (std::vector<int32_t>{7, 9, 11})) << "a refused revenge loses nothing";
 
     ctl->send1905(9);
     fight(PVP_SCENE, 300);
-    EXPECT_EQ(reportIds(), (std::vector<int32_t>{7, 11}));
+    EXPECT_EQ(listed(), (std::vector<int32_t>{7, 11}));
     EXPECT_EQ(pvp().reportId, 300);
     fight(PVP_SCENE, 301);
-    EXPECT_EQ(reportIds(), (std::vector<int32_t>{7, 11})) << "a rob's fight removes no report";
+    EXPECT_EQ(listed(), (std::vector<int32_t>{7, 11})) << "a rob's fight removes no report";
 }
 
 TEST_F(PVPControl, OnlyRefusal117ShowsItsText) {
@@ -234,10 +218,10 @@ TEST_F(PVPControl, PushedReportsAndReading) {
     reports({report(1, 2, 0)});
     events();
     push(1907, report(2, 2, 0));
-    EXPECT_EQ(reportIds(), std::vector<int32_t>{1}) << "a read push is ignored";
+    EXPECT_EQ(listed(), std::vector<int32_t>{1}) << "a read push is ignored";
     push(1907, report(3, 2, 1));
     push(1907, report(4, 1, 1));
-    EXPECT_EQ(reportIds(), (std::vector<int32_t>{4, 3, 1}));
+    EXPECT_EQ(listed(), (std::vector<int32_t>{4, 3, 1}));
     EXPECT_EQ(events(), (std::vector<std::string>{"MAIN_TAB_MSG_CHANGE 3/1902/1", "MAIN_TAB_MSG_CHANGE 3/1902/1"}));
     frames();
     ctl->send1908();

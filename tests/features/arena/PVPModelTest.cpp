@@ -27,29 +27,16 @@ namespace {
 
 using arenatest::ArenaEnv;
 using arenatest::model;
+using arenatest::reportIds;
 
-using Module::pvp::model::PVPEvent;
-using Module::pvp::model::PVPManager;
 using ::common::Events::GameDispatcher;
 using ::common::Events::ParamEvent;
+using Module::pvp::model::PVPEvent;
+using Module::pvp::model::PVPManager;
 namespace msg = ::Socket::pvpCmd;
 
 PVPManager& pvp() { return *PVPManager::getInstance(); }
-
-std::shared_ptr<msg::SCMD1904Node> report(int32_t id, int32_t type, int32_t isNew) {
-    auto r = std::make_shared<msg::SCMD1904Node>();
-    r->a_reportId = id;
-    r->b_type = Socket::Int8(type);
-    r->c_name = "R" + std::to_string(id);
-    r->i_isNew = Socket::Int8(isNew);
-    return r;
-}
-
-std::vector<int32_t> ids(const PVPManager::ReportList& list) {
-    std::vector<int32_t> out;
-    for (const auto& r : list) out.push_back(r->a_reportId);
-    return out;
-}
+constexpr auto report = arenatest::plunderReport;
 
 class PVPModel : public ArenaEnv {
 protected:
@@ -59,9 +46,10 @@ protected:
         connect();
         pvp().setReportList({});
         events();
-        for (const char* type : {PVPEvent::REPORT_LIST_CHANGE, PVPEvent::ROB_INFO_CHANGE,
-                                 PVPEvent::WEEK_AWARD_INFO_CHANGE})
-            mBus += GameDispatcher::addNotify(type, runtime::Listener([this, type](ParamEvent*) { seen.push_back(type); }));
+        for (const char* type :
+             {PVPEvent::REPORT_LIST_CHANGE, PVPEvent::ROB_INFO_CHANGE, PVPEvent::WEEK_AWARD_INFO_CHANGE})
+            mBus +=
+                GameDispatcher::addNotify(type, runtime::Listener([this, type](ParamEvent*) { seen.push_back(type); }));
         using GameBase::Main::event::MainStatusEvent;
         const std::string tab = MainStatusEvent::MAIN_TAB_MSG_CHANGE, mark = MainStatusEvent::NEW_TIP_STATUS_CHANGE;
         mBus += GameDispatcher::addNotify(tab, runtime::Listener([this, tab](ParamEvent* e) {
@@ -69,10 +57,10 @@ protected:
                                                              e->param.get("key").toString() + "/" +
                                                              e->param.get("msgNum").toString());
                                           }));
-        mBus += GameDispatcher::addNotify(mark, runtime::Listener([this, mark](ParamEvent* e) {
-                                              seen.push_back(mark + " " + e->param.get("type").toString() + "/" +
-                                                             e->param.get("show").toString());
-                                          }));
+        mBus += GameDispatcher::addNotify(
+            mark, runtime::Listener([this, mark](ParamEvent* e) {
+                seen.push_back(mark + " " + e->param.get("type").toString() + "/" + e->param.get("show").toString());
+            }));
     }
     void TearDown() override {
         mBus.clear();
@@ -106,7 +94,7 @@ TEST_F(PVPModel, ReportsByType) {
         std::vector<int32_t> ids;
     };
     for (const Case& c : std::vector<Case>{{0, {1, 2, 3, 4, 5}}, {1, {1, 4}}, {2, {2, 3, 5}}, {7, {}}})
-        EXPECT_EQ(ids(pvp().getReportListByType(c.type)), c.ids) << "type " << c.type;
+        EXPECT_EQ(reportIds(pvp().getReportListByType(c.type)), c.ids) << "type " << c.type;
     EXPECT_EQ(pvp().newDefendReportNum(), 2) << "new attack reports are never counted";
 }
 
@@ -119,13 +107,25 @@ TEST_F(PVPModel, AssigningTheListRaisesTheTabCountAndTheMark) {
         std::vector<std::string> raised;
     };
     const std::vector<Case> cases = {
-        {"new defence reports", mixed(), 0, false,
+        {"new defence reports",
+         mixed(),
+         0,
+         false,
          {"REPORT_LIST_CHANGE", "MAIN_TAB_MSG_CHANGE 3/1902/2", "NEW_TIP_STATUS_CHANGE 3/true"}},
-        {"only new attack reports", {report(1, 1, 1)}, 0, false,
+        {"only new attack reports",
+         {report(1, 1, 1)},
+         0,
+         false,
          {"REPORT_LIST_CHANGE", "MAIN_TAB_MSG_CHANGE 3/1902/0", "NEW_TIP_STATUS_CHANGE 3/false"}},
-        {"the arena's unseen records", {}, 3, false,
+        {"the arena's unseen records",
+         {},
+         3,
+         false,
          {"REPORT_LIST_CHANGE", "MAIN_TAB_MSG_CHANGE 3/1902/0", "NEW_TIP_STATUS_CHANGE 3/true"}},
-        {"a locked feature hides the mark", mixed(), 3, true,
+        {"a locked feature hides the mark",
+         mixed(),
+         3,
+         true,
          {"REPORT_LIST_CHANGE", "MAIN_TAB_MSG_CHANGE 3/1902/2", "NEW_TIP_STATUS_CHANGE 3/false"}},
     };
     for (const Case& c : cases) {
@@ -141,11 +141,11 @@ TEST_F(PVPModel, DeletingAndMarkingRead) {
     pvp().setReportList(mixed());
     raised();
     pvp().deleteReport(2);
-    EXPECT_EQ(ids(pvp().reportList()), (std::vector<int32_t>{1, 3, 4, 5}));
+    EXPECT_EQ(reportIds(pvp().reportList()), (std::vector<int32_t>{1, 3, 4, 5}));
     EXPECT_EQ(raised(), (std::vector<std::string>{"REPORT_LIST_CHANGE", "MAIN_TAB_MSG_CHANGE 3/1902/1",
                                                   "NEW_TIP_STATUS_CHANGE 3/true"}));
     pvp().deleteReport(99);
-    EXPECT_EQ(ids(pvp().reportList()), (std::vector<int32_t>{1, 3, 4, 5}));
+    EXPECT_EQ(reportIds(pvp().reportList()), (std::vector<int32_t>{1, 3, 4, 5}));
     EXPECT_EQ(raised().size(), 3u) << "no match still assigns the list again";
 
     pvp().setAllReportRead();

@@ -30,14 +30,14 @@ using ::common::Events::GameDispatcher;
 using ::common::uiComponents::Alert;
 using Config::LanguageConfig;
 using GameBase::MinorFight::controller::MinorController;
-using Module::arena::model::val;
 using model::PVPManager;
+using Module::arena::model::val;
 
 namespace {
 
 void warn(const std::string& text) {
-    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text),
-                                                       true, -1, -1);
+    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text), true,
+                                                       -1, -1);
 }
 
 PVPManager& manager() { return *PVPManager::getInstance(); }
@@ -148,9 +148,7 @@ void PVPController::handle1904(const std::shared_ptr<Socket::pvpCmd::SCMD1904>& 
     manager().setReportList(msg->a_reportList);
 }
 
-void PVPController::handle1906(const std::shared_ptr<Socket::pvpCmd::SCMD1906>& msg) {
-    manager().setWeekAward(msg);
-}
+void PVPController::handle1906(const std::shared_ptr<Socket::pvpCmd::SCMD1906>& msg) { manager().setWeekAward(msg); }
 
 void PVPController::handle1907(const std::shared_ptr<Socket::pvpCmd::SCMD1904Node>& msg) {
     if (val(msg->i_isNew) != 1) return;

@@ -42,9 +42,9 @@ void PVPManager::checkNewLabel() {
     bool show = false;
     if (GameBase::GameMain::Model::EntryMgr::getInstance()->checkOpen(FEATURE_ID))
         show = newDefendReportNum() > 0 || Module::arena::model::ArenaManager::instance()->newReportNum() > 0;
-    GameDispatcher::sendNotify(MainStatusEvent::NEW_TIP_STATUS_CHANGE,
-                               runtime::Value::object({{"type", runtime::Value(CONTENT_TYPE)},
-                                                       {"show", runtime::Value(show)}}));
+    GameDispatcher::sendNotify(
+        MainStatusEvent::NEW_TIP_STATUS_CHANGE,
+        runtime::Value::object({{"type", runtime::Value(CONTENT_TYPE)}, {"show", runtime::Value(show)}}));
 }
 
 PVPManager::ReportList PVPManager::getReportListByType(int32_t type) const {
