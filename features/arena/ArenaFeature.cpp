@@ -1,4 +1,5 @@
 // The arena feature's module: what it installs at start-up.
+#include "battle/GameBase/MinorFight/controller/MinorControllerArenaAsks.h"
 #include "features/arena/Module/arena/controller/ArenaCtl.h"
 #include "features/arena/Module/arena/model/ArenaManager.h"
 #include "features/arena/Module/pvp/controller/PVPContentCtrl.h"
@@ -45,6 +46,12 @@ public:
     bool hasCompetency() override { return model::ArenaManager::instance()->hasCompetency(); }
 };
 
+// A plunder fight whose steps are all played asks for its result.
+class MinorControllerArenaAnswers : public GameBase::MinorFight::controller::MinorControllerArenaAsks {
+public:
+    void pvpResult() override { Module::pvp::controller::PVPController::getInstance()->send1903(); }
+};
+
 }  // namespace
 }  // namespace Module::arena
 
@@ -55,4 +62,6 @@ VELMORA_FEATURE_MODULE(arena) {
         std::make_shared<Module::arena::LoginArenaAnswers>());
     common::Seams::Seam<GameBase::Main::view::map::ContentPopDicArenaAsks>::provide(
         std::make_shared<Module::arena::ContentPopDicArenaAnswers>());
+    common::Seams::Seam<GameBase::MinorFight::controller::MinorControllerArenaAsks>::provide(
+        std::make_shared<Module::arena::MinorControllerArenaAnswers>());
 }

@@ -17,6 +17,7 @@
 #include "net/Socket/arena/SCMD5102Node.h"
 #include "net/Socket/arena/SCMD5103NodeServerItem.h"
 #include "net/Socket/arena/SCMD5104Node.h"
+#include "net/Socket/pvpCmd/SCMD1904Node.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Seams/FeatureModule.h"
@@ -83,10 +84,27 @@ std::shared_ptr<msg::SCMD5104Node> record(int32_t attacker, int32_t defender, bo
     return r;
 }
 
+std::shared_ptr<Socket::pvpCmd::SCMD1904Node> plunderReport(int32_t id, int32_t type, int32_t isNew) {
+    auto r = std::make_shared<Socket::pvpCmd::SCMD1904Node>();
+    r->a_reportId = id;
+    r->b_type = Socket::Int8(type);
+    r->c_name = "R" + std::to_string(id);
+    r->i_isNew = Socket::Int8(isNew);
+    return r;
+}
+
+std::vector<int32_t> reportIds(const std::vector<std::shared_ptr<Socket::pvpCmd::SCMD1904Node>>& list) {
+    std::vector<int32_t> out;
+    for (const auto& r : list) out.push_back(r->a_reportId);
+    return out;
+}
+
 ArenaEnv::World ArenaEnv::world() const {
     World w;
     w.tipsLayer = Layer::OffStage;
     w.tips = {Module::sysTips::tips::WarnTip::NAME, Module::sysTips::tips::SaleTip::NAME};
+    for (int32_t n : {388, 389, 390, 811}) w.texts.emplace_back(n, "T" + std::to_string(n));
+    w.texts.emplace_back(1289, "T1289<{0},{1}>");
     for (int32_t n : {216,  264,  265,  266,  993,  1005, 1772, 1773, 1774, 1775, 1776, 1777, 1778, 1779, 1780, 1781,
                       1782, 1784, 1787, 1788, 1789, 1810, 1811, 1812, 1813, 1835, 1838, 1839, 1841, 1846, 1849, 1850})
         w.texts.emplace_back(n, "T" + std::to_string(n));

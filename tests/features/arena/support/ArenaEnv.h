@@ -22,6 +22,10 @@ class SCMD5102Node;
 class SCMD5104Node;
 }  // namespace Socket::arena
 
+namespace Socket::pvpCmd {
+class SCMD1904Node;
+}
+
 namespace Module::arena::model {
 class ArenaManager;
 }
@@ -55,6 +59,9 @@ std::shared_ptr<Socket::arena::SCMD5100> standing(const Standing& s);
 std::shared_ptr<Socket::arena::SCMD5102Node> person(int32_t rank, int32_t player, const std::string& name,
                                                     int32_t server, int32_t cheers = 0);
 std::shared_ptr<Socket::arena::SCMD5104Node> record(int32_t attacker, int32_t defender, bool attackerWon, int32_t time);
+// A plunder report (type 1 attack, 2 defence) and the ids of a list of them.
+std::shared_ptr<Socket::pvpCmd::SCMD1904Node> plunderReport(int32_t id, int32_t type, int32_t isNew);
+std::vector<int32_t> reportIds(const std::vector<std::shared_ptr<Socket::pvpCmd::SCMD1904Node>>& list);
 
 class ArenaEnv : public testsupport::FeatureStage {
 protected:
