@@ -297,6 +297,32 @@ TEST_F(Social, PlayerCardIsPassedOnUntouched) {
     EXPECT_EQ(seen->a_roleId->value, 7);
 }
 
+TEST_F(Social, HandlersListenOnceUntilRemovedAndEachModelIsOne) {
+    auto ctrl = FriendControler::instance();
+    ctrl->onRegist();
+    push(1805, relation(1, 1, 0));
+    EXPECT_EQ(ids(FriendProxy::instance()->list()), (Strings{"1/1/00"}));
+    ctrl->onRemove();
+    session.peer().send(1805, relation(2, 1, 0));
+    push(1803, idMessage<SCMD1803>(1));  // a frame after it, so the one before has been read
+    EXPECT_EQ(ids(FriendProxy::instance()->list()), (Strings{"1/1/00"}));
+
+    const auto messageOf = [](auto make) {
+        try {
+            make();
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    FriendRequest::instance();
+    EXPECT_NE(messageOf([] { FriendProxy(); }).find("single instance error ! FriendProxy"), std::string::npos);
+    EXPECT_NE(messageOf([] { FriendRequest(); }).find("single instance error ! FriendRequest"), std::string::npos);
+    EXPECT_NE(messageOf([] { FriendControler(); }).find("single instance error ! FriendControler"), std::string::npos);
+    MailManager::getInstance();
+    EXPECT_NE(messageOf([] { MailManager(); }).find("Duplicate MailManager"), std::string::npos);
+}
+
 TEST_F(Social, MailRequestsAndListsByType) {
     auto ctrl = MailSocketCtrl::getInstance();
     EXPECT_TRUE(ctrl->mailList().empty());
