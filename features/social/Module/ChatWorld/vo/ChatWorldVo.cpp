@@ -3,22 +3,14 @@
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "core/GameBase/TimeMgr/TimeUtil.h"
+#include "features/social/Module/WireFields.h"
 #include "net/Socket/chatCmd/SCMD4401.h"
 
 namespace Module::ChatWorld::vo {
 
+using Module::social::num;
+using Module::social::str;
 using Config::LanguageConfig;
-
-namespace {
-
-// A short body leaves fields unset: 0 and "".
-template <class T>
-int32_t num(const runtime::Nullable<T>& field) {
-    return field.isNull() ? 0 : static_cast<int32_t>(field->value);
-}
-std::string str(const runtime::Nullable<std::string>& field) { return field.value_or(""); }
-
-}  // namespace
 
 void ChatWorldVo::fill(const Socket::chatCmd::SCMD4401& line) {
     acc_id = line.a_id;
