@@ -36,6 +36,7 @@
 #include "net/Socket/arena/SCMD5106.h"
 #include "net/Socket/arena/SCMD5106Node.h"
 #include "net/Socket/arena/SCMD5107.h"
+#include "platform/runtime/lang/Convert.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "ui/Module/sysTips/tips/TextTip2.h"
@@ -123,12 +124,13 @@ void ArenaManager::dispose() {
 }
 
 int32_t ArenaManager::serverSeconds() const {
-    return static_cast<int32_t>(std::trunc(TimeMgr::getInstance()->serverTime() * 0.001));
+    // Before the login has set the server time it is not a number: read as 0.
+    return runtime::toInt32(TimeMgr::getInstance()->serverTime() * 0.001);
 }
 
 int32_t ArenaManager::cdLeft() const {
     if (!m_baseInfo) return 0;
-    return static_cast<int32_t>(std::trunc(val(m_baseInfo->d_cd) - TimeMgr::getInstance()->serverTime() * 0.001));
+    return runtime::toInt32(val(m_baseInfo->d_cd) - TimeMgr::getInstance()->serverTime() * 0.001);
 }
 
 void ArenaManager::raise(const char* type) {
@@ -303,7 +305,9 @@ double ArenaManager::getTimeByStr(const std::string& text) const {
     }
     take();
     const double now = TimeMgr::getInstance()->serverTime();
-    std::tm day = m_zone->local(static_cast<int64_t>(std::floor(now / 1000.0)));
+    // An unknown or absurd server time reads as the epoch rather than overflowing the cast.
+    const double seconds = std::isfinite(now) ? std::clamp(std::floor(now / 1000.0), -1e15, 1e15) : 0.0;
+    std::tm day = m_zone->local(static_cast<int64_t>(seconds));
     day.tm_hour = parts[0];
     day.tm_min = parts[1];
     day.tm_sec = parts[2];

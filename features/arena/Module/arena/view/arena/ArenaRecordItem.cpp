@@ -11,6 +11,7 @@
 #include "features/arena/Module/arena/view/ArenaPage.h"
 #include "features/arena/Module/arena/view/arena/ArenaRecordList.h"
 #include "net/Socket/arena/SCMD5104Node.h"
+#include "platform/runtime/lang/Convert.h"
 
 namespace Module::arena::view::arena {
 
@@ -42,7 +43,7 @@ void ArenaRecordItem::update(std::shared_ptr<Socket::arena::SCMD5104Node> info) 
     using Config::LanguageConfig;
     const auto& r = *m_info;
     const int32_t now =
-        static_cast<int32_t>(std::trunc(GameBase::TimeMgr::TimeMgr::getInstance()->serverTime() * 0.001));
+        runtime::toInt32(GameBase::TimeMgr::TimeMgr::getInstance()->serverTime() * 0.001);
     std::string head;
     if (val(r.a_challengerID) == Config::AccountInfo::id)
         head = LanguageConfig::Get(TEXT_YOU_ATTACKED) + r.e_challengeName.value_or("") + "(" +

@@ -13,6 +13,7 @@
 #include "features/arena/Module/arena/view/arena/ArenaHeadList.h"
 #include "features/arena/Module/arena/view/arena/ArenaRecordList.h"
 #include "net/Socket/arena/SCMD5100.h"
+#include "platform/runtime/lang/Convert.h"
 #include "services/common/Time/TimerManage.h"
 #include "ui/Module/sysTips/tips/SaleTip.h"
 #include "ui/common/uiComponents/BitmapEx.h"
@@ -132,7 +133,7 @@ void ArenaView::showCD() {
     };
     if (!_info || val(_info->d_cd) < 1) return setShown(false);
     const double now = GameBase::TimeMgr::TimeMgr::getInstance()->serverTime() * 0.001;
-    m_cd = static_cast<int32_t>(std::trunc(val(_info->d_cd) - now));
+    m_cd = runtime::toInt32(val(_info->d_cd) - now);
     if (m_cd <= 0) return setShown(false);
     setShown(true);
     if (m_cd == m_cdShown) return;
