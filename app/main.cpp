@@ -46,6 +46,7 @@
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/display/Stage3D.h"
+#include "platform/runtime/net/URLLoader.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/system/AlertAnswers.h"
@@ -58,6 +59,10 @@
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace {
+
+// How long a counted headless run waits, between two frames, for web answers in flight.
+constexpr int kWebWaitMs = 10000;
+constexpr int kWebWaitStepMs = 20;
 
 const char* const kUsageAlerts =
     "Headless runs answer alerts as $VELMORA_ALERT_ANSWERS says: a comma list taken in the order\n"
@@ -240,6 +245,13 @@ int main(int argc, char** argv) {
             backendHeadless->setWaitHook([clock](double ms) {
                 runtime::EventLoop& loop = runtime::EventLoop::instance();
                 while (loop.backgroundPending() > 0 && loop.waitForPost(10000)) loop.runPending();
+                // Web answers are waited for too (bounded), else a loaded machine sees
+                // them frames later and a counted run ends before the screen it counts on.
+                for (int waited = 0; runtime::URLLoader::transfersRunning() && waited < kWebWaitMs;
+                     waited += kWebWaitStepMs) {
+                    runtime::URLLoader::waitForNetwork(kWebWaitStepMs);
+                    loop.runPending();
+                }
                 clock->advance(ms);
             });
         }
