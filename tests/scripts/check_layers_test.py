@@ -138,6 +138,16 @@ class CheckLayers(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn('display/display/Sprite.cpp:2: includes "battle/MinorController.h"', result.stdout)
 
+    def test_a_shared_entry_must_name_a_file_of_its_feature(self):
+        write_tree(self.root, {"features/item/shared.txt": "Module/Item/ItemManager.h\nModule/Item/Record/\n"
+                                                           "features/item/Module/Item/view/BagView.h\n"
+                                                           "Module/Item/Gone/\n"})
+        result = run(self.root)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines(), [
+            "features/item/shared.txt:3: features/item/Module/Item/view/BagView.h names no file inside features/item/",
+            "features/item/shared.txt:4: Module/Item/Gone/ names no folder inside features/item/"])
+
 
 # CMake files of a tree whose links follow LAYERS; each case below changes some of them.
 LINKS = {
