@@ -2,6 +2,7 @@
 
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/ColorImageMgr.h"
+#include "core/GameBase/Log/controller/Log.h"
 #include "display/display/Image.h"
 #include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
@@ -62,7 +63,12 @@ void MailContent::updateView() {
         _textScroller = ::common::uiComponents::SimpleScroller::create<::common::uiComponents::TextScrollPanel>(
             static_cast<int32_t>(label->width()), static_cast<int32_t>(label->height()), label);
     }
-    _textScroller->createView(_mailInfo->mailContent, _contentSize, FONT, TEXT_COLOR);
+    try {
+        _textScroller->createView(_mailInfo->mailContent, _contentSize, FONT, TEXT_COLOR);
+    } catch (const std::exception& e) {
+        GameBase::Log::controller::Log::Add(std::string("MailContent: the mail's text is not shown: ") + e.what(),
+                                            GameBase::Log::controller::Log::ERROR);
+    }
 }
 
 void MailContent::deleteMail() {
