@@ -1,7 +1,6 @@
 #include "features/social/Module/friend/FriendView.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "core/Config/LanguageConfig.h"
 #include "display/events/Tap.h"
@@ -215,7 +214,7 @@ void FriendView::onSearch() {
     const std::string text = searchText();
     if (text.empty() || hasWhiteSpace(text)) {
         ::common::uiComponents::Alert::show(LanguageConfig::Get(TEXT_REFUSED), ::common::uiComponents::Alert::OK,
-                                            nullptr, true, 370, 200);
+                                            nullptr, true, ALERT_WIDTH, ALERT_HEIGHT);
         return;
     }
     request::FriendRequest::instance()->searchFriend(text);

@@ -48,6 +48,8 @@ public:
     static constexpr int32_t TEXT_NO_FRIENDS = 705;
     static constexpr int32_t TIP_WIDTH = 200, TIP_HEIGHT = 30, TIP_SIZE = 20;
     static constexpr uint32_t TIP_COLOR = 0xFFCD00;
+    // The refusal's alert: modal, OK only.
+    static constexpr int32_t ALERT_WIDTH = 370, ALERT_HEIGHT = 200;
 
     FriendView();
     ~FriendView() override;

@@ -37,11 +37,11 @@ void FriendInfoView::onInitView() { updateView(); }
 
 void FriendInfoView::updateView() {
     if (!skin()) return;
-    setText("_N_label_paimingtext", LanguageConfig::Get(1384));
-    setText("_N_label_mgjdtext", LanguageConfig::Get(1385));
-    setText("_N_label_zjdlsjtext", LanguageConfig::Get(1386));
-    setText(ROB_BUTTON, LanguageConfig::Get(1387));
-    setText(CLOSE_BUTTON, LanguageConfig::Get(1388));
+    setText("_N_label_paimingtext", LanguageConfig::Get(TEXT_RANK));
+    setText("_N_label_mgjdtext", LanguageConfig::Get(TEXT_DUNGEON));
+    setText("_N_label_zjdlsjtext", LanguageConfig::Get(TEXT_LAST_LOGIN));
+    setText(ROB_BUTTON, LanguageConfig::Get(TEXT_ROB));
+    setText(CLOSE_BUTTON, LanguageConfig::Get(TEXT_CLOSE));
     for (const char* name : {"_N_label_zhujuename", "_N_label_ghmztext"})
         if (auto* label = t(name)) label->setFontName(FONT);
     for (const char* name : {"_N_label_zhujuename", "_N_label_ghmztext", "_N_label_paimingnum", "_N_label_ylnametext",

@@ -30,6 +30,8 @@ public:
     static constexpr const char* EXP_BAR = "_N_canvas_jyt";
     static constexpr double EXP_BAR_WIDTH = 283;
     static constexpr uint32_t MASK_COLOR = 0x88000000;
+    static constexpr int32_t TEXT_RANK = 1384, TEXT_DUNGEON = 1385, TEXT_LAST_LOGIN = 1386, TEXT_ROB = 1387,
+                             TEXT_CLOSE = 1388;
 
     FriendInfoView();
     ~FriendInfoView() override;
