@@ -13,7 +13,7 @@ namespace server {
 
 const char* const LocalServer::USAGE =
     "usage: velmora-server --data DIR [--web-port P] [--game-port P] [--scenario NAME] [--port-file FILE]\n"
-    "                     [--quiet]\n"
+    "                     [--quiet] [--developer]\n"
     "  --data DIR        the data folder (web roots res/ and res-update/, server list, game/)\n"
     "  --web-port P      the web services' port on 127.0.0.1 (0, the default: any free port)\n"
     "  --game-port P     the game server's port on 127.0.0.1 (0, the default: any free port)\n"
@@ -21,6 +21,7 @@ const char* const LocalServer::USAGE =
     "                    pointer-down, update-fails-once\n"
     "  --port-file FILE  write the web port there once it listens\n"
     "  --quiet           no line per request\n"
+    "  --developer       take the developer panel's commands (refused otherwise)\n"
     "Listens on loopback only; stops on SIGINT or SIGTERM.\n";
 
 std::string LocalServer::parse(int argc, const char* const* argv, Options& options, bool& help) {
@@ -30,6 +31,8 @@ std::string LocalServer::parse(int argc, const char* const* argv, Options& optio
             help = true;
         } else if (arg == "--quiet") {
             options.quiet = true;
+        } else if (arg == "--developer") {
+            options.developer = true;
         } else if (arg == "--data" || arg == "--web-port" || arg == "--game-port" || arg == "--scenario" ||
                    arg == "--port-file") {
             if (i + 1 >= argc) return arg + " needs a value";
@@ -75,6 +78,7 @@ void LocalServer::start() {
             std::printf("game: %s\n", line.c_str());
             std::fflush(stdout);
         });
+    game->setDeveloperMode(mOptions.developer);
     game->start(mOptions.gamePort);
     mGame = std::move(game);
     mWeb->setGamePort(mGame->port());

@@ -24,6 +24,8 @@ public:
         int gamePort = 0;
         std::string portFile;
         bool quiet = false;
+        // Developer commands (2801) are taken only then.
+        bool developer = false;
     };
 
     static constexpr int MAX_PORT = 65535;

@@ -11,6 +11,10 @@
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/economyCmd/SCMD2503.h"
+#include "net/Socket/friendCmd/SCMD1800.h"
+#include "net/Socket/friendCmd/SCMD1804.h"
+#include "net/Socket/friendCmd/SCMDFriendInfo.h"
+#include "net/Socket/gmCmd/CCMD2801.h"
 #include "net/Socket/guildCmd/CCMD1120.h"
 #include "net/Socket/guildCmd/CCMD1121.h"
 #include "net/Socket/guildCmd/CCMD1134.h"
@@ -39,6 +43,8 @@
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/loginCmd/SCMD105.h"
 #include "net/Socket/loginCmd/SCMD114.h"
+#include "net/Socket/mailCmd/CCMD1400.h"
+#include "net/Socket/mailCmd/SCMD1400.h"
 #include "net/Socket/minorFightCmd/CCMD20000.h"
 #include "net/Socket/minorFightCmd/CCMD2003.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
@@ -251,6 +257,19 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onInviteClaim);
     handle(&GameServer::onShareReport);
     handle(&GameServer::onBagContents);
+    handleValue(FRIEND_LIST, 1, &GameServer::onFriendList);
+    handleValue(FRIEND_CARD, 4, &GameServer::onFriendCard);
+    handleValue(FRIEND_BLACK, 4, &GameServer::onFriendBlack);
+    handleValue(FRIEND_REMOVE, 4, &GameServer::onFriendRemove);
+    handleText(FRIEND_SEARCH, &GameServer::onFriendSearch);
+    handleValue(FRIEND_GIVE, 4, &GameServer::onFriendGive);
+    handleValue(FRIEND_TAKE, 4, &GameServer::onFriendTake);
+    handle(FRIEND_GIFTS, &GameServer::onFriendGifts);
+    handle(&GameServer::onMailList);
+    handleValue(MAIL_READ, 4, &GameServer::onMailRead);
+    handleValue(MAIL_DELETE, 4, &GameServer::onMailDelete);
+    handle(MAIL_UNREAD, &GameServer::onMailUnread);
+    handle(&GameServer::onDeveloperCommand);
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
     mWallClock = wallSeconds;
@@ -1083,6 +1102,22 @@ std::shared_ptr<M> recordAmong(const ReplyFrames* frames, uint32_t now) {
     return nullptr;
 }
 
+// Every reply of class M among the frames, in order.
+template <class M>
+std::vector<std::shared_ptr<M>> recordsAmong(const ReplyFrames* frames, uint32_t now) {
+    std::vector<std::shared_ptr<M>> records;
+    if (!frames) return records;
+    for (const auto& frame : *frames) {
+        if (frame.id != M::CMD) continue;
+        const auto bytes = frame.at(now);
+        auto record = std::make_shared<M>();
+        if (bytes.size() < 4 || Socket::MessageCodec::decode(*record, bytes.data() + 4, bytes.size() - 4).malformed)
+            continue;
+        records.push_back(record);
+    }
+    return records;
+}
+
 }  // namespace
 
 Guild& GameServer::guildOf(const Session& session) {
@@ -1250,6 +1285,112 @@ void GameServer::onBattleInfo(Session& session, const Socket::minorFightCmd::CCM
     std::string note;
     for (const auto& frame : BattleRecords::answer(mData.battles, request, note)) send(session, frame);
     log(session.name() + ": " + note);
+}
+
+Friends* GameServer::friendsOf(Session& session) {
+    if (session.account.empty()) {
+        sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+        return nullptr;
+    }
+    auto& friends = mFriends[session.account];
+    if (friends) return friends.get();
+    const uint32_t now = mWallClock();
+    Friends::Seed seed;
+    seed.relations = recordAmong<Socket::friendCmd::SCMD1800>(answerOf(session, FRIEND_LIST), now);
+    seed.cards = recordsAmong<Socket::friendCmd::SCMDFriendInfo>(answerOf(session, FRIEND_CARD), now);
+    seed.players = recordAmong<Socket::friendCmd::SCMD1804>(answerOf(session, FRIEND_SEARCH), now);
+    friends = std::make_unique<Friends>(seed);
+    return friends.get();
+}
+
+Mailbox* GameServer::mailboxOf(Session& session) {
+    if (session.account.empty()) {
+        sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+        return nullptr;
+    }
+    auto& mailbox = mMailboxes[session.account];
+    if (!mailbox)
+        mailbox = std::make_unique<Mailbox>(
+            recordAmong<Socket::mailCmd::SCMD1400>(answerOf(session, Socket::mailCmd::SCMD1400::CMD), mWallClock()));
+    return mailbox.get();
+}
+
+void GameServer::answerWith(Session& session, const std::vector<std::vector<uint8_t>>& frames,
+                            const std::string& note) {
+    for (const auto& frame : frames) send(session, frame);
+    if (!note.empty()) log(session.name() + ": " + note);
+}
+
+void GameServer::onFriendList(Session& session, int32_t) {
+    if (auto* friends = friendsOf(session)) answerWith(session, friends->list(), "friend list");
+}
+
+void GameServer::onFriendCard(Session& session, int32_t roleId) {
+    std::string note;
+    if (auto* friends = friendsOf(session)) answerWith(session, friends->card(roleId, note), note);
+}
+
+void GameServer::onFriendBlack(Session& session, int32_t roleId) {
+    std::string note;
+    if (auto* friends = friendsOf(session)) answerWith(session, friends->moveToBlack(roleId, note), note);
+}
+
+void GameServer::onFriendRemove(Session& session, int32_t roleId) {
+    std::string note;
+    if (auto* friends = friendsOf(session)) answerWith(session, friends->remove(roleId, note), note);
+}
+
+void GameServer::onFriendSearch(Session& session, const std::string& text) {
+    std::string note;
+    if (auto* friends = friendsOf(session)) answerWith(session, friends->search(text, note), note);
+}
+
+void GameServer::onFriendGive(Session& session, int32_t roleId) {
+    std::string note;
+    if (auto* friends = friendsOf(session)) answerWith(session, friends->give(roleId, note), note);
+}
+
+void GameServer::onFriendTake(Session& session, int32_t roleId) {
+    std::string note;
+    if (auto* friends = friendsOf(session)) answerWith(session, friends->take(roleId, note), note);
+}
+
+void GameServer::onFriendGifts(Session& session) {
+    if (auto* friends = friendsOf(session)) answerWith(session, friends->giftStates(), "friend gift states");
+}
+
+void GameServer::onMailList(Session& session, const Socket::mailCmd::CCMD1400& request) {
+    const int32_t type = request.a_type ? request.a_type->value : 0;
+    if (auto* mailbox = mailboxOf(session))
+        answerWith(session, mailbox->list(request), "mail list of type " + std::to_string(type));
+}
+
+void GameServer::onMailRead(Session& session, int32_t mailId) {
+    std::string note;
+    if (auto* mailbox = mailboxOf(session)) answerWith(session, mailbox->read(mailId, note), note);
+}
+
+void GameServer::onMailDelete(Session& session, int32_t mailId) {
+    std::string note;
+    if (auto* mailbox = mailboxOf(session)) answerWith(session, mailbox->remove(mailId, note), note);
+}
+
+void GameServer::onMailUnread(Session& session) {
+    if (auto* mailbox = mailboxOf(session))
+        answerWith(session, mailbox->unread(), "unread mails: " + std::to_string(mailbox->unreadCount()));
+}
+
+void GameServer::onDeveloperCommand(Session& session, const Socket::gmCmd::CCMD2801& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const std::string command =
+        std::to_string(request.a_type ? request.a_type->value : 0) + " " + std::to_string(request.b_value);
+    if (!mDeveloperMode) {
+        log(session.name() + ": developer command " + command + " refused outside the developer mode");
+        return sendError(session, ERROR_NOT_ALLOWED, "Developer commands are not allowed.");
+    }
+    // Kept and logged only: the stand-in changes nothing for them.
+    if (mDeveloperCommands.size() < MAX_BUG_REPORTS) mDeveloperCommands.push_back(command);
+    log(session.name() + ": developer command " + command);
 }
 
 }  // namespace server::game

@@ -19,11 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "server/game/Exploration.h"
 #include "server/game/CallRanks.h"
+#include "server/game/Exploration.h"
+#include "server/game/Friends.h"
 #include "server/game/GameData.h"
 #include "server/game/Guild.h"
 #include "server/game/Invitations.h"
+#include "server/game/Mailbox.h"
 #include "server/game/Village.h"
 
 namespace runtime {
@@ -67,6 +69,12 @@ class CCMD1165;
 }  // namespace Socket::guildCmd
 namespace Socket::itemCmd {
 class CCMD1298;
+}
+namespace Socket::mailCmd {
+class CCMD1400;
+}
+namespace Socket::gmCmd {
+class CCMD2801;
 }
 namespace Socket::welfareCmd {
 class CCMD4205;
@@ -148,6 +156,13 @@ public:
     static constexpr int32_t GUILD_STATE = 1100;
     static constexpr int32_t GUILD_INFO = 1110;
     static constexpr int32_t GUILD_SAY = 1136;
+    // The friends' asks: the list (an Int8), a player's card, blacklisting and
+    // removal (a role id), the search (a string), giving and taking stamina (an
+    // Int32 role id) and the gift states (no body).
+    static constexpr int32_t FRIEND_LIST = 1800, FRIEND_CARD = 1801, FRIEND_BLACK = 1802, FRIEND_REMOVE = 1803;
+    static constexpr int32_t FRIEND_SEARCH = 1804, FRIEND_GIVE = 1807, FRIEND_TAKE = 1808, FRIEND_GIFTS = 1809;
+    // The mail asks without a request class: read and delete (a mail id), the unread count (no body).
+    static constexpr int32_t MAIL_READ = 1401, MAIL_DELETE = 1402, MAIL_UNREAD = 1407;
 
     // Login reply states.
     static constexpr int32_t LOGIN_ACCEPTED = 0;
@@ -165,6 +180,7 @@ public:
     static constexpr int32_t ERROR_NO_ROLE = 9902;
     static constexpr int32_t ERROR_NAME_REFUSED = 9903;  // a rename to a name that is unusable or taken
     static constexpr int32_t ERROR_NO_STAMINA = 9905;    // a walk the role's stamina does not cover
+    static constexpr int32_t ERROR_NOT_ALLOWED = 9909;   // a developer command outside the developer mode
 
     using Log = std::function<void(const std::string&)>;
     // Seconds since 1970 for the server time message.
@@ -182,6 +198,11 @@ public:
     int port() const { return mPort; }
     void setLog(Log log) { mLog = std::move(log); }
     void setWallClock(WallClock clock) { mWallClock = std::move(clock); }
+    // Developer commands (2801) are taken only in the developer mode; a real
+    // server authorises them per account.
+    void setDeveloperMode(bool on) { mDeveloperMode = on; }
+    // Developer commands taken this run, as "type value" (tests).
+    const std::vector<std::string>& developerCommands() const { return mDeveloperCommands; }
 
     size_t openSessions() const;
     // The accounts held: listed in the data folder and made here (tests).
@@ -321,6 +342,25 @@ private:
     void onBagContents(Session& session, const Socket::itemCmd::CCMD1298& request);
     // Null (answered 9002) without a role.
     Invitations* invitationsOf(Session& session);
+    // The role's friends and mailbox for the run (Friends.h, Mailbox.h); null
+    // (answered 9002) before the login.
+    Friends* friendsOf(Session& session);
+    Mailbox* mailboxOf(Session& session);
+    void onFriendList(Session& session, int32_t);
+    void onFriendCard(Session& session, int32_t roleId);
+    void onFriendBlack(Session& session, int32_t roleId);
+    void onFriendRemove(Session& session, int32_t roleId);
+    void onFriendSearch(Session& session, const std::string& text);
+    void onFriendGive(Session& session, int32_t roleId);
+    void onFriendTake(Session& session, int32_t roleId);
+    void onFriendGifts(Session& session);
+    void onMailList(Session& session, const Socket::mailCmd::CCMD1400& request);
+    void onMailRead(Session& session, int32_t mailId);
+    void onMailDelete(Session& session, int32_t mailId);
+    void onMailUnread(Session& session);
+    void onDeveloperCommand(Session& session, const Socket::gmCmd::CCMD2801& request);
+    // Sends the frames of an answer, logging its note.
+    void answerWith(Session& session, const std::vector<std::vector<uint8_t>>& frames, const std::string& note);
     // The new role's answer to a request, for a role created here; null otherwise.
     const ReplyFrames* newRoleAnswer(const Session& session, int32_t id) const;
     // The account's heroes for this run, first copied from the hero list answer
@@ -355,6 +395,10 @@ private:
     std::map<std::string, std::unique_ptr<Village>> mVillages;
     std::map<std::string, std::unique_ptr<Guild>> mGuilds;
     std::map<std::string, std::unique_ptr<Invitations>> mInvitations;
+    std::map<std::string, std::unique_ptr<Friends>> mFriends;
+    std::map<std::string, std::unique_ptr<Mailbox>> mMailboxes;
+    bool mDeveloperMode = false;
+    std::vector<std::string> mDeveloperCommands;
     // Share reports (4205) by kind, counted for the run.
     std::map<int32_t, int32_t> mShareReports;
     std::map<std::string, std::shared_ptr<Socket::economyCmd::SCMD2500>> mPurses;

@@ -11,6 +11,7 @@
 #include <httplib.h>
 #include <memory>
 #include <netinet/in.h>
+#include <set>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -22,30 +23,40 @@
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2010.h"
+#include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
+#include "net/Socket/friendCmd/SCMD1800.h"
+#include "net/Socket/friendCmd/SCMD1804.h"
+#include "net/Socket/friendCmd/SCMD1807.h"
+#include "net/Socket/friendCmd/SCMD1808.h"
+#include "net/Socket/friendCmd/SCMD1809.h"
+#include "net/Socket/friendCmd/SCMDFriendInfo.h"
+#include "net/Socket/friendCmd/SCMDFriendPowerStatusInfo.h"
+#include "net/Socket/friendCmd/SCMDFriendVo.h"
+#include "net/Socket/friendCmd/SCMDSearchInfo.h"
+#include "net/Socket/gmCmd/CCMD2801.h"
 #include "net/Socket/guildCmd/CCMD1120.h"
 #include "net/Socket/guildCmd/CCMD1121.h"
 #include "net/Socket/guildCmd/CCMD1134.h"
 #include "net/Socket/guildCmd/CCMD1135.h"
 #include "net/Socket/guildCmd/CCMD1150.h"
 #include "net/Socket/guildCmd/CCMD1152.h"
-#include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/guildCmd/CCMD1154.h"
 #include "net/Socket/guildCmd/CCMD1165.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1110.h"
 #include "net/Socket/guildCmd/SCMD1120.h"
 #include "net/Socket/guildCmd/SCMD1120Info.h"
+#include "net/Socket/guildCmd/SCMD1131.h"
 #include "net/Socket/guildCmd/SCMD1134.h"
 #include "net/Socket/guildCmd/SCMD1135.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1151Info.h"
 #include "net/Socket/guildCmd/SCMD1152.h"
-#include "net/Socket/guildCmd/SCMD1131.h"
 #include "net/Socket/guildCmd/SCMD1154.h"
 #include "net/Socket/guildCmd/SCMD1165.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
@@ -64,6 +75,13 @@
 #include "net/Socket/loginCmd/SCMD107.h"
 #include "net/Socket/loginCmd/SCMD114.h"
 #include "net/Socket/loginCmd/SCMDAwardVo.h"
+#include "net/Socket/mailCmd/CCMD1400.h"
+#include "net/Socket/mailCmd/SCMD1400.h"
+#include "net/Socket/mailCmd/SCMD1400Mail.h"
+#include "net/Socket/mailCmd/SCMD1402.h"
+#include "net/Socket/mailCmd/SCMD1406.h"
+#include "net/Socket/mailCmd/SCMD1406NewMail.h"
+#include "net/Socket/mailCmd/SCMD1407.h"
 #include "net/Socket/minorFightCmd/CCMD20000.h"
 #include "net/Socket/minorFightCmd/CCMD2003.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
@@ -100,10 +118,10 @@
 #include "net/Socket/villageCmd/SCMD5021.h"
 #include "net/Socket/villageCmd/SCMD5021Info.h"
 #include "net/Socket/vipCmd/SCMD500.h"
-#include "net/Socket/welfareCmd/CCMD4204.h"
-#include "net/Socket/welfareCmd/CCMD4205.h"
 #include "net/Socket/welfareCmd/CCMD4011.h"
 #include "net/Socket/welfareCmd/CCMD4016.h"
+#include "net/Socket/welfareCmd/CCMD4204.h"
+#include "net/Socket/welfareCmd/CCMD4205.h"
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4101.h"
@@ -161,6 +179,7 @@
 namespace {
 
 using common::BaseData::Int16;
+using common::BaseData::Int32;
 using common::BaseData::Int8;
 using server::game::GameData;
 using server::game::GameServer;
@@ -1804,6 +1823,124 @@ TEST_F(GameServerTest, TheBossTrialIsAnsweredWithItsStateAndOpensItsBosses) {
     auto again = ask<Socket::bosstest::SCMD2005>(2005, Socket::MessageBody(), 2005);
     ASSERT_TRUE(again);
     EXPECT_EQ(ids(*again), (std::vector<int32_t>{12, 7, 3}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameServerTest, FriendsGiftsAndSearchFollowTheRoleAndOnlyTheDevelopersModeTakesCommands) {
+    namespace friends = Socket::friendCmd;
+    for (int32_t id : {1800, 1801, 1804, 1807, 1808, 1809})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto list = ask<friends::SCMD1800>(1800, Int8(0), 1800);
+    ASSERT_TRUE(list);
+    ASSERT_GE(list->a_list.size(), 2u);
+    const int32_t first = list->a_list[0]->a_roleId->value;
+    // Someone whose gift waits, and someone who may get one.
+    int32_t waiting = 0, open = 0;
+    for (const auto& vo : list->a_list) {
+        if (vo->h_state->value != 1) continue;
+        if (!waiting && vo->j_lingQuState->value == 1) waiting = vo->a_roleId->value;
+        if (!open && vo->i_zengSongState->value == 0) open = vo->a_roleId->value;
+    }
+    ASSERT_TRUE(waiting && open);
+
+    auto card = ask<friends::SCMDFriendInfo>(1801, first, 1801);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->a_roleId->value, first);
+    EXPECT_EQ(card->l_name.value_or(""), list->a_list[0]->c_roleName.value_or(""));
+
+    auto given = ask<friends::SCMD1807>(1807, Int32(open), 1807);
+    ASSERT_TRUE(given);
+    EXPECT_EQ(given->a_friendId->value, open);
+    // Once only; an unknown player's card is refused too.
+    EXPECT_EQ(errorAfter(1807, Int32(open))->a_ErrCode->value, server::game::Friends::REFUSED);
+    EXPECT_EQ(errorAfter(1801, 424242)->a_ErrCode->value, server::game::Friends::REFUSED);
+    auto taken = ask<friends::SCMD1808>(1808, Int32(waiting), 1808);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->a_friendId->value, waiting);
+    EXPECT_EQ(errorAfter(1808, Int32(waiting))->a_ErrCode->value, server::game::Friends::REFUSED);
+    auto states = ask<friends::SCMD1809>(1809, Socket::MessageBody(), 1809);
+    ASSERT_TRUE(states);
+    for (const auto& state : states->a_list)
+        if (state->a_roleId->value == waiting) EXPECT_EQ(state->b_getStatus->value, 0);
+    list = ask<friends::SCMD1800>(1800, Int8(0), 1800);
+    for (const auto& vo : list->a_list)
+        if (vo->a_roleId->value == open) EXPECT_EQ(vo->i_zengSongState->value, 1);
+
+    // The search finds the names holding the text, and nobody for a name nobody has.
+    auto found = ask<friends::SCMD1804>(1804, std::string("Mi"), 1804);
+    ASSERT_TRUE(found);
+    ASSERT_FALSE(found->a_list.empty());
+    for (const auto& hit : found->a_list) EXPECT_NE(hit->c_roleName.value_or("").find("Mi"), std::string::npos);
+    found = ask<friends::SCMD1804>(1804, std::string("Zzyzx"), 1804);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->a_list.empty());
+
+    // Developer commands: refused, then taken once the mode is on.
+    auto command = std::make_shared<Socket::gmCmd::CCMD2801>();
+    command->a_type = Int16(1);
+    command->b_value = 100;
+    EXPECT_EQ(errorAfter(2801, command)->a_ErrCode->value, GameServer::ERROR_NOT_ALLOWED);
+    EXPECT_TRUE(server->developerCommands().empty());
+    server->setDeveloperMode(true);
+    socket->sendMessage(2801, command);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return !server->developerCommands().empty(); }));
+    EXPECT_EQ(server->developerCommands(), (std::vector<std::string>{"1 100"}));
+}
+
+TEST_F(GameServerTest, TheMailboxListsByTypeMarksReadAndDeletesOnlyReadMail) {
+    namespace mail = Socket::mailCmd;
+    for (int32_t id : {1400, 1402, 1406, 1407})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto all = ask<mail::SCMD1400>(1400, std::make_shared<mail::CCMD1400>(0, 1), 1400);
+    ASSERT_TRUE(all);
+    std::set<int32_t> types;
+    int32_t unread = 0, read = 0, unreadCount = 0;
+    for (const auto& m : all->c_mails) {
+        types.insert(m->c_type->value);
+        if (m->f_stauts->value == 1 && !read) read = m->a_id;
+        if (m->f_stauts->value != 1) {
+            ++unreadCount;
+            if (!unread) unread = m->a_id;
+        }
+    }
+    EXPECT_EQ(types, (std::set<int32_t>{1, 2}));
+    ASSERT_TRUE(unread && read);
+    for (int32_t type : {1, 2}) {
+        auto some = ask<mail::SCMD1400>(1400, std::make_shared<mail::CCMD1400>(type, 1), 1400);
+        ASSERT_TRUE(some);
+        EXPECT_EQ(some->b_type->value, type);
+        for (const auto& m : some->c_mails) EXPECT_EQ(m->c_type->value, type);
+    }
+    // The count comes with the new mail's headers.
+    auto count = ask<mail::SCMD1407>(1407, Socket::MessageBody(), 1407);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->a_unReadNum->value, unreadCount);
+    auto headers = lastOf<mail::SCMD1406>(1406);
+    ASSERT_TRUE(headers);
+    EXPECT_EQ(headers->mailList.size(), static_cast<size_t>(unreadCount));
+
+    EXPECT_EQ(errorAfter(1402, unread)->a_ErrCode->value, server::game::Mailbox::REFUSED);
+    count = ask<mail::SCMD1407>(1401, unread, 1407);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->a_unReadNum->value, unreadCount - 1);
+    auto deleted = ask<mail::SCMD1402>(1402, unread, 1402);
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(deleted->a_deleteId, unread);
+    all = ask<mail::SCMD1400>(1400, std::make_shared<mail::CCMD1400>(0, 1), 1400);
+    for (const auto& m : all->c_mails) EXPECT_NE(m->a_id, unread);
 }
 
 }  // namespace

@@ -69,6 +69,9 @@ GROUPS = {
     # world chat and the calls for help; the guild's members, one member's
     # heroes, and the home page's call-for-help pop-up.
     "chat": ["chat", "worldchat", "chathelp", "guildhall", "guildmembers", "memberheroes", "reinforce"],
+    # The home page's letter: the mailbox, a mail read and its pop-up shut again;
+    # then the social area's friends with their gifts and a friend's card.
+    "mail": ["mail", "mailread", "mailclose", "friends", "friendcard"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -98,6 +101,7 @@ SHOW_MORE = (592, 784, 40, 18)
 HOME_PULSES = (300, 228, 220, 152)
 CALL_ENTRY_TIME = (295, 568, 165, 44)
 CHAT_AGES = (400, 280, 220, 500)
+MAIL_DATES = (390, 320, 220, 460)
 MASKS = {
     ("vip", "main"): [SHOW_MORE, HOME_PULSES],
     ("heroes", "back"): [SHOW_MORE, HOME_PULSES],
@@ -153,6 +157,12 @@ MASKS = {
     ("chat", "chathelp"): [CHAT_AGES],
     ("chat", "guildmembers"): [CHAT_AGES],
     ("chat", "reinforce"): [SHOW_MORE, HOME_PULSES],
+    # Dates of mails and of the card's last login, a day apart from the server's
+    # clock: the rows' date column, the reading pop-up's and the card's date.
+    ("mail", "mail"): [MAIL_DATES],
+    ("mail", "mailread"): [MAIL_DATES, (60, 270, 300, 34)],
+    ("mail", "mailclose"): [MAIL_DATES],
+    ("mail", "friendcard"): [(280, 570, 300, 34)],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new
@@ -284,6 +294,9 @@ class TourPictures(unittest.TestCase):
 
     def test_chat(self):
         self.tour("chat")
+
+    def test_mail(self):
+        self.tour("mail")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

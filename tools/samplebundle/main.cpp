@@ -264,6 +264,32 @@ void teamBadges(BitmapData& atlas, std::vector<Region>& regions) {
 
 // The tab buttons of windows with tabs (the hero bag) in the "main" atlas,
 // chosen and not, in the free band left of the mystery-shop offer.
+// The mail rows' envelopes, below the rest: shut (unread) and open with its
+// letter showing (read).
+void mailEnvelopes(BitmapData& atlas, std::vector<Region>& regions) {
+    const Rectangle shut(0, 512, 72, 64), open(72, 512, 72, 64);
+    regions.push_back({"mail_icon_yj01", shut});
+    regions.push_back({"mail_icon_yj02", open});
+    const auto envelope = [&atlas](const Rectangle& body, uint32_t top, uint32_t bottom) {
+        verticalGradient(atlas, body, top, bottom);
+        frame(atlas, body, 0xFF6A4A20);
+        // The flap: a V from the top corners to the middle.
+        for (int i = 0; i < static_cast<int>(body.width) / 2; ++i) {
+            const int y = static_cast<int>(body.y) + i * static_cast<int>(body.height) / static_cast<int>(body.width);
+            atlas.fillRect(Rectangle(body.x + i, y, 2, 2), 0xFF6A4A20);
+            atlas.fillRect(Rectangle(body.x + body.width - 2 - i, y, 2, 2), 0xFF6A4A20);
+        }
+    };
+    envelope(Rectangle(shut.x + 4, shut.y + 10, 64, 48), 0xFFF0D890, 0xFFC8A050);
+    // The open one: a white letter standing out of a paler envelope.
+    const Rectangle letter(open.x + 12, open.y + 2, 48, 36);
+    atlas.fillRect(letter, 0xFFF8F8F0);
+    frame(atlas, letter, 0xFF9A9080);
+    for (int line = 0; line < 3; ++line)
+        atlas.fillRect(Rectangle(letter.x + 8, letter.y + 6 + line * 8, 32, 3), 0xFF8A8A9A);
+    envelope(Rectangle(open.x + 4, open.y + 24, 64, 38), 0xFFE0D0B0, 0xFFB8A080);
+}
+
 void tabButtons(BitmapData& atlas, std::vector<Region>& regions) {
     const Rectangle chosen(132, 353, 120, 30), other(256, 353, 120, 30);
     regions.push_back({"tujian_bn_choose", chosen});
@@ -344,7 +370,7 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     const uint32_t colours[] = {0xFFC04830, 0xFF3070C0, 0xFF808890, 0xFF9040C0, 0xFFC0A030, 0xFF407040,
                                 0xFFD08020, 0xFF30A0A0, 0xFF4060A0, 0xFFD060A0, 0xFF60A040, 0xFF806040};
     std::vector<Region> regions;
-    BitmapData atlas(512, 512, true, 0x00000000);
+    BitmapData atlas(512, 576, true, 0x00000000);
     for (int i = 0; i < 12; ++i) {
         Rectangle r((i % 4) * 96, (i / 4) * 96, 96, 96);
         regions.push_back({features[i], r});
@@ -391,6 +417,7 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     copyFlagPictures(atlas, regions);
     teamBadges(atlas, regions);
     tabButtons(atlas, regions);
+    mailEnvelopes(atlas, regions);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 

@@ -36,7 +36,9 @@ constexpr int32_t SOCIAL_BUTTON = 4;
 void addTourStops() {
     using control::ChatViewCtr;
     using Module::ChatWorld::controller::ChatWorldCtrl;
+    // The mail reading pop-up covers the bottom buttons: "mailclose" shuts it first.
     tour::VisitStops::add({.name = "chat",
+                           .via = "mailclose",
                            .button = [](DisplayObject& root) { return tour::bottomButton(root, SOCIAL_BUTTON); },
                            .reached =
                                [] {

@@ -372,7 +372,7 @@ TEST_F(Social, MailRequestsAndListsByType) {
     push(1402, deleted);
     EXPECT_EQ(mailIds(ctrl->mailList()), (Strings{"2/1", "3/0"}));
     // The display records follow every change.
-    const auto& shown = Module::mail::control::MailViewCtrl::getInstance()->shownTitles();
+    const auto& shown = MailManager::getInstance()->titleInfoList();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0]->mailId, 2);
     EXPECT_EQ(shown[0]->readStatus, 1);

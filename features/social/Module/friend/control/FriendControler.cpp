@@ -1,7 +1,9 @@
 #include "features/social/Module/friend/control/FriendControler.h"
 
 #include "features/social/Module/WireFields.h"
+#include "features/social/Module/friend/FriendView.h"
 #include "features/social/Module/friend/model/FriendProxy.h"
+#include "features/social/Module/friend/request/FriendRequest.h"
 #include "net/Socket/friendCmd/SCMD1800.h"
 #include "net/Socket/friendCmd/SCMD1802.h"
 #include "net/Socket/friendCmd/SCMD1803.h"
@@ -13,6 +15,7 @@
 #include "net/Socket/friendCmd/SCMDFriendInfo.h"
 #include "net/Socket/friendCmd/SCMDFriendVo.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::friend_::control {
 
@@ -29,6 +32,15 @@ void FriendControler::dispose() {
     MGController::dispose();
 }
 
+void FriendControler::disposeViewResource() { _view.dispose(); }
+
+void FriendControler::onShowHandle() {
+    FriendView* page = _view.tryTake();
+    if (!page || page->isLock()) return;
+    page->popView();
+    request::FriendRequest::instance()->requestFriendList();
+}
+
 void FriendControler::onRegist() {
     if (registered()) return;
     mSubs += on(this, &FriendControler::onAddFriend);
@@ -41,6 +53,8 @@ void FriendControler::onRegist() {
     mSubs += on(this, &FriendControler::onGaveTiLiHandle);
     mSubs += on(this, &FriendControler::onGetTiLiHandle);
     mSubs += on(this, &FriendControler::onFriendPowerStatusList);
+    mSubs += GameDispatcher::addNotify(GameBase::WindowMgr::model::PopKey::showEvent(KEY),
+                                       runtime::Listener(this, &FriendControler::onShowHandle));
 }
 
 void FriendControler::onRemove() { mSubs.clear(); }

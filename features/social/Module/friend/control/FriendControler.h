@@ -1,10 +1,11 @@
 #pragma once
-// Partial: the friends page (key 400) is not opened yet; the handlers are complete.
 // The friends controller: one handler per server command 1800-1809, each
-// feeding FriendProxy (1801 goes to the card untouched, on the bus).
+// feeding FriendProxy (1801 goes to the card untouched, on the bus), and the
+// friends page (tab 400), held while shown and pooled once flown out.
 #include <memory>
 #include <string>
 
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
 #include "services/common/Singleton/Singleton.h"
@@ -22,16 +23,23 @@ class SCMDFriendInfo;
 class SCMDFriendVo;
 }  // namespace Socket::friendCmd
 
+namespace Module::friend_ {
+class FriendView;
+}
+
 namespace Module::friend_::control {
 
 class FriendControler : public MVCBase::MGController {
     VELMORA_SINGLETON_WITH_TEXT(FriendControler, Shared, instance, Account, "single instance error ! FriendControler")
 public:
+    static constexpr int32_t KEY = 400;
+
     FriendControler();
     ~FriendControler() override;
 
     std::string className() const override { return "FriendControler"; }
     void dispose() override;
+    void disposeViewResource() override;
     // Drops the singleton (the controllers' static teardown).
     void disposeStatic() override { ::common::Singleton<FriendControler>::endIfCurrent(this); }
 
@@ -39,6 +47,10 @@ public:
     void onRegist();
     void onRemove();
     bool registered() const { return mSubs.size() != 0; }
+    // Shows the page (taken from the pool or made) unless its fly-out holds it,
+    // and asks for the friend list.
+    void onShowHandle();
+    const std::shared_ptr<FriendView>& view() const { return _view.page(); }
 
     void onGetFriendList(const std::shared_ptr<Socket::friendCmd::SCMD1800>& msg);
     void onWatchInfo(const std::shared_ptr<Socket::friendCmd::SCMDFriendInfo>& msg);
@@ -52,6 +64,7 @@ public:
     void onFriendPowerStatusList(const std::shared_ptr<Socket::friendCmd::SCMD1809>& msg);
 
 private:
+    GameBase::Main::model::PooledPage<FriendView> _view{KEY};
     runtime::Subscriptions mSubs;
 };
 

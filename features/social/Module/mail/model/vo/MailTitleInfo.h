@@ -3,19 +3,22 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/runtime/lang/Object.h"
+
 namespace Socket::mailCmd {
 class SCMD1400Mail;
 }
 
 namespace Module::mail::model::vo {
 
-class MailTitleInfo {
+class MailTitleInfo : public runtime::Object {
 public:
     static constexpr int32_t MAIL_TYPE_REPORT = 1;
     static constexpr int32_t MAIL_TYPE_NOTICE = 2;
 
     MailTitleInfo() = default;
     explicit MailTitleInfo(const Socket::mailCmd::SCMD1400Mail& mail);
+    std::string className() const override { return "MailTitleInfo"; }
 
     // "year-month-day" without leading zeros, in the device's time zone.
     static std::string dateText(int64_t seconds);
