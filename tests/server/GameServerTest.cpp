@@ -1869,10 +1869,14 @@ TEST_F(GameServerTest, FriendsGiftsAndSearchFollowTheRoleAndOnlyTheDevelopersMod
     auto states = ask<friends::SCMD1809>(1809, Socket::MessageBody(), 1809);
     ASSERT_TRUE(states);
     for (const auto& state : states->a_list)
-        if (state->a_roleId->value == waiting) EXPECT_EQ(state->b_getStatus->value, 0);
+        if (state->a_roleId->value == waiting) {
+            EXPECT_EQ(state->b_getStatus->value, 0);
+        }
     list = ask<friends::SCMD1800>(1800, Int8(0), 1800);
     for (const auto& vo : list->a_list)
-        if (vo->a_roleId->value == open) EXPECT_EQ(vo->i_zengSongState->value, 1);
+        if (vo->a_roleId->value == open) {
+            EXPECT_EQ(vo->i_zengSongState->value, 1);
+        }
 
     // The search finds the names holding the text, and nobody for a name nobody has.
     auto found = ask<friends::SCMD1804>(1804, std::string("Mi"), 1804);

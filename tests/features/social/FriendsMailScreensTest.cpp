@@ -157,7 +157,9 @@ protected:
     LianXiRenCellRender* row(const FriendView& page, int32_t index) {
         frames(10);
         auto* cell = dynamic_cast<LianXiRenCellRender*>(page.grid()->getCellAt(index).get());
-        if (cell) EXPECT_TRUE(testsupport::runLoopUntil([&] { return cell->skin() != nullptr; }));
+        if (cell) {
+            EXPECT_TRUE(testsupport::runLoopUntil([&] { return cell->skin() != nullptr; }));
+        }
         return cell;
     }
     static Strings names(const FriendView& page) {
@@ -279,7 +281,9 @@ TEST_F(SocialScreens, SearchRefusesThePromptEmptyTextAndWhiteSpace) {
         tap(search);
         EXPECT_EQ(sent(), c.sent);
         EXPECT_EQ(Alert::openAlerts().size(), alerts + (c.sent.empty() ? 1 : 0));
-        if (c.sent.empty()) EXPECT_EQ(Alert::openAlerts().back()->text(), "T703");
+        if (c.sent.empty()) {
+            EXPECT_EQ(Alert::openAlerts().back()->text(), "T703");
+        }
         EXPECT_EQ(back->visible(), !c.sent.empty());
     }
     // A search answer without hits empties the list and hides the label; back shows the friends again.
