@@ -22,6 +22,7 @@
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2010.h"
+#include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
@@ -33,22 +34,22 @@
 #include "net/Socket/guildCmd/CCMD1135.h"
 #include "net/Socket/guildCmd/CCMD1150.h"
 #include "net/Socket/guildCmd/CCMD1152.h"
-#include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/guildCmd/CCMD1154.h"
 #include "net/Socket/guildCmd/CCMD1165.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1110.h"
 #include "net/Socket/guildCmd/SCMD1120.h"
 #include "net/Socket/guildCmd/SCMD1120Info.h"
+#include "net/Socket/guildCmd/SCMD1131.h"
 #include "net/Socket/guildCmd/SCMD1134.h"
 #include "net/Socket/guildCmd/SCMD1135.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1151Info.h"
 #include "net/Socket/guildCmd/SCMD1152.h"
-#include "net/Socket/guildCmd/SCMD1131.h"
 #include "net/Socket/guildCmd/SCMD1154.h"
 #include "net/Socket/guildCmd/SCMD1165.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
+#include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
@@ -100,10 +101,10 @@
 #include "net/Socket/villageCmd/SCMD5021.h"
 #include "net/Socket/villageCmd/SCMD5021Info.h"
 #include "net/Socket/vipCmd/SCMD500.h"
-#include "net/Socket/welfareCmd/CCMD4204.h"
-#include "net/Socket/welfareCmd/CCMD4205.h"
 #include "net/Socket/welfareCmd/CCMD4011.h"
 #include "net/Socket/welfareCmd/CCMD4016.h"
+#include "net/Socket/welfareCmd/CCMD4204.h"
+#include "net/Socket/welfareCmd/CCMD4205.h"
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4101.h"
@@ -1804,6 +1805,35 @@ TEST_F(GameServerTest, TheBossTrialIsAnsweredWithItsStateAndOpensItsBosses) {
     auto again = ask<Socket::bosstest::SCMD2005>(2005, Socket::MessageBody(), 2005);
     ASSERT_TRUE(again);
     EXPECT_EQ(ids(*again), (std::vector<int32_t>{12, 7, 3}));
+}
+
+TEST_F(GameServerTest, AnEmblemStepTakesItsKindsGoldAndTheBagShowsTheNewLevel) {
+    namespace item = Socket::itemCmd;
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t gold = purse->b_gold;
+
+    // The sample's Ember Sigil (31, attack) at level 5: the attack column of level 5 costs 200.
+    auto bag = ask<item::SCMD1200>(1221, int32_t(31), 1200);
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->item_list.size(), 1u);
+    EXPECT_EQ(bag->item_list.front()->a_world_id, 31);
+    EXPECT_EQ(bag->item_list.front()->g_strong->value, 6);
+    auto after = lastOf<Socket::economyCmd::SCMD2500>(2500);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->b_gold, gold - 200) << "the purse comes before the bag";
+    EXPECT_TRUE(logged("emblem 31 strengthened to 6 for 200 gold"));
+    bag = ask<item::SCMD1200>(1221, int32_t(31), 1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->item_list.front()->g_strong->value, 7) << "the level is the role's for the run";
+
+    for (int32_t id : {999, 1}) {  // no such item; an item that is no emblem
+        auto error = errorAfter(1221, id);
+        ASSERT_TRUE(error) << id;
+        EXPECT_EQ(error->a_ErrCode->value, GameServer::ERROR_EMBLEM_REFUSED);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/Config/ConfigManager.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
+#include "features/emblem/Module/emblem/Controller/EmblemCtrl.h"
 #include "features/emblem/Module/emblem/EmblemInstance.h"
 #include "features/emblem/Module/emblem/Manager/EmblemMgr.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -148,6 +149,7 @@ void EmblemEnv::connect() {
                                           }));
     }
     velmora::features::install_emblem();
+    Module::emblem::Controller::EmblemCtrl::getInstance();
 }
 
 void EmblemEnv::raise(const std::string& type, const Value& payload) {
