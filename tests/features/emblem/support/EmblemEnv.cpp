@@ -1,6 +1,7 @@
 #include "tests/features/emblem/support/EmblemEnv.h"
 
 #include "core/Config/ConfigManager.h"
+#include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
 #include "features/emblem/Module/emblem/Controller/EmblemCtrl.h"
@@ -10,11 +11,13 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
+#include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "net/Socket/itemCmd/CCMD1222.h"
 #include "net/Socket/itemCmd/CCMD1224.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "tests/support/LayoutStyles.h"
 #include "tests/support/TestEnv.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -48,9 +51,10 @@ Value emblem(int32_t id, const std::string& name, int32_t kind, int32_t quality)
 EmblemEnv::World EmblemEnv::world() const {
     World w;
     w.tipsLayer = Layer::OffStage;
-    w.topLayer = Layer::OffStage;
+    w.topLayer = Layer::OnStage;
     w.uiLayer = Layer::OffStage;
     w.tips = {"WarnTip"};
+    w.css = testsupport::SAMPLE_LAYOUT_CSS;
     for (int32_t id : {39, 759, 760, 761, 762, 764, 1202, 1203, 1205, 1512, 1513, 1601, 1670})
         w.texts.emplace_back(id, "t" + std::to_string(id));
     return w;
@@ -98,6 +102,7 @@ void EmblemEnv::SetUp() {
     for (const char* name : {"emblem_mer1", "emblem_mer2", "emblem_qh", "emblem_popup"})
         bundle.write(Config::ConfigManager::UI_FILE_PATH + "emblem/" + name + ".ui",
                      uiFile(fileText(testsupport::sourceDir() + "/features/emblem/sample/ui/emblem/" + name + ".xml")));
+    writeXml("welfare_gg.xml", R"(<item id="58" title="Offer"/>)");
     hero(KNIGHT, KNIGHT_CFG, 1, 20);
     hero(MAGE, MAGE_CFG, 1, 30);
     hero(SCOUT, SCOUT_CFG, 0, 5);
@@ -160,6 +165,15 @@ void EmblemEnv::raise(const std::string& type, const Value& payload) {
 }
 
 std::vector<std::string> EmblemEnv::events() { return std::exchange(mEvents, {}); }
+
+void EmblemEnv::setOffer(bool running) {
+    using Module::Welfare::module::WelfareManager;
+    GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(1'500'000);
+    if (running)
+        WelfareManager::getInstance()->addHDNotice(OFFER, 2000, 1000, true, true);
+    else
+        WelfareManager::getInstance()->removeHDNotice(OFFER);
+}
 
 std::string EmblemEnv::warning() {
     const auto& shown = ::common::uiComponents::manager::TipsManager::showing();

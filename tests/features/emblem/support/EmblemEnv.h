@@ -47,6 +47,9 @@ protected:
     static void raise(const std::string& type, const runtime::Value& payload = runtime::Value());
     // The bus events recorded since the last call ("type" or "type payload").
     std::vector<std::string> events();
+    // The strengthening offer (welfare activity 58) running or not.
+    static constexpr int32_t OFFER = 58;
+    static void setOffer(bool running);
     // The warning tip's text, "" when none shows.
     static std::string warning();
 

@@ -43,10 +43,10 @@ void EmblemPopupView::drawBg() {
     _baseWin->addChild(skin());
     skin()->setX(runtime::toInt32(width - skin()->width()) >> 1);
     skin()->setY(runtime::toInt32(height - skin()->height()) >> 1);
-    _titleText = find<engine::text::TextField>("_N_label_title2");
-    _activeText = find<engine::text::TextField>("_N_label_num_1");
-    _descText = find<engine::text::TextField>("_N_label_num_2");
-    _effectText = find<engine::text::TextField>("_N_label_shuxing_2");
+    _titleText = find<engine::text::TextField>("_N_label_title2", skin().get());
+    _activeText = find<engine::text::TextField>("_N_label_num_1", skin().get());
+    _descText = find<engine::text::TextField>("_N_label_num_2", skin().get());
+    _effectText = find<engine::text::TextField>("_N_label_shuxing_2", skin().get());
 }
 
 void EmblemPopupView::setTipsInfo(int32_t num, int32_t tier) {
