@@ -100,6 +100,9 @@ public:
     int32_t mode = 2;
     wear::EmblemItem* cell(int32_t slot) const;
     wear::EmblemMerList* merList() const { return _merList.get(); }
+    // The reached tier's button and the next tier's.
+    engine::display::DisplayObject* currentTierButton() const { return _btnEmblemCur; }
+    engine::display::DisplayObject* nextTierButton() const { return _btnEmblemNext; }
 
 protected:
     void onInitView() override;
