@@ -69,6 +69,9 @@ GROUPS = {
     # world chat and the calls for help; the guild's members, one member's
     # heroes, and the home page's call-for-help pop-up.
     "chat": ["chat", "worldchat", "chathelp", "guildhall", "guildmembers", "memberheroes", "reinforce"],
+    # The home page's emblem button: the wearing tab, the strengthening tab with
+    # the line-up heroes' emblems, and the set-bonus tip of the reached tier.
+    "emblem": ["emblem", "emblemstrong", "emblemtip"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -284,6 +287,9 @@ class TourPictures(unittest.TestCase):
 
     def test_chat(self):
         self.tour("chat")
+
+    def test_emblem(self):
+        self.tour("emblem")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

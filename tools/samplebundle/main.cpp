@@ -369,7 +369,7 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     const uint32_t colours[] = {0xFFC04830, 0xFF3070C0, 0xFF808890, 0xFF9040C0, 0xFFC0A030, 0xFF407040,
                                 0xFFD08020, 0xFF30A0A0, 0xFF4060A0, 0xFFD060A0, 0xFF60A040, 0xFF806040};
     std::vector<Region> regions;
-    BitmapData atlas(512, 576, true, 0x00000000);
+    BitmapData atlas(512, 1024, true, 0x00000000);
     for (int i = 0; i < 12; ++i) {
         Rectangle r((i % 4) * 96, (i / 4) * 96, 96, 96);
         regions.push_back({features[i], r});
