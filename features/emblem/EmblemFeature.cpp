@@ -1,5 +1,6 @@
 // The emblem feature's module: what it installs at start-up.
 #include "features/emblem/Module/emblem/Controller/EmblemCtrl.h"
+#include "features/emblem/visits/EmblemStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 
@@ -15,4 +16,7 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::emblem
 
-VELMORA_FEATURE_MODULE(emblem) { Module::emblem::installMainScreenSteps(); }
+VELMORA_FEATURE_MODULE(emblem) {
+    Module::emblem::installMainScreenSteps();
+    Module::emblem::visits::addTourStops();
+}

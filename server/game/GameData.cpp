@@ -296,6 +296,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.newRoleHeroStats = firstOf<Socket::yinglingCmd::SCMD1501>(data.newRoleAnswers, HERO_LIST);
     data.copyList = firstOf<Socket::minorFightCmd::SCMD2001>(data.answers, Socket::minorFightCmd::SCMD2001::CMD);
     data.guildTables = GuildTables::load(dataFolder);
+    data.emblemTables = EmblemTables::load(dataFolder);
     return data;
 }
 

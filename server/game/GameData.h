@@ -20,6 +20,7 @@
 
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "platform/runtime/lang/Value.h"
+#include "server/game/Emblems.h"
 #include "server/game/Guild.h"
 
 namespace Socket::yinglingCmd {
@@ -120,6 +121,8 @@ struct GameData {
     std::shared_ptr<Socket::villageCmd::SCMD5000> villageMines;
     // Donation gains and goods prices of the served guild tables.
     GuildTables guildTables;
+    // The served emblem tables the strengthening answer follows.
+    EmblemTables emblemTables;
     // The invitation data's body among the answers (107), where each role's
     // invitations for the run start from (every field zero without it).
     runtime::Value invitation;

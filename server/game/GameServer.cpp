@@ -31,6 +31,7 @@
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1155.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
+#include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
@@ -89,6 +90,7 @@
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
 #include "server/game/BattleRecords.h"
+#include "server/game/Emblems.h"
 #include "server/game/HeroGrowth.h"
 #include "server/game/HeroMaterials.h"
 #include "server/game/HeroSwap.h"
@@ -239,6 +241,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(VILLAGE_TAKE_AWARD, 2, &GameServer::onVillageTakeAward);
     handleValue(VILLAGE_FINISH_MINE, 2, &GameServer::onVillageFinishMine);
     handleValue(TAKE_BOX, 4, &GameServer::onTakeBox);
+    handleValue(EMBLEM_STRONG, 4, &GameServer::onEmblemStrong);
     handle(GUILD_STATE, &GameServer::onGuildState);
     handle(GUILD_INFO, &GameServer::onGuildInfo);
     handle(&GameServer::onGuildSearch);
@@ -1077,6 +1080,35 @@ void GameServer::onBagContents(Session& session, const Socket::itemCmd::CCMD1298
     log(session.name() + ": request 1298 has no answer here for " + std::to_string(item));
     if (session.unanswered.insert(Socket::itemCmd::CCMD1298::CMD).second)
         sendError(session, ERROR_NO_ANSWER, "The local server does not answer request 1298 yet.");
+}
+
+Emblems& GameServer::emblemsOf(const Session& session) {
+    auto& emblems = mEmblems[session.account];
+    if (!emblems)
+        emblems = std::make_unique<Emblems>(firstReply<Socket::itemCmd::SCMD1200>(answerOf(session, BAG)),
+                                            mData.emblemTables);
+    return *emblems;
+}
+
+void GameServer::onEmblemStrong(Session& session, int32_t worldId) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    auto purse = purseOf(session);
+    if (!purse) return sendNoAnswer(session, EMBLEM_STRONG);
+    auto step = emblemsOf(session).strengthen(worldId, purse->b_gold);
+    if (!step.refused.empty()) {
+        log(session.name() + ": emblem " + std::to_string(worldId) + " not strengthened: " + step.refused);
+        return sendError(session, ERROR_EMBLEM_REFUSED, step.refused);
+    }
+    purse->b_gold -= static_cast<uint32_t>(step.cost);
+    log(session.name() + ": emblem " + std::to_string(worldId) + " strengthened to " +
+        std::to_string(step.item->g_strong ? step.item->g_strong->value : 0) + " for " + std::to_string(step.cost) +
+        " gold");
+    send(session, frameOf(purse));
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list.clear();
+    bag->item_list.push_back(step.item);
+    send(session, frameOf(bag));
 }
 
 Village& GameServer::villageOf(const Session& session) {

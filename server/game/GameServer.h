@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "server/game/CallRanks.h"
+#include "server/game/Emblems.h"
 #include "server/game/Exploration.h"
 #include "server/game/Friends.h"
 #include "server/game/GameData.h"
@@ -143,6 +144,8 @@ public:
     static constexpr int32_t VILLAGE_UPGRADE = 5023, VILLAGE_DEMOLISH = 5024, VILLAGE_FINISH_BUILDING = 5025;
     static constexpr int32_t VILLAGE_TAKE_AWARD = 5003, VILLAGE_FINISH_MINE = 5005;
     static constexpr int32_t TAKE_BOX = 4101;
+    static constexpr int32_t EMBLEM_STRONG = 1221;
+    static constexpr int32_t BAG = 1200;
     static constexpr int32_t CURRENCIES = 2500;
     // The dungeon asks without a request class: the list, a dungeon's entry state
     // (its id), a claimed award (the dungeon's id).
@@ -181,6 +184,7 @@ public:
     static constexpr int32_t ERROR_NAME_REFUSED = 9903;  // a rename to a name that is unusable or taken
     static constexpr int32_t ERROR_NO_STAMINA = 9905;    // a walk the role's stamina does not cover
     static constexpr int32_t ERROR_NOT_ALLOWED = 9909;   // a developer command outside the developer mode
+    static constexpr int32_t ERROR_EMBLEM_REFUSED = 9910;  // an emblem step the bag, cap or gold does not allow
 
     using Log = std::function<void(const std::string&)>;
     // Seconds since 1970 for the server time message.
@@ -270,6 +274,8 @@ private:
     void onPayCode(Session& session, const Socket::welfareCmd::CCMD4204& request);
     // An award box taken (its id, or 0 for all): confirmed with the id asked.
     void onTakeBox(Session& session, int32_t id);
+    void onEmblemStrong(Session& session, int32_t worldId);
+    Emblems& emblemsOf(const Session& session);
     void onProbe(Session& session);
     void onLineUp(Session& session, const Socket::yinglingCmd::CCMD1515& request);
     void onCaptain(Session& session, const Socket::yinglingCmd::CCMD1521& request);
@@ -393,6 +399,7 @@ private:
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1501>> mStats;
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
+    std::map<std::string, std::unique_ptr<Emblems>> mEmblems;
     std::map<std::string, std::unique_ptr<Guild>> mGuilds;
     std::map<std::string, std::unique_ptr<Invitations>> mInvitations;
     std::map<std::string, std::unique_ptr<Friends>> mFriends;

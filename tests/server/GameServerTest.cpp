@@ -60,6 +60,7 @@
 #include "net/Socket/guildCmd/SCMD1154.h"
 #include "net/Socket/guildCmd/SCMD1165.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
+#include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
@@ -1823,6 +1824,35 @@ TEST_F(GameServerTest, TheBossTrialIsAnsweredWithItsStateAndOpensItsBosses) {
     auto again = ask<Socket::bosstest::SCMD2005>(2005, Socket::MessageBody(), 2005);
     ASSERT_TRUE(again);
     EXPECT_EQ(ids(*again), (std::vector<int32_t>{12, 7, 3}));
+}
+
+TEST_F(GameServerTest, AnEmblemStepTakesItsKindsGoldAndTheBagShowsTheNewLevel) {
+    namespace item = Socket::itemCmd;
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t gold = purse->b_gold;
+
+    // The sample's Ember Sigil (31, attack) at level 5: the attack column of level 5 costs 200.
+    auto bag = ask<item::SCMD1200>(1221, int32_t(31), 1200);
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->item_list.size(), 1u);
+    EXPECT_EQ(bag->item_list.front()->a_world_id, 31);
+    EXPECT_EQ(bag->item_list.front()->g_strong->value, 6);
+    auto after = lastOf<Socket::economyCmd::SCMD2500>(2500);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->b_gold, gold - 200) << "the purse comes before the bag";
+    EXPECT_TRUE(logged("emblem 31 strengthened to 6 for 200 gold"));
+    bag = ask<item::SCMD1200>(1221, int32_t(31), 1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->item_list.front()->g_strong->value, 7) << "the level is the role's for the run";
+
+    for (int32_t id : {999, 1}) {  // no such item; an item that is no emblem
+        auto error = errorAfter(1221, id);
+        ASSERT_TRUE(error) << id;
+        EXPECT_EQ(error->a_ErrCode->value, GameServer::ERROR_EMBLEM_REFUSED);
+    }
 }
 
 }  // namespace

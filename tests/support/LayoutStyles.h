@@ -10,6 +10,7 @@ inline constexpr const char* SAMPLE_LAYOUT_CSS = R"(<css>
   <component name="Canvas">
     <style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
     <style name="Canvas0" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas79" skin="CanvasSkin" rect="10,10,10,10"/>
     <style name="Canvas2" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas9" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/>

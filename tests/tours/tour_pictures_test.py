@@ -72,6 +72,9 @@ GROUPS = {
     # The home page's letter: the mailbox, a mail read and its pop-up shut again;
     # then the social area's friends with their gifts and a friend's card.
     "mail": ["mail", "mailread", "mailclose", "friends", "friendcard"],
+    # The home page's emblem button: the wearing tab, the strengthening tab with
+    # the line-up heroes' emblems, and the set-bonus tip of the reached tier.
+    "emblem": ["emblem", "emblemstrong", "emblemtip"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -297,6 +300,9 @@ class TourPictures(unittest.TestCase):
 
     def test_mail(self):
         self.tour("mail")
+
+    def test_emblem(self):
+        self.tour("emblem")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

@@ -264,10 +264,10 @@ void teamBadges(BitmapData& atlas, std::vector<Region>& regions) {
 
 // The tab buttons of windows with tabs (the hero bag) in the "main" atlas,
 // chosen and not, in the free band left of the mystery-shop offer.
-// The mail rows' envelopes, below the rest: shut (unread) and open with its
-// letter showing (read).
+// The mail rows' envelopes, below the emblem marks: shut (unread) and open with
+// its letter showing (read).
 void mailEnvelopes(BitmapData& atlas, std::vector<Region>& regions) {
-    const Rectangle shut(0, 512, 72, 64), open(72, 512, 72, 64);
+    const Rectangle shut(0, 576, 72, 64), open(72, 576, 72, 64);
     regions.push_back({"mail_icon_yj01", shut});
     regions.push_back({"mail_icon_yj02", open});
     const auto envelope = [&atlas](const Rectangle& body, uint32_t top, uint32_t bottom) {
@@ -345,6 +345,31 @@ void captionBand(BitmapData& atlas, runtime::FontEngine& fonts, const Rectangle&
                 static_cast<int>(high) - 4, 0xFFFFF4D8, 0xFF000000);
 }
 
+// The emblem screens' marks in the "main" atlas, in the band below the rest: the
+// set-bonus tiers' icons, the advance-grade badges (low, middle, high) and the
+// strengthening offer's mark.
+void emblemMarks(BitmapData& atlas, std::vector<Region>& regions) {
+    const uint32_t tiers[] = {0xFF6A8A40, 0xFF3A78B0, 0xFF8A40B0, 0xFFC08030, 0xFFC03030};
+    for (int i = 0; i < 5; ++i) {
+        const Rectangle r(i * 64, 512, 64, 64);
+        regions.push_back({"icon_sp0" + std::to_string(i + 1), r});
+        badge(atlas, r, 0xFFF0D080, tiers[i], i);
+        blockText(atlas, std::to_string(i + 1), static_cast<int>(r.x) + 26, 548, 2, 0xFFFFFFFF, 0xFF202020);
+    }
+    const uint32_t grades[] = {0xFF707880, 0xFF2A9090, 0xFFC89020};
+    for (int i = 0; i < 3; ++i) {
+        const Rectangle r(320 + i * 32, 512, 32, 32);
+        regions.push_back({"emblem_icon_je0" + std::to_string(i + 1), r});
+        atlas.fillRect(r, grades[i]);
+        frame(atlas, r, 0xFFF8F0D0);
+    }
+    const Rectangle offer(320, 544, 64, 32);
+    regions.push_back({"emblem_discount", offer});
+    verticalGradient(atlas, offer, 0xFFE04030, 0xFF902010);
+    frame(atlas, offer, 0xFFF8E0A0);
+    blockText(atlas, "20", 338, 553, 2, 0xFFFFFFFF, 0xFF501008);
+}
+
 // The "main" atlas: the home page's feature buttons and icons, captioned with
 // the names of the features they open (`texts`: the text table).
 Files mainAtlas(const std::map<int32_t, std::string>& texts) {
@@ -370,7 +395,7 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     const uint32_t colours[] = {0xFFC04830, 0xFF3070C0, 0xFF808890, 0xFF9040C0, 0xFFC0A030, 0xFF407040,
                                 0xFFD08020, 0xFF30A0A0, 0xFF4060A0, 0xFFD060A0, 0xFF60A040, 0xFF806040};
     std::vector<Region> regions;
-    BitmapData atlas(512, 576, true, 0x00000000);
+    BitmapData atlas(512, 1024, true, 0x00000000);
     for (int i = 0; i < 12; ++i) {
         Rectangle r((i % 4) * 96, (i / 4) * 96, 96, 96);
         regions.push_back({features[i], r});
@@ -418,6 +443,7 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     teamBadges(atlas, regions);
     tabButtons(atlas, regions);
     mailEnvelopes(atlas, regions);
+    emblemMarks(atlas, regions);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 

@@ -1,7 +1,7 @@
 // Hero growth's own pictures, drawn by the sample bundle generator: the content
 // backgrounds of its pages (24; 17 behind the hero exchange), the advancement slot types (0 is empty), the
-// compose clips (hc1 the hero going, hc2 the hero coming, hc3 a material) and
-// the transfer cells' clips (cg receiving, sb giving).
+// compose clips (hc1 the hero going, hc2 the hero coming, hc3 a material); the
+// transfer cells' clips are the emblem cells' (features/emblem/sample).
 #include "tools/samplebundle/FeatureSamples.h"
 
 namespace {
@@ -30,8 +30,6 @@ Files growthPictures() {
     addFiles(files, ringEffect("Assets/Ui/yingling/effect/hc1", 0xFFF0C060), "hero growth");
     addFiles(files, ringEffect("Assets/Ui/yingling/effect/hc2", 0xFF60E0F0), "hero growth");
     addFiles(files, ringEffect("Assets/Ui/yingling/effect/hc3", 0xFFE080F0), "hero growth");
-    addFiles(files, ringEffect("Assets/Ui/emblem/effect/cg", 0xFF80F080), "hero growth");
-    addFiles(files, ringEffect("Assets/Ui/emblem/effect/sb", 0xFFF08060), "hero growth");
     return files;
 }
 

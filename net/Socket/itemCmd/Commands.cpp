@@ -7,6 +7,8 @@ namespace Socket::itemCmd {
 void registerCommands(CommandMap& map) {
     // Requests without a class.
     map.addRequest(1210, RequestBody::Empty);
+    // Strengthens an emblem: its world id.
+    map.addRequest(1221, RequestBody::Int);
 
     // Requests that spend money or goods: never sent twice.
     map.markSpending(1204);
@@ -14,6 +16,7 @@ void registerCommands(CommandMap& map) {
     map.markSpending(1212);
     map.markSpending(1215);
     map.markSpending(1216);
+    map.markSpending(1221);
     map.markSpending(1222);
     map.markSpending(1224);
     map.markSpending(1230);

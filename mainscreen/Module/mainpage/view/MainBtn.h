@@ -44,7 +44,7 @@ public:
     static constexpr int32_t EFFECT_FRAME_RATE = 21;
     // Button ids with their own opening or marks.
     static constexpr int32_t ID_HEROES = 1, ID_TALENTS = 2, ID_EQUIP = 3, ID_SOCIAL = 5, ID_RANKINGS = 6,
-                             ID_MATERIALS = 7, ID_TOWER = 8, ID_VILLAGE = 12;
+                             ID_MATERIALS = 7, ID_TOWER = 8, ID_EMBLEM = 9, ID_VILLAGE = 12;
 
     explicit MainBtn(runtime::Value record);
     ~MainBtn() override;

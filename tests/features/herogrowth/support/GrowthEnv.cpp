@@ -259,10 +259,12 @@ void GrowthEnv::writeGrowthLayouts() {
                         image("_N_bitmap_infobg", 560, 10, 60, 40) + image("_N_bitmap_bg_tp", 0, 0, 640, 700) + slots +
                         sprite("_N_bitmap_listhead", 40, 700)));
     bundle.write(ui + "emblem/emblem_mer.ui",
-                 layout(canvas("_tab", 0, 0, 100, 100) + image("_head", 5, 5, 90, 90) + label("_lv", 10, 80)));
+                 layout(canvas("_N_canvas_headtab", 0, 0, 100, 100) + image("_N_bitmap_head", 5, 5, 90, 90) +
+                        label("_N_label_lv", 10, 80)));
     bundle.write(ui + "emblem/emblem_mer1.ui",
-                 layout(canvas("_tab", 0, 0, 100, 100) + image("_head", 5, 5, 90, 90) + label("_lv", 10, 80) +
-                        canvas("_career", 76, 2, 22, 22) + canvas("_choose", 0, 0, 100, 100)));
+                 layout(canvas("_N_canvas_headtab", 0, 0, 100, 100) + image("_N_bitmap_head", 5, 5, 90, 90) +
+                        label("_N_label_lv", 10, 80) + canvas("_N_canvas_car", 76, 2, 22, 22) +
+                        canvas("_N_canvas_choose", 0, 0, 100, 100)));
     std::string items;
     for (int i = 1; i <= 5; ++i)
         items += sprite("_item" + std::to_string(i), 20 + 120 * (i - 1), 560,

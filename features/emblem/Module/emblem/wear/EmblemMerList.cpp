@@ -26,18 +26,15 @@ void EmblemMerList::initGirdArgs() {
     SimpleList::initGirdArgs();
 }
 
-const char* EmblemMerList::cellLayout() const { return EmblemMer::LAYOUT; }
+const char* EmblemMerList::cellLayout() const { return cellLayoutPath ? cellLayoutPath : EmblemMer::LAYOUT_PLAIN; }
 
 EmblemMerList::DisplayObjectPtr EmblemMerList::fillCell(const runtime::Value& item) {
-    auto cell = std::make_shared<EmblemMer>(item.as<MercBaseInfo>(), cellLayout());
-    cell->mode = mode;
-    return cell;
+    return std::make_shared<EmblemMer>(item.as<MercBaseInfo>(), cellLayout());
 }
 
 void EmblemMerList::updateCell(const DisplayObjectPtr& cell, const runtime::Value& data) {
     auto* mer = dynamic_cast<EmblemMer*>(cell.get());
     if (!mer) return;
-    mer->mode = mode;
     mer->setInfo(data.as<MercBaseInfo>(), false);
 }
 

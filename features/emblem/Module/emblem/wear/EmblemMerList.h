@@ -1,16 +1,16 @@
 #pragma once
-// Partial: the hero strip only; the emblem screens' use of it comes with their own work.
-// The emblem feature's horizontal hero strip: one row of five EmblemMer cells,
-// paged by five, raising "select" with the touched hero's record. The
-// advancement and transfer screens reuse it.
+// The emblem screens' horizontal hero strip: one row of five EmblemMer cells
+// 104 by 110, paged by five, raising "select" with the touched hero's record.
+// The hero advancement and transfer screens reuse it.
 #include <cstdint>
 #include <string>
 
+#include "features/emblem/Module/emblem/wear/PickModeList.h"
 #include "ui/common/uiComponents/SimpleList.h"
 
 namespace Module::emblem::wear {
 
-class EmblemMerList : public ::common::uiComponents::SimpleList {
+class EmblemMerList : public ::common::uiComponents::SimpleList, public PickModeList {
 public:
     static constexpr int32_t COLUMNS = 5;
     static constexpr int32_t CELL_WIDTH = 104;
@@ -23,12 +23,15 @@ public:
     void initGirdArgs() override;
     DisplayObjectPtr fillCell(const runtime::Value& item) override;
     void updateCell(const DisplayObjectPtr& cell, const runtime::Value& data) override;
+    int32_t pickMode() const override { return mode; }
 
     // The hero picker's purpose whose pick the cells mark; set by the list's users.
     int32_t mode = 0;
+    // The cells' layout: the emblem screens' (EmblemMer::LAYOUT) or, by default,
+    // the advancement strip's plainer one.
+    const char* cellLayoutPath = nullptr;
 
 protected:
-    // The cells' layout.
     virtual const char* cellLayout() const;
 };
 

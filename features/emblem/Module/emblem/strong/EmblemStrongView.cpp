@@ -1,0 +1,441 @@
+#include "features/emblem/Module/emblem/strong/EmblemStrongView.h"
+
+#include <cmath>
+
+#include "core/Config/AccountInfo.h"
+#include "core/Config/LanguageConfig.h"
+#include "display/events/Tap.h"
+#include "display/events/TouchEvent.h"
+#include "display/events/TouchPhase.h"
+#include "display/text/TextField.h"
+#include "features/emblem/Module/emblem/Controller/EmblemCtrl.h"
+#include "features/emblem/Module/emblem/EmblemInstance.h"
+#include "features/emblem/Module/emblem/Manager/EmblemMgr.h"
+#include "features/emblem/Module/emblem/vo/EmblemActiveVo.h"
+#include "features/emblem/Module/emblem/vo/EmblemAtt.h"
+#include "features/emblem/Module/emblem/vo/EmblemUpstarCfg.h"
+#include "features/emblem/Module/emblem/wear/EmblemItem.h"
+#include "features/emblem/Module/emblem/wear/EmblemMer.h"
+#include "features/emblem/Module/emblem/wear/EmblemMerList.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/item/Module/Item/ItemEvent.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
+#include "features/item/Module/Item/Record/ItemBase.h"
+#include "features/item/Module/Item/Record/ItemCfg.h"
+#include "features/welfare/Module/Welfare/controller/WelfareEvent.h"
+#include "features/welfare/Module/Welfare/module/WelfareManager.h"
+#include "platform/runtime/lang/CompareSort.h"
+#include "platform/runtime/lang/Convert.h"
+#include "services/common/Consts/Color.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/Module/sysTips/tips/WarnTip.h"
+#include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/BitmapEx.h"
+#include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/SimpleScroller.h"
+#include "ui/common/uiComponents/data/DataProvider.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
+
+namespace Module::emblem::strong {
+
+using ::common::Events::GameDispatcher;
+using ::common::uiComponents::Alert;
+using engine::display::DisplayObject;
+using engine::text::TextField;
+using GameBase::WindowMgr::model::PopKey;
+using Manager::EmblemMgr;
+using Module::Item::Main::ItemManager;
+
+namespace {
+
+constexpr double CELL_X = 150, CELL_STEP = 118, CELL_Y = 150;
+constexpr double LIST_X = 60, LIST_Y = 15;
+constexpr int32_t ALERT_WIDTH = 370, ALERT_HEIGHT = 200;
+// The success words: bold, 26 points, rising to y 350 while fading out in 0.7 s.
+constexpr int32_t DONE_FONT_SIZE = 26;
+constexpr double DONE_SECONDS = 0.7, DONE_TARGET_Y = 350;
+
+std::string text(int32_t n) { return Config::LanguageConfig::Get(n); }
+
+void warn(int32_t n) {
+    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text(n)),
+                                                       true, -1, -1);
+}
+
+void setShown(DisplayObject* object, bool shown) {
+    if (object) object->setVisible(shown);
+}
+
+// The level after one step, wrapping as the runtime's int does.
+int32_t nextLevel(int32_t level) { return static_cast<int32_t>(static_cast<uint32_t>(level) + 1u); }
+
+}  // namespace
+
+EmblemStrongView::EmblemStrongView()
+    : _ylSelectManager(YingLingNew::SelectHelper::model::YLSelectManager::getInstance()),
+      _ylManager(YingLingNew::Start::model::YLStartManager::getInstance()),
+      _itemManager(ItemManager::getInstance()) {
+    setKey(PopKey::UI_EMBLEM_STRONG);
+    _canSplit = true;
+    hasReturnBtn = true;
+    isShowContentBg = true;
+    setDataRequester([this] { dataBuild(); });
+    loadClass({wear::EmblemMer::LAYOUT, wear::EmblemItem::LAYOUT});
+    setUiRPath(LAYOUT);
+}
+
+EmblemStrongView::~EmblemStrongView() { removeEvent(); }
+
+void EmblemStrongView::onInitView() {
+    if (auto* caption = find<TextField>("_N_label_need_money")) caption->setText(text(TEXT_COST_CAPTION));
+    _btn = find<::common::uiComponents::Scale9Button>("_N_btn_qh_1");
+    if (_btn) _btn->setText(text(TEXT_BUTTON));
+    for (int32_t slot = 1; slot <= 3; ++slot) {
+        auto item = std::make_shared<wear::EmblemItem>();
+        item->mode = mode;
+        item->_isEquip = slot;
+        item->setX(CELL_X + (slot - 1) * CELL_STEP);
+        item->setY(CELL_Y);
+        skin()->addChild(item);
+        mTouches += item->addEventListener(
+            engine::events::TouchEvent::TOUCH,
+            engine::events::EventListener([this, slot, cell = item.get()](engine::events::Event* e) {
+                auto* touch = dynamic_cast<engine::events::TouchEvent*>(e);
+                if (touch && touch->getTouch(cell, engine::events::TouchPhase::ENDED)) touchEquip(slot);
+            }));
+        _equipArr[slot] = item;
+    }
+    _merList = ::common::uiComponents::SimpleScroller::create<wear::EmblemMerList>(nullptr);
+    _merList->mode = MERC_SELECT_EMBLEM_STRONG;
+    _merList->cellLayoutPath = wear::EmblemMer::LAYOUT;
+    _merList->setX(LIST_X);
+    _merList->setY(LIST_Y);
+    skin()->addChild(_merList);
+    mTouches += _merList->addEventListener(
+        "select", engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
+            touchMer(data.as<YingLingNew::Start::model::vo::MercBaseInfo>());
+        }));
+    _name1 = find<TextField>("_N_label_embelmname_1");
+    _name2 = find<TextField>("_N_label_embelmname_2");
+    _lv1 = find<TextField>("_N_label_lvnum_1");
+    _lv2 = find<TextField>("_N_label_lvnum_2");
+    _value1 = find<TextField>("_N_label_atknum_1");
+    _value2 = find<TextField>("_N_label_atknum_2");
+    _cost = find<TextField>("_N_label_expense_1");
+    _needLv = find<TextField>("_N_label_need_lv");
+    _btnEmblemCur = getChildDeeply("_N_btn_add");
+    _btnEmblemNext = getChildDeeply("_N_btn_next");
+    _txtEmblemCurLevel = find<TextField>("_N_label_add2");
+    _txtEmblemNextLevel = find<TextField>("_N_label_next2");
+    _txtEmblemCurDesc1 = find<TextField>("_N_label_add1");
+    _txtEmblemCurDesc2 = find<TextField>("_N_label_add3");
+    _txtEmblemNextDesc1 = find<TextField>("_N_label_next1");
+    _txtEmblemnextDesc2 = find<TextField>("_N_label_next3");
+    _bmEmblemCur = find<::common::uiComponents::BitmapEx>("_N_bitmap_add");
+    _bmEmblemNext = find<::common::uiComponents::BitmapEx>("_N_bitmap_next");
+    _discountBm = getChildDeeply("_N_bitmap_discount");
+    setShown(_discountBm, false);
+    // Attack, defence and health icons of the two columns.
+    mIcons = {getChildDeeply("_N_atk_icon"),   getChildDeeply("_N_atk_icon_2"), getChildDeeply("_N_def_icon"),
+              getChildDeeply("_N_def_icon_2"), getChildDeeply("_N_hp_icon"),    getChildDeeply("_N_hp_icon_2")};
+    if (_btn) mTouches += engine::events::onTap(*_btn, [this] { touch_qh_btn(); });
+    updateAll();
+    if (_btnEmblemCur) mTouches += engine::events::onTap(*_btnEmblemCur, [this] { showCurrentActiveHandler(); });
+    if (_btnEmblemNext) mTouches += engine::events::onTap(*_btnEmblemNext, [this] { showNextActiveHandler(); });
+}
+
+void EmblemStrongView::dataBuild() {
+    if (layoutBuilt()) updateAll();
+    onDataCompleted();
+}
+
+void EmblemStrongView::updateAll() {
+    checkFirstMer();
+    updateMerList();
+    updateEquips();
+    updateEquipInfo();
+    updateEmbleActivate();
+}
+
+int32_t EmblemStrongView::chosenHero() const {
+    auto info = _ylSelectManager->getSelectInfo(MERC_SELECT_EMBLEM_STRONG);
+    return info && !info->selectIds.empty() ? static_cast<int32_t>(info->selectIds.front()) : 0;
+}
+
+void EmblemStrongView::checkFirstMer() {
+    mMercs = YingLingNew::SelectHelper::model::YLFilterHelper::getMercs(MERC_SELECT_EMBLEM_STRONG, true, true, false,
+                                                                        false, 0, true, false);
+    runtime::sortByComparator(mMercs, &YingLingNew::SelectHelper::model::YLSortHelper::NormalSort);
+    const int32_t id = chosenHero();
+    if (id > 0 && _ylManager->getBaseInfoByMercId(static_cast<Socket::MercId>(id))) return;
+    _ylSelectManager->setSelectArr(MERC_SELECT_EMBLEM_STRONG, {mMercs.empty() ? 0u : mMercs.front()->mercId});
+}
+
+void EmblemStrongView::updateMerList() {
+    if (!_merList) return;
+    auto items = std::make_shared<runtime::Array>();
+    for (const auto& merc : mMercs) items->push_back(runtime::Value(merc));
+    _merList->data()->update(runtime::Value(items));
+}
+
+void EmblemStrongView::updateEquips() {
+    if (!layoutBuilt()) return;
+    const int32_t hero = chosenHero();
+    const auto emblems = hero > 0 ? _itemManager->get_role_emblems(hero) : ItemManager::BaseList{};
+    auto slot = [&](int32_t i) { return static_cast<size_t>(i) < emblems.size() ? emblems[i] : nullptr; };
+    std::vector<int32_t> ids;
+    for (int32_t i = 1; i <= 3; ++i)
+        if (auto e = slot(i)) ids.push_back(e->world_id);
+    auto model = EmblemMgr::getInstance();
+    if (std::find(ids.begin(), ids.end(), model->STRONG_ITEM) == ids.end()) {
+        model->STRONG_ITEM = ids.empty() ? 0 : ids.front();
+        updateEquipInfo();
+    }
+    for (int32_t i = 1; i <= 3; ++i)
+        if (_equipArr[i]) _equipArr[i]->setInfo(slot(i));
+}
+
+void EmblemStrongView::touchEquip(int32_t slot) {
+    if (slot < 1 || slot > 3 || !_equipArr[slot]) return;
+    const auto& item = _equipArr[slot]->vo();
+    if (!item || item->world_id < 1) return;
+    EmblemMgr::getInstance()->STRONG_ITEM = item->world_id;
+    updateEquipInfo();
+    updateEquips();
+}
+
+void EmblemStrongView::touchMer(const Merc& merc) {
+    if (!merc) return;
+    _ylSelectManager->setSelectArr(MERC_SELECT_EMBLEM_STRONG, {merc->mercId});
+    updateAll();
+}
+
+int32_t EmblemStrongView::stepCost(const Module::Item::Record::ItemBase& item) const {
+    auto model = EmblemMgr::getInstance();
+    auto cfg = _itemManager->get_cfg(item.cfg_id);
+    int32_t cost = model->get_strong_cost(cfg ? cfg->type_2 : 0, item.strong);
+    if (Module::Welfare::module::WelfareManager::getInstance()->activityIsBegin(ACTIVITY_STRONG_DISCOUNT))
+        cost = runtime::toInt32(std::ceil(cost * DISCOUNT));
+    return cost;
+}
+
+void EmblemStrongView::updateEquipInfo() {
+    if (!layoutBuilt()) return;
+    for (auto* field : {_name1, _name2, _lv1, _lv2, _value1, _value2, _cost, _needLv})
+        if (field) field->setText("");
+    auto model = EmblemMgr::getInstance();
+    model->select_dic[mode] = model->STRONG_ITEM;
+    for (auto* icon : mIcons) setShown(icon, false);
+    auto item = _itemManager->get_item_by_id(model->STRONG_ITEM);
+    if (!item) return;
+    auto cfg = _itemManager->get_cfg(item->cfg_id);
+    if (!cfg) return;
+    if (cfg->type_2 >= 1 && cfg->type_2 <= 3) {
+        setShown(mIcons[(cfg->type_2 - 1) * 2], true);
+        setShown(mIcons[(cfg->type_2 - 1) * 2 + 1], true);
+    }
+    const auto now = model->get_emblem_attri(*item);
+    Module::Item::Record::ItemBase scratch;
+    scratch.cfg_id = item->cfg_id;
+    scratch.rank = item->rank;
+    scratch.strong = nextLevel(item->strong);
+    const auto next = model->get_emblem_attri(scratch);
+    auto star = model->get_upstar_cfg(item->cfg_id);
+    auto nextStar = star ? model->get_upstar_cfg(star->next_id) : nullptr;
+    const bool discount =
+        Module::Welfare::module::WelfareManager::getInstance()->activityIsBegin(ACTIVITY_STRONG_DISCOUNT);
+    setShown(_discountBm, discount);
+    if (_cost) _cost->setText(std::to_string(stepCost(*item)));
+    // An emblem without a star row has no level cap, and no limit line.
+    if (star && _needLv) {
+        if (item->strong < star->max_lv) {
+            _needLv->setText(text(TEXT_LIMIT) + std::to_string(star->max_lv));
+            _needLv->setColor(GREEN);
+        } else {
+            _needLv->setText(text(nextStar ? TEXT_CAP_NEXT_STAR : TEXT_CAP_TOP_STAR));
+            _needLv->setColor(RED);
+        }
+    }
+    const uint32_t color = ::common::Consts::Color::StarColor(cfg->quality);
+    if (_name1) {
+        _name1->setText(cfg->name);
+        _name1->setColor(color);
+    }
+    if (_name2) _name2->setColor(color);
+    if (_lv1) _lv1->setText(std::to_string(item->strong));
+    if (_value1) _value1->setText(std::to_string(now.value));
+    if (next.value >= 1) {
+        if (_name2) _name2->setText(cfg->name);
+        if (_lv2) _lv2->setText(std::to_string(scratch.strong));
+        if (_value2) _value2->setText(std::to_string(next.value));
+    }
+}
+
+void EmblemStrongView::touch_qh_btn() {
+    auto model = EmblemMgr::getInstance();
+    auto item = _itemManager->get_item_by_id(model->STRONG_ITEM);
+    if (!item) return warn(TEXT_NO_EMBLEM);
+    if (auto star = model->get_upstar_cfg(item->cfg_id)) {
+        if (item->strong >= TOP_LEVEL) return warn(TEXT_TOP_LEVEL);
+        if (item->strong >= star->max_lv) return warn(TEXT_CAPPED);
+    }
+    const int32_t cost = stepCost(*item);
+    if (Config::AccountInfo::money < cost) {
+        auto labels = runtime::Value::object();
+        labels.set(Alert::YES_LABEL_KEY, runtime::Value(text(TEXT_NO_GOLD_YES)));
+        Alert::show(
+            text(TEXT_NO_GOLD), Alert::YES | Alert::CANCEL,
+            [this](::common::uiComponents::CloseEvent* e) { back106(e); }, true, ALERT_WIDTH, ALERT_HEIGHT, labels);
+        return;
+    }
+    Controller::EmblemCtrl::getInstance()->do_qh(model->STRONG_ITEM);
+    // The success shows once the bag reports the raised level; a refusal shows none.
+    mAsked.emplace(item->world_id, item->strong);
+}
+
+void EmblemStrongView::back106(::common::uiComponents::CloseEvent* event) {
+    if (event && event->detail == Alert::YES) GameDispatcher::sendNotify(EVENT_SHOW_CONTENT_LIANJI);
+}
+
+void EmblemStrongView::showRaised() {
+    for (auto it = mAsked.begin(); it != mAsked.end();) {
+        auto item = _itemManager->get_item_by_id(it->first);
+        if (!item) {
+            it = mAsked.erase(it);
+            continue;
+        }
+        if (item->strong <= it->second) {
+            ++it;
+            continue;
+        }
+        for (int32_t slot = 1; slot <= 3; ++slot) {
+            const auto& cell = _equipArr[slot];
+            if (!cell || !cell->vo() || cell->vo()->world_id != it->first) continue;
+            cell->PlayEffect(1);
+            auto words = runtime::Value::object();
+            words.set("txt", runtime::Value(text(TEXT_DONE)));
+            words.set("bold", runtime::Value(true));
+            words.set("fontSize", runtime::Value(DONE_FONT_SIZE));
+            words.set("delay", runtime::Value(DONE_SECONDS));
+            words.set("ty", runtime::Value(DONE_TARGET_Y));
+            words.set("alpha", runtime::Value(0));
+            words.set("color", runtime::Value(static_cast<int32_t>(GREEN)));
+            GameDispatcher::sendNotify("FlutterWordEffect", words);
+            break;
+        }
+        it = mAsked.erase(it);
+    }
+}
+
+void EmblemStrongView::updateEmbleActivate() {
+    if (!layoutBuilt()) return;
+    auto model = EmblemMgr::getInstance();
+    const auto info = model->getYLEmblemInfo();
+    const int32_t current = info.atv > 0 ? info.atv : 0;
+    int32_t next = 1;
+    if (current > 0) next = model->getEmblemActiveVoByActiveLv(current + 1) ? current + 1 : -1;
+    auto showGroup = [](std::initializer_list<DisplayObject*> parts, bool shown) {
+        for (auto* part : parts) setShown(part, shown);
+    };
+    if (current > 0) {
+        showGroup({_btnEmblemCur, _txtEmblemCurDesc1, _txtEmblemCurDesc2, _txtEmblemCurLevel, _bmEmblemCur}, true);
+        if (_txtEmblemCurLevel) _txtEmblemCurLevel->setText(std::to_string(current));
+        if (_bmEmblemCur) _bmEmblemCur->autoSearchTexture(EmblemMgr::getEmblemIconNameByLevel(current), ATLAS);
+        const bool hasNext = next > 0;
+        showGroup({_btnEmblemNext, _txtEmblemNextDesc1, _txtEmblemnextDesc2, _txtEmblemNextLevel, _bmEmblemNext},
+                  hasNext);
+        if (hasNext) {
+            if (_txtEmblemNextLevel) _txtEmblemNextLevel->setText(std::to_string(next));
+            if (_bmEmblemNext) _bmEmblemNext->autoSearchTexture(EmblemMgr::getEmblemIconNameByLevel(next), ATLAS);
+        }
+        return;
+    }
+    showGroup({_btnEmblemCur, _txtEmblemCurDesc1, _txtEmblemCurDesc2, _txtEmblemCurLevel, _bmEmblemCur}, false);
+    if (_txtEmblemNextLevel) _txtEmblemNextLevel->setText("1");
+    if (_bmEmblemNext) _bmEmblemNext->autoSearchTexture(EmblemMgr::getEmblemIconNameByLevel(1), ATLAS);
+    // With no tier reached the next group offers tier 1, when the table has one.
+    showGroup({_btnEmblemNext, _txtEmblemNextDesc1, _txtEmblemnextDesc2, _txtEmblemNextLevel, _bmEmblemNext},
+              model->getEmblemActiveVoByActiveLv(1) != nullptr);
+}
+
+void EmblemStrongView::showCurrentActiveHandler() {
+    const auto info = EmblemMgr::getInstance()->getYLEmblemInfo();
+    if (info.atv <= 0) return;
+    auto payload = runtime::Value::object();
+    payload.set("level", runtime::Value(info.atv));
+    payload.set("num", runtime::Value(info.num));
+    GameDispatcher::sendNotify(PopKey::showEvent(PopKey::UI_EMBLEM_STRONG_POP), payload);
+}
+
+void EmblemStrongView::showNextActiveHandler() {
+    auto model = EmblemMgr::getInstance();
+    const auto info = model->getYLEmblemInfo();
+    const int32_t tier = std::max(info.atv + 1, 1);
+    auto vo = model->getEmblemActiveVoByActiveLv(tier);
+    if (!vo) return;
+    auto it = info.all.find(vo->emblemLv);
+    auto payload = runtime::Value::object();
+    payload.set("level", runtime::Value(tier));
+    payload.set("num", runtime::Value(it == info.all.end() ? 0 : it->second));
+    GameDispatcher::sendNotify(PopKey::showEvent(PopKey::UI_EMBLEM_STRONG_POP), payload);
+}
+
+wear::EmblemItem* EmblemStrongView::cell(int32_t slot) const {
+    return slot >= 1 && slot <= 3 ? _equipArr[slot].get() : nullptr;
+}
+
+void EmblemStrongView::onItemChange() {
+    updateEquips();
+    updateEquipInfo();
+    updateEmbleActivate();
+    showRaised();
+}
+
+void EmblemStrongView::addEvent() {
+    removeEvent();
+    mBus +=
+        GameDispatcher::addNotify(Module::Item::ItemEvent::ITEM_CHANGE, runtime::Listener([this] { onItemChange(); }));
+    mBus += GameDispatcher::addNotify(Module::Welfare::controller::WelfareEvent::WELFARE_GG_CHANGE,
+                                      runtime::Listener([this] { updateEquipInfo(); }));
+}
+
+void EmblemStrongView::removeEvent() { mBus.clear(); }
+
+void EmblemStrongView::OnGetFromPool() {
+    addEvent();
+    if (layoutBuilt()) updateAll();
+    ContentView::OnGetFromPool();
+}
+
+void EmblemStrongView::OnPutIntoPool() {
+    removeEvent();
+    mAsked.clear();
+    ContentView::OnPutIntoPool();
+}
+
+void EmblemStrongView::onActive() {
+    ContentView::onActive();
+    // Shown again without leaving the pool: listen again.
+    addEvent();
+}
+
+void EmblemStrongView::onDeactive() {
+    ContentView::onDeactive();
+    removeEvent();
+}
+
+void EmblemStrongView::dispose() {
+    removeEvent();
+    mTouches.clear();
+    for (auto& cell : _equipArr)
+        if (cell) cell->dispose();
+    ContentView::dispose();
+}
+
+}  // namespace Module::emblem::strong

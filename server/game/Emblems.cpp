@@ -1,0 +1,99 @@
+#include "server/game/Emblems.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <pugixml.hpp>
+#include <stdexcept>
+#include <vector>
+
+#include "net/Socket/itemCmd/SCMD1200.h"
+#include "net/Socket/itemCmd/SCMDItemBase.h"
+#include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/Value.h"
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "server/game/GameData.h"
+
+namespace server::game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int32_t valueOf(const auto& field) { return field ? field->value : 0; }
+
+void readKinds(EmblemTables& tables, const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return;
+    if (fs::file_size(file, ec) > GameData::MAX_FILE_BYTES * 8)
+        throw std::runtime_error(file.string() + " is too large");
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    runtime::ByteArray data(std::move(bytes));
+    runtime::Value rows;
+    try {
+        rows = runtime::readObject(data);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
+    }
+    auto dict = rows.as<runtime::Dictionary>();
+    if (!dict) throw std::runtime_error(file.string() + " holds no rows by id");
+    dict->forEach([&](const runtime::Value&, const runtime::Value& row) {
+        if (!row.isMap() || row.get("type_1").toInt() != EmblemTables::TYPE_EMBLEM) return;
+        tables.kinds[row.get("id").toInt()] = row.get("type_2").toInt();
+    });
+}
+
+}  // namespace
+
+EmblemTables EmblemTables::load(const std::string& dataFolder) {
+    EmblemTables tables;
+    const fs::path root(dataFolder);
+    pugi::xml_document doc;
+    if (readServedTable((root / COST_TABLE).string(), doc))
+        for (const auto& row : doc.document_element().children("item"))
+            tables.costs[row.attribute("id").as_int()] = {
+                row.attribute("type1").as_int(), row.attribute("type2").as_int(), row.attribute("type3").as_int()};
+    pugi::xml_document stars;
+    if (readServedTable((root / UPSTAR_TABLE).string(), stars))
+        for (const auto& row : stars.document_element().children("item"))
+            tables.caps[row.attribute("id").as_int()] = row.attribute("max_lv").as_int();
+    readKinds(tables, root / ITEM_TABLE);
+    return tables;
+}
+
+Emblems::Emblems(const Socket::itemCmd::SCMD1200* bag, const EmblemTables& tables) : mTables(tables) {
+    if (!bag) return;
+    for (const auto& item : bag->item_list)
+        if (item && mTables.kinds.count(valueOf(item->b_cfg_id)))
+            mItems[item->a_world_id] = std::make_shared<Socket::itemCmd::SCMDItemBase>(*item);
+}
+
+Emblems::Step Emblems::strengthen(int32_t worldId, int64_t gold) {
+    Step step;
+    auto it = mItems.find(worldId);
+    if (it == mItems.end()) {
+        step.refused = "No such emblem.";
+        return step;
+    }
+    auto& item = it->second;
+    const int32_t cfg = valueOf(item->b_cfg_id);
+    const int32_t level = valueOf(item->g_strong);
+    if (auto cap = mTables.caps.find(cfg); cap != mTables.caps.end() && (level >= TOP_LEVEL || level >= cap->second)) {
+        step.refused = "The emblem is at its highest level.";
+        return step;
+    }
+    const int32_t kind = mTables.kinds.at(cfg);
+    auto row = mTables.costs.find(level);
+    step.cost = row != mTables.costs.end() && kind >= 1 && kind <= 3 ? row->second[kind - 1] : 0;
+    if (step.cost > gold) {
+        step.refused = "Not enough gold.";
+        return step;
+    }
+    item->g_strong = Socket::Int16(level + 1);
+    step.item = std::make_shared<Socket::itemCmd::SCMDItemBase>(*item);
+    return step;
+}
+
+}  // namespace server::game

@@ -1,0 +1,56 @@
+#pragma once
+// The local game server's emblem strengthening (1221). Each role's emblems for
+// the run start from the bag of the data (the 1200 answer); a step follows the
+// served tables as the client reads them: the gold of the emblem's kind at its
+// level ("emblem_strong_cost.xml"), the cap of its star ("emblem_upstar.xml")
+// and the top level 300. The kinds come from the served item table.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Socket::itemCmd {
+class SCMD1200;
+class SCMDItemBase;
+}  // namespace Socket::itemCmd
+
+namespace server::game {
+
+struct EmblemTables {
+    static constexpr const char* COST_TABLE = "res/Assets/Config/LoadJIT/emblem_strong_cost.xml";
+    static constexpr const char* UPSTAR_TABLE = "res/Assets/Config/LoadJIT/emblem_upstar.xml";
+    static constexpr const char* ITEM_TABLE = "res/Assets/Config/BIN/LoadJIT/item_main.cfg";
+    static constexpr int32_t TYPE_EMBLEM = 5;
+
+    // Empty tables without the files; throws std::runtime_error naming a file that cannot be read.
+    static EmblemTables load(const std::string& dataFolder);
+
+    // Level before the step to the gold of kinds 1, 2 and 3.
+    std::map<int32_t, std::array<int32_t, 3>> costs;
+    // Emblem definition to its star's highest level.
+    std::map<int32_t, int32_t> caps;
+    // Emblem definition to its kind (1 attack, 2 defence, 3 health).
+    std::map<int32_t, int32_t> kinds;
+};
+
+class Emblems {
+public:
+    static constexpr int32_t TOP_LEVEL = 300;
+
+    Emblems(const Socket::itemCmd::SCMD1200* bag, const EmblemTables& tables);
+
+    struct Step {
+        std::string refused;  // empty when done
+        std::shared_ptr<Socket::itemCmd::SCMDItemBase> item;
+        int64_t cost = 0;
+    };
+    // One step of the emblem for at most `gold`; the emblem keeps its level when refused.
+    Step strengthen(int32_t worldId, int64_t gold);
+
+private:
+    const EmblemTables& mTables;
+    std::map<int32_t, std::shared_ptr<Socket::itemCmd::SCMDItemBase>> mItems;
+};
+
+}  // namespace server::game
