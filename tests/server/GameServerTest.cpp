@@ -22,6 +22,7 @@
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2010.h"
+#include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
@@ -33,19 +34,18 @@
 #include "net/Socket/guildCmd/CCMD1135.h"
 #include "net/Socket/guildCmd/CCMD1150.h"
 #include "net/Socket/guildCmd/CCMD1152.h"
-#include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/guildCmd/CCMD1154.h"
 #include "net/Socket/guildCmd/CCMD1165.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1110.h"
 #include "net/Socket/guildCmd/SCMD1120.h"
 #include "net/Socket/guildCmd/SCMD1120Info.h"
+#include "net/Socket/guildCmd/SCMD1131.h"
 #include "net/Socket/guildCmd/SCMD1134.h"
 #include "net/Socket/guildCmd/SCMD1135.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1151Info.h"
 #include "net/Socket/guildCmd/SCMD1152.h"
-#include "net/Socket/guildCmd/SCMD1131.h"
 #include "net/Socket/guildCmd/SCMD1154.h"
 #include "net/Socket/guildCmd/SCMD1165.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
@@ -89,6 +89,7 @@
 #include "net/Socket/villageCmd/CCMD5026.h"
 #include "net/Socket/villageCmd/CCMD5029.h"
 #include "net/Socket/villageCmd/CCMD5029Info.h"
+#include "net/Socket/villageCmd/CCMD5031.h"
 #include "net/Socket/villageCmd/SCMD5000.h"
 #include "net/Socket/villageCmd/SCMD5000Info.h"
 #include "net/Socket/villageCmd/SCMD5000Role.h"
@@ -99,11 +100,12 @@
 #include "net/Socket/villageCmd/SCMD5020Info.h"
 #include "net/Socket/villageCmd/SCMD5021.h"
 #include "net/Socket/villageCmd/SCMD5021Info.h"
+#include "net/Socket/villageCmd/SCMD5030.h"
 #include "net/Socket/vipCmd/SCMD500.h"
-#include "net/Socket/welfareCmd/CCMD4204.h"
-#include "net/Socket/welfareCmd/CCMD4205.h"
 #include "net/Socket/welfareCmd/CCMD4011.h"
 #include "net/Socket/welfareCmd/CCMD4016.h"
+#include "net/Socket/welfareCmd/CCMD4204.h"
+#include "net/Socket/welfareCmd/CCMD4205.h"
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4101.h"
@@ -1429,7 +1431,7 @@ TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
 
     auto mines = ask<village::SCMD5000>(5000, Int16(0), 5000);
     ASSERT_TRUE(mines);
-    ASSERT_EQ(mines->a_dun_list.size(), 2u);
+    ASSERT_EQ(mines->a_dun_list.size(), 5u);
     EXPECT_EQ(crew(*mines, 0), (std::vector<int32_t>{101, 201}));
     auto add = std::make_shared<village::CCMD5001>();
     add->a_dun = Int16(1);
@@ -1446,6 +1448,50 @@ TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
     EXPECT_EQ(crew(*one, 0), (std::vector<int32_t>{201, 4}));
     sub->a_dun = Int16(9);
     EXPECT_TRUE(ask<Socket::sysCmd::SCMD9002>(5002, sub, 9002));
+
+    // A mine asked by its id is settled and answered alone; an unknown one is refused.
+    server->setWallClock([] { return uint32_t(2'000'000'000); });
+    auto settled = ask<village::SCMD5000>(5000, Int16(1), 5000);
+    ASSERT_TRUE(settled);
+    ASSERT_EQ(settled->a_dun_list.size(), 1u);
+    EXPECT_EQ(settled->a_dun_list.front()->a_id->value, 1);
+    EXPECT_EQ(settled->a_dun_list.front()->f_award_num, 1) << "its end has passed";
+    auto error = ask<Socket::sysCmd::SCMD9002>(5000, Int16(9), 9002);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->a_ErrCode->value, server::game::Village::REFUSED);
+}
+
+TEST_F(GameServerTest, AVillageToolStartsItsEffectAndIsAnsweredWithTheEffects) {
+    namespace village = Socket::villageCmd;
+    socket->addCmdListener(5030, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+                               got.push_back({5030, m});
+                           }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto use = [](int32_t id, int32_t autoBuy) {
+        auto m = std::make_shared<village::CCMD5031>();
+        m->a_id = id;
+        m->b_auto = Int8(autoBuy);
+        return m;
+    };
+    auto before = ask<village::SCMD5030>(5030, Socket::MessageBody(), 5030);
+    ASSERT_TRUE(before);
+    // The sample tools: 8002 a bonus of 20% for 90 minutes, 8005 collection for three hours.
+    auto bonus = ask<village::SCMD5030>(5031, use(8002, 0), 5030);
+    ASSERT_TRUE(bonus);
+    EXPECT_EQ(bonus->a_add_time, int32_t(kNow) + 90 * 60);
+    EXPECT_EQ(bonus->b_add_rate->value, 20);
+    EXPECT_EQ(bonus->c_auto_time, before->c_auto_time) << "the other effect stays";
+    auto collect = ask<village::SCMD5030>(5031, use(8005, 1), 5030);
+    ASSERT_TRUE(collect);
+    EXPECT_EQ(collect->c_auto_time, int32_t(kNow) + 180 * 60);
+    EXPECT_EQ(collect->a_add_time, bonus->a_add_time);
+    auto again = ask<village::SCMD5030>(5030, Socket::MessageBody(), 5030);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->c_auto_time, collect->c_auto_time) << "the run keeps the effects";
+    auto error = errorAfter(5031, use(9999, 0));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->a_ErrCode->value, server::game::Village::REFUSED);
 }
 
 TEST_F(GameServerTest, InvitationsChangeWithCodesAndClaimsAndSharesAreOnlyCounted) {
@@ -1586,10 +1632,11 @@ TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
     for (const auto& r : awards->a_list)
         told += std::to_string(r->a_id->value) + "x" + std::to_string(r->b_turns->value) + "=" +
                 std::to_string(r->c_awards.front()->c_num) + " ";
-    EXPECT_EQ(told, "1x1=10 2x2=20 ");
+    EXPECT_EQ(told, "1x1=10 2x2=20 5x1=10 ");
+    ASSERT_EQ(awards->a_list.front()->c_awards.size(), std::size(Village::AWARDS));
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return countOf(5000) > minesBefore; }));
     auto after = lastOf<village::SCMD5000>(5000);
-    ASSERT_EQ(after->a_dun_list.size(), 2u);
+    ASSERT_EQ(after->a_dun_list.size(), 3u);
     EXPECT_EQ(after->a_dun_list[0]->c_end_time, int32_t(kNow) + Village::EXPEDITION_SECONDS) << "crewed: out again";
     EXPECT_EQ(after->a_dun_list[1]->c_end_time, 0) << "no crew: paused";
     EXPECT_EQ(after->a_dun_list[1]->f_award_num, 0);
