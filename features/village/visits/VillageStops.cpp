@@ -41,6 +41,8 @@
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
+#include "ui/common/uiComponents/LMList/LMScroller.h"
+#include "ui/common/uiComponents/LMList/LMSprite.h"
 
 namespace Module::village::visits {
 
@@ -145,6 +147,7 @@ void addTourStops() {
                                    return window && window->index() == 3 && settled() && list && list->DataProvider() &&
                                           list->onStageItems().size() == list->DataProvider()->data()->size();
                                }});
+    // The page scrolled to its end, where the open mines meet the locked ones.
     tour::VisitStops::add({.name = "villageexp",
                            .via = "village",
                            .press = [](engine::core::Engine&) { return toPage(1); },
@@ -154,11 +157,20 @@ void addTourStops() {
                                    auto* page = window ? window->dunView() : nullptr;
                                    auto* list = page ? page->list() : nullptr;
                                    if (!window || window->index() != 1 || !settled() || !allRows(list)) return false;
+                                   if (list->spItemsContainer()->y() >= 0) return false;
                                    for (const auto& row : list->onStageItems()) {
                                        auto* slot = dynamic_cast<view::VillageDunItem*>(row.DisplayItem.get());
                                        if (!slot || !slot->skin() || !slot->settled()) return false;
                                    }
                                    return true;
+                               },
+                           .whileWaiting =
+                               [](engine::core::Engine&) {
+                                   auto window = mainWindow();
+                                   auto* page = window ? window->dunView() : nullptr;
+                                   auto* list = page ? page->list() : nullptr;
+                                   if (window && window->index() == 1 && allRows(list))
+                                       list->scroller()->ScrollToBottom();
                                }});
     tour::VisitStops::add({.name = "villagetool",
                            .via = "village",

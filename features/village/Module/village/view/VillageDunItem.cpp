@@ -62,6 +62,7 @@ void VillageDunItem::init() {
     }
     for (int32_t i = 0; i < MONSTERS; ++i) {
         _monArr[i] = find<BitmapEx>("_N_bitmap_mon" + std::to_string(i));
+        if (_monArr[i]) mMonSize[i] = {_monArr[i]->width(), _monArr[i]->height()};
         _monBgArr[i] = find<BitmapEx>("_N_bitmap_monbg" + std::to_string(i));
     }
     if (_award) skin()->addChild(std::static_pointer_cast<engine::display::DisplayObject>(_award->shared_from_this()));
@@ -86,9 +87,11 @@ void VillageDunItem::refresh(bool pictures) {
     const auto& info = *_vo;
     const int32_t id = val(info.a_id);
     auto cfg = mgr.getDunCfg(id);
+    // The name is written again only for another dungeon row.
     auto showName = [&] {
-        if (cfg)
-            putText(_name, std::to_string(cfg->id) + "." + cfg->name, ::common::Consts::Color::StarColor(cfg->quality));
+        if (!cfg || cfg == mNameShown.lock()) return;
+        mNameShown = cfg;
+        putText(_name, std::to_string(cfg->id) + "." + cfg->name, ::common::Consts::Color::StarColor(cfg->quality));
     };
     const auto show = VillageMgr::dunShow(info, GameBase::TimeMgr::TimeMgr::getInstance()->serverTime());
 
@@ -187,7 +190,10 @@ void VillageDunItem::showPic(int32_t index, int32_t icon, double position) {
         if (icon == 1) pic->setY(MARK_ONE_Y);
         if (icon == 0) pic->setY(MARK_ROLE_Y);
     } else {
+        // Turning auto-size off still fits the picture to its texture: back to the layout's size.
         pic->setAutoSize(false);
+        pic->setWidth(mMonSize[index].first);
+        pic->setHeight(mMonSize[index].second);
         if (frame) {
             frame->setAutoSize(true);
             frame->setVisible(true);

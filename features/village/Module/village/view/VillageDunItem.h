@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/lang/Subscription.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
@@ -122,6 +123,9 @@ private:
     std::string mBgShown;
     std::array<std::string, HEROES + 1> mHeadShown;
     std::array<std::string, MONSTERS> mMonShown;
+    // The layout's size of each monster picture, which a monster's head keeps.
+    std::array<std::pair<double, double>, MONSTERS> mMonSize{};
+    std::weak_ptr<const void> mNameShown;
     runtime::Subscriptions mBus;
     runtime::Subscriptions mEffect;
 };

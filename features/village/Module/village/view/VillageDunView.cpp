@@ -93,9 +93,15 @@ void VillageDunView::updateInfo() {
 void VillageDunView::UpdateList() {
     if (!_list) return;
     auto& mgr = *VillageMgr::getInstance();
+    auto records = mgr.getDunInfo();
+    const auto locked = mgr.getNextOpenDunArr();
+    records.insert(records.end(), locked.begin(), locked.end());
+    // The model keeps its records: the same ones only refresh the slots on the stage,
+    // as an equal provider would.
+    if (records == mRows && _list->DataProvider()) return _list->UpdateDisplayedItems();
     auto rows = std::make_shared<runtime::Array>();
-    for (const auto& record : mgr.getDunInfo()) rows->emplace_back(record);
-    for (const auto& record : mgr.getNextOpenDunArr()) rows->emplace_back(record);
+    for (const auto& record : records) rows->emplace_back(record);
+    mRows = std::move(records);
     _list->setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(rows));
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/lang/Subscription.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
@@ -84,6 +85,7 @@ private:
     std::shared_ptr<::common::Consts::ColorTxt> _des;
     std::string mBgShown;
     std::string mDesShown;
+    std::vector<std::shared_ptr<Socket::villageCmd::SCMD5000Info>> mRows;
     runtime::Subscriptions mCalls;
 };
 

@@ -33,8 +33,14 @@ void VillageToolItem::setInfo(const Tool& vo) {
     auto item = items->get_cfg(_vo->id);
     if (!item) return;
     fillOnce(*this, _head, item->IconPath(), mHeadShown);
-    putText(_num, std::to_string(items->get_num_by_cfg_id(_vo->id)));
-    putText(_time, manager::VillageMgr::toolHours(_vo->time), ::common::Consts::Color::StarColor(item->quality));
+    // The refreshes every second rewrite only what changed.
+    const int32_t owned = items->get_num_by_cfg_id(_vo->id);
+    if (owned != mNumShown) putText(_num, std::to_string(owned));
+    mNumShown = owned;
+    if (_vo->time != mTimeShown || item->quality != mQualityShown)
+        putText(_time, manager::VillageMgr::toolHours(_vo->time), ::common::Consts::Color::StarColor(item->quality));
+    mTimeShown = _vo->time;
+    mQualityShown = item->quality;
 }
 
 }  // namespace Module::village::view

@@ -91,14 +91,18 @@ void VillageToolView::updateInfo() {
     if (_useTab) _useTab->setVisible(false);
     if (row) {
         auto items = Module::Item::Main::ItemManager::getInstance();
-        auto item = items->get_cfg(row->id);
         _curNum = items->get_num_by_cfg_id(row->id);
-        putText(_cost, std::to_string(row->price));
         if (_useTab) _useTab->setVisible(row->canBuy == 1);
-        putText(_num, OWNED + std::to_string(_curNum));
-        if (item) {
-            putText(_name, item->name, ::common::Consts::Color::StarColor(item->quality));
-            putText(_des, item->describe);
+        // Written again only for another tool or count.
+        if (row != mRowShown.lock() || _curNum != mNumShown) {
+            mRowShown = row;
+            mNumShown = _curNum;
+            putText(_cost, std::to_string(row->price));
+            putText(_num, OWNED + std::to_string(_curNum));
+            if (auto item = items->get_cfg(row->id)) {
+                putText(_name, item->name, ::common::Consts::Color::StarColor(item->quality));
+                putText(_des, item->describe);
+            }
         }
     }
     VillageDunView::effectTexts(_effect1, _effectv1, _effect2, _effectv2);
@@ -106,8 +110,16 @@ void VillageToolView::updateInfo() {
 
 void VillageToolView::UpdateList() {
     if (!_list) return;
+    auto tools = VillageMgr::getInstance()->getToolArr();
+    if (tools == mRows) {
+        // The same rows: the cells only refresh, as the provider's update would do them.
+        for (const auto& cell : _list->getCells())
+            if (auto* tool = dynamic_cast<VillageToolItem*>(cell.get())) tool->setInfo(tool->vo());
+        return;
+    }
     runtime::Array rows;
-    for (const auto& tool : VillageMgr::getInstance()->getToolArr()) rows.emplace_back(tool);
+    for (const auto& tool : tools) rows.emplace_back(tool);
+    mRows = std::move(tools);
     _list->data()->update(runtime::Value::array(std::move(rows)));
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/lang/Subscription.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
@@ -93,6 +94,9 @@ private:
     ::common::uiComponents::BitmapEx* _bg = nullptr;
     int32_t _curNum = 0;
     std::string mBgShown;
+    std::vector<std::shared_ptr<vo::VillageToolCfg>> mRows;
+    std::weak_ptr<vo::VillageToolCfg> mRowShown;
+    int32_t mNumShown = -1;
     runtime::Subscriptions mCalls;
 };
 
