@@ -126,8 +126,9 @@ MASKS = {
     ("village", "villageselect"): [(450, 440, 170, 52)],
     ("village", "back"): [(450, 440, 170, 52)],
     # The expedition and tool pages' header: the production bonus's time left;
-    # the running mines' time left on the expedition page.
-    ("village", "villageexp"): [VILLAGE_BONUS_LEFT, (327, 204, 272, 32), (327, 464, 272, 32)],
+    # the running mine's time left at the top of the expedition page's end, and
+    # its crew and digging clip, which walk on with the clock.
+    ("village", "villageexp"): [VILLAGE_BONUS_LEFT, (327, 204, 272, 32), (160, 276, 250, 44)],
     ("village", "villagetool"): [VILLAGE_BONUS_LEFT],
     ("village", "villagebuild"): [VILLAGE_BONUS_LEFT],
     # The chosen mine's time left and its price, under the award window too.
