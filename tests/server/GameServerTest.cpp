@@ -1625,18 +1625,25 @@ TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
     EXPECT_EQ(sped->a_dun_list.front()->f_award_num, 1);
     EXPECT_TRUE(refused(5005, Int16(2))) << "already ended";
 
+    auto told = [](const village::SCMD5006& m) {
+        std::string out;
+        for (const auto& r : m.a_list)
+            out += std::to_string(r->a_id->value) + "x" + std::to_string(r->b_turns->value) + "=" +
+                   std::to_string(r->c_awards.front()->c_num) + " ";
+        return out;
+    };
+    // One mine's award by its id, then all the others with 0.
+    auto one = ask<village::SCMD5006>(5003, Int16(2), 5006);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(told(*one), "2x2=20 ");
+    ASSERT_EQ(one->a_list.front()->c_awards.size(), std::size(Village::AWARDS));
     const size_t minesBefore = countOf(5000);
     auto awards = ask<village::SCMD5006>(5003, Int16(0), 5006);
     ASSERT_TRUE(awards);
-    std::string told;
-    for (const auto& r : awards->a_list)
-        told += std::to_string(r->a_id->value) + "x" + std::to_string(r->b_turns->value) + "=" +
-                std::to_string(r->c_awards.front()->c_num) + " ";
-    EXPECT_EQ(told, "1x1=10 2x2=20 5x1=10 ");
-    ASSERT_EQ(awards->a_list.front()->c_awards.size(), std::size(Village::AWARDS));
+    EXPECT_EQ(told(*awards), "1x1=10 5x1=10 ");
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return countOf(5000) > minesBefore; }));
     auto after = lastOf<village::SCMD5000>(5000);
-    ASSERT_EQ(after->a_dun_list.size(), 3u);
+    ASSERT_EQ(after->a_dun_list.size(), 2u);
     EXPECT_EQ(after->a_dun_list[0]->c_end_time, int32_t(kNow) + Village::EXPEDITION_SECONDS) << "crewed: out again";
     EXPECT_EQ(after->a_dun_list[1]->c_end_time, 0) << "no crew: paused";
     EXPECT_EQ(after->a_dun_list[1]->f_award_num, 0);
