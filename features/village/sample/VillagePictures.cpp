@@ -46,8 +46,9 @@ int sheetSide(int n) {
 // brightest in the middle frames, as a one-level compressed sheet with its atlas.
 Files connectorClip(const std::string& base, int width, int height) {
     constexpr int kFrames = 4;
-    // Frames that differ only slightly keep pictures of the page alike at any moment of the clip.
-    const uint32_t alphas[kFrames] = {236, 240, 244, 240};
+    // Frames that differ by less than the tour pictures allow keep pictures of the page alike at any
+    // moment of the clip.
+    const uint32_t alphas[kFrames] = {239, 240, 241, 240};
     BitmapData sheet(sheetSide(width * kFrames), sheetSide(height), true, 0x00000000);
     std::vector<Region> regions;
     const std::string name = base.substr(base.find_last_of('/') + 1);
@@ -71,7 +72,7 @@ Files connectorClip(const std::string& base, int width, int height) {
 Files positionClip(const std::string& base) {
     constexpr int kFrames = 4, kWidth = 172, kHeight = 152, kLine = 4;
     constexpr int kOffsetX = 13, kOffsetY = -55;
-    const uint32_t alphas[kFrames] = {236, 240, 244, 240};
+    const uint32_t alphas[kFrames] = {239, 240, 241, 240};
     BitmapData sheet(sheetSide(kWidth * kFrames + 4), sheetSide(kHeight), true, 0x00000000);
     const std::string name = base.substr(base.find_last_of('/') + 1);
     std::string xml = "<TextureAtlas imagePath=\"" + name + ".atf\">";
