@@ -5,19 +5,19 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <pugixml.hpp>
 #include <stdexcept>
 
-#include <pugixml.hpp>
-
-#include "platform/runtime/lang/Error.h"
-#include "platform/runtime/lang/JSON.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/minorFightCmd/SCMD2001.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/villageCmd/SCMD5000.h"
 #include "net/Socket/villageCmd/SCMD5020.h"
+#include "net/Socket/villageCmd/SCMD5030.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1501.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/JSON.h"
 #include "server/game/MessageData.h"
 
 namespace fs = std::filesystem;
@@ -187,6 +187,9 @@ void loadAnswers(GameData& data, const fs::path& file, AnsweredIn& answeredIn) {
                         messageFor(id, replies.at(r).get("body"), &clock));
                 if (id == INVITATION_DATA && data.invitation.isUndefined()) data.invitation = replies.at(r).get("body");
                 if (id == BAG_CONTENTS) data.bagContents.push_back(replies.at(r).get("body"));
+                if (id == Socket::villageCmd::SCMD5030::CMD && !data.villageEffects)
+                    data.villageEffects = std::dynamic_pointer_cast<Socket::villageCmd::SCMD5030>(
+                        messageFor(id, replies.at(r).get("body"), &clock));
                 if (id == Socket::villageCmd::SCMD5000::CMD && !data.villageMines)
                     data.villageMines = std::dynamic_pointer_cast<Socket::villageCmd::SCMD5000>(
                         messageFor(id, replies.at(r).get("body"), &clock));
@@ -261,6 +264,23 @@ void loadComposes(GameData& data, const fs::path& file) {
     }
 }
 
+// Rows without an id, or with a duration below 0, are refused.
+void loadVillageTools(GameData& data, const fs::path& file) {
+    pugi::xml_document doc;
+    if (!readServedTable(file.string(), doc)) return;
+    int row = 0;
+    for (const auto& item : doc.document_element().children("item")) {
+        const int32_t id = item.attribute("id").as_int();
+        Village::Tool tool{item.attribute("type").as_int(), item.attribute("rate").as_int(),
+                           item.attribute("time").as_int()};
+        if (id <= 0 || tool.minutes < 0)
+            throw std::runtime_error(file.string() + ": item " + std::to_string(row) +
+                                     " needs an id above 0 and a time of 0 or more");
+        data.villageTools.emplace(id, tool);
+        ++row;
+    }
+}
+
 bool readServedTable(const std::string& path, pugi::xml_document& doc) {
     const fs::path file(path);
     std::error_code ec;
@@ -292,6 +312,7 @@ GameData GameData::load(const std::string& dataFolder) {
         for (const auto& file : files) loadAnswers(data, file, answeredIn);
     }
     loadComposes(data, fs::path(dataFolder) / COMPOSE_TABLE);
+    loadVillageTools(data, fs::path(dataFolder) / VILLAGE_TOOL_TABLE);
     data.heroStats = firstOf<Socket::yinglingCmd::SCMD1501>(data.answers, HERO_LIST);
     data.newRoleHeroStats = firstOf<Socket::yinglingCmd::SCMD1501>(data.newRoleAnswers, HERO_LIST);
     data.copyList = firstOf<Socket::minorFightCmd::SCMD2001>(data.answers, Socket::minorFightCmd::SCMD2001::CMD);

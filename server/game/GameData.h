@@ -10,7 +10,8 @@
 //   answers/*.json the same form as answers.json, read after it in name order,
 //                  and "newRoleAnswers" as in accounts.json; a request answered
 //                  in two files is refused
-// and the served compose table, whose recipes the star-up answer follows.
+// and the served compose table, whose recipes the star-up answer follows, and
+// the served village tool table, whose rows the tool use answer follows.
 // Role data and bodies are server messages written as data (MessageData.h).
 #include <cstdint>
 #include <map>
@@ -22,6 +23,7 @@
 #include "platform/runtime/lang/Value.h"
 #include "server/game/Emblems.h"
 #include "server/game/Guild.h"
+#include "server/game/Village.h"
 
 namespace Socket::yinglingCmd {
 class SCMD1500;
@@ -38,6 +40,7 @@ class SCMD2500;
 namespace Socket::villageCmd {
 class SCMD5000;
 class SCMD5020;
+class SCMD5030;
 }  // namespace Socket::villageCmd
 
 namespace pugi {
@@ -119,6 +122,11 @@ struct GameData {
     // where each role's village for the run starts from (empty without them).
     std::shared_ptr<Socket::villageCmd::SCMD5020> villageBuildings;
     std::shared_ptr<Socket::villageCmd::SCMD5000> villageMines;
+    // The wood effects (5030) each role's village starts from, and the served tool
+    // table (res/Assets/Config/LoadJIT/village_tool.xml; no tools without it).
+    std::shared_ptr<Socket::villageCmd::SCMD5030> villageEffects;
+    Village::Tools villageTools;
+    static constexpr const char* VILLAGE_TOOL_TABLE = "res/Assets/Config/LoadJIT/village_tool.xml";
     // Donation gains and goods prices of the served guild tables.
     GuildTables guildTables;
     // The served emblem tables the strengthening answer follows.

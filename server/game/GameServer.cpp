@@ -62,6 +62,7 @@
 #include "net/Socket/villageCmd/CCMD5022.h"
 #include "net/Socket/villageCmd/CCMD5026.h"
 #include "net/Socket/villageCmd/CCMD5029.h"
+#include "net/Socket/villageCmd/CCMD5031.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMDNEXTVIPPrivilege.h"
 #include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
@@ -229,7 +230,9 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onWalk);
     handle(&GameServer::onCopyResult);
     handle(VILLAGE_BUILDINGS, &GameServer::onVillageBuildings);
-    handle(VILLAGE_MINES, &GameServer::onVillageMines);
+    handleValue(VILLAGE_MINES, 2, &GameServer::onVillageMines);
+    handle(VILLAGE_TOOLS, &GameServer::onVillageTools);
+    handle(&GameServer::onVillageUseTool);
     handle(&GameServer::onVillageStartBuild);
     handle(&GameServer::onVillageMove);
     handle(&GameServer::onVillageAddMiner);
@@ -1113,7 +1116,9 @@ void GameServer::onEmblemStrong(Session& session, int32_t worldId) {
 
 Village& GameServer::villageOf(const Session& session) {
     auto& village = mVillages[session.account];
-    if (!village) village = std::make_unique<Village>(mData.villageBuildings.get(), mData.villageMines.get());
+    if (!village)
+        village = std::make_unique<Village>(mData.villageBuildings.get(), mData.villageMines.get(),
+                                            mData.villageEffects.get(), mData.villageTools);
     return *village;
 }
 
@@ -1259,9 +1264,17 @@ void GameServer::onVillageBuildings(Session& session) {
     for (const auto& frame : villageOf(session).buildings()) send(session, frame);
 }
 
-void GameServer::onVillageMines(Session& session) {
+void GameServer::onVillageMines(Session& session, int32_t mine) {
+    answerVillage(session, [&](Village& v, std::string& note) { return v.mines(mine, mWallClock(), note); });
+}
+
+void GameServer::onVillageTools(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
-    for (const auto& frame : villageOf(session).mines(mWallClock())) send(session, frame);
+    for (const auto& frame : villageOf(session).toolEffects()) send(session, frame);
+}
+
+void GameServer::onVillageUseTool(Session& session, const Socket::villageCmd::CCMD5031& request) {
+    answerVillage(session, [&](Village& v, std::string& note) { return v.useTool(request, mWallClock(), note); });
 }
 
 void GameServer::onVillageStartBuild(Session& session, const Socket::villageCmd::CCMD5022& request) {

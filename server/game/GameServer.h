@@ -86,6 +86,7 @@ class CCMD5002;
 class CCMD5022;
 class CCMD5026;
 class CCMD5029;
+class CCMD5031;
 }  // namespace Socket::villageCmd
 namespace Socket::welfareCmd {
 class CCMD4204;
@@ -139,7 +140,7 @@ public:
     // The village's asks without a request class: all buildings, all expeditions.
     static constexpr int32_t VILLAGE_BUILDINGS = 5020;
     static constexpr int32_t INVITE_DATA = 107;
-    static constexpr int32_t VILLAGE_MINES = 5000;
+    static constexpr int32_t VILLAGE_MINES = 5000, VILLAGE_TOOLS = 5030;
     // The village's bare-value requests: a building id (int) or a mine id (Int16).
     static constexpr int32_t VILLAGE_UPGRADE = 5023, VILLAGE_DEMOLISH = 5024, VILLAGE_FINISH_BUILDING = 5025;
     static constexpr int32_t VILLAGE_TAKE_AWARD = 5003, VILLAGE_FINISH_MINE = 5005;
@@ -308,7 +309,9 @@ private:
     void onHeroDecompose(Session& session, const Socket::yinglingCmd::CCMD1523& request);
     // The role's village for the run (Village.h).
     void onVillageBuildings(Session& session);
-    void onVillageMines(Session& session);
+    void onVillageMines(Session& session, int32_t mine);
+    void onVillageTools(Session& session);
+    void onVillageUseTool(Session& session, const Socket::villageCmd::CCMD5031& request);
     void onVillageStartBuild(Session& session, const Socket::villageCmd::CCMD5022& request);
     void onVillageMove(Session& session, const Socket::villageCmd::CCMD5026& request);
     void onVillageAddMiner(Session& session, const Socket::villageCmd::CCMD5001& request);

@@ -10,6 +10,7 @@
 #include "net/Socket/villageCmd/CCMD5026.h"
 #include "net/Socket/villageCmd/CCMD5029.h"
 #include "net/Socket/villageCmd/CCMD5029Info.h"
+#include "net/Socket/villageCmd/CCMD5031.h"
 #include "net/Socket/villageCmd/SCMD5000.h"
 #include "net/Socket/villageCmd/SCMD5000Info.h"
 #include "net/Socket/villageCmd/SCMD5000Role.h"
@@ -20,6 +21,7 @@
 #include "net/Socket/villageCmd/SCMD5020Info.h"
 #include "net/Socket/villageCmd/SCMD5021.h"
 #include "net/Socket/villageCmd/SCMD5021Info.h"
+#include "net/Socket/villageCmd/SCMD5030.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -55,7 +57,9 @@ Frames unknownMine(int32_t dun, std::string& note) {
 
 }  // namespace
 
-Village::Village(const msg::SCMD5020* buildings, const msg::SCMD5000* mines) {
+Village::Village(const msg::SCMD5020* buildings, const msg::SCMD5000* mines, const msg::SCMD5030* effects, Tools tools)
+    : mEffects(effects ? std::make_shared<msg::SCMD5030>(*effects) : std::make_shared<msg::SCMD5030>()),
+      mTools(std::move(tools)) {
     if (buildings)
         for (const auto& b : buildings->a_list)
             if (b) mBuildings[b->a_id] = std::make_shared<msg::SCMD5020Info>(*b);
@@ -89,6 +93,42 @@ void Village::settle(msg::SCMD5000Info& mine, uint32_t now) const {
 Frames Village::mines(uint32_t now) {
     for (auto& [id, m] : mMines) settle(*m, now);
     return {mineFrame(nullptr)};
+}
+
+Frames Village::mines(int32_t dun, uint32_t now, std::string& note) {
+    if (dun == 0) {
+        note = "village mines asked";
+        return mines(now);
+    }
+    auto it = mMines.find(dun);
+    if (it == mMines.end()) {
+        note = "village ask for unknown mine " + std::to_string(dun) + " refused";
+        return {refusal("No such mine.")};
+    }
+    settle(*it->second, now);
+    note = "village mine " + std::to_string(dun) + " asked, award " + std::to_string(it->second->f_award_num);
+    return {mineFrame(it->second)};
+}
+
+Frames Village::toolEffects() const { return {frameOf(std::make_shared<msg::SCMD5030>(*mEffects))}; }
+
+Frames Village::useTool(const msg::CCMD5031& request, uint32_t now, std::string& note) {
+    auto it = mTools.find(request.a_id);
+    if (it == mTools.end()) {
+        note = "village tool " + std::to_string(request.a_id) + " refused: not in the tool table";
+        return {refusal("No such tool.")};
+    }
+    const Tool& tool = it->second;
+    const int32_t end = static_cast<int32_t>(now) + std::clamp(tool.minutes, 0, MAX_TOOL_MINUTES) * 60;
+    if (tool.type == BONUS_TOOL) {
+        mEffects->a_add_time = end;
+        mEffects->b_add_rate = Socket::Int16(tool.rate);
+    } else {
+        mEffects->c_auto_time = end;
+    }
+    note = "village tool " + std::to_string(request.a_id) + " used (auto-buy " +
+           std::to_string(request.b_auto.has_value() ? request.b_auto->value : 0) + ")";
+    return toolEffects();
 }
 
 Frames Village::startBuild(const msg::CCMD5022& request, uint32_t now, std::string& note) {
@@ -224,11 +264,13 @@ Frames Village::takeAward(int32_t dun, uint32_t now, std::string& note) {
         info->a_id = Socket::Int16(id);
         info->b_turns = Socket::Int16(m->f_award_num);
         info->c_awards.clear();
-        auto award = std::make_shared<msg::SCMD5006Award>();
-        award->a_type = Socket::Int8(AWARD_KIND);
-        award->b_cfg = Socket::Int16(AWARD_ITEM);
-        award->c_num = AWARD_PER_TURN * m->f_award_num;
-        info->c_awards.push_back(award);
+        for (const auto& [kind, cfg, perTurn] : AWARDS) {
+            auto award = std::make_shared<msg::SCMD5006Award>();
+            award->a_type = Socket::Int8(kind);
+            award->b_cfg = Socket::Int16(cfg);
+            award->c_num = perTurn * m->f_award_num;
+            info->c_awards.push_back(award);
+        }
         awards->a_list.push_back(info);
         m->f_award_num = 0;
         const bool crewed = !m->e_roles.empty();

@@ -108,6 +108,7 @@
 #include "net/Socket/villageCmd/CCMD5026.h"
 #include "net/Socket/villageCmd/CCMD5029.h"
 #include "net/Socket/villageCmd/CCMD5029Info.h"
+#include "net/Socket/villageCmd/CCMD5031.h"
 #include "net/Socket/villageCmd/SCMD5000.h"
 #include "net/Socket/villageCmd/SCMD5000Info.h"
 #include "net/Socket/villageCmd/SCMD5000Role.h"
@@ -118,6 +119,7 @@
 #include "net/Socket/villageCmd/SCMD5020Info.h"
 #include "net/Socket/villageCmd/SCMD5021.h"
 #include "net/Socket/villageCmd/SCMD5021Info.h"
+#include "net/Socket/villageCmd/SCMD5030.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/welfareCmd/CCMD4011.h"
 #include "net/Socket/welfareCmd/CCMD4016.h"
@@ -1449,7 +1451,7 @@ TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
 
     auto mines = ask<village::SCMD5000>(5000, Int16(0), 5000);
     ASSERT_TRUE(mines);
-    ASSERT_EQ(mines->a_dun_list.size(), 2u);
+    ASSERT_EQ(mines->a_dun_list.size(), 5u);
     EXPECT_EQ(crew(*mines, 0), (std::vector<int32_t>{101, 201}));
     auto add = std::make_shared<village::CCMD5001>();
     add->a_dun = Int16(1);
@@ -1466,6 +1468,50 @@ TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
     EXPECT_EQ(crew(*one, 0), (std::vector<int32_t>{201, 4}));
     sub->a_dun = Int16(9);
     EXPECT_TRUE(ask<Socket::sysCmd::SCMD9002>(5002, sub, 9002));
+
+    // A mine asked by its id is settled and answered alone; an unknown one is refused.
+    server->setWallClock([] { return uint32_t(2'000'000'000); });
+    auto settled = ask<village::SCMD5000>(5000, Int16(1), 5000);
+    ASSERT_TRUE(settled);
+    ASSERT_EQ(settled->a_dun_list.size(), 1u);
+    EXPECT_EQ(settled->a_dun_list.front()->a_id->value, 1);
+    EXPECT_EQ(settled->a_dun_list.front()->f_award_num, 1) << "its end has passed";
+    auto error = ask<Socket::sysCmd::SCMD9002>(5000, Int16(9), 9002);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->a_ErrCode->value, server::game::Village::REFUSED);
+}
+
+TEST_F(GameServerTest, AVillageToolStartsItsEffectAndIsAnsweredWithTheEffects) {
+    namespace village = Socket::villageCmd;
+    socket->addCmdListener(5030, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+                               got.push_back({5030, m});
+                           }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto use = [](int32_t id, int32_t autoBuy) {
+        auto m = std::make_shared<village::CCMD5031>();
+        m->a_id = id;
+        m->b_auto = Int8(autoBuy);
+        return m;
+    };
+    auto before = ask<village::SCMD5030>(5030, Socket::MessageBody(), 5030);
+    ASSERT_TRUE(before);
+    // The sample tools: 8002 a bonus of 20% for 90 minutes, 8005 collection for three hours.
+    auto bonus = ask<village::SCMD5030>(5031, use(8002, 0), 5030);
+    ASSERT_TRUE(bonus);
+    EXPECT_EQ(bonus->a_add_time, int32_t(kNow) + 90 * 60);
+    EXPECT_EQ(bonus->b_add_rate->value, 20);
+    EXPECT_EQ(bonus->c_auto_time, before->c_auto_time) << "the other effect stays";
+    auto collect = ask<village::SCMD5030>(5031, use(8005, 1), 5030);
+    ASSERT_TRUE(collect);
+    EXPECT_EQ(collect->c_auto_time, int32_t(kNow) + 180 * 60);
+    EXPECT_EQ(collect->a_add_time, bonus->a_add_time);
+    auto again = ask<village::SCMD5030>(5030, Socket::MessageBody(), 5030);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->c_auto_time, collect->c_auto_time) << "the run keeps the effects";
+    auto error = errorAfter(5031, use(9999, 0));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->a_ErrCode->value, server::game::Village::REFUSED);
 }
 
 TEST_F(GameServerTest, InvitationsChangeWithCodesAndClaimsAndSharesAreOnlyCounted) {
@@ -1599,14 +1645,22 @@ TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
     EXPECT_EQ(sped->a_dun_list.front()->f_award_num, 1);
     EXPECT_TRUE(refused(5005, Int16(2))) << "already ended";
 
+    auto told = [](const village::SCMD5006& m) {
+        std::string out;
+        for (const auto& r : m.a_list)
+            out += std::to_string(r->a_id->value) + "x" + std::to_string(r->b_turns->value) + "=" +
+                   std::to_string(r->c_awards.front()->c_num) + " ";
+        return out;
+    };
+    // One mine's award by its id, then all the others with 0.
+    auto one = ask<village::SCMD5006>(5003, Int16(2), 5006);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(told(*one), "2x2=20 ");
+    ASSERT_EQ(one->a_list.front()->c_awards.size(), std::size(Village::AWARDS));
     const size_t minesBefore = countOf(5000);
     auto awards = ask<village::SCMD5006>(5003, Int16(0), 5006);
     ASSERT_TRUE(awards);
-    std::string told;
-    for (const auto& r : awards->a_list)
-        told += std::to_string(r->a_id->value) + "x" + std::to_string(r->b_turns->value) + "=" +
-                std::to_string(r->c_awards.front()->c_num) + " ";
-    EXPECT_EQ(told, "1x1=10 2x2=20 ");
+    EXPECT_EQ(told(*awards), "1x1=10 5x1=10 ");
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return countOf(5000) > minesBefore; }));
     auto after = lastOf<village::SCMD5000>(5000);
     ASSERT_EQ(after->a_dun_list.size(), 2u);

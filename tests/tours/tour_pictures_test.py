@@ -37,8 +37,10 @@ GROUPS = {
     "newrole": ["copy", "copyinfo", "copyrun", "copyinfo", "copyleave", "copyrun"],
     # The home page's village button: the first opening's requests fill the village
     # and the main window shows its grid; an empty position's building choice,
-    # closed; the combo page; then a building, a mine's hero choice, an expedition's end.
-    "village": ["village", "villageselect", "back", "villagecombo", "villagebuild", "villagedun", "villageaward"],
+    # closed; the combo, expedition and tool pages; then a building, the crew choice
+    # of the largest crew, and the award window of two mines' ends.
+    "village": ["village", "villageselect", "back", "villagecombo", "villageexp", "villagetool", "villagebuild",
+                "villagedun", "villageaward"],
     # The skills button's pages: both skill offers, the talent tree and its preview, the vocation
     # awakening tab and a skill's level preview.
     "skills": ["skills", "skilllead", "talent", "talentpreview", "awaken", "awakenpreview"],
@@ -103,6 +105,8 @@ SHOW_MORE = (592, 784, 40, 18)
 # frames counted from the page's showing, which the run's pace moves.
 HOME_PULSES = (300, 228, 220, 152)
 CALL_ENTRY_TIME = (295, 568, 165, 44)
+# The village pages' header line with the production bonus's time left.
+VILLAGE_BONUS_LEFT = (290, 106, 222, 32)
 CHAT_AGES = (400, 280, 220, 500)
 MAIL_DATES = (390, 320, 220, 460)
 MASKS = {
@@ -128,9 +132,15 @@ MASKS = {
     ("village", "village"): [(450, 440, 170, 52)],
     ("village", "villageselect"): [(450, 440, 170, 52)],
     ("village", "back"): [(450, 440, 170, 52)],
-    # The first mine's time left and its price, under the award window too.
-    ("village", "villagedun"): [(40, 290, 300, 64)],
-    ("village", "villageaward"): [(40, 290, 300, 64)],
+    # The expedition and tool pages' header: the production bonus's time left;
+    # the running mine's time left at the top of the expedition page's end, and
+    # its crew and digging clip, which walk on with the clock.
+    ("village", "villageexp"): [VILLAGE_BONUS_LEFT, (327, 204, 272, 32), (160, 276, 250, 44)],
+    ("village", "villagetool"): [VILLAGE_BONUS_LEFT],
+    ("village", "villagebuild"): [VILLAGE_BONUS_LEFT],
+    # The chosen mine's time left and its price, under the award window too.
+    ("village", "villagedun"): [VILLAGE_BONUS_LEFT, (40, 222, 300, 72)],
+    ("village", "villageaward"): [VILLAGE_BONUS_LEFT, (40, 222, 300, 72)],
     # The summon event's countdowns: the entry on the summon page, the event page, the ranking page.
     ("summon", "summon"): [CALL_ENTRY_TIME],
     ("summon", "summonpay"): [CALL_ENTRY_TIME],

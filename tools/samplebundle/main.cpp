@@ -300,6 +300,19 @@ void tabButtons(BitmapData& atlas, std::vector<Region>& regions) {
     frame(atlas, other, 0xFF707880);
 }
 
+// The frames of the monsters on a village mine's track in the "main" atlas, right
+// of the home page's icon rows: a boss's larger gold ring, a monster's silver one.
+void villageMonsterFrames(BitmapData& atlas, std::vector<Region>& regions) {
+    const Rectangle boss(432, 264, 40, 40), monster(476, 264, 30, 30);
+    regions.push_back({"village7", boss});
+    regions.push_back({"village8", monster});
+    frame(atlas, boss, 0xFFF0C040);
+    frame(atlas, Rectangle(boss.x + 1, boss.y + 1, boss.width - 2, boss.height - 2), 0xFFC08820);
+    frame(atlas, Rectangle(boss.x + 2, boss.y + 2, boss.width - 4, boss.height - 4), 0xFFF0C040);
+    frame(atlas, monster, 0xFFD0D8E0);
+    frame(atlas, Rectangle(monster.x + 1, monster.y + 1, monster.width - 2, monster.height - 2), 0xFF8890A0);
+}
+
 // Dungeon selection's flags in the "main" atlas, in the column below the hero
 // details window's buttons: a pennant per state (hidden dungeon open, done, not
 // done), the key-maze tower and the two quality badges.
@@ -444,6 +457,7 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     tabButtons(atlas, regions);
     mailEnvelopes(atlas, regions);
     emblemMarks(atlas, regions);
+    villageMonsterFrames(atlas, regions);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 

@@ -1,7 +1,9 @@
 // The village's own pictures, drawn by the sample bundle generator: the
 // village ground behind the main window's pages with the bands of its bars, the hero choice's list
-// backdrop, the building pictures by their table icon, and the grid page's
-// connector and position highlight clips.
+// backdrop, the building pictures by their table icon, the grid page's
+// connector and position highlight clips, the mines' backgrounds (JPEG), the
+// tool page's backdrop, the tools' and rewards' goods icons, the marks on a
+// mine's track and the digging clip.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -44,8 +46,9 @@ int sheetSide(int n) {
 // brightest in the middle frames, as a one-level compressed sheet with its atlas.
 Files connectorClip(const std::string& base, int width, int height) {
     constexpr int kFrames = 4;
-    // Frames that differ only slightly keep pictures of the page alike at any moment of the clip.
-    const uint32_t alphas[kFrames] = {236, 240, 244, 240};
+    // Frames that differ by less than the tour pictures allow keep pictures of the page alike at any
+    // moment of the clip.
+    const uint32_t alphas[kFrames] = {239, 240, 241, 240};
     BitmapData sheet(sheetSide(width * kFrames), sheetSide(height), true, 0x00000000);
     std::vector<Region> regions;
     const std::string name = base.substr(base.find_last_of('/') + 1);
@@ -69,7 +72,7 @@ Files connectorClip(const std::string& base, int width, int height) {
 Files positionClip(const std::string& base) {
     constexpr int kFrames = 4, kWidth = 172, kHeight = 152, kLine = 4;
     constexpr int kOffsetX = 13, kOffsetY = -55;
-    const uint32_t alphas[kFrames] = {236, 240, 244, 240};
+    const uint32_t alphas[kFrames] = {239, 240, 241, 240};
     BitmapData sheet(sheetSide(kWidth * kFrames + 4), sheetSide(kHeight), true, 0x00000000);
     const std::string name = base.substr(base.find_last_of('/') + 1);
     std::string xml = "<TextureAtlas imagePath=\"" + name + ".atf\">";
@@ -94,6 +97,50 @@ Files positionClip(const std::string& base) {
     xml += marker;
     xml += "</TextureAtlas>";
     return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", xml}};
+}
+
+// A mine seen from the side: rock bands in the mine's tint, a lit tunnel along
+// the track the heroes walk, and the mine's number of lamps.
+Bytes mineBackground(int mine) {
+    constexpr int kWidth = 585, kHeight = 126;
+    const uint32_t tints[] = {0xFF6A5A48, 0xFF3A3A52, 0xFF4A3A2A, 0xFF2A4A5A, 0xFF6A3A2A, 0xFF3A5A5A, 0xFF4A2A4A};
+    const uint32_t tint = tints[(mine - 1) % 7];
+    BitmapData pic(kWidth, kHeight, false, 0xFF101010);
+    verticalGradient(pic, Rectangle(0, 0, kWidth, kHeight), mix(tint, 0xFF000000, 0.2), mix(tint, 0xFF000000, 0.7));
+    for (int band = 0; band < 4; ++band)
+        pic.fillRect(Rectangle(0, 38 + band * 6, kWidth, 2), mix(tint, 0xFFFFFFFF, 0.15));
+    verticalGradient(pic, Rectangle(140, 78, 380, 44), 0xFF3A3024, 0xFF1A1410);
+    pic.fillRect(Rectangle(140, 116, 380, 3), 0xFF8A7050);
+    for (int lamp = 0; lamp < mine; ++lamp)
+        pic.fillRect(Rectangle(530 + (lamp % 4) * 12, 96 + (lamp / 4) * 12, 6, 6), 0xFFF0D060);
+    frame(pic, Rectangle(0, 0, kWidth, kHeight), 0xFFC8A040);
+    return jpeg(pic);
+}
+
+// A mark on a mine's track: a small pennant (0: the crew's own mark).
+Bytes trackMark(uint32_t colour) {
+    BitmapData pic(20, 20, true, 0x00000000);
+    pic.fillRect(Rectangle(3, 2, 2, 18), 0xFF3A2A1A);
+    for (int row = 0; row < 10; ++row) pic.fillRect(Rectangle(5, 2 + row, 14 - row * 14 / 10, 1), colour);
+    return png(pic);
+}
+
+// The digging clip: four frames of a pick whose blade glints; the frames differ
+// only slightly, so pictures of the page look alike at any moment of the clip.
+Files diggingClip(const std::string& base) {
+    constexpr int kFrames = 4, kSide = 32;
+    BitmapData sheet(sheetSide(kSide * kFrames), sheetSide(kSide), true, 0x00000000);
+    std::vector<Region> regions;
+    const std::string name = base.substr(base.find_last_of('/') + 1);
+    for (int f = 0; f < kFrames; ++f) {
+        char frameName[64];
+        std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
+        regions.push_back({frameName, Rectangle(f * kSide, 0, kSide, kSide)});
+        const uint32_t glints[kFrames] = {0xFFC0C8D0, 0xFFC4CCD4, 0xFFC8D0D8, 0xFFC4CCD4};
+        sheet.fillRect(Rectangle(f * kSide + 14, 8, 4, 20), 0xFF8A6038);
+        sheet.fillRect(Rectangle(f * kSide + 6, 6, 20, 4), glints[f]);
+    }
+    return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
 }
 
 Files villagePictures() {
@@ -121,6 +168,27 @@ Files villagePictures() {
     addFiles(files, connectorClip("Assets/Ui/village/effect/hengdian", 48, 16), "village connectors");
     addFiles(files, connectorClip("Assets/Ui/village/effect/shudian", 16, 40), "village connectors");
     addFiles(files, positionClip("Assets/Ui/village/effect/frame"), "village highlight");
+    addFiles(files, diggingClip("Assets/Ui/village/effect/chutou"), "village digging");
+    for (int mine = 1; mine <= 7; ++mine)
+        files["Assets/singleTexture/mineBg/" + std::to_string(mine) + ".jpg"] = mineBackground(mine);
+
+    BitmapData tools(600, 746, false, 0xFF000000);
+    verticalGradient(tools, Rectangle(0, 0, 600, 746), 0xFF3A3424, 0xFF1E1A12);
+    frame(tools, Rectangle(0, 0, 600, 746), 0xFFC8A040);
+    files["Assets/singleTexture/contentbg/25.png"] = png(tools);
+
+    // The rewards shown by kind (wood, the fifth currency, the scores) and the tools.
+    files["Assets/GoodsIcon/42.png"] = iconPicture(64, 0xFF8A6030, 2);
+    files["Assets/GoodsIcon/52.png"] = iconPicture(64, 0xFF6080C0, 5);
+    files["Assets/GoodsIcon/55.png"] = iconPicture(64, 0xFF9050A0, 4);
+    const uint32_t saws[] = {0xFFA07040, 0xFF8890A0, 0xFF6A8AB0, 0xFF9A60C0,
+                             0xFF7A5A30, 0xFF5A7A40, 0xFF9A8A60, 0xFFC09030};
+    for (int tool = 0; tool < 8; ++tool)
+        files["Assets/GoodsIcon/" + std::to_string(8001 + tool) + ".png"] = iconPicture(64, saws[tool], tool % 6);
+
+    files["Assets/Effects/Battle/Icon/new/role.png"] = trackMark(0xFF40C0F0);
+    files["Assets/Effects/Battle/Icon/new/1.png"] = trackMark(0xFFF0D040);
+    files["Assets/Effects/Battle/Icon/new/5.png"] = trackMark(0xFF60E060);
     return files;
 }
 

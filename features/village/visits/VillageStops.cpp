@@ -2,11 +2,13 @@
 // window, whose first opening asks for the village state; it has come once the
 // buildings and expeditions are in and the window stands with its grid page,
 // its pictures and clips. "villageselect" taps the grid's first empty position,
-// which opens the building choice; "villagecombo" moves to the combo page as its tab does. The mine
-// page comes later, so the other stops, once the village is in, open their
-// windows as the pages would: "villagebuild" the information window of the town
-// hall, "villagedun" the hero choice of the first mine, and "villageaward" takes
-// the waiting awards, which the award window then lists.
+// which opens the building choice; "villagecombo", "villageexp" and
+// "villagetool" move to the combo, expedition and tool pages as their tabs do.
+// Once the village is in, "villagebuild" opens the information window of the
+// town hall; "villagedun" the crew choice of the mine with the largest crew, as
+// a tap on its slot does; "villageaward" takes the award of the first mine
+// whose award waits, then every other (5003 with its id, then with 0), and has
+// come once the award window shows the two messages' mines.
 #include "features/village/visits/VillageStops.h"
 
 #include "features/village/Module/village/controller/VillageCtrl.h"
@@ -18,8 +20,16 @@
 #include "features/village/Module/village/view/VillageBuildingItem.h"
 #include "features/village/Module/village/view/VillageComboBList.h"
 #include "features/village/Module/village/view/VillageComboView.h"
+#include "features/village/Module/village/view/VillageDunAwardList.h"
 #include "features/village/Module/village/view/VillageDunAwardView.h"
+#include "features/village/Module/village/view/VillageDunChooseList.h"
+#include "features/village/Module/village/view/VillageDunChooseView.h"
+#include "features/village/Module/village/view/VillageDunItem.h"
+#include "features/village/Module/village/view/VillageDunList.h"
+#include "features/village/Module/village/view/VillageDunView.h"
 #include "features/village/Module/village/view/VillageMainView.h"
+#include "features/village/Module/village/view/VillageToolList.h"
+#include "features/village/Module/village/view/VillageToolView.h"
 #include "features/village/Module/village/vo/VillageBuildCfg.h"
 #include "features/village/Module/village/vo/VillageInstance.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
@@ -31,6 +41,8 @@
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
+#include "ui/common/uiComponents/LMList/LMScroller.h"
+#include "ui/common/uiComponents/LMList/LMSprite.h"
 
 namespace Module::village::visits {
 
@@ -59,6 +71,19 @@ bool highlighted(const view::VillageBuildView& grid) {
     for (int32_t p = 1; p <= view::VillageBuildView::POSITIONS; ++p)
         if (grid.slot(p)->effectPlaying()) return true;
     return false;
+}
+
+// Every entry of a virtualised list has its row on the stage.
+bool allRows(const ::common::uiComponents::LMList::LMList* list) {
+    return list && list->DataProvider() && !list->DataProvider()->data()->empty() &&
+           list->onStageItems().size() == list->DataProvider()->data()->size();
+}
+
+// Moves the main window to a page as its tab would.
+bool toPage(int32_t page) {
+    auto window = mainWindow();
+    if (window) window->select(page);
+    return window != nullptr;
 }
 
 // Raises a window event once, for the stop that waits for its window.
@@ -122,6 +147,43 @@ void addTourStops() {
                                    return window && window->index() == 3 && settled() && list && list->DataProvider() &&
                                           list->onStageItems().size() == list->DataProvider()->data()->size();
                                }});
+    // The page scrolled to its end, where the open mines meet the locked ones.
+    tour::VisitStops::add({.name = "villageexp",
+                           .via = "village",
+                           .press = [](engine::core::Engine&) { return toPage(1); },
+                           .reached =
+                               [] {
+                                   auto window = mainWindow();
+                                   auto* page = window ? window->dunView() : nullptr;
+                                   auto* list = page ? page->list() : nullptr;
+                                   if (!window || window->index() != 1 || !settled() || !allRows(list)) return false;
+                                   if (list->spItemsContainer()->y() >= 0) return false;
+                                   for (const auto& row : list->onStageItems()) {
+                                       auto* slot = dynamic_cast<view::VillageDunItem*>(row.DisplayItem.get());
+                                       if (!slot || !slot->skin() || !slot->settled()) return false;
+                                   }
+                                   return true;
+                               },
+                           .whileWaiting =
+                               [](engine::core::Engine&) {
+                                   auto window = mainWindow();
+                                   auto* page = window ? window->dunView() : nullptr;
+                                   auto* list = page ? page->list() : nullptr;
+                                   if (window && window->index() == 1 && allRows(list))
+                                       list->scroller()->ScrollToBottom();
+                               }});
+    tour::VisitStops::add({.name = "villagetool",
+                           .via = "village",
+                           .press = [](engine::core::Engine&) { return toPage(2); },
+                           .reached =
+                               [] {
+                                   auto window = mainWindow();
+                                   auto* page = window ? window->toolView() : nullptr;
+                                   auto* list = page ? page->list() : nullptr;
+                                   const size_t tools = VillageMgr::getInstance()->getToolArr().size();
+                                   return window && window->index() == 2 && settled() && list && tools > 0 &&
+                                          list->cacheDatas().empty() && list->getCells().size() == tools;
+                               }});
     tour::VisitStops::add({.name = "villagebuild",
                            .press =
                                [](engine::core::Engine&) {
@@ -141,19 +203,37 @@ void addTourStops() {
     tour::VisitStops::add({.name = "villagedun",
                            .press =
                                [](engine::core::Engine&) {
-                                   auto mines = VillageMgr::getInstance()->getDunInfo();
-                                   if (!mines.empty() && mines.front()->a_id.has_value())
-                                       VillageMgr::getInstance()->_curDun = mines.front()->a_id->value;
-                                   return raise(vo::VillageInstance::VILLAGE_CHOOSE_YL_VIEW_OPEN);
+                                   std::shared_ptr<Socket::villageCmd::SCMD5000Info> largest;
+                                   for (const auto& mine : VillageMgr::getInstance()->getDunInfo())
+                                       if (!largest || mine->e_roles.size() > largest->e_roles.size()) largest = mine;
+                                   auto window = mainWindow();
+                                   if (!largest || !window || !window->dunView()) return false;
+                                   window->dunView()->clickCard(largest);
+                                   return true;
                                },
-                           .reached = [] { return tour::windowShown(PopKey::VILLAGE_DUN_CHOOSE_YL) && settled(); }});
+                           .reached =
+                               [] {
+                                   auto window = controller::VillageCtrl::getInstance()->chooseYLView();
+                                   return tour::windowShown(PopKey::VILLAGE_DUN_CHOOSE_YL) && settled() && window &&
+                                          allRows(window->list());
+                               }});
     tour::VisitStops::add({.name = "villageaward",
                            .press =
                                [](engine::core::Engine&) {
+                                   for (const auto& mine : VillageMgr::getInstance()->getDunInfo())
+                                       if (mine->f_award_num > 0 && mine->a_id.has_value()) {
+                                           controller::VillageCtrl::getInstance()->takeAward(mine->a_id->value);
+                                           break;
+                                       }
                                    controller::VillageCtrl::getInstance()->takeAward(0);
                                    return true;
                                },
-                           .reached = [] { return view::VillageDunAwardView::getInstance()->shown() && settled(); }});
+                           .reached =
+                               [] {
+                                   auto awards = view::VillageDunAwardView::getInstance();
+                                   return awards->shown() && awards->records().size() >= 2 && settled() &&
+                                          awards->list() && awards->list()->cacheDatas().empty();
+                               }});
 }
 
 }  // namespace Module::village::visits

@@ -1,5 +1,6 @@
 #pragma once
-// The tour's village stops (village, villagebuild, villagedun, villageaward),
+// The tour's village stops (village, villageselect, villagecombo, villageexp,
+// villagetool, villagebuild, villagedun, villageaward),
 // registered by the village feature's module.
 namespace Module::village::visits {
 

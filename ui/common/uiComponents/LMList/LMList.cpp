@@ -229,6 +229,7 @@ runtime::Point LMList::GetExpandAreaV() const {
 }
 
 void LMList::retire(DisplayObjectPtr renderer) {
+    unfillCell(renderer);
     if (RendersPool_.size() < RENDERS_POOL_MAX)
         RendersPool_.push_back(std::move(renderer));
     else
@@ -406,6 +407,8 @@ void LMList::dispose() {
     if (Scoller_) Scoller_->dispose();
     for (auto& renderer : RendersPool_) renderer->dispose();
     RendersPool_.clear();
+    for (auto& item : OnStageItems_)
+        if (item.DisplayItem) unfillCell(item.DisplayItem);
     OnStageItems_.clear();
     mSetAside.clear();
     GoingOnStageItems_.clear();

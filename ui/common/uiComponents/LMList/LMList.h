@@ -50,6 +50,9 @@ public:
     virtual DisplayObjectPtr fillCell(const runtime::Value& data);
     // Gives a renderer another entry.
     virtual void updateCell(const DisplayObjectPtr& renderer, const runtime::Value& data);
+    // A renderer leaves the screen for the pool (or for good); it lets go of what it
+    // listens to until updateCell gives it an entry again. The base does nothing.
+    virtual void unfillCell(const DisplayObjectPtr& renderer) {}
 
     const std::shared_ptr<LMDataProvider>& DataProvider() const { return DataProvider_; }
     // Throws ArgumentError for a null provider or one without an array.

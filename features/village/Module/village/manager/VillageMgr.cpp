@@ -191,10 +191,11 @@ std::shared_ptr<vo::VillageDunCfg> VillageMgr::getDunCfg(int32_t id) {
     return it == _cfgDic.end() ? nullptr : it->second;
 }
 
-std::vector<VillageMgr::MonPtr> VillageMgr::getMonArr(int32_t id) {
+const std::vector<VillageMgr::MonPtr>& VillageMgr::getMonArr(int32_t id) {
+    static const std::vector<MonPtr> none;
     pashXml();
     auto it = _dunMonDic.find(id);
-    return it == _dunMonDic.end() ? std::vector<MonPtr>() : it->second;
+    return it == _dunMonDic.end() ? none : it->second;
 }
 
 VillageMgr::RolePtr VillageMgr::getDunRoleCfg(int32_t star) {

@@ -93,7 +93,8 @@ public:
     std::vector<ToolPtr> getToolArr();
     ToolPtr getToolById(int32_t id);
     std::shared_ptr<vo::VillageDunCfg> getDunCfg(int32_t id);
-    std::vector<MonPtr> getMonArr(int32_t id);
+    // The rows of the mine in table order; empty when it has none.
+    const std::vector<MonPtr>& getMonArr(int32_t id);
     RolePtr getDunRoleCfg(int32_t star);
 
     // Buildings.

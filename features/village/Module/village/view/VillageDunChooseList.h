@@ -1,6 +1,6 @@
 #pragma once
-// The offered heroes of the expedition hero choice, one hero config id per
-// row; a tap raises "select" with the id.
+// The heroes of the expedition crew choice, one hero config id per row; a tap
+// raises "select" with the id.
 #include <cstdint>
 #include <string>
 
@@ -10,7 +10,7 @@ namespace Module::village::view {
 
 class VillageDunChooseList : public ::common::uiComponents::LMList::LMList {
 public:
-    static constexpr int32_t PAGE_SIZE = 8;
+    static constexpr int32_t PAGE_SIZE = 5;
 
     VillageDunChooseList();
     DisplayObjectPtr fillCell(const runtime::Value& data) override;

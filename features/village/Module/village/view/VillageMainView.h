@@ -67,6 +67,8 @@ public:
     VillageMainList* pager() const { return _list.get(); }
     VillageBuildView* buildView() const { return _buildView.get(); }
     VillageComboView* comboView() const { return _comboView.get(); }
+    VillageDunView* dunView() const { return _dunView.get(); }
+    VillageToolView* toolView() const { return _toolView.get(); }
 
 protected:
     void onInitView() override;
