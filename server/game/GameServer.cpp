@@ -46,6 +46,8 @@
 #include "net/Socket/minorFightCmd/SCMD2001.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/pvpCmd/SCMD1904.h"
+#include "net/Socket/pvpCmd/SCMD1904Node.h"
 #include "net/Socket/rankCmd/CCMD1306.h"
 #include "net/Socket/rankCmd/CCMD1310.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
@@ -233,6 +235,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(VILLAGE_TAKE_AWARD, 2, &GameServer::onVillageTakeAward);
     handleValue(VILLAGE_FINISH_MINE, 2, &GameServer::onVillageFinishMine);
     handleValue(TAKE_BOX, 4, &GameServer::onTakeBox);
+    handleValue(PLUNDER_REVENGE, 4, &GameServer::onRevenge);
     handle(GUILD_STATE, &GameServer::onGuildState);
     handle(GUILD_INFO, &GameServer::onGuildInfo);
     handle(&GameServer::onGuildSearch);
@@ -1250,6 +1253,26 @@ void GameServer::onBattleInfo(Session& session, const Socket::minorFightCmd::CCM
     std::string note;
     for (const auto& frame : BattleRecords::answer(mData.battles, request, note)) send(session, frame);
     log(session.name() + ": " + note);
+}
+
+void GameServer::onRevenge(Session& session, int32_t reportId) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    std::vector<const Socket::pvpCmd::SCMD1904Node*> reports;
+    if (const auto* list = firstReply<Socket::pvpCmd::SCMD1904>(answerOf(session, PLUNDER_REPORTS)))
+        for (const auto& report : list->a_reportList) reports.push_back(report.get());
+    for (const auto& [request, frames] : mData.pushedBefore)
+        for (const auto& frame : frames)
+            if (const auto* pushed = replyAs<Socket::pvpCmd::SCMD1904Node>(frame)) reports.push_back(pushed);
+    const Plunder::Revenge answer = mPlunder.revenge(session.account, reportId, reports);
+    if (answer != Plunder::Revenge::Granted) {
+        log(session.name() + ": revenge of report " + std::to_string(reportId) + " refused");
+        return sendError(session, Plunder::CODE_REFUSED, Plunder::refusal(answer));
+    }
+    const auto* frames = answerOf(session, PLUNDER_REVENGE);
+    if (!frames) return sendNoAnswer(session, PLUNDER_REVENGE);
+    log(session.name() + ": revenge of report " + std::to_string(reportId) + " granted");
+    for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
 }
 
 }  // namespace server::game

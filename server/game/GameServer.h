@@ -19,11 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "server/game/Exploration.h"
 #include "server/game/CallRanks.h"
+#include "server/game/Exploration.h"
 #include "server/game/GameData.h"
 #include "server/game/Guild.h"
 #include "server/game/Invitations.h"
+#include "server/game/Plunder.h"
 #include "server/game/Village.h"
 
 namespace runtime {
@@ -135,6 +136,8 @@ public:
     static constexpr int32_t VILLAGE_UPGRADE = 5023, VILLAGE_DEMOLISH = 5024, VILLAGE_FINISH_BUILDING = 5025;
     static constexpr int32_t VILLAGE_TAKE_AWARD = 5003, VILLAGE_FINISH_MINE = 5005;
     static constexpr int32_t TAKE_BOX = 4101;
+    // Plunder's revenge (a report id) and the report list it is decided from.
+    static constexpr int32_t PLUNDER_REVENGE = 1905, PLUNDER_REPORTS = 1904;
     static constexpr int32_t CURRENCIES = 2500;
     // The dungeon asks without a request class: the list, a dungeon's entry state
     // (its id), a claimed award (the dungeon's id).
@@ -249,6 +252,8 @@ private:
     void onPayCode(Session& session, const Socket::welfareCmd::CCMD4204& request);
     // An award box taken (its id, or 0 for all): confirmed with the id asked.
     void onTakeBox(Session& session, int32_t id);
+    // A revenge: the data's answer (the fight) when granted, else refusal 117 (Plunder.h).
+    void onRevenge(Session& session, int32_t reportId);
     void onProbe(Session& session);
     void onLineUp(Session& session, const Socket::yinglingCmd::CCMD1515& request);
     void onCaptain(Session& session, const Socket::yinglingCmd::CCMD1521& request);
@@ -349,6 +354,7 @@ private:
     std::set<std::string> mRoleNames;
     std::vector<std::string> mBugReports;
     CallRanks mCallRanks;
+    Plunder mPlunder;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1501>> mStats;
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;
