@@ -40,8 +40,6 @@ std::string itemName(int32_t id) {
 }  // namespace
 
 PVPResultView::PVPResultView(int32_t, int32_t, int32_t) : PopContainer(STYLE, 0, 0) {
-    setKey(PopKey::PVP_RESULT);
-    GameBase::WindowMgr::model::PopManager::getInstance().registerChildPopcon(PopKey::MAINVIEW, PopKey::PVP_RESULT);
     _atlasName = ATLAS;
     // Without its atlas the pop-up still opens, with its pictures missing.
     mLoad += addEventListener(TEXTURE_LOAD_FAILED, engine::events::EventListener([this](engine::events::Event* e) {
@@ -50,6 +48,8 @@ PVPResultView::PVPResultView(int32_t, int32_t, int32_t) : PopContainer(STYLE, 0,
                                   loadTextureCompleted();
                               }));
     loadTextureAltas({ATLAS_IMAGE, ATLAS_XML}, mLoad.bind([this] { loadTextureCompleted(); }));
+    setKey(PopKey::PVP_RESULT);
+    GameBase::WindowMgr::model::PopManager::getInstance().registerChildPopcon(PopKey::MAINVIEW, PopKey::PVP_RESULT);
 }
 
 PVPResultView::~PVPResultView() { mLoad.clear(); }
