@@ -46,6 +46,7 @@
 #include "net/Socket/minorFightCmd/SCMD2001.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/pvpCmd/SCMD1902.h"
 #include "net/Socket/pvpCmd/SCMD1904.h"
 #include "net/Socket/pvpCmd/SCMD1904Node.h"
 #include "net/Socket/rankCmd/CCMD1306.h"
@@ -155,6 +156,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     std::string account;  // set once a login was accepted (banned accounts too)
     bool banned = false;
     std::set<int32_t> unanswered;  // ids already told they have no answer
+    int32_t plunderScene = 0;      // the scene of the plunder fight answered last, until it is entered
 };
 
 template <class M>
@@ -235,6 +237,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(VILLAGE_TAKE_AWARD, 2, &GameServer::onVillageTakeAward);
     handleValue(VILLAGE_FINISH_MINE, 2, &GameServer::onVillageFinishMine);
     handleValue(TAKE_BOX, 4, &GameServer::onTakeBox);
+    handleValue(PLUNDER_ROB, 4, &GameServer::onRob);
     handleValue(PLUNDER_REVENGE, 4, &GameServer::onRevenge);
     handle(GUILD_STATE, &GameServer::onGuildState);
     handle(GUILD_INFO, &GameServer::onGuildInfo);
@@ -979,6 +982,15 @@ void GameServer::onCopyEntry(Session& session, int32_t copy) {
         session, COPY_ENTRY, [&](const auto& entry) { return explorationOf(session).entry(entry, copy); });
     log(session.name() + ": dungeon " + std::to_string(copy) + " entered at " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
+    if (copy == session.plunderScene && session.plunderScene != 0) {
+        // A plunder fight asks for no walk: its steps come with the entry.
+        session.plunderScene = 0;
+        if (!answerOf(session, Socket::minorFightCmd::CCMD20000::CMD)) return;
+        log(session.name() + ": plunder fight's steps pushed");
+        sendAnswerWith<Socket::minorFightCmd::SCMD20000>(
+            session, Socket::minorFightCmd::CCMD20000::CMD,
+            [&](const auto& steps) { return explorationOf(session).walk(steps, copy, 0); });
+    }
 }
 
 void GameServer::onWalk(Session& session, const Socket::minorFightCmd::CCMD20000& walk) {
@@ -1269,9 +1281,21 @@ void GameServer::onRevenge(Session& session, int32_t reportId) {
         log(session.name() + ": revenge of report " + std::to_string(reportId) + " refused");
         return sendError(session, Plunder::CODE_REFUSED, Plunder::refusal(answer));
     }
-    const auto* frames = answerOf(session, PLUNDER_REVENGE);
-    if (!frames) return sendNoAnswer(session, PLUNDER_REVENGE);
     log(session.name() + ": revenge of report " + std::to_string(reportId) + " granted");
+    answerFight(session, PLUNDER_REVENGE);
+}
+
+void GameServer::onRob(Session& session, int32_t accountId) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    log(session.name() + ": rob of player " + std::to_string(accountId));
+    answerFight(session, PLUNDER_ROB);
+}
+
+void GameServer::answerFight(Session& session, int32_t request) {
+    const auto* frames = answerOf(session, request);
+    if (!frames) return sendNoAnswer(session, request);
+    if (const auto* fight = firstReply<Socket::pvpCmd::SCMD1902>(frames))
+        session.plunderScene = fight->a_sceneId ? fight->a_sceneId->value : 0;
     for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
 }
 

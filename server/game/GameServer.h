@@ -136,8 +136,8 @@ public:
     static constexpr int32_t VILLAGE_UPGRADE = 5023, VILLAGE_DEMOLISH = 5024, VILLAGE_FINISH_BUILDING = 5025;
     static constexpr int32_t VILLAGE_TAKE_AWARD = 5003, VILLAGE_FINISH_MINE = 5005;
     static constexpr int32_t TAKE_BOX = 4101;
-    // Plunder's revenge (a report id) and the report list it is decided from.
-    static constexpr int32_t PLUNDER_REVENGE = 1905, PLUNDER_REPORTS = 1904;
+    // Plunder's rob (an account id), revenge (a report id) and the report list a revenge is decided from.
+    static constexpr int32_t PLUNDER_ROB = 1902, PLUNDER_REVENGE = 1905, PLUNDER_REPORTS = 1904;
     static constexpr int32_t CURRENCIES = 2500;
     // The dungeon asks without a request class: the list, a dungeon's entry state
     // (its id), a claimed award (the dungeon's id).
@@ -254,6 +254,9 @@ private:
     void onTakeBox(Session& session, int32_t id);
     // A revenge: the data's answer (the fight) when granted, else refusal 117 (Plunder.h).
     void onRevenge(Session& session, int32_t reportId);
+    void onRob(Session& session, int32_t accountId);
+    // The data's fight of a rob or revenge (1902); its scene's entry then pushes the steps.
+    void answerFight(Session& session, int32_t request);
     void onProbe(Session& session);
     void onLineUp(Session& session, const Socket::yinglingCmd::CCMD1515& request);
     void onCaptain(Session& session, const Socket::yinglingCmd::CCMD1521& request);

@@ -1340,7 +1340,7 @@ namespace {
 
 TEST_F(GameServerTest, PlunderRobsFightsAndGrantsRevengeOnlyForALostDefence) {
     namespace pvp = Socket::pvpCmd;
-    for (int32_t id : {1900, 1901, 1902, 1903, 1904, 1906, 1907})
+    for (int32_t id : {1900, 1901, 1902, 1903, 1904, 1906, 1907, 2000, 2002})
         socket->addCmdListener(id,
                                Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
@@ -1358,6 +1358,10 @@ TEST_F(GameServerTest, PlunderRobsFightsAndGrantsRevengeOnlyForALostDefence) {
     auto fight = ask<pvp::SCMD1902>(1902, info->c_roberList.front()->a0_accountId, 1902);
     ASSERT_TRUE(fight);
     EXPECT_EQ(fight->a_sceneId->value, 150);
+    ASSERT_TRUE(ask(2002, Int16(150), 2000)) << "entering the fight's scene brings its steps";
+    const size_t steps = countOf(2000);
+    ASSERT_TRUE(ask(2002, Int16(150), 2002));
+    EXPECT_EQ(countOf(2000), steps) << "once per fight";
     auto result = ask<pvp::SCMD1903>(1903, fight->b_reportId, 1903);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->f_awardType->value, 5);
