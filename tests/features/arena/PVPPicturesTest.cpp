@@ -90,6 +90,8 @@ TEST_F(PVPPictures, TheAttackReportsTab) {
     stage().addChild(page);
     page->OnGetFromPool();
     page->setSelectIndex(1);
+    // As the answer to the page's own 1900 does once it is shown.
+    PVPManager::getInstance()->setRobInfo(info);
     ASSERT_EQ(page->reportView()->parent(), page.get());
     settleAndShoot("plunder-attacks");
     auto* list = page->reportView()->list();
@@ -97,6 +99,7 @@ TEST_F(PVPPictures, TheAttackReportsTab) {
     EXPECT_EQ(list->onStageItems().size(), 3u) << "attack reports only";
     EXPECT_EQ(field(page.get(), "_N_label_shengyucishu")->text().empty(), false);
     EXPECT_TRUE(shown(page.get(), "_N_btn_buy")) << "no free rob left";
+    EXPECT_FALSE(shown(page.get(), "_N_label_shengyucishu2"));
     page->OnPutIntoPool();
     page->removeFromParent();
     page->destroy();
