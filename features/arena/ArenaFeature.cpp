@@ -6,6 +6,7 @@
 #include "features/arena/Module/pvp/controller/PVPController.h"
 #include "features/arena/Module/pvp/model/PVPManager.h"
 #include "features/arena/visits/ArenaStops.h"
+#include "features/arena/visits/PlunderStops.h"
 #include "login/GameBase/Login/controller/LoginArenaAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/view/map/ContentPopDicArenaAsks.h"
@@ -58,6 +59,7 @@ public:
 VELMORA_FEATURE_MODULE(arena) {
     Module::arena::installMainScreenSteps();
     Module::arena::visits::addTourStops();
+    Module::arena::visits::addPlunderStops();
     common::Seams::Seam<GameBase::Login::controller::LoginArenaAsks>::provide(
         std::make_shared<Module::arena::LoginArenaAnswers>());
     common::Seams::Seam<GameBase::Main::view::map::ContentPopDicArenaAsks>::provide(

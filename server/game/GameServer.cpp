@@ -53,6 +53,9 @@
 #include "net/Socket/minorFightCmd/SCMD2001.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/pvpCmd/SCMD1902.h"
+#include "net/Socket/pvpCmd/SCMD1904.h"
+#include "net/Socket/pvpCmd/SCMD1904Node.h"
 #include "net/Socket/rankCmd/CCMD1306.h"
 #include "net/Socket/rankCmd/CCMD1310.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
@@ -162,6 +165,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     std::string account;  // set once a login was accepted (banned accounts too)
     bool banned = false;
     std::set<int32_t> unanswered;  // ids already told they have no answer
+    int32_t plunderScene = 0;      // the scene of the plunder fight answered last, until it is entered
 };
 
 template <class M>
@@ -245,6 +249,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(VILLAGE_FINISH_MINE, 2, &GameServer::onVillageFinishMine);
     handleValue(TAKE_BOX, 4, &GameServer::onTakeBox);
     handleValue(EMBLEM_STRONG, 4, &GameServer::onEmblemStrong);
+    handleValue(PLUNDER_ROB, 4, &GameServer::onRob);
+    handleValue(PLUNDER_REVENGE, 4, &GameServer::onRevenge);
     handle(GUILD_STATE, &GameServer::onGuildState);
     handle(GUILD_INFO, &GameServer::onGuildInfo);
     handle(&GameServer::onGuildSearch);
@@ -1001,6 +1007,15 @@ void GameServer::onCopyEntry(Session& session, int32_t copy) {
         session, COPY_ENTRY, [&](const auto& entry) { return explorationOf(session).entry(entry, copy); });
     log(session.name() + ": dungeon " + std::to_string(copy) + " entered at " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
+    if (copy == session.plunderScene && session.plunderScene != 0) {
+        // A plunder fight asks for no walk: its steps come with the entry.
+        session.plunderScene = 0;
+        if (!answerOf(session, Socket::minorFightCmd::CCMD20000::CMD)) return;
+        log(session.name() + ": plunder fight's steps pushed");
+        sendAnswerWith<Socket::minorFightCmd::SCMD20000>(
+            session, Socket::minorFightCmd::CCMD20000::CMD,
+            [&](const auto& steps) { return explorationOf(session).walk(steps, copy, 0); });
+    }
 }
 
 void GameServer::onWalk(Session& session, const Socket::minorFightCmd::CCMD20000& walk) {
@@ -1436,6 +1451,38 @@ void GameServer::onDeveloperCommand(Session& session, const Socket::gmCmd::CCMD2
     // Kept and logged only: the stand-in changes nothing for them.
     if (mDeveloperCommands.size() < MAX_BUG_REPORTS) mDeveloperCommands.push_back(command);
     log(session.name() + ": developer command " + command);
+}
+
+void GameServer::onRevenge(Session& session, int32_t reportId) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    std::vector<const Socket::pvpCmd::SCMD1904Node*> reports;
+    if (const auto* list = firstReply<Socket::pvpCmd::SCMD1904>(answerOf(session, PLUNDER_REPORTS)))
+        for (const auto& report : list->a_reportList) reports.push_back(report.get());
+    for (const auto& [request, frames] : mData.pushedBefore)
+        for (const auto& frame : frames)
+            if (const auto* pushed = replyAs<Socket::pvpCmd::SCMD1904Node>(frame)) reports.push_back(pushed);
+    const Plunder::Revenge answer = mPlunder.revenge(session.account, reportId, reports);
+    if (answer != Plunder::Revenge::Granted) {
+        log(session.name() + ": revenge of report " + std::to_string(reportId) + " refused");
+        return sendError(session, Plunder::CODE_REFUSED, Plunder::refusal(answer));
+    }
+    log(session.name() + ": revenge of report " + std::to_string(reportId) + " granted");
+    answerFight(session, PLUNDER_REVENGE);
+}
+
+void GameServer::onRob(Session& session, int32_t accountId) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    log(session.name() + ": rob of player " + std::to_string(accountId));
+    answerFight(session, PLUNDER_ROB);
+}
+
+void GameServer::answerFight(Session& session, int32_t request) {
+    const auto* frames = answerOf(session, request);
+    if (!frames) return sendNoAnswer(session, request);
+    if (const auto* fight = firstReply<Socket::pvpCmd::SCMD1902>(frames))
+        session.plunderScene = fight->a_sceneId ? fight->a_sceneId->value : 0;
+    for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
 }
 
 }  // namespace server::game

@@ -27,6 +27,7 @@
 #include "server/game/Guild.h"
 #include "server/game/Invitations.h"
 #include "server/game/Mailbox.h"
+#include "server/game/Plunder.h"
 #include "server/game/Village.h"
 
 namespace runtime {
@@ -147,6 +148,8 @@ public:
     static constexpr int32_t TAKE_BOX = 4101;
     static constexpr int32_t EMBLEM_STRONG = 1221;
     static constexpr int32_t BAG = 1200;
+    // Plunder's rob (an account id), revenge (a report id) and the report list a revenge is decided from.
+    static constexpr int32_t PLUNDER_ROB = 1902, PLUNDER_REVENGE = 1905, PLUNDER_REPORTS = 1904;
     static constexpr int32_t CURRENCIES = 2500;
     // The dungeon asks without a request class: the list, a dungeon's entry state
     // (its id), a claimed award (the dungeon's id).
@@ -277,6 +280,11 @@ private:
     void onTakeBox(Session& session, int32_t id);
     void onEmblemStrong(Session& session, int32_t worldId);
     Emblems& emblemsOf(const Session& session);
+    // A revenge: the data's answer (the fight) when granted, else refusal 117 (Plunder.h).
+    void onRevenge(Session& session, int32_t reportId);
+    void onRob(Session& session, int32_t accountId);
+    // The data's fight of a rob or revenge (1902); its scene's entry then pushes the steps.
+    void answerFight(Session& session, int32_t request);
     void onProbe(Session& session);
     void onLineUp(Session& session, const Socket::yinglingCmd::CCMD1515& request);
     void onCaptain(Session& session, const Socket::yinglingCmd::CCMD1521& request);
@@ -398,6 +406,7 @@ private:
     std::set<std::string> mRoleNames;
     std::vector<std::string> mBugReports;
     CallRanks mCallRanks;
+    Plunder mPlunder;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1501>> mStats;
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;

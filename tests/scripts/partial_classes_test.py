@@ -19,7 +19,7 @@ class ThisTree(unittest.TestCase):
         result = run(ROOT, "--check")
         self.assertEqual(result.returncode, 0, result.stderr)
         lines = result.stdout.splitlines()
-        self.assertIn("features/arena/Module/pvp/controller/PVPContentCtrl.h: the main screen makes it at start; "
+        self.assertIn("features/boss/Module/airBoss/controller/AirBossCtrl.h: the main screen makes it at start; "
                       "the feature completes it.", lines)
         self.assertIn("features/guide/GameBase/Task/Model/TaskHelp.h: only the road to a dungeon; the task line "
                       "completes it.", lines)
@@ -27,6 +27,7 @@ class ThisTree(unittest.TestCase):
         # A complete class is not listed.
         for complete in ("features/item/Module/Item/Main/ItemManager.h",
                          "features/arena/Module/arena/controller/ArenaCtl.h",
+                         "features/arena/Module/pvp/controller/PVPContentCtrl.h",
                          "features/settings/Module/setting/model/SettingManager.h"):
             self.assertFalse([line for line in lines if line.startswith(complete)], complete)
 

@@ -94,6 +94,12 @@
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
+#include "net/Socket/pvpCmd/SCMD1900.h"
+#include "net/Socket/pvpCmd/SCMD1902.h"
+#include "net/Socket/pvpCmd/SCMD1903.h"
+#include "net/Socket/pvpCmd/SCMD1904.h"
+#include "net/Socket/pvpCmd/SCMD1904Node.h"
+#include "net/Socket/pvpCmd/SCMD1906.h"
 #include "net/Socket/rankCmd/CCMD1306.h"
 #include "net/Socket/rankCmd/CCMD1310.h"
 #include "net/Socket/rankCmd/SCMD1306.h"
@@ -1353,6 +1359,66 @@ TEST(GameDataTest, TimesFromTheClockAreMadeAtEachAnswer) {
 }  // namespace
 
 namespace {
+
+TEST_F(GameServerTest, PlunderRobsFightsAndGrantsRevengeOnlyForALostDefence) {
+    namespace pvp = Socket::pvpCmd;
+    for (int32_t id : {1900, 1901, 1902, 1903, 1904, 1906, 1907, 2000, 2002})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto info = ask<pvp::SCMD1900>(1900, Int8(1), 1900);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->a1_freeRobNum->value, 2);
+    EXPECT_EQ(info->c_roberList.size(), 5u);
+    auto reports = ask<pvp::SCMD1904>(1904, Socket::MessageBody(), 1904);
+    ASSERT_TRUE(reports);
+    EXPECT_EQ(reports->a_reportList.size(), 5u);
+
+    auto fight = ask<pvp::SCMD1902>(1902, info->c_roberList.front()->a0_accountId, 1902);
+    ASSERT_TRUE(fight);
+    EXPECT_EQ(fight->a_sceneId->value, 150);
+    ASSERT_TRUE(ask(2002, Int16(150), 2000)) << "entering the fight's scene brings its steps";
+    const size_t steps = countOf(2000);
+    ASSERT_TRUE(ask(2002, Int16(150), 2002));
+    EXPECT_EQ(countOf(2000), steps) << "once per fight";
+    auto result = ask<pvp::SCMD1903>(1903, fight->b_reportId, 1903);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->f_awardType->value, 5);
+    ASSERT_EQ(countOf(1907), 1u) << "a defence report pushed with the result";
+    auto pushed = lastOf<pvp::SCMD1904Node>(1907);
+    EXPECT_EQ(pushed->b_type->value, 2);
+    EXPECT_EQ(pushed->i_isNew->value, 1);
+
+    struct Case {
+        int32_t report;
+        bool granted;
+        const char* what;
+    };
+    for (const Case& c : std::vector<Case>{{7001, true, "a lost defence"},
+                                           {7001, false, "avenged before"},
+                                           {7002, false, "a defence held"},
+                                           {7003, false, "an attack report"},
+                                           {4711, false, "no such report"},
+                                           {pushed->a_reportId, true, "a pushed lost defence"}}) {
+        const size_t fights = countOf(1902), errors = countOf(9002);
+        socket->sendMessage(1905, c.report);
+        ASSERT_TRUE(testsupport::runLoopUntil([&] { return countOf(1902) > fights || countOf(9002) > errors; }))
+            << c.what;
+        EXPECT_EQ(countOf(1902) > fights, c.granted) << c.what;
+        if (!c.granted) EXPECT_EQ(lastOf<Socket::sysCmd::SCMD9002>(9002)->a_ErrCode->value, 117) << c.what;
+    }
+
+    EXPECT_TRUE(ask(1901, Socket::MessageBody(), 1901));
+    const size_t errors = countOf(9002);
+    socket->sendMessage(1908, Int8(0));
+    auto week = ask<pvp::SCMD1906>(1906, Socket::MessageBody(), 1906);
+    ASSERT_TRUE(week);
+    EXPECT_EQ(week->d_goodsList.size(), 3u);
+    EXPECT_EQ(countOf(9002), errors) << "marking read is answered by nothing";
+}
 
 TEST_F(GameServerTest, SummoningAnswersComeFromTheirOwnFile) {
     for (int32_t id : {1514, 1526, 1527, 1528})

@@ -56,6 +56,9 @@ GROUPS = {
     "guild": ["guild", "guildfound", "guildmain", "guilddonate", "guildshop"],
     "arena": ["arena", "arenarank", "arenaserver"],
     "arenacheer": ["arenacheer"],
+    # The player fights' bottom button opens plunder's targets; its defence-report and
+    # weekly-award tabs; then the first target robbed, its fight played to the result.
+    "plunder": ["plunder", "plunderreports", "plunderaward", "plunderrob"],
     # The welfare hall's invitation tabs: the tiers with a gift pack, the friends'
     # rewards over them, then the friend-code page.
     "invite": ["welfare", "invite", "invitereward", "back", "invitefriend"],
@@ -159,6 +162,7 @@ MASKS = {
     ("arena", "arenarank"): [(24, 268, 592, 32)],
     ("arena", "arenaserver"): [SWIPED_TAB_BAR],
     ("arenacheer", "arenacheer"): [(24, 268, 592, 32)],
+    ("plunder", "plunderaward"): [SWIPED_TAB_BAR],
     # The new role's name again, as the leader of the guild it founded.
     ("guild", "guildmain"): [(290, 306, 200, 30)],
     # The automatic run's looping battle clip.
@@ -292,6 +296,9 @@ class TourPictures(unittest.TestCase):
 
     def test_arenacheer(self):
         self.tour("arenacheer")
+
+    def test_plunder(self):
+        self.tour("plunder")
 
     def test_invite(self):
         self.tour("invite")

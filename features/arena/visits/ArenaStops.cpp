@@ -30,9 +30,8 @@ using model::ArenaManager;
 constexpr int32_t PLAYER_FIGHTS = 3;
 
 // Opens the player fights at the arena tab `key`, as the points row's
-// exchange button opens its tab. The fights' bottom button opens their first
-// tab, plunder's page, which is not built yet: the content area would wait for
-// it and never come in.
+// exchange button opens its tab, rather than their bottom button, which opens
+// plunder's first tab.
 bool openTab(engine::core::Engine&, int32_t key) {
     ::common::Events::GameDispatcher::sendNotify(GameBase::WindowMgr::model::PopKey::contentEvent(PLAYER_FIGHTS),
                                                  runtime::Value(key));

@@ -111,6 +111,13 @@ ArenaEnv::World ArenaEnv::world() const {
     w.texts.emplace_back(1771, "T1771<{0}>");
     w.texts.emplace_back(1783, "T1783<{0}/{1}>");
     w.texts.emplace_back(1840, "T1840<{0},{1}>");
+    // Plunder's windows.
+    for (int32_t n :
+         {248,  373,  374,  376,  377,  378,  379,  381,  382,  383,  384,  385,  386,  387,  1003, 1010, 1290,
+          1292, 1410, 1422, 1423, 1424, 1425, 1426, 1427, 1428, 1429, 1430, 1431, 1432, 1433, 1434, 1435})
+        w.texts.emplace_back(n, "T" + std::to_string(n));
+    w.texts.emplace_back(380, "T380<{0},{1}>");
+    w.texts.emplace_back(1843, "T1843<{0},{1},{2}>");
     w.css = testsupport::SAMPLE_LAYOUT_CSS;
     return w;
 }
@@ -139,6 +146,10 @@ void ArenaEnv::writeLayouts() {
           "arena_serverrank", "arena_serverrank_item", "arena_zan", "arena_zan_item"})
         bundle.write(Config::ConfigManager::UI_FILE_PATH + "arena/" + name + ".ui",
                      uiFile(fileText(source + name + ".xml")));
+    const std::string rob = testsupport::sourceDir() + "/features/arena/sample/ui/rob/";
+    for (const char* name : {"rob_main", "rob_mainenemy", "rob_defencereportenemy", "rob_result", "rob_weekprize"})
+        bundle.write(Config::ConfigManager::UI_FILE_PATH + "rob/" + name + ".ui",
+                     uiFile(fileText(rob + name + ".xml")));
 }
 
 void ArenaEnv::SetUp() {

@@ -79,7 +79,7 @@ protected:
     // The system values from now on: the fixture's (closed 21:00:00 to 21:30:00)
     // with `changed` in their place ("-" leaves the value out).
     void sys(const std::map<int32_t, std::string>& changed = {});
-    // The sample's arena layouts into the bundle.
+    // The sample's arena and plunder layouts into the bundle.
     void writeLayouts();
 
     void connect();

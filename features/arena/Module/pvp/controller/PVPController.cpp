@@ -76,18 +76,29 @@ bool PVPController::mayRob(int32_t noRobText) {
         return false;
     }
     if (val(info->a1_freeRobNum) > 0) return true;
+    offerPurchase();
+    return false;
+}
+
+void PVPController::buyRob() {
+    const auto& info = manager().robInfo();
+    if (!info || val(info->a1_freeRobNum) > 0) return;
+    offerPurchase();
+}
+
+void PVPController::offerPurchase() {
+    const auto& info = manager().robInfo();
     const int32_t price = info->b_shuijingNum;
     const auto& money = Module::Economy::EconomyManager::getInstance().economy();
     if (money.crystal + money.diamond < price) {
         warn(LanguageConfig::Get(TEXT_NO_MONEY));
-        return false;
+        return;
     }
     mAlerts.clear();
     Alert::show(LanguageConfig::substitute(TEXT_BUY, {runtime::Value(price), runtime::Value(val(info->e_canBuyNum))}),
                 Alert::OK | Alert::CANCEL,
                 Alert::CloseHandler(mAlerts.bind([this](::common::uiComponents::CloseEvent* e) { onBuyAnswer(e); })),
                 true, ALERT_WIDTH, ALERT_HEIGHT);
-    return false;
 }
 
 void PVPController::onBuyAnswer(::common::uiComponents::CloseEvent* answer) {

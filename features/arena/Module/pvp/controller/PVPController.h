@@ -74,6 +74,9 @@ public:
     // server starts the fight, so a refused revenge loses nothing.
     void send1905(int32_t reportId);
     void send1906();
+    // The main window's buy button: without a free rob, the purchase
+    // confirmation once crystals and diamonds cover the price.
+    void buyRob();
     // Marks every report read, here and on the server.
     void send1908();
 
@@ -91,6 +94,9 @@ private:
     // The rob and revenge checks after the busy check: true when a free rob
     // lets the request go out now; else the refusal or the purchase offer.
     bool mayRob(int32_t noRobText);
+    // Tip 811 when crystals and diamonds fall short of the price, else the
+    // confirmation whose OK alone buys (1901).
+    void offerPurchase();
     void onBuyAnswer(::common::uiComponents::CloseEvent* answer);
 
     // The defence report whose revenge waits for the server's fight.

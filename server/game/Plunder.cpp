@@ -1,0 +1,30 @@
+#include "server/game/Plunder.h"
+
+#include "net/Socket/pvpCmd/SCMD1904Node.h"
+
+namespace server::game {
+
+Plunder::Revenge Plunder::revenge(const std::string& account, int32_t reportId,
+                                  const std::vector<const Socket::pvpCmd::SCMD1904Node*>& reports) {
+    for (const auto* report : reports) {
+        if (!report || report->a_reportId != reportId) continue;
+        if (!report->b_type || report->b_type->value != 2) return Revenge::NotDefence;
+        if (report->g_result && report->g_result->value != 0) return Revenge::Held;
+        // Only reports of the data are kept, so the set stays as small as the data.
+        return mAvenged[account].insert(reportId).second ? Revenge::Granted : Revenge::AvengedBefore;
+    }
+    return Revenge::Unknown;
+}
+
+const char* Plunder::refusal(Revenge answer) {
+    switch (answer) {
+        case Revenge::Granted: return "";
+        case Revenge::NotDefence: return "Only an attack on you can be avenged.";
+        case Revenge::Held: return "You held off this attack: there is nothing to avenge.";
+        case Revenge::AvengedBefore: return "This attack was avenged already.";
+        case Revenge::Unknown: break;
+    }
+    return "There is no such report.";
+}
+
+}  // namespace server::game
