@@ -91,7 +91,7 @@ void PVPMainView::showArenaInfo() {
 void PVPMainView::buyRobTime() { PVPController::getInstance()->buyRob(); }
 
 void PVPMainView::showPanel(const std::shared_ptr<engine::display::DisplayObject>& panel) {
-    for (const std::shared_ptr<engine::display::DisplayObject> other :
+    for (const std::shared_ptr<engine::display::DisplayObject>& other :
          {std::static_pointer_cast<engine::display::DisplayObject>(_robView),
           std::static_pointer_cast<engine::display::DisplayObject>(_reportView),
           std::static_pointer_cast<engine::display::DisplayObject>(_awardView)})
