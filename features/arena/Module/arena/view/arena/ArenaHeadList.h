@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "features/arena/Module/arena/view/ArenaRows.h"
 #include "ui/common/uiComponents/SimpleList.h"
 
 namespace Socket::arena {
@@ -23,10 +24,7 @@ public:
     std::string className() const override { return "ArenaHeadList"; }
 
     static runtime::Value box(const Row& row) { return runtime::Value::box(row); }
-    static Row unbox(const runtime::Value& data) {
-        const Row* row = data.unbox<Row>();
-        return row ? *row : nullptr;
-    }
+    static Row unbox(const runtime::Value& data) { return Module::arena::view::unboxRow<Row::element_type>(data); }
 
     void initGirdArgs() override;
     DisplayObjectPtr fillCell(const runtime::Value& record) override;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "features/arena/Module/arena/view/ArenaRows.h"
 #include "ui/common/uiComponents/LMList/LMList.h"
 
 namespace Socket::arena {
@@ -20,10 +21,7 @@ public:
     std::string className() const override { return "ArenaRecordList"; }
 
     static runtime::Value box(const Row& row) { return runtime::Value::box(row); }
-    static Row unbox(const runtime::Value& data) {
-        const Row* row = data.unbox<Row>();
-        return row ? *row : nullptr;
-    }
+    static Row unbox(const runtime::Value& data) { return Module::arena::view::unboxRow<Row::element_type>(data); }
 
     DisplayObjectPtr fillCell(const runtime::Value& data) override;
     void updateCell(const DisplayObjectPtr& renderer, const runtime::Value& data) override;
