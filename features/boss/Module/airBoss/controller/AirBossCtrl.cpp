@@ -136,7 +136,7 @@ void AirBossCtrl::toFifht() { _Socket->sendMessage(CMD_FIGHT, AirBossManager::bo
 
 void AirBossCtrl::requestAttackBoss() {
     if (AirBossManager::getInstance()->isAutofight) {
-        alert(TEXT_AUTO_ON, Alert::YES | Alert::NO, [this](CloseEvent* e) { clearAuto(e); });
+        alert(TEXT_AUTO_ON, Alert::YES | Alert::NO, mSubs.bind([this](CloseEvent* e) { clearAuto(e); }));
         return;
     }
     if (AirBossManager::isOpen()) {
@@ -149,7 +149,7 @@ void AirBossCtrl::requestAttackBoss() {
 void AirBossCtrl::requestClearCD() {
     auto model = AirBossManager::getInstance();
     if (model->isAutoCd || model->isAutofight) {
-        alert(TEXT_AUTO_ON, Alert::YES | Alert::NO, [this](CloseEvent* e) { clearAuto(e); });
+        alert(TEXT_AUTO_ON, Alert::YES | Alert::NO, mSubs.bind([this](CloseEvent* e) { clearAuto(e); }));
         return;
     }
     if (!AirBossManager::inCD()) {
@@ -157,11 +157,9 @@ void AirBossCtrl::requestClearCD() {
         return;
     }
     // The alert may outlive the controller (a logout while it is open).
-    std::weak_ptr<MVCBase::ISocket> socket = _Socket;
-    alert(TEXT_CLEAR_ASK, Alert::YES | Alert::NO, [socket](CloseEvent* e) {
-        if (!e || e->detail != Alert::YES) return;
-        if (auto s = socket.lock()) s->sendMessage(CMD_CLEAR_CD, common::BaseData::Int8(0));
-    });
+    alert(TEXT_CLEAR_ASK, Alert::YES | Alert::NO, mSubs.bind([this](CloseEvent* e) {
+        if (e && e->detail == Alert::YES) _Socket->sendMessage(CMD_CLEAR_CD, common::BaseData::Int8(0));
+    }));
 }
 
 void AirBossCtrl::clearAuto(CloseEvent* event) {
@@ -198,11 +196,11 @@ void AirBossCtrl::autoClearCD() {
         return;
     }
     if (_autoCdAlert) return;
-    _autoCdAlert = alert(
-        TEXT_NO_DIAMONDS, Alert::OK | Alert::CANCEL, [this](CloseEvent* e) { GoCharge(e); }, true,
-        runtime::Value::object({{Alert::OK_LABEL_KEY, runtime::Value(LanguageConfig::Get(TEXT_RECHARGE))},
-                                {Alert::CANCEL_LABEL_KEY, runtime::Value(LanguageConfig::Get(TEXT_CANCEL))},
-                                {"pay", runtime::Value(cost)}}));
+    _autoCdAlert =
+        alert(TEXT_NO_DIAMONDS, Alert::OK | Alert::CANCEL, mSubs.bind([this](CloseEvent* e) { GoCharge(e); }), true,
+              runtime::Value::object({{Alert::OK_LABEL_KEY, runtime::Value(LanguageConfig::Get(TEXT_RECHARGE))},
+                                      {Alert::CANCEL_LABEL_KEY, runtime::Value(LanguageConfig::Get(TEXT_CANCEL))},
+                                      {"pay", runtime::Value(cost)}}));
 }
 
 void AirBossCtrl::GoCharge(CloseEvent* event) {
@@ -245,21 +243,21 @@ void AirBossCtrl::handle2403(const std::shared_ptr<Socket::airbossCmd::SCMD2403>
     requestScore();
     requestCDInfo();
     // A result still open (a second 2403) closes first, as the player would see it go.
-    if (mResultAlert) {
-        mResultAlert->destory();
+    if (auto open = mResultAlert) {
+        open->destroyAlert(open.get());
         onResultClosed();
     }
     const std::string text = LanguageConfig::Get(TEXT_MERIT) + std::to_string(m->a_gongxun) +
                              LanguageConfig::Get(TEXT_GOLD) + std::to_string(m->b_gold);
-    mResultAlert = Alert::show(
-        text, Alert::YES, [this](CloseEvent*) { onResultClosed(); }, false, 370, 200);
+    mResultAlert =
+        Alert::show(text, Alert::YES, mSubs.bind([this](CloseEvent*) { onResultClosed(); }), false, 370, 200);
     std::weak_ptr<Alert> shown = mResultAlert;
     mResultTimer = runtime::setTimeout(mSubs.bind([this, shown] {
         mResultTimer = 0;
         auto open = shown.lock();
         if (!open || open != mResultAlert) return;
         // Its own handle: no other alert is touched.
-        open->destory();
+        open->destroyAlert(open.get());
         onResultClosed();
     }),
                                        RESULT_SHOWN_MS);
