@@ -20,6 +20,7 @@
 #include "features/boss/Module/airBoss/model/AirBossManager.h"
 #include "features/boss/Module/airBoss/model/AirBossTimeCtrl.h"
 #include "features/boss/Module/airBoss/view/AirBossEnter.h"
+#include "features/boss/Module/airBoss/view/AirBossPopCells.h"
 #include "features/boss/Module/airBoss/view/AirBossPops.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "mainscreen/GameBase/Main/view/MainViewBossAsks.h"
@@ -436,6 +437,23 @@ TEST_F(AirBoss, RankingPopUpAsksAndFollowsTheModelUntilDisposed) {
     auto award = std::make_shared<Module::airBoss::view::AirBossAwardView>();
     ASSERT_TRUE(until([&] { return award->skin() != nullptr; }));
     EXPECT_EQ(textOf(award.get(), "_N_label_title"), "t822");
+    award->setIsPop(true);
+    ASSERT_NE(award->awardList(), nullptr);
+    auto built = [&] {
+        auto cells = award->awardList()->getCells();
+        return cells.size() == 2 && std::all_of(cells.begin(), cells.end(), [](const auto& c) {
+                   auto* cell = dynamic_cast<Module::airBoss::view::AirAwardCell*>(c.get());
+                   return cell && cell->skin() && cell->awardInfo();
+               });
+    };
+    // The list makes a cell a frame.
+    ASSERT_TRUE(until([&] {
+        award->awardList()->advanceTime(0);
+        return built();
+    }));
+    auto* second = dynamic_cast<Module::airBoss::view::AirAwardCell*>(award->awardList()->getCells()[1].get());
+    EXPECT_EQ(textOf(second, "_N_label_name"), "Unknown 0") << "a row without an item, its count 0 joined by a space";
+    EXPECT_EQ(textOf(second, "_N_label_tiaojian"), "Rank 2-10");
     award->dispose();
 }
 
