@@ -54,7 +54,8 @@ bool StillFrames::count(bool busy, const runtime::Rectangle& tabPlace, int32_t n
 HeadlessVisit::HeadlessVisit(std::vector<std::string> stops) : mStops(std::move(stops)) {}
 
 bool HeadlessVisit::duringBattle() const {
-    if (done() || mFailed || mStep != Step::Page) return false;
+    // Its picture too: a stop whose screen is part of the battle (a result's pop-up) is shot there.
+    if (done() || mFailed || mStep == Step::Tap) return false;
     const VisitStop* stop = VisitStops::named(mStops[mNext]);
     return stop && stop->duringBattle;
 }

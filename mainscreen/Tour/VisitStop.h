@@ -33,8 +33,9 @@ struct VisitStop {
     bool tab = false;
     // Frames a stop may take from its tap to its screen before the tour fails.
     int32_t maxFrames = 600;
-    // Waits (whileWaiting, reached) while a battle plays, which otherwise holds
-    // the tour: a stop that leaves a battle.
+    // Waits (whileWaiting, reached) and takes its picture while a battle plays,
+    // which otherwise holds the tour: a stop that leaves a battle, or one whose
+    // screen shows over the battle's result.
     bool duringBattle = false;
 };
 
