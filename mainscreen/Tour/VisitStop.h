@@ -33,10 +33,12 @@ struct VisitStop {
     bool tab = false;
     // Frames a stop may take from its tap to its screen before the tour fails.
     int32_t maxFrames = 600;
-    // Waits (whileWaiting, reached) and takes its picture while a battle plays,
-    // which otherwise holds the tour: a stop that leaves a battle, or one whose
-    // screen shows over the battle's result.
+    // Waits (whileWaiting, reached) while a battle plays, which otherwise holds
+    // the tour: a stop that leaves a battle.
     bool duringBattle = false;
+    // Takes its picture while a battle (its result) is still up: a screen shown
+    // over the result, which stays until the player leaves it.
+    bool pictureDuringBattle = false;
 };
 
 // The main window's bottom button `number`.

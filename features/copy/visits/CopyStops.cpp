@@ -134,7 +134,8 @@ void addTourStops() {
                                  engine, HeadlessTap::findNamed(stageRoot(), Module::Copy::view::CopyInfoView::START));
                          },
                      .maxFrames = 3600,
-                     .duringBattle = true});
+                     .duringBattle = true,
+                     .pictureDuringBattle = true});
     // The dungeon is started and left mid-way with the scene's return button;
     // the information page it was started from shows again.
     auto leave = std::make_shared<LeaveState>();
