@@ -54,9 +54,10 @@ bool StillFrames::count(bool busy, const runtime::Rectangle& tabPlace, int32_t n
 HeadlessVisit::HeadlessVisit(std::vector<std::string> stops) : mStops(std::move(stops)) {}
 
 bool HeadlessVisit::duringBattle() const {
-    if (done() || mFailed || mStep != Step::Page) return false;
+    if (done() || mFailed || mStep == Step::Tap) return false;
     const VisitStop* stop = VisitStops::named(mStops[mNext]);
-    return stop && stop->duringBattle;
+    if (!stop) return false;
+    return mStep == Step::Page ? stop->duringBattle : stop->pictureDuringBattle;
 }
 
 void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function<void(const std::string&)>& shoot) {

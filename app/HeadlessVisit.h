@@ -58,7 +58,7 @@ public:
     bool done() const { return mNext >= mStops.size(); }
     // Set when a stop's button or screen did not come in time (logged).
     bool failed() const { return mFailed; }
-    // The stop under way waits for its screen while a battle plays.
+    // The stop under way waits for its screen (or takes its picture) while a battle plays.
     bool duringBattle() const;
 
 private:

@@ -36,6 +36,9 @@ struct VisitStop {
     // Waits (whileWaiting, reached) while a battle plays, which otherwise holds
     // the tour: a stop that leaves a battle.
     bool duringBattle = false;
+    // Takes its picture while a battle (its result) is still up: a screen shown
+    // over the result, which stays until the player leaves it.
+    bool pictureDuringBattle = false;
 };
 
 // The main window's bottom button `number`.

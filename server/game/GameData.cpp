@@ -223,6 +223,14 @@ void loadAnswers(GameData& data, const fs::path& file, AnsweredIn& answeredIn) {
             if (!data.runCosts.emplace(copy, power).second)
                 throw std::runtime_error(where + ": dungeon " + std::to_string(copy) + " twice");
         }
+        runtime::Value bosses = root.get("bossAfterCopy");
+        for (size_t i = 0; i < bosses.length(); ++i) {
+            std::string where = "bossAfterCopy[" + std::to_string(i) + "]";
+            int32_t copy = wholeOf(bosses.at(i).get("copy"), 1, 32767, where + ".copy");
+            int32_t boss = wholeOf(bosses.at(i).get("boss"), 1, 2147483647, where + ".boss");
+            if (!data.bossAfterCopy.emplace(copy, boss).second)
+                throw std::runtime_error(where + ": dungeon " + std::to_string(copy) + " twice");
+        }
         runtime::Value after = root.get("afterRoleData");
         for (size_t i = 0; i < after.length(); ++i)
             data.afterRoleData.push_back(replyFrame(after.at(i), "afterRoleData[" + std::to_string(i) + "]"));

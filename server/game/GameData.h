@@ -6,7 +6,8 @@
 //   answers.json   {"answers": [{"request": id, "replies": [{"id", "body"?}]}],
 //                   "afterRoleData": [{"id", "body"?}],
 //                   "pushedBefore": [{"request": id, "replies": [...]}],
-//                   "runCosts": [{"copy": id, "power": n}]}
+//                   "runCosts": [{"copy": id, "power": n}],
+//                   "bossAfterCopy": [{"copy": id, "boss": id}]}
 //   answers/*.json the same form as answers.json, read after it in name order,
 //                  and "newRoleAnswers" as in accounts.json; a request answered
 //                  in two files is refused
@@ -144,6 +145,9 @@ struct GameData {
     // The stamina a run of each dungeon takes as its walk starts ("runCosts":
     // [{"copy": id, "power": n}], the scene table's power; a dungeon not listed costs nothing).
     std::map<int32_t, int32_t> runCosts;
+    // The attack boss a dungeon's result names ("bossAfterCopy": [{"copy": id,
+    // "boss": id}]; a dungeon not listed names none).
+    std::map<int32_t, int32_t> bossAfterCopy;
 };
 
 }  // namespace server::game

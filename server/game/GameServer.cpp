@@ -1031,8 +1031,12 @@ void GameServer::onWalk(Session& session, const Socket::minorFightCmd::CCMD20000
 void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCMD2003& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     const int32_t copy = valueOf(request.a_copyId);
-    sendAnswerWith<Socket::minorFightCmd::SCMD2003>(
-        session, request.CMD, [&](const auto& result) { return explorationOf(session).result(result, copy); });
+    const auto boss = mData.bossAfterCopy.find(copy);
+    sendAnswerWith<Socket::minorFightCmd::SCMD2003>(session, request.CMD, [&](const auto& data) {
+        auto result = explorationOf(session).result(data, copy);
+        if (boss != mData.bossAfterCopy.end()) result->m_bossId = boss->second;
+        return result;
+    });
     log(session.name() + ": result of dungeon " + std::to_string(copy) + ", " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
 }

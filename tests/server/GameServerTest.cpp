@@ -20,6 +20,15 @@
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/MessageCodec.h"
+#include "net/Socket/airbossCmd/SCMD2401.h"
+#include "net/Socket/airbossCmd/SCMD2404.h"
+#include "net/Socket/airbossCmd/SCMD2405.h"
+#include "net/Socket/airbossCmd/SCMD2406.h"
+#include "net/Socket/bossAttackCmd/SCMD2201.h"
+#include "net/Socket/bossAttackCmd/SCMD2202.h"
+#include "net/Socket/bossAttackCmd/SCMD2206.h"
+#include "net/Socket/bossAttackCmd/SCMD2207.h"
+#include "net/Socket/bossAttackCmd/SCMD2207Node.h"
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2010.h"
@@ -134,7 +143,9 @@
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4101.h"
+#include "net/Socket/welfareCmd/SCMD4200.h"
 #include "net/Socket/welfareCmd/SCMD4204.h"
+#include "net/Socket/welfareCmd/SCMD42Activity.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
@@ -1944,6 +1955,67 @@ TEST_F(GameServerTest, TheBossTrialIsAnsweredWithItsStateAndOpensItsBosses) {
     auto again = ask<Socket::bosstest::SCMD2005>(2005, Socket::MessageBody(), 2005);
     ASSERT_TRUE(again);
     EXPECT_EQ(ids(*again), (std::vector<int32_t>{12, 7, 3}));
+}
+
+TEST_F(GameServerTest, AttackBossesAndTheWorldBossAreAnsweredAndAClearingPushesTheCoolDown) {
+    for (int32_t id : {2003, 2201, 2202, 2206, 2207, 2401, 2404, 2405, 2406, 4200})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto count = ask<Socket::bossAttackCmd::SCMD2206>(2206, Int8(0), 2206);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->a_bossNum->value, 3);
+    auto cd = ask<Socket::bossAttackCmd::SCMD2202>(2202, Int8(0), 2202);
+    ASSERT_TRUE(cd);
+    EXPECT_EQ(cd->a_time, int64_t(kNow) + 1500);
+    auto cleared = ask<Socket::bossAttackCmd::SCMD2202>(2203, Int8(0), 2202);
+    ASSERT_TRUE(cleared) << "a clearing answers with the new cool-down";
+    EXPECT_EQ(cleared->a_time, 0);
+    auto list = ask<Socket::bossAttackCmd::SCMD2207>(2207, Int8(0), 2207);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->a_recordList.size(), 3u);
+    EXPECT_EQ(list->a_recordList[0]->e_time, int64_t(kNow) + 5400);
+    auto offer = ask<Socket::bossAttackCmd::SCMD2201>(2201, int32_t(31), 2201);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->a_bossId, 31);
+
+    // A dungeon of the data names its boss in the result; the others none.
+    auto result = [this](int16_t copy) {
+        auto request = std::make_shared<Socket::minorFightCmd::CCMD2003>();
+        request->a_copyId = Int16(copy);
+        auto reply = ask<Socket::minorFightCmd::SCMD2003>(2003, request, 2003);
+        return reply ? reply->m_bossId : -1;
+    };
+    EXPECT_EQ(result(202), 31);
+    EXPECT_EQ(result(201), 0);
+
+    auto blood = ask<Socket::airbossCmd::SCMD2401>(2401, Socket::MessageBody(), 2401);
+    ASSERT_TRUE(blood);
+    EXPECT_EQ(blood->d_totalBlood, 1000000);
+    auto score = ask<Socket::airbossCmd::SCMD2404>(2404, Int8(0), 2404);
+    ASSERT_TRUE(score);
+    EXPECT_EQ(score->c_rankGets.size(), 1u);
+    auto ranks = ask<Socket::airbossCmd::SCMD2405>(2405, Int8(0), 2405);
+    ASSERT_TRUE(ranks);
+    EXPECT_EQ(ranks->a_ranks.size(), 5u);
+    auto fightCd = ask<Socket::airbossCmd::SCMD2406>(2406, Int8(0), 2406);
+    ASSERT_TRUE(fightCd);
+    EXPECT_EQ(fightCd->a_cdtime, kNow + 45);
+    auto afterClear = ask<Socket::airbossCmd::SCMD2406>(2407, Int8(0), 2406);
+    ASSERT_TRUE(afterClear) << "2406 follows 2407";
+    EXPECT_EQ(afterClear->a_cdtime, 0u);
+
+    // The registry's answer holds the world boss: running (19) and the next one (20).
+    auto registry = ask<Socket::welfareCmd::SCMD4200>(4200, Socket::MessageBody(), 4200);
+    ASSERT_TRUE(registry);
+    std::vector<std::pair<int64_t, int64_t>> windows;
+    for (const auto& a : registry->a_activities)
+        if (a->a_id->value == 19 || a->a_id->value == 20)
+            windows.emplace_back(int64_t(a->e_prepareTime) - kNow, int64_t(a->b_endTime) - kNow);
+    EXPECT_EQ(windows, (std::vector<std::pair<int64_t, int64_t>>{{-1800, 7200}, {86400, 93600}}));
 }
 
 TEST_F(GameServerTest, AnEmblemStepTakesItsKindsGoldAndTheBagShowsTheNewLevel) {

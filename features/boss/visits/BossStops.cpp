@@ -1,5 +1,9 @@
-// The boss trial's stops: the dungeon area's trial tab with its open bosses, a
-// boss's drops, and a boss fought to its result.
+// The boss modes' stops: the dungeon area's trial tab with its open bosses, a
+// boss's drops, and a boss fought to its result; the home page's boss attack
+// button to the attack page with its bosses and countdowns; the dungeon area's
+// world boss tab, open at the sample clock, with its ranking and award
+// pop-ups. The appearance pop-up's stop ("bosstrigger") is the dungeon
+// result's, in the copy feature's stops.
 #include "features/boss/visits/BossStops.h"
 
 #include <memory>
@@ -7,6 +11,14 @@
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
+#include "display/text/TextField.h"
+#include "features/boss/Module/airBoss/controller/AirBossCtrl.h"
+#include "features/boss/Module/airBoss/view/AirBossEnter.h"
+#include "features/boss/Module/airBoss/view/AirBossPopCells.h"
+#include "features/boss/Module/airBoss/view/AirBossPops.h"
+#include "features/boss/Module/bossAttack/view/BossAttackItem.h"
+#include "features/boss/Module/bossAttack/view/BossAttackList.h"
+#include "features/boss/Module/bossAttack/view/BossAttackView.h"
 #include "features/boss/Module/bosstest/model/BossConstVo.h"
 #include "features/boss/Module/bosstest/view/BossCellRender.h"
 #include "features/boss/Module/bosstest/view/BossTestDiaoLuoView.h"
@@ -14,6 +26,7 @@
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/bossAttackCmd/SCMD2207Node.h"
 #include "platform/runtime/events/RuntimeEvents.h"  // before the scene view, which names it
 
 namespace Module::bosstest::visits {
@@ -40,6 +53,43 @@ BossCellRender* bossCell(DisplayObject* root, int32_t card) {
     }));
 }
 
+// The sample's first attack boss (the strongest of those still here).
+constexpr int32_t kAttackBoss = 31;
+
+template <class Cell>
+bool builtCell(DisplayObject* root) {
+    return root && HeadlessTap::find(root, [](DisplayObject& object) {
+               auto* cell = dynamic_cast<Cell*>(&object);
+               return cell && cell->skin() && cell->visible();
+           });
+}
+
+bool attackShown() {
+    using Module::bossAttack::view::BossAttackItem;
+    return tour::pageShown(Module::bossAttack::view::BossAttackView::KEY) &&
+           HeadlessTap::find(stageRoot(), [](DisplayObject& object) {
+               auto* cell = dynamic_cast<BossAttackItem*>(&object);
+               return cell && cell->skin() && cell->vo() && cell->vo()->a_bossId == kAttackBoss;
+           });
+}
+
+Module::airBoss::view::AirBossEnter* worldBossScreen() {
+    auto ctrl = Module::airBoss::controller::AirBossCtrl::getInstance();
+    auto* page = ctrl->screen();
+    return page && page->skin() ? page : nullptr;
+}
+
+// The screen has its boss, score and rewards from the server, and its rest
+// time counts to the end of the fight window (the clock's tenth tick).
+bool worldBossShown() {
+    using Module::airBoss::view::AirBossEnter;
+    auto* page = worldBossScreen();
+    auto* rest =
+        page ? dynamic_cast<engine::text::TextField*>(HeadlessTap::findNamed(page, AirBossEnter::REST_TIMER)) : nullptr;
+    return tour::pageShown(AirBossEnter::KEY) && page && page->kgId() != 0 && rest && !rest->text().empty() &&
+           rest->text() != Module::airBoss::controller::AirBossCtrl::REST_ZERO;
+}
+
 bool trialShown() { return tour::pageShown(BossView::KEY) && bossCell(stageRoot(), kBoss); }
 
 bool sceneShown() {
@@ -50,6 +100,46 @@ bool sceneShown() {
 }  // namespace
 
 void addTourStops() {
+    tour::VisitStops::add(
+        {.name = "bossattack",
+         .button = [](DisplayObject& root) { return HeadlessTap::findNamed(&root, "_N_bitmapex_boss"); },
+         .reached = attackShown});
+    tour::VisitStops::add(
+        {.name = "worldboss",
+         .via = "copy",
+         .button = [](DisplayObject& root) { return tour::tabButton(root, Module::airBoss::view::AirBossEnter::KEY); },
+         .reached = worldBossShown,
+         .tab = true});
+    tour::VisitStops::add(
+        {.name = "worldbossrank",
+         .via = "worldboss",
+         .button = [](DisplayObject&) { return HeadlessTap::findNamed(worldBossScreen(), "_N_btn_ckpm"); },
+         .reached =
+             [] {
+                 return tour::windowShown(Module::airBoss::view::AirBossRankView::KEY) &&
+                        builtCell<Module::airBoss::view::AirRankCell>(stageRoot());
+             }});
+    // The ranking pop-up of the stop before is closed first.
+    auto awardTap = std::make_shared<HeadlessTap>();
+    tour::VisitStops::add({.name = "worldbossaward",
+                           .via = "worldboss",
+                           .press =
+                               [awardTap](engine::core::Engine& engine) {
+                                   auto* page = worldBossScreen();
+                                   auto* rank = page ? page->rankView() : nullptr;
+                                   if (rank && tour::windowShown(Module::airBoss::view::AirBossRankView::KEY)) {
+                                       awardTap->tapWhenSettled(engine, HeadlessTap::findNamed(rank, "_N_backBtn"));
+                                       return false;
+                                   }
+                                   // Until the ranking has gone (its closing effect included) a tap would land on it.
+                                   if (rank && rank->stage()) return false;
+                                   return awardTap->tapWhenSettled(engine, HeadlessTap::findNamed(page, "_N_btn_pmjl"));
+                               },
+                           .reached =
+                               [] {
+                                   return tour::windowShown(Module::airBoss::view::AirBossAwardView::KEY) &&
+                                          builtCell<Module::airBoss::view::AirAwardCell>(stageRoot());
+                               }});
     tour::VisitStops::add({.name = "bosstrial",
                            .via = "copy",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, BossView::KEY); },

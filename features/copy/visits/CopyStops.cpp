@@ -1,18 +1,19 @@
 // Dungeon selection's stops: the main window's dungeon button opens the
 // chapters, a chapter its area's flags, a flag the dungeon's information (or
 // the key maze's page), whose start button plays the dungeon (or starts it and
-// leaves it mid-way).
+// leaves it mid-way), and the dungeon whose result names an attack boss,
+// whose confirmation slides in the boss's appearance pop-up.
 #include "features/copy/visits/CopyStops.h"
 
 #include <memory>
 
-#include "platform/runtime/events/RuntimeEvents.h"  // before the scene view, which names it
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
 #include "battle/Module/Copy/Entry/model/AreaVo.h"
 #include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
+#include "features/boss/Module/bossAttack/view/BossTriggerView.h"
 #include "features/copy/Module/Copy/view/CopyChapterItem.h"
 #include "features/copy/Module/Copy/view/CopyFlagItem.h"
 #include "features/copy/Module/Copy/view/CopyInfoView.h"
@@ -20,6 +21,7 @@
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "platform/runtime/events/RuntimeEvents.h"  // before the scene view, which names it
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::Copy::visits {
@@ -36,6 +38,8 @@ using tour::VisitStops;
 constexpr int32_t kArea = 2;
 constexpr int32_t kDungeon = 201;
 constexpr int32_t kKeyMaze = 207;
+// The sample dungeon whose result names an attack boss (the local server's data).
+constexpr int32_t kBossDungeon = 202;
 // The main window's bottom button of the dungeons.
 constexpr int32_t kDungeonButton = 2;
 
@@ -45,6 +49,16 @@ DisplayObject* stageRoot() {
 }
 
 constexpr const char* kReturn = "_btnReturn";
+
+// The appearance pop-up slid in over its result, with the boss's record.
+bool bossOfferShown() {
+    using Module::bossAttack::view::BossTriggerView;
+    auto* root = stageRoot();
+    return root && HeadlessTap::find(root, [](DisplayObject& object) {
+               auto* offer = dynamic_cast<BossTriggerView*>(&object);
+               return offer && offer->skin() && offer->info() && offer->parent() && offer->x() == 0;
+           });
+}
 
 struct LeaveState {
     tour::HeadlessTap tap;
@@ -106,6 +120,22 @@ void addTourStops() {
                          return pageShown(PopKey::COPY_YS_INFO) &&
                                 HeadlessTap::findNamed(stageRoot(), Module::Copy::view::YSCopyInfoView::BATTLE);
                      }});
+    // The boss dungeon is played; the battle player confirms its result, which
+    // slides the boss's appearance pop-up in.
+    auto started = std::make_shared<tour::HeadlessTap>();
+    VisitStops::add({.name = "bosstrigger",
+                     .via = "copyflags",
+                     .button = [](DisplayObject& root) { return flag(&root, kBossDungeon); },
+                     .reached = bossOfferShown,
+                     .whileWaiting =
+                         [started](engine::core::Engine& engine) {
+                             if (!pageShown(PopKey::COPY_INFO)) return;
+                             started->tapWhenSettled(
+                                 engine, HeadlessTap::findNamed(stageRoot(), Module::Copy::view::CopyInfoView::START));
+                         },
+                     .maxFrames = 3600,
+                     .duringBattle = true,
+                     .pictureDuringBattle = true});
     // The dungeon is started and left mid-way with the scene's return button;
     // the information page it was started from shows again.
     auto leave = std::make_shared<LeaveState>();

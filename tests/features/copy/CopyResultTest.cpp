@@ -265,7 +265,7 @@ TEST_F(CopyResult, BossSlidesInAndItsReturnCloses) {
     step(0.5);
     EXPECT_EQ(view.bossOffer()->x(), 0);
 
-    view.bossOffer()->returnHandler();
+    view.bossOffer()->_L_btn_rtymTouchHandler();
     EXPECT_EQ(calls, (std::vector<std::string>{"leave", "selection"}));
     EXPECT_FALSE(view.isPop());
     EXPECT_FALSE(view.bossMode());

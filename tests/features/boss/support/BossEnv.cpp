@@ -69,6 +69,12 @@ BossEnv::World BossEnv::world() const {
     for (int32_t id = 785; id <= 811; ++id) w.texts.emplace_back(id, "t" + std::to_string(id));
     for (int32_t id : {305, 306, 307, 992, 993, 1008, 1303, 1304, 1305})
         w.texts.emplace_back(id, "t" + std::to_string(id));
+    // The boss attack's and the world boss's texts.
+    for (int32_t id = 812; id <= 832; ++id) w.texts.emplace_back(id, "t" + std::to_string(id));
+    for (int32_t id : {873,  874,  875,  876,  1017, 1138, 1139, 1140, 1298, 1314, 1315, 1316, 1317, 1384,
+                       1482, 1483, 1484, 1485, 1486, 1487, 1488, 1489, 1491, 1492, 1655, 1656, 1657, 1658})
+        w.texts.emplace_back(id, "t" + std::to_string(id));
+    w.texts.emplace_back(1666, "level {0}");
     return w;
 }
 
@@ -77,7 +83,17 @@ void BossEnv::SetUp() {
     if (!ready()) return;
     using Config::ConfigManager;
     const std::string data = ConfigManager::CONFIG_DATA_PATH;
-    for (const char* file : {"sys.xml", "sys_open.xml", "main_role_index.xml"}) bundle.write(data + file, "<root/>");
+    for (const char* file : {"sys_open.xml", "main_role_index.xml"}) bundle.write(data + file, "<root/>");
+    bundle.write(data + "sys.xml", R"(<sys><item id="66" value="20"/><item id="74" value="10"/>)"
+                                   R"(<item id="148" value="3"/><item id="149" value="5"/></sys>)");
+    // The world boss's activities in the registry's table, and its award table.
+    bundle.write(data + "welfare_gg.xml",
+                 R"(<root><item id="19" title="World Boss"/><item id="20" title="World Boss"/></root>)");
+    bundle.write(data + "worldboss_award.xml",
+                 R"(<root><item id="1" requirement="Rank 1" goodsId="5001" description="Sunstone" num="3"/>)"
+                 R"(<item id="2" requirement="Rank 2-10" goodsId="9999" description="Unknown" num="0"/></root>)");
+    bundle.write(ConfigManager::CONFIG_BIN_PATH + GameBase::MinorFight::model::MSSceneManger::MONSTER_GROUP_FILE,
+                 amf3Table({Value::object({{"id", kBossGroup}, {"lev", 18}, {"name", "Chapel Guard"}, {"resId", 4}})}));
     bundle.write(ConfigManager::CONFIG_BIN_PATH + GameBase::MinorFight::model::MSSceneManger::COPY_FILE,
                  amf3Table({copyRow(kCheapCopy, 5), copyRow(kDearCopy, 50)}));
     bundle.write(ConfigManager::CONFIG_BIN_PATH + Module::Item::Main::ItemManager::ITEM_FILE,
@@ -87,6 +103,14 @@ void BossEnv::SetUp() {
         const std::string xml = fileText(samples + name + ".xml");
         ASSERT_FALSE(xml.empty()) << name;
         bundle.write(ConfigManager::UI_FILE_PATH + "bosstest/" + name + ".ui", uiFile(xml));
+    }
+    const std::string ui = testsupport::sourceDir() + "/features/boss/sample/ui/";
+    for (const char* name : {"bossAttack/bossAttack_bossView", "bossAttack/bossAttack_bossItem",
+                             "bossAttack/bossAttack_trigger", "worldboss/worldbossview", "worldboss/worldboss_paiming",
+                             "worldboss/worldbossitem1", "worldboss/worldbossitem2"}) {
+        const std::string xml = fileText(ui + name + ".xml");
+        ASSERT_FALSE(xml.empty()) << name;
+        bundle.write(ConfigManager::UI_FILE_PATH + name + ".ui", uiFile(xml));
     }
     bossTable(R"(<b id="3" bossIconId="3" bossLevel="10" mapId="301" goodsId1="5001"/>)"
               R"(<b id="12" bossIconId="12" bossLevel="30" mapId="302" goodsId1="5001" goodsId2="5002"/>)"

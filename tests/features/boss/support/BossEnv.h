@@ -27,6 +27,8 @@ constexpr int32_t kNoCopy = 399;     // no record
 // Items of the item table: quality 3 and 5.
 constexpr int32_t kSword = 5001;
 constexpr int32_t kShield = 5002;
+// The monster group of the attack and world bosses.
+constexpr int32_t kBossGroup = 4;
 
 class BossEnv : public testsupport::FeatureStage {
 protected:

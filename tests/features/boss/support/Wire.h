@@ -1,0 +1,47 @@
+#pragma once
+// Bodies of server messages written by hand, big-endian as on the wire, and
+// the whole frames a client request makes, in the form BossEnv::frames() gives.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bosstest {
+
+struct Wire {
+    std::vector<uint8_t> bytes;
+    Wire& i8(int32_t v) {
+        bytes.push_back(static_cast<uint8_t>(v));
+        return *this;
+    }
+    Wire& i16(int32_t v) {
+        bytes.push_back(static_cast<uint8_t>(v >> 8));
+        bytes.push_back(static_cast<uint8_t>(v));
+        return *this;
+    }
+    Wire& i32(int64_t v) {
+        const auto u = static_cast<uint32_t>(v);
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(u >> shift));
+        return *this;
+    }
+    Wire& str(const std::string& s) {
+        i16(static_cast<int32_t>(s.size()));
+        bytes.insert(bytes.end(), s.begin(), s.end());
+        return *this;
+    }
+};
+
+// The frame of request `id` with `body`, as "id:len len id id body...".
+inline std::string ask(uint16_t id, const std::vector<uint8_t>& body = {}) {
+    const size_t len = body.size() + 2;
+    std::string out = std::to_string(id) + ":" + std::to_string(len >> 8) + " " + std::to_string(len & 0xFF) + " " +
+                      std::to_string(id >> 8) + " " + std::to_string(id & 0xFF);
+    for (uint8_t b : body) out += " " + std::to_string(b);
+    return out;
+}
+inline std::string askByte(uint16_t id) { return ask(id, {0}); }
+inline std::string askInt(uint16_t id, int32_t v) { return ask(id, Wire().i32(v).bytes); }
+
+// A server time past the 32-bit range of seconds x 1000: 2027-01-15.
+constexpr int64_t kNowSeconds = 1800000000;
+
+}  // namespace bosstest
