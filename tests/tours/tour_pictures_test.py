@@ -70,6 +70,12 @@ GROUPS = {
     # The dungeon area's trial tab: the open bosses, one fought to its result,
     # then a boss's drops.
     "bosstrial": ["bosstrial", "bossfight", "bossdrop"],
+    # The home page's boss icon: the attack bosses with their countdowns; then a
+    # dungeon whose result names a boss, with the appearance pop-up over it (the
+    # run ends there: the result stays up under the pop-up).
+    "bossattack": ["bossattack", "bosstrigger"],
+    # The world boss screen open at the sample clock, its ranking and its awards.
+    "worldboss": ["worldboss", "worldbossrank", "worldbossaward"],
     # The social button's guild chat with the sample guild's lines, then the
     # world chat and the calls for help; the guild's members, one member's
     # heroes, and the home page's call-for-help pop-up.
@@ -128,6 +134,13 @@ MASKS = {
     ("dungeons", "result-offer"): [(205, 855, 95, 30)],
     ("newrole", "result-offer"): [(205, 855, 95, 30)],
     ("bosstrial", "result-offer"): [(205, 855, 95, 30)],
+    # The attack bosses' time left and the fight cool-down count by the server's clock.
+    ("bossattack", "bossattack"): [(490, 360, 130, 26), (490, 500, 130, 26), (30, 750, 150, 34)],
+    ("bossattack", "result-offer"): [(205, 855, 95, 30)],
+    ("bossattack", "bosstrigger"): [(180, 440, 280, 28), (110, 508, 130, 32)],
+    ("worldboss", "worldboss"): [(175, 396, 110, 26), (36, 676, 80, 28)],
+    ("worldboss", "worldbossrank"): [(36, 676, 80, 28)],
+    ("worldboss", "worldbossaward"): [(36, 676, 80, 28)],
     ("summon", "summonfree"): [(424, 552, 168, 30)],
     # The talent tree's training countdown and its finish-now price.
     ("skills", "talent"): [(460, 690, 180, 30), (366, 720, 80, 30)],
@@ -320,6 +333,12 @@ class TourPictures(unittest.TestCase):
 
     def test_emblem(self):
         self.tour("emblem")
+
+    def test_bossattack(self):
+        self.tour("bossattack")
+
+    def test_worldboss(self):
+        self.tour("worldboss")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout
