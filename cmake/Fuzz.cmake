@@ -89,6 +89,7 @@ add_library(velmora_fuzz_entries STATIC
   ${fuzz_dir}/FuzzEntries.cpp
   ${fuzz_dir}/MessageEntry.cpp
   ${fuzz_dir}/ReaderEntries.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/Emblems.cpp
   ${PROJECT_SOURCE_DIR}/server/game/GameData.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Guild.cpp
   ${PROJECT_SOURCE_DIR}/server/game/MessageData.cpp

@@ -19,7 +19,7 @@ class ThisTree(unittest.TestCase):
         result = run(ROOT, "--check")
         self.assertEqual(result.returncode, 0, result.stderr)
         lines = result.stdout.splitlines()
-        self.assertIn("features/boss/Module/airBoss/controller/AirBossCtrl.h: the main screen makes it at start; "
+        self.assertIn("features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrl.h: the main screen makes it at start; "
                       "the feature completes it.", lines)
         self.assertIn("features/guide/GameBase/Task/Model/TaskHelp.h: only the road to a dungeon; the task line "
                       "completes it.", lines)

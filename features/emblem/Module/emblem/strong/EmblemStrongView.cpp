@@ -4,6 +4,7 @@
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
+#include "display/display/Shown.h"
 #include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
@@ -66,10 +67,6 @@ std::string text(int32_t n) { return Config::LanguageConfig::Get(n); }
 void warn(int32_t n) {
     ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text(n)),
                                                        true, -1, -1);
-}
-
-void setShown(DisplayObject* object, bool shown) {
-    if (object) object->setVisible(shown);
 }
 
 // The level after one step, wrapping as the runtime's int does.

@@ -1,6 +1,7 @@
 #include "features/emblem/Module/emblem/wear/EmblemItem.h"
 
 #include "core/common/Display/EffectMovie.h"
+#include "display/display/Shown.h"
 #include "display/text/TextField.h"
 #include "features/emblem/Module/emblem/Manager/EmblemMgr.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
@@ -18,10 +19,6 @@ namespace {
 
 // Grades up to 7, 8 to 13, 14 and above.
 constexpr int32_t LOW_GRADES = 7, MIDDLE_GRADES = 13;
-
-void setShown(engine::display::DisplayObject* object, bool shown) {
-    if (object) object->setVisible(shown);
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/common/Display/EffectMovie.h"
+#include "display/display/Shown.h"
 #include "display/text/TextField.h"
 #include "features/emblem/Module/emblem/wear/PickModeList.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
@@ -20,10 +21,6 @@ namespace Module::emblem::wear {
 using ::common::Consts::Color;
 
 namespace {
-
-void setShown(engine::display::DisplayObject* object, bool shown) {
-    if (object) object->setVisible(shown);
-}
 
 }  // namespace
 

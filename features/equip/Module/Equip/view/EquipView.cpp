@@ -5,6 +5,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "core/StageManager/StageProxy.h"
 #include "core/common/Display/EffectMovie.h"
+#include "display/display/Shown.h"
 #include "display/display/Stage.h"
 #include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
@@ -91,10 +92,6 @@ runtime::Value labels(int32_t ok, int32_t cancel) {
     para.set(Alert::OK_LABEL_KEY, runtime::Value(text(ok)));
     para.set(Alert::CANCEL_LABEL_KEY, runtime::Value(text(cancel)));
     return para;
-}
-
-void setShown(DisplayObject* object, bool shown) {
-    if (object) object->setVisible(shown);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "core/GameBase/TimeMgr/TimeUtil.h"
 #include "core/common/Display/EffectMovie.h"
+#include "display/display/Shown.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
@@ -27,10 +28,6 @@ using manager::VillageMgr;
 using Module::sysTips::tips::SaleTip;
 
 namespace {
-
-void setShown(engine::display::DisplayObject* object, bool shown) {
-    if (object) object->setVisible(shown);
-}
 
 }  // namespace
 

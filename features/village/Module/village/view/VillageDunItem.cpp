@@ -5,6 +5,7 @@
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "core/GameBase/TimeMgr/TimeUtil.h"
 #include "core/common/Display/EffectMovie.h"
+#include "display/display/Shown.h"
 #include "display/display/Sprite.h"
 #include "display/text/TextField.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -29,10 +30,6 @@ using manager::VillageMgr;
 using vo::VillageInstance;
 
 namespace {
-
-void setShown(engine::display::DisplayObject* object, bool shown) {
-    if (object) object->setVisible(shown);
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/Log/controller/SLOG.h"
+#include "display/display/Shown.h"
 #include "display/text/TextField.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercComboVo.h"
@@ -29,9 +30,6 @@ using Start::model::vo::MercComboVo;
 namespace {
 bool listHas(const std::vector<int32_t>& list, int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-void setShown(engine::display::DisplayObject* object, bool shown) {
-    if (object) object->setVisible(shown);
 }
 }  // namespace
 
