@@ -46,6 +46,14 @@ void GemEnv::SetUp() {
                  amf3Table({gem(RUBY1, "Ruby", 1, 1, "att", 10), gem(RUBY3, "Ruby III", 1, 3, "att", 30, "hp", 120),
                             gem(RUBY5, "Ruby V", 1, 5, "att", 50), gem(JADE3, "Jade III", 2, 3, "hp", 200),
                             gem(ONYX4, "Onyx IV", 3, 4, "def", 40)}));
+    auto kind = [](int32_t id, const std::string& name, int32_t career) {
+        runtime::Map fields{{"id", id},  {"name", name}, {"career", career}, {"zhuanzhi", 1},
+                            {"star", 3}, {"resId", id},  {"mainId", id}};
+        return Value::object(std::move(fields));
+    };
+    // Heroes of kinds 11 to 13 (KNIGHT to SCOUT): careers 1, 1 and 2 (no gem row).
+    bundle.write(Config::ConfigManager::CONFIG_BIN_PATH + YLStartManager::INIT_FILE,
+                 amf3Table({kind(11, "Knight", 1), kind(12, "Mage", 1), kind(13, "Scout", 2)}));
     writeXml("gem_hole.xml", R"(<item id="1" lv="1"/><item id="2" lv="10"/><item id="3" lv="20"/>
         <item id="4" lv="30"/><item id="5" lv="40"/><item id="6" lv="50"/>)");
     writeXml("gem_wear.xml", R"(<item id="1" type1="1" type2="3" type3="2" type4="0" type5="0"/>)");
