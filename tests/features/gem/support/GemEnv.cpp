@@ -25,9 +25,11 @@ namespace {
 // A gem definition with up to two fixed stats ("att", "def", "hp").
 Value gem(int32_t id, const std::string& name, int32_t kind, int32_t level, const std::string& stat1, int32_t value1,
           const std::string& stat2 = "", int32_t value2 = 0) {
-    runtime::Map fields{{"id", id},       {"name", name},     {"type_1", 4},    {"type_2", kind},
-                        {"level", level}, {"item_icon", id},  {"type1", stat1}, {"value1", value1},
-                        {"type2", stat2}, {"value2", value2}, {"is_stack", 3},  {"combine", 0}};
+    runtime::Map fields{
+        {"id", id},         {"name", name},     {"type_1", 4},
+        {"type_2", kind},   {"level", level},   {"item_icon", id},
+        {"type1", stat1},   {"value1", value1}, {"type2", stat2},
+        {"value2", value2}, {"is_stack", 3},    {"combine", id == RUBY1 ? RUBY3 : id == RUBY3 ? RUBY5 : 0}};
     return Value::object(std::move(fields));
 }
 
