@@ -100,5 +100,39 @@ TEST_F(GemModelTest, ABrokenTierTableLeavesNoTiersAndTheOtherTablesRead) {
     EXPECT_EQ(model().getYLGemsInfo().atv, -1);
 }
 
+TEST_F(GemModelTest, TheTierPanelAndTipsShowOnlyTiersTheTableHas) {
+    GemMgr::LineupInfo none;  // no tier reached, no gems
+    auto panel = model().boostPanel(none);
+    EXPECT_EQ(panel.current, 0);
+    EXPECT_EQ(panel.next, 1);
+    EXPECT_FALSE(GemMgr::currentTip(none));
+    auto next = model().nextTip(none);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->level, 1);
+    EXPECT_EQ(next->num, 0) << "no line-up gem reaches tier 1's level";
+
+    GemMgr::LineupInfo second{2, 4, {{1, 9}, {3, 7}, {5, 4}}};
+    panel = model().boostPanel(second);
+    EXPECT_EQ(panel.current, 2);
+    EXPECT_EQ(panel.next, 3);
+    ASSERT_TRUE(GemMgr::currentTip(second));
+    EXPECT_EQ(GemMgr::currentTip(second)->num, 4);
+    next = model().nextTip(second);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->level, 3);
+    EXPECT_EQ(next->num, 4) << "tier 3 counts the gems at its level 5";
+
+    GemMgr::LineupInfo top{3, 1, {{5, 1}}};
+    EXPECT_EQ(model().boostPanel(top).next, -1);
+    EXPECT_FALSE(model().nextTip(top)) << "no tier 4: nothing to ask";
+}
+
+TEST_F(GemModelTest, WithoutATierOneThePanelAndTipStayEmpty) {
+    writeXml("gem_activate.xml", R"(<item id="2" level="5" num="4" desc="Four at 5" type="hp" value="100"/>)");
+    GemMgr::LineupInfo none;
+    EXPECT_EQ(model().boostPanel(none).next, -1);
+    EXPECT_FALSE(model().nextTip(none));
+}
+
 }  // namespace
 }  // namespace gemtest

@@ -168,4 +168,25 @@ GemMgr::LineupInfo GemMgr::getYLGemsInfo() {
     return info;
 }
 
+GemMgr::BoostPanel GemMgr::boostPanel(const LineupInfo& info) {
+    BoostPanel panel;
+    panel.current = info.atv > 0 ? info.atv : 0;
+    const int32_t next = panel.current + 1;
+    if (getGemActivateCfg(next)) panel.next = next;
+    return panel;
+}
+
+std::optional<GemMgr::TipAsk> GemMgr::currentTip(const LineupInfo& info) {
+    if (info.atv <= 0) return std::nullopt;
+    return TipAsk{info.atv, info.num};
+}
+
+std::optional<GemMgr::TipAsk> GemMgr::nextTip(const LineupInfo& info) {
+    const int32_t next = std::max(info.atv + 1, 1);
+    auto tier = getGemActivateCfg(next);
+    if (!tier) return std::nullopt;
+    auto it = info.all.find(tier->level);
+    return TipAsk{next, it == info.all.end() ? 0 : it->second};
+}
+
 }  // namespace Module::gem::manager

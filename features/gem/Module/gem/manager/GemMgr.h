@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "services/MVCBase/MGManager.h"
@@ -44,6 +45,19 @@ public:
         std::map<int32_t, int32_t> all;
     };
 
+    // The inlay page's set-bonus panel: the tier reached (0 for none) and the
+    // next tier to show (-1 for none: no such row, so that side stays empty).
+    struct BoostPanel {
+        int32_t current = 0;
+        int32_t next = -1;
+    };
+    // What a tier button asks the set-bonus tip ("evt_show_ui_120"): the tier
+    // and how many line-up gems count for it.
+    struct TipAsk {
+        int32_t level = 0;
+        int32_t num = 0;
+    };
+
     GemMgr();
     ~GemMgr() override;
     std::string className() const override { return "GemMgr"; }
@@ -63,6 +77,10 @@ public:
     int32_t checkGemActivate(int32_t level, int32_t count);
     static std::string getGemIconNameByLevel(int32_t n);
     LineupInfo getYLGemsInfo();
+    BoostPanel boostPanel(const LineupInfo& info);
+    // Nothing for the current tier without one, nor for a next tier the table lacks.
+    static std::optional<TipAsk> currentTip(const LineupInfo& info);
+    std::optional<TipAsk> nextTip(const LineupInfo& info);
 
     const std::map<int32_t, ActivateVo>& activateTiers() {
         pashxml();
