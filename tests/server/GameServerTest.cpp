@@ -70,6 +70,7 @@
 #include "net/Socket/guildCmd/SCMD1165.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
+#include "net/Socket/itemCmd/SCMD1202.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
@@ -155,6 +156,8 @@
 #include "net/Socket/yinglingCmd/CCMD1520.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/CCMD1523.h"
+#include "net/Socket/yinglingCmd/CCMD1524.h"
+#include "net/Socket/yinglingCmd/CCMD1525.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
 #include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
@@ -2016,6 +2019,49 @@ TEST_F(GameServerTest, AttackBossesAndTheWorldBossAreAnsweredAndAClearingPushesT
         if (a->a_id->value == 19 || a->a_id->value == 20)
             windows.emplace_back(int64_t(a->e_prepareTime) - kNow, int64_t(a->b_endTime) - kNow);
     EXPECT_EQ(windows, (std::vector<std::pair<int64_t, int64_t>>{{-1800, 7200}, {86400, 93600}}));
+}
+
+TEST_F(GameServerTest, GemInlayAndTakeOffAreAnsweredWithTheHerosStatsAndTheBagChange) {
+    namespace item = Socket::itemCmd;
+    namespace yl = Socket::yinglingCmd;
+    for (int32_t id : {1501, 1202})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto stonesOf = [](const yl::SCMD1501Info& hero) {
+        std::vector<int32_t> out;
+        for (const auto& s : hero.q_stone) out.push_back(s->a_stoneId->value);
+        return out;
+    };
+    // The sample's Sunstone (world id 7) goes into the Warden's free hole.
+    auto wear = std::make_shared<yl::CCMD1524>();
+    wear->a_id = 1;
+    wear->b_stone = Int16(5001);
+    auto removed = ask<item::SCMD1202>(1524, wear, 1202);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->item_list, (std::vector<int>{7}));
+    auto stats = lastOf<yl::SCMD1501>(1501);
+    ASSERT_TRUE(stats) << "the stats come before the bag";
+    ASSERT_EQ(stats->a_mercList.size(), 1u);
+    EXPECT_EQ(stats->a_mercList[0]->a_mercId, 1u);
+    EXPECT_EQ(stats->a_mercList[0]->h_att, 141);
+    EXPECT_EQ(stonesOf(*stats->a_mercList[0]), (std::vector<int32_t>{5001, 5002, 5001}));
+
+    auto takeoff = std::make_shared<yl::CCMD1525>();
+    takeoff->a_id = 1;
+    takeoff->b_stone = Int16(5001);
+    auto bag = ask<item::SCMD1200>(1525, takeoff, 1200);
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->item_list.size(), 1u);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 5001);
+    EXPECT_EQ(bag->item_list[0]->f_stack_num->value, 2);
+    stats = lastOf<yl::SCMD1501>(1501);
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->a_mercList.at(0)->h_att, 111);
+    EXPECT_EQ(stonesOf(*stats->a_mercList[0]), (std::vector<int32_t>{5002}));
 }
 
 TEST_F(GameServerTest, AnEmblemStepTakesItsKindsGoldAndTheBagShowsTheNewLevel) {

@@ -1,0 +1,192 @@
+#include "features/gem/Module/gem/manager/GemMgr.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+#include "core/GameBase/Log/controller/SLOG.h"
+#include "core/GameBase/SoundMgr/XMLParser.h"
+#include "features/gem/Module/gem/vo/GemActivateVo.h"
+#include "features/gem/Module/gem/vo/GemLvCfg.h"
+#include "features/gem/Module/gem/vo/GemTypeCfg.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
+#include "features/item/Module/Item/Record/ItemCfg.h"
+#include "net/Socket/itemCmd/SCMDItemAttri.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Value.h"
+
+namespace Module::gem::manager {
+
+using GameBase::Log::controller::SLOG;
+using GameBase::SoundMgr::XMLParser;
+
+namespace {
+
+// A table that cannot be read stays empty, with a log line; the others still load.
+template <class Record, class Map>
+void readDic(Map& target, const char* file) {
+    try {
+        Map rows;
+        XMLParser::parseItemToDic(XMLParser::recordOf<Record>(), "id", file)
+            ->forEach([&](const runtime::Value&, const runtime::Value& value) {
+                if (auto row = value.as<Record>()) rows[row->id] = row;
+            });
+        target = std::move(rows);
+    } catch (const runtime::Error& e) {
+        SLOG::ERROR(std::string("gem table ") + file + " not read: " + e.message());
+    }
+}
+
+int32_t intAttr(const pugi::xml_node& row, const char* name) {
+    return runtime::toInt32(runtime::stringToNumber(row.attribute(name).as_string()));
+}
+
+}  // namespace
+
+GemMgr::GemMgr() = default;
+GemMgr::~GemMgr() = default;
+
+void GemMgr::pashxml() {
+    if (_hasPash) return;
+    _hasPash = true;
+    readDic<vo::GemLvCfg>(_lvDic, HOLE_FILE);
+    readDic<vo::GemTypeCfg>(_typeDic, WEAR_FILE);
+    parseGemActivateXml();
+}
+
+void GemMgr::parseGemActivateXml() {
+    try {
+        std::map<int32_t, ActivateVo> tiers;
+        int32_t top = 0;
+        auto doc = XMLParser::loadTable(ACTIVATE_FILE);
+        for (const auto& row : doc->document_element().children()) {
+            if (row.type() != pugi::node_element) continue;
+            const int32_t id = intAttr(row, "id");
+            auto& tier = tiers[id];
+            if (!tier) {
+                // A tier keeps the level, count and text of its first row.
+                tier = std::make_shared<vo::GemActivateVo>();
+                tier->id = id;
+                tier->level = intAttr(row, "level");
+                tier->num = intAttr(row, "num");
+                tier->desc = row.attribute("desc").as_string();
+                top = std::max(top, tier->level);
+            }
+            auto bonus = std::make_shared<Socket::itemCmd::SCMDItemAttri>();
+            bonus->type = Socket::Int8(Item::Main::ItemManager::des_to_type(row.attribute("type").as_string()));
+            bonus->value = Socket::Int16(intAttr(row, "value"));
+            tier->buf.push_back(std::move(bonus));
+        }
+        _gemActivateDic = std::move(tiers);
+        mTopTierLevel = top;
+    } catch (const runtime::Error& e) {
+        SLOG::ERROR(std::string("gem table ") + ACTIVATE_FILE + " not read: " + e.message());
+    }
+}
+
+int32_t GemMgr::getOpenLv(int32_t hole) {
+    pashxml();
+    auto it = _lvDic.find(hole);
+    return it == _lvDic.end() ? 0 : it->second->lv;
+}
+
+GemMgr::TypeCfg GemMgr::getTypeCfg(int32_t career) {
+    pashxml();
+    auto it = _typeDic.find(career);
+    return it == _typeDic.end() ? nullptr : it->second;
+}
+
+GemMgr::ActivateVo GemMgr::getGemActivateCfg(int32_t id) {
+    pashxml();
+    auto it = _gemActivateDic.find(id);
+    return it == _gemActivateDic.end() ? nullptr : it->second;
+}
+
+int32_t GemMgr::checkGemActivate(int32_t level, int32_t count) {
+    pashxml();
+    for (const auto& [id, tier] : _gemActivateDic)
+        if (tier->level == level) return tier->num <= count ? tier->id : -1;
+    return -1;
+}
+
+std::string GemMgr::getGemIconNameByLevel(int32_t n) {
+    if (n <= 1) return "gem_icon_1";
+    if (n == 2) return "gem_icon_2";
+    if (n == 3) return "gem_icon_3";
+    if (n == 4) return "gem_icon_4";
+    return "gem_icon_5";
+}
+
+GemMgr::LineupInfo GemMgr::getYLGemsInfo() {
+    LineupInfo info;
+    auto* items = Item::Main::ItemManager::getInstance().get();
+    auto* heroes = YingLingNew::Start::model::YLStartManager::getInstance().get();
+    std::map<int32_t, int32_t> counts;
+    int32_t maxLv = -1;
+    for (const auto& hero : heroes->getTeamMember(LINEUP)) {
+        if (!hero) continue;
+        auto stats = heroes->getExInfoByMercId(hero->mercId);
+        if (!stats) continue;
+        for (const auto& stone : stats->q_stone) {
+            if (!stone || !stone->a_stoneId.has_value()) continue;
+            // A gem the item table lacks has no level to count at.
+            auto cfg = items->get_cfg(stone->a_stoneId->value);
+            if (!cfg) continue;
+            ++counts[cfg->level];
+            maxLv = std::max(maxLv, cfg->level);
+        }
+    }
+    if (maxLv < 1) {
+        for (const auto& [level, n] : counts) info.all[level] = n;
+        return info;
+    }
+    pashxml();
+    // A level above every tier's decides nothing: the counts stop at the
+    // highest tier level, so a huge table level costs no more than a small one.
+    const int32_t last = std::min(maxLv, std::max(mTopTierLevel, 1));
+    int32_t atLeast = 0;
+    for (auto it = counts.rbegin(); it != counts.rend() && it->first > last; ++it) atLeast += it->second;
+    for (const auto& [level, n] : counts)
+        if (level < 1) info.all[level] = n;
+    for (int32_t j = last; j >= 1; --j) {
+        auto it = counts.find(j);
+        if (it != counts.end()) atLeast += it->second;
+        info.all[j] = atLeast;
+    }
+    for (int32_t i = last; i >= 1; --i) {
+        const int32_t atv = checkGemActivate(i, info.all[i]);
+        if (atv > 0) {
+            info.atv = atv;
+            info.num = info.all[i];
+            return info;
+        }
+    }
+    return info;
+}
+
+GemMgr::BoostPanel GemMgr::boostPanel(const LineupInfo& info) {
+    BoostPanel panel;
+    panel.current = info.atv > 0 ? info.atv : 0;
+    const int32_t next = panel.current + 1;
+    if (getGemActivateCfg(next)) panel.next = next;
+    return panel;
+}
+
+std::optional<GemMgr::TipAsk> GemMgr::currentTip(const LineupInfo& info) {
+    if (info.atv <= 0) return std::nullopt;
+    return TipAsk{info.atv, info.num};
+}
+
+std::optional<GemMgr::TipAsk> GemMgr::nextTip(const LineupInfo& info) {
+    const int32_t next = std::max(info.atv + 1, 1);
+    auto tier = getGemActivateCfg(next);
+    if (!tier) return std::nullopt;
+    auto it = info.all.find(tier->level);
+    return TipAsk{next, it == info.all.end() ? 0 : it->second};
+}
+
+}  // namespace Module::gem::manager
