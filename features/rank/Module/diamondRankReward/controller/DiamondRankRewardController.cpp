@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "features/rank/Module/diamondRankReward/model/DiamondRankRewardManager.h"
+#include "features/rank/Module/diamondRankReward/view/DiamondRankRewardView.h"
+#include "features/rank/Module/diamondRankReward/view/DiamondRankView.h"
 #include "net/Socket/rankCmd/CCMD1306.h"
 #include "net/Socket/rankCmd/SCMD1306.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -28,8 +30,22 @@ DiamondRankRewardController::DiamondRankRewardController() { addEventListeners()
 
 DiamondRankRewardController::~DiamondRankRewardController() = default;
 
+void DiamondRankRewardController::disposeViewResource() {
+    if (_diamondRankRewardView) _diamondRankRewardView->dispose();
+    if (_diamondRankView) _diamondRankView->dispose();
+}
+
+std::shared_ptr<view::DiamondRankRewardView> DiamondRankRewardController::rewardView() const {
+    return _diamondRankRewardView ? _diamondRankRewardView->page() : nullptr;
+}
+
+std::shared_ptr<view::DiamondRankView> DiamondRankRewardController::rankView() const {
+    return _diamondRankView ? _diamondRankView->page() : nullptr;
+}
+
 void DiamondRankRewardController::disposeStatic() {
     mSubs.clear();
+    disposeViewResource();
     ::common::Singleton<DiamondRankRewardController>::endIfCurrent(this);
 }
 
@@ -45,11 +61,26 @@ void DiamondRankRewardController::addEventListeners() {
 }
 
 void DiamondRankRewardController::openDiamondRankRewardView(int32_t activityId) {
-    DiamondRankRewardManager::getInstance()->currentSelectActivityId = activityId;
+    using Holder = GameBase::Main::model::PooledPage<view::DiamondRankRewardView>;
+    if (!rewardView()) _diamondRankRewardView = std::make_unique<Holder>(getPopKey(activityId, 1));
+    auto& page = _diamondRankRewardView->take();
+    auto& manager = *DiamondRankRewardManager::getInstance();
+    manager.currentSelectActivityId = activityId;
+    page.updateShowInfo(manager.getOneActivityArr(activityId), activityId);
+    page.setKey(getPopKey(activityId, 1));
+    page.popView();
+    page.resetTimeEvent();
 }
 
 void DiamondRankRewardController::openRankView(int32_t activityId) {
-    toGetDiamondRank(getTypeByActivityId(activityId));
+    using Holder = GameBase::Main::model::PooledPage<view::DiamondRankView>;
+    if (!rankView()) _diamondRankView = std::make_unique<Holder>(getPopKey(activityId, 2));
+    auto& page = _diamondRankView->take();
+    page.type = getTypeByActivityId(activityId);
+    toGetDiamondRank(page.type);
+    page.setKey(getPopKey(activityId, 2));
+    page.popView();
+    page.resetTimeEvent();
 }
 
 int32_t DiamondRankRewardController::getTypeByActivityId(int32_t activityId) {
@@ -77,6 +108,7 @@ bool DiamondRankRewardController::isDiamondType(int32_t type) {
 void DiamondRankRewardController::handler1306(const std::shared_ptr<Socket::rankCmd::SCMD1306>& msg) {
     if (!msg || !msg->a_type || !isDiamondType(msg->a_type->value)) return;
     DiamondRankRewardManager::getInstance()->_rankInfo = msg;
+    if (auto page = rankView()) page->updateInfo(msg, msg->a_type->value);
 }
 
 }  // namespace Module::diamondRankReward::controller

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
 #include "services/common/Singleton/Singleton.h"
@@ -15,6 +16,11 @@
 namespace Socket::rankCmd {
 class SCMD1306;
 }
+
+namespace Module::diamondRankReward::view {
+class DiamondRankRewardView;
+class DiamondRankView;
+}  // namespace Module::diamondRankReward::view
 
 namespace Module::diamondRankReward::controller {
 
@@ -33,10 +39,14 @@ public:
     // Drops the singleton with its listeners (the controllers' static teardown).
     void disposeStatic() override;
 
-    // Remembers the activity whose reward page opens.
+    // Drops the held pages (the controllers' teardown).
+    void disposeViewResource() override;
+    // Shows the activity's bands and countdown (and remembers the activity).
     void openDiamondRankRewardView(int32_t activityId);
-    // Asks for the activity's ranking.
+    // Shows the activity's ranking page and asks for the ranking.
     void openRankView(int32_t activityId);
+    std::shared_ptr<view::DiamondRankRewardView> rewardView() const;
+    std::shared_ptr<view::DiamondRankView> rankView() const;
     // 86 to 90 give 11 to 15, anything else 0.
     static int32_t getTypeByActivityId(int32_t activityId);
     // Type 1 gives the reward page's key, any other the ranking page's; 0 outside 86 to 90.
@@ -49,6 +59,10 @@ public:
 private:
     void addEventListeners();
     runtime::Subscriptions mSubs;
+    // Made again for the opened activity's key whenever no page is held, so a
+    // pooled page comes back under the key it was last shown with.
+    std::unique_ptr<GameBase::Main::model::PooledPage<view::DiamondRankRewardView>> _diamondRankRewardView;
+    std::unique_ptr<GameBase::Main::model::PooledPage<view::DiamondRankView>> _diamondRankView;
 };
 
 }  // namespace Module::diamondRankReward::controller
