@@ -2,9 +2,13 @@
 #include "features/rank/Module/Rank/Controller/RankCtrl.h"
 #include "features/rank/Module/chongBang/controller/ChongBangCtrl.h"
 #include "features/rank/Module/diamondRankReward/controller/DiamondRankRewardController.h"
+#include "features/rank/Module/diamondRankReward/model/DiamondRankRewardManager.h"
 #include "features/rank/Module/title/controller/TitleCtrl.h"
+#include "features/rank/Module/title/manager/TitleMgr.h"
 #include "login/GameBase/Login/controller/LoginRankAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "mainscreen/GameBase/Main/view/MainViewTitleAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageRankAsks.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
 
@@ -39,6 +43,24 @@ public:
     void rankRaceTable() override { Module::chongBang::controller::ChongBangCtrl::Instance()->getServerChongbangCfg(); }
 };
 
+// The main window's top bar shows the player's own titles.
+class MainViewTitleAnswers : public GameBase::Main::view::MainViewTitleAsks {
+public:
+    runtime::Array myTitles() override { return Module::title::manager::TitleMgr::getInstance()->getMyTitle(); }
+};
+
+// The home page's recharge-activities button follows the diamond activities.
+class MainpageRankAnswers : public Module::mainpage::controller::MainpageRankAsks {
+public:
+    double count(Module::mainpage::controller::MainpageQuery query) override {
+        if (query == Module::mainpage::controller::MainpageQuery::DiamondActivity)
+            return Module::diamondRankReward::model::DiamondRankRewardManager::getInstance()->isHasDiamondActivity()
+                       ? 1
+                       : 0;
+        return MainpageRankAsks::count(query);
+    }
+};
+
 }  // namespace
 }  // namespace Module::Rank
 
@@ -46,4 +68,8 @@ VELMORA_FEATURE_MODULE(rank) {
     Module::Rank::installMainScreenSteps();
     common::Seams::Seam<GameBase::Login::controller::LoginRankAsks>::provide(
         std::make_shared<Module::Rank::LoginRankAnswers>());
+    common::Seams::Seam<GameBase::Main::view::MainViewTitleAsks>::provide(
+        std::make_shared<Module::Rank::MainViewTitleAnswers>());
+    common::Seams::Seam<Module::mainpage::controller::MainpageRankAsks>::provide(
+        std::make_shared<Module::Rank::MainpageRankAnswers>());
 }

@@ -51,7 +51,7 @@ const std::vector<uint16_t> kBurst = {2013, 2001, 2011, 500, 501, 1200, 1210, 30
                                       602, 601, 4700, 4800, 4803, 1544, 4900, 4901, 1561, 1562};
 constexpr size_t kFirstDataFrames = 61;
 // Before them, once: what the controllers ask when the main view's registry makes them.
-const std::vector<uint16_t> kRegistry = {2005};
+const std::vector<uint16_t> kRegistry = {4800, 2005};
 
 // Frames whose body is a value, by their place in the burst.
 const std::vector<std::pair<size_t, Bytes>> kBodies = {

@@ -118,6 +118,8 @@
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/sysCmd/SCMD9011.h"
+#include "net/Socket/title/SCMD4800.h"
+#include "net/Socket/title/SCMD4803.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5022.h"
@@ -1460,6 +1462,27 @@ TEST_F(GameServerTest, SummoningAnswersComeFromTheirOwnFile) {
     EXPECT_EQ(cards, 5);
 }
 
+TEST_F(GameServerTest, TitlesAndTheirHoldersComeFromTheRankingsFile) {
+    for (int32_t id : {4800, 4803})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto own = ask<Socket::title::SCMD4800>(4800, Socket::MessageBody(), 4800);
+    ASSERT_TRUE(own);
+    ASSERT_EQ(own->a_myTitleLis.size(), 2u);
+    EXPECT_EQ(own->a_myTitleLis[0]->b_titleId->value, 2);
+    auto holders = ask<Socket::title::SCMD4803>(4803, Socket::MessageBody(), 4803);
+    ASSERT_TRUE(holders);
+    int32_t band = 0;
+    for (const auto& row : holders->a_titleRankList)
+        if (row->a_titleType->value == 1 && row->b_rank->value >= 4) ++band;
+    EXPECT_EQ(band, 5);
+    EXPECT_EQ(holders->a_titleRankList[1]->e_playerName, "Aldric");
+}
+
 }  // namespace
 
 namespace {
@@ -1768,7 +1791,8 @@ TEST_F(GameServerTest, SummonEventRankingsEndWithThePlayersOwnRecordAndARewardIs
         size_t entries;
         int32_t ownRank;  // 0: no own record
     };
-    for (auto c : {Case{9, 6, 2}, Case{6, 8, 12}, Case{7, 9, 3}, Case{8, 7, 0}, Case{13, 9, 2}}) {
+    for (auto c : {Case{9, 6, 2}, Case{6, 8, 12}, Case{7, 9, 3}, Case{8, 7, 0}, Case{11, 9, 2}, Case{12, 9, 2},
+                   Case{13, 9, 2}, Case{14, 9, 2}, Case{15, 9, 2}}) {
         auto ranking = rankingOf(c.kind);
         ASSERT_TRUE(ranking) << c.kind;
         EXPECT_EQ(ranking->a_type->value, c.kind);

@@ -1,12 +1,19 @@
 #pragma once
-// Partial: the main screen makes it at start; the feature completes it.
-// The titles' controller.
+// The titles' controller: asks for the player's titles (4800) and the
+// holders (4803), stores the answers in TitleMgr and announces them; every
+// "evt_show_ui_324" asks for both again.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
 #include "services/common/Singleton/Singleton.h"
+
+namespace Socket::title {
+class SCMD4800;
+class SCMD4803;
+}  // namespace Socket::title
 
 namespace Module::title::controller {
 
@@ -14,16 +21,23 @@ class TitleCtrl : public MVCBase::MGController {
     VELMORA_SINGLETON(TitleCtrl, Shared, getInstance, Account)
 public:
     TitleCtrl();
+    ~TitleCtrl() override;
 
     std::string className() const override { return "TitleCtrl"; }
-    // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override { ::common::Singleton<TitleCtrl>::endIfCurrent(this); }
+    // Drops the singleton with its listeners (the controllers' static teardown).
+    void disposeStatic() override;
 
     // Asks for the player's titles.
     void toGetUserTitle();
-
-    // Asks for the title ranking.
+    // Asks for the title holders.
     void toGetTitleRank();
+    // "evt_show_ui_324": asks for fresh titles and holders.
+    void showTitleView();
+    void handler4800(const std::shared_ptr<Socket::title::SCMD4800>& msg);
+    void handler4803(const std::shared_ptr<Socket::title::SCMD4803>& msg);
+
+private:
+    runtime::Subscriptions mSubs;
 };
 
 }  // namespace Module::title::controller
