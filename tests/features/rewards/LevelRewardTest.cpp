@@ -1,0 +1,89 @@
+// The level rewards: the row of a level from an unsorted table, the 9002
+// notice 4900 at rewarded and unrewarded levels, and the answers the home page
+// and the level-up prompt get from the module.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "core/Config/AccountInfo.h"
+#include "core/Config/ConfigManager.h"
+#include "features/rewards/Module/levelReward/controller/LevelRewardController.h"
+#include "features/rewards/Module/levelReward/model/LevelRewardManager.h"
+#include "mainscreen/GameBase/role/RoleRewardsAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageRewardsAsks.h"
+#include "tests/features/rewards/support/RewardsEnv.h"
+
+namespace rewardstest {
+namespace {
+
+using Module::levelReward::controller::LevelRewardController;
+using Module::levelReward::model::LevelRewardManager;
+
+class LevelRewards : public RewardsEnv {
+protected:
+    void SetUp() override {
+        RewardsEnv::SetUp();
+        if (!ready()) return;
+        table(LevelRewardManager::TABLE, R"(<item id="2" level="20" rewardType="gem" rewardNum="200"/>)"
+                                         R"(<item id="1" level="10" rewardNum="100"/>)"
+                                         R"(<item id="3" level="30" rewardNum="300"/>)");
+    }
+    void TearDown() override {
+        Config::AccountInfo::level = 0;
+        RewardsEnv::TearDown();
+    }
+};
+
+TEST_F(LevelRewards, ALevelGetsItsOwnRowElseTheNextOneAbove) {
+    struct Case {
+        int32_t level;
+        std::optional<int32_t> rowLevel;
+    };
+    auto model = LevelRewardManager::getInstance();
+    for (const auto& c : std::vector<Case>{{1, 10}, {10, 10}, {15, 20}, {20, 20}, {30, 30}, {31, std::nullopt}}) {
+        SCOPED_TRACE(c.level);
+        const auto row = model->getLevelRewardVo(c.level);
+        ASSERT_EQ(row != nullptr, c.rowLevel.has_value());
+        if (row) EXPECT_EQ(row->level, *c.rowLevel);
+    }
+    EXPECT_EQ(model->getLevelRewardVo(20)->rewardType, "gem");
+    EXPECT_EQ(model->getLevelRewardVo(20)->rewardNum, 200);
+}
+
+TEST_F(LevelRewards, TheNoticeOpensThePopUpOnlyAtARewardedLevel) {
+    auto ctrl = LevelRewardController::getInstance();
+    struct Case {
+        int32_t level, code, shows;
+    };
+    for (const auto& c : std::vector<Case>{{15, 4900, 0}, {20, 4900, 1}, {20, 903, 0}, {31, 4900, 0}, {30, 4900, 1}}) {
+        SCOPED_TRACE(c.level);
+        Config::AccountInfo::level = c.level;
+        const int32_t before = ctrl->viewRequests();
+        ASSERT_TRUE(notice(c.code));
+        EXPECT_EQ(ctrl->viewRequests() - before, c.shows);
+    }
+}
+
+TEST_F(LevelRewards, AMissingTableRewardsNoLevel) {
+    bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + LevelRewardManager::TABLE, "");
+    Config::AccountInfo::level = 10;
+    ASSERT_TRUE(notice(4900));
+    EXPECT_EQ(LevelRewardController::getInstance()->viewRequests(), 0);
+}
+
+TEST_F(LevelRewards, TheHomePageAndTheLevelUpPromptAskTheTable) {
+    auto& page = common::Seams::Seam<Module::mainpage::controller::MainpageRewardsAsks>::ask();
+    const auto next = page.levelReward(12);
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->level, 20);
+    EXPECT_EQ(next->rewardNum, 200);
+    EXPECT_FALSE(page.levelReward(31).has_value());
+    auto& role = common::Seams::Seam<GameBase::role::RoleRewardsAsks>::ask();
+    EXPECT_EQ(role.levelRewardLevel(20), std::optional<int32_t>(20));
+    EXPECT_EQ(role.levelRewardLevel(21), std::optional<int32_t>(30));
+    EXPECT_EQ(role.levelRewardLevel(40), std::nullopt);
+}
+
+}  // namespace
+}  // namespace rewardstest
