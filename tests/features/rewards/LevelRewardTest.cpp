@@ -9,10 +9,14 @@
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
 #include "features/rewards/Module/levelReward/controller/LevelRewardController.h"
+#include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/rewards/Module/levelReward/model/LevelRewardManager.h"
+#include "features/rewards/Module/levelReward/view/LevelRewardView.h"
 #include "mainscreen/GameBase/role/RoleRewardsAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageRewardsAsks.h"
 #include "tests/features/rewards/support/RewardsEnv.h"
+#include "tests/support/DisplayFind.h"
+#include "tests/support/LoopWait.h"
 
 namespace rewardstest {
 namespace {
@@ -53,15 +57,58 @@ TEST_F(LevelRewards, ALevelGetsItsOwnRowElseTheNextOneAbove) {
 
 TEST_F(LevelRewards, TheNoticeOpensThePopUpOnlyAtARewardedLevel) {
     auto ctrl = LevelRewardController::getInstance();
+    Config::AccountInfo::level = 15;
+    ASSERT_TRUE(notice(4900));
+    EXPECT_EQ(ctrl->levelRewardView(), nullptr) << "level 15 has no row of its own";
+    Config::AccountInfo::level = 20;
+    ASSERT_TRUE(notice(903));
+    EXPECT_EQ(ctrl->levelRewardView(), nullptr) << "another code";
+    ASSERT_TRUE(notice(4900));
+    auto view = ctrl->levelRewardView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return view->isPop(); })) << "on the tips layer once built";
+    EXPECT_EQ(textOf(view->skin().get(), "_N_label_title"), "level 20");
+    EXPECT_EQ(textOf(view->skin().get(), "_N_label_num"), "200");
+    view->btnClickHandler();
+    EXPECT_FALSE(view->isPop());
+    Config::AccountInfo::level = 30;
+    ASSERT_TRUE(notice(4900));
+    EXPECT_EQ(ctrl->levelRewardView(), view) << "made once and kept";
+    EXPECT_TRUE(view->isPop());
+    EXPECT_EQ(textOf(view->skin().get(), "_N_label_title"), "level 30");
+    EXPECT_EQ(textOf(view->skin().get(), "_N_label_num"), "300");
+}
+
+TEST_F(LevelRewards, TheButtonSummonsOnlyWithAFullLuckMeter) {
     struct Case {
-        int32_t level, code, shows;
+        const char* name;
+        int32_t curr, max;
+        bool second;
+        std::string caption;
+        std::vector<std::string> sent;
     };
-    for (const auto& c : std::vector<Case>{{15, 4900, 0}, {20, 4900, 1}, {20, 903, 0}, {31, 4900, 0}, {30, 4900, 1}}) {
-        SCOPED_TRACE(c.level);
-        Config::AccountInfo::level = c.level;
-        const int32_t before = ctrl->viewRequests();
-        ASSERT_TRUE(notice(c.code));
-        EXPECT_EQ(ctrl->viewRequests() - before, c.shows);
+    const std::vector<Case> cases = {
+        {"luck not arrived yet", 0, 0, false, "t1668", {}},
+        {"99 of 100", 99, 100, false, "t1668", {}},
+        {"100 of 100", 100, 100, true, "t1669", {"1514:2"}},
+    };
+    Config::AccountInfo::level = 20;
+    auto ctrl = LevelRewardController::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Module::YingLingNew::ZhaoHuan::model::YLZhaoHuanManager::getInstance()->SetLucky(c.curr, c.max);
+        ASSERT_TRUE(notice(4900));
+        auto view = ctrl->levelRewardView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(testsupport::runLoopUntil([&] { return view->isPop(); }));
+        auto* second = testsupport::namedIn(view->skin().get(), "_N_label_title2");
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->visible(), c.second);
+        EXPECT_EQ(textOf(view->skin().get(), "closeBtn"), c.caption);
+        frames();
+        view->btnClickHandler();
+        EXPECT_EQ(frames(), c.sent);
+        EXPECT_FALSE(view->isPop());
     }
 }
 
@@ -69,7 +116,7 @@ TEST_F(LevelRewards, AMissingTableRewardsNoLevel) {
     bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + LevelRewardManager::TABLE, "");
     Config::AccountInfo::level = 10;
     ASSERT_TRUE(notice(4900));
-    EXPECT_EQ(LevelRewardController::getInstance()->viewRequests(), 0);
+    EXPECT_EQ(LevelRewardController::getInstance()->levelRewardView(), nullptr);
 }
 
 TEST_F(LevelRewards, TheHomePageAndTheLevelUpPromptAskTheTable) {

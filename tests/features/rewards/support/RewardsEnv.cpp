@@ -3,7 +3,11 @@
 #include "core/Config/ConfigManager.h"
 #include "net/Socket/CustomSocket.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "display/text/TextField.h"
+#include "tests/support/DisplayFind.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/TestEnv.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 VELMORA_FEATURE_MODULE_DECLARATION(rewards)
@@ -12,9 +16,16 @@ namespace rewardstest {
 
 RewardsEnv::World RewardsEnv::world() const {
     World w;
+    // The styles the sample layouts name, over the fixture atlas's skins.
+    w.css = R"(<css>
+  <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
+  <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
+  <component name="Canvas"><style name="panel" skin="CanvasSkin" rect="10,10,10,10"/></component></css>)";
     w.tipsLayer = Layer::OnStage;
     w.tips = {"WarnTip"};
-    for (int32_t id : {780, 781, 1249, 1250, 1614, 1615}) w.texts.emplace_back(id, "t" + std::to_string(id));
+    for (int32_t id : {780, 781, 1249, 1250, 1614, 1615, 1668, 1669})
+        w.texts.emplace_back(id, "t" + std::to_string(id));
+    w.texts.emplace_back(1667, "level {0}");
     return w;
 }
 
@@ -23,6 +34,12 @@ void RewardsEnv::SetUp() {
     if (!ready()) return;
     const std::string data = Config::ConfigManager::CONFIG_DATA_PATH;
     for (const char* file : {"sys_open.xml", "welfare_gg.xml"}) bundle.write(data + file, "<root/>");
+    const std::string ui = testsupport::sourceDir() + "/features/rewards/sample/ui/";
+    for (const char* name : {"levelReward/newer_tips"}) {
+        const std::string xml = fileText(ui + name + ".xml");
+        ASSERT_FALSE(xml.empty()) << name;
+        bundle.write(Config::ConfigManager::UI_FILE_PATH + name + ".ui", uiFile(xml));
+    }
     ASSERT_TRUE(session.connect());
     velmora::features::install_rewards();
 }
@@ -53,5 +70,16 @@ std::string RewardsEnv::tip() {
 }
 
 void RewardsEnv::clearTip() { ::common::uiComponents::manager::TipsManager::hide(); }
+
+}  // namespace rewardstest
+
+namespace rewardstest {
+
+std::string RewardsEnv::textOf(engine::display::DisplayObject* root, const std::string& name) {
+    auto* kid = testsupport::namedIn(root, name);
+    if (auto* button = dynamic_cast<::common::uiComponents::Scale9Button*>(kid)) return button->text();
+    auto* field = dynamic_cast<engine::text::TextField*>(kid);
+    return field ? field->text() : "<none>";
+}
 
 }  // namespace rewardstest

@@ -57,6 +57,8 @@ protected:
     // The tip on screen as "WarnTip: text", or "".
     static std::string tip();
     static void clearTip();
+    // The text of a label or button below `root` ("<none>" without one).
+    static std::string textOf(engine::display::DisplayObject* root, const std::string& name);
 
     testsupport::ServerSession session;
 };

@@ -3,14 +3,23 @@
 #include "core/Config/AccountInfo.h"
 #include "features/rewards/Module/common/WireValue.h"
 #include "features/rewards/Module/levelReward/model/LevelRewardManager.h"
+#include "features/rewards/Module/levelReward/view/LevelRewardView.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 
 namespace Module::levelReward::controller {
 
 LevelRewardController::LevelRewardController() { mSubs += on(this, &LevelRewardController::handle9002); }
 
+LevelRewardController::~LevelRewardController() = default;
+
+void LevelRewardController::disposeViewResource() {
+    if (_levelRewardView) _levelRewardView->dispose();
+    _levelRewardView.reset();
+}
+
 void LevelRewardController::dispose() {
     mSubs.clear();
+    disposeViewResource();
     MGController::dispose();
 }
 
@@ -24,6 +33,9 @@ void LevelRewardController::toShowLevelRewardView() {
     if (row && row->level == level) showLevelRewardView();
 }
 
-void LevelRewardController::showLevelRewardView() { ++mViewRequests; }
+void LevelRewardController::showLevelRewardView() {
+    if (!_levelRewardView) _levelRewardView = std::make_shared<view::LevelRewardView>();
+    _levelRewardView->setIsPop(true);
+}
 
 }  // namespace Module::levelReward::controller

@@ -1,5 +1,4 @@
 #pragma once
-// Partial: the level reward pop-up is missing; the feature completes it.
 // The level rewards' controller: the server's notice 9002 code 4900 opens the
 // level reward pop-up when the player's level has a reward row of its own.
 #include <cstdint>
@@ -14,6 +13,10 @@ namespace Socket::sysCmd {
 class SCMD9002;
 }
 
+namespace Module::levelReward::view {
+class LevelRewardView;
+}
+
 namespace Module::levelReward::controller {
 
 class LevelRewardController : public MVCBase::MGController {
@@ -23,6 +26,7 @@ public:
     static constexpr int32_t CODE_LEVEL_REWARD = 4900;
 
     LevelRewardController();
+    ~LevelRewardController() override;
 
     std::string className() const override { return "LevelRewardController"; }
     // Drops the singleton (the controllers' static teardown).
@@ -33,11 +37,13 @@ public:
     // Shows the pop-up when the player's level is exactly a rewarded level.
     void toShowLevelRewardView();
     void showLevelRewardView();
-    // How often the pop-up was asked for.
-    int32_t viewRequests() const { return mViewRequests; }
+    // Made on the first showing and kept.
+    const std::shared_ptr<view::LevelRewardView>& levelRewardView() const { return _levelRewardView; }
+
+    void disposeViewResource() override;
 
 private:
-    int32_t mViewRequests = 0;
+    std::shared_ptr<view::LevelRewardView> _levelRewardView;
     runtime::Subscriptions mSubs;
 };
 
