@@ -128,7 +128,7 @@ TEST_F(LoginRewards, RequestsGoOutAndADrawWaitsForTheNextState) {
     ctrl->toGetRewardInfo();
     ctrl->showLoginRewardView();
     EXPECT_EQ(frames(), (Strings{"3902:", "3903:", "3902:"}));
-    EXPECT_EQ(ctrl->viewRequests(), 1);
+    EXPECT_NE(ctrl->view(), nullptr);
 
     ASSERT_TRUE(serverSendsBytes(3903, Wire().i8(5).bytes));
     EXPECT_EQ(model->selectRewardId, 5);
@@ -136,7 +136,7 @@ TEST_F(LoginRewards, RequestsGoOutAndADrawWaitsForTheNextState) {
     EXPECT_EQ(changes, 0) << "the draw's answer raises nothing; the next state starts the reveal";
     ASSERT_TRUE(serverSendsBytes(3902, state(1, 0, {5})));
     EXPECT_EQ(changes, 1);
-    EXPECT_TRUE(model->isnowGet) << "the pop-up clears it when it starts the reveal";
+    EXPECT_FALSE(model->isnowGet) << "the open pop-up took it to start the reveal";
 }
 
 TEST_F(LoginRewards, RefusedDrawsShowTheirWarnings) {

@@ -3,6 +3,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "features/rewards/Module/common/WireValue.h"
 #include "features/rewards/Module/continueLoginReward/model/ContinueLoginRewardManager.h"
+#include "features/rewards/Module/continueLoginReward/view/ContinueLoginRewardView.h"
 #include "features/rewards/Module/continueLoginReward/vo/LoginRewardEvent.h"
 #include "features/welfare/Module/Welfare/controller/WelfareEvent.h"
 #include "net/Socket/continueLoginReward/CCMD3902.h"
@@ -26,8 +27,16 @@ ContinueLoginRewardController::ContinueLoginRewardController() {
     mSubs += on(this, &ContinueLoginRewardController::handle9002);
 }
 
+ContinueLoginRewardController::~ContinueLoginRewardController() = default;
+
+void ContinueLoginRewardController::disposeViewResource() {
+    if (_view) _view->dispose();
+    _view.reset();
+}
+
 void ContinueLoginRewardController::dispose() {
     mSubs.clear();
+    disposeViewResource();
     MGController::dispose();
 }
 
@@ -40,7 +49,8 @@ void ContinueLoginRewardController::toGetRewardInfo() {
 }
 
 void ContinueLoginRewardController::showLoginRewardView() {
-    ++mViewRequests;
+    if (!_view) _view = std::make_shared<view::ContinueLoginRewardView>();
+    _view->setIsPop(true);
     toGetRewardInfos();
 }
 
@@ -62,6 +72,7 @@ void ContinueLoginRewardController::handle9002(const std::shared_ptr<Socket::sys
     if (code == CODE_NO_DRAW) text = TEXT_NO_DRAW;
     if (code == CODE_DRAW_FAILED) text = TEXT_DRAW_FAILED;
     if (text == 0) return;
+    if (_view) _view->drawRefused();
     ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME,
                                                        runtime::Value(Config::LanguageConfig::Get(text)));
 }

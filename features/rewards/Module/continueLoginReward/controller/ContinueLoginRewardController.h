@@ -1,5 +1,4 @@
 #pragma once
-// Partial: the card pop-up behind key 40 is missing; the feature completes it.
 // The consecutive-login rewards' controller: asks for the state (3902) and
 // draws (3903), stores both answers in the model, and shows the server's
 // refusals of a draw (9002 codes 903 and 904) as warnings.
@@ -19,6 +18,10 @@ namespace Socket::sysCmd {
 class SCMD9002;
 }
 
+namespace Module::continueLoginReward::view {
+class ContinueLoginRewardView;
+}
+
 namespace Module::continueLoginReward::controller {
 
 class ContinueLoginRewardController : public MVCBase::MGController {
@@ -32,11 +35,13 @@ public:
 
     // Registers the handlers; the first-data step asks for the state.
     ContinueLoginRewardController();
+    ~ContinueLoginRewardController() override;
 
     std::string className() const override { return "ContinueLoginRewardController"; }
     // Drops the singleton (the controllers' static teardown).
     void disposeStatic() override { ::common::Singleton<ContinueLoginRewardController>::endIfCurrent(this); }
     void dispose() override;
+    void disposeViewResource() override;
 
     // Asks for the reward states.
     void toGetRewardInfos();
@@ -44,14 +49,15 @@ public:
     void toGetRewardInfo();
     // Shows the consecutive-login reward view (the welfare hall's key 40) and asks for the state again.
     void showLoginRewardView();
-    int32_t viewRequests() const { return mViewRequests; }
+    // Made on the first opening and kept.
+    const std::shared_ptr<view::ContinueLoginRewardView>& view() const { return _view; }
 
     void handle3902(const std::shared_ptr<Socket::continueLoginReward::SCMD3902>& m);
     void handle3903(const std::shared_ptr<Socket::continueLoginReward::SCMD3903>& m);
     void handle9002(const std::shared_ptr<Socket::sysCmd::SCMD9002>& m);
 
 private:
-    int32_t mViewRequests = 0;
+    std::shared_ptr<view::ContinueLoginRewardView> _view;
     runtime::Subscriptions mSubs;
 };
 
