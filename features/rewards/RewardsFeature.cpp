@@ -8,10 +8,14 @@
 #include "features/rewards/Module/continueLoginReward/model/ContinueLoginRewardManager.h"
 #include "features/rewards/Module/dailyActivity/controller/DailyActivityCtl.h"
 #include "features/rewards/Module/levelReward/controller/LevelRewardController.h"
+#include "features/rewards/Module/levelReward/model/LevelRewardManager.h"
+#include "features/rewards/visits/RewardsStops.h"
 #include "features/welfare/Module/Welfare/controller/WelfareCtrlAsks.h"
 #include "features/welfare/Module/Welfare/module/WelfareManagerAsks.h"
 #include "login/GameBase/Login/controller/LoginRewardsAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "mainscreen/GameBase/role/RoleRewardsAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageRewardsAsks.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
 
@@ -75,8 +79,7 @@ public:
     int32_t activeChestsCanGet() override {
         return Module::activeReward::model::ActiveRewardMgr::getInstance()->getActiveCanGetNum();
     }
-    // The achievement list is not kept yet: nothing to claim.
-    int32_t achievementsCanGet() override { return 0; }
+    int32_t achievementsCanGet() override { return model::ChengJiuProxy::instance()->notGetAwardNum(); }
 };
 
 }  // namespace
@@ -94,12 +97,57 @@ public:
 }  // namespace
 }  // namespace Module::continueLoginReward
 
+namespace Module::levelReward {
+namespace {
+
+// The home page's level-reward hint and achievement mark, and the chests' counts.
+class MainpageAnswers : public Module::mainpage::controller::MainpageRewardsAsks {
+public:
+    double count(Module::mainpage::controller::MainpageQuery query) override {
+        using Module::mainpage::controller::MainpageQuery;
+        switch (query) {
+            case MainpageQuery::AchievementsCanGet:
+                return Module::chengjiu::model::ChengJiuProxy::instance()->notGetAwardNum();
+            case MainpageQuery::ActiveRewardCanGet:
+                return Module::activeReward::model::ActiveRewardMgr::getInstance()->getActiveCanGetNum();
+            default: return 0;
+        }
+    }
+    std::optional<Module::mainpage::controller::LevelRewardEntry> levelReward(int32_t level) override {
+        const auto row = model::LevelRewardManager::getInstance()->getLevelRewardVo(level);
+        if (!row) return std::nullopt;
+        return Module::mainpage::controller::LevelRewardEntry{row->level, row->rewardNum};
+    }
+    // The task line has no owner yet: hidden rather than an empty bar.
+    void taskViewInit(engine::text::TextField* text, engine::display::DisplayObject* background) override {
+        if (text) text->setVisible(false);
+        if (background) background->setVisible(false);
+    }
+};
+
+// The level-up prompt gives way to the level reward pop-up at a rewarded level.
+class RoleAnswers : public GameBase::role::RoleRewardsAsks {
+public:
+    std::optional<int32_t> levelRewardLevel(int32_t level) override {
+        const auto row = model::LevelRewardManager::getInstance()->getLevelRewardVo(level);
+        if (!row) return std::nullopt;
+        return row->level;
+    }
+};
+
+}  // namespace
+}  // namespace Module::levelReward
+
 VELMORA_FEATURE_MODULE(rewards) {
+    common::Seams::Seam<Module::mainpage::controller::MainpageRewardsAsks>::provide(
+        std::make_shared<Module::levelReward::MainpageAnswers>());
+    common::Seams::Seam<GameBase::role::RoleRewardsAsks>::provide(std::make_shared<Module::levelReward::RoleAnswers>());
     common::Seams::Seam<Module::Welfare::controller::WelfareCtrlAsks>::provide(
         std::make_shared<Module::continueLoginReward::WelfareCtrlAnswers>());
     common::Seams::Seam<Module::Welfare::module::WelfareManagerRewardsAsks>::provide(
         std::make_shared<Module::chengjiu::WelfareRewardsAnswers>());
     Module::chengjiu::installMainScreenSteps();
+    Module::continueLoginReward::visits::addTourStops();
     common::Seams::Seam<GameBase::Login::controller::LoginRewardsAsks>::provide(
         std::make_shared<Module::chengjiu::LoginRewardsAnswers>());
 }

@@ -76,6 +76,9 @@ GROUPS = {
     "bossattack": ["bossattack", "bosstrigger"],
     # The world boss screen open at the sample clock, its ranking and its awards.
     "worldboss": ["worldboss", "worldbossrank", "worldbossaward"],
+    # The welfare page's login-streak entry: the cards dealt after the opening
+    # show, then a card touched and the card won revealed with its award tip.
+    "logincard": ["welfarefl", "logincard", "logindraw"],
     # The social button's guild chat with the sample guild's lines, then the
     # world chat and the calls for help; the guild's members, one member's
     # heroes, and the home page's call-for-help pop-up.
@@ -339,6 +342,9 @@ class TourPictures(unittest.TestCase):
 
     def test_worldboss(self):
         self.tour("worldboss")
+
+    def test_logincard(self):
+        self.tour("logincard")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

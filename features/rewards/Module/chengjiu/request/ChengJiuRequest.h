@@ -1,6 +1,5 @@
 #pragma once
-// Partial: the main screen sends its first requests; the feature completes it.
-// The achievement requests.
+// The achievement requests: the whole list (2900) and a claim (2902).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +22,8 @@ public:
 
     // Asks for the achievements.
     void requestInitData();
+    // Claims the reward of the achievement's current level.
+    void requestGetItem(int32_t id);
 };
 
 }  // namespace Module::chengjiu::request

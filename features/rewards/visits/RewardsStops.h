@@ -1,0 +1,7 @@
+#pragma once
+// The tour's reward stops (logincard, logindraw), registered by the rewards feature's module.
+namespace Module::continueLoginReward::visits {
+
+void addTourStops();
+
+}  // namespace Module::continueLoginReward::visits
