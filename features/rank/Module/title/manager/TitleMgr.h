@@ -34,7 +34,7 @@ public:
     static constexpr const char* FILE = "title.xml";
     static constexpr int32_t GUILD_TYPE = 4;
     // Separates a title from the next one (a middle dot and a space).
-    static constexpr const char* SEPARATOR = "\xC2\xB7 ";
+    static constexpr const char* SEPARATOR = "\u00B7 ";
 
     TitleMgr();
     ~TitleMgr() override;
