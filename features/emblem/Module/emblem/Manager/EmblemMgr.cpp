@@ -149,45 +149,20 @@ int32_t EmblemMgr::checkemblemActivate(int32_t emblemLv, int32_t count) {
 }
 
 EmblemMgr::LineupInfo EmblemMgr::getYLEmblemInfo() {
-    LineupInfo info;
     auto* items = Item::Main::ItemManager::getInstance().get();
     std::map<int32_t, int32_t> counts;
-    int32_t top = -1;
     for (const auto& hero : YingLingNew::Start::model::YLStartManager::getInstance()->getTeamMember(LINEUP)) {
         if (!hero) continue;
-        for (const auto& emblem : items->get_role_emblems(static_cast<int32_t>(hero->mercId))) {
-            if (!emblem) continue;
-            ++counts[emblem->strong];
-            top = std::max(top, emblem->strong);
-        }
+        for (const auto& emblem : items->get_role_emblems(static_cast<int32_t>(hero->mercId)))
+            if (emblem) ++counts[emblem->strong];
     }
-    if (top < 1) {
-        // Levels below 1 keep their plain counts.
-        for (const auto& [level, n] : counts) info.all[level] = n;
-        return info;
-    }
-    initEmblemActiveCfg();
-    // A level above every tier's decides nothing: the counts stop at the
-    // highest tier level, so a huge server level costs no more than a small one.
-    const int32_t last = std::min(top, std::max(mTopTierLevel, 1));
-    int32_t atLeast = 0;
-    for (auto it = counts.rbegin(); it != counts.rend() && it->first > last; ++it) atLeast += it->second;
-    for (const auto& [level, n] : counts)
-        if (level < 1) info.all[level] = n;
-    for (int32_t j = last; j >= 1; --j) {
-        auto it = counts.find(j);
-        if (it != counts.end()) atLeast += it->second;
-        info.all[j] = atLeast;
-    }
-    for (int32_t i = last; i >= 1; --i) {
-        const int32_t t = checkemblemActivate(i, info.all[i]);
-        if (t > 0) {
-            info.atv = t;
-            info.num = info.all[i];
-            return info;
-        }
-    }
-    return info;
+    return Item::Main::countSetBonus(
+        counts,
+        [this] {
+            initEmblemActiveCfg();
+            return mTopTierLevel;
+        },
+        [this](int32_t level, int32_t count) { return checkemblemActivate(level, count); });
 }
 
 std::string EmblemMgr::getEmblemIconNameByLevel(int32_t tier) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "features/item/Module/Item/Main/SetBonusCount.h"
 #include "services/MVCBase/MGManager.h"
 #include "services/common/Singleton/Singleton.h"
 
@@ -47,11 +48,7 @@ public:
     // count for it, and per level how many worn emblems have at least that level.
     // `all` runs from level 1 up to the highest level seen or the highest level
     // a tier names, whichever is lower: no tier and no screen reads above that.
-    struct LineupInfo {
-        int32_t atv = -1;
-        int32_t num = 0;
-        std::map<int32_t, int32_t> all;
-    };
+    using LineupInfo = Item::Main::SetBonusCount;
 
     EmblemMgr();
     ~EmblemMgr() override;

@@ -122,11 +122,9 @@ std::string GemMgr::getGemIconNameByLevel(int32_t n) {
 }
 
 GemMgr::LineupInfo GemMgr::getYLGemsInfo() {
-    LineupInfo info;
     auto* items = Item::Main::ItemManager::getInstance().get();
     auto* heroes = YingLingNew::Start::model::YLStartManager::getInstance().get();
     std::map<int32_t, int32_t> counts;
-    int32_t maxLv = -1;
     for (const auto& hero : heroes->getTeamMember(LINEUP)) {
         if (!hero) continue;
         auto stats = heroes->getExInfoByMercId(hero->mercId);
@@ -134,38 +132,16 @@ GemMgr::LineupInfo GemMgr::getYLGemsInfo() {
         for (const auto& stone : stats->q_stone) {
             if (!stone || !stone->a_stoneId.has_value()) continue;
             // A gem the item table lacks has no level to count at.
-            auto cfg = items->get_cfg(stone->a_stoneId->value);
-            if (!cfg) continue;
-            ++counts[cfg->level];
-            maxLv = std::max(maxLv, cfg->level);
+            if (auto cfg = items->get_cfg(stone->a_stoneId->value)) ++counts[cfg->level];
         }
     }
-    if (maxLv < 1) {
-        for (const auto& [level, n] : counts) info.all[level] = n;
-        return info;
-    }
-    pashxml();
-    // A level above every tier's decides nothing: the counts stop at the
-    // highest tier level, so a huge table level costs no more than a small one.
-    const int32_t last = std::min(maxLv, std::max(mTopTierLevel, 1));
-    int32_t atLeast = 0;
-    for (auto it = counts.rbegin(); it != counts.rend() && it->first > last; ++it) atLeast += it->second;
-    for (const auto& [level, n] : counts)
-        if (level < 1) info.all[level] = n;
-    for (int32_t j = last; j >= 1; --j) {
-        auto it = counts.find(j);
-        if (it != counts.end()) atLeast += it->second;
-        info.all[j] = atLeast;
-    }
-    for (int32_t i = last; i >= 1; --i) {
-        const int32_t atv = checkGemActivate(i, info.all[i]);
-        if (atv > 0) {
-            info.atv = atv;
-            info.num = info.all[i];
-            return info;
-        }
-    }
-    return info;
+    return Item::Main::countSetBonus(
+        counts,
+        [this] {
+            pashxml();
+            return mTopTierLevel;
+        },
+        [this](int32_t level, int32_t count) { return checkGemActivate(level, count); });
 }
 
 GemMgr::BoostPanel GemMgr::boostPanel(const LineupInfo& info) {

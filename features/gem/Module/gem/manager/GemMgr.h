@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "features/item/Module/Item/Main/SetBonusCount.h"
 #include "services/MVCBase/MGManager.h"
 #include "services/common/Singleton/Singleton.h"
 
@@ -39,11 +40,7 @@ public:
     // for it, and per level how many line-up gems have at least that level.
     // `all` runs from level 1 up to the highest gem level seen or the highest
     // level a tier names, whichever is lower: no tier and no page reads above that.
-    struct LineupInfo {
-        int32_t atv = -1;
-        int32_t num = 0;
-        std::map<int32_t, int32_t> all;
-    };
+    using LineupInfo = Item::Main::SetBonusCount;
 
     // The inlay page's set-bonus panel: the tier reached (0 for none) and the
     // next tier to show (-1 for none: no such row, so that side stays empty).
