@@ -12,17 +12,13 @@
 
 namespace Module::diamondRankReward::view {
 
-DiamondRankRewardView::DiamondRankRewardView()
-    : m_countdown([this](const std::string& text) {
-          if (m_time_txt) m_time_txt->setTxt(text);
-      }) {
+DiamondRankRewardView::DiamondRankRewardView() {
     setKey(KEY);
     hasReturnBtn = true;
-    mTimer = common::Time::TimerManage::Callback([this] { showTime(); });
     setUiRPath(LAYOUT);
 }
 
-DiamondRankRewardView::~DiamondRankRewardView() { mTimerSub.cancel(); }
+DiamondRankRewardView::~DiamondRankRewardView() = default;
 
 void DiamondRankRewardView::onInitView() {
     _diamondRankList = std::make_shared<DiamondRankRewardList>();
@@ -48,29 +44,6 @@ void DiamondRankRewardView::updateShowInfo(std::vector<Band> bands, int32_t acti
     _diamondRankList->setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(items));
 }
 
-void DiamondRankRewardView::resetTimeEvent() {
-    removeTimeEvent();
-    if (auto notice = Module::Welfare::module::WelfareManager::getInstance()->getHDByType(_activityId))
-        m_countdown.setEnd(static_cast<double>(notice->endTime));
-    mTimerSub = common::Time::TimerManage::getInstance().Add(0, mTimer);
-    showTime();
-}
-
-void DiamondRankRewardView::removeTimeEvent() { mTimerSub.cancel(); }
-
-void DiamondRankRewardView::onDeactive() {
-    ContentView::onDeactive();
-    removeTimeEvent();
-}
-
-void DiamondRankRewardView::OnPutIntoPool() {
-    removeTimeEvent();
-    ContentView::OnPutIntoPool();
-}
-
-void DiamondRankRewardView::dispose() {
-    removeTimeEvent();
-    ContentView::dispose();
-}
+void DiamondRankRewardView::resetTimeEvent() { startCountdown(_activityId); }
 
 }  // namespace Module::diamondRankReward::view

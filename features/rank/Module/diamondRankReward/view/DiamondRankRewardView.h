@@ -8,10 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "features/rank/Module/diamondRankReward/view/DiamondCountdown.h"
-#include "mainscreen/GameBase/Main/view/ContentView.h"
-#include "platform/runtime/lang/Subscription.h"
-#include "services/common/Time/TimerManage.h"
+#include "features/rank/Module/diamondRankReward/view/DiamondCountdownPage.h"
 
 namespace common::Consts {
 class ColorTxt;
@@ -24,7 +21,7 @@ namespace Module::diamondRankReward::view {
 
 class DiamondRankRewardList;
 
-class DiamondRankRewardView : public GameBase::Main::view::ContentView {
+class DiamondRankRewardView : public DiamondCountdownPage {
 public:
     using Band = std::shared_ptr<vo::DiamondRankRewardVo>;
     static constexpr int32_t KEY = 124;
@@ -37,15 +34,9 @@ public:
 
     void updateShowInfo(std::vector<Band> bands, int32_t activityId);
     void resetTimeEvent();
-    void removeTimeEvent();
-    void showTime() { m_countdown.tick(); }
-    void onDeactive() override;
-    void OnPutIntoPool() override;
-    void dispose() override;
 
     DiamondRankRewardList* list() const { return _diamondRankList.get(); }
     const std::vector<Band>& shown() const { return _showArr; }
-    const DiamondCountdown& countdown() const { return m_countdown; }
     int32_t activityId() const { return _activityId; }
 
 protected:
@@ -55,10 +46,6 @@ private:
     std::shared_ptr<DiamondRankRewardList> _diamondRankList;
     std::vector<Band> _showArr;
     int32_t _activityId = 0;
-    std::shared_ptr<common::Consts::ColorTxt> m_time_txt;
-    DiamondCountdown m_countdown;
-    common::Time::TimerManage::Callback mTimer;
-    runtime::Subscription mTimerSub;
 };
 
 }  // namespace Module::diamondRankReward::view

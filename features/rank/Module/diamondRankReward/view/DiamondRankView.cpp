@@ -22,17 +22,13 @@ std::shared_ptr<common::Consts::ColorTxt> labelOver(engine::text::TextField* fie
 }
 }  // namespace
 
-DiamondRankView::DiamondRankView()
-    : m_countdown([this](const std::string& text) {
-          if (m_time_txt) m_time_txt->setTxt(text);
-      }) {
+DiamondRankView::DiamondRankView() {
     setKey(KEY);
     hasReturnBtn = true;
-    mTimer = common::Time::TimerManage::Callback([this] { showTime(); });
     setUiRPath(LAYOUT);
 }
 
-DiamondRankView::~DiamondRankView() { mTimerSub.cancel(); }
+DiamondRankView::~DiamondRankView() = default;
 
 void DiamondRankView::onInitView() {
     m_time_txt = labelOver(t("_N_lbl_djs_0"));
@@ -79,28 +75,7 @@ void DiamondRankView::updateInfo(const std::shared_ptr<Socket::rankCmd::SCMD1306
 void DiamondRankView::resetTimeEvent() {
     removeTimeEvent();
     const int32_t activity = DiamondRankRewardManager::getInstance()->currentSelectActivityId;
-    if (activity == 0) return;
-    if (auto notice = Module::Welfare::module::WelfareManager::getInstance()->getHDByType(activity))
-        m_countdown.setEnd(static_cast<double>(notice->endTime));
-    mTimerSub = common::Time::TimerManage::getInstance().Add(0, mTimer);
-    showTime();
-}
-
-void DiamondRankView::removeTimeEvent() { mTimerSub.cancel(); }
-
-void DiamondRankView::onDeactive() {
-    ContentView::onDeactive();
-    removeTimeEvent();
-}
-
-void DiamondRankView::OnPutIntoPool() {
-    removeTimeEvent();
-    ContentView::OnPutIntoPool();
-}
-
-void DiamondRankView::dispose() {
-    removeTimeEvent();
-    ContentView::dispose();
+    if (activity != 0) startCountdown(activity);
 }
 
 }  // namespace Module::diamondRankReward::view

@@ -7,10 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "features/rank/Module/diamondRankReward/view/DiamondCountdown.h"
-#include "mainscreen/GameBase/Main/view/ContentView.h"
-#include "platform/runtime/lang/Subscription.h"
-#include "services/common/Time/TimerManage.h"
+#include "features/rank/Module/diamondRankReward/view/DiamondCountdownPage.h"
 
 namespace common::Consts {
 class ColorTxt;
@@ -24,7 +21,7 @@ namespace Module::diamondRankReward::view {
 class DiamondRankItem;
 class DiamondRankList;
 
-class DiamondRankView : public GameBase::Main::view::ContentView {
+class DiamondRankView : public DiamondCountdownPage {
 public:
     static constexpr int32_t KEY = 131;
     static constexpr const char* LAYOUT = "yingling/zhaohuan/paihang.ui";
@@ -39,17 +36,11 @@ public:
     void updateInfo(const std::shared_ptr<Socket::rankCmd::SCMD1306>& rankInfo, int32_t type);
     // Takes the end of the chosen activity and starts the frame timer again.
     void resetTimeEvent();
-    void removeTimeEvent();
-    void showTime() { m_countdown.tick(); }
-    void onDeactive() override;
-    void OnPutIntoPool() override;
-    void dispose() override;
 
     int32_t type = 11;
     DiamondRankList* list() const { return _diamondList.get(); }
     DiamondRankItem* myRankItem() const { return m_myRankItem.get(); }
     const std::string& myRankText() const { return m_myRankShown; }
-    const DiamondCountdown& countdown() const { return m_countdown; }
 
 protected:
     void onInitView() override;
@@ -58,12 +49,8 @@ private:
     std::shared_ptr<DiamondRankList> _diamondList;
     std::shared_ptr<DiamondRankItem> m_myRankItem;
     std::shared_ptr<Socket::rankCmd::SCMD1306> _rankInfo;
-    std::shared_ptr<common::Consts::ColorTxt> m_time_txt;
     std::shared_ptr<common::Consts::ColorTxt> m_myRank_txt;
     std::string m_myRankShown;
-    DiamondCountdown m_countdown;
-    common::Time::TimerManage::Callback mTimer;
-    runtime::Subscription mTimerSub;
 };
 
 }  // namespace Module::diamondRankReward::view
