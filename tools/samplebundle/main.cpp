@@ -774,6 +774,8 @@ Files battleAssets(const fs::path& source) {
     files["Assets/Ui/minorFight/minorFightMain.ui"] = layout(source / "minorFightMain.xml");
     // The frame of the pop-ups of style 3 (the plunder result): nothing drawn, no return button.
     files["Assets/Ui/PopContainer3.ui"] = layout(source / "PopContainer3.xml");
+    // The shared award tip (`AwardTip`) that features raise for what a claim gave.
+    files["Assets/Ui/welfare/welfare_award_tips.ui"] = layout(source / "welfare_award_tips.xml");
 
     // Two maps (dungeon tables' xmlId 1 and 2): an open field of 12 x 12 cells, its small
     // map ten rows of ten explorable cells (what the local server's exploration counts).
