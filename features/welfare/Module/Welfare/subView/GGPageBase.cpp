@@ -3,6 +3,7 @@
 #include "features/welfare/Module/Welfare/components/GGCellRender.h"
 #include "features/welfare/Module/Welfare/components/GGList.h"
 #include "features/welfare/Module/Welfare/controller/WelfareEvent.h"
+#include "features/welfare/Module/Welfare/module/WelfareNoticeVo.h"
 #include "mainscreen/GameBase/Main/view/map/ContentBtnType.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
