@@ -1,6 +1,7 @@
 // The gem feature's module: what it installs at start-up.
 #include "features/gem/Module/gem/controller/GemCtrl.h"
 #include "features/gem/Module/treasure/controller/TreasureCtrl.h"
+#include "features/gem/visits/GemStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 
@@ -17,4 +18,7 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::gem
 
-VELMORA_FEATURE_MODULE(gem) { Module::gem::installMainScreenSteps(); }
+VELMORA_FEATURE_MODULE(gem) {
+    Module::gem::installMainScreenSteps();
+    Module::gem::visits::addTourStops();
+}

@@ -1,5 +1,7 @@
 // The gems' own pictures, drawn by the sample bundle generator: the icons of
-// the sample gems beside the Sunstone the bag already draws.
+// the sample gems beside the Sunstone the bag already draws, the picture of a
+// locked hole or an empty slot, and the gems' atlas with the five set-bonus
+// tier icons.
 #include "tools/samplebundle/FeatureSamples.h"
 
 namespace {
@@ -12,6 +14,26 @@ Files gemPictures() {
     files[icons + "5002.png"] = iconPicture(64, 0xFF2070B0, 2);
     files[icons + "5003.png"] = iconPicture(64, 0xFF606870, 3);
     files[icons + "5004.png"] = iconPicture(64, 0xFFE0A030, 4);
+    // A dark, barred square: a hole not open yet, a slot with no gem.
+    BitmapData lock(64, 64, true, 0xFF20242C);
+    frame(lock, Rectangle(0, 0, 64, 64), 0xFF505868);
+    lock.fillRect(Rectangle(20, 28, 24, 20), 0xFF707888);
+    lock.fillRect(Rectangle(24, 16, 4, 12), 0xFF707888);
+    lock.fillRect(Rectangle(36, 16, 4, 12), 0xFF707888);
+    lock.fillRect(Rectangle(24, 16, 16, 4), 0xFF707888);
+    files[icons + "else/1.png"] = png(lock);
+    // Blocks of 4 x 4 so the compressed picture stays as drawn.
+    const uint32_t tiers[] = {0xFF3A9060, 0xFF3A70B8, 0xFF8A48B8, 0xFFC88830, 0xFFC03838};
+    BitmapData sheet(512, 64, true, 0x00000000);
+    std::vector<Region> regions;
+    for (int i = 0; i < 5; ++i) {
+        const Rectangle r(i * 64, 0, 64, 64);
+        regions.push_back({"gem_icon_" + std::to_string(i + 1), r});
+        badge(sheet, r, 0xFFE8E0C8, tiers[i], 4);
+        blockText(sheet, std::to_string(i + 1), static_cast<int>(r.x) + 26, 36, 2, 0xFFFFFFFF, 0xFF202020);
+    }
+    files["Assets/Ui/gem/gem.atf"] = compressedTexture(sheet);
+    files["Assets/Ui/gem/gem.xml"] = atlasXml("gem.atf", regions);
     return files;
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "features/gem/Module/gem/composeView/GemCpView.h"
+#include "features/gem/Module/gem/view/GemPopupView.h"
+#include "features/gem/Module/gem/view/GemView.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/item/Module/Item/Main/ItemController.h"
@@ -10,6 +13,8 @@
 #include "net/Socket/yinglingCmd/CCMD1524.h"
 #include "net/Socket/yinglingCmd/CCMD1525.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/ParamEvent.h"
 
 namespace Module::gem::controller {
 
@@ -36,7 +41,49 @@ bool sameGem(const std::shared_ptr<Socket::yinglingCmd::SCMD1501Stone>& stone, i
 
 }  // namespace
 
-GemCtrl::GemCtrl() = default;
+GemCtrl::GemCtrl() { addEventListeners(); }
+
+GemCtrl::~GemCtrl() = default;
+
+void GemCtrl::addEventListeners() {
+    using ::common::Events::GameDispatcher;
+    mSubs += GameDispatcher::addNotify(PopKey::showEvent(PopKey::UI_GEM), runtime::Listener([this] { showView(); }));
+    mSubs +=
+        GameDispatcher::addNotify(PopKey::showEvent(PopKey::UI_GEM_CP), runtime::Listener([this] { showCPView(); }));
+    mSubs += GameDispatcher::addNotify(
+        PopKey::showEvent(PopKey::UI_GEM_POPUP),
+        runtime::Listener([this](::common::Events::ParamEvent* e) { showGemPop(e->data()); }));
+}
+
+void GemCtrl::showView() {
+    if (!_gemPop) _gemPop = std::make_shared<view::GemPopupView>();
+    _view.show();
+}
+
+void GemCtrl::showCPView() { _cpView.show(); }
+
+void GemCtrl::OnGemViewClosed() { _view.onClosed(); }
+
+void GemCtrl::OnGemCpViewClosed() { _cpView.onClosed(); }
+
+void GemCtrl::showGemPop(const runtime::Value& data) {
+    if (!_gemPop) _gemPop = std::make_shared<view::GemPopupView>();
+    // Every sender gives the record; without one there is no tier to describe.
+    if (!data.isMap()) return;
+    _gemPop->showTip(data.get("num").toInt(), data.get("level").toInt());
+}
+
+void GemCtrl::disposeViewResource() {
+    _view.dispose();
+    _cpView.dispose();
+}
+
+void GemCtrl::dispose() {
+    mSubs.clear();
+    if (_gemPop) _gemPop->dispose();
+    _gemPop.reset();
+    MGController::dispose();
+}
 
 void GemCtrl::wear(int32_t heroId, int32_t gemId) {
     auto msg = std::make_shared<Socket::yinglingCmd::CCMD1524>();
