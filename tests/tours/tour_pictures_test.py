@@ -89,6 +89,10 @@ GROUPS = {
     # The home page's emblem button: the wearing tab, the strengthening tab with
     # the line-up heroes' emblems, and the set-bonus tip of the reached tier.
     "emblem": ["emblem", "emblemstrong", "emblemtip"],
+    # The home page's gem button: the inlay tab with the Warden's gems in their
+    # holes, the bag's gems and the set-bonus panel; the composition tab; and,
+    # back on the inlay tab, the reached tier's set-bonus tip.
+    "gem": ["gem", "gemcompose", "gemtip"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -336,6 +340,9 @@ class TourPictures(unittest.TestCase):
 
     def test_emblem(self):
         self.tour("emblem")
+
+    def test_gem(self):
+        self.tour("gem")
 
     def test_bossattack(self):
         self.tour("bossattack")

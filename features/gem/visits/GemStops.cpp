@@ -1,8 +1,9 @@
 // The gem stops. "gem": the home page's gem button opens the gem area at its
 // inlay page, come once its layout, the hero strip's cells and the grid's gem
-// cells stand with their pictures. "gemtip": the tier button (the reached
-// tier's, else the next's) opens the set-bonus tip. "gemcompose": the
-// composition tab, come once its grid's cells stand.
+// cells stand with their pictures. "gemcompose": the composition tab, come
+// once its grid's cells stand. "gemtip": the inlay page's tier button (the
+// reached tier's, else the next's) opens the set-bonus tip, which covers the
+// stage until the next touch; so it comes last in a tour.
 #include "features/gem/visits/GemStops.h"
 
 #include "features/gem/Module/gem/composeView/GemCpList.h"
@@ -84,6 +85,11 @@ void addTourStops() {
                      .via = "home",
                      .button = [](DisplayObject& root) { return tour::homeButtonInView(root, HOME_BUTTON); },
                      .reached = inlayShown});
+    VisitStops::add({.name = "gemcompose",
+                     .via = "gem",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_GEM_CP); },
+                     .reached = composeShown,
+                     .tab = true});
     VisitStops::add({.name = "gemtip",
                      .via = "gem",
                      .button = [](DisplayObject&) { return tierButton(); },
@@ -92,10 +98,6 @@ void addTourStops() {
                              auto tip = controller::GemCtrl::getInstance()->gemPop();
                              return tip && tip->shown() && settled();
                          }});
-    VisitStops::add({.name = "gemcompose",
-                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_GEM_CP); },
-                     .reached = composeShown,
-                     .tab = true});
 }
 
 }  // namespace Module::gem::visits
