@@ -14,14 +14,12 @@ Files gemPictures() {
     files[icons + "5002.png"] = iconPicture(64, 0xFF2070B0, 2);
     files[icons + "5003.png"] = iconPicture(64, 0xFF606870, 3);
     files[icons + "5004.png"] = iconPicture(64, 0xFFE0A030, 4);
-    // A dark, barred square: a hole not open yet, a slot with no gem.
-    BitmapData lock(64, 64, true, 0xFF20242C);
-    frame(lock, Rectangle(0, 0, 64, 64), 0xFF505868);
-    lock.fillRect(Rectangle(20, 28, 24, 20), 0xFF707888);
-    lock.fillRect(Rectangle(24, 16, 4, 12), 0xFF707888);
-    lock.fillRect(Rectangle(36, 16, 4, 12), 0xFF707888);
-    lock.fillRect(Rectangle(24, 16, 16, 4), 0xFF707888);
-    files[icons + "else/1.png"] = png(lock);
+    // An empty socket: a hole not open yet (its level written over it), a slot with no gem.
+    BitmapData socket(64, 64, true, 0xFF20242C);
+    frame(socket, Rectangle(0, 0, 64, 64), 0xFF505868);
+    socket.fillRect(Rectangle(20, 16, 24, 24), 0xFF3A4050);
+    frame(socket, Rectangle(20, 16, 24, 24), 0xFF606878);
+    files[icons + "else/1.png"] = png(socket);
     // Blocks of 4 x 4 so the compressed picture stays as drawn.
     const uint32_t tiers[] = {0xFF3A9060, 0xFF3A70B8, 0xFF8A48B8, 0xFFC88830, 0xFFC03838};
     BitmapData sheet(512, 64, true, 0x00000000);
