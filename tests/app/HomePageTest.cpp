@@ -244,13 +244,13 @@ TEST_F(HomePage, ButtonsFollowTheUnlockTableWithLocksAndTheGridPlacesThem) {
     for (const auto& record : page->buttons()) ids.push_back(record.get("id").toInt());
     // Equal places (buttons 9 and 8) keep the table's order; the village comes last.
     EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3, 4, 9, 8, 6, 7, 5, 10, 11, 12}));
-    // Level 12: gems (20), rankings (15) and fairies (30) are locked; exchange opens at 12, emblems and
+    // Level 12: rankings (15) and fairies (30) are locked; exchange opens at 12, gems, emblems and
     // the village at 10.
     std::vector<bool> locks;
     for (size_t i = 0; i < ids.size(); ++i) locks.push_back(cell(i)->lockVisible());
     EXPECT_EQ(locks,
-              (std::vector<bool>{false, false, false, true, false, false, true, false, false, true, false, false}));
-    EXPECT_EQ(MainpageMrg::getInstance()->_openDic.at(4), false);
+              (std::vector<bool>{false, false, false, false, false, false, true, false, false, true, false, false}));
+    EXPECT_EQ(MainpageMrg::getInstance()->_openDic.at(6), false);
     EXPECT_EQ(cell(1)->x(), 127);
     EXPECT_EQ(cell(4)->x(), 0);
     EXPECT_EQ(cell(4)->y(), 150);
@@ -288,7 +288,7 @@ TEST_F(HomePage, TapsOpenTheirFeaturesAndLockedOnesOpenNothing) {
     ASSERT_NO_FATAL_FAILURE(openPage());
     std::vector<std::string> raised;
     runtime::Subscriptions subs;
-    for (const char* type : {"evt_show_content_9", "evt_show_content_59", "evt_show_content_7", "ZHENG_RONG_SELCT"})
+    for (const char* type : {"evt_show_content_9", "evt_show_content_29", "evt_show_content_7", "ZHENG_RONG_SELCT"})
         subs += common::Events::GameDispatcher::addNotify(
             type, runtime::Listener([&raised, type](runtime::Event* e) {
                 auto* p = static_cast<common::Events::ParamEvent*>(e);
@@ -306,8 +306,8 @@ TEST_F(HomePage, TapsOpenTheirFeaturesAndLockedOnesOpenNothing) {
     EXPECT_TRUE(raised.empty());
     clock->advance(10);
     runtime::EventLoop::instance().runPending();
-    // The gems button (locked) shows its tip instead.
-    cell(3)->openView();
+    // The rankings button (locked) shows its tip instead.
+    cell(6)->openView();
     // A line-up slot sets the picker's purpose and opens the picker; the preset icon toggles the pop-up.
     const runtime::Point slot = page->mate1()->slot(4).sprite->localToGlobal(runtime::Point(0, 0));
     tap(slot.x + 50, slot.y + 50);
@@ -385,35 +385,35 @@ TEST_F(HomePage, ThePresetIconTogglesOnePopUp) {
 
 TEST_F(HomePage, AFeatureOpeningWhileShownPlaysItsEffectOnce) {
     ASSERT_NO_FATAL_FAILURE(openPage());
-    MainBtn* gems = cell(3);  // level 20
-    ASSERT_TRUE(gems->lockVisible());
-    const int32_t children = gems->numChildren();
-    Config::AccountInfo::level = 20;
+    MainBtn* rankings = cell(6);  // level 15
+    ASSERT_TRUE(rankings->lockVisible());
+    const int32_t children = rankings->numChildren();
+    Config::AccountInfo::level = 15;
     page->updateBtns();  // the refresh re-evaluates every cell
     clock->advance(499);
     runtime::EventLoop::instance().runPending();
-    EXPECT_EQ(gems->numChildren(), children);
+    EXPECT_EQ(rankings->numChildren(), children);
     clock->advance(1);
     runtime::EventLoop::instance().runPending();
-    EXPECT_EQ(gems->numChildren(), children + 1);  // the burst
-    EXPECT_TRUE(gems->lockVisible());
+    EXPECT_EQ(rankings->numChildren(), children + 1);  // the burst
+    EXPECT_TRUE(rankings->lockVisible());
     clock->advance(200);
     runtime::EventLoop::instance().runPending();
-    EXPECT_FALSE(gems->lockVisible());
+    EXPECT_FALSE(rankings->lockVisible());
     // The burst leaves once its 0.62 s have run; seen open now, another refresh plays nothing.
     EXPECT_TRUE(turnUntil(
         [&] {
             frames(1);
-            return gems->numChildren() == children;
+            return rankings->numChildren() == children;
         },
         3000));
     page->updateBtns();
     clock->advance(600);
     runtime::EventLoop::instance().runPending();
-    EXPECT_EQ(gems->numChildren(), children);
+    EXPECT_EQ(rankings->numChildren(), children);
     // After a login reset an open feature shows open at once.
     MainpageMrg::getInstance()->dispose();
     page->updateBtns();
-    EXPECT_FALSE(gems->lockVisible());
-    EXPECT_EQ(MainpageMrg::getInstance()->_openDic.at(4), true);
+    EXPECT_FALSE(rankings->lockVisible());
+    EXPECT_EQ(MainpageMrg::getInstance()->_openDic.at(6), true);
 }
