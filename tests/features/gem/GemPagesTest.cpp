@@ -323,6 +323,12 @@ TEST_F(GemPagesTest, TheTapThatOpensTheLevelTabIsItsFirstStageTouch) {
     EXPECT_EQ(session.takeSentText(), std::vector<std::string>{"1215:15 161 0 1"}) << "the button's work runs first";
     EXPECT_FALSE(page.levelTab()->visible());
     EXPECT_FALSE(page.following()) << "the burst leaves the bag alone";
+    page.OnPutIntoPool();
+    ::common::Events::GameDispatcher::sendNotify("merc_stuff_cp_success");
+    EXPECT_FALSE(page.compose().inBurst());
+    EXPECT_FALSE(page.following()) << "a burst ending in the pool does not listen there";
+    page.OnGetFromPool();
+    EXPECT_TRUE(page.following());
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ Canvas* GemCpView::frameOf(DisplayObject* slot) const {
 GemCpView::GemCpView()
     : mCompose([this] {
           updateList();
-          addEvent();
+          // A burst that ends while the page waits in the pool leaves it deaf until it is taken out.
+          if (!mPooled) addEvent();
       }) {
     setKey(GameBase::WindowMgr::model::PopKey::UI_GEM_CP);
     _canSplit = true;
@@ -269,12 +270,14 @@ void GemCpView::addEvent() {
 void GemCpView::removeEvent() { mBus.clear(); }
 
 void GemCpView::OnGetFromPool() {
+    mPooled = false;
     addEvent();
     if (layoutBuilt()) initAll();
     ContentView::OnGetFromPool();
 }
 
 void GemCpView::OnPutIntoPool() {
+    mPooled = true;
     removeEvent();
     mStageTouch.cancel();
     setShown(_cp_tab, false);

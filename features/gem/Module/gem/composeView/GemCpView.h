@@ -101,6 +101,7 @@ private:
     engine::display::DisplayObject* _cp_tab = nullptr;
     ::common::uiComponents::Scale9Button *_btn1 = nullptr, *_btn2 = nullptr;
     engine::text::TextField *_name = nullptr, *_des = nullptr;
+    bool mPooled = false;
     GemCompose mCompose;
     runtime::Subscription mStageTouch;
     runtime::Subscriptions mBus;
