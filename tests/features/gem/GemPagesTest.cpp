@@ -230,6 +230,21 @@ TEST_F(GemPagesTest, TheSetBonusPanelAndTheTipItsButtonsOpen) {
     EXPECT_FALSE(tip->shown());
 }
 
+TEST_F(GemPagesTest, TheNextTierShowsAgainOnceTheTopTierIsLost) {
+    writeXml("gem_activate.xml", R"(<item id="1" level="3" num="2" desc="Two at 3" type="att" value="20"/>)");
+    stats(KNIGHT, 500, 80, 2000, {RUBY3, JADE3});
+    pick(KNIGHT);
+    auto& page = inlay();
+    auto* skin = page.skin().get();
+    EXPECT_EQ(textIn(skin, "_N_label_add2"), "1");
+    EXPECT_FALSE(shownIn(skin, "_N_btn_next")) << "tier 1 is the top tier";
+    stats(KNIGHT, 500, 80, 2000, {});
+    page.updateGemActivate();
+    EXPECT_FALSE(shownIn(skin, "_N_btn_add"));
+    EXPECT_TRUE(shownIn(skin, "_N_btn_next"));
+    EXPECT_EQ(textIn(skin, "_N_label_next2"), "1");
+}
+
 TEST_F(GemPagesTest, ATipAskedForBeforeItsLayoutIsDropped) {
     GemPopupView tip;
     tip.showTip(3, 1);

@@ -306,13 +306,12 @@ void GemView::updateGemActivate() {
         return;
     }
     showAll({_btnGemBoostCur, _txtGemBoostCurDesc1, _txtGemBoostCurDesc2, _txtGemBoostCurLevel, _bmGemBoostCur}, false);
+    // Tier 1 is the next one: shown even after a line-up that had reached the top tier lost it.
     // Without tier 1 in the table the next side stays empty.
-    if (panel.next < 1) {
-        showAll(
-            {_btnGemBoostNext, _txtGemBoostNextDesc1, _txtGemBoostnextDesc2, _txtGemBoostNextLevel, _bmGemBoostNext},
-            false);
-        return;
-    }
+    const bool next = panel.next >= 1;
+    showAll({_btnGemBoostNext, _txtGemBoostNextDesc1, _txtGemBoostnextDesc2, _txtGemBoostNextLevel, _bmGemBoostNext},
+            next);
+    if (!next) return;
     if (_txtGemBoostNextLevel) _txtGemBoostNextLevel->setText("1");
     icon(_bmGemBoostNext, 1);
 }
