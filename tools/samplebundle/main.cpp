@@ -300,6 +300,18 @@ void tabButtons(BitmapData& atlas, std::vector<Region>& regions) {
     frame(atlas, other, 0xFF707880);
 }
 
+// The codex window's marks in the "main" atlas, in its bottom right corner: the
+// open chapter's arrow and the shown hero's row highlight (nine-sliced).
+void codexMarks(BitmapData& atlas, std::vector<Region>& regions) {
+    const Rectangle arrow(448, 968, 24, 24), highlight(448, 996, 48, 24);
+    regions.push_back({"tujian_bn_down", arrow});
+    regions.push_back({"tujian_select", highlight});
+    for (int row = 0; row < 10; ++row)
+        atlas.fillRect(Rectangle(arrow.x + 2 + row, arrow.y + 7 + row, 20 - 2 * row, 1), 0xFFF8E0A0);
+    atlas.fillRect(highlight, 0x60F0C040);
+    frame(atlas, highlight, 0xFFF8D060);
+}
+
 // The frames of the monsters on a village mine's track in the "main" atlas, right
 // of the home page's icon rows: a boss's larger gold ring, a monster's silver one.
 void villageMonsterFrames(BitmapData& atlas, std::vector<Region>& regions) {
@@ -458,6 +470,7 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     mailEnvelopes(atlas, regions);
     emblemMarks(atlas, regions);
     villageMonsterFrames(atlas, regions);
+    codexMarks(atlas, regions);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 
