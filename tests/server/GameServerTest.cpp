@@ -1019,7 +1019,8 @@ TEST_F(GameServerTest, BreakthroughsAndJobChangesChangeTheHeroList) {
 
 TEST_F(GameServerTest, TheCodexListsEachHeroConfigOnceAndPushesANewOne) {
     for (int32_t id : {1500, 1564, 3010, 3011})
-        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
                                }));
     ASSERT_TRUE(connect());

@@ -56,14 +56,16 @@ bool heroShown(const view::Tujian2View& codex) {
 
 void addTourStops() {
     using tour::VisitStops;
-    VisitStops::add({.name = "codex",
-                     .via = "herobag",
-                     .button = [](DisplayObject& root) { return tour::HeadlessTap::findNamed(&root, "_N_canvas_tujian"); },
-                     .reached = [] {
-                         const auto* codex = shownCodex();
-                         return codex && !manager::Tujian2Mgr::getInstance()->_hasArr.empty() &&
-                                rowsBuilt<view::Tujian2Item>(codex->chapterList()) && heroShown(*codex);
-                     }});
+    VisitStops::add(
+        {.name = "codex",
+         .via = "herobag",
+         .button = [](DisplayObject& root) { return tour::HeadlessTap::findNamed(&root, "_N_canvas_tujian"); },
+         .reached =
+             [] {
+                 const auto* codex = shownCodex();
+                 return codex && !manager::Tujian2Mgr::getInstance()->_hasArr.empty() &&
+                        rowsBuilt<view::Tujian2Item>(codex->chapterList()) && heroShown(*codex);
+             }});
     VisitStops::add({.name = "codexhero",
                      .via = "codex",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -71,21 +73,23 @@ void addTourStops() {
                          auto* chapters = codex ? codex->chapterList() : nullptr;
                          return chapters ? chapters->getCellAt(0).get() : nullptr;
                      },
-                     .reached = [] {
-                         const auto* codex = shownCodex();
-                         return codex && rowsBuilt<view::Tujian2NameItem>(codex->heroList()) && heroShown(*codex);
-                     }});
+                     .reached =
+                         [] {
+                             const auto* codex = shownCodex();
+                             return codex && rowsBuilt<view::Tujian2NameItem>(codex->heroList()) && heroShown(*codex);
+                         }});
     VisitStops::add({.name = "codexskill",
                      .via = "codexhero",
                      .button = [](DisplayObject&) -> DisplayObject* {
                          auto* codex = shownCodex();
                          return codex ? tour::HeadlessTap::findNamed(codex, "_N_label_skill") : nullptr;
                      },
-                     .reached = [] {
-                         const auto* codex = shownCodex();
-                         return codex && codex->skillPage() && codex->skillText(1) && codex->skillText(1)->visible() &&
-                                !codex->skillText(1)->text().empty() && settled();
-                     }});
+                     .reached =
+                         [] {
+                             const auto* codex = shownCodex();
+                             return codex && codex->skillPage() && codex->skillText(1) &&
+                                    codex->skillText(1)->visible() && !codex->skillText(1)->text().empty() && settled();
+                         }});
 }
 
 }  // namespace Module::tujian2::visits

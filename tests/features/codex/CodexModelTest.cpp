@@ -67,9 +67,9 @@ protected:
         if (!ready()) return;
         bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + Tujian2Mgr::CFG_FILE, kChapters);
         bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + TuJianProxy::GROUP_FILE, kGroups);
-        for (const char* type : {TuJianMessage::tuJianAddItem, TuJianMessage::tuJianItemUpdate,
-                                 TuJianMessage::tuJianUpdateList,
-                                 GameBase::Main::event::MainStatusEvent::MAIN_TAB_MSG_CHANGE})
+        for (const char* type :
+             {TuJianMessage::tuJianAddItem, TuJianMessage::tuJianItemUpdate, TuJianMessage::tuJianUpdateList,
+              GameBase::Main::event::MainStatusEvent::MAIN_TAB_MSG_CHANGE})
             mEvents += GameDispatcher::addNotify(type, runtime::Listener([this, type](::common::Events::ParamEvent* e) {
                                                      events.emplace_back(type, e ? e->data() : runtime::Value());
                                                  }));
@@ -213,7 +213,8 @@ TEST_F(CodexModel, SeriesAndKindWords) {
     EXPECT_EQ(TuJianCmd::getArrtiTypeDes(3), "t1620");
     EXPECT_EQ(TuJianCmd::getArrtiTypeDes(5), "");
     Module::tujian::model::TuJianZuHeVo vo;
-    for (const auto& [code, kind] : std::vector<std::pair<std::string, int32_t>>{{"att", 1}, {"def", 2}, {"hp", 3}, {"crit", 4}}) {
+    for (const auto& [code, kind] :
+         std::vector<std::pair<std::string, int32_t>>{{"att", 1}, {"def", 2}, {"hp", 3}, {"crit", 4}}) {
         vo.attributeType = code;
         EXPECT_EQ(TuJianProxy::vo2type(vo), kind) << code;
     }

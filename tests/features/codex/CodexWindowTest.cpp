@@ -114,7 +114,11 @@ protected:
     Tujian2View& opened() {
         GameDispatcher::sendNotify(Module::YingLingNew::Start::controller::YLCommonEvent::MERC_SHOW_TUJIAN);
         EXPECT_TRUE(testsupport::runLoopUntil([this] { return ctrl->codexView() && ctrl->codexView()->skin(); }));
-        frames();
+        // The opening's fade holds the window stack until it ends.
+        EXPECT_TRUE(testsupport::runLoopUntil([this] {
+            frames(1);
+            return !GameBase::WindowMgr::view::PopContainer::lock();
+        }));
         return *ctrl->codexView();
     }
     // The list's rows once each has its layout.
@@ -202,7 +206,14 @@ TEST_F(CodexWindow, FirstOpeningShowsTheChaptersAndTheFirstHero) {
 TEST_F(CodexWindow, HeroRowsNumbersColoursAndTheSelectedMark) {
     collected({101, 201, 102});
     auto& view = opened();
-    view.selectChap(model().getChap(1, Tujian2Mgr::KIND_ALL));
+    auto chapters = rows<Module::tujian2::view::Tujian2Item>(view.chapterList());
+    ASSERT_FALSE(chapters.empty());
+    tour::HeadlessTap tap;
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        frames(1);
+        return tap.tapWhenSettled(engine(), chapters.front());
+    }));
+    frames();
     EXPECT_TRUE(view.heroList()->visible());
     EXPECT_TRUE(view.chapterHeader()->visible());
     EXPECT_EQ(view.chapterHeader()->numText()->text(), "1/3");

@@ -43,19 +43,20 @@ void TuJianProxy::updateItem(const Entry& msg) {
     if (auto it = list.find(id); it != list.end()) {
         auto old = it->second;
         it->second = msg;
-        GameDispatcher::sendNotify(TuJianMessage::tuJianItemUpdate,
-                                   runtime::Value::object({{"oldValue", runtime::Value::box(old)},
-                                                           {"newValue", runtime::Value::box(msg)}}));
+        GameDispatcher::sendNotify(
+            TuJianMessage::tuJianItemUpdate,
+            runtime::Value::object({{"oldValue", runtime::Value::box(old)}, {"newValue", runtime::Value::box(msg)}}));
     } else {
         addItem(msg);
     }
     if (stateOf(*msg) > 0) {
         // Every collecting message counts, also for a hero collected before.
         ++m_newCount;
-        GameDispatcher::sendNotify(MainStatusEvent::MAIN_TAB_MSG_CHANGE,
-                                   runtime::Value::object({{"type", runtime::Value(BADGE_TYPE)},
-                                                           {"key", runtime::Value(BADGE_KEY)},
-                                                           {"msgNum", runtime::Value(static_cast<double>(m_newCount))}}));
+        GameDispatcher::sendNotify(
+            MainStatusEvent::MAIN_TAB_MSG_CHANGE,
+            runtime::Value::object({{"type", runtime::Value(BADGE_TYPE)},
+                                    {"key", runtime::Value(BADGE_KEY)},
+                                    {"msgNum", runtime::Value(static_cast<double>(m_newCount))}}));
         _needCalcTuJianZuHeNum = true;
     }
 }
@@ -75,8 +76,9 @@ void TuJianProxy::delItem(int32_t id) {
     if (it == list.end()) return;
     auto removed = it->second;
     list.erase(it);
-    GameDispatcher::sendNotify(TuJianMessage::tuJianDelItem, runtime::Value::object({{"id", runtime::Value(id)},
-                                                                                     {"data", runtime::Value::box(removed)}}));
+    GameDispatcher::sendNotify(
+        TuJianMessage::tuJianDelItem,
+        runtime::Value::object({{"id", runtime::Value(id)}, {"data", runtime::Value::box(removed)}}));
 }
 
 TuJianProxy::Entry TuJianProxy::getItem(int32_t id) const {

@@ -32,7 +32,8 @@ int32_t cfgOf(const Socket::tujian::SCMD3011& record) { return record.a_cfg.has_
 Tujian2Ctrl::Tujian2Ctrl() {
     mSubs += GameDispatcher::addNotify(YingLingNew::Start::controller::YLCommonEvent::MERC_SHOW_TUJIAN,
                                        runtime::Listener([this] { showView(); }));
-    mSubs += GameDispatcher::addNotify(GameBase::WindowMgr::model::PopKey::showEvent(tujian3::view::Tujian3View::KEY), runtime::Listener([this] { onShowHandle(); }));
+    mSubs += GameDispatcher::addNotify(GameBase::WindowMgr::model::PopKey::showEvent(tujian3::view::Tujian3View::KEY),
+                                       runtime::Listener([this] { onShowHandle(); }));
     mSubs += on(this, &Tujian2Ctrl::handle3010);
     mSubs += on(this, &Tujian2Ctrl::handle3011);
 }
@@ -102,8 +103,7 @@ void Tujian2Ctrl::onShowHandle() {
     if (!_view3) {
         auto pooled = std::dynamic_pointer_cast<tujian3::view::Tujian3View>(
             GameBase::Main::model::ViewPool::GetInstance().GetView(
-                tujian3::view::Tujian3View::KEY,
-                [](const GameBase::Main::view::ContentView& page) {
+                tujian3::view::Tujian3View::KEY, [](const GameBase::Main::view::ContentView& page) {
                     return dynamic_cast<const tujian3::view::Tujian3View*>(&page) != nullptr;
                 }));
         _view3 = pooled ? pooled : std::make_shared<tujian3::view::Tujian3View>();

@@ -56,11 +56,17 @@ std::vector<Tujian2Mgr::Rows> Tujian2Mgr::getCfgDic(int32_t kind) {
     return out;
 }
 
-Tujian2Mgr::Row Tujian2Mgr::counted(const Rows& rows) const {
+std::vector<int32_t> Tujian2Mgr::collectedSorted() const {
+    std::vector<int32_t> sorted = _hasArr;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+Tujian2Mgr::Row Tujian2Mgr::counted(const Rows& rows, const std::vector<int32_t>& collected) {
     const auto& first = rows.front();
     int32_t own = 0;
     for (const auto& row : rows)
-        if (std::find(_hasArr.begin(), _hasArr.end(), row->cfg) != _hasArr.end()) ++own;
+        if (std::binary_search(collected.begin(), collected.end(), row->cfg)) ++own;
     first->own = own;
     first->tot = static_cast<int32_t>(rows.size());
     return first;
@@ -68,14 +74,15 @@ Tujian2Mgr::Row Tujian2Mgr::counted(const Rows& rows) const {
 
 Tujian2Mgr::Rows Tujian2Mgr::getAllChap(int32_t kind) {
     Rows out;
+    const auto collected = collectedSorted();
     for (const auto& rows : getCfgDic(kind))
-        if (!rows.empty()) out.push_back(counted(rows));
+        if (!rows.empty()) out.push_back(counted(rows, collected));
     return out;
 }
 
 Tujian2Mgr::Row Tujian2Mgr::getChap(int32_t chapId, int32_t kind) {
     for (const auto& rows : getCfgDic(kind))
-        if (!rows.empty() && rows.front()->id == chapId) return counted(rows);
+        if (!rows.empty() && rows.front()->id == chapId) return counted(rows, collectedSorted());
     return nullptr;
 }
 

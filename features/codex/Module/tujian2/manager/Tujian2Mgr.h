@@ -52,8 +52,9 @@ public:
     std::vector<int32_t> _hasArrMain;
 
 private:
+    std::vector<int32_t> collectedSorted() const;
     // Sets the chapter's counts on its first row and returns that row.
-    Row counted(const Rows& rows) const;
+    static Row counted(const Rows& rows, const std::vector<int32_t>& collected);
 
     bool _read = false;
     std::map<int32_t, Rows> _cfgDic;

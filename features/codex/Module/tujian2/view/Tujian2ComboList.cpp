@@ -1,7 +1,7 @@
 #include "features/codex/Module/tujian2/view/Tujian2ComboList.h"
 
-#include "features/hero/Module/YingLingNew/Start/model/vo/MercComboVo.h"
 #include "features/codex/Module/tujian2/view/Tujian2Combo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercComboVo.h"
 #include "ui/common/uiComponents/help/ScrollPanelHelp.h"
 
 namespace Module::tujian2::view {
@@ -30,7 +30,8 @@ Tujian2ComboList::DisplayObjectPtr Tujian2ComboList::fillCell(const runtime::Val
 }
 
 void Tujian2ComboList::updateCell(const DisplayObjectPtr& cell, const runtime::Value& row) {
-    if (auto* item = dynamic_cast<Tujian2Combo*>(cell.get())) item->setInfo(row.as<YingLingNew::Start::model::vo::MercComboVo>());
+    if (auto* item = dynamic_cast<Tujian2Combo*>(cell.get()))
+        item->setInfo(row.as<YingLingNew::Start::model::vo::MercComboVo>());
 }
 
 }  // namespace Module::tujian2::view

@@ -43,10 +43,9 @@ void Tujian2NameItem::setInfo(Row vo) {
     if (_select) _select->setVisible(false);
     if (!_vo) return;
     const auto& model = *manager::Tujian2Mgr::getInstance();
-    if (auto cfg = YingLingNew::Start::model::YLStartManager::getInstance()->getMercInitCfgVo(_vo->cfg);
-        cfg && _name) {
-        const bool any = std::find(model._hasArrMain.begin(), model._hasArrMain.end(), cfg->mainId) !=
-                         model._hasArrMain.end();
+    if (auto cfg = YingLingNew::Start::model::YLStartManager::getInstance()->getMercInitCfgVo(_vo->cfg); cfg && _name) {
+        const bool any =
+            std::find(model._hasArrMain.begin(), model._hasArrMain.end(), cfg->mainId) != model._hasArrMain.end();
         _name->setText(cfg->name);
         _name->setColor(any ? ::common::Consts::Color::StarColor(cfg->star) : MISSING_COLOR);
     }

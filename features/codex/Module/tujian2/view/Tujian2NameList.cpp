@@ -1,7 +1,7 @@
 #include "features/codex/Module/tujian2/view/Tujian2NameList.h"
 
-#include "features/codex/Module/tujian2/vo/TujianVo.h"
 #include "features/codex/Module/tujian2/view/Tujian2NameItem.h"
+#include "features/codex/Module/tujian2/vo/TujianVo.h"
 #include "ui/common/uiComponents/help/ScrollPanelHelp.h"
 
 namespace Module::tujian2::view {

@@ -222,7 +222,8 @@ void Tujian2View::setShowType(int32_t t) {
     if (infoContent) infoContent->setVisible(info);
     if (_comboList) {
         _comboList->setVisible(info);
-        _comboList->setIsShowScrollBar(info);
+        const auto rows = _comboList->data() ? _comboList->data()->length() : 0;
+        _comboList->setIsShowScrollBar(info && rows > static_cast<uint32_t>(Tujian2ComboList::ROWS));
     }
     for (auto& title : _skillTitleArr)
         if (title) title->setVisible(!info);
@@ -329,6 +330,9 @@ void Tujian2View::updateMercInfo() {
     if (_comboList) {
         auto bonds = heroes.getComboArr(cfg->id);
         _comboList->data()->update(rowsValue(bonds));
+        // A bar for what is all in view would only mark the list's edge.
+        _comboList->setIsShowScrollBar(infoContent && infoContent->visible() &&
+                                       bonds.size() > static_cast<size_t>(Tujian2ComboList::ROWS));
     }
     showSkills(cfgId, level);
 }
@@ -408,7 +412,8 @@ void Tujian2View::showNext() {
 void Tujian2View::dispose() {
     mTouches.clear();
     removeEvent();
-    for (auto* owned : std::initializer_list<::common::uiComponents::SimpleList*>{list.get(), list2.get(), _comboList.get()})
+    for (auto* owned :
+         std::initializer_list<::common::uiComponents::SimpleList*>{list.get(), list2.get(), _comboList.get()})
         if (owned) owned->dispose();
     PopContainer::dispose();
 }
