@@ -40,6 +40,7 @@
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
 #include "ui/Module/sysTips/tips/Banners.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 
 namespace {
@@ -268,14 +269,27 @@ TEST_F(CodexWindow, SkillPageShowsCooldownsAndLockedLevels) {
     EXPECT_GT(view.skillText(2)->y(), view.skillText(1)->y());
 }
 
-TEST_F(CodexWindow, TheSelectorClosesOnTheTouchAfterTheOneThatOpenedIt) {
+TEST_F(CodexWindow, TheSelectorChoosesByTheButtonsNameAndClosesOnTheNextTouch) {
     auto& view = opened();
-    view.showSelect();
-    EXPECT_TRUE(view.selectPanel()->visible());
-    view.onCloseHandler();  // the opening touch's end
-    EXPECT_TRUE(view.selectPanel()->visible());
-    view.onCloseHandler();
-    EXPECT_FALSE(view.selectPanel()->visible());
+    auto tapOn = [&](const std::string& name) {
+        tour::HeadlessTap tap;
+        auto* target = tour::HeadlessTap::findNamed(&view, name);
+        ASSERT_TRUE(target) << name;
+        ASSERT_TRUE(testsupport::runLoopUntil([&] {
+            frames(1);
+            return tap.tapWhenSettled(engine(), target);
+        }));
+        frames(2);
+    };
+    tapOn("_N_btn_choose");
+    EXPECT_TRUE(view.selectPanel()->visible()) << "the opening touch's end counts first";
+    tapOn("_N_btn_choose_3");
+    EXPECT_FALSE(view.selectPanel()->visible()) << "closed by the touch that chooses";
+    EXPECT_EQ(view.selectType(), Tujian2Mgr::KIND_DEF);
+    EXPECT_EQ(static_cast<::common::uiComponents::Scale9Button*>(tour::HeadlessTap::findNamed(&view, "_N_btn_choose"))
+                  ->text(),
+              "Defence");
+    EXPECT_EQ(view.currentVo()->cfg, 101);
 }
 
 TEST_F(CodexWindow, TheBondPageIsPooledBetweenOpenings) {
