@@ -1,10 +1,13 @@
 // The codex feature's module: what it installs at start-up.
+#include "battle/GameBase/MinorFight/controller/MinorControllerCodexAsks.h"
 #include "features/codex/Module/tujian/control/TuJianControl.h"
 #include "features/codex/Module/tujian/model/TuJianProxy.h"
 #include "features/codex/Module/tujian2/controller/Tujian2Ctrl.h"
 #include "features/codex/Module/yingLingShare/controller/YingLingShareController.h"
+#include "features/codex/visits/CodexStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "services/common/Seams/Seam.h"
 
 namespace Module::tujian {
 namespace {
@@ -21,7 +24,17 @@ void installMainScreenSteps() {
                        [] { Module::yingLingShare::controller::YingLingShareController::getInstance(); });
 }
 
+// The run controller's logout clears the codex badge.
+struct CodexLogout : GameBase::MinorFight::controller::MinorControllerCodexAsks {
+    void tuJianLogout() override { model::TuJianProxy::instance()->disposeWhenLogout(); }
+};
+
 }  // namespace
 }  // namespace Module::tujian
 
-VELMORA_FEATURE_MODULE(codex) { Module::tujian::installMainScreenSteps(); }
+VELMORA_FEATURE_MODULE(codex) {
+    Module::tujian::installMainScreenSteps();
+    common::Seams::Seam<GameBase::MinorFight::controller::MinorControllerCodexAsks>::provide(
+        std::make_shared<Module::tujian::CodexLogout>());
+    Module::tujian2::visits::addTourStops();
+}

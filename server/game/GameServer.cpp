@@ -265,6 +265,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onGuildRename);
     handleText(GUILD_SAY, &GameServer::onGuildSay);
     handle(INVITE_DATA, &GameServer::onInviteData);
+    handle(CODEX_LIST, &GameServer::onCodexList);
     handle(&GameServer::onInviteCode);
     handle(&GameServer::onInviteClaim);
     handle(&GameServer::onShareReport);
@@ -792,7 +793,10 @@ void GameServer::onBreakthrough(Session& session, const Socket::yinglingCmd::CCM
 void GameServer::onJobChange(Session& session, const Socket::yinglingCmd::CCMD1564& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     std::string note;
+    auto& codex = mCodex[session.account];
+    codex.know(*lineUpOf(session));
     for (const auto& frame : HeroGrowth::jobChange(*lineUpOf(session), request, note)) send(session, frame);
+    for (const auto& frame : codex.gained(*lineUpOf(session))) send(session, frame);
     log(session.name() + ": " + note);
 }
 
@@ -815,10 +819,19 @@ void GameServer::onCallReward(Session& session, const Socket::rankCmd::CCMD1310&
     sendError(session, CallRanks::CODE_TAKEN_BEFORE, "This reward was claimed already.");
 }
 
+void GameServer::onCodexList(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    send(session, mCodex[session.account].list(*lineUpOf(session)));
+    log(session.name() + ": codex of " + session.account + " sent");
+}
+
 void GameServer::onCompose(Session& session, const Socket::yinglingCmd::CCMD1520& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     std::string note;
+    auto& codex = mCodex[session.account];
+    codex.know(*lineUpOf(session));
     for (const auto& frame : HeroGrowth::compose(*lineUpOf(session), request, mData.composes, note)) send(session, frame);
+    for (const auto& frame : codex.gained(*lineUpOf(session))) send(session, frame);
     log(session.name() + ": " + note);
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "server/game/CallRanks.h"
+#include "server/game/Codex.h"
 #include "server/game/Emblems.h"
 #include "server/game/Exploration.h"
 #include "server/game/Friends.h"
@@ -141,6 +142,7 @@ public:
     // The village's asks without a request class: all buildings, all expeditions.
     static constexpr int32_t VILLAGE_BUILDINGS = 5020;
     static constexpr int32_t INVITE_DATA = 107;
+    static constexpr int32_t CODEX_LIST = 3010;
     static constexpr int32_t VILLAGE_MINES = 5000, VILLAGE_TOOLS = 5030;
     // The village's bare-value requests: a building id (int) or a mine id (Int16).
     static constexpr int32_t VILLAGE_UPGRADE = 5023, VILLAGE_DEMOLISH = 5024, VILLAGE_FINISH_BUILDING = 5025;
@@ -387,6 +389,7 @@ private:
     // (the new role's, for a role created here); null without one.
     std::shared_ptr<Socket::economyCmd::SCMD2500> purseOf(const Session& session);
     void onCurrencies(Session& session);
+    void onCodexList(Session& session);
     // The terms of a stamina purchase follow the role's purse and the purchases its VIP
     // standing (500) allows, the price and amount being the data's (2502); a purchase
     // the terms allow takes the diamonds, gives the stamina and shows the new purse.
@@ -407,6 +410,7 @@ private:
     std::vector<std::string> mBugReports;
     CallRanks mCallRanks;
     Plunder mPlunder;
+    std::map<std::string, Codex> mCodex;  // per account, for the run
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1501>> mStats;
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;

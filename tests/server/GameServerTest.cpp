@@ -120,6 +120,8 @@
 #include "net/Socket/sysCmd/SCMD9011.h"
 #include "net/Socket/title/SCMD4800.h"
 #include "net/Socket/title/SCMD4803.h"
+#include "net/Socket/tujian/SCMD3010.h"
+#include "net/Socket/tujian/SCMD3011.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5022.h"
@@ -1013,6 +1015,36 @@ TEST_F(GameServerTest, BreakthroughsAndJobChangesChangeTheHeroList) {
     change->a_worldId = Socket::Int32(42);
     socket->sendMessage(1564, change);
     EXPECT_TRUE(testsupport::runLoopUntil([this] { return logged("job change of unknown hero 42"); }));
+}
+
+TEST_F(GameServerTest, TheCodexListsEachHeroConfigOnceAndPushesANewOne) {
+    for (int32_t id : {1500, 1564, 3010, 3011})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto heroes = ask<Socket::yinglingCmd::SCMD1500>(1500, std::make_shared<Socket::yinglingCmd::CCMD1500>(), 1500);
+    ASSERT_TRUE(heroes);
+    std::vector<int32_t> configs;
+    for (const auto& hero : heroes->a_mercList)
+        if (std::find(configs.begin(), configs.end(), hero->b_mercCfgId->value) == configs.end())
+            configs.push_back(hero->b_mercCfgId->value);
+    auto codex = ask<Socket::tujian::SCMD3010>(3010, Socket::MessageBody(), 3010);
+    ASSERT_TRUE(codex);
+    std::vector<int32_t> listed;
+    for (const auto& entry : codex->a_list) listed.push_back(entry->a_cfg->value);
+    EXPECT_EQ(listed, configs);
+
+    auto change = std::make_shared<Socket::yinglingCmd::CCMD1564>();
+    change->a_worldId = Socket::Int32(1);
+    change->b_mercCfgId = Socket::Int16(1002);
+    ASSERT_TRUE(ask(1564, change, 1564));
+    ASSERT_EQ(countOf(3011), 1u) << "a config no hero held before";
+    EXPECT_EQ(lastOf<Socket::tujian::SCMD3011>(3011)->a_cfg->value, 1002);
+    ASSERT_TRUE(ask(1564, change, 1564));
+    EXPECT_EQ(countOf(3011), 1u) << "collected once";
 }
 
 TEST_F(GameServerTest, StarUpsAndTransfersChangeTheHeroList) {

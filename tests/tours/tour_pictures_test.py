@@ -29,6 +29,9 @@ GROUPS = {
     "growthpages": ["levelup", "herocompose", "composed", "transfer", "transferred"],
     "settings": ["settings", "head", "rename", "settingother", "bugreport"],
     "bag": ["herobag", "bagdecompose", "bagother"],
+    # The hero bag's codex button: the chapters with the first hero shown, the
+    # first chapter's heroes, then the shown hero's skills.
+    "codex": ["herobag", "codex", "codexhero", "codexskill"],
     # The back key on the home page, a window and a modal alert: each time the
     # exit question, answered "stay", and what was on top stays.
     "backkey": ["backkey", "vip", "backkey", "vipbuy", "backkey", "vipmember"],
@@ -286,6 +289,9 @@ class TourPictures(unittest.TestCase):
 
     def test_bag(self):
         self.tour("bag")
+
+    def test_codex(self):
+        self.tour("codex")
 
     def test_backkey(self):
         self.tour("backkey")

@@ -300,6 +300,30 @@ void tabButtons(BitmapData& atlas, std::vector<Region>& regions) {
     frame(atlas, other, 0xFF707880);
 }
 
+// The codex window's pictures in the "main" atlas, near its bottom: the open
+// chapter's arrow and a shut one's, the shown hero's row highlight
+// (nine-sliced) and the backings of the chapter and hero rows, which take the
+// rows' touches.
+void codexMarks(BitmapData& atlas, std::vector<Region>& regions) {
+    const Rectangle arrow(448, 968, 24, 24), closed(476, 968, 24, 24), highlight(448, 996, 48, 24);
+    const Rectangle chapterRow(0, 904, 227, 52), heroRow(232, 904, 219, 46);
+    regions.push_back({"tujian_bn_down", arrow});
+    regions.push_back({"tujian_bn_right", closed});
+    regions.push_back({"tujian_select", highlight});
+    regions.push_back({"tujian_chapter_bg", chapterRow});
+    regions.push_back({"tujian_name_bg", heroRow});
+    verticalGradient(atlas, chapterRow, 0xFF2A3450, 0xFF1A2034);
+    frame(atlas, chapterRow, 0xFF40C8D0);
+    verticalGradient(atlas, heroRow, 0xFF242A3C, 0xFF161A26);
+    frame(atlas, heroRow, 0xFF4A5470);
+    for (int row = 0; row < 10; ++row)
+        atlas.fillRect(Rectangle(arrow.x + 2 + row, arrow.y + 7 + row, 20 - 2 * row, 1), 0xFFF8E0A0);
+    for (int column = 0; column < 10; ++column)
+        atlas.fillRect(Rectangle(closed.x + 7 + column, closed.y + 2 + column, 1, 20 - 2 * column), 0xFFF8E0A0);
+    atlas.fillRect(highlight, 0x60F0C040);
+    frame(atlas, highlight, 0xFFF8D060);
+}
+
 // The frames of the monsters on a village mine's track in the "main" atlas, right
 // of the home page's icon rows: a boss's larger gold ring, a monster's silver one.
 void villageMonsterFrames(BitmapData& atlas, std::vector<Region>& regions) {
@@ -458,6 +482,7 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     mailEnvelopes(atlas, regions);
     emblemMarks(atlas, regions);
     villageMonsterFrames(atlas, regions);
+    codexMarks(atlas, regions);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 

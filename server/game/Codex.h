@@ -1,0 +1,32 @@
+#pragma once
+// The chapter codex as the stand-in keeps it: the account's collected hero
+// configs are the configs of its heroes, each once, in hero list order; a
+// config that a hero takes later (a star-up, a job change) is pushed as newly
+// collected (3011), once.
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace Socket::yinglingCmd {
+class SCMD1500;
+}
+
+namespace server::game {
+
+class Codex {
+public:
+    using Frame = std::vector<uint8_t>;
+
+    // The collected list (3010), which the codex now knows.
+    Frame list(const Socket::yinglingCmd::SCMD1500& heroes);
+    // Remembers what the heroes hold now, when nothing was remembered yet.
+    void know(const Socket::yinglingCmd::SCMD1500& heroes);
+    // One 3011 per config the heroes hold that the codex did not know.
+    std::vector<Frame> gained(const Socket::yinglingCmd::SCMD1500& heroes);
+
+private:
+    bool mKnown = false;
+    std::set<int32_t> mCollected;
+};
+
+}  // namespace server::game
