@@ -110,6 +110,8 @@ public:
                 return Module::chengjiu::model::ChengJiuProxy::instance()->notGetAwardNum();
             case MainpageQuery::ActiveRewardCanGet:
                 return Module::activeReward::model::ActiveRewardMgr::getInstance()->getActiveCanGetNum();
+            case MainpageQuery::ActiveRewardAllGot:
+                return Module::activeReward::model::ActiveRewardMgr::getInstance()->isAllRewardGet() ? 1 : 0;
             default: return 0;
         }
     }
