@@ -9,6 +9,7 @@
 #include "features/rewards/Module/dailyActivity/controller/DailyActivityCtl.h"
 #include "features/rewards/Module/levelReward/controller/LevelRewardController.h"
 #include "features/rewards/Module/levelReward/model/LevelRewardManager.h"
+#include "features/rewards/visits/RewardPagesStops.h"
 #include "features/rewards/visits/RewardsStops.h"
 #include "features/welfare/Module/Welfare/controller/WelfareCtrlAsks.h"
 #include "features/welfare/Module/Welfare/module/WelfareManagerAsks.h"
@@ -150,6 +151,7 @@ VELMORA_FEATURE_MODULE(rewards) {
         std::make_shared<Module::chengjiu::WelfareRewardsAnswers>());
     Module::chengjiu::installMainScreenSteps();
     Module::continueLoginReward::visits::addTourStops();
+    Module::activeReward::visits::addTourStops();
     common::Seams::Seam<GameBase::Login::controller::LoginRewardsAsks>::provide(
         std::make_shared<Module::chengjiu::LoginRewardsAnswers>());
 }
