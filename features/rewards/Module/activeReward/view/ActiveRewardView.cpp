@@ -59,6 +59,8 @@ void ActiveRewardView::onActive() {
 void ActiveRewardView::onDeactive() {
     ContentView::onDeactive();
     _isActive = false;
+    // Leaving gives the filled icons back: the next drawing loads them again.
+    mIcons.fill(std::string());
 }
 
 void ActiveRewardView::OnGetFromPool() {
@@ -119,9 +121,11 @@ void ActiveRewardView::setBagSpriteInfo(engine::display::Sprite& bag, const Sock
     if (claim && !mClaims[slot].active())
         mClaims[slot] = engine::events::onTap(*claim, [this, name] { onBtnTouchHandler(name); });
     if (auto cfg = Module::Item::Main::ItemManager::getInstance()->get_cfg(wireInt(info.b_bagId)); cfg && picture) {
-        if (const std::string icon = cfg->IconPath(); !icon.empty())
+        if (const std::string icon = cfg->IconPath(); !icon.empty() && icon != mIcons[slot]) {
+            mIcons[slot] = icon;
             loadSingleAndFill(std::static_pointer_cast<engine::display::DisplayObject>(picture->shared_from_this()),
                               icon);
+        }
     }
     if (number) number->setText(std::to_string(wireInt(info.b_goodsNum)));
     const int32_t need = wireInt(info.a_needPoints);

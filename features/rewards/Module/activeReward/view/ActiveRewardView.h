@@ -62,6 +62,8 @@ private:
     bool _isActive = false;
     // One claim and one picture listener per chest, kept across redraws.
     std::array<runtime::Subscription, BAG_NUM> mClaims, mPictures;
+    // The icon each chest picture was filled with: a redraw loads only a changed one.
+    std::array<std::string, BAG_NUM> mIcons;
 };
 
 }  // namespace Module::activeReward::view
