@@ -1510,12 +1510,16 @@ std::shared_ptr<Socket::activeReward::SCMD602> GameServer::chestsOf(const Sessio
 }
 
 void GameServer::onActivityChests(Session& session, const Socket::activeReward::CCMD602&) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
     auto chests = chestsOf(session);
     if (!chests) return sendNoAnswer(session, Socket::activeReward::CCMD602::CMD);
     send(session, frameOf(chests));
 }
 
 void GameServer::onChestClaim(Session& session, const Socket::activeReward::CCMD603& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
     auto chests = chestsOf(session);
     if (!chests) return sendNoAnswer(session, Socket::activeReward::CCMD603::CMD);
     int32_t points = 0;
