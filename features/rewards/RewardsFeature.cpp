@@ -9,6 +9,7 @@
 #include "features/rewards/Module/dailyActivity/controller/DailyActivityCtl.h"
 #include "features/rewards/Module/levelReward/controller/LevelRewardController.h"
 #include "features/rewards/Module/levelReward/model/LevelRewardManager.h"
+#include "features/rewards/visits/RewardPagesStops.h"
 #include "features/rewards/visits/RewardsStops.h"
 #include "features/welfare/Module/Welfare/controller/WelfareCtrlAsks.h"
 #include "features/welfare/Module/Welfare/module/WelfareManagerAsks.h"
@@ -110,6 +111,8 @@ public:
                 return Module::chengjiu::model::ChengJiuProxy::instance()->notGetAwardNum();
             case MainpageQuery::ActiveRewardCanGet:
                 return Module::activeReward::model::ActiveRewardMgr::getInstance()->getActiveCanGetNum();
+            case MainpageQuery::ActiveRewardAllGot:
+                return Module::activeReward::model::ActiveRewardMgr::getInstance()->isAllRewardGet() ? 1 : 0;
             default: return 0;
         }
     }
@@ -148,6 +151,7 @@ VELMORA_FEATURE_MODULE(rewards) {
         std::make_shared<Module::chengjiu::WelfareRewardsAnswers>());
     Module::chengjiu::installMainScreenSteps();
     Module::continueLoginReward::visits::addTourStops();
+    Module::activeReward::visits::addTourStops();
     common::Seams::Seam<GameBase::Login::controller::LoginRewardsAsks>::provide(
         std::make_shared<Module::chengjiu::LoginRewardsAnswers>());
 }

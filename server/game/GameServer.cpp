@@ -8,6 +8,10 @@
 #include "net/Socket/FrameReader.h"
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/RequestClasses.h"
+#include "net/Socket/activeReward/CCMD602.h"
+#include "net/Socket/activeReward/CCMD603.h"
+#include "net/Socket/activeReward/SCMD601.h"
+#include "net/Socket/activeReward/SCMD602.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/economyCmd/SCMD2503.h"
@@ -242,6 +246,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onVillageAddMiner);
     handle(&GameServer::onVillageSubMiner);
     handle(&GameServer::onVillageReadNew);
+    handle(&GameServer::onActivityChests);
+    handle(&GameServer::onChestClaim);
     handleValue(VILLAGE_UPGRADE, 4, &GameServer::onVillageUpgrade);
     handleValue(VILLAGE_DEMOLISH, 4, &GameServer::onVillageDemolish);
     handleValue(VILLAGE_FINISH_BUILDING, 4, &GameServer::onVillageFinishBuilding);
@@ -1500,6 +1506,60 @@ void GameServer::answerFight(Session& session, int32_t request) {
     if (const auto* fight = firstReply<Socket::pvpCmd::SCMD1902>(frames))
         session.plunderScene = fight->a_sceneId ? fight->a_sceneId->value : 0;
     for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
+}
+
+std::shared_ptr<Socket::activeReward::SCMD602> GameServer::chestsOf(const Session& session) {
+    auto& chests = mChests[session.account];
+    if (!chests) {
+        const auto* data =
+            firstReply<Socket::activeReward::SCMD602>(answerOf(session, Socket::activeReward::SCMD602::CMD));
+        if (!data) return nullptr;
+        chests = std::make_shared<Socket::activeReward::SCMD602>(*data);
+        // The copy's chests are its own, so a claim changes no other role's.
+        for (auto& chest : chests->bagList)
+            if (chest) chest = std::make_shared<Socket::activeReward::SCMD602Info>(*chest);
+    }
+    return chests;
+}
+
+void GameServer::onActivityChests(Session& session, const Socket::activeReward::CCMD602&) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    auto chests = chestsOf(session);
+    if (!chests) return sendNoAnswer(session, Socket::activeReward::CCMD602::CMD);
+    send(session, frameOf(chests));
+}
+
+void GameServer::onChestClaim(Session& session, const Socket::activeReward::CCMD603& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    auto chests = chestsOf(session);
+    if (!chests) return sendNoAnswer(session, Socket::activeReward::CCMD603::CMD);
+    int32_t points = 0;
+    if (const auto* missions =
+            firstReply<Socket::activeReward::SCMD601>(answerOf(session, Socket::activeReward::SCMD601::CMD)))
+        for (const auto& mission : missions->b_activeList)
+            if (mission) points += valueOf(mission->b_activePoints);
+    const int32_t need = valueOf(request.a_needPoints);
+    std::string refused = "no chest of " + std::to_string(need) + " points";
+    for (const auto& chest : chests->bagList) {
+        if (!chest || valueOf(chest->a_needPoints) != need) continue;
+        if (valueOf(chest->c_bagStatus) != 0)
+            refused = "the chest of " + std::to_string(need) + " points is claimed already";
+        else if (points < need)
+            refused = "the chest of " + std::to_string(need) + " points needs more than " + std::to_string(points);
+        else {
+            chest->c_bagStatus = Socket::Int8(1);
+            refused.clear();
+        }
+        break;
+    }
+    if (!refused.empty()) {
+        log(session.name() + ": chest not claimed: " + refused);
+        return sendError(session, ERROR_CHEST_REFUSED, refused);
+    }
+    log(session.name() + ": chest of " + std::to_string(need) + " points claimed");
+    send(session, frameOf(chests));
 }
 
 }  // namespace server::game

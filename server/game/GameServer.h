@@ -82,6 +82,11 @@ class CCMD2801;
 namespace Socket::welfareCmd {
 class CCMD4205;
 }
+namespace Socket::activeReward {
+class CCMD602;
+class CCMD603;
+class SCMD602;
+}  // namespace Socket::activeReward
 namespace Socket::villageCmd {
 class CCMD5001;
 class CCMD5002;
@@ -191,6 +196,7 @@ public:
     static constexpr int32_t ERROR_NO_STAMINA = 9905;    // a walk the role's stamina does not cover
     static constexpr int32_t ERROR_NOT_ALLOWED = 9909;   // a developer command outside the developer mode
     static constexpr int32_t ERROR_EMBLEM_REFUSED = 9910;  // an emblem step the bag, cap or gold does not allow
+    static constexpr int32_t ERROR_CHEST_REFUSED = 9917;   // an activity chest not there, not reached or claimed
 
     using Log = std::function<void(const std::string&)>;
     // Seconds since 1970 for the server time message.
@@ -281,6 +287,11 @@ private:
     // An award box taken (its id, or 0 for all): confirmed with the id asked.
     void onTakeBox(Session& session, int32_t id);
     void onEmblemStrong(Session& session, int32_t worldId);
+    // The activity chests (602) are each role's for the run, first copied from the data's answer;
+    // a claim (603) of a chest the data's mission points (601) reach marks it claimed and sends them again.
+    void onActivityChests(Session& session, const Socket::activeReward::CCMD602& request);
+    void onChestClaim(Session& session, const Socket::activeReward::CCMD603& request);
+    std::shared_ptr<Socket::activeReward::SCMD602> chestsOf(const Session& session);
     Emblems& emblemsOf(const Session& session);
     // A revenge: the data's answer (the fight) when granted, else refusal 117 (Plunder.h).
     void onRevenge(Session& session, int32_t reportId);
@@ -416,6 +427,7 @@ private:
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
     std::map<std::string, std::unique_ptr<Emblems>> mEmblems;
+    std::map<std::string, std::shared_ptr<Socket::activeReward::SCMD602>> mChests;
     std::map<std::string, std::unique_ptr<Guild>> mGuilds;
     std::map<std::string, std::unique_ptr<Invitations>> mInvitations;
     std::map<std::string, std::unique_ptr<Friends>> mFriends;

@@ -20,6 +20,8 @@
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "net/Socket/CustomSocket.h"
 #include "net/Socket/MessageCodec.h"
+#include "net/Socket/activeReward/SCMD601.h"
+#include "net/Socket/activeReward/SCMD602.h"
 #include "net/Socket/airbossCmd/SCMD2401.h"
 #include "net/Socket/airbossCmd/SCMD2404.h"
 #include "net/Socket/airbossCmd/SCMD2405.h"
@@ -150,6 +152,7 @@
 #include "net/Socket/welfareCmd/SCMD4101.h"
 #include "net/Socket/welfareCmd/SCMD4200.h"
 #include "net/Socket/welfareCmd/SCMD4204.h"
+#include "net/Socket/welfareCmd/SCMD4211.h"
 #include "net/Socket/welfareCmd/SCMD42Activity.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
@@ -2269,6 +2272,55 @@ TEST_F(GameServerTest, TheMailboxListsByTypeMarksReadAndDeletesOnlyReadMail) {
     EXPECT_EQ(deleted->a_deleteId, unread);
     all = ask<mail::SCMD1400>(1400, std::make_shared<mail::CCMD1400>(0, 1), 1400);
     for (const auto& m : all->c_mails) EXPECT_NE(m->a_id, unread);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameServerTest, ActivityChestsAreTheRolesAndAClaimNeedsTheMissionPoints) {
+    namespace reward = Socket::activeReward;
+    for (int32_t id : {601, 602, 4211})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto missions = ask<reward::SCMD601>(601, Socket::MessageBody(), 601);
+    ASSERT_TRUE(missions);
+    int32_t points = 0;
+    for (const auto& m : missions->b_activeList) points += m->b_activePoints->value;
+    ASSERT_EQ(points, 40);
+    auto states = [](const reward::SCMD602& list) {
+        std::string out;
+        for (const auto& c : list.bagList)
+            out += std::to_string(c->a_needPoints->value) + ":" + std::to_string(c->c_bagStatus->value) + " ";
+        return out;
+    };
+    auto chests = ask<reward::SCMD602>(602, Socket::MessageBody(), 602);
+    ASSERT_TRUE(chests);
+    EXPECT_EQ(states(*chests), "30:1 40:0 60:0 90:0 ");
+
+    chests = ask<reward::SCMD602>(603, Int8(40), 602);
+    ASSERT_TRUE(chests);
+    EXPECT_EQ(states(*chests), "30:1 40:1 60:0 90:0 ") << "the claim answers with the chests";
+    for (int32_t need : {40, 60, 50}) {  // claimed already; more than the points; no such chest
+        auto error = errorAfter(603, Int8(need));
+        ASSERT_TRUE(error) << need;
+        EXPECT_EQ(error->a_ErrCode->value, GameServer::ERROR_CHEST_REFUSED);
+    }
+    chests = ask<reward::SCMD602>(602, Socket::MessageBody(), 602);
+    ASSERT_TRUE(chests);
+    EXPECT_EQ(states(*chests), "30:1 40:1 60:0 90:0 ") << "kept for the run";
+
+    auto windows = ask<Socket::welfareCmd::SCMD4211>(4211, Socket::MessageBody(), 4211);
+    ASSERT_TRUE(windows);
+    ASSERT_FALSE(windows->a_infoList.empty());
+    bool running = false;
+    for (const auto& w : windows->a_infoList)
+        if (w->b_beginTime->value <= int32_t(kNow) && w->c_endTime->value > int32_t(kNow)) running = true;
+    EXPECT_TRUE(running) << "the windows follow the server's clock";
 }
 
 }  // namespace

@@ -96,6 +96,9 @@ GROUPS = {
     # holes, the bag's gems and the set-bonus panel; the composition tab; and,
     # back on the inlay tab, the reached tier's set-bonus tip.
     "gem": ["gem", "gemcompose", "gemtip"],
+    # The home page's activity-points icon: the total, the chests in their states
+    # and the missions; then the day's schedule with slots over, running and to come.
+    "rewardpages": ["activepoints", "schedule"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -203,6 +206,8 @@ MASKS = {
     ("mail", "mailread"): [MAIL_DATES, (60, 270, 300, 34)],
     ("mail", "mailclose"): [MAIL_DATES],
     ("mail", "friendcard"): [(280, 570, 300, 34)],
+    # The day's slots lie around the server's clock ("now-S"): their times of day and today's date.
+    ("rewardpages", "schedule"): [(30, 320, 145, 390), (330, 262, 290, 40)],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new
@@ -358,6 +363,9 @@ class TourPictures(unittest.TestCase):
 
     def test_logincard(self):
         self.tour("logincard")
+
+    def test_rewardpages(self):
+        self.tour("rewardpages")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

@@ -16,6 +16,13 @@ int32_t wireInt(const runtime::Nullable<T>& field) {
     return field.has_value() ? field->value : 0;
 }
 
+// An array field a short body did not reach holds only the class's template
+// element, whose fields were never read: the message carries no list.
+template <class List, class Field>
+bool noList(const List& list, Field field) {
+    return list.size() == 1 && (!list.front() || !((*list.front()).*field).has_value());
+}
+
 inline int32_t intAttr(const pugi::xml_node& row, const char* name) {
     const auto attr = row.attribute(name);
     return attr ? runtime::Value(std::string(attr.value())).toInt() : 0;

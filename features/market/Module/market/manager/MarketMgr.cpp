@@ -9,6 +9,13 @@
 #include "net/Socket/itemCmd/SCMD1243.h"
 #include "net/Socket/itemCmd/SCMD1243Info.h"
 
+namespace common {
+SingletonGuard<Module::market::manager::MarketMgr>::SingletonGuard(const char* text) {
+    if (Singleton<Module::market::manager::MarketMgr>::slot())
+        SingletonRegistry::throwSecondInstance(Module::market::manager::MarketMgr::kSingletonName, text);
+}
+}  // namespace common
+
 namespace Module::market::manager {
 
 namespace {
@@ -17,6 +24,7 @@ constexpr int32_t BADGE_STATE = 1;
 }  // namespace
 
 MarketMgr::MarketMgr() = default;
+MarketMgr::MarketMgr(AsBase) : mSingletonGuard(::common::SingletonGuard<MarketMgr>::AsBase{}) {}
 MarketMgr::~MarketMgr() = default;
 
 void MarketMgr::dispose() {

@@ -18,6 +18,24 @@ class SCMD1243Info;
 }  // namespace Socket::itemCmd
 
 namespace Module::market::manager {
+class MarketMgr;
+}
+
+namespace common {
+// The market's model is also the base of other features' singleton managers:
+// such an object is no second market model (its own guard checks its class).
+template <>
+class SingletonGuard<Module::market::manager::MarketMgr> {
+public:
+    struct AsBase {};
+    explicit SingletonGuard(const char* text);
+    explicit SingletonGuard(AsBase) {}
+    SingletonGuard(const SingletonGuard&) = delete;
+    SingletonGuard& operator=(const SingletonGuard&) = delete;
+};
+}  // namespace common
+
+namespace Module::market::manager {
 
 class MarketMgr : public MVCBase::MGManager {
     VELMORA_SINGLETON(MarketMgr, Shared, getInstance, Account)
@@ -59,6 +77,10 @@ public:
     static int32_t saleFigure(int32_t value) { return value / 10; }
 
 protected:
+    // The base of another feature's singleton manager, made while the market's own may exist.
+    struct AsBase {};
+    explicit MarketMgr(AsBase);
+
     std::map<int32_t, Counter> _baseDic;
     std::shared_ptr<Socket::itemCmd::SCMD1243> _markrtCfgs;
 };

@@ -1,0 +1,88 @@
+// "activepoints": the home page's activity-points icon opens the page (320);
+// come once the total, the chests and the mission rows stand. "schedule": the
+// schedule's entry (content 63) opens its page (362); come once its rows stand.
+#include "features/rewards/visits/RewardPagesStops.h"
+
+#include "display/display/DisplayObjectContainer.h"
+#include "features/rewards/Module/activeReward/controller/ActiveRewardCtr.h"
+#include "features/rewards/Module/activeReward/model/ActiveRewardMgr.h"
+#include "features/rewards/Module/activeReward/view/ActiveRewardItemList.h"
+#include "features/rewards/Module/activeReward/view/ActiveRewardView.h"
+#include "features/rewards/Module/dailyActivity/controller/DailyActivityCtl.h"
+#include "features/rewards/Module/dailyActivity/model/DailyActivityManager.h"
+#include "features/rewards/Module/dailyActivity/view/DailyActivityList.h"
+#include "features/rewards/Module/dailyActivity/view/DailyActivityView.h"
+#include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
+#include "mainscreen/Tour/HeadlessTap.h"
+#include "mainscreen/Tour/VisitStop.h"
+#include "mainscreen/Tour/VisitStops.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "services/common/Singleton/Singleton.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+#include "ui/common/uiComponents/LMList/LMSprite.h"
+
+namespace Module::activeReward::visits {
+
+namespace {
+
+using GameBase::WindowMgr::model::PopKey;
+
+bool settled() {
+    using GameBase::WindowMgr::view::ModuleLoadQueue;
+    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
+}
+
+// Every row the list holds has its layout, and there are `least` of them.
+bool rowsBuilt(::common::uiComponents::LMList::LMList* list, int32_t least) {
+    if (!list || !list->DataProvider()) return false;
+    auto* box = list->spItemsContainer();
+    if (!box || box->numChildren() < least) return false;
+    for (int32_t i = 0; i < box->numChildren(); ++i) {
+        auto* row = dynamic_cast<GameBase::WindowMgr::view::BaseView*>(box->getChildAt(i));
+        if (row && !row->skin()) return false;
+    }
+    return true;
+}
+
+bool pointsShown() {
+    const auto& slot = ::common::Singleton<controller::ActiveRewardCtr>::slot();
+    auto page = slot ? slot->page() : nullptr;
+    if (!page || !page->skin() || !tour::pageShown(PopKey::ACTIVE_REWARD)) return false;
+    const auto& missions = model::ActiveRewardMgr::getInstance()->getActivities();
+    const auto least = static_cast<int32_t>(std::min<size_t>(missions.size(), 4));
+    return model::ActiveRewardMgr::getInstance()->rewardBgInfos() && rowsBuilt(page->list(), least) && settled();
+}
+
+bool scheduleShown() {
+    const auto& slot = ::common::Singleton<Module::dailyActivity::controller::DailyActivityCtl>::slot();
+    auto page = slot ? slot->m_view() : nullptr;
+    if (!page || !page->skin() || !tour::pageShown(PopKey::DAILY_ACTIVITY)) return false;
+    const auto& slots = Module::dailyActivity::model::DailyActivityManager::instance()->itemVoArr();
+    if (!slots) return false;
+    return rowsBuilt(page->list(), static_cast<int32_t>(std::min<size_t>(slots->size(), 6))) && settled();
+}
+
+}  // namespace
+
+void addTourStops() {
+    using tour::VisitStops;
+    VisitStops::add({.name = "activepoints",
+                     .via = "home",
+                     .button =
+                         [](engine::display::DisplayObject& root) {
+                             return tour::HeadlessTap::findNamed(&root, "_N_bitmapex_hyd");
+                         },
+                     .reached = pointsShown});
+    VisitStops::add({.name = "schedule",
+                     .press =
+                         [](engine::core::Engine&) {
+                             ::common::Events::GameDispatcher::sendNotify(
+                                 GameBase::Main::event::ShowContentEvent::EVENT_SHOW_CONTENT_DAILY_ACTIVITY,
+                                 runtime::Value(PopKey::DAILY_ACTIVITY));
+                             return true;
+                         },
+                     .reached = scheduleShown});
+}
+
+}  // namespace Module::activeReward::visits
