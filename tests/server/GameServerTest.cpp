@@ -13,8 +13,8 @@
 #include <netinet/in.h>
 #include <set>
 #include <string>
-#include <tuple>
 #include <sys/socket.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -2124,8 +2124,9 @@ TEST_F(GameServerTest, AnEmblemStepTakesItsKindsGoldAndTheBagShowsTheNewLevel) {
 
 TEST_F(GameServerTest, EmblemsAreWornTakenOffSoldAndMarkedForTheRunAndTheBagShowsEachChange) {
     namespace item = Socket::itemCmd;
-    socket->addCmdListener(1202, Socket::CustomSocket::CmdHandler(
-                                     [this](const std::shared_ptr<runtime::Object>& m) { got.push_back({1202, m}); }));
+    socket->addCmdListener(1202, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+                               got.push_back({1202, m});
+                           }));
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto roles = [](const item::SCMD1200& bag) {
@@ -2172,10 +2173,11 @@ TEST_F(GameServerTest, EmblemsAreWornTakenOffSoldAndMarkedForTheRunAndTheBagShow
     auto offOther = std::make_shared<item::CCMD1205>();
     offOther->a_role_id = 1;
     offOther->b_item_id = 34;
-    for (const auto& [what, id, body] :
-         std::vector<std::tuple<std::string, uint32_t, Socket::MessageBody>>{
-             {"a worn emblem in the sale", 1204, soldAgain}, {"no such hero", 1203, request(99, 37)},
-             {"worn by another hero", 1203, request(1, 34)}, {"not worn by the hero", 1205, offOther}}) {
+    for (const auto& [what, id, body] : std::vector<std::tuple<std::string, uint32_t, Socket::MessageBody>>{
+             {"a worn emblem in the sale", 1204, soldAgain},
+             {"no such hero", 1203, request(99, 37)},
+             {"worn by another hero", 1203, request(1, 34)},
+             {"not worn by the hero", 1205, offOther}}) {
         auto error = errorAfter(id, body);
         ASSERT_TRUE(error) << what;
         EXPECT_EQ(error->a_ErrCode->value, GameServer::ERROR_EMBLEM_ITEM_REFUSED) << what;
