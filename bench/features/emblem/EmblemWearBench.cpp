@@ -1,8 +1,7 @@
 // The wearing page on a bag of 1,000 stacks of which 300 are unworn emblems:
 // one "item_change" and the refresh it runs (the worn slots; the unworn
 // emblems queried, sorted and handed to the grid, whose visible cells are
-// re-filled). Reports CPU time and allocations per change. Run it on its own
-// (--benchmark_filter=BM_WearPageBagChange): the item table is read once per process.
+// re-filled). Reports CPU time and allocations per change.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/Config/ConfigManager.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
 #include "features/emblem/Module/emblem/Manager/EmblemMgr.h"
@@ -126,7 +126,8 @@ void BM_WearPageBagChange(benchmark::State& state) {
     Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
     benchsupport::QuietSocket::install();
     auto engine = benchsupport::startRecordingEngine();
-    // Stores another benchmark filled read this bundle's tables afresh.
+    // Files and stores another benchmark read are read again from this bundle.
+    GameBase::LoadMgr::FileLoader::getInstance()->clearAllFileStorage();
     ItemManager::resetInstance();
     Module::emblem::Manager::EmblemMgr::resetInstance();
     Module::YingLingNew::SelectHelper::model::YLSelectManager::resetInstance();
@@ -150,10 +151,8 @@ void BM_WearPageBagChange(benchmark::State& state) {
         store->baseDic()[item->world_id] = item;
         store->get_cfg(item->cfg_id);  // definitions are cached before timing
     }
-    // The item table is read once per process: after another benchmark of this
-    // program read its own, this one would time an empty grid.
     if (store->get_emblem().size() < static_cast<size_t>(kEmblems)) {
-        state.SkipWithError("the item table of another benchmark is in use: run this one alone");
+        state.SkipWithError("the bundle's emblems were not read");
         return;
     }
     auto view = std::make_shared<EmblemWearView>();
@@ -187,6 +186,7 @@ void BM_WearPageBagChange(benchmark::State& state) {
     Module::emblem::Manager::EmblemMgr::resetInstance();
     Module::YingLingNew::SelectHelper::model::YLSelectManager::resetInstance();
     Module::YingLingNew::Start::model::YLStartManager::resetInstance();
+    GameBase::LoadMgr::FileLoader::getInstance()->clearAllFileStorage();
     engine->dispose();
 }
 BENCHMARK(BM_WearPageBagChange)->Unit(benchmark::kMillisecond);
