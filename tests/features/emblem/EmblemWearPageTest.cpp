@@ -257,6 +257,17 @@ TEST_F(EmblemWearPageTest, SellingByQualityGathersUnwornEmblemsOfThatQualityAndA
     tap(button(page, "_btn1", panel));
     EXPECT_EQ(question(), "");
     EXPECT_TRUE(sent().empty());
+
+    // A panel left open goes with the page; shown again, the button opens it for good.
+    tap(button(page, "_N_btn_sellall"));
+    ASSERT_TRUE(panel->visible());
+    page.OnPutIntoPool();
+    EXPECT_FALSE(panel->visible());
+    page.OnGetFromPool();
+    tap(button(page, "_N_btn_sellall"));
+    EXPECT_TRUE(panel->visible()) << "not closed by the touch that opened it";
+    tap(StageManager::StageProxy::GStage());
+    EXPECT_FALSE(panel->visible());
 }
 
 }  // namespace wearing
