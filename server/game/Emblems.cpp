@@ -1,5 +1,6 @@
 #include "server/game/Emblems.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -94,6 +95,70 @@ Emblems::Step Emblems::strengthen(int32_t worldId, int64_t gold) {
     item->g_strong = Socket::Int16(level + 1);
     step.item = std::make_shared<Socket::itemCmd::SCMDItemBase>(*item);
     return step;
+}
+
+Emblems::Change Emblems::wear(int32_t role, int32_t worldId) {
+    Change change;
+    auto it = mItems.find(worldId);
+    if (it == mItems.end()) {
+        change.refused = "No such emblem.";
+        return change;
+    }
+    auto& item = it->second;
+    if (item->c_role_id != 0) {
+        change.refused = item->c_role_id == role ? "The hero wears it already." : "Another hero wears it.";
+        return change;
+    }
+    const int32_t kind = mTables.kinds.at(valueOf(item->b_cfg_id));
+    for (auto& [id, other] : mItems) {
+        if (other->c_role_id != role || mTables.kinds.at(valueOf(other->b_cfg_id)) != kind) continue;
+        other->c_role_id = 0;
+        change.items.push_back(std::make_shared<Socket::itemCmd::SCMDItemBase>(*other));
+        break;
+    }
+    item->c_role_id = role;
+    change.items.insert(change.items.begin(), std::make_shared<Socket::itemCmd::SCMDItemBase>(*item));
+    return change;
+}
+
+Emblems::Change Emblems::takeOff(int32_t role, int32_t worldId) {
+    Change change;
+    auto it = mItems.find(worldId);
+    if (it == mItems.end() || it->second->c_role_id != role) {
+        change.refused = "The hero does not wear that emblem.";
+        return change;
+    }
+    it->second->c_role_id = 0;
+    change.items.push_back(std::make_shared<Socket::itemCmd::SCMDItemBase>(*it->second));
+    return change;
+}
+
+Emblems::Change Emblems::sell(const std::vector<int32_t>& ids) {
+    Change change;
+    for (int32_t id : ids) {
+        auto it = mItems.find(id);
+        if (it == mItems.end() || it->second->c_role_id != 0) {
+            change.refused = "Only emblems in the bag are sold.";
+            change.removed.clear();
+            return change;
+        }
+        if (std::find(change.removed.begin(), change.removed.end(), id) == change.removed.end())
+            change.removed.push_back(id);
+    }
+    for (int32_t id : change.removed) mItems.erase(id);
+    return change;
+}
+
+Emblems::Change Emblems::setState(int32_t worldId, int32_t state) {
+    Change change;
+    auto it = mItems.find(worldId);
+    if (it == mItems.end()) {
+        change.refused = "No such emblem.";
+        return change;
+    }
+    it->second->e_state = Socket::Int8(state);
+    change.items.push_back(std::make_shared<Socket::itemCmd::SCMDItemBase>(*it->second));
+    return change;
 }
 
 }  // namespace server::game

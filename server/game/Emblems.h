@@ -1,14 +1,17 @@
 #pragma once
-// The local game server's emblem strengthening (1221). Each role's emblems for
-// the run start from the bag of the data (the 1200 answer); a step follows the
-// served tables as the client reads them: the gold of the emblem's kind at its
-// level ("emblem_strong_cost.xml"), the cap of its star ("emblem_upstar.xml")
-// and the top level 300. The kinds come from the served item table.
+// The local game server's emblems: strengthening (1221), wearing (1203), taking
+// off (1205), selling (1204) and clearing the new mark (1214). Each role's
+// emblems for the run start from the bag of the data (the 1200 answer); a step
+// follows the served tables as the client reads them: the gold of the emblem's
+// kind at its level ("emblem_strong_cost.xml"), the cap of its star
+// ("emblem_upstar.xml") and the top level 300. The kinds come from the served
+// item table.
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Socket::itemCmd {
 class SCMD1200;
@@ -47,6 +50,21 @@ public:
     };
     // One step of the emblem for at most `gold`; the emblem keeps its level when refused.
     Step strengthen(int32_t worldId, int64_t gold);
+
+    // What a wear, take-off, sale or mark changed: the items to send again and
+    // the world ids gone; nothing changes when refused.
+    struct Change {
+        std::string refused;  // empty when done
+        std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> items;
+        std::vector<int32_t> removed;
+    };
+    bool holds(int32_t worldId) const { return mItems.count(worldId) > 0; }
+    // A bag emblem onto the hero; the hero's emblem of its kind goes back to the bag.
+    Change wear(int32_t role, int32_t worldId);
+    Change takeOff(int32_t role, int32_t worldId);
+    // Only bag emblems are sold; any other id refuses the whole sale.
+    Change sell(const std::vector<int32_t>& ids);
+    Change setState(int32_t worldId, int32_t state);
 
 private:
     const EmblemTables& mTables;

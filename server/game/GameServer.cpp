@@ -34,8 +34,13 @@
 #include "net/Socket/guildCmd/SCMD1120.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1155.h"
+#include "net/Socket/itemCmd/CCMD1203.h"
+#include "net/Socket/itemCmd/CCMD1204.h"
+#include "net/Socket/itemCmd/CCMD1205.h"
+#include "net/Socket/itemCmd/CCMD1214.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
+#include "net/Socket/itemCmd/SCMD1202.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
@@ -255,6 +260,10 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(VILLAGE_FINISH_MINE, 2, &GameServer::onVillageFinishMine);
     handleValue(TAKE_BOX, 4, &GameServer::onTakeBox);
     handleValue(EMBLEM_STRONG, 4, &GameServer::onEmblemStrong);
+    handle(&GameServer::onItemPutOn);
+    handle(&GameServer::onItemTakeOff);
+    handle(&GameServer::onItemSell);
+    handle(&GameServer::onItemState);
     handleValue(PLUNDER_ROB, 4, &GameServer::onRob);
     handleValue(PLUNDER_REVENGE, 4, &GameServer::onRevenge);
     handle(GUILD_STATE, &GameServer::onGuildState);
@@ -1150,6 +1159,73 @@ void GameServer::onEmblemStrong(Session& session, int32_t worldId) {
     bag->item_list.clear();
     bag->item_list.push_back(step.item);
     send(session, frameOf(bag));
+}
+
+bool GameServer::ownsHero(const Session& session, uint32_t heroId) {
+    for (const auto& record : statsOf(session)->a_mercList)
+        if (record && record->a_mercId == heroId) return true;
+    return false;
+}
+
+void GameServer::sendEmblemChange(Session& session, int32_t request, const std::string& what,
+                                  const Emblems::Change& change) {
+    if (!change.refused.empty()) {
+        log(session.name() + ": " + what + " refused: " + change.refused);
+        return sendError(session, ERROR_EMBLEM_ITEM_REFUSED, change.refused);
+    }
+    log(session.name() + ": " + what);
+    if (!change.items.empty()) {
+        auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+        bag->item_list = change.items;
+        send(session, frameOf(bag));
+    }
+    if (request == Socket::itemCmd::CCMD1204::CMD) {
+        auto removed = std::make_shared<Socket::itemCmd::SCMD1202>();
+        removed->item_list = change.removed;
+        send(session, frameOf(removed));
+    }
+}
+
+void GameServer::onItemPutOn(Session& session, const Socket::itemCmd::CCMD1203& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const auto id = static_cast<int32_t>(request.b_item_id);
+    auto& emblems = emblemsOf(session);
+    if (!emblems.holds(id)) return sendNoAnswer(session, request.CMD);
+    if (!ownsHero(session, request.a_role_id))
+        return sendEmblemChange(session, request.CMD, "wearing " + std::to_string(id), {.refused = "No such hero."});
+    sendEmblemChange(session, request.CMD,
+                     "emblem " + std::to_string(id) + " worn by " + std::to_string(request.a_role_id),
+                     emblems.wear(static_cast<int32_t>(request.a_role_id), id));
+}
+
+void GameServer::onItemTakeOff(Session& session, const Socket::itemCmd::CCMD1205& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const auto id = static_cast<int32_t>(request.b_item_id);
+    auto& emblems = emblemsOf(session);
+    if (!emblems.holds(id)) return sendNoAnswer(session, request.CMD);
+    sendEmblemChange(session, request.CMD,
+                     "emblem " + std::to_string(id) + " taken off " + std::to_string(request.a_role_id),
+                     emblems.takeOff(static_cast<int32_t>(request.a_role_id), id));
+}
+
+void GameServer::onItemSell(Session& session, const Socket::itemCmd::CCMD1204& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto& emblems = emblemsOf(session);
+    if (std::none_of(request.arr.begin(), request.arr.end(), [&](int32_t id) { return emblems.holds(id); }) &&
+        !request.arr.empty())
+        return sendNoAnswer(session, request.CMD);
+    sendEmblemChange(session, request.CMD, "sold " + std::to_string(request.arr.size()) + " emblems",
+                     emblems.sell(request.arr));
+}
+
+void GameServer::onItemState(Session& session, const Socket::itemCmd::CCMD1214& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    const auto id = static_cast<int32_t>(request.a_world_id);
+    auto& emblems = emblemsOf(session);
+    if (!emblems.holds(id)) return sendNoAnswer(session, request.CMD);
+    const int32_t state = valueOf(request.b_state);
+    sendEmblemChange(session, request.CMD, "emblem " + std::to_string(id) + " marked " + std::to_string(state),
+                     emblems.setState(id, state));
 }
 
 Village& GameServer::villageOf(const Session& session) {

@@ -71,6 +71,10 @@ class CCMD1155;
 class CCMD1165;
 }  // namespace Socket::guildCmd
 namespace Socket::itemCmd {
+class CCMD1203;
+class CCMD1204;
+class CCMD1205;
+class CCMD1214;
 class CCMD1298;
 }
 namespace Socket::mailCmd {
@@ -197,6 +201,8 @@ public:
     static constexpr int32_t ERROR_NOT_ALLOWED = 9909;   // a developer command outside the developer mode
     static constexpr int32_t ERROR_EMBLEM_REFUSED = 9910;  // an emblem step the bag, cap or gold does not allow
     static constexpr int32_t ERROR_CHEST_REFUSED = 9917;   // an activity chest not there, not reached or claimed
+    // A wear, take-off, sale or mark of an emblem that the role's bag or heroes do not allow.
+    static constexpr int32_t ERROR_EMBLEM_ITEM_REFUSED = 9913;
 
     using Log = std::function<void(const std::string&)>;
     // Seconds since 1970 for the server time message.
@@ -293,6 +299,14 @@ private:
     void onChestClaim(Session& session, const Socket::activeReward::CCMD603& request);
     std::shared_ptr<Socket::activeReward::SCMD602> chestsOf(const Session& session);
     Emblems& emblemsOf(const Session& session);
+    // Emblems worn, taken off, sold and marked seen: the changed items (1200) or
+    // the sold ones (1202). Items that are not the role's emblems get no answer here.
+    void onItemPutOn(Session& session, const Socket::itemCmd::CCMD1203& request);
+    void onItemTakeOff(Session& session, const Socket::itemCmd::CCMD1205& request);
+    void onItemSell(Session& session, const Socket::itemCmd::CCMD1204& request);
+    void onItemState(Session& session, const Socket::itemCmd::CCMD1214& request);
+    bool ownsHero(const Session& session, uint32_t heroId);
+    void sendEmblemChange(Session& session, int32_t request, const std::string& what, const Emblems::Change& change);
     // A revenge: the data's answer (the fight) when granted, else refusal 117 (Plunder.h).
     void onRevenge(Session& session, int32_t reportId);
     void onRob(Session& session, int32_t accountId);

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <sys/socket.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -70,6 +71,10 @@
 #include "net/Socket/guildCmd/SCMD1152.h"
 #include "net/Socket/guildCmd/SCMD1154.h"
 #include "net/Socket/guildCmd/SCMD1165.h"
+#include "net/Socket/itemCmd/CCMD1203.h"
+#include "net/Socket/itemCmd/CCMD1204.h"
+#include "net/Socket/itemCmd/CCMD1205.h"
+#include "net/Socket/itemCmd/CCMD1214.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
@@ -2150,6 +2155,71 @@ TEST_F(GameServerTest, AnEmblemStepTakesItsKindsGoldAndTheBagShowsTheNewLevel) {
         ASSERT_TRUE(error) << id;
         EXPECT_EQ(error->a_ErrCode->value, GameServer::ERROR_EMBLEM_REFUSED);
     }
+}
+
+TEST_F(GameServerTest, EmblemsAreWornTakenOffSoldAndMarkedForTheRunAndTheBagShowsEachChange) {
+    namespace item = Socket::itemCmd;
+    socket->addCmdListener(1202, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+                               got.push_back({1202, m});
+                           }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto roles = [](const item::SCMD1200& bag) {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        for (const auto& i : bag.item_list) out.emplace_back(i->a_world_id, i->c_role_id);
+        return out;
+    };
+    auto request = [](int32_t role, int32_t id) {
+        auto r = std::make_shared<item::CCMD1203>();
+        r->a_role_id = static_cast<uint32_t>(role);
+        r->b_item_id = static_cast<uint32_t>(id);
+        return r;
+    };
+    // The bag's Blaze Sigil (36, attack) onto hero 1, whose Ember Sigil (31) goes back.
+    auto bag = ask<item::SCMD1200>(1203, request(1, 36), 1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(roles(*bag), (std::vector<std::pair<int32_t, int32_t>>{{36, 1}, {31, 0}}));
+
+    auto off = std::make_shared<item::CCMD1205>();
+    off->a_role_id = 1;
+    off->b_item_id = 36;
+    bag = ask<item::SCMD1200>(1205, off, 1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(roles(*bag), (std::vector<std::pair<int32_t, int32_t>>{{36, 0}}));
+
+    auto mark = std::make_shared<item::CCMD1214>();
+    mark->a_world_id = 36;
+    mark->b_state = Int8(0);
+    bag = ask<item::SCMD1200>(1214, mark, 1200);
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->item_list.size(), 1u);
+    EXPECT_EQ(bag->item_list[0]->e_state->value, 0);
+
+    auto sale = std::make_shared<item::CCMD1204>();
+    sale->arr = {36, 31};
+    auto removed = ask<item::SCMD1202>(1204, sale, 1202);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->item_list, (std::vector<int>{36, 31}));
+
+    // Refused: a sold emblem, someone else's hero, an emblem hero 2 wears, taking
+    // off what the hero does not wear.
+    auto soldAgain = std::make_shared<item::CCMD1204>();
+    soldAgain->arr = {37, 34};
+    auto offOther = std::make_shared<item::CCMD1205>();
+    offOther->a_role_id = 1;
+    offOther->b_item_id = 34;
+    for (const auto& [what, id, body] : std::vector<std::tuple<std::string, uint32_t, Socket::MessageBody>>{
+             {"a worn emblem in the sale", 1204, soldAgain},
+             {"no such hero", 1203, request(99, 37)},
+             {"worn by another hero", 1203, request(1, 34)},
+             {"not worn by the hero", 1205, offOther}}) {
+        auto error = errorAfter(id, body);
+        ASSERT_TRUE(error) << what;
+        EXPECT_EQ(error->a_ErrCode->value, GameServer::ERROR_EMBLEM_ITEM_REFUSED) << what;
+    }
+    auto kept = ask<item::SCMD1200>(1203, request(2, 37), 1200);
+    ASSERT_TRUE(kept) << "a refused sale sells none of its emblems";
+    EXPECT_EQ(roles(*kept), (std::vector<std::pair<int32_t, int32_t>>{{37, 2}, {35, 0}}));
 }
 
 }  // namespace

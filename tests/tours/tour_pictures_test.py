@@ -89,9 +89,11 @@ GROUPS = {
     # The home page's letter: the mailbox, a mail read and its pop-up shut again;
     # then the social area's friends with their gifts and a friend's card.
     "mail": ["mail", "mailread", "mailclose", "friends", "friendcard"],
-    # The home page's emblem button: the wearing tab, the strengthening tab with
-    # the line-up heroes' emblems, and the set-bonus tip of the reached tier.
-    "emblem": ["emblem", "emblemstrong", "emblemtip"],
+    # The home page's emblem button: the wearing tab, a bag emblem chosen with its
+    # comparison arrow, the advance tab with both ticks set, the rising-star tab,
+    # the strengthening tab with the line-up heroes' emblems, and the set-bonus
+    # tip of the reached tier.
+    "emblem": ["emblem", "emblemwear", "emblemadvance", "emblemstar", "emblemstrong", "emblemtip"],
     # The home page's gem button: the inlay tab with the Warden's gems in their
     # holes, the bag's gems and the set-bonus panel; the composition tab; and,
     # back on the inlay tab, the reached tier's set-bonus tip.

@@ -1,16 +1,22 @@
 // The emblem stops. "emblem": the home page's emblem button opens the emblem
-// area at its wearing page. "emblemstrong": the strengthening tab, come once its
-// layout, the hero strip's cells and the three emblem cells stand with their
-// pictures. "emblemtip": the tier button (the reached tier's, else the next's)
-// opens the set-bonus tip.
+// area at its wearing page. "emblemwear": the grid's first emblem chosen, with
+// its details, the action tab and the comparison arrow. "emblemadvance": the
+// advance tab with both ticks set. "emblemstar": the rising-star tab.
+// "emblemstrong": the strengthening tab, come once its layout, the hero strip's
+// cells and the three emblem cells stand with their pictures. "emblemtip": the
+// tier button (the reached tier's, else the next's) opens the set-bonus tip.
 #include "features/emblem/visits/EmblemStops.h"
 
 #include "features/emblem/Module/emblem/Controller/EmblemCtrl.h"
+#include "features/emblem/Module/emblem/advance/EmblemAdvanceView.h"
 #include "features/emblem/Module/emblem/strong/EmblemPopupView.h"
 #include "features/emblem/Module/emblem/strong/EmblemStrongView.h"
+#include "features/emblem/Module/emblem/upstar/EmblemUpstarView.h"
 #include "features/emblem/Module/emblem/wear/EmblemItem.h"
+#include "features/emblem/Module/emblem/wear/EmblemList.h"
 #include "features/emblem/Module/emblem/wear/EmblemMer.h"
 #include "features/emblem/Module/emblem/wear/EmblemMerList.h"
+#include "features/emblem/Module/emblem/wear/EmblemWearView.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -32,9 +38,10 @@ bool settled() {
 
 std::shared_ptr<strong::EmblemStrongView> strongPage() { return Controller::EmblemCtrl::getInstance()->strongView(); }
 
-bool strongShown() {
-    auto page = strongPage();
-    if (!page || !page->skin() || !tour::pageShown(PopKey::UI_EMBLEM_STRONG) || !settled()) return false;
+// A page of slot cells and a hero strip stands with every cell built.
+template <class Page>
+bool cellsStand(const std::shared_ptr<Page>& page, int32_t key) {
+    if (!page || !page->skin() || !tour::pageShown(key) || !settled()) return false;
     for (int32_t slot = 1; slot <= 3; ++slot)
         if (!page->cell(slot) || !page->cell(slot)->skin()) return false;
     auto* list = page->merList();
@@ -45,6 +52,38 @@ bool strongShown() {
     }
     return true;
 }
+
+bool strongShown() { return cellsStand(strongPage(), PopKey::UI_EMBLEM_STRONG); }
+
+std::shared_ptr<wear::EmblemWearView> wearPage() { return Controller::EmblemCtrl::getInstance()->wearView(); }
+
+// The grid's first emblem, once the grid stands.
+DisplayObject* firstEmblem() {
+    auto page = wearPage();
+    if (!page || !page->list() || !cellsStand(page, PopKey::UI_EMBLEM)) return nullptr;
+    for (const auto& cell : page->list()->getCells()) {
+        auto* item = dynamic_cast<wear::EmblemItem*>(cell.get());
+        if (!item || !item->skin()) return nullptr;
+        if (item->vo() && item->vo()->world_id > 0) return item;
+    }
+    return nullptr;
+}
+
+bool emblemChosen() {
+    auto page = wearPage();
+    return page && page->ITEM_ID > 0 && page->arrow() && page->actionTab() && page->actionTab()->visible() && settled();
+}
+
+// The advance page stands; its two ticks are set on the way.
+bool advanceShown() {
+    auto page = Controller::EmblemCtrl::getInstance()->advanceView();
+    if (!cellsStand(page, PopKey::UI_EMBLEM_ADVANCE)) return false;
+    if (!page->protect()) page->touchGou();
+    if (!page->autoBuy()) page->touchGou2();
+    return page->protect() && page->autoBuy();
+}
+
+bool starShown() { return cellsStand(Controller::EmblemCtrl::getInstance()->upstarView(), PopKey::UI_EMBLEM_UPSTAR); }
 
 DisplayObject* tierButton() {
     auto page = strongPage();
@@ -64,6 +103,18 @@ void addTourStops() {
          .via = "home",
          .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_EMBLEM); },
          .reached = [] { return tour::pageShown(PopKey::UI_EMBLEM) && settled(); }});
+    VisitStops::add({.name = "emblemwear",
+                     .via = "emblem",
+                     .button = [](DisplayObject&) { return firstEmblem(); },
+                     .reached = emblemChosen});
+    VisitStops::add({.name = "emblemadvance",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_EMBLEM_ADVANCE); },
+                     .reached = advanceShown,
+                     .tab = true});
+    VisitStops::add({.name = "emblemstar",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_EMBLEM_UPSTAR); },
+                     .reached = starShown,
+                     .tab = true});
     VisitStops::add({.name = "emblemstrong",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_EMBLEM_STRONG); },
                      .reached = strongShown,

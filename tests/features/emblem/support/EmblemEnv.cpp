@@ -12,6 +12,10 @@
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
+#include "net/Socket/itemCmd/CCMD1203.h"
+#include "net/Socket/itemCmd/CCMD1204.h"
+#include "net/Socket/itemCmd/CCMD1205.h"
+#include "net/Socket/itemCmd/CCMD1214.h"
 #include "net/Socket/itemCmd/CCMD1222.h"
 #include "net/Socket/itemCmd/CCMD1224.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -55,7 +59,10 @@ EmblemEnv::World EmblemEnv::world() const {
     w.uiLayer = Layer::OffStage;
     w.tips = {"WarnTip"};
     w.css = testsupport::SAMPLE_LAYOUT_CSS;
-    for (int32_t id : {39, 759, 760, 761, 762, 764, 1202, 1203, 1205, 1512, 1513, 1601, 1670})
+    for (int32_t id :
+         {39,  244,  412,  413,  735,  736,  737,  738,  739,  740,  741,  742,  743,  744,  745,  746,  747,  748, 749,
+          750, 751,  752,  753,  754,  755,  756,  757,  758,  759,  760,  761,  762,  764,  765,  766,  767,  768, 769,
+          770, 1202, 1203, 1205, 1206, 1207, 1208, 1241, 1242, 1243, 1501, 1504, 1511, 1512, 1513, 1514, 1601, 1670})
         w.texts.emplace_back(id, "t" + std::to_string(id));
     return w;
 }
@@ -70,9 +77,12 @@ void EmblemEnv::SetUp() {
     writeXml("sys_open.xml", "");
     writeXml("main_role_index.xml", "");
     const std::string bin = Config::ConfigManager::CONFIG_BIN_PATH;
-    bundle.write(bin + ItemManager::ITEM_FILE, amf3Table({emblem(ATTACK, "Ember", 1, 3), emblem(ATTACK2, "Blaze", 1, 4),
-                                                          emblem(GUARD, "Bulwark", 2, 2), emblem(HEART, "Vigour", 3, 5),
-                                                          emblem(LOOSE, "Drift", 1, 1), emblem(PLAIN, "Blank", 2, 1)}));
+    bundle.write(
+        bin + ItemManager::ITEM_FILE,
+        amf3Table(
+            {emblem(ATTACK, "Ember", 1, 3), emblem(ATTACK2, "Blaze", 1, 4), emblem(GUARD, "Bulwark", 2, 2),
+             emblem(HEART, "Vigour", 3, 5), emblem(LOOSE, "Drift", 1, 1), emblem(PLAIN, "Blank", 2, 1),
+             row(ORE, "Ore", {{"type_1", 2}, {"type_2", 1}, {"quality", 2}, {"item_icon", ORE}, {"silver", 1}})}));
     auto kind = [](int32_t id, const std::string& name, int32_t star, int32_t rank, int32_t resId) {
         return row(id, name,
                    {{"career", 1}, {"zhuanzhi", 1}, {"star", star}, {"rank", rank}, {"resId", resId}, {"mainId", id}});
@@ -99,7 +109,8 @@ void EmblemEnv::SetUp() {
         <item activeLv="2" emblemLv="9" emblemNum="9" desc="ignored" activeAttr="def" activeValue="20"/>
         <item activeLv="3" emblemLv="9" emblemNum="2" desc="Two at 9" activeAttr="att" activeValue="30"/>
         </root>)");
-    for (const char* name : {"emblem_mer1", "emblem_mer2", "emblem_qh", "emblem_popup"})
+    for (const char* name : {"emblem_mer1", "emblem_mer2", "emblem_mer3", "emblem_qh", "emblem_popup", "emblem_wear",
+                             "emblem_mohua", "emblem_jinjie", "emblem_deliver"})
         bundle.write(Config::ConfigManager::UI_FILE_PATH + "emblem/" + name + ".ui",
                      uiFile(fileText(testsupport::sourceDir() + "/features/emblem/sample/ui/emblem/" + name + ".xml")));
     writeXml("welfare_gg.xml", R"(<item id="58" title="Offer"/>)");
@@ -140,21 +151,27 @@ void EmblemEnv::connect() {
     ASSERT_TRUE(session.connect());
     session.peer().knowClientMessage(1222, Socket::itemCmd::CCMD1222::describe());
     session.peer().knowClientMessage(1224, Socket::itemCmd::CCMD1224::describe());
+    session.peer().knowClientMessage(1203, Socket::itemCmd::CCMD1203::describe());
+    session.peer().knowClientMessage(1204, Socket::itemCmd::CCMD1204::describe());
+    session.peer().knowClientMessage(1205, Socket::itemCmd::CCMD1205::describe());
+    session.peer().knowClientMessage(1214, Socket::itemCmd::CCMD1214::describe());
     for (const char* type :
-         {Module::emblem::EmblemInstance::EMBLEM_ITEM_ADVANCE_RESULT, "FlutterWordEffect", "evt_show_content_49"}) {
-        const std::string name = type;
-        mBus += GameDispatcher::addNotify(name, runtime::Listener([this, name](::common::Events::ParamEvent* e) {
-                                              const Value& data = e->data();
-                                              if (data.isUndefined() || data.isNull())
-                                                  mEvents.push_back(name);
-                                              else if (data.isMap())
-                                                  mEvents.push_back(name + " " + data.get("txt").toString());
-                                              else
-                                                  mEvents.push_back(name + " " + data.toString());
-                                          }));
-    }
+         {Module::emblem::EmblemInstance::EMBLEM_ITEM_ADVANCE_RESULT, "FlutterWordEffect", "evt_show_content_49"})
+        listen(type);
     velmora::features::install_emblem();
     Module::emblem::Controller::EmblemCtrl::getInstance();
+}
+
+void EmblemEnv::listen(const std::string& type) {
+    mBus += GameDispatcher::addNotify(type, runtime::Listener([this, type](::common::Events::ParamEvent* e) {
+                                          const Value& data = e->data();
+                                          if (data.isUndefined() || data.isNull())
+                                              mEvents.push_back(type);
+                                          else if (data.isMap())
+                                              mEvents.push_back(type + " " + data.get("txt").toString());
+                                          else
+                                              mEvents.push_back(type + " " + data.toString());
+                                      }));
 }
 
 void EmblemEnv::raise(const std::string& type, const Value& payload) {

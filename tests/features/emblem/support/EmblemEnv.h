@@ -26,6 +26,8 @@ Module::emblem::Manager::EmblemMgr& model();
 // Emblem definitions: ATTACK rises to ATTACK2 (top star); GUARD and HEART are
 // the other two kinds; LOOSE has no star row; PLAIN has no info row.
 constexpr int32_t ATTACK = 5101, ATTACK2 = 5102, GUARD = 5103, HEART = 5104, LOOSE = 5105, PLAIN = 5106;
+// A material (no emblem).
+constexpr int32_t ORE = 6001;
 // Heroes: KNIGHT and MAGE in line-up 1, SCOUT outside it.
 constexpr int32_t KNIGHT = 1, MAGE = 2, SCOUT = 3;
 constexpr int32_t KNIGHT_CFG = 11, MAGE_CFG = 12, SCOUT_CFG = 13;
@@ -45,6 +47,8 @@ protected:
     void connect();
     // Raises a window event and lets the opening effect finish.
     static void raise(const std::string& type, const runtime::Value& payload = runtime::Value());
+    // Records the bus event too (after connect).
+    void listen(const std::string& type);
     // The bus events recorded since the last call ("type" or "type payload").
     std::vector<std::string> events();
     // The strengthening offer (welfare activity 58) running or not.

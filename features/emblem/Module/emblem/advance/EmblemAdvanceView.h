@@ -1,18 +1,127 @@
 #pragma once
-// Partial: the grade, rate, materials and the advance come with the page's own work.
-// The emblem advance page (window key 93): raising a worn emblem's grade.
+// The emblem advance page (window key 93): a hero strip, the chosen hero's three
+// worn emblems, the chosen emblem's grade and attribute now and at the next
+// grade, the success rate, the material of one attempt, the protection cost and
+// the diamonds that buy missing material, two ticks (protection, automatic
+// buying), the advance button and the material button. The server's verdict
+// ("EMBLEM_ITEM_ADVANCE_RESULT") plays on the chosen emblem's cell.
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "platform/runtime/lang/Subscription.h"
+
+namespace common::Consts {
+class ColorTxt;
+}
+namespace common::uiComponents {
+class BitmapEx;
+class CloseEvent;
+}  // namespace common::uiComponents
+namespace engine::text {
+class TextField;
+}
+namespace Module::Item::Main {
+class ItemManager;
+}
+namespace Module::YingLingNew::SelectHelper::model {
+class YLSelectManager;
+}
+namespace Module::YingLingNew::Start::model {
+class YLStartManager;
+}
+namespace Module::YingLingNew::Start::model::vo {
+class MercBaseInfo;
+}
+namespace Module::emblem::wear {
+class EmblemItem;
+class EmblemMerList;
+}  // namespace Module::emblem::wear
 
 namespace Module::emblem::advance {
 
 class EmblemAdvanceView : public GameBase::Main::view::ContentView {
 public:
+    using Merc = std::shared_ptr<YingLingNew::Start::model::vo::MercBaseInfo>;
     static constexpr const char* LAYOUT = "emblem/emblem_mohua.ui";
+    static constexpr int32_t MERC_SELECT_EMBLEM_ADVANCE = 14;
+    static constexpr uint32_t GREEN = 0x00FF00;
+    static constexpr uint32_t RED = 0xFF0000;
+    // Where the material button's box leads: OK the guild battle, the other close the market.
+    static constexpr int32_t CONTENT_GUILD_BATTLE = 40, CONTENT_MARKET = 5;
+    // Texts: the grade words now and next, refusals (no emblem, top grade, no
+    // material, no diamonds, protection not covered), the results, the material box.
+    static constexpr int32_t TEXT_GRADE = 765, TEXT_NEXT_GRADE = 766;
+    static constexpr int32_t TEXT_NO_EMBLEM = 770, TEXT_TOP_GRADE = 767, TEXT_NO_MATERIAL = 768;
+    static constexpr int32_t TEXT_NO_DIAMOND = 244, TEXT_NO_PROTECTION = 769;
+    static constexpr int32_t TEXT_DONE = 1207, TEXT_FAILED = 1208;
+    static constexpr int32_t TEXT_MATERIAL_BOX = 1241, TEXT_MATERIAL_OK = 1242, TEXT_MATERIAL_CANCEL = 1243;
 
     EmblemAdvanceView();
+    ~EmblemAdvanceView() override;
     std::string className() const override { return "EmblemAdvanceView"; }
+
+    // The attribute with a grade's factor: "120x1.5" (the factor in its shortest form).
+    static std::string valueWithFactor(int32_t value, double attRate);
+
+    void dataBuild();
+    void updateAll();
+    void checkFirstMer();
+    void updateMerList();
+    void updateEquips();
+    void updateEquipInfo();
+    void setAutobuyTxt(int32_t n);
+    void touchMer(const Merc& merc);
+    void touchEquip(int32_t slot);
+    void touchGou();
+    void touchGou2();
+    void touch_btn();
+    void get_stuff();
+    void levelFunc(::common::uiComponents::CloseEvent* event);
+    void showResult(bool success);
+
+    void OnGetFromPool() override;
+    void OnPutIntoPool() override;
+    void onActive() override;
+    void onDeactive() override;
+    void dispose() override;
+
+    // The screen number the cells mark their emblem under.
+    int32_t mode = 3;
+    wear::EmblemItem* cell(int32_t slot) const;
+    wear::EmblemMerList* merList() const { return _merList.get(); }
+    bool protect() const;
+    bool autoBuy() const;
+    int32_t buyCost() const { return _buyCost; }
+
+protected:
+    void onInitView() override;
+
+private:
+    int32_t chosenHero() const;
+    void addEvent();
+    void removeEvent();
+
+    std::shared_ptr<YingLingNew::SelectHelper::model::YLSelectManager> _ylSelectManager;
+    std::shared_ptr<YingLingNew::Start::model::YLStartManager> _ylManager;
+    std::shared_ptr<Module::Item::Main::ItemManager> _itemManager;
+    std::array<std::shared_ptr<wear::EmblemItem>, 4> _equipArr{};
+    std::shared_ptr<wear::EmblemMerList> _merList;
+    std::vector<Merc> mMercs;
+    engine::text::TextField *_name1 = nullptr, *_name2 = nullptr, *_lv1 = nullptr, *_lv2 = nullptr;
+    engine::text::TextField *_value1 = nullptr, *_value2 = nullptr, *_autoBuyTxt = nullptr, *_protectCost = nullptr;
+    engine::text::TextField *_costPicNum = nullptr, *_successRate = nullptr;
+    std::shared_ptr<::common::Consts::ColorTxt> _costItem;
+    engine::display::DisplayObject *_gou = nullptr, *_gou2 = nullptr;
+    ::common::uiComponents::BitmapEx* _costPic = nullptr;
+    std::array<engine::display::DisplayObject*, 6> mIcons{};
+    int32_t _buyCost = 0;
+    bool _isItemEnough = false;
+    runtime::Subscriptions mBus;
+    runtime::Subscriptions mTouches;
 };
 
 }  // namespace Module::emblem::advance

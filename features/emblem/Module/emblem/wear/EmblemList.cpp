@@ -26,14 +26,21 @@ void EmblemList::initGirdArgs() {
     SimpleList::initGirdArgs();
 }
 
+runtime::Value EmblemList::row(const Item& item) { return runtime::Value::box(item); }
+
+EmblemList::Item EmblemList::itemOf(const runtime::Value& row) {
+    const auto* item = row.unbox<Item>();
+    return item ? *item : nullptr;
+}
+
 EmblemList::DisplayObjectPtr EmblemList::fillCell(const runtime::Value& item) {
-    auto cell = std::make_shared<EmblemItem>(item.as<Module::Item::Record::ItemBase>());
+    auto cell = std::make_shared<EmblemItem>(itemOf(item));
     cell->mode = mode;
     return cell;
 }
 
 void EmblemList::updateCell(const DisplayObjectPtr& cell, const runtime::Value& data) {
-    if (auto* item = dynamic_cast<EmblemItem*>(cell.get())) item->setInfo(data.as<Module::Item::Record::ItemBase>());
+    if (auto* item = dynamic_cast<EmblemItem*>(cell.get())) item->setInfo(itemOf(data));
 }
 
 }  // namespace Module::emblem::wear

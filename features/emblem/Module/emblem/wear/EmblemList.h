@@ -3,9 +3,14 @@
 // 106 by 99, three rows visible, scrolling vertically, paged by twelve; each
 // cell takes the list's `mode`.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ui/common/uiComponents/SimpleList.h"
+
+namespace Module::Item::Record {
+class ItemBase;
+}
 
 namespace Module::emblem::wear {
 
@@ -20,6 +25,11 @@ public:
     // Build it with SimpleScroller::create<EmblemList>(placeholder).
     explicit EmblemList(engine::display::DisplayObject* container = nullptr);
     std::string className() const override { return "EmblemList"; }
+
+    using Item = std::shared_ptr<Module::Item::Record::ItemBase>;
+    // The list's rows: item records boxed into values, and back (null for another value).
+    static runtime::Value row(const Item& item);
+    static Item itemOf(const runtime::Value& row);
 
     void initGirdArgs() override;
     DisplayObjectPtr fillCell(const runtime::Value& item) override;
