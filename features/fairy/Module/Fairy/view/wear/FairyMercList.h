@@ -1,4 +1,5 @@
 #pragma once
+// Partial: the fairy screens' own uses come with the fairies' work.
 // The fairies' hero strip, also the treasure washing page's: one scrolling row
 // of EmblemMer cells that marks the hero picked for the picker purpose `mode`
 // and raises "select" with the touched hero's record.

@@ -9,7 +9,7 @@
 #include "features/gem/Module/treasure/manager/TreasureMgr.h"
 #include "features/gem/Module/treasure/vo/TreasureCpCfg.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
-#include "tests/features/gem/support/TreasureEnv.h"
+#include "tests/features/treasure/support/TreasureEnv.h"
 
 namespace treasuretest {
 namespace {

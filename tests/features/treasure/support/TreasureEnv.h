@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/lang/Subscription.h"
 #include "tests/support/FeatureStage.h"
 #include "tests/support/ServerSession.h"
 
@@ -28,7 +29,9 @@ constexpr int32_t KNIGHT = 1, MAGE = 2;
 
 class TreasureEnv : public testsupport::FeatureStage {
 protected:
+    World world() const override;
     void SetUp() override;
+    void TearDown() override;
 
     void writeXml(const std::string& file, const std::string& rows);
     // An item in the bag (role 0) or worn by a hero.
@@ -38,12 +41,26 @@ protected:
     static void attri(Module::Item::Record::ItemBase& item, int32_t type, int32_t value, int32_t quality);
     static void hero(int32_t id, int32_t team, int32_t lv);
     static void stats(int32_t id, int32_t att, int32_t def, int32_t hp);
-    // Connects to the loopback peer and installs the module (its controllers).
+    // Connects to the loopback peer and installs the gem, emblem and treasure
+    // modules (their controllers); records the result, word and badge events.
     void connect();
+    // Raises a window event and lets the content area settle.
+    void raise(const std::string& type);
+    // The events heard since the last call ("name" or "name payload").
+    std::vector<std::string> events();
+    // The warning tip shown, "" for none.
+    static std::string warning();
+    // Presses the button with that caption on the one open alert; false without one.
+    bool pressAlert(const std::string& caption);
+    static std::string alertText();
     // The whole frames of these ids the peer got since the last call, in hex.
     std::vector<std::string> frames(std::initializer_list<int32_t> ids);
 
     testsupport::ServerSession session;
+
+private:
+    runtime::Subscriptions mBus;
+    std::vector<std::string> mEvents;
 };
 
 }  // namespace treasuretest

@@ -7,7 +7,7 @@
 
 #include "features/gem/Module/treasure/controller/TreasureCtrl.h"
 #include "net/Socket/itemCmd/SCMDItemAttri.h"
-#include "tests/features/gem/support/TreasureEnv.h"
+#include "tests/features/treasure/support/TreasureEnv.h"
 
 namespace treasuretest {
 namespace {
