@@ -1,9 +1,10 @@
 // The treasure pages' module: it makes the strengthening, washing and
-// composition pages for the treasure controller.
+// composition pages for the treasure controller and adds their tour stops.
 #include "features/gem/Module/treasure/controller/TreasureCtrlAsks.h"
 #include "features/treasure/Module/treasure/treasureCompose/TComposeView.h"
 #include "features/treasure/Module/treasure/treasureStrong/TStrongView.h"
 #include "features/treasure/Module/treasure/treasureWash/TWashView.h"
+#include "features/treasure/visits/TreasureStops.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
@@ -29,4 +30,5 @@ struct TreasurePages : controller::TreasureCtrlAsks {
 VELMORA_FEATURE_MODULE(treasure) {
     ::common::Seams::Seam<Module::treasure::controller::TreasureCtrlAsks>::provide(
         std::make_shared<Module::treasure::TreasurePages>());
+    Module::treasure::visits::addTourStops();
 }

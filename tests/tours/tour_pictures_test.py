@@ -89,6 +89,9 @@ GROUPS = {
     # The home page's emblem button: the wearing tab, the strengthening tab with
     # the line-up heroes' emblems, and the set-bonus tip of the reached tier.
     "emblem": ["emblem", "emblemstrong", "emblemtip"],
+    # The home page's equipment button, then the equipment area's treasure tabs:
+    # strengthening, washing and composition with the Warden's treasures.
+    "treasure": ["equip", "tstrong", "twash", "tcompose"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -336,6 +339,9 @@ class TourPictures(unittest.TestCase):
 
     def test_emblem(self):
         self.tour("emblem")
+
+    def test_treasure(self):
+        self.tour("treasure")
 
     def test_bossattack(self):
         self.tour("bossattack")
