@@ -12,9 +12,11 @@
 #include "core/common/Display/EffectMovie.h"
 #include "display/text/TextField.h"
 #include "features/emblem/Module/emblem/Manager/EmblemMgr.h"
+#include "features/equip/Module/Equip/manager/EquipMgr.h"
 #include "features/gem/Module/treasure/controller/TreasureCtrl.h"
 #include "features/gem/Module/treasure/manager/TreasureMgr.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/treasure/Module/treasure/treasureCompose/TComposeItem.h"
@@ -23,12 +25,15 @@
 #include "features/treasure/Module/treasure/treasureStrong/TStrongView.h"
 #include "features/treasure/Module/treasure/treasureWash/TWashItem.h"
 #include "features/treasure/Module/treasure/treasureWash/TWashView.h"
+#include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
+#include "mainscreen/Module/mainpage/controller/MainpageTypes.h"
 #include "net/Socket/itemCmd/SCMD1222.h"
 #include "net/Socket/itemCmd/SCMDItemAttri.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/features/treasure/support/TreasureEnv.h"
 #include "tests/support/DisplayFind.h"
 #include "tests/support/LoopWait.h"
+#include "ui/Module/sysTips/tips/AwardTip.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace treasuretest {
@@ -95,6 +100,9 @@ TEST_F(TreasurePagesTest, StrengtheningChoosesPreviewsAsksTwiceAndSendsInChoiceO
     strengthWorld();
     auto& page = openStrong();
     EXPECT_EQ(model().StrongItem, 61) << "the first worn treasure by slot";
+    auto shown = Module::Equip::manager::EquipMgr::getInstance()->_mercBase;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->mercId, Socket::MercId(KNIGHT)) << "the equipment screens show the hero picked here";
     EXPECT_TRUE(page.cell(1)->checked());
     EXPECT_EQ(page.cell(2)->iconPath(), "Assets/GoodsIcon/b.png");
     std::vector<int32_t> grid;
@@ -318,6 +326,15 @@ TEST_F(TreasurePagesTest, CompositionListsHeldPiecesComposesAllAndCountsTheTab) 
     events();
     ::common::Events::GameDispatcher::sendNotify("merc_stuff_cp_success");
     EXPECT_EQ(events(), (std::vector<std::string>{"MAIN_TAB_MSG_CHANGE 8,121,1"}));
+    auto& tip = ::Module::sysTips::tips::AwardTip::getInstance();
+    EXPECT_EQ(tip.type(), 1);
+    EXPECT_EQ(tip.cfgId(), SWORD3);
+    EXPECT_EQ(tip.value(), 2);
+    EXPECT_EQ(tip.des(), "t89");
+    EXPECT_EQ(
+        ::Module::mainpage::controller::MainpageMrg::ask(::Module::mainpage::controller::MainpageQuery::TreasureEnough),
+        1)
+        << "the home page counts the compositions whose pieces suffice";
 }
 
 }  // namespace
