@@ -180,6 +180,65 @@ TEST_F(TreasurePagesTest, StrengtheningRefusalsAndTheAutomaticChoice) {
     EXPECT_TRUE(frames({1241}).empty());
 }
 
+TEST_F(TreasurePagesTest, StrengtheningCellsShowLevelsMarksAndMasks) {
+    using Module::treasure::treasureStrong::TBStrongItem;
+    using Module::treasure::treasureStrong::TStrongItem;
+    auto placeholder = std::make_shared<Module::Item::Record::ItemBase>();
+    placeholder->world_id = -1;
+    model().StrongItems = {-1, 72};
+    model().StrongItem = 61;
+    struct Case {
+        const char* what;
+        std::shared_ptr<Module::Item::Record::ItemBase> item;
+        int32_t slot;
+        const char* label;
+        bool checked, masked;
+        const char* icon;
+    } cases[] = {
+        {"a placeholder", placeholder, 0, "<hidden>", false, false, ""},
+        {"a chosen card", own(72, CARD, 1, 3), 0, "+3", true, false, "Assets/GoodsIcon/7101.png"},
+        {"gear", own(73, GEAR), 0, "Lv.5", false, false, "Assets/GoodsIcon/1001.png"},
+        {"the raised treasure", own(61, SWORD3, 1, 2, 0, KNIGHT), 1, "+2", true, false, "Assets/GoodsIcon/7001.png"},
+        {"an empty slot 3", nullptr, 3, "<hidden>", false, false, "Assets/GoodsIcon/c.png"},
+        {"gear in a slot", own(74, GEAR, 1, 1, 0, KNIGHT), 2, "Lv.5", false, true, "Assets/GoodsIcon/1001.png"},
+    };
+    for (const auto& c : cases) {
+        std::shared_ptr<TStrongItem> cell =
+            c.slot ? std::make_shared<TBStrongItem>(c.item) : std::make_shared<TStrongItem>(c.item);
+        cell->_isEquip = c.slot;
+        ASSERT_TRUE(testsupport::runLoopUntil([&] { return cell->skin() != nullptr; })) << c.what;
+        cell->setInfo(c.item);
+        auto* label = dynamic_cast<engine::text::TextField*>(testsupport::namedIn(cell.get(), "_lv"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->visible() ? label->text() : "<hidden>", c.label) << c.what;
+        EXPECT_EQ(cell->checked(), c.checked) << c.what;
+        EXPECT_EQ(cell->hasMask(), c.masked) << c.what;
+        EXPECT_EQ(cell->iconPath(), c.icon) << c.what;
+        cell->PlayEffect(1);
+        cell->PlayEffect(0);
+        ASSERT_TRUE(cell->effect());
+        EXPECT_EQ(cell->effect()->x(), -22) << "one clip at a time: the second replaces the first";
+        cell->dispose();
+    }
+}
+
+TEST_F(TreasurePagesTest, TheControllerShowsOnePageOfEachKey) {
+    strengthWorld();
+    raise("evt_show_ui_118");
+    auto strong = TreasureCtrl::getInstance()->strongView();
+    raise("evt_show_ui_118");
+    EXPECT_EQ(TreasureCtrl::getInstance()->strongView(), strong);
+    raise("evt_show_ui_119");
+    auto wash = TreasureCtrl::getInstance()->washView();
+    raise("evt_show_ui_121");
+    auto compose = TreasureCtrl::getInstance()->cpView();
+    raise("evt_show_ui_119");
+    raise("evt_show_ui_121");
+    ASSERT_TRUE(wash && compose && strong);
+    EXPECT_EQ(TreasureCtrl::getInstance()->washView(), wash) << "made once and kept";
+    EXPECT_EQ(TreasureCtrl::getInstance()->cpView(), compose);
+}
+
 TEST_F(TreasurePagesTest, StrengtheningBlinksBetweenNowAndAfter) {
     strengthWorld();
     auto& page = openStrong();
