@@ -75,9 +75,12 @@
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
 #include "net/Socket/itemCmd/CCMD1214.h"
+#include "net/Socket/itemCmd/CCMD1241.h"
+#include "net/Socket/itemCmd/CCMD1242.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
+#include "net/Socket/itemCmd/SCMD1222.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
@@ -2126,6 +2129,45 @@ TEST_F(GameServerTest, GemInlayAndTakeOffAreAnsweredWithTheHerosStatsAndTheBagCh
     ASSERT_TRUE(stats);
     EXPECT_EQ(stats->a_mercList.at(0)->h_att, 111);
     EXPECT_EQ(stonesOf(*stats->a_mercList[0]), (std::vector<int32_t>{5002}));
+}
+
+TEST_F(GameServerTest, TreasureStrengtheningAndWashingAreAnsweredWithA1222AndTheBagChange) {
+    namespace item = Socket::itemCmd;
+    for (int32_t id : {1222, 1202})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    // The Warden's Ember Fang (world id 61) fed a Treasure Tome (65).
+    auto strong = std::make_shared<item::CCMD1241>();
+    strong->a_id = 61;
+    strong->b_list.clear();
+    auto tome = std::make_shared<Socket::yinglingCmd::SCMD1502Merc>();
+    tome->a_mercId = 65;
+    strong->b_list.push_back(tome);
+    auto bag = ask<item::SCMD1200>(1241, strong, 1200);
+    ASSERT_TRUE(bag);
+    auto result = lastOf<item::SCMD1222>(1222);
+    ASSERT_TRUE(result) << "the result comes before the bag";
+    EXPECT_EQ(result->is_success->value, 1);
+    EXPECT_EQ(lastOf<item::SCMD1202>(1202)->item_list, (std::vector<int>{65}));
+    ASSERT_EQ(bag->item_list.size(), 1u);
+    EXPECT_EQ(bag->item_list[0]->a_world_id, 61);
+    EXPECT_EQ(bag->item_list[0]->g_strong->value, 4);
+
+    auto wash = std::make_shared<item::CCMD1242>();
+    wash->a_id = 61;
+    wash->b_type = Socket::Int8(1);
+    wash->c_isComfit = Socket::Int8(0);
+    wash->d_list.clear();
+    const size_t results = countOf(1222);
+    bag = ask<item::SCMD1200>(1242, wash, 1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(countOf(1222), results + 1);
+    ASSERT_EQ(bag->item_list.size(), 2u);
+    EXPECT_EQ(bag->item_list[0]->i_attri.size(), 4u);
 }
 
 TEST_F(GameServerTest, AnEmblemStepTakesItsKindsGoldAndTheBagShowsTheNewLevel) {

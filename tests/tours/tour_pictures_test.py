@@ -101,6 +101,9 @@ GROUPS = {
     # The home page's activity-points icon: the total, the chests in their states
     # and the missions; then the day's schedule with slots over, running and to come.
     "rewardpages": ["activepoints", "schedule"],
+    # The home page's equipment button, then the equipment area's treasure tabs:
+    # strengthening, washing and composition with the Warden's treasures.
+    "treasure": ["equip", "tstrong", "twash", "tcompose"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -356,6 +359,9 @@ class TourPictures(unittest.TestCase):
 
     def test_gem(self):
         self.tour("gem")
+
+    def test_treasure(self):
+        self.tour("treasure")
 
     def test_bossattack(self):
         self.tour("bossattack")

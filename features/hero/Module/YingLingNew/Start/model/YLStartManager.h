@@ -230,6 +230,11 @@ public:
     int32_t get_up_exp(const vo::MercBaseInfo& merc);
     int32_t get_now_cost();
 
+    // The product (definition id) and count of the last item composition asked
+    // for; the composition pages read them when the server reports success.
+    int32_t _cp_id = 0;
+    int32_t _cp_num = 0;
+
     // Empties the owned heroes (login, reconnection): init false, resetFlag
     // true, the definition table read again on the next lookup.
     void dispose() override;

@@ -1,0 +1,33 @@
+#pragma once
+// Partial: the fairy screens' own uses come with the fairies' work.
+// The fairies' hero strip, also the treasure washing page's: one scrolling row
+// of EmblemMer cells that marks the hero picked for the picker purpose `mode`
+// and raises "select" with the touched hero's record.
+#include <cstdint>
+#include <string>
+
+#include "features/emblem/Module/emblem/wear/PickModeList.h"
+#include "ui/common/uiComponents/SimpleList.h"
+
+namespace Module::Fairy::view::wear {
+
+class FairyMercList : public ::common::uiComponents::SimpleList, public Module::emblem::wear::PickModeList {
+public:
+    static constexpr int32_t COLUMNS = 5;
+    static constexpr int32_t CELL_WIDTH = 104;
+    static constexpr int32_t CELL_HEIGHT = 110;
+
+    // Build it with SimpleScroller::create<FairyMercList>(nullptr).
+    explicit FairyMercList(engine::display::DisplayObject* container = nullptr);
+    std::string className() const override { return "FairyMercList"; }
+
+    void initGirdArgs() override;
+    DisplayObjectPtr fillCell(const runtime::Value& item) override;
+    void updateCell(const DisplayObjectPtr& cell, const runtime::Value& data) override;
+    int32_t pickMode() const override { return mode; }
+
+    // The hero picker's purpose whose pick the cells mark.
+    int32_t mode = 0;
+};
+
+}  // namespace Module::Fairy::view::wear
