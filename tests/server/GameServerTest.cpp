@@ -82,6 +82,7 @@
 #include "net/Socket/loginCmd/SCMD100.h"
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "net/Socket/loginCmd/SCMD102.h"
+#include "net/Socket/loginCmd/SCMD103.h"
 #include "net/Socket/loginCmd/SCMD105.h"
 #include "net/Socket/loginCmd/SCMD107.h"
 #include "net/Socket/loginCmd/SCMD114.h"
@@ -2237,6 +2238,37 @@ TEST_F(GameServerTest, TheMailboxListsByTypeMarksReadAndDeletesOnlyReadMail) {
     EXPECT_EQ(deleted->a_deleteId, unread);
     all = ask<mail::SCMD1400>(1400, std::make_shared<mail::CCMD1400>(0, 1), 1400);
     for (const auto& m : all->c_mails) EXPECT_NE(m->a_id, unread);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameServerTest, ARiseToARewardedLevelIsFollowedByItsNoticeOnce) {
+    for (int32_t id : {103, 2902})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    const auto notices = [this] {
+        int32_t n = 0;
+        for (const auto& g : got)
+            if (auto e = std::dynamic_pointer_cast<Socket::sysCmd::SCMD9002>(g.message);
+                e && e->a_ErrCode->value == 4900)
+                ++n;
+        return n;
+    };
+    // The claim's answer brings the sample account from level 12 to 15, a rewarded level.
+    auto level = ask<Socket::loginCmd::SCMD103>(2902, Int8(3), 103);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->a_level->value, 15);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return notices() == 1; }));
+    EXPECT_EQ(got.back().id, 9002) << "after the level update";
+    ask<Socket::loginCmd::SCMD103>(2902, Int8(3), 103);
+    ask(106, Int8(0), 106);
+    EXPECT_EQ(notices(), 1) << "staying at the level is no rise";
 }
 
 }  // namespace
