@@ -79,6 +79,10 @@ GROUPS = {
     # The welfare page's login-streak entry: the cards dealt after the opening
     # show, then a card touched and the card won revealed with its award tip.
     "logincard": ["welfarefl", "logincard", "logindraw"],
+    # The home page's achievements button: the rows with their progress; then a
+    # claimable row touched, whose reward brings the account to a rewarded
+    # level: the level reward pop-up.
+    "achievements": ["achievements", "levelreward"],
     # The social button's guild chat with the sample guild's lines, then the
     # world chat and the calls for help; the guild's members, one member's
     # heroes, and the home page's call-for-help pop-up.
@@ -345,6 +349,9 @@ class TourPictures(unittest.TestCase):
 
     def test_logincard(self):
         self.tour("logincard")
+
+    def test_achievements(self):
+        self.tour("achievements")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout
