@@ -164,6 +164,7 @@ TEST_F(TitlePopup, MadeOnceOnTheTipsLayerAndAskingOnEveryOpening) {
     auto* close = dynamic_cast<common::uiComponents::Scale9Button*>(pop->element("_N_btn_close"));
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), "Close");
+    EXPECT_EQ(textsIn(ownLines(*pop)[1]), Strings{"None"}) << "before the first answer";
     pop->closeHandler();
     EXPECT_FALSE(pop->isPop());
     EXPECT_EQ(pop->skin()->parent(), nullptr);
@@ -172,11 +173,13 @@ TEST_F(TitlePopup, MadeOnceOnTheTipsLayerAndAskingOnEveryOpening) {
 }
 
 TEST_F(TitlePopup, OwnTitlesWithTheirAttributesOrTheNoTitleText) {
+    ASSERT_TRUE(session.serverSends(4800, own({{1, 2}})));
     auto pop = opened();
     ASSERT_NE(pop, nullptr);
     auto lines = ownLines(*pop);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(textsIn(lines[1]), Strings{"None"}) << "before the first answer";
+    EXPECT_EQ(textsIn(lines[0]), Strings{"Champion"}) << "titles that came while the layout loaded";
+    EXPECT_EQ(textsIn(lines[1]).size(), 1u);
     ASSERT_TRUE(session.serverSends(4800, own({})));
     EXPECT_EQ(textsIn(lines[0]), Strings{"No title yet"});
     EXPECT_EQ(textsIn(lines[1]), Strings{});

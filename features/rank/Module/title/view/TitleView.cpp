@@ -60,6 +60,8 @@ void TitleView::onInitView() {
     _list->autoShowScollBar = true;
     if (_cav) _cav->addChild(_list);
     updateList();
+    // Own titles that came while the layout loaded would otherwise wait for the next opening.
+    if (TitleMgr::getInstance()->scmd4800) updateMytitle();
     if (auto* close = getChildDeeply("_N_btn_close"))
         mSubs += engine::events::onTap(*close, [this] { closeHandler(); });
     auto on = [this](const char* type, void (TitleView::*handler)()) {
