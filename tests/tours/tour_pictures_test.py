@@ -83,6 +83,10 @@ GROUPS = {
     # claimable row touched, whose reward brings the account to a rewarded
     # level: the level reward pop-up.
     "achievements": ["achievements", "levelreward"],
+    # The home page's recharge-activities button: the diamond recharge
+    # activity's bands with their gifts and countdown, then its ranking; the
+    # home page's title box: the holders, then a band's detail.
+    "titles": ["diamondreward", "diamondrank", "titles", "titleband"],
     # The social button's guild chat with the sample guild's lines, then the
     # world chat and the calls for help; the guild's members, one member's
     # heroes, and the home page's call-for-help pop-up.
@@ -120,17 +124,24 @@ SHOW_MORE = (592, 784, 40, 18)
 # The home page's award box button pulses and its activity text fades by
 # frames counted from the page's showing, which the run's pace moves.
 HOME_PULSES = (300, 228, 220, 152)
+# The home page's recharge-activities button glows while a diamond activity runs.
+TOP_UP_GLOW = (0, 280, 72, 70)
 CALL_ENTRY_TIME = (295, 568, 165, 44)
 # The village pages' header line with the production bonus's time left.
 VILLAGE_BONUS_LEFT = (290, 106, 222, 32)
 CHAT_AGES = (400, 280, 220, 500)
 MAIL_DATES = (390, 320, 220, 460)
 MASKS = {
-    ("vip", "main"): [SHOW_MORE, HOME_PULSES],
-    ("heroes", "back"): [SHOW_MORE, HOME_PULSES],
-    ("heroes", "home"): [SHOW_MORE, HOME_PULSES],
+    # The diamond pages' countdowns; the home page's glow under the titles pop-up.
+    ("titles", "diamondreward"): [(200, 280, 240, 40)],
+    ("titles", "diamondrank"): [(120, 285, 180, 36)],
+    ("titles", "titles"): [TOP_UP_GLOW],
+    ("titles", "titleband"): [TOP_UP_GLOW],
+    ("vip", "main"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("heroes", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("heroes", "home"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     # Only the first press shows the home page; the others cover the same places.
-    ("backkey", "backkey"): [SHOW_MORE, HOME_PULSES],
+    ("backkey", "backkey"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     ("heroes", "compose"): [SWIPED_TAB_BAR],
     ("growth", "jobchange"): [SWIPED_TAB_BAR],
     ("growthpages", "herocompose"): [SWIPED_TAB_BAR],
@@ -193,7 +204,7 @@ MASKS = {
     ("chat", "worldchat"): [CHAT_AGES],
     ("chat", "chathelp"): [CHAT_AGES],
     ("chat", "guildmembers"): [CHAT_AGES],
-    ("chat", "reinforce"): [SHOW_MORE, HOME_PULSES],
+    ("chat", "reinforce"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     # Dates of mails and of the card's last login, a day apart from the server's
     # clock: the rows' date column, the reading pop-up's and the card's date.
     ("mail", "mail"): [MAIL_DATES],
@@ -205,6 +216,11 @@ MASKS = {
 # Parts that change from run to run on every screen of a group: the name a new
 # role draws, in the header.
 GROUP_MASKS = {
+    # The diamond pages' countdowns; the home page's glow under the titles pop-up.
+    ("titles", "diamondreward"): [(200, 280, 240, 40)],
+    ("titles", "diamondrank"): [(120, 285, 180, 36)],
+    ("titles", "titles"): [TOP_UP_GLOW],
+    ("titles", "titleband"): [TOP_UP_GLOW],
     "newrole": [(80, 8, 250, 28)],
     "guild": [(80, 8, 250, 28)],
     "arenacheer": [(80, 8, 250, 28)],
@@ -352,6 +368,9 @@ class TourPictures(unittest.TestCase):
 
     def test_achievements(self):
         self.tour("achievements")
+
+    def test_titles(self):
+        self.tour("titles")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout
