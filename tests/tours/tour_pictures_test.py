@@ -126,6 +126,9 @@ SHOW_MORE = (592, 784, 40, 18)
 HOME_PULSES = (300, 228, 220, 152)
 # The home page's recharge-activities button glows while a diamond activity runs.
 TOP_UP_GLOW = (0, 280, 72, 70)
+# The bottom bar's events badge counts the welfare feature's red dots: left
+# out, so these groups' pictures do not change with the welfare sample data.
+EVENTS_BADGE = (596, 846, 44, 30)
 CALL_ENTRY_TIME = (295, 568, 165, 44)
 # The village pages' header line with the production bonus's time left.
 VILLAGE_BONUS_LEFT = (290, 106, 222, 32)
@@ -133,10 +136,12 @@ CHAT_AGES = (400, 280, 220, 500)
 MAIL_DATES = (390, 320, 220, 460)
 MASKS = {
     # The diamond pages' countdowns; the home page's glow under the titles pop-up.
-    ("titles", "diamondreward"): [(200, 280, 240, 40)],
-    ("titles", "diamondrank"): [(120, 285, 180, 36)],
-    ("titles", "titles"): [TOP_UP_GLOW],
-    ("titles", "titleband"): [TOP_UP_GLOW],
+    ("titles", "diamondreward"): [(200, 280, 240, 40), EVENTS_BADGE],
+    ("titles", "diamondrank"): [(120, 285, 180, 36), EVENTS_BADGE],
+    ("titles", "titles"): [TOP_UP_GLOW, EVENTS_BADGE],
+    ("titles", "titleband"): [TOP_UP_GLOW, EVENTS_BADGE],
+    ("achievements", "achievements"): [EVENTS_BADGE],
+    ("achievements", "levelreward"): [EVENTS_BADGE],
     ("vip", "main"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     ("heroes", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     ("heroes", "home"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
@@ -217,10 +222,12 @@ MASKS = {
 # role draws, in the header.
 GROUP_MASKS = {
     # The diamond pages' countdowns; the home page's glow under the titles pop-up.
-    ("titles", "diamondreward"): [(200, 280, 240, 40)],
-    ("titles", "diamondrank"): [(120, 285, 180, 36)],
-    ("titles", "titles"): [TOP_UP_GLOW],
-    ("titles", "titleband"): [TOP_UP_GLOW],
+    ("titles", "diamondreward"): [(200, 280, 240, 40), EVENTS_BADGE],
+    ("titles", "diamondrank"): [(120, 285, 180, 36), EVENTS_BADGE],
+    ("titles", "titles"): [TOP_UP_GLOW, EVENTS_BADGE],
+    ("titles", "titleband"): [TOP_UP_GLOW, EVENTS_BADGE],
+    ("achievements", "achievements"): [EVENTS_BADGE],
+    ("achievements", "levelreward"): [EVENTS_BADGE],
     "newrole": [(80, 8, 250, 28)],
     "guild": [(80, 8, 250, 28)],
     "arenacheer": [(80, 8, 250, 28)],
