@@ -243,6 +243,8 @@ TEST_F(TitlePopup, HolderRowsAndTheBandDetail) {
     const auto after = rowsOnceBuilt(engine(), pop->list().get(), 5);
     ASSERT_EQ(after.size(), 5u) << "no rows of places 1 to 4: the list stays";
     EXPECT_EQ(textOf(after[0], "_N_label_name"), "Marla");
+    after[2]->setInfo(rows[4]->vo());
+    EXPECT_EQ(textsIn(after[2]), Strings{}) << "a reused row keeps nothing of the holder it showed";
 }
 
 }  // namespace titlepopuptest
