@@ -5,6 +5,7 @@
 #include "features/rank/Module/diamondRankReward/model/DiamondRankRewardManager.h"
 #include "features/rank/Module/title/controller/TitleCtrl.h"
 #include "features/rank/Module/title/manager/TitleMgr.h"
+#include "features/rank/visits/TitleDiamondStops.h"
 #include "login/GameBase/Login/controller/LoginRankAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/view/MainViewTitleAsks.h"
@@ -72,4 +73,5 @@ VELMORA_FEATURE_MODULE(rank) {
         std::make_shared<Module::Rank::MainViewTitleAnswers>());
     common::Seams::Seam<Module::mainpage::controller::MainpageRankAsks>::provide(
         std::make_shared<Module::Rank::MainpageRankAnswers>());
+    Module::title::visits::addTourStops();
 }

@@ -326,6 +326,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.copyList = firstOf<Socket::minorFightCmd::SCMD2001>(data.answers, Socket::minorFightCmd::SCMD2001::CMD);
     data.guildTables = GuildTables::load(dataFolder);
     data.emblemTables = EmblemTables::load(dataFolder);
+    data.levelRewards = LevelRewards::load(dataFolder);
     return data;
 }
 

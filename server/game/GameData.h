@@ -24,6 +24,7 @@
 #include "platform/runtime/lang/Value.h"
 #include "server/game/Emblems.h"
 #include "server/game/Guild.h"
+#include "server/game/LevelRewards.h"
 #include "server/game/Village.h"
 
 namespace Socket::yinglingCmd {
@@ -132,6 +133,8 @@ struct GameData {
     GuildTables guildTables;
     // The served emblem tables the strengthening answer follows.
     EmblemTables emblemTables;
+    // The rewarded levels of the served level reward table (LevelRewards::TABLE).
+    LevelRewards levelRewards;
     // The invitation data's body among the answers (107), where each role's
     // invitations for the run start from (every field zero without it).
     runtime::Value invitation;

@@ -51,6 +51,7 @@
 #include "net/Socket/loginCmd/CCMD114.h"
 #include "net/Socket/loginCmd/SCMD100.h"
 #include "net/Socket/loginCmd/SCMD102.h"
+#include "net/Socket/loginCmd/SCMD103.h"
 #include "net/Socket/loginCmd/SCMD105.h"
 #include "net/Socket/loginCmd/SCMD114.h"
 #include "net/Socket/mailCmd/CCMD1400.h"
@@ -419,11 +420,28 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
             log(session.name() + ": request " + std::to_string(id) + " answered from the " +
                 (newRoleAnswer(session, id) ? "new role's data" : "data folder"));
             for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
+            followLevel(session, *frames);
         } else {
             sendNoAnswer(session, id);
         }
     } catch (const std::exception& e) {
         close(session, "request " + std::to_string(id) + " failed: " + e.what());
+    }
+}
+
+void GameServer::followLevel(Session& session, const ReplyFrames& frames) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return;
+    auto& role = *account->second.role;
+    for (const auto& frame : frames) {
+        const auto* update = dynamic_cast<const Socket::loginCmd::SCMD103*>(frame.message.get());
+        if (frame.id != Socket::loginCmd::SCMD103::CMD || !update || !update->a_level) continue;
+        const int32_t from = role.c_level ? role.c_level->value : 0;
+        const int32_t to = update->a_level->value;
+        role.c_level = Int16(to);
+        if (!mData.levelRewards.reached(from, to)) continue;
+        sendError(session, LevelRewards::NOTICE, "");
+        log(session.name() + ": level " + std::to_string(to) + " reached, its reward announced");
     }
 }
 

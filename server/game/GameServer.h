@@ -268,6 +268,9 @@ private:
     // The answer data of a request: the new role's for a role created here, else the
     // shared one; null without any.
     const ReplyFrames* answerOf(const Session& session, int32_t id) const;
+    // A level update among answers sent changes the role's level; a rise to a
+    // rewarded level is followed by the level reward notice.
+    void followLevel(Session& session, const ReplyFrames& frames);
     // Tells the client, once per connection and id, that the request has no answer.
     void sendNoAnswer(Session& session, int32_t id);
     // Sends the answer data of request `id`, each reply of class M as `make` makes it anew

@@ -92,6 +92,7 @@
 #include "net/Socket/loginCmd/SCMD100.h"
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "net/Socket/loginCmd/SCMD102.h"
+#include "net/Socket/loginCmd/SCMD103.h"
 #include "net/Socket/loginCmd/SCMD105.h"
 #include "net/Socket/loginCmd/SCMD107.h"
 #include "net/Socket/loginCmd/SCMD114.h"
@@ -2393,6 +2394,8 @@ namespace {
 TEST_F(GameServerTest, ActivityChestsAreTheRolesAndAClaimNeedsTheMissionPoints) {
     namespace reward = Socket::activeReward;
     for (int32_t id : {601, 602, 4211})
+TEST_F(GameServerTest, ARiseToARewardedLevelIsFollowedByItsNoticeOnce) {
+    for (int32_t id : {103, 2902})
         socket->addCmdListener(id,
                                Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
@@ -2433,6 +2436,23 @@ TEST_F(GameServerTest, ActivityChestsAreTheRolesAndAClaimNeedsTheMissionPoints) 
     for (const auto& w : windows->a_infoList)
         if (w->b_beginTime->value <= int32_t(kNow) && w->c_endTime->value > int32_t(kNow)) running = true;
     EXPECT_TRUE(running) << "the windows follow the server's clock";
+    const auto notices = [this] {
+        int32_t n = 0;
+        for (const auto& g : got)
+            if (auto e = std::dynamic_pointer_cast<Socket::sysCmd::SCMD9002>(g.message);
+                e && e->a_ErrCode->value == 4900)
+                ++n;
+        return n;
+    };
+    // The claim's answer brings the sample account from level 12 to 15, a rewarded level.
+    auto level = ask<Socket::loginCmd::SCMD103>(2902, Int8(3), 103);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->a_level->value, 15);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return notices() == 1; }));
+    EXPECT_EQ(got.back().id, 9002) << "after the level update";
+    ask<Socket::loginCmd::SCMD103>(2902, Int8(3), 103);
+    ask(106, Int8(0), 106);
+    EXPECT_EQ(notices(), 1) << "staying at the level is no rise";
 }
 
 }  // namespace

@@ -82,6 +82,14 @@ GROUPS = {
     # The welfare page's login-streak entry: the cards dealt after the opening
     # show, then a card touched and the card won revealed with its award tip.
     "logincard": ["welfarefl", "logincard", "logindraw"],
+    # The home page's achievements button: the rows with their progress; then a
+    # claimable row touched, whose reward brings the account to a rewarded
+    # level: the level reward pop-up.
+    "achievements": ["achievements", "levelreward"],
+    # The home page's recharge-activities button: the diamond recharge
+    # activity's bands with their gifts and countdown, then its ranking; the
+    # home page's title box: the holders, then a band's detail.
+    "titles": ["diamondreward", "diamondrank", "titles", "titleband"],
     # The social button's guild chat with the sample guild's lines, then the
     # world chat and the calls for help; the guild's members, one member's
     # heroes, and the home page's call-for-help pop-up.
@@ -131,17 +139,29 @@ SHOW_MORE = (592, 784, 40, 18)
 # The home page's award box button pulses and its activity text fades by
 # frames counted from the page's showing, which the run's pace moves.
 HOME_PULSES = (300, 228, 220, 152)
+# The home page's recharge-activities button glows while a diamond activity runs.
+TOP_UP_GLOW = (0, 280, 72, 70)
+# The bottom bar's events badge counts the welfare feature's red dots: left
+# out, so these groups' pictures do not change with the welfare sample data.
+EVENTS_BADGE = (596, 846, 44, 30)
 CALL_ENTRY_TIME = (295, 568, 165, 44)
 # The village pages' header line with the production bonus's time left.
 VILLAGE_BONUS_LEFT = (290, 106, 222, 32)
 CHAT_AGES = (400, 280, 220, 500)
 MAIL_DATES = (390, 320, 220, 460)
 MASKS = {
-    ("vip", "main"): [SHOW_MORE, HOME_PULSES],
-    ("heroes", "back"): [SHOW_MORE, HOME_PULSES],
-    ("heroes", "home"): [SHOW_MORE, HOME_PULSES],
+    # The diamond pages' countdowns; the home page's glow under the titles pop-up.
+    ("titles", "diamondreward"): [(200, 280, 240, 40), EVENTS_BADGE],
+    ("titles", "diamondrank"): [(120, 285, 180, 36), EVENTS_BADGE],
+    ("titles", "titles"): [TOP_UP_GLOW, EVENTS_BADGE],
+    ("titles", "titleband"): [TOP_UP_GLOW, EVENTS_BADGE],
+    ("achievements", "achievements"): [EVENTS_BADGE],
+    ("achievements", "levelreward"): [EVENTS_BADGE],
+    ("vip", "main"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("heroes", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("heroes", "home"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     # Only the first press shows the home page; the others cover the same places.
-    ("backkey", "backkey"): [SHOW_MORE, HOME_PULSES],
+    ("backkey", "backkey"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     ("heroes", "compose"): [SWIPED_TAB_BAR],
     ("growth", "jobchange"): [SWIPED_TAB_BAR],
     ("growthpages", "herocompose"): [SWIPED_TAB_BAR],
@@ -204,7 +224,7 @@ MASKS = {
     ("chat", "worldchat"): [CHAT_AGES],
     ("chat", "chathelp"): [CHAT_AGES],
     ("chat", "guildmembers"): [CHAT_AGES],
-    ("chat", "reinforce"): [SHOW_MORE, HOME_PULSES],
+    ("chat", "reinforce"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     # Dates of mails and of the card's last login, a day apart from the server's
     # clock: the rows' date column, the reading pop-up's and the card's date.
     ("mail", "mail"): [MAIL_DATES],
@@ -218,6 +238,13 @@ MASKS = {
 # Parts that change from run to run on every screen of a group: the name a new
 # role draws, in the header.
 GROUP_MASKS = {
+    # The diamond pages' countdowns; the home page's glow under the titles pop-up.
+    ("titles", "diamondreward"): [(200, 280, 240, 40), EVENTS_BADGE],
+    ("titles", "diamondrank"): [(120, 285, 180, 36), EVENTS_BADGE],
+    ("titles", "titles"): [TOP_UP_GLOW, EVENTS_BADGE],
+    ("titles", "titleband"): [TOP_UP_GLOW, EVENTS_BADGE],
+    ("achievements", "achievements"): [EVENTS_BADGE],
+    ("achievements", "levelreward"): [EVENTS_BADGE],
     "newrole": [(80, 8, 250, 28)],
     "guild": [(80, 8, 250, 28)],
     "arenacheer": [(80, 8, 250, 28)],
@@ -374,6 +401,11 @@ class TourPictures(unittest.TestCase):
 
     def test_rewardpages(self):
         self.tour("rewardpages")
+    def test_achievements(self):
+        self.tour("achievements")
+
+    def test_titles(self):
+        self.tour("titles")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

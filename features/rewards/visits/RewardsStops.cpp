@@ -2,18 +2,33 @@
 // opens the card pop-up; come once its opening show has dealt the cards and
 // their pictures stand. "logindraw": the first card that can be drawn is
 // touched; come once the card won has been revealed and its award tip is up.
+// "achievements": the home page's achievements button; come once the rows in
+// view stand with their progress. "levelreward": the first claimable row
+// touched; its reward brings the sample account to a rewarded level, so come
+// once the level reward pop-up is up, over the claim's success tip.
 #include "features/rewards/visits/RewardsStops.h"
 
+#include <algorithm>
+
 #include "display/display/Sprite.h"
+#include "features/rewards/Module/chengjiu/ChengJiu.h"
+#include "features/rewards/Module/chengjiu/control/ChengJiuControl.h"
+#include "features/rewards/Module/chengjiu/model/vo/ChengJiuRowVo.h"
+#include "features/rewards/Module/chengjiu/view/ChengJiuCellRender.h"
+#include "features/rewards/Module/chengjiu/view/ChengJiuList.h"
 #include "features/rewards/Module/continueLoginReward/controller/ContinueLoginRewardController.h"
 #include "features/rewards/Module/continueLoginReward/model/ContinueLoginRewardManager.h"
 #include "features/rewards/Module/continueLoginReward/view/ContinueLoginRewardView.h"
+#include "features/rewards/Module/levelReward/controller/LevelRewardController.h"
+#include "features/rewards/Module/levelReward/view/LevelRewardView.h"
+#include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+#include "ui/common/uiComponents/LMList/LMDataProvider.h"
 
 namespace Module::continueLoginReward::visits {
 
@@ -35,6 +50,27 @@ view::ContinueLoginRewardView* cards() {
 bool dealt() {
     auto* v = cards();
     return v && v->isPop() && v->card(6) && !v->isNowPop() && !v->dealing() && settled();
+}
+
+Module::chengjiu::ChengJiu* achievementsPage() {
+    const auto& slot = ::common::Singleton<Module::chengjiu::control::ChengJiuControl>::slot();
+    return slot && slot->view() ? slot->view().get() : nullptr;
+}
+
+// The page's rows in view, each with its layout built and its record shown.
+bool achievementRowsShown() {
+    auto* page = achievementsPage();
+    const auto& list = page ? page->grid() : nullptr;
+    const auto& provider = list ? list->DataProvider() : nullptr;
+    if (!list || !provider || !provider->data() || provider->data()->empty()) return false;
+    const size_t inView =
+        std::min(static_cast<size_t>(Module::chengjiu::view::ChengJiuList::PAGE_SIZE), provider->data()->size());
+    if (list->onStageItems().size() < inView) return false;
+    for (const auto& item : list->onStageItems()) {
+        auto* cell = dynamic_cast<Module::chengjiu::view::ChengJiuCellRender*>(item.DisplayItem.get());
+        if (!cell || !cell->skin() || !cell->data()) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -69,6 +105,38 @@ void addTourStops() {
                              auto* v = cards();
                              return v && !v->drawOut() && !v->blinking() &&
                                     model::ContinueLoginRewardManager::getInstance()->selectRewardId != 0 && settled();
+                         }});
+    VisitStops::add(
+        {.name = "achievements",
+         .via = "home",
+         .button =
+             [](engine::display::DisplayObject& root) {
+                 return tour::HeadlessTap::findNamed(&root, "mainpage_icon_achieve");
+             },
+         .reached =
+             [] { return tour::pageShown(Module::chengjiu::ChengJiu::KEY) && achievementRowsShown() && settled(); }});
+    VisitStops::add({.name = "levelreward",
+                     .via = "achievements",
+                     .press =
+                         [](engine::core::Engine&) {
+                             auto* page = achievementsPage();
+                             const auto& list = page ? page->grid() : nullptr;
+                             const auto& provider = list ? list->DataProvider() : nullptr;
+                             if (!provider || !provider->data()) return false;
+                             for (const auto& row : *provider->data()) {
+                                 const auto* vo = row.unbox<Module::chengjiu::model::vo::ChengJiuRowVo>();
+                                 if (!vo || !vo->onBtn) continue;
+                                 list->onSelectHandler(row);
+                                 return true;
+                             }
+                             return false;
+                         },
+                     .reached =
+                         [] {
+                             const auto& slot =
+                                 ::common::Singleton<Module::levelReward::controller::LevelRewardController>::slot();
+                             const auto& pop = slot ? slot->levelRewardView() : nullptr;
+                             return pop && pop->isPop() && settled();
                          }});
 }
 

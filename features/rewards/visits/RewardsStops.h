@@ -1,5 +1,6 @@
 #pragma once
-// The tour's reward stops (logincard, logindraw), registered by the rewards feature's module.
+// The tour's reward stops (logincard, logindraw, achievements, levelreward), registered by the rewards feature's
+// module.
 namespace Module::continueLoginReward::visits {
 
 void addTourStops();

@@ -51,7 +51,7 @@ void MainpageCtrl::addEventListeners() {
                                        runtime::Listener(this, &MainpageCtrl::onNewTipStatusChange));
     mSubs +=
         GameDispatcher::addNotify(ZHENG_RONG_SELCT, runtime::Listener(this, &MainpageCtrl::showZhengRongSelectView));
-    mSubs += on(this, &MainpageCtrl::handle4801);
+    mSubs += on<Socket::title::SCMD4801>(this, &MainpageCtrl::handle4801);
     mSubs += on(this, &MainpageCtrl::handler1562);
 }
 
@@ -67,7 +67,7 @@ void MainpageCtrl::onNewTipStatusChange(runtime::Event* event) {
     _view->setNewTip(param->param.get("type").toString(), param->param.get("show").toBoolean());
 }
 
-void MainpageCtrl::handle4801(const std::shared_ptr<Socket::title::SCMD4801>& message) {
+void MainpageCtrl::handle4801() {
     if (_view) _view->setTitleBoxVisble();
 }
 

@@ -46,7 +46,8 @@ public:
     void addEventListeners();
     void showView(runtime::Event* event = nullptr);
     void onNewTipStatusChange(runtime::Event* event);
-    void handle4801(const std::shared_ptr<Socket::title::SCMD4801>& message);
+    // 4801 has no fields, so its frame has no body: the handler takes no message.
+    void handle4801();
     void showZhengRongSelectView(runtime::Event* event = nullptr);
     void toGetZhengRong();
     void toSelectZhengRong(int32_t id);

@@ -175,6 +175,7 @@ void MainpageView::onInitView() {
          {static_cast<engine::display::DisplayObject*>(_smShopBox), _hasNewInvestReward, _hasnewChengjiuReward,
           _hasnewAchiveReward, static_cast<engine::display::DisplayObject*>(_titleBox)})
         setShown(hidden, false);
+    setShown(_titleBox, mTitleBoxWanted);
     _cost = t("_cost");
     setShown(getChildDeeply("_N_cvs_new_mail"), Config::AccountInfo::unReadMail >= 1);
 
@@ -260,7 +261,10 @@ void MainpageView::setNewTip(const std::string& type, bool show) {
     setShown(getChildDeeply(NEW_TIP_PREFIX + type), show);
 }
 
-void MainpageView::setTitleBoxVisble() { setShown(_titleBox, true); }
+void MainpageView::setTitleBoxVisble() {
+    mTitleBoxWanted = true;
+    setShown(_titleBox, true);
+}
 
 void MainpageView::updateBtns(runtime::Event*) {
     if (_list) _list->data()->update(Value::array(_arr));
@@ -470,6 +474,7 @@ void MainpageView::openRank() {
 
 void MainpageView::openTitleView() {
     GameDispatcher::sendNotify(PopKey::showEvent(SHOW_TITLES));
+    mTitleBoxWanted = false;
     setShown(_titleBox, false);
 }
 

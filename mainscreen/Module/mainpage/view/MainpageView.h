@@ -154,6 +154,8 @@ private:
     common::uiComponents::CustomButton* _rChargeBox = nullptr;
     common::uiComponents::CustomButton* _bossAttackBtn = nullptr;
     common::uiComponents::CustomButton* _titleBox = nullptr;
+    // The title box was asked for (4801) and not yet opened, kept for a layout still loading.
+    bool mTitleBoxWanted = false;
     engine::display::DisplayObject* _hasNewInvestReward = nullptr;
     engine::display::DisplayObject* _hasnewChengjiuReward = nullptr;
     engine::display::DisplayObject* _hasnewAchiveReward = nullptr;

@@ -21,10 +21,13 @@ RewardsEnv::World RewardsEnv::world() const {
   <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
   <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
   <component name="Canvas"><style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
-    <style name="Canvas2" skin="CanvasSkin" rect="0,0,0,0"/></component></css>)";
+    <style name="Canvas2" skin="CanvasSkin" rect="0,0,0,0"/><style name="Canvas0" skin="CanvasSkin" rect="0,0,0,0"/>
+    <style name="Canvas11" skin="CanvasSkin" rect="0,0,0,0"/><style name="Canvas48" skin="CanvasSkin" rect="0,0,0,0"/>
+    <style name="Canvas_new" skin="CanvasSkin" rect="0,0,0,0"/><style name="Canvas_circle" skin="CanvasSkin" rect="0,0,0,0"/>
+  </component></css>)";
     w.tipsLayer = Layer::OnStage;
     w.tips = {"WarnTip"};
-    for (int32_t id : {780, 781, 1249, 1250, 1614, 1615, 1668, 1669})
+    for (int32_t id : {253, 780, 781, 1249, 1250, 1310, 1614, 1615, 1668, 1669})
         w.texts.emplace_back(id, "t" + std::to_string(id));
     w.texts.emplace_back(1667, "level {0}");
     return w;
@@ -36,7 +39,8 @@ void RewardsEnv::SetUp() {
     const std::string data = Config::ConfigManager::CONFIG_DATA_PATH;
     for (const char* file : {"sys_open.xml", "welfare_gg.xml"}) bundle.write(data + file, "<root/>");
     const std::string ui = testsupport::sourceDir() + "/features/rewards/sample/ui/";
-    for (const char* name : {"levelReward/newer_tips", "ContinueLoginReward/login_award"}) {
+    for (const char* name :
+         {"levelReward/newer_tips", "ContinueLoginReward/login_award", "chengjiu/chengjiu", "chengjiu/huadong"}) {
         const std::string xml = fileText(ui + name + ".xml");
         ASSERT_FALSE(xml.empty()) << name;
         bundle.write(Config::ConfigManager::UI_FILE_PATH + name + ".ui", uiFile(xml));

@@ -1,6 +1,7 @@
 #include "features/rank/Module/title/controller/TitleCtrl.h"
 
 #include "features/rank/Module/title/manager/TitleMgr.h"
+#include "features/rank/Module/title/view/TitleView.h"
 #include "features/rank/Module/title/vo/TitleEvent.h"
 #include "net/Socket/title/CCMD4800.h"
 #include "net/Socket/title/CCMD4803.h"
@@ -27,6 +28,8 @@ TitleCtrl::~TitleCtrl() = default;
 
 void TitleCtrl::disposeStatic() {
     mSubs.clear();
+    if (auto pop = std::move(_titleView)) pop->dispose();
+    _titleView.reset();
     ::common::Singleton<TitleCtrl>::endIfCurrent(this);
 }
 
@@ -35,6 +38,8 @@ void TitleCtrl::toGetUserTitle() { send(std::make_shared<Socket::title::CCMD4800
 void TitleCtrl::toGetTitleRank() { send(std::make_shared<Socket::title::CCMD4803>()); }
 
 void TitleCtrl::showTitleView() {
+    if (!_titleView) _titleView = std::make_shared<view::TitleView>();
+    _titleView->setIsPop(true);
     toGetUserTitle();
     toGetTitleRank();
 }

@@ -1,16 +1,20 @@
 #include "features/rewards/Module/chengjiu/control/ChengJiuControl.h"
 
 #include "core/Config/LanguageConfig.h"
+#include "features/rewards/Module/chengjiu/ChengJiu.h"
 #include "features/rewards/Module/chengjiu/message/ChengJiuMessage.h"
 #include "features/rewards/Module/chengjiu/model/ChengJiuProxy.h"
 #include "features/rewards/Module/chengjiu/request/ChengJiuRequest.h"
 #include "features/rewards/Module/common/WireValue.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
+#include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "net/Socket/chengjiu/SCMD2900.h"
 #include "net/Socket/chengjiu/SCMD2901.h"
 #include "net/Socket/chengjiu/SCMD2902.h"
 #include "net/Socket/chengjiu/SCMD2903.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
 #include "ui/Module/sysTips/tips/Banners.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -32,6 +36,7 @@ void warn(const std::string& text) { TipsManager::show(Module::sysTips::tips::Wa
 ChengJiuControl::ChengJiuControl() = default;
 
 void ChengJiuControl::dispose() {
+    mClosed.cancel();
     mSubs.clear();
     mRegistered = false;
     MGController::dispose();
@@ -44,6 +49,39 @@ void ChengJiuControl::registListener() {
     mSubs += on(this, &ChengJiuControl::onUpdateHandle);
     mSubs += on(this, &ChengJiuControl::onGetItemHandle);
     mSubs += on(this, &ChengJiuControl::onUpdateChengJiu);
+    mSubs += GameDispatcher::addNotify(
+        GameBase::WindowMgr::model::PopKey::showEvent(GameBase::WindowMgr::model::PopKey::ACHIEVEMENT_MAIN_PANEL),
+        runtime::Listener(this, &ChengJiuControl::onShowHandle));
+}
+
+void ChengJiuControl::onShowHandle() {
+    if (!_view) {
+        auto pooled = GameBase::Main::model::ViewPool::GetInstance().GetView(
+            ChengJiu::KEY,
+            [](const GameBase::Main::view::ContentView& v) { return dynamic_cast<const ChengJiu*>(&v); });
+        _view = std::dynamic_pointer_cast<ChengJiu>(pooled);
+        if (!_view) _view = std::make_shared<ChengJiu>();
+        _view->OnGetFromPool();
+        mClosed = _view->addEventListener(GameBase::WindowMgr::view::SplitBaseView::SPLIT_COMPLETED,
+                                          engine::events::EventListener([this] { OnChengJiuClosed(); }));
+    }
+    _view->popView();
+    request::ChengJiuRequest::instance()->requestInitData();
+}
+
+void ChengJiuControl::OnChengJiuClosed() {
+    if (!_view || _view->splitStatus() != GameBase::WindowMgr::view::SplitBaseView::SPLIT_BACK) return;
+    mClosed.cancel();
+    auto page = std::move(_view);
+    _view.reset();
+    page->OnPutIntoPool();
+    GameBase::Main::model::ViewPool::GetInstance().PushView(page);
+}
+
+void ChengJiuControl::disposeViewResource() {
+    mClosed.cancel();
+    if (auto page = std::move(_view)) page->dispose();
+    _view.reset();
 }
 
 void ChengJiuControl::recount() { Module::Welfare::module::WelfareManager::getInstance()->refreshHDTips(); }

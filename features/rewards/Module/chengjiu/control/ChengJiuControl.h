@@ -1,8 +1,9 @@
 #pragma once
-// Partial: the achievements page (key 300) is missing; the feature completes it.
 // The achievements' controller: keeps the model current from 2900 to 2903,
-// shows the success of a claim and the banner of a level just reached, and
-// has the welfare registry recount its badges after every change.
+// shows the success of a claim and the banner of a level just reached, has
+// the welfare registry recount its badges after every change, and opens the
+// achievements page on "evt_show_ui_300" (back to the content-view pool once
+// it has closed).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,10 @@ class SCMD2901;
 class SCMD2902;
 class SCMD2903;
 }  // namespace Socket::chengjiu
+
+namespace Module::chengjiu {
+class ChengJiu;
+}
 
 namespace Module::chengjiu::control {
 
@@ -54,8 +59,17 @@ public:
     // TEXT_NOT_REACHED, and only a claimable one is claimed (2902).
     void claimRow(const model::vo::ChengJiuRowVo& row);
 
+    // Opens the page (made, or taken from the pool, when none is held) and asks for the list.
+    void onShowHandle();
+    void OnChengJiuClosed();
+    // The page held, or null.
+    const std::shared_ptr<ChengJiu>& view() const { return _view; }
+    void disposeViewResource() override;
+
 private:
     void recount();
+    std::shared_ptr<ChengJiu> _view;
+    runtime::Subscription mClosed;
     bool mRegistered = false;
     runtime::Subscriptions mSubs;
 };

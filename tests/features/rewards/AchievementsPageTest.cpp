@@ -1,0 +1,162 @@
+// The achievements page: opened from the window event and pooled when it has
+// flown out, its row order, a record added while open, the row views' texts,
+// bars and marks, and the claim a touched row sends.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/rewards/Module/chengjiu/ChengJiu.h"
+#include "features/rewards/Module/chengjiu/control/ChengJiuControl.h"
+#include "features/rewards/Module/chengjiu/model/ChengJiuProxy.h"
+#include "features/rewards/Module/chengjiu/view/ChengJiuCellRender.h"
+#include "features/rewards/Module/chengjiu/view/ChengJiuList.h"
+#include "mainscreen/GameBase/Main/model/ViewPool.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "tests/features/rewards/support/RewardsEnv.h"
+#include "tests/support/DisplayFind.h"
+#include "tests/support/LoopWait.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/LMList/LMDataProvider.h"
+
+namespace rewardstest {
+namespace {
+
+using Module::chengjiu::ChengJiu;
+using Module::chengjiu::control::ChengJiuControl;
+using Module::chengjiu::model::ChengJiuProxy;
+using Module::chengjiu::model::vo::ChengJiuRowVo;
+using Module::chengjiu::view::ChengJiuCellRender;
+using Strings = std::vector<std::string>;
+
+std::vector<uint8_t> one(int32_t id, int32_t index, int32_t curr, int32_t total, int32_t state) {
+    return Wire().record(id, index, curr, total, state).bytes;
+}
+
+class AchievementsPage : public RewardsEnv {
+protected:
+    void SetUp() override {
+        RewardsEnv::SetUp();
+        if (!ready()) return;
+        table(ChengJiuProxy::TABLE, R"(<item id="1" index="1" des="Win once" stone="10"/>)"
+                                    R"(<item id="2" index="3" des="Level 30" stone="30"/>)"
+                                    R"(<item id="4" index="2" des="Rich" stone="40"/>)");
+        ChengJiuControl::instance()->registListener();
+        frames();
+    }
+    void open() {
+        ::common::Events::GameDispatcher::sendNotify(
+            GameBase::WindowMgr::model::PopKey::showEvent(GameBase::WindowMgr::model::PopKey::ACHIEVEMENT_MAIN_PANEL));
+    }
+    std::shared_ptr<ChengJiu> built() {
+        auto page = ChengJiuControl::instance()->view();
+        if (!page || !testsupport::runLoopUntil([&] { return page->skin() && page->grid(); })) return nullptr;
+        return page;
+    }
+    // The ids of the list's rows, in list order.
+    static std::vector<int32_t> ids(const ChengJiu& page) {
+        std::vector<int32_t> out;
+        for (const auto& v : *page.grid()->DataProvider()->data()) out.push_back(v.unbox<ChengJiuRowVo>()->id);
+        return out;
+    }
+    void give2900() {
+        Wire w;
+        w.i16(9).i16(2).i16(6);
+        // claimable 5 and 4 (over its target), in progress 2 and 1 (at 0), finished 3, unknown state 6.
+        w.record(5, 1, 3, 3, 0).record(2, 3, 1, 4, 0).record(3, 1, 2, 2, 1).record(1, 1, 0, 8, 0);
+        w.record(4, 2, 9, 8, 0).record(6, 1, 4, 4, 2);
+        ASSERT_TRUE(serverSendsBytes(2900, w.bytes));
+    }
+};
+
+TEST_F(AchievementsPage, OpensOnceAsksEachTimeAndIsPooledWhenItHasFlownOut) {
+    open();
+    EXPECT_EQ(frames(), Strings{"2900:"});
+    auto page = built();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->key(), 300);
+    EXPECT_EQ(page->grid()->x(), 22);
+    EXPECT_EQ(page->grid()->y(), 13);
+    EXPECT_NE(ChengJiuProxy::instance()->getConstVo("4_2"), nullptr) << "the table is read by the page";
+    open();
+    EXPECT_EQ(frames(), Strings{"2900:"});
+    EXPECT_EQ(ChengJiuControl::instance()->view(), page) << "no second page";
+    page->splitBack();
+    EXPECT_EQ(ChengJiuControl::instance()->view(), nullptr);
+    open();
+    EXPECT_EQ(ChengJiuControl::instance()->view(), page) << "taken back from the pool";
+    page->splitBack();
+    EXPECT_EQ(GameBase::Main::model::ViewPool::GetInstance().GetView(ChengJiu::KEY), page) << "one close listener";
+    frames();
+}
+
+TEST_F(AchievementsPage, RowsGoClaimableThenInProgressThenFinishedAndANewOneIsAppended) {
+    open();
+    auto page = built();
+    ASSERT_NE(page, nullptr);
+    give2900();
+    EXPECT_EQ(ids(*page), (std::vector<int32_t>{4, 5, 1, 2, 3, 6})) << "an unknown state is not claimable";
+    ASSERT_TRUE(serverSendsBytes(2902, one(7, 1, 0, 3, 0)));
+    EXPECT_EQ(ids(*page).back(), 7) << "added while open: at the end until the next rebuild";
+    ASSERT_TRUE(serverSendsBytes(2902, one(5, 2, 0, 6, 0)));
+    EXPECT_EQ(ids(*page), (std::vector<int32_t>{4, 1, 2, 5, 7, 3, 6})) << "a replaced record rebuilds";
+    page->splitBack();
+    ASSERT_TRUE(serverSendsBytes(2902, one(8, 1, 1, 1, 0)));
+    open();
+    EXPECT_EQ(ids(*page), (std::vector<int32_t>{4, 8, 1, 2, 5, 7, 3, 6})) << "reopening rebuilds";
+    frames();
+
+    const auto& rows = *page->grid()->DataProvider()->data();
+    page->grid()->onSelectHandler(rows.at(1));
+    EXPECT_EQ(frames(), Strings{"2902:8"}) << "a claimable row claims";
+    ASSERT_TRUE(ChengJiuProxy::instance()->currentSelected.has_value());
+    EXPECT_EQ(ChengJiuProxy::instance()->currentSelected->id, 8);
+    page->grid()->onSelectHandler(rows.at(6));
+    EXPECT_EQ(tip(), "WarnTip: t780") << "a finished row";
+    EXPECT_TRUE(frames().empty());
+}
+
+TEST_F(AchievementsPage, ARowShowsItsProgressBarAndMark) {
+    struct Case {
+        ChengJiuRowVo row;
+        std::string progress;
+        double bar;
+        bool claim, notReached, finished;
+    };
+    const std::vector<Case> cases = {
+        {{.id = 4, .numTxt = 40, .tipTxt = "Rich", .onBtn = true, .currNum = 8, .totalNum = 8},
+         "8/8",
+         1,
+         true,
+         false,
+         false},
+        {{.id = 2, .numTxt = 30, .tipTxt = "Level 30", .currNum = 1, .totalNum = 4}, "1/4", 0.25, false, true, false},
+        {{.id = 1, .currNum = 0, .totalNum = 8}, "0/8", 0, false, true, false},
+        {{.id = 3, .currNum = 2, .totalNum = 2, .state = 1}, "2/2", 1, false, false, true},
+        {{.id = 9, .currNum = 0, .totalNum = 0}, "0/0", 1, false, true, false},
+    };
+    auto cell = std::make_shared<ChengJiuCellRender>();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return cell->skin() != nullptr; }));
+    ASSERT_GT(cell->progressWidth(), 0);
+    EXPECT_EQ(textOf(cell.get(), "_L_label_chengjiu_2"), "t1310");
+    EXPECT_EQ(textOf(cell.get(), "_L_canvas_lingqu"), "t253");
+    const auto shown = [&](const char* name) { return testsupport::namedIn(cell.get(), name)->visible(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row.id);
+        cell->setData(c.row);
+        EXPECT_EQ(textOf(cell.get(), "_L_label_chengjiu_3"), c.progress);
+        EXPECT_EQ(textOf(cell.get(), "_L_label_jiangli_1"), std::to_string(c.row.numTxt));
+        EXPECT_EQ(textOf(cell.get(), "_L_label_chengjiu_1"), c.row.tipTxt);
+        EXPECT_DOUBLE_EQ(testsupport::namedIn(cell.get(), "_N_canvas_line_green")->width(),
+                         cell->progressWidth() * c.bar);
+        EXPECT_EQ(shown("_L_canvas_lingqu"), c.claim);
+        EXPECT_EQ(shown("_N_bitmap_deco_2"), c.claim);
+        EXPECT_EQ(shown("_N_bitmap_whd"), c.notReached);
+        EXPECT_EQ(shown("_N_label_finish"), c.finished);
+        EXPECT_EQ(shown("_N_canvas_finishbg"), c.finished);
+    }
+    cell->dispose();
+}
+
+}  // namespace
+}  // namespace rewardstest
