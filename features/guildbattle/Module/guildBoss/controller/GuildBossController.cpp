@@ -289,6 +289,7 @@ void GuildBossController::handler1163(const std::shared_ptr<msg::SCMD1163>& m) {
                                                            runtime::Value(LanguageConfig::Get(TEXT_SET_REFUSED)));
         return;
     }
+    model();  // the slot's statics live and end with the model
     GuildBossManager::activityType = num(m->b_index);
     GuildBossManager::isHasFight = num(m->c_hasFight);
     GameDispatcher::sendNotify(model::GuildBossEventDefine::GUILDBOSS_SELECT_TIME_CHANGE, runtime::Value::null());

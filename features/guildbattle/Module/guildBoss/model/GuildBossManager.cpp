@@ -31,13 +31,13 @@ bool isSlot(int32_t id) {
 }
 }  // namespace
 
-// The slot is the account's: a new login reads it again.
-GuildBossManager::GuildBossManager() {
+GuildBossManager::GuildBossManager() = default;
+
+// The slot is the account's: the next login reads it again.
+GuildBossManager::~GuildBossManager() {
     activityType = guildBossAIDI;
     isHasFight = 0;
 }
-
-GuildBossManager::~GuildBossManager() = default;
 
 const std::vector<std::shared_ptr<vo::GuildBossRankVo>>& GuildBossManager::awards() {
     if (!mAwardsRead) initAwardInit();
