@@ -1,7 +1,8 @@
-// The guild fight stops. "guildbattlerules": the home page's guild battle
-// icon; its first touch of a run opens the rules page. "guildbattle": the
-// rules page's button opens the information page, which has come once both
-// rankings and the log are in. "guildboss": the home page's guild boss icon
+// The guild fight stops. "guildbattlerules": the rules page, from the
+// information page's button, else from the home page's guild battle icon
+// (its first touch of a run opens the rules page). "guildbattle": the rules
+// page's button opens the information page, which has come once both
+// rankings, the log and the status line are in. "guildboss": the home page's guild boss icon
 // opens the boss screen, which has come once the boss and the merit are shown.
 #include "features/guildbattle/visits/GuildBattleStops.h"
 
@@ -55,8 +56,12 @@ std::string textOf(DisplayObject* root, const std::string& name) {
 void addTourStops() {
     using controller::GuildBattleCtrl;
     tour::VisitStops::add({.name = "guildbattlerules",
-                           .via = "home",
-                           .button = [](DisplayObject& root) { return shownChild(&root, "_N_bitmapex_ghzc"); },
+                           .button = [](DisplayObject& root) -> DisplayObject* {
+                               const auto& info = GuildBattleCtrl::getInstance()->infoView();
+                               if (info && tour::pageShown(view::GuildBattleInfoView::KEY))
+                                   return shownChild(info.get(), "_N_btn");
+                               return shownChild(&root, "_N_bitmapex_ghzc");
+                           },
                            .reached =
                                [] {
                                    const auto& page = GuildBattleCtrl::getInstance()->enterView();
@@ -88,7 +93,9 @@ void addTourStops() {
                                    return page && page->skin() && settled() &&
                                           tour::pageShown(guildBoss::view::GuildBossView::KEY) &&
                                           !textOf(page.get(), "_N_label_bossname").empty() &&
-                                          !textOf(page.get(), "_N_label_gxnum").empty();
+                                          !textOf(page.get(), "_N_label_gxnum").empty() &&
+                                          textOf(page.get(), "_N_label_timmer1") !=
+                                              guildBoss::view::GuildBossView::REST_ZERO;
                                }});
 }
 

@@ -55,7 +55,13 @@ GuildBossView::GuildBossView() {
     _selectType = GuildBossManager::guildBossAIDI;
     setKey(KEY);
     hasReturnBtn = true;
-    setUiRPath(LAYOUT);
+    // The layout draws from the boss atlas; without it the screen still opens, its pictures missing.
+    mAlerts += addEventListener(TEXTURE_LOAD_FAILED, engine::events::EventListener([this] {
+                                    if (!uiRPath()) setUiRPath(LAYOUT);
+                                }));
+    loadTextureAltas({ATLAS_IMAGE, ATLAS_XML}, mAlerts.bind([this] {
+        if (!uiRPath()) setUiRPath(LAYOUT);
+    }));
 }
 
 GuildBossView::~GuildBossView() {

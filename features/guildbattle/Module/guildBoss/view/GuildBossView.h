@@ -27,6 +27,8 @@ class GuildBossView : public GameBase::Main::view::ContentView {
 public:
     static constexpr int32_t KEY = 1120;
     static constexpr const char* LAYOUT = "guildBoss/guildboss.ui";
+    static constexpr const char* ATLAS_IMAGE = "worldboss/worldboss.atf";
+    static constexpr const char* ATLAS_XML = "worldboss/worldboss.xml";
     static constexpr const char* CD_ZERO = "00:00";
     static constexpr const char* REST_ZERO = "00:00:00";
     static constexpr const char* BOSS_HEAD_DIR = "Assets/ModelPic/Monster/Head/";
