@@ -56,10 +56,10 @@ void GuildBattleEndView::onInitView() {
     _txt2 = t("_N_lable_selfrank");
     _btn = b("_N_btn_close_1");
     setText("_N_btn_close_1", LanguageConfig::Get(TEXT_CLOSE));
-    _list1 = std::make_shared<list::GuildBattleEndList>();
+    _list1 = ::common::uiComponents::SimpleScroller::create<list::GuildBattleEndList>();
     _list1->setX(110);
     _list1->setY(330);
-    _list2 = std::make_shared<list::GuildBattleEndList>();
+    _list2 = ::common::uiComponents::SimpleScroller::create<list::GuildBattleEndList>();
     _list2->setX(110);
     _list2->setY(610);
     if (_skin) {

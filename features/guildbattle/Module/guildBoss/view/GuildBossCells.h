@@ -108,7 +108,8 @@ private:
     }
 };
 
-class GuildBossRankList : public GuildBossListOf<GuildRankCell, Socket::guildBossCmd::SCMD1160Rank, 5, 95, 550> {
+// Rows as far apart as the shared ranking cell is high (115 with the gap), so neighbours do not overlap.
+class GuildBossRankList : public GuildBossListOf<GuildRankCell, Socket::guildBossCmd::SCMD1160Rank, 5, 110, 550> {
 public:
     using GuildBossListOf::GuildBossListOf;
     std::string className() const override { return "GuildBossRankList"; }

@@ -67,7 +67,7 @@ GuildBossRankView::GuildBossRankView() : GuildBossPopup(LAYOUT, TEXT_TITLE) {
 }
 
 void GuildBossRankView::makeList(engine::display::DisplayObject* container) {
-    if (!_rankList) _rankList = std::make_shared<GuildBossRankList>(container);
+    if (!_rankList) _rankList = ::common::uiComponents::SimpleScroller::create<GuildBossRankList>(container);
 }
 
 void GuildBossRankView::setIsPop(bool value) {
@@ -80,7 +80,7 @@ void GuildBossRankView::updateView() { refill(_rankList, GuildBossManager::getIn
 GuildBossConfigView::GuildBossConfigView() : GuildBossPopup(LAYOUT, TEXT_TITLE) {}
 
 void GuildBossConfigView::makeList(engine::display::DisplayObject* container) {
-    if (!_awardList) _awardList = std::make_shared<GuildBossConfigList>(container);
+    if (!_awardList) _awardList = ::common::uiComponents::SimpleScroller::create<GuildBossConfigList>(container);
 }
 
 void GuildBossConfigView::setIsPop(bool value) {
@@ -93,7 +93,7 @@ void GuildBossConfigView::updateView() { refill(_awardList, GuildBossManager::ge
 GuildBossAwardView::GuildBossAwardView() : GuildBossPopup(LAYOUT, TEXT_TITLE) {}
 
 void GuildBossAwardView::makeList(engine::display::DisplayObject* container) {
-    if (!_awardList) _awardList = std::make_shared<GuildBossAwardList>(container);
+    if (!_awardList) _awardList = ::common::uiComponents::SimpleScroller::create<GuildBossAwardList>(container);
 }
 
 void GuildBossAwardView::setIsPop(bool value) {
