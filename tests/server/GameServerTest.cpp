@@ -1480,7 +1480,7 @@ TEST_F(GameServerTest, GuildFightsAnswerTheSlotWithTheirActivitiesTheAttackWithA
     auto get = std::make_shared<Socket::guildBossCmd::CCMD1163>();
     get->a_type = Int8(1);
     get->b_index = Int8(0);
-    ASSERT_TRUE(ask(1163, get, 4201, 2));
+    ASSERT_TRUE(ask(1163, get, 4201, 4));
     auto slot = lastOf<Socket::guildBossCmd::SCMD1163>(1163);
     ASSERT_TRUE(slot);
     EXPECT_EQ(slot->b_index->value, 85);
@@ -1489,7 +1489,9 @@ TEST_F(GameServerTest, GuildFightsAnswerTheSlotWithTheirActivitiesTheAttackWithA
         if (auto a = g.id == 4201 ? std::dynamic_pointer_cast<Socket::welfareCmd::SCMD42Activity>(g.message) : nullptr)
             served.push_back(std::to_string(a->a_id->value) + " " + std::to_string(a->e_prepareTime - int64_t(kNow)) +
                              ".." + std::to_string(a->b_endTime - int64_t(kNow)));
-    EXPECT_EQ(served, (std::vector<std::string>{"31 -600..3000", "85 -300..1500"})) << "times from the server clock";
+    EXPECT_EQ(served,
+              (std::vector<std::string>{"31 -600..3000", "83 -30000..-28200", "84 20000..21800", "85 -300..1500"}))
+        << "times from the server clock";
     auto attack = std::make_shared<Socket::guildBossCmd::CCMD1157>();
     attack->a_bossId = Int32(3005);
     auto scene = ask<Socket::guildBossCmd::SCMD1157>(1157, attack, 1157);

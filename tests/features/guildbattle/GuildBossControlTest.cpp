@@ -211,6 +211,11 @@ TEST_F(GuildBossControl, TheCdListenerAndTheWiringFollowTheScreen) {
     EXPECT_TRUE(frames().empty());
     screen->_N_btn_bosstime_TouchHandler("_N_btn_bosstime_1");
     EXPECT_EQ(frames(), Strings{"1163:2 83"});
+    screen->OnPutIntoPool();
+    EXPECT_EQ(clock->listenerCount(), 0u) << "a pooled screen leaves the clock";
+    screen->OnGetFromPool();
+    ctrl->addTimeListeners();
+    EXPECT_EQ(clock->listenerCount(), 1u);
     screen->dispose();
     EXPECT_EQ(clock->listenerCount(), 0u) << "a disposed screen leaves the clock";
 }

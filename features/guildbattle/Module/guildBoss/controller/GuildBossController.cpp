@@ -54,6 +54,8 @@ GuildBossController::GuildBossController() : _guildBossView(KEY) {
     initSocketListeners();
 }
 
+// Other singletons may be gone already here (the end of the process): the
+// clock is left in dispose(), which the singleton's end runs first.
 GuildBossController::~GuildBossController() {
     cancelTimers();
     mSubs.clear();
@@ -69,6 +71,7 @@ void GuildBossController::cancelTimers() {
 void GuildBossController::dispose() {
     cancelTimers();
     mSubs.clear();
+    if (auto c = GuildBossTimeCtrl::current()) c->removeReceiver(this);
 }
 
 void GuildBossController::disposeViewResource() { _guildBossView.dispose(); }
@@ -189,7 +192,7 @@ void GuildBossController::handler1158(const std::shared_ptr<msg::SCMD1158>& m) {
     toGetBossCD();
     if (mResultTimer) runtime::clearTimeout(mResultTimer);
     mResultTimer = 0;
-    // A result still up is replaced, and its close step runs once, for it.
+    // A result still up is replaced; the close step runs once, for the new one.
     if (auto old = std::move(mResultAlert)) old->destroyAlert(old.get());
     mResultAlert = Alert::show(LanguageConfig::Get(TEXT_RESULT) + std::to_string(num(m->a_gongxun)), Alert::YES,
                                mSubs.bind([this](CloseEvent*) { resultClosed(); }), false, 370, 200);

@@ -30,6 +30,8 @@ public:
 
     GuildBossTimeCtrl();
     ~GuildBossTimeCtrl() override;
+    // The clock when one exists, without making it (teardown).
+    static std::shared_ptr<GuildBossTimeCtrl> current() { return ::common::Singleton<GuildBossTimeCtrl>::slot(); }
     // Leaves the juggler.
     void dispose();
 

@@ -72,7 +72,7 @@ GuildBossView::~GuildBossView() {
 void GuildBossView::dispose() {
     mBus.clear();
     mAlerts.clear();
-    if (auto clock = controller::GuildBossTimeCtrl::getInstance()) clock->removeReceiver(this);
+    if (auto clock = controller::GuildBossTimeCtrl::current()) clock->removeReceiver(this);
     for (GameBase::WindowMgr::view::PopContainer* popup :
          std::initializer_list<GameBase::WindowMgr::view::PopContainer*>{_bossRankView.get(), _bossAwardView.get(),
                                                                          _bossConfigView.get()})
@@ -253,6 +253,8 @@ void GuildBossView::showBossAwardHandler() {
 void GuildBossView::OnPutIntoPool() {
     ContentView::OnPutIntoPool();
     mBus.clear();
+    // A pooled screen may be disposed by the pool at any time: it leaves the clock now.
+    if (auto clock = controller::GuildBossTimeCtrl::current()) clock->removeReceiver(this);
 }
 
 void GuildBossView::OnGetFromPool() {
