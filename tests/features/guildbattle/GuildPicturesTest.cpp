@@ -13,8 +13,10 @@
 #include "features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrl.h"
 #include "features/guildbattle/Module/GuildBattle/manager/GuildBattleMgr.h"
 #include "features/guildbattle/Module/GuildBattle/view/GuildBattleEndView.h"
+#include "features/guildbattle/Module/GuildBattle/view/GuildBattleInfoView.h"
 #include "features/guildbattle/Module/guildBoss/model/GuildBossManager.h"
 #include "features/guildbattle/Module/guildBoss/view/GuildBossPopups.h"
+#include "features/guildbattle/Module/guildBoss/view/GuildBossView.h"
 #include "net/Socket/guildBossCmd/SCMD1160.h"
 #include "net/Socket/guildBossCmd/SCMD1160Rank.h"
 #include "platform/runtime/utils/Clock.h"
@@ -133,6 +135,68 @@ TEST_F(GuildPictures, TwoGuildBossPopUpsStandSideBySideOverTheMainView) {
     mainView->setIsPop(false);
     rank->dispose();
     bosses->dispose();
+}
+
+TEST_F(GuildPictures, TheBossHealthBarIsNeverWiderThanFullAndEmptyWithoutATotal) {
+    auto screen = std::make_shared<view::GuildBossView>();
+    // Its atlas comes in over frames, then its layout.
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        clock->advance(1000.0 / 30);
+        engine().nextFrame();
+        return screen->skin() != nullptr;
+    }));
+    ASSERT_GT(screen->bloodWidth(), 0);
+    auto* bar = [&]() -> engine::display::DisplayObject* {
+        std::vector<engine::display::DisplayObjectContainer*> open{screen.get()};
+        while (!open.empty()) {
+            auto* box = open.back();
+            open.pop_back();
+            for (int32_t i = 0; i < box->numChildren(); ++i) {
+                auto* child = box->getChildAt(i);
+                if (child->name() == "_N_canvas_blood") return child;
+                if (auto* inner = dynamic_cast<engine::display::DisplayObjectContainer*>(child)) open.push_back(inner);
+            }
+        }
+        return nullptr;
+    }();
+    ASSERT_TRUE(bar);
+    struct Case {
+        int32_t current, total;
+        double width;
+    } cases[] = {{50, 100, 0.5}, {150, 100, 1.0}, {5, 0, 0.0}, {5, -3, 0.0}, {0, 100, 0.0}};
+    for (const auto& c : cases) {
+        screen->updateBossBlood(c.current, c.total);
+        EXPECT_DOUBLE_EQ(bar->width(), c.width * screen->bloodWidth()) << c.current << "/" << c.total;
+    }
+    EXPECT_EQ(textOf(screen.get(), "_N_label_zdlnum"), "0/100");
+    screen->dispose();
+}
+
+TEST_F(GuildPictures, TheInformationPageCountsLivesAndParticipants) {
+    auto page = std::make_shared<Module::GuildBattle::view::GuildBattleInfoView>();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return page->skin() != nullptr; }));
+    auto& mgr = *GuildBattleMgr::getInstance();
+    // The sample's system values: 100, 60 and 30 participants.
+    struct Case {
+        int32_t life, num;
+        const char* lifeCaption;
+        const char* lives;
+        const char* participants;
+    } cases[] = {
+        {-1, 100, "No lives left", "", "Crowded"},
+        {0, 99, "Lives: ", "0", "Busy"},
+        {3, 30, "Lives: ", "3", "Many"},
+        {2, 29, "Lives: ", "2", "29"},
+    };
+    for (const auto& c : cases) {
+        mgr._life = c.life;
+        mgr._num = c.num;
+        page->updateInfo();
+        EXPECT_EQ(textOf(page.get(), "_N_label_reborn_1"), c.lifeCaption) << c.life;
+        EXPECT_EQ(textOf(page.get(), "_N_label_reborn_2"), c.lives) << c.life;
+        EXPECT_EQ(textOf(page.get(), "_N_label_people_2"), c.participants) << c.num;
+    }
+    page->dispose();
 }
 
 }  // namespace
