@@ -169,6 +169,13 @@ TEST_F(GuildPictures, TheBossHealthBarIsNeverWiderThanFullAndEmptyWithoutATotal)
         EXPECT_DOUBLE_EQ(bar->width(), c.width * screen->bloodWidth()) << c.current << "/" << c.total;
     }
     EXPECT_EQ(textOf(screen.get(), "_N_label_zdlnum"), "0/100");
+    // The time-slot picker over its dimmer.
+    stage().addChild(screen);
+    screen->updateBossBlood(61800, 90000);
+    screen->selectTimeHandler();
+    EXPECT_TRUE(screen->timeSelectShown());
+    settleAndShoot("guildboss-picker");
+    screen->removeFromParent();
     screen->dispose();
 }
 
