@@ -27,6 +27,7 @@
 #include "mainscreen/GameBase/Main/view/MainViewBossAsks.h"
 #include "mainscreen/GameBase/Main/view/MainViewContentAsks.h"
 #include "mainscreen/GameBase/Main/view/MainViewGuildAsks.h"
+#include "mainscreen/GameBase/Main/view/MainViewGuildBossAsks.h"
 #include "mainscreen/GameBase/Main/view/MainViewTitleAsks.h"
 #include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
 #include "mainscreen/GameBase/Main/view/map/TabInfo.h"
@@ -74,6 +75,7 @@ namespace {
 // area, answered by the test's functions (none: nothing there).
 struct Neighbourhood : mainview::MainViewBattleAsks,
                        mainview::MainViewBossAsks,
+                       mainview::MainViewGuildBossAsks,
                        mainview::MainViewGuildAsks,
                        mainview::MainViewTitleAsks,
                        mainview::MainViewContentAsks {
@@ -107,9 +109,9 @@ template <class... Asks>
 void withdrawAll() {
     (Seam<Asks>::withdraw(), ...);
 }
-#define MAIN_VIEW_ASKS                                                                     \
-    mainview::MainViewBattleAsks, mainview::MainViewBossAsks, mainview::MainViewGuildAsks, \
-        mainview::MainViewTitleAsks, mainview::MainViewContentAsks
+#define MAIN_VIEW_ASKS                                                                         \
+    mainview::MainViewBattleAsks, mainview::MainViewBossAsks, mainview::MainViewGuildBossAsks, \
+        mainview::MainViewGuildAsks, mainview::MainViewTitleAsks, mainview::MainViewContentAsks
 
 constexpr const char* kCss = R"(<css>
   <component name="Canvas">

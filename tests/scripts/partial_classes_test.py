@@ -19,13 +19,14 @@ class ThisTree(unittest.TestCase):
         result = run(ROOT, "--check")
         self.assertEqual(result.returncode, 0, result.stderr)
         lines = result.stdout.splitlines()
-        self.assertIn("features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrl.h: the main screen makes it at start; "
+        self.assertIn("features/cave/Module/cave/controller/CaveCtrl.h: the main screen sends its first requests; "
                       "the feature completes it.", lines)
         self.assertIn("features/guide/GameBase/Task/Model/TaskHelp.h: only the road to a dungeon; the task line "
                       "completes it.", lines)
         self.assertEqual(lines, sorted(lines))
         # A complete class is not listed.
         for complete in ("features/item/Module/Item/Main/ItemManager.h",
+                         "features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrl.h",
                          "features/arena/Module/arena/controller/ArenaCtl.h",
                          "features/arena/Module/pvp/controller/PVPContentCtrl.h",
                          "features/settings/Module/setting/model/SettingManager.h"):

@@ -51,6 +51,12 @@
 #include "net/Socket/friendCmd/SCMDFriendVo.h"
 #include "net/Socket/friendCmd/SCMDSearchInfo.h"
 #include "net/Socket/gmCmd/CCMD2801.h"
+#include "net/Socket/guildBossCmd/CCMD1157.h"
+#include "net/Socket/guildBossCmd/CCMD1158.h"
+#include "net/Socket/guildBossCmd/CCMD1163.h"
+#include "net/Socket/guildBossCmd/SCMD1157.h"
+#include "net/Socket/guildBossCmd/SCMD1158.h"
+#include "net/Socket/guildBossCmd/SCMD1163.h"
 #include "net/Socket/guildCmd/CCMD1120.h"
 #include "net/Socket/guildCmd/CCMD1121.h"
 #include "net/Socket/guildCmd/CCMD1134.h"
@@ -66,6 +72,7 @@
 #include "net/Socket/guildCmd/SCMD1131.h"
 #include "net/Socket/guildCmd/SCMD1134.h"
 #include "net/Socket/guildCmd/SCMD1135.h"
+#include "net/Socket/guildCmd/SCMD1147.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1151Info.h"
 #include "net/Socket/guildCmd/SCMD1152.h"
@@ -1504,6 +1511,44 @@ TEST_F(GameServerTest, SummoningAnswersComeFromTheirOwnFile) {
     int32_t cards = 0;
     for (const auto& entry : draw->a_mercList) cards += entry->c_num;
     EXPECT_EQ(cards, 5);
+}
+
+TEST_F(GameServerTest, GuildFightsAnswerTheSlotWithTheirActivitiesTheAttackWithASceneAndTheResultWithMerit) {
+    for (int32_t id : {1147, 1157, 1158, 1163, 4201})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto get = std::make_shared<Socket::guildBossCmd::CCMD1163>();
+    get->a_type = Int8(1);
+    get->b_index = Int8(0);
+    ASSERT_TRUE(ask(1163, get, 4201, 4));
+    auto slot = lastOf<Socket::guildBossCmd::SCMD1163>(1163);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->b_index->value, 85);
+    std::vector<std::string> served;
+    for (const auto& g : got)
+        if (auto a = g.id == 4201 ? std::dynamic_pointer_cast<Socket::welfareCmd::SCMD42Activity>(g.message) : nullptr)
+            served.push_back(std::to_string(a->a_id->value) + " " + std::to_string(a->e_prepareTime - int64_t(kNow)) +
+                             ".." + std::to_string(a->b_endTime - int64_t(kNow)));
+    EXPECT_EQ(served,
+              (std::vector<std::string>{"31 -600..3000", "83 -30000..-28200", "84 20000..21800", "85 -300..1500"}))
+        << "times from the server clock";
+    auto attack = std::make_shared<Socket::guildBossCmd::CCMD1157>();
+    attack->a_bossId = Int32(3005);
+    auto scene = ask<Socket::guildBossCmd::SCMD1157>(1157, attack, 1157);
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->a_copyId->value, 101);
+    auto after = std::make_shared<Socket::guildBossCmd::CCMD1158>();
+    after->a_bossId = Int32(3005);
+    auto result = ask<Socket::guildBossCmd::SCMD1158>(1158, after, 1158);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->a_gongxun->value, 240);
+    auto progress = ask<Socket::guildCmd::SCMD1147>(1140, Int8(1), 1147);
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(*progress->a_name, "Tobin");
 }
 
 TEST_F(GameServerTest, TitlesAndTheirHoldersComeFromTheRankingsFile) {

@@ -70,6 +70,10 @@ GROUPS = {
     # The home page's tower button, the emblem tower's tab with the automatic run
     # offered at its price, the run started and under way, and its end seconds later.
     "tower": ["tower", "autobegin", "autoin", "autoover"],
+    # The home page's guild battle icon: the rules page at its first touch, the
+    # information page from its button (rankings, lives, the log), the rules
+    # again from there; then the home page's guild boss icon.
+    "guildfights": ["guildbattle", "guildbattlerules", "guildboss"],
     # The dungeon area's trial tab: the open bosses, one fought to its result,
     # then a boss's drops.
     "bosstrial": ["bosstrial", "bossfight", "bossdrop"],
@@ -218,6 +222,10 @@ MASKS = {
     ("guild", "guildmain"): [(290, 306, 200, 30)],
     # The automatic run's looping battle clip.
     ("tower", "autoin"): [(300, 460, 110, 100)],
+    # The guild battle's countdown and its looping battle clip; the guild
+    # boss's slot and cool-down countdowns.
+    ("guildfights", "guildbattle"): [(30, 250, 580, 40), (410, 610, 110, 100)],
+    ("guildfights", "guildboss"): [(150, 488, 180, 34), (30, 602, 120, 34)],
     # How long ago each line was said or each member was seen, counted from the
     # server's answer: the rows' right-hand time column.
     ("chat", "chat"): [CHAT_AGES],
@@ -371,6 +379,9 @@ class TourPictures(unittest.TestCase):
 
     def test_tower(self):
         self.tour("tower")
+
+    def test_guildfights(self):
+        self.tour("guildfights")
 
     def test_bosstrial(self):
         self.tour("bosstrial")

@@ -116,7 +116,8 @@ public:
     std::string className() const override { return "MinorController"; }
 
     // ---- entry and exit (MinorControllerScene.cpp) ----
-    void switchScene(int32_t id);
+    // False when it refuses (busy, no line-up, no record, action power to buy).
+    bool switchScene(int32_t id);
     void exitScene();
     // The player leaves the scene (its return button): unlike exitScene during a
     // walk, the run ends here. A hidden walk would wait for ever on a hand

@@ -56,24 +56,31 @@ std::string effectDir() {
 
 bool MinorController::needsStamina(int32_t type) { return type == SceneType::COPY || type == SceneType::YAOSHI; }
 
-void MinorController::switchScene(int32_t id) {
-    if (_stepStatus != FREE) return warn(TEXT_BUSY);
+bool MinorController::switchScene(int32_t id) {
+    if (_stepStatus != FREE) {
+        warn(TEXT_BUSY);
+        return false;
+    }
     auto team = Module::YingLingNew::Start::model::YLStartManager::getInstance()->getTeamMember(1);
-    if (team.empty() && !Login::controller::LoginController::GetInstance().isFirstLogin) return warn(TEXT_NO_TEAM);
+    if (team.empty() && !Login::controller::LoginController::GetInstance().isFirstLogin) {
+        warn(TEXT_NO_TEAM);
+        return false;
+    }
     auto copy = _msSceneManager->getCopyVo(id);
     if (!copy) {
         // The music, the start cell and the weather all come from the record.
         SLOG::WARN("[MinorController] dungeon " + std::to_string(id) + " has no record; not entered");
-        return;
+        return false;
     }
     if (needsStamina(copy->type) && Module::Economy::EconomyManager::getInstance().economy().power < copy->power) {
         GameMain::Model::EnergyBuyMgr::GetInstance().setClientKnowNotEnoughEnergy(true);
         _Socket->send(CMD_ENERGY);
-        return;
+        return false;
     }
     _msSceneManager->clear();
     _msSceneManager->sceneId = id;
     PreLoadRes();
+    return true;
 }
 
 void MinorController::PreLoadRes() {

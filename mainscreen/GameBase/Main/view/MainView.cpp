@@ -17,6 +17,7 @@
 #include "mainscreen/GameBase/Main/view/MainViewBossAsks.h"
 #include "mainscreen/GameBase/Main/view/MainViewContentAsks.h"
 #include "mainscreen/GameBase/Main/view/MainViewGuildAsks.h"
+#include "mainscreen/GameBase/Main/view/MainViewGuildBossAsks.h"
 #include "mainscreen/GameBase/Main/view/MainViewTitleAsks.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
 #include "platform/runtime/lang/Convert.h"
@@ -318,7 +319,7 @@ void MainView::showMainBg() {
 bool MainView::bottomButtonsBlocked() const {
     const int32_t copyType = common::Seams::Seam<MainViewBattleAsks>::ask().sceneCopyType();
     if (copyType == WORLD_BOSS_COPY_TYPE) return common::Seams::Seam<MainViewBossAsks>::ask().worldBossInScene();
-    if (copyType == GUILD_BOSS_COPY_TYPE) return common::Seams::Seam<MainViewBossAsks>::ask().guildBossInScene();
+    if (copyType == GUILD_BOSS_COPY_TYPE) return common::Seams::Seam<MainViewGuildBossAsks>::ask().guildBossInScene();
     return false;
 }
 

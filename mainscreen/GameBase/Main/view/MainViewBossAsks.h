@@ -1,6 +1,6 @@
 #pragma once
-// What the main window asks the bosses: whether the player is in the world or
-// guild boss's scene, where the bottom buttons are ignored.
+// What the main window asks the world boss: whether the player is in its
+// scene, where the bottom buttons are ignored.
 #include "services/common/Seams/Seam.h"
 
 namespace GameBase::Main::view {
@@ -10,10 +10,6 @@ struct MainViewBossAsks {
     virtual ~MainViewBossAsks() = default;
     virtual bool worldBossInScene() {
         common::Seams::unanswered(NAME, "worldBossInScene");
-        return false;
-    }
-    virtual bool guildBossInScene() {
-        common::Seams::unanswered(NAME, "guildBossInScene");
         return false;
     }
 };
