@@ -30,7 +30,7 @@ public:
 
     void setInfo(Node record);
     void onPicTouchHandler();
-    const Node& record() const { return _vo; }
+    const Node& data() const { return _vo; }
 
 protected:
     void onInitView() override;

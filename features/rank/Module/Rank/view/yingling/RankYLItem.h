@@ -37,7 +37,7 @@ public:
     void setInfo(Node record);
     void setCareer(int32_t career);
     void onPicTouchHandler();
-    const Node& record() const { return _vo; }
+    const Node& data() const { return _vo; }
     const std::string& roleName() const { return _roleNameStr; }
 
     // `name` with every `word` replaced by `owner`, taken as plain text.
