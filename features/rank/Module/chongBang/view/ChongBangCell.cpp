@@ -39,7 +39,17 @@ bool isRankTab(int32_t activity) {
 
 }  // namespace
 
-ChongBangCell::ChongBangCell() { setUiRPath(LAYOUT); }
+ChongBangCell::ChongBangCell() {
+    // The page loads the row layout as a template before it builds its list.
+    _skin = getClassSprite(TEMPLATE);
+    if (!_skin) {
+        setUiRPath(LAYOUT);
+        return;
+    }
+    addChild(_skin);
+    onInitView();
+    setInInit(false);
+}
 
 ChongBangCell::~ChongBangCell() {
     mIconTouch.cancel();

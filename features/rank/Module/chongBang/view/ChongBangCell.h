@@ -31,6 +31,8 @@ namespace Module::chongBang::view {
 class ChongBangCell : public ::common::uiComponents::SimpleListCell {
 public:
     static constexpr const char* LAYOUT = "chongbang/item.ui";
+    // The row layout's root, kept as a template once the page has loaded it.
+    static constexpr const char* TEMPLATE = "chongbangItem";
     static constexpr int32_t TEXT_REWARD = 1013;
     static constexpr const char* COLON = "：";
     static constexpr int32_t TEXT_CONDITION = 1322;
