@@ -18,6 +18,7 @@
 #include "features/rank/Module/Rank/view/fightPoint/RankFPItem.h"
 #include "features/rank/Module/Rank/view/fightPoint/RankFPView.h"
 #include "features/rank/Module/Rank/view/guildInter/RankGuildInterView.h"
+#include "features/rank/Module/Rank/view/person/RankPersonView.h"
 #include "features/rank/Module/Rank/view/yingling/RankYLItem.h"
 #include "features/rank/Module/Rank/view/yingling/RankYLView.h"
 #include "features/rank/Module/chongBang/controller/ChongBangCtrl.h"
@@ -200,6 +201,13 @@ TEST_F(RankPages, HeroRowsShowTheirHeroesAndTheirPortraitsShowTheDetails) {
     auto page = ranks->heroPage();
     built(page);
     EXPECT_EQ(text(page.get(), "_N_label_rankname_1"), "");
+    {
+        // A page whose layouts are held already builds within its construction.
+        auto person = std::make_shared<Module::Rank::view::person::RankPersonView>();
+        ASSERT_TRUE(person->skin());
+        EXPECT_EQ(person->list()->x(), 25);
+        person->dispose();
+    }
     auto reply = std::make_shared<Socket::rankCmd::SCMD1304>();
     reply->c_myRank = 2;
     reply->d_rankList = {heroNode(1, "Bo", 301, 2), heroNode(2, "Ann", 901, 10), heroNode(3, "Cy", 999, 1)};

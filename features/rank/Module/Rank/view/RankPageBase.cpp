@@ -22,12 +22,15 @@ constexpr const char* HIDDEN[] = {"_rankpanel",  "_N_btn_sqsh", "_N_btn_rankSwit
                                   "_N_btn_qbtg", "_N_btn_qbjj", "_N_btn_ghcy"};
 }  // namespace
 
-RankPageBase::RankPageBase(int32_t key, const char* rowLayout) {
+RankPageBase::RankPageBase(int32_t key, const char* rowLayout) : _rowLayout(rowLayout) {
     setKey(key);
     _canSplit = true;
     hasReturnBtn = true;
     setDataRequester([this] { dataBuilder(); });
-    loadClass({rowLayout}, runtime::Delegate<>(mSubs.bind([this] { init(); })));
+}
+
+void RankPageBase::start() {
+    loadClass({_rowLayout}, runtime::Delegate<>(mSubs.bind([this] { init(); })));
 }
 
 RankPageBase::~RankPageBase() = default;

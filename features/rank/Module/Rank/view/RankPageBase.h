@@ -54,6 +54,9 @@ public:
 
 protected:
     RankPageBase(int32_t key, const char* rowLayout);
+    // Loads the row layout, then the page's. Called by the page's own
+    // constructor: a layout already held builds within the call.
+    void start();
 
     virtual std::shared_ptr<::common::uiComponents::LMList::LMList> makeList() = 0;
     // Nothing while the page's reply or its list is missing.
@@ -71,6 +74,7 @@ protected:
 private:
     void init();
 
+    const char* _rowLayout;
     std::shared_ptr<::common::uiComponents::LMList::LMList> _list;
     engine::display::DisplayObject* _btnChongBang = nullptr;
     engine::display::DisplayObject* _bgChongBangPrizedNum = nullptr;

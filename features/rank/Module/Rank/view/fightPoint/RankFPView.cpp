@@ -20,7 +20,7 @@ std::optional<RankPageBase::Shown> shownOf(const std::shared_ptr<Reply>& reply) 
 }
 }  // namespace
 
-RankFPView::RankFPView() : RankPageBase(KEY, RankFPItem::LAYOUT) {}
+RankFPView::RankFPView() : RankPageBase(KEY, RankFPItem::LAYOUT) { start(); }
 
 std::shared_ptr<::common::uiComponents::LMList::LMList> RankFPView::makeList() {
     return std::make_shared<RankFPList>();

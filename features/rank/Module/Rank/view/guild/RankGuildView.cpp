@@ -22,7 +22,7 @@ std::optional<RankPageBase::Shown> shownOf(const std::shared_ptr<Reply>& reply) 
 }
 }  // namespace
 
-RankGuildView::RankGuildView() : RankPageBase(KEY, yingling::RankYLItem::LAYOUT) {}
+RankGuildView::RankGuildView() : RankPageBase(KEY, yingling::RankYLItem::LAYOUT) { start(); }
 
 std::shared_ptr<::common::uiComponents::LMList::LMList> RankGuildView::makeList() {
     return std::make_shared<Module::Guild::view::GuildRankList1>();

@@ -23,7 +23,7 @@ std::optional<RankPageBase::Shown> shownOf(const std::shared_ptr<Reply>& reply) 
 }
 }  // namespace
 
-RankGuildInterView::RankGuildInterView() : RankPageBase(KEY, yingling::RankYLItem::LAYOUT) {}
+RankGuildInterView::RankGuildInterView() : RankPageBase(KEY, yingling::RankYLItem::LAYOUT) { start(); }
 
 std::shared_ptr<::common::uiComponents::LMList::LMList> RankGuildInterView::makeList() {
     return std::make_shared<Module::Guild::view::GuildRankList2>();

@@ -22,7 +22,7 @@ std::optional<RankPageBase::Shown> shownOf(const std::shared_ptr<Reply>& reply) 
 }
 }  // namespace
 
-RankPersonView::RankPersonView() : RankPageBase(KEY, yingling::RankYLItem::LAYOUT) {}
+RankPersonView::RankPersonView() : RankPageBase(KEY, yingling::RankYLItem::LAYOUT) { start(); }
 
 std::shared_ptr<::common::uiComponents::LMList::LMList> RankPersonView::makeList() {
     return std::make_shared<Module::Guild::view::GuildRankList3>();

@@ -20,7 +20,7 @@ std::optional<RankPageBase::Shown> shownOf(const std::shared_ptr<Reply>& reply) 
 }
 }  // namespace
 
-RankYLView::RankYLView() : RankPageBase(KEY, RankYLItem::LAYOUT) {}
+RankYLView::RankYLView() : RankPageBase(KEY, RankYLItem::LAYOUT) { start(); }
 
 std::shared_ptr<::common::uiComponents::LMList::LMList> RankYLView::makeList() {
     return std::make_shared<RankYLList>();
