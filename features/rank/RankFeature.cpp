@@ -7,6 +7,7 @@
 #include "features/rank/Module/diamondRankReward/model/DiamondRankRewardManager.h"
 #include "features/rank/Module/title/controller/TitleCtrl.h"
 #include "features/rank/Module/title/manager/TitleMgr.h"
+#include "features/rank/visits/RankStops.h"
 #include "login/GameBase/Login/controller/LoginRankAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/view/MainViewTitleAsks.h"
@@ -98,4 +99,5 @@ VELMORA_FEATURE_MODULE(rank) {
         std::make_shared<Module::Rank::MinorControllerRankAnswers>());
     common::Seams::Seam<Module::Guild::view::GuildRankRankAsks>::provide(
         std::make_shared<Module::Rank::GuildRankRankAnswers>());
+    Module::Rank::visits::addTourStops();
 }

@@ -2280,12 +2280,12 @@ TEST_F(GameServerTest, RankingsAreServedAndRaceClaimsFollowTheRowStates) {
     EXPECT_TRUE(ask<Socket::rankCmd::SCMD1303>(1303, Socket::MessageBody::Int16(0), 1303));
     auto table = ask<race::SCMD4603>(4603, Socket::MessageBody(), 4603);
     ASSERT_TRUE(table);
-    EXPECT_EQ(table->a_chongbangArr.size(), 24u);
+    EXPECT_EQ(table->a_chongbangArr.size(), 25u);
 
     auto tab = ask<race::SCMD4600>(4600, tabAsk(1), 4600);
     ASSERT_TRUE(tab);
     EXPECT_EQ(tab->a_biaoQianId->value, 1);
-    ASSERT_EQ(tab->b_list.size(), 3u);
+    ASSERT_EQ(tab->b_list.size(), 4u);
     EXPECT_EQ(tab->b_list[1]->b_prizeState->value, 1);
     auto none = ask<race::SCMD4600>(4600, tabAsk(6), 4600);
     ASSERT_TRUE(none);

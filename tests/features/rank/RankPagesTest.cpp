@@ -269,7 +269,9 @@ TEST_F(RankPages, FightPointRowsNameTheirGuildAndATouchAsksForThePlayer) {
     EXPECT_EQ(text(rows[1], "_L_label_lv"), "Lv.30");
     EXPECT_EQ(text(page.get(), "_N_label_ranknumber_1"), "7");
     session.takeSent();
-    tap(testsupport::namedIn(rows[1], "_L_label_point"));
+    // A touch through the stage, as a player's.
+    const auto centre = rows[1]->localToGlobal(runtime::Point(rows[1]->width() / 2, rows[1]->height() / 2));
+    tapAt(centre.x, centre.y);
     EXPECT_EQ(sent(), (std::vector<Bytes>{{0, 6, 0x06, 0x04, 0, 1, 2, 5}}));
 }
 
