@@ -319,6 +319,14 @@ TEST_F(RankPages, TheRaceButtonFollowsTheRaceAndItsBadgeTheCount) {
     page->onActive();
     EXPECT_FALSE(page->chongBangButton()->visible());
     EXPECT_FALSE(page->prizeBadge()->visible());
+
+    // Another feature's page on the shared layout loses the race and titles controls.
+    running({{75, PAGES_NOW_S + TWO_DAYS}});
+    page->onActive();
+    ChongBangCtrl::hideChongBangBtn(*page);
+    for (const char* name : {"_N_btn_activity", "_N_btn_title", "_N_canvas_numbg", "_N_label_num"})
+        EXPECT_FALSE(shown(page.get(), name)) << name;
+    EXPECT_FALSE(testsupport::namedIn(page.get(), "_N_btn_title")->touchable());
 }
 
 TEST_F(RankPages, RaceRowsShowEachStateAndAClaimRedrawsItsRow) {

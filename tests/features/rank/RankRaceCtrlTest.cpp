@@ -14,6 +14,7 @@
 #include "features/rank/Module/chongBang/controller/ChongBangCtrl.h"
 #include "features/rank/Module/chongBang/model/ChongBangConst.h"
 #include "features/rank/Module/chongBang/model/ChongBangVo.h"
+#include "features/rank/Module/chongBang/view/ChongBangCell.h"
 #include "features/rank/Module/chongBang/view/ChongBangView.h"
 #include "net/Socket/chongbangCmd/SCMD4601.h"
 #include "net/Socket/chongbangCmd/SCMD4603.h"
@@ -169,6 +170,15 @@ TEST_F(RankRaceCtrl, OpeningATabAsksItsStatesExceptForTabsFiveToSeven) {
     first[0]->prizeState = 2;
     EXPECT_EQ(ctrl->getCfgDataByBiaoQianId(1)[0]->prizeState, 0);
     EXPECT_TRUE(ctrl->getCfgDataByBiaoQianId(5).empty());
+}
+
+TEST_F(RankRaceCtrl, RankTabsLinkToTheirRanking) {
+    auto ctrl = ChongBangCtrl::Instance();
+    const std::pair<int32_t, int32_t> links[] = {{75, 83}, {76, 80}, {74, 90}, {77, 81}, {43, 0}, {0, 0}};
+    for (auto [activity, key] : links) {
+        ctrl->currentSelecteActivityId = activity;
+        EXPECT_EQ(Module::chongBang::view::ChongBangCell::getRankPopKey(), key) << activity;
+    }
 }
 
 TEST_F(RankRaceCtrl, ClaimsFitTheirFieldAndTheCountIsAnnounced) {
