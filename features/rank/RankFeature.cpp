@@ -1,10 +1,13 @@
 // The rank feature's module: what it installs at start-up.
+#include "battle/GameBase/MinorFight/controller/MinorControllerRankAsks.h"
+#include "features/guild/Module/Guild/view/GuildRankRankAsks.h"
 #include "features/rank/Module/Rank/Controller/RankCtrl.h"
 #include "features/rank/Module/chongBang/controller/ChongBangCtrl.h"
 #include "features/rank/Module/diamondRankReward/controller/DiamondRankRewardController.h"
 #include "features/rank/Module/diamondRankReward/model/DiamondRankRewardManager.h"
 #include "features/rank/Module/title/controller/TitleCtrl.h"
 #include "features/rank/Module/title/manager/TitleMgr.h"
+#include "features/rank/visits/RankStops.h"
 #include "features/rank/visits/TitleDiamondStops.h"
 #include "login/GameBase/Login/controller/LoginRankAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
@@ -12,6 +15,7 @@
 #include "mainscreen/Module/mainpage/controller/MainpageRankAsks.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
+#include "ui/GameBase/WindowMgr/view/BaseView.h"
 
 namespace Module::Rank {
 namespace {
@@ -54,11 +58,30 @@ public:
 class MainpageRankAnswers : public Module::mainpage::controller::MainpageRankAsks {
 public:
     double count(Module::mainpage::controller::MainpageQuery query) override {
+        if (query == Module::mainpage::controller::MainpageQuery::ChongBangActivity)
+            return Module::chongBang::controller::ChongBangCtrl::isHasChongBangActivity() ? 1 : 0;
         if (query == Module::mainpage::controller::MainpageQuery::DiamondActivity)
             return Module::diamondRankReward::model::DiamondRankRewardManager::getInstance()->isHasDiamondActivity()
                        ? 1
                        : 0;
         return MainpageRankAsks::count(query);
+    }
+};
+
+// The logout clean-up drops the ranking race with its listeners.
+class MinorControllerRankAnswers : public GameBase::MinorFight::controller::MinorControllerRankAsks {
+public:
+    void chongBangLogout() override {
+        if (auto ctrl = ::common::Singleton<Module::chongBang::controller::ChongBangCtrl>::slot())
+            ctrl->disposeWhenLogout();
+    }
+};
+
+// The guild members page shares the rankings' layout, without the race controls.
+class GuildRankRankAnswers : public Module::Guild::view::GuildRankRankAsks {
+public:
+    void hideChongBangBtn(GameBase::WindowMgr::view::BaseView& skin) override {
+        Module::chongBang::controller::ChongBangCtrl::hideChongBangBtn(skin);
     }
 };
 
@@ -74,4 +97,9 @@ VELMORA_FEATURE_MODULE(rank) {
     common::Seams::Seam<Module::mainpage::controller::MainpageRankAsks>::provide(
         std::make_shared<Module::Rank::MainpageRankAnswers>());
     Module::title::visits::addTourStops();
+    common::Seams::Seam<GameBase::MinorFight::controller::MinorControllerRankAsks>::provide(
+        std::make_shared<Module::Rank::MinorControllerRankAnswers>());
+    common::Seams::Seam<Module::Guild::view::GuildRankRankAsks>::provide(
+        std::make_shared<Module::Rank::GuildRankRankAnswers>());
+    Module::Rank::visits::addTourStops();
 }

@@ -12,6 +12,9 @@
 #include "net/Socket/activeReward/CCMD603.h"
 #include "net/Socket/activeReward/SCMD601.h"
 #include "net/Socket/activeReward/SCMD602.h"
+#include "net/Socket/chongbangCmd/CCMD4600.h"
+#include "net/Socket/chongbangCmd/CCMD4602.h"
+#include "net/Socket/chongbangCmd/SCMD4600.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/economyCmd/SCMD2503.h"
@@ -298,6 +301,9 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(MAIL_READ, 4, &GameServer::onMailRead);
     handleValue(MAIL_DELETE, 4, &GameServer::onMailDelete);
     handle(MAIL_UNREAD, &GameServer::onMailUnread);
+    handle(&GameServer::onRaceTab);
+    handle(RACE_COUNT, &GameServer::onRaceCount);
+    handle(&GameServer::onRaceClaim);
     handle(&GameServer::onDeveloperCommand);
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
@@ -1490,6 +1496,41 @@ Mailbox* GameServer::mailboxOf(Session& session) {
         mailbox = std::make_unique<Mailbox>(
             recordAmong<Socket::mailCmd::SCMD1400>(answerOf(session, Socket::mailCmd::SCMD1400::CMD), mWallClock()));
     return mailbox.get();
+}
+
+RankRace* GameServer::rankRaceOf(Session& session) {
+    if (session.account.empty()) {
+        sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+        return nullptr;
+    }
+    auto& race = mRankRaces[session.account];
+    if (!race)
+        race = std::make_unique<RankRace>(
+            recordsAmong<Socket::chongbangCmd::SCMD4600>(answerOf(session, RACE_TAB), mWallClock()));
+    return race.get();
+}
+
+void GameServer::onRaceTab(Session& session, const Socket::chongbangCmd::CCMD4600& request) {
+    const int32_t tab = request.a_biaoQianId ? request.a_biaoQianId->value : 0;
+    if (auto* race = rankRaceOf(session)) answerWith(session, race->tab(tab), "race tab " + std::to_string(tab));
+}
+
+void GameServer::onRaceCount(Session& session) {
+    if (auto* race = rankRaceOf(session))
+        answerWith(session, race->count(), "race rows to claim: " + std::to_string(race->claimable()));
+}
+
+void GameServer::onRaceClaim(Session& session, const Socket::chongbangCmd::CCMD4602& request) {
+    const int32_t row = request.a_id ? request.a_id->value : 0;
+    auto* race = rankRaceOf(session);
+    if (!race) return;
+    std::string note;
+    auto frames = race->claim(row, note);
+    if (frames.empty()) {
+        log(session.name() + ": " + note);
+        return sendError(session, RankRace::REFUSED, "This reward cannot be claimed.");
+    }
+    answerWith(session, frames, note);
 }
 
 void GameServer::answerWith(Session& session, const std::vector<std::vector<uint8_t>>& frames,

@@ -29,6 +29,7 @@
 #include "server/game/Invitations.h"
 #include "server/game/Mailbox.h"
 #include "server/game/Plunder.h"
+#include "server/game/RankRace.h"
 #include "server/game/Village.h"
 
 namespace runtime {
@@ -39,6 +40,11 @@ class ServerSocketConnectEvent;
 namespace Socket {
 class Message;
 }
+
+namespace Socket::chongbangCmd {
+class CCMD4600;
+class CCMD4602;
+}  // namespace Socket::chongbangCmd
 
 namespace Socket::loginCmd {
 class CCMD100;
@@ -181,6 +187,7 @@ public:
     static constexpr int32_t FRIEND_SEARCH = 1804, FRIEND_GIVE = 1807, FRIEND_TAKE = 1808, FRIEND_GIFTS = 1809;
     // The mail asks without a request class: read and delete (a mail id), the unread count (no body).
     static constexpr int32_t MAIL_READ = 1401, MAIL_DELETE = 1402, MAIL_UNREAD = 1407;
+    static constexpr int32_t RACE_TAB = 4600, RACE_COUNT = 4601;
 
     // Login reply states.
     static constexpr int32_t LOGIN_ACCEPTED = 0;
@@ -393,6 +400,11 @@ private:
     // (answered 9002) before the login.
     Friends* friendsOf(Session& session);
     Mailbox* mailboxOf(Session& session);
+    // The role's ranking race for the run (RankRace.h); null (answered 9002) before the login.
+    RankRace* rankRaceOf(Session& session);
+    void onRaceTab(Session& session, const Socket::chongbangCmd::CCMD4600& request);
+    void onRaceCount(Session& session);
+    void onRaceClaim(Session& session, const Socket::chongbangCmd::CCMD4602& request);
     void onFriendList(Session& session, int32_t);
     void onFriendCard(Session& session, int32_t roleId);
     void onFriendBlack(Session& session, int32_t roleId);
@@ -449,6 +461,7 @@ private:
     std::map<std::string, std::unique_ptr<Invitations>> mInvitations;
     std::map<std::string, std::unique_ptr<Friends>> mFriends;
     std::map<std::string, std::unique_ptr<Mailbox>> mMailboxes;
+    std::map<std::string, std::unique_ptr<RankRace>> mRankRaces;
     bool mDeveloperMode = false;
     std::vector<std::string> mDeveloperCommands;
     // Share reports (4205) by kind, counted for the run.

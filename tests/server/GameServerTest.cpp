@@ -36,6 +36,12 @@
 #include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2010.h"
 #include "net/Socket/chatCmd/SCMD4400.h"
+#include "net/Socket/chongbangCmd/CCMD4600.h"
+#include "net/Socket/chongbangCmd/CCMD4602.h"
+#include "net/Socket/chongbangCmd/SCMD4600.h"
+#include "net/Socket/chongbangCmd/SCMD4601.h"
+#include "net/Socket/chongbangCmd/SCMD4602.h"
+#include "net/Socket/chongbangCmd/SCMD4603.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
@@ -130,6 +136,10 @@
 #include "net/Socket/pvpCmd/SCMD1906.h"
 #include "net/Socket/rankCmd/CCMD1306.h"
 #include "net/Socket/rankCmd/CCMD1310.h"
+#include "net/Socket/rankCmd/SCMD1302.h"
+#include "net/Socket/rankCmd/SCMD1303.h"
+#include "net/Socket/rankCmd/SCMD1304.h"
+#include "net/Socket/rankCmd/SCMD1305.h"
 #include "net/Socket/rankCmd/SCMD1306.h"
 #include "net/Socket/rankCmd/SCMD1306Node.h"
 #include "net/Socket/smshop/SCMD1233.h"
@@ -217,6 +227,7 @@
 #include "server/game/GameServer.h"
 #include "server/game/Guild.h"
 #include "server/game/MessageData.h"
+#include "server/game/RankRace.h"
 #include "server/game/Village.h"
 #include "server/web/WebService.h"
 #include "tests/support/LoopWait.h"
@@ -2430,6 +2441,63 @@ TEST_F(GameServerTest, TheMailboxListsByTypeMarksReadAndDeletesOnlyReadMail) {
     EXPECT_EQ(deleted->a_deleteId, unread);
     all = ask<mail::SCMD1400>(1400, std::make_shared<mail::CCMD1400>(0, 1), 1400);
     for (const auto& m : all->c_mails) EXPECT_NE(m->a_id, unread);
+}
+
+TEST_F(GameServerTest, RankingsAreServedAndRaceClaimsFollowTheRowStates) {
+    namespace race = Socket::chongbangCmd;
+    auto tabAsk = [](int32_t tab) {
+        auto m = std::make_shared<race::CCMD4600>();
+        m->a_biaoQianId = Socket::Int8(tab);
+        return m;
+    };
+    auto claimAsk = [](int32_t row) {
+        auto m = std::make_shared<race::CCMD4602>();
+        m->a_id = Socket::Int16(row);
+        return m;
+    };
+    for (int32_t id : {1302, 1303, 1304, 1305, 4600, 4601, 4602, 4603})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto heroes = ask<Socket::rankCmd::SCMD1304>(1304, Socket::MessageBody::Int16(0), 1304);
+    ASSERT_TRUE(heroes);
+    EXPECT_EQ(heroes->d_rankList.size(), 10u);
+    EXPECT_EQ(heroes->c_myRank, 2);
+    auto players = ask<Socket::rankCmd::SCMD1305>(1305, Socket::MessageBody::Int16(0), 1305);
+    ASSERT_TRUE(players);
+    EXPECT_EQ(players->d_rankList.size(), 10u);
+    EXPECT_TRUE(ask<Socket::rankCmd::SCMD1302>(1302, Socket::MessageBody::Int16(0), 1302));
+    EXPECT_TRUE(ask<Socket::rankCmd::SCMD1303>(1303, Socket::MessageBody::Int16(0), 1303));
+    auto table = ask<race::SCMD4603>(4603, Socket::MessageBody(), 4603);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->a_chongbangArr.size(), 25u);
+
+    auto tab = ask<race::SCMD4600>(4600, tabAsk(1), 4600);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->a_biaoQianId->value, 1);
+    ASSERT_EQ(tab->b_list.size(), 4u);
+    EXPECT_EQ(tab->b_list[1]->b_prizeState->value, 1);
+    auto none = ask<race::SCMD4600>(4600, tabAsk(6), 4600);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->b_list.empty());
+    auto count = ask<race::SCMD4601>(4601, Socket::MessageBody(), 4601);
+    ASSERT_TRUE(count);
+    const int32_t before = count->a_prizedNum->value;
+    EXPECT_GE(before, 1);
+
+    const int32_t row = tab->b_list[1]->a_id->value;
+    auto claimed = ask<race::SCMD4602>(4602, claimAsk(row), 4602);
+    ASSERT_TRUE(claimed);
+    EXPECT_EQ(claimed->a_id->value, row);
+    EXPECT_EQ(claimed->b_prizeState->value, 2);
+    ASSERT_TRUE(
+        testsupport::runLoopUntil([&] { return lastOf<race::SCMD4601>(4601)->a_prizedNum->value == before - 1; }));
+    EXPECT_EQ(errorAfter(4602, claimAsk(row))->a_ErrCode->value, server::game::RankRace::REFUSED);
+    tab = ask<race::SCMD4600>(4600, tabAsk(1), 4600);
+    EXPECT_EQ(tab->b_list[1]->b_prizeState->value, 2);
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ GROUPS = {
     # A role without a guild: the social button's apply page, founding a guild,
     # then its main page, donation and shop tabs.
     "guild": ["guild", "guildfound", "guildmain", "guilddonate", "guildshop"],
+    # The home page's rankings on the fight-point list, the hero tab, a ranked
+    # player's heroes, and the race's first tab with its rows in each state.
+    "rank": ["rank", "rankhero", "rankother", "back", "rankrace"],
     "arena": ["arena", "arenarank", "arenaserver"],
     "arenacheer": ["arenacheer"],
     # The player fights' bottom button opens plunder's targets; its defence-report and
@@ -361,6 +364,9 @@ class TourPictures(unittest.TestCase):
 
     def test_guild(self):
         self.tour("guild")
+
+    def test_rank(self):
+        self.tour("rank")
 
     def test_arena(self):
         self.tour("arena")

@@ -29,7 +29,7 @@ void RankEnv::SetUp() {
     bundle.write(data + "sys_open.xml", "<root/>");
     bundle.write(data + "main_role_index.xml", "<root/>");
     std::string notices = "<root>";
-    for (int32_t id : {33, 34, 35, 86, 87, 88, 89, 90, 91})
+    for (int32_t id : {33, 34, 35, 43, 74, 75, 76, 77, 86, 87, 88, 89, 90, 91})
         notices += "<item id=\"" + std::to_string(id) + "\" title=\"A" + std::to_string(id) + "\"/>";
     bundle.write(data + "welfare_gg.xml", notices + "</root>");
     bundle.write(data + "title.xml", R"(<root>

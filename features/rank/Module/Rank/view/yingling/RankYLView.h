@@ -1,0 +1,27 @@
+#pragma once
+// The hero ranking page (key 80): the heroes of the last 1304 reply.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "features/rank/Module/Rank/view/RankPageBase.h"
+
+namespace Module::Rank::view::yingling {
+
+class RankYLView : public RankPageBase {
+public:
+    static constexpr int32_t KEY = 80;
+    static constexpr int32_t TEXT_LABEL = 358;
+
+    RankYLView();
+    std::string className() const override { return "RankYLView"; }
+
+protected:
+    std::shared_ptr<::common::uiComponents::LMList::LMList> makeList() override;
+    std::optional<Shown> shown() const override;
+    const char* refreshEvent() const override;
+    int32_t labelText() const override { return TEXT_LABEL; }
+};
+
+}  // namespace Module::Rank::view::yingling

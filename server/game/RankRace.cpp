@@ -1,0 +1,77 @@
+#include "server/game/RankRace.h"
+
+#include "net/Socket/chongbangCmd/SCMD4600.h"
+#include "net/Socket/chongbangCmd/SCMD4601.h"
+#include "net/Socket/chongbangCmd/SCMD4602.h"
+#include "server/game/MessageData.h"
+
+namespace server::game {
+
+using namespace Socket::chongbangCmd;
+
+namespace {
+
+template <class T>
+int32_t valueOf(const runtime::Nullable<T>& field) {
+    return field.has_value() ? static_cast<int32_t>(field->value) : 0;
+}
+
+}  // namespace
+
+RankRace::RankRace(const std::vector<std::shared_ptr<SCMD4600>>& seed) {
+    // Own copies: claims are this role's.
+    for (const auto& tab : seed) {
+        if (!tab) continue;
+        auto copy = std::make_shared<SCMD4600>();
+        copy->a_biaoQianId = tab->a_biaoQianId;
+        copy->b_list.clear();
+        for (const auto& row : tab->b_list)
+            if (row) copy->b_list.push_back(std::make_shared<SCMD4602>(*row));
+        mTabs.push_back(std::move(copy));
+    }
+}
+
+RankRace::~RankRace() = default;
+
+RankRace::Frames RankRace::tab(int32_t biaoQianId) const {
+    for (const auto& tab : mTabs)
+        if (valueOf(tab->a_biaoQianId) == biaoQianId) return {frameOf(tab)};
+    auto empty = std::make_shared<SCMD4600>();
+    empty->a_biaoQianId = Socket::Int8(biaoQianId);
+    empty->b_list.clear();
+    return {frameOf(empty)};
+}
+
+int32_t RankRace::claimable() const {
+    int32_t n = 0;
+    for (const auto& tab : mTabs)
+        for (const auto& row : tab->b_list)
+            if (valueOf(row->b_prizeState) == CLAIMABLE) ++n;
+    return n;
+}
+
+RankRace::Frames RankRace::count() const {
+    auto answer = std::make_shared<SCMD4601>();
+    answer->a_prizedNum = Socket::Int16(claimable());
+    return {frameOf(answer)};
+}
+
+RankRace::Frames RankRace::claim(int32_t rowId, std::string& note) {
+    for (const auto& tab : mTabs)
+        for (const auto& row : tab->b_list) {
+            if (valueOf(row->a_id) != rowId) continue;
+            if (valueOf(row->b_prizeState) != CLAIMABLE) {
+                note = "race row " + std::to_string(rowId) + " is not claimable";
+                return {};
+            }
+            row->b_prizeState = Socket::Int8(CLAIMED);
+            note = "race row " + std::to_string(rowId) + " claimed";
+            Frames frames{frameOf(row)};
+            for (auto& frame : count()) frames.push_back(std::move(frame));
+            return frames;
+        }
+    note = "claim of an unknown race row " + std::to_string(rowId);
+    return {};
+}
+
+}  // namespace server::game
