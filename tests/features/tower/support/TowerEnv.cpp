@@ -1,6 +1,7 @@
 #include "tests/features/tower/support/TowerEnv.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "battle/GameBase/MinorFight/controller/MinorControllerPreloadAsks.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
@@ -40,11 +41,11 @@ std::string floorRow(int32_t id, int32_t bigLev, int32_t secondLev) {
            R"(" resetCost="50" resetId="1" boss=")" + (secondLev >= 6 ? "1" : "0") + R"("/>)";
 }
 
-// The panels' button and canvas styles.
+// The pages' button and canvas styles.
 constexpr const char* kCss = R"(<css>
   <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
   <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
-  <component name="Canvas"><style name="panel" skin="CanvasSkin" rect="10,10,10,10"/></component>
+  <component name="Canvas"><style name="panel" skin="CanvasSkin" rect="10,10,10,10"/><style name="Canvas0" skin="CanvasSkin"/><style name="Canvas2" skin="CanvasSkin"/><style name="Canvas11" skin="CanvasSkin"/><style name="Canvas12" skin="CanvasSkin"/><style name="Canvas81" skin="CanvasSkin"/></component>
 </css>)";
 
 }  // namespace
@@ -117,11 +118,15 @@ void TowerEnv::SetUp() {
     };
     ::common::Seams::Seam<GameBase::MinorFight::controller::MinorControllerPreloadAsks>::provide(
         std::make_shared<NoPreload>());
-    const std::string samples = testsupport::sourceDir() + "/features/tower/sample/ui/copy/";
-    for (const char* name : {"copy_autofight_begin", "copy_autofight_in", "copy_autofight_final"}) {
-        const std::string xml = fileText(samples + name + ".xml");
-        ASSERT_FALSE(xml.empty()) << name;
-        bundle.write(Config::ConfigManager::UI_FILE_PATH + "copy/" + name + ".ui", uiFile(xml));
+    // Every layout of the feature's sample data, as the bundle carries them.
+    const std::string samples = testsupport::sourceDir() + "/features/tower/sample/ui/";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(samples)) {
+        if (entry.path().extension() != ".xml") continue;
+        const std::string xml = fileText(entry.path().string());
+        ASSERT_FALSE(xml.empty()) << entry.path();
+        const std::string folder = entry.path().parent_path().filename().string();
+        bundle.write(Config::ConfigManager::UI_FILE_PATH + folder + "/" + entry.path().stem().string() + ".ui",
+                     uiFile(xml));
     }
     velmora::features::install_tower();
 }
