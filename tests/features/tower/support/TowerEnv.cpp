@@ -72,7 +72,9 @@ void TowerEnv::SetUp() {
     setNow(NOW);
     bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "sys.xml",
                  R"(<sys><item id="155" value=")" + std::to_string(AUTO_PRICE) + R"("/><item id="156" value=")" +
-                     std::to_string(AUTO_FLOOR_SECONDS) + R"("/></sys>)");
+                     std::to_string(AUTO_FLOOR_SECONDS) + R"("/><item id="158" value=")" +
+                     std::to_string(REFRESH_PRICE) + R"("/><item id="162" value=")" + std::to_string(ENTER_PRICE) +
+                     R"("/></sys>)");
     writeTable("sys_open.xml", "");
     writeTable("main_role_index.xml", "");
     std::string floors;
