@@ -14,7 +14,9 @@
 #include "display/text/TextField.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
+#include "features/tower/Module/gemcopy/controller/GemcopyCtrl.h"
 #include "features/tower/Module/gemcopy/model/GemCopyMgr.h"
+#include "features/tower/Module/gemcopy/view/GemCopyMainBeforeView.h"
 #include "features/tower/Module/gemcopy/view/GemCopyView.h"
 #include "features/tower/Module/huizhangcopy/model/HZCopyMgr.h"
 #include "features/tower/Module/huizhangcopy/model/YingLingDianMgr.h"
@@ -331,6 +333,36 @@ TEST_F(TowerPages, TheFloorColumnLightsTheCurrentFloorInItsHalf) {
     for (size_t k = 0; k < 5; ++k) {
         EXPECT_EQ(first->iconNames()[k], "copyemblem_icon_bz01") << k;
         if (k != 1) EXPECT_EQ(second->iconNames()[k], "copyemblem_icon_bz01") << k;
+    }
+}
+
+}  // namespace
+}  // namespace towertest
+
+namespace towertest {
+namespace {
+
+TEST_F(TowerPages, TheOverviewLightsTheCurrentStagesFloorOnTheNextChange) {
+    using Module::gemcopy::view::GemCopyMainBeforeCell;
+    auto gem = Module::gemcopy::model::GemCopyMgr::getInstance();
+    gem->setProgress(1, 3);
+    auto page = built<Module::gemcopy::view::GemCopyMainBeforeView>();
+    ASSERT_NE(page->cyclePanel(), nullptr);
+    auto* cell = dynamic_cast<GemCopyMainBeforeCell*>(page->cyclePanel()->cell1());
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return cell->shown().size() == 4; }));
+    const Strings dark(4, "copy_gem_tower2");
+    EXPECT_EQ(cell->shown(), dark) << "built dark";
+    auto signal = [] {
+        runtime::Event change(Module::gemcopy::controller::GemcopyCtrl::EVENT_GEMCOPY_CHANGE);
+        Module::gemcopy::controller::GemcopyCtrl::getInstance()->dispatchEvent(change);
+    };
+    signal();
+    EXPECT_EQ(cell->shown(), (Strings{"copy_gem_tower2", "copy_gem_tower2", "copy_gem_tower1", "copy_gem_tower2"}));
+    for (int32_t stage : {5, 0}) {
+        gem->setProgress(1, stage);
+        signal();
+        EXPECT_EQ(cell->shown(), dark) << stage;
     }
 }
 

@@ -13,10 +13,14 @@ namespace Module::gemcopy::view {
 
 using Config::LanguageConfig;
 
-GemCopyMainBeforeCell::GemCopyMainBeforeCell() { setUiRPath(LAYOUT); }
+GemCopyMainBeforeCell::GemCopyMainBeforeCell() {
+    _atlasName = ATLAS;
+    setUiRPath(LAYOUT);
+}
 
 void GemCopyMainBeforeCell::onInitView() {
     _vecParent.clear();
+    mShown.clear();
     initTowerView();
     mChange.clear();
     mChange += controller::GemcopyCtrl::getInstance()->addEventListener(
@@ -30,16 +34,22 @@ void GemCopyMainBeforeCell::initTowerView() {
         if (!floor) continue;
         if (auto* caption = t("_N_label_smallname", floor))
             caption->setText(LanguageConfig::Get(TEXT_FLOOR) + std::to_string(n) + LanguageConfig::Get(TEXT_FLOOR_END));
-        setTextureByName("_N_bitmap_ta", FLOOR_DARK, floor);
         _vecParent.push_back(floor);
+        mShown.push_back(FLOOR_DARK);
     }
+    reapply();
 }
 
 void GemCopyMainBeforeCell::updateTowerView() {
     const int32_t current = model::GemCopyMgr::getInstance()->getCurSmallBout();
-    for (size_t i = 0; i < _vecParent.size(); ++i)
-        setTextureByName("_N_bitmap_ta", static_cast<int32_t>(i) == current - 1 ? FLOOR_LIT : FLOOR_DARK,
-                         _vecParent[i]);
+    for (size_t i = 0; i < mShown.size(); ++i)
+        mShown[i] = static_cast<int32_t>(i) == current - 1 ? FLOOR_LIT : FLOOR_DARK;
+    reapply();
+}
+
+void GemCopyMainBeforeCell::reapply() {
+    for (size_t i = 0; i < _vecParent.size() && i < mShown.size(); ++i)
+        setTextureByName("_N_bitmap_ta", mShown[i], _vecParent[i]);
 }
 
 void GemCopyMainBeforeCell::removeEvent() { mChange.clear(); }
@@ -50,6 +60,12 @@ GemCopyMainBeforeView::GemCopyMainBeforeView() {
     hasReturnBtn = true;
     setBackgroundKey(BACKGROUND);
     setUiRPath(LAYOUT);
+    // The floor pictures come with the atlas; without it the page still works, with them missing.
+    loadTextureAltas({"copy/copy.atf", "copy/copy.xml"}, mLoad.bind([this] {
+        if (!_cyclePanel) return;
+        for (auto* cell : {_cyclePanel->cell1(), _cyclePanel->cell2()})
+            if (auto* tower = dynamic_cast<GemCopyMainBeforeCell*>(cell)) tower->reapply();
+    }));
 }
 
 GemCopyMainBeforeView::~GemCopyMainBeforeView() = default;
@@ -86,6 +102,7 @@ void GemCopyMainBeforeView::openGemCopyView() { controller::GemcopyCtrl::getInst
 
 void GemCopyMainBeforeView::dispose() {
     mModel.clear();
+    mLoad.clear();
     if (_cyclePanel) _cyclePanel->removeEvent();
     ContentView::dispose();
 }

@@ -21,6 +21,7 @@ namespace Module::gemcopy::view {
 class GemCopyMainBeforeCell : public ::common::uiComponents::cycle::CyclePanelCell {
 public:
     static constexpr const char* LAYOUT = "copy/main_before_tower.ui";
+    static constexpr const char* ATLAS = "copy";
     static constexpr const char* FLOOR_LIT = "copy_gem_tower1";
     static constexpr const char* FLOOR_DARK = "copy_gem_tower2";
     static constexpr int32_t FLOORS = 4;
@@ -31,6 +32,10 @@ public:
     std::string className() const override { return "GemCopyMainBeforeCell"; }
     void initTowerView();
     void updateTowerView();
+    // Sets the floor pictures again (once the atlas has come).
+    void reapply();
+    // The picture name of each floor (for checks).
+    const std::vector<std::string>& shown() const { return mShown; }
     void removeEvent() override;
     const std::vector<engine::display::DisplayObjectContainer*>& floors() const { return _vecParent; }
 
@@ -39,6 +44,7 @@ protected:
 
 private:
     std::vector<engine::display::DisplayObjectContainer*> _vecParent;
+    std::vector<std::string> mShown;
     runtime::Subscriptions mChange;
 };
 
@@ -66,6 +72,7 @@ protected:
 private:
     std::shared_ptr<::common::uiComponents::cycle::CycleScrollPanel> _cyclePanel;
     runtime::Subscriptions mModel;
+    runtime::Subscriptions mLoad;
 };
 
 }  // namespace Module::gemcopy::view

@@ -93,6 +93,7 @@ public:
 
     bool isClickFreah() const { return _isClickFreah; }
     bool needsFreshQuestion() const { return _isNeedToshowFreshView; }
+    YingLingDianMateList* mateList() const { return _matelist.get(); }
     MerMate1* mate1() const { return _mate1.get(); }
     MonsterMate2* mate2() const { return _mate2.get(); }
     ::common::Display::EffectMovie* effect() const { return _CircleEff.get(); }
