@@ -1,8 +1,12 @@
 // The tower modes' own pictures, drawn by the sample bundle generator: the
 // automatic run's looping battle clip, the emblem tower's atlas "copy" (floor
 // icons, the dots between them, the gem tower's floors), the hero hall's
-// reward backing (contentbg/16) and its finished stamp (the refresh effect is
+// reward backing (contentbg/16), the backgrounds of the emblem tower page (3)
+// and the gem tower overview (4), the hall's finished stamp (the refresh effect is
 // the emblem feature's).
+#include <string>
+#include <tuple>
+
 #include "tools/samplebundle/FeatureSamples.h"
 
 namespace {
@@ -37,10 +41,24 @@ Files towerPictures() {
     verticalGradient(backing, Rectangle(0, 0, 592, 140), 0xFF2E2840, 0xFF1C1824);
     frame(backing, Rectangle(0, 0, 592, 140), 0xFF6A5A80);
     files["Assets/singleTexture/contentbg/16.png"] = png(backing);
+    // The emblem tower page's background (3) and the gem tower overview's (4).
+    for (const auto& [key, top, bottom] :
+         {std::tuple{3, 0xFF2A2238u, 0xFF141018u}, std::tuple{4, 0xFF1E2A38u, 0xFF10161Eu}}) {
+        BitmapData page(640, 620, true, 0xFF000000);
+        verticalGradient(page, Rectangle(0, 0, 640, 620), top, bottom);
+        files["Assets/singleTexture/contentbg/" + std::to_string(key) + ".png"] = jpeg(page);
+    }
+    // The emblem tower's page background (3) and the gem tower overview's (4).
+    for (const auto& [key, top, bottom] :
+         {std::tuple{3, 0xFF2A2238u, 0xFF141018u}, std::tuple{4, 0xFF1E2A38u, 0xFF10161Eu}}) {
+        BitmapData page(640, 620, true, 0xFF000000);
+        verticalGradient(page, Rectangle(0, 0, 640, 620), top, bottom);
+        files["Assets/singleTexture/contentbg/" + std::to_string(key) + ".png"] = jpeg(page);
+    }
     BitmapData stamp(240, 240, true, 0x00000000);
     stamp.fillRect(Rectangle(20, 80, 200, 80), 0xE0A02020);
     frame(stamp, Rectangle(20, 80, 200, 80), 0xFFFFD0D0);
-    blockText(stamp, "KO", 84, 96, 6, 0xFFFFFFFF, 0xFF601010);
+    blockText(stamp, "CLEAR", 46, 99, 6, 0xFFFFFFFF, 0xFF601010);
     files["Assets/GoodsIcon/ylhouse/1.png"] = png(stamp);
     return files;
 }

@@ -1,17 +1,17 @@
 // The tower stops. "tower": the home page's tower button opens the content
 // area of the tower modes; its first tab's page is not built yet, so the
 // emblem tower's tab is chosen and the stop has come once that page stands.
-// "autobegin": the page is still in its smallest form, so once the automatic
-// run's report is in the stop opens the run's panels as the page's run button
-// will, and has come when the begin panel shows its price.
+// "autobegin": once the automatic run's report is in, the stop opens the
+// run's panels as the page's run button does, and has come when the begin
+// panel shows its price.
 // "autoin": the begin panel's start; the server's report comes back and the
 // running panel names the floor reached once a floor has ended.
 // "autoover": seconds later the run has ended and the finished panel shows.
 // "hzcopy": the emblem tower tab with its floors, reset block and held seat.
 // "leizhu": the page's seat rewards button; its window lists the seats.
-// "hzseat": the held seat's head (the rewards window closed first) opens the
-// holder's heroes. "yld": the hero hall tab, the hardest difficulty tapped.
-// "yldenemy": the hall's next button, the enemy page. "yldbond": its line-up
+// "hzseat": the held seat's head opens the holder's heroes (via "hztab", the
+// emblem tower's tab). "yld": the hero hall tab, the hardest difficulty tapped.
+// "yldenemy": the hall's next step, the enemy page. "yldbond": its line-up
 // list turned to the second panel. "gemcopy": the gem tower tab, the overview;
 // "gemstage": its button, the stage page with its heroes.
 #include "features/tower/visits/TowerStops.h"
@@ -156,15 +156,21 @@ void addTourStops() {
                          }});
     VisitStops::add({.name = "hzcopy",
                      .via = "tower",
-                     .press = [](engine::core::Engine&) { return true; },
+                     .press =
+                         [](engine::core::Engine&) {
+                             // Back from the rewards window, as its close button does.
+                             if (auto* window = rewardsWindow()) window->close();
+                             return true;
+                         },
                      .reached =
                          [] {
                              auto* page = towerPage();
                              auto* lv = page ? named(page->skin().get(), "_N_label_lv") : nullptr;
                              auto* head = page ? named(page->skin().get(), "_L_bitmapex_head") : nullptr;
                              auto* field = dynamic_cast<engine::text::TextField*>(lv);
+                             auto* window = page ? page->leiZhuRewardView() : nullptr;
                              return field && !field->text().empty() && head && head->visible() &&
-                                    HZCopyMgr::getInstance()->leiZhuArr && settled();
+                                    HZCopyMgr::getInstance()->leiZhuArr && !(window && window->parent()) && settled();
                          }});
     VisitStops::add({.name = "leizhu",
                      .via = "hzcopy",
@@ -174,18 +180,26 @@ void addTourStops() {
                              return page ? named(page->skin().get(), "_N_btn_reward_view") : nullptr;
                          },
                      .reached = [] { return rewardsWindow() && settled(); }});
+    // The emblem tower's tab from a page of the tower modes' areas.
+    VisitStops::add({.name = "hztab",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::HZ_COPY); },
+                     .reached =
+                         [] {
+                             auto* page = towerPage();
+                             auto* window = page ? page->leiZhuRewardView() : nullptr;
+                             return page && page->skin() && !(window && window->parent()) && settled();
+                         },
+                     .tab = true});
     VisitStops::add({.name = "hzseat",
-                     .via = "hzcopy",
-                     .button = [](DisplayObject&) -> DisplayObject* {
-                         if (auto* window = rewardsWindow()) return named(window->skin().get(), "_N_backBtn");
-                         auto* page = towerPage();
-                         auto* window = page ? page->leiZhuRewardView() : nullptr;
-                         if (window && window->parent()) return nullptr;
-                         return page ? named(page->skin().get(), "_L_bitmapex_head") : nullptr;
-                     },
+                     .via = "hztab",
+                     .button =
+                         [](DisplayObject&) {
+                             auto* page = towerPage();
+                             return page ? named(page->skin().get(), "_L_bitmapex_head") : nullptr;
+                         },
                      .reached = [] { return tour::pageShown(SEE_OTHER_PAGE) && settled(); }});
     VisitStops::add({.name = "yld",
-                     .via = "tower",
+                     .via = "hzcopy",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YLD_COPY); },
                      .reached =
                          [] {
@@ -198,10 +212,14 @@ void addTourStops() {
                      .tab = true});
     VisitStops::add({.name = "yldenemy",
                      .via = "yld",
-                     .button =
-                         [](DisplayObject&) {
+                     // The sample player has no entries left, so the finished cover lies over
+                     // the next button: the stop does what the button does.
+                     .press =
+                         [](engine::core::Engine&) {
                              auto* page = hallPage();
-                             return page ? named(page->skin().get(), "_N_btn_next") : nullptr;
+                             if (!page) return false;
+                             page->nextHandler();
+                             return true;
                          },
                      .reached = [] { return enemyPage() && settled(); }});
     VisitStops::add({.name = "yldbond",
@@ -219,7 +237,6 @@ void addTourStops() {
                              return page && settled();
                          }});
     VisitStops::add({.name = "gemcopy",
-                     .via = "tower",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::GEM_COPY); },
                      .reached =
                          [] {
