@@ -67,6 +67,12 @@ GROUPS = {
     # The home page's tower button, the emblem tower's tab with the automatic run
     # offered at its price, the run started and under way, and its end seconds later.
     "tower": ["tower", "autobegin", "autoin", "autoover"],
+    # The tower pages: the emblem tower's floors, reset and held seat, the seat
+    # rewards, the hero hall with its hardest difficulty, its enemy and the
+    # second line-up panel, the gem tower's overview and stage page, then back
+    # on the emblem tower's tab the held seat's holder.
+    "towerpages": ["tower", "hzcopy", "leizhu", "yld", "yldenemy", "yldbond", "gemcopy", "gemstage", "hztab",
+                   "hzseat"],
     # The dungeon area's trial tab: the open bosses, one fought to its result,
     # then a boss's drops.
     "bosstrial": ["bosstrial", "bossfight", "bossdrop"],
@@ -183,6 +189,9 @@ MASKS = {
     ("guild", "guildmain"): [(290, 306, 200, 30)],
     # The automatic run's looping battle clip.
     ("tower", "autoin"): [(300, 460, 110, 100)],
+    # The emblem tower's floor column on the tab's second showing: the cycle
+    # panel turns again from wherever its last turn left it.
+    ("towerpages", "hztab"): [(160, 290, 120, 360)],
     # How long ago each line was said or each member was seen, counted from the
     # server's answer: the rows' right-hand time column.
     ("chat", "chat"): [CHAT_AGES],
@@ -333,6 +342,9 @@ class TourPictures(unittest.TestCase):
 
     def test_mail(self):
         self.tour("mail")
+
+    def test_towerpages(self):
+        self.tour("towerpages")
 
     def test_emblem(self):
         self.tour("emblem")

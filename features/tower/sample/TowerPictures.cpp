@@ -58,7 +58,7 @@ Files towerPictures() {
     BitmapData stamp(240, 240, true, 0x00000000);
     stamp.fillRect(Rectangle(20, 80, 200, 80), 0xE0A02020);
     frame(stamp, Rectangle(20, 80, 200, 80), 0xFFFFD0D0);
-    blockText(stamp, "CLEAR", 46, 99, 6, 0xFFFFFFFF, 0xFF601010);
+    blockText(stamp, "CLEAR", 42, 102, 5, 0xFFFFFFFF, 0xFF601010);
     files["Assets/GoodsIcon/ylhouse/1.png"] = png(stamp);
     return files;
 }

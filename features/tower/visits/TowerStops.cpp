@@ -74,6 +74,14 @@ DisplayObject* named(DisplayObject* root, const std::string& name) {
     return nullptr;
 }
 
+// True once `now` has held for this many calls in a row (one a frame): the
+// floor column eases to the current floor's half after the page shows.
+constexpr int32_t COLUMN_FRAMES = 45;
+bool stood(bool now, int32_t& frames) {
+    frames = now ? frames + 1 : 0;
+    return frames >= COLUMN_FRAMES;
+}
+
 // The hall's pages once shown with their layouts.
 view::YingLingDianCopyView* hallPage() {
     if (!tour::pageShown(PopKey::YLD_COPY)) return nullptr;
@@ -169,8 +177,11 @@ void addTourStops() {
                              auto* head = page ? named(page->skin().get(), "_L_bitmapex_head") : nullptr;
                              auto* field = dynamic_cast<engine::text::TextField*>(lv);
                              auto* window = page ? page->leiZhuRewardView() : nullptr;
-                             return field && !field->text().empty() && head && head->visible() &&
-                                    HZCopyMgr::getInstance()->leiZhuArr && !(window && window->parent()) && settled();
+                             static int32_t frames = 0;
+                             return stood(field && !field->text().empty() && head && head->visible() &&
+                                              HZCopyMgr::getInstance()->leiZhuArr && !(window && window->parent()) &&
+                                              settled(),
+                                          frames);
                          }});
     VisitStops::add({.name = "leizhu",
                      .via = "hzcopy",
@@ -185,9 +196,10 @@ void addTourStops() {
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::HZ_COPY); },
                      .reached =
                          [] {
+                             static int32_t frames = 0;
                              auto* page = towerPage();
                              auto* window = page ? page->leiZhuRewardView() : nullptr;
-                             return page && page->skin() && !(window && window->parent()) && settled();
+                             return stood(page && page->skin() && !(window && window->parent()) && settled(), frames);
                          },
                      .tab = true});
     VisitStops::add({.name = "hzseat",
