@@ -97,6 +97,9 @@ void YingLingDianEnemyView::onInitView() {
     _cdTf = t("_N_label_time");
     _monsterHead = find<::common::uiComponents::BitmapEx>("_N_fighthead");
     _chooseBtn = getChildDeeply("_N_btn_difficult");
+    // The frame's size as laid out: restyling its background may resize it.
+    if (auto* frame = getChildDeeply("_N_canvas_monstab"))
+        mFrame = {frame->x(), frame->y(), frame->width(), frame->height()};
     updateViewInfo();
     initListers();
 }
@@ -128,11 +131,10 @@ void YingLingDianEnemyView::updateViewInfo() {
         const std::string path = FIGHT_PIC_DIR + std::to_string(enemy->monsterModelId) + ".png";
         loadOnceTextures({path}, [this, path] {
             auto picture = texture(path);
-            auto* frame = getChildDeeply("_N_canvas_monstab");
-            if (!picture || !_monsterHead || !frame) return;
+            if (!picture || !_monsterHead) return;
             _monsterHead->setTexture(picture);
-            _monsterHead->setX(frame->x() + frame->width() - _monsterHead->width() - 10);
-            _monsterHead->setY(frame->y() + frame->height() - _monsterHead->height() - 10);
+            _monsterHead->setX(mFrame.x + mFrame.width - _monsterHead->width() - 10);
+            _monsterHead->setY(mFrame.y + mFrame.height - _monsterHead->height() - 10);
         });
     }
     if (auto shown = model->getOneShowMonsterByLevel()) {
@@ -335,10 +337,8 @@ void YingLingDianEnemyView::playEffect() {
     _CircleEff->setFrameRate(21);
     addChild(_CircleEff);
     _CircleEff->IsCenterPivot = true;
-    if (auto* anchor = getChildDeeply("_N_canvas_monstab")) {
-        _CircleEff->setX(anchor->x() + 60);
-        _CircleEff->setY(anchor->y() + 58);
-    }
+    _CircleEff->setX(mFrame.x + 60);
+    _CircleEff->setY(mFrame.y + 58);
     _CircleEff->setScaleX(1.5);
     _CircleEff->setScaleY(1.6);
     _CircleEff->ResetAndPlay(EFFECT, 0.5, true, 1.5);

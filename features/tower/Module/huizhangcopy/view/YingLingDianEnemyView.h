@@ -116,6 +116,10 @@ private:
     engine::display::DisplayObject* _chooseBtn = nullptr;
     bool _isNeedToshowFreshView = true;
     std::shared_ptr<::common::Display::EffectMovie> _CircleEff;
+    // "_N_canvas_monstab" as laid out: x, y, width, height.
+    struct {
+        double x = 0, y = 0, width = 0, height = 0;
+    } mFrame;
     runtime::Subscriptions mEffect;
     runtime::Subscriptions mTimer;
 };
