@@ -77,6 +77,12 @@ GROUPS = {
     # information page from its button (rankings, lives, the log), the rules
     # again from there; then the home page's guild boss icon.
     "guildfights": ["guildbattle", "guildbattlerules", "guildboss"],
+    # The tower pages: the emblem tower's floors, reset and held seat, the seat
+    # rewards, the hero hall with its hardest difficulty, its enemy and the
+    # second line-up panel, the gem tower's overview and stage page, then back
+    # on the emblem tower's tab the held seat's holder.
+    "towerpages": ["tower", "hzcopy", "leizhu", "yld", "yldenemy", "yldbond", "gemcopy", "gemstage", "hztab",
+                   "hzseat"],
     # The dungeon area's trial tab: the open bosses, one fought to its result,
     # then a boss's drops.
     "bosstrial": ["bosstrial", "bossfight", "bossdrop"],
@@ -229,6 +235,9 @@ MASKS = {
     # boss's slot and cool-down countdowns.
     ("guildfights", "guildbattle"): [(30, 250, 580, 40), (410, 610, 110, 100)],
     ("guildfights", "guildboss"): [(150, 488, 180, 34), (30, 602, 120, 34)],
+    # The emblem tower's floor column on the tab's second showing: the cycle
+    # panel turns again from wherever its last turn left it.
+    ("towerpages", "hztab"): [(160, 290, 120, 360)],
     # How long ago each line was said or each member was seen, counted from the
     # server's answer: the rows' right-hand time column.
     ("chat", "chat"): [CHAT_AGES],
@@ -397,6 +406,9 @@ class TourPictures(unittest.TestCase):
 
     def test_mail(self):
         self.tour("mail")
+
+    def test_towerpages(self):
+        self.tour("towerpages")
 
     def test_emblem(self):
         self.tour("emblem")

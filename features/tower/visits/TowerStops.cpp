@@ -1,20 +1,36 @@
 // The tower stops. "tower": the home page's tower button opens the content
 // area of the tower modes; its first tab's page is not built yet, so the
 // emblem tower's tab is chosen and the stop has come once that page stands.
-// "autobegin": the page is still in its smallest form, so once the automatic
-// run's report is in the stop opens the run's panels as the page's run button
-// will, and has come when the begin panel shows its price.
+// "autobegin": once the automatic run's report is in, the stop opens the
+// run's panels as the page's run button does, and has come when the begin
+// panel shows its price.
 // "autoin": the begin panel's start; the server's report comes back and the
 // running panel names the floor reached once a floor has ended.
 // "autoover": seconds later the run has ended and the finished panel shows.
+// "hzcopy": the emblem tower tab with its floors, reset block and held seat.
+// "leizhu": the page's seat rewards button; its window lists the seats.
+// "hzseat": the held seat's head opens the holder's heroes (via "hztab", the
+// emblem tower's tab). "yld": the hero hall tab, the hardest difficulty tapped.
+// "yldenemy": the hall's next step, the enemy page. "yldbond": its line-up
+// list turned to the second panel. "gemcopy": the gem tower tab, the overview;
+// "gemstage": its button, the stage page with its heroes.
 #include "features/tower/visits/TowerStops.h"
 
 #include "display/display/DisplayObjectContainer.h"
 #include "display/text/TextField.h"
+#include "features/tower/Module/gemcopy/controller/GemcopyCtrl.h"
 #include "features/tower/Module/gemcopy/model/GemCopyMgr.h"
 #include "features/tower/Module/gemcopy/view/GemCopyAutoPanels.h"
+#include "features/tower/Module/gemcopy/view/GemCopyMainBeforeView.h"
+#include "features/tower/Module/gemcopy/view/GemCopyView.h"
 #include "features/tower/Module/huizhangcopy/controller/HZCopyCtrl.h"
+#include "features/tower/Module/huizhangcopy/model/HZCopyMgr.h"
+#include "features/tower/Module/huizhangcopy/model/YingLingDianMgr.h"
 #include "features/tower/Module/huizhangcopy/view/HZCopyView.h"
+#include "features/tower/Module/huizhangcopy/view/HallMatePanels.h"
+#include "features/tower/Module/huizhangcopy/view/LeiZhuRewardView.h"
+#include "features/tower/Module/huizhangcopy/view/YingLingDianCopyView.h"
+#include "features/tower/Module/huizhangcopy/view/YingLingDianEnemyView.h"
 #include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
@@ -23,6 +39,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+#include "ui/common/uiComponents/help/ScrollPanelHelp.h"
 
 namespace Module::huizhangcopy::visits {
 
@@ -30,6 +47,10 @@ namespace {
 
 using engine::display::DisplayObject;
 using GameBase::WindowMgr::model::PopKey;
+using model::HZCopyMgr;
+
+// The other player's heroes.
+constexpr int32_t SEE_OTHER_PAGE = 112;
 
 // Nothing of a page's layout or pictures is still on its way.
 bool settled() {
@@ -51,6 +72,35 @@ DisplayObject* named(DisplayObject* root, const std::string& name) {
     for (int32_t i = 0; i < box->numChildren(); ++i)
         if (auto* found = named(box->getChildAt(i), name)) return found;
     return nullptr;
+}
+
+// True once `now` has held for this many calls in a row (one a frame): the
+// floor column eases to the current floor's half after the page shows.
+constexpr int32_t COLUMN_FRAMES = 45;
+bool stood(bool now, int32_t& frames) {
+    frames = now ? frames + 1 : 0;
+    return frames >= COLUMN_FRAMES;
+}
+
+// The hall's pages once shown with their layouts.
+view::YingLingDianCopyView* hallPage() {
+    if (!tour::pageShown(PopKey::YLD_COPY)) return nullptr;
+    auto* page = controller::HZCopyCtrl::getInstance()->yingLingDianCopyView().get();
+    return page && page->skin() ? page : nullptr;
+}
+
+view::YingLingDianEnemyView* enemyPage() {
+    if (!tour::pageShown(PopKey::YLD_COPY_ENEMY)) return nullptr;
+    auto* page = controller::HZCopyCtrl::getInstance()->yingLingDianEnemyView().get();
+    return page && page->skin() && page->mate1() && page->mate1()->skin() && page->mate2() && page->mate2()->skin()
+               ? page
+               : nullptr;
+}
+
+view::LeiZhuRewardView* rewardsWindow() {
+    auto* page = towerPage();
+    auto* window = page ? page->leiZhuRewardView() : nullptr;
+    return window && window->isPop() && window->skin() ? window : nullptr;
 }
 
 bool panelsBuilt(const view::HZCopyView& page) {
@@ -111,6 +161,117 @@ void addTourStops() {
                              auto* page = towerPage();
                              return page && page->inPanel().visible() &&
                                     gemcopy::model::GemCopyMgr::getInstance()->CurrentAutoInfo().point > 0 && settled();
+                         }});
+    VisitStops::add({.name = "hzcopy",
+                     .via = "tower",
+                     .press =
+                         [](engine::core::Engine&) {
+                             // Back from the rewards window, as its close button does.
+                             if (auto* window = rewardsWindow()) window->close();
+                             return true;
+                         },
+                     .reached =
+                         [] {
+                             auto* page = towerPage();
+                             auto* lv = page ? named(page->skin().get(), "_N_label_lv") : nullptr;
+                             auto* head = page ? named(page->skin().get(), "_L_bitmapex_head") : nullptr;
+                             auto* field = dynamic_cast<engine::text::TextField*>(lv);
+                             auto* window = page ? page->leiZhuRewardView() : nullptr;
+                             static int32_t frames = 0;
+                             return stood(field && !field->text().empty() && head && head->visible() &&
+                                              HZCopyMgr::getInstance()->leiZhuArr && !(window && window->parent()) &&
+                                              settled(),
+                                          frames);
+                         }});
+    VisitStops::add({.name = "leizhu",
+                     .via = "hzcopy",
+                     .button =
+                         [](DisplayObject&) {
+                             auto* page = towerPage();
+                             return page ? named(page->skin().get(), "_N_btn_reward_view") : nullptr;
+                         },
+                     .reached = [] { return rewardsWindow() && settled(); }});
+    // The emblem tower's tab from a page of the tower modes' areas.
+    VisitStops::add({.name = "hztab",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::HZ_COPY); },
+                     .reached =
+                         [] {
+                             static int32_t frames = 0;
+                             auto* page = towerPage();
+                             auto* window = page ? page->leiZhuRewardView() : nullptr;
+                             return stood(page && page->skin() && !(window && window->parent()) && settled(), frames);
+                         },
+                     .tab = true});
+    VisitStops::add({.name = "hzseat",
+                     .via = "hztab",
+                     .button =
+                         [](DisplayObject&) {
+                             auto* page = towerPage();
+                             return page ? named(page->skin().get(), "_L_bitmapex_head") : nullptr;
+                         },
+                     .reached = [] { return tour::pageShown(SEE_OTHER_PAGE) && settled(); }});
+    VisitStops::add({.name = "yld",
+                     .via = "hzcopy",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YLD_COPY); },
+                     .reached =
+                         [] {
+                             auto* page = hallPage();
+                             if (!page || !settled()) return false;
+                             // The hardest difficulty, as a tap on its row would choose it.
+                             if (model::YingLingDianMgr::getInstance()->difficuleType != 3) page->changeType("3");
+                             return true;
+                         },
+                     .tab = true});
+    VisitStops::add({.name = "yldenemy",
+                     .via = "yld",
+                     // The sample player has no entries left, so the finished cover lies over
+                     // the next button: the stop does what the button does.
+                     .press =
+                         [](engine::core::Engine&) {
+                             auto* page = hallPage();
+                             if (!page) return false;
+                             page->nextHandler();
+                             return true;
+                         },
+                     .reached = [] { return enemyPage() && settled(); }});
+    VisitStops::add({.name = "yldbond",
+                     .via = "yldenemy",
+                     .press =
+                         [](engine::core::Engine&) {
+                             auto* page = enemyPage();
+                             if (!page || !page->mateList() || !page->mateList()->scrollHelp()) return false;
+                             page->mateList()->scrollHelp()->scrollTo(1);
+                             return true;
+                         },
+                     .reached =
+                         [] {
+                             auto* page = enemyPage();
+                             return page && settled();
+                         }});
+    VisitStops::add({.name = "gemcopy",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::GEM_COPY); },
+                     .reached =
+                         [] {
+                             auto page = gemcopy::controller::GemcopyCtrl::getInstance()->beforeView();
+                             auto* name = page && tour::pageShown(PopKey::GEM_COPY) && page->skin()
+                                              ? dynamic_cast<engine::text::TextField*>(
+                                                    named(page->skin().get(), "_N_label_bigname"))
+                                              : nullptr;
+                             return name && !name->text().empty() && settled();
+                         },
+                     .tab = true});
+    VisitStops::add({.name = "gemstage",
+                     .via = "gemcopy",
+                     .button =
+                         [](DisplayObject&) {
+                             auto page = gemcopy::controller::GemcopyCtrl::getInstance()->beforeView();
+                             return page && page->skin() ? named(page->skin().get(), "_N_btn_gem_copy_view") : nullptr;
+                         },
+                     .reached =
+                         [] {
+                             auto page = gemcopy::controller::GemcopyCtrl::getInstance()->gemCopyView();
+                             return page && page->skin() && page->parent() && tour::pageShown(PopKey::GEM_COPY) &&
+                                    page->mercList() && page->mercList()->numChildren() > 0 && settled();
                          }});
     // From wherever the run is: its end comes by the clock alone.
     VisitStops::add({.name = "autoover",

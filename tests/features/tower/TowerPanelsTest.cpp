@@ -12,6 +12,7 @@
 #include "display/text/TextField.h"
 #include "features/tower/Module/gemcopy/view/GemCopyAutoPanels.h"
 #include "features/tower/Module/huizhangcopy/controller/HZCopyCtrl.h"
+#include "features/tower/Module/huizhangcopy/model/HZCopyMgr.h"
 #include "features/tower/Module/huizhangcopy/view/HZCopyView.h"
 #include "net/Socket/gemcopyCmd/SCMD2015.h"
 #include "net/Socket/gemcopyCmd/SCMD2015Info.h"
@@ -41,9 +42,13 @@ protected:
             ::common::Events::MGUIEvent::getUIEvent(GameBase::WindowMgr::model::PopKey::HZ_COPY));
         page = HZCopyCtrl::getInstance()->hzCopyView();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(testsupport::runLoopUntil(
-            [&] { return page->beginPanel().skin() && page->inPanel().skin() && page->overPanel().skin(); }));
+        // The page shows the run's panels only over a current floor.
+        Module::huizhangcopy::model::HZCopyMgr::getInstance()->setCurTowerId(5);
+        ASSERT_TRUE(testsupport::runLoopUntil([&] {
+            return page->skin() && page->beginPanel().skin() && page->inPanel().skin() && page->overPanel().skin();
+        }));
         frames();
+        events();
     }
     // A report of floors {floor, points, end second}.
     void pushRun(const std::vector<std::vector<int64_t>>& floors) {

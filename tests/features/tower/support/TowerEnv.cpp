@@ -1,6 +1,7 @@
 #include "tests/features/tower/support/TowerEnv.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "battle/GameBase/MinorFight/controller/MinorControllerPreloadAsks.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
@@ -40,11 +41,11 @@ std::string floorRow(int32_t id, int32_t bigLev, int32_t secondLev) {
            R"(" resetCost="50" resetId="1" boss=")" + (secondLev >= 6 ? "1" : "0") + R"("/>)";
 }
 
-// The panels' button and canvas styles.
+// The pages' button and canvas styles.
 constexpr const char* kCss = R"(<css>
   <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
   <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
-  <component name="Canvas"><style name="panel" skin="CanvasSkin" rect="10,10,10,10"/></component>
+  <component name="Canvas"><style name="panel" skin="CanvasSkin" rect="10,10,10,10"/><style name="Canvas0" skin="CanvasSkin"/><style name="Canvas2" skin="CanvasSkin"/><style name="Canvas11" skin="CanvasSkin"/><style name="Canvas12" skin="CanvasSkin"/><style name="Canvas48" skin="CanvasSkin"/><style name="Canvas81" skin="CanvasSkin"/></component>
 </css>)";
 
 }  // namespace
@@ -71,7 +72,9 @@ void TowerEnv::SetUp() {
     setNow(NOW);
     bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "sys.xml",
                  R"(<sys><item id="155" value=")" + std::to_string(AUTO_PRICE) + R"("/><item id="156" value=")" +
-                     std::to_string(AUTO_FLOOR_SECONDS) + R"("/></sys>)");
+                     std::to_string(AUTO_FLOOR_SECONDS) + R"("/><item id="158" value=")" +
+                     std::to_string(REFRESH_PRICE) + R"("/><item id="162" value=")" + std::to_string(ENTER_PRICE) +
+                     R"("/></sys>)");
     writeTable("sys_open.xml", "");
     writeTable("main_role_index.xml", "");
     std::string floors;
@@ -117,11 +120,15 @@ void TowerEnv::SetUp() {
     };
     ::common::Seams::Seam<GameBase::MinorFight::controller::MinorControllerPreloadAsks>::provide(
         std::make_shared<NoPreload>());
-    const std::string samples = testsupport::sourceDir() + "/features/tower/sample/ui/copy/";
-    for (const char* name : {"copy_autofight_begin", "copy_autofight_in", "copy_autofight_final"}) {
-        const std::string xml = fileText(samples + name + ".xml");
-        ASSERT_FALSE(xml.empty()) << name;
-        bundle.write(Config::ConfigManager::UI_FILE_PATH + "copy/" + name + ".ui", uiFile(xml));
+    // Every layout of the feature's sample data, as the bundle carries them.
+    const std::string samples = testsupport::sourceDir() + "/features/tower/sample/ui/";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(samples)) {
+        if (entry.path().extension() != ".xml") continue;
+        const std::string xml = fileText(entry.path().string());
+        ASSERT_FALSE(xml.empty()) << entry.path();
+        const std::string folder = entry.path().parent_path().filename().string();
+        bundle.write(Config::ConfigManager::UI_FILE_PATH + folder + "/" + entry.path().stem().string() + ".ui",
+                     uiFile(xml));
     }
     velmora::features::install_tower();
 }

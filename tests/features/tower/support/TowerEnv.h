@@ -19,6 +19,8 @@ namespace towertest {
 constexpr int64_t NOW = 1'000'000;           // server seconds
 constexpr int32_t AUTO_FLOOR_SECONDS = 100;  // system value 156
 constexpr int32_t AUTO_PRICE = 30;           // system value 155
+constexpr int32_t REFRESH_PRICE = 20;        // system value 158: a new hall enemy
+constexpr int32_t ENTER_PRICE = 40;          // system value 162: entering the hall during the cool-down
 constexpr int32_t LAST_FLOOR = 29;
 // Line-up 1 in the store's order (by place), and a hero out of it.
 constexpr uint32_t HERO_A = 501, HERO_B = 502, HERO_C = 503, HERO_OUT = 509;

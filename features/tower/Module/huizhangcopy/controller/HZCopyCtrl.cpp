@@ -7,6 +7,7 @@
 #include "features/tower/Module/huizhangcopy/model/HZCopyEventDefine.h"
 #include "features/tower/Module/huizhangcopy/model/HZCopyMgr.h"
 #include "features/tower/Module/huizhangcopy/model/YingLingDianMgr.h"
+#include "features/tower/Module/huizhangcopy/view/HasFinishedMark.h"
 #include "features/tower/Module/huizhangcopy/vo/HZCopyVo.h"
 #include "features/tower/Module/huizhangcopy/vo/HZJifenVo.h"
 #include "net/Socket/MessageBody.h"
@@ -81,6 +82,8 @@ void HZCopyCtrl::disposeViewResource() {
     _hzJifenView.dispose();
     _yingLingDianCopyView.dispose();
     _yingLingDianEnemyView.dispose();
+    // The shared stamp goes with the hall page that held it.
+    view::HasFinishedMark::resetInstance();
 }
 
 void HZCopyCtrl::requestCurrentHZCopy() { _Socket->sendMessage(CMD_CURRENT, Socket::Int8(0)); }
