@@ -1,6 +1,7 @@
 // The tower feature's module: what it installs at start-up.
 #include "battle/GameBase/MinorFight/controller/MinorControllerTowerAsks.h"
 #include "battle/GameBase/MinorFight/view/MinorSceneHallAsks.h"
+#include "features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrlTowerAsks.h"
 #include "features/tower/Module/gemcopy/controller/GemcopyCtrl.h"
 #include "features/tower/Module/gemcopy/model/GemCopyMgr.h"
 #include "features/tower/Module/huizhangcopy/controller/HZCopyCtrl.h"
@@ -62,6 +63,13 @@ struct HallSceneAnswers : GameBase::MinorFight::view::MinorSceneHallAsks {
     }
 };
 
+// A tower or hero hall run the guild battle pushes is the tower's to enter.
+struct GuildBattleTowerAnswers : Module::GuildBattle::controller::GuildBattleCtrlTowerAsks {
+    void setSceneID(int32_t scene) override {
+        Module::huizhangcopy::controller::HZCopyCtrl::getInstance()->setSceneID(scene);
+    }
+};
+
 }  // namespace
 }  // namespace Module::gemcopy
 
@@ -75,4 +83,6 @@ VELMORA_FEATURE_MODULE(tower) {
         std::make_shared<Module::gemcopy::TowerLogoutAnswers>());
     Seam<GameBase::MinorFight::view::MinorSceneHallAsks>::provide(
         std::make_shared<Module::gemcopy::HallSceneAnswers>());
+    Seam<Module::GuildBattle::controller::GuildBattleCtrlTowerAsks>::provide(
+        std::make_shared<Module::gemcopy::GuildBattleTowerAnswers>());
 }

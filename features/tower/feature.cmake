@@ -1,3 +1,3 @@
 # The feature's library (cmake/Feature.cmake): DEPS names the libraries of the
 # folders it builds on and the features whose shared interface it includes.
-velmora_feature(tower DEPS velmora_mainscreen velmora_feature_hero velmora_feature_item velmora_feature_fairy velmora_feature_settings velmora_feature_equip velmora_battle)
+velmora_feature(tower DEPS velmora_mainscreen velmora_feature_hero velmora_feature_item velmora_feature_fairy velmora_feature_settings velmora_feature_equip velmora_feature_guildbattle velmora_battle)

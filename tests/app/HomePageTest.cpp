@@ -306,8 +306,8 @@ TEST_F(HomePage, TapsOpenTheirFeaturesAndLockedOnesOpenNothing) {
     EXPECT_TRUE(raised.empty());
     clock->advance(10);
     runtime::EventLoop::instance().runPending();
-    // The rankings button (locked) shows its tip instead.
-    cell(6)->openView();
+    // The fairies button (locked) shows its tip instead.
+    cell(9)->openView();
     // A line-up slot sets the picker's purpose and opens the picker; the preset icon toggles the pop-up.
     const runtime::Point slot = page->mate1()->slot(4).sprite->localToGlobal(runtime::Point(0, 0));
     tap(slot.x + 50, slot.y + 50);
@@ -385,35 +385,35 @@ TEST_F(HomePage, ThePresetIconTogglesOnePopUp) {
 
 TEST_F(HomePage, AFeatureOpeningWhileShownPlaysItsEffectOnce) {
     ASSERT_NO_FATAL_FAILURE(openPage());
-    MainBtn* rankings = cell(6);  // level 15
-    ASSERT_TRUE(rankings->lockVisible());
-    const int32_t children = rankings->numChildren();
-    Config::AccountInfo::level = 15;
+    MainBtn* fairies = cell(9);  // level 30
+    ASSERT_TRUE(fairies->lockVisible());
+    const int32_t children = fairies->numChildren();
+    Config::AccountInfo::level = 30;
     page->updateBtns();  // the refresh re-evaluates every cell
     clock->advance(499);
     runtime::EventLoop::instance().runPending();
-    EXPECT_EQ(rankings->numChildren(), children);
+    EXPECT_EQ(fairies->numChildren(), children);
     clock->advance(1);
     runtime::EventLoop::instance().runPending();
-    EXPECT_EQ(rankings->numChildren(), children + 1);  // the burst
-    EXPECT_TRUE(rankings->lockVisible());
+    EXPECT_EQ(fairies->numChildren(), children + 1);  // the burst
+    EXPECT_TRUE(fairies->lockVisible());
     clock->advance(200);
     runtime::EventLoop::instance().runPending();
-    EXPECT_FALSE(rankings->lockVisible());
+    EXPECT_FALSE(fairies->lockVisible());
     // The burst leaves once its 0.62 s have run; seen open now, another refresh plays nothing.
     EXPECT_TRUE(turnUntil(
         [&] {
             frames(1);
-            return rankings->numChildren() == children;
+            return fairies->numChildren() == children;
         },
         3000));
     page->updateBtns();
     clock->advance(600);
     runtime::EventLoop::instance().runPending();
-    EXPECT_EQ(rankings->numChildren(), children);
+    EXPECT_EQ(fairies->numChildren(), children);
     // After a login reset an open feature shows open at once.
     MainpageMrg::getInstance()->dispose();
     page->updateBtns();
-    EXPECT_FALSE(rankings->lockVisible());
+    EXPECT_FALSE(fairies->lockVisible());
     EXPECT_EQ(MainpageMrg::getInstance()->_openDic.at(6), true);
 }

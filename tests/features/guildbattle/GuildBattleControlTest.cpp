@@ -13,12 +13,12 @@
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "features/guildbattle/Module/GuildBattle/GuildBattleInstance.h"
 #include "features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrl.h"
+#include "features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrlTowerAsks.h"
 #include "features/guildbattle/Module/GuildBattle/manager/GuildBattleMgr.h"
 #include "features/guildbattle/Module/GuildBattle/view/GuildBattleEndView.h"
 #include "features/guildbattle/Module/GuildBattle/view/GuildBattleInfoView.h"
 #include "features/guildbattle/Module/GuildBattle/view/list/GuildBattleEndItem.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
-#include "features/tower/Module/huizhangcopy/controller/HZCopyCtrl.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "net/Socket/guildCmd/SCMD1142.h"
@@ -170,10 +170,15 @@ TEST_F(GuildBattleControl, TheProgressLogKeepsTheOldestFirstAndGrowsAtTheEnd) {
 }
 
 TEST_F(GuildBattleControl, AnnouncedScenesOfTheTowerModesGoToTheTower) {
-    auto tower = Module::huizhangcopy::controller::HZCopyCtrl::getInstance();
+    struct Tower : Module::GuildBattle::controller::GuildBattleCtrlTowerAsks {
+        std::vector<int32_t> scenes;
+        void setSceneID(int32_t scene) override { scenes.push_back(scene); }
+    };
+    auto tower = std::make_shared<Tower>();
+    ::common::Seams::Seam<Module::GuildBattle::controller::GuildBattleCtrlTowerAsks>::provide(tower);
     for (int32_t id : {TOWER_SCENE, HALL_SCENE}) {
         push(1148, scene(id));
-        EXPECT_EQ(tower->SceneID(), id);
+        EXPECT_EQ(tower->scenes.back(), id);
         EXPECT_EQ(mgr().SceneID(), 0);
     }
     EXPECT_TRUE(events().empty());

@@ -4,12 +4,12 @@
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "features/fairy/Module/Fairy/view/change/FairyChangeView.h"
 #include "features/guildbattle/Module/GuildBattle/GuildBattleInstance.h"
+#include "features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrlTowerAsks.h"
 #include "features/guildbattle/Module/GuildBattle/manager/GuildBattleMgr.h"
 #include "features/guildbattle/Module/GuildBattle/view/GuildBattleEndView.h"
 #include "features/guildbattle/Module/GuildBattle/view/GuildBattleEnterView.h"
 #include "features/guildbattle/Module/GuildBattle/view/GuildBattleInfoView.h"
 #include "features/guildbattle/Module/WireFields.h"
-#include "features/tower/Module/huizhangcopy/controller/HZCopyCtrl.h"
 #include "net/Socket/guildCmd/SCMD1142.h"
 #include "net/Socket/guildCmd/SCMD1143.h"
 #include "net/Socket/guildCmd/SCMD1144.h"
@@ -177,7 +177,7 @@ void GuildBattleCtrl::handler1148(const std::shared_ptr<msg::SCMD1148>& m) {
     const int32_t scene = num(m->a_scene);
     auto scenes = GameBase::MinorFight::model::MSSceneManger::getInstance();
     if (scenes->isSpecialType(TOWER_COPY_TYPE, scene) || scenes->isSpecialType(HALL_COPY_TYPE, scene)) {
-        huizhangcopy::controller::HZCopyCtrl::getInstance()->setSceneID(scene);
+        ::common::Seams::Seam<GuildBattleCtrlTowerAsks>::ask().setSceneID(scene);
         return;
     }
     model().setSceneID(scene);
