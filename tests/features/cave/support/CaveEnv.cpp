@@ -16,6 +16,8 @@
 #include "services/common/Seams/FeatureModule.h"
 #include "tests/support/LoopWait.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
+#include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 
 VELMORA_FEATURE_MODULE_DECLARATION(cave)
 
@@ -82,9 +84,10 @@ std::shared_ptr<msg::SCMD5200> run(const Run& r) {
 
 CaveEnv::World CaveEnv::world() const {
     World w;
-    w.uiLayer = Layer::OffStage;
-    w.topLayer = Layer::OffStage;
+    w.uiLayer = Layer::OnStage;
+    w.topLayer = Layer::OnStage;
     w.tipsLayer = Layer::OnStage;
+    w.tips = {"WarnTip"};
     return w;
 }
 
@@ -140,6 +143,20 @@ void CaveEnv::push(uint16_t id, const Socket::MessageBody& body) {
     const int before = mMarkers;
     session.peer().send(MARKER);
     EXPECT_TRUE(testsupport::runLoopUntil([&] { return mMarkers > before; }));
+}
+
+std::string CaveEnv::answerAlert(const std::string& button) {
+    using ::common::uiComponents::Alert;
+    if (Alert::openAlerts().size() != 1) return "alerts open: " + std::to_string(Alert::openAlerts().size());
+    auto alert = Alert::openAlerts().front();
+    std::string shown = alert->text();
+    std::shared_ptr<::common::uiComponents::Scale9Button> pressed;  // closing takes the buttons away
+    for (const auto& b : alert->buttons()) {
+        shown += " [" + b->text() + "]";
+        if (b->name() == button) pressed = b;
+    }
+    tap(pressed.get());
+    return shown;
 }
 
 }  // namespace cavetest

@@ -74,6 +74,9 @@ protected:
     static void raise(const char* type);
     // Sends a frame from the peer and turns the loop until the client handled it.
     void push(uint16_t id, const Socket::MessageBody& body = Socket::MessageBody());
+    // Taps the named button of the one open alert; its text and buttons, as
+    // "text [OK] [Cancel]", or how many alerts are open.
+    static std::string answerAlert(const std::string& button);
 
     testsupport::ServerSession session;
 

@@ -123,9 +123,11 @@ void CaveCtrl::handle5206(const std::shared_ptr<Socket::caveCmd::SCMD5206>& msg)
     removeTips();
     if (!_tipsView) _tipsView = std::make_shared<WarnTip>();
     _tipsView->setData(runtime::Value(text));
-    if (type == NOTICE_MOVE) _tipsView->setColorValue(YELLOW);
-    if (type == NOTICE_BAD) _tipsView->setColorValue(RED);
-    if (type == NOTICE_GOOD) _tipsView->setColorValue(GREEN);
+    if (type == NOTICE_MOVE) mNoticeColor = YELLOW;
+    if (type == NOTICE_BAD) mNoticeColor = RED;
+    if (type == NOTICE_GOOD) mNoticeColor = GREEN;
+    // Set again for every notice: the tip's text would otherwise take its keyword colour.
+    _tipsView->setColorValue(mNoticeColor);
     _tipsView->setClick(false);
     auto& tips = LayerMgr::TipsLayer;
     if (!tips) return GameBase::Log::controller::SLOG::WARN("cave notice without a tips layer: " + text);

@@ -49,6 +49,7 @@ public:
     static constexpr uint32_t GREEN = 0x00FF00;
     static constexpr uint32_t RED = 0xFF0000;
     static constexpr uint32_t YELLOW = 0xFFFF00;
+    static constexpr uint32_t WHITE = 0xFFFFFF;
     static constexpr uint32_t NOTICE_MS = 1300;
     static constexpr int32_t ALERT_WIDTH = 370;
     static constexpr int32_t ALERT_HEIGHT = 200;
@@ -83,6 +84,8 @@ public:
     const std::shared_ptr<view::CaveEnterView>& enterView() const { return _enterView.page(); }
     // The notice tip while it is on the tips layer, else null.
     Module::sysTips::tips::WarnTip* shownNotice() const;
+    // The notice tip's colour: that of the last notice of a known kind, white at first.
+    uint32_t noticeColor() const { return mNoticeColor; }
 
 private:
     void handle5200(const std::shared_ptr<Socket::caveCmd::SCMD5200>& msg);
@@ -97,6 +100,7 @@ private:
     GameBase::Main::model::PooledPage<view::CaveEnterView> _enterView;
     std::shared_ptr<Module::sysTips::tips::WarnTip> _tipsView;
     uint32_t _noticeTimer = 0;
+    uint32_t mNoticeColor = WHITE;
     runtime::Subscriptions mSubs;
     runtime::Subscriptions mAlerts;
 };
