@@ -184,20 +184,20 @@ Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note) {
             (column != 1 && open(id - 1)) || (column != 0 && open(id + 1)) || open(id - COLUMNS) || open(id + COLUMNS);
         if (!reachable) {
             note += " refused: out of reach";
-            return {notice(NOTICE_BAD, "还不能到达那里")};
+            return {notice(NOTICE_BAD, "That block is out of reach.")};
         }
         if (guarded(id)) {
             note += " refused: guarded";
-            return {notice(NOTICE_BAD, "怪物挡住了去路")};
+            return {notice(NOTICE_BAD, "A monster guards that block.")};
         }
         block.state = 1;
         note += " opened";
-        return {blocks({id}), notice(NOTICE_MOVE, "前进一步")};
+        return {blocks({id}), notice(NOTICE_MOVE, "One step on")};
     }
     const int32_t type = typeOf(block);
     if (block.events.empty() || type == 0) {
         note += " walked on";
-        return {notice(NOTICE_MOVE, "这里什么也没有")};
+        return {notice(NOTICE_MOVE, "Nothing here")};
     }
     const Event event = block.events.front();
     auto row = mEvents.rows.find(event.id);
@@ -208,7 +208,7 @@ Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note) {
             mMaxLevel = std::max(mMaxLevel, mLevel);
             mFloor = mSeed;
             note += ": down to floor " + std::to_string(mLevel);
-            return {run(), allBlocks(), notice(NOTICE_GOOD, "进入第" + std::to_string(mLevel) + "层")};
+            return {run(), allBlocks(), notice(NOTICE_GOOD, "Down to floor " + std::to_string(mLevel))};
         }
         case TYPE_WEAPON:
         case TYPE_TOOL:
@@ -220,19 +220,19 @@ Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note) {
                 });
                 if (weapons >= MAX_WEAPONS) {
                     note += " refused: both weapon places taken";
-                    return {notice(NOTICE_BAD, "武器已满")};
+                    return {notice(NOTICE_BAD, "Both weapon places are taken.")};
                 }
             }
             mCarried.push_back(event.id);
             block.events.erase(block.events.begin());
             note += ": " + name + " carried";
-            return {run(), blocks({id}), notice(NOTICE_GOOD, "获得" + name)};
+            return {run(), blocks({id}), notice(NOTICE_GOOD, "Found " + name)};
         }
         case TYPE_MONSTER: {
             const bool standing = std::any_of(mHeroes.begin(), mHeroes.end(), [](const Hero& h) { return h.hp > 0; });
             if (!standing) {
                 note += " refused: every hero has fallen";
-                return {notice(NOTICE_BAD, "英灵已全部阵亡")};
+                return {notice(NOTICE_BAD, "Every hero has fallen.")};
             }
             for (auto& h : mHeroes) h.hp = std::max(0, h.hp - h.maxHp * FIGHT_COST / 100);
             block.events.erase(block.events.begin());
@@ -240,12 +240,12 @@ Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note) {
             mMaxMon = std::max(mMaxMon, mMon);
             mAnger = std::min(MAX_ANGER, mAnger + 10);
             note += ": " + name + " fought";
-            return {run(), blocks({id}), notice(NOTICE_GOOD, "击败" + name)};
+            return {run(), blocks({id}), notice(NOTICE_GOOD, "Beat " + name)};
         }
         default: {
             block.events.erase(block.events.begin());
             note += ": " + name + " taken";
-            return {blocks({id}), notice(NOTICE_GOOD, "获得" + name)};
+            return {blocks({id}), notice(NOTICE_GOOD, "Found " + name)};
         }
     }
 }

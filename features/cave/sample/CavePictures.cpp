@@ -1,4 +1,5 @@
-// The cave's own pictures, drawn by the sample bundle generator: the three floor
+// The cave's own pictures, drawn by the sample bundle generator: the entry
+// page's background, the three floor
 // variants, the two covers of a closed block, the guard mark, the three hints,
 // the event table's icons, and the clips a cell plays when it opens, when a box
 // is emptied and when a door opens.
@@ -52,6 +53,14 @@ Bytes mark(int side, uint32_t fill, uint32_t ring) {
 Files cavePictures() {
     Files files;
     const std::string icons = "Assets/GoodsIcon/cave/";
+    // The entry page's background: a cave mouth in the dark.
+    BitmapData bg(640, 960, false, 0xFF000000);
+    verticalGradient(bg, Rectangle(0, 0, 640, 960), 0xFF302820, 0xFF100C08);
+    for (int y = 0; y < 420; ++y) {
+        const int half = static_cast<int>(220 * std::sqrt(1.0 - (y / 420.0) * (y / 420.0)));
+        bg.fillRect(Rectangle(320 - half, 860 - y, 2 * half, 1), mix(0xFF080604, 0xFF201810, y / 420.0));
+    }
+    files["Assets/singleTexture/contentbg/26.png"] = png(bg);
     files[icons + "11.png"] = floorTile(0xFF5A4A36, 0xFF3C3024);
     files[icons + "12.png"] = floorTile(0xFF54503C, 0xFF363426);
     files[icons + "13.png"] = floorTile(0xFF5E4638, 0xFF402C22);

@@ -52,7 +52,7 @@ std::shared_ptr<msg::SCMD5201> blocks(const std::vector<Block>& list) {
     return m;
 }
 
-std::shared_ptr<msg::SCMD5200> run(const Run& r) {
+std::shared_ptr<msg::SCMD5200> run(const RunState& r) {
     auto m = std::make_shared<msg::SCMD5200>();
     m->a_lv = Socket::Int16(r.lv);
     m->b_role.clear();
@@ -109,6 +109,9 @@ void CaveEnv::SetUp() {
   <item id="20" icon="40" type="7" name="Bat" des="Bites" quality="3"/>
   <item id="30" icon="41" type="10" name="Fury" des="Attack +10%" quality="5"/>
 </root>)");
+    bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "sys.xml", R"(<sys><item id="187" value="8801"/></sys>)");
+    bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "sys_open.xml", "<root></root>");
+    bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "main_role_index.xml", "<root></root>");
     velmora::features::install_cave();
 }
 

@@ -51,14 +51,14 @@ struct Hero {
     int32_t maxHp;
     int32_t lev = 1;
 };
-struct Run {
+struct RunState {
     int32_t lv = 1;
     std::vector<Hero> heroes = {};
     std::vector<int32_t> carried = {};
     int32_t anger = 0;
     int32_t lives = 2;
 };
-std::shared_ptr<Socket::caveCmd::SCMD5200> run(const Run& r);
+std::shared_ptr<Socket::caveCmd::SCMD5200> run(const RunState& r);
 
 class CaveEnv : public testsupport::FeatureStage {
 protected:

@@ -37,6 +37,9 @@ public:
     void reset();
     void onActive() override;
     void onDeactive() override;
+    // Tests and tour stops.
+    DisplayObject* element(const std::string& name) const { return getChildDeeply(name); }
+    bool built() const { return skin() != nullptr; }
 
 protected:
     void onInitView() override;

@@ -21,6 +21,7 @@ public:
     CaveTips();
     std::string className() const override { return "CaveTips"; }
     void close();
+    DisplayObject* element(const std::string& name) const { return getChildDeeply(name); }
 
 protected:
     void onInitView() override;

@@ -409,9 +409,16 @@ void CaveView::updateMercItem(const std::shared_ptr<GameBase::MinorFight::model:
     if (def && portrait) {
         const std::string path = PORTRAIT_DIR + std::to_string(def->resId) + ".png";
         if (std::find(mShownPaths.begin(), mShownPaths.end(), path) == mShownPaths.end()) mShownPaths.push_back(path);
-        loadSingleAndFill(std::static_pointer_cast<DisplayObject>(portrait->shared_from_this()), path);
-        portrait->setX(_headIconPoint.x - portrait->width());
-        portrait->setY(_headIconPoint.y - portrait->height());
+        // Right and bottom edges on the anchor, once the picture has given the portrait its size.
+        auto place = [this, weak = std::weak_ptr<DisplayObject>(
+                                std::static_pointer_cast<DisplayObject>(portrait->shared_from_this()))] {
+            auto held = weak.lock();
+            if (!held) return;
+            held->setX(_headIconPoint.x - held->width());
+            held->setY(_headIconPoint.y - held->height());
+        };
+        loadSingleAndFill(std::static_pointer_cast<DisplayObject>(portrait->shared_from_this()), path,
+                          {ModuleBaseView::Callback(mTimers.bind(place))});
     }
     if (def) {
         const auto& icons = ::common::Consts::Global::CAREER_ICON();
