@@ -67,6 +67,10 @@ GROUPS = {
     # The home page's tower button, the emblem tower's tab with the automatic run
     # offered at its price, the run started and under way, and its end seconds later.
     "tower": ["tower", "autobegin", "autoin", "autoover"],
+    # The home page's tower button opens the tower modes on the cave's entry
+    # page; the grid, a neighbour block opened with its move notice, and the
+    # rules pop-up over the grid.
+    "cave": ["cave", "cavegrid", "cavemove", "caverules"],
     # The dungeon area's trial tab: the open bosses, one fought to its result,
     # then a boss's drops.
     "bosstrial": ["bosstrial", "bossfight", "bossdrop"],
@@ -324,6 +328,9 @@ class TourPictures(unittest.TestCase):
 
     def test_tower(self):
         self.tour("tower")
+
+    def test_cave(self):
+        self.tour("cave")
 
     def test_bosstrial(self):
         self.tour("bosstrial")
