@@ -58,11 +58,15 @@ bool blockOpen(int32_t id) {
 
 void addTourStops() {
     using tour::VisitStops;
-    VisitStops::add(
-        {.name = "cave",
-         .via = "home",
-         .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_TOWER); },
-         .reached = [] { return enterPage() && settled(); }});
+    VisitStops::add({.name = "cave",
+                     .via = "home",
+                     .button =
+                         [](DisplayObject& root) {
+                             // The same floor every tour: the cells' variants from a fixed sequence.
+                             view::CaveItem::useRandom([n = 0]() mutable { return ((n++ * 7) % 10) / 10.0; });
+                             return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_TOWER);
+                         },
+                     .reached = [] { return enterPage() && settled(); }});
     VisitStops::add(
         {.name = "cavegrid",
          .via = "cave",

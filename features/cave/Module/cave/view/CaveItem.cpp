@@ -74,7 +74,13 @@ void CaveItem::drawBg() {
     if (_img) _skin->addChild(_img);
 }
 
-void CaveItem::resetRand() { _rand = static_cast<int32_t>(std::min(3.0, 1 + runtime::Random::next() * 3)); }
+void CaveItem::resetRand() {
+    const auto& source = randomSource();
+    double draw = source ? source() : runtime::Random::next();
+    if (!(draw >= 0)) draw = 0;  // NaN too
+    draw = std::min(draw, 1.0);
+    _rand = static_cast<int32_t>(std::min(3.0, 1 + draw * 3));
+}
 
 void CaveItem::fill(DisplayObject* target, const std::string& path, std::string& shown) {
     if (!target || shown == path) return;

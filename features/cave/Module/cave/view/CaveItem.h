@@ -5,6 +5,7 @@
 // reached, and a short effect when the block's kind changes. A touch sends the
 // block (5202), asks for a key first, or opens the item tip of a weapon or tool.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,8 @@ public:
     void dispose() override;
 
     static std::string Path(int32_t n) { return ICON_DIR + std::to_string(n) + ".png"; }
+    // Where floor variants are drawn from: values in [0, 1); empty goes back to runtime::Random.
+    static void useRandom(std::function<double()> source) { randomSource() = std::move(source); }
 
     void resetRand();
     void setInfo(const Block& vo);
@@ -91,6 +94,10 @@ protected:
     void onInitView() override;
 
 private:
+    static std::function<double()>& randomSource() {
+        static std::function<double()> source;
+        return source;
+    }
     void init();
     void drawBg();
     void fill(DisplayObject* target, const std::string& path, std::string& shown);
