@@ -12,6 +12,7 @@
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
 #include "battle/GameBase/MinorFight/model/BattleCondition.h"
 #include "core/Config/ConfigManager.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
 #include "display/display/DisplayObjectContainer.h"
@@ -19,6 +20,7 @@
 #include "display/text/TextField.h"
 #include "features/cave/Module/cave/controller/CaveCtrl.h"
 #include "features/cave/Module/cave/manager/CaveMgr.h"
+#include "features/cave/Module/cave/view/CaveEnterView.h"
 #include "features/cave/Module/cave/view/CaveItem.h"
 #include "features/cave/Module/cave/view/CaveView.h"
 #include "features/cave/Module/cave/vo/CaveInstance.h"
@@ -375,6 +377,97 @@ TEST_F(CaveGrid, TheStatusLineFollowsTheRun) {
     EXPECT_EQ(text(view, "_N_label_value_jb"), "0");
     EXPECT_EQ(text(view, "_N_label_buff1"), "Attack +10%");
     EXPECT_EQ(text(view, "_N_label_buff2"), "");
+}
+
+}  // namespace
+}  // namespace cavetest
+
+namespace cavetest {
+namespace {
+
+// The entry page, built on its own: its counters and its two buttons, the
+// cave unlocked (no rule for feature 25) or locked (a level above the player's).
+class CaveEntry : public CaveEnv {
+protected:
+    World world() const override {
+        World w = CaveEnv::world();
+        w.css = kCss;
+        return w;
+    }
+    void SetUp() override {
+        CaveEnv::SetUp();
+        if (!ready()) return;
+        const std::string source = testsupport::sourceDir() + "/features/cave/sample/ui/";
+        bundle.write(Config::ConfigManager::UI_FILE_PATH + std::string("cave/cave_enter.ui"),
+                     uiFile(fileText(source + "cave/cave_enter.xml")));
+        connect();
+        ctrl = CaveCtrl::getInstance();
+        mBus += GameDispatcher::addNotify(CaveInstance::SHOW_CAVE_VIEW, runtime::Listener([this] { ++opened; }));
+    }
+    void TearDown() override {
+        mBus.clear();
+        if (page) page->dispose();
+        page.reset();
+        ctrl.reset();
+        CaveEnv::TearDown();
+    }
+    Module::cave::view::CaveEnterView& build() {
+        page = std::make_shared<Module::cave::view::CaveEnterView>();
+        EXPECT_TRUE(testsupport::runLoopUntil([&] { return page->built(); }));
+        return *page;
+    }
+    std::shared_ptr<CaveCtrl> ctrl;
+    std::shared_ptr<Module::cave::view::CaveEnterView> page;
+    int opened = 0;
+    runtime::Subscriptions mBus;
+};
+
+TEST_F(CaveEntry, CountersFollowTheRunAndTheButtonsAskFirst) {
+    push(5200, run({.lv = 3}));
+    auto& entry = build();
+    entry.onActive();
+    auto text = [&](const char* name) {
+        auto* field = dynamic_cast<engine::text::TextField*>(entry.element(name));
+        return field ? field->text() : "<none>";
+    };
+    EXPECT_EQ(text("_N_lbl_cs1"), "3");
+    EXPECT_EQ(text("_N_lbl_cs2"), "4");
+    EXPECT_EQ(text("_N_lbl_monster1"), "3");
+    EXPECT_EQ(text("_N_lbl_monster2"), "9");
+    EXPECT_EQ(text("_N_lbl_refresh_time"), "剩余重置次数:2");
+    push(5200, run({.lv = 1}));
+    EXPECT_EQ(text("_N_lbl_cs1"), "1") << "the page follows every change while active";
+
+    tap(entry.element("_N_btn_refresh"));
+    EXPECT_EQ(answerAlert("CANCEL"), "确定重置到第一层？ [确定] [取消]");
+    EXPECT_TRUE(frames().empty());
+    tap(entry.element("_N_btn_refresh"));
+    answerAlert("OK");
+    EXPECT_EQ(frames(), Frames{"5204:"});
+    tap(entry.element("_N_btn_enter"));
+    EXPECT_EQ(opened, 1);
+}
+
+class CaveEntryLocked : public CaveEntry {
+protected:
+    void SetUp() override {
+        CaveEntry::SetUp();
+        if (!ready()) return;
+        bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "sys_open.xml",
+                     R"(<root><item id="25" lv="99" dun="0" enopen_des="Locked. "/></root>)");
+    }
+};
+
+TEST_F(CaveEntryLocked, BothButtonsOnlyShowTheLockTip) {
+    auto& entry = build();
+    ASSERT_FALSE(
+        GameBase::GameMain::Model::EntryMgr::getInstance()->checkOpen(Module::cave::view::CaveEnterView::CAVE_ENTRY));
+    for (const char* button : {"_N_btn_refresh", "_N_btn_enter"}) {
+        tap(entry.element(button));
+        EXPECT_TRUE(::common::uiComponents::Alert::openAlerts().empty()) << button;
+    }
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(frames().empty());
 }
 
 }  // namespace

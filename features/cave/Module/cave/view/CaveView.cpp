@@ -9,6 +9,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/ColorImageMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/Log/controller/SLOG.h"
 #include "core/StageManager/StageProxy.h"
 #include "display/animation/Juggler.h"
 #include "display/animation/Tween.h"
@@ -292,7 +293,11 @@ void CaveView::keyClosed(CloseEvent* event) {
 void CaveView::showMoveTips() {
     auto model = CaveMgr::getInstance();
     // A carried item has no cell to float over: the notice tip alone tells it.
-    if (!CaveMgr::validBlockId(model->_curBlock) || !_items[model->_curBlock]) return;
+    if (!CaveMgr::validBlockId(model->_curBlock) || !_items[model->_curBlock]) {
+        GameBase::Log::controller::SLOG::INFO("cave move notice without a chosen block (" +
+                                              std::to_string(model->_curBlock) + "): not floated");
+        return;
+    }
     const auto at = _items[model->_curBlock]->localToGlobal(runtime::Point(0, 0));
     GameDispatcher::sendNotify(::common::Events::EffectMessage::FlutterWordEffect,
                                runtime::Value::object({{"txt", runtime::Value(model->_tips)},
