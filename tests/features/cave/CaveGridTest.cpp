@@ -37,6 +37,7 @@
 #include "tests/support/LoopWait.h"
 #include "tests/support/TestEnv.h"
 #include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 
 namespace cavetest {
 namespace {
@@ -239,6 +240,11 @@ TEST_F(CaveGrid, TouchesSendTheirExactFrames) {
     EXPECT_TRUE(view.tipsShown());
     EXPECT_EQ(text(view, "_tips_name"), "Axe");
     auto* button = view.element("_tips_btn");
+    auto label = [button] {
+        auto* b = dynamic_cast<::common::uiComponents::Scale9Button*>(button);
+        return b ? b->text() : "<none>";
+    };
+    EXPECT_EQ(label(), "拾起");
     tap(button);
     EXPECT_FALSE(view.tipsShown());
     EXPECT_EQ(frames(), Frames{"5202:0 14 0 3"}) << "the model's floor";
@@ -252,10 +258,12 @@ TEST_F(CaveGrid, TouchesSendTheirExactFrames) {
     // A carried weapon is dropped by its row id; a carried tool's button sends nothing.
     tap(view.element("_equip1"));
     EXPECT_EQ(text(view, "_tips_name"), "Sword");
+    EXPECT_EQ(label(), "丢弃");
     tap(button);
     EXPECT_EQ(frames(), Frames{"5205:0 6"});
     tap(view.element("_N_buff2"));
     EXPECT_EQ(text(view, "_tips_name"), "Eye");
+    EXPECT_EQ(label(), "确认");
     tap(button);
     EXPECT_TRUE(frames().empty());
     EXPECT_FALSE(view.element("_N_buff3")->visible()) << "two tools carried";
