@@ -22,6 +22,7 @@
 #include "features/cave/Module/cave/manager/CaveMgr.h"
 #include "features/cave/Module/cave/view/CaveEnterView.h"
 #include "features/cave/Module/cave/view/CaveItem.h"
+#include "features/cave/Module/cave/view/CaveTips.h"
 #include "features/cave/Module/cave/view/CaveView.h"
 #include "features/cave/Module/cave/vo/CaveInstance.h"
 #include "mainscreen/Tour/HeadlessTap.h"
@@ -322,6 +323,24 @@ TEST_F(CaveGrid, HiddenGridIsNotRefreshedUntilShownAgain) {
     EXPECT_EQ(view.cell(19)->vo()->b_state->value, 0);
     raise(CaveInstance::SHOW_CAVE_VIEW);
     EXPECT_EQ(view.cell(19)->vo()->b_state->value, 1);
+}
+
+TEST_F(CaveGrid, TheRulesLabelTogglesTheRulesPopUp) {
+    auto& view = open();
+    tap(view.element("_N_label_tips"));
+    raise("");
+    auto tips = ctrl->tipsView();
+    ASSERT_TRUE(tips);
+    EXPECT_TRUE(tips->isPop());
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return tips->skin() != nullptr; }));
+    raise("");
+    tap(tips->element("_close"));
+    raise("");
+    EXPECT_FALSE(tips->isPop());
+    raise(CaveInstance::SHOW_CAVE_TIPS_VIEW);
+    EXPECT_TRUE(tips->isPop());
+    EXPECT_EQ(ctrl->tipsView(), tips) << "made once";
+    EXPECT_TRUE(frames().empty());
 }
 
 TEST_F(CaveGrid, GoldShowsWholeTenThousandsOrHundredMillions) {
