@@ -1,5 +1,6 @@
 // The cave feature's module: what it installs at start-up.
 #include "features/cave/Module/cave/controller/CaveCtrl.h"
+#include "features/cave/visits/CaveStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 
@@ -15,4 +16,7 @@ void installMainScreenSteps() {
 }  // namespace
 }  // namespace Module::cave
 
-VELMORA_FEATURE_MODULE(cave) { Module::cave::installMainScreenSteps(); }
+VELMORA_FEATURE_MODULE(cave) {
+    Module::cave::installMainScreenSteps();
+    Module::cave::visits::addTourStops();
+}

@@ -8,6 +8,8 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "net/Socket/caveCmd/SCMD5200.h"
+#include "net/Socket/caveCmd/SCMD5201.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/minorFightCmd/SCMD2001.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
@@ -327,6 +329,9 @@ GameData GameData::load(const std::string& dataFolder) {
     data.guildTables = GuildTables::load(dataFolder);
     data.emblemTables = EmblemTables::load(dataFolder);
     data.levelRewards = LevelRewards::load(dataFolder);
+    data.caveRun = firstOf<Socket::caveCmd::SCMD5200>(data.answers, Socket::caveCmd::SCMD5200::CMD);
+    data.caveFloor = firstOf<Socket::caveCmd::SCMD5201>(data.answers, Socket::caveCmd::SCMD5200::CMD);
+    data.caveEvents = CaveEvents::load(dataFolder);
     return data;
 }
 

@@ -22,6 +22,7 @@
 
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "platform/runtime/lang/Value.h"
+#include "server/game/Cave.h"
 #include "server/game/Emblems.h"
 #include "server/game/Guild.h"
 #include "server/game/LevelRewards.h"
@@ -135,6 +136,11 @@ struct GameData {
     EmblemTables emblemTables;
     // The rewarded levels of the served level reward table (LevelRewards::TABLE).
     LevelRewards levelRewards;
+    // The cave's run (5200) and floor (5201) of the 5200 answer, where each
+    // role's cave starts from, and the served event table.
+    std::shared_ptr<Socket::caveCmd::SCMD5200> caveRun;
+    std::shared_ptr<Socket::caveCmd::SCMD5201> caveFloor;
+    CaveEvents caveEvents;
     // The invitation data's body among the answers (107), where each role's
     // invitations for the run start from (every field zero without it).
     runtime::Value invitation;

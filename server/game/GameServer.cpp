@@ -15,6 +15,7 @@
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4600.h"
+#include "net/Socket/caveCmd/CCMD5202.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/economyCmd/SCMD2503.h"
@@ -107,6 +108,7 @@
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
 #include "server/game/BattleRecords.h"
+#include "server/game/Cave.h"
 #include "server/game/Emblems.h"
 #include "server/game/HeroGrowth.h"
 #include "server/game/HeroMaterials.h"
@@ -268,6 +270,13 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onItemTakeOff);
     handle(&GameServer::onItemSell);
     handle(&GameServer::onItemState);
+    handle(CAVE_STATE, &GameServer::onCaveState);
+    handle(&GameServer::onCaveAct);
+    handle(CAVE_TOGGLE, &GameServer::onCaveToggle);
+    handle(CAVE_RESET, &GameServer::onCaveReset);
+    handleValue(CAVE_DROP, 2, &GameServer::onCaveDrop);
+    handle(CAVE_PRICE, &GameServer::onCavePrice);
+    handle(CAVE_REVIVE, &GameServer::onCaveRevive);
     handleValue(PLUNDER_ROB, 4, &GameServer::onRob);
     handleValue(PLUNDER_REVENGE, 4, &GameServer::onRevenge);
     handle(GUILD_STATE, &GameServer::onGuildState);
@@ -1250,6 +1259,49 @@ void GameServer::onItemState(Session& session, const Socket::itemCmd::CCMD1214& 
     const int32_t state = valueOf(request.b_state);
     sendEmblemChange(session, request.CMD, "emblem " + std::to_string(id) + " marked " + std::to_string(state),
                      emblems.setState(id, state));
+Cave& GameServer::caveOf(const Session& session) {
+    auto& cave = mCaves[session.account];
+    if (!cave) cave = std::make_unique<Cave>(mData.caveRun.get(), mData.caveFloor.get(), mData.caveEvents);
+    return *cave;
+}
+
+void GameServer::answerCave(Session& session, const std::function<Cave::Frames(Cave&, std::string& note)>& act) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    std::string note;
+    for (const auto& frame : act(caveOf(session), note)) send(session, frame);
+    if (!note.empty()) log(session.name() + ": " + note);
+}
+
+void GameServer::onCaveState(Session& session) {
+    answerCave(session, [](Cave& cave, std::string&) { return cave.state(); });
+}
+
+void GameServer::onCaveAct(Session& session, const Socket::caveCmd::CCMD5202& request) {
+    const int32_t block = request.a_id ? request.a_id->value : 0;
+    const int32_t level = request.b_lv ? request.b_lv->value : 0;
+    answerCave(session, [&](Cave& cave, std::string& note) { return cave.act(block, level, note); });
+}
+
+// Opening or closing the grid changes nothing here.
+void GameServer::onCaveToggle(Session& session) {
+    answerCave(session, [](Cave&, std::string&) { return Cave::Frames{}; });
+}
+
+void GameServer::onCaveReset(Session& session) {
+    answerCave(session, [](Cave& cave, std::string& note) { return cave.reset(note); });
+}
+
+void GameServer::onCaveDrop(Session& session, int32_t event) {
+    answerCave(session, [&](Cave& cave, std::string& note) { return cave.drop(event, note); });
+}
+
+void GameServer::onCavePrice(Session& session) {
+    answerCave(session, [](Cave& cave, std::string&) { return cave.price(); });
+}
+
+void GameServer::onCaveRevive(Session& session) {
+    answerCave(session, [](Cave& cave, std::string& note) { return cave.revive(note); });
 }
 
 Village& GameServer::villageOf(const Session& session) {

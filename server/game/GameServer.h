@@ -21,6 +21,7 @@
 
 #include "server/game/CallRanks.h"
 #include "server/game/Codex.h"
+#include "server/game/Cave.h"
 #include "server/game/Emblems.h"
 #include "server/game/Exploration.h"
 #include "server/game/Friends.h"
@@ -97,6 +98,9 @@ class CCMD602;
 class CCMD603;
 class SCMD602;
 }  // namespace Socket::activeReward
+namespace Socket::caveCmd {
+class CCMD5202;
+}
 namespace Socket::villageCmd {
 class CCMD5001;
 class CCMD5002;
@@ -164,6 +168,12 @@ public:
     static constexpr int32_t VILLAGE_TAKE_AWARD = 5003, VILLAGE_FINISH_MINE = 5005;
     static constexpr int32_t TAKE_BOX = 4101;
     static constexpr int32_t EMBLEM_STRONG = 1221;
+    static constexpr int32_t CAVE_STATE = 5200;
+    static constexpr int32_t CAVE_TOGGLE = 5203;
+    static constexpr int32_t CAVE_RESET = 5204;
+    static constexpr int32_t CAVE_DROP = 5205;
+    static constexpr int32_t CAVE_PRICE = 5207;
+    static constexpr int32_t CAVE_REVIVE = 5208;
     static constexpr int32_t BAG = 1200;
     // Plunder's rob (an account id), revenge (a report id) and the report list a revenge is decided from.
     static constexpr int32_t PLUNDER_ROB = 1902, PLUNDER_REVENGE = 1905, PLUNDER_REPORTS = 1904;
@@ -317,6 +327,16 @@ private:
     void onItemState(Session& session, const Socket::itemCmd::CCMD1214& request);
     bool ownsHero(const Session& session, uint32_t heroId);
     void sendEmblemChange(Session& session, int32_t request, const std::string& what, const Emblems::Change& change);
+    // The role's cave for the run (Cave.h).
+    void onCaveState(Session& session);
+    void onCaveAct(Session& session, const Socket::caveCmd::CCMD5202& request);
+    void onCaveToggle(Session& session);
+    void onCaveReset(Session& session);
+    void onCaveDrop(Session& session, int32_t event);
+    void onCavePrice(Session& session);
+    void onCaveRevive(Session& session);
+    void answerCave(Session& session, const std::function<Cave::Frames(Cave&, std::string& note)>& act);
+    Cave& caveOf(const Session& session);
     // A revenge: the data's answer (the fight) when granted, else refusal 117 (Plunder.h).
     void onRevenge(Session& session, int32_t reportId);
     void onRob(Session& session, int32_t accountId);
@@ -457,6 +477,7 @@ private:
     std::map<std::string, std::unique_ptr<Village>> mVillages;
     std::map<std::string, std::unique_ptr<Emblems>> mEmblems;
     std::map<std::string, std::shared_ptr<Socket::activeReward::SCMD602>> mChests;
+    std::map<std::string, std::unique_ptr<Cave>> mCaves;
     std::map<std::string, std::unique_ptr<Guild>> mGuilds;
     std::map<std::string, std::unique_ptr<Invitations>> mInvitations;
     std::map<std::string, std::unique_ptr<Friends>> mFriends;

@@ -35,6 +35,13 @@
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2010.h"
+#include "net/Socket/caveCmd/CCMD5202.h"
+#include "net/Socket/caveCmd/SCMD5200.h"
+#include "net/Socket/caveCmd/SCMD5200Buff.h"
+#include "net/Socket/caveCmd/SCMD5201.h"
+#include "net/Socket/caveCmd/SCMD5201Info.h"
+#include "net/Socket/caveCmd/SCMD5206.h"
+#include "net/Socket/caveCmd/SCMD5207.h"
 #include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
@@ -122,6 +129,7 @@
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/minorFightCmd/CCMD2101.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD20000Init.h"
 #include "net/Socket/minorFightCmd/SCMD20000Step.h"
 #include "net/Socket/minorFightCmd/SCMD2001.h"
 #include "net/Socket/minorFightCmd/SCMD2001Copy.h"
@@ -223,6 +231,7 @@
 #include "platform/runtime/net/SocketPump.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
+#include "server/game/Cave.h"
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
 #include "server/game/Guild.h"
@@ -2319,6 +2328,74 @@ TEST_F(GameServerTest, EmblemsAreWornTakenOffSoldAndMarkedForTheRunAndTheBagShow
     auto kept = ask<item::SCMD1200>(1203, request(2, 37), 1200);
     ASSERT_TRUE(kept) << "a refused sale sells none of its emblems";
     EXPECT_EQ(roles(*kept), (std::vector<std::pair<int32_t, int32_t>>{{37, 2}, {35, 0}}));
+}
+
+TEST_F(GameServerTest, TheCaveOfARoleOpensBlocksCarriesItemsAndRevives) {
+    namespace cave = Socket::caveCmd;
+    for (int32_t id : {5200, 5201, 5206, 5207})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto act = [](int32_t block, int32_t level) {
+        auto request = std::make_shared<cave::CCMD5202>();
+        request->a_id = Socket::Int16(block);
+        request->b_lv = Socket::Int16(level);
+        return request;
+    };
+    auto carried = [](const cave::SCMD5200& run) {
+        std::vector<int32_t> out;
+        for (const auto& held : run.c_buffs) out.push_back(held->a_id->value);
+        return out;
+    };
+    // The sample's floor 3: blocks 16 (a box, beside the open 15) and 30 (out of reach).
+    auto floor = ask<cave::SCMD5201>(5200, Socket::MessageBody(), 5201);
+    ASSERT_TRUE(floor);
+    EXPECT_EQ(floor->a_list.size(), 30u);
+    auto run = lastOf<cave::SCMD5200>(5200);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(carried(*run), (std::vector<int32_t>{6, 12, 11, 30}));
+    const int32_t lives = run->i_lives->value;
+
+    auto notice = ask<cave::SCMD5206>(5202, act(16, 3), 5206);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->a_type->value, 3);
+    auto opened = lastOf<cave::SCMD5201>(5201);
+    ASSERT_EQ(opened->a_list.size(), 1u);
+    EXPECT_EQ(opened->a_list[0]->a_id->value, 16);
+    EXPECT_EQ(opened->a_list[0]->b_state->value, 1);
+    notice = ask<cave::SCMD5206>(5202, act(30, 3), 5206);
+    EXPECT_EQ(notice->a_type->value, 1) << "out of reach";
+    for (auto [block, level] : {std::pair{31, 3}, std::pair{16, 2}}) {
+        auto error = errorAfter(5202, act(block, level));
+        ASSERT_TRUE(error) << block;
+        EXPECT_EQ(error->a_ErrCode->value, server::game::Cave::REFUSED);
+    }
+    // The axe of 15 is carried beside the sword; then the sword is dropped.
+    ask<cave::SCMD5206>(5202, act(15, 3), 5206);
+    run = lastOf<cave::SCMD5200>(5200);
+    EXPECT_EQ(carried(*run), (std::vector<int32_t>{6, 12, 11, 30, 7}));
+    run = ask<cave::SCMD5200>(5205, Socket::Int16(6), 5200);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(carried(*run), (std::vector<int32_t>{12, 11, 30, 7}));
+    auto error = errorAfter(5205, Socket::Int16(12));
+    ASSERT_TRUE(error) << "a tool is no weapon";
+    EXPECT_EQ(error->a_ErrCode->value, server::game::Cave::REFUSED);
+    // With hearts a revive is free and takes one.
+    auto price = ask<cave::SCMD5207>(5207, Socket::MessageBody(), 5207);
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->a_cost->value, 0);
+    run = ask<cave::SCMD5200>(5208, Socket::MessageBody(), 5200);
+    EXPECT_EQ(run->i_lives->value, lives - 1);
+    for (const auto& hero : run->b_role) EXPECT_EQ(hero->c_hp, hero->e_maxHp);
+    // A reset goes back to floor 1 with the first layout.
+    floor = ask<cave::SCMD5201>(5204, Socket::MessageBody(), 5201);
+    run = lastOf<cave::SCMD5200>(5200);
+    EXPECT_EQ(run->a_lv->value, 1);
+    EXPECT_EQ(floor->a_list[15]->b_state->value, 0);
+    EXPECT_TRUE(logged("cave reset to floor 1"));
 }
 
 }  // namespace

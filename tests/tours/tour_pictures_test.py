@@ -83,6 +83,10 @@ GROUPS = {
     # on the emblem tower's tab the held seat's holder.
     "towerpages": ["tower", "hzcopy", "leizhu", "yld", "yldenemy", "yldbond", "gemcopy", "gemstage", "hztab",
                    "hzseat"],
+    # The home page's tower button opens the tower modes on the cave's entry
+    # page; the grid, a neighbour block opened with its move notice, and the
+    # rules pop-up over the grid.
+    "cave": ["cave", "cavegrid", "cavemove", "caverules"],
     # The dungeon area's trial tab: the open bosses, one fought to its result,
     # then a boss's drops.
     "bosstrial": ["bosstrial", "bossfight", "bossdrop"],
@@ -397,6 +401,8 @@ class TourPictures(unittest.TestCase):
 
     def test_guildfights(self):
         self.tour("guildfights")
+    def test_cave(self):
+        self.tour("cave")
 
     def test_bosstrial(self):
         self.tour("bosstrial")

@@ -1,9 +1,10 @@
 // The tower stops. "tower": the home page's tower button opens the content
-// area of the tower modes; its first tab's page is not built yet, so the
-// emblem tower's tab is chosen and the stop has come once that page stands.
-// "autobegin": once the automatic run's report is in, the stop opens the
-// run's panels as the page's run button does, and has come when the begin
-// panel shows its price.
+// area of the tower modes on its first tab, the cave's entry page; once that
+// page stands the emblem tower's tab is chosen, and the stop has come once
+// that page stands.
+// "autobegin": the page is still in its smallest form, so once the automatic
+// run's report is in the stop opens the run's panels as the page's run button
+// will, and has come when the begin panel shows its price.
 // "autoin": the begin panel's start; the server's report comes back and the
 // running panel names the floor reached once a floor has ended.
 // "autoover": seconds later the run has ended and the finished panel shows.
@@ -118,15 +119,16 @@ void addTourStops() {
          .reached = [] { return towerPage() && settled(); },
          .whileWaiting =
              [](engine::core::Engine&) {
-                 // The area opens on its first tab, whose page is not built yet: the
-                 // emblem tower's tab is chosen instead, as the tab bar would.
+                 // The area opens on its first tab, the cave's entry page: once it
+                 // stands (a tab chosen while it loads would be covered by it) the
+                 // emblem tower's tab is chosen, as the tab bar would.
                  using GameBase::Main::view::MainContent;
                  static bool asked = false;
                  const int32_t type = GameBase::Main::event::ShowContentEvent::getType(
                      GameBase::Main::event::ShowContentEvent::EVENT_SHOW_CONTENT_GEM_COPY);
                  const bool opened = MainContent::exists() && MainContent::getInstance().type() == type;
                  if (!opened) asked = false;
-                 if (!opened || asked || MainContent::lock()) return;
+                 if (!opened || asked || MainContent::lock() || !tour::pageShown(PopKey::UI_CAVE_ENTER)) return;
                  asked = true;
                  ::common::Events::GameDispatcher::sendNotify(PopKey::contentEvent(type),
                                                               runtime::Value(PopKey::HZ_COPY));

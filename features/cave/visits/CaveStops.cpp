@@ -1,0 +1,104 @@
+// The cave stops. "cave": the home page's tower button opens the content area
+// of the tower modes on its first tab, the cave's entry page. "cavegrid": its
+// enter button opens the grid screen, standing once every cell and picture is
+// in. "cavemove": a closed block beside the open ones is tapped; the server
+// opens it and its move notice shows. "caverules": the grid's rules label opens
+// the rules pop-up.
+#include "features/cave/visits/CaveStops.h"
+
+#include "features/cave/Module/cave/controller/CaveCtrl.h"
+#include "features/cave/Module/cave/manager/CaveMgr.h"
+#include "features/cave/Module/cave/view/CaveEnterView.h"
+#include "features/cave/Module/cave/view/CaveItem.h"
+#include "features/cave/Module/cave/view/CaveTips.h"
+#include "features/cave/Module/cave/view/CaveView.h"
+#include "mainscreen/Module/mainpage/view/MainBtn.h"
+#include "mainscreen/Tour/VisitStop.h"
+#include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/caveCmd/SCMD5201Info.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+
+namespace Module::cave::visits {
+
+namespace {
+
+using engine::display::DisplayObject;
+using GameBase::WindowMgr::model::PopKey;
+
+// The block the move stop taps: closed, beside open blocks, guarded by no monster.
+constexpr int32_t MOVE_BLOCK = 16;
+
+bool settled() {
+    using GameBase::WindowMgr::view::ModuleLoadQueue;
+    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
+}
+
+view::CaveEnterView* enterPage() {
+    if (!tour::pageShown(PopKey::UI_CAVE_ENTER)) return nullptr;
+    auto page = controller::CaveCtrl::getInstance()->enterView();
+    return page && page->built() ? page.get() : nullptr;
+}
+
+view::CaveView* grid() {
+    if (!tour::windowShown(PopKey::CAVE)) return nullptr;
+    auto view = controller::CaveCtrl::getInstance()->caveView();
+    if (!view || !view->built()) return nullptr;
+    for (int32_t id = 1; id <= view::CaveView::CELLS; ++id)
+        if (!view->cell(id) || !view->cell(id)->skin()) return nullptr;
+    return view.get();
+}
+
+bool blockOpen(int32_t id) {
+    auto block = manager::CaveMgr::getInstance()->getBlock(id);
+    return block && block->b_state && block->b_state->value > 0;
+}
+
+}  // namespace
+
+void addTourStops() {
+    using tour::VisitStops;
+    VisitStops::add({.name = "cave",
+                     .via = "home",
+                     .button =
+                         [](DisplayObject& root) {
+                             // The same floor every tour: the cells' variants from a fixed sequence.
+                             view::CaveItem::useRandom([n = 0]() mutable { return ((n++ * 7) % 10) / 10.0; });
+                             return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_TOWER);
+                         },
+                     .reached = [] { return enterPage() && settled(); }});
+    VisitStops::add(
+        {.name = "cavegrid",
+         .via = "cave",
+         .button =
+             [](DisplayObject&) {
+                 auto* page = enterPage();
+                 return page ? page->element("_N_btn_enter") : nullptr;
+             },
+         .reached = [] { return grid() && !manager::CaveMgr::getInstance()->getAllBlock().empty() && settled(); }});
+    VisitStops::add({.name = "cavemove",
+                     .via = "cavegrid",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* view = grid();
+                         return view && !blockOpen(MOVE_BLOCK) ? view->cell(MOVE_BLOCK) : nullptr;
+                     },
+                     .reached =
+                         [] {
+                             return grid() && blockOpen(MOVE_BLOCK) &&
+                                    controller::CaveCtrl::getInstance()->shownNotice() && settled();
+                         }});
+    VisitStops::add({.name = "caverules",
+                     .via = "cavegrid",
+                     .button =
+                         [](DisplayObject&) {
+                             auto* view = grid();
+                             return view ? view->element("_N_label_tips") : nullptr;
+                         },
+                     .reached =
+                         [] {
+                             auto tips = controller::CaveCtrl::getInstance()->tipsView();
+                             return tour::windowShown(PopKey::CAVE_TIPS) && tips && tips->skin() && settled();
+                         }});
+}
+
+}  // namespace Module::cave::visits

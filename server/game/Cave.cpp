@@ -1,0 +1,298 @@
+#include "server/game/Cave.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <pugixml.hpp>
+#include <stdexcept>
+
+#include "net/Socket/caveCmd/SCMD5200.h"
+#include "net/Socket/caveCmd/SCMD5200Buff.h"
+#include "net/Socket/caveCmd/SCMD5201.h"
+#include "net/Socket/caveCmd/SCMD5201Event.h"
+#include "net/Socket/caveCmd/SCMD5201Info.h"
+#include "net/Socket/caveCmd/SCMD5206.h"
+#include "net/Socket/caveCmd/SCMD5207.h"
+#include "net/Socket/minorFightCmd/SCMD20000Init.h"
+#include "net/Socket/sysCmd/SCMD9002.h"
+#include "server/game/GameData.h"
+#include "server/game/MessageData.h"
+
+namespace server::game {
+
+namespace fs = std::filesystem;
+namespace msg = Socket::caveCmd;
+
+namespace {
+
+template <class T>
+int32_t val(const runtime::Nullable<T>& field) {
+    return field.has_value() ? field->value : 0;
+}
+
+constexpr int32_t NOTICE_GOOD = 0, NOTICE_BAD = 1, NOTICE_MOVE = 3;
+
+}  // namespace
+
+CaveEvents CaveEvents::load(const std::string& dataFolder) {
+    CaveEvents events;
+    pugi::xml_document doc;
+    const auto file = (fs::path(dataFolder) / TABLE).string();
+    if (!readServedTable(file, doc)) return events;
+    for (const auto& item : doc.document_element().children()) {
+        const int32_t id = item.attribute("id").as_int();
+        if (id <= 0) throw std::runtime_error(file + ": a row needs an id above 0");
+        events.rows[id] = {item.attribute("type").as_int(), item.attribute("name").as_string()};
+    }
+    return events;
+}
+
+Cave::Cave(const msg::SCMD5200* run, const msg::SCMD5201* floor, const CaveEvents& events) : mEvents(events) {
+    if (run) {
+        mLevel = std::max(1, val(run->a_lv));
+        mMaxLevel = std::max(mLevel, val(run->f_max_lv));
+        mAnger = val(run->d_anger);
+        mMon = val(run->e_mon_num);
+        mMaxMon = val(run->g_max_mon_num);
+        mResets = val(run->h_refresh_times);
+        mLives = val(run->i_lives);
+        for (const auto& role : run->b_role)
+            if (role)
+                mHeroes.push_back({role->a_Id, val(role->b_cfgId), role->c_hp, val(role->d_lev), role->e_maxHp,
+                                   val(role->f_advanLv)});
+        for (const auto& held : run->c_buffs)
+            if (held) mCarried.push_back(val(held->a_id));
+    }
+    if (floor)
+        for (const auto& info : floor->a_list) {
+            const int32_t id = info ? val(info->a_id) : 0;
+            if (id < 1 || id > BLOCKS) continue;
+            Block block{val(info->b_state), {}};
+            for (const auto& e : info->c_events)
+                if (e) block.events.push_back({val(e->a_id), e->b_arg1, val(e->c_arg2), val(e->d_arg3)});
+            mSeed[id] = block;
+        }
+    mFloor = mSeed;
+}
+
+std::vector<uint8_t> Cave::run() const {
+    auto reply = std::make_shared<msg::SCMD5200>();
+    reply->a_lv = Socket::Int16(mLevel);
+    reply->b_role.clear();
+    for (const auto& h : mHeroes) {
+        auto role = std::make_shared<Socket::minorFightCmd::SCMD20000Init>();
+        role->a_Id = h.id;
+        role->b_cfgId = Socket::Int16(h.cfg);
+        role->c_hp = h.hp;
+        role->d_lev = Socket::Int16(h.lev);
+        role->e_maxHp = h.maxHp;
+        role->f_advanLv = Socket::Int8(h.advan);
+        role->g_skills.clear();
+        reply->b_role.push_back(role);
+    }
+    reply->c_buffs.clear();
+    for (int32_t id : mCarried) {
+        auto held = std::make_shared<msg::SCMD5200Buff>();
+        held->a_id = Socket::Int16(id);
+        reply->c_buffs.push_back(held);
+    }
+    reply->d_anger = Socket::Int16(mAnger);
+    reply->e_mon_num = Socket::Int16(mMon);
+    reply->f_max_lv = Socket::Int8(mMaxLevel);
+    reply->g_max_mon_num = Socket::Int16(mMaxMon);
+    reply->h_refresh_times = Socket::Int8(mResets);
+    reply->i_lives = Socket::Int8(mLives);
+    return frameOf(reply);
+}
+
+std::vector<uint8_t> Cave::blocks(const std::vector<int32_t>& ids) const {
+    auto reply = std::make_shared<msg::SCMD5201>();
+    reply->a_list.clear();
+    for (int32_t id : ids) {
+        auto info = std::make_shared<msg::SCMD5201Info>();
+        info->a_id = Socket::Int16(id);
+        info->b_state = Socket::Int8(mFloor[id].state);
+        info->c_events.clear();
+        for (const auto& e : mFloor[id].events) {
+            auto event = std::make_shared<msg::SCMD5201Event>();
+            event->a_id = Socket::Int16(e.id);
+            event->b_arg1 = e.arg1;
+            event->c_arg2 = Socket::Int16(e.arg2);
+            event->d_arg3 = Socket::Int16(e.hp);
+            info->c_events.push_back(event);
+        }
+        info->d_lv = Socket::Int16(mLevel);
+        reply->a_list.push_back(info);
+    }
+    return frameOf(reply);
+}
+
+std::vector<uint8_t> Cave::allBlocks() const {
+    std::vector<int32_t> ids;
+    for (int32_t id = 1; id <= BLOCKS; ++id) ids.push_back(id);
+    return blocks(ids);
+}
+
+std::vector<uint8_t> Cave::notice(int32_t type, const std::string& text) {
+    auto reply = std::make_shared<msg::SCMD5206>();
+    reply->a_type = Socket::Int8(type);
+    reply->b_des = text;
+    return frameOf(reply);
+}
+
+std::vector<uint8_t> Cave::refusal(const std::string& text) {
+    auto error = std::make_shared<Socket::sysCmd::SCMD9002>();
+    error->a_ErrCode = Socket::Int16(REFUSED);
+    error->b_Content = text;
+    return frameOf(error);
+}
+
+Cave::Frames Cave::state() const { return {run(), allBlocks()}; }
+
+int32_t Cave::typeOf(const Block& block) const {
+    if (block.events.empty()) return 0;
+    auto it = mEvents.rows.find(block.events.front().id);
+    return it == mEvents.rows.end() ? 0 : it->second.type;
+}
+
+bool Cave::open(int32_t id) const { return id >= 1 && id <= BLOCKS && mFloor[id].state > 0; }
+
+bool Cave::guarded(int32_t id) const {
+    const int32_t column = id % COLUMNS;
+    for (int32_t dy : {-COLUMNS, 0, COLUMNS})
+        for (int32_t dx : {-1, 0, 1}) {
+            if ((dx == -1 && column == 1) || (dx == 1 && column == 0) || (dx == 0 && dy == 0)) continue;
+            const int32_t near = id + dy + dx;
+            if (open(near) && typeOf(mFloor[near]) == TYPE_MONSTER) return true;
+        }
+    return false;
+}
+
+void Cave::heal() {
+    for (auto& h : mHeroes) h.hp = h.maxHp;
+}
+
+Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note) {
+    note = "cave block " + std::to_string(id) + " of floor " + std::to_string(level);
+    if (id < 1 || id > BLOCKS || level != mLevel) {
+        note += " refused: not on the floor";
+        return {refusal("No such block on this floor.")};
+    }
+    auto& block = mFloor[id];
+    if (block.state <= 0) {
+        const int32_t column = id % COLUMNS;
+        const bool reachable =
+            (column != 1 && open(id - 1)) || (column != 0 && open(id + 1)) || open(id - COLUMNS) || open(id + COLUMNS);
+        if (!reachable) {
+            note += " refused: out of reach";
+            return {notice(NOTICE_BAD, "That block is out of reach.")};
+        }
+        if (guarded(id)) {
+            note += " refused: guarded";
+            return {notice(NOTICE_BAD, "A monster guards that block.")};
+        }
+        block.state = 1;
+        note += " opened";
+        return {blocks({id}), notice(NOTICE_MOVE, "One step on")};
+    }
+    const int32_t type = typeOf(block);
+    if (block.events.empty() || type == 0) {
+        note += " walked on";
+        return {notice(NOTICE_MOVE, "Nothing here")};
+    }
+    const Event event = block.events.front();
+    auto row = mEvents.rows.find(event.id);
+    const std::string name = row == mEvents.rows.end() ? std::string() : row->second.name;
+    switch (type) {
+        case TYPE_DOOR: {
+            ++mLevel;
+            mMaxLevel = std::max(mMaxLevel, mLevel);
+            mFloor = mSeed;
+            note += ": down to floor " + std::to_string(mLevel);
+            return {run(), allBlocks(), notice(NOTICE_GOOD, "Down to floor " + std::to_string(mLevel))};
+        }
+        case TYPE_WEAPON:
+        case TYPE_TOOL:
+        case TYPE_BUFF: {
+            if (type == TYPE_WEAPON) {
+                const auto weapons = std::count_if(mCarried.begin(), mCarried.end(), [this](int32_t held) {
+                    auto r = mEvents.rows.find(held);
+                    return r != mEvents.rows.end() && r->second.type == TYPE_WEAPON;
+                });
+                if (weapons >= MAX_WEAPONS) {
+                    note += " refused: both weapon places taken";
+                    return {notice(NOTICE_BAD, "Both weapon places are taken.")};
+                }
+            }
+            mCarried.push_back(event.id);
+            block.events.erase(block.events.begin());
+            note += ": " + name + " carried";
+            return {run(), blocks({id}), notice(NOTICE_GOOD, "Found " + name)};
+        }
+        case TYPE_MONSTER: {
+            const bool standing = std::any_of(mHeroes.begin(), mHeroes.end(), [](const Hero& h) { return h.hp > 0; });
+            if (!standing) {
+                note += " refused: every hero has fallen";
+                return {notice(NOTICE_BAD, "Every hero has fallen.")};
+            }
+            for (auto& h : mHeroes) h.hp = std::max(0, h.hp - h.maxHp * FIGHT_COST / 100);
+            block.events.erase(block.events.begin());
+            ++mMon;
+            mMaxMon = std::max(mMaxMon, mMon);
+            mAnger = std::min(MAX_ANGER, mAnger + 10);
+            note += ": " + name + " fought";
+            return {run(), blocks({id}), notice(NOTICE_GOOD, "Beat " + name)};
+        }
+        default: {
+            block.events.erase(block.events.begin());
+            note += ": " + name + " taken";
+            return {blocks({id}), notice(NOTICE_GOOD, "Found " + name)};
+        }
+    }
+}
+
+Cave::Frames Cave::reset(std::string& note) {
+    if (mResets <= 0) {
+        note = "cave reset refused: none left";
+        return {refusal("No resets left.")};
+    }
+    --mResets;
+    mLevel = 1;
+    mFloor = mSeed;
+    heal();
+    note = "cave reset to floor 1";
+    return state();
+}
+
+Cave::Frames Cave::drop(int32_t event, std::string& note) {
+    auto it = std::find(mCarried.begin(), mCarried.end(), event);
+    auto row = mEvents.rows.find(event);
+    if (it == mCarried.end() || row == mEvents.rows.end() || row->second.type != TYPE_WEAPON) {
+        note = "cave drop of " + std::to_string(event) + " refused: no such weapon carried";
+        return {refusal("No such weapon carried.")};
+    }
+    mCarried.erase(it);
+    note = "cave weapon " + std::to_string(event) + " dropped";
+    return {run()};
+}
+
+Cave::Frames Cave::price() const {
+    auto reply = std::make_shared<msg::SCMD5207>();
+    reply->a_cost = Socket::Int16(mLives > 0 ? 0 : mRevivesToBuy > 0 ? REVIVE_PRICE : -1);
+    return {frameOf(reply)};
+}
+
+Cave::Frames Cave::revive(std::string& note) {
+    if (mLives > 0) {
+        --mLives;
+    } else if (mRevivesToBuy > 0) {
+        --mRevivesToBuy;
+    } else {
+        note = "cave revive refused: no hearts left";
+        return {refusal("No hearts left.")};
+    }
+    heal();
+    note = "cave heroes revived";
+    return {run()};
+}
+
+}  // namespace server::game

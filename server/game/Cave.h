@@ -1,0 +1,98 @@
+#pragma once
+// The local game server's cave (5200-5208). Each role's cave for the run starts
+// from the run and the floor of the data (the 5200 answer's 5200 and 5201
+// frames); the served event table ("cave_event.xml") says what each event is.
+// A closed block opens when a direct neighbour is open and no open monster
+// stands around it; an open block's first event is taken: a door leads to the
+// next floor (the same layout again), weapons, tools and buffs are carried, a
+// monster is fought (every hero loses a share of its hit points; a hero at 0
+// stays fallen until a revive), keys and boxes are emptied. Refusals are 9002
+// with code REFUSED.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Socket::caveCmd {
+class SCMD5200;
+class SCMD5201;
+}  // namespace Socket::caveCmd
+
+namespace server::game {
+
+struct CaveEvents {
+    static constexpr const char* TABLE = "res/Assets/Config/LoadJIT/cave_event.xml";
+    struct Row {
+        int32_t type = 0;
+        std::string name;
+    };
+    // Empty without the file; throws std::runtime_error naming a file that cannot be read.
+    static CaveEvents load(const std::string& dataFolder);
+    std::map<int32_t, Row> rows;
+};
+
+class Cave {
+public:
+    using Frames = std::vector<std::vector<uint8_t>>;
+    static constexpr int32_t REFUSED = 9919;
+    static constexpr int32_t BLOCKS = 30;
+    static constexpr int32_t COLUMNS = 6;
+    static constexpr int32_t TYPE_DOOR = 1, TYPE_KEY = 3, TYPE_BOX = 4, TYPE_WEAPON = 5, TYPE_TOOL = 6,
+                             TYPE_MONSTER = 7, TYPE_BUFF = 10;
+    static constexpr int32_t MAX_WEAPONS = 2;
+    static constexpr int32_t MAX_ANGER = 50;
+    // A fight costs each hero this share of its maximum hit points, in percent.
+    static constexpr int32_t FIGHT_COST = 40;
+    static constexpr int32_t REVIVE_PRICE = 20;
+    static constexpr int32_t REVIVES_TO_BUY = 1;
+
+    Cave(const Socket::caveCmd::SCMD5200* run, const Socket::caveCmd::SCMD5201* floor, const CaveEvents& events);
+
+    // The run (5200) and the whole floor (5201).
+    Frames state() const;
+    Frames act(int32_t block, int32_t level, std::string& note);
+    Frames reset(std::string& note);
+    Frames drop(int32_t event, std::string& note);
+    // The revive price (5207): 0 with a heart, the price while one can be bought, else -1.
+    Frames price() const;
+    Frames revive(std::string& note);
+
+    // Tests.
+    int32_t level() const { return mLevel; }
+    int32_t lives() const { return mLives; }
+    const std::vector<int32_t>& carried() const { return mCarried; }
+
+private:
+    struct Event {
+        int32_t id = 0, arg1 = 0, arg2 = 0, hp = 0;
+    };
+    struct Block {
+        int32_t state = 0;
+        std::vector<Event> events;
+    };
+    struct Hero {
+        int32_t id = 0, cfg = 0, hp = 0, lev = 0, maxHp = 0, advan = 0;
+    };
+    using Floor = std::array<Block, BLOCKS + 1>;
+
+    std::vector<uint8_t> run() const;
+    std::vector<uint8_t> blocks(const std::vector<int32_t>& ids) const;
+    std::vector<uint8_t> allBlocks() const;
+    static std::vector<uint8_t> notice(int32_t type, const std::string& text);
+    static std::vector<uint8_t> refusal(const std::string& text);
+    int32_t typeOf(const Block& block) const;
+    bool open(int32_t id) const;
+    bool guarded(int32_t id) const;
+    void heal();
+
+    const CaveEvents& mEvents;
+    Floor mSeed{};
+    Floor mFloor{};
+    std::vector<Hero> mHeroes;
+    std::vector<int32_t> mCarried;
+    int32_t mLevel = 1, mMaxLevel = 1, mAnger = 0, mMon = 0, mMaxMon = 0, mResets = 0, mLives = 0;
+    int32_t mRevivesToBuy = REVIVES_TO_BUY;
+};
+
+}  // namespace server::game
