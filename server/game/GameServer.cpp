@@ -1259,6 +1259,8 @@ void GameServer::onItemState(Session& session, const Socket::itemCmd::CCMD1214& 
     const int32_t state = valueOf(request.b_state);
     sendEmblemChange(session, request.CMD, "emblem " + std::to_string(id) + " marked " + std::to_string(state),
                      emblems.setState(id, state));
+}
+
 Cave& GameServer::caveOf(const Session& session) {
     auto& cave = mCaves[session.account];
     if (!cave) cave = std::make_unique<Cave>(mData.caveRun.get(), mData.caveFloor.get(), mData.caveEvents);
