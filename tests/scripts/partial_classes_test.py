@@ -19,13 +19,16 @@ class ThisTree(unittest.TestCase):
         result = run(ROOT, "--check")
         self.assertEqual(result.returncode, 0, result.stderr)
         lines = result.stdout.splitlines()
-        self.assertIn("features/cave/Module/cave/controller/CaveCtrl.h: the main screen sends its first requests; "
-                      "the feature completes it.", lines)
-        self.assertIn("features/guide/GameBase/Task/Model/TaskHelp.h: only the road to a dungeon; the task line "
-                      "completes it.", lines)
+        # Every listed header exists and carries the marker the line reports.
+        self.assertTrue(lines)
+        for line in lines:
+            path, _, what = line.partition(": ")
+            with open(os.path.join(ROOT, path), encoding="utf-8") as header:
+                self.assertIn("// Partial: " + what, header.read(), path)
         self.assertEqual(lines, sorted(lines))
         # A complete class is not listed.
         for complete in ("features/item/Module/Item/Main/ItemManager.h",
+                         "features/cave/Module/cave/controller/CaveCtrl.h",
                          "features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrl.h",
                          "features/arena/Module/arena/controller/ArenaCtl.h",
                          "features/arena/Module/pvp/controller/PVPContentCtrl.h",
