@@ -44,8 +44,8 @@ void ShopEnv::SetUp() {
     serverNow(NOW);
     const std::string data = Config::ConfigManager::CONFIG_DATA_PATH;
     bundle.write(data + "sys.xml", R"(<sys><item id="139" value="3"/><item id="164" value="20"/></sys>)");
-    for (const char* file : {"sys_open.xml", "welfare_gg.xml", "main_role_index.xml"})
-        bundle.write(data + file, "<root/>");
+    for (const char* file : {"sys_open.xml", "main_role_index.xml"}) bundle.write(data + file, "<root/>");
+    bundle.write(data + "welfare_gg.xml", R"(<root><item id="47" title="Investment"/></root>)");
     auto def = [](int32_t id, const char* name, int32_t quality) {
         return Value::object({{"id", id}, {"name", name}, {"quality", quality}, {"item_icon", id}});
     };
