@@ -4,6 +4,7 @@
 #include "features/shop/Module/investPlan/model/InvestPlanMgr.h"
 #include "features/shop/Module/smshop/controller/SmShopCtrl.h"
 #include "features/shop/Module/smshop/manager/SmShopMgr.h"
+#include "features/shop/visits/ShopStops.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageShopAsks.h"
@@ -57,4 +58,5 @@ VELMORA_FEATURE_MODULE(shop) {
     Module::smshop::installMainScreenSteps();
     common::Seams::Seam<Module::mainpage::controller::MainpageShopAsks>::provide(
         std::make_shared<Module::smshop::MainpageShopAnswers>());
+    Module::smshop::visits::addTourStops();
 }
