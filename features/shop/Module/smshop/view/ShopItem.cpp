@@ -97,7 +97,7 @@ void ShopItem::draw() {
     // An offer already over starts no countdown and asks for nothing.
     if (_vo->lastTimes > serverSeconds())
         mCountdown = ::common::Time::TimerManage::getInstance().Add(
-            0, ::common::Time::TimerManage::Callback(mSubs.bind([this] { onTimer(); })));
+            0, ::common::Time::TimerManage::Callback(this, &ShopItem::onTimer));
     auto* price = t(ROW_PRICE);
     auto* old = t(ROW_OLD_PRICE);
     if (price) price->setText(std::to_string(_vo->price));
