@@ -116,7 +116,7 @@ protected:
     std::shared_ptr<Module::smshop::view::SmShopView> openPage() {
         GameDispatcher::sendNotify("evt_show_ui_323");
         auto page = ctrl->page();
-        EXPECT_TRUE(built(page));
+        EXPECT_TRUE(built(page) && until([&] { return page->list() != nullptr; }));
         return page;
     }
     std::vector<ShopItem*> rows(const std::shared_ptr<Module::smshop::view::SmShopView>& page) {

@@ -4,6 +4,7 @@
 #include "features/shop/Module/smshop/SmShopEvent.h"
 #include "features/shop/Module/smshop/controller/SmShopCtrl.h"
 #include "features/shop/Module/smshop/manager/SmShopMgr.h"
+#include "features/shop/Module/smshop/view/ShopItem.h"
 #include "features/shop/Module/smshop/view/SmShopList.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
@@ -20,15 +21,19 @@ SmShopView::SmShopView() {
     setUiRPath(LAYOUT);
 }
 
-SmShopView::~SmShopView() { mBus.clear(); }
+SmShopView::~SmShopView() {
+    mLoad.clear();
+    mBus.clear();
+}
 
 void SmShopView::onInitView() {
     setText("_N_lbl_speak", Config::LanguageConfig::Get(TEXT_SPEAK));
     if (auto* banner = q("_N_bitmap_1")) banner->setWidth(banner->width() + BANNER_WIDEN);
-    _initView();
+    loadClass({ShopItem::LAYOUT}, runtime::Delegate<>(mLoad.bind([this] { _initView(); })));
 }
 
 void SmShopView::_initView() {
+    if (_scroll || !skin()) return;
     _scroll = std::make_shared<SmShopList>();
     _scroll->setX(LIST_X);
     _scroll->setY(LIST_Y);
@@ -73,6 +78,7 @@ void SmShopView::OnPutIntoPool() {
 }
 
 void SmShopView::dispose() {
+    mLoad.clear();
     mBus.clear();
     if (auto list = std::move(_scroll)) {
         list->stopCountdowns();

@@ -42,6 +42,8 @@ private:
     std::shared_ptr<SmShopList> _scroll;
     bool mPooled = false;
     runtime::Subscriptions mBus;
+    // The row layout's load, which outlives the pool's comings and goings.
+    runtime::Subscriptions mLoad;
 };
 
 }  // namespace Module::smshop::view
