@@ -1,7 +1,11 @@
 // The shop feature's module: what it installs at start-up.
 #include "features/shop/Module/happyCharge/controller/HappyChargeCtrl.h"
 #include "features/shop/Module/investPlan/controller/InvestPlanCtr.h"
+#include "features/shop/Module/investPlan/model/InvestPlanMgr.h"
 #include "features/shop/Module/smshop/controller/SmShopCtrl.h"
+#include "features/shop/Module/smshop/manager/SmShopMgr.h"
+#include "features/shop/visits/ShopStops.h"
+#include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageShopAsks.h"
 #include "services/common/Seams/FeatureModule.h"
@@ -27,9 +31,24 @@ void installMainScreenSteps() {
                        [] { Module::investPlan::controller::InvestPlanCtr::getInstance()->toGetInvestPlanInfoList(); });
 }
 
-// The home page asks for the mystery shop's list each time it is shown.
+// The home page asks for the mystery shop's list each time it is shown, and
+// shows the shop and investment icons by the counts here.
 struct MainpageShopAnswers : mainpage::controller::MainpageShopAsks {
     void requestShopList() override { controller::SmShopCtrl::getInstance()->toGetShopList(); }
+    double count(mainpage::controller::MainpageQuery query) override {
+        using mainpage::controller::MainpageQuery;
+        using Module::investPlan::model::InvestPlanMgr;
+        switch (query) {
+            case MainpageQuery::SmShopGoods:
+                return static_cast<double>(controller::SmShopCtrl::getInstance()->datManager()->goods().size());
+            case MainpageQuery::InvestReward: return InvestPlanMgr::getInstance()->isHasReward() ? 1 : 0;
+            case MainpageQuery::InvestActivity:
+                return Module::Welfare::module::WelfareManager::getInstance()->getHDByType(INVEST_ACTIVITY) ? 1 : 0;
+            case MainpageQuery::InvestHasPlan: return InvestPlanMgr::getInstance()->ishasPlan() ? 1 : 0;
+            default: return MainpageShopAsks::count(query);
+        }
+    }
+    static constexpr int32_t INVEST_ACTIVITY = 47;
 };
 
 }  // namespace
@@ -39,4 +58,5 @@ VELMORA_FEATURE_MODULE(shop) {
     Module::smshop::installMainScreenSteps();
     common::Seams::Seam<Module::mainpage::controller::MainpageShopAsks>::provide(
         std::make_shared<Module::smshop::MainpageShopAnswers>());
+    Module::smshop::visits::addTourStops();
 }

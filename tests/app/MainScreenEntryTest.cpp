@@ -51,7 +51,7 @@ const std::vector<uint16_t> kBurst = {2013, 2001, 2011, 500, 501, 1200, 1210, 30
                                       602, 601, 4700, 4800, 4803, 1544, 4900, 4901, 1561, 1562};
 constexpr size_t kFirstDataFrames = 61;
 // Before them, once: what the controllers ask when the main view's registry makes them.
-const std::vector<uint16_t> kRegistry = {4800, 2005};
+const std::vector<uint16_t> kRegistry = {4800, 1231, 2005, 4700};
 
 // Frames whose body is a value, by their place in the burst.
 const std::vector<std::pair<size_t, Bytes>> kBodies = {
@@ -168,6 +168,9 @@ TEST_F(MainScreenEntry, TheBurstFollowsTheWindowsCompleteAndEveryLaterLogin) {
 
 TEST_F(MainScreenEntry, AReLoginOnTheMainScreenAsksTheFeaturesAgainInOrder) {
     // The features answer from their modules (installed by SetUp), the main screen here.
+    // The investment controller is made by the registry before, as in the game: made
+    // by the routine it would ask for the state (4700) amid the routine's frames.
+    MainHooks::table().steps.at(GameBase::Main::controller::MainStep::InvestPlanCtr)();
     size_t before = peer.received().size();
     {
         common::Seams::ScopedProvider<GameBase::Login::controller::LoginMainScreenAsks> mainScreen(

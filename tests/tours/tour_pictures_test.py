@@ -129,6 +129,12 @@ GROUPS = {
     # The home page's equipment button, then the equipment area's treasure tabs:
     # strengthening, washing and composition with the Warden's treasures.
     "treasure": ["equip", "tstrong", "twash", "tcompose"],
+    # The home page's mystery-shop icon: the goods with their prices and
+    # countdowns, then the first good's purchase confirmation.
+    "smshop": ["smshop", "smshopbuy"],
+    # The home page's investment icon: the plans with the bought one selected,
+    # then the rewards tab with the bags by level and the level bar.
+    "invest": ["invest", "investreward"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -143,6 +149,9 @@ UNKEPT = ("update", "game")
 # A channel may differ by this much (the GPU's rounding), and a few pixels more.
 TOLERANCE = 3
 ALLOWED = 20
+
+# The time left of the three shop rows shown.
+SHOP_TIMES = [(236, 470, 160, 30), (236, 601, 160, 30), (236, 732, 160, 30)]
 
 # Parts that change from run to run, per group and screen name: x, y, width, height.
 # The tab bar, swiped to its end to reach the tab, comes to rest a pixel either
@@ -257,6 +266,10 @@ MASKS = {
     ("mail", "friendcard"): [(280, 570, 300, 34)],
     # The day's slots lie around the server's clock ("now-S"): their times of day and today's date.
     ("rewardpages", "schedule"): [(30, 320, 145, 390), (330, 262, 290, 40)],
+    # The goods' countdowns and the investment activity's, counted from the server's clock.
+    ("smshop", "smshop"): SHOP_TIMES,
+    ("smshop", "smshopbuy"): SHOP_TIMES,
+    ("invest", "invest"): [(195, 266, 300, 34)],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new
@@ -441,6 +454,12 @@ class TourPictures(unittest.TestCase):
 
     def test_titles(self):
         self.tour("titles")
+
+    def test_smshop(self):
+        self.tour("smshop")
+
+    def test_invest(self):
+        self.tour("invest")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

@@ -188,9 +188,11 @@ void TimerManage::newFrameHandler(double seconds) {
         t.Passed += seconds * 1000;
         if (t.Passed < t.Interval) return;
         t.Passed = 0;
-        Callback callback = entry->callback;
+        // The entry is held (and its callback never replaced) for the call, so
+        // the callback is called in place: a copy would allocate every frame.
+        const std::shared_ptr<Normal> held = entry;
         runtime::Value param = t.Param.toBoolean() ? t.Param : runtime::Value();
-        runtime::guard("an interval timer", [&] { callback(param); });
+        runtime::guard("an interval timer", [&] { held->callback(param); });
     });
 }
 
@@ -201,9 +203,9 @@ void TimerManage::compensateHandler() {
         info.curFrame += 1;
         if (info.curFrame < info.totalFrame) return;
         info.curFrame = 0;
-        Callback callback = entry->callback;
+        const std::shared_ptr<Compensate> held = entry;
         runtime::Value param = info.param.isNullish() ? runtime::Value() : info.param;
-        runtime::guard("a compensating timer", [&] { callback(param); });
+        runtime::guard("a compensating timer", [&] { held->callback(param); });
     });
 }
 

@@ -87,7 +87,10 @@ void ResultEnv::SetUp() {
     peer.knowClientMessage(Module::smshop::controller::SmShopCtrl::CMD_LIST, Socket::smshop::CCMD1231::describe());
     peer.knowClientMessage(Module::smshop::controller::SmShopCtrl::CMD_BUY, Socket::smshop::CCMD1232::describe());
     peer.knowClientMessage(Module::smshop::controller::SmShopCtrl::CMD_REFRESH, Socket::smshop::CCMD1232::describe());
+    // Made, the shop's controller asks for its list; the tests read the frames after it.
     Module::smshop::controller::SmShopCtrl::getInstance();
+    testsupport::runLoopUntil([&peer] { return !peer.received().empty(); });
+    peer.clearReceived();
 
     peer.knowClientMessage(MinorController::CMD_SAODANG, Socket::bosstest::CCMD2009::describe());
     MinorController::getInstance();

@@ -32,6 +32,10 @@ public:
     std::shared_ptr<Module::Item::Record::ItemCfg> itemCfg();
     void setItemCfg(std::shared_ptr<Module::Item::Record::ItemCfg> value) { _itemCfg = std::move(value); }
 
+    // A new record with what a good keeps when it comes back (its cached
+    // definition included); the slot and the end of the offer are not copied.
+    std::shared_ptr<SmShopVO> clone() const;
+
     std::string className() const override { return "SmShopVO"; }
 
 private:
