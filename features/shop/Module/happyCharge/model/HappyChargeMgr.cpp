@@ -114,7 +114,9 @@ int32_t HappyChargeMgr::nextLevOf(int32_t type) const {
 
 int32_t HappyChargeMgr::claimableOf(int32_t type) const {
     auto msg = progressOf(type);
-    return msg ? static_cast<int32_t>(msg->d_gets.size()) : 0;
+    if (!msg) return 0;
+    return static_cast<int32_t>(
+        std::count_if(msg->d_gets.begin(), msg->d_gets.end(), [](const auto& get) { return get != nullptr; }));
 }
 
 double HappyChargeMgr::percentOf(int32_t type) const {
