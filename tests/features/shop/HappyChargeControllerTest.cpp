@@ -1,7 +1,7 @@
 // The recharge rewards' controller against the loopback peer: its three
 // requests byte for byte, the progress answer with its event and tab badges,
-// the pooled pages and the gift-pack contents that
-// come back through the item controller.
+// the pooled pages and the gift-pack contents that come back through the item
+// controller.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,53 +10,38 @@
 #include <utility>
 #include <vector>
 
-#include "core/Config/ConfigManager.h"
-#include "core/GameBase/TimeMgr/TimeMgr.h"
-#include "features/item/Module/Item/Main/ItemController.h"
+#include "display/text/TextField.h"
 #include "features/shop/Module/happyCharge/controller/HappyChargeCtrl.h"
-#include "features/shop/Module/happyCharge/model/ChargeCfgVo.h"
 #include "features/shop/Module/happyCharge/model/HappyChargeMgr.h"
 #include "features/shop/Module/happyCharge/view/DoubleChargeView.h"
+#include "features/shop/Module/happyCharge/view/HCContentList.h"
 #include "features/shop/Module/happyCharge/view/RunningChargeView.h"
 #include "features/shop/Module/happyCharge/view/RunningConsumptionView.h"
-#include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
-#include "net/Socket/welfareCmd/CCMD4103.h"
 #include "net/Socket/welfareCmd/SCMD4102.h"
-#include "net/Socket/welfareCmd/SCMD4104.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
-#include "services/common/Seams/FeatureModule.h"
-#include "tests/support/FeatureStage.h"
-#include "tests/support/ServerSession.h"
+#include "tests/features/shop/support/RechargeEnv.h"
+#include "tests/support/DisplayFind.h"
+#include "tests/support/LoopWait.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/LMList/LMDataProvider.h"
 
-VELMORA_FEATURE_MODULE_DECLARATION(shop)
-
+namespace rechargetest {
 namespace {
 
 using ::common::Events::GameDispatcher;
 using GameBase::WindowMgr::model::PopKey;
 using Module::happyCharge::controller::HappyChargeCtrl;
 using Module::happyCharge::model::HappyChargeMgr;
-using Module::Welfare::module::WelfareManager;
 
-constexpr double NOW_S = 1'700'000'000;
-
-class HappyChargeController : public testsupport::FeatureStage {
+class HappyChargeController : public RechargeEnv {
 protected:
     void SetUp() override {
-        FeatureStage::SetUp();
+        RechargeEnv::SetUp();
         if (!ready()) return;
-        bundle.write(std::string(Config::ConfigManager::CONFIG_DATA_PATH) + "welfare_gg.xml",
-                     R"(<root><item id="33" title="Recharge"/><item id="34" title="Spend"/></root>)");
-        GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(NOW_S * 1000);
-        ASSERT_TRUE(session.connect());
-        session.peer().knowClientMessage(4103, Socket::welfareCmd::CCMD4103::describe());
-        velmora::features::install_shop();
-        Module::Item::Main::ItemController::getInstance();
         mBus += GameDispatcher::addNotify(HappyChargeCtrl::EVT_HAPPYCHARGE_CHANGE,
                                           runtime::Listener([this] { mEvents.push_back("change"); }));
         mBus += GameDispatcher::addNotify(
@@ -65,34 +50,18 @@ protected:
                 mEvents.push_back("badge " + std::to_string(d.get("type").toInt()) + "/" +
                                   std::to_string(d.get("key").toInt()) + " " + std::to_string(d.get("msgNum").toInt()));
             }));
-        ctrl().requestAwardItem();  // the feature's first request
-        session.takeSentText();
     }
     void TearDown() override {
         mBus.clear();
-        FeatureStage::TearDown();
+        RechargeEnv::TearDown();
     }
     static HappyChargeCtrl& ctrl() { return *HappyChargeCtrl::getInstance(); }
     static HappyChargeMgr& model() { return *HappyChargeMgr::getInstance(); }
     std::vector<std::string> events() { return std::exchange(mEvents, {}); }
-    void progress(int32_t type, int32_t remain, int32_t next, const std::vector<int32_t>& gets) {
-        auto msg = std::make_shared<Socket::welfareCmd::SCMD4102>();
-        msg->a_type = Socket::Int8(type);
-        msg->b_remainCharge = remain;
-        msg->c_nextlev = Socket::Int16(next);
-        msg->d_gets.clear();
-        for (int32_t lev : gets) {
-            auto get = std::make_shared<Socket::welfareCmd::SCMD4102GetLev>();
-            get->a_lev = Socket::Int16(lev);
-            msg->d_gets.push_back(get);
-        }
-        ASSERT_TRUE(session.serverSends(4102, msg));
+    template <class Page>
+    static bool built(const std::shared_ptr<Page>& page) {
+        return page && testsupport::runLoopUntil([&] { return page->skin() != nullptr; });
     }
-    static void activity(int32_t id) {
-        WelfareManager::getInstance()->addHDNotice(id, NOW_S + 3600, NOW_S - 60, true, false);
-    }
-
-    testsupport::ServerSession session;
 
 private:
     runtime::Subscriptions mBus;
@@ -104,45 +73,45 @@ TEST_F(HappyChargeController, RequestsGoOutByteForByte) {
     ctrl().initHappyCharge();
     ctrl().requestGetAward(3, 2);
     ctrl().requestGetAward(260, 3);
-    EXPECT_EQ(session.takeSentText(),
-              (std::vector<std::string>{"4104:", "4102:2", "4102:3", "4103:2 0 3", "4103:3 1 4"}));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"4104:", "4102:2", "4102:3", "4103:2 0 3", "4103:3 1 4"}));
 }
 
 TEST_F(HappyChargeController, ProgressRefreshesThePagesAndBadgesOnlyTheRunningActivities) {
+    rows();
     progress(2, 90, 2, {1});
     EXPECT_EQ(model().rcLength(), 1);
     EXPECT_EQ(events(), (std::vector<std::string>{"change"})) << "no activity runs: no badge";
 
-    activity(HappyChargeCtrl::ACTIVITY_RUNNING_CHARGE);
+    activity(HappyChargeCtrl::ACTIVITY_RUNNING_CHARGE, NOW_S + 3600);
     progress(3, 40, 1, {});
     EXPECT_EQ(events(), (std::vector<std::string>{"change", "badge 37/99 1"}))
         << "the recharge badge, whatever the message's type";
-    activity(HappyChargeCtrl::ACTIVITY_RUNNING_CONSUMPTION);
+    activity(HappyChargeCtrl::ACTIVITY_RUNNING_CONSUMPTION, NOW_S + 3600);
     progress(3, 40, 3, {1, 2});
     EXPECT_EQ(events(), (std::vector<std::string>{"change", "badge 37/99 1", "badge 37/100 2"}));
     EXPECT_EQ(
         Module::mainpage::controller::MainpageMrg::ask(Module::mainpage::controller::MainpageQuery::HappyChargeCanGet),
         3);
 
-    // Either page refreshes on either type.
     GameDispatcher::sendNotify(PopKey::showEvent(PopKey::UI_RUNNING_CHARGE));
     auto page = ctrl().rChargeView();
-    ASSERT_TRUE(page);
-    const int32_t before = page->_updates;
+    ASSERT_TRUE(built(page));
+    auto* amount = dynamic_cast<engine::text::TextField*>(testsupport::namedIn(page.get(), "_N_label_2"));
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(amount->text(), "9T518");
+    auto quiet = std::make_shared<Socket::welfareCmd::SCMD4102>();
+    quiet->a_type = Socket::Int8(2);
+    quiet->b_remainCharge = 200;
+    quiet->c_nextlev = Socket::Int16(2);
+    quiet->d_gets.clear();
+    model().setAwardInfo(quiet);
     progress(3, 10, 3, {});
-    EXPECT_EQ(page->_updates, before + 1);
+    EXPECT_EQ(amount->text(), "20T518") << "a consumption message refreshes the recharge page too";
 }
 
 TEST_F(HappyChargeController, RowsReplaceTheModelQuietly) {
-    auto msg = std::make_shared<Socket::welfareCmd::SCMD4104>();
-    auto info = std::make_shared<Socket::welfareCmd::SCMD4104Info>();
-    info->a_tar = 60;
-    info->b_cfg = Socket::Int16(201);
-    info->f_name = std::string("Pack");
-    msg->b_charge_items = {info};
-    ASSERT_TRUE(session.serverSends(4104, msg));
-    ASSERT_EQ(model().getChargeCfgVoByType(2).size(), 1u);
-    EXPECT_EQ(model().getCfgVoByLev(1, 2)->goodsId, 201);
+    rows();
+    ASSERT_EQ(model().getChargeCfgVoByType(2).size(), 3u);
     EXPECT_TRUE(events().empty());
 }
 
@@ -153,45 +122,54 @@ TEST_F(HappyChargeController, PagesArePooledAndAskForTheirProgressEachShowing) {
     GameDispatcher::sendNotify(PopKey::showEvent(PopKey::UI_RUNNING_CHARGE));
     EXPECT_EQ(ctrl().rChargeView(), first) << "one page for two showings";
     GameDispatcher::sendNotify(PopKey::showEvent(PopKey::UI_RUNNING_CONSUMPTION));
-    EXPECT_EQ(session.takeSentText(), (std::vector<std::string>{"4102:2", "4102:2", "4102:3"}));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"4102:2", "4102:2", "4102:3"}));
 
-    first->dispatchEventWith(GameBase::WindowMgr::view::SplitBaseView::SPLIT_COMPLETED);
-    EXPECT_EQ(ctrl().rChargeView(), first) << "the opening's end keeps it";
     first->splitBack();
     EXPECT_FALSE(ctrl().rChargeView());
     GameDispatcher::sendNotify(PopKey::showEvent(PopKey::UI_RUNNING_CHARGE));
     EXPECT_EQ(ctrl().rChargeView(), first) << "taken back from the pool";
 
+    rows();
     GameDispatcher::sendNotify(PopKey::showEvent(PopKey::UI_DOUBLE_CHARGE));
-    ASSERT_TRUE(ctrl().doubleView());
-    EXPECT_EQ(ctrl().doubleView()->_updates, 1) << "filled after each showing";
+    ASSERT_TRUE(built(ctrl().doubleView()));
+    EXPECT_EQ(ctrl().doubleView()->goods().size(), 3u) << "filled for career 1 once built";
 }
 
 TEST_F(HappyChargeController, GiftPackContentsReachOnlyTheOpenPageOfTheirType) {
-    auto pack = [](int32_t type, int32_t cfg) {
+    auto pack = [](int32_t type, int32_t cfg, size_t entries) {
         auto msg = std::make_shared<Socket::itemCmd::SCMD1298>();
-        auto entry = std::make_shared<Socket::itemCmd::SCMD1299Info>();
-        entry->a_type = Socket::Int8(1);
-        entry->b_cfg = Socket::Int16(cfg);
-        entry->c_num = 4;
-        msg->a_list = {entry};
+        msg->a_list.clear();
+        for (size_t i = 0; i < entries; ++i) {
+            auto entry = std::make_shared<Socket::itemCmd::SCMD1299Info>();
+            entry->a_type = Socket::Int8(1);
+            entry->b_cfg = Socket::Int16(SWORD);
+            entry->c_num = 4;
+            msg->a_list.push_back(entry);
+        }
         msg->b_type = Socket::Int8(type);
-        msg->c_cfg = Socket::Int16(201);
+        msg->c_cfg = Socket::Int16(cfg);
         return msg;
     };
-    ASSERT_TRUE(session.serverSends(1298, pack(2, 7001)));  // no page open: dropped
+    auto count = [](const auto& page) {
+        const auto& provider = page->contents()->DataProvider();
+        return provider && provider->data() ? provider->data()->size() : size_t(0);
+    };
+    ASSERT_TRUE(session.serverSends(1298, pack(2, PACK1, 1)));  // no page open: dropped
     GameDispatcher::sendNotify(PopKey::showEvent(PopKey::UI_RUNNING_CHARGE));
-    GameDispatcher::sendNotify(PopKey::showEvent(PopKey::UI_RUNNING_CONSUMPTION));
     auto recharge = ctrl().rChargeView();
+    ASSERT_TRUE(built(recharge));
+    EXPECT_EQ(count(recharge), 0u);
+    ASSERT_TRUE(session.serverSends(1298, pack(2, PACK2, 2)));
+    ASSERT_TRUE(session.serverSends(1298, pack(3, SACK1, 3)));  // the consumption page is closed
+    EXPECT_EQ(count(recharge), 2u);
+
+    GameDispatcher::sendNotify(PopKey::showEvent(PopKey::UI_RUNNING_CONSUMPTION));
     auto consume = ctrl().rConsumptionView();
-    ASSERT_TRUE(recharge && consume);
-    EXPECT_TRUE(recharge->_contents.empty());
-    ASSERT_TRUE(session.serverSends(1298, pack(2, 7002)));
-    ASSERT_TRUE(session.serverSends(1298, pack(3, 7003)));
-    ASSERT_EQ(recharge->_contents.size(), 1u);
-    EXPECT_EQ(recharge->_contents.front()->b_cfg->value, 7002);
-    ASSERT_EQ(consume->_contents.size(), 1u);
-    EXPECT_EQ(consume->_contents.front()->b_cfg->value, 7003);
+    ASSERT_TRUE(built(consume));
+    EXPECT_EQ(count(consume), 0u);
+    ASSERT_TRUE(session.serverSends(1298, pack(3, SACK1, 3)));
+    EXPECT_EQ(count(consume), 3u);
 }
 
 }  // namespace
+}  // namespace rechargetest

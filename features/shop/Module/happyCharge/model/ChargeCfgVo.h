@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/runtime/lang/Object.h"
+
 namespace Module::happyCharge::model {
 
-class ChargeCfgVo {
+class ChargeCfgVo : public runtime::Object {
 public:
+    std::string className() const override { return "ChargeCfgVo"; }
+
     int32_t type = 0;
     // The cumulative amount at which the tier is reached (the unit of 4102's remaining amount).
     int32_t tag = 0;

@@ -4,14 +4,9 @@
 
 namespace Module::happyCharge::view {
 
-RunningChargeView::RunningChargeView() {
-    setKey(GameBase::WindowMgr::model::PopKey::UI_RUNNING_CHARGE);
-    setBtnStyle(0);
-    setUiRPath(LAYOUT);
-}
+const RunningTierView::Texts RunningChargeView::TEXTS{2, 33, 517, 518, 519, 520, 521, 522, 523, true};
 
-void RunningChargeView::updateView() { ++_updates; }
-
-void RunningChargeView::updateContentList(const Contents& list) { _contents = list; }
+RunningChargeView::RunningChargeView()
+    : RunningTierView(GameBase::WindowMgr::model::PopKey::UI_RUNNING_CHARGE, TEXTS) {}
 
 }  // namespace Module::happyCharge::view

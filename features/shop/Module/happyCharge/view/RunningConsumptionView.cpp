@@ -4,14 +4,9 @@
 
 namespace Module::happyCharge::view {
 
-RunningConsumptionView::RunningConsumptionView() {
-    setKey(GameBase::WindowMgr::model::PopKey::UI_RUNNING_CONSUMPTION);
-    setBtnStyle(0);
-    setUiRPath(LAYOUT);
-}
+const RunningTierView::Texts RunningConsumptionView::TEXTS{3, 34, 528, 529, 530, 531, 532, 533, 534, false};
 
-void RunningConsumptionView::updateView() { ++_updates; }
-
-void RunningConsumptionView::updateContentList(const Contents& list) { _contents = list; }
+RunningConsumptionView::RunningConsumptionView()
+    : RunningTierView(GameBase::WindowMgr::model::PopKey::UI_RUNNING_CONSUMPTION, TEXTS) {}
 
 }  // namespace Module::happyCharge::view

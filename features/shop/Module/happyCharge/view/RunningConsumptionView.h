@@ -1,34 +1,17 @@
 #pragma once
-// Partial: the page's own layout work is still to come.
-// The cumulative consumption page (window key 100): the open tiers, the bar to the next one and the claim.
-#include <cstdint>
-#include <memory>
+// The cumulative consumption page (window key 100): the tiers of its activity's spending.
 #include <string>
-#include <vector>
 
-#include "mainscreen/GameBase/Main/view/ContentView.h"
-
-namespace Socket::itemCmd {
-class SCMD1299Info;
-}
+#include "features/shop/Module/happyCharge/view/RunningTierView.h"
 
 namespace Module::happyCharge::view {
 
-class RunningConsumptionView : public GameBase::Main::view::ContentView {
+class RunningConsumptionView : public RunningTierView {
 public:
-    using Contents = std::vector<std::shared_ptr<Socket::itemCmd::SCMD1299Info>>;
-    static constexpr const char* LAYOUT = "purchase/purchase_sum.ui";
+    static const Texts TEXTS;
 
     RunningConsumptionView();
     std::string className() const override { return "RunningConsumptionView"; }
-
-    // Shows the model's rows and progress again.
-    void updateView();
-    // The selected pack's contents (message 1298 of type 3).
-    void updateContentList(const Contents& list);
-    Contents _contents;
-    // Refreshes asked of the page, read by tests.
-    int32_t _updates = 0;
 };
 
 }  // namespace Module::happyCharge::view
