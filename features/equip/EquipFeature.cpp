@@ -9,6 +9,7 @@
 #include "features/hero/Module/YingLingNew/Ziliao/view/YLZiliaoEquipSlotAsks.h"
 #include "features/herogrowth/Module/YingLingNew/YLCompose/view/YLCPViewEquipAsks.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
+#include "features/shop/Module/happyCharge/view/HCDetailAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 
@@ -52,6 +53,14 @@ public:
     }
 };
 
+// A recharge page's reward points the comparison at its item.
+class RechargeDetailAnswers : public happyCharge::view::HCDetailAsks {
+public:
+    void compareTarget(int32_t itemId) override {
+        EquipCompose::manager::EquipComposeMrg::getInstance()->_cp_target = itemId;
+    }
+};
+
 // The star-up compose page opens an item material's source window here.
 class ComposeSourceAnswers : public YingLingNew::YLCompose::view::YLCPViewEquipAsks {
 public:
@@ -69,6 +78,7 @@ VELMORA_FEATURE_MODULE(equip) {
         std::make_shared<Module::Equip::HeroEquipmentAnswers>());
     Seam<GameBase::MinorFight::view::ui::GoodsIconAsks>::provide(std::make_shared<Module::Equip::RewardIconAnswers>());
     Seam<Module::bosstest::view::BossTestDiaoLuoViewAsks>::provide(std::make_shared<Module::Equip::BossDropAnswers>());
+    Seam<Module::happyCharge::view::HCDetailAsks>::provide(std::make_shared<Module::Equip::RechargeDetailAnswers>());
     Seam<Module::YingLingNew::YLCompose::view::YLCPViewEquipAsks>::provide(
         std::make_shared<Module::Equip::ComposeSourceAnswers>());
 }

@@ -1,5 +1,7 @@
 // The shop feature's module: what it installs at start-up.
+#include "features/item/Module/Item/Main/ItemControllerGiftBagAsks.h"
 #include "features/shop/Module/happyCharge/controller/HappyChargeCtrl.h"
+#include "features/shop/Module/happyCharge/model/HappyChargeMgr.h"
 #include "features/shop/Module/investPlan/controller/InvestPlanCtr.h"
 #include "features/shop/Module/investPlan/model/InvestPlanMgr.h"
 #include "features/shop/Module/smshop/controller/SmShopCtrl.h"
@@ -8,6 +10,7 @@
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageShopAsks.h"
+#include "net/Socket/itemCmd/SCMD1298.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
 
@@ -45,10 +48,35 @@ struct MainpageShopAnswers : mainpage::controller::MainpageShopAsks {
             case MainpageQuery::InvestActivity:
                 return Module::Welfare::module::WelfareManager::getInstance()->getHDByType(INVEST_ACTIVITY) ? 1 : 0;
             case MainpageQuery::InvestHasPlan: return InvestPlanMgr::getInstance()->ishasPlan() ? 1 : 0;
+            case MainpageQuery::HappyChargeCanGet:
+                return happyCharge::model::HappyChargeMgr::getInstance()->canGetLength();
             default: return MainpageShopAsks::count(query);
         }
     }
     static constexpr int32_t INVEST_ACTIVITY = 47;
+};
+
+// The recharge pages' gift packs (types 2 and 3) go to their controller; the
+// other types go on to whoever took them before.
+class RechargeGiftBagAnswers : public Item::Main::ItemControllerGiftBagAsks {
+public:
+    explicit RechargeGiftBagAnswers(std::shared_ptr<ItemControllerGiftBagAsks> others) : mOthers(std::move(others)) {}
+    bool giftBagContents(int32_t type, const std::shared_ptr<Socket::itemCmd::SCMD1298>& contents) override {
+        using happyCharge::model::HappyChargeMgr;
+        auto ctrl = happyCharge::controller::HappyChargeCtrl::getInstance();
+        if (type == HappyChargeMgr::TYPE_RUNNING_CHARGE) {
+            ctrl->setChargeLibaoContent(contents->a_list);
+            return true;
+        }
+        if (type == HappyChargeMgr::TYPE_RUNNING_CONSUMPTION) {
+            ctrl->setConsumptionLibaoContent(contents->a_list);
+            return true;
+        }
+        return mOthers && mOthers->giftBagContents(type, contents);
+    }
+
+private:
+    std::shared_ptr<ItemControllerGiftBagAsks> mOthers;
 };
 
 }  // namespace
@@ -59,4 +87,7 @@ VELMORA_FEATURE_MODULE(shop) {
     common::Seams::Seam<Module::mainpage::controller::MainpageShopAsks>::provide(
         std::make_shared<Module::smshop::MainpageShopAnswers>());
     Module::smshop::visits::addTourStops();
+    using GiftBags = Module::Item::Main::ItemControllerGiftBagAsks;
+    common::Seams::Seam<GiftBags>::provide(
+        std::make_shared<Module::smshop::RechargeGiftBagAnswers>(common::Seams::Seam<GiftBags>::provider()));
 }

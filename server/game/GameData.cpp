@@ -197,6 +197,17 @@ void loadAnswers(GameData& data, const fs::path& file, AnsweredIn& answeredIn) {
                         messageFor(id, replies.at(r).get("body"), &clock));
             }
         }
+        // Contents of gift packs that no single request owns (every file may add its own).
+        runtime::Value packs = root.get("bagContents");
+        for (size_t i = 0; i < packs.length(); ++i) {
+            const std::string where = "bagContents[" + std::to_string(i) + "]";
+            try {
+                messageFor(BAG_CONTENTS, packs.at(i));
+            } catch (const std::exception& e) {
+                throw std::runtime_error(where + ": " + e.what());
+            }
+            data.bagContents.push_back(packs.at(i));
+        }
         // Pushes that come with an answer (an offer the server makes after a fight).
         runtime::Value pushes = root.get("pushedBefore");
         for (size_t i = 0; i < pushes.length(); ++i) {

@@ -144,8 +144,8 @@ struct GameData {
     // The invitation data's body among the answers (107), where each role's
     // invitations for the run start from (every field zero without it).
     runtime::Value invitation;
-    // The bodies of the contents answers among the answers (1298), which a contents
-    // request chooses from by its item and kind.
+    // The bodies of the contents answers among the answers (1298) and of the files'
+    // "bagContents" lists, which a contents request chooses from by its item and kind.
     std::vector<runtime::Value> bagContents;
     // The currencies answer (2500), shared and a new role's, where each role's
     // purse for the run starts from.

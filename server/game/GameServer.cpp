@@ -83,9 +83,11 @@
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMDNEXTVIPPrivilege.h"
 #include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
+#include "net/Socket/welfareCmd/CCMD4103.h"
 #include "net/Socket/welfareCmd/CCMD4204.h"
 #include "net/Socket/welfareCmd/CCMD4205.h"
 #include "net/Socket/welfareCmd/SCMD4101.h"
+#include "net/Socket/welfareCmd/SCMD4102.h"
 #include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
@@ -259,6 +261,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onVillageReadNew);
     handle(&GameServer::onActivityChests);
     handle(&GameServer::onChestClaim);
+    handleValue(Socket::welfareCmd::SCMD4102::CMD, 1, &GameServer::onRunningReward);
+    handle(&GameServer::onRunningClaim);
     handleValue(VILLAGE_UPGRADE, 4, &GameServer::onVillageUpgrade);
     handleValue(VILLAGE_DEMOLISH, 4, &GameServer::onVillageDemolish);
     handleValue(VILLAGE_FINISH_BUILDING, 4, &GameServer::onVillageFinishBuilding);
@@ -1749,6 +1753,34 @@ void GameServer::onChestClaim(Session& session, const Socket::activeReward::CCMD
     }
     log(session.name() + ": chest of " + std::to_string(need) + " points claimed");
     send(session, frameOf(chests));
+}
+
+RechargeRewards& GameServer::rechargeOf(const Session& session) {
+    auto& rewards = mRecharge[session.account];
+    if (!rewards) rewards = std::make_unique<RechargeRewards>(answerOf(session, Socket::welfareCmd::SCMD4102::CMD));
+    return *rewards;
+}
+
+void GameServer::onRunningReward(Session& session, int32_t type) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    auto progress = rechargeOf(session).progress(type);
+    if (!progress) return sendNoAnswer(session, Socket::welfareCmd::SCMD4102::CMD);
+    send(session, frameOf(progress));
+}
+
+void GameServer::onRunningClaim(Session& session, const Socket::welfareCmd::CCMD4103& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    const int32_t type = request.a_type ? request.a_type->value : 0, lev = request.b_lev ? request.b_lev->value : 0;
+    auto& rewards = rechargeOf(session);
+    const std::string refused = rewards.claim(type, lev);
+    if (!refused.empty()) {
+        log(session.name() + ": recharge tier not claimed: " + refused);
+        return sendError(session, ERROR_RECHARGE_REFUSED, refused);
+    }
+    log(session.name() + ": recharge tier " + std::to_string(lev) + " of type " + std::to_string(type) + " claimed");
+    send(session, frameOf(rewards.progress(type)));
 }
 
 }  // namespace server::game

@@ -31,6 +31,7 @@
 #include "server/game/Mailbox.h"
 #include "server/game/Plunder.h"
 #include "server/game/RankRace.h"
+#include "server/game/RechargeRewards.h"
 #include "server/game/Village.h"
 
 namespace runtime {
@@ -91,6 +92,7 @@ namespace Socket::gmCmd {
 class CCMD2801;
 }
 namespace Socket::welfareCmd {
+class CCMD4103;
 class CCMD4205;
 }
 namespace Socket::activeReward {
@@ -218,6 +220,7 @@ public:
     static constexpr int32_t ERROR_NOT_ALLOWED = 9909;   // a developer command outside the developer mode
     static constexpr int32_t ERROR_EMBLEM_REFUSED = 9910;  // an emblem step the bag, cap or gold does not allow
     static constexpr int32_t ERROR_CHEST_REFUSED = 9917;   // an activity chest not there, not reached or claimed
+    static constexpr int32_t ERROR_RECHARGE_REFUSED = 9921;  // a recharge tier not there, not reached or claimed
     // A wear, take-off, sale or mark of an emblem that the role's bag or heroes do not allow.
     static constexpr int32_t ERROR_EMBLEM_ITEM_REFUSED = 9913;
 
@@ -317,6 +320,11 @@ private:
     // a claim (603) of a chest the data's mission points (601) reach marks it claimed and sends them again.
     void onActivityChests(Session& session, const Socket::activeReward::CCMD602& request);
     void onChestClaim(Session& session, const Socket::activeReward::CCMD603& request);
+    // The recharge tiers' progress (4102, a bare type) is each role's for the run, first copied
+    // from the data's answers; a claim (4103) of a waiting level takes it off and sends the type's progress.
+    void onRunningReward(Session& session, int32_t type);
+    void onRunningClaim(Session& session, const Socket::welfareCmd::CCMD4103& request);
+    RechargeRewards& rechargeOf(const Session& session);
     std::shared_ptr<Socket::activeReward::SCMD602> chestsOf(const Session& session);
     Emblems& emblemsOf(const Session& session);
     // Emblems worn, taken off, sold and marked seen: the changed items (1200) or
@@ -478,6 +486,7 @@ private:
     std::map<std::string, std::unique_ptr<Emblems>> mEmblems;
     std::map<std::string, std::shared_ptr<Socket::activeReward::SCMD602>> mChests;
     std::map<std::string, std::unique_ptr<Cave>> mCaves;
+    std::map<std::string, std::unique_ptr<RechargeRewards>> mRecharge;
     std::map<std::string, std::unique_ptr<Guild>> mGuilds;
     std::map<std::string, std::unique_ptr<Invitations>> mInvitations;
     std::map<std::string, std::unique_ptr<Friends>> mFriends;

@@ -179,11 +179,14 @@
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/welfareCmd/CCMD4011.h"
 #include "net/Socket/welfareCmd/CCMD4016.h"
+#include "net/Socket/welfareCmd/CCMD4103.h"
 #include "net/Socket/welfareCmd/CCMD4204.h"
 #include "net/Socket/welfareCmd/CCMD4205.h"
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4101.h"
+#include "net/Socket/welfareCmd/SCMD4102.h"
+#include "net/Socket/welfareCmd/SCMD4104.h"
 #include "net/Socket/welfareCmd/SCMD4200.h"
 #include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/welfareCmd/SCMD4211.h"
@@ -2651,6 +2654,59 @@ TEST_F(GameServerTest, ARiseToARewardedLevelIsFollowedByItsNoticeOnce) {
     ask<Socket::loginCmd::SCMD103>(2902, Int8(3), 103);
     ask(106, Int8(0), 106);
     EXPECT_EQ(notices(), 1) << "staying at the level is no rise";
+}
+
+TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
+    namespace welfare = Socket::welfareCmd;
+    for (int32_t id : {4102, 4104, 1298})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto rows = ask<welfare::SCMD4104>(4104, Socket::MessageBody(), 4104);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->b_charge_items.size(), 3u);
+    EXPECT_EQ(rows->c_consume_items.size(), 3u);
+    EXPECT_FALSE(rows->a_firsh_charge_items.empty());
+    auto levels = [](const welfare::SCMD4102& p) {
+        std::string out = std::to_string(p.a_type->value) + " next " + std::to_string(p.c_nextlev->value) + " waits";
+        for (const auto& get : p.d_gets) out += " " + std::to_string(get->a_lev->value);
+        return out;
+    };
+    auto progress = ask<welfare::SCMD4102>(4102, Int8(3), 4102);
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(levels(*progress), "3 next 2 waits");
+    progress = ask<welfare::SCMD4102>(4102, Int8(2), 4102);
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(levels(*progress), "2 next 2 waits 1");
+
+    auto claim = [](int32_t type, int32_t lev) {
+        auto request = std::make_shared<welfare::CCMD4103>();
+        request->a_type = Int8(type);
+        request->b_lev = Int16(lev);
+        return request;
+    };
+    progress = ask<welfare::SCMD4102>(4103, claim(2, 1), 4102);
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(levels(*progress), "2 next 2 waits") << "the claim answers with the type's progress";
+    for (auto [type, lev] : {std::pair{2, 1}, std::pair{2, 3}, std::pair{3, 1}, std::pair{7, 1}}) {
+        auto error = errorAfter(4103, claim(type, lev));
+        ASSERT_TRUE(error) << type << " " << lev;
+        EXPECT_EQ(error->a_ErrCode->value, GameServer::ERROR_RECHARGE_REFUSED);
+    }
+    progress = ask<welfare::SCMD4102>(4102, Int8(2), 4102);
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(levels(*progress), "2 next 2 waits") << "kept for the run";
+
+    auto pack = std::make_shared<Socket::itemCmd::CCMD1298>();
+    pack->a_id = Int16(rows->b_charge_items.front()->b_cfg->value);
+    pack->b_type = Int8(2);
+    auto contents = ask<Socket::itemCmd::SCMD1298>(1298, pack, 1298);
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(contents->c_cfg->value, pack->a_id->value);
+    EXPECT_FALSE(contents->a_list.empty());
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "server/game/RechargeRewards.h"
+
+#include <algorithm>
+
+#include "net/Socket/welfareCmd/SCMD4102.h"
+
+namespace server::game {
+
+namespace {
+
+template <class T>
+int32_t valueOf(const runtime::Nullable<T>& field) {
+    return field.has_value() ? field->value : 0;
+}
+
+}  // namespace
+
+RechargeRewards::RechargeRewards(const ReplyFrames* progress) {
+    if (!progress) return;
+    for (const auto& reply : *progress) {
+        auto data = std::dynamic_pointer_cast<const Socket::welfareCmd::SCMD4102>(reply.message);
+        if (!data) continue;
+        const int32_t type = valueOf(data->a_type);
+        if (mProgress.count(type)) continue;
+        // The copy's list is its own, so a claim changes no other role's.
+        auto own = std::make_shared<Socket::welfareCmd::SCMD4102>(*data);
+        for (auto& get : own->d_gets)
+            if (get) get = std::make_shared<Socket::welfareCmd::SCMD4102GetLev>(*get);
+        mProgress[type] = std::move(own);
+    }
+}
+
+std::shared_ptr<Socket::welfareCmd::SCMD4102> RechargeRewards::progress(int32_t type) const {
+    auto it = mProgress.find(type);
+    return it == mProgress.end() ? nullptr : it->second;
+}
+
+std::string RechargeRewards::claim(int32_t type, int32_t lev) {
+    auto own = progress(type);
+    if (!own) return "no tiers of type " + std::to_string(type);
+    auto& gets = own->d_gets;
+    auto at =
+        std::find_if(gets.begin(), gets.end(), [lev](const auto& get) { return get && valueOf(get->a_lev) == lev; });
+    if (at == gets.end()) {
+        return lev < valueOf(own->c_nextlev) ? "tier " + std::to_string(lev) + " is claimed already"
+                                             : "tier " + std::to_string(lev) + " is not reached";
+    }
+    gets.erase(at);
+    return {};
+}
+
+}  // namespace server::game
