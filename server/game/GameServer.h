@@ -29,6 +29,7 @@
 #include "server/game/Invitations.h"
 #include "server/game/Mailbox.h"
 #include "server/game/Plunder.h"
+#include "server/game/Tasks.h"
 #include "server/game/Village.h"
 
 namespace runtime {
@@ -86,6 +87,10 @@ class CCMD2801;
 namespace Socket::welfareCmd {
 class CCMD4205;
 }
+namespace Socket::taskCmd {
+class CCMD1701;
+class CCMD1703;
+}  // namespace Socket::taskCmd
 namespace Socket::activeReward {
 class CCMD602;
 class CCMD603;
@@ -300,6 +305,11 @@ private:
     // a claim (603) of a chest the data's mission points (601) reach marks it claimed and sends them again.
     void onActivityChests(Session& session, const Socket::activeReward::CCMD602& request);
     void onChestClaim(Session& session, const Socket::activeReward::CCMD603& request);
+    // The main-line tasks (`Tasks`): the list (1703) is the role's, first the data's; a hand-in
+    // (1701) of an accepted task answers and pushes what the data's script gives it; else 9002 9923.
+    void onTaskList(Session& session, const Socket::taskCmd::CCMD1703& request);
+    void onTaskHandIn(Session& session, const Socket::taskCmd::CCMD1701& request);
+    Tasks* tasksOf(const Session& session);
     std::shared_ptr<Socket::activeReward::SCMD602> chestsOf(const Session& session);
     Emblems& emblemsOf(const Session& session);
     // Emblems worn, taken off, sold and marked seen: the changed items (1200) or
@@ -444,6 +454,7 @@ private:
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
     std::map<std::string, std::unique_ptr<Emblems>> mEmblems;
+    std::map<std::string, std::unique_ptr<Tasks>> mTasks;
     std::map<std::string, std::shared_ptr<Socket::activeReward::SCMD602>> mChests;
     std::map<std::string, std::unique_ptr<Guild>> mGuilds;
     std::map<std::string, std::unique_ptr<Invitations>> mInvitations;
