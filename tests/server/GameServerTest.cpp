@@ -2394,8 +2394,6 @@ namespace {
 TEST_F(GameServerTest, ActivityChestsAreTheRolesAndAClaimNeedsTheMissionPoints) {
     namespace reward = Socket::activeReward;
     for (int32_t id : {601, 602, 4211})
-TEST_F(GameServerTest, ARiseToARewardedLevelIsFollowedByItsNoticeOnce) {
-    for (int32_t id : {103, 2902})
         socket->addCmdListener(id,
                                Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
@@ -2436,6 +2434,16 @@ TEST_F(GameServerTest, ARiseToARewardedLevelIsFollowedByItsNoticeOnce) {
     for (const auto& w : windows->a_infoList)
         if (w->b_beginTime->value <= int32_t(kNow) && w->c_endTime->value > int32_t(kNow)) running = true;
     EXPECT_TRUE(running) << "the windows follow the server's clock";
+}
+
+TEST_F(GameServerTest, ARiseToARewardedLevelIsFollowedByItsNoticeOnce) {
+    for (int32_t id : {103, 2902})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
     const auto notices = [this] {
         int32_t n = 0;
         for (const auto& g : got)
