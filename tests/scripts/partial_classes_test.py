@@ -21,14 +21,15 @@ class ThisTree(unittest.TestCase):
         lines = result.stdout.splitlines()
         self.assertIn("features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrl.h: the main screen makes it at start; "
                       "the feature completes it.", lines)
-        self.assertIn("features/guide/GameBase/Task/Model/TaskHelp.h: only the road to a dungeon; the task line "
-                      "completes it.", lines)
+        self.assertIn("features/guide/Module/raiders/Controler/RaidersCtrl.h: the main screen makes it at start; "
+                      "the feature completes it.", lines)
         self.assertEqual(lines, sorted(lines))
         # A complete class is not listed.
         for complete in ("features/item/Module/Item/Main/ItemManager.h",
                          "features/arena/Module/arena/controller/ArenaCtl.h",
                          "features/arena/Module/pvp/controller/PVPContentCtrl.h",
-                         "features/settings/Module/setting/model/SettingManager.h"):
+                         "features/settings/Module/setting/model/SettingManager.h",
+                         "features/guide/GameBase/Task/Model/TaskHelp.h"):
             self.assertFalse([line for line in lines if line.startswith(complete)], complete)
 
 
