@@ -8,9 +8,11 @@
 #include "core/Config/AccountInfo.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "display/display/Sprite.h"
+#include "features/copy/GameBase/MinorFight/view/ui/IconBar.h"
 #include "features/guide/GameBase/NewerGuide/controller/NewerGuideController.h"
 #include "features/guide/GameBase/NewerGuide/controller/SingleGuide.h"
 #include "features/guide/GameBase/NewerGuide/model/NewerGuideModel.h"
+#include "features/guide/GameBase/Task/View/TaskRewardView.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
@@ -62,6 +64,17 @@ TEST_F(GuidePictures, TheSampleButtonRowAndItsDialog) {
     ASSERT_EQ(ctrl->shown().size(), 1u);
     ASSERT_TRUE(ctrl->shown()[0]->dialog());
     settleAndShoot(*clock, "guide-dialog", 500);
+}
+
+// The sample's finished task 2: gold and crystals.
+TEST_F(GuidePictures, TheRewardPopUpOfAHandedInTask) {
+    auto view = std::make_shared<GameBase::Task::View::TaskRewardView>();
+    view->setIsPop(true);
+    view->updateTaskId(2);
+    settleAndShoot(*clock, "task-reward", 500);
+    ASSERT_TRUE(view->iconBar());
+    EXPECT_EQ(view->iconBar()->icons().size(), 2u);
+    view->dispose();
 }
 
 }  // namespace
