@@ -121,11 +121,6 @@ public:
         if (!row) return std::nullopt;
         return Module::mainpage::controller::LevelRewardEntry{row->level, row->rewardNum};
     }
-    // The task line has no owner yet: hidden rather than an empty bar.
-    void taskViewInit(engine::text::TextField* text, engine::display::DisplayObject* background) override {
-        if (text) text->setVisible(false);
-        if (background) background->setVisible(false);
-    }
 };
 
 // The level-up prompt gives way to the level reward pop-up at a rewarded level.

@@ -74,6 +74,9 @@
 #include "net/Socket/rankCmd/CCMD1310.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/taskCmd/CCMD1701.h"
+#include "net/Socket/taskCmd/CCMD1703.h"
+#include "net/Socket/taskCmd/SCMD1703.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
 #include "net/Socket/villageCmd/CCMD5002.h"
 #include "net/Socket/villageCmd/CCMD5022.h"
@@ -263,6 +266,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onChestClaim);
     handleValue(Socket::welfareCmd::SCMD4102::CMD, 1, &GameServer::onRunningReward);
     handle(&GameServer::onRunningClaim);
+    handle(&GameServer::onTaskList);
+    handle(&GameServer::onTaskHandIn);
     handleValue(VILLAGE_UPGRADE, 4, &GameServer::onVillageUpgrade);
     handleValue(VILLAGE_DEMOLISH, 4, &GameServer::onVillageDemolish);
     handleValue(VILLAGE_FINISH_BUILDING, 4, &GameServer::onVillageFinishBuilding);
@@ -1781,6 +1786,35 @@ void GameServer::onRunningClaim(Session& session, const Socket::welfareCmd::CCMD
     }
     log(session.name() + ": recharge tier " + std::to_string(lev) + " of type " + std::to_string(type) + " claimed");
     send(session, frameOf(rewards.progress(type)));
+}
+
+Tasks* GameServer::tasksOf(const Session& session) {
+    auto& tasks = mTasks[session.account];
+    if (!tasks)
+        tasks = std::make_unique<Tasks>(
+            firstReply<Socket::taskCmd::SCMD1703>(answerOf(session, Socket::taskCmd::SCMD1703::CMD)),
+            answerOf(session, Socket::taskCmd::CCMD1701::CMD));
+    return tasks.get();
+}
+
+void GameServer::onTaskList(Session& session, const Socket::taskCmd::CCMD1703&) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    send(session, tasksOf(session)->list());
+}
+
+void GameServer::onTaskHandIn(Session& session, const Socket::taskCmd::CCMD1701& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    const int32_t id = valueOf(request.a_taskId);
+    std::string refused;
+    const auto frames = tasksOf(session)->handIn(id, refused);
+    if (frames.empty()) {
+        log(session.name() + ": task not handed in: " + refused);
+        return sendError(session, Tasks::CODE_REFUSED, refused);
+    }
+    log(session.name() + ": task " + std::to_string(id) + " handed in");
+    for (const auto& frame : frames) send(session, frame);
 }
 
 }  // namespace server::game

@@ -32,6 +32,7 @@
 #include "server/game/Plunder.h"
 #include "server/game/RankRace.h"
 #include "server/game/RechargeRewards.h"
+#include "server/game/Tasks.h"
 #include "server/game/Village.h"
 
 namespace runtime {
@@ -95,6 +96,10 @@ namespace Socket::welfareCmd {
 class CCMD4103;
 class CCMD4205;
 }
+namespace Socket::taskCmd {
+class CCMD1701;
+class CCMD1703;
+}  // namespace Socket::taskCmd
 namespace Socket::activeReward {
 class CCMD602;
 class CCMD603;
@@ -325,6 +330,11 @@ private:
     void onRunningReward(Session& session, int32_t type);
     void onRunningClaim(Session& session, const Socket::welfareCmd::CCMD4103& request);
     RechargeRewards& rechargeOf(const Session& session);
+    // The main-line tasks (`Tasks`): the list (1703) is the role's, first the data's; a hand-in
+    // (1701) of an accepted task answers and pushes what the data's script gives it; else 9002 9923.
+    void onTaskList(Session& session, const Socket::taskCmd::CCMD1703& request);
+    void onTaskHandIn(Session& session, const Socket::taskCmd::CCMD1701& request);
+    Tasks* tasksOf(const Session& session);
     std::shared_ptr<Socket::activeReward::SCMD602> chestsOf(const Session& session);
     Emblems& emblemsOf(const Session& session);
     // Emblems worn, taken off, sold and marked seen: the changed items (1200) or
@@ -484,6 +494,7 @@ private:
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
     std::map<std::string, std::unique_ptr<Emblems>> mEmblems;
+    std::map<std::string, std::unique_ptr<Tasks>> mTasks;
     std::map<std::string, std::shared_ptr<Socket::activeReward::SCMD602>> mChests;
     std::map<std::string, std::unique_ptr<Cave>> mCaves;
     std::map<std::string, std::unique_ptr<RechargeRewards>> mRecharge;

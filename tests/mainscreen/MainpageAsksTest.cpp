@@ -4,8 +4,9 @@
 
 #include <memory>
 
-#include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "display/display/Sprite.h"
+#include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
+#include "mainscreen/Module/mainpage/controller/MainpageTaskAsks.h"
 #include "tests/support/MainScreenFakes.h"
 
 using common::Seams::Seam;
@@ -86,6 +87,6 @@ TEST_F(MainpageCounts, EachQueryGoesToItsPartyAndIsZeroWithoutIt) {
 // Without the tasks nothing fills the home page's task line: no empty bar is left.
 TEST_F(MainpageCounts, TheTaskLineIsHiddenWhenNoOneAnswersForIt) {
     auto background = std::make_shared<engine::display::Sprite>();
-    Seam<MainpageRewardsAsks>::ask().taskViewInit(nullptr, background.get());
+    Seam<MainpageTaskAsks>::ask().taskViewInit(nullptr, background.get());
     EXPECT_FALSE(background->visible());
 }

@@ -32,7 +32,8 @@ class ThisTree(unittest.TestCase):
                          "features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrl.h",
                          "features/arena/Module/arena/controller/ArenaCtl.h",
                          "features/arena/Module/pvp/controller/PVPContentCtrl.h",
-                         "features/settings/Module/setting/model/SettingManager.h"):
+                         "features/settings/Module/setting/model/SettingManager.h",
+                         "features/guide/GameBase/Task/Model/TaskHelp.h"):
             self.assertFalse([line for line in lines if line.startswith(complete)], complete)
 
 

@@ -154,6 +154,9 @@
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/sysCmd/SCMD9011.h"
+#include "net/Socket/taskCmd/SCMD1700.h"
+#include "net/Socket/taskCmd/SCMD1701.h"
+#include "net/Socket/taskCmd/SCMD1703.h"
 #include "net/Socket/title/SCMD4800.h"
 #include "net/Socket/title/SCMD4803.h"
 #include "net/Socket/tujian/SCMD3010.h"
@@ -2707,6 +2710,49 @@ TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
     ASSERT_TRUE(contents);
     EXPECT_EQ(contents->c_cfg->value, pack->a_id->value);
     EXPECT_FALSE(contents->a_list.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The sample's task script: task 2 is handed in alone; task 1's hand-in accepts
+// task 3 with its progress, and the role's list follows for the run.
+using server::game::Tasks;
+
+TEST_F(GameServerTest, TaskHandInsFollowTheScriptAndChangeTheRolesList) {
+    namespace task = Socket::taskCmd;
+    for (int32_t id : {1700, 1701, 1703, 1705})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto ids = [](const task::SCMD1703& list) {
+        std::string out;
+        for (const auto& r : list.a_received)
+            out += std::to_string(r->a_taskId->value) + ":" + std::to_string(r->b_nowCount->value) + " ";
+        return out;
+    };
+    auto list = ask<task::SCMD1703>(1703, Int8(0), 1703);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(ids(*list), "2:1 1:1 ");
+    auto done = ask<task::SCMD1701>(1701, Int16(2), 1701);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->a_taskId->value, 2);
+    EXPECT_EQ(countOf(1700), 0u);
+    done = ask<task::SCMD1701>(1701, Int16(1), 1705);
+    ASSERT_TRUE(lastOf<task::SCMD1700>(1700));
+    EXPECT_EQ(lastOf<task::SCMD1700>(1700)->a_taskId->value, 3);
+    list = ask<task::SCMD1703>(1703, Int8(0), 1703);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(ids(*list), "3:0 ");
+    for (int32_t id : {1, 3, 9}) {  // handed in already; no script; never accepted
+        auto error = errorAfter(1701, Int16(id));
+        ASSERT_TRUE(error) << id;
+        EXPECT_EQ(error->a_ErrCode->value, Tasks::CODE_REFUSED) << id;
+    }
 }
 
 }  // namespace

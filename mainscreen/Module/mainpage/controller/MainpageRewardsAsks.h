@@ -1,11 +1,9 @@
 #pragma once
-// What the home page asks the rewards: the next level reward, the task line;
+// What the home page asks the rewards: the next level reward;
 // counts ActiveRewardCanGet, ActiveRewardAllGot and AchievementsCanGet.
 // Nothing there, 0 without an answer.
 #include <optional>
 
-#include "display/display/DisplayObject.h"
-#include "display/text/TextField.h"
 #include "mainscreen/Module/mainpage/controller/MainpageTypes.h"
 #include "services/common/Seams/Seam.h"
 
@@ -22,13 +20,6 @@ struct MainpageRewardsAsks {
     virtual std::optional<LevelRewardEntry> levelReward(int32_t /*level*/) {
         common::Seams::unanswered(NAME, "levelReward");
         return std::nullopt;
-    }
-    // Fills the page's task line and its background. Without the tasks nothing
-    // ever fills the line: it is hidden rather than left an empty bar.
-    virtual void taskViewInit(engine::text::TextField* text, engine::display::DisplayObject* background) {
-        common::Seams::unanswered(NAME, "taskViewInit");
-        if (text) text->setVisible(false);
-        if (background) background->setVisible(false);
     }
 };
 

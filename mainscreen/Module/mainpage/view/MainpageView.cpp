@@ -17,6 +17,7 @@
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "mainscreen/Module/mainpage/controller/MainpageRewardsAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageShopAsks.h"
+#include "mainscreen/Module/mainpage/controller/MainpageTaskAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageWelfareAsks.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Module/mainpage/view/MainBtnList.h"
@@ -190,8 +191,8 @@ void MainpageView::onInitView() {
     _list = common::uiComponents::SimpleScroller::create<MainBtnList>(nullptr);
     replaceElement(_list, getChildDeeply("_N_list2"));
 
-    common::Seams::Seam<controller::MainpageRewardsAsks>::ask().taskViewInit(t("_N_label_tasktext"),
-                                                                             getChildDeeply("_N_bitmapex_taskbg"));
+    common::Seams::Seam<controller::MainpageTaskAsks>::ask().taskViewInit(t("_N_label_tasktext"),
+                                                                          getChildDeeply("_N_bitmapex_taskbg"));
 
     _ear_l_effect = std::make_shared<common::Display::EffectMovie>("", 1);
     _ear_l_effect->ResetAndPlay(GLOW_EFFECT, 0, true);

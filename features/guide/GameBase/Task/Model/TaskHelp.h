@@ -1,7 +1,6 @@
 #pragma once
-// Partial: only the road to a dungeon; the task line completes it.
-// Helpers of the task line. So far only the road to a dungeon, which the task line
-// and the material-source pop-up share.
+// Helpers of the task line: the road to a dungeon, which the task line and the
+// material-source pop-up share.
 #include <cstdint>
 
 namespace GameBase::Task::Model {
