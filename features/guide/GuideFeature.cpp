@@ -5,6 +5,7 @@
 #include "features/guide/GameBase/Task/Model/TaskManager.h"
 #include "features/guide/GameBase/Task/TaskMediator.h"
 #include "features/guide/Module/raiders/Controler/RaidersCtrl.h"
+#include "features/guide/visits/RaidersStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "services/common/Seams/FeatureModule.h"
 
@@ -36,5 +37,6 @@ struct GameRootAnswers : GameRootAsks {
 
 VELMORA_FEATURE_MODULE(guide) {
     GameBase::Task::installMainScreenSteps();
+    Module::raiders::visits::addTourStops();
     common::Seams::Seam<GameBase::GameRootAsks>::provide(std::make_shared<GameBase::NewerGuide::GameRootAnswers>());
 }
