@@ -26,6 +26,8 @@
 #include "features/guide/Module/raiders/vo/RaidersShenqi.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/hero/Module/YingLingNew/YLCailiao/Manager/YLCailiaoMgr.h"
+#include "features/item/Module/Item/ItemEvent.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
 #include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -263,6 +265,56 @@ TEST_F(Raiders, AListPageListsItsEntriesOnceItsCellLayoutsAreIn) {
     EXPECT_EQ(page->list()->x(), 27);
     EXPECT_EQ(page->list()->y(), 22);
     page->dispose();
+}
+
+TEST_F(Raiders, ThePagesGoBackToThePoolAndComeOutOfItAgain) {
+    using Ctrl = Module::raiders::Controler::RaidersCtrl;
+    auto ctrl = Ctrl::getInstance();
+    auto open = [&](Ctrl::Page page) {
+        GameDispatcher::sendNotify(PopKey::showEvent(Ctrl::keys()[page]));
+        return ctrl->view(page);
+    };
+    const auto first = open(Ctrl::MAIN);
+    first->splitBorn();
+    EXPECT_EQ(ctrl->view(Ctrl::MAIN), first);
+    first->splitBack();
+    EXPECT_FALSE(ctrl->view(Ctrl::MAIN));
+    EXPECT_EQ(open(Ctrl::MAIN), first);
+    first->splitBack();
+    // The pool keeps one page: the second main page's pushes the first out.
+    open(Ctrl::MAIN2)->splitBack();
+    const auto again = open(Ctrl::MAIN);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, first);
+    ctrl->disposeViewResource();
+}
+
+TEST_F(Raiders, TheEquipmentPageRebuildsOnBagChangesWhileShown) {
+    auto equipment = [](int32_t id, int32_t level, int32_t shown) {
+        runtime::Map row{{"id", id},
+                         {"name", "e" + std::to_string(id)},
+                         {"type_1", 1},
+                         {"type_2", 1},
+                         {"level", level},
+                         {"quality", 3},
+                         {"show_tujian", shown}};
+        return runtime::Value::object(std::move(row));
+    };
+    bundle.write(Config::ConfigManager::CONFIG_BIN_PATH + Module::Item::Main::ItemManager::ITEM_FILE,
+                 amf3Table({equipment(1020, 100, 1), equipment(1021, 141, 1), equipment(1022, 120, 0),
+                            equipment(1011, 99, 1), equipment(1012, 130, 1)}));
+    auto view = std::make_shared<RaidersEquipView>();
+    EXPECT_TRUE(view->rows().empty());
+    GameDispatcher::sendNotify(Module::Item::ItemEvent::ITEM_CHANGE);
+    EXPECT_TRUE(view->rows().empty());
+    view->OnGetFromPool();
+    GameDispatcher::sendNotify(Module::Item::ItemEvent::ITEM_CHANGE);
+    // No hero in line-up 1: levels 100 to 140, the artefact 1012 first.
+    std::vector<int32_t> ids;
+    for (const auto& row : view->rows()) ids.push_back(row->id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{1012, 1020}));
+    view->OnPutIntoPool();
+    view->dispose();
 }
 
 TEST(RaidersEquipRanges, LabelsChooseKindAndLevelRange) {
