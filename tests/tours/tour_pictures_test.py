@@ -28,6 +28,10 @@ GROUPS = {
     "growth": ["breakthrough", "jobchange", "advance", "exchange"],
     "growthpages": ["levelup", "herocompose", "composed", "transfer", "transferred"],
     "settings": ["settings", "head", "rename", "settingother", "bugreport"],
+    # The settings button's first tab, the first main help page, and the second one.
+    "help": ["help", "help2"],
+    # A help topic's lines from the first main page, then the equipment help page.
+    "helpinfo": ["help", "helpinfo", "helpequip"],
     "bag": ["herobag", "bagdecompose", "bagother"],
     # The hero bag's codex button: the chapters with the first hero shown, the
     # first chapter's heroes, then the shown hero's skills.
@@ -460,6 +464,11 @@ class TourPictures(unittest.TestCase):
 
     def test_invest(self):
         self.tour("invest")
+    def test_help(self):
+        self.tour("help")
+
+    def test_helpinfo(self):
+        self.tour("helpinfo")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

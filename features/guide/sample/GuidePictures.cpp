@@ -1,6 +1,8 @@
-// The guide's and the tasks' own sample files, drawn by the sample bundle
-// generator: the task table (a start-up table), the guide's hand and the
-// dialog's highlight frame.
+// The guide's, the tasks' and the help pages' own sample files, drawn by the
+// sample bundle generator: the task table (a start-up table), the guide's hand
+// and the dialog's highlight frame; the help pages' two main-entry icons (1 and
+// 2), the detail-line and battle-entry icon (9) and the heroes page's picture
+// frame (10).
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Value.h"
 #include "platform/runtime/utils/Amf3.h"
@@ -59,6 +61,13 @@ Files guidePictures() {
     Files files = ringEffect("Assets/Ui/newerGuide/hand", 0xFFFFE060);
     files["Assets/Config/BIN/LoadOnInit/task.cfg"] = taskTable();
     files["Assets/Ui/newerGuide/highlight.png"] = highlight();
+    const std::string help = "Assets/GoodsIcon/raiders/";
+    files[help + "1.png"] = iconPicture(100, 0xFF3A6EA8, 1);
+    files[help + "2.png"] = iconPicture(100, 0xFF8A4A2A, 2);
+    files[help + "9.png"] = iconPicture(80, 0xFF4A7A3A, 4);
+    BitmapData ring(120, 120, true, 0x00000000);
+    for (int i = 0; i < 4; ++i) frame(ring, Rectangle(i, i, 120 - 2 * i, 120 - 2 * i), 0xFFC8A040);
+    files[help + "10.png"] = png(ring);
     return files;
 }
 

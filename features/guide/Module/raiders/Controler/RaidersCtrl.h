@@ -1,22 +1,63 @@
 #pragma once
-// Partial: the main screen makes it at start; the feature completes it.
-// The in-game help pages' controller.
+// The in-game help pages' controller: opens each of the seven help pages on its
+// "evt_show_ui_" event, taking it from the content-page pool or making it, and
+// pools it again once its closing animation has ended. No server traffic.
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
 #include "services/common/Singleton/Singleton.h"
+
+namespace GameBase::Main::view {
+class ContentView;
+}
 
 namespace Module::raiders::Controler {
 
 class RaidersCtrl : public MVCBase::MGController {
     VELMORA_SINGLETON(RaidersCtrl, Shared, getInstance, Account)
 public:
+    // The pages in the order they are listened for (and disposed).
+    enum Page { MAIN, MAIN2, INFO, MER, EQUIP, BUFF, BATTLE, PAGES };
+    static const std::array<int32_t, PAGES>& keys();
+
     RaidersCtrl();
+    ~RaidersCtrl() override;
 
     std::string className() const override { return "RaidersCtrl"; }
+
+    void addEventListeners();
+    void showMainView() { show(MAIN); }
+    void showMainView2() { show(MAIN2); }
+    void showInfoView() { show(INFO); }
+    void showMerView() { show(MER); }
+    void showEquipView() { show(EQUIP); }
+    void showBuffView() { show(BUFF); }
+    void showBattleView() { show(BATTLE); }
+
+    // The page in use, or null.
+    const std::shared_ptr<GameBase::Main::view::ContentView>& view(Page page) const { return mPages[page].view; }
+
+    void dispose() override;
+    void disposeViewResource() override;
     // Drops the singleton (the controllers' static teardown).
-    void disposeStatic() override { ::common::Singleton<RaidersCtrl>::endIfCurrent(this); }
+    void disposeStatic() override;
+
+private:
+    struct Slot {
+        std::shared_ptr<GameBase::Main::view::ContentView> view;
+        runtime::Subscription closed;
+    };
+    void show(Page page);
+    void onClosed(Page page);
+    static std::shared_ptr<GameBase::Main::view::ContentView> make(Page page);
+
+    std::array<Slot, PAGES> mPages;
+    runtime::Subscriptions mBus;
 };
 
 }  // namespace Module::raiders::Controler
