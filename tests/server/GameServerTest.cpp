@@ -2393,9 +2393,7 @@ namespace {
 
 TEST_F(GameServerTest, ActivityChestsAreTheRolesAndAClaimNeedsTheMissionPoints) {
     namespace reward = Socket::activeReward;
-    for (int32_t id : {601, 602, 4211})
-TEST_F(GameServerTest, ARiseToARewardedLevelIsFollowedByItsNoticeOnce) {
-    for (int32_t id : {103, 2902})
+    for (int32_t id : {601, 602, 4211, 103, 2902})
         socket->addCmdListener(id,
                                Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
