@@ -74,6 +74,7 @@ TEST_F(FairyCellsTest, AnItemCellShowsItsLevelWithTheBadgesRightEdgeKept) {
     auto cell = built<FairyItem>(fairy);
     const auto& p = cell->parts();
     EXPECT_EQ(p._lv->text(), "Lv.3");
+    EXPECT_TRUE(shown(p._lv) && shown(p._lvBg));
     const double right = p._lvBg->x() + p._lvBg->width();
     fairy->strong = 12;
     cell->setInfo(fairy);
