@@ -244,12 +244,12 @@ TEST_F(HomePage, ButtonsFollowTheUnlockTableWithLocksAndTheGridPlacesThem) {
     for (const auto& record : page->buttons()) ids.push_back(record.get("id").toInt());
     // Equal places (buttons 9 and 8) keep the table's order; the village comes last.
     EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3, 4, 9, 8, 6, 7, 5, 10, 11, 12}));
-    // Level 12: rankings (15) and fairies (30) are locked; exchange opens at 12, gems, emblems and
-    // the village at 10.
+    // Level 12: rankings (15) are locked; exchange opens at 12, gems, emblems, fairies and the
+    // village at 10.
     std::vector<bool> locks;
     for (size_t i = 0; i < ids.size(); ++i) locks.push_back(cell(i)->lockVisible());
     EXPECT_EQ(locks,
-              (std::vector<bool>{false, false, false, false, false, false, true, false, false, true, false, false}));
+              (std::vector<bool>{false, false, false, false, false, false, true, false, false, false, false, false}));
     EXPECT_EQ(MainpageMrg::getInstance()->_openDic.at(6), false);
     EXPECT_EQ(cell(1)->x(), 127);
     EXPECT_EQ(cell(4)->x(), 0);
