@@ -244,13 +244,11 @@ TEST_F(HomePage, ButtonsFollowTheUnlockTableWithLocksAndTheGridPlacesThem) {
     for (const auto& record : page->buttons()) ids.push_back(record.get("id").toInt());
     // Equal places (buttons 9 and 8) keep the table's order; the village comes last.
     EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3, 4, 9, 8, 6, 7, 5, 10, 11, 12}));
-    // Level 12: fairies (30) are locked; rankings and exchange open at 12, gems, emblems and
-    // the village at 10.
+    // Level 12: every button is open (rankings and exchange at 12, gems, emblems, fairies and the
+    // village at 10); the locked look is tested at level 9.
     std::vector<bool> locks;
     for (size_t i = 0; i < ids.size(); ++i) locks.push_back(cell(i)->lockVisible());
-    EXPECT_EQ(locks,
-              (std::vector<bool>{false, false, false, false, false, false, false, false, false, true, false, false}));
-    EXPECT_EQ(MainpageMrg::getInstance()->_openDic.at(ids[9]), false);
+    EXPECT_EQ(locks, std::vector<bool>(ids.size(), false));
     EXPECT_EQ(cell(1)->x(), 127);
     EXPECT_EQ(cell(4)->x(), 0);
     EXPECT_EQ(cell(4)->y(), 150);
@@ -285,6 +283,7 @@ TEST_F(HomePage, LineUpSlotsFollowPositionsAndCompanionSlotsTheirLevels) {
 }
 
 TEST_F(HomePage, TapsOpenTheirFeaturesAndLockedOnesOpenNothing) {
+    Config::AccountInfo::level = 9;  // the fairies (10) locked
     ASSERT_NO_FATAL_FAILURE(openPage());
     std::vector<std::string> raised;
     runtime::Subscriptions subs;
@@ -384,11 +383,12 @@ TEST_F(HomePage, ThePresetIconTogglesOnePopUp) {
 }
 
 TEST_F(HomePage, AFeatureOpeningWhileShownPlaysItsEffectOnce) {
+    Config::AccountInfo::level = 9;
     ASSERT_NO_FATAL_FAILURE(openPage());
-    MainBtn* fairies = cell(9);  // level 30
+    MainBtn* fairies = cell(9);  // level 10
     ASSERT_TRUE(fairies->lockVisible());
     const int32_t children = fairies->numChildren();
-    Config::AccountInfo::level = 30;
+    Config::AccountInfo::level = 10;
     page->updateBtns();  // the refresh re-evaluates every cell
     clock->advance(499);
     runtime::EventLoop::instance().runPending();

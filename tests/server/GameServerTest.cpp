@@ -54,6 +54,9 @@
 #include "net/Socket/economyCmd/CCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
+#include "net/Socket/fairyCmd/CCMD4501.h"
+#include "net/Socket/fairyCmd/CCMD4502.h"
+#include "net/Socket/fairyCmd/SCMD4500.h"
 #include "net/Socket/friendCmd/SCMD1800.h"
 #include "net/Socket/friendCmd/SCMD1804.h"
 #include "net/Socket/friendCmd/SCMD1807.h"
@@ -2753,6 +2756,30 @@ TEST_F(GameServerTest, TaskHandInsFollowTheScriptAndChangeTheRolesList) {
         ASSERT_TRUE(error) << id;
         EXPECT_EQ(error->a_ErrCode->value, Tasks::CODE_REFUSED) << id;
     }
+}
+
+TEST_F(GameServerTest, TheFairyPositionIsAnsweredAndDrawsAndFeedsAreTaken) {
+    socket->addCmdListener(4500, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+                               got.push_back({4500, m});
+                           }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto pos = ask<Socket::fairyCmd::SCMD4500>(4500, Socket::MessageBody(), 4500);
+    ASSERT_TRUE(pos);
+    EXPECT_EQ(pos->a_pos->value, 3);
+    // The draw and the feed decode as the client writes them; the sample answers neither.
+    auto draw = std::make_shared<Socket::fairyCmd::CCMD4501>();
+    draw->a_type = Int8(1);
+    draw->b_times = Int8(12);
+    socket->sendMessage(4501, draw);
+    auto feed = std::make_shared<Socket::fairyCmd::CCMD4502>();
+    feed->a_id = 71;
+    feed->b_list = {74, 78};
+    socket->sendMessage(4502, feed);
+    ASSERT_TRUE((ask<Socket::fairyCmd::SCMD4500>(4500, Socket::MessageBody(), 4500))) << "the connection stays";
+    EXPECT_TRUE(logged("request 4501 answered from the data folder"));
+    EXPECT_TRUE(logged("request 4502 answered from the data folder"));
+    EXPECT_EQ(countOf(9002), 0u);
 }
 
 }  // namespace

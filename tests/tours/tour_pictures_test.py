@@ -139,6 +139,10 @@ GROUPS = {
     # The home page's investment icon: the plans with the bought one selected,
     # then the rewards tab with the bags by level and the level bar.
     "invest": ["invest", "investreward"],
+    # The home page's fairy button: the draw tab; the wear tab with hero 1's
+    # fairies in their slots and the grid's first fairy in the panel; that
+    # fairy's preview with its levels.
+    "fairy": ["fairy", "fairywear", "fairypreview"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -441,6 +445,9 @@ class TourPictures(unittest.TestCase):
 
     def test_treasure(self):
         self.tour("treasure")
+
+    def test_fairy(self):
+        self.tour("fairy")
 
     def test_bossattack(self):
         self.tour("bossattack")

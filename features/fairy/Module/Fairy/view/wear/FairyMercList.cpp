@@ -24,6 +24,8 @@ void FairyMercList::initGirdArgs() {
     _col = COLUMNS;
     _rowSide = CELL_HEIGHT;
     _colSide = CELL_WIDTH;
+    _rowGap = 0;
+    _colGap = COLUMN_GAP;
     SimpleList::initGirdArgs();
 }
 

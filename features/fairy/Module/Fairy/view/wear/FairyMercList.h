@@ -1,8 +1,9 @@
 #pragma once
-// Partial: the fairy screens' own uses come with the fairies' work.
 // The fairies' hero strip, also the treasure washing page's: one scrolling row
-// of EmblemMer cells that marks the hero picked for the picker purpose `mode`
-// and raises "select" with the touched hero's record.
+// of EmblemMer cells 104 by 110, 4 apart, five visible and paged by five, that
+// marks the heroes picked for the picker purpose `mode` and raises "select"
+// with the touched hero's record. The cells ask the strip for `mode` through
+// PickModeList.
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,7 @@ public:
     static constexpr int32_t COLUMNS = 5;
     static constexpr int32_t CELL_WIDTH = 104;
     static constexpr int32_t CELL_HEIGHT = 110;
+    static constexpr int32_t COLUMN_GAP = 4;
 
     // Build it with SimpleScroller::create<FairyMercList>(nullptr).
     explicit FairyMercList(engine::display::DisplayObject* container = nullptr);

@@ -1,0 +1,377 @@
+#include "features/fairy/Module/Fairy/view/wear/FairyWearView.h"
+
+#include "core/Config/LanguageConfig.h"
+#include "core/StageManager/StageProxy.h"
+#include "display/display/Shown.h"
+#include "display/display/Sprite.h"
+#include "display/display/Stage.h"
+#include "display/events/Tap.h"
+#include "display/events/TouchEvent.h"
+#include "display/events/TouchPhase.h"
+#include "display/text/TextField.h"
+#include "features/emblem/Module/emblem/EmblemInstance.h"
+#include "features/emblem/Module/emblem/Manager/EmblemMgr.h"
+#include "features/emblem/Module/emblem/wear/EmblemMer.h"
+#include "features/fairy/Module/Fairy/controller/FairyCtrl.h"
+#include "features/fairy/Module/Fairy/manager/FairyMgr.h"
+#include "features/fairy/Module/Fairy/view/FairyItem.h"
+#include "features/fairy/Module/Fairy/view/wear/FairyMercList.h"
+#include "features/fairy/Module/Fairy/view/wear/FairyWearList.h"
+#include "features/fairy/Module/Fairy/vo/FairyAttriVo.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectInstance.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/item/Module/Item/ItemEvent.h"
+#include "features/item/Module/Item/Main/ItemController.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
+#include "features/item/Module/Item/Record/ItemBase.h"
+#include "features/item/Module/Item/Record/ItemCfg.h"
+#include "platform/runtime/lang/CompareSort.h"
+#include "services/common/Consts/Color.h"
+#include "services/common/Events/GameDispatcher.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/SimpleScroller.h"
+#include "ui/common/uiComponents/data/DataProvider.h"
+
+namespace Module::Fairy::view::wear {
+
+using ::common::Events::GameDispatcher;
+using engine::display::DisplayObject;
+using engine::display::setShown;
+using engine::text::TextField;
+using Module::Item::Main::ItemManager;
+using YingLingNew::SelectHelper::model::YLSelectInstance;
+
+namespace {
+
+std::string text(int32_t n) { return Config::LanguageConfig::Get(n); }
+
+void put(TextField* field, const std::string& value) {
+    if (field) field->setText(value);
+}
+
+int32_t compareDown(int32_t a, int32_t b) { return a > b ? -1 : a < b ? 1 : 0; }
+
+std::shared_ptr<DisplayObject> shared(DisplayObject* object) {
+    return std::static_pointer_cast<DisplayObject>(object->shared_from_this());
+}
+
+}  // namespace
+
+int32_t FairyWearView::sort_equip(const Item& a, const Item& b) {
+    auto items = ItemManager::getInstance();
+    auto ca = a ? items->get_cfg(a->cfg_id) : nullptr;
+    auto cb = b ? items->get_cfg(b->cfg_id) : nullptr;
+    if (!ca || !cb) return ca ? -1 : 1;
+    if (int32_t c = compareDown(ca->quality, cb->quality)) return c;
+    if (int32_t c = compareDown(ca->level, cb->level)) return c;
+    if (int32_t c = -compareDown(ca->type_2, cb->type_2)) return c;
+    if (int32_t c = -compareDown(ca->career, cb->career)) return c;
+    if (int32_t c = compareDown(ca->id, cb->id)) return c;
+    if (int32_t c = compareDown(a->world_id, b->world_id)) return c;
+    return 1;
+}
+
+FairyWearView::FairyWearView()
+    : mode(emblem::EmblemInstance::EMBLEM_ITEM_FAIRY_WEAR),
+      YLSelectMode(YLSelectInstance::MERC_SELECT_FAIRY_WEAR),
+      _ylSelectManager(YingLingNew::SelectHelper::model::YLSelectManager::getInstance()),
+      _ylManager(YingLingNew::Start::model::YLStartManager::getInstance()),
+      _itemManager(ItemManager::getInstance()),
+      _itemController(Module::Item::Main::ItemController::getInstance()) {
+    setKey(GameBase::WindowMgr::model::PopKey::UI_FAIRY_WEAR);
+    hasReturnBtn = true;
+    isShowContentBg = true;
+    loadClass({emblem::wear::EmblemMer::LAYOUT, FairyItem::LAYOUT});
+    setUiRPath(LAYOUT);
+}
+
+FairyWearView::~FairyWearView() {
+    removeEvent();
+    mTouchWatch.cancel();
+}
+
+void FairyWearView::onInitView() {
+    setText("_N_label_info", text(TEXT_INFO));
+    setText("_N_btn_view", text(TEXT_VIEW));
+
+    _list = ::common::uiComponents::SimpleScroller::create<FairyWearList>(nullptr);
+    _list->mode = mode;
+    replaceElement(_list, getChildDeeply("_N_list"));
+    if (!_list->parent()) skin()->addChild(_list);
+    mTouches += _list->addEventListener(
+        "select", engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
+            clickCard(FairyWearList::itemOf(data));
+        }));
+    _list->setIsShowScrollBar(true);
+
+    auto place = std::make_shared<engine::display::Sprite>();
+    place->setX(STRIP_X);
+    place->setY(STRIP_Y);
+    skin()->addChild(place);
+    _merList = ::common::uiComponents::SimpleScroller::create<FairyMercList>(place.get());
+    _merList->mode = YLSelectMode;
+    mTouches += _merList->addEventListener(
+        "select", engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
+            clickMer(data.as<YingLingNew::Start::model::vo::MercBaseInfo>());
+        }));
+    skin()->addChild(_merList);
+
+    _itemName = find<TextField>("_N_label_name");
+    _des = find<TextField>("_N_label_skill");
+
+    for (int32_t n = 1; n <= SLOTS; ++n) {
+        auto cell = std::make_shared<FairyItem>();
+        cell->mode = mode;
+        cell->_isEquip = n;
+        cell->setInfo(nullptr);
+        replaceElement(cell, getChildDeeply("item_" + std::to_string(n)));
+        if (!cell->parent()) skin()->addChild(cell);
+        auto* raw = cell.get();
+        mTouches += cell->addEventListener(engine::events::TouchEvent::TOUCH,
+                                           engine::events::EventListener([this, raw, n](engine::events::Event* e) {
+                                               auto* touch = dynamic_cast<engine::events::TouchEvent*>(e);
+                                               if (touch && touch->getTouch(raw, engine::events::TouchPhase::ENDED))
+                                                   touchEquip(n);
+                                           }));
+        _equipArr[n] = cell;
+    }
+
+    _btn1 = find<::common::uiComponents::Scale9Button>("_N_btn_wear");
+    // Shown only beside a touched fairy.
+    setShown(_btn1, false);
+    if (_btn1) mTouches += engine::events::onTap(*_btn1, [this] { onTouchBtn1(); });
+    if (auto* view = getChildDeeply("_N_btn_view")) mTouches += engine::events::onTap(*view, [this] { touchPic(); });
+    updateAll();
+}
+
+void FairyWearView::updateAll() {
+    if (!layoutBuilt()) return;
+    checkMer();
+    updateMerc();
+    updateList();
+    updateMerList();
+    updateEquip();
+}
+
+int32_t FairyWearView::chosenHero() const {
+    auto info = _ylSelectManager->getSelectInfo(YLSelectMode);
+    return info && !info->selectIds.empty() ? static_cast<int32_t>(info->selectIds.front()) : 0;
+}
+
+void FairyWearView::checkMer() {
+    if (!layoutBuilt()) return;
+    mMercs = YingLingNew::SelectHelper::model::YLFilterHelper::getMercs(YLSelectMode, true, true, false, false, 0, true,
+                                                                        false);
+    runtime::sortByComparator(mMercs, &YingLingNew::SelectHelper::model::YLSortHelper::NormalSort);
+    const auto picked = _ylSelectManager->getSelections(YLSelectMode);
+    if (!picked.empty() && _ylManager->getBaseInfoByMercId(picked.front())) return;
+    _ylSelectManager->setSelectArr(YLSelectMode, {mMercs.empty() ? Socket::MercId(0) : mMercs.front()->mercId});
+}
+
+void FairyWearView::updateMerList() {
+    if (!layoutBuilt() || !_merList) return;
+    auto heroes = std::make_shared<runtime::Array>();
+    heroes->reserve(mMercs.size());
+    for (const auto& merc : mMercs) heroes->push_back(runtime::Value(merc));
+    _merList->data()->update(runtime::Value(heroes));
+}
+
+void FairyWearView::updateMerc() {
+    if (!layoutBuilt()) return;
+    const int32_t id = chosenHero();
+    auto hero = id != 0 ? _ylManager->getBaseInfoByMercId(static_cast<Socket::MercId>(id)) : nullptr;
+    MER_ID = hero ? static_cast<int32_t>(hero->mercId) : 0;
+    showItemInfo(_itemManager->get_item_by_id(ITEM_ID));
+}
+
+void FairyWearView::updateEquip() {
+    if (!layoutBuilt()) return;
+    const int32_t id = chosenHero();
+    const auto worn = id >= 1 ? _itemManager->get_role_fairys(id) : ItemManager::BaseList{};
+    for (int32_t n = 1; n <= SLOTS; ++n)
+        if (_equipArr[n]) _equipArr[n]->setInfo(static_cast<size_t>(n) <= worn.size() ? worn[n - 1] : nullptr);
+}
+
+void FairyWearView::updateList() {
+    if (!layoutBuilt() || !_list) return;
+    auto fairies = _itemManager->get_fairys_no_exp();
+    runtime::sortByComparator(fairies, &FairyWearView::sort_equip);
+    auto items = std::make_shared<runtime::Array>();
+    items->reserve(fairies.size());
+    std::map<const Module::Item::Record::ItemBase*, runtime::Value> rows;
+    for (const auto& fairy : fairies) {
+        auto kept = mRows.find(fairy.get());
+        const auto& row = rows[fairy.get()] = kept != mRows.end() ? kept->second : FairyWearList::row(fairy);
+        items->push_back(row);
+    }
+    mRows.swap(rows);
+    _list->data()->update(runtime::Value(items));
+    _list->setIsShowScrollBar(true);
+}
+
+void FairyWearView::showItemInfo(const Item& itemBase) {
+    _showItem = itemBase;
+    auto cfg = itemBase ? _itemManager->get_cfg(itemBase->cfg_id) : nullptr;
+    if (!cfg) {
+        ITEM_ID = 0;
+        put(_itemName, "");
+        put(_des, "");
+        return;
+    }
+    ITEM_ID = itemBase->world_id;
+    auto model = manager::FairyMgr::getInstance();
+    if (_itemName) {
+        _itemName->setText(cfg->name + "（Lv." + std::to_string(itemBase->strong) + "/" +
+                           std::to_string(model->getMaxLv(itemBase->cfg_id)) + "）");
+        _itemName->setColor(::common::Consts::Color::StarColor(cfg->quality));
+    }
+    if (auto level = model->getAttriVo(itemBase->cfg_id, itemBase->strong)) put(_des, level->des);
+}
+
+void FairyWearView::showButton(double x, double y, const char* caption, bool on) {
+    if (!_btn1) return;
+    _btn1->setX(x);
+    _btn1->setY(y);
+    _btn1->setText(caption);
+    _btn1->setVisible(on);
+    _btn1->setTouchable(on);
+    _btn1->setFontColor(on ? LABEL_ON : LABEL_OFF);
+    if (auto* parent = _btn1->parent()) parent->addChild(shared(_btn1));
+}
+
+void FairyWearView::hideButton() { setShown(_btn1, false); }
+
+void FairyWearView::clickCard(const Item& item) {
+    if (!layoutBuilt()) return;
+    if (item) {
+        emblem::Manager::EmblemMgr::getInstance()->select_dic[mode] = item->world_id;
+        updateList();
+        updateEquip();
+    }
+    if (!item || item->world_id < 1 || !_list) return;
+    DisplayObject* cell = nullptr;
+    for (const auto& c : _list->getCells()) {
+        auto* fairy = dynamic_cast<FairyItem*>(c.get());
+        if (fairy && fairy->vo() && fairy->vo()->world_id == item->world_id) {
+            cell = fairy;
+            break;
+        }
+    }
+    if (cell)
+        showButton(_list->x() + cell->x() + BUTTON_DX, _list->y() + cell->y() + BUTTON_DY, CAPTION_WEAR, MER_ID != 0);
+    _touchTimes = 0;
+    watchTouches();
+    showItemInfo(item);
+    if (item->state == 1) _itemController->set_tip(item->world_id);
+}
+
+void FairyWearView::touchEquip(int32_t n) {
+    auto* cell = slot(n);
+    if (!cell || !cell->vo()) return;
+    const Item item = cell->vo();
+    emblem::Manager::EmblemMgr::getInstance()->select_dic[mode] = item->world_id;
+    updateList();
+    updateEquip();
+    showButton(cell->x() + BUTTON_DX, cell->y() + BUTTON_DY, CAPTION_TAKE_OFF, true);
+    _touchTimes = 0;
+    watchTouches();
+    showItemInfo(item);
+}
+
+void FairyWearView::onTouchBtn1() {
+    if (ITEM_ID <= 0 || MER_ID <= 0) return;
+    auto item = _itemManager->get_item_by_id(ITEM_ID);
+    if (!item) return;
+    if (item->role_id < 1)
+        _itemController->put_on(MER_ID, ITEM_ID);
+    else
+        _itemController->take_off(MER_ID, ITEM_ID);
+    hideButton();
+}
+
+void FairyWearView::touchPic() { controller::FairyCtrl::getInstance()->showPreview(_showItem); }
+
+void FairyWearView::clickMer(const Merc& merc) {
+    if (!merc) return;
+    _ylSelectManager->setSelectArr(YLSelectMode, {merc->mercId});
+    hideButton();
+    updateAll();
+}
+
+void FairyWearView::watchTouches() {
+    if (mTouchWatch.active()) return;
+    if (auto* stage = StageManager::StageProxy::GStage())
+        mTouchWatch = stage->addEventListener(engine::events::TouchEvent::TOUCH,
+                                              engine::events::EventListener([this](engine::events::Event* e) {
+                                                  onCloseHandler(dynamic_cast<engine::events::TouchEvent*>(e));
+                                              }));
+}
+
+// The touch that showed the button bubbles on to the stage and counts as the first.
+void FairyWearView::onCloseHandler(engine::events::TouchEvent* event) {
+    auto* stage = StageManager::StageProxy::GStage();
+    if (!event || !stage || !_btn1 || !event->getTouch(stage, engine::events::TouchPhase::ENDED)) return;
+    if (++_touchTimes <= 1) return;
+    mTouchWatch.cancel();
+    hideButton();
+}
+
+FairyItem* FairyWearView::slot(int32_t n) const { return n >= 1 && n <= SLOTS ? _equipArr[n].get() : nullptr; }
+
+void FairyWearView::addEvent() {
+    if (mBus.size() > 0) return;
+    mBus += GameDispatcher::addNotify(Module::Item::ItemEvent::ITEM_CHANGE, runtime::Listener([this] {
+                                          updateEquip();
+                                          updateList();
+                                      }));
+    mBus += GameDispatcher::addNotify(YingLingNew::Start::controller::YLCommonEvent::MERC_INFO_CHANGE,
+                                      runtime::Listener([this] {
+                                          checkMer();
+                                          updateMerList();
+                                          updateMerc();
+                                      }));
+}
+
+void FairyWearView::removeEvent() { mBus.clear(); }
+
+void FairyWearView::OnGetFromPool() {
+    addEvent();
+    watchTouches();
+    ContentView::OnGetFromPool();
+}
+
+void FairyWearView::OnPutIntoPool() {
+    removeEvent();
+    ContentView::OnPutIntoPool();
+    mTouchWatch.cancel();
+}
+
+void FairyWearView::onActive() {
+    ContentView::onActive();
+    // Shown again without leaving the pool (back from the preview): listen again.
+    addEvent();
+    updateAll();
+}
+
+void FairyWearView::onDeactive() {
+    ContentView::onDeactive();
+    removeEvent();
+}
+
+void FairyWearView::dispose() {
+    removeEvent();
+    mTouches.clear();
+    mTouchWatch.cancel();
+    for (auto& cell : _equipArr)
+        if (cell) cell->dispose();
+    ContentView::dispose();
+}
+
+}  // namespace Module::Fairy::view::wear

@@ -1,0 +1,141 @@
+#pragma once
+// The fairy wear page (window key 108): a hero strip, the chosen hero's six
+// fairy slots, the panel of the fairy last touched (name, level of the top
+// level, description) with its preview button, and the grid of fairies nobody
+// wears. Touching a fairy places the action button beside it, "装备" in the
+// grid and "卸下" on a slot; the item controller wears or takes off.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "platform/runtime/lang/Subscription.h"
+#include "platform/runtime/lang/Value.h"
+
+namespace common::uiComponents {
+class Scale9Button;
+}
+namespace engine::events {
+class TouchEvent;
+}
+namespace engine::text {
+class TextField;
+}
+namespace Module::Item::Main {
+class ItemController;
+class ItemManager;
+}  // namespace Module::Item::Main
+namespace Module::Item::Record {
+class ItemBase;
+}
+namespace Module::YingLingNew::SelectHelper::model {
+class YLSelectManager;
+}
+namespace Module::YingLingNew::Start::model {
+class YLStartManager;
+}
+namespace Module::YingLingNew::Start::model::vo {
+class MercBaseInfo;
+}
+
+namespace Module::Fairy::view {
+class FairyItem;
+}
+
+namespace Module::Fairy::view::wear {
+
+class FairyMercList;
+class FairyWearList;
+
+class FairyWearView : public GameBase::Main::view::ContentView {
+public:
+    using Item = std::shared_ptr<Module::Item::Record::ItemBase>;
+    using Merc = std::shared_ptr<YingLingNew::Start::model::vo::MercBaseInfo>;
+    static constexpr const char* LAYOUT = "fairy/fairy_equip.ui";
+    static constexpr int32_t SLOTS = 6;
+    static constexpr const char* CAPTION_WEAR = "装备";
+    static constexpr const char* CAPTION_TAKE_OFF = "卸下";
+    static constexpr uint32_t LABEL_ON = 0xFFF5DD, LABEL_OFF = 0x999999;
+    // The action button stands this far right of and above the touched cell.
+    static constexpr double BUTTON_DX = 60, BUTTON_DY = -10;
+    // Where the hero strip stands.
+    static constexpr double STRIP_X = 35, STRIP_Y = 25;
+    static constexpr int32_t TEXT_INFO = 1526, TEXT_VIEW = 1525;
+
+    FairyWearView();
+    ~FairyWearView() override;
+    std::string className() const override { return "FairyWearView"; }
+
+    // The grid's order: fairies before blank records, higher quality, higher
+    // level, lower kind, lower career, higher definition, higher world id.
+    static int32_t sort_equip(const Item& a, const Item& b);
+
+    void updateAll();
+    void checkMer();
+    void updateMerList();
+    void updateMerc();
+    void updateList();
+    void updateEquip();
+    void showItemInfo(const Item& itemBase = nullptr);
+    void clickCard(const Item& item);
+    void clickMer(const Merc& merc);
+    void touchEquip(int32_t slot);
+    void onTouchBtn1();
+    void touchPic();
+    void onCloseHandler(engine::events::TouchEvent* event);
+
+    void OnGetFromPool() override;
+    void OnPutIntoPool() override;
+    void onActive() override;
+    void onDeactive() override;
+    void dispose() override;
+
+    // This page's key into EmblemMgr::select_dic and its hero-picker purpose.
+    int32_t mode = 0;
+    int32_t YLSelectMode = 0;
+    int32_t ITEM_ID = 0;
+    int32_t MER_ID = 0;
+
+    FairyItem* slot(int32_t n) const;
+    FairyWearList* list() const { return _list.get(); }
+    FairyMercList* merList() const { return _merList.get(); }
+    ::common::uiComponents::Scale9Button* actionButton() const { return _btn1; }
+    const Item& shownItem() const { return _showItem; }
+    bool watchingTouches() const { return mTouchWatch.active(); }
+
+protected:
+    void onInitView() override;
+
+private:
+    int32_t chosenHero() const;
+    void addEvent();
+    void removeEvent();
+    void watchTouches();
+    void showButton(double x, double y, const char* caption, bool on);
+    void hideButton();
+
+    std::shared_ptr<FairyWearList> _list;
+    std::shared_ptr<FairyMercList> _merList;
+    std::shared_ptr<YingLingNew::SelectHelper::model::YLSelectManager> _ylSelectManager;
+    std::shared_ptr<YingLingNew::Start::model::YLStartManager> _ylManager;
+    std::shared_ptr<Module::Item::Main::ItemManager> _itemManager;
+    std::shared_ptr<Module::Item::Main::ItemController> _itemController;
+    engine::text::TextField* _itemName = nullptr;
+    engine::text::TextField* _des = nullptr;
+    ::common::uiComponents::Scale9Button* _btn1 = nullptr;
+    std::array<std::shared_ptr<FairyItem>, SLOTS + 1> _equipArr{};
+    int32_t _touchTimes = 0;
+    Item _showItem;
+    std::vector<Merc> mMercs;
+    // The grid's row of each record, kept while the record is listed: the same row
+    // for the same record lets a refresh re-fill the cells instead of making new ones.
+    std::map<const Module::Item::Record::ItemBase*, runtime::Value> mRows;
+    runtime::Subscriptions mBus;
+    runtime::Subscriptions mTouches;
+    runtime::Subscription mTouchWatch;
+};
+
+}  // namespace Module::Fairy::view::wear

@@ -1,0 +1,93 @@
+// The fairy stops. "fairy": the home page's fairy button opens the fairy area
+// at its draw tab. "fairywear": the wear tab, come once the hero strip, the six
+// slots and the grid stand with their pictures; the grid's first fairy is
+// chosen on the way so that the panel shows it. "fairypreview": the wear page's
+// preview button shows that fairy's levels.
+#include "features/fairy/visits/FairyStops.h"
+
+#include "features/emblem/Module/emblem/wear/EmblemMer.h"
+#include "features/fairy/Module/Fairy/controller/FairyCtrl.h"
+#include "features/fairy/Module/Fairy/view/FairyItem.h"
+#include "features/fairy/Module/Fairy/view/preview/FairyPreviewView.h"
+#include "features/fairy/Module/Fairy/view/wear/FairyMercList.h"
+#include "features/fairy/Module/Fairy/view/wear/FairyWearList.h"
+#include "features/fairy/Module/Fairy/view/wear/FairyWearView.h"
+#include "features/item/Module/Item/Record/ItemBase.h"
+#include "mainscreen/Tour/HeadlessTap.h"
+#include "mainscreen/Tour/VisitStop.h"
+#include "mainscreen/Tour/VisitStops.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+
+namespace Module::Fairy::visits {
+
+namespace {
+
+using engine::display::DisplayObject;
+using GameBase::WindowMgr::model::PopKey;
+
+// The home page's fairy button.
+constexpr int32_t HOME_FAIRY = 10;
+
+bool settled() {
+    using GameBase::WindowMgr::view::ModuleLoadQueue;
+    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
+}
+
+std::shared_ptr<view::wear::FairyWearView> wearPage() { return controller::FairyCtrl::getInstance()->wearView(); }
+
+bool wearStands() {
+    auto page = wearPage();
+    if (!page || !page->skin() || !tour::pageShown(PopKey::UI_FAIRY_WEAR) || !settled()) return false;
+    for (int32_t n = 1; n <= view::wear::FairyWearView::SLOTS; ++n)
+        if (!page->slot(n) || !page->slot(n)->skin()) return false;
+    auto* strip = page->merList();
+    auto* grid = page->list();
+    if (!strip || !grid || strip->getCells().empty() || grid->getCells().empty()) return false;
+    for (const auto& cell : strip->getCells()) {
+        auto* mer = dynamic_cast<emblem::wear::EmblemMer*>(cell.get());
+        if (!mer || !mer->skin()) return false;
+    }
+    view::FairyItem* first = nullptr;
+    for (const auto& cell : grid->getCells()) {
+        auto* item = dynamic_cast<view::FairyItem*>(cell.get());
+        if (!item || !item->skin()) return false;
+        if (!first && item->vo() && item->vo()->world_id > 0) first = item;
+    }
+    // The panel shows the grid's first fairy.
+    if (first && page->ITEM_ID != first->vo()->world_id) page->showItemInfo(first->vo());
+    return true;
+}
+
+DisplayObject* previewButton() {
+    auto page = wearPage();
+    if (!page || !page->shownItem() || !wearStands()) return nullptr;
+    return tour::HeadlessTap::findNamed(page.get(), "_N_btn_view");
+}
+
+bool previewShown() {
+    auto page = controller::FairyCtrl::getInstance()->previewView();
+    return page && page->skin() && page->card() && page->card()->skin() && tour::pageShown(PopKey::UI_FAIRY_PREVIEW) &&
+           settled();
+}
+
+}  // namespace
+
+void addTourStops() {
+    using tour::VisitStops;
+    VisitStops::add({.name = "fairy",
+                     .via = "home",
+                     .button = [](DisplayObject& root) { return tour::homeButtonInView(root, HOME_FAIRY); },
+                     .reached = [] { return tour::pageShown(PopKey::UI_FAIRY_GET) && settled(); }});
+    VisitStops::add({.name = "fairywear",
+                     .via = "fairy",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_FAIRY_WEAR); },
+                     .reached = wearStands,
+                     .tab = true});
+    VisitStops::add({.name = "fairypreview",
+                     .via = "fairywear",
+                     .button = [](DisplayObject&) { return previewButton(); },
+                     .reached = previewShown});
+}
+
+}  // namespace Module::Fairy::visits

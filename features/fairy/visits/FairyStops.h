@@ -1,0 +1,7 @@
+#pragma once
+// The tour's fairy stops (fairy, fairywear, fairypreview), registered by the fairy feature's module.
+namespace Module::Fairy::visits {
+
+void addTourStops();
+
+}  // namespace Module::Fairy::visits
