@@ -415,5 +415,5 @@ TEST_F(HomePage, AFeatureOpeningWhileShownPlaysItsEffectOnce) {
     MainpageMrg::getInstance()->dispose();
     page->updateBtns();
     EXPECT_FALSE(fairies->lockVisible());
-    EXPECT_EQ(MainpageMrg::getInstance()->_openDic.at(6), true);
+    EXPECT_EQ(MainpageMrg::getInstance()->_openDic.at(page->buttons().at(9).get("id").toInt()), true);
 }
