@@ -8,8 +8,6 @@
 #include "core/common/Consts/ColorTxt.h"
 #include "display/display/Shown.h"
 #include "display/events/Tap.h"
-#include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/emblem/Module/emblem/Controller/EmblemCtrl.h"
 #include "features/emblem/Module/emblem/EmblemInstance.h"
@@ -17,19 +15,9 @@
 #include "features/emblem/Module/emblem/vo/EmblemAtt.h"
 #include "features/emblem/Module/emblem/vo/EmblemRankCfg.h"
 #include "features/emblem/Module/emblem/wear/EmblemItem.h"
-#include "features/emblem/Module/emblem/wear/EmblemMer.h"
-#include "features/emblem/Module/emblem/wear/EmblemMerList.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
-#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
-#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
-#include "features/item/Module/Item/ItemEvent.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
-#include "platform/runtime/lang/CompareSort.h"
 #include "platform/runtime/lang/Convert.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -39,8 +27,6 @@
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/Scale9Button.h"
-#include "ui/common/uiComponents/SimpleScroller.h"
-#include "ui/common/uiComponents/data/DataProvider.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::emblem::advance {
@@ -94,20 +80,9 @@ std::string EmblemAdvanceView::valueWithFactor(int32_t value, double attRate) {
     return std::to_string(value) + "x" + std::string(buffer, end);
 }
 
-EmblemAdvanceView::EmblemAdvanceView()
-    : _ylSelectManager(YingLingNew::SelectHelper::model::YLSelectManager::getInstance()),
-      _ylManager(YingLingNew::Start::model::YLStartManager::getInstance()),
-      _itemManager(ItemManager::getInstance()) {
-    setKey(PopKey::UI_EMBLEM_ADVANCE);
-    _canSplit = true;
-    hasReturnBtn = true;
-    isShowContentBg = true;
-    setDataRequester([this] { dataBuild(); });
-    loadClass({wear::EmblemMer::LAYOUT, wear::EmblemItem::LAYOUT});
-    setUiRPath(LAYOUT);
-}
+EmblemAdvanceView::EmblemAdvanceView() : EmblemSlotPage(PopKey::UI_EMBLEM_ADVANCE, 3) { setUiRPath(LAYOUT); }
 
-EmblemAdvanceView::~EmblemAdvanceView() { removeEvent(); }
+int32_t& EmblemAdvanceView::chosenEmblem() const { return EmblemMgr::getInstance()->ADVANCE_ITEM; }
 
 void EmblemAdvanceView::onInitView() {
     const std::pair<const char*, int32_t> labels[] = {
@@ -119,32 +94,8 @@ void EmblemAdvanceView::onInitView() {
     auto* material = find<::common::uiComponents::Scale9Button>("_N_btn_jj_2");
     if (advance) advance->setText(text(1511));
     if (material) material->setText(text(1504));
-    for (int32_t slot = 1; slot <= 3; ++slot) {
-        auto item = std::make_shared<wear::EmblemItem>();
-        item->mode = mode;
-        item->_isEquip = slot;
-        item->setInfo(nullptr);
-        item->setX(CELL_X + (slot - 1) * CELL_STEP);
-        item->setY(CELL_Y);
-        addChild(item);
-        mTouches += item->addEventListener(
-            engine::events::TouchEvent::TOUCH,
-            engine::events::EventListener([this, slot, cell = item.get()](engine::events::Event* e) {
-                auto* touch = dynamic_cast<engine::events::TouchEvent*>(e);
-                if (touch && touch->getTouch(cell, engine::events::TouchPhase::ENDED)) touchEquip(slot);
-            }));
-        _equipArr[slot] = item;
-    }
-    _merList = ::common::uiComponents::SimpleScroller::create<wear::EmblemMerList>(nullptr);
-    _merList->mode = MERC_SELECT_EMBLEM_ADVANCE;
-    _merList->cellLayoutPath = wear::EmblemMer::LAYOUT;
-    _merList->setX(LIST_X);
-    _merList->setY(LIST_Y);
-    skin()->addChild(_merList);
-    mTouches += _merList->addEventListener(
-        "select", engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
-            touchMer(data.as<YingLingNew::Start::model::vo::MercBaseInfo>());
-        }));
+    buildCells(*this, CELL_X, CELL_STEP, CELL_Y, true);
+    buildMerList(LIST_X, LIST_Y);
     _name1 = find<TextField>("_N_label_embelmname_1");
     _name2 = find<TextField>("_N_label_embelmname_2");
     _lv1 = find<TextField>("_N_label_jjnum_1");
@@ -173,71 +124,6 @@ void EmblemAdvanceView::onInitView() {
               getChildDeeply("_N_def_icon_2"), getChildDeeply("_N_hp_icon"),    getChildDeeply("_N_hp_icon_2")};
     if (advance) mTouches += engine::events::onTap(*advance, [this] { touch_btn(); });
     if (material) mTouches += engine::events::onTap(*material, [this] { get_stuff(); });
-    updateAll();
-}
-
-void EmblemAdvanceView::dataBuild() {
-    if (layoutBuilt()) updateAll();
-    onDataCompleted();
-}
-
-void EmblemAdvanceView::updateAll() {
-    checkFirstMer();
-    updateMerList();
-    updateEquips();
-    updateEquipInfo();
-}
-
-int32_t EmblemAdvanceView::chosenHero() const {
-    auto info = _ylSelectManager->getSelectInfo(MERC_SELECT_EMBLEM_ADVANCE);
-    return info && !info->selectIds.empty() ? static_cast<int32_t>(info->selectIds.front()) : 0;
-}
-
-void EmblemAdvanceView::checkFirstMer() {
-    mMercs = YingLingNew::SelectHelper::model::YLFilterHelper::getMercs(MERC_SELECT_EMBLEM_ADVANCE, true, true, false,
-                                                                        false, 0, true, false);
-    runtime::sortByComparator(mMercs, &YingLingNew::SelectHelper::model::YLSortHelper::NormalSort);
-    const int32_t id = chosenHero();
-    if (id > 0 && _ylManager->getBaseInfoByMercId(static_cast<Socket::MercId>(id))) return;
-    _ylSelectManager->setSelectArr(MERC_SELECT_EMBLEM_ADVANCE, {mMercs.empty() ? 0u : mMercs.front()->mercId});
-}
-
-void EmblemAdvanceView::updateMerList() {
-    if (!_merList) return;
-    auto items = std::make_shared<runtime::Array>();
-    for (const auto& merc : mMercs) items->push_back(runtime::Value(merc));
-    _merList->data()->update(runtime::Value(items));
-}
-
-void EmblemAdvanceView::updateEquips() {
-    if (!layoutBuilt()) return;
-    const int32_t hero = chosenHero();
-    const auto emblems = hero > 0 ? _itemManager->get_role_emblems(hero) : ItemManager::BaseList{};
-    auto slot = [&](int32_t i) { return static_cast<size_t>(i) < emblems.size() ? emblems[i] : nullptr; };
-    std::vector<int32_t> ids;
-    for (int32_t i = 1; i <= 3; ++i)
-        if (auto e = slot(i)) ids.push_back(e->world_id);
-    auto model = EmblemMgr::getInstance();
-    if (std::find(ids.begin(), ids.end(), model->ADVANCE_ITEM) == ids.end()) {
-        model->ADVANCE_ITEM = ids.empty() ? 0 : ids.front();
-        updateEquipInfo();
-    }
-    for (int32_t i = 1; i <= 3; ++i)
-        if (_equipArr[i]) _equipArr[i]->setInfo(slot(i));
-}
-
-void EmblemAdvanceView::touchEquip(int32_t slot) {
-    if (slot < 1 || slot > 3 || !_equipArr[slot]) return;
-    const auto& item = _equipArr[slot]->vo();
-    if (!item || item->world_id < 1) return;
-    EmblemMgr::getInstance()->ADVANCE_ITEM = item->world_id;
-    updateEquipInfo();
-    updateEquips();
-}
-
-void EmblemAdvanceView::touchMer(const Merc& merc) {
-    if (!merc) return;
-    _ylSelectManager->setSelectArr(MERC_SELECT_EMBLEM_ADVANCE, {merc->mercId});
     updateAll();
 }
 
@@ -353,11 +239,7 @@ void EmblemAdvanceView::levelFunc(::common::uiComponents::CloseEvent* event) {
 
 void EmblemAdvanceView::showResult(bool success) {
     if (!layoutBuilt()) return;
-    const int32_t chosen = EmblemMgr::getInstance()->ADVANCE_ITEM;
-    wear::EmblemItem* target = nullptr;
-    for (int32_t slot = 1; slot <= 3; ++slot)
-        if (_equipArr[slot] && _equipArr[slot]->vo() && _equipArr[slot]->vo()->world_id == chosen)
-            target = _equipArr[slot].get();
+    auto* target = cellOf(EmblemMgr::getInstance()->ADVANCE_ITEM);
     if (!target) return;
     auto words = runtime::Value::object();
     words.set("txt", runtime::Value(text(success ? TEXT_DONE : TEXT_FAILED)));
@@ -372,51 +254,10 @@ void EmblemAdvanceView::showResult(bool success) {
     target->PlayEffect(success ? 1 : 0);
 }
 
-wear::EmblemItem* EmblemAdvanceView::cell(int32_t slot) const {
-    return slot >= 1 && slot <= 3 ? _equipArr[slot].get() : nullptr;
-}
-
-void EmblemAdvanceView::addEvent() {
-    removeEvent();
-    mBus += GameDispatcher::addNotify(Module::Item::ItemEvent::ITEM_CHANGE, runtime::Listener([this] {
-                                          updateEquips();
-                                          updateEquipInfo();
-                                      }));
+void EmblemAdvanceView::addPageEvents() {
     mBus += GameDispatcher::addNotify(
         EmblemInstance::EMBLEM_ITEM_ADVANCE_RESULT,
         runtime::Listener([this](::common::Events::ParamEvent* e) { showResult(e->data().toBoolean()); }));
-}
-
-void EmblemAdvanceView::removeEvent() { mBus.clear(); }
-
-void EmblemAdvanceView::OnGetFromPool() {
-    addEvent();
-    if (layoutBuilt()) updateAll();
-    ContentView::OnGetFromPool();
-}
-
-void EmblemAdvanceView::OnPutIntoPool() {
-    removeEvent();
-    ContentView::OnPutIntoPool();
-}
-
-void EmblemAdvanceView::onActive() {
-    ContentView::onActive();
-    // Shown again without leaving the pool: listen again.
-    addEvent();
-}
-
-void EmblemAdvanceView::onDeactive() {
-    ContentView::onDeactive();
-    removeEvent();
-}
-
-void EmblemAdvanceView::dispose() {
-    removeEvent();
-    mTouches.clear();
-    for (auto& cell : _equipArr)
-        if (cell) cell->dispose();
-    ContentView::dispose();
 }
 
 }  // namespace Module::emblem::advance
