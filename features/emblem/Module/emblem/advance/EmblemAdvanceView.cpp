@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "core/Config/AccountInfo.h"
-#include "core/Config/LanguageConfig.h"
-#include "core/common/Consts/ColorTxt.h"
 #include "display/display/Shown.h"
 #include "display/events/Tap.h"
 #include "display/text/TextField.h"
@@ -23,11 +21,8 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Alert.h"
-#include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/Scale9Button.h"
-#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::emblem::advance {
 
@@ -47,24 +42,6 @@ constexpr int32_t BOX_WIDTH = 400, BOX_HEIGHT = 250;
 constexpr int32_t WORD_SIZE = 26;
 constexpr double WORD_SECONDS = 0.7, WORD_HIGH = 350, WORD_LOW = 450;
 
-std::string text(int32_t n) { return Config::LanguageConfig::Get(n); }
-
-void warn(int32_t n) {
-    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text(n)),
-                                                       true, -1, -1);
-}
-
-void put(TextField* field, const std::string& value, std::optional<uint32_t> color = std::nullopt) {
-    if (!field) return;
-    field->setText(value);
-    if (color) field->setColor(*color);
-}
-
-runtime::Value run(const std::string& value, uint32_t color) {
-    return runtime::Value::object(
-        {{"text", runtime::Value(value)}, {"color", runtime::Value(static_cast<double>(color))}});
-}
-
 // The grade after this one, wrapping as the runtime's int does.
 int32_t nextGrade(int32_t grade) { return static_cast<int32_t>(static_cast<uint32_t>(grade) + 1u); }
 
@@ -80,7 +57,7 @@ std::string EmblemAdvanceView::valueWithFactor(int32_t value, double attRate) {
     return std::to_string(value) + "x" + std::string(buffer, end);
 }
 
-EmblemAdvanceView::EmblemAdvanceView() : EmblemSlotPage(PopKey::UI_EMBLEM_ADVANCE, 3) { setUiRPath(LAYOUT); }
+EmblemAdvanceView::EmblemAdvanceView() : EmblemMaterialPage(PopKey::UI_EMBLEM_ADVANCE, 3) { setUiRPath(LAYOUT); }
 
 int32_t& EmblemAdvanceView::chosenEmblem() const { return EmblemMgr::getInstance()->ADVANCE_ITEM; }
 
@@ -103,10 +80,7 @@ void EmblemAdvanceView::onInitView() {
     _value1 = find<TextField>("_N_label_atknum_1");
     _value2 = find<TextField>("_N_label_atknum_2");
     _protectCost = find<TextField>("_N_protect_cost");
-    _autoBuyTxt = find<TextField>("_N_label_autobuy");
     _successRate = find<TextField>("_N_label_rate");
-    _costPic = find<::common::uiComponents::BitmapEx>("_N_bitmap_goodicon");
-    _costPicNum = find<TextField>("_N_label_lvnum");
     _gou = getChildDeeply("_N_canvas_choose_bg3");
     _gou2 = getChildDeeply("_N_canvas_choose_bg4");
     setShown(_gou, false);
@@ -118,8 +92,7 @@ void EmblemAdvanceView::onInitView() {
             mTouches += engine::events::onTap(*area, [this, handler] { (this->*handler)(); });
         }
     }
-    if (auto* field = find<TextField>("_N_label_expense_2"); field && field->parent())
-        _costItem = ::common::Consts::ColorTxt::create(field, 3);
+    findMaterialRow();
     mIcons = {getChildDeeply("_N_atk_icon"),   getChildDeeply("_N_atk_icon_2"), getChildDeeply("_N_def_icon"),
               getChildDeeply("_N_def_icon_2"), getChildDeeply("_N_hp_icon"),    getChildDeeply("_N_hp_icon_2")};
     if (advance) mTouches += engine::events::onTap(*advance, [this] { touch_btn(); });
@@ -127,21 +100,13 @@ void EmblemAdvanceView::onInitView() {
     updateAll();
 }
 
-void EmblemAdvanceView::setAutobuyTxt(int32_t n) {
-    _buyCost = n;
-    put(_autoBuyTxt, std::to_string(n));
-}
-
 void EmblemAdvanceView::updateEquipInfo() {
     if (!layoutBuilt()) return;
-    if (_costItem) _costItem->setTxtArr({});
+    clearMaterialRow();
     _isItemEnough = false;
-    for (auto* field : {_name1, _name2, _lv1, _lv2, _value1, _value2, _protectCost, _costPicNum, _successRate})
-        put(field, "");
+    for (auto* field : {_name1, _name2, _lv1, _lv2, _value1, _value2, _protectCost, _successRate}) put(field, "");
     auto model = EmblemMgr::getInstance();
     model->select_dic[mode] = model->ADVANCE_ITEM;
-    setShown(_costPic, false);
-    setAutobuyTxt(0);
     for (auto* icon : mIcons) setShown(icon, false);
     auto item = _itemManager->get_item_by_id(model->ADVANCE_ITEM);
     if (!item) return;
@@ -167,27 +132,9 @@ void EmblemAdvanceView::updateEquipInfo() {
     auto next = model->get_rank_cfg(nextGrade(item->rank));
     if (next) put(_lv2, std::to_string(nextGrade(item->rank)) + text(TEXT_NEXT_GRADE));
     if (row) {
-        const int32_t owned = _itemManager->get_num_by_cfg_id(row->cost_item);
-        const bool short_ = owned < row->cost_num;
-        setShown(_costPic, true);
         put(_protectCost, std::to_string(row->protect_cost));
-        put(_costPicNum, std::to_string(owned) + "/" + std::to_string(row->cost_num), GREEN);
         put(_successRate, std::to_string(runtime::toInt32(row->success_rate * 100)) + "%");
-        if (short_) {
-            // Wrapping as the runtime's int does on absurd counts.
-            const int64_t missing = static_cast<int64_t>(row->cost_num) - owned;
-            setAutobuyTxt(static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(row->cost) * missing)));
-            _isItemEnough = false;
-            if (_costPicNum) _costPicNum->setColor(RED);
-        }
-        if (auto material = _itemManager->get_cfg(row->cost_item)) {
-            if (_costPic)
-                loadSingleAndFill(std::static_pointer_cast<DisplayObject>(_costPic->shared_from_this()),
-                                  material->IconPath());
-            if (_costItem)
-                _costItem->setTxtArr({run(material->name, ::common::Consts::Color::StarColor(material->quality)),
-                                      run(std::to_string(row->cost_num), short_ ? RED : GREEN)});
-        }
+        if (showMaterialRow(row->cost_item, row->cost_num, row->cost)) _isItemEnough = false;
     }
     put(_value1, row ? valueWithFactor(value, row->att_rate) : std::to_string(value));
     if (next) put(_value2, valueWithFactor(value, next->att_rate));
@@ -210,7 +157,7 @@ void EmblemAdvanceView::touch_btn() {
     if (!item) return warn(TEXT_NO_EMBLEM);
     if (!model->get_rank_cfg(nextGrade(item->rank))) return warn(TEXT_TOP_GRADE);
     if (!_isItemEnough && !autoBuy()) return warn(TEXT_NO_MATERIAL);
-    const int64_t buy = autoBuy() ? _buyCost : 0;
+    const int64_t buy = autoBuy() ? buyCost() : 0;
     if (Config::AccountInfo::diamond < buy) return warn(TEXT_NO_DIAMOND);
     // A grade without its own row asks no protection cost.
     auto row = model->get_rank_cfg(item->rank);

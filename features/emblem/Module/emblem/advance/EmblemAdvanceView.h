@@ -10,13 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "features/emblem/Module/emblem/wear/EmblemSlotPage.h"
+#include "features/emblem/Module/emblem/wear/EmblemMaterialPage.h"
 
-namespace common::Consts {
-class ColorTxt;
-}
 namespace common::uiComponents {
-class BitmapEx;
 class CloseEvent;
 }  // namespace common::uiComponents
 namespace engine::text {
@@ -25,7 +21,7 @@ class TextField;
 
 namespace Module::emblem::advance {
 
-class EmblemAdvanceView : public wear::EmblemSlotPage {
+class EmblemAdvanceView : public wear::EmblemMaterialPage {
 public:
     static constexpr const char* LAYOUT = "emblem/emblem_mohua.ui";
     static constexpr int32_t MERC_SELECT_EMBLEM_ADVANCE = 14;
@@ -48,7 +44,6 @@ public:
     static std::string valueWithFactor(int32_t value, double attRate);
 
     void updateEquipInfo() override;
-    void setAutobuyTxt(int32_t n);
     void touchGou();
     void touchGou2();
     void touch_btn();
@@ -58,7 +53,6 @@ public:
 
     bool protect() const;
     bool autoBuy() const;
-    int32_t buyCost() const { return _buyCost; }
 
 protected:
     void onInitView() override;
@@ -68,13 +62,9 @@ protected:
 
 private:
     engine::text::TextField *_name1 = nullptr, *_name2 = nullptr, *_lv1 = nullptr, *_lv2 = nullptr;
-    engine::text::TextField *_value1 = nullptr, *_value2 = nullptr, *_autoBuyTxt = nullptr, *_protectCost = nullptr;
-    engine::text::TextField *_costPicNum = nullptr, *_successRate = nullptr;
-    std::shared_ptr<::common::Consts::ColorTxt> _costItem;
+    engine::text::TextField *_value1 = nullptr, *_value2 = nullptr, *_protectCost = nullptr, *_successRate = nullptr;
     engine::display::DisplayObject *_gou = nullptr, *_gou2 = nullptr;
-    ::common::uiComponents::BitmapEx* _costPic = nullptr;
     std::array<engine::display::DisplayObject*, 6> mIcons{};
-    int32_t _buyCost = 0;
     bool _isItemEnough = false;
 };
 

@@ -3,8 +3,6 @@
 #include <limits>
 
 #include "core/Config/AccountInfo.h"
-#include "core/Config/LanguageConfig.h"
-#include "core/common/Consts/ColorTxt.h"
 #include "display/display/Shown.h"
 #include "display/events/Tap.h"
 #include "display/text/TextField.h"
@@ -23,10 +21,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/Module/sysTips/tips/WarnTip.h"
-#include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/Scale9Button.h"
-#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::emblem::upstar {
 
@@ -42,27 +37,9 @@ namespace {
 constexpr double CELL_X = 40, CELL_STEP = 115, CELL_Y = 155;
 constexpr double LIST_X = 60, LIST_Y = 30;
 
-std::string text(int32_t n) { return Config::LanguageConfig::Get(n); }
-
-void warn(int32_t n) {
-    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text(n)),
-                                                       true, -1, -1);
-}
-
-void put(TextField* field, const std::string& value, std::optional<uint32_t> color = std::nullopt) {
-    if (!field) return;
-    field->setText(value);
-    if (color) field->setColor(*color);
-}
-
-runtime::Value run(const std::string& value, uint32_t color) {
-    return runtime::Value::object(
-        {{"text", runtime::Value(value)}, {"color", runtime::Value(static_cast<double>(color))}});
-}
-
 }  // namespace
 
-EmblemUpstarView::EmblemUpstarView() : EmblemSlotPage(PopKey::UI_EMBLEM_UPSTAR, 4) { setUiRPath(LAYOUT); }
+EmblemUpstarView::EmblemUpstarView() : EmblemMaterialPage(PopKey::UI_EMBLEM_UPSTAR, 4) { setUiRPath(LAYOUT); }
 
 int32_t& EmblemUpstarView::chosenEmblem() const { return EmblemMgr::getInstance()->UPSTAR_ITEM; }
 
@@ -88,17 +65,13 @@ void EmblemUpstarView::onInitView() {
     _maxLv1 = find<TextField>("_N_label_qhlv_1");
     _maxLv2 = find<TextField>("_N_label_qhlv_2");
     _needLv = find<TextField>("_N_label_qhlv_3");
-    _costPic = find<::common::uiComponents::BitmapEx>("_N_bitmap_goodicon");
-    _costPicNum = find<TextField>("_N_label_lvnum");
-    _autoBuyTxt = find<TextField>("_N_label_autobuy");
     _gou2 = getChildDeeply("_N_canvas_choose_bg3");
     setShown(_gou2, false);
     if (auto* area = getChildDeeply("_N_label_touch2")) {
         area->setTouchable(true);
         mTouches += engine::events::onTap(*area, [this] { touchGou2(); });
     }
-    if (auto* field = find<TextField>("_N_label_expense_2"); field && field->parent())
-        _costItem = ::common::Consts::ColorTxt::create(field, 3);
+    findMaterialRow();
     mIcons = {getChildDeeply("_N_atk_icon"),   getChildDeeply("_N_atk_icon_2"), getChildDeeply("_N_def_icon"),
               getChildDeeply("_N_def_icon_2"), getChildDeeply("_N_hp_icon"),    getChildDeeply("_N_hp_icon_2")};
     if (rise) mTouches += engine::events::onTap(*rise, [this] { touch_btn(); });
@@ -106,23 +79,15 @@ void EmblemUpstarView::onInitView() {
     updateAll();
 }
 
-void EmblemUpstarView::setAutobuyTxt(int32_t n) {
-    _buyCost = n;
-    put(_autoBuyTxt, std::to_string(n));
-}
-
 void EmblemUpstarView::updateEquipInfo() {
     if (!layoutBuilt()) return;
-    if (_costItem) _costItem->setTxtArr({});
+    clearMaterialRow();
     _isItemEnough = false;
     _isLvEnough = false;
-    for (auto* field : {_name1, _name2, _lv1, _lv2, _value1, _value2, _costPicNum, _maxLv1, _maxLv2, _needLv})
-        put(field, "");
+    for (auto* field : {_name1, _name2, _lv1, _lv2, _value1, _value2, _maxLv1, _maxLv2, _needLv}) put(field, "");
     auto model = EmblemMgr::getInstance();
     model->select_dic[mode] = model->UPSTAR_ITEM;
-    setShown(_costPic, false);
     for (auto* icon : mIcons) setShown(icon, false);
-    setAutobuyTxt(0);
     auto item = _itemManager->get_item_by_id(model->UPSTAR_ITEM);
     if (!item) return;
     _isItemEnough = true;
@@ -140,30 +105,12 @@ void EmblemUpstarView::updateEquipInfo() {
     auto row = model->get_upstar_cfg(item->cfg_id);
     put(_value1, std::to_string(model->get_emblem_attri(*item).value));
     if (!row) return;
-    const int32_t owned = _itemManager->get_num_by_cfg_id(row->stuff_id);
-    const bool short_ = owned < row->num;
-    setShown(_costPic, true);
-    put(_costPicNum, std::to_string(owned) + "/" + std::to_string(row->num), GREEN);
+    if (showMaterialRow(row->stuff_id, row->num, row->cost)) _isItemEnough = false;
     put(_maxLv1, text(TEXT_CAP) + std::to_string(row->max_lv) + text(TEXT_CAP_END));
     put(_needLv, text(TEXT_NEED_LV) + std::to_string(item->strong) + "/" + std::to_string(row->need_lv), GREEN);
     if (item->strong < row->need_lv) {
         _isLvEnough = false;
         if (_needLv) _needLv->setColor(RED);
-    }
-    if (short_) {
-        const int64_t missing = static_cast<int64_t>(row->num) - owned;
-        // Wrapping as the runtime's int does on absurd counts.
-        setAutobuyTxt(static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(row->cost) * missing)));
-        _isItemEnough = false;
-        if (_costPicNum) _costPicNum->setColor(RED);
-    }
-    if (auto material = _itemManager->get_cfg(row->stuff_id)) {
-        if (_costPic)
-            loadSingleAndFill(std::static_pointer_cast<DisplayObject>(_costPic->shared_from_this()),
-                              material->IconPath());
-        if (_costItem)
-            _costItem->setTxtArr({run(material->name, ::common::Consts::Color::StarColor(material->quality)),
-                                  run(std::to_string(row->num), short_ ? RED : GREEN)});
     }
     Module::Item::Record::ItemBase risen;
     risen.cfg_id = row->next_id;
@@ -193,7 +140,7 @@ void EmblemUpstarView::touch_btn() {
     if (!row || row->next_id == 0) return warn(TEXT_TOP_STAR);
     if (!_isLvEnough) return warn(TEXT_LOW_LEVEL);
     if (!_isItemEnough && !autoBuy()) return warn(TEXT_NO_MATERIAL);
-    if (autoBuy() && Config::AccountInfo::diamond < _buyCost) return warn(TEXT_NO_DIAMOND);
+    if (autoBuy() && Config::AccountInfo::diamond < buyCost()) return warn(TEXT_NO_DIAMOND);
     Controller::EmblemCtrl::getInstance()->do_upstar(model->UPSTAR_ITEM, autoBuy() ? 1 : 0);
     // The success shows once the bag reports the higher star; a refusal shows none.
     auto cfg = _itemManager->get_cfg(item->cfg_id);

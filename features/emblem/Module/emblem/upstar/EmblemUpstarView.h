@@ -10,21 +10,15 @@
 #include <memory>
 #include <string>
 
-#include "features/emblem/Module/emblem/wear/EmblemSlotPage.h"
+#include "features/emblem/Module/emblem/wear/EmblemMaterialPage.h"
 
-namespace common::Consts {
-class ColorTxt;
-}
-namespace common::uiComponents {
-class BitmapEx;
-}
 namespace engine::text {
 class TextField;
 }
 
 namespace Module::emblem::upstar {
 
-class EmblemUpstarView : public wear::EmblemSlotPage {
+class EmblemUpstarView : public wear::EmblemMaterialPage {
 public:
     static constexpr const char* LAYOUT = "emblem/emblem_jinjie.ui";
     static constexpr uint32_t GREEN = 0x00FF00;
@@ -41,7 +35,6 @@ public:
     std::string className() const override { return "EmblemUpstarView"; }
 
     void updateEquipInfo() override;
-    void setAutobuyTxt(int32_t n);
     void touchGou2();
     void touch_btn();
     void get_stuff();
@@ -49,7 +42,6 @@ public:
     // The picker purpose.
     int32_t select_mode = 15;
     bool autoBuy() const;
-    int32_t buyCost() const { return _buyCost; }
 
 protected:
     void onInitView() override;
@@ -59,13 +51,10 @@ protected:
 
 private:
     engine::text::TextField *_name1 = nullptr, *_name2 = nullptr, *_lv1 = nullptr, *_lv2 = nullptr;
-    engine::text::TextField *_value1 = nullptr, *_value2 = nullptr, *_autoBuyTxt = nullptr, *_costPicNum = nullptr;
+    engine::text::TextField *_value1 = nullptr, *_value2 = nullptr;
     engine::text::TextField *_maxLv1 = nullptr, *_maxLv2 = nullptr, *_needLv = nullptr;
-    std::shared_ptr<::common::Consts::ColorTxt> _costItem;
     engine::display::DisplayObject* _gou2 = nullptr;
-    ::common::uiComponents::BitmapEx* _costPic = nullptr;
     std::array<engine::display::DisplayObject*, 6> mIcons{};
-    int32_t _buyCost = 0;
     bool _isItemEnough = false;
     bool _isLvEnough = false;
 };
