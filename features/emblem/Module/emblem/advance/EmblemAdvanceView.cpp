@@ -73,12 +73,7 @@ void EmblemAdvanceView::onInitView() {
     if (material) material->setText(text(1504));
     buildCells(*this, CELL_X, CELL_STEP, CELL_Y, true);
     buildMerList(LIST_X, LIST_Y);
-    _name1 = find<TextField>("_N_label_embelmname_1");
-    _name2 = find<TextField>("_N_label_embelmname_2");
-    _lv1 = find<TextField>("_N_label_jjnum_1");
-    _lv2 = find<TextField>("_N_label_jjnum_2");
-    _value1 = find<TextField>("_N_label_atknum_1");
-    _value2 = find<TextField>("_N_label_atknum_2");
+    findNowAndNext();
     _protectCost = find<TextField>("_N_protect_cost");
     _successRate = find<TextField>("_N_label_rate");
     _gou = getChildDeeply("_N_canvas_choose_bg3");

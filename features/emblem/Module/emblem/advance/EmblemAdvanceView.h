@@ -61,8 +61,7 @@ protected:
     void addPageEvents() override;
 
 private:
-    engine::text::TextField *_name1 = nullptr, *_name2 = nullptr, *_lv1 = nullptr, *_lv2 = nullptr;
-    engine::text::TextField *_value1 = nullptr, *_value2 = nullptr, *_protectCost = nullptr, *_successRate = nullptr;
+    engine::text::TextField *_protectCost = nullptr, *_successRate = nullptr;
     engine::display::DisplayObject *_gou = nullptr, *_gou2 = nullptr;
     std::array<engine::display::DisplayObject*, 6> mIcons{};
     bool _isItemEnough = false;

@@ -56,12 +56,7 @@ void EmblemUpstarView::onInitView() {
     if (material) material->setText(text(1504));
     buildCells(*this, CELL_X, CELL_STEP, CELL_Y, true);
     buildMerList(LIST_X, LIST_Y);
-    _name1 = find<TextField>("_N_label_embelmname_1");
-    _name2 = find<TextField>("_N_label_embelmname_2");
-    _lv1 = find<TextField>("_N_label_jjnum_1");
-    _lv2 = find<TextField>("_N_label_jjnum_2");
-    _value1 = find<TextField>("_N_label_atknum_1");
-    _value2 = find<TextField>("_N_label_atknum_2");
+    findNowAndNext();
     _maxLv1 = find<TextField>("_N_label_qhlv_1");
     _maxLv2 = find<TextField>("_N_label_qhlv_2");
     _needLv = find<TextField>("_N_label_qhlv_3");

@@ -50,8 +50,6 @@ protected:
     void onItemChange() override;
 
 private:
-    engine::text::TextField *_name1 = nullptr, *_name2 = nullptr, *_lv1 = nullptr, *_lv2 = nullptr;
-    engine::text::TextField *_value1 = nullptr, *_value2 = nullptr;
     engine::text::TextField *_maxLv1 = nullptr, *_maxLv2 = nullptr, *_needLv = nullptr;
     engine::display::DisplayObject* _gou2 = nullptr;
     std::array<engine::display::DisplayObject*, 6> mIcons{};

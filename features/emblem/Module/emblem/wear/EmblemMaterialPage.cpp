@@ -42,6 +42,15 @@ void EmblemMaterialPage::setAutobuyTxt(int32_t n) {
     put(_autoBuyTxt, std::to_string(n));
 }
 
+void EmblemMaterialPage::findNowAndNext() {
+    _name1 = find<TextField>("_N_label_embelmname_1");
+    _name2 = find<TextField>("_N_label_embelmname_2");
+    _lv1 = find<TextField>("_N_label_jjnum_1");
+    _lv2 = find<TextField>("_N_label_jjnum_2");
+    _value1 = find<TextField>("_N_label_atknum_1");
+    _value2 = find<TextField>("_N_label_atknum_2");
+}
+
 void EmblemMaterialPage::findMaterialRow() {
     _costPic = find<::common::uiComponents::BitmapEx>("_N_bitmap_goodicon");
     _costPicNum = find<TextField>("_N_label_lvnum");
