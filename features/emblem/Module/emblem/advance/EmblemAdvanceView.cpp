@@ -88,8 +88,7 @@ void EmblemAdvanceView::onInitView() {
         }
     }
     findMaterialRow();
-    mIcons = {getChildDeeply("_N_atk_icon"),   getChildDeeply("_N_atk_icon_2"), getChildDeeply("_N_def_icon"),
-              getChildDeeply("_N_def_icon_2"), getChildDeeply("_N_hp_icon"),    getChildDeeply("_N_hp_icon_2")};
+    findKindIcons();
     if (advance) mTouches += engine::events::onTap(*advance, [this] { touch_btn(); });
     if (material) mTouches += engine::events::onTap(*material, [this] { get_stuff(); });
     updateAll();
@@ -102,16 +101,12 @@ void EmblemAdvanceView::updateEquipInfo() {
     for (auto* field : {_name1, _name2, _lv1, _lv2, _value1, _value2, _protectCost, _successRate}) put(field, "");
     auto model = EmblemMgr::getInstance();
     model->select_dic[mode] = model->ADVANCE_ITEM;
-    for (auto* icon : mIcons) setShown(icon, false);
+    showKindIcons(0);
     auto item = _itemManager->get_item_by_id(model->ADVANCE_ITEM);
     if (!item) return;
     _isItemEnough = true;
     auto cfg = _itemManager->get_cfg(item->cfg_id);
-    const int32_t kind = cfg ? cfg->type_2 : 0;
-    if (kind >= 1 && kind <= 3) {
-        setShown(mIcons[(kind - 1) * 2], true);
-        setShown(mIcons[(kind - 1) * 2 + 1], true);
-    }
+    showKindIcons(cfg ? cfg->type_2 : 0);
     if (cfg) {
         const uint32_t color = ::common::Consts::Color::StarColor(cfg->quality);
         put(_name1, cfg->name, color);

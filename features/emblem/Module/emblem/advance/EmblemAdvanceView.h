@@ -63,7 +63,6 @@ protected:
 private:
     engine::text::TextField *_protectCost = nullptr, *_successRate = nullptr;
     engine::display::DisplayObject *_gou = nullptr, *_gou2 = nullptr;
-    std::array<engine::display::DisplayObject*, 6> mIcons{};
     bool _isItemEnough = false;
 };
 

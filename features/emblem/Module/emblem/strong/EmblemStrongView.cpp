@@ -87,9 +87,7 @@ void EmblemStrongView::onInitView() {
     _bmEmblemNext = find<::common::uiComponents::BitmapEx>("_N_bitmap_next");
     _discountBm = getChildDeeply("_N_bitmap_discount");
     setShown(_discountBm, false);
-    // Attack, defence and health icons of the two columns.
-    mIcons = {getChildDeeply("_N_atk_icon"),   getChildDeeply("_N_atk_icon_2"), getChildDeeply("_N_def_icon"),
-              getChildDeeply("_N_def_icon_2"), getChildDeeply("_N_hp_icon"),    getChildDeeply("_N_hp_icon_2")};
+    findKindIcons();
     if (_btn) mTouches += engine::events::onTap(*_btn, [this] { touch_qh_btn(); });
     updateAll();
     if (_btnEmblemCur) mTouches += engine::events::onTap(*_btnEmblemCur, [this] { showCurrentActiveHandler(); });
@@ -116,15 +114,12 @@ void EmblemStrongView::updateEquipInfo() {
         if (field) field->setText("");
     auto model = EmblemMgr::getInstance();
     model->select_dic[mode] = model->STRONG_ITEM;
-    for (auto* icon : mIcons) setShown(icon, false);
+    showKindIcons(0);
     auto item = _itemManager->get_item_by_id(model->STRONG_ITEM);
     if (!item) return;
     auto cfg = _itemManager->get_cfg(item->cfg_id);
     if (!cfg) return;
-    if (cfg->type_2 >= 1 && cfg->type_2 <= 3) {
-        setShown(mIcons[(cfg->type_2 - 1) * 2], true);
-        setShown(mIcons[(cfg->type_2 - 1) * 2 + 1], true);
-    }
+    showKindIcons(cfg->type_2);
     const auto now = model->get_emblem_attri(*item);
     Module::Item::Record::ItemBase scratch;
     scratch.cfg_id = item->cfg_id;

@@ -84,7 +84,6 @@ private:
     engine::text::TextField *_txtEmblemNextLevel = nullptr, *_txtEmblemNextDesc1 = nullptr,
                             *_txtEmblemnextDesc2 = nullptr;
     ::common::uiComponents::BitmapEx *_bmEmblemCur = nullptr, *_bmEmblemNext = nullptr;
-    std::array<engine::display::DisplayObject*, 6> mIcons{};
 };
 
 }  // namespace Module::emblem::strong

@@ -67,8 +67,7 @@ void EmblemUpstarView::onInitView() {
         mTouches += engine::events::onTap(*area, [this] { touchGou2(); });
     }
     findMaterialRow();
-    mIcons = {getChildDeeply("_N_atk_icon"),   getChildDeeply("_N_atk_icon_2"), getChildDeeply("_N_def_icon"),
-              getChildDeeply("_N_def_icon_2"), getChildDeeply("_N_hp_icon"),    getChildDeeply("_N_hp_icon_2")};
+    findKindIcons();
     if (rise) mTouches += engine::events::onTap(*rise, [this] { touch_btn(); });
     if (material) mTouches += engine::events::onTap(*material, [this] { get_stuff(); });
     updateAll();
@@ -82,17 +81,13 @@ void EmblemUpstarView::updateEquipInfo() {
     for (auto* field : {_name1, _name2, _lv1, _lv2, _value1, _value2, _maxLv1, _maxLv2, _needLv}) put(field, "");
     auto model = EmblemMgr::getInstance();
     model->select_dic[mode] = model->UPSTAR_ITEM;
-    for (auto* icon : mIcons) setShown(icon, false);
+    showKindIcons(0);
     auto item = _itemManager->get_item_by_id(model->UPSTAR_ITEM);
     if (!item) return;
     _isItemEnough = true;
     _isLvEnough = true;
     auto cfg = _itemManager->get_cfg(item->cfg_id);
-    const int32_t kind = cfg ? cfg->type_2 : 0;
-    if (kind >= 1 && kind <= 3) {
-        setShown(mIcons[(kind - 1) * 2], true);
-        setShown(mIcons[(kind - 1) * 2 + 1], true);
-    }
+    showKindIcons(cfg ? cfg->type_2 : 0);
     if (cfg) {
         put(_name1, cfg->name, ::common::Consts::Color::StarColor(cfg->quality));
         put(_lv1, std::to_string(cfg->quality) + text(TEXT_STAR));

@@ -52,7 +52,6 @@ protected:
 private:
     engine::text::TextField *_maxLv1 = nullptr, *_maxLv2 = nullptr, *_needLv = nullptr;
     engine::display::DisplayObject* _gou2 = nullptr;
-    std::array<engine::display::DisplayObject*, 6> mIcons{};
     bool _isItemEnough = false;
     bool _isLvEnough = false;
 };

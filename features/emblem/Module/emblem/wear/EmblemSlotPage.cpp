@@ -4,6 +4,7 @@
 
 #include "core/Config/LanguageConfig.h"
 #include "display/display/DisplayObjectContainer.h"
+#include "display/display/Shown.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
 #include "features/emblem/Module/emblem/wear/EmblemItem.h"
@@ -149,6 +150,16 @@ void EmblemSlotPage::touchMer(const Merc& merc) {
     if (!merc) return;
     _ylSelectManager->setSelectArr(selectPurpose(), {merc->mercId});
     updateAll();
+}
+
+void EmblemSlotPage::findKindIcons() {
+    mIcons = {getChildDeeply("_N_atk_icon"),   getChildDeeply("_N_atk_icon_2"), getChildDeeply("_N_def_icon"),
+              getChildDeeply("_N_def_icon_2"), getChildDeeply("_N_hp_icon"),    getChildDeeply("_N_hp_icon_2")};
+}
+
+void EmblemSlotPage::showKindIcons(int32_t kind) {
+    for (size_t i = 0; i < mIcons.size(); ++i)
+        setShown(mIcons[i], kind >= 1 && kind <= 3 && i / 2 == static_cast<size_t>(kind - 1));
 }
 
 EmblemItem* EmblemSlotPage::cell(int32_t slot) const {

@@ -16,8 +16,9 @@
 #include "platform/runtime/lang/Subscription.h"
 
 namespace engine::display {
+class DisplayObject;
 class DisplayObjectContainer;
-}
+}  // namespace engine::display
 namespace Module::Item::Main {
 class ItemManager;
 }
@@ -81,6 +82,10 @@ protected:
     void buildCells(engine::display::DisplayObjectContainer& parent, double x, double step, double y, bool blank);
     void buildMerList(double x, double y);
     int32_t chosenHero() const;
+    // The attack, defence and health icons of the two columns.
+    void findKindIcons();
+    // Shows the two icons of an emblem kind (1 attack, 2 defence, 3 health), hides the others.
+    void showKindIcons(int32_t kind);
     // The cell that shows this emblem, if any.
     EmblemItem* cellOf(int32_t worldId) const;
     // Remembers an asked-for rise by what `measure` reads of the emblem now.
@@ -102,6 +107,7 @@ private:
     void addEvent();
     void removeEvent();
 
+    std::array<engine::display::DisplayObject*, 6> mIcons{};
     // World id to what the page measured of it when its rise was asked for.
     std::map<int32_t, int32_t> mAsked;
 };
