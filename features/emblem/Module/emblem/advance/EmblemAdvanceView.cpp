@@ -4,12 +4,8 @@
 #include <cmath>
 
 #include "core/Config/AccountInfo.h"
-#include "core/Config/LanguageConfig.h"
-#include "core/common/Consts/ColorTxt.h"
 #include "display/display/Shown.h"
 #include "display/events/Tap.h"
-#include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/emblem/Module/emblem/Controller/EmblemCtrl.h"
 #include "features/emblem/Module/emblem/EmblemInstance.h"
@@ -17,31 +13,16 @@
 #include "features/emblem/Module/emblem/vo/EmblemAtt.h"
 #include "features/emblem/Module/emblem/vo/EmblemRankCfg.h"
 #include "features/emblem/Module/emblem/wear/EmblemItem.h"
-#include "features/emblem/Module/emblem/wear/EmblemMer.h"
-#include "features/emblem/Module/emblem/wear/EmblemMerList.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
-#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
-#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
-#include "features/item/Module/Item/ItemEvent.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
-#include "platform/runtime/lang/CompareSort.h"
 #include "platform/runtime/lang/Convert.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Alert.h"
-#include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/Scale9Button.h"
-#include "ui/common/uiComponents/SimpleScroller.h"
-#include "ui/common/uiComponents/data/DataProvider.h"
-#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::emblem::advance {
 
@@ -61,24 +42,6 @@ constexpr int32_t BOX_WIDTH = 400, BOX_HEIGHT = 250;
 constexpr int32_t WORD_SIZE = 26;
 constexpr double WORD_SECONDS = 0.7, WORD_HIGH = 350, WORD_LOW = 450;
 
-std::string text(int32_t n) { return Config::LanguageConfig::Get(n); }
-
-void warn(int32_t n) {
-    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text(n)),
-                                                       true, -1, -1);
-}
-
-void put(TextField* field, const std::string& value, std::optional<uint32_t> color = std::nullopt) {
-    if (!field) return;
-    field->setText(value);
-    if (color) field->setColor(*color);
-}
-
-runtime::Value run(const std::string& value, uint32_t color) {
-    return runtime::Value::object(
-        {{"text", runtime::Value(value)}, {"color", runtime::Value(static_cast<double>(color))}});
-}
-
 // The grade after this one, wrapping as the runtime's int does.
 int32_t nextGrade(int32_t grade) { return static_cast<int32_t>(static_cast<uint32_t>(grade) + 1u); }
 
@@ -94,20 +57,9 @@ std::string EmblemAdvanceView::valueWithFactor(int32_t value, double attRate) {
     return std::to_string(value) + "x" + std::string(buffer, end);
 }
 
-EmblemAdvanceView::EmblemAdvanceView()
-    : _ylSelectManager(YingLingNew::SelectHelper::model::YLSelectManager::getInstance()),
-      _ylManager(YingLingNew::Start::model::YLStartManager::getInstance()),
-      _itemManager(ItemManager::getInstance()) {
-    setKey(PopKey::UI_EMBLEM_ADVANCE);
-    _canSplit = true;
-    hasReturnBtn = true;
-    isShowContentBg = true;
-    setDataRequester([this] { dataBuild(); });
-    loadClass({wear::EmblemMer::LAYOUT, wear::EmblemItem::LAYOUT});
-    setUiRPath(LAYOUT);
-}
+EmblemAdvanceView::EmblemAdvanceView() : EmblemMaterialPage(PopKey::UI_EMBLEM_ADVANCE, 3) { setUiRPath(LAYOUT); }
 
-EmblemAdvanceView::~EmblemAdvanceView() { removeEvent(); }
+int32_t& EmblemAdvanceView::chosenEmblem() const { return EmblemMgr::getInstance()->ADVANCE_ITEM; }
 
 void EmblemAdvanceView::onInitView() {
     const std::pair<const char*, int32_t> labels[] = {
@@ -119,43 +71,11 @@ void EmblemAdvanceView::onInitView() {
     auto* material = find<::common::uiComponents::Scale9Button>("_N_btn_jj_2");
     if (advance) advance->setText(text(1511));
     if (material) material->setText(text(1504));
-    for (int32_t slot = 1; slot <= 3; ++slot) {
-        auto item = std::make_shared<wear::EmblemItem>();
-        item->mode = mode;
-        item->_isEquip = slot;
-        item->setInfo(nullptr);
-        item->setX(CELL_X + (slot - 1) * CELL_STEP);
-        item->setY(CELL_Y);
-        addChild(item);
-        mTouches += item->addEventListener(
-            engine::events::TouchEvent::TOUCH,
-            engine::events::EventListener([this, slot, cell = item.get()](engine::events::Event* e) {
-                auto* touch = dynamic_cast<engine::events::TouchEvent*>(e);
-                if (touch && touch->getTouch(cell, engine::events::TouchPhase::ENDED)) touchEquip(slot);
-            }));
-        _equipArr[slot] = item;
-    }
-    _merList = ::common::uiComponents::SimpleScroller::create<wear::EmblemMerList>(nullptr);
-    _merList->mode = MERC_SELECT_EMBLEM_ADVANCE;
-    _merList->cellLayoutPath = wear::EmblemMer::LAYOUT;
-    _merList->setX(LIST_X);
-    _merList->setY(LIST_Y);
-    skin()->addChild(_merList);
-    mTouches += _merList->addEventListener(
-        "select", engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
-            touchMer(data.as<YingLingNew::Start::model::vo::MercBaseInfo>());
-        }));
-    _name1 = find<TextField>("_N_label_embelmname_1");
-    _name2 = find<TextField>("_N_label_embelmname_2");
-    _lv1 = find<TextField>("_N_label_jjnum_1");
-    _lv2 = find<TextField>("_N_label_jjnum_2");
-    _value1 = find<TextField>("_N_label_atknum_1");
-    _value2 = find<TextField>("_N_label_atknum_2");
+    buildCells(*this, CELL_X, CELL_STEP, CELL_Y, true);
+    buildMerList(LIST_X, LIST_Y);
+    findNowAndNext();
     _protectCost = find<TextField>("_N_protect_cost");
-    _autoBuyTxt = find<TextField>("_N_label_autobuy");
     _successRate = find<TextField>("_N_label_rate");
-    _costPic = find<::common::uiComponents::BitmapEx>("_N_bitmap_goodicon");
-    _costPicNum = find<TextField>("_N_label_lvnum");
     _gou = getChildDeeply("_N_canvas_choose_bg3");
     _gou2 = getChildDeeply("_N_canvas_choose_bg4");
     setShown(_gou, false);
@@ -167,105 +87,26 @@ void EmblemAdvanceView::onInitView() {
             mTouches += engine::events::onTap(*area, [this, handler] { (this->*handler)(); });
         }
     }
-    if (auto* field = find<TextField>("_N_label_expense_2"); field && field->parent())
-        _costItem = ::common::Consts::ColorTxt::create(field, 3);
-    mIcons = {getChildDeeply("_N_atk_icon"),   getChildDeeply("_N_atk_icon_2"), getChildDeeply("_N_def_icon"),
-              getChildDeeply("_N_def_icon_2"), getChildDeeply("_N_hp_icon"),    getChildDeeply("_N_hp_icon_2")};
+    findMaterialRow();
+    findKindIcons();
     if (advance) mTouches += engine::events::onTap(*advance, [this] { touch_btn(); });
     if (material) mTouches += engine::events::onTap(*material, [this] { get_stuff(); });
     updateAll();
 }
 
-void EmblemAdvanceView::dataBuild() {
-    if (layoutBuilt()) updateAll();
-    onDataCompleted();
-}
-
-void EmblemAdvanceView::updateAll() {
-    checkFirstMer();
-    updateMerList();
-    updateEquips();
-    updateEquipInfo();
-}
-
-int32_t EmblemAdvanceView::chosenHero() const {
-    auto info = _ylSelectManager->getSelectInfo(MERC_SELECT_EMBLEM_ADVANCE);
-    return info && !info->selectIds.empty() ? static_cast<int32_t>(info->selectIds.front()) : 0;
-}
-
-void EmblemAdvanceView::checkFirstMer() {
-    mMercs = YingLingNew::SelectHelper::model::YLFilterHelper::getMercs(MERC_SELECT_EMBLEM_ADVANCE, true, true, false,
-                                                                        false, 0, true, false);
-    runtime::sortByComparator(mMercs, &YingLingNew::SelectHelper::model::YLSortHelper::NormalSort);
-    const int32_t id = chosenHero();
-    if (id > 0 && _ylManager->getBaseInfoByMercId(static_cast<Socket::MercId>(id))) return;
-    _ylSelectManager->setSelectArr(MERC_SELECT_EMBLEM_ADVANCE, {mMercs.empty() ? 0u : mMercs.front()->mercId});
-}
-
-void EmblemAdvanceView::updateMerList() {
-    if (!_merList) return;
-    auto items = std::make_shared<runtime::Array>();
-    for (const auto& merc : mMercs) items->push_back(runtime::Value(merc));
-    _merList->data()->update(runtime::Value(items));
-}
-
-void EmblemAdvanceView::updateEquips() {
-    if (!layoutBuilt()) return;
-    const int32_t hero = chosenHero();
-    const auto emblems = hero > 0 ? _itemManager->get_role_emblems(hero) : ItemManager::BaseList{};
-    auto slot = [&](int32_t i) { return static_cast<size_t>(i) < emblems.size() ? emblems[i] : nullptr; };
-    std::vector<int32_t> ids;
-    for (int32_t i = 1; i <= 3; ++i)
-        if (auto e = slot(i)) ids.push_back(e->world_id);
-    auto model = EmblemMgr::getInstance();
-    if (std::find(ids.begin(), ids.end(), model->ADVANCE_ITEM) == ids.end()) {
-        model->ADVANCE_ITEM = ids.empty() ? 0 : ids.front();
-        updateEquipInfo();
-    }
-    for (int32_t i = 1; i <= 3; ++i)
-        if (_equipArr[i]) _equipArr[i]->setInfo(slot(i));
-}
-
-void EmblemAdvanceView::touchEquip(int32_t slot) {
-    if (slot < 1 || slot > 3 || !_equipArr[slot]) return;
-    const auto& item = _equipArr[slot]->vo();
-    if (!item || item->world_id < 1) return;
-    EmblemMgr::getInstance()->ADVANCE_ITEM = item->world_id;
-    updateEquipInfo();
-    updateEquips();
-}
-
-void EmblemAdvanceView::touchMer(const Merc& merc) {
-    if (!merc) return;
-    _ylSelectManager->setSelectArr(MERC_SELECT_EMBLEM_ADVANCE, {merc->mercId});
-    updateAll();
-}
-
-void EmblemAdvanceView::setAutobuyTxt(int32_t n) {
-    _buyCost = n;
-    put(_autoBuyTxt, std::to_string(n));
-}
-
 void EmblemAdvanceView::updateEquipInfo() {
     if (!layoutBuilt()) return;
-    if (_costItem) _costItem->setTxtArr({});
+    clearMaterialRow();
     _isItemEnough = false;
-    for (auto* field : {_name1, _name2, _lv1, _lv2, _value1, _value2, _protectCost, _costPicNum, _successRate})
-        put(field, "");
+    for (auto* field : {_name1, _name2, _lv1, _lv2, _value1, _value2, _protectCost, _successRate}) put(field, "");
     auto model = EmblemMgr::getInstance();
     model->select_dic[mode] = model->ADVANCE_ITEM;
-    setShown(_costPic, false);
-    setAutobuyTxt(0);
-    for (auto* icon : mIcons) setShown(icon, false);
+    showKindIcons(0);
     auto item = _itemManager->get_item_by_id(model->ADVANCE_ITEM);
     if (!item) return;
     _isItemEnough = true;
     auto cfg = _itemManager->get_cfg(item->cfg_id);
-    const int32_t kind = cfg ? cfg->type_2 : 0;
-    if (kind >= 1 && kind <= 3) {
-        setShown(mIcons[(kind - 1) * 2], true);
-        setShown(mIcons[(kind - 1) * 2 + 1], true);
-    }
+    showKindIcons(cfg ? cfg->type_2 : 0);
     if (cfg) {
         const uint32_t color = ::common::Consts::Color::StarColor(cfg->quality);
         put(_name1, cfg->name, color);
@@ -281,27 +122,9 @@ void EmblemAdvanceView::updateEquipInfo() {
     auto next = model->get_rank_cfg(nextGrade(item->rank));
     if (next) put(_lv2, std::to_string(nextGrade(item->rank)) + text(TEXT_NEXT_GRADE));
     if (row) {
-        const int32_t owned = _itemManager->get_num_by_cfg_id(row->cost_item);
-        const bool short_ = owned < row->cost_num;
-        setShown(_costPic, true);
         put(_protectCost, std::to_string(row->protect_cost));
-        put(_costPicNum, std::to_string(owned) + "/" + std::to_string(row->cost_num), GREEN);
         put(_successRate, std::to_string(runtime::toInt32(row->success_rate * 100)) + "%");
-        if (short_) {
-            // Wrapping as the runtime's int does on absurd counts.
-            const int64_t missing = static_cast<int64_t>(row->cost_num) - owned;
-            setAutobuyTxt(static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(row->cost) * missing)));
-            _isItemEnough = false;
-            if (_costPicNum) _costPicNum->setColor(RED);
-        }
-        if (auto material = _itemManager->get_cfg(row->cost_item)) {
-            if (_costPic)
-                loadSingleAndFill(std::static_pointer_cast<DisplayObject>(_costPic->shared_from_this()),
-                                  material->IconPath());
-            if (_costItem)
-                _costItem->setTxtArr({run(material->name, ::common::Consts::Color::StarColor(material->quality)),
-                                      run(std::to_string(row->cost_num), short_ ? RED : GREEN)});
-        }
+        if (showMaterialRow(row->cost_item, row->cost_num, row->cost)) _isItemEnough = false;
     }
     put(_value1, row ? valueWithFactor(value, row->att_rate) : std::to_string(value));
     if (next) put(_value2, valueWithFactor(value, next->att_rate));
@@ -324,7 +147,7 @@ void EmblemAdvanceView::touch_btn() {
     if (!item) return warn(TEXT_NO_EMBLEM);
     if (!model->get_rank_cfg(nextGrade(item->rank))) return warn(TEXT_TOP_GRADE);
     if (!_isItemEnough && !autoBuy()) return warn(TEXT_NO_MATERIAL);
-    const int64_t buy = autoBuy() ? _buyCost : 0;
+    const int64_t buy = autoBuy() ? buyCost() : 0;
     if (Config::AccountInfo::diamond < buy) return warn(TEXT_NO_DIAMOND);
     // A grade without its own row asks no protection cost.
     auto row = model->get_rank_cfg(item->rank);
@@ -353,11 +176,7 @@ void EmblemAdvanceView::levelFunc(::common::uiComponents::CloseEvent* event) {
 
 void EmblemAdvanceView::showResult(bool success) {
     if (!layoutBuilt()) return;
-    const int32_t chosen = EmblemMgr::getInstance()->ADVANCE_ITEM;
-    wear::EmblemItem* target = nullptr;
-    for (int32_t slot = 1; slot <= 3; ++slot)
-        if (_equipArr[slot] && _equipArr[slot]->vo() && _equipArr[slot]->vo()->world_id == chosen)
-            target = _equipArr[slot].get();
+    auto* target = cellOf(EmblemMgr::getInstance()->ADVANCE_ITEM);
     if (!target) return;
     auto words = runtime::Value::object();
     words.set("txt", runtime::Value(text(success ? TEXT_DONE : TEXT_FAILED)));
@@ -372,51 +191,10 @@ void EmblemAdvanceView::showResult(bool success) {
     target->PlayEffect(success ? 1 : 0);
 }
 
-wear::EmblemItem* EmblemAdvanceView::cell(int32_t slot) const {
-    return slot >= 1 && slot <= 3 ? _equipArr[slot].get() : nullptr;
-}
-
-void EmblemAdvanceView::addEvent() {
-    removeEvent();
-    mBus += GameDispatcher::addNotify(Module::Item::ItemEvent::ITEM_CHANGE, runtime::Listener([this] {
-                                          updateEquips();
-                                          updateEquipInfo();
-                                      }));
+void EmblemAdvanceView::addPageEvents() {
     mBus += GameDispatcher::addNotify(
         EmblemInstance::EMBLEM_ITEM_ADVANCE_RESULT,
         runtime::Listener([this](::common::Events::ParamEvent* e) { showResult(e->data().toBoolean()); }));
-}
-
-void EmblemAdvanceView::removeEvent() { mBus.clear(); }
-
-void EmblemAdvanceView::OnGetFromPool() {
-    addEvent();
-    if (layoutBuilt()) updateAll();
-    ContentView::OnGetFromPool();
-}
-
-void EmblemAdvanceView::OnPutIntoPool() {
-    removeEvent();
-    ContentView::OnPutIntoPool();
-}
-
-void EmblemAdvanceView::onActive() {
-    ContentView::onActive();
-    // Shown again without leaving the pool: listen again.
-    addEvent();
-}
-
-void EmblemAdvanceView::onDeactive() {
-    ContentView::onDeactive();
-    removeEvent();
-}
-
-void EmblemAdvanceView::dispose() {
-    removeEvent();
-    mTouches.clear();
-    for (auto& cell : _equipArr)
-        if (cell) cell->dispose();
-    ContentView::dispose();
 }
 
 }  // namespace Module::emblem::advance

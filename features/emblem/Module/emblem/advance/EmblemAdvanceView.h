@@ -9,43 +9,20 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "mainscreen/GameBase/Main/view/ContentView.h"
-#include "platform/runtime/lang/Subscription.h"
+#include "features/emblem/Module/emblem/wear/EmblemMaterialPage.h"
 
-namespace common::Consts {
-class ColorTxt;
-}
 namespace common::uiComponents {
-class BitmapEx;
 class CloseEvent;
 }  // namespace common::uiComponents
 namespace engine::text {
 class TextField;
 }
-namespace Module::Item::Main {
-class ItemManager;
-}
-namespace Module::YingLingNew::SelectHelper::model {
-class YLSelectManager;
-}
-namespace Module::YingLingNew::Start::model {
-class YLStartManager;
-}
-namespace Module::YingLingNew::Start::model::vo {
-class MercBaseInfo;
-}
-namespace Module::emblem::wear {
-class EmblemItem;
-class EmblemMerList;
-}  // namespace Module::emblem::wear
 
 namespace Module::emblem::advance {
 
-class EmblemAdvanceView : public GameBase::Main::view::ContentView {
+class EmblemAdvanceView : public wear::EmblemMaterialPage {
 public:
-    using Merc = std::shared_ptr<YingLingNew::Start::model::vo::MercBaseInfo>;
     static constexpr const char* LAYOUT = "emblem/emblem_mohua.ui";
     static constexpr int32_t MERC_SELECT_EMBLEM_ADVANCE = 14;
     static constexpr uint32_t GREEN = 0x00FF00;
@@ -61,21 +38,12 @@ public:
     static constexpr int32_t TEXT_MATERIAL_BOX = 1241, TEXT_MATERIAL_OK = 1242, TEXT_MATERIAL_CANCEL = 1243;
 
     EmblemAdvanceView();
-    ~EmblemAdvanceView() override;
     std::string className() const override { return "EmblemAdvanceView"; }
 
     // The attribute with a grade's factor: "120x1.5" (the factor in its shortest form).
     static std::string valueWithFactor(int32_t value, double attRate);
 
-    void dataBuild();
-    void updateAll();
-    void checkFirstMer();
-    void updateMerList();
-    void updateEquips();
-    void updateEquipInfo();
-    void setAutobuyTxt(int32_t n);
-    void touchMer(const Merc& merc);
-    void touchEquip(int32_t slot);
+    void updateEquipInfo() override;
     void touchGou();
     void touchGou2();
     void touch_btn();
@@ -83,45 +51,19 @@ public:
     void levelFunc(::common::uiComponents::CloseEvent* event);
     void showResult(bool success);
 
-    void OnGetFromPool() override;
-    void OnPutIntoPool() override;
-    void onActive() override;
-    void onDeactive() override;
-    void dispose() override;
-
-    // The screen number the cells mark their emblem under.
-    int32_t mode = 3;
-    wear::EmblemItem* cell(int32_t slot) const;
-    wear::EmblemMerList* merList() const { return _merList.get(); }
     bool protect() const;
     bool autoBuy() const;
-    int32_t buyCost() const { return _buyCost; }
 
 protected:
     void onInitView() override;
+    int32_t selectPurpose() const override { return MERC_SELECT_EMBLEM_ADVANCE; }
+    int32_t& chosenEmblem() const override;
+    void addPageEvents() override;
 
 private:
-    int32_t chosenHero() const;
-    void addEvent();
-    void removeEvent();
-
-    std::shared_ptr<YingLingNew::SelectHelper::model::YLSelectManager> _ylSelectManager;
-    std::shared_ptr<YingLingNew::Start::model::YLStartManager> _ylManager;
-    std::shared_ptr<Module::Item::Main::ItemManager> _itemManager;
-    std::array<std::shared_ptr<wear::EmblemItem>, 4> _equipArr{};
-    std::shared_ptr<wear::EmblemMerList> _merList;
-    std::vector<Merc> mMercs;
-    engine::text::TextField *_name1 = nullptr, *_name2 = nullptr, *_lv1 = nullptr, *_lv2 = nullptr;
-    engine::text::TextField *_value1 = nullptr, *_value2 = nullptr, *_autoBuyTxt = nullptr, *_protectCost = nullptr;
-    engine::text::TextField *_costPicNum = nullptr, *_successRate = nullptr;
-    std::shared_ptr<::common::Consts::ColorTxt> _costItem;
+    engine::text::TextField *_protectCost = nullptr, *_successRate = nullptr;
     engine::display::DisplayObject *_gou = nullptr, *_gou2 = nullptr;
-    ::common::uiComponents::BitmapEx* _costPic = nullptr;
-    std::array<engine::display::DisplayObject*, 6> mIcons{};
-    int32_t _buyCost = 0;
     bool _isItemEnough = false;
-    runtime::Subscriptions mBus;
-    runtime::Subscriptions mTouches;
 };
 
 }  // namespace Module::emblem::advance

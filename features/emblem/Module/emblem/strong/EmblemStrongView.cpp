@@ -6,8 +6,6 @@
 #include "core/Config/LanguageConfig.h"
 #include "display/display/Shown.h"
 #include "display/events/Tap.h"
-#include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/emblem/Module/emblem/Controller/EmblemCtrl.h"
 #include "features/emblem/Module/emblem/EmblemInstance.h"
@@ -16,21 +14,11 @@
 #include "features/emblem/Module/emblem/vo/EmblemAtt.h"
 #include "features/emblem/Module/emblem/vo/EmblemUpstarCfg.h"
 #include "features/emblem/Module/emblem/wear/EmblemItem.h"
-#include "features/emblem/Module/emblem/wear/EmblemMer.h"
-#include "features/emblem/Module/emblem/wear/EmblemMerList.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
-#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
-#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
-#include "features/item/Module/Item/ItemEvent.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
 #include "features/welfare/Module/Welfare/controller/WelfareEvent.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
-#include "platform/runtime/lang/CompareSort.h"
 #include "platform/runtime/lang/Convert.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -39,8 +27,6 @@
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/Scale9Button.h"
-#include "ui/common/uiComponents/SimpleScroller.h"
-#include "ui/common/uiComponents/data/DataProvider.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::emblem::strong {
@@ -58,9 +44,6 @@ namespace {
 constexpr double CELL_X = 150, CELL_STEP = 118, CELL_Y = 150;
 constexpr double LIST_X = 60, LIST_Y = 15;
 constexpr int32_t ALERT_WIDTH = 370, ALERT_HEIGHT = 200;
-// The success words: bold, 26 points, rising to y 350 while fading out in 0.7 s.
-constexpr int32_t DONE_FONT_SIZE = 26;
-constexpr double DONE_SECONDS = 0.7, DONE_TARGET_Y = 350;
 
 std::string text(int32_t n) { return Config::LanguageConfig::Get(n); }
 
@@ -74,50 +57,16 @@ int32_t nextLevel(int32_t level) { return static_cast<int32_t>(static_cast<uint3
 
 }  // namespace
 
-EmblemStrongView::EmblemStrongView()
-    : _ylSelectManager(YingLingNew::SelectHelper::model::YLSelectManager::getInstance()),
-      _ylManager(YingLingNew::Start::model::YLStartManager::getInstance()),
-      _itemManager(ItemManager::getInstance()) {
-    setKey(PopKey::UI_EMBLEM_STRONG);
-    _canSplit = true;
-    hasReturnBtn = true;
-    isShowContentBg = true;
-    setDataRequester([this] { dataBuild(); });
-    loadClass({wear::EmblemMer::LAYOUT, wear::EmblemItem::LAYOUT});
-    setUiRPath(LAYOUT);
-}
+EmblemStrongView::EmblemStrongView() : EmblemSlotPage(PopKey::UI_EMBLEM_STRONG, 2) { setUiRPath(LAYOUT); }
 
-EmblemStrongView::~EmblemStrongView() { removeEvent(); }
+int32_t& EmblemStrongView::chosenEmblem() const { return EmblemMgr::getInstance()->STRONG_ITEM; }
 
 void EmblemStrongView::onInitView() {
     if (auto* caption = find<TextField>("_N_label_need_money")) caption->setText(text(TEXT_COST_CAPTION));
     _btn = find<::common::uiComponents::Scale9Button>("_N_btn_qh_1");
     if (_btn) _btn->setText(text(TEXT_BUTTON));
-    for (int32_t slot = 1; slot <= 3; ++slot) {
-        auto item = std::make_shared<wear::EmblemItem>();
-        item->mode = mode;
-        item->_isEquip = slot;
-        item->setX(CELL_X + (slot - 1) * CELL_STEP);
-        item->setY(CELL_Y);
-        skin()->addChild(item);
-        mTouches += item->addEventListener(
-            engine::events::TouchEvent::TOUCH,
-            engine::events::EventListener([this, slot, cell = item.get()](engine::events::Event* e) {
-                auto* touch = dynamic_cast<engine::events::TouchEvent*>(e);
-                if (touch && touch->getTouch(cell, engine::events::TouchPhase::ENDED)) touchEquip(slot);
-            }));
-        _equipArr[slot] = item;
-    }
-    _merList = ::common::uiComponents::SimpleScroller::create<wear::EmblemMerList>(nullptr);
-    _merList->mode = MERC_SELECT_EMBLEM_STRONG;
-    _merList->cellLayoutPath = wear::EmblemMer::LAYOUT;
-    _merList->setX(LIST_X);
-    _merList->setY(LIST_Y);
-    skin()->addChild(_merList);
-    mTouches += _merList->addEventListener(
-        "select", engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
-            touchMer(data.as<YingLingNew::Start::model::vo::MercBaseInfo>());
-        }));
+    buildCells(*skin(), CELL_X, CELL_STEP, CELL_Y, false);
+    buildMerList(LIST_X, LIST_Y);
     _name1 = find<TextField>("_N_label_embelmname_1");
     _name2 = find<TextField>("_N_label_embelmname_2");
     _lv1 = find<TextField>("_N_label_lvnum_1");
@@ -138,79 +87,16 @@ void EmblemStrongView::onInitView() {
     _bmEmblemNext = find<::common::uiComponents::BitmapEx>("_N_bitmap_next");
     _discountBm = getChildDeeply("_N_bitmap_discount");
     setShown(_discountBm, false);
-    // Attack, defence and health icons of the two columns.
-    mIcons = {getChildDeeply("_N_atk_icon"),   getChildDeeply("_N_atk_icon_2"), getChildDeeply("_N_def_icon"),
-              getChildDeeply("_N_def_icon_2"), getChildDeeply("_N_hp_icon"),    getChildDeeply("_N_hp_icon_2")};
+    findKindIcons();
     if (_btn) mTouches += engine::events::onTap(*_btn, [this] { touch_qh_btn(); });
     updateAll();
     if (_btnEmblemCur) mTouches += engine::events::onTap(*_btnEmblemCur, [this] { showCurrentActiveHandler(); });
     if (_btnEmblemNext) mTouches += engine::events::onTap(*_btnEmblemNext, [this] { showNextActiveHandler(); });
 }
 
-void EmblemStrongView::dataBuild() {
-    if (layoutBuilt()) updateAll();
-    onDataCompleted();
-}
-
 void EmblemStrongView::updateAll() {
-    checkFirstMer();
-    updateMerList();
-    updateEquips();
-    updateEquipInfo();
+    EmblemSlotPage::updateAll();
     updateEmbleActivate();
-}
-
-int32_t EmblemStrongView::chosenHero() const {
-    auto info = _ylSelectManager->getSelectInfo(MERC_SELECT_EMBLEM_STRONG);
-    return info && !info->selectIds.empty() ? static_cast<int32_t>(info->selectIds.front()) : 0;
-}
-
-void EmblemStrongView::checkFirstMer() {
-    mMercs = YingLingNew::SelectHelper::model::YLFilterHelper::getMercs(MERC_SELECT_EMBLEM_STRONG, true, true, false,
-                                                                        false, 0, true, false);
-    runtime::sortByComparator(mMercs, &YingLingNew::SelectHelper::model::YLSortHelper::NormalSort);
-    const int32_t id = chosenHero();
-    if (id > 0 && _ylManager->getBaseInfoByMercId(static_cast<Socket::MercId>(id))) return;
-    _ylSelectManager->setSelectArr(MERC_SELECT_EMBLEM_STRONG, {mMercs.empty() ? 0u : mMercs.front()->mercId});
-}
-
-void EmblemStrongView::updateMerList() {
-    if (!_merList) return;
-    auto items = std::make_shared<runtime::Array>();
-    for (const auto& merc : mMercs) items->push_back(runtime::Value(merc));
-    _merList->data()->update(runtime::Value(items));
-}
-
-void EmblemStrongView::updateEquips() {
-    if (!layoutBuilt()) return;
-    const int32_t hero = chosenHero();
-    const auto emblems = hero > 0 ? _itemManager->get_role_emblems(hero) : ItemManager::BaseList{};
-    auto slot = [&](int32_t i) { return static_cast<size_t>(i) < emblems.size() ? emblems[i] : nullptr; };
-    std::vector<int32_t> ids;
-    for (int32_t i = 1; i <= 3; ++i)
-        if (auto e = slot(i)) ids.push_back(e->world_id);
-    auto model = EmblemMgr::getInstance();
-    if (std::find(ids.begin(), ids.end(), model->STRONG_ITEM) == ids.end()) {
-        model->STRONG_ITEM = ids.empty() ? 0 : ids.front();
-        updateEquipInfo();
-    }
-    for (int32_t i = 1; i <= 3; ++i)
-        if (_equipArr[i]) _equipArr[i]->setInfo(slot(i));
-}
-
-void EmblemStrongView::touchEquip(int32_t slot) {
-    if (slot < 1 || slot > 3 || !_equipArr[slot]) return;
-    const auto& item = _equipArr[slot]->vo();
-    if (!item || item->world_id < 1) return;
-    EmblemMgr::getInstance()->STRONG_ITEM = item->world_id;
-    updateEquipInfo();
-    updateEquips();
-}
-
-void EmblemStrongView::touchMer(const Merc& merc) {
-    if (!merc) return;
-    _ylSelectManager->setSelectArr(MERC_SELECT_EMBLEM_STRONG, {merc->mercId});
-    updateAll();
 }
 
 int32_t EmblemStrongView::stepCost(const Module::Item::Record::ItemBase& item) const {
@@ -228,15 +114,12 @@ void EmblemStrongView::updateEquipInfo() {
         if (field) field->setText("");
     auto model = EmblemMgr::getInstance();
     model->select_dic[mode] = model->STRONG_ITEM;
-    for (auto* icon : mIcons) setShown(icon, false);
+    showKindIcons(0);
     auto item = _itemManager->get_item_by_id(model->STRONG_ITEM);
     if (!item) return;
     auto cfg = _itemManager->get_cfg(item->cfg_id);
     if (!cfg) return;
-    if (cfg->type_2 >= 1 && cfg->type_2 <= 3) {
-        setShown(mIcons[(cfg->type_2 - 1) * 2], true);
-        setShown(mIcons[(cfg->type_2 - 1) * 2 + 1], true);
-    }
+    showKindIcons(cfg->type_2);
     const auto now = model->get_emblem_attri(*item);
     Module::Item::Record::ItemBase scratch;
     scratch.cfg_id = item->cfg_id;
@@ -293,41 +176,11 @@ void EmblemStrongView::touch_qh_btn() {
     }
     Controller::EmblemCtrl::getInstance()->do_qh(model->STRONG_ITEM);
     // The success shows once the bag reports the raised level; a refusal shows none.
-    mAsked.emplace(item->world_id, item->strong);
+    rememberAsk(item->world_id, item->strong);
 }
 
 void EmblemStrongView::back106(::common::uiComponents::CloseEvent* event) {
     if (event && event->detail == Alert::YES) GameDispatcher::sendNotify(EVENT_SHOW_CONTENT_LIANJI);
-}
-
-void EmblemStrongView::showRaised() {
-    for (auto it = mAsked.begin(); it != mAsked.end();) {
-        auto item = _itemManager->get_item_by_id(it->first);
-        if (!item) {
-            it = mAsked.erase(it);
-            continue;
-        }
-        if (item->strong <= it->second) {
-            ++it;
-            continue;
-        }
-        for (int32_t slot = 1; slot <= 3; ++slot) {
-            const auto& cell = _equipArr[slot];
-            if (!cell || !cell->vo() || cell->vo()->world_id != it->first) continue;
-            cell->PlayEffect(1);
-            auto words = runtime::Value::object();
-            words.set("txt", runtime::Value(text(TEXT_DONE)));
-            words.set("bold", runtime::Value(true));
-            words.set("fontSize", runtime::Value(DONE_FONT_SIZE));
-            words.set("delay", runtime::Value(DONE_SECONDS));
-            words.set("ty", runtime::Value(DONE_TARGET_Y));
-            words.set("alpha", runtime::Value(0));
-            words.set("color", runtime::Value(static_cast<int32_t>(GREEN)));
-            GameDispatcher::sendNotify("FlutterWordEffect", words);
-            break;
-        }
-        it = mAsked.erase(it);
-    }
 }
 
 void EmblemStrongView::updateEmbleActivate() {
@@ -383,56 +236,17 @@ void EmblemStrongView::showNextActiveHandler() {
     GameDispatcher::sendNotify(PopKey::showEvent(PopKey::UI_EMBLEM_STRONG_POP), payload);
 }
 
-wear::EmblemItem* EmblemStrongView::cell(int32_t slot) const {
-    return slot >= 1 && slot <= 3 ? _equipArr[slot].get() : nullptr;
-}
-
 void EmblemStrongView::onItemChange() {
     updateEquips();
     updateEquipInfo();
     updateEmbleActivate();
-    showRaised();
+    // The success shows on the emblems whose raised level the bag now reports.
+    showRisen([](const Module::Item::Record::ItemBase& item) { return item.strong; }, TEXT_DONE);
 }
 
-void EmblemStrongView::addEvent() {
-    removeEvent();
-    mBus +=
-        GameDispatcher::addNotify(Module::Item::ItemEvent::ITEM_CHANGE, runtime::Listener([this] { onItemChange(); }));
+void EmblemStrongView::addPageEvents() {
     mBus += GameDispatcher::addNotify(Module::Welfare::controller::WelfareEvent::WELFARE_GG_CHANGE,
                                       runtime::Listener([this] { updateEquipInfo(); }));
-}
-
-void EmblemStrongView::removeEvent() { mBus.clear(); }
-
-void EmblemStrongView::OnGetFromPool() {
-    addEvent();
-    if (layoutBuilt()) updateAll();
-    ContentView::OnGetFromPool();
-}
-
-void EmblemStrongView::OnPutIntoPool() {
-    removeEvent();
-    mAsked.clear();
-    ContentView::OnPutIntoPool();
-}
-
-void EmblemStrongView::onActive() {
-    ContentView::onActive();
-    // Shown again without leaving the pool: listen again.
-    addEvent();
-}
-
-void EmblemStrongView::onDeactive() {
-    ContentView::onDeactive();
-    removeEvent();
-}
-
-void EmblemStrongView::dispose() {
-    removeEvent();
-    mTouches.clear();
-    for (auto& cell : _equipArr)
-        if (cell) cell->dispose();
-    ContentView::dispose();
 }
 
 }  // namespace Module::emblem::strong

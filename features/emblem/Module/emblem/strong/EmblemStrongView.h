@@ -7,13 +7,10 @@
 // reports the emblem's raised level.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "mainscreen/GameBase/Main/view/ContentView.h"
-#include "platform/runtime/lang/Subscription.h"
+#include "features/emblem/Module/emblem/wear/EmblemSlotPage.h"
 
 namespace common::uiComponents {
 class BitmapEx;
@@ -26,31 +23,14 @@ class Event;
 namespace engine::text {
 class TextField;
 }
-namespace Module::Item::Main {
-class ItemManager;
-}
 namespace Module::Item::Record {
 class ItemBase;
 }
-namespace Module::YingLingNew::SelectHelper::model {
-class YLSelectManager;
-}
-namespace Module::YingLingNew::Start::model {
-class YLStartManager;
-}
-namespace Module::YingLingNew::Start::model::vo {
-class MercBaseInfo;
-}
-namespace Module::emblem::wear {
-class EmblemItem;
-class EmblemMerList;
-}  // namespace Module::emblem::wear
 
 namespace Module::emblem::strong {
 
-class EmblemStrongView : public GameBase::Main::view::ContentView {
+class EmblemStrongView : public wear::EmblemSlotPage {
 public:
-    using Merc = std::shared_ptr<YingLingNew::Start::model::vo::MercBaseInfo>;
     static constexpr const char* LAYOUT = "emblem/emblem_qh.ui";
     static constexpr int32_t MERC_SELECT_EMBLEM_STRONG = 13;
     static constexpr int32_t ACTIVITY_STRONG_DISCOUNT = 58;
@@ -70,18 +50,11 @@ public:
     static constexpr int32_t TEXT_COST_CAPTION = 1512, TEXT_BUTTON = 1513;
 
     EmblemStrongView();
-    ~EmblemStrongView() override;
     std::string className() const override { return "EmblemStrongView"; }
 
-    void dataBuild();
-    void updateAll();
-    void checkFirstMer();
-    void updateMerList();
-    void updateEquips();
-    void updateEquipInfo();
+    void updateAll() override;
+    void updateEquipInfo() override;
     void updateEmbleActivate();
-    void touchEquip(int32_t slot);
-    void touchMer(const Merc& merc);
     void touch_qh_btn();
     void back106(::common::uiComponents::CloseEvent* event);
     void showCurrentActiveHandler();
@@ -90,37 +63,18 @@ public:
     // The gold of the chosen emblem's next step, with the offer's discount.
     int32_t stepCost(const Module::Item::Record::ItemBase& item) const;
 
-    void OnGetFromPool() override;
-    void OnPutIntoPool() override;
-    void onActive() override;
-    void onDeactive() override;
-    void dispose() override;
-
-    // The screen number the cells mark their emblem under.
-    int32_t mode = 2;
-    wear::EmblemItem* cell(int32_t slot) const;
-    wear::EmblemMerList* merList() const { return _merList.get(); }
     // The reached tier's button and the next tier's.
     engine::display::DisplayObject* currentTierButton() const { return _btnEmblemCur; }
     engine::display::DisplayObject* nextTierButton() const { return _btnEmblemNext; }
 
 protected:
     void onInitView() override;
+    int32_t selectPurpose() const override { return MERC_SELECT_EMBLEM_STRONG; }
+    int32_t& chosenEmblem() const override;
+    void onItemChange() override;
+    void addPageEvents() override;
 
 private:
-    int32_t chosenHero() const;
-    void addEvent();
-    void removeEvent();
-    void onItemChange();
-    // Shows the success on the emblems whose raised level the bag now reports.
-    void showRaised();
-
-    std::shared_ptr<YingLingNew::SelectHelper::model::YLSelectManager> _ylSelectManager;
-    std::shared_ptr<YingLingNew::Start::model::YLStartManager> _ylManager;
-    std::shared_ptr<Module::Item::Main::ItemManager> _itemManager;
-    std::array<std::shared_ptr<wear::EmblemItem>, 4> _equipArr{};
-    std::shared_ptr<wear::EmblemMerList> _merList;
-    std::vector<Merc> mMercs;
     engine::text::TextField *_name1 = nullptr, *_name2 = nullptr, *_lv1 = nullptr, *_lv2 = nullptr;
     engine::text::TextField *_value1 = nullptr, *_value2 = nullptr, *_cost = nullptr, *_needLv = nullptr;
     ::common::uiComponents::Scale9Button* _btn = nullptr;
@@ -130,11 +84,6 @@ private:
     engine::text::TextField *_txtEmblemNextLevel = nullptr, *_txtEmblemNextDesc1 = nullptr,
                             *_txtEmblemnextDesc2 = nullptr;
     ::common::uiComponents::BitmapEx *_bmEmblemCur = nullptr, *_bmEmblemNext = nullptr;
-    std::array<engine::display::DisplayObject*, 6> mIcons{};
-    // World id to the level it had when its strengthening was asked for.
-    std::map<int32_t, int32_t> mAsked;
-    runtime::Subscriptions mBus;
-    runtime::Subscriptions mTouches;
 };
 
 }  // namespace Module::emblem::strong

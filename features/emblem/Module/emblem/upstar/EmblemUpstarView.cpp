@@ -1,12 +1,10 @@
 #include "features/emblem/Module/emblem/upstar/EmblemUpstarView.h"
 
+#include <limits>
+
 #include "core/Config/AccountInfo.h"
-#include "core/Config/LanguageConfig.h"
-#include "core/common/Consts/ColorTxt.h"
 #include "display/display/Shown.h"
 #include "display/events/Tap.h"
-#include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/emblem/Module/emblem/Controller/EmblemCtrl.h"
 #include "features/emblem/Module/emblem/EmblemInstance.h"
@@ -14,31 +12,16 @@
 #include "features/emblem/Module/emblem/vo/EmblemAtt.h"
 #include "features/emblem/Module/emblem/vo/EmblemUpstarCfg.h"
 #include "features/emblem/Module/emblem/wear/EmblemItem.h"
-#include "features/emblem/Module/emblem/wear/EmblemMer.h"
-#include "features/emblem/Module/emblem/wear/EmblemMerList.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
-#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
-#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
-#include "features/item/Module/Item/ItemEvent.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
 #include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
-#include "platform/runtime/lang/CompareSort.h"
 #include "platform/runtime/lang/Convert.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/Module/sysTips/tips/WarnTip.h"
-#include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/Scale9Button.h"
-#include "ui/common/uiComponents/SimpleScroller.h"
-#include "ui/common/uiComponents/data/DataProvider.h"
-#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::emblem::upstar {
 
@@ -53,43 +36,12 @@ namespace {
 
 constexpr double CELL_X = 40, CELL_STEP = 115, CELL_Y = 155;
 constexpr double LIST_X = 60, LIST_Y = 30;
-constexpr int32_t WORD_SIZE = 26;
-constexpr double WORD_SECONDS = 0.7, WORD_TARGET_Y = 350;
-
-std::string text(int32_t n) { return Config::LanguageConfig::Get(n); }
-
-void warn(int32_t n) {
-    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME, runtime::Value(text(n)),
-                                                       true, -1, -1);
-}
-
-void put(TextField* field, const std::string& value, std::optional<uint32_t> color = std::nullopt) {
-    if (!field) return;
-    field->setText(value);
-    if (color) field->setColor(*color);
-}
-
-runtime::Value run(const std::string& value, uint32_t color) {
-    return runtime::Value::object(
-        {{"text", runtime::Value(value)}, {"color", runtime::Value(static_cast<double>(color))}});
-}
 
 }  // namespace
 
-EmblemUpstarView::EmblemUpstarView()
-    : _ylSelectManager(YingLingNew::SelectHelper::model::YLSelectManager::getInstance()),
-      _ylManager(YingLingNew::Start::model::YLStartManager::getInstance()),
-      _itemManager(ItemManager::getInstance()) {
-    setKey(PopKey::UI_EMBLEM_UPSTAR);
-    _canSplit = true;
-    hasReturnBtn = true;
-    isShowContentBg = true;
-    setDataRequester([this] { dataBuild(); });
-    loadClass({wear::EmblemMer::LAYOUT, wear::EmblemItem::LAYOUT});
-    setUiRPath(LAYOUT);
-}
+EmblemUpstarView::EmblemUpstarView() : EmblemMaterialPage(PopKey::UI_EMBLEM_UPSTAR, 4) { setUiRPath(LAYOUT); }
 
-EmblemUpstarView::~EmblemUpstarView() { removeEvent(); }
+int32_t& EmblemUpstarView::chosenEmblem() const { return EmblemMgr::getInstance()->UPSTAR_ITEM; }
 
 void EmblemUpstarView::onInitView() {
     const std::pair<const char*, int32_t> labels[] = {{"_N_label_jj_1", 1499},
@@ -102,151 +54,40 @@ void EmblemUpstarView::onInitView() {
     auto* material = find<::common::uiComponents::Scale9Button>("_N_btn_jj_2");
     if (rise) rise->setText(text(1503));
     if (material) material->setText(text(1504));
-    for (int32_t slot = 1; slot <= 3; ++slot) {
-        auto item = std::make_shared<wear::EmblemItem>();
-        item->mode = mode;
-        item->_isEquip = slot;
-        item->setInfo(nullptr);
-        item->setX(CELL_X + (slot - 1) * CELL_STEP);
-        item->setY(CELL_Y);
-        addChild(item);
-        mTouches += item->addEventListener(
-            engine::events::TouchEvent::TOUCH,
-            engine::events::EventListener([this, slot, cell = item.get()](engine::events::Event* e) {
-                auto* touch = dynamic_cast<engine::events::TouchEvent*>(e);
-                if (touch && touch->getTouch(cell, engine::events::TouchPhase::ENDED)) touchEquip(slot);
-            }));
-        _equipArr[slot] = item;
-    }
-    _merList = ::common::uiComponents::SimpleScroller::create<wear::EmblemMerList>(nullptr);
-    _merList->mode = select_mode;
-    _merList->cellLayoutPath = wear::EmblemMer::LAYOUT;
-    _merList->setX(LIST_X);
-    _merList->setY(LIST_Y);
-    skin()->addChild(_merList);
-    mTouches += _merList->addEventListener(
-        "select", engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
-            touchMer(data.as<YingLingNew::Start::model::vo::MercBaseInfo>());
-        }));
-    _name1 = find<TextField>("_N_label_embelmname_1");
-    _name2 = find<TextField>("_N_label_embelmname_2");
-    _lv1 = find<TextField>("_N_label_jjnum_1");
-    _lv2 = find<TextField>("_N_label_jjnum_2");
-    _value1 = find<TextField>("_N_label_atknum_1");
-    _value2 = find<TextField>("_N_label_atknum_2");
+    buildCells(*this, CELL_X, CELL_STEP, CELL_Y, true);
+    buildMerList(LIST_X, LIST_Y);
+    findNowAndNext();
     _maxLv1 = find<TextField>("_N_label_qhlv_1");
     _maxLv2 = find<TextField>("_N_label_qhlv_2");
     _needLv = find<TextField>("_N_label_qhlv_3");
-    _costPic = find<::common::uiComponents::BitmapEx>("_N_bitmap_goodicon");
-    _costPicNum = find<TextField>("_N_label_lvnum");
-    _autoBuyTxt = find<TextField>("_N_label_autobuy");
     _gou2 = getChildDeeply("_N_canvas_choose_bg3");
     setShown(_gou2, false);
     if (auto* area = getChildDeeply("_N_label_touch2")) {
         area->setTouchable(true);
         mTouches += engine::events::onTap(*area, [this] { touchGou2(); });
     }
-    if (auto* field = find<TextField>("_N_label_expense_2"); field && field->parent())
-        _costItem = ::common::Consts::ColorTxt::create(field, 3);
-    mIcons = {getChildDeeply("_N_atk_icon"),   getChildDeeply("_N_atk_icon_2"), getChildDeeply("_N_def_icon"),
-              getChildDeeply("_N_def_icon_2"), getChildDeeply("_N_hp_icon"),    getChildDeeply("_N_hp_icon_2")};
+    findMaterialRow();
+    findKindIcons();
     if (rise) mTouches += engine::events::onTap(*rise, [this] { touch_btn(); });
     if (material) mTouches += engine::events::onTap(*material, [this] { get_stuff(); });
     updateAll();
 }
 
-void EmblemUpstarView::dataBuild() {
-    if (layoutBuilt()) updateAll();
-    onDataCompleted();
-}
-
-void EmblemUpstarView::updateAll() {
-    checkFirstMer();
-    updateMerList();
-    updateEquips();
-    updateEquipInfo();
-}
-
-int32_t EmblemUpstarView::chosenHero() const {
-    auto info = _ylSelectManager->getSelectInfo(select_mode);
-    return info && !info->selectIds.empty() ? static_cast<int32_t>(info->selectIds.front()) : 0;
-}
-
-void EmblemUpstarView::checkFirstMer() {
-    mMercs = YingLingNew::SelectHelper::model::YLFilterHelper::getMercs(select_mode, true, true, false, false, 0, true,
-                                                                        false);
-    runtime::sortByComparator(mMercs, &YingLingNew::SelectHelper::model::YLSortHelper::NormalSort);
-    const int32_t id = chosenHero();
-    if (id > 0 && _ylManager->getBaseInfoByMercId(static_cast<Socket::MercId>(id))) return;
-    _ylSelectManager->setSelectArr(select_mode, {mMercs.empty() ? 0u : mMercs.front()->mercId});
-}
-
-void EmblemUpstarView::updateMerList() {
-    if (!_merList) return;
-    auto items = std::make_shared<runtime::Array>();
-    for (const auto& merc : mMercs) items->push_back(runtime::Value(merc));
-    _merList->data()->update(runtime::Value(items));
-}
-
-void EmblemUpstarView::updateEquips() {
-    if (!layoutBuilt()) return;
-    const int32_t hero = chosenHero();
-    const auto emblems = hero > 0 ? _itemManager->get_role_emblems(hero) : ItemManager::BaseList{};
-    auto slot = [&](int32_t i) { return static_cast<size_t>(i) < emblems.size() ? emblems[i] : nullptr; };
-    std::vector<int32_t> ids;
-    for (int32_t i = 1; i <= 3; ++i)
-        if (auto e = slot(i)) ids.push_back(e->world_id);
-    auto model = EmblemMgr::getInstance();
-    if (std::find(ids.begin(), ids.end(), model->UPSTAR_ITEM) == ids.end()) {
-        model->UPSTAR_ITEM = ids.empty() ? 0 : ids.front();
-        updateEquipInfo();
-    }
-    for (int32_t i = 1; i <= 3; ++i)
-        if (_equipArr[i]) _equipArr[i]->setInfo(slot(i));
-}
-
-void EmblemUpstarView::touchEquip(int32_t slot) {
-    if (slot < 1 || slot > 3 || !_equipArr[slot]) return;
-    const auto& item = _equipArr[slot]->vo();
-    if (!item || item->world_id < 1) return;
-    EmblemMgr::getInstance()->UPSTAR_ITEM = item->world_id;
-    updateEquipInfo();
-    updateEquips();
-}
-
-void EmblemUpstarView::touchMer(const Merc& merc) {
-    if (!merc) return;
-    _ylSelectManager->setSelectArr(select_mode, {merc->mercId});
-    updateAll();
-}
-
-void EmblemUpstarView::setAutobuyTxt(int32_t n) {
-    _buyCost = n;
-    put(_autoBuyTxt, std::to_string(n));
-}
-
 void EmblemUpstarView::updateEquipInfo() {
     if (!layoutBuilt()) return;
-    if (_costItem) _costItem->setTxtArr({});
+    clearMaterialRow();
     _isItemEnough = false;
     _isLvEnough = false;
-    for (auto* field : {_name1, _name2, _lv1, _lv2, _value1, _value2, _costPicNum, _maxLv1, _maxLv2, _needLv})
-        put(field, "");
+    for (auto* field : {_name1, _name2, _lv1, _lv2, _value1, _value2, _maxLv1, _maxLv2, _needLv}) put(field, "");
     auto model = EmblemMgr::getInstance();
     model->select_dic[mode] = model->UPSTAR_ITEM;
-    setShown(_costPic, false);
-    for (auto* icon : mIcons) setShown(icon, false);
-    setAutobuyTxt(0);
+    showKindIcons(0);
     auto item = _itemManager->get_item_by_id(model->UPSTAR_ITEM);
     if (!item) return;
     _isItemEnough = true;
     _isLvEnough = true;
     auto cfg = _itemManager->get_cfg(item->cfg_id);
-    const int32_t kind = cfg ? cfg->type_2 : 0;
-    if (kind >= 1 && kind <= 3) {
-        setShown(mIcons[(kind - 1) * 2], true);
-        setShown(mIcons[(kind - 1) * 2 + 1], true);
-    }
+    showKindIcons(cfg ? cfg->type_2 : 0);
     if (cfg) {
         put(_name1, cfg->name, ::common::Consts::Color::StarColor(cfg->quality));
         put(_lv1, std::to_string(cfg->quality) + text(TEXT_STAR));
@@ -254,30 +95,12 @@ void EmblemUpstarView::updateEquipInfo() {
     auto row = model->get_upstar_cfg(item->cfg_id);
     put(_value1, std::to_string(model->get_emblem_attri(*item).value));
     if (!row) return;
-    const int32_t owned = _itemManager->get_num_by_cfg_id(row->stuff_id);
-    const bool short_ = owned < row->num;
-    setShown(_costPic, true);
-    put(_costPicNum, std::to_string(owned) + "/" + std::to_string(row->num), GREEN);
+    if (showMaterialRow(row->stuff_id, row->num, row->cost)) _isItemEnough = false;
     put(_maxLv1, text(TEXT_CAP) + std::to_string(row->max_lv) + text(TEXT_CAP_END));
     put(_needLv, text(TEXT_NEED_LV) + std::to_string(item->strong) + "/" + std::to_string(row->need_lv), GREEN);
     if (item->strong < row->need_lv) {
         _isLvEnough = false;
         if (_needLv) _needLv->setColor(RED);
-    }
-    if (short_) {
-        const int64_t missing = static_cast<int64_t>(row->num) - owned;
-        // Wrapping as the runtime's int does on absurd counts.
-        setAutobuyTxt(static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(row->cost) * missing)));
-        _isItemEnough = false;
-        if (_costPicNum) _costPicNum->setColor(RED);
-    }
-    if (auto material = _itemManager->get_cfg(row->stuff_id)) {
-        if (_costPic)
-            loadSingleAndFill(std::static_pointer_cast<DisplayObject>(_costPic->shared_from_this()),
-                              material->IconPath());
-        if (_costItem)
-            _costItem->setTxtArr({run(material->name, ::common::Consts::Color::StarColor(material->quality)),
-                                  run(std::to_string(row->num), short_ ? RED : GREEN)});
     }
     Module::Item::Record::ItemBase risen;
     risen.cfg_id = row->next_id;
@@ -307,43 +130,11 @@ void EmblemUpstarView::touch_btn() {
     if (!row || row->next_id == 0) return warn(TEXT_TOP_STAR);
     if (!_isLvEnough) return warn(TEXT_LOW_LEVEL);
     if (!_isItemEnough && !autoBuy()) return warn(TEXT_NO_MATERIAL);
-    if (autoBuy() && Config::AccountInfo::diamond < _buyCost) return warn(TEXT_NO_DIAMOND);
+    if (autoBuy() && Config::AccountInfo::diamond < buyCost()) return warn(TEXT_NO_DIAMOND);
     Controller::EmblemCtrl::getInstance()->do_upstar(model->UPSTAR_ITEM, autoBuy() ? 1 : 0);
     // The success shows once the bag reports the higher star; a refusal shows none.
     auto cfg = _itemManager->get_cfg(item->cfg_id);
-    mAsked.emplace(item->world_id, cfg ? cfg->quality : 0);
-}
-
-void EmblemUpstarView::showRisen() {
-    for (auto it = mAsked.begin(); it != mAsked.end();) {
-        auto item = _itemManager->get_item_by_id(it->first);
-        if (!item) {
-            it = mAsked.erase(it);
-            continue;
-        }
-        auto cfg = _itemManager->get_cfg(item->cfg_id);
-        if (!cfg || cfg->quality <= it->second) {
-            ++it;
-            continue;
-        }
-        wear::EmblemItem* target = nullptr;
-        for (int32_t slot = 1; slot <= 3; ++slot)
-            if (_equipArr[slot] && _equipArr[slot]->vo() && _equipArr[slot]->vo()->world_id == it->first)
-                target = _equipArr[slot].get();
-        if (target) {
-            target->PlayEffect(1);
-            auto words = runtime::Value::object();
-            words.set("txt", runtime::Value(text(TEXT_DONE)));
-            words.set("bold", runtime::Value(true));
-            words.set("fontSize", runtime::Value(WORD_SIZE));
-            words.set("delay", runtime::Value(WORD_SECONDS));
-            words.set("ty", runtime::Value(WORD_TARGET_Y));
-            words.set("alpha", runtime::Value(0));
-            words.set("color", runtime::Value(static_cast<int32_t>(GREEN)));
-            GameDispatcher::sendNotify("FlutterWordEffect", words);
-        }
-        it = mAsked.erase(it);
-    }
+    rememberAsk(item->world_id, cfg ? cfg->quality : 0);
 }
 
 void EmblemUpstarView::get_stuff() {
@@ -352,53 +143,16 @@ void EmblemUpstarView::get_stuff() {
         runtime::Value(PopKey::HZ_COPY));
 }
 
-wear::EmblemItem* EmblemUpstarView::cell(int32_t slot) const {
-    return slot >= 1 && slot <= 3 ? _equipArr[slot].get() : nullptr;
-}
-
 void EmblemUpstarView::onItemChange() {
     updateEquips();
     updateEquipInfo();
-    showRisen();
-}
-
-void EmblemUpstarView::addEvent() {
-    removeEvent();
-    mBus +=
-        GameDispatcher::addNotify(Module::Item::ItemEvent::ITEM_CHANGE, runtime::Listener([this] { onItemChange(); }));
-}
-
-void EmblemUpstarView::removeEvent() { mBus.clear(); }
-
-void EmblemUpstarView::OnGetFromPool() {
-    addEvent();
-    if (layoutBuilt()) updateAll();
-    ContentView::OnGetFromPool();
-}
-
-void EmblemUpstarView::OnPutIntoPool() {
-    removeEvent();
-    mAsked.clear();
-    ContentView::OnPutIntoPool();
-}
-
-void EmblemUpstarView::onActive() {
-    ContentView::onActive();
-    // Shown again without leaving the pool: listen again.
-    addEvent();
-}
-
-void EmblemUpstarView::onDeactive() {
-    ContentView::onDeactive();
-    removeEvent();
-}
-
-void EmblemUpstarView::dispose() {
-    removeEvent();
-    mTouches.clear();
-    for (auto& cell : _equipArr)
-        if (cell) cell->dispose();
-    ContentView::dispose();
+    // The success shows on the emblems whose higher star the bag now reports.
+    showRisen(
+        [this](const Module::Item::Record::ItemBase& item) {
+            auto cfg = _itemManager->get_cfg(item.cfg_id);
+            return cfg ? cfg->quality : std::numeric_limits<int32_t>::min();
+        },
+        TEXT_DONE);
 }
 
 }  // namespace Module::emblem::upstar

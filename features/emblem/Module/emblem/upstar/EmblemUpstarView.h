@@ -7,45 +7,19 @@
 // bag reports the emblem at its higher star.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "mainscreen/GameBase/Main/view/ContentView.h"
-#include "platform/runtime/lang/Subscription.h"
+#include "features/emblem/Module/emblem/wear/EmblemMaterialPage.h"
 
-namespace common::Consts {
-class ColorTxt;
-}
-namespace common::uiComponents {
-class BitmapEx;
-}
 namespace engine::text {
 class TextField;
 }
-namespace Module::Item::Main {
-class ItemManager;
-}
-namespace Module::YingLingNew::SelectHelper::model {
-class YLSelectManager;
-}
-namespace Module::YingLingNew::Start::model {
-class YLStartManager;
-}
-namespace Module::YingLingNew::Start::model::vo {
-class MercBaseInfo;
-}
-namespace Module::emblem::wear {
-class EmblemItem;
-class EmblemMerList;
-}  // namespace Module::emblem::wear
 
 namespace Module::emblem::upstar {
 
-class EmblemUpstarView : public GameBase::Main::view::ContentView {
+class EmblemUpstarView : public wear::EmblemMaterialPage {
 public:
-    using Merc = std::shared_ptr<YingLingNew::Start::model::vo::MercBaseInfo>;
     static constexpr const char* LAYOUT = "emblem/emblem_jinjie.ui";
     static constexpr uint32_t GREEN = 0x00FF00;
     static constexpr uint32_t RED = 0xFF0000;
@@ -58,67 +32,28 @@ public:
     static constexpr int32_t TEXT_NO_DIAMOND = 244, TEXT_DONE = 1206;
 
     EmblemUpstarView();
-    ~EmblemUpstarView() override;
     std::string className() const override { return "EmblemUpstarView"; }
 
-    void dataBuild();
-    void updateAll();
-    void checkFirstMer();
-    void updateMerList();
-    void updateEquips();
-    void updateEquipInfo();
-    void setAutobuyTxt(int32_t n);
-    void touchMer(const Merc& merc);
-    void touchEquip(int32_t slot);
+    void updateEquipInfo() override;
     void touchGou2();
     void touch_btn();
     void get_stuff();
 
-    void OnGetFromPool() override;
-    void OnPutIntoPool() override;
-    void onActive() override;
-    void onDeactive() override;
-    void dispose() override;
-
-    // The screen number the cells mark their emblem under, and the picker purpose.
-    int32_t mode = 4;
+    // The picker purpose.
     int32_t select_mode = 15;
-    wear::EmblemItem* cell(int32_t slot) const;
-    wear::EmblemMerList* merList() const { return _merList.get(); }
     bool autoBuy() const;
-    int32_t buyCost() const { return _buyCost; }
 
 protected:
     void onInitView() override;
+    int32_t selectPurpose() const override { return select_mode; }
+    int32_t& chosenEmblem() const override;
+    void onItemChange() override;
 
 private:
-    int32_t chosenHero() const;
-    void addEvent();
-    void removeEvent();
-    void onItemChange();
-    // Shows the success on the emblems whose higher star the bag now reports.
-    void showRisen();
-
-    std::shared_ptr<YingLingNew::SelectHelper::model::YLSelectManager> _ylSelectManager;
-    std::shared_ptr<YingLingNew::Start::model::YLStartManager> _ylManager;
-    std::shared_ptr<Module::Item::Main::ItemManager> _itemManager;
-    std::array<std::shared_ptr<wear::EmblemItem>, 4> _equipArr{};
-    std::shared_ptr<wear::EmblemMerList> _merList;
-    std::vector<Merc> mMercs;
-    engine::text::TextField *_name1 = nullptr, *_name2 = nullptr, *_lv1 = nullptr, *_lv2 = nullptr;
-    engine::text::TextField *_value1 = nullptr, *_value2 = nullptr, *_autoBuyTxt = nullptr, *_costPicNum = nullptr;
     engine::text::TextField *_maxLv1 = nullptr, *_maxLv2 = nullptr, *_needLv = nullptr;
-    std::shared_ptr<::common::Consts::ColorTxt> _costItem;
     engine::display::DisplayObject* _gou2 = nullptr;
-    ::common::uiComponents::BitmapEx* _costPic = nullptr;
-    std::array<engine::display::DisplayObject*, 6> mIcons{};
-    int32_t _buyCost = 0;
     bool _isItemEnough = false;
     bool _isLvEnough = false;
-    // World id to the star (definition quality) it had when its rise was asked for.
-    std::map<int32_t, int32_t> mAsked;
-    runtime::Subscriptions mBus;
-    runtime::Subscriptions mTouches;
 };
 
 }  // namespace Module::emblem::upstar

@@ -19,10 +19,8 @@
 #include "features/gem/Module/treasure/manager/TreasureMgr.h"
 #include "features/gem/Module/treasure/vo/TreasureAttriCfg.h"
 #include "features/gem/Module/treasure/vo/TreasureLockCfg.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
@@ -31,14 +29,13 @@
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
+#include "features/treasure/Module/treasure/TreasurePageParts.h"
 #include "features/treasure/Module/treasure/treasureStrong/TBStrongItem.h"
 #include "features/treasure/Module/treasure/treasureStrong/TStrongItem.h"
 #include "features/treasure/Module/treasure/treasureStrong/TStrongList.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
-#include "platform/runtime/lang/CompareSort.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Consts/ColorTxt2.h"
-#include "services/common/Consts/Global.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -69,8 +66,7 @@ constexpr double LIST_X = 298, LIST_Y = 250;
 constexpr double CELL_X = 180, CELL_STEP = 105, CELL_Y = 140;
 constexpr double DES_X = 35, EXP_RAISE = 10;
 constexpr int32_t ALERT_WIDTH = 400, ALERT_HEIGHT = 250;
-constexpr int32_t WORDS_SIZE = 26;
-constexpr double WORDS_SECONDS = 1, WORDS_LOW_Y = 450, WORDS_HIGH_Y = 350;
+constexpr double WORDS_SECONDS = 1;
 constexpr const char* BAR_NOW = "Canvas11";
 constexpr const char* BAR_AFTER = "Canvas12";
 constexpr const char* FONT_BITMAP = "QV_Font";
@@ -212,19 +208,11 @@ int32_t TStrongView::chosenHero() const {
 }
 
 void TStrongView::checkMer() {
-    mMercs = YingLingNew::SelectHelper::model::YLFilterHelper::getMercs(MERC_SELECT_EQUIP, true, true, false, false, 0,
-                                                                        true, false);
-    runtime::sortByComparator(mMercs, &YingLingNew::SelectHelper::model::YLSortHelper::NormalSort);
-    const int32_t id = chosenHero();
-    if (id > 0 && _ylManager->getBaseInfoByMercId(static_cast<Socket::MercId>(id))) return;
-    _ylSelectManager->setSelectArr(MERC_SELECT_EQUIP, {mMercs.empty() ? 0u : mMercs.front()->mercId});
+    mMercs = stripHeroes(MERC_SELECT_EQUIP, [this] { return chosenHero(); });
 }
 
 void TStrongView::updateMerList() {
-    if (!_merList) return;
-    auto items = std::make_shared<runtime::Array>();
-    for (const auto& merc : mMercs) items->push_back(runtime::Value(merc));
-    _merList->data()->update(runtime::Value(items));
+    if (_merList) _merList->data()->update(stripRows(mMercs));
 }
 
 void TStrongView::clickMer(const Merc& merc) {
@@ -266,25 +254,14 @@ void TStrongView::updateMerc() {
     if (_def) _def->setText(std::to_string(stats->i_def));
     if (_hp) _hp->setText(std::to_string(stats->d_hp));
     showItemInfo(_itemManager->get_item_by_id(ITEM_ID));
-    if (_career) {
-        const auto& icons = ::common::Consts::Global::CAREER_ICON();
-        const int32_t code = row ? row->zhuanzhi : -1;
-        const bool known = code >= 0 && static_cast<size_t>(code) < icons.size() && icons[code];
-        _career->setVisible(known);
-        if (known) _career->setStyle(*icons[code]);
-    }
+    showCareer(_career, row ? row->zhuanzhi : -1);
 }
 
 void TStrongView::updateEquip() {
     const int32_t hero = chosenHero();
     const auto worn = hero > 0 ? _itemManager->get_role_treasure_only(hero) : ItemManager::BaseList{};
     auto slot = [&](size_t i) { return i < worn.size() ? worn[i] : nullptr; };
-    std::vector<int32_t> ids;
-    for (size_t i = 0; i <= 4; ++i) {
-        auto item = slot(i);
-        auto cfg = item ? _itemManager->get_cfg(item->cfg_id) : nullptr;
-        if (cfg && cfg->type_1 == TYPE_TREASURE) ids.push_back(item->world_id);
-    }
+    const auto ids = wornTreasureIds(worn);
     auto model = TreasureMgr::getInstance();
     if (std::find(ids.begin(), ids.end(), model->StrongItem) == ids.end()) {
         model->StrongItem = ids.empty() ? 0 : ids.front();
@@ -560,16 +537,7 @@ void TStrongView::showResult(bool success) {
     for (int32_t slot = 1; slot <= 4 && !target; ++slot)
         if (auto* c = cell(slot); c && c->vo() && c->vo()->world_id == id) target = c;
     if (!target) return;
-    auto words = runtime::Value::object();
-    words.set("txt", runtime::Value(text(success ? TEXT_DONE : TEXT_FAILED)));
-    words.set("bold", runtime::Value(true));
-    words.set("fontSize", runtime::Value(WORDS_SIZE));
-    words.set("delay", runtime::Value(WORDS_SECONDS));
-    words.set("sy", runtime::Value(success ? WORDS_LOW_Y : WORDS_HIGH_Y));
-    words.set("ty", runtime::Value(success ? WORDS_HIGH_Y : WORDS_LOW_Y));
-    words.set("alpha", runtime::Value(0));
-    words.set("color", runtime::Value(static_cast<int32_t>(success ? GREEN : RED)));
-    GameDispatcher::sendNotify("FlutterWordEffect", words);
+    flutterResult(text(success ? TEXT_DONE : TEXT_FAILED), success, WORDS_SECONDS);
     target->PlayEffect(success ? 1 : 0);
 }
 

@@ -16,9 +16,7 @@
 #include "features/fairy/Module/Fairy/view/wear/FairyMercList.h"
 #include "features/gem/Module/treasure/controller/TreasureCtrl.h"
 #include "features/gem/Module/treasure/manager/TreasureMgr.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
@@ -27,12 +25,11 @@
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
+#include "features/treasure/Module/treasure/TreasurePageParts.h"
 #include "features/treasure/Module/treasure/treasureWash/TWashItem.h"
 #include "net/Socket/itemCmd/SCMDItemAttri.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
-#include "platform/runtime/lang/CompareSort.h"
 #include "services/common/Consts/Color.h"
-#include "services/common/Consts/Global.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -60,8 +57,7 @@ constexpr int32_t TYPE_TREASURE = 8;
 constexpr double STRIP_X = 60, STRIP_Y = 32;
 constexpr double PRESS_SHIFT = 2, PRESS_SCALE = 0.95;
 constexpr int32_t ALERT_WIDTH = 400, ALERT_HEIGHT = 250;
-constexpr int32_t WORDS_SIZE = 26;
-constexpr double WORDS_SECONDS = 0.7, WORDS_LOW_Y = 450, WORDS_HIGH_Y = 350;
+constexpr double WORDS_SECONDS = 0.7;
 constexpr uint32_t GREEN = 0x00FF00, RED = 0xFF0000;
 
 std::string text(int32_t n) { return Config::LanguageConfig::Get(n); }
@@ -188,19 +184,11 @@ int32_t TWashView::chosenHero() const {
 }
 
 void TWashView::checkFirstMer() {
-    mMercs = YingLingNew::SelectHelper::model::YLFilterHelper::getMercs(select_mode, true, true, false, false, 0, true,
-                                                                        false);
-    runtime::sortByComparator(mMercs, &YingLingNew::SelectHelper::model::YLSortHelper::NormalSort);
-    const int32_t id = chosenHero();
-    if (id > 0 && _ylManager->getBaseInfoByMercId(static_cast<Socket::MercId>(id))) return;
-    _ylSelectManager->setSelectArr(select_mode, {mMercs.empty() ? 0u : mMercs.front()->mercId});
+    mMercs = stripHeroes(select_mode, [this] { return chosenHero(); });
 }
 
 void TWashView::updateMerList() {
-    if (!_merList) return;
-    auto items = std::make_shared<runtime::Array>();
-    for (const auto& merc : mMercs) items->push_back(runtime::Value(merc));
-    _merList->data()->update(runtime::Value(items));
+    if (_merList) _merList->data()->update(stripRows(mMercs));
 }
 
 void TWashView::touchMer(const Merc& merc) {
@@ -223,25 +211,14 @@ void TWashView::updateMercInfo() {
         if (_def) _def->setText(std::to_string(stats->i_def));
         if (_hp) _hp->setText(std::to_string(stats->e_maxHp));
     }
-    if (_career) {
-        const auto& icons = ::common::Consts::Global::CAREER_ICON();
-        const int32_t code = row ? row->zhuanzhi : -1;
-        const bool known = code >= 0 && static_cast<size_t>(code) < icons.size() && icons[code];
-        _career->setVisible(known);
-        if (known) _career->setStyle(*icons[code]);
-    }
+    showCareer(_career, row ? row->zhuanzhi : -1);
 }
 
 void TWashView::updateEquips() {
     const int32_t hero = chosenHero();
     const auto worn = hero > 0 ? _itemManager->get_role_treasure_only(hero) : ItemManager::BaseList{};
     auto slot = [&](size_t i) { return i < worn.size() ? worn[i] : nullptr; };
-    std::vector<int32_t> ids;
-    for (size_t i = 0; i <= 4; ++i) {
-        auto item = slot(i);
-        auto cfg = item ? _itemManager->get_cfg(item->cfg_id) : nullptr;
-        if (cfg && cfg->type_1 == TYPE_TREASURE) ids.push_back(item->world_id);
-    }
+    const auto ids = wornTreasureIds(worn);
     auto emblems = EmblemMgr::getInstance();
     if (std::find(ids.begin(), ids.end(), emblems->T_Wash_Item) == ids.end()) {
         emblems->T_Wash_Item = ids.empty() ? 0 : ids.front();
@@ -381,16 +358,7 @@ void TWashView::showResult(bool success) {
     for (int32_t j = 1; j <= 4; ++j)
         if (auto* c = cell(j); c && c->vo() && c->vo()->world_id == chosen) target = c;
     if (!target) return;
-    auto words = runtime::Value::object();
-    words.set("txt", runtime::Value(text(success ? TEXT_DONE : TEXT_FAILED)));
-    words.set("bold", runtime::Value(true));
-    words.set("fontSize", runtime::Value(WORDS_SIZE));
-    words.set("delay", runtime::Value(WORDS_SECONDS));
-    words.set("sy", runtime::Value(success ? WORDS_LOW_Y : WORDS_HIGH_Y));
-    words.set("ty", runtime::Value(success ? WORDS_HIGH_Y : WORDS_LOW_Y));
-    words.set("alpha", runtime::Value(0));
-    words.set("color", runtime::Value(static_cast<int32_t>(success ? GREEN : RED)));
-    GameDispatcher::sendNotify("FlutterWordEffect", words);
+    flutterResult(text(success ? TEXT_DONE : TEXT_FAILED), success, WORDS_SECONDS);
     target->PlayEffect(success ? 1 : 0);
 }
 
