@@ -69,9 +69,8 @@ void TuJianCellRender::updateItem(const Group& vo) {
     auto* second = t("_N_label_shuxing_2");
     if (title) title->setText(cmd::TuJianCmd::getXiLieTypeStr(vo->xiLieType) + "：" + vo->zuHeName);
     const std::string bonus =
-        Config::LanguageConfig::Get(TEXT_BONUS) +
-        Module::Item::Main::ItemManager::getInstance()->get_attri_format_3(vo->attributeType,
-                                                                          static_cast<int32_t>(vo->attributeValue));
+        Config::LanguageConfig::Get(TEXT_BONUS) + Module::Item::Main::ItemManager::getInstance()->get_attri_format_3(
+                                                      vo->attributeType, static_cast<int32_t>(vo->attributeValue));
     if (const size_t plus = bonus.find('+'); plus != std::string::npos) {
         const size_t next = bonus.find('+', plus + 1);
         if (first) first->setText(bonus.substr(0, plus));
@@ -119,8 +118,8 @@ void TuJianCellRender::onSelectTuJianHead(int32_t index) {
     if (!_data || index < 0 || index >= ICON_NUM) return;
     if (::common::uiComponents::LMList::LMScroller::IsMoved()) return;
     const uint32_t shown[] = {_data->xianShiId1, _data->xianShiId2, _data->xianShiId3};
-    YingLingNew::Ziliao::model::YLZiLiaoManager::getInstance()->show_cfg(static_cast<int32_t>(shown[index]), 0,
-                                                                        nullptr, nullptr);
+    YingLingNew::Ziliao::model::YLZiLiaoManager::getInstance()->show_cfg(static_cast<int32_t>(shown[index]), 0, nullptr,
+                                                                         nullptr);
 }
 
 void TuJianCellRender::dispose() {

@@ -124,7 +124,7 @@ void Tujian3Item::touMerc(int32_t slot) {
     if (::common::uiComponents::LMList::LMScroller::IsMoved()) return;
     if (!_vo || !_vo->vo || slot < 1 || static_cast<size_t>(slot) > _vo->vo->role_arr.size()) return;
     YingLingNew::Ziliao::model::YLZiLiaoManager::getInstance()->show_cfg(_vo->vo->role_arr[slot - 1], 0, nullptr,
-                                                                        nullptr);
+                                                                         nullptr);
 }
 
 }  // namespace Module::tujian3::view

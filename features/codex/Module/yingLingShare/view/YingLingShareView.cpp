@@ -52,8 +52,7 @@ void YingLingShareView::onInitView() {
         skin()->addChild(_comboList);
     if (auto* shut = q("_N_btn_close")) mTouches += engine::events::onTap(*shut, [this] { closeHandler(); });
     if (auto* share = q("_N_btn_share")) mTouches += engine::events::onTap(*share, [this] { shareHandler(); });
-    mTouches +=
-        addEventListener("texture_refill", engine::events::EventListener([this] { updateMercInfo(); }));
+    mTouches += addEventListener("texture_refill", engine::events::EventListener([this] { updateMercInfo(); }));
     setIsPop(true);
 }
 
