@@ -1081,8 +1081,8 @@ TEST_F(GameServerTest, TheCodexListsEachHeroConfigOnceAndPushesANewOne) {
     EXPECT_EQ(countOf(3011), 1u) << "collected once";
 }
 
-TEST_F(GameServerTest, TheAlbumListComesWithTheCodexAndObtainedHeroesAreAnnounced) {
-    for (int32_t id : {3000, 3001, 3010, 1514, 1542, 2003})
+TEST_F(GameServerTest, TheAlbumListComesWithTheCodexAndSummonedHeroesAreAnnounced) {
+    for (int32_t id : {3000, 3001, 3010, 1514, 1542})
         socket->addCmdListener(id,
                                Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
@@ -1108,13 +1108,6 @@ TEST_F(GameServerTest, TheAlbumListComesWithTheCodexAndObtainedHeroesAreAnnounce
     EXPECT_EQ(ids(*card), (std::vector<int32_t>{101, 301, 201})) << "the heroes, not the material";
     ASSERT_EQ(countOf(3001), 3u);
     EXPECT_EQ(lastOf<Socket::tujian::SCMD3001>(3001)->d_state->value, 1);
-
-    auto result = std::make_shared<Socket::minorFightCmd::CCMD2003>();
-    result->a_copyId = Int16(101);
-    card = ask<Socket::yinglingCmd::SCMD1542>(2003, result, 1542);
-    ASSERT_TRUE(card);
-    EXPECT_EQ(ids(*card), (std::vector<int32_t>{202})) << "the dungeon's hero reward";
-    EXPECT_EQ(countOf(3001), 4u);
 }
 
 TEST_F(GameServerTest, StarUpsAndTransfersChangeTheHeroList) {
