@@ -23,10 +23,12 @@
 #include "features/codex/Module/tujian3/view/Tujian3View.h"
 #include "features/codex/Module/yingLingShare/controller/YingLingShareController.h"
 #include "features/codex/Module/yingLingShare/view/YingLingCombo.h"
+#include "features/codex/Module/yingLingShare/view/YingLingComboList.h"
 #include "features/codex/Module/yingLingShare/view/YingLingShareView.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercComboVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
+#include "features/hero/Module/YingLingNew/common/YLSMercView.h"
 #include "mainscreen/GameBase/Main/event/MainStatusEvent.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "net/Socket/tujian/SCMD3000.h"
@@ -305,6 +307,14 @@ TEST_F(CodexPages, TheShareCardShowsEachNewHeroInTurn) {
     clock->advance(600);
     runtime::EventLoop::instance().runPending();
     EXPECT_EQ(share->currentCfgId, 201);
+    EXPECT_TRUE(testsupport::runLoopUntil([&] {
+        frames(1);
+        const auto cells = card.comboList()->getCells();
+        bool all = !cells.empty() && card.merc()->skin();
+        for (const auto& cell : cells)
+            all = all && static_cast<Module::yingLingShare::view::YingLingCombo*>(cell.get())->skin();
+        return all;
+    })) << "201's card, its hero and its bond lines built";
     card.skin()->setAlpha(0);
     const int before = card.fadeCount();
     EXPECT_LT(before, Module::yingLingShare::view::YingLingShareView::FADE_FRAMES);
@@ -324,6 +334,10 @@ TEST_F(CodexPages, TheShareCardShowsEachNewHeroInTurn) {
     auto third = YLStartManager::getInstance()->getMercInitCfgVo(301);
     ASSERT_TRUE(third);
     EXPECT_EQ(card.shareDescribe(), std::to_string(third->star) + "-star " + third->name);
+    auto* name =
+        dynamic_cast<engine::text::TextField*>(tour::HeadlessTap::findNamed(card.skin().get(), "_N_label_name"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), card.shareDescribe());
     card.closeHandler();
     EXPECT_FALSE(card.isPop()) << "hidden after the last";
 

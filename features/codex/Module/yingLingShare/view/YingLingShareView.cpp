@@ -101,11 +101,15 @@ void YingLingShareView::updateMercInfo() {
     if (!skin()) return;
     auto row = YLStartManager::getInstance()->getMercInitCfgVo(ctrl().currentCfgId);
     if (!row) return;
-    setText("_N_label_point_1", LanguageConfig::Get(TEXT_POINT));
-    setText("_N_label_point", std::to_string(row->point));
-    setText("_N_label_intro", row->des);
+    // The layout lives on the tips layer, not under this view: looked up from it.
+    const auto put = [layout = skin().get(), this](const char* name, const std::string& text) {
+        if (auto* field = t(name, layout)) field->setText(text);
+    };
+    put("_N_label_point_1", LanguageConfig::Get(TEXT_POINT));
+    put("_N_label_point", std::to_string(row->point));
+    put("_N_label_intro", row->des);
     _shareDescribe = std::to_string(row->star) + LanguageConfig::Get(TEXT_STAR) + row->name;
-    setText("_N_label_name", _shareDescribe);
+    put("_N_label_name", _shareDescribe);
     if (_merc) _merc->setCfgInfo(row);
     if (_comboList) {
         runtime::Array items;
