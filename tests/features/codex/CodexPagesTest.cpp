@@ -350,9 +350,9 @@ TEST_F(CodexPages, TheShareCardShowsEachNewHeroInTurn) {
 TEST_F(CodexPages, ShareCardBondLinesColourPartnersByOwnedStar) {
     auto share = YingLingShareController::getInstance();
     share->currentCfgId = 102;
-    auto bulwark = bond(4, 0, {}).vo;
-    ASSERT_TRUE(bulwark);
-    auto line = std::make_shared<Module::yingLingShare::view::YingLingCombo>(bulwark);
+    auto scholars = bond(4, 0, {}).vo;
+    ASSERT_TRUE(scholars);
+    auto line = std::make_shared<Module::yingLingShare::view::YingLingCombo>(scholars);
     stage().addChild(line);
     ASSERT_TRUE(built(*line));
     const auto& parts = line->parts();
@@ -364,6 +364,14 @@ TEST_F(CodexPages, ShareCardBondLinesColourPartnersByOwnedStar) {
     EXPECT_EQ(parts[1].get("color").toNumber(), Module::yingLingShare::view::YingLingCombo::getColor(partner));
     if (partner == 0)
         EXPECT_EQ(line->titleRuns().at(0).get("color").toNumber(), 0xAAAAAA) << "a member not owned greys the name";
+
+    // A bond the table has no level of: its name alone, no line.
+    auto unknown = std::make_shared<Module::YingLingNew::Start::model::vo::MercComboVo>(*scholars);
+    unknown->name = "Nobody's";
+    unknown->role_arr = {102, 9999};
+    line->setInfo(unknown);
+    EXPECT_EQ(line->titleRuns().at(0).get("text").toString(), "Nobody's");
+    EXPECT_TRUE(line->parts().empty());
 }
 
 }  // namespace codex_pages
