@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "net/Socket/tujian/SCMD3001.h"
 #include "net/Socket/tujian/SCMD3010.h"
 #include "net/Socket/tujian/SCMD3011.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
+#include "net/Socket/yinglingCmd/SCMD1542.h"
+#include "net/Socket/yinglingCmd/SCMD1542Info.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -54,6 +57,27 @@ std::vector<Codex::Frame> Codex::gained(const Socket::yinglingCmd::SCMD1500& her
     for (int32_t cfg : configsOf(heroes))
         if (mCollected.insert(cfg).second) out.push_back(frameOf(entry(cfg)));
     mKnown = true;
+    return out;
+}
+
+std::vector<Codex::Frame> Codex::obtained(const std::vector<int32_t>& cfgs) {
+    std::vector<Frame> out;
+    if (cfgs.empty()) return out;
+    auto shown = std::make_shared<Socket::yinglingCmd::SCMD1542>();
+    shown->a_arr.clear();
+    for (int32_t cfg : cfgs) {
+        auto album = std::make_shared<Socket::tujian::SCMD3001>();
+        album->a_id = Socket::Int16(static_cast<int16_t>(cfg));
+        album->b_type = Socket::Int8(1);
+        album->c_work = Socket::Int8(1);
+        album->d_state = Socket::Int8(1);
+        album->e_index = Socket::Int16(0);
+        out.push_back(frameOf(album));
+        auto one = std::make_shared<Socket::yinglingCmd::SCMD1542Info>();
+        one->a_yinglingId = Socket::Int16(static_cast<int16_t>(cfg));
+        shown->a_arr.push_back(one);
+    }
+    out.push_back(frameOf(shown));
     return out;
 }
 

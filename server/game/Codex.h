@@ -23,6 +23,10 @@ public:
     void know(const Socket::yinglingCmd::SCMD1500& heroes);
     // One 3011 per config the heroes hold that the codex did not know.
     std::vector<Frame> gained(const Socket::yinglingCmd::SCMD1500& heroes);
+    // Heroes the account has just obtained (a summon, a dungeon's reward): the
+    // older album's entry of each (3001) and the share card's list (1542);
+    // nothing for none.
+    static std::vector<Frame> obtained(const std::vector<int32_t>& cfgs);
 
 private:
     bool mKnown = false;

@@ -67,6 +67,7 @@
 #include "net/Socket/minorFightCmd/SCMD2001.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
 #include "net/Socket/pvpCmd/SCMD1902.h"
 #include "net/Socket/pvpCmd/SCMD1904.h"
 #include "net/Socket/pvpCmd/SCMD1904Node.h"
@@ -108,6 +109,8 @@
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1501.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "net/Socket/yinglingCmd/SCMD1514.h"
+#include "net/Socket/yinglingCmd/SCMD1514Info.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/net/ServerSocket.h"
@@ -445,6 +448,7 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
                 (newRoleAnswer(session, id) ? "new role's data" : "data folder"));
             for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
             followLevel(session, *frames);
+            followSummon(session, *frames);
         } else {
             sendNoAnswer(session, id);
         }
@@ -467,6 +471,19 @@ void GameServer::followLevel(Session& session, const ReplyFrames& frames) {
         sendError(session, LevelRewards::NOTICE, "");
         log(session.name() + ": level " + std::to_string(to) + " reached, its reward announced");
     }
+}
+
+void GameServer::followSummon(Session& session, const ReplyFrames& frames) {
+    std::vector<int32_t> heroes;
+    for (const auto& frame : frames) {
+        const auto* summon = dynamic_cast<const Socket::yinglingCmd::SCMD1514*>(frame.message.get());
+        if (frame.id != Socket::yinglingCmd::SCMD1514::CMD || !summon) continue;
+        for (const auto& got : summon->a_mercList)
+            if (got && got->a_type && got->a_type->value == SUMMONED_HERO && got->b_cfgId)
+                heroes.push_back(got->b_cfgId->value);
+    }
+    for (const auto& frame : Codex::obtained(heroes)) send(session, frame);
+    if (!heroes.empty()) log(session.name() + ": " + std::to_string(heroes.size()) + " summoned heroes announced");
 }
 
 const ReplyFrames* GameServer::answerOf(const Session& session, int32_t id) const {
@@ -1102,11 +1119,15 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     const int32_t copy = valueOf(request.a_copyId);
     const auto boss = mData.bossAfterCopy.find(copy);
+    std::vector<int32_t> heroes;
     sendAnswerWith<Socket::minorFightCmd::SCMD2003>(session, request.CMD, [&](const auto& data) {
         auto result = explorationOf(session).result(data, copy);
         if (boss != mData.bossAfterCopy.end()) result->m_bossId = boss->second;
+        for (const auto& won : result->j_yl)
+            if (won && won->a_cfgId) heroes.push_back(won->a_cfgId->value);
         return result;
     });
+    for (const auto& frame : Codex::obtained(heroes)) send(session, frame);
     log(session.name() + ": result of dungeon " + std::to_string(copy) + ", " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
 }

@@ -217,6 +217,8 @@ public:
     // Codes of the server errors (9002) sent here.
     static constexpr int32_t ERROR_LOGIN_OTHERPLACE = 115;  // a newer login of the account took over
     static constexpr int32_t ERROR_LOGIN_FAIL = 120;        // the account's token is not accepted
+    // A summon's entry that is a hero (not a material).
+    static constexpr int32_t SUMMONED_HERO = 1;
     static constexpr int32_t ERROR_NO_ANSWER = 9900;        // the stand-in has no answer for the request
     static constexpr int32_t ERROR_NOT_LOGGED_IN = 9901;
     static constexpr int32_t ERROR_NO_ROLE = 9902;
@@ -296,6 +298,8 @@ private:
     // A level update among answers sent changes the role's level; a rise to a
     // rewarded level is followed by the level reward notice.
     void followLevel(Session& session, const ReplyFrames& frames);
+    // Heroes a summon's answer gives reach the codex albums and the share card.
+    void followSummon(Session& session, const ReplyFrames& frames);
     // Tells the client, once per connection and id, that the request has no answer.
     void sendNoAnswer(Session& session, int32_t id);
     // Sends the answer data of request `id`, each reply of class M as `make` makes it anew

@@ -162,6 +162,8 @@
 #include "net/Socket/taskCmd/SCMD1703.h"
 #include "net/Socket/title/SCMD4800.h"
 #include "net/Socket/title/SCMD4803.h"
+#include "net/Socket/tujian/SCMD3000.h"
+#include "net/Socket/tujian/SCMD3001.h"
 #include "net/Socket/tujian/SCMD3010.h"
 #include "net/Socket/tujian/SCMD3011.h"
 #include "net/Socket/villageCmd/CCMD5001.h"
@@ -231,6 +233,8 @@
 #include "net/Socket/yinglingCmd/SCMD1528.h"
 #include "net/Socket/yinglingCmd/SCMD1528Info.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
+#include "net/Socket/yinglingCmd/SCMD1542.h"
+#include "net/Socket/yinglingCmd/SCMD1542Info.h"
 #include "net/Socket/yinglingCmd/SCMD1555.h"
 #include "net/Socket/yinglingCmd/SCMD1556.h"
 #include "net/Socket/yinglingCmd/SCMD1557.h"
@@ -1093,6 +1097,35 @@ TEST_F(GameServerTest, TheCodexListsEachHeroConfigOnceAndPushesANewOne) {
     EXPECT_EQ(lastOf<Socket::tujian::SCMD3011>(3011)->a_cfg->value, 1002);
     ASSERT_TRUE(ask(1564, change, 1564));
     EXPECT_EQ(countOf(3011), 1u) << "collected once";
+}
+
+TEST_F(GameServerTest, TheAlbumListComesWithTheCodexAndSummonedHeroesAreAnnounced) {
+    for (int32_t id : {3000, 3001, 3010, 1514, 1542})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(ask(3010, Socket::MessageBody(), 3010));
+    ASSERT_EQ(countOf(3000), 1u) << "pushed with the codex request";
+    auto album = lastOf<Socket::tujian::SCMD3000>(3000);
+    EXPECT_EQ(album->a_count->value, 3);
+    ASSERT_EQ(album->b_list.size(), 3u);
+    EXPECT_EQ(album->b_list[0]->a_id->value, 101);
+
+    auto ids = [](const Socket::yinglingCmd::SCMD1542& shown) {
+        std::vector<int32_t> out;
+        for (const auto& one : shown.a_arr) out.push_back(one->a_yinglingId->value);
+        return out;
+    };
+    auto summon = std::make_shared<Socket::yinglingCmd::CCMD1514>();
+    summon->a_type = Int8(1);
+    auto card = ask<Socket::yinglingCmd::SCMD1542>(1514, summon, 1542);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(ids(*card), (std::vector<int32_t>{101, 301, 201})) << "the heroes, not the material";
+    ASSERT_EQ(countOf(3001), 3u);
+    EXPECT_EQ(lastOf<Socket::tujian::SCMD3001>(3001)->d_state->value, 1);
 }
 
 TEST_F(GameServerTest, StarUpsAndTransfersChangeTheHeroList) {

@@ -36,6 +36,10 @@ GROUPS = {
     # The hero bag's codex button: the chapters with the first hero shown, the
     # first chapter's heroes, then the shown hero's skills.
     "codex": ["herobag", "codex", "codexhero", "codexskill"],
+    # From the codex window to the bond codex page and the older album.
+    "codexpages": ["herobag", "codex", "bondcodex", "oldcodex"],
+    # A summon's draw, then the share card of its first hero.
+    "sharecard": ["summon", "summonpay", "summonresult", "sharecard"],
     # The back key on the home page, a window and a modal alert: each time the
     # exit question, answered "stay", and what was on top stays.
     "backkey": ["backkey", "vip", "backkey", "vipbuy", "backkey", "vipmember"],
@@ -374,6 +378,12 @@ class TourPictures(unittest.TestCase):
 
     def test_codex(self):
         self.tour("codex")
+
+    def test_codexpages(self):
+        self.tour("codexpages")
+
+    def test_sharecard(self):
+        self.tour("sharecard")
 
     def test_backkey(self):
         self.tour("backkey")

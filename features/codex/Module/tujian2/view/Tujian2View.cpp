@@ -47,7 +47,7 @@ namespace {
 
 Tujian2Mgr& model() { return *Tujian2Mgr::getInstance(); }
 
-runtime::Value part(std::string text, uint32_t color) {
+runtime::Value skillPart(std::string text, uint32_t color) {
     return runtime::Value::object(
         {{"text", runtime::Value(std::move(text))}, {"color", runtime::Value(static_cast<double>(color))}});
 }
@@ -358,12 +358,12 @@ void Tujian2View::showSkills(int32_t cfgId, int32_t level) {
         }
         const int32_t openLv = runtime::toInt32(runtime::stringToNumber(slot.openLv));
         const std::string cd = "(CD:" + runtime::numberToString(main->cd);
-        runs.push_back(part(main->name, NAME_COLOR));
+        runs.push_back(skillPart(main->name, NAME_COLOR));
         if (level >= openLv) {
-            runs.push_back(part(cd + LanguageConfig::Get(TEXT_CD), CD_COLOR));
+            runs.push_back(skillPart(cd + LanguageConfig::Get(TEXT_CD), CD_COLOR));
         } else {
-            runs.push_back(part(cd + LanguageConfig::Get(TEXT_LOCKED_CD), CD_COLOR));
-            runs.push_back(part("(" + std::to_string(openLv) + LanguageConfig::Get(TEXT_OPEN_LV), LOCK_COLOR));
+            runs.push_back(skillPart(cd + LanguageConfig::Get(TEXT_LOCKED_CD), CD_COLOR));
+            runs.push_back(skillPart("(" + std::to_string(openLv) + LanguageConfig::Get(TEXT_OPEN_LV), LOCK_COLOR));
         }
         if (title) {
             title->setTxtArr(runs);
