@@ -236,6 +236,8 @@ MASKS = {
     # The summon event's countdowns: the entry on the summon page, the event page, the ranking page.
     ("summon", "summon"): [CALL_ENTRY_TIME],
     ("summon", "summonpay"): [CALL_ENTRY_TIME],
+    ("sharecard", "summon"): [CALL_ENTRY_TIME],
+    ("sharecard", "summonpay"): [CALL_ENTRY_TIME],
     ("callevent", "summon"): [CALL_ENTRY_TIME],
     ("callevent", "callevent"): [(220, 280, 400, 44)],
     ("callevent", "callrank"): [SWIPED_TAB_BAR, (125, 280, 290, 50)],
@@ -245,6 +247,8 @@ MASKS = {
     ("invite", "welfare"): [(30, 240, 580, 36)],
     ("welfare", "welfarehd"): [(30, 240, 580, 36)],
     ("welfarepages", "welfarehd"): [(30, 240, 580, 36)],
+    # The box pop-up over the home page, whose recharge button glows behind it.
+    ("welfarepages", "welfarebox"): [TOP_UP_GLOW],
     ("welfare", "recharge"): [(30, 766, 580, 46)],
     # The arena's reward clock (a time of day and the time left to it) and its cool-down.
     ("arena", "arena"): [(24, 268, 592, 66)],
@@ -287,13 +291,6 @@ MASKS = {
 # Parts that change from run to run on every screen of a group: the name a new
 # role draws, in the header.
 GROUP_MASKS = {
-    # The diamond pages' countdowns; the home page's glow under the titles pop-up.
-    ("titles", "diamondreward"): [(200, 280, 240, 40), EVENTS_BADGE],
-    ("titles", "diamondrank"): [(120, 285, 180, 36), EVENTS_BADGE],
-    ("titles", "titles"): [TOP_UP_GLOW, EVENTS_BADGE],
-    ("titles", "titleband"): [TOP_UP_GLOW, EVENTS_BADGE],
-    ("achievements", "achievements"): [EVENTS_BADGE],
-    ("achievements", "levelreward"): [EVENTS_BADGE],
     "newrole": [(80, 8, 250, 28)],
     "guild": [(80, 8, 250, 28)],
     "arenacheer": [(80, 8, 250, 28)],
