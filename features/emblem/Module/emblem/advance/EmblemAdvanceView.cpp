@@ -84,7 +84,7 @@ void EmblemAdvanceView::onInitView() {
                                  std::pair{"_N_label_touch2", &EmblemAdvanceView::touchGou2}}) {
         if (auto* area = getChildDeeply(name)) {
             area->setTouchable(true);
-            mTouches += engine::events::onTap(*area, [this, handler] { (this->*handler)(); });
+            mTouches += engine::events::onTap(*area, [this, touch = handler] { (this->*touch)(); });
         }
     }
     findMaterialRow();

@@ -177,9 +177,9 @@ void EmblemWearView::onInitView() {
         if (!button) continue;
         mTouches +=
             button->addEventListener(engine::events::TouchEvent::TOUCH,
-                                     engine::events::EventListener([this, button, handler](engine::events::Event* e) {
-                                         if (ended(dynamic_cast<engine::events::TouchEvent*>(e), button))
-                                             (this->*handler)();
+                                     engine::events::EventListener([this, target = button, touch = handler](engine::events::Event* e) {
+                                         if (ended(dynamic_cast<engine::events::TouchEvent*>(e), target))
+                                             (this->*touch)();
                                      }));
     }
     _attIconTf = getChildDeeply("_N_atk_icon");

@@ -28,13 +28,6 @@ void warn(int32_t n) {
                                                        runtime::Value(Config::LanguageConfig::Get(n)), true, -1, -1);
 }
 
-// The picker's hero, 0 for none.
-int32_t pickedHero() {
-    auto ids =
-        YingLingNew::SelectHelper::model::YLSelectManager::getInstance()->getSelections(GemInlay::SELECT_PURPOSE);
-    return ids.empty() ? 0 : static_cast<int32_t>(ids.front());
-}
-
 std::shared_ptr<Socket::yinglingCmd::SCMD1501Info> statsOf(int32_t hero) {
     return YLStartManager::getInstance()->getExInfoByMercId(static_cast<Socket::MercId>(hero));
 }
@@ -46,6 +39,12 @@ int32_t stoneOf(const Socket::yinglingCmd::SCMD1501Info& stats, size_t index) {
 }
 
 }  // namespace
+
+int32_t GemInlay::pickedHero() {
+    auto ids =
+        YingLingNew::SelectHelper::model::YLSelectManager::getInstance()->getSelections(GemInlay::SELECT_PURPOSE);
+    return ids.empty() ? 0 : static_cast<int32_t>(ids.front());
+}
 
 bool GemInlay::updateHoles() {
     auto* gems = GemMgr::getInstance().get();

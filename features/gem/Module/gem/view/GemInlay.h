@@ -16,6 +16,8 @@ namespace Module::gem::view {
 class GemInlay {
 public:
     static constexpr int32_t SELECT_PURPOSE = 9;
+    // The hero chosen in the picker for the gem pages, 0 for none.
+    static int32_t pickedHero();
     // Warnings: no free hole; two gems of the kind already inlaid.
     static constexpr int32_t TEXT_NO_HOLE = 695, TEXT_KIND_FULL = 696;
     // Button captions: inlay, take off.

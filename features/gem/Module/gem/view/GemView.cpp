@@ -61,11 +61,6 @@ namespace {
 
 std::string text(int32_t n) { return Config::LanguageConfig::Get(n); }
 
-int32_t pickedHero() {
-    const auto picks = YLSelectManager::getInstance()->getSelections(GemInlay::SELECT_PURPOSE);
-    return picks.empty() ? 0 : static_cast<int32_t>(picks.front());
-}
-
 void showAll(std::initializer_list<DisplayObject*> parts, bool shown) {
     for (auto* part : parts) setShown(part, shown);
 }
@@ -181,7 +176,7 @@ std::vector<GemView::Merc> GemView::heroList() const {
 
 void GemView::checkMer() {
     if (!layoutBuilt()) return;
-    const int32_t id = pickedHero();
+    const int32_t id = GemInlay::pickedHero();
     if (id > 0 && YLStartManager::getInstance()->getBaseInfoByMercId(static_cast<Socket::MercId>(id))) return;
     const auto heroes = heroList();
     YLSelectManager::getInstance()->setSelectArr(GemInlay::SELECT_PURPOSE,
@@ -215,7 +210,7 @@ void GemView::updateMerc() {
         if (field) field->setText("");
     setShown(_career, false);
     auto* heroes = YLStartManager::getInstance().get();
-    const int32_t id = pickedHero();
+    const int32_t id = GemInlay::pickedHero();
     if (id > 0) {
         auto base = heroes->getBaseInfoByMercId(static_cast<Socket::MercId>(id));
         auto row = base ? heroes->getMercInitCfgVo(base->mercCfgId) : nullptr;

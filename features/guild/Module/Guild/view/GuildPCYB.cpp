@@ -1,6 +1,7 @@
 #include "features/guild/Module/Guild/view/GuildPCYB.h"
 
 #include "core/Config/LanguageConfig.h"
+#include "display/events/Event.h"
 #include "display/text/TextField.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/guild/Module/Guild/event/GuildEvent.h"

@@ -41,8 +41,6 @@ using model::HappyChargeMgr;
 
 namespace {
 
-std::string text(int32_t n) { return Config::LanguageConfig::Get(n); }
-
 // Channels that show prices in New Taiwan dollars, five to a tenth of the unit.
 bool taiwanChannel() {
     const int32_t channel = GameBase::platform::PlatformSDK::PLATFORM_NAME;
@@ -65,11 +63,11 @@ RunningTierView::~RunningTierView() {
 }
 
 void RunningTierView::onInitView() {
-    if (auto* slide = find<TextField>("_N_label_huadong")) slide->setText(text(TEXT_SLIDE));
+    if (auto* slide = find<TextField>("_N_label_huadong")) slide->setText(Config::LanguageConfig::Get(TEXT_SLIDE));
     auto* receive = find<Scale9Button>("_N_btn_receive");
     auto* purchase = find<Scale9Button>("_N_btn_purchase");
-    if (receive) receive->setText(text(TEXT_RECEIVE));
-    if (purchase) purchase->setText(text(TEXT_PURCHASE));
+    if (receive) receive->setText(Config::LanguageConfig::Get(TEXT_RECEIVE));
+    if (purchase) purchase->setText(Config::LanguageConfig::Get(TEXT_PURCHASE));
     if (auto* bar = getChildDeeply("_N_bitmap_jyt")) _chargeBarWidth = static_cast<int32_t>(bar->width());
     if (purchase) mTouches += engine::events::onTap(*purchase, [this] { goToPurchase(); });
     if (receive) mTouches += engine::events::onTap(*receive, [this] { getLibao(); });
@@ -99,9 +97,9 @@ void RunningTierView::onInitView() {
 }
 
 std::string RunningTierView::amountText(int32_t remain) const {
-    if (!mTexts.money) return std::to_string(remain) + text(mTexts.unit);
+    if (!mTexts.money) return std::to_string(remain) + Config::LanguageConfig::Get(mTexts.unit);
     if (taiwanChannel()) return "NT$" + std::to_string(static_cast<int64_t>(std::trunc(remain / 10.0 * 5)));
-    return std::to_string(static_cast<int64_t>(std::trunc(remain / 10.0))) + text(mTexts.unit);
+    return std::to_string(static_cast<int64_t>(std::trunc(remain / 10.0))) + Config::LanguageConfig::Get(mTexts.unit);
 }
 
 void RunningTierView::updateView() {
@@ -122,14 +120,14 @@ void RunningTierView::updateView() {
     if (remain < 1) {
         if (first) first->setText("");
         if (second) second->setText("");
-        if (third) third->setText(text(mTexts.allReached));
+        if (third) third->setText(Config::LanguageConfig::Get(mTexts.allReached));
         if (bar) bar->setWidth(_chargeBarWidth);
     } else {
-        if (first) first->setText(text(mTexts.missing));
+        if (first) first->setText(Config::LanguageConfig::Get(mTexts.missing));
         if (second) second->setText(amountText(remain));
         if (third)
-            third->setText(text(mTexts.nextBefore) + std::to_string(_datamgr->nextLevOf(mTexts.type)) +
-                           text(mTexts.nextAfter));
+            third->setText(Config::LanguageConfig::Get(mTexts.nextBefore) + std::to_string(_datamgr->nextLevOf(mTexts.type)) +
+                           Config::LanguageConfig::Get(mTexts.nextAfter));
         if (bar) bar->setWidth(_chargeBarWidth * _datamgr->percentOf(mTexts.type));
     }
     showClaimState();
@@ -159,7 +157,7 @@ void RunningTierView::onLibaoSelected(const runtime::Value& payload) {
     Item::Main::ItemController::getInstance()->request_bagInfo(row->goodsId, mTexts.type);
     showClaimState();
     if (auto* name = find<TextField>("_N_label_4")) {
-        name->setText(controller::HCUtils::getChineseNum(_datamgr->getCfgLev(row)) + text(mTexts.levelSuffix));
+        name->setText(controller::HCUtils::getChineseNum(_datamgr->getCfgLev(row)) + Config::LanguageConfig::Get(mTexts.levelSuffix));
         if (auto cfg = Item::Main::ItemManager::getInstance()->get_cfg(row->goodsId))
             name->setColor(::common::Consts::Color::StarColor(cfg->quality));
     }
@@ -176,7 +174,7 @@ void RunningTierView::getLibao() {
     // In the tiers' own unit, not the label's money.
     const int64_t missing = int64_t(_curLibaoCfg->tag) - (next ? next->tag : 0) + _datamgr->remainOf(mTexts.type);
     const std::string message =
-        text(TEXT_SHORT_1) + std::to_string(missing) + text(TEXT_SHORT_2) + std::to_string(lev) + text(TEXT_SHORT_3);
+        Config::LanguageConfig::Get(TEXT_SHORT_1) + std::to_string(missing) + Config::LanguageConfig::Get(TEXT_SHORT_2) + std::to_string(lev) + Config::LanguageConfig::Get(TEXT_SHORT_3);
     std::weak_ptr<RunningTierView> self = std::static_pointer_cast<RunningTierView>(shared_from_this());
     Alert::show(
         message, Alert::YES | Alert::CANCEL,
@@ -184,7 +182,7 @@ void RunningTierView::getLibao() {
             if (auto page = self.lock(); page && event && event->detail == Alert::YES) page->goToPurchase();
         },
         true, ALERT_WIDTH, ALERT_HEIGHT,
-        runtime::Value::object({{Alert::YES_LABEL_KEY, runtime::Value(text(TEXT_SHORT_YES))}}));
+        runtime::Value::object({{Alert::YES_LABEL_KEY, runtime::Value(Config::LanguageConfig::Get(TEXT_SHORT_YES))}}));
 }
 
 void RunningTierView::goToPurchase() {
@@ -204,7 +202,7 @@ void RunningTierView::updateTime() {
     auto notice = Module::Welfare::module::WelfareManager::getInstance()->getHDByType(mTexts.activity);
     if (!notice) return;
     if (auto* label = find<TextField>("_N_label_time"))
-        label->setText(text(mTexts.timePrefix) + GameBase::TimeMgr::TimeUtil::getTimeStr(notice->endTime, 0, 0));
+        label->setText(Config::LanguageConfig::Get(mTexts.timePrefix) + GameBase::TimeMgr::TimeUtil::getTimeStr(notice->endTime, 0, 0));
 }
 
 void RunningTierView::cancelTimer() {
