@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "core/GameBase/Log/controller/SLOG.h"
-#include "core/GameBase/SoundMgr/XMLParser.h"
+#include "core/GameBase/SoundMgr/TableRows.h"
 #include "features/codex/Module/tujian/message/TuJianMessage.h"
 #include "features/codex/Module/tujian/model/TuJianZuHeVo.h"
 #include "features/codex/Module/tujian2/manager/Tujian2Mgr.h"
 #include "mainscreen/GameBase/Main/event/MainStatusEvent.h"
 #include "net/Socket/tujian/SCMD3001.h"
-#include "platform/runtime/lang/Dictionary.h"
-#include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 
 namespace Module::tujian::model {
@@ -95,17 +92,7 @@ std::vector<TuJianProxy::Entry> TuJianProxy::getList() const {
 
 void TuJianProxy::initDicTuJianZuHeCfg() {
     _groupsRead = true;
-    _dicTuJianZuHeCfg.clear();
-    try {
-        GameBase::SoundMgr::XMLParser::parseItemToDic(GameBase::SoundMgr::XMLParser::recordOf<TuJianZuHeVo>(), "id",
-                                                      GROUP_FILE)
-            ->forEach([this](const runtime::Value&, const runtime::Value& value) {
-                if (auto group = value.as<TuJianZuHeVo>()) _dicTuJianZuHeCfg[group->id] = group;
-            });
-    } catch (const runtime::Error& e) {
-        _dicTuJianZuHeCfg.clear();
-        GameBase::Log::controller::SLOG::ERROR(std::string("codex table ") + GROUP_FILE + " not read: " + e.message());
-    }
+    GameBase::SoundMgr::readRowsById<TuJianZuHeVo>(_dicTuJianZuHeCfg, GROUP_FILE, "codex");
 }
 
 int32_t TuJianProxy::vo2type(const TuJianZuHeVo& vo) {

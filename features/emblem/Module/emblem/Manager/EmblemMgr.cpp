@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameBase/Log/controller/SLOG.h"
+#include "core/GameBase/SoundMgr/TableRows.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
 #include "features/emblem/Module/emblem/vo/EmblemActiveVo.h"
 #include "features/emblem/Module/emblem/vo/EmblemAtt.h"
@@ -25,28 +26,11 @@
 namespace Module::emblem::Manager {
 
 using GameBase::Log::controller::SLOG;
+using GameBase::SoundMgr::numberAttr;
+using GameBase::SoundMgr::readRowsById;
 using GameBase::SoundMgr::XMLParser;
 
 namespace {
-
-// A table that cannot be read stays empty, with a log line; the others still load.
-template <class Record, class Map>
-void readDic(Map& target, const char* file) {
-    try {
-        Map rows;
-        XMLParser::parseItemToDic(XMLParser::recordOf<Record>(), "id", file)
-            ->forEach([&](const runtime::Value&, const runtime::Value& value) {
-                if (auto row = value.as<Record>()) rows[row->id] = row;
-            });
-        target = std::move(rows);
-    } catch (const runtime::Error& e) {
-        SLOG::ERROR(std::string("emblem table ") + file + " not read: " + e.message());
-    }
-}
-
-int32_t intAttr(const pugi::xml_node& row, const char* name) {
-    return runtime::toInt32(runtime::stringToNumber(row.attribute(name).as_string()));
-}
 
 // The runtime's int multiplication stored into an int: the product wraps to 32 bits.
 int32_t wrappedProduct(int32_t a, int32_t b) {
@@ -61,10 +45,10 @@ EmblemMgr::~EmblemMgr() = default;
 void EmblemMgr::pashXml() {
     if (_hasPash) return;
     _hasPash = true;
-    readDic<vo::EmblemCfg>(_cfgDic, INFO_FILE);
-    readDic<vo::EmblemRankCfg>(_rankDic, RANK_FILE);
-    readDic<vo::EmblemUpstarCfg>(_upstarDic, UPSTAR_FILE);
-    readDic<vo::EmblemCostCfg>(_costDic, COST_FILE);
+    readRowsById<vo::EmblemCfg>(_cfgDic, INFO_FILE, "emblem");
+    readRowsById<vo::EmblemRankCfg>(_rankDic, RANK_FILE, "emblem");
+    readRowsById<vo::EmblemUpstarCfg>(_upstarDic, UPSTAR_FILE, "emblem");
+    readRowsById<vo::EmblemCostCfg>(_costDic, COST_FILE, "emblem");
 }
 
 EmblemMgr::Cfg EmblemMgr::get_cfg(int32_t id) {
@@ -114,19 +98,19 @@ void EmblemMgr::initEmblemActiveCfg() {
         SLOG::RE();
         auto doc = XMLParser::loadTable(ACTIVE_FILE);
         for (const auto& row : doc->document_element().children("item")) {
-            const int32_t tier = intAttr(row, "activeLv");
+            const int32_t tier = numberAttr(row, "activeLv");
             auto& vo = _emblemActiveDic[tier];
             if (!vo) {
                 vo = std::make_shared<vo::EmblemActiveVo>();
                 vo->activeLv = tier;
-                vo->emblemLv = intAttr(row, "emblemLv");
-                vo->emblemNum = intAttr(row, "emblemNum");
+                vo->emblemLv = numberAttr(row, "emblemLv");
+                vo->emblemNum = numberAttr(row, "emblemNum");
                 vo->desc = row.attribute("desc").as_string();
                 mTopTierLevel = std::max(mTopTierLevel, vo->emblemLv);
             }
             auto bonus = std::make_shared<Socket::itemCmd::SCMDItemAttri>();
             bonus->type = Socket::Int8(Item::Main::ItemManager::des_to_type(row.attribute("activeAttr").as_string()));
-            bonus->value = Socket::Int16(intAttr(row, "activeValue"));
+            bonus->value = Socket::Int16(numberAttr(row, "activeValue"));
             vo->buf.push_back(std::move(bonus));
         }
         SLOG::PE(ACTIVE_FILE);

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "core/GameBase/Log/controller/SLOG.h"
+#include "core/GameBase/SoundMgr/TableRows.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
 #include "features/gem/Module/gem/vo/GemActivateVo.h"
 #include "features/gem/Module/gem/vo/GemLvCfg.h"
@@ -22,30 +23,9 @@
 namespace Module::gem::manager {
 
 using GameBase::Log::controller::SLOG;
+using GameBase::SoundMgr::numberAttr;
+using GameBase::SoundMgr::readRowsById;
 using GameBase::SoundMgr::XMLParser;
-
-namespace {
-
-// A table that cannot be read stays empty, with a log line; the others still load.
-template <class Record, class Map>
-void readDic(Map& target, const char* file) {
-    try {
-        Map rows;
-        XMLParser::parseItemToDic(XMLParser::recordOf<Record>(), "id", file)
-            ->forEach([&](const runtime::Value&, const runtime::Value& value) {
-                if (auto row = value.as<Record>()) rows[row->id] = row;
-            });
-        target = std::move(rows);
-    } catch (const runtime::Error& e) {
-        SLOG::ERROR(std::string("gem table ") + file + " not read: " + e.message());
-    }
-}
-
-int32_t intAttr(const pugi::xml_node& row, const char* name) {
-    return runtime::toInt32(runtime::stringToNumber(row.attribute(name).as_string()));
-}
-
-}  // namespace
 
 GemMgr::GemMgr() = default;
 GemMgr::~GemMgr() = default;
@@ -53,8 +33,8 @@ GemMgr::~GemMgr() = default;
 void GemMgr::pashxml() {
     if (_hasPash) return;
     _hasPash = true;
-    readDic<vo::GemLvCfg>(_lvDic, HOLE_FILE);
-    readDic<vo::GemTypeCfg>(_typeDic, WEAR_FILE);
+    readRowsById<vo::GemLvCfg>(_lvDic, HOLE_FILE, "gem");
+    readRowsById<vo::GemTypeCfg>(_typeDic, WEAR_FILE, "gem");
     parseGemActivateXml();
 }
 
@@ -65,20 +45,20 @@ void GemMgr::parseGemActivateXml() {
         auto doc = XMLParser::loadTable(ACTIVATE_FILE);
         for (const auto& row : doc->document_element().children()) {
             if (row.type() != pugi::node_element) continue;
-            const int32_t id = intAttr(row, "id");
+            const int32_t id = numberAttr(row, "id");
             auto& tier = tiers[id];
             if (!tier) {
                 // A tier keeps the level, count and text of its first row.
                 tier = std::make_shared<vo::GemActivateVo>();
                 tier->id = id;
-                tier->level = intAttr(row, "level");
-                tier->num = intAttr(row, "num");
+                tier->level = numberAttr(row, "level");
+                tier->num = numberAttr(row, "num");
                 tier->desc = row.attribute("desc").as_string();
                 top = std::max(top, tier->level);
             }
             auto bonus = std::make_shared<Socket::itemCmd::SCMDItemAttri>();
             bonus->type = Socket::Int8(Item::Main::ItemManager::des_to_type(row.attribute("type").as_string()));
-            bonus->value = Socket::Int16(intAttr(row, "value"));
+            bonus->value = Socket::Int16(numberAttr(row, "value"));
             tier->buf.push_back(std::move(bonus));
         }
         _gemActivateDic = std::move(tiers);
