@@ -247,8 +247,9 @@ MASKS = {
     ("invite", "welfare"): [(30, 240, 580, 36)],
     ("welfare", "welfarehd"): [(30, 240, 580, 36)],
     ("welfarepages", "welfarehd"): [(30, 240, 580, 36)],
-    # The box pop-up over the home page, whose recharge button glows behind it.
-    ("welfarepages", "welfarebox"): [TOP_UP_GLOW],
+    # The box pop-up over the home page, whose recharge button glows and whose
+    # "more below" arrow pulses behind it.
+    ("welfarepages", "welfarebox"): [TOP_UP_GLOW, SHOW_MORE],
     ("welfare", "recharge"): [(30, 766, 580, 46)],
     # The arena's reward clock (a time of day and the time left to it) and its cool-down.
     ("arena", "arena"): [(24, 268, 592, 66)],
