@@ -216,6 +216,52 @@ TEST_F(ContentTabTable, TabsRegisteredAndRemovedAtRunTime) {
     EXPECT_EQ(keysOf(ContentPopDic::getTypeArr(43, -1)), (std::vector<int32_t>{501, 500, 502}));
 }
 
+// A tab registered on a run-time type stays through the rebuilds, at its
+// place among the built tabs, until it is removed.
+TEST_F(ContentTabTable, TabsRegisteredOnRunTimeListsOutliveTheirRebuilds) {
+    running({33});
+    ContentPopDic::registerTabToType(98, "first", 37, 0);
+    ContentPopDic::registerTabToType(98, "again", 37, 0);  // already there
+    ContentPopDic::registerTabToType(600, "tail", 3, -1);
+    auto record = ContentPopDic::getTypeArr(37, -1)->tabs[0];
+    record->msgNum = 3;
+    struct Case {
+        const char* what;
+        int32_t type;
+        std::set<int32_t> activities;
+        bool arenaStarted;
+        std::vector<int32_t> keys;
+        int32_t defaultKey;
+    };
+    const Case cases[] = {
+        {"its activity", 37, {33}, false, {98, 99}, 99},
+        {"more activities", 37, {33, 34, 86}, false, {98, 99, 100, 124}, 99},
+        {"no activity", 37, {}, false, {98}, 0},
+        {"arena not started", 3, {}, false, {1900, 1902, 1903, 600}, 1900},
+        {"arena started", 3, {}, true, {1900, 1902, 1905, 1906, 1907, 1903, 1908, 600}, 1900},
+    };
+    for (const auto& c : cases) {
+        running(c.activities);
+        states->arenaStarted = c.arenaStarted;
+        states->competent = true;
+        const ContentEntry* entry = ContentPopDic::getTypeArr(c.type, -1);
+        EXPECT_EQ(keysOf(entry), c.keys) << c.what;
+        EXPECT_EQ(entry->defaultKey, c.defaultKey) << c.what;
+    }
+    const auto& kept = ContentPopDic::getTypeArr(37, 98)->tabs[0];
+    EXPECT_EQ(kept, record);  // the same record: its name, badge and mark last
+    EXPECT_EQ(kept->name, "first");
+    EXPECT_EQ(kept->msgNum, 3);
+    EXPECT_TRUE(ContentPopDic::isContentKey(98, 37));
+
+    ContentPopDic::unRegisterTabKey(98, 37);
+    running({33});
+    EXPECT_EQ(keysOf(ContentPopDic::getTypeArr(37, -1)), std::vector<int32_t>{99});
+    ContentPopDic::registerTabToType(98, "first", 37, 0);
+    ContentPopDic::resetTable();  // forgets what was registered
+    EXPECT_EQ(keysOf(ContentPopDic::getTypeArr(37, -1)), std::vector<int32_t>{99});
+}
+
 TEST_F(ContentTabTable, TheTowerTabsNeedTheirFeaturesUnlocked) {
     using GameBase::GameMain::Model::EntryMgr;
     using GameBase::Main::model::PanelJumpJudage;

@@ -17,12 +17,17 @@
 #include "features/shop/Module/happyCharge/view/HCContentList.h"
 #include "features/shop/Module/happyCharge/view/RunningChargeView.h"
 #include "features/shop/Module/happyCharge/view/RunningConsumptionView.h"
+#include "features/welfare/Module/Welfare/controller/WelfareEvent.h"
+#include "features/welfare/Module/Welfare/module/WelfareManager.h"
+#include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
+#include "mainscreen/GameBase/Main/view/map/ContentPopDicActivityAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/welfareCmd/SCMD4102.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
+#include "services/common/Seams/Seam.h"
 #include "tests/features/shop/support/RechargeEnv.h"
 #include "tests/support/DisplayFind.h"
 #include "tests/support/LoopWait.h"
@@ -107,6 +112,38 @@ TEST_F(HappyChargeController, ProgressRefreshesThePagesAndBadgesOnlyTheRunningAc
     model().setAwardInfo(quiet);
     progress(3, 10, 3, {});
     EXPECT_EQ(amount->text(), "20T518") << "a consumption message refreshes the recharge page too";
+}
+
+// The first-recharge tab stands before the activity tabs of the recharge-reward
+// page while the flag is set, through every lookup of the page's tabs.
+TEST_F(HappyChargeController, TheFirstRechargeTabFollowsTheFlag) {
+    using GameBase::Main::view::map::ContentPopDic;
+    using GameBase::Main::view::map::ContentPopDicActivityAsks;
+    struct Running : ContentPopDicActivityAsks {
+        bool activityIsBegin(int32_t id) override { return id == HappyChargeCtrl::ACTIVITY_RUNNING_CHARGE; }
+    };
+    ::common::Seams::ScopedProvider<ContentPopDicActivityAsks> running(std::make_shared<Running>());
+    ContentPopDic::resetTable();
+    auto keys = [] {
+        std::vector<int32_t> out;
+        for (const auto& tab : ContentPopDic::getTypeArr(HappyChargeCtrl::CONTENT_TYPE, -1)->tabs)
+            out.push_back(tab->key);
+        return out;
+    };
+    auto flag = [](bool first) {
+        Module::Welfare::module::WelfareManager::getInstance()->_is_first_charge = first;
+        GameDispatcher::sendNotify(Module::Welfare::controller::WelfareEvent::WELFARE_FIRST_CZ_CHANGE);
+    };
+    flag(false);
+    EXPECT_EQ(keys(), std::vector<int32_t>{99}) << "not registered: unchanged";
+    flag(true);
+    flag(true);
+    EXPECT_EQ(keys(), (std::vector<int32_t>{98, 99}));
+    EXPECT_EQ(keys(), (std::vector<int32_t>{98, 99})) << "a second lookup keeps it";
+    EXPECT_EQ(ContentPopDic::getTypeArr(HappyChargeCtrl::CONTENT_TYPE, -1)->tabs[0]->name, "T535");
+    flag(false);
+    EXPECT_EQ(keys(), std::vector<int32_t>{99});
+    ContentPopDic::resetTable();
 }
 
 TEST_F(HappyChargeController, RowsReplaceTheModelQuietly) {

@@ -245,6 +245,30 @@ ContentPopDicActivityAsks& activities() { return common::Seams::Seam<ContentPopD
 
 // Empties the row's list in place and appends the shared record of every key
 // whose condition holds.
+// A tab a feature registered on a run-time type, with the place it asked for.
+struct RegisteredTab {
+    int32_t index;
+    std::shared_ptr<TabInfo> record;
+};
+
+// Run-time lists are rebuilt at every lookup: the registered tabs are kept
+// here and put back after each rebuild, so they last until removed.
+std::map<int32_t, std::vector<RegisteredTab>>& registeredTabs() {
+    static std::map<int32_t, std::vector<RegisteredTab>> tabs;
+    return tabs;
+}
+
+bool isRunTimeType(int32_t type) {
+    return type == ContentType::TYPE_3 || type == ContentType::TYPE_6 || type == ContentType::TYPE_HAPPY_CHARGE ||
+           type == ContentType::TYPE_CHONG_BANG || type == ContentType::TYPE_YINGLING_CALL_ACTIVITY;
+}
+
+// At `index`, or at the end when it is -1 or past the end.
+void insertTab(TabInfos& tabs, int32_t index, std::shared_ptr<TabInfo> record) {
+    auto at = index < 0 || static_cast<size_t>(index) > tabs.size() ? tabs.end() : tabs.begin() + index;
+    tabs.insert(at, std::move(record));
+}
+
 template <class Fn>
 void rebuild(ContentEntry* row, Fn&& each) {
     row->tabs.clear();
@@ -264,6 +288,7 @@ std::vector<ContentPopDic::Row>& ContentPopDic::KEY_MAP_DIC() {
 void ContentPopDic::resetTable() {
     table().reset();
     key2infoDic().clear();
+    registeredTabs().clear();
 }
 
 ContentPopDic::Row* ContentPopDic::rowOf(int32_t type) {
@@ -305,7 +330,16 @@ void ContentPopDic::setTypeArrDynamic(ContentEntry* row, int32_t type) {
         case ContentType::TYPE_HAPPY_CHARGE: setTypeArr_diamondRankActivity(row); break;
         case ContentType::TYPE_CHONG_BANG: setTypeArr_chongBangActivity(row); break;
         case ContentType::TYPE_YINGLING_CALL_ACTIVITY: setTypeArr_YLCallActivity(row); break;
-        default: break;
+        default: return;
+    }
+    if (!row) return;
+    auto kept = registeredTabs().find(type);
+    if (kept == registeredTabs().end()) return;
+    for (const auto& tab : kept->second) {
+        const int32_t key = tab.record->key;
+        const bool built =
+            std::any_of(row->tabs.begin(), row->tabs.end(), [key](const auto& t) { return t->key == key; });
+        if (!built) insertTab(row->tabs, tab.index, tab.record);
     }
 }
 
@@ -402,9 +436,9 @@ void ContentPopDic::registerTabToType(int32_t key, const std::string& name, int3
     if (isContentKey(key, type)) return;
     ContentEntry* entry = getTypeArr(type, -1);
     if (!entry) return;
-    auto& tabs = entry->tabs;
-    auto at = index < 0 || static_cast<size_t>(index) > tabs.size() ? tabs.end() : tabs.begin() + index;
-    tabs.insert(at, std::make_shared<TabInfo>(key, name));
+    auto record = std::make_shared<TabInfo>(key, name);
+    insertTab(entry->tabs, index, record);
+    if (isRunTimeType(type)) registeredTabs()[type].push_back({index, std::move(record)});
 }
 
 void ContentPopDic::unRegisterTabKey(int32_t key, int32_t type) {
@@ -413,6 +447,11 @@ void ContentPopDic::unRegisterTabKey(int32_t key, int32_t type) {
     auto& tabs = entry->tabs;
     auto at = std::find_if(tabs.begin(), tabs.end(), [key](const auto& tab) { return tab->key == key; });
     if (at != tabs.end()) tabs.erase(at);
+    auto kept = registeredTabs().find(type);
+    if (kept == registeredTabs().end()) return;
+    auto& list = kept->second;
+    auto mine = std::find_if(list.begin(), list.end(), [key](const auto& tab) { return tab.record->key == key; });
+    if (mine != list.end()) list.erase(mine);
 }
 
 }  // namespace GameBase::Main::view::map

@@ -3,7 +3,8 @@
 // shows, its default page and its title image, keyed by the type's
 // content-open event name. Five types (arena, welfare, the two ranking
 // activities, the summoning activity) build their tabs at every lookup from
-// the state of their features.
+// the state of their features; a tab a feature registers on one of them stays
+// among the built ones until it is removed.
 #include <cstdint>
 #include <memory>
 #include <string>
