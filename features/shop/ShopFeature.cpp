@@ -6,6 +6,7 @@
 #include "features/shop/Module/investPlan/model/InvestPlanMgr.h"
 #include "features/shop/Module/smshop/controller/SmShopCtrl.h"
 #include "features/shop/Module/smshop/manager/SmShopMgr.h"
+#include "features/shop/visits/RechargeStops.h"
 #include "features/shop/visits/ShopStops.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
@@ -87,6 +88,7 @@ VELMORA_FEATURE_MODULE(shop) {
     common::Seams::Seam<Module::mainpage::controller::MainpageShopAsks>::provide(
         std::make_shared<Module::smshop::MainpageShopAnswers>());
     Module::smshop::visits::addTourStops();
+    Module::happyCharge::visits::addTourStops();
     using GiftBags = Module::Item::Main::ItemControllerGiftBagAsks;
     common::Seams::Seam<GiftBags>::provide(
         std::make_shared<Module::smshop::RechargeGiftBagAnswers>(common::Seams::Seam<GiftBags>::provider()));

@@ -147,6 +147,10 @@ GROUPS = {
     # fairies in their slots and the grid's first fairy in the panel; that
     # fairy's preview with its levels.
     "fairy": ["fairy", "fairywear", "fairypreview"],
+    # The home page's recharge-activities button: the cumulative recharge tiers
+    # with the bar, time left and the first tier's pack; the first-recharge tab
+    # with the career's rewards; the cumulative consumption tab.
+    "rechargerewards": ["rechargesum", "firstcharge", "consumesum"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -484,6 +488,9 @@ class TourPictures(unittest.TestCase):
 
     def test_helpinfo(self):
         self.tour("helpinfo")
+
+    def test_rechargerewards(self):
+        self.tour("rechargerewards")
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

@@ -1,10 +1,11 @@
 // The title and diamond ranking stops. "titles": the home page's title box
 // opens the titles pop-up; come once its holder rows stand with their names.
 // "titleband": the first band row (places 4 to 10) touched; come once the
-// detail names the band's holders. "diamondreward": the home page's
-// recharge-activities button opens the diamond recharge activity's reward
-// page; come once its bands stand with gifts and countdown. "diamondrank": the
-// first band's ranking button; come once the ten places and the own row stand.
+// detail names the band's holders. "diamondreward": the diamond recharge
+// activity's tab of the page the home page's recharge-activities button opens
+// (on the recharge rewards' first tab); come once its bands stand with gifts
+// and countdown. "diamondrank": the first band's ranking button; come once the
+// ten places and the own row stand.
 #include "features/rank/visits/TitleDiamondStops.h"
 
 #include <functional>
@@ -28,6 +29,7 @@
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "services/common/Singleton/Singleton.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
 
@@ -36,6 +38,7 @@ namespace Module::title::visits {
 namespace {
 
 using engine::display::DisplayObject;
+using GameBase::WindowMgr::model::PopKey;
 using Module::diamondRankReward::controller::DiamondRankRewardController;
 
 bool settled() {
@@ -119,9 +122,10 @@ void addTourStops() {
                              return big && big->parent() && big->nameListTF() && !big->nameListTF()->text().empty() &&
                                     settled();
                          }});
+    // The button opens the recharge rewards' page first while their activity runs.
     VisitStops::add({.name = "diamondreward",
-                     .via = "home",
-                     .button = [](DisplayObject& root) { return HeadlessTap::findNamed(&root, "_N_bitmapex_lc"); },
+                     .via = "rechargesum",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::DIAMOND_RECHARGE); },
                      .reached =
                          [] {
                              auto* ctrl = diamonds();
@@ -129,7 +133,8 @@ void addTourStops() {
                              return page && tour::pageShown(page->key()) &&
                                     listRowsShown<diamondRankReward::view::DiamondRankRewardItem>(page->list(), 3) &&
                                     settled();
-                         }});
+                         },
+                     .tab = true});
     VisitStops::add({.name = "diamondrank",
                      .via = "diamondreward",
                      .press =
