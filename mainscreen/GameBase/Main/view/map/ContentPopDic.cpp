@@ -243,8 +243,6 @@ bool invitationsOpen() {
 ContentPopDicArenaAsks& arena() { return common::Seams::Seam<ContentPopDicArenaAsks>::ask(); }
 ContentPopDicActivityAsks& activities() { return common::Seams::Seam<ContentPopDicActivityAsks>::ask(); }
 
-// Empties the row's list in place and appends the shared record of every key
-// whose condition holds.
 // A tab a feature registered on a run-time type, with the place it asked for.
 struct RegisteredTab {
     int32_t index;
@@ -269,6 +267,8 @@ void insertTab(TabInfos& tabs, int32_t index, std::shared_ptr<TabInfo> record) {
     tabs.insert(at, std::move(record));
 }
 
+// Empties the row's list in place and appends the shared record of every key
+// whose condition holds.
 template <class Fn>
 void rebuild(ContentEntry* row, Fn&& each) {
     row->tabs.clear();
