@@ -147,6 +147,9 @@ GROUPS = {
     # fairies in their slots and the grid's first fairy in the panel; that
     # fairy's preview with its levels.
     "fairy": ["fairy", "fairywear", "fairypreview"],
+    # The fairy area's level-up tab: hero 1's first fairy to raise, the fairies
+    # below quality 4 chosen as food, the level after feeding held in the blink.
+    "fairyuplv": ["fairy", "fairyuplv"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -456,6 +459,9 @@ class TourPictures(unittest.TestCase):
 
     def test_fairy(self):
         self.tour("fairy")
+
+    def test_fairyuplv(self):
+        self.tour("fairyuplv")
 
     def test_bossattack(self):
         self.tour("bossattack")
