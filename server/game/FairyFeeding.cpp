@@ -101,8 +101,9 @@ FairyFeeding::Change FairyFeeding::feed(int32_t worldId, const std::vector<int32
         if (id == worldId || it == mItems.end() || it->second->c_role_id != 0 || !seen.insert(id).second)
             return refuse(CODE_FOOD_REFUSED, "Fairy " + std::to_string(id) + " cannot be fed.");
         const auto& eaten = *it->second;
-        if (const auto* row = mTables.level(valueOf(eaten.b_cfg_id), valueOf(eaten.g_strong))) gain += row->eat_exp;
-        gain += eaten.j_exp;
+        // As the client's preview counts it: a fairy without a level row is worth nothing.
+        if (const auto* row = mTables.level(valueOf(eaten.b_cfg_id), valueOf(eaten.g_strong)))
+            gain += row->eat_exp + static_cast<int64_t>(eaten.j_exp);
     }
 
     int32_t lv = valueOf(fed->g_strong);

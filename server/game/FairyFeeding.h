@@ -1,7 +1,8 @@
 #pragma once
 // The local game server's fairy feeding (4502): a fairy of the role's bag eats
 // unworn fairies of the bag and gains what each is worth at its level
-// ("fairy_attri.xml": `eat_exp`) plus the experience it had gathered, rising
+// ("fairy_attri.xml": `eat_exp`) plus the experience it had gathered (nothing
+// for a fairy without a row at its level, as the client's preview counts), rising
 // through the levels of the served table; experience beyond the top level is
 // lost. Each role's fairies for the run start from the bag of the data (the
 // 1200 answer); the fairies are the served item table's category 6.
