@@ -12,13 +12,14 @@
 #include "net/Socket/activeReward/CCMD603.h"
 #include "net/Socket/activeReward/SCMD601.h"
 #include "net/Socket/activeReward/SCMD602.h"
+#include "net/Socket/caveCmd/CCMD5202.h"
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4600.h"
-#include "net/Socket/caveCmd/CCMD5202.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/economyCmd/SCMD2503.h"
+#include "net/Socket/fairyCmd/CCMD4502.h"
 #include "net/Socket/friendCmd/SCMD1800.h"
 #include "net/Socket/friendCmd/SCMD1804.h"
 #include "net/Socket/friendCmd/SCMDFriendInfo.h"
@@ -282,6 +283,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onItemTakeOff);
     handle(&GameServer::onItemSell);
     handle(&GameServer::onItemState);
+    handle(&GameServer::onFairyFeed);
     handle(CAVE_STATE, &GameServer::onCaveState);
     handle(&GameServer::onCaveAct);
     handle(CAVE_TOGGLE, &GameServer::onCaveToggle);
@@ -1289,6 +1291,32 @@ void GameServer::onItemState(Session& session, const Socket::itemCmd::CCMD1214& 
     const int32_t state = valueOf(request.b_state);
     sendEmblemChange(session, request.CMD, "emblem " + std::to_string(id) + " marked " + std::to_string(state),
                      emblems.setState(id, state));
+}
+
+FairyFeeding& GameServer::fairiesOf(const Session& session) {
+    auto& fairies = mFairies[session.account];
+    if (!fairies)
+        fairies = std::make_unique<FairyFeeding>(firstReply<Socket::itemCmd::SCMD1200>(answerOf(session, BAG)),
+                                                 mData.fairyTables);
+    return *fairies;
+}
+
+void GameServer::onFairyFeed(Session& session, const Socket::fairyCmd::CCMD4502& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto change = fairiesOf(session).feed(request.a_id, request.b_list);
+    if (!change.refused.empty()) {
+        log(session.name() + ": fairy " + std::to_string(request.a_id) + " not fed: " + change.refused);
+        return sendError(session, change.code, change.refused);
+    }
+    log(session.name() + ": fairy " + std::to_string(request.a_id) + " fed " + std::to_string(change.eaten.size()) +
+        ", now level " + std::to_string(change.fed->g_strong ? change.fed->g_strong->value : 0));
+    auto removed = std::make_shared<Socket::itemCmd::SCMD1202>();
+    removed->item_list = change.eaten;
+    send(session, frameOf(removed));
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list.clear();
+    bag->item_list.push_back(change.fed);
+    send(session, frameOf(bag));
 }
 
 Cave& GameServer::caveOf(const Session& session) {

@@ -24,6 +24,7 @@
 #include "server/game/Cave.h"
 #include "server/game/Emblems.h"
 #include "server/game/Exploration.h"
+#include "server/game/FairyFeeding.h"
 #include "server/game/Friends.h"
 #include "server/game/GameData.h"
 #include "server/game/Guild.h"
@@ -79,6 +80,9 @@ class CCMD1154;
 class CCMD1155;
 class CCMD1165;
 }  // namespace Socket::guildCmd
+namespace Socket::fairyCmd {
+class CCMD4502;
+}  // namespace Socket::fairyCmd
 namespace Socket::itemCmd {
 class CCMD1203;
 class CCMD1204;
@@ -349,6 +353,9 @@ private:
     void onItemState(Session& session, const Socket::itemCmd::CCMD1214& request);
     bool ownsHero(const Session& session, uint32_t heroId);
     void sendEmblemChange(Session& session, int32_t request, const std::string& what, const Emblems::Change& change);
+    // A fairy fed (FairyFeeding.h): the eaten fairies go (1202), the fed one is sent again (1200).
+    void onFairyFeed(Session& session, const Socket::fairyCmd::CCMD4502& request);
+    FairyFeeding& fairiesOf(const Session& session);
     // The role's cave for the run (Cave.h).
     void onCaveState(Session& session);
     void onCaveAct(Session& session, const Socket::caveCmd::CCMD5202& request);
@@ -498,6 +505,7 @@ private:
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
     std::map<std::string, std::unique_ptr<Emblems>> mEmblems;
+    std::map<std::string, std::unique_ptr<FairyFeeding>> mFairies;
     std::map<std::string, std::unique_ptr<Tasks>> mTasks;
     std::map<std::string, std::shared_ptr<Socket::activeReward::SCMD602>> mChests;
     std::map<std::string, std::unique_ptr<Cave>> mCaves;

@@ -2800,7 +2800,7 @@ TEST_F(GameServerTest, TheFairyPositionIsAnsweredAndDrawsAndFeedsAreTaken) {
     auto pos = ask<Socket::fairyCmd::SCMD4500>(4500, Socket::MessageBody(), 4500);
     ASSERT_TRUE(pos);
     EXPECT_EQ(pos->a_pos->value, 3);
-    // The draw and the feed decode as the client writes them; the sample answers neither.
+    // The draw and the feed decode as the client writes them; the feed is applied to the bag.
     auto draw = std::make_shared<Socket::fairyCmd::CCMD4501>();
     draw->a_type = Int8(1);
     draw->b_times = Int8(12);
@@ -2811,8 +2811,59 @@ TEST_F(GameServerTest, TheFairyPositionIsAnsweredAndDrawsAndFeedsAreTaken) {
     socket->sendMessage(4502, feed);
     ASSERT_TRUE((ask<Socket::fairyCmd::SCMD4500>(4500, Socket::MessageBody(), 4500))) << "the connection stays";
     EXPECT_TRUE(logged("request 4501 answered from the data folder"));
-    EXPECT_TRUE(logged("request 4502 answered from the data folder"));
+    EXPECT_TRUE(logged("fairy 71 fed 2, now level 6"));
     EXPECT_EQ(countOf(9002), 0u);
+}
+
+TEST_F(GameServerTest, AFedFairyRisesTheEatenGoAndRefusedFeedsChangeNothing) {
+    namespace item = Socket::itemCmd;
+    socket->addCmdListener(1202, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+                               got.push_back({1202, m});
+                           }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    using server::game::FairyFeeding;
+    auto feed = [](int32_t id, std::vector<int32_t> food) {
+        auto r = std::make_shared<Socket::fairyCmd::CCMD4502>();
+        r->a_id = id;
+        r->b_list = std::move(food);
+        return r;
+    };
+    // Hero 1's Dew Sprite (71, level 5, 40 gathered) eats Moss Glow (74, level 2: 100 and its
+    // own 20) and Fairy Dust (78: 500): 660, past level 5's 500.
+    auto bag = ask<item::SCMD1200>(4502, feed(71, {74, 78}), 1200);
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->item_list.size(), 1u);
+    EXPECT_EQ(bag->item_list.front()->a_world_id, 71);
+    EXPECT_EQ(bag->item_list.front()->g_strong->value, 6);
+    EXPECT_EQ(bag->item_list.front()->j_exp, 160);
+    EXPECT_EQ(bag->item_list.front()->c_role_id, 1) << "still worn";
+    auto gone = lastOf<item::SCMD1202>(1202);
+    ASSERT_TRUE(gone) << "the eaten fairies go first";
+    EXPECT_EQ(gone->item_list, (std::vector<int32_t>{74, 78}));
+
+    struct Refused {
+        int32_t id;
+        std::vector<int32_t> food;
+        int32_t code;
+    };
+    for (const Refused& r : std::vector<Refused>{{71, {74}, FairyFeeding::CODE_FOOD_REFUSED},      // eaten already
+                                                 {71, {77, 72}, FairyFeeding::CODE_FOOD_REFUSED},  // 72 is worn
+                                                 {71, {77, 77}, FairyFeeding::CODE_FOOD_REFUSED},  // twice
+                                                 {77, {77}, FairyFeeding::CODE_FOOD_REFUSED},      // itself
+                                                 {71, {}, FairyFeeding::CODE_FOOD_REFUSED},        // nothing
+                                                 {71, {31}, FairyFeeding::CODE_FOOD_REFUSED},      // an emblem
+                                                 {999, {77}, FairyFeeding::CODE_FAIRY_REFUSED},    // no such fairy
+                                                 {31, {77}, FairyFeeding::CODE_FAIRY_REFUSED}}) {  // an emblem
+        auto error = errorAfter(4502, feed(r.id, r.food));
+        ASSERT_TRUE(error) << r.id;
+        EXPECT_EQ(error->a_ErrCode->value, r.code) << r.id;
+    }
+    // Nothing of the refused feeds was eaten: 77 still feeds Sun Fae (76, level 4: 400 to the next).
+    bag = ask<item::SCMD1200>(4502, feed(76, {77}), 1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->item_list.front()->g_strong->value, 4);
+    EXPECT_EQ(bag->item_list.front()->j_exp, 50);
 }
 
 }  // namespace

@@ -151,6 +151,9 @@ GROUPS = {
     # with the bar, time left and the first tier's pack; the first-recharge tab
     # with the career's rewards; the cumulative consumption tab.
     "rechargerewards": ["rechargesum", "firstcharge", "consumesum"],
+    # The fairy area's level-up tab: hero 1's first fairy to raise, the fairies
+    # below quality 4 chosen as food, the level after feeding held in the blink.
+    "fairyuplv": ["fairy", "fairyuplv"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -460,6 +463,9 @@ class TourPictures(unittest.TestCase):
 
     def test_fairy(self):
         self.tour("fairy")
+
+    def test_fairyuplv(self):
+        self.tour("fairyuplv")
 
     def test_bossattack(self):
         self.tour("bossattack")

@@ -2,17 +2,25 @@
 // at its draw tab. "fairywear": the wear tab, come once the hero strip, the six
 // slots and the grid stand with their pictures; the grid's first fairy is
 // chosen on the way so that the panel shows it. "fairypreview": the wear page's
-// preview button shows that fairy's levels.
+// preview button shows that fairy's levels. "fairyuplv": the level-up tab with
+// hero 1's first fairy to raise and the grid's fairies below quality 4 chosen as
+// food; its picture waits for the blink to hold the level after feeding.
 #include "features/fairy/visits/FairyStops.h"
 
 #include "features/emblem/Module/emblem/wear/EmblemMer.h"
 #include "features/fairy/Module/Fairy/controller/FairyCtrl.h"
+#include "features/fairy/Module/Fairy/manager/FairyMgr.h"
 #include "features/fairy/Module/Fairy/view/FairyItem.h"
 #include "features/fairy/Module/Fairy/view/preview/FairyPreviewView.h"
+#include "features/fairy/Module/Fairy/view/upLv/FairyUpItem.h"
+#include "features/fairy/Module/Fairy/view/upLv/FairyUpList.h"
+#include "features/fairy/Module/Fairy/view/upLv/FairyUpView.h"
 #include "features/fairy/Module/Fairy/view/wear/FairyMercList.h"
 #include "features/fairy/Module/Fairy/view/wear/FairyWearList.h"
 #include "features/fairy/Module/Fairy/view/wear/FairyWearView.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
+#include "features/item/Module/Item/Record/ItemCfg.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -71,6 +79,37 @@ bool previewShown() {
            settled();
 }
 
+bool upLvStands() {
+    auto page = controller::FairyCtrl::getInstance()->upView();
+    if (!page || !page->skin() || !tour::pageShown(PopKey::UI_FAIRY_UPLV) || !settled()) return false;
+    for (int32_t n = 1; n <= view::upLv::FairyUpView::SLOTS; ++n)
+        if (!page->slot(n) || !page->slot(n)->skin()) return false;
+    auto* strip = page->merList();
+    auto* grid = page->list();
+    if (!strip || !grid || strip->getCells().empty() || grid->getCells().empty()) return false;
+    for (const auto& cell : strip->getCells()) {
+        auto* mer = dynamic_cast<emblem::wear::EmblemMer*>(cell.get());
+        if (!mer || !mer->skin()) return false;
+    }
+    std::vector<view::upLv::FairyUpItem*> cells;
+    for (const auto& cell : grid->getCells()) {
+        auto* item = dynamic_cast<view::upLv::FairyUpItem*>(cell.get());
+        if (!item || !item->skin()) return false;
+        cells.push_back(item);
+    }
+    // The food is chosen once, cell by cell as a player would.
+    if (manager::FairyMgr::getInstance()->_eatItems.empty()) {
+        auto items = Module::Item::Main::ItemManager::getInstance();
+        for (auto* cell : cells) {
+            auto cfg = cell->vo() ? items->get_cfg(cell->vo()->cfg_id) : nullptr;
+            if (cfg && cfg->quality < view::upLv::FairyUpView::RARE_QUALITY) page->clickCard(cell->vo());
+        }
+        return false;
+    }
+    // The level after feeding, at the start of its hold at full opacity.
+    return page->_show_flag && page->_seeCounter == view::upLv::FairyUpView::MaxSee;
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -88,6 +127,11 @@ void addTourStops() {
                      .via = "fairywear",
                      .button = [](DisplayObject&) { return previewButton(); },
                      .reached = previewShown});
+    VisitStops::add({.name = "fairyuplv",
+                     .via = "fairy",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_FAIRY_UPLV); },
+                     .reached = upLvStands,
+                     .tab = true});
 }
 
 }  // namespace Module::Fairy::visits

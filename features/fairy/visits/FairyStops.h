@@ -1,5 +1,5 @@
 #pragma once
-// The tour's fairy stops (fairy, fairywear, fairypreview), registered by the fairy feature's module.
+// The tour's fairy stops (fairy, fairywear, fairypreview, fairyuplv), registered by the fairy feature's module.
 namespace Module::Fairy::visits {
 
 void addTourStops();

@@ -1,0 +1,129 @@
+#include "server/game/FairyFeeding.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <pugixml.hpp>
+#include <stdexcept>
+
+#include "net/Socket/itemCmd/SCMD1200.h"
+#include "net/Socket/itemCmd/SCMDItemBase.h"
+#include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/lang/Value.h"
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/utils/ByteArray.h"
+#include "server/game/GameData.h"
+
+namespace server::game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int32_t valueOf(const auto& field) { return field ? field->value : 0; }
+
+void readFairies(FairyTables& tables, const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return;
+    if (fs::file_size(file, ec) > GameData::MAX_FILE_BYTES * 8)
+        throw std::runtime_error(file.string() + " is too large");
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    runtime::ByteArray data(std::move(bytes));
+    runtime::Value rows;
+    try {
+        rows = runtime::readObject(data);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
+    }
+    auto dict = rows.as<runtime::Dictionary>();
+    if (!dict) throw std::runtime_error(file.string() + " holds no rows by id");
+    dict->forEach([&](const runtime::Value&, const runtime::Value& row) {
+        if (row.isMap() && row.get("type_1").toInt() == FairyTables::TYPE_FAIRY)
+            tables.fairies.insert(row.get("id").toInt());
+    });
+}
+
+}  // namespace
+
+FairyTables FairyTables::load(const std::string& dataFolder) {
+    FairyTables tables;
+    const fs::path root(dataFolder);
+    pugi::xml_document doc;
+    if (readServedTable((root / LEVEL_TABLE).string(), doc))
+        for (const auto& row : doc.document_element().children("item"))
+            tables.levels[row.attribute("id").as_int()][row.attribute("lv").as_int()] = {
+                row.attribute("exp").as_int(), row.attribute("eat_exp").as_int()};
+    readFairies(tables, root / ITEM_TABLE);
+    return tables;
+}
+
+const FairyTables::Level* FairyTables::level(int32_t id, int32_t lv) const {
+    auto fairy = levels.find(id);
+    if (fairy == levels.end()) return nullptr;
+    auto row = fairy->second.find(lv);
+    return row == fairy->second.end() ? nullptr : &row->second;
+}
+
+FairyFeeding::FairyFeeding(const Socket::itemCmd::SCMD1200* bag, const FairyTables& tables) : mTables(tables) {
+    if (!bag) return;
+    for (const auto& item : bag->item_list)
+        if (item && mTables.fairies.count(valueOf(item->b_cfg_id)))
+            mItems[item->a_world_id] = std::make_shared<Socket::itemCmd::SCMDItemBase>(*item);
+}
+
+std::shared_ptr<const Socket::itemCmd::SCMDItemBase> FairyFeeding::item(int32_t worldId) const {
+    auto it = mItems.find(worldId);
+    return it == mItems.end() ? nullptr : it->second;
+}
+
+FairyFeeding::Change FairyFeeding::feed(int32_t worldId, const std::vector<int32_t>& food) {
+    Change change;
+    auto refuse = [&](int32_t code, std::string why) {
+        change.code = code;
+        change.refused = std::move(why);
+        return change;
+    };
+    auto target = mItems.find(worldId);
+    if (target == mItems.end()) return refuse(CODE_FAIRY_REFUSED, "No such fairy.");
+    auto& fed = target->second;
+    const int32_t cfg = valueOf(fed->b_cfg_id);
+    const auto* now = mTables.level(cfg, valueOf(fed->g_strong));
+    if (!now || now->exp == 0) return refuse(CODE_FAIRY_REFUSED, "The fairy is at its highest level.");
+    if (food.empty()) return refuse(CODE_FOOD_REFUSED, "Nothing to feed.");
+
+    int64_t gain = 0;
+    std::set<int32_t> seen;
+    for (int32_t id : food) {
+        auto it = mItems.find(id);
+        if (id == worldId || it == mItems.end() || it->second->c_role_id != 0 || !seen.insert(id).second)
+            return refuse(CODE_FOOD_REFUSED, "Fairy " + std::to_string(id) + " cannot be fed.");
+        const auto& eaten = *it->second;
+        // As the client's preview counts it: a fairy without a level row is worth nothing.
+        if (const auto* row = mTables.level(valueOf(eaten.b_cfg_id), valueOf(eaten.g_strong)))
+            gain += row->eat_exp + static_cast<int64_t>(eaten.j_exp);
+    }
+
+    int32_t lv = valueOf(fed->g_strong);
+    int64_t exp = std::max<int64_t>(0, fed->j_exp) + std::max<int64_t>(0, gain);
+    // The table's chain ends at the first level without a row or with nothing to the next.
+    while (const auto* row = mTables.level(cfg, lv)) {
+        if (row->exp <= 0) {
+            exp = 0;
+            break;
+        }
+        if (exp < row->exp || lv == std::numeric_limits<int16_t>::max()) break;
+        exp -= row->exp;
+        ++lv;
+    }
+    fed->g_strong = Socket::Int16(lv);
+    fed->j_exp = static_cast<int32_t>(std::min<int64_t>(exp, std::numeric_limits<int32_t>::max()));
+    for (int32_t id : food) mItems.erase(id);
+    change.fed = fed;
+    change.eaten = food;
+    return change;
+}
+
+}  // namespace server::game
