@@ -24,6 +24,7 @@
 #include "platform/runtime/lang/Value.h"
 #include "server/game/Cave.h"
 #include "server/game/Emblems.h"
+#include "server/game/FairyDraws.h"
 #include "server/game/Guild.h"
 #include "server/game/LevelRewards.h"
 #include "server/game/Village.h"
@@ -134,6 +135,8 @@ struct GameData {
     GuildTables guildTables;
     // The served emblem tables the strengthening answer follows.
     EmblemTables emblemTables;
+    // The served fairy cost table the draws follow.
+    FairyCosts fairyCosts;
     // The rewarded levels of the served level reward table (LevelRewards::TABLE).
     LevelRewards levelRewards;
     // The cave's run (5200) and floor (5201) of the 5200 answer, where each
