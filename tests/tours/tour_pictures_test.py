@@ -147,6 +147,8 @@ GROUPS = {
     # fairies in their slots and the grid's first fairy in the panel; that
     # fairy's preview with its levels.
     "fairy": ["fairy", "fairywear", "fairypreview"],
+    # The draw tab's twelve-draw played out: the strip full of the drawn fairies.
+    "fairydraw": ["fairy", "fairydraw"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -456,6 +458,9 @@ class TourPictures(unittest.TestCase):
 
     def test_fairy(self):
         self.tour("fairy")
+
+    def test_fairydraw(self):
+        self.tour("fairydraw")
 
     def test_bossattack(self):
         self.tour("bossattack")
