@@ -12,6 +12,7 @@
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "core/common/Display/EffectMovie.h"
 #include "display/text/TextField.h"
 #include "features/fairy/Module/Fairy/controller/FairyCtrl.h"
@@ -21,9 +22,11 @@
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
+#include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "net/Socket/fairyCmd/SCMD4500.h"
 #include "net/Socket/fairyCmd/SCMD4501.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "services/common/Events/GameDispatcher.h"
 #include "tests/features/fairy/support/FairyEnv.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TestEnv.h"
@@ -54,6 +57,8 @@ protected:
         bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "sys.xml",
                      "<sys><item id=\"117\" value=\"" + std::to_string(CAP) + "\"/></sys>");
         GameBase::GameMain::Model::EntryMgr::resetInstance();  // read with the cap from here on
+        bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "welfare_gg.xml",
+                     R"(<root><item id="59" title="Double fairies"/></root>)");
         bundle.write(Config::ConfigManager::UI_FILE_PATH + FairyGetView::LAYOUT,
                      uiFile(fileText(testsupport::sourceDir() + "/features/fairy/sample/ui/fairy/fairy_get.xml")));
         Config::AccountInfo::money = 1000;
@@ -181,10 +186,11 @@ TEST_F(FairyDrawPageTest, ALongReplyPlaysOneResultEachStepIntoTheNewestTwelve) {
     // The marker settles on the stored position after the last result.
     ASSERT_TRUE(page.marker());
     EXPECT_DOUBLE_EQ(page.marker()->x(), 30 + 4 * 117);
-    // The step after the last finds nothing, and the last flash plays its half second.
+    // The step after the last finds nothing to play.
     step();
-    EXPECT_EQ(page.shown().size(), 12u);
-    EXPECT_EQ(runtime::EventLoop::instance().pendingTimers(), 0u) << "no further step";
+    step();
+    EXPECT_EQ(strip(page), newest);
+    EXPECT_FALSE(busy(page));
 }
 
 TEST_F(FairyDrawPageTest, RefusalsSendNothingAndTip) {
@@ -292,6 +298,21 @@ TEST_F(FairyDrawPageTest, ACellOpensThePreviewAndTheStripSurvivesTheVisit) {
     page.onDeactive();
     page.onActive();
     EXPECT_EQ(strip(page)[0], 0) << "a plain close and reopen empties it";
+}
+
+TEST_F(FairyDrawPageTest, TheDoubleBadgeShowsWhileActivity59Runs) {
+    auto& page = open();
+    ASSERT_TRUE(page.doubleBadge());
+    EXPECT_FALSE(page.doubleBadge()->visible());
+    constexpr uint32_t NOW_S = 1800000000;
+    GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(NOW_S * 1000.0);
+    auto registry = Module::Welfare::module::WelfareManager::getInstance();
+    registry->addHDNotice(FairyGetView::ACTIVITY_DOUBLE_FAIRY, NOW_S + 3600, NOW_S - 60, true, false);
+    ::common::Events::GameDispatcher::sendNotify("welfare_gg_change", runtime::Value(59));
+    EXPECT_TRUE(page.doubleBadge()->visible());
+    registry->removeHDNotice(FairyGetView::ACTIVITY_DOUBLE_FAIRY);
+    ::common::Events::GameDispatcher::sendNotify("welfare_gg_change", runtime::Value(59));
+    EXPECT_FALSE(page.doubleBadge()->visible());
 }
 
 }  // namespace
