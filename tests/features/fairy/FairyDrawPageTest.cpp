@@ -193,6 +193,21 @@ TEST_F(FairyDrawPageTest, ALongReplyPlaysOneResultEachStepIntoTheNewestTwelve) {
     EXPECT_FALSE(busy(page));
 }
 
+TEST_F(FairyDrawPageTest, ASecondReplyDuringAPlaybackKeepsThePace) {
+    auto& page = open();
+    answer4501({{SPRITE, 1}, {WISP, 2}, {GLOW, 3}});
+    step();
+    answer4501({{SHADE, 4}, {SPRITE, 5}, {WISP, 1}});
+    EXPECT_EQ(page.shown().size(), 3u) << "the second reply's first at once";
+    for (size_t n = 4; n <= 5; ++n) {
+        step();
+        EXPECT_EQ(page.shown().size(), n) << "one result a step, not two";
+    }
+    EXPECT_FALSE(busy(page)) << "done with the second reply's last";
+    step();
+    EXPECT_EQ(page.shown().size(), 5u);
+}
+
 TEST_F(FairyDrawPageTest, RefusalsSendNothingAndTip) {
     auto& page = open();
     answer4500(1);  // gold 150, diamonds 40
