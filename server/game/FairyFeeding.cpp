@@ -74,6 +74,11 @@ FairyFeeding::FairyFeeding(const Socket::itemCmd::SCMD1200* bag, const FairyTabl
             mItems[item->a_world_id] = std::make_shared<Socket::itemCmd::SCMDItemBase>(*item);
 }
 
+void FairyFeeding::adopt(const Socket::itemCmd::SCMDItemBase& item) {
+    if (mTables.fairies.count(valueOf(item.b_cfg_id)))
+        mItems[item.a_world_id] = std::make_shared<Socket::itemCmd::SCMDItemBase>(item);
+}
+
 std::shared_ptr<const Socket::itemCmd::SCMDItemBase> FairyFeeding::item(int32_t worldId) const {
     auto it = mItems.find(worldId);
     return it == mItems.end() ? nullptr : it->second;

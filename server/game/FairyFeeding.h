@@ -57,6 +57,8 @@ public:
         std::vector<int32_t> eaten;
     };
     bool holds(int32_t worldId) const { return mItems.count(worldId) > 0; }
+    // A fairy that joined the bag during the run (a draw), so it can be fed or eaten.
+    void adopt(const Socket::itemCmd::SCMDItemBase& item);
     // Every food must be a different unworn fairy of the bag, not the fed one.
     Change feed(int32_t worldId, const std::vector<int32_t>& food);
     // A fairy of the bag now (tests).

@@ -340,6 +340,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.guildTables = GuildTables::load(dataFolder);
     data.emblemTables = EmblemTables::load(dataFolder);
     data.fairyTables = FairyTables::load(dataFolder);
+    data.fairyCosts = FairyCosts::load(dataFolder);
     data.levelRewards = LevelRewards::load(dataFolder);
     data.caveRun = firstOf<Socket::caveCmd::SCMD5200>(data.answers, Socket::caveCmd::SCMD5200::CMD);
     data.caveFloor = firstOf<Socket::caveCmd::SCMD5201>(data.answers, Socket::caveCmd::SCMD5200::CMD);

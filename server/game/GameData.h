@@ -25,6 +25,7 @@
 #include "server/game/Cave.h"
 #include "server/game/Emblems.h"
 #include "server/game/FairyFeeding.h"
+#include "server/game/FairyDraws.h"
 #include "server/game/Guild.h"
 #include "server/game/LevelRewards.h"
 #include "server/game/Village.h"
@@ -137,6 +138,8 @@ struct GameData {
     EmblemTables emblemTables;
     // The served fairy level and item tables the feeding follows.
     FairyTables fairyTables;
+    // The served fairy cost table the draws follow.
+    FairyCosts fairyCosts;
     // The rewarded levels of the served level reward table (LevelRewards::TABLE).
     LevelRewards levelRewards;
     // The cave's run (5200) and floor (5201) of the 5200 answer, where each

@@ -20,6 +20,9 @@
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/economyCmd/SCMD2503.h"
 #include "net/Socket/fairyCmd/CCMD4502.h"
+#include "net/Socket/fairyCmd/CCMD4501.h"
+#include "net/Socket/fairyCmd/SCMD4500.h"
+#include "net/Socket/fairyCmd/SCMD4501.h"
 #include "net/Socket/friendCmd/SCMD1800.h"
 #include "net/Socket/friendCmd/SCMD1804.h"
 #include "net/Socket/friendCmd/SCMDFriendInfo.h"
@@ -284,6 +287,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onItemSell);
     handle(&GameServer::onItemState);
     handle(&GameServer::onFairyFeed);
+    handle(FAIRY_POS, &GameServer::onFairyPos);
+    handle(&GameServer::onFairyDraw);
     handle(CAVE_STATE, &GameServer::onCaveState);
     handle(&GameServer::onCaveAct);
     handle(CAVE_TOGGLE, &GameServer::onCaveToggle);
@@ -1224,6 +1229,54 @@ void GameServer::onEmblemStrong(Session& session, int32_t worldId) {
     bag->item_list.clear();
     bag->item_list.push_back(step.item);
     send(session, frameOf(bag));
+}
+
+FairyDraws& GameServer::fairyDrawsOf(const Session& session) {
+    auto& draws = mFairyDraws[session.account];
+    if (!draws) {
+        const auto found = mData.answers.find(Socket::fairyCmd::SCMD4501::CMD);
+        draws = std::make_unique<FairyDraws>(found == mData.answers.end() ? nullptr : &found->second,
+                                             firstReply<Socket::fairyCmd::SCMD4500>(answerOf(session, FAIRY_POS)),
+                                             firstReply<Socket::itemCmd::SCMD1200>(answerOf(session, BAG)),
+                                             mData.fairyCosts);
+    }
+    return *draws;
+}
+
+void GameServer::onFairyPos(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto& draws = fairyDrawsOf(session);
+    log(session.name() + ": fairy draw position " + std::to_string(draws.position()));
+    send(session, frameOf(draws.positionAnswer()));
+}
+
+void GameServer::onFairyDraw(Session& session, const Socket::fairyCmd::CCMD4501& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    auto purse = purseOf(session);
+    if (!purse) return sendNoAnswer(session, request.CMD);
+    auto& draws = fairyDrawsOf(session);
+    const int32_t mode = valueOf(request.a_type), times = valueOf(request.b_times);
+    auto draw = draws.draw(mode, times, purse->b_gold, purse->d_diamond);
+    if (!draw.refused.empty()) {
+        log(session.name() + ": fairy draw of " + std::to_string(times) + " in mode " + std::to_string(mode) +
+            " refused: " + draw.refused);
+        return sendError(session, draw.code, draw.refused);
+    }
+    purse->b_gold -= static_cast<uint32_t>(draw.gold);
+    purse->d_diamond -= static_cast<uint32_t>(draw.diamonds);
+    log(session.name() + ": " + std::to_string(times) + " fairies drawn for " + std::to_string(draw.gold) +
+        " gold and " + std::to_string(draw.diamonds) + " diamonds, now at position " +
+        std::to_string(draws.position()));
+    send(session, frameOf(purse));
+    auto& fairies = fairiesOf(session);
+    for (const auto& item : draw.items)
+        if (item) fairies.adopt(*item);
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list = draw.items;
+    send(session, frameOf(bag));
+    send(session, frameOf(draw.results));
+    send(session, frameOf(draws.positionAnswer()));
 }
 
 bool GameServer::ownsHero(const Session& session, uint32_t heroId) {

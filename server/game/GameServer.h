@@ -20,11 +20,12 @@
 #include <vector>
 
 #include "server/game/CallRanks.h"
-#include "server/game/Codex.h"
 #include "server/game/Cave.h"
+#include "server/game/Codex.h"
 #include "server/game/Emblems.h"
 #include "server/game/Exploration.h"
 #include "server/game/FairyFeeding.h"
+#include "server/game/FairyDraws.h"
 #include "server/game/Friends.h"
 #include "server/game/GameData.h"
 #include "server/game/Guild.h"
@@ -149,6 +150,10 @@ class SCMD1500;
 class SCMD1501;
 }  // namespace Socket::yinglingCmd
 
+namespace Socket::fairyCmd {
+class CCMD4501;
+}
+
 namespace Socket::rankCmd {
 class CCMD1306;
 class CCMD1310;
@@ -209,6 +214,8 @@ public:
     // The mail asks without a request class: read and delete (a mail id), the unread count (no body).
     static constexpr int32_t MAIL_READ = 1401, MAIL_DELETE = 1402, MAIL_UNREAD = 1407;
     static constexpr int32_t RACE_TAB = 4600, RACE_COUNT = 4601;
+    // The fairy draw position, asked without a body.
+    static constexpr int32_t FAIRY_POS = 4500;
 
     // Login reply states.
     static constexpr int32_t LOGIN_ACCEPTED = 0;
@@ -345,6 +352,11 @@ private:
     Tasks* tasksOf(const Session& session);
     std::shared_ptr<Socket::activeReward::SCMD602> chestsOf(const Session& session);
     Emblems& emblemsOf(const Session& session);
+    // The role's fairy draws for the run (FairyDraws.h): the position (4500) and a draw (4501)
+    // answered with the new purse, the drawn fairies in a 1200, the results and the new position.
+    FairyDraws& fairyDrawsOf(const Session& session);
+    void onFairyPos(Session& session);
+    void onFairyDraw(Session& session, const Socket::fairyCmd::CCMD4501& request);
     // Emblems worn, taken off, sold and marked seen: the changed items (1200) or
     // the sold ones (1202). Items that are not the role's emblems get no answer here.
     void onItemPutOn(Session& session, const Socket::itemCmd::CCMD1203& request);
@@ -506,6 +518,7 @@ private:
     std::map<std::string, std::unique_ptr<Village>> mVillages;
     std::map<std::string, std::unique_ptr<Emblems>> mEmblems;
     std::map<std::string, std::unique_ptr<FairyFeeding>> mFairies;
+    std::map<std::string, std::unique_ptr<FairyDraws>> mFairyDraws;
     std::map<std::string, std::unique_ptr<Tasks>> mTasks;
     std::map<std::string, std::shared_ptr<Socket::activeReward::SCMD602>> mChests;
     std::map<std::string, std::unique_ptr<Cave>> mCaves;

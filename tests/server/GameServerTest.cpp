@@ -57,6 +57,8 @@
 #include "net/Socket/fairyCmd/CCMD4501.h"
 #include "net/Socket/fairyCmd/CCMD4502.h"
 #include "net/Socket/fairyCmd/SCMD4500.h"
+#include "net/Socket/fairyCmd/SCMD4501.h"
+#include "net/Socket/fairyCmd/SCMD4501Info.h"
 #include "net/Socket/friendCmd/SCMD1800.h"
 #include "net/Socket/friendCmd/SCMD1804.h"
 #include "net/Socket/friendCmd/SCMD1807.h"
@@ -2791,28 +2793,83 @@ TEST_F(GameServerTest, TaskHandInsFollowTheScriptAndChangeTheRolesList) {
     }
 }
 
-TEST_F(GameServerTest, TheFairyPositionIsAnsweredAndDrawsAndFeedsAreTaken) {
+using server::game::FairyDraws;
+
+TEST_F(GameServerTest, FairyDrawsFollowTheScriptChargeThePurseAndFillTheBag) {
+    namespace fairy = Socket::fairyCmd;
     socket->addCmdListener(4500, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
                                got.push_back({4500, m});
                            }));
+    socket->addCmdListener(4501, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+                               got.push_back({4501, m});
+                           }));
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
-    auto pos = ask<Socket::fairyCmd::SCMD4500>(4500, Socket::MessageBody(), 4500);
+    auto pos = ask<fairy::SCMD4500>(4500, Socket::MessageBody(), 4500);
     ASSERT_TRUE(pos);
     EXPECT_EQ(pos->a_pos->value, 3);
-    // The draw and the feed decode as the client writes them; the feed is applied to the bag.
-    auto draw = std::make_shared<Socket::fairyCmd::CCMD4501>();
-    draw->a_type = Int8(1);
-    draw->b_times = Int8(12);
-    socket->sendMessage(4501, draw);
-    auto feed = std::make_shared<Socket::fairyCmd::CCMD4502>();
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t gold = purse->b_gold, diamonds = purse->d_diamond;
+    auto draw = [](int32_t mode, int32_t times) {
+        auto request = std::make_shared<fairy::CCMD4501>();
+        request->a_type = Int8(mode);
+        request->b_times = Int8(times);
+        return request;
+    };
+
+    // Twelve for gold: the script's twelve, each draw costing the position it starts from.
+    pos = ask<fairy::SCMD4500>(4501, draw(1, 12), 4500);
+    ASSERT_TRUE(pos);
+    EXPECT_EQ(pos->a_pos->value, 2) << "the last result's position";
+    auto results = lastOf<fairy::SCMD4501>(4501);
+    ASSERT_TRUE(results);
+    ASSERT_EQ(results->a_list.size(), 12u);
+    EXPECT_EQ(results->a_list.front()->a_cfg->value, 7001);
+    EXPECT_EQ(results->a_list.front()->b_pos->value, 4);
+    // Gold at 3, 4, 6, 2, 5, 1, 3, 6, 2, 4, 1 and 5.
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, gold - 3040);
+    auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->item_list.size(), 12u);
+    for (size_t n = 0; n < 12; ++n) {
+        EXPECT_EQ(bag->item_list[n]->b_cfg_id->value, results->a_list[n]->a_cfg->value);
+        EXPECT_EQ(bag->item_list[n]->a_world_id, bag->item_list.front()->a_world_id + int32_t(n)) << "new ids";
+        EXPECT_EQ(bag->item_list[n]->c_role_id, 0);
+    }
+    EXPECT_GT(bag->item_list.front()->a_world_id, 78) << "above the sample bag's";
+
+    // One for diamonds at position 2 starts the script again.
+    pos = ask<fairy::SCMD4500>(4501, draw(2, 1), 4500);
+    ASSERT_TRUE(pos);
+    EXPECT_EQ(pos->a_pos->value, 4);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds - 20);
+
+    // Twelve for diamonds would take 325 of the 280 left; a mode or count the draw does not know.
+    const std::pair<std::shared_ptr<fairy::CCMD4501>, int32_t> refusals[] = {
+        {draw(2, 12), FairyDraws::CODE_NOT_COVERED},
+        {draw(3, 1), FairyDraws::CODE_REFUSED},
+        {draw(1, 5), FairyDraws::CODE_REFUSED}};
+    for (const auto& [request, code] : refusals) {
+        auto error = errorAfter(4501, request);
+        ASSERT_TRUE(error) << code;
+        EXPECT_EQ(error->a_ErrCode->value, code);
+    }
+    pos = ask<fairy::SCMD4500>(4500, Socket::MessageBody(), 4500);
+    ASSERT_TRUE(pos);
+    EXPECT_EQ(pos->a_pos->value, 4) << "refused draws move nothing";
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds - 20);
+
+    // The feed decodes as the client writes it, and a drawn fairy is food like the bag's own.
+    const int32_t drawn = bag->item_list.front()->a_world_id;
+    const size_t refusedBefore = countOf(9002);
+    auto feed = std::make_shared<fairy::CCMD4502>();
     feed->a_id = 71;
-    feed->b_list = {74, 78};
+    feed->b_list = {74, drawn};
     socket->sendMessage(4502, feed);
-    ASSERT_TRUE((ask<Socket::fairyCmd::SCMD4500>(4500, Socket::MessageBody(), 4500))) << "the connection stays";
-    EXPECT_TRUE(logged("request 4501 answered from the data folder"));
-    EXPECT_TRUE(logged("fairy 71 fed 2, now level 6"));
-    EXPECT_EQ(countOf(9002), 0u);
+    ASSERT_TRUE((ask<fairy::SCMD4500>(4500, Socket::MessageBody(), 4500))) << "the connection stays";
+    EXPECT_TRUE(logged("fairy 71 fed 2"));
+    EXPECT_EQ(countOf(9002), refusedBefore);
 }
 
 TEST_F(GameServerTest, AFedFairyRisesTheEatenGoAndRefusedFeedsChangeNothing) {

@@ -154,6 +154,8 @@ GROUPS = {
     # The fairy area's level-up tab: hero 1's first fairy to raise, the fairies
     # below quality 4 chosen as food, the level after feeding held in the blink.
     "fairyuplv": ["fairy", "fairyuplv"],
+    # The draw tab's twelve-draw played out: the strip full of the drawn fairies.
+    "fairydraw": ["fairy", "fairydraw"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -466,6 +468,8 @@ class TourPictures(unittest.TestCase):
 
     def test_fairyuplv(self):
         self.tour("fairyuplv")
+    def test_fairydraw(self):
+        self.tour("fairydraw")
 
     def test_bossattack(self):
         self.tour("bossattack")

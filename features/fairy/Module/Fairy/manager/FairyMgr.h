@@ -48,6 +48,8 @@ public:
     std::string className() const override { return "FairyMgr"; }
 
     const Results& resultArr() const { return _itemArr; }
+    // The list itself: the draw page's playback takes the results off it.
+    Results& resultArr() { return _itemArr; }
     // Stores the results and raises "FAIRY_GET_ITEM_CHANGE", even for the same list.
     void setResultArr(Results list);
     // Stores the position and raises "FAIRY_GET_POS_CHANGE".
