@@ -775,6 +775,8 @@ TEST(GameDataTest, BadDataFilesNameTheFileAndField) {
         {R"({"answers": [{"request": 7, "replies": [{"id": 106, "body": {"a": 1}}]}]})", "no class"},
         {R"({"answers": [{"request": 70000, "replies": []}]})", "request"},
         {R"({"answers": [)", "answers.json"},
+        {R"({"answers": [], "caveFightScene": 0})", "caveFightScene"},
+        {R"({"answers": [], "caveFightScene": "den"})", "caveFightScene"},
     };
     for (const Case& c : cases) {
         testsupport::TempDir dir;
