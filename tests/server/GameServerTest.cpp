@@ -2454,10 +2454,10 @@ TEST_F(GameServerTest, ACaveMonsterIsFoughtInItsSceneAndKeysAndBoxesReachTheBagA
                                }));
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
-    auto act = [](int32_t block) {
+    auto act = [](int32_t block, int32_t level = 3) {
         auto request = std::make_shared<cave::CCMD5202>();
         request->a_id = Socket::Int16(block);
-        request->b_lv = Socket::Int16(3);
+        request->b_lv = Socket::Int16(level);
         return request;
     };
     auto hitPoints = [](const cave::SCMD5200& run) {
@@ -2527,6 +2527,16 @@ TEST_F(GameServerTest, ACaveMonsterIsFoughtInItsSceneAndKeysAndBoxesReachTheBagA
     auto price = ask<cave::SCMD5207>(5207, Socket::MessageBody(), 5207);
     ASSERT_TRUE(price);
     EXPECT_EQ(price->a_cost->value, 0);
+
+    // A reset between the touch and the scene's entry leaves the fight undone.
+    ASSERT_TRUE(ask(5204, Socket::MessageBody(), 5201));
+    ASSERT_TRUE(ask(5202, act(2, 1), 5105));
+    ASSERT_TRUE(ask(5204, Socket::MessageBody(), 5201));
+    const size_t before = countOf(5200);
+    ASSERT_TRUE(ask(2002, Int16(160), 2000));
+    ASSERT_TRUE(ask(5207, Socket::MessageBody(), 5207)) << "every frame of the entry has come";
+    EXPECT_EQ(countOf(5200), before);
+    EXPECT_TRUE(logged("no monster waits"));
 }
 
 }  // namespace
