@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "net/Socket/arena/SCMD5105.h"
 #include "net/Socket/caveCmd/SCMD5200.h"
 #include "net/Socket/caveCmd/SCMD5200Buff.h"
 #include "net/Socket/caveCmd/SCMD5201.h"
@@ -12,6 +13,9 @@
 #include "net/Socket/caveCmd/SCMD5201Info.h"
 #include "net/Socket/caveCmd/SCMD5206.h"
 #include "net/Socket/caveCmd/SCMD5207.h"
+#include "net/Socket/itemCmd/SCMD1200.h"
+#include "net/Socket/itemCmd/SCMD1202.h"
+#include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "net/Socket/minorFightCmd/SCMD20000Init.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "server/game/GameData.h"
@@ -41,12 +45,24 @@ CaveEvents CaveEvents::load(const std::string& dataFolder) {
     for (const auto& item : doc.document_element().children()) {
         const int32_t id = item.attribute("id").as_int();
         if (id <= 0) throw std::runtime_error(file + ": a row needs an id above 0");
-        events.rows[id] = {item.attribute("type").as_int(), item.attribute("name").as_string()};
+        events.rows[id] = {item.attribute("type").as_int(), item.attribute("value").as_int(),
+                           item.attribute("need_key").as_int() == 1, item.attribute("name").as_string()};
     }
     return events;
 }
 
-Cave::Cave(const msg::SCMD5200* run, const msg::SCMD5201* floor, const CaveEvents& events) : mEvents(events) {
+int32_t CaveKeys::keyItem(const std::string& dataFolder) {
+    pugi::xml_document doc;
+    if (!readServedTable((fs::path(dataFolder) / SYS_TABLE).string(), doc)) return 0;
+    for (const auto& item : doc.document_element().children())
+        if (item.attribute("id").as_int() == SYS_KEY_ITEM)
+            return std::clamp(item.attribute("value").as_int(), 0, 32767);
+    return 0;
+}
+
+Cave::Cave(const msg::SCMD5200* run, const msg::SCMD5201* floor, const CaveEvents& events, CaveKeys keys,
+           int32_t fightScene)
+    : mEvents(events), mKeys(keys), mFightScene(fightScene) {
     if (run) {
         mLevel = std::max(1, val(run->a_lv));
         mMaxLevel = std::max(mLevel, val(run->f_max_lv));
@@ -171,7 +187,8 @@ void Cave::heal() {
     for (auto& h : mHeroes) h.hp = h.maxHp;
 }
 
-Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note) {
+Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note, int32_t& gold) {
+    gold = 0;
     note = "cave block " + std::to_string(id) + " of floor " + std::to_string(level);
     if (id < 1 || id > BLOCKS || level != mLevel) {
         note += " refused: not on the floor";
@@ -204,6 +221,7 @@ Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note) {
     const std::string name = row == mEvents.rows.end() ? std::string() : row->second.name;
     switch (type) {
         case TYPE_DOOR: {
+            mFight = 0;
             ++mLevel;
             mMaxLevel = std::max(mMaxLevel, mLevel);
             mFloor = mSeed;
@@ -234,13 +252,37 @@ Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note) {
                 note += " refused: every hero has fallen";
                 return {notice(NOTICE_BAD, "Every hero has fallen.")};
             }
-            for (auto& h : mHeroes) h.hp = std::max(0, h.hp - h.maxHp * FIGHT_COST / 100);
+            if (mFightScene == 0) return beat(id, name, note);
+            mFight = id;
+            note += ": " + name + " waits in scene " + std::to_string(mFightScene);
+            auto entry = std::make_shared<Socket::arena::SCMD5105>();
+            entry->a_sceneId = Socket::Int16(mFightScene);
+            return {frameOf(entry)};
+        }
+        case TYPE_KEY: {
             block.events.erase(block.events.begin());
-            ++mMon;
-            mMaxMon = std::max(mMaxMon, mMon);
-            mAnger = std::min(MAX_ANGER, mAnger + 10);
-            note += ": " + name + " fought";
-            return {run(), blocks({id}), notice(NOTICE_GOOD, "Beat " + name)};
+            note += ": " + name + " taken";
+            if (mKeys.item == 0) return {blocks({id}), notice(NOTICE_GOOD, "Found " + name)};
+            mKeys.held = std::min(mKeys.held + 1, int32_t(INT16_MAX));
+            note += ", " + std::to_string(mKeys.held) + " keys";
+            return {blocks({id}), keyStack(), notice(NOTICE_GOOD, "Found " + name)};
+        }
+        case TYPE_BOX: {
+            const bool needsKey = row != mEvents.rows.end() && row->second.needKey && mKeys.item != 0;
+            if (needsKey && mKeys.held <= 0) {
+                note += " refused: no key";
+                return {notice(NOTICE_BAD, "A key opens this box.")};
+            }
+            block.events.erase(block.events.begin());
+            gold = row == mEvents.rows.end() ? 0 : std::max(0, row->second.value);
+            note += ": " + name + " opened for " + std::to_string(gold) + " gold";
+            Frames frames{blocks({id})};
+            if (needsKey) {
+                --mKeys.held;
+                frames.push_back(keyStack());
+            }
+            frames.push_back(notice(NOTICE_GOOD, name + ": " + std::to_string(gold) + " gold"));
+            return frames;
         }
         default: {
             block.events.erase(block.events.begin());
@@ -250,12 +292,62 @@ Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note) {
     }
 }
 
+Cave::Frames Cave::beat(int32_t id, const std::string& name, std::string& note) {
+    auto& block = mFloor[id];
+    for (auto& h : mHeroes) h.hp = std::max(0, h.hp - h.maxHp * FIGHT_COST / 100);
+    block.events.erase(block.events.begin());
+    ++mMon;
+    mMaxMon = std::max(mMaxMon, mMon);
+    mAnger = std::min(MAX_ANGER, mAnger + 10);
+    note += ": " + name + " fought";
+    return {run(), blocks({id}), notice(NOTICE_GOOD, "Beat " + name)};
+}
+
+Cave::Frames Cave::fight(std::string& note) {
+    const int32_t id = mFight;
+    mFight = 0;
+    note = "cave fight of block " + std::to_string(id);
+    // The block may have changed since the touch (a reset, another floor).
+    if (id < 1 || id > BLOCKS || mFloor[id].state <= 0 || typeOf(mFloor[id]) != TYPE_MONSTER) {
+        note += ": no monster waits";
+        return {};
+    }
+    auto row = mEvents.rows.find(mFloor[id].events.front().id);
+    Frames frames = beat(id, row == mEvents.rows.end() ? std::string() : row->second.name, note);
+    // The notice would show over the fight before it is played.
+    frames.pop_back();
+    return frames;
+}
+
+std::vector<uint8_t> Cave::keyStack() const {
+    if (mKeys.held <= 0) {
+        auto gone = std::make_shared<Socket::itemCmd::SCMD1202>();
+        gone->item_list = {mKeys.worldId};
+        return frameOf(gone);
+    }
+    auto stack = std::make_shared<Socket::itemCmd::SCMDItemBase>();
+    stack->a_world_id = mKeys.worldId;
+    stack->b_cfg_id = Socket::Int16(mKeys.item);
+    stack->c_role_id = 0;
+    stack->d_is_bind = Socket::Int8(0);
+    stack->e_state = Socket::Int8(0);
+    stack->f_stack_num = Socket::Int16(mKeys.held);
+    stack->g_strong = Socket::Int16(0);
+    stack->h_rank = Socket::Int8(0);
+    stack->i_attri.clear();
+    stack->j_exp = 0;
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list = {stack};
+    return frameOf(bag);
+}
+
 Cave::Frames Cave::reset(std::string& note) {
     if (mResets <= 0) {
         note = "cave reset refused: none left";
         return {refusal("No resets left.")};
     }
     --mResets;
+    mFight = 0;
     mLevel = 1;
     mFloor = mSeed;
     heal();

@@ -5,8 +5,12 @@
 // A closed block opens when a direct neighbour is open and no open monster
 // stands around it; an open block's first event is taken: a door leads to the
 // next floor (the same layout again), weapons, tools and buffs are carried, a
-// monster is fought (every hero loses a share of its hit points; a hero at 0
-// stays fallen until a revive), keys and boxes are emptied. Refusals are 9002
+// key goes into the bag, a box gives its gold (a sealed one takes a key from
+// the bag), a monster is fought (every hero loses a share of its hit points; a
+// hero at 0 stays fallen until a revive). With a fight scene the fight is a
+// dungeon run of that scene (type 15): the touch answers with the scene's entry
+// (5105, which enters any scene), and the fight is decided only once the client
+// has entered it, so a fight it never plays changes nothing. Refusals are 9002
 // with code REFUSED.
 #include <array>
 #include <cstdint>
@@ -25,11 +29,27 @@ struct CaveEvents {
     static constexpr const char* TABLE = "res/Assets/Config/LoadJIT/cave_event.xml";
     struct Row {
         int32_t type = 0;
+        // A box's gold.
+        int32_t value = 0;
+        bool needKey = false;
         std::string name;
     };
     // Empty without the file; throws std::runtime_error naming a file that cannot be read.
     static CaveEvents load(const std::string& dataFolder);
     std::map<int32_t, Row> rows;
+};
+
+// The role's cave keys: its bag's stack of the key item (system value 187 of the
+// served "sys.xml"; item 0: no key item, keys are neither kept nor asked for).
+struct CaveKeys {
+    static constexpr const char* SYS_TABLE = "res/Assets/Config/LoadJIT/sys.xml";
+    static constexpr int32_t SYS_KEY_ITEM = 187;
+    // The key item of the served system table (0 without one); throws
+    // std::runtime_error naming a table that cannot be read.
+    static int32_t keyItem(const std::string& dataFolder);
+    int32_t item = 0;
+    int32_t worldId = 0;
+    int32_t held = 0;
 };
 
 class Cave {
@@ -47,11 +67,20 @@ public:
     static constexpr int32_t REVIVE_PRICE = 20;
     static constexpr int32_t REVIVES_TO_BUY = 1;
 
-    Cave(const Socket::caveCmd::SCMD5200* run, const Socket::caveCmd::SCMD5201* floor, const CaveEvents& events);
+    // `fightScene` 0: a monster is beaten at once.
+    Cave(const Socket::caveCmd::SCMD5200* run, const Socket::caveCmd::SCMD5201* floor, const CaveEvents& events,
+         CaveKeys keys = {}, int32_t fightScene = 0);
 
     // The run (5200) and the whole floor (5201).
     Frames state() const;
-    Frames act(int32_t block, int32_t level, std::string& note);
+    // `gold`: what the action gave, for the role's purse.
+    Frames act(int32_t block, int32_t level, std::string& note, int32_t& gold);
+    // The fight of the last monster touched, once its scene is entered: the run
+    // with the heroes' hit points and the block without its monster; nothing
+    // without a fight waiting.
+    Frames fight(std::string& note);
+    bool fightWaiting() const { return mFight != 0; }
+    int32_t fightScene() const { return mFightScene; }
     Frames reset(std::string& note);
     Frames drop(int32_t event, std::string& note);
     // The revive price (5207): 0 with a heart, the price while one can be bought, else -1.
@@ -62,6 +91,7 @@ public:
     int32_t level() const { return mLevel; }
     int32_t lives() const { return mLives; }
     const std::vector<int32_t>& carried() const { return mCarried; }
+    int32_t keys() const { return mKeys.held; }
 
 private:
     struct Event {
@@ -85,6 +115,8 @@ private:
     bool open(int32_t id) const;
     bool guarded(int32_t id) const;
     void heal();
+    Frames beat(int32_t id, const std::string& name, std::string& note);
+    std::vector<uint8_t> keyStack() const;
 
     const CaveEvents& mEvents;
     Floor mSeed{};
@@ -93,6 +125,10 @@ private:
     std::vector<int32_t> mCarried;
     int32_t mLevel = 1, mMaxLevel = 1, mAnger = 0, mMon = 0, mMaxMon = 0, mResets = 0, mLives = 0;
     int32_t mRevivesToBuy = REVIVES_TO_BUY;
+    CaveKeys mKeys;
+    int32_t mFightScene = 0;
+    // The monster block whose fight waits for its scene (0: none).
+    int32_t mFight = 0;
 };
 
 }  // namespace server::game

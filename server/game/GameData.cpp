@@ -244,6 +244,10 @@ void loadAnswers(GameData& data, const fs::path& file, AnsweredIn& answeredIn) {
             if (!data.bossAfterCopy.emplace(copy, boss).second)
                 throw std::runtime_error(where + ": dungeon " + std::to_string(copy) + " twice");
         }
+        if (runtime::Value scene = root.get("caveFightScene"); !scene.isUndefined()) {
+            if (data.caveFightScene != 0) throw std::runtime_error("caveFightScene is given in another file too");
+            data.caveFightScene = wholeOf(scene, 1, 32767, "caveFightScene");
+        }
         runtime::Value after = root.get("afterRoleData");
         for (size_t i = 0; i < after.length(); ++i)
             data.afterRoleData.push_back(replyFrame(after.at(i), "afterRoleData[" + std::to_string(i) + "]"));
@@ -345,6 +349,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.caveRun = firstOf<Socket::caveCmd::SCMD5200>(data.answers, Socket::caveCmd::SCMD5200::CMD);
     data.caveFloor = firstOf<Socket::caveCmd::SCMD5201>(data.answers, Socket::caveCmd::SCMD5200::CMD);
     data.caveEvents = CaveEvents::load(dataFolder);
+    data.caveKeyItem = CaveKeys::keyItem(dataFolder);
     return data;
 }
 

@@ -7,7 +7,8 @@
 //                   "afterRoleData": [{"id", "body"?}],
 //                   "pushedBefore": [{"request": id, "replies": [...]}],
 //                   "runCosts": [{"copy": id, "power": n}],
-//                   "bossAfterCopy": [{"copy": id, "boss": id}]}
+//                   "bossAfterCopy": [{"copy": id, "boss": id}],
+//                   "caveFightScene": id}
 //   answers/*.json the same form as answers.json, read after it in name order,
 //                  and "newRoleAnswers" as in accounts.json; a request answered
 //                  in two files is refused
@@ -147,6 +148,10 @@ struct GameData {
     std::shared_ptr<Socket::caveCmd::SCMD5200> caveRun;
     std::shared_ptr<Socket::caveCmd::SCMD5201> caveFloor;
     CaveEvents caveEvents;
+    // The dungeon (of type 15) a cave fight is played in ("caveFightScene"; 0:
+    // none, a monster is beaten at once), and the cave's key item.
+    int32_t caveFightScene = 0;
+    int32_t caveKeyItem = 0;
     // The invitation data's body among the answers (107), where each role's
     // invitations for the run start from (every field zero without it).
     runtime::Value invitation;

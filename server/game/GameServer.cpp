@@ -193,6 +193,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     bool banned = false;
     std::set<int32_t> unanswered;  // ids already told they have no answer
     int32_t plunderScene = 0;      // the scene of the plunder fight answered last, until it is entered
+    int32_t caveScene = 0;         // the scene of the cave fight touched last, until it is entered
 };
 
 template <class M>
@@ -1104,12 +1105,23 @@ void GameServer::onCopyEntry(Session& session, int32_t copy) {
     if (copy == session.plunderScene && session.plunderScene != 0) {
         // A plunder fight asks for no walk: its steps come with the entry.
         session.plunderScene = 0;
-        if (!answerOf(session, Socket::minorFightCmd::CCMD20000::CMD)) return;
-        log(session.name() + ": plunder fight's steps pushed");
-        sendAnswerWith<Socket::minorFightCmd::SCMD20000>(
-            session, Socket::minorFightCmd::CCMD20000::CMD,
-            [&](const auto& steps) { return explorationOf(session).walk(steps, copy, 0); });
+        pushWalk(session, copy, "plunder fight's");
+    } else if (copy == session.caveScene && session.caveScene != 0) {
+        // So does a cave fight, which is decided now that it is played.
+        session.caveScene = 0;
+        pushWalk(session, copy, "cave fight's");
+        std::string note;
+        for (const auto& frame : caveOf(session).fight(note)) send(session, frame);
+        log(session.name() + ": " + note);
     }
+}
+
+void GameServer::pushWalk(Session& session, int32_t copy, const std::string& what) {
+    if (!answerOf(session, Socket::minorFightCmd::CCMD20000::CMD)) return;
+    log(session.name() + ": " + what + " steps pushed");
+    sendAnswerWith<Socket::minorFightCmd::SCMD20000>(
+        session, Socket::minorFightCmd::CCMD20000::CMD,
+        [&](const auto& steps) { return explorationOf(session).walk(steps, copy, 0); });
 }
 
 void GameServer::onWalk(Session& session, const Socket::minorFightCmd::CCMD20000& walk) {
@@ -1374,7 +1386,24 @@ void GameServer::onFairyFeed(Session& session, const Socket::fairyCmd::CCMD4502&
 
 Cave& GameServer::caveOf(const Session& session) {
     auto& cave = mCaves[session.account];
-    if (!cave) cave = std::make_unique<Cave>(mData.caveRun.get(), mData.caveFloor.get(), mData.caveEvents);
+    if (!cave) {
+        // The keys are the bag's stack of the key item, or a stack of their own once found.
+        CaveKeys keys{mData.caveKeyItem, 1, 0};
+        if (const auto* bag = firstReply<Socket::itemCmd::SCMD1200>(answerOf(session, BAG))) {
+            bool found = false;
+            for (const auto& item : bag->item_list) {
+                if (!item) continue;
+                if (!found && keys.item != 0 && item->b_cfg_id && item->b_cfg_id->value == keys.item) {
+                    keys.worldId = item->a_world_id;
+                    keys.held = item->f_stack_num ? std::max<int32_t>(0, item->f_stack_num->value) : 0;
+                    found = true;
+                }
+                if (!found) keys.worldId = std::max(keys.worldId, item->a_world_id + 1);
+            }
+        }
+        cave = std::make_unique<Cave>(mData.caveRun.get(), mData.caveFloor.get(), mData.caveEvents, keys,
+                                      mData.caveFightScene);
+    }
     return *cave;
 }
 
@@ -1393,7 +1422,19 @@ void GameServer::onCaveState(Session& session) {
 void GameServer::onCaveAct(Session& session, const Socket::caveCmd::CCMD5202& request) {
     const int32_t block = request.a_id ? request.a_id->value : 0;
     const int32_t level = request.b_lv ? request.b_lv->value : 0;
-    answerCave(session, [&](Cave& cave, std::string& note) { return cave.act(block, level, note); });
+    int32_t gold = 0;
+    answerCave(session, [&](Cave& cave, std::string& note) {
+        auto frames = cave.act(block, level, note, gold);
+        // The fight's scene is entered next (its entry message is among the frames); the entry plays it.
+        if (cave.fightWaiting()) session.caveScene = cave.fightScene();
+        return frames;
+    });
+    if (gold <= 0) return;
+    auto purse = purseOf(session);
+    if (!purse) return;
+    purse->b_gold = static_cast<uint32_t>(std::min<int64_t>(int64_t(purse->b_gold) + gold, UINT32_MAX));
+    log(session.name() + ": cave gold " + std::to_string(gold) + ", " + std::to_string(purse->b_gold) + " held");
+    send(session, frameOf(purse));
 }
 
 // Opening or closing the grid changes nothing here.

@@ -378,6 +378,8 @@ private:
     void onCaveRevive(Session& session);
     void answerCave(Session& session, const std::function<Cave::Frames(Cave&, std::string& note)>& act);
     Cave& caveOf(const Session& session);
+    // The walk of the data (2000) pushed on a scene's entry, for fights that ask for none.
+    void pushWalk(Session& session, int32_t copy, const std::string& what);
     // A revenge: the data's answer (the fight) when granted, else refusal 117 (Plunder.h).
     void onRevenge(Session& session, int32_t reportId);
     void onRob(Session& session, int32_t accountId);

@@ -27,6 +27,7 @@
 #include "net/Socket/airbossCmd/SCMD2404.h"
 #include "net/Socket/airbossCmd/SCMD2405.h"
 #include "net/Socket/airbossCmd/SCMD2406.h"
+#include "net/Socket/arena/SCMD5105.h"
 #include "net/Socket/bossAttackCmd/SCMD2201.h"
 #include "net/Socket/bossAttackCmd/SCMD2202.h"
 #include "net/Socket/bossAttackCmd/SCMD2206.h"
@@ -39,6 +40,7 @@
 #include "net/Socket/caveCmd/SCMD5200.h"
 #include "net/Socket/caveCmd/SCMD5200Buff.h"
 #include "net/Socket/caveCmd/SCMD5201.h"
+#include "net/Socket/caveCmd/SCMD5201Event.h"
 #include "net/Socket/caveCmd/SCMD5201Info.h"
 #include "net/Socket/caveCmd/SCMD5206.h"
 #include "net/Socket/caveCmd/SCMD5207.h"
@@ -107,6 +109,7 @@
 #include "net/Socket/itemCmd/SCMD1202.h"
 #include "net/Socket/itemCmd/SCMD1222.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
+#include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
@@ -774,6 +777,8 @@ TEST(GameDataTest, BadDataFilesNameTheFileAndField) {
         {R"({"answers": [{"request": 7, "replies": [{"id": 106, "body": {"a": 1}}]}]})", "no class"},
         {R"({"answers": [{"request": 70000, "replies": []}]})", "request"},
         {R"({"answers": [)", "answers.json"},
+        {R"({"answers": [], "caveFightScene": 0})", "caveFightScene"},
+        {R"({"answers": [], "caveFightScene": "den"})", "caveFightScene"},
     };
     for (const Case& c : cases) {
         testsupport::TempDir dir;
@@ -2440,6 +2445,100 @@ TEST_F(GameServerTest, TheCaveOfARoleOpensBlocksCarriesItemsAndRevives) {
     EXPECT_EQ(run->a_lv->value, 1);
     EXPECT_EQ(floor->a_list[15]->b_state->value, 0);
     EXPECT_TRUE(logged("cave reset to floor 1"));
+}
+
+TEST_F(GameServerTest, ACaveMonsterIsFoughtInItsSceneAndKeysAndBoxesReachTheBagAndThePurse) {
+    namespace cave = Socket::caveCmd;
+    for (int32_t id : {5105, 5200, 5201, 5206, 5207, 2000, 2002, 1202})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto act = [](int32_t block, int32_t level = 3) {
+        auto request = std::make_shared<cave::CCMD5202>();
+        request->a_id = Socket::Int16(block);
+        request->b_lv = Socket::Int16(level);
+        return request;
+    };
+    auto hitPoints = [](const cave::SCMD5200& run) {
+        std::vector<int32_t> out;
+        for (const auto& hero : run.b_role) out.push_back(hero->c_hp);
+        return out;
+    };
+    auto indexOf = [this](int32_t id) {
+        for (size_t i = got.size(); i-- > 0;)
+            if (got[i].id == id) return i;
+        return got.size();
+    };
+    ASSERT_TRUE(ask(5200, Socket::MessageBody(), 5201));
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t gold = purse->b_gold;
+
+    // The monster of the open block 2: its scene first, the fight only once the scene is entered.
+    const size_t runs = countOf(5200);
+    auto entry = ask<Socket::arena::SCMD5105>(5202, act(2), 5105);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->a_sceneId->value, 160);
+    EXPECT_EQ(countOf(5200), runs) << "nothing is decided before the fight is played";
+    ASSERT_TRUE(ask(2002, Int16(160), 5201)) << "the scene's entry brings the walk, then the cave after it";
+    EXPECT_LT(indexOf(2000), indexOf(5200));
+    auto floor = lastOf<cave::SCMD5201>(5201);
+    ASSERT_EQ(floor->a_list.size(), 1u);
+    EXPECT_EQ(floor->a_list[0]->a_id->value, 2);
+    EXPECT_TRUE(floor->a_list[0]->c_events.empty()) << "the monster is beaten";
+    auto run = lastOf<cave::SCMD5200>(5200);
+    EXPECT_EQ(hitPoints(*run), (std::vector<int32_t>{720, 300, 0, 80, 60}));
+    EXPECT_EQ(run->e_mon_num->value, 5);
+    const size_t walks = countOf(2000);
+    ASSERT_TRUE(ask(2002, Int16(160), 2002));
+    EXPECT_EQ(countOf(2000), walks) << "one walk per fight";
+    EXPECT_EQ(countOf(5200), runs + 1);
+
+    // A sealed chest (21, beside the open 15) asks for a key; the key of 8 goes into the bag.
+    ask<cave::SCMD5206>(5202, act(21), 5206);
+    auto refused = ask<cave::SCMD5206>(5202, act(21), 5206);
+    EXPECT_EQ(refused->a_type->value, 1) << "no key yet";
+    auto bag = ask<Socket::itemCmd::SCMD1200>(5202, act(8), 1200);
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->item_list.size(), 1u);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 8801);
+    EXPECT_EQ(bag->item_list[0]->f_stack_num->value, 1);
+    const int32_t keyId = bag->item_list[0]->a_world_id;
+    auto after = ask<Socket::economyCmd::SCMD2500>(5202, act(21), 2500);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->b_gold, gold + 500);
+    auto gone = lastOf<Socket::itemCmd::SCMD1202>(1202);
+    ASSERT_TRUE(gone) << "the last key leaves the bag";
+    EXPECT_EQ(gone->item_list, (std::vector<int>{keyId}));
+    // The wooden box of 16 needs no key.
+    ask<cave::SCMD5206>(5202, act(16), 5206);
+    after = ask<Socket::economyCmd::SCMD2500>(5202, act(16), 2500);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->b_gold, gold + 600);
+
+    // Two more fights (6, then 9, unguarded once 2 is beaten) and every hero has fallen.
+    for (int32_t block : {6, 9}) {
+        if (block == 9) ask<cave::SCMD5206>(5202, act(9), 5206);
+        ASSERT_TRUE(ask(5202, act(block), 5105)) << block;
+        ASSERT_TRUE(ask(2002, Int16(160), 5200)) << block;
+    }
+    EXPECT_EQ(hitPoints(*lastOf<cave::SCMD5200>(5200)), (std::vector<int32_t>{0, 0, 0, 0, 0}));
+    auto price = ask<cave::SCMD5207>(5207, Socket::MessageBody(), 5207);
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->a_cost->value, 0);
+
+    // A reset between the touch and the scene's entry leaves the fight undone.
+    ASSERT_TRUE(ask(5204, Socket::MessageBody(), 5201));
+    ASSERT_TRUE(ask(5202, act(2, 1), 5105));
+    ASSERT_TRUE(ask(5204, Socket::MessageBody(), 5201));
+    const size_t before = countOf(5200);
+    ASSERT_TRUE(ask(2002, Int16(160), 2000));
+    ASSERT_TRUE(ask(5207, Socket::MessageBody(), 5207)) << "every frame of the entry has come";
+    EXPECT_EQ(countOf(5200), before);
+    EXPECT_TRUE(logged("no monster waits"));
 }
 
 }  // namespace

@@ -95,6 +95,9 @@ GROUPS = {
     # page; the grid, a neighbour block opened with its move notice, and the
     # rules pop-up over the grid.
     "cave": ["cave", "cavegrid", "cavemove", "caverules"],
+    # An open monster of the grid fought in the battle scene, which closes on
+    # the grid with the monster gone.
+    "cavefight": ["cave", "cavegrid", "cavefight", "cavewon"],
     # The dungeon area's trial tab: the open bosses, one fought to its result,
     # then a boss's drops.
     "bosstrial": ["bosstrial", "bossfight", "bossdrop"],
@@ -270,6 +273,9 @@ MASKS = {
     ("guild", "guildmain"): [(290, 306, 200, 30)],
     # The automatic run's looping battle clip.
     ("tower", "autoin"): [(300, 460, 110, 100)],
+    # The cave fight's hero and the ring under it, whose clip runs by the run's
+    # pace, and the two bars that grow by it (the monster's, the run's anger).
+    ("cavefight", "cavefight"): [(80, 160, 80, 110), (14, 166, 20, 156), (84, 650, 24, 30)],
     # The guild battle's countdown and its looping battle clip; the guild
     # boss's slot and cool-down countdowns.
     ("guildfights", "guildbattle"): [(30, 250, 580, 40), (410, 610, 110, 100)],
@@ -441,6 +447,9 @@ class TourPictures(unittest.TestCase):
         self.tour("guildfights")
     def test_cave(self):
         self.tour("cave")
+
+    def test_cavefight(self):
+        self.tour("cavefight")
 
     def test_bosstrial(self):
         self.tour("bosstrial")

@@ -3,19 +3,25 @@
 // enter button opens the grid screen, standing once every cell and picture is
 // in. "cavemove": a closed block beside the open ones is tapped; the server
 // opens it and its move notice shows. "caverules": the grid's rules label opens
-// the rules pop-up.
+// the rules pop-up. "cavefight": an open monster is tapped; its fight plays in
+// the battle scene (the run's battle player plays it). "cavewon": the scene
+// has closed on the grid with the monster gone.
 #include "features/cave/visits/CaveStops.h"
 
+#include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
 #include "features/cave/Module/cave/controller/CaveCtrl.h"
 #include "features/cave/Module/cave/manager/CaveMgr.h"
 #include "features/cave/Module/cave/view/CaveEnterView.h"
 #include "features/cave/Module/cave/view/CaveItem.h"
 #include "features/cave/Module/cave/view/CaveTips.h"
 #include "features/cave/Module/cave/view/CaveView.h"
+#include "features/cave/Module/cave/vo/CaveInstance.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "net/Socket/caveCmd/SCMD5201Info.h"
+#include "platform/runtime/events/RuntimeEvents.h"  // before the scene view, which names it
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 
@@ -28,6 +34,8 @@ using GameBase::WindowMgr::model::PopKey;
 
 // The block the move stop taps: closed, beside open blocks, guarded by no monster.
 constexpr int32_t MOVE_BLOCK = 16;
+// The block the fight stop taps: open, its monster first.
+constexpr int32_t FIGHT_BLOCK = 2;
 
 bool settled() {
     using GameBase::WindowMgr::view::ModuleLoadQueue;
@@ -52,6 +60,22 @@ view::CaveView* grid() {
 bool blockOpen(int32_t id) {
     auto block = manager::CaveMgr::getInstance()->getBlock(id);
     return block && block->b_state && block->b_state->value > 0;
+}
+
+bool monsterIn(int32_t id) {
+    auto mgr = manager::CaveMgr::getInstance();
+    auto block = mgr->getBlock(id);
+    return block && mgr->event_has_type(block->c_events, vo::CaveInstance::TYPE_MONSTER);
+}
+
+bool sceneShown() {
+    using GameBase::MinorFight::view::MinorScene;
+    return MinorScene::hasInstance() && MinorScene::getInstance()->isPop();
+}
+
+bool battlePlaying() {
+    using GameBase::MinorFight::view::MinorViewEventCenter;
+    return MinorViewEventCenter::hasInstance() && MinorViewEventCenter::getInstance()->inBattle();
 }
 
 }  // namespace
@@ -99,6 +123,26 @@ void addTourStops() {
                              auto tips = controller::CaveCtrl::getInstance()->tipsView();
                              return tour::windowShown(PopKey::CAVE_TIPS) && tips && tips->skin() && settled();
                          }});
+    // The monster's fight, pictured during its first battle; the run's battle
+    // player plays it on.
+    VisitStops::add({.name = "cavefight",
+                     .via = "cavegrid",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* view = grid();
+                         return view && blockOpen(FIGHT_BLOCK) && monsterIn(FIGHT_BLOCK) ? view->cell(FIGHT_BLOCK)
+                                                                                         : nullptr;
+                     },
+                     .reached = [] { return sceneShown() && battlePlaying(); },
+                     .maxFrames = 3000,
+                     .duringBattle = true,
+                     .pictureDuringBattle = true});
+    // Nothing to tap: the fight's end closes the scene on the grid.
+    VisitStops::add(
+        {.name = "cavewon",
+         .via = "cavegrid",
+         .press = [](engine::core::Engine&) { return true; },
+         .reached =
+             [] { return !sceneShown() && grid() && blockOpen(FIGHT_BLOCK) && !monsterIn(FIGHT_BLOCK) && settled(); }});
 }
 
 }  // namespace Module::cave::visits
