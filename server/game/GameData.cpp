@@ -339,6 +339,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.copyList = firstOf<Socket::minorFightCmd::SCMD2001>(data.answers, Socket::minorFightCmd::SCMD2001::CMD);
     data.guildTables = GuildTables::load(dataFolder);
     data.emblemTables = EmblemTables::load(dataFolder);
+    data.pointOffers = PointOffers::load(dataFolder);
     data.levelRewards = LevelRewards::load(dataFolder);
     data.caveRun = firstOf<Socket::caveCmd::SCMD5200>(data.answers, Socket::caveCmd::SCMD5200::CMD);
     data.caveFloor = firstOf<Socket::caveCmd::SCMD5201>(data.answers, Socket::caveCmd::SCMD5200::CMD);

@@ -42,6 +42,7 @@
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
 #include "net/Socket/itemCmd/CCMD1214.h"
+#include "net/Socket/itemCmd/CCMD1230.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
@@ -282,6 +283,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onItemTakeOff);
     handle(&GameServer::onItemSell);
     handle(&GameServer::onItemState);
+    handle(&GameServer::onPointChange);
     handle(CAVE_STATE, &GameServer::onCaveState);
     handle(&GameServer::onCaveAct);
     handle(CAVE_TOGGLE, &GameServer::onCaveToggle);
@@ -1221,6 +1223,31 @@ void GameServer::onEmblemStrong(Session& session, int32_t worldId) {
     auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
     bag->item_list.clear();
     bag->item_list.push_back(step.item);
+    send(session, frameOf(bag));
+}
+
+void GameServer::onPointChange(Session& session, const Socket::itemCmd::CCMD1230& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    auto purse = purseOf(session);
+    if (!purse) return sendNoAnswer(session, request.CMD);
+    auto& exchange = mExchanges[session.account];
+    if (!exchange)
+        exchange = std::make_unique<PointExchange>(firstReply<Socket::itemCmd::SCMD1200>(answerOf(session, BAG)),
+                                                   mData.pointOffers);
+    const int32_t type = valueOf(request.a_type), id = valueOf(request.b_id), num = valueOf(request.c_num);
+    const std::string what =
+        "exchange " + std::to_string(id) + " of type " + std::to_string(type) + " times " + std::to_string(num);
+    auto result = exchange->exchange(type, id, num, *purse);
+    if (!result.refused.empty()) {
+        log(session.name() + ": " + what + " refused: " + result.refused);
+        return sendError(session, ERROR_EXCHANGE_REFUSED, result.refused);
+    }
+    log(session.name() + ": " + what + " gave item " + std::to_string(result.item) + " for " +
+        std::to_string(result.cost) + " points");
+    send(session, frameOf(purse));
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list = result.items;
     send(session, frameOf(bag));
 }
 
