@@ -58,7 +58,16 @@ void FairyChangeView::onActive() {
     if (layoutBuilt()) updatePoint();
 }
 
-void FairyChangeView::onDeactive() { ContentView::onDeactive(); }
+void FairyChangeView::onDeactive() {
+    stopRows();
+    ContentView::onDeactive();
+}
+
+void FairyChangeView::stopRows() {
+    if (!_scroll) return;
+    for (const auto& item : _scroll->onStageItems())
+        if (auto* row = dynamic_cast<FairyChangeItem*>(item.DisplayItem.get())) row->stopRoll();
+}
 
 void FairyChangeView::OnGetFromPool() {
     mBus.clear();
@@ -70,6 +79,7 @@ void FairyChangeView::OnGetFromPool() {
 
 void FairyChangeView::OnPutIntoPool() {
     mBus.clear();
+    stopRows();
     if (_scroll) _scroll->RemoveListener();
     ContentView::OnPutIntoPool();
 }

@@ -48,6 +48,9 @@ protected:
     void onInitView() override;
 
 private:
+    // A page leaving the screen ends a press held on a row.
+    void stopRows();
+
     engine::text::TextField* _point = nullptr;
     std::shared_ptr<FairyChangeList> _scroll;
     runtime::Subscriptions mBus;
