@@ -3,6 +3,7 @@
 
 #include "features/fairy/Module/Fairy/controller/FairyCtrl.h"
 #include "features/fairy/Module/Fairy/view/change/FairyChangeView.h"
+#include "features/fairy/visits/FairyChangeStops.h"
 #include "features/fairy/visits/FairyStops.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/controller/ZhaoHuanChangeAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
@@ -31,6 +32,7 @@ struct ZhaoHuanChangeAnswers : YingLingNew::ZhaoHuan::controller::ZhaoHuanChange
 VELMORA_FEATURE_MODULE(fairy) {
     Module::Fairy::installMainScreenSteps();
     Module::Fairy::visits::addTourStops();
+    Module::Fairy::visits::addChangeTourStops();
     common::Seams::Seam<Module::YingLingNew::ZhaoHuan::controller::ZhaoHuanChangeAsks>::provide(
         std::make_shared<Module::Fairy::ZhaoHuanChangeAnswers>());
 }

@@ -147,6 +147,9 @@ GROUPS = {
     # fairies in their slots and the grid's first fairy in the panel; that
     # fairy's preview with its levels.
     "fairy": ["fairy", "fairywear", "fairypreview"],
+    # The fairy area's exchange tab: the fairy points and the fairy offers with
+    # their prices and totals, one of them more than the points cover.
+    "fairychange": ["fairychange"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -456,6 +459,9 @@ class TourPictures(unittest.TestCase):
 
     def test_fairy(self):
         self.tour("fairy")
+
+    def test_fairychange(self):
+        self.tour("fairychange")
 
     def test_bossattack(self):
         self.tour("bossattack")
