@@ -4,9 +4,11 @@
 // (the fairy type only after OK).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Config/ConfigManager.h"
@@ -35,6 +37,7 @@
 #include "tests/support/TestEnv.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
+#include "ui/common/uiComponents/LMList/LMScroller.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 
 namespace fairytest {
@@ -61,10 +64,18 @@ protected:
         if (!ready()) return;
         // Fairy offers out of order, one above the points, one without a definition
         // and a non-fairy; an arena offer.
-        writeXml(Module::Item::Main::ItemManager::POINT_CHANGE_FILE,
-                 R"(<item type="2" id="3" point="5" item_id="9999"/><item type="2" id="2" point="30" item_id="7001"/>
+        // Arena offers enough to scroll.
+        std::string more;
+        for (int32_t id = 2; id <= 6; ++id)
+            more += "<item type=\"5\" id=\"" + std::to_string(id) + "\" point=\"10\" item_id=\"6001\"/>";
+        writeXml(
+            Module::Item::Main::ItemManager::POINT_CHANGE_FILE,
+            std::string(
+                R"(<item type="2" id="3" point="5" item_id="9999"/><item type="2" id="2" point="30" item_id="7001"/>
                     <item type="5" id="1" point="10" item_id="6001"/><item type="2" id="1" point="150" item_id="7002"/>
-                    <item type="2" id="4" point="1" item_id="6001"/>)");
+                    <item type="2" id="4" point="1" item_id="6001"/><item type="1" id="7" point="10" item_id="6001"/>
+                    <item type="3" id="300" point="10" item_id="6001"/><item type="4" id="1" point="10" item_id="6001"/>)") +
+                more);
         const std::string ui = Config::ConfigManager::UI_FILE_PATH;
         for (const char* name : {"fairy_change", "fairy_change_item"})
             bundle.write(
@@ -110,7 +121,8 @@ protected:
             const auto& cells = page.list()->onStageItems();
             for (const auto& c : cells)
                 if (!static_cast<FairyChangeItem*>(c.DisplayItem.get())->skin()) return false;
-            return !cells.empty() && cells.size() == page.list()->DataProvider()->data()->size();
+            const size_t offers = page.list()->DataProvider()->data()->size();
+            return !cells.empty() && cells.size() >= std::min<size_t>(offers, FairyChangeList::PAGE);
         }));
         return page;
     }
@@ -200,7 +212,7 @@ TEST_F(FairyChangePageTest, RowsShowTheOffersOfTheTypeWithTotalsColouredByThePoi
 
     auto& arena = otherPage(5, 1908);
     EXPECT_EQ(arena.pointText()->text(), "50");
-    EXPECT_EQ(offers(arena), std::vector<int32_t>{1});
+    EXPECT_EQ(offers(arena), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(row(arena, 1).levelText()->text(), "") << "no level outside the fairy type";
 }
 
@@ -279,15 +291,61 @@ TEST_F(FairyChangePageTest, TheExchangeSendsTheChosenCountTheFairyTypeOnlyAfterO
                             "00 06 04 CE 02 00 01 01",  // a red total is sent too: the server decides
                         }));
 
+    // Every other type at the first touch, with its key.
+    struct Case {
+        int32_t type, key, offer;
+        std::string frame;
+    } cases[] = {
+        {1, 77, 7, "00 06 04 CE 01 00 07 01"},
+        {3, 113, 300, "00 06 04 CE 03 01 2C 01"},
+        {4, 307, 1, "00 06 04 CE 04 00 01 01"},
+        {5, 1908, 1, "00 06 04 CE 05 00 01 01"},
+    };
+    for (const auto& c : cases) {
+        auto& other = otherPage(c.type, c.key);
+        EXPECT_EQ(other.key(), c.key);
+        tap(testsupport::namedIn(&row(other, c.offer), "_N_btn_change"));
+        EXPECT_TRUE(Alert::openAlerts().empty()) << c.type;
+        EXPECT_EQ(frames(), std::vector<std::string>{c.frame}) << c.type;
+        other.OnPutIntoPool();
+    }
+    points(0, 50);
     auto& arena = otherPage(5, 1908);
     auto& ore = row(arena, 1);
-    tap(testsupport::namedIn(&ore, "_N_btn_change"));
-    EXPECT_TRUE(Alert::openAlerts().empty());
     hold(ore, "_N_touch2", 0);
     hold(ore, "_N_touch2", 0);
     tap(testsupport::namedIn(&ore, "_N_btn_change"));
-    EXPECT_EQ(frames(), (std::vector<std::string>{"00 06 04 CE 05 00 01 01", "00 06 04 CE 05 00 01 03"}))
-        << "at the first touch";
+    EXPECT_EQ(frames(), std::vector<std::string>{"00 06 04 CE 05 00 01 03"}) << "the chosen count";
+}
+
+TEST_F(FairyChangePageTest, ATouchThatDraggedTheListNeitherExchangesNorRepeats) {
+    auto& page = otherPage(5, 1908);
+    auto& ore = row(page, 1);
+    auto centre = [&](const char* name) {
+        auto bounds = testsupport::namedIn(&ore, name)->getBounds(&stage());
+        return std::pair{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    };
+    auto drag = [&](const char* name) {
+        auto [x, y] = centre(name);
+        touch(Phase::BEGAN, x, y);
+        touch(Phase::MOVED, x, y + 7);
+        touch(Phase::MOVED, x, y + 14);
+        touch(Phase::ENDED, x, y + 14);
+    };
+    drag("_N_btn_change");
+    ASSERT_TRUE(::common::uiComponents::LMList::LMScroller::IsMoved());
+    EXPECT_TRUE(frames().empty());
+    // The flag of the dragging gesture still stands when the next press begins:
+    // it does not repeat, and its release steps once.
+    finger(control(ore, "_N_touch2"), Phase::BEGAN);
+    EXPECT_FALSE(ore.tickPending());
+    tick(10);
+    finger(control(ore, "_N_touch2"), Phase::ENDED);
+    EXPECT_EQ(count(ore), "2");
+    for (int i = 0; i < 40; ++i) engine::core::Engine::juggler()->advanceTime(0.05);  // the list settles back
+    auto [x, y] = centre("_N_btn_change");
+    tapAt(x, y);
+    EXPECT_EQ(frames(), std::vector<std::string>{"00 06 04 CE 05 00 01 02"}) << "a tap after the drag";
 }
 
 TEST_F(FairyChangePageTest, AFairyCardOpensItsPreviewAtLevelOne) {
