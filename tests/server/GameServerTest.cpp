@@ -250,6 +250,7 @@
 #include "server/game/GameServer.h"
 #include "server/game/Guild.h"
 #include "server/game/MessageData.h"
+#include "server/game/PointExchange.h"
 #include "server/game/RankRace.h"
 #include "server/game/Village.h"
 #include "server/web/WebService.h"
@@ -2875,6 +2876,30 @@ TEST_F(GameServerTest, APointsExchangeTakesThePointsOfItsTypeAndTheBagShowsWhatI
     ASSERT_TRUE(arena);
     EXPECT_EQ(items(*arena), "900010:30001x1 lv0 ");
     EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->k_arena_point, 1260u - 800u);
+}
+
+TEST(PointOffersTest, TheServedTableIsReadWithItsRowsCheckedAndNoneWithoutIt) {
+    using server::game::PointOffers;
+    testsupport::TempDir folder;
+    EXPECT_TRUE(PointOffers::load(folder.path()).offers.empty()) << "no table: no offers";
+    folder.write(
+        PointOffers::TABLE,
+        R"(<data><item type="2" id="1" point="30" item_id="7001"/><item type="2" id="1" point="40" item_id="7002"/>
+                    <item type="5" id="3" point="0" item_id="6001"/></data>)");
+    auto offers = PointOffers::load(folder.path());
+    ASSERT_EQ(offers.offers.size(), 2u);
+    EXPECT_EQ(offers.offers.at({2, 1}).point, 40) << "a later row replaces";
+    EXPECT_EQ(offers.offers.at({5, 3}).item, 6001);
+    for (const char* row : {R"(<item type="2" id="1" point="-1" item_id="7001"/>)",
+                            R"(<item id="1" point="1" item_id="7001"/>)", R"(<item type="2" id="1" point="1"/>)"}) {
+        folder.write(PointOffers::TABLE, std::string("<data>") + row + "</data>");
+        try {
+            PointOffers::load(folder.path());
+            ADD_FAILURE() << row;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("point_change.xml: item 0"), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
