@@ -4,6 +4,7 @@
 #include "features/fairy/Module/Fairy/controller/FairyCtrl.h"
 #include "features/fairy/Module/Fairy/view/change/FairyChangeView.h"
 #include "features/fairy/visits/FairyDrawStops.h"
+#include "features/fairy/visits/FairyChangeStops.h"
 #include "features/fairy/visits/FairyStops.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/controller/ZhaoHuanChangeAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
@@ -33,6 +34,7 @@ VELMORA_FEATURE_MODULE(fairy) {
     Module::Fairy::installMainScreenSteps();
     Module::Fairy::visits::addTourStops();
     Module::Fairy::visits::addDrawTourStops();
+    Module::Fairy::visits::addChangeTourStops();
     common::Seams::Seam<Module::YingLingNew::ZhaoHuan::controller::ZhaoHuanChangeAsks>::provide(
         std::make_shared<Module::Fairy::ZhaoHuanChangeAnswers>());
 }

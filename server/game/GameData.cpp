@@ -345,6 +345,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.emblemTables = EmblemTables::load(dataFolder);
     data.fairyTables = FairyTables::load(dataFolder);
     data.fairyCosts = FairyCosts::load(dataFolder);
+    data.pointOffers = PointOffers::load(dataFolder);
     data.levelRewards = LevelRewards::load(dataFolder);
     data.caveRun = firstOf<Socket::caveCmd::SCMD5200>(data.answers, Socket::caveCmd::SCMD5200::CMD);
     data.caveFloor = firstOf<Socket::caveCmd::SCMD5201>(data.answers, Socket::caveCmd::SCMD5200::CMD);

@@ -29,6 +29,7 @@
 #include "server/game/FairyDraws.h"
 #include "server/game/Guild.h"
 #include "server/game/LevelRewards.h"
+#include "server/game/PointExchange.h"
 #include "server/game/Village.h"
 
 namespace Socket::yinglingCmd {
@@ -141,6 +142,8 @@ struct GameData {
     FairyTables fairyTables;
     // The served fairy cost table the draws follow.
     FairyCosts fairyCosts;
+    // The served points-exchange offers and the item table's stacking the exchange answer follows.
+    PointOffers pointOffers;
     // The rewarded levels of the served level reward table (LevelRewards::TABLE).
     LevelRewards levelRewards;
     // The cave's run (5200) and floor (5201) of the 5200 answer, where each

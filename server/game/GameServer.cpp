@@ -46,6 +46,7 @@
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
 #include "net/Socket/itemCmd/CCMD1214.h"
+#include "net/Socket/itemCmd/CCMD1230.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
@@ -290,6 +291,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onFairyFeed);
     handle(FAIRY_POS, &GameServer::onFairyPos);
     handle(&GameServer::onFairyDraw);
+    handle(&GameServer::onPointChange);
     handle(CAVE_STATE, &GameServer::onCaveState);
     handle(&GameServer::onCaveAct);
     handle(CAVE_TOGGLE, &GameServer::onCaveToggle);
@@ -1289,6 +1291,35 @@ void GameServer::onFairyDraw(Session& session, const Socket::fairyCmd::CCMD4501&
     send(session, frameOf(bag));
     send(session, frameOf(draw.results));
     send(session, frameOf(draws.positionAnswer()));
+}
+
+void GameServer::onPointChange(Session& session, const Socket::itemCmd::CCMD1230& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    auto purse = purseOf(session);
+    if (!purse) return sendNoAnswer(session, request.CMD);
+    auto& exchange = mExchanges[session.account];
+    if (!exchange)
+        exchange = std::make_unique<PointExchange>(firstReply<Socket::itemCmd::SCMD1200>(answerOf(session, BAG)),
+                                                   mData.pointOffers);
+    const int32_t type = valueOf(request.a_type), id = valueOf(request.b_id), num = valueOf(request.c_num);
+    const std::string what =
+        "exchange " + std::to_string(id) + " of type " + std::to_string(type) + " times " + std::to_string(num);
+    auto result = exchange->exchange(type, id, num, *purse);
+    if (!result.refused.empty()) {
+        log(session.name() + ": " + what + " refused: " + result.refused);
+        return sendError(session, ERROR_EXCHANGE_REFUSED, result.refused);
+    }
+    log(session.name() + ": " + what + " gave item " + std::to_string(result.item) + " for " +
+        std::to_string(result.cost) + " points");
+    send(session, frameOf(purse));
+    // Fairies given are food for the feeding like the bag's own.
+    auto& fairies = fairiesOf(session);
+    for (const auto& item : result.items)
+        if (item) fairies.adopt(*item);
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list = result.items;
+    send(session, frameOf(bag));
 }
 
 bool GameServer::ownsHero(const Session& session, uint32_t heroId) {

@@ -89,6 +89,7 @@ class CCMD1203;
 class CCMD1204;
 class CCMD1205;
 class CCMD1214;
+class CCMD1230;
 class CCMD1298;
 }
 namespace Socket::mailCmd {
@@ -241,6 +242,8 @@ public:
     static constexpr int32_t ERROR_RECHARGE_REFUSED = 9921;  // a recharge tier not there, not reached or claimed
     // A wear, take-off, sale or mark of an emblem that the role's bag or heroes do not allow.
     static constexpr int32_t ERROR_EMBLEM_ITEM_REFUSED = 9913;
+    // A points exchange of no offer, a count outside 1-99, or more than the points or the stack allow.
+    static constexpr int32_t ERROR_EXCHANGE_REFUSED = 9930;
 
     using Log = std::function<void(const std::string&)>;
     // Seconds since 1970 for the server time message.
@@ -336,6 +339,8 @@ private:
     // An award box taken (its id, or 0 for all): confirmed with the id asked.
     void onTakeBox(Session& session, int32_t id);
     void onEmblemStrong(Session& session, int32_t worldId);
+    // A points exchange: the new purse (2500), then the items made or changed (1200).
+    void onPointChange(Session& session, const Socket::itemCmd::CCMD1230& request);
     // The activity chests (602) are each role's for the run, first copied from the data's answer;
     // a claim (603) of a chest the data's mission points (601) reach marks it claimed and sends them again.
     void onActivityChests(Session& session, const Socket::activeReward::CCMD602& request);
@@ -521,6 +526,7 @@ private:
     std::map<std::string, std::unique_ptr<Emblems>> mEmblems;
     std::map<std::string, std::unique_ptr<FairyFeeding>> mFairies;
     std::map<std::string, std::unique_ptr<FairyDraws>> mFairyDraws;
+    std::map<std::string, std::unique_ptr<PointExchange>> mExchanges;
     std::map<std::string, std::unique_ptr<Tasks>> mTasks;
     std::map<std::string, std::shared_ptr<Socket::activeReward::SCMD602>> mChests;
     std::map<std::string, std::unique_ptr<Cave>> mCaves;

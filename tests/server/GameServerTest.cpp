@@ -102,6 +102,7 @@
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
 #include "net/Socket/itemCmd/CCMD1214.h"
+#include "net/Socket/itemCmd/CCMD1230.h"
 #include "net/Socket/itemCmd/CCMD1241.h"
 #include "net/Socket/itemCmd/CCMD1242.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
@@ -254,6 +255,7 @@
 #include "server/game/GameServer.h"
 #include "server/game/Guild.h"
 #include "server/game/MessageData.h"
+#include "server/game/PointExchange.h"
 #include "server/game/RankRace.h"
 #include "server/game/Village.h"
 #include "server/web/WebService.h"
@@ -3020,6 +3022,91 @@ TEST_F(GameServerTest, AFedFairyRisesTheEatenGoAndRefusedFeedsChangeNothing) {
     ASSERT_TRUE(bag);
     EXPECT_EQ(bag->item_list.front()->g_strong->value, 4);
     EXPECT_EQ(bag->item_list.front()->j_exp, 50);
+}
+
+TEST_F(GameServerTest, APointsExchangeTakesThePointsOfItsTypeAndTheBagShowsWhatItGave) {
+    namespace item = Socket::itemCmd;
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto exchange = [](int32_t type, int32_t id, int32_t num) {
+        auto request = std::make_shared<item::CCMD1230>();
+        request->a_type = Int8(type);
+        request->b_id = Int16(id);
+        request->c_num = Int8(num);
+        return request;
+    };
+    auto items = [](const item::SCMD1200& bag) {
+        std::string out;
+        for (const auto& i : bag.item_list)
+            out += std::to_string(i->a_world_id) + ":" + std::to_string(i->b_cfg_id->value) + "x" +
+                   std::to_string(i->f_stack_num->value) + " lv" + std::to_string(i->g_strong->value) + " ";
+        return out;
+    };
+    // The sample purse: 1500 fairy points, 10 summon points; the bag: Ember Dust
+    // (9) two, Sable Ranger Shards (21) twenty-five.
+    struct Case {
+        int32_t type, id, num;
+        std::string bag;
+        uint32_t fairy, call;
+    } cases[] = {
+        {2, 1, 2, "900001:7001x1 lv1 900002:7001x1 lv1 ", 900, 10},  // a fairy per unit, at level 1
+        {2, 5, 3, "9:6002x5 lv0 ", 750, 10},                         // joins the bag's stack
+        {2, 5, 1, "9:6002x6 lv0 ", 700, 10},
+        {4, 1, 2, "21:7101x27 lv0 ", 700, 0},  // the summon points
+        {2, 4, 7,
+         "900003:7100x1 lv1 900004:7100x1 lv1 900005:7100x1 lv1 900006:7100x1 lv1 900007:7100x1 lv1 "
+         "900008:7100x1 lv1 900009:7100x1 lv1 ",
+         0, 0},  // every point spent
+    };
+    for (const auto& c : cases) {
+        auto bag = ask<item::SCMD1200>(1230, exchange(c.type, c.id, c.num), 1200);
+        ASSERT_TRUE(bag) << c.bag;
+        EXPECT_EQ(items(*bag), c.bag);
+        auto purse = lastOf<Socket::economyCmd::SCMD2500>(2500);
+        ASSERT_TRUE(purse);
+        EXPECT_EQ(purse->f_fairy_point, c.fairy) << c.bag;
+        EXPECT_EQ(purse->i_call_point, c.call) << c.bag;
+    }
+    EXPECT_TRUE(logged("exchange 5 of type 2 times 3 gave item 6002 for 150 points"));
+    ASSERT_TRUE((ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500)));
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->f_fairy_point, 0u) << "the purse is the role's for the run";
+
+    // No such offer or type, a count outside 1-99, more than the points.
+    const size_t bags = countOf(1200);
+    for (auto [type, id, num] : {std::tuple{2, 9, 1}, {7, 1, 1}, {5, 1, 0}, {5, 1, 100}, {5, 2, 2}}) {
+        auto error = errorAfter(1230, exchange(type, id, num));
+        ASSERT_TRUE(error) << type << " " << id << " " << num;
+        EXPECT_EQ(error->a_ErrCode->value, GameServer::ERROR_EXCHANGE_REFUSED);
+    }
+    EXPECT_EQ(countOf(1200), bags) << "a refusal changes nothing";
+    auto arena = ask<item::SCMD1200>(1230, exchange(5, 2, 1), 1200);
+    ASSERT_TRUE(arena);
+    EXPECT_EQ(items(*arena), "900010:30001x1 lv0 ");
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->k_arena_point, 1260u - 800u);
+}
+
+TEST(PointOffersTest, TheServedTableIsReadWithItsRowsCheckedAndNoneWithoutIt) {
+    using server::game::PointOffers;
+    testsupport::TempDir folder;
+    EXPECT_TRUE(PointOffers::load(folder.path()).offers.empty()) << "no table: no offers";
+    folder.write(
+        PointOffers::TABLE,
+        R"(<data><item type="2" id="1" point="30" item_id="7001"/><item type="2" id="1" point="40" item_id="7002"/>
+                    <item type="5" id="3" point="0" item_id="6001"/></data>)");
+    auto offers = PointOffers::load(folder.path());
+    ASSERT_EQ(offers.offers.size(), 2u);
+    EXPECT_EQ(offers.offers.at({2, 1}).point, 40) << "a later row replaces";
+    EXPECT_EQ(offers.offers.at({5, 3}).item, 6001);
+    for (const char* row : {R"(<item type="2" id="1" point="-1" item_id="7001"/>)",
+                            R"(<item id="1" point="1" item_id="7001"/>)", R"(<item type="2" id="1" point="1"/>)"}) {
+        folder.write(PointOffers::TABLE, std::string("<data>") + row + "</data>");
+        try {
+            PointOffers::load(folder.path());
+            ADD_FAILURE() << row;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("point_change.xml: item 0"), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

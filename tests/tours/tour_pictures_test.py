@@ -159,6 +159,9 @@ GROUPS = {
     "fairyuplv": ["fairy", "fairyuplv"],
     # The draw tab's twelve-draw played out: the strip full of the drawn fairies.
     "fairydraw": ["fairy", "fairydraw"],
+    # The fairy area's exchange tab: the fairy points and the fairy offers with
+    # their prices and totals, one of them more than the points cover.
+    "fairychange": ["fairychange"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
@@ -479,6 +482,8 @@ class TourPictures(unittest.TestCase):
         self.tour("fairyuplv")
     def test_fairydraw(self):
         self.tour("fairydraw")
+    def test_fairychange(self):
+        self.tour("fairychange")
 
     def test_bossattack(self):
         self.tour("bossattack")

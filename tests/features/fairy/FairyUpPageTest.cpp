@@ -54,7 +54,7 @@ class FairyUpPageTest : public FairyEnv {
 protected:
     World world() const override {
         World w = FairyEnv::world();
-        for (int32_t id : {52, 761, 1209, 1210, 1211, 1212, 1213, 1214, 1524, 1531, 1532, 1533, 1534, 1616})
+        for (int32_t id : {52, 761, 1209, 1210, 1211, 1212, 1213, 1214, 1531, 1532, 1533, 1534, 1616, 1578})
             w.texts.emplace_back(id, "t" + std::to_string(id));
         return w;
     }
@@ -155,7 +155,7 @@ TEST_F(FairyUpPageTest, TheFairyToRaiseStaysOneOfTheChosenHerosSlots) {
     EXPECT_EQ(Module::emblem::Manager::EmblemMgr::getInstance()->select_dic[6], 11);
     EXPECT_TRUE(page.slot(1)->checked());
     EXPECT_EQ(label(page, "_N_label_name"), "Sprite");
-    EXPECT_EQ(label(page, "_N_label_infoname_1"), "t1524");
+    EXPECT_EQ(label(page, "_N_label_infoname_1"), "t1578");
     EXPECT_EQ(label(page, "_N_label_name_2"), "");
 
     tap(page.slot(2));

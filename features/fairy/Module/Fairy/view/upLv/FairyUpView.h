@@ -71,7 +71,7 @@ public:
     static constexpr int32_t RARE_QUALITY = 4;
     static constexpr int32_t TEXT_CANCEL = 52, TEXT_TOP_LINE = 761, TEXT_ASK_FULL = 1209, TEXT_OK = 1210,
                              TEXT_NO_FAIRY = 1211, TEXT_NO_FOOD = 1212, TEXT_TOP = 1213, TEXT_EXP = 1214,
-                             TEXT_RAISING = 1524, TEXT_VIEW = 1525, TEXT_EXP_BASE = 1531, TEXT_LAST_FOOD = 1532,
+                             TEXT_RAISING = 1578, TEXT_VIEW = 1525, TEXT_EXP_BASE = 1531, TEXT_LAST_FOOD = 1532,
                              TEXT_LVUP = 1533, TEXT_AUTO = 1534, TEXT_ASK_RARE = 1616;
 
     FairyUpView();
