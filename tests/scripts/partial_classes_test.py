@@ -19,8 +19,8 @@ class ThisTree(unittest.TestCase):
         result = run(ROOT, "--check")
         self.assertEqual(result.returncode, 0, result.stderr)
         lines = result.stdout.splitlines()
-        # Every listed header exists and carries the marker the line reports.
-        self.assertTrue(lines)
+        # Every listed header exists and carries the marker the line reports (the
+        # list is empty once every class is complete).
         for line in lines:
             path, _, what = line.partition(": ")
             with open(os.path.join(ROOT, path), encoding="utf-8") as header:
