@@ -147,10 +147,16 @@ GROUPS = {
     # fairies in their slots and the grid's first fairy in the panel; that
     # fairy's preview with its levels.
     "fairy": ["fairy", "fairywear", "fairypreview"],
+    # The home page's task line with the current task, and the dungeon its tap opens.
+    "task": ["task", "taskcopy"],
+    # A role made in the run: the settings page, whose showing starts the guide's
+    # button row, and the dialog row its target's tap starts; then home, where the
+    # line's complete task is handed in, with the reward pop-up.
+    "guide": ["guide", "guidedialog", "task", "taskreward"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
-            "arenacheer": ("newcomer", "local-token-newcomer")}
+            "arenacheer": ("newcomer", "local-token-newcomer"), "guide": ("newcomer", "local-token-newcomer")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -287,6 +293,13 @@ MASKS = {
     ("smshop", "smshop"): SHOP_TIMES,
     ("smshop", "smshopbuy"): SHOP_TIMES,
     ("invest", "invest"): [(195, 266, 300, 34)],
+    ("task", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("guide", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    # The home page's pulses above the reward pop-up and its glow beside it.
+    ("guide", "taskreward"): [SHOW_MORE, (300, 228, 220, 72), TOP_UP_GLOW],
+    # The guide's looping hand over its target, and the dialog row's pulsing frame.
+    ("guide", "guide"): [(500, 280, 84, 80)],
+    ("guide", "guidedialog"): [(108, 493, 424, 84)],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new
@@ -295,6 +308,7 @@ GROUP_MASKS = {
     "newrole": [(80, 8, 250, 28)],
     "guild": [(80, 8, 250, 28)],
     "arenacheer": [(80, 8, 250, 28)],
+    "guide": [(80, 8, 250, 28)],
 }
 
 FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+|could not be loaded: [\w/]\S*[^\s.]")
@@ -456,6 +470,12 @@ class TourPictures(unittest.TestCase):
 
     def test_fairy(self):
         self.tour("fairy")
+
+    def test_task(self):
+        self.tour("task")
+
+    def test_guide(self):
+        self.tour("guide")
 
     def test_bossattack(self):
         self.tour("bossattack")
