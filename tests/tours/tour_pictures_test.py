@@ -192,6 +192,9 @@ CALL_ENTRY_TIME = (295, 568, 165, 44)
 # The village pages' header line with the production bonus's time left.
 VILLAGE_BONUS_LEFT = (290, 106, 222, 32)
 CHAT_AGES = (400, 280, 220, 500)
+# The home page's first line-up slot and the team cost: a new role's starting hero, drawn at random.
+NEW_ROLE_HERO = (36, 373, 104, 104)
+NEW_ROLE_COST = (158, 504, 70, 28)
 MAIL_DATES = (390, 320, 220, 460)
 MASKS = {
     # The diamond pages' countdowns; the home page's glow under the titles pop-up.
@@ -294,9 +297,10 @@ MASKS = {
     ("smshop", "smshopbuy"): SHOP_TIMES,
     ("invest", "invest"): [(195, 266, 300, 34)],
     ("task", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
-    ("guide", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    # The new role's line-up shows the starting hero it drew.
+    ("guide", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, NEW_ROLE_HERO, NEW_ROLE_COST],
     # The home page's pulses above the reward pop-up and its glow beside it.
-    ("guide", "taskreward"): [SHOW_MORE, (300, 228, 220, 72), TOP_UP_GLOW],
+    ("guide", "taskreward"): [SHOW_MORE, (300, 228, 220, 72), TOP_UP_GLOW, NEW_ROLE_HERO],
     # The guide's looping hand over its target, and the dialog row's pulsing frame.
     ("guide", "guide"): [(500, 280, 84, 80)],
     ("guide", "guidedialog"): [(108, 493, 424, 84)],
