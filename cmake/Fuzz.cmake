@@ -91,10 +91,13 @@ add_library(velmora_fuzz_entries STATIC
   ${fuzz_dir}/ReaderEntries.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Cave.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Emblems.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/FairyDraws.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/FairyFeeding.cpp
   ${PROJECT_SOURCE_DIR}/server/game/GameData.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Guild.cpp
   ${PROJECT_SOURCE_DIR}/server/game/LevelRewards.cpp
   ${PROJECT_SOURCE_DIR}/server/game/MessageData.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/PointExchange.cpp
   ${PROJECT_SOURCE_DIR}/server/web/WebService.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/BootReset.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecFuzz.cpp

@@ -7,6 +7,7 @@
 #include "features/guide/GameBase/Task/TaskMediator.h"
 #include "features/guide/GameBase/Task/View/TaskView.h"
 #include "features/guide/Module/raiders/Controler/RaidersCtrl.h"
+#include "features/guide/visits/GuideStops.h"
 #include "features/guide/visits/RaidersStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/role/RoleGuideAsks.h"
@@ -56,6 +57,7 @@ VELMORA_FEATURE_MODULE(guide) {
     common::Seams::Seam<Module::mainpage::controller::MainpageTaskAsks>::provide(
         std::make_shared<GameBase::Task::MainpageAnswers>());
     Module::raiders::visits::addTourStops();
+    GameBase::Task::visits::addTourStops();
     common::Seams::Seam<GameBase::GameRootAsks>::provide(std::make_shared<GameBase::NewerGuide::GameRootAnswers>());
     common::Seams::Seam<GameBase::role::RoleGuideAsks>::provide(std::make_shared<GameBase::NewerGuide::RoleAnswers>());
 }

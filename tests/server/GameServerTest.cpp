@@ -2894,6 +2894,35 @@ TEST_F(GameServerTest, TaskHandInsFollowTheScriptAndChangeTheRolesList) {
     }
 }
 
+// A role created here has won its opening fights: its own list holds task 2
+// done, last, so its task line shows it; handing it in follows the same script.
+TEST_F(GameServerTest, ANewRolesTaskListIsItsOwnAndItsDoneTaskIsHandedIn) {
+    namespace task = Socket::taskCmd;
+    for (int32_t id : {1701, 1703})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("freshman", "any-token"));
+    ASSERT_EQ(createRole("Tasker"), GameServer::CREATE_DONE);
+    auto ids = [](const task::SCMD1703& list) {
+        std::string out;
+        for (const auto& r : list.a_received)
+            out += std::to_string(r->a_taskId->value) + ":" + std::to_string(r->b_nowCount->value) + " ";
+        return out;
+    };
+    auto list = ask<task::SCMD1703>(1703, Int8(0), 1703);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(ids(*list), "1:0 2:1 ");
+    auto done = ask<task::SCMD1701>(1701, Int16(2), 1701);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->a_taskId->value, 2);
+    list = ask<task::SCMD1703>(1703, Int8(0), 1703);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(ids(*list), "1:0 ");
+}
+
 using server::game::FairyDraws;
 
 TEST_F(GameServerTest, FairyDrawsFollowTheScriptChargeThePurseAndFillTheBag) {

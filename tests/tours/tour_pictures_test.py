@@ -162,10 +162,16 @@ GROUPS = {
     # The fairy area's exchange tab: the fairy points and the fairy offers with
     # their prices and totals, one of them more than the points cover.
     "fairychange": ["fairychange"],
+    # The home page's task line with the current task, and the dungeon its tap opens.
+    "task": ["task", "taskcopy"],
+    # A role made in the run: the settings page, whose showing starts the guide's
+    # button row, and the dialog row its target's tap starts; then home, where the
+    # line's complete task is handed in, with the reward pop-up.
+    "guide": ["guide", "guidedialog", "task", "taskreward"],
 }
 # Groups played by an account without a role, which the run creates.
 NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
-            "arenacheer": ("newcomer", "local-token-newcomer")}
+            "arenacheer": ("newcomer", "local-token-newcomer"), "guide": ("newcomer", "local-token-newcomer")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -201,6 +207,9 @@ CALL_ENTRY_TIME = (295, 568, 165, 44)
 # The village pages' header line with the production bonus's time left.
 VILLAGE_BONUS_LEFT = (290, 106, 222, 32)
 CHAT_AGES = (400, 280, 220, 500)
+# The home page's first line-up slot and the team cost: a new role's starting hero, drawn at random.
+NEW_ROLE_HERO = (36, 373, 104, 104)
+NEW_ROLE_COST = (158, 504, 70, 28)
 MAIL_DATES = (390, 320, 220, 460)
 MASKS = {
     # The diamond pages' countdowns; the home page's glow under the titles pop-up.
@@ -305,6 +314,14 @@ MASKS = {
     ("smshop", "smshop"): SHOP_TIMES,
     ("smshop", "smshopbuy"): SHOP_TIMES,
     ("invest", "invest"): [(195, 266, 300, 34)],
+    ("task", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    # The new role's line-up shows the starting hero it drew.
+    ("guide", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, NEW_ROLE_HERO, NEW_ROLE_COST],
+    # The home page's pulses above the reward pop-up and its glow beside it.
+    ("guide", "taskreward"): [SHOW_MORE, (300, 228, 220, 72), TOP_UP_GLOW, NEW_ROLE_HERO],
+    # The guide's looping hand over its target, and the dialog row's pulsing frame.
+    ("guide", "guide"): [(500, 280, 84, 80)],
+    ("guide", "guidedialog"): [(108, 493, 424, 84)],
 }
 
 # Parts that change from run to run on every screen of a group: the name a new
@@ -313,6 +330,7 @@ GROUP_MASKS = {
     "newrole": [(80, 8, 250, 28)],
     "guild": [(80, 8, 250, 28)],
     "arenacheer": [(80, 8, 250, 28)],
+    "guide": [(80, 8, 250, 28)],
 }
 
 FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+|could not be loaded: [\w/]\S*[^\s.]")
@@ -484,6 +502,11 @@ class TourPictures(unittest.TestCase):
         self.tour("fairydraw")
     def test_fairychange(self):
         self.tour("fairychange")
+    def test_task(self):
+        self.tour("task")
+
+    def test_guide(self):
+        self.tour("guide")
 
     def test_bossattack(self):
         self.tour("bossattack")

@@ -58,7 +58,7 @@ TEST_F(GuidePictures, TheSampleButtonRowAndItsDialog) {
     GameDispatcher::sendNotify(GameBase::WindowMgr::model::PopManager::POPUP_CONTAINER,
                                runtime::Value(GameBase::WindowMgr::model::PopKey::SYSSETTING));
     ASSERT_EQ(ctrl->shown().size(), 1u);
-    settleAndShoot(*clock, "guide-button", 500);
+    settleAndShoot(*clock, "guide-button", 150);
     const auto& r = ctrl->shown()[0]->Data()->TargetRect;
     tapAt(r.x + 10, r.y + 10);
     ASSERT_EQ(ctrl->shown().size(), 1u);

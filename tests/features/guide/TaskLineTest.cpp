@@ -27,6 +27,8 @@
 #include "tests/support/FeatureStage.h"
 #include "tests/support/ServerSession.h"
 #include "tests/support/TestEnv.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/GameBase/WindowMgr/view/PopContainer.h"
 
 namespace {
 
@@ -55,6 +57,7 @@ protected:
     World world() const override {
         World w;
         w.texts = {{877, " (run "}, {878, " (done)"}, {1410, "OK"}};
+        w.uiLayer = Layer::OnStage;
         return w;
     }
     void SetUp() override {
@@ -143,6 +146,12 @@ TEST_F(TaskLine, TheLineFollowsTheTaskFrames) {
 }
 
 TEST_F(TaskLine, ACompleteTaskIsHandedInOnceAndItsRewardShownOnce) {
+    using GameBase::WindowMgr::model::PopKey;
+    auto mainView = std::make_shared<GameBase::WindowMgr::view::PopContainer>(0, 640, 960);
+    mainView->setKey(PopKey::MAINVIEW);
+    mainView->setIsPop(true);
+    settle();
+    ASSERT_TRUE(mainView->stage());
     TaskView::getInstance().init(text.get(), bg.get());
     ASSERT_TRUE(list({{1, 5}}));
     session.takeSent();
@@ -155,9 +164,13 @@ TEST_F(TaskLine, ACompleteTaskIsHandedInOnceAndItsRewardShownOnce) {
     EXPECT_TRUE(view->isPop());
     EXPECT_EQ(view->taskId(), 1);
     settle();
+    // Over the home page, which stays open under it.
+    EXPECT_TRUE(mainView->isPop());
+    EXPECT_TRUE(mainView->stage());
     view->setIsPop(false);
     settle();
     ASSERT_FALSE(view->isPop());
+    EXPECT_TRUE(mainView->stage());
     // The server answering again opens nothing.
     ASSERT_TRUE(handedIn(1));
     settle();
@@ -172,6 +185,7 @@ TEST_F(TaskLine, ACompleteTaskIsHandedInOnceAndItsRewardShownOnce) {
     const auto diamonds = TaskRewardView::rewardsOf(2);
     ASSERT_EQ(diamonds.length(), 1u);
     EXPECT_EQ(diamonds.at(0).get("id").toInt(), 532);
+    mainView->dispose();
 }
 
 TEST_F(TaskLine, ATapLeadsWhereTheTaskIsDone) {

@@ -4,6 +4,8 @@
 #include "display/events/Tap.h"
 #include "features/copy/GameBase/MinorFight/view/ui/IconBar.h"
 #include "features/guide/GameBase/Task/Model/TaskManager.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 
 namespace GameBase::Task::View {
@@ -15,7 +17,13 @@ constexpr int32_t STAGE_HEIGHT = 960;
 
 }  // namespace
 
-TaskRewardView::TaskRewardView() : PopContainer(0, STAGE_WIDTH, STAGE_HEIGHT) { setUiRPath(LAYOUT); }
+TaskRewardView::TaskRewardView() : PopContainer(0, STAGE_WIDTH, STAGE_HEIGHT) {
+    setUiRPath(LAYOUT);
+    // It opens over the home page: as a child of the main view it leaves that
+    // open (and the windows stacked behind it where they were). It keeps key 0;
+    // the manager holds windows by identity.
+    WindowMgr::model::PopManager::getInstance().registerChildPopcon(WindowMgr::model::PopKey::MAINVIEW, key());
+}
 
 TaskRewardView::~TaskRewardView() = default;
 

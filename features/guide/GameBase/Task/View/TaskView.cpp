@@ -63,6 +63,8 @@ void TaskView::init(engine::text::TextField* text, engine::display::DisplayObjec
 
 engine::text::TextField* TaskView::txt() const { return _txt.lock().get(); }
 
+engine::display::DisplayObject* TaskView::bg() const { return _bg.lock().get(); }
+
 void TaskView::setTxt(engine::text::TextField* text) {
     _txt = weakOf(text);
     if (text && mHidden) text->setVisible(false);

@@ -47,6 +47,8 @@ public:
     // The main page's text and background; the shown task is drawn at once.
     void init(engine::text::TextField* text, engine::display::DisplayObject* background);
     engine::text::TextField* txt() const;
+    // The tappable background of the line; null once the page is gone.
+    engine::display::DisplayObject* bg() const;
     void setTxt(engine::text::TextField* text);
     void updateTask(int32_t id);
     void linkTo(int32_t id);

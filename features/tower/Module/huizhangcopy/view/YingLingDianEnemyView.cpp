@@ -12,6 +12,7 @@
 #include "core/common/Display/EffectMovie.h"
 #include "display/display/ButtonBase.h"
 #include "display/text/TextField.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/tower/Module/common/Tips.h"
