@@ -25,22 +25,7 @@ namespace {
 int32_t valueOf(const auto& field) { return field ? field->value : 0; }
 
 void readFairies(FairyTables& tables, const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return;
-    if (fs::file_size(file, ec) > GameData::MAX_FILE_BYTES * 8)
-        throw std::runtime_error(file.string() + " is too large");
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    runtime::ByteArray data(std::move(bytes));
-    runtime::Value rows;
-    try {
-        rows = runtime::readObject(data);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(file.string() + ": " + e.what());
-    }
-    auto dict = rows.as<runtime::Dictionary>();
-    if (!dict) throw std::runtime_error(file.string() + " holds no rows by id");
-    dict->forEach([&](const runtime::Value&, const runtime::Value& row) {
+    forEachServedRow(file.string(), [&](const runtime::Value& row) {
         if (row.isMap() && row.get("type_1").toInt() == FairyTables::TYPE_FAIRY)
             tables.fairies.insert(row.get("id").toInt());
     });

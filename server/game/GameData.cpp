@@ -18,6 +18,9 @@
 #include "net/Socket/villageCmd/SCMD5030.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1501.h"
+#include "platform/runtime/lang/Dictionary.h"
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/JSON.h"
 #include "server/game/MessageData.h"
@@ -316,6 +319,26 @@ bool readServedTable(const std::string& path, pugi::xml_document& doc) {
     if (auto parsed = doc.load_file(file.c_str()); !parsed)
         throw std::runtime_error(file.string() + ": " + parsed.description());
     return true;
+}
+
+void forEachServedRow(const std::string& path, const std::function<void(const runtime::Value& row)>& each) {
+    const fs::path file(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return;
+    if (fs::file_size(file, ec) > GameData::MAX_FILE_BYTES * 8)
+        throw std::runtime_error(file.string() + " is too large");
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    runtime::ByteArray data(std::move(bytes));
+    runtime::Value rows;
+    try {
+        rows = runtime::readObject(data);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
+    }
+    auto dict = rows.as<runtime::Dictionary>();
+    if (!dict) throw std::runtime_error(file.string() + " holds no rows by id");
+    dict->forEach([&](const runtime::Value&, const runtime::Value& row) { each(row); });
 }
 
 GameData GameData::load(const std::string& dataFolder) {

@@ -16,6 +16,7 @@
 // the served village tool table, whose rows the tool use answer follows.
 // Role data and bodies are server messages written as data (MessageData.h).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -84,6 +85,10 @@ using ReplyFrames = std::vector<ReplyFrame>;
 // Reads a served XML table into `doc`; false without the file. Throws
 // std::runtime_error naming the file when it is too large or not XML.
 bool readServedTable(const std::string& path, pugi::xml_document& doc);
+// Calls `each` with every row of a served binary table of rows by id (the item
+// table); nothing without the file. Throws std::runtime_error naming the file
+// when it is too large or holds no rows by id.
+void forEachServedRow(const std::string& path, const std::function<void(const runtime::Value& row)>& each);
 
 struct GameData {
     static constexpr const char* FOLDER = "game";
