@@ -19,10 +19,10 @@
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1501.h"
 #include "platform/runtime/lang/Dictionary.h"
-#include "platform/runtime/utils/Amf3.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/JSON.h"
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "server/game/MessageData.h"
 
 namespace fs = std::filesystem;
