@@ -1,38 +1,21 @@
 #pragma once
-// The wear page's grid of fairies nobody wears: two columns of FairyItem cells
-// 105 by 106 (rows overlapping by 6), four rows visible, scrolling vertically,
-// paged by twelve; each cell takes the list's `mode`.
+// The wear page's grid of fairies nobody wears: FairyItem cells, four rows
+// visible; each cell takes the list's `mode`.
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "ui/common/uiComponents/SimpleList.h"
-
-namespace Module::Item::Record {
-class ItemBase;
-}
+#include "features/fairy/Module/Fairy/view/FairyGridList.h"
 
 namespace Module::Fairy::view::wear {
 
-class FairyWearList : public ::common::uiComponents::SimpleList {
+class FairyWearList : public FairyGridList {
 public:
-    static constexpr int32_t COLUMNS = 2;
     static constexpr int32_t ROWS = 4;
-    static constexpr int32_t CELL_WIDTH = 105;
-    static constexpr int32_t CELL_HEIGHT = 106;
-    static constexpr int32_t ROW_GAP = -6;
-    static constexpr int32_t PAGE = 12;
 
     // Build it with SimpleScroller::create<FairyWearList>(placeholder).
-    explicit FairyWearList(engine::display::DisplayObject* container = nullptr);
+    explicit FairyWearList(engine::display::DisplayObject* container = nullptr) : FairyGridList(container, ROWS) {}
     std::string className() const override { return "FairyWearList"; }
 
-    using Item = std::shared_ptr<Module::Item::Record::ItemBase>;
-    // The list's rows: item records boxed into values, and back (null for another value).
-    static runtime::Value row(const Item& item);
-    static Item itemOf(const runtime::Value& row);
-
-    void initGirdArgs() override;
     DisplayObjectPtr fillCell(const runtime::Value& item) override;
     void updateCell(const DisplayObjectPtr& cell, const runtime::Value& data) override;
 
