@@ -206,7 +206,9 @@ TEST_F(FairyChangePageTest, RowsShowTheOffersOfTheTypeWithTotalsColouredByThePoi
         EXPECT_EQ(item.levelText()->text(), c.lv) << c.id;
         EXPECT_EQ(item.desText()->text(), c.des) << c.id;
         EXPECT_EQ(item.pointText()->text(), c.total) << c.id;
-        if (!c.total.empty()) EXPECT_EQ(item.pointText()->color(), c.colour) << c.id;
+        if (!c.total.empty()) {
+            EXPECT_EQ(item.pointText()->color(), c.colour) << c.id;
+        }
     }
     EXPECT_EQ(row(page, 3).card()->vo(), nullptr);
 

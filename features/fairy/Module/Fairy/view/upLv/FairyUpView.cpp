@@ -181,20 +181,11 @@ void FairyUpView::updateAll() {
 
 void FairyUpView::checkFirstMer() {
     if (!layoutBuilt()) return;
-    mMercs = YingLingNew::SelectHelper::model::YLFilterHelper::getMercs(select_mode, true, true, false, false, 0, true,
-                                                                        false);
-    runtime::sortByComparator(mMercs, &YingLingNew::SelectHelper::model::YLSortHelper::NormalSort);
-    const auto picked = _ylSelectManager->getSelections(select_mode);
-    if (!picked.empty() && _ylManager->getBaseInfoByMercId(picked.front())) return;
-    _ylSelectManager->setSelectArr(select_mode, {mMercs.empty() ? Socket::MercId(0) : mMercs.front()->mercId});
+    mMercs = wear::FairyMercList::heroesFor(select_mode);
 }
 
 void FairyUpView::updateMerList() {
-    if (!layoutBuilt() || !_merList) return;
-    auto heroes = std::make_shared<runtime::Array>();
-    heroes->reserve(mMercs.size());
-    for (const auto& merc : mMercs) heroes->push_back(runtime::Value(merc));
-    _merList->data()->update(runtime::Value(heroes));
+    if (layoutBuilt() && _merList) _merList->show(mMercs);
 }
 
 void FairyUpView::updateEquips() {

@@ -167,20 +167,11 @@ int32_t FairyWearView::chosenHero() const {
 
 void FairyWearView::checkMer() {
     if (!layoutBuilt()) return;
-    mMercs = YingLingNew::SelectHelper::model::YLFilterHelper::getMercs(YLSelectMode, true, true, false, false, 0, true,
-                                                                        false);
-    runtime::sortByComparator(mMercs, &YingLingNew::SelectHelper::model::YLSortHelper::NormalSort);
-    const auto picked = _ylSelectManager->getSelections(YLSelectMode);
-    if (!picked.empty() && _ylManager->getBaseInfoByMercId(picked.front())) return;
-    _ylSelectManager->setSelectArr(YLSelectMode, {mMercs.empty() ? Socket::MercId(0) : mMercs.front()->mercId});
+    mMercs = FairyMercList::heroesFor(YLSelectMode);
 }
 
 void FairyWearView::updateMerList() {
-    if (!layoutBuilt() || !_merList) return;
-    auto heroes = std::make_shared<runtime::Array>();
-    heroes->reserve(mMercs.size());
-    for (const auto& merc : mMercs) heroes->push_back(runtime::Value(merc));
-    _merList->data()->update(runtime::Value(heroes));
+    if (layoutBuilt() && _merList) _merList->show(mMercs);
 }
 
 void FairyWearView::updateMerc() {
