@@ -1,8 +1,8 @@
 #include "display/display/DisplayObject.h"
 
-#include "display/filters/FragmentFilter.h"
-
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "display/errors/Errors.h"
 #include "display/events/Event.h"
 #include "display/events/TouchEvent.h"
+#include "display/filters/FragmentFilter.h"
 #include "display/utils/InternedName.h"
 #include "display/utils/MatrixUtil.h"
 #include "platform/runtime/lang/Error.h"
@@ -202,8 +203,13 @@ void DisplayObject::setAlpha(double value) { mAlpha = value < 0.0 ? 0.0 : (value
 
 const Matrix& DisplayObject::transformationMatrix() const {
     Extra& e = extra();
-    if (!mOrientationChanged) return e.transformationMatrix;
+    // Compared bit for bit: a NaN position made into the matrix stays clean, like any other.
+    if (!mOrientationChanged && std::bit_cast<uint64_t>(e.matrixX) == std::bit_cast<uint64_t>(mX) &&
+        std::bit_cast<uint64_t>(e.matrixY) == std::bit_cast<uint64_t>(mY))
+        return e.transformationMatrix;
     mOrientationChanged = false;
+    e.matrixX = mX;
+    e.matrixY = mY;
     Matrix& m = e.transformationMatrix;
     const double skewX = e.skewX, skewY = e.skewY, rotation = e.rotation;
     mMatrixSet = false;
@@ -235,8 +241,8 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
     e.transformationMatrix.copyFrom(matrix);
     mMatrixSet = true;
     mPivotX = mPivotY = 0.0;
-    mX = matrix.tx;
-    mY = matrix.ty;
+    mX = e.matrixX = matrix.tx;
+    mY = e.matrixY = matrix.ty;
 
     mScaleX = std::sqrt(matrix.a * matrix.a + matrix.b * matrix.b);
     e.skewY = std::acos(matrix.a / mScaleX);

@@ -86,9 +86,9 @@ public:
     virtual void setHeight(double value);
 
     double x() const { return mX; }
-    virtual void setX(double value) { storeTransform(mX, value); }
+    virtual void setX(double value) { storePosition(mX, value); }
     double y() const { return mY; }
-    virtual void setY(double value) { storeTransform(mY, value); }
+    virtual void setY(double value) { storePosition(mY, value); }
     double pivotX() const { return mPivotX; }
     virtual void setPivotX(double value);
     double pivotY() const { return mPivotY; }
@@ -161,6 +161,12 @@ private:
         }
     }
 
+    // The position marks nothing: the cached matrix remembers the position it was made with
+    // (see transformationMatrix()), so moving an object writes only these 16 bytes.
+    static void storePosition(double& field, double value) {
+        if (field != value) field = value;
+    }
+
     static bool isEquivalent(double a, double b, double epsilon = 0.0001) {
         return a - epsilon < b && a + epsilon > b;
     }
@@ -174,7 +180,7 @@ private:
     // What transformationMatrix() gives; for an unrotated object computed into `scratch`, so
     // drawing reads nothing beyond the object's hot fields and needs no cached matrix.
     const runtime::Matrix& drawingMatrix(runtime::Matrix& scratch) const {
-        if (!mUnrotated || (mMatrixSet && !mOrientationChanged)) return transformationMatrix();
+        if (!mUnrotated || mMatrixSet) return transformationMatrix();
         scratch.setTo(mScaleX, 0.0, 0.0, mScaleY, mX - mPivotX * mScaleX, mY - mPivotY * mScaleY);
         return scratch;
     }
@@ -188,22 +194,18 @@ private:
         double skewX = 0;
         double skewY = 0;
         double rotation = 0;
-        runtime::Matrix transformationMatrix;  // valid unless mOrientationChanged
+        runtime::Matrix transformationMatrix;  // valid unless mOrientationChanged or moved since
+        double matrixX = 0;                    // the position it was made with
+        double matrixY = 0;
         std::shared_ptr<filters::FragmentFilter> filter;
         const std::string* blendMode = nullptr;  // interned; set unless "auto"
         std::string name;
     };
     Extra& extra() const;
 
-    // By use: what moving an object touches first, then what drawing one without rotation
-    // or skew reads besides.
-    mutable bool mOrientationChanged = false;
-    bool mVisible = true;
-    bool mTouchable = true;
-    bool mUseHandCursor = false;
-    bool mUnrotated = true;  // no rotation and no skew
-    mutable bool mMatrixSet = false;  // the cached matrix is one given, not one built
-    bool mOwnBlendMode = false;       // a mode other than "auto", kept in the extra block
+    // By use: the position first (what moving an object touches, 16 bytes that never straddle
+    // two cache lines in an object on a 16-byte boundary), then what drawing an object without
+    // rotation or skew reads besides.
     double mX = 0;
     double mY = 0;
     double mAlpha = 1;
@@ -213,6 +215,13 @@ private:
     double mPivotY = 0;
     mutable std::unique_ptr<Extra> mExtra;
     DisplayObjectContainer* mParent = nullptr;
+    mutable bool mOrientationChanged = false;  // set by a transform setter other than the position's
+    bool mVisible = true;
+    bool mTouchable = true;
+    bool mUseHandCursor = false;
+    bool mUnrotated = true;           // no rotation and no skew
+    mutable bool mMatrixSet = false;  // the cached matrix is one given, not one built
+    bool mOwnBlendMode = false;       // a mode other than "auto", kept in the extra block
 };
 
 }  // namespace engine::display
