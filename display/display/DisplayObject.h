@@ -89,9 +89,9 @@ public:
     virtual void setX(double value) { storePosition(mX, value); }
     double y() const { return mY; }
     virtual void setY(double value) { storePosition(mY, value); }
-    double pivotX() const { return mPivotX; }
+    double pivotX() const { return mExtra ? mExtra->pivotX : 0.0; }
     virtual void setPivotX(double value);
-    double pivotY() const { return mPivotY; }
+    double pivotY() const { return mExtra ? mExtra->pivotY : 0.0; }
     virtual void setPivotY(double value);
     double scaleX() const { return mScaleX; }
     virtual void setScaleX(double value);
@@ -174,14 +174,16 @@ private:
     static const std::string* const sAutoBlendMode;  // interned "auto"
     static const std::string& noName();
     static const std::shared_ptr<filters::FragmentFilter>& noFilter();
-    void updateUnrotated() {
-        mUnrotated = mExtra->skewX == 0.0 && mExtra->skewY == 0.0 && mExtra->rotation == 0.0;
+    void updatePlain() {
+        const Extra& e = *mExtra;
+        mPlain = e.skewX == 0.0 && e.skewY == 0.0 && e.rotation == 0.0 && e.pivotX == 0.0 && e.pivotY == 0.0;
     }
-    // What transformationMatrix() gives; for an unrotated object computed into `scratch`, so
+    // What transformationMatrix() gives; for a plain object computed into `scratch`, so
     // drawing reads nothing beyond the object's hot fields and needs no cached matrix.
     const runtime::Matrix& drawingMatrix(runtime::Matrix& scratch) const {
-        if (!mUnrotated || mMatrixSet) return transformationMatrix();
-        scratch.setTo(mScaleX, 0.0, 0.0, mScaleY, mX - mPivotX * mScaleX, mY - mPivotY * mScaleY);
+        if (!mPlain || mMatrixSet) return transformationMatrix();
+        // The arithmetic transformationMatrix() does without a pivot, zeros and NaNs alike.
+        scratch.setTo(mScaleX, 0.0, 0.0, mScaleY, mX - 0.0 * mScaleX, mY - 0.0 * mScaleY);
         return scratch;
     }
     void addEnterFrameListenerToStage();
@@ -191,6 +193,8 @@ private:
     // What most objects never set, in a block made on first use: large trees are bound by
     // the bytes each frame streams per object, and a frame reads only the fields below it.
     struct Extra {
+        double pivotX = 0;
+        double pivotY = 0;
         double skewX = 0;
         double skewY = 0;
         double rotation = 0;
@@ -211,17 +215,16 @@ private:
     double mAlpha = 1;
     double mScaleX = 1;
     double mScaleY = 1;
-    double mPivotX = 0;
-    double mPivotY = 0;
     mutable std::unique_ptr<Extra> mExtra;
     DisplayObjectContainer* mParent = nullptr;
-    mutable bool mOrientationChanged = false;  // set by a transform setter other than the position's
-    bool mVisible = true;
-    bool mTouchable = true;
-    bool mUseHandCursor = false;
-    bool mUnrotated = true;           // no rotation and no skew
-    mutable bool mMatrixSet = false;  // the cached matrix is one given, not one built
-    bool mOwnBlendMode = false;       // a mode other than "auto", kept in the extra block
+    // One byte of bits, last: a quad's and an image's small fields go in the bytes after it.
+    mutable bool mOrientationChanged : 1 = false;  // set by a transform setter other than the position's
+    bool mVisible : 1 = true;
+    bool mTouchable : 1 = true;
+    bool mUseHandCursor : 1 = false;
+    bool mPlain : 1 = true;               // no pivot, rotation or skew
+    mutable bool mMatrixSet : 1 = false;  // the cached matrix is one given, not one built
+    bool mOwnBlendMode : 1 = false;       // a mode other than "auto", kept in the extra block
 };
 
 }  // namespace engine::display
