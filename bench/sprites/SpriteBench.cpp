@@ -2,7 +2,10 @@
 // ("normal"), moving and bouncing inside a 640 x 960 stage. Every frame moves all
 // sprites, renders the stage and then waits for finished pixels (a one-pixel read-back).
 //
-//   velmora_sprite_bench N [gles|recording|recording-copy] [frames]
+//   velmora_sprite_bench N[,N...] [gles|recording|recording-copy] [frames]
+//
+// Several sizes run one after the other, each in a process of its own (so each starts
+// from the same heap), and then the cost per image of each against the first is printed.
 //
 // The recording context drops its copy of the vertices unless "recording-copy" asks
 // for it (tests read that copy; the engine does not).
@@ -21,6 +24,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "display/core/Engine.h"
@@ -88,7 +93,7 @@ size_t imageSpacing(const std::vector<Mover>& movers) {
 // ms per pass of the moving loop over plain records `spacing` bytes apart, touching the
 // position's bytes: what the memory costs whatever the engine does (fastest of 20).
 double floorMoveMs(size_t count, size_t spacing) {
-    const size_t offset = 40;  // the position's place within an image
+    const size_t offset = 48;  // the position's place: after the shared-pointer block (16) and 32 bytes of the image
     spacing = std::max(spacing, offset + 16);
     std::vector<char> memory(count * spacing + 64);
     std::vector<Mover> records(count);
@@ -109,23 +114,11 @@ double floorMoveMs(size_t count, size_t spacing) {
     return best;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s N [gles|recording|recording-copy] [frames]\n", argv[0]);
-        return 2;
-    }
-    const int count = std::atoi(argv[1]);
-    const std::string contextKind = argc > 2 ? argv[2] : "recording";
-    const int frames = argc > 3 ? std::atoi(argv[3]) : 100;
+// Measures one size; prints its line and answers the ns per image (0 on failure).
+double runSize(int count, const std::string& contextKind, int frames) {
     // "recording-copy": the recording context also keeps its copy of every vertex upload, as tests read it.
     const bool keepsCopy = contextKind == "recording-copy";
     const bool recording = contextKind == "recording" || keepsCopy;
-    if (count < 1 || frames < 1 || (!recording && contextKind != "gles")) {
-        std::fprintf(stderr, "N and frames must be positive; context is gles, recording or recording-copy\n");
-        return 2;
-    }
 
     auto stage3D = std::make_shared<runtime::Stage3D>();
     runtime::RecordingContext3D* recorder = nullptr;
@@ -145,7 +138,7 @@ int main(int argc, char** argv) {
     runtime::Context3D* context = Engine::context();
     if (!context) {
         std::fprintf(stderr, "no GPU context\n");
-        return 1;
+        return 0;
     }
 
     auto texture = Texture::fromBitmapData(spriteBitmap(), false, false, 1);
@@ -204,5 +197,60 @@ int main(int argc, char** argv) {
         engine->support().drawCount(), static_cast<double>(allocations) / frames, floorMoveMs(movers.size(), spacing),
         spacing);
     engine->dispose();
+    return perFrame * 1e6 / count;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s N[,N...] [gles|recording|recording-copy] [frames]\n", argv[0]);
+        return 2;
+    }
+    std::vector<int> counts;
+    for (const char* p = argv[1]; *p;) {
+        char* end = nullptr;
+        long n = std::strtol(p, &end, 10);
+        if (end == p || n < 1 || n > 10'000'000 || (*end && *end != ',')) {
+            counts.clear();
+            break;
+        }
+        counts.push_back(static_cast<int>(n));
+        p = *end ? end + 1 : end;
+    }
+    const std::string contextKind = argc > 2 ? argv[2] : "recording";
+    const int frames = argc > 3 ? std::atoi(argv[3]) : 100;
+    if (counts.empty() || frames < 1 ||
+        (contextKind != "recording" && contextKind != "recording-copy" && contextKind != "gles")) {
+        std::fprintf(stderr, "N and frames must be positive; context is gles, recording or recording-copy\n");
+        return 2;
+    }
+    if (counts.size() == 1) return runSize(counts[0], contextKind, frames) > 0 ? 0 : 1;
+
+    std::vector<double> nsPerImage;
+    for (int count : counts) {
+        int answer[2];
+        if (pipe(answer) != 0) return 1;
+        std::fflush(stdout);
+        pid_t child = fork();
+        if (child < 0) return 1;
+        if (child == 0) {
+            close(answer[0]);
+            double ns = runSize(count, contextKind, frames);
+            std::fflush(stdout);
+            ssize_t written = write(answer[1], &ns, sizeof ns);
+            _exit(written == static_cast<ssize_t>(sizeof ns) && ns > 0 ? 0 : 1);
+        }
+        close(answer[1]);
+        double ns = 0;
+        ssize_t got = read(answer[0], &ns, sizeof ns);
+        close(answer[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (got != static_cast<ssize_t>(sizeof ns) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+        nsPerImage.push_back(ns);
+    }
+    for (size_t i = 1; i < counts.size(); ++i)
+        std::printf("ns/image at N=%d against N=%d: %.2fx\n", counts[i], counts[0], nsPerImage[i] / nsPerImage[0]);
     return 0;
 }

@@ -1,8 +1,8 @@
 #include "display/display/DisplayObject.h"
 
-#include "display/filters/FragmentFilter.h"
-
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "display/errors/Errors.h"
 #include "display/events/Event.h"
 #include "display/events/TouchEvent.h"
+#include "display/filters/FragmentFilter.h"
 #include "display/utils/InternedName.h"
 #include "display/utils/MatrixUtil.h"
 #include "platform/runtime/lang/Error.h"
@@ -169,28 +170,30 @@ double DisplayObject::normalizeAngle(double angle) {
 
 #define VELMORA_TRANSFORM_SETTER(Name, field) \
     void DisplayObject::Name(double value) { storeTransform(field, value); }
-VELMORA_TRANSFORM_SETTER(setPivotX, mPivotX)
-VELMORA_TRANSFORM_SETTER(setPivotY, mPivotY)
 VELMORA_TRANSFORM_SETTER(setScaleX, mScaleX)
 VELMORA_TRANSFORM_SETTER(setScaleY, mScaleY)
 #undef VELMORA_TRANSFORM_SETTER
 
 // Zero needs no block: it is what an object without one answers.
-#define VELMORA_ANGLE_SETTER(Name, field)                      \
+#define VELMORA_EXTRA_TRANSFORM_SETTER(Name, field, normalize) \
     void DisplayObject::Name(double value) {                   \
-        value = normalizeAngle(value);                         \
+        value = normalize(value);                              \
         if (!mExtra && value == 0.0) return;                   \
         Extra& e = extra();                                    \
         if (e.field != value) {                                \
             e.field = value;                                   \
             mOrientationChanged = true;                        \
-            updateUnrotated();                                 \
+            updatePlain();                                     \
         }                                                      \
     }
-VELMORA_ANGLE_SETTER(setSkewX, skewX)
-VELMORA_ANGLE_SETTER(setSkewY, skewY)
-VELMORA_ANGLE_SETTER(setRotation, rotation)
-#undef VELMORA_ANGLE_SETTER
+#define VELMORA_AS_GIVEN(value) (value)
+VELMORA_EXTRA_TRANSFORM_SETTER(setPivotX, pivotX, VELMORA_AS_GIVEN)
+VELMORA_EXTRA_TRANSFORM_SETTER(setPivotY, pivotY, VELMORA_AS_GIVEN)
+VELMORA_EXTRA_TRANSFORM_SETTER(setSkewX, skewX, normalizeAngle)
+VELMORA_EXTRA_TRANSFORM_SETTER(setSkewY, skewY, normalizeAngle)
+VELMORA_EXTRA_TRANSFORM_SETTER(setRotation, rotation, normalizeAngle)
+#undef VELMORA_AS_GIVEN
+#undef VELMORA_EXTRA_TRANSFORM_SETTER
 
 void DisplayObject::setBlendMode(const std::string& value) {
     const std::string* interned = &utils::internName(value);
@@ -202,18 +205,24 @@ void DisplayObject::setAlpha(double value) { mAlpha = value < 0.0 ? 0.0 : (value
 
 const Matrix& DisplayObject::transformationMatrix() const {
     Extra& e = extra();
-    if (!mOrientationChanged) return e.transformationMatrix;
+    // Compared bit for bit: a NaN position made into the matrix stays clean, like any other.
+    if (!mOrientationChanged && std::bit_cast<uint64_t>(e.matrixX) == std::bit_cast<uint64_t>(mX) &&
+        std::bit_cast<uint64_t>(e.matrixY) == std::bit_cast<uint64_t>(mY))
+        return e.transformationMatrix;
     mOrientationChanged = false;
+    e.matrixX = mX;
+    e.matrixY = mY;
     Matrix& m = e.transformationMatrix;
     const double skewX = e.skewX, skewY = e.skewY, rotation = e.rotation;
+    const double px = e.pivotX, py = e.pivotY;
     mMatrixSet = false;
     if (skewX == 0.0 && skewY == 0.0) {
         if (rotation == 0.0) {
-            m.setTo(mScaleX, 0.0, 0.0, mScaleY, mX - mPivotX * mScaleX, mY - mPivotY * mScaleY);
+            m.setTo(mScaleX, 0.0, 0.0, mScaleY, mX - px * mScaleX, mY - py * mScaleY);
         } else {
             double cs = std::cos(rotation), sn = std::sin(rotation);
             double a = mScaleX * cs, b = mScaleX * sn, c = mScaleY * -sn, d = mScaleY * cs;
-            m.setTo(a, b, c, d, mX - mPivotX * a - mPivotY * c, mY - mPivotX * b - mPivotY * d);
+            m.setTo(a, b, c, d, mX - px * a - py * c, mY - px * b - py * d);
         }
     } else {
         m.identity();
@@ -221,9 +230,9 @@ const Matrix& DisplayObject::transformationMatrix() const {
         MatrixUtil::skew(m, skewX, skewY);
         m.rotate(rotation);
         m.translate(mX, mY);
-        if (mPivotX != 0.0 || mPivotY != 0.0) {
-            m.tx = mX - m.a * mPivotX - m.c * mPivotY;
-            m.ty = mY - m.b * mPivotX - m.d * mPivotY;
+        if (px != 0.0 || py != 0.0) {
+            m.tx = mX - m.a * px - m.c * py;
+            m.ty = mY - m.b * px - m.d * py;
         }
     }
     return m;
@@ -234,9 +243,9 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
     mOrientationChanged = false;
     e.transformationMatrix.copyFrom(matrix);
     mMatrixSet = true;
-    mPivotX = mPivotY = 0.0;
-    mX = matrix.tx;
-    mY = matrix.ty;
+    e.pivotX = e.pivotY = 0.0;
+    mX = e.matrixX = matrix.tx;
+    mY = e.matrixY = matrix.ty;
 
     mScaleX = std::sqrt(matrix.a * matrix.a + matrix.b * matrix.b);
     e.skewY = std::acos(matrix.a / mScaleX);
@@ -258,7 +267,7 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
     } else {
         e.rotation = 0.0;
     }
-    updateUnrotated();
+    updatePlain();
 }
 
 // --- spaces ---
@@ -371,25 +380,28 @@ void DisplayObject::setHeight(double value) {
 
 void DisplayObject::alignPivot(std::string_view hAlign, std::string_view vAlign) {
     Rectangle b = getBounds(this);
+    Extra& e = extra();
     mOrientationChanged = true;
 
     if (hAlign == "left")
-        mPivotX = b.x;
+        e.pivotX = b.x;
     else if (hAlign == "center")
-        mPivotX = b.x + b.width / 2.0;
+        e.pivotX = b.x + b.width / 2.0;
     else if (hAlign == "right")
-        mPivotX = b.x + b.width;
+        e.pivotX = b.x + b.width;
     else
         throw runtime::ArgumentError("Invalid horizontal alignment: " + std::string(hAlign));
+    updatePlain();
 
     if (vAlign == "top")
-        mPivotY = b.y;
+        e.pivotY = b.y;
     else if (vAlign == "center")
-        mPivotY = b.y + b.height / 2.0;
+        e.pivotY = b.y + b.height / 2.0;
     else if (vAlign == "bottom")
-        mPivotY = b.y + b.height;
+        e.pivotY = b.y + b.height;
     else
         throw runtime::ArgumentError("Invalid vertical alignment: " + std::string(vAlign));
+    updatePlain();
 }
 
 // --- hand cursor ---

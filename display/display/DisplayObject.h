@@ -86,12 +86,12 @@ public:
     virtual void setHeight(double value);
 
     double x() const { return mX; }
-    virtual void setX(double value) { storeTransform(mX, value); }
+    virtual void setX(double value) { storePosition(mX, value); }
     double y() const { return mY; }
-    virtual void setY(double value) { storeTransform(mY, value); }
-    double pivotX() const { return mPivotX; }
+    virtual void setY(double value) { storePosition(mY, value); }
+    double pivotX() const { return mExtra ? mExtra->pivotX : 0.0; }
     virtual void setPivotX(double value);
-    double pivotY() const { return mPivotY; }
+    double pivotY() const { return mExtra ? mExtra->pivotY : 0.0; }
     virtual void setPivotY(double value);
     double scaleX() const { return mScaleX; }
     virtual void setScaleX(double value);
@@ -161,6 +161,12 @@ private:
         }
     }
 
+    // The position marks nothing: the cached matrix remembers the position it was made with
+    // (see transformationMatrix()), so moving an object writes only these 16 bytes.
+    static void storePosition(double& field, double value) {
+        if (field != value) field = value;
+    }
+
     static bool isEquivalent(double a, double b, double epsilon = 0.0001) {
         return a - epsilon < b && a + epsilon > b;
     }
@@ -168,14 +174,16 @@ private:
     static const std::string* const sAutoBlendMode;  // interned "auto"
     static const std::string& noName();
     static const std::shared_ptr<filters::FragmentFilter>& noFilter();
-    void updateUnrotated() {
-        mUnrotated = mExtra->skewX == 0.0 && mExtra->skewY == 0.0 && mExtra->rotation == 0.0;
+    void updatePlain() {
+        const Extra& e = *mExtra;
+        mPlain = e.skewX == 0.0 && e.skewY == 0.0 && e.rotation == 0.0 && e.pivotX == 0.0 && e.pivotY == 0.0;
     }
-    // What transformationMatrix() gives; for an unrotated object computed into `scratch`, so
+    // What transformationMatrix() gives; for a plain object computed into `scratch`, so
     // drawing reads nothing beyond the object's hot fields and needs no cached matrix.
     const runtime::Matrix& drawingMatrix(runtime::Matrix& scratch) const {
-        if (!mUnrotated || (mMatrixSet && !mOrientationChanged)) return transformationMatrix();
-        scratch.setTo(mScaleX, 0.0, 0.0, mScaleY, mX - mPivotX * mScaleX, mY - mPivotY * mScaleY);
+        if (!mPlain || mMatrixSet) return transformationMatrix();
+        // The arithmetic transformationMatrix() does without a pivot, zeros and NaNs alike.
+        scratch.setTo(mScaleX, 0.0, 0.0, mScaleY, mX - 0.0 * mScaleX, mY - 0.0 * mScaleY);
         return scratch;
     }
     void addEnterFrameListenerToStage();
@@ -185,34 +193,38 @@ private:
     // What most objects never set, in a block made on first use: large trees are bound by
     // the bytes each frame streams per object, and a frame reads only the fields below it.
     struct Extra {
+        double pivotX = 0;
+        double pivotY = 0;
         double skewX = 0;
         double skewY = 0;
         double rotation = 0;
-        runtime::Matrix transformationMatrix;  // valid unless mOrientationChanged
+        runtime::Matrix transformationMatrix;  // valid unless mOrientationChanged or moved since
+        double matrixX = 0;                    // the position it was made with
+        double matrixY = 0;
         std::shared_ptr<filters::FragmentFilter> filter;
         const std::string* blendMode = nullptr;  // interned; set unless "auto"
         std::string name;
     };
     Extra& extra() const;
 
-    // By use: what moving an object touches first, then what drawing one without rotation
-    // or skew reads besides.
-    mutable bool mOrientationChanged = false;
-    bool mVisible = true;
-    bool mTouchable = true;
-    bool mUseHandCursor = false;
-    bool mUnrotated = true;  // no rotation and no skew
-    mutable bool mMatrixSet = false;  // the cached matrix is one given, not one built
-    bool mOwnBlendMode = false;       // a mode other than "auto", kept in the extra block
+    // By use: the position first (what moving an object touches, 16 bytes that never straddle
+    // two cache lines in an object on a 16-byte boundary), then what drawing an object without
+    // rotation or skew reads besides.
     double mX = 0;
     double mY = 0;
     double mAlpha = 1;
     double mScaleX = 1;
     double mScaleY = 1;
-    double mPivotX = 0;
-    double mPivotY = 0;
     mutable std::unique_ptr<Extra> mExtra;
     DisplayObjectContainer* mParent = nullptr;
+    // One byte of bits, last: a quad's and an image's small fields go in the bytes after it.
+    mutable bool mOrientationChanged : 1 = false;  // set by a transform setter other than the position's
+    bool mVisible : 1 = true;
+    bool mTouchable : 1 = true;
+    bool mUseHandCursor : 1 = false;
+    bool mPlain : 1 = true;               // no pivot, rotation or skew
+    mutable bool mMatrixSet : 1 = false;  // the cached matrix is one given, not one built
+    bool mOwnBlendMode : 1 = false;       // a mode other than "auto", kept in the extra block
 };
 
 }  // namespace engine::display

@@ -30,24 +30,29 @@ const std::shared_ptr<textures::Texture>& requireTexture(const std::shared_ptr<t
 Image::Image(std::shared_ptr<textures::Texture> texture) : Image(texture, requireTexture(texture)->frame()) {}
 
 Image::Image(std::shared_ptr<textures::Texture> texture, const runtime::Rectangle& frame)
-    : Quad(frame.width, frame.height, 0xFFFFFF, texture->premultipliedAlpha()),
-      mSmoothing(kBilinear),
-      mTexture(std::move(texture)) {
+    : Quad(frame.width, frame.height, 0xFFFFFF, texture->premultipliedAlpha()), mTexture(std::move(texture)) {
+    mCache.other = nullptr;
+    mSubclassBits = kCacheInvalid | kBilinear << kSmoothingShift;
     mVertexData->setTexCoords(0, 0.0, 0.0);
     mVertexData->setTexCoords(1, 1.0, 0.0);
     mVertexData->setTexCoords(2, 0.0, 1.0);
     mVertexData->setTexCoords(3, 1.0, 1.0);
-    mVertexDataCacheInvalid = true;
 }
 
-Image::~Image() = default;
+Image::~Image() { releaseOtherCache(); }
+
+void Image::releaseOtherCache() {
+    if (!cacheRect()) delete mCache.other;
+    mCache.other = nullptr;
+    mSubclassBits &= static_cast<uint8_t>(~kCacheRect);
+}
 
 std::shared_ptr<Image> Image::fromBitmap(const std::shared_ptr<runtime::Bitmap>& bitmap, bool generateMipMaps,
                                          double scale) {
     return std::make_shared<Image>(textures::Texture::fromBitmap(bitmap, generateMipMaps, false, scale, "bgra"));
 }
 
-void Image::onVertexDataChanged() { mVertexDataCacheInvalid = true; }
+void Image::onVertexDataChanged() { mSubclassBits |= kCacheInvalid; }
 
 void Image::readjustSize() {
     runtime::Rectangle frame = mTexture->frame();
@@ -84,26 +89,33 @@ void Image::copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertex
 
 void Image::copyVertexDataTransformedTo(utils::VertexData& targetData, int32_t targetVertexID,
                                         const runtime::Matrix* matrix) {
-    if (mVertexDataCacheInvalid) updateVertexDataCache();
-    if (mRectCached)
-        targetData.setRectQuadTransformed(targetVertexID, mRectCache, matrix);
+    if (cacheInvalid()) updateVertexDataCache();
+    if (cacheRect())
+        targetData.setRectQuadTransformed(targetVertexID, mCache.rect, matrix);
     else if (matrix)
-        targetData.copyQuadTransformedFrom(*mVertexDataCache, 0, targetVertexID, *matrix);
+        targetData.copyQuadTransformedFrom(*mCache.other, 0, targetVertexID, *matrix);
     else
-        mVertexDataCache->copyTo(targetData, targetVertexID, 0, 4);
+        mCache.other->copyTo(targetData, targetVertexID, 0, 4);
 }
 
 void Image::updateVertexDataCache() {
     static utils::VertexData adjusted(4);
     mVertexData->copyTo(adjusted, 0, 0, -1);
     mTexture->adjustVertexData(adjusted, 0, 4);
-    mRectCached = adjusted.readRectQuad(0, mRectCache);
-    if (!mRectCached) {
-        if (!mVertexDataCache)
-            mVertexDataCache = std::make_unique<utils::VertexData>(4, mTexture->premultipliedAlpha());
-        adjusted.copyTo(*mVertexDataCache, 0, 0, 4);
+    utils::VertexData::RectQuad rect;
+    if (adjusted.readRectQuad(0, rect)) {
+        releaseOtherCache();
+        mCache.rect = rect;
+        mSubclassBits |= kCacheRect;
+    } else {
+        if (cacheRect()) {
+            mCache.other = nullptr;
+            mSubclassBits &= static_cast<uint8_t>(~kCacheRect);
+        }
+        if (!mCache.other) mCache.other = new utils::VertexData(4, mTexture->premultipliedAlpha());
+        adjusted.copyTo(*mCache.other, 0, 0, 4);
     }
-    mVertexDataCacheInvalid = false;
+    mSubclassBits &= static_cast<uint8_t>(~kCacheInvalid);
 }
 
 void Image::setTexture(std::shared_ptr<textures::Texture> value) {
@@ -111,7 +123,7 @@ void Image::setTexture(std::shared_ptr<textures::Texture> value) {
     if (value == mTexture) return;
     mTexture = std::move(value);
     mVertexData->setPremultipliedAlpha(mTexture->premultipliedAlpha(), true);
-    if (mVertexDataCache) mVertexDataCache->setPremultipliedAlpha(mTexture->premultipliedAlpha(), false);
+    if (!cacheRect() && mCache.other) mCache.other->setPremultipliedAlpha(mTexture->premultipliedAlpha(), false);
     onVertexDataChanged();
 }
 
@@ -120,14 +132,15 @@ void Image::setSmoothing(const std::string& value) {
     const std::string* interned = &utils::internName(value);
     const std::string* const* names = smoothingNames();
     for (uint8_t i = 0; i < 3; ++i)
-        if (names[i] == interned) mSmoothing = i;
+        if (names[i] == interned)
+            mSubclassBits = static_cast<uint8_t>((mSubclassBits & ((1 << kSmoothingShift) - 1)) | i << kSmoothingShift);
 }
 
-const std::string& Image::smoothing() const { return *smoothingNames()[mSmoothing]; }
+const std::string& Image::smoothing() const { return *smoothingNames()[mSubclassBits >> kSmoothingShift]; }
 
 void Image::render(core::RenderSupport& support, double parentAlpha) {
-    if (mVertexDataCacheInvalid) updateVertexDataCache();
-    if (mRectCached && support.batchRectQuad(mRectCache, tinted(), alpha(), parentAlpha, mTexture.get(), smoothing()))
+    if (cacheInvalid()) updateVertexDataCache();
+    if (cacheRect() && support.batchRectQuad(mCache.rect, tinted(), alpha(), parentAlpha, mTexture.get(), smoothing()))
         return;
     support.batchQuad(*this, parentAlpha, mTexture, smoothing());
 }

@@ -60,14 +60,21 @@ private:
     // holds it: every frame reads it, and in large trees each line read costs.
     void updateVertexDataCache();
 
-    // The small fields first: they fit in the quad's last padding bytes, which keeps an
-    // image within 280 bytes (304 with its allocation), the bytes a frame streams per image.
-    bool mVertexDataCacheInvalid = true;
-    bool mRectCached = false;  // the adjusted vertices are mRectCache, else mVertexDataCache
-    uint8_t mSmoothing;        // index of the smoothing name
-    utils::VertexData::RectQuad mRectCache{};
+    // The state bits, in the quad's mSubclassBits.
+    static constexpr uint8_t kCacheInvalid = 1;    // the adjusted vertices are to be made again
+    static constexpr uint8_t kCacheRect = 2;       // they are mCache.rect, else mCache.other
+    static constexpr uint8_t kSmoothingShift = 2;  // then the index of the smoothing name
+    bool cacheInvalid() const { return mSubclassBits & kCacheInvalid; }
+    bool cacheRect() const { return mSubclassBits & kCacheRect; }
+    // Drops the vertex data the cache owns (none in the rectangle form).
+    void releaseOtherCache();
+
     std::shared_ptr<textures::Texture> mTexture;
-    std::unique_ptr<utils::VertexData> mVertexDataCache;  // made for the first image of another form
+    // The texture-adjusted vertices in one of two forms.
+    union {
+        utils::VertexData::RectQuad rect;
+        utils::VertexData* other;  // owned; made for the first vertices of the other form
+    } mCache;
 };
 
 }  // namespace engine::display

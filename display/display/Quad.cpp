@@ -13,7 +13,7 @@ runtime::Matrix sQuadHelperMatrix;
 }  // namespace
 
 Quad::Quad(double width, double height, uint32_t color, bool premultipliedAlpha)
-    : mVertexData(std::make_unique<utils::VertexData>(4, premultipliedAlpha)), mTinted(color != 0xFFFFFF) {
+    : mTinted(color != 0xFFFFFF), mVertexData(std::make_unique<utils::VertexData>(4, premultipliedAlpha)) {
     mVertexData->setPosition(0, 0.0, 0.0);
     mVertexData->setPosition(1, width, 0.0);
     mVertexData->setPosition(2, 0.0, height);

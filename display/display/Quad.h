@@ -44,10 +44,15 @@ protected:
     // mVertexData directly call it themselves.
     virtual void onVertexDataChanged() {}
 
-    std::unique_ptr<utils::VertexData> mVertexData;
-
 private:
+    // Small fields first: they fill the display object's last bytes.
     bool mTinted;
+
+protected:
+    // A subclass's small state, in those bytes too: an image's cache state and smoothing,
+    // which keep it within 152 bytes (176 apart on the heap), the bytes a frame streams.
+    uint8_t mSubclassBits = 0;
+    std::unique_ptr<utils::VertexData> mVertexData;
 };
 
 }  // namespace engine::display

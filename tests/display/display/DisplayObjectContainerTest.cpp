@@ -504,6 +504,8 @@ TEST(DisplayObjectContainer, ChildrenDrawWithTheirTransformationMatrix) {
         {"rotation taken back", [](DisplayObject& o) { o.setRotation(0.7); o.setRotation(0); o.setY(5); }},
         {"named, then moved", [](DisplayObject& o) { o.setName("n"); o.setX(2); o.setScaleY(3); }},
         {"matrix asked, then moved", [](DisplayObject& o) { (void)o.transformationMatrix(); o.setX(6); }},
+        {"matrix set, then moved", [](DisplayObject& o) { o.setTransformationMatrix(runtime::Matrix(0.5, 0.25, -0.75, 2, 10.5, -3.25)); o.setY(1.5); }},
+        {"moved away and back", [](DisplayObject& o) { o.setX(4); (void)o.transformationMatrix(); o.setX(9); o.setX(4); }},
     };
     engine::core::RenderSupport support;
     for (const Case& c : cases) {
