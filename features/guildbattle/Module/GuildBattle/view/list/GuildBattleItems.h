@@ -10,6 +10,7 @@
 #include "features/guildbattle/Module/GuildBattle/vo/GuildBattleGRankInfo.h"
 #include "features/guildbattle/Module/GuildBattle/vo/GuildBattleMRankInfo.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
+#include "display/text/TextField.h"
 
 namespace engine::text {
 class TextField;
