@@ -1546,7 +1546,9 @@ TEST_F(GameServerTest, PlunderRobsFightsAndGrantsRevengeOnlyForALostDefence) {
         ASSERT_TRUE(testsupport::runLoopUntil([&] { return countOf(1902) > fights || countOf(9002) > errors; }))
             << c.what;
         EXPECT_EQ(countOf(1902) > fights, c.granted) << c.what;
-        if (!c.granted) EXPECT_EQ(lastOf<Socket::sysCmd::SCMD9002>(9002)->a_ErrCode->value, 117) << c.what;
+        if (!c.granted) {
+            EXPECT_EQ(lastOf<Socket::sysCmd::SCMD9002>(9002)->a_ErrCode->value, 117) << c.what;
+        }
     }
 
     EXPECT_TRUE(ask(1901, Socket::MessageBody(), 1901));

@@ -7,14 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "display/text/TextField.h"
 #include "features/guildbattle/Module/GuildBattle/vo/GuildBattleGRankInfo.h"
 #include "features/guildbattle/Module/GuildBattle/vo/GuildBattleMRankInfo.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
-#include "display/text/TextField.h"
 
-namespace engine::text {
-class TextField;
-}
 namespace Socket::guildCmd {
 class SCMD1147;
 }
