@@ -57,6 +57,10 @@
 #include "tests/support/LoopWait.h"
 #include "tests/support/ProtocolPeer.h"
 #include "tests/support/ScopedTexts.h"
+#include "ui/GameBase/WindowMgr/controller/PopEffectCtr.h"
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/GameBase/WindowMgr/model/PopManager.h"
+#include "ui/GameBase/WindowMgr/view/PopContainer.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace battletest {
@@ -613,7 +617,7 @@ TEST_F(RunController, TheEndOfAWalkGoesToTheOwnerOfItsType) {
         {"world boss", kWorldBoss, true, {}, "world boss", {}, MinorController::FREE},
         {"guild boss", kGuildBoss, true, {}, "guild boss", {}, MinorController::FREE},
         {"opening, first half", kOpening1, true, {2002, 2000}, "", {}, MinorController::FREE},
-        {"opening, second half", kOpening2, true, {}, "", {}, MinorController::FREE},
+        {"opening, second half", kOpening2, true, {}, "", S{MinorController::EXIT_SCENE}, MinorController::FREE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -665,6 +669,66 @@ TEST_F(RunController, TheEndOfAWalkGoesToTheOwnerOfItsType) {
         controller->setFree();
         controller->exitScene();
         requests(0);
+    }
+}
+
+// The opening battle has no result screen to take its scene away: the scene
+// closes before the main view opens, so the main view has nothing to hide and
+// closing a pop-up above it later brings no finished battle back.
+TEST_F(RunController, TheOpeningBattlesSceneClosesBeforeTheMainView) {
+    using GameBase::WindowMgr::controller::PopEffectCtr;
+    using GameBase::WindowMgr::model::PopKey;
+    using GameBase::WindowMgr::model::PopManager;
+    using GameBase::WindowMgr::view::PopContainer;
+    using Windows = std::vector<PopContainer*>;
+    answerEvents();
+    struct MainScreen : GameBase::Login::controller::LoginMainScreenAsks {
+        explicit MainScreen(PopContainer& view) : view(view) {}
+        void openMainView() override { view.setIsPop(true); }
+        PopContainer& view;
+    };
+    for (int32_t sceneEffect : {PopEffectCtr::NONE_EFFECT_ID, PopEffectCtr::FADE_EFFECT_ID}) {
+        SCOPED_TRACE(sceneEffect);
+        auto scene = MinorScene::getInstance();
+        scene->popEffectID = sceneEffect;
+        auto mainView = std::make_shared<PopContainer>(-1);
+        mainView->setKey(PopKey::MAINVIEW);
+        mainView->popEffectID = PopEffectCtr::NONE_EFFECT_ID;
+        auto reward = std::make_shared<PopContainer>();
+        reward->setKey(PopKey::LINGQU_VIEW);
+        PopManager::getInstance().registerChildPopcon(PopKey::MAINVIEW, PopKey::LINGQU_VIEW);
+        ::common::Seams::ScopedProvider<GameBase::Login::controller::LoginMainScreenAsks> mainScreen(
+            std::make_shared<MainScreen>(*mainView));
+
+        ASSERT_TRUE(enter(kOpening2));
+        if (sceneEffect == PopEffectCtr::FADE_EFFECT_ID) frame(0.5);
+        requests(2);
+        ASSERT_EQ(PopManager::getInstance().popupList(), Windows{scene.get()});
+        GameBase::Login::controller::LoginController::GetInstance().isFirstLogin = true;
+        serverSends(2000, walk(1, 2, {}));
+        StepHandOut::getInstance()->start();
+        play(4);
+        clock->advance(MinorController::RESULT_DELAY_MS);
+        runtime::EventLoop::instance().runPending();
+        if (sceneEffect == PopEffectCtr::FADE_EFFECT_ID) frame(0.5);
+        EXPECT_TRUE(mainView->isPop());
+        EXPECT_FALSE(scene->isPop());
+        EXPECT_EQ(PopManager::getInstance().popupList(), Windows{mainView.get()});
+        EXPECT_TRUE(PopManager::getInstance().popStackList().empty());
+
+        // A pop-up above the main view, closed with its fade.
+        reward->setIsPop(true);
+        frame(0.5);
+        reward->setIsPop(false);
+        frame(0.5);
+        EXPECT_FALSE(scene->isPop());
+        EXPECT_EQ(scene->parent(), nullptr);
+        EXPECT_EQ(PopManager::getInstance().popupList(), Windows{mainView.get()});
+        EXPECT_TRUE(controller->isFree());
+
+        mainView->setIsPop(false);
+        PopManager::getInstance().popBackAll();
+        scene->popEffectID = PopEffectCtr::NONE_EFFECT_ID;
     }
 }
 

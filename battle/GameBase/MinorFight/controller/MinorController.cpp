@@ -323,6 +323,10 @@ void MinorController::requestCopyResult() {
             if (id == SCENE_ID_1_FALSE_BATTLE) {
                 switchScene(SCENE_ID_2_FALSE_BATTLE);
             } else if (id == SCENE_ID_2_FALSE_BATTLE) {
+                // No result screen leaves this scene: it must close before the main
+                // view opens, which would only hide it, and a later closing of any
+                // pop-up would bring the finished battle back.
+                exitScene();
                 auto& login = Login::controller::LoginController::GetInstance();
                 login.isFirstLogin = false;
                 login.gotoMainView();
