@@ -73,7 +73,13 @@ void putNarrow(std::vector<uint8_t>& out, const void* addr) {
     put32(out, static_cast<uint32_t>(n->value));
 }
 
-void putArray(std::vector<uint8_t>& out, const void* addr, const ElementInfo& e) {
+void putBitElement(std::vector<uint8_t>& out, const common::BaseData::BaseInt& el, int width, MessageCodec::Writer writer) {
+    if (writer == MessageCodec::Writer::Client) return putInWidth(out, el.value, width);
+    put32(out, static_cast<uint32_t>(el.size));
+    put32(out, static_cast<uint32_t>(el.value));
+}
+
+void putArray(std::vector<uint8_t>& out, const void* addr, const ElementInfo& e, MessageCodec::Writer writer) {
     size_t n = e.size(addr);
     if (n > MessageCodec::MAX_ARRAY)
         throw runtime::RangeError("Error #2006: The supplied index is out of bounds. (array of " + std::to_string(n) +
@@ -86,12 +92,12 @@ void putArray(std::vector<uint8_t>& out, const void* addr, const ElementInfo& e)
             case ElementKind::Int: put32(out, static_cast<uint32_t>(*static_cast<const int32_t*>(el))); break;
             case ElementKind::Uint: put32(out, *static_cast<const uint32_t*>(el)); break;
             case ElementKind::String: putString(out, *static_cast<const std::string*>(el)); break;
-            case ElementKind::Int8: putInWidth(out, static_cast<const Int8*>(el)->value, 8); break;
-            case ElementKind::Int16: putInWidth(out, static_cast<const Int16*>(el)->value, 16); break;
-            case ElementKind::Int32: putInWidth(out, static_cast<const Int32*>(el)->value, 32); break;
+            case ElementKind::Int8: putBitElement(out, *static_cast<const Int8*>(el), 8, writer); break;
+            case ElementKind::Int16: putBitElement(out, *static_cast<const Int16*>(el), 16, writer); break;
+            case ElementKind::Int32: putBitElement(out, *static_cast<const Int32*>(el), 32, writer); break;
             case ElementKind::Record:
                 // An element standing for the class itself has no fields to write.
-                if (el) MessageCodec::encodeMessage(*static_cast<const Message*>(el), out);
+                if (el) MessageCodec::encodeMessage(*static_cast<const Message*>(el), out, writer);
                 break;
         }
     }
@@ -289,11 +295,11 @@ void readRecord(Message& m, const ClassInfo& info, Reader& r, Counters& c, bool 
 
 void MessageCodec::setUnsetFieldReporter(UnsetFieldReporter reporter) { gUnsetReporter = reporter; }
 
-void MessageCodec::encodeFrame(uint16_t id, const MessageBody& body, std::vector<uint8_t>& out) {
+void MessageCodec::encodeFrame(uint16_t id, const MessageBody& body, std::vector<uint8_t>& out, Writer writer) {
     constexpr size_t kHeader = 4;
     out.clear();
     out.resize(kHeader);
-    encode(body, out);
+    encode(body, out, writer);
     size_t size = out.size() - kHeader;
     if (size > MAX_BODY)
         throw runtime::RangeError("message " + std::to_string(id) + " has a body of " + std::to_string(size) +
@@ -306,7 +312,7 @@ void MessageCodec::encodeFrame(uint16_t id, const MessageBody& body, std::vector
     out[3] = static_cast<uint8_t>(id);
 }
 
-void MessageCodec::encodeMessage(const Message& message, std::vector<uint8_t>& out) {
+void MessageCodec::encodeMessage(const Message& message, std::vector<uint8_t>& out, Writer writer) {
     auto& m = const_cast<Message&>(message);  // member addresses are only read
     for (const FieldInfo* f : message.classInfo().wireOrder()) {
         const void* addr = f->member(m);
@@ -325,12 +331,12 @@ void MessageCodec::encodeMessage(const Message& message, std::vector<uint8_t>& o
             case FieldKind::Int4: putNarrow<Int4>(out, addr); break;
             case FieldKind::Int2: putNarrow<Int2>(out, addr); break;
             case FieldKind::Int1: putNarrow<Int1>(out, addr); break;
-            case FieldKind::Array: putArray(out, addr, *f->element); break;
+            case FieldKind::Array: putArray(out, addr, *f->element, writer); break;
         }
     }
 }
 
-void MessageCodec::encode(const MessageBody& body, std::vector<uint8_t>& out) {
+void MessageCodec::encode(const MessageBody& body, std::vector<uint8_t>& out, Writer writer) {
     const auto& v = body.value();
     switch (v.index()) {
         case 0: break;
@@ -340,7 +346,7 @@ void MessageCodec::encode(const MessageBody& body, std::vector<uint8_t>& out) {
         case 4: putInWidth(out, std::get<Int8>(v).value, 8); break;
         case 5: putInWidth(out, std::get<Int16>(v).value, 16); break;
         case 6: putInWidth(out, std::get<Int32>(v).value, 32); break;
-        case 7: encodeMessage(*std::get<std::shared_ptr<const Message>>(v), out); break;
+        case 7: encodeMessage(*std::get<std::shared_ptr<const Message>>(v), out, writer); break;
     }
 }
 

@@ -27,12 +27,20 @@ public:
     // Appends the coding of `body` to `out`. Throws runtime::RangeError for a text
     // longer than MAX_STRING bytes or an array longer than MAX_ARRAY elements;
     // `out` may then hold part of the coding.
-    static void encode(const MessageBody& body, std::vector<uint8_t>& out);
-    static void encodeMessage(const Message& message, std::vector<uint8_t>& out);
+    //
+    // The two sides write one thing differently: the client writes an Int8, Int16
+    // or Int32 array element as its value in its width, while the client reads
+    // such an element as the object's two fields, `size` then `value`, 4 bytes
+    // each. A server (the local server, test peers) writes with Writer::Server so
+    // that the client reads back what was sent.
+    enum class Writer { Client, Server };
+    static void encode(const MessageBody& body, std::vector<uint8_t>& out, Writer writer = Writer::Client);
+    static void encodeMessage(const Message& message, std::vector<uint8_t>& out, Writer writer = Writer::Client);
     // Replaces `out` with the whole frame: length (2 + body), command id, body.
     // Throws runtime::RangeError (#2006) for a body larger than MAX_BODY, as encode
     // does for its own limits.
-    static void encodeFrame(uint16_t id, const MessageBody& body, std::vector<uint8_t>& out);
+    static void encodeFrame(uint16_t id, const MessageBody& body, std::vector<uint8_t>& out,
+                            Writer writer = Writer::Client);
 
     struct DecodeResult {
         bool malformed = false;    // ended inside a field, or a size beyond the body

@@ -215,7 +215,8 @@ std::shared_ptr<Socket::Message> messageFor(int32_t id, const runtime::Value& ob
 
 std::vector<uint8_t> frameOf(int32_t id, const std::shared_ptr<const Socket::Message>& message) {
     std::vector<uint8_t> frame;
-    Socket::MessageCodec::encodeFrame(static_cast<uint16_t>(id), Socket::MessageBody(message), frame);
+    Socket::MessageCodec::encodeFrame(static_cast<uint16_t>(id), Socket::MessageBody(message), frame,
+                                      Socket::MessageCodec::Writer::Server);
     if (!Socket::CommandMap::getInstance().isNeedUnCompress(id)) return frame;
     runtime::ByteArray body(frame.data() + 4, frame.size() - 4);
     body.compress();

@@ -70,7 +70,7 @@ std::vector<uint16_t> ProtocolPeer::receivedIds() const {
 
 std::vector<uint8_t> ProtocolPeer::frame(uint16_t id, const Socket::MessageBody& body) {
     std::vector<uint8_t> out;
-    Socket::MessageCodec::encodeFrame(id, body, out);
+    Socket::MessageCodec::encodeFrame(id, body, out, Socket::MessageCodec::Writer::Server);
     return out;
 }
 

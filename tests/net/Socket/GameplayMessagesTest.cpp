@@ -925,23 +925,25 @@ TEST(GameplayMessages, RequestsEncodeTheirSampleValues) {
 }
 
 TEST(GameplayMessages, EveryClassReadsItsOwnCodingBack) {
-    // Int16 arrays go out as 2 bytes per element but are read as 8: these two
-    // classes cannot read their own coding, which the server never sends them.
+    // Int16 array elements go out as 2 bytes from the client but are read as 8
+    // (size, value): these two classes read back only what a server writes.
     const std::set<std::string> eightByteElements = {"SCMD207", "SCMD300"};
     for (const OrderRow& row : gameplayOrders()) {
-        auto sent = row.info.make();
-        fillSample(*sent);
-        MessageBytes body;
-        MessageCodec::encodeMessage(*sent, body);
-        auto back = row.info.make();
-        auto result = MessageCodec::decode(*back, body.data(), body.size());
-        if (eightByteElements.count(row.info.name())) {
-            EXPECT_TRUE(result.malformed) << row.info.name();
-            continue;
+        for (auto writer : {MessageCodec::Writer::Client, MessageCodec::Writer::Server}) {
+            auto sent = row.info.make();
+            fillSample(*sent);
+            MessageBytes body;
+            MessageCodec::encodeMessage(*sent, body, writer);
+            auto back = row.info.make();
+            auto result = MessageCodec::decode(*back, body.data(), body.size());
+            if (writer == MessageCodec::Writer::Client && eightByteElements.count(row.info.name())) {
+                EXPECT_TRUE(result.malformed) << row.info.name();
+                continue;
+            }
+            EXPECT_FALSE(result.malformed) << row.info.name() << ": " << result.problem;
+            EXPECT_EQ(result.consumed, body.size()) << row.info.name();
+            EXPECT_EQ(renderValues(*back), renderValues(*sent)) << row.info.name();
         }
-        EXPECT_FALSE(result.malformed) << row.info.name() << ": " << result.problem;
-        EXPECT_EQ(result.consumed, body.size()) << row.info.name();
-        EXPECT_EQ(renderValues(*back), renderValues(*sent)) << row.info.name();
     }
 }
 
