@@ -2,6 +2,8 @@
 
 #include "display/display/Shown.h"
 #include "display/display/Sprite.h"
+#include "display/events/TouchEvent.h"
+#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/emblem/Module/emblem/Manager/EmblemMgr.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
@@ -25,6 +27,22 @@ FairyItem::~FairyItem() = default;
 void FairyItem::onInitView() {
     mParts.lookUp(skin().get(), [this](const char* name) { return getChildDeeply(name); });
     setInfo(_vo);
+}
+
+std::shared_ptr<FairyItem> FairyItem::slotCell(int32_t mode, int32_t slot, runtime::Subscriptions& touches,
+                                               std::function<void()> ended) {
+    auto cell = std::make_shared<FairyItem>();
+    cell->mode = mode;
+    cell->_isEquip = slot;
+    cell->setInfo(nullptr);
+    auto* raw = cell.get();
+    touches += cell->addEventListener(
+        engine::events::TouchEvent::TOUCH,
+        engine::events::EventListener([raw, ended = std::move(ended)](engine::events::Event* e) {
+            auto* touch = dynamic_cast<engine::events::TouchEvent*>(e);
+            if (touch && touch->getTouch(raw, engine::events::TouchPhase::ENDED)) ended();
+        }));
+    return cell;
 }
 
 bool FairyItem::checked() const {

@@ -3,10 +3,12 @@
 // its level, name; the selection frame is the cell's highlight and the check
 // mark the item chosen on its screen (EmblemMgr::select_dic under `mode`).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "features/fairy/Module/Fairy/view/FairyItemParts.h"
+#include "platform/runtime/lang/Subscription.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
 namespace Module::Item::Record {
@@ -25,6 +27,10 @@ public:
 
     explicit FairyItem(Item vo = nullptr);
     ~FairyItem() override;
+    // An empty cell for worn-fairy slot `slot` of a page's screen `mode`, calling
+    // `ended` when a touch ends on it (the listener kept in `touches`).
+    static std::shared_ptr<FairyItem> slotCell(int32_t mode, int32_t slot, runtime::Subscriptions& touches,
+                                               std::function<void()> ended);
     std::string className() const override { return "FairyItem"; }
 
     void setInfo(Item vo);

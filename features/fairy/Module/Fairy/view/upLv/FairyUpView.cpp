@@ -106,19 +106,9 @@ void FairyUpView::onInitView() {
     setText("_N_btn_view", text(TEXT_VIEW));
 
     for (int32_t n = 1; n <= SLOTS; ++n) {
-        auto cell = std::make_shared<FairyItem>();
-        cell->mode = mode;
-        cell->_isEquip = n;
-        cell->setInfo(nullptr);
+        auto cell = FairyItem::slotCell(mode, n, mTouches, [this, n] { touchEquip(n); });
         replaceElement(cell, getChildDeeply("item_" + std::to_string(n)));
         if (!cell->parent()) skin()->addChild(cell);
-        auto* raw = cell.get();
-        mTouches += cell->addEventListener(engine::events::TouchEvent::TOUCH,
-                                           engine::events::EventListener([this, raw, n](engine::events::Event* e) {
-                                               auto* touch = dynamic_cast<engine::events::TouchEvent*>(e);
-                                               if (touch && touch->getTouch(raw, engine::events::TouchPhase::ENDED))
-                                                   touchEquip(n);
-                                           }));
         _equipArr[n] = cell;
     }
 
