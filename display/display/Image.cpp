@@ -108,10 +108,7 @@ void Image::updateVertexDataCache() {
         mCache.rect = rect;
         mSubclassBits |= kCacheRect;
     } else {
-        if (cacheRect()) {
-            mCache.other = nullptr;
-            mSubclassBits &= static_cast<uint8_t>(~kCacheRect);
-        }
+        if (cacheRect()) releaseOtherCache();
         if (!mCache.other) mCache.other = new utils::VertexData(4, mTexture->premultipliedAlpha());
         adjusted.copyTo(*mCache.other, 0, 0, 4);
     }

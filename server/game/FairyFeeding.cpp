@@ -2,18 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <pugixml.hpp>
 #include <stdexcept>
 
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
-#include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Value.h"
-#include "platform/runtime/utils/Amf3.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "server/game/GameData.h"
 
 namespace server::game {

@@ -1,18 +1,13 @@
 #include "server/game/PointExchange.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <pugixml.hpp>
 #include <stdexcept>
 
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
-#include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Value.h"
-#include "platform/runtime/utils/Amf3.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "server/game/GameData.h"
 
 namespace server::game {

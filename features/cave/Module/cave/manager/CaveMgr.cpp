@@ -5,6 +5,7 @@
 #include "battle/GameBase/MinorFight/model/BattleCondition.h"
 #include "battle/GameBase/MinorFight/model/StepManager.h"
 #include "core/GameBase/Log/controller/SLOG.h"
+#include "core/GameBase/SoundMgr/TableRows.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
 #include "features/cave/Module/cave/vo/CaveEventCfg.h"
 #include "features/cave/Module/cave/vo/CaveInstance.h"
@@ -50,14 +51,7 @@ void CaveMgr::dispose() {
 void CaveMgr::readTable() const {
     if (_tableRead) return;
     _tableRead = true;
-    try {
-        XMLParser::parseItemToDic(XMLParser::recordOf<CaveEventCfg>(), "id", EVENT_FILE)
-            ->forEach([this](const runtime::Value&, const runtime::Value& value) {
-                if (auto row = value.as<CaveEventCfg>()) _cfgEventDic[row->id] = row;
-            });
-    } catch (const runtime::Error& e) {
-        SLOG::ERROR(std::string("cave table ") + EVENT_FILE + " not read: " + e.message());
-    }
+    GameBase::SoundMgr::readRowsById<CaveEventCfg>(_cfgEventDic, EVENT_FILE, "cave");
 }
 
 CaveMgr::EventPtr CaveMgr::getEventCfg(int32_t id) const {

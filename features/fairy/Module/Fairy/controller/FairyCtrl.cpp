@@ -74,8 +74,7 @@ void FairyCtrl::showUpView() { _upView.show(); }
 void FairyCtrl::showPreviewView() { _previewView.show(); }
 
 void FairyCtrl::handle4500(const std::shared_ptr<Socket::fairyCmd::SCMD4500>& msg) {
-    FairyMgr::getInstance()->_endPos = msg->a_pos ? msg->a_pos->value : 0;
-    GameDispatcher::sendNotify(FairyInstance::FAIRY_GET_POS_CHANGE);
+    FairyMgr::getInstance()->setEndPos(msg->a_pos ? msg->a_pos->value : 0);
 }
 
 void FairyCtrl::handle4501(const std::shared_ptr<Socket::fairyCmd::SCMD4501>& msg) {

@@ -167,10 +167,7 @@ void GuildBattleCtrl::handler1146(const std::shared_ptr<msg::SCMD1146>& m) {
 }
 
 void GuildBattleCtrl::handler1147(const std::shared_ptr<msg::SCMD1147>& m) {
-    auto& mgr = model();
-    auto log = mgr.ProgressArr();
-    log.push_back(m);
-    mgr.setProgressArr(std::move(log));
+    model().appendProgress(m);
 }
 
 void GuildBattleCtrl::handler1148(const std::shared_ptr<msg::SCMD1148>& m) {

@@ -46,6 +46,11 @@ void GuildBattleMgr::setProgressArr(Progress progress) {
     GameDispatcher::sendNotify(GuildBattleInstance::GUILD_BATTLE_PROGRESS_CHANGE);
 }
 
+void GuildBattleMgr::appendProgress(std::shared_ptr<Socket::guildCmd::SCMD1147> entry) {
+    _progressArr.push_back(std::move(entry));
+    GameDispatcher::sendNotify(GuildBattleInstance::GUILD_BATTLE_PROGRESS_CHANGE);
+}
+
 void GuildBattleMgr::setSceneID(int32_t id) {
     _scene_id = id;
     GameDispatcher::sendNotify(GuildBattleInstance::GUILD_BATTLE_START);

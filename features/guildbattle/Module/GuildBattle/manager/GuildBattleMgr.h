@@ -41,6 +41,8 @@ public:
     void setMyRankArr(MRanks ranks);
     const Progress& ProgressArr() const { return _progressArr; }
     void setProgressArr(Progress progress);
+    // One more line at the end of the log, without copying the rest.
+    void appendProgress(std::shared_ptr<Socket::guildCmd::SCMD1147> entry);
     int32_t SceneID() const { return _scene_id; }
     // Raises the start on every call, the same scene again included.
     void setSceneID(int32_t id);

@@ -33,7 +33,7 @@ void ChengJiuCellRender::updateView() {
     if (auto* bar = q("_N_canvas_line_green")) {
         // A target of 0 or below counts as reached: no division by it.
         const double full = _progressWidth;
-        bar->setWidth(row.currNum >= row.totalNum ? full : full * row.currNum / row.totalNum);
+        bar->setWidth(row.totalNum <= 0 || row.currNum >= row.totalNum ? full : full * row.currNum / row.totalNum);
     }
     const bool finished = row.state == 1;
     const bool claimable = row.onBtn && !finished;

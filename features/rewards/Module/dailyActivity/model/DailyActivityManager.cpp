@@ -27,9 +27,8 @@ void DailyActivityManager::handler4211(const Socket::welfareCmd::SCMD4211& messa
         if (!info) continue;
         nodes.push_back({wireInt(info->a_id), wireInt(info->b_beginTime), wireInt(info->c_endTime)});
     }
-    std::vector<bool> kept;
     Boundaries timeDic;
-    calculateTimeList(nodes, kept, timeDic);
+    calculateTimeList(nodes, timeDic);
     turnToVo(nodes, timeDic);
     ::common::Events::ParamEvent event(EVENT_DAILY_LIST_CHANGE);
     dispatchEvent(event);
@@ -49,9 +48,8 @@ bool DailyActivityManager::isContinue(Node& node) const {
     return node.c_endTime > mDayBegin;
 }
 
-void DailyActivityManager::calculateTimeList(std::vector<Node>& nodes, std::vector<bool>& kept,
-                                             Boundaries& timeDic) const {
-    kept.assign(nodes.size(), false);
+void DailyActivityManager::calculateTimeList(std::vector<Node>& nodes, Boundaries& timeDic) const {
+    std::vector<bool> kept(nodes.size(), false);
     timeDic.assign(nodes.size(), {});
     for (size_t i = 0; i < nodes.size(); ++i) {
         showLog(nodes[i], "before");

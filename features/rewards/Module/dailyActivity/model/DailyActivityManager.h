@@ -48,7 +48,7 @@ public:
 
 private:
     using Boundaries = std::vector<std::vector<int32_t>>;
-    void calculateTimeList(std::vector<Node>& nodes, std::vector<bool>& kept, Boundaries& timeDic) const;
+    void calculateTimeList(std::vector<Node>& nodes, Boundaries& timeDic) const;
     static void compareTime(Boundaries& timeDic, size_t a, size_t b, const std::vector<Node>& nodes);
     void turnToVo(const std::vector<Node>& nodes, Boundaries& timeDic);
     void checkVo(std::map<std::pair<int32_t, int32_t>, std::shared_ptr<DailyItemVo>>& voDic, int32_t begin, int32_t end,

@@ -1,5 +1,6 @@
 #include "features/tower/Module/huizhangcopy/view/YingLingDianEnemyView.h"
 
+#include <cmath>
 #include <utility>
 
 #include "battle/Module/Copy/Monster/MonsterVo.h"
@@ -212,6 +213,7 @@ void YingLingDianEnemyView::onActive() {
     if (!skin()) return;
     if (coolingDown()) {
         mTimer.clear();
+        mShownCd = -1;
         mTimer += ::common::Time::TimerManage::getInstance().Add(
             0, ::common::Time::TimerManage::Callback(this, &YingLingDianEnemyView::onTimer));
         return;
@@ -223,10 +225,16 @@ void YingLingDianEnemyView::onActive() {
 void YingLingDianEnemyView::onTimer() {
     if (!skin()) return;
     const int32_t cdTime = YingLingDianMgr::getInstance()->cdTime;
-    if (_cdTf)
-        _cdTf->setText(LanguageConfig::Get(TEXT_COOLDOWN) + GameBase::TimeMgr::TimeUtil::getTimeStr(cdTime, 2, 0));
-    setText("_N_btn_fight", LanguageConfig::Get(TEXT_FIGHT_PAID));
+    const double second = std::floor(serverSeconds());
+    if (cdTime != mShownCd || second != mShownSecond) {
+        mShownCd = cdTime;
+        mShownSecond = second;
+        if (_cdTf)
+            _cdTf->setText(LanguageConfig::Get(TEXT_COOLDOWN) + GameBase::TimeMgr::TimeUtil::getTimeStr(cdTime, 2, 0));
+        setText("_N_btn_fight", LanguageConfig::Get(TEXT_FIGHT_PAID));
+    }
     if (coolingDown()) return;
+    mShownCd = -1;
     if (_cdTf) _cdTf->setText("");
     setText("_N_btn_fight", LanguageConfig::Get(TEXT_FIGHT));
     mTimer.clear();

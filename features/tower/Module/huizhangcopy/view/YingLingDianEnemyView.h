@@ -122,6 +122,10 @@ private:
     } mFrame;
     runtime::Subscriptions mEffect;
     runtime::Subscriptions mTimer;
+    // The cooldown end and the server second last written: the texts change with
+    // them, not with the frame.
+    int32_t mShownCd = -1;
+    double mShownSecond = -1;
 };
 
 }  // namespace Module::huizhangcopy::view

@@ -67,8 +67,9 @@ void TComposeView::removeEvent() { mBus.clear(); }
 
 int32_t TComposeView::isEnough(const Row& row) const { return row ? TreasureMgr::getInstance()->isEnough(*row) : 0; }
 
-bool TComposeView::sortStuff(const Row& a, const Row& b) const {
-    const int32_t ea = isEnough(a), eb = isEnough(b);
+bool TComposeView::sortStuff(const Row& a, const Row& b) const { return sortByKeys(isEnough(a), a, isEnough(b), b); }
+
+bool TComposeView::sortByKeys(int32_t ea, const Row& a, int32_t eb, const Row& b) const {
     if (ea != eb) return ea > eb;
     auto ta = _itemManager->get_cfg(a->cfg), tb = _itemManager->get_cfg(b->cfg);
     const int32_t qa = ta ? ta->quality : 0, qb = tb ? tb->quality : 0;
@@ -79,10 +80,15 @@ bool TComposeView::sortStuff(const Row& a, const Row& b) const {
 }
 
 void TComposeView::updateList() {
-    mRows.clear();
+    // Each row's count is read once: it walks the whole bag.
+    std::vector<std::pair<int32_t, Row>> keyed;
     for (const auto& row : TreasureMgr::getInstance()->getCpList())
-        if (isEnough(row) > 0) mRows.push_back(row);
-    std::stable_sort(mRows.begin(), mRows.end(), [this](const Row& a, const Row& b) { return sortStuff(a, b); });
+        if (const int32_t enough = isEnough(row); enough > 0) keyed.emplace_back(enough, row);
+    std::stable_sort(keyed.begin(), keyed.end(), [this](const auto& a, const auto& b) {
+        return sortByKeys(a.first, a.second, b.first, b.second);
+    });
+    mRows.clear();
+    for (auto& [enough, row] : keyed) mRows.push_back(std::move(row));
     if (!_list) return;
     auto items = std::make_shared<runtime::Array>();
     items->reserve(mRows.size());

@@ -43,6 +43,8 @@ public:
     void updateList();
     // Rows with enough pieces first, then higher quality, higher level, lower id.
     bool sortStuff(const Row& a, const Row& b) const;
+    // sortStuff with each row's count already read.
+    bool sortByKeys(int32_t ea, const Row& a, int32_t eb, const Row& b) const;
     int32_t isEnough(const Row& row) const;
     void showSuccess();
 
