@@ -5,7 +5,9 @@
 //   velmora_sprite_bench N[,N...] [gles|recording|recording-copy] [frames]
 //
 // Several sizes run one after the other, each in a process of its own (so each starts
-// from the same heap), and then the cost per image of each against the first is printed.
+// from the same heap), and then the cost per image of each against the first is printed:
+// of the whole frame, and of the drawing alone (the frame without the moving loop, which
+// is this program's own code standing in for a game's).
 //
 // The recording context drops its copy of the vertices unless "recording-copy" asks
 // for it (tests read that copy; the engine does not).
@@ -114,8 +116,13 @@ double floorMoveMs(size_t count, size_t spacing) {
     return best;
 }
 
-// Measures one size; prints its line and answers the ns per image (0 on failure).
-double runSize(int count, const std::string& contextKind, int frames) {
+struct Cost {
+    double nsPerImage = 0;      // whole frame
+    double drawNsPerImage = 0;  // without the moving loop
+};
+
+// Measures one size; prints its line and answers its costs (0 on failure).
+Cost runSize(int count, const std::string& contextKind, int frames) {
     // "recording-copy": the recording context also keeps its copy of every vertex upload, as tests read it.
     const bool keepsCopy = contextKind == "recording-copy";
     const bool recording = contextKind == "recording" || keepsCopy;
@@ -138,7 +145,7 @@ double runSize(int count, const std::string& contextKind, int frames) {
     runtime::Context3D* context = Engine::context();
     if (!context) {
         std::fprintf(stderr, "no GPU context\n");
-        return 0;
+        return {};
     }
 
     auto texture = Texture::fromBitmapData(spriteBitmap(), false, false, 1);
@@ -197,7 +204,7 @@ double runSize(int count, const std::string& contextKind, int frames) {
         engine->support().drawCount(), static_cast<double>(allocations) / frames, floorMoveMs(movers.size(), spacing),
         spacing);
     engine->dispose();
-    return perFrame * 1e6 / count;
+    return {perFrame * 1e6 / count, (perFrame - moveMs / frames) * 1e6 / count};
 }
 
 }  // namespace
@@ -225,9 +232,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "N and frames must be positive; context is gles, recording or recording-copy\n");
         return 2;
     }
-    if (counts.size() == 1) return runSize(counts[0], contextKind, frames) > 0 ? 0 : 1;
+    if (counts.size() == 1) return runSize(counts[0], contextKind, frames).nsPerImage > 0 ? 0 : 1;
 
-    std::vector<double> nsPerImage;
+    std::vector<Cost> costs;
     for (int count : counts) {
         int answer[2];
         if (pipe(answer) != 0) return 1;
@@ -236,21 +243,22 @@ int main(int argc, char** argv) {
         if (child < 0) return 1;
         if (child == 0) {
             close(answer[0]);
-            double ns = runSize(count, contextKind, frames);
+            Cost cost = runSize(count, contextKind, frames);
             std::fflush(stdout);
-            ssize_t written = write(answer[1], &ns, sizeof ns);
-            _exit(written == static_cast<ssize_t>(sizeof ns) && ns > 0 ? 0 : 1);
+            ssize_t written = write(answer[1], &cost, sizeof cost);
+            _exit(written == static_cast<ssize_t>(sizeof cost) && cost.nsPerImage > 0 ? 0 : 1);
         }
         close(answer[1]);
-        double ns = 0;
-        ssize_t got = read(answer[0], &ns, sizeof ns);
+        Cost cost;
+        ssize_t got = read(answer[0], &cost, sizeof cost);
         close(answer[0]);
         int status = 0;
         waitpid(child, &status, 0);
-        if (got != static_cast<ssize_t>(sizeof ns) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
-        nsPerImage.push_back(ns);
+        if (got != static_cast<ssize_t>(sizeof cost) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+        costs.push_back(cost);
     }
     for (size_t i = 1; i < counts.size(); ++i)
-        std::printf("ns/image at N=%d against N=%d: %.2fx\n", counts[i], counts[0], nsPerImage[i] / nsPerImage[0]);
+        std::printf("ns/image at N=%d against N=%d: %.2fx (drawing alone %.2fx)\n", counts[i], counts[0],
+                    costs[i].nsPerImage / costs[0].nsPerImage, costs[i].drawNsPerImage / costs[0].drawNsPerImage);
     return 0;
 }
