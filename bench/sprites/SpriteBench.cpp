@@ -12,6 +12,14 @@
 // The recording context drops its copy of the vertices unless "recording-copy" asks
 // for it (tests read that copy; the engine does not).
 //
+// Each size runs at least `frames` frames and at least half a second: a few
+// milliseconds of frames of a small size swing by a third from run to run.
+//
+// The program runs with its heap on huge pages (glibc.malloc.hugetlb=1) unless the
+// caller sets GLIBC_TUNABLES itself (glibc.malloc.hugetlb=0 for 4 KB pages): 200,000
+// images span 35 MB, far beyond what the TLB maps in 4 KB pages, and a game with that
+// many objects would run so.
+//
 // Prints ms per frame (whole frame; engine part = moving + render, of it the moving;
 // wait = read-back),
 // ns per image, draw calls and heap allocations (operator new) per steady frame; and
@@ -55,6 +63,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kStageWidth = 640, kStageHeight = 960;
 constexpr int kSpriteWidth = 26, kSpriteHeight = 37;
+constexpr double kMinMeasuredMs = 500;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -120,6 +129,11 @@ struct Cost {
     double nsPerImage = 0;      // whole frame
     double drawNsPerImage = 0;  // without the moving loop
 };
+
+const char* heapPages() {
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    return tunables && std::strstr(tunables, "glibc.malloc.hugetlb=1") ? "huge-pages" : "small-pages";
+}
 
 // Measures one size; prints its line and answers its costs (0 on failure).
 Cost runSize(int count, const std::string& contextKind, int frames) {
@@ -191,16 +205,18 @@ Cost runSize(int count, const std::string& contextKind, int frames) {
     engineMs = moveMs = waitMs = 0;
     uint64_t allocationsBefore = benchsupport::allocationCount();
     Clock::time_point start = Clock::now();
-    for (int i = 0; i < frames; ++i) frame();
+    int measured = 0;
+    for (; measured < frames || msSince(start) < kMinMeasuredMs; ++measured) frame();
     double totalMs = msSince(start);
+    frames = measured;
     uint64_t allocations = benchsupport::allocationCount() - allocationsBefore;
 
     double perFrame = totalMs / frames;
     const size_t spacing = imageSpacing(movers);
     std::printf(
-        "N=%d context=%s frames=%d ms/frame=%.3f engine-ms/frame=%.3f (move %.3f) wait-ms/frame=%.3f ns/image=%.1f "
+        "N=%d context=%s heap=%s frames=%d ms/frame=%.3f engine-ms/frame=%.3f (move %.3f) wait-ms/frame=%.3f ns/image=%.1f "
         "draws/frame=%d allocs/frame=%.2f floor-move=%.3f (images %zu bytes apart)\n",
-        count, contextKind.c_str(), frames, perFrame, engineMs / frames, moveMs / frames, waitMs / frames, perFrame * 1e6 / count,
+        count, contextKind.c_str(), heapPages(), frames, perFrame, engineMs / frames, moveMs / frames, waitMs / frames, perFrame * 1e6 / count,
         engine->support().drawCount(), static_cast<double>(allocations) / frames, floorMoveMs(movers.size(), spacing),
         spacing);
     engine->dispose();
@@ -210,6 +226,13 @@ Cost runSize(int count, const std::string& contextKind, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!std::getenv("GLIBC_TUNABLES")) {
+        // The tunable is read when a process starts, so the program starts again with it;
+        // if that fails it goes on with 4 KB pages (and says so).
+        setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
+        execv("/proc/self/exe", argv);
+        setenv("GLIBC_TUNABLES", "", 1);
+    }
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s N[,N...] [gles|recording|recording-copy] [frames]\n", argv[0]);
         return 2;
