@@ -5,10 +5,20 @@
 //   velmora_sprite_bench N[,N...] [gles|recording|recording-copy] [frames]
 //
 // Several sizes run one after the other, each in a process of its own (so each starts
-// from the same heap), and then the cost per image of each against the first is printed.
+// from the same heap), and then the cost per image of each against the first is printed:
+// of the whole frame, and of the drawing alone (the frame without the moving loop, which
+// is this program's own code standing in for a game's).
 //
 // The recording context drops its copy of the vertices unless "recording-copy" asks
 // for it (tests read that copy; the engine does not).
+//
+// Each size runs at least `frames` frames and at least half a second: a few
+// milliseconds of frames of a small size swing by a third from run to run.
+//
+// The program runs with its heap on huge pages (glibc.malloc.hugetlb=1) unless the
+// caller sets GLIBC_TUNABLES itself (glibc.malloc.hugetlb=0 for 4 KB pages): 200,000
+// images span 35 MB, far beyond what the TLB maps in 4 KB pages, and a game with that
+// many objects would run so.
 //
 // Prints ms per frame (whole frame; engine part = moving + render, of it the moving;
 // wait = read-back),
@@ -53,6 +63,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kStageWidth = 640, kStageHeight = 960;
 constexpr int kSpriteWidth = 26, kSpriteHeight = 37;
+constexpr double kMinMeasuredMs = 500;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -114,8 +125,18 @@ double floorMoveMs(size_t count, size_t spacing) {
     return best;
 }
 
-// Measures one size; prints its line and answers the ns per image (0 on failure).
-double runSize(int count, const std::string& contextKind, int frames) {
+struct Cost {
+    double nsPerImage = 0;      // whole frame
+    double drawNsPerImage = 0;  // without the moving loop
+};
+
+const char* heapPages() {
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    return tunables && std::strstr(tunables, "glibc.malloc.hugetlb=1") ? "huge-pages" : "small-pages";
+}
+
+// Measures one size; prints its line and answers its costs (0 on failure).
+Cost runSize(int count, const std::string& contextKind, int frames) {
     // "recording-copy": the recording context also keeps its copy of every vertex upload, as tests read it.
     const bool keepsCopy = contextKind == "recording-copy";
     const bool recording = contextKind == "recording" || keepsCopy;
@@ -138,7 +159,7 @@ double runSize(int count, const std::string& contextKind, int frames) {
     runtime::Context3D* context = Engine::context();
     if (!context) {
         std::fprintf(stderr, "no GPU context\n");
-        return 0;
+        return {};
     }
 
     auto texture = Texture::fromBitmapData(spriteBitmap(), false, false, 1);
@@ -184,25 +205,34 @@ double runSize(int count, const std::string& contextKind, int frames) {
     engineMs = moveMs = waitMs = 0;
     uint64_t allocationsBefore = benchsupport::allocationCount();
     Clock::time_point start = Clock::now();
-    for (int i = 0; i < frames; ++i) frame();
+    int measured = 0;
+    for (; measured < frames || msSince(start) < kMinMeasuredMs; ++measured) frame();
     double totalMs = msSince(start);
+    frames = measured;
     uint64_t allocations = benchsupport::allocationCount() - allocationsBefore;
 
     double perFrame = totalMs / frames;
     const size_t spacing = imageSpacing(movers);
     std::printf(
-        "N=%d context=%s frames=%d ms/frame=%.3f engine-ms/frame=%.3f (move %.3f) wait-ms/frame=%.3f ns/image=%.1f "
+        "N=%d context=%s heap=%s frames=%d ms/frame=%.3f engine-ms/frame=%.3f (move %.3f) wait-ms/frame=%.3f ns/image=%.1f "
         "draws/frame=%d allocs/frame=%.2f floor-move=%.3f (images %zu bytes apart)\n",
-        count, contextKind.c_str(), frames, perFrame, engineMs / frames, moveMs / frames, waitMs / frames, perFrame * 1e6 / count,
+        count, contextKind.c_str(), heapPages(), frames, perFrame, engineMs / frames, moveMs / frames, waitMs / frames, perFrame * 1e6 / count,
         engine->support().drawCount(), static_cast<double>(allocations) / frames, floorMoveMs(movers.size(), spacing),
         spacing);
     engine->dispose();
-    return perFrame * 1e6 / count;
+    return {perFrame * 1e6 / count, (perFrame - moveMs / frames) * 1e6 / count};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!std::getenv("GLIBC_TUNABLES")) {
+        // The tunable is read when a process starts, so the program starts again with it;
+        // if that fails it goes on with 4 KB pages (and says so).
+        setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
+        execv("/proc/self/exe", argv);
+        setenv("GLIBC_TUNABLES", "", 1);
+    }
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s N[,N...] [gles|recording|recording-copy] [frames]\n", argv[0]);
         return 2;
@@ -225,9 +255,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "N and frames must be positive; context is gles, recording or recording-copy\n");
         return 2;
     }
-    if (counts.size() == 1) return runSize(counts[0], contextKind, frames) > 0 ? 0 : 1;
+    if (counts.size() == 1) return runSize(counts[0], contextKind, frames).nsPerImage > 0 ? 0 : 1;
 
-    std::vector<double> nsPerImage;
+    std::vector<Cost> costs;
     for (int count : counts) {
         int answer[2];
         if (pipe(answer) != 0) return 1;
@@ -236,21 +266,22 @@ int main(int argc, char** argv) {
         if (child < 0) return 1;
         if (child == 0) {
             close(answer[0]);
-            double ns = runSize(count, contextKind, frames);
+            Cost cost = runSize(count, contextKind, frames);
             std::fflush(stdout);
-            ssize_t written = write(answer[1], &ns, sizeof ns);
-            _exit(written == static_cast<ssize_t>(sizeof ns) && ns > 0 ? 0 : 1);
+            ssize_t written = write(answer[1], &cost, sizeof cost);
+            _exit(written == static_cast<ssize_t>(sizeof cost) && cost.nsPerImage > 0 ? 0 : 1);
         }
         close(answer[1]);
-        double ns = 0;
-        ssize_t got = read(answer[0], &ns, sizeof ns);
+        Cost cost;
+        ssize_t got = read(answer[0], &cost, sizeof cost);
         close(answer[0]);
         int status = 0;
         waitpid(child, &status, 0);
-        if (got != static_cast<ssize_t>(sizeof ns) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
-        nsPerImage.push_back(ns);
+        if (got != static_cast<ssize_t>(sizeof cost) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+        costs.push_back(cost);
     }
     for (size_t i = 1; i < counts.size(); ++i)
-        std::printf("ns/image at N=%d against N=%d: %.2fx\n", counts[i], counts[0], nsPerImage[i] / nsPerImage[0]);
+        std::printf("ns/image at N=%d against N=%d: %.2fx (drawing alone %.2fx)\n", counts[i], counts[0],
+                    costs[i].nsPerImage / costs[0].nsPerImage, costs[i].drawNsPerImage / costs[0].drawNsPerImage);
     return 0;
 }

@@ -205,8 +205,7 @@ void RenderSupport::batchQuadBatch(display::QuadBatch& quadBatch, double parentA
 void RenderSupport::finishQuadBatch() {
     display::QuadBatch& current = *mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)];
     if (current.numQuads() == 0) return;
-    current.renderCustom(mProjectionMatrix);
-    current.reset();
+    current.renderCustomAndReset(mProjectionMatrix);
     ++mCurrentQuadBatchID;
     ++mDrawCount;
     if (mQuadBatches.size() <= static_cast<size_t>(mCurrentQuadBatchID))

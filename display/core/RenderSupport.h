@@ -111,6 +111,7 @@ public:
 
     // Introspection for tests and statistics.
     size_t numQuadBatches() const { return mQuadBatches.size(); }
+    const display::QuadBatch& quadBatch(size_t index) const { return *mQuadBatches.at(index); }
     int32_t currentQuadBatchID() const { return mCurrentQuadBatchID; }
     int32_t matrixStackSize() const { return mMatrixStackSize; }
     int32_t clipRectStackSize() const { return mClipRectStackSize; }

@@ -198,6 +198,15 @@ void QuadBatch::renderCustom(const runtime::Matrix& mvpMatrix, double parentAlph
     context.setVertexBufferAt(0, nullptr);
 }
 
+void QuadBatch::renderCustomAndReset(const runtime::Matrix& mvpMatrix) {
+    if (mNumQuads != 0 && mSyncRequired && mVertexBuffer) {
+        mVertexData->uploadAndDiscard(*mVertexBuffer, mNumQuads * 4);
+        mSyncRequired = false;
+    }
+    renderCustom(mvpMatrix);
+    reset();
+}
+
 void QuadBatch::reset() {
     mNumQuads = 0;
     mTexture.reset();

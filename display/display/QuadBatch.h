@@ -57,6 +57,9 @@ public:
     virtual void renderCustom(const runtime::Matrix& mvpMatrix, double parentAlpha = 1.0,
                               const std::string* blendMode = nullptr);
     virtual void reset();
+    // renderCustom, then reset: for a batch refilled every frame, whose vertices may go
+    // to the GPU buffer without a copy since nothing reads them again.
+    void renderCustomAndReset(const runtime::Matrix& mvpMatrix);
     virtual void addImage(Image& image, double parentAlpha = 1.0, const runtime::Matrix* modelViewMatrix = nullptr,
                           const std::string* blendMode = nullptr);
     // Null matrix: the quad's own transformation; null blend mode: the quad's own.

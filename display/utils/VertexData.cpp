@@ -8,6 +8,7 @@
 #include <limits>
 #include <mutex>
 
+#include "platform/runtime/display3D/VertexBuffer3D.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/geom/Matrix.h"
@@ -157,6 +158,23 @@ VertexData& VertexData::operator=(VertexData&& other) noexcept {
 }
 
 VertexData::~VertexData() = default;
+
+void VertexData::uploadAndDiscard(runtime::VertexBuffer3D& buffer, int32_t numVertices) {
+    if (!mHeap) {
+        buffer.uploadAndDiscardRest(rawData(), numVertices);
+        return;
+    }
+    runtime::VertexBuffer3D::Storage storage{std::move(mHeap), mCapacity};
+    try {
+        buffer.uploadAndDiscardRest(storage, mSize, numVertices);
+    } catch (...) {
+        mHeap = std::move(storage.data);
+        throw;
+    }
+    mHeap = std::move(storage.data);
+    mCapacity = storage.capacity;
+    mRawData = mHeap.get();
+}
 
 void VertexData::resizeElements(size_t size) {
     if (size > mCapacity) {

@@ -13,6 +13,7 @@ namespace runtime {
 struct Matrix;
 struct Point;
 struct Rectangle;
+class VertexBuffer3D;
 }  // namespace runtime
 
 namespace engine::utils {
@@ -77,6 +78,10 @@ public:
     void setNumVertices(int32_t value);
     // The elements themselves, in GPU vertex order.
     std::span<const float> rawData() const { return {mRawData, mSize}; }
+    // Uploads the first numVertices vertices into `buffer`, discarding the buffer's rest,
+    // for data rewritten before it is read again: the buffer may take the elements'
+    // storage and give its own back, so afterwards every element's value is unspecified.
+    void uploadAndDiscard(runtime::VertexBuffer3D& buffer, int32_t numVertices);
 
     // Writes four vertices from `source` (at sourceVertexID) to vertexID, positions
     // transformed by the matrix (a, b, c, d, tx, ty); the batch's fast path, no range rule.

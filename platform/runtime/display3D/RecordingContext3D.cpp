@@ -31,9 +31,12 @@ public:
     RecordingVertexBuffer(std::shared_ptr<detail::ContextLink> link, RecordingContext3D* owner, int numVertices,
                           int data32PerVertex)
         : VertexBuffer3D(std::move(link), numVertices, data32PerVertex),
-          values(static_cast<size_t>(numVertices) * data32PerVertex, 0.0f),
-          mOwner(owner) {}
-    std::vector<float> values;
+          mSize(static_cast<size_t>(numVertices) * data32PerVertex),
+          mOwner(owner) {
+        mValues.data = std::make_unique<float[]>(mSize);  // zeros
+        mValues.capacity = mSize;
+    }
+    std::span<const float> values() const { return {mValues.data.get(), mSize}; }
 
 protected:
     void backendUpload(const float* data, int startVertex, int numVertices) override {
@@ -44,14 +47,24 @@ protected:
         store(data, 0, numVertices);
         mOwner->recordVertexUpload({id(), 0, numVertices, true});
     }
+    // Keeping a refilled batch's values by exchanging storage spares the frame a copy of
+    // every vertex, which in large frames is a pass over memory of its own.
+    bool backendAdoptDiscardingRest(Storage& storage, size_t size, int numVertices) override {
+        if (!mOwner->keepsVertexData() || storage.capacity < mSize || mValues.capacity < size) return false;
+        std::swap(storage, mValues);
+        mOwner->recordVertexUpload({id(), 0, numVertices, true});
+        return true;
+    }
     void backendDispose() override {}
 
 private:
     void store(const float* data, int startVertex, int numVertices) {
         if (!mOwner->keepsVertexData()) return;
         size_t stride = static_cast<size_t>(data32PerVertex());
-        std::copy(data, data + numVertices * stride, values.begin() + startVertex * stride);
+        std::copy(data, data + numVertices * stride, mValues.data.get() + startVertex * stride);
     }
+    Storage mValues;
+    size_t mSize;  // values the buffer holds; the storage may be larger
     RecordingContext3D* mOwner;
 };
 
@@ -96,10 +109,10 @@ RecordingContext3D::RecordingContext3D(const std::string& profile, const std::ve
 
 RecordingContext3D::~RecordingContext3D() { disposeOnDestruction(); }
 
-const std::vector<float>& RecordingContext3D::vertexData(const VertexBuffer3D& buffer) {
+std::span<const float> RecordingContext3D::vertexData(const VertexBuffer3D& buffer) {
     auto* b = dynamic_cast<const RecordingVertexBuffer*>(&buffer);
     if (!b) throw ArgumentError("Not a vertex buffer of a recording context");
-    return b->values;
+    return b->values();
 }
 
 void RecordingContext3D::clearRecords() {

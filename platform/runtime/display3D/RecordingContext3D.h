@@ -7,6 +7,7 @@
 // (pixel uploads excepted).
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -107,11 +108,12 @@ public:
     int programUploads() const { return mProgramUploads; }
     int buffersCreated() const { return mBuffersCreated; }
     int presentCount() const { return mPresentCount; }
-    // Values last uploaded into a vertex buffer of this context (all vertices), while
-    // the context keeps them (the default). A benchmark that measures only the engine's
+    // Values last uploaded into a vertex buffer of this context (all vertices; those after
+    // an upload that discards the rest are unspecified), while the context keeps them
+    // (the default). A benchmark that measures only the engine's
     // own work turns keeping off: the uploads are still checked and recorded, their
     // values not copied.
-    static const std::vector<float>& vertexData(const VertexBuffer3D& buffer);
+    static std::span<const float> vertexData(const VertexBuffer3D& buffer);
     void setKeepsVertexData(bool value) { mKeepsVertexData = value; }
     bool keepsVertexData() const { return mKeepsVertexData; }
 

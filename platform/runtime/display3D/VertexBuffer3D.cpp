@@ -1,5 +1,7 @@
 #include "platform/runtime/display3D/VertexBuffer3D.h"
 
+#include <algorithm>
+
 #include "platform/runtime/lang/Error.h"
 
 namespace runtime {
@@ -42,6 +44,13 @@ void VertexBuffer3D::uploadAndDiscardRest(std::span<const float> data, int numVe
     checkUpload(data.size(), 0, numVertices);
     if (numVertices == 0) return;
     backendUploadDiscardingRest(data.data(), numVertices);
+}
+
+void VertexBuffer3D::uploadAndDiscardRest(Storage& storage, size_t size, int numVertices) {
+    checkUpload(std::min(size, storage.capacity), 0, numVertices);
+    if (numVertices == 0) return;
+    if (!backendAdoptDiscardingRest(storage, size, numVertices))
+        backendUploadDiscardingRest(storage.data.get(), numVertices);
 }
 
 void VertexBuffer3D::dispose() {

@@ -30,6 +30,16 @@ public:
     // undefined, so the GPU may take fresh storage rather than wait for draws that
     // still read the old contents (a buffer refilled every frame).
     void uploadAndDiscardRest(std::span<const float> data, int numVertices);
+    // Float storage a caller can hand over with an upload.
+    struct Storage {
+        std::unique_ptr<float[]> data;
+        size_t capacity = 0;
+    };
+    // uploadAndDiscardRest from the first `size` values of `storage`, for data its owner
+    // rewrites before reading it again: a context that keeps uploads in memory may take
+    // the storage as the buffer's own and give back its old storage (at least `size`
+    // values, unspecified) instead of copying a large upload.
+    void uploadAndDiscardRest(Storage& storage, size_t size, int numVertices);
     void dispose();
     bool isDisposed() const { return mDisposed || !mLink->context; }
     bool belongsTo(const Context3D* context) const { return mLink->context == context && context; }
@@ -40,6 +50,9 @@ protected:
     virtual void backendUploadDiscardingRest(const float* data, int numVertices) {
         backendUpload(data, 0, numVertices);
     }
+    // May exchange `storage` for the buffer's own storage (then the upload is done);
+    // answers false to have the values copied.
+    virtual bool backendAdoptDiscardingRest(Storage&, size_t, int) { return false; }
     virtual void backendDispose() = 0;
 
 private:

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "display/core/RenderSupport.h"
 #include "display/display/Image.h"
@@ -194,6 +196,49 @@ TEST_F(RenderSupportTest, BatchPoolIsTrimmedOnlyWhenLargeAndMostlyUnused) {
         s.nextFrame();
         EXPECT_EQ(s.numQuadBatches(), expected) << pooled << " pooled, " << used << " used";
         s.dispose();
+    }
+}
+
+// Batches hand their vertex storage to their buffers and take other storage back, so
+// each frame's values must still land in the buffer of the draw that made them.
+TEST_F(RenderSupportTest, EveryBatchBufferHoldsItsOwnQuadsFrameAfterFrame) {
+    RenderSupport& s = support();
+    auto a = Texture::fromColor(8, 8, 0xFFFF0000, false, 1);
+    auto b = Texture::fromColor(8, 8, 0xFF00FF00, false, 1);
+    // Runs of images of one texture per frame; each run is one draw. Runs of other sizes
+    // give batches of other capacities, whose storage cannot be exchanged.
+    const std::vector<std::vector<int>> frames = {{40, 3, 20}, {5, 60}, {70, 1, 1, 30}, {40, 3, 20}};
+    for (size_t f = 0; f < frames.size(); ++f) {
+        s.nextFrame();
+        recording().clearRecords();
+        std::vector<std::vector<Point>> corners;  // vertex 0 of every quad, per draw
+        int serial = 0;
+        for (size_t r = 0; r < frames[f].size(); ++r) {
+            corners.emplace_back();
+            for (int i = 0; i < frames[f][r]; ++i, ++serial) {
+                Image image(r % 2 ? b : a);
+                image.setX(static_cast<double>(f * 1000 + serial));
+                image.setY(static_cast<double>(r));
+                s.pushMatrix();
+                s.transformMatrix(image);
+                image.render(s, 1.0);
+                s.popMatrix();
+                corners.back().push_back(Point(image.x(), image.y()));
+            }
+        }
+        s.finishQuadBatch();
+        ASSERT_EQ(recording().draws().size(), corners.size()) << "frame " << f;
+        for (size_t r = 0; r < corners.size(); ++r) {
+            std::span<const float> values = runtime::RecordingContext3D::vertexData(*s.quadBatch(r).vertexBuffer());
+            ASSERT_GE(values.size(), corners[r].size() * 4 * 8);
+            for (size_t q = 0; q < corners[r].size(); ++q) {
+                const float* v = values.data() + q * 4 * 8;
+                EXPECT_EQ(v[0], static_cast<float>(corners[r][q].x)) << "frame " << f << " draw " << r << " quad " << q;
+                EXPECT_EQ(v[1], static_cast<float>(corners[r][q].y));
+                EXPECT_EQ(v[3 * 8], static_cast<float>(corners[r][q].x + 8));  // vertex 3, bottom right
+                EXPECT_EQ(v[3 * 8 + 1], static_cast<float>(corners[r][q].y + 8));
+            }
+        }
     }
 }
 

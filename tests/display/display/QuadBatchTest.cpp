@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 
 #include "display/display/Image.h"
@@ -323,7 +324,7 @@ TEST_F(QuadBatchTest, UploadsOnlyTheQuadsInUseAsTheyAre) {
     EXPECT_EQ(upload.numVertices, 17 * 4);
     EXPECT_TRUE(upload.discardsRest);
     ASSERT_EQ(recording().draws().size(), 1u);
-    const std::vector<float>& gpu = runtime::RecordingContext3D::vertexData(*batch.vertexBuffer());
+    std::span<const float> gpu = runtime::RecordingContext3D::vertexData(*batch.vertexBuffer());
     auto cpu = batch.vertexData().rawData();
     EXPECT_TRUE(std::equal(cpu.begin(), cpu.begin() + 17 * 4 * 8, gpu.begin()));
 
@@ -337,7 +338,7 @@ TEST_F(QuadBatchTest, UploadsOnlyTheQuadsInUseAsTheyAre) {
     EXPECT_EQ(recording().vertexUploads()[0].numVertices, 4);
 
     // Without keeping values the upload is still checked and recorded; the values stay as they were.
-    std::vector<float> kept = gpu;
+    std::vector<float> kept(gpu.begin(), gpu.end());
     recording().setKeepsVertexData(false);
     quad.setX(100);
     batch.reset();
@@ -346,7 +347,8 @@ TEST_F(QuadBatchTest, UploadsOnlyTheQuadsInUseAsTheyAre) {
     batch.renderCustom(runtime::Matrix());
     recording().setKeepsVertexData(true);
     ASSERT_EQ(recording().vertexUploads().size(), 1u);
-    EXPECT_EQ(runtime::RecordingContext3D::vertexData(*batch.vertexBuffer()), kept);
+    std::span<const float> after = runtime::RecordingContext3D::vertexData(*batch.vertexBuffer());
+    EXPECT_TRUE(std::equal(after.begin(), after.end(), kept.begin(), kept.end()));
 }
 
 TEST_F(QuadBatchTest, DrawsAgainAfterAContextLossWithoutRefilling) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "display/utils/VertexData.h"
+#include "platform/runtime/display3D/RecordingContext3D.h"
+#include "platform/runtime/display3D/VertexBuffer3D.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/geom/Matrix.h"
 #include "platform/runtime/geom/Point.h"
@@ -315,4 +319,32 @@ TEST(VertexData, ToStringListsEveryVertex) {
               "  [Vertex 0: x=0.0, y=0.0, rgb=0, a=1.00, u=0.0000, v=0.0000],\n"
               "  [Vertex 1: x=-0.3, y=0.3, rgb=a0b0c0, a=0.13, u=0.0000, v=0.0000]\n"
               "]");
+}
+
+TEST(VertexData, AnUploadHandingItsStorageOverLeavesTheDataUsable) {
+    runtime::RecordingContext3D context;
+    auto buffer = context.createVertexBuffer(8, VertexData::ELEMENTS_PER_VERTEX);
+    VertexData data(8);  // more than the inline quad: heap storage, which may be exchanged
+    data.setPosition(5, 3, 4);
+    data.uploadAndDiscard(*buffer, 6);
+    std::span<const float> gpu = runtime::RecordingContext3D::vertexData(*buffer);
+    EXPECT_EQ(gpu[5 * VertexData::ELEMENTS_PER_VERTEX], 3.0f);
+    EXPECT_EQ(gpu[5 * VertexData::ELEMENTS_PER_VERTEX + 1], 4.0f);
+
+    // Every vertex is still there to be refilled.
+    EXPECT_EQ(data.numVertices(), 8);
+    data.setPosition(7, 1, 2);
+    EXPECT_EQ(data.rawData()[7 * VertexData::ELEMENTS_PER_VERTEX], 1.0f);
+
+    // A refused upload leaves the data as it was.
+    data.setPosition(0, 9, 9);
+    EXPECT_THROW(data.uploadAndDiscard(*buffer, 9), runtime::RangeError);
+    EXPECT_EQ(data.rawData()[0], 9.0f);
+
+    // Four vertices live inside the object: they are copied up.
+    VertexData quad(4);
+    quad.setPosition(2, 6, 7);
+    quad.uploadAndDiscard(*buffer, 4);
+    EXPECT_EQ(runtime::RecordingContext3D::vertexData(*buffer)[2 * VertexData::ELEMENTS_PER_VERTEX], 6.0f);
+    EXPECT_EQ(quad.rawData()[2 * VertexData::ELEMENTS_PER_VERTEX], 6.0f);
 }

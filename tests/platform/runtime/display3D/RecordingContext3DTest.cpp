@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -439,4 +442,49 @@ TEST(RecordingContext3DCompressed, TextureMemoryFollowsCreationUploadsAndDisposa
     EXPECT_EQ(ctx.textureMemory(), (16u + 4 + 1) * 4);
     ctx.dispose(false);
     EXPECT_EQ(ctx.textureMemory(), 0u);
+}
+
+TEST_F(RecordingContext3DTest, AnUploadHandingItsStorageOverIsKeptWithoutACopy) {
+    auto buffer = ctx.createVertexBuffer(4, 2);  // 8 values
+    auto filled = [](size_t capacity, float first) {
+        VertexBuffer3D::Storage s{std::make_unique<float[]>(capacity), capacity};
+        for (size_t i = 0; i < capacity; ++i) s.data[i] = first + static_cast<float>(i);
+        return s;
+    };
+    auto firstValues = [&](size_t n) {
+        std::span<const float> v = RecordingContext3D::vertexData(*buffer);
+        return std::vector<float>(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n));
+    };
+
+    // Large enough storage becomes the buffer's; the caller gets storage as large back.
+    VertexBuffer3D::Storage big = filled(8, 1);
+    const float* given = big.data.get();
+    buffer->uploadAndDiscardRest(big, 8, 3);
+    EXPECT_EQ(RecordingContext3D::vertexData(*buffer).data(), given);
+    EXPECT_EQ(firstValues(6), (std::vector<float>{1, 2, 3, 4, 5, 6}));
+    ASSERT_NE(big.data.get(), given);
+    EXPECT_GE(big.capacity, 8u);
+    ASSERT_FALSE(ctx.vertexUploads().empty());
+    EXPECT_EQ(ctx.vertexUploads().back().numVertices, 3);
+    EXPECT_TRUE(ctx.vertexUploads().back().discardsRest);
+
+    // Storage smaller than the buffer is copied from and stays the caller's.
+    VertexBuffer3D::Storage small = filled(6, 10);
+    const float* mine = small.data.get();
+    buffer->uploadAndDiscardRest(small, 6, 3);
+    EXPECT_EQ(small.data.get(), mine);
+    EXPECT_EQ(firstValues(6), (std::vector<float>{10, 11, 12, 13, 14, 15}));
+
+    // Too few values are refused before anything moves.
+    EXPECT_THROW(buffer->uploadAndDiscardRest(small, 4, 3), RangeError);
+    EXPECT_EQ(small.data.get(), mine);
+
+    // A context not keeping values takes nothing and keeps what it had.
+    ctx.setKeepsVertexData(false);
+    VertexBuffer3D::Storage other = filled(8, 20);
+    const float* theirs = other.data.get();
+    buffer->uploadAndDiscardRest(other, 8, 4);
+    EXPECT_EQ(other.data.get(), theirs);
+    EXPECT_EQ(firstValues(6), (std::vector<float>{10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(ctx.vertexUploads().back().numVertices, 4);
 }
