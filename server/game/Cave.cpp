@@ -28,11 +28,6 @@ namespace msg = Socket::caveCmd;
 
 namespace {
 
-template <class T>
-int32_t val(const runtime::Nullable<T>& field) {
-    return field.has_value() ? field->value : 0;
-}
-
 constexpr int32_t NOTICE_GOOD = 0, NOTICE_BAD = 1, NOTICE_MOVE = 3;
 
 }  // namespace
@@ -64,27 +59,27 @@ Cave::Cave(const msg::SCMD5200* run, const msg::SCMD5201* floor, const CaveEvent
            int32_t fightScene)
     : mEvents(events), mKeys(keys), mFightScene(fightScene) {
     if (run) {
-        mLevel = std::max(1, val(run->a_lv));
-        mMaxLevel = std::max(mLevel, val(run->f_max_lv));
-        mAnger = val(run->d_anger);
-        mMon = val(run->e_mon_num);
-        mMaxMon = val(run->g_max_mon_num);
-        mResets = val(run->h_refresh_times);
-        mLives = val(run->i_lives);
+        mLevel = std::max(1, valueOf(run->a_lv));
+        mMaxLevel = std::max(mLevel, valueOf(run->f_max_lv));
+        mAnger = valueOf(run->d_anger);
+        mMon = valueOf(run->e_mon_num);
+        mMaxMon = valueOf(run->g_max_mon_num);
+        mResets = valueOf(run->h_refresh_times);
+        mLives = valueOf(run->i_lives);
         for (const auto& role : run->b_role)
             if (role)
-                mHeroes.push_back({role->a_Id, val(role->b_cfgId), role->c_hp, val(role->d_lev), role->e_maxHp,
-                                   val(role->f_advanLv)});
+                mHeroes.push_back({role->a_Id, valueOf(role->b_cfgId), role->c_hp, valueOf(role->d_lev), role->e_maxHp,
+                                   valueOf(role->f_advanLv)});
         for (const auto& held : run->c_buffs)
-            if (held) mCarried.push_back(val(held->a_id));
+            if (held) mCarried.push_back(valueOf(held->a_id));
     }
     if (floor)
         for (const auto& info : floor->a_list) {
-            const int32_t id = info ? val(info->a_id) : 0;
+            const int32_t id = info ? valueOf(info->a_id) : 0;
             if (id < 1 || id > BLOCKS) continue;
-            Block block{val(info->b_state), {}};
+            Block block{valueOf(info->b_state), {}};
             for (const auto& e : info->c_events)
-                if (e) block.events.push_back({val(e->a_id), e->b_arg1, val(e->c_arg2), val(e->d_arg3)});
+                if (e) block.events.push_back({valueOf(e->a_id), e->b_arg1, valueOf(e->c_arg2), valueOf(e->d_arg3)});
             mSeed[id] = block;
         }
     mFloor = mSeed;
@@ -231,6 +226,10 @@ Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note, int32_t& go
         case TYPE_WEAPON:
         case TYPE_TOOL:
         case TYPE_BUFF: {
+            if (mCarried.size() >= static_cast<size_t>(MAX_CARRIED)) {
+                note += " refused: the bag is full";
+                return {notice(NOTICE_BAD, "The bag is full.")};
+            }
             if (type == TYPE_WEAPON) {
                 const auto weapons = std::count_if(mCarried.begin(), mCarried.end(), [this](int32_t held) {
                     auto r = mEvents.rows.find(held);

@@ -61,6 +61,9 @@ public:
     static constexpr int32_t TYPE_DOOR = 1, TYPE_KEY = 3, TYPE_BOX = 4, TYPE_WEAPON = 5, TYPE_TOOL = 6,
                              TYPE_MONSTER = 7, TYPE_BUFF = 10;
     static constexpr int32_t MAX_WEAPONS = 2;
+    // Every floor below comes from the same layout, so its tools come back: without a
+    // bound a run that keeps carrying outgrows the run message.
+    static constexpr int32_t MAX_CARRIED = 64;
     static constexpr int32_t MAX_ANGER = 50;
     // A fight costs each hero this share of its maximum hit points, in percent.
     static constexpr int32_t FIGHT_COST = 40;

@@ -10,23 +10,11 @@
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "platform/runtime/lang/Value.h"
 #include "server/game/GameData.h"
+#include "server/game/MessageData.h"
 
 namespace server::game {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-int32_t valueOf(const auto& field) { return field ? field->value : 0; }
-
-void readKinds(EmblemTables& tables, const fs::path& file) {
-    forEachServedRow(file.string(), [&](const runtime::Value& row) {
-        if (!row.isMap() || row.get("type_1").toInt() != EmblemTables::TYPE_EMBLEM) return;
-        tables.kinds[row.get("id").toInt()] = row.get("type_2").toInt();
-    });
-}
-
-}  // namespace
 
 EmblemTables EmblemTables::load(const std::string& dataFolder) {
     EmblemTables tables;
@@ -40,8 +28,12 @@ EmblemTables EmblemTables::load(const std::string& dataFolder) {
     if (readServedTable((root / UPSTAR_TABLE).string(), stars))
         for (const auto& row : stars.document_element().children("item"))
             tables.caps[row.attribute("id").as_int()] = row.attribute("max_lv").as_int();
-    readKinds(tables, root / ITEM_TABLE);
     return tables;
+}
+
+void EmblemTables::readItemRow(const runtime::Value& row) {
+    if (!row.isMap() || row.get("type_1").toInt() != TYPE_EMBLEM) return;
+    kinds[row.get("id").toInt()] = row.get("type_2").toInt();
 }
 
 Emblems::Emblems(const Socket::itemCmd::SCMD1200* bag, const EmblemTables& tables) : mTables(tables) {

@@ -18,16 +18,21 @@ class SCMD1200;
 class SCMDItemBase;
 }  // namespace Socket::itemCmd
 
+namespace runtime {
+class Value;
+}
+
 namespace server::game {
 
 struct EmblemTables {
     static constexpr const char* COST_TABLE = "res/Assets/Config/LoadJIT/emblem_strong_cost.xml";
     static constexpr const char* UPSTAR_TABLE = "res/Assets/Config/LoadJIT/emblem_upstar.xml";
-    static constexpr const char* ITEM_TABLE = "res/Assets/Config/BIN/LoadJIT/item_main.cfg";
     static constexpr int32_t TYPE_EMBLEM = 5;
 
     // Empty tables without the files; throws std::runtime_error naming a file that cannot be read.
+    // The kinds come from the item table, read once for every table that needs it.
     static EmblemTables load(const std::string& dataFolder);
+    void readItemRow(const runtime::Value& row);
 
     // Level before the step to the gold of kinds 1, 2 and 3.
     std::map<int32_t, std::array<int32_t, 3>> costs;

@@ -11,12 +11,11 @@
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "server/game/GameData.h"
+#include "server/game/MessageData.h"
 
 namespace server::game {
 
 namespace {
-
-int32_t valueOf(const auto& field) { return field ? field->value : 0; }
 
 // A drawn fairy comes marked new, as a fresh item of the bag.
 constexpr int32_t STATE_NEW = 1;

@@ -10,23 +10,11 @@
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "platform/runtime/lang/Value.h"
 #include "server/game/GameData.h"
+#include "server/game/MessageData.h"
 
 namespace server::game {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-int32_t valueOf(const auto& field) { return field ? field->value : 0; }
-
-void readFairies(FairyTables& tables, const fs::path& file) {
-    forEachServedRow(file.string(), [&](const runtime::Value& row) {
-        if (row.isMap() && row.get("type_1").toInt() == FairyTables::TYPE_FAIRY)
-            tables.fairies.insert(row.get("id").toInt());
-    });
-}
-
-}  // namespace
 
 FairyTables FairyTables::load(const std::string& dataFolder) {
     FairyTables tables;
@@ -36,8 +24,11 @@ FairyTables FairyTables::load(const std::string& dataFolder) {
         for (const auto& row : doc.document_element().children("item"))
             tables.levels[row.attribute("id").as_int()][row.attribute("lv").as_int()] = {
                 row.attribute("exp").as_int(), row.attribute("eat_exp").as_int()};
-    readFairies(tables, root / ITEM_TABLE);
     return tables;
+}
+
+void FairyTables::readItemRow(const runtime::Value& row) {
+    if (row.isMap() && row.get("type_1").toInt() == TYPE_FAIRY) fairies.insert(row.get("id").toInt());
 }
 
 const FairyTables::Level* FairyTables::level(int32_t id, int32_t lv) const {

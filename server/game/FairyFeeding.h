@@ -18,15 +18,20 @@ class SCMD1200;
 class SCMDItemBase;
 }  // namespace Socket::itemCmd
 
+namespace runtime {
+class Value;
+}
+
 namespace server::game {
 
 struct FairyTables {
     static constexpr const char* LEVEL_TABLE = "res/Assets/Config/LoadJIT/fairy_attri.xml";
-    static constexpr const char* ITEM_TABLE = "res/Assets/Config/BIN/LoadJIT/item_main.cfg";
     static constexpr int32_t TYPE_FAIRY = 6;
 
     // Empty tables without the files; throws std::runtime_error naming a file that cannot be read.
+    // The fairies come from the item table, read once for every table that needs it.
     static FairyTables load(const std::string& dataFolder);
+    void readItemRow(const runtime::Value& row);
 
     struct Level {
         int32_t exp = 0;  // to the next level; 0 at the top

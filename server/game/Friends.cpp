@@ -22,10 +22,7 @@ using namespace Socket::friendCmd;
 
 namespace {
 
-template <class T>
-int32_t valueOf(const runtime::Nullable<T>& field) {
-    return field.has_value() ? static_cast<int32_t>(field->value) : 0;
-}
+using server::game::valueOf;
 int32_t valueOf(int32_t field) { return field; }
 
 constexpr int32_t FRIEND = 1, BLACKLISTED = 2;

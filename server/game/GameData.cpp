@@ -370,6 +370,11 @@ GameData GameData::load(const std::string& dataFolder) {
     data.fairyCosts = FairyCosts::load(dataFolder);
     data.pointOffers = PointOffers::load(dataFolder);
     data.levelRewards = LevelRewards::load(dataFolder);
+    forEachServedRow((fs::path(dataFolder) / ITEM_TABLE).string(), [&](const runtime::Value& row) {
+        data.emblemTables.readItemRow(row);
+        data.fairyTables.readItemRow(row);
+        data.pointOffers.readItemRow(row);
+    });
     data.caveRun = firstOf<Socket::caveCmd::SCMD5200>(data.answers, Socket::caveCmd::SCMD5200::CMD);
     data.caveFloor = firstOf<Socket::caveCmd::SCMD5201>(data.answers, Socket::caveCmd::SCMD5200::CMD);
     data.caveEvents = CaveEvents::load(dataFolder);

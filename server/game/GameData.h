@@ -95,6 +95,8 @@ struct GameData {
     static constexpr const char* ACCOUNTS_FILE = "accounts.json";
     static constexpr const char* ANSWERS_FILE = "answers.json";
     static constexpr const char* ANSWERS_FOLDER = "answers";
+    // The served item table: what kind each item definition is.
+    static constexpr const char* ITEM_TABLE = "res/Assets/Config/BIN/LoadJIT/item_main.cfg";
     static constexpr size_t MAX_FILE_BYTES = size_t(1) << 20;
 
     // Throws std::runtime_error naming the file and what is wrong in it.

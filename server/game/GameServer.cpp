@@ -486,8 +486,9 @@ void GameServer::followLevel(Session& session, const ReplyFrames& frames) {
 void GameServer::followSummon(Session& session, const ReplyFrames& frames) {
     std::vector<int32_t> heroes;
     for (const auto& frame : frames) {
+        if (frame.id != Socket::yinglingCmd::SCMD1514::CMD) continue;
         const auto* summon = dynamic_cast<const Socket::yinglingCmd::SCMD1514*>(frame.message.get());
-        if (frame.id != Socket::yinglingCmd::SCMD1514::CMD || !summon) continue;
+        if (!summon) continue;
         for (const auto& got : summon->a_mercList)
             if (got && got->a_type && got->a_type->value == SUMMONED_HERO && got->b_cfgId)
                 heroes.push_back(got->b_cfgId->value);
@@ -714,8 +715,6 @@ namespace {
 using HeroList = Socket::yinglingCmd::SCMD1500;
 using Hero = Socket::yinglingCmd::SCMD1500Info;
 using Stats = Socket::yinglingCmd::SCMD1501Info;
-
-int32_t valueOf(const auto& field) { return field ? field->value : 0; }
 
 std::shared_ptr<Hero> heroOf(HeroList& list, uint32_t id) {
     for (const auto& hero : list.a_mercList)
@@ -1982,7 +1981,7 @@ void GameServer::onTaskHandIn(Session& session, const Socket::taskCmd::CCMD1701&
     if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
     const int32_t id = valueOf(request.a_taskId);
     std::string refused;
-    const auto frames = tasksOf(session)->handIn(id, refused);
+    const auto frames = tasksOf(session)->handIn(id, mWallClock(), refused);
     if (frames.empty()) {
         log(session.name() + ": task not handed in: " + refused);
         return sendError(session, Tasks::CODE_REFUSED, refused);

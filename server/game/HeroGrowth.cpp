@@ -26,12 +26,6 @@ std::vector<uint8_t> heroList(msg::SCMD1500& heroes) {
     return frameOf(std::shared_ptr<msg::SCMD1500>(std::shared_ptr<msg::SCMD1500>{}, &heroes));
 }
 
-// A wrapped field's value; 0 when the frame left it out.
-template <class Field>
-int32_t valueOf(const Field& field) {
-    return field ? field->value : 0;
-}
-
 }  // namespace
 
 std::vector<std::vector<uint8_t>> HeroGrowth::breakthrough(msg::SCMD1500& heroes, const msg::CCMD1517& request,

@@ -14,12 +14,6 @@ namespace server::game {
 
 namespace msg = Socket::yinglingCmd;
 
-namespace {
-
-int32_t valueOf(const runtime::Nullable<Socket::Int8>& field) { return field.isNull() ? 0 : field->value; }
-
-}  // namespace
-
 std::vector<std::vector<uint8_t>> HeroMaterials::decompose(msg::SCMD1500& heroes, const msg::CCMD1523& request,
                                                            std::string& note) {
     int32_t gone = 0;

@@ -12,11 +12,6 @@ namespace server::game {
 
 namespace {
 
-template <class T>
-int32_t valueOf(const runtime::Nullable<T>& field) {
-    return field.has_value() ? field->value : 0;
-}
-
 // At most this many codes are kept for the run.
 constexpr size_t MAX_CODES = 100;
 

@@ -17,15 +17,6 @@ namespace server::game {
 
 using namespace Socket::mailCmd;
 
-namespace {
-
-template <class T>
-int32_t valueOf(const runtime::Nullable<T>& field) {
-    return field.has_value() ? static_cast<int32_t>(field->value) : 0;
-}
-
-}  // namespace
-
 Mailbox::Mailbox(const std::shared_ptr<SCMD1400>& seed) : mMails(std::make_shared<SCMD1400>()) {
     mMails->c_mails.clear();
     if (!seed) return;

@@ -16,6 +16,9 @@ namespace server::game {
 // Records nest at most this deep in a data file.
 constexpr int MAX_RECORD_DEPTH = 8;
 
+// A number field of a message as an int, 0 when the message leaves it out.
+int32_t valueOf(const auto& field) { return field ? static_cast<int32_t>(field->value) : 0; }
+
 // Times written relative to the server's clock: a whole-number field given as
 // the text "now", "now+S" or "now-S" (S seconds, at most MAX_CLOCK_OFFSET) is the
 // clock's second count plus or minus S when the answer is made, so an offer's

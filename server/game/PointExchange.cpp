@@ -9,24 +9,11 @@
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "platform/runtime/lang/Value.h"
 #include "server/game/GameData.h"
+#include "server/game/MessageData.h"
 
 namespace server::game {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-int32_t valueOf(const auto& field) { return field ? field->value : 0; }
-
-void readOfferKinds(PointOffers& offers, const fs::path& file) {
-    forEachServedRow(file.string(), [&](const runtime::Value& row) {
-        if (!row.isMap()) return;
-        offers.kinds[row.get("id").toInt()] = {row.get("is_stack").toInt() > 0,
-                                               row.get("type_1").toInt() == PointOffers::TYPE_FAIRY_ITEM};
-    });
-}
-
-}  // namespace
 
 PointOffers PointOffers::load(const std::string& dataFolder) {
     PointOffers offers;
@@ -44,8 +31,12 @@ PointOffers PointOffers::load(const std::string& dataFolder) {
             ++row;
         }
     }
-    readOfferKinds(offers, root / ITEM_TABLE);
     return offers;
+}
+
+void PointOffers::readItemRow(const runtime::Value& row) {
+    if (!row.isMap()) return;
+    kinds[row.get("id").toInt()] = {row.get("is_stack").toInt() > 0, row.get("type_1").toInt() == TYPE_FAIRY_ITEM};
 }
 
 PointExchange::PointExchange(const Socket::itemCmd::SCMD1200* bag, const PointOffers& offers) : mOffers(offers) {

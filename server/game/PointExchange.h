@@ -21,11 +21,14 @@ namespace Socket::economyCmd {
 class SCMD2500;
 }
 
+namespace runtime {
+class Value;
+}
+
 namespace server::game {
 
 struct PointOffers {
     static constexpr const char* TABLE = "res/Assets/Config/LoadJIT/point_change.xml";
-    static constexpr const char* ITEM_TABLE = "res/Assets/Config/BIN/LoadJIT/item_main.cfg";
     static constexpr int32_t TYPE_FAIRY_ITEM = 6;
 
     struct Offer {
@@ -39,7 +42,9 @@ struct PointOffers {
 
     // Empty without the files; throws std::runtime_error naming a file that
     // cannot be read or an offer without a type, an id, an item or a price of 0 or more.
+    // The kinds come from the item table, read once for every table that needs it.
     static PointOffers load(const std::string& dataFolder);
+    void readItemRow(const runtime::Value& row);
 
     // By exchange type and offer id.
     std::map<std::pair<int32_t, int32_t>, Offer> offers;

@@ -9,15 +9,6 @@ namespace server::game {
 
 using namespace Socket::chongbangCmd;
 
-namespace {
-
-template <class T>
-int32_t valueOf(const runtime::Nullable<T>& field) {
-    return field.has_value() ? static_cast<int32_t>(field->value) : 0;
-}
-
-}  // namespace
-
 RankRace::RankRace(const std::vector<std::shared_ptr<SCMD4600>>& seed) {
     // Own copies: claims are this role's.
     for (const auto& tab : seed) {

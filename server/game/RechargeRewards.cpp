@@ -3,17 +3,9 @@
 #include <algorithm>
 
 #include "net/Socket/welfareCmd/SCMD4102.h"
+#include "server/game/MessageData.h"
 
 namespace server::game {
-
-namespace {
-
-template <class T>
-int32_t valueOf(const runtime::Nullable<T>& field) {
-    return field.has_value() ? field->value : 0;
-}
-
-}  // namespace
 
 RechargeRewards::RechargeRewards(const ReplyFrames* progress) {
     if (!progress) return;

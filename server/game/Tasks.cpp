@@ -16,8 +16,6 @@ namespace task = Socket::taskCmd;
 
 namespace {
 
-int32_t valueOf(const auto& field) { return field ? field->value : 0; }
-
 template <class M>
 const M* as(const ReplyFrame& frame) {
     return frame.id == M::CMD ? dynamic_cast<const M*>(frame.message.get()) : nullptr;
@@ -78,7 +76,7 @@ void Tasks::follow(const ReplyFrame& frame) {
     }
 }
 
-std::vector<Tasks::Frame> Tasks::handIn(int32_t id, std::string& refused) {
+std::vector<Tasks::Frame> Tasks::handIn(int32_t id, uint32_t now, std::string& refused) {
     auto accepted = std::find_if(mReceived.begin(), mReceived.end(), [id](const auto& r) { return r.first == id; });
     auto script = mScript.find(id);
     if (accepted == mReceived.end()) {
@@ -93,7 +91,7 @@ std::vector<Tasks::Frame> Tasks::handIn(int32_t id, std::string& refused) {
     std::vector<Frame> out;
     for (const auto* frame : script->second) {
         follow(*frame);
-        out.push_back(frame->bytes);
+        out.push_back(frame->at(now));
     }
     return out;
 }

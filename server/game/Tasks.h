@@ -28,8 +28,9 @@ public:
 
     // The account's list now (1703).
     Frame list() const;
-    // The answer 1701 and the script's pushes; empty with `refused` set when refused.
-    std::vector<Frame> handIn(int32_t id, std::string& refused);
+    // The answer 1701 and the script's pushes as the clock reads `now`; empty with
+    // `refused` set when refused.
+    std::vector<Frame> handIn(int32_t id, uint32_t now, std::string& refused);
 
     const std::vector<std::pair<int32_t, int32_t>>& received() const { return mReceived; }
     const std::vector<int32_t>& acceptable() const { return mCan; }

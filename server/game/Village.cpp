@@ -31,11 +31,6 @@ using Frames = std::vector<std::vector<uint8_t>>;
 
 namespace {
 
-template <class T>
-int32_t val(const runtime::Nullable<T>& field) {
-    return field.has_value() ? field->value : 0;
-}
-
 std::vector<uint8_t> refusal(const std::string& text) {
     auto error = std::make_shared<Socket::sysCmd::SCMD9002>();
     error->a_ErrCode = Socket::Int16(Village::REFUSED);
@@ -65,7 +60,7 @@ Village::Village(const msg::SCMD5020* buildings, const msg::SCMD5000* mines, con
             if (b) mBuildings[b->a_id] = std::make_shared<msg::SCMD5020Info>(*b);
     if (mines)
         for (const auto& m : mines->a_dun_list)
-            if (m) mMines[val(m->a_id)] = std::make_shared<msg::SCMD5000Info>(*m);
+            if (m) mMines[valueOf(m->a_id)] = std::make_shared<msg::SCMD5000Info>(*m);
 }
 
 Frames Village::buildings() const {
@@ -132,9 +127,9 @@ Frames Village::useTool(const msg::CCMD5031& request, uint32_t now, std::string&
 }
 
 Frames Village::startBuild(const msg::CCMD5022& request, uint32_t now, std::string& note) {
-    const int32_t pos = val(request.a_pos);
+    const int32_t pos = valueOf(request.a_pos);
     const bool taken = std::any_of(mBuildings.begin(), mBuildings.end(),
-                                   [&](const auto& entry) { return val(entry.second->c_pos) == pos; });
+                                   [&](const auto& entry) { return valueOf(entry.second->c_pos) == pos; });
     const bool idsLeft = mBuildings.empty() || mBuildings.rbegin()->first < std::numeric_limits<int32_t>::max();
     if (pos < 1 || pos > GRID_SIZE || taken || !idsLeft) {
         note = "village construction on position " + std::to_string(pos) + " refused";
@@ -150,14 +145,14 @@ Frames Village::startBuild(const msg::CCMD5022& request, uint32_t now, std::stri
     built->f_start_time = static_cast<int32_t>(now);
     built->g_finish_time = static_cast<int32_t>(now) + BUILD_SECONDS;
     mBuildings[id] = built;
-    note = "village building " + std::to_string(id) + " of configuration " + std::to_string(val(request.b_id)) +
+    note = "village building " + std::to_string(id) + " of configuration " + std::to_string(valueOf(request.b_id)) +
            " started on position " + std::to_string(pos);
     return {buildingsFrame({built})};
 }
 
 Frames Village::move(const msg::CCMD5026& request, std::string& note) {
     auto it = mBuildings.find(request.a_id);
-    const int32_t pos = val(request.b_pos);
+    const int32_t pos = valueOf(request.b_pos);
     if (it == mBuildings.end() || pos < 1 || pos > GRID_SIZE) {
         note = "village move of building " + std::to_string(request.a_id) + " to " + std::to_string(pos) + " refused";
         return {refusal("That building cannot go there.")};
@@ -165,7 +160,7 @@ Frames Village::move(const msg::CCMD5026& request, std::string& note) {
     auto moved = it->second;
     std::vector<std::shared_ptr<msg::SCMD5020Info>> changed{moved};
     for (const auto& [id, other] : mBuildings)
-        if (other != moved && val(other->c_pos) == pos) {
+        if (other != moved && valueOf(other->c_pos) == pos) {
             other->c_pos = moved->c_pos;
             changed.push_back(other);
             break;
@@ -176,21 +171,21 @@ Frames Village::move(const msg::CCMD5026& request, std::string& note) {
 }
 
 Frames Village::addMiner(const msg::CCMD5001& request, std::string& note) {
-    auto it = mMines.find(val(request.a_dun));
-    if (it == mMines.end()) return unknownMine(val(request.a_dun), note);
+    auto it = mMines.find(valueOf(request.a_dun));
+    if (it == mMines.end()) return unknownMine(valueOf(request.a_dun), note);
     auto role = std::make_shared<msg::SCMD5000Role>();
     role->a_id = request.b_id;
     it->second->e_roles.push_back(role);
-    note = "village mine " + std::to_string(it->first) + " crew +" + std::to_string(val(request.b_id));
+    note = "village mine " + std::to_string(it->first) + " crew +" + std::to_string(valueOf(request.b_id));
     return {mineFrame(it->second)};
 }
 
 Frames Village::subMiner(const msg::CCMD5002& request, std::string& note) {
-    auto it = mMines.find(val(request.a_dun));
-    if (it == mMines.end()) return unknownMine(val(request.a_dun), note);
+    auto it = mMines.find(valueOf(request.a_dun));
+    if (it == mMines.end()) return unknownMine(valueOf(request.a_dun), note);
     auto& roles = it->second->e_roles;
-    const int32_t hero = val(request.b_id);
-    roles.erase(std::remove_if(roles.begin(), roles.end(), [&](const auto& r) { return !r || val(r->a_id) == hero; }),
+    const int32_t hero = valueOf(request.b_id);
+    roles.erase(std::remove_if(roles.begin(), roles.end(), [&](const auto& r) { return !r || valueOf(r->a_id) == hero; }),
                 roles.end());
     note = "village mine " + std::to_string(it->first) + " crew -" + std::to_string(hero);
     return {mineFrame(it->second)};
@@ -198,7 +193,7 @@ Frames Village::subMiner(const msg::CCMD5002& request, std::string& note) {
 
 Frames Village::upgrade(int32_t id, uint32_t now, std::string& note) {
     auto it = mBuildings.find(id);
-    if (it == mBuildings.end() || val(it->second->d_state) == 0 || it->second->g_finish_time > 0) {
+    if (it == mBuildings.end() || valueOf(it->second->d_state) == 0 || it->second->g_finish_time > 0) {
         note = "village upgrade of building " + std::to_string(id) + " refused";
         return {refusal("That building cannot be upgraded now.")};
     }
@@ -224,7 +219,7 @@ Frames Village::demolish(int32_t id, std::string& note) {
 
 Frames Village::finishBuilding(int32_t id, uint32_t now, std::string& note) {
     auto it = mBuildings.find(id);
-    if (it == mBuildings.end() || (val(it->second->d_state) != 0 && it->second->g_finish_time <= 0)) {
+    if (it == mBuildings.end() || (valueOf(it->second->d_state) != 0 && it->second->g_finish_time <= 0)) {
         note = "village speed-up of building " + std::to_string(id) + " refused";
         return {refusal("That building is not being built.")};
     }
@@ -242,7 +237,7 @@ Frames Village::readNew(const msg::CCMD5029& request, std::string& note) {
     for (const auto& entry : request.a_list) {
         if (!entry) continue;
         auto it = mBuildings.find(entry->a_id);
-        if (it == mBuildings.end() || val(it->second->e_new) == 0) continue;
+        if (it == mBuildings.end() || valueOf(it->second->e_new) == 0) continue;
         it->second->e_new = Socket::Int8(0);
         changed.push_back(it->second);
     }

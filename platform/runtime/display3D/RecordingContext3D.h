@@ -110,9 +110,8 @@ public:
     int presentCount() const { return mPresentCount; }
     // Values last uploaded into a vertex buffer of this context (all vertices; those after
     // an upload that discards the rest are unspecified), while the context keeps them
-    // (the default). A benchmark that measures only the engine's
-    // own work turns keeping off: the uploads are still checked and recorded, their
-    // values not copied.
+    // (the default). A benchmark that measures only the engine's own work turns keeping
+    // off: the uploads are still checked and recorded, their values not copied.
     static std::span<const float> vertexData(const VertexBuffer3D& buffer);
     void setKeepsVertexData(bool value) { mKeepsVertexData = value; }
     bool keepsVertexData() const { return mKeepsVertexData; }
