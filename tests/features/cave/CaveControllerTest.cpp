@@ -40,6 +40,7 @@ protected:
         connect();
         ctrl = CaveCtrl::getInstance();
         mBus += GameDispatcher::addNotify(CaveInstance::CAVE_BLOCK_CHANGE, runtime::Listener([this] { ++changes; }));
+        mBus += GameDispatcher::addNotify(CaveInstance::CAVE_GRID_CHANGE, runtime::Listener([this] { ++grids; }));
         mBus += GameDispatcher::addNotify(CaveInstance::CAVE_SHOW_MOVE_TIPS, runtime::Listener([this] { ++moves; }));
     }
     void TearDown() override {
@@ -69,6 +70,7 @@ protected:
     }
     std::shared_ptr<CaveCtrl> ctrl;
     int changes = 0;
+    int grids = 0;
     int moves = 0;
     runtime::Subscriptions mBus;
 };
@@ -96,11 +98,13 @@ TEST_F(CaveControl, EveryRequestGoesOutByteForByte) {
 TEST_F(CaveControl, TheRunAndTheBlocksReachTheModelAndTheBus) {
     push(5200, run({.lv = 2, .heroes = {{1, 101, 10, 20}}, .carried = {SWORD, KEY_HINT}}));
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(grids, 0);
     EXPECT_EQ(model()._level, 2);
     EXPECT_EQ(model().getCondictionArr().size(), 1u);
     EXPECT_TRUE(model()._showKey);
     push(5201, blocks({{1, 1}, {2, 0, {{MONSTER, 0, 5, 40}}}, {40, 1}}));
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 1) << "the cells alone leave the info as it is";
+    EXPECT_EQ(grids, 1);
     EXPECT_EQ(model().getAllBlock().size(), 2u) << "block 40 has no cell";
 }
 

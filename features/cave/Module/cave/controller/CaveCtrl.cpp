@@ -100,7 +100,7 @@ void CaveCtrl::handle5200(const std::shared_ptr<Socket::caveCmd::SCMD5200>& msg)
 
 void CaveCtrl::handle5201(const std::shared_ptr<Socket::caveCmd::SCMD5201>& msg) {
     CaveMgr::getInstance()->setBlockInfo(msg->a_list);
-    GameDispatcher::sendNotify(CaveInstance::CAVE_BLOCK_CHANGE);
+    GameDispatcher::sendNotify(CaveInstance::CAVE_GRID_CHANGE);
 }
 
 WarnTip* CaveCtrl::shownNotice() const {

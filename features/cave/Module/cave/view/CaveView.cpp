@@ -175,6 +175,7 @@ void CaveView::addEvent() {
     mEvents +=
         GameDispatcher::addNotify(Module::Item::ItemEvent::ITEM_CHANGE, runtime::Listener([this] { updateInfo(); }));
     mEvents += GameDispatcher::addNotify(CaveInstance::CAVE_BLOCK_CHANGE, runtime::Listener([this] { updateList(); }));
+    mEvents += GameDispatcher::addNotify(CaveInstance::CAVE_GRID_CHANGE, runtime::Listener([this] { updateList(); }));
     mEvents +=
         GameDispatcher::addNotify(CaveInstance::CAVE_BATTLE_FINISH, runtime::Listener([this] { finishBattle(); }));
     mEvents += GameDispatcher::addNotify(CaveInstance::CAVE_SHOW_TIPS, runtime::Listener([this] { showTips(); }));

@@ -17,7 +17,10 @@ public:
 
     static constexpr const char* SHOW_CAVE_VIEW = "SHOW_CAVE_VIEW";
     static constexpr const char* SHOW_CAVE_TIPS_VIEW = "SHOW_CAVE_TIPS_VIEW";
+    // 5200 (the run, read by the info and the cells' hints) and 5201 (the
+    // cells alone) have an event each, so an answer of both redraws once.
     static constexpr const char* CAVE_BLOCK_CHANGE = "CAVE_BLOCK_CHANGE";
+    static constexpr const char* CAVE_GRID_CHANGE = "CAVE_GRID_CHANGE";
     static constexpr const char* CAVE_SHOW_TIPS = "CAVE_SHOW_TIPS";
     static constexpr const char* CAVE_SHOW_KEY_TIPS = "CAVE_SHOW_KEY_TIPS";
     static constexpr const char* CAVE_BATTLE_FINISH = "CAVE_BATTLE_FINISH";

@@ -243,22 +243,18 @@ bool invitationsOpen() {
 ContentPopDicArenaAsks& arena() { return common::Seams::Seam<ContentPopDicArenaAsks>::ask(); }
 ContentPopDicActivityAsks& activities() { return common::Seams::Seam<ContentPopDicActivityAsks>::ask(); }
 
-// A tab a feature registered on a run-time type, with the place it asked for.
+// A tab a feature registered, with the place it asked for.
 struct RegisteredTab {
     int32_t index;
     std::shared_ptr<TabInfo> record;
 };
 
 // Run-time lists are rebuilt at every lookup: the registered tabs are kept
-// here and put back after each rebuild, so they last until removed.
+// here and put back after each rebuild, so they last until removed. Every
+// type's are kept, so the rebuilt types are listed once, in setTypeArrDynamic.
 std::map<int32_t, std::vector<RegisteredTab>>& registeredTabs() {
     static std::map<int32_t, std::vector<RegisteredTab>> tabs;
     return tabs;
-}
-
-bool isRunTimeType(int32_t type) {
-    return type == ContentType::TYPE_3 || type == ContentType::TYPE_6 || type == ContentType::TYPE_HAPPY_CHARGE ||
-           type == ContentType::TYPE_CHONG_BANG || type == ContentType::TYPE_YINGLING_CALL_ACTIVITY;
 }
 
 // At `index`, or at the end when it is -1 or past the end.
@@ -438,7 +434,7 @@ void ContentPopDic::registerTabToType(int32_t key, const std::string& name, int3
     if (!entry) return;
     auto record = std::make_shared<TabInfo>(key, name);
     insertTab(entry->tabs, index, record);
-    if (isRunTimeType(type)) registeredTabs()[type].push_back({index, std::move(record)});
+    registeredTabs()[type].push_back({index, std::move(record)});
 }
 
 void ContentPopDic::unRegisterTabKey(int32_t key, int32_t type) {
