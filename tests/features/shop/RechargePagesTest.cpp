@@ -19,6 +19,7 @@
 #include "features/shop/Module/happyCharge/view/HCContentCell.h"
 #include "features/shop/Module/happyCharge/view/HCDetailAsks.h"
 #include "features/shop/Module/happyCharge/view/HCLiBaoList.h"
+#include "features/shop/Module/happyCharge/view/HCLibaoCell.h"
 #include "features/shop/Module/happyCharge/view/RunningChargeView.h"
 #include "features/shop/Module/happyCharge/view/RunningConsumptionView.h"
 #include "login/GameBase/platform/PlatformSDK.h"
@@ -138,6 +139,25 @@ TEST_F(RechargePages, TheRechargePageShowsTheMissingAmountTheBarAndTheOpenTiers)
     EXPECT_NEAR(bar->width(), 556, 0.5);
     EXPECT_EQ(page.strip()->data()->length(), 2u) << "tier 1 was claimed";
     EXPECT_EQ(page.selected()->goodsId, PACK2) << "a row no longer there gives way to the first";
+}
+
+TEST_F(RechargePages, TheFirstPackIsAskedForOnceAndItsCellShowsTheSelectionWhenTheStripIsFilled) {
+    rows();
+    progress(2, 95, 2, {1});
+    auto& page = rechargePage();
+    auto* strip = page.strip();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        engine().advanceTime(1.0 / 30);
+        return strip->cacheDatas().empty() && strip->getCellAt(2);
+    }));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"4102:2", "1298:121 25 2"}));
+    std::vector<bool> chosen;
+    for (int32_t i = 0; i < 3; ++i) {
+        auto* cell = dynamic_cast<Module::happyCharge::view::HCLibaoCell*>(strip->getCellAt(i).get());
+        ASSERT_TRUE(cell);
+        chosen.push_back(cell->selected());
+    }
+    EXPECT_EQ(chosen, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(RechargePages, TheClaimSendsAWaitingTierAndAnUnreachedOneShowsTheShortfall) {
