@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "display/text/TextField.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/shop/Module/happyCharge/controller/HappyChargeCtrl.h"
 #include "features/shop/Module/happyCharge/model/ChargeCfgVo.h"
 #include "features/shop/Module/happyCharge/model/HappyChargeMgr.h"
@@ -294,6 +295,24 @@ TEST_F(RechargePages, TheFirstRechargeGridsFollowTheCareerAndTheSelection) {
     EXPECT_TRUE(events().empty());
     page.goToPurchase();
     EXPECT_EQ(events(), std::vector<std::string>{"evt_show_content_5 46"});
+}
+
+TEST_F(RechargePages, AnItemRowKeyedZeroNeverStandsForAMissingReward) {
+    itemTable(true);
+    ASSERT_TRUE(Module::Item::Main::ItemManager::getInstance()->get_cfg(0));
+    rows();
+    GameDispatcher::sendNotify(PopKey::showEvent(PopKey::UI_DOUBLE_CHARGE));
+    auto& page = built(HappyChargeCtrl::getInstance()->doubleView());
+    auto grid = [&](int32_t n) { return testsupport::namedIn(&page, "good_" + std::to_string(n)); };
+    EXPECT_EQ(textOf(grid(5), "_N_label_num"), "") << "grid 5 has no reward";
+    page.good_TouchHandler("good_5");
+    EXPECT_EQ(textOf(grid(1), "_N_label_num"), "");
+
+    auto cell = std::make_shared<HCContentCell>();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return cell->skin() != nullptr; }));
+    cell->setInfo(nullptr);
+    EXPECT_EQ(textOf(cell.get(), "_N_label_title_1"), "");
+    cell->dispose();
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void DoubleChargeView::setGoodsGrid(int32_t n, const Row& row) {
     if (!grid) return;
     auto* num = find<TextField>("_N_label_num", grid);
     auto* mark = getChildDeeply("_N_canvas_jy", grid);
-    auto cfg = Item::Main::ItemManager::getInstance()->get_cfg(row ? row->goodsId : 0);
+    auto cfg = row ? Item::Main::ItemManager::getInstance()->get_cfg(row->goodsId) : nullptr;
     if (!cfg) {
         setShown(getChildDeeply("_N_canvas_choose", grid), false);
         setShown(mark, false);
