@@ -55,7 +55,6 @@ void DoubleChargeView::onInitView() {
     if (purchase) purchase->setText(text(TEXT_PURCHASE));
     clearGrid();
     updateView();
-    setSelectGird(_selectGoods);
     for (int32_t n = DETAIL_GRID; n <= LAST_SMALL_GRID; ++n) {
         const std::string name = GRID_PREFIX + std::to_string(n);
         if (auto* grid = getChildDeeply(name))
@@ -146,7 +145,6 @@ void DoubleChargeView::goToPurchase() {
 void DoubleChargeView::OnGetFromPool() {
     clearGrid();
     updateView();
-    setSelectGird(_selectGoods);
     ContentView::OnGetFromPool();
 }
 
