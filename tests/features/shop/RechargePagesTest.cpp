@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "display/text/TextField.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/shop/Module/happyCharge/controller/HappyChargeCtrl.h"
 #include "features/shop/Module/happyCharge/model/ChargeCfgVo.h"
 #include "features/shop/Module/happyCharge/model/HappyChargeMgr.h"
@@ -19,6 +20,7 @@
 #include "features/shop/Module/happyCharge/view/HCContentCell.h"
 #include "features/shop/Module/happyCharge/view/HCDetailAsks.h"
 #include "features/shop/Module/happyCharge/view/HCLiBaoList.h"
+#include "features/shop/Module/happyCharge/view/HCLibaoCell.h"
 #include "features/shop/Module/happyCharge/view/RunningChargeView.h"
 #include "features/shop/Module/happyCharge/view/RunningConsumptionView.h"
 #include "login/GameBase/platform/PlatformSDK.h"
@@ -138,6 +140,25 @@ TEST_F(RechargePages, TheRechargePageShowsTheMissingAmountTheBarAndTheOpenTiers)
     EXPECT_NEAR(bar->width(), 556, 0.5);
     EXPECT_EQ(page.strip()->data()->length(), 2u) << "tier 1 was claimed";
     EXPECT_EQ(page.selected()->goodsId, PACK2) << "a row no longer there gives way to the first";
+}
+
+TEST_F(RechargePages, TheFirstPackIsAskedForOnceAndItsCellShowsTheSelectionWhenTheStripIsFilled) {
+    rows();
+    progress(2, 95, 2, {1});
+    auto& page = rechargePage();
+    auto* strip = page.strip();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        engine().advanceTime(1.0 / 30);
+        return strip->cacheDatas().empty() && strip->getCellAt(2);
+    }));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"4102:2", "1298:121 25 2"}));
+    std::vector<bool> chosen;
+    for (int32_t i = 0; i < 3; ++i) {
+        auto* cell = dynamic_cast<Module::happyCharge::view::HCLibaoCell*>(strip->getCellAt(i).get());
+        ASSERT_TRUE(cell);
+        chosen.push_back(cell->selected());
+    }
+    EXPECT_EQ(chosen, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(RechargePages, TheClaimSendsAWaitingTierAndAnUnreachedOneShowsTheShortfall) {
@@ -274,6 +295,24 @@ TEST_F(RechargePages, TheFirstRechargeGridsFollowTheCareerAndTheSelection) {
     EXPECT_TRUE(events().empty());
     page.goToPurchase();
     EXPECT_EQ(events(), std::vector<std::string>{"evt_show_content_5 46"});
+}
+
+TEST_F(RechargePages, AnItemRowKeyedZeroNeverStandsForAMissingReward) {
+    itemTable(true);
+    ASSERT_TRUE(Module::Item::Main::ItemManager::getInstance()->get_cfg(0));
+    rows();
+    GameDispatcher::sendNotify(PopKey::showEvent(PopKey::UI_DOUBLE_CHARGE));
+    auto& page = built(HappyChargeCtrl::getInstance()->doubleView());
+    auto grid = [&](int32_t n) { return testsupport::namedIn(&page, "good_" + std::to_string(n)); };
+    EXPECT_EQ(textOf(grid(5), "_N_label_num"), "") << "grid 5 has no reward";
+    page.good_TouchHandler("good_5");
+    EXPECT_EQ(textOf(grid(1), "_N_label_num"), "");
+
+    auto cell = std::make_shared<HCContentCell>();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return cell->skin() != nullptr; }));
+    cell->setInfo(nullptr);
+    EXPECT_EQ(textOf(cell.get(), "_N_label_title_1"), "");
+    cell->dispose();
 }
 
 }  // namespace

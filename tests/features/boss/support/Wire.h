@@ -1,34 +1,15 @@
 #pragma once
-// Bodies of server messages written by hand, big-endian as on the wire, and
-// the whole frames a client request makes, in the form BossEnv::frames() gives.
+// The whole frames a client request makes, in the form BossEnv::frames() gives;
+// bodies of server messages are written with testsupport::Wire.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "tests/support/Wire.h"
+
 namespace bosstest {
 
-struct Wire {
-    std::vector<uint8_t> bytes;
-    Wire& i8(int32_t v) {
-        bytes.push_back(static_cast<uint8_t>(v));
-        return *this;
-    }
-    Wire& i16(int32_t v) {
-        bytes.push_back(static_cast<uint8_t>(v >> 8));
-        bytes.push_back(static_cast<uint8_t>(v));
-        return *this;
-    }
-    Wire& i32(int64_t v) {
-        const auto u = static_cast<uint32_t>(v);
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(u >> shift));
-        return *this;
-    }
-    Wire& str(const std::string& s) {
-        i16(static_cast<int32_t>(s.size()));
-        bytes.insert(bytes.end(), s.begin(), s.end());
-        return *this;
-    }
-};
+using testsupport::Wire;
 
 // The frame of request `id` with `body`, as "id:len len id id body...".
 inline std::string ask(uint16_t id, const std::vector<uint8_t>& body = {}) {

@@ -10,31 +10,12 @@
 
 #include "tests/support/FeatureStage.h"
 #include "tests/support/ServerSession.h"
+#include "tests/support/Wire.h"
 
 namespace rewardstest {
 
-// Bodies of server messages written by hand, big-endian as on the wire.
-struct Wire {
-    std::vector<uint8_t> bytes;
-    Wire& i8(int32_t v) {
-        bytes.push_back(static_cast<uint8_t>(v));
-        return *this;
-    }
-    Wire& i16(int32_t v) {
-        bytes.push_back(static_cast<uint8_t>(v >> 8));
-        bytes.push_back(static_cast<uint8_t>(v));
-        return *this;
-    }
-    Wire& i32(int64_t v) {
-        const auto u = static_cast<uint32_t>(v);
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(u >> shift));
-        return *this;
-    }
-    Wire& str(const std::string& s) {
-        i16(static_cast<int32_t>(s.size()));
-        bytes.insert(bytes.end(), s.begin(), s.end());
-        return *this;
-    }
+// Bodies of server messages written by hand, with the achievements' records.
+struct Wire : testsupport::BasicWire<Wire> {
     // One achievement record (2902's fields, in name order).
     Wire& record(int32_t id, int32_t index, int32_t curr, int32_t total, int32_t state) {
         return i8(id).i8(index).i32(curr).i32(total).i8(state);

@@ -66,12 +66,7 @@ void RechargeEnv::SetUp() {
     const std::string source = testsupport::sourceDir() + "/features/shop/sample/ui/purchase/";
     for (const char* name : {"purchasefirst", "purchase_sum", "purchase_good_sum_1", "purchase_good_sum_2"})
         bundle.write(ui + "purchase/" + name + ".ui", uiFile(fileText(source + name + ".xml")));
-    bundle.write(
-        Config::ConfigManager::CONFIG_BIN_PATH + Module::Item::Main::ItemManager::ITEM_FILE,
-        amf3Table({item(PACK1, "Spark Purse", 2, 3), item(PACK2, "Ember Purse", 3, 3), item(PACK3, "Blaze Purse", 4, 3),
-                   item(SACK1, "Coal Sack", 2, 3), item(SWORD, "Blade", 2, 1), item(MAIL, "Mail", 3, 1),
-                   item(GOLD, "Gold", 2, 2), item(HERO_CARD, "Ranked card", 4, 2, RANKED),
-                   item(PLAIN_CARD, "Plain card", 3, 2, PLAIN)}));
+    itemTable(false);
     auto hero = [](int32_t id, const std::string& name, int32_t rank, int32_t star) {
         runtime::Map fields{{"id", id},     {"name", name}, {"career", 2},  {"zhuanzhi", 1}, {"star", star},
                             {"rank", rank}, {"resId", id},  {"mainId", id}, {"initLv", 1}};
@@ -90,6 +85,20 @@ void RechargeEnv::SetUp() {
 }
 
 void RechargeEnv::TearDown() { FeatureStage::TearDown(); }
+
+void RechargeEnv::itemTable(bool zeroRow) {
+    std::vector<Value> rows{item(PACK1, "Spark Purse", 2, 3),
+                            item(PACK2, "Ember Purse", 3, 3),
+                            item(PACK3, "Blaze Purse", 4, 3),
+                            item(SACK1, "Coal Sack", 2, 3),
+                            item(SWORD, "Blade", 2, 1),
+                            item(MAIL, "Mail", 3, 1),
+                            item(GOLD, "Gold", 2, 2),
+                            item(HERO_CARD, "Ranked card", 4, 2, RANKED),
+                            item(PLAIN_CARD, "Plain card", 3, 2, PLAIN)};
+    if (zeroRow) rows.push_back(item(0, "Zero", 1, 1));
+    bundle.write(Config::ConfigManager::CONFIG_BIN_PATH + Module::Item::Main::ItemManager::ITEM_FILE, amf3Table(rows));
+}
 
 void RechargeEnv::rows() {
     auto msg = std::make_shared<Socket::welfareCmd::SCMD4104>();

@@ -31,6 +31,8 @@ protected:
     void rows();
     void progress(int32_t type, int32_t remain, int32_t next, const std::vector<int32_t>& gets);
     static void activity(int32_t id, double endS);
+    // The item table, also with a row keyed 0; read at the first look-up.
+    void itemTable(bool zeroRow);
     std::vector<std::string> sent() { return session.takeSentText(); }
 
     testsupport::ServerSession session;

@@ -13,6 +13,7 @@
 
 #include "tests/support/FeatureStage.h"
 #include "tests/support/ServerSession.h"
+#include "tests/support/Wire.h"
 
 namespace engine::display {
 class DisplayObject;
@@ -53,28 +54,6 @@ protected:
     testsupport::ServerSession session;
 };
 
-// Bodies of server messages written by hand, big-endian as on the wire.
-struct Wire {
-    std::vector<uint8_t> bytes;
-    Wire& i8(int32_t v) {
-        bytes.push_back(static_cast<uint8_t>(v));
-        return *this;
-    }
-    Wire& i16(int32_t v) {
-        bytes.push_back(static_cast<uint8_t>(v >> 8));
-        bytes.push_back(static_cast<uint8_t>(v));
-        return *this;
-    }
-    Wire& i32(int64_t v) {
-        const auto u = static_cast<uint32_t>(v);
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(u >> shift));
-        return *this;
-    }
-    Wire& str(const std::string& s) {
-        i16(static_cast<int32_t>(s.size()));
-        bytes.insert(bytes.end(), s.begin(), s.end());
-        return *this;
-    }
-};
+using testsupport::Wire;
 
 }  // namespace shoptest

@@ -55,7 +55,6 @@ void DoubleChargeView::onInitView() {
     if (purchase) purchase->setText(text(TEXT_PURCHASE));
     clearGrid();
     updateView();
-    setSelectGird(_selectGoods);
     for (int32_t n = DETAIL_GRID; n <= LAST_SMALL_GRID; ++n) {
         const std::string name = GRID_PREFIX + std::to_string(n);
         if (auto* grid = getChildDeeply(name))
@@ -86,7 +85,7 @@ void DoubleChargeView::setGoodsGrid(int32_t n, const Row& row) {
     if (!grid) return;
     auto* num = find<TextField>("_N_label_num", grid);
     auto* mark = getChildDeeply("_N_canvas_jy", grid);
-    auto cfg = Item::Main::ItemManager::getInstance()->get_cfg(row ? row->goodsId : 0);
+    auto cfg = row ? Item::Main::ItemManager::getInstance()->get_cfg(row->goodsId) : nullptr;
     if (!cfg) {
         setShown(getChildDeeply("_N_canvas_choose", grid), false);
         setShown(mark, false);
@@ -146,7 +145,6 @@ void DoubleChargeView::goToPurchase() {
 void DoubleChargeView::OnGetFromPool() {
     clearGrid();
     updateView();
-    setSelectGird(_selectGoods);
     ContentView::OnGetFromPool();
 }
 

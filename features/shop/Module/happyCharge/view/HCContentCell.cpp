@@ -42,7 +42,7 @@ void HCContentCell::updateView() {
     if (!skin()) return;
     setShown(getChildDeeply("_N_canvas_choose"), false);
     setShown(getChildDeeply("_N_canvas_jy"), false);
-    auto cfg = Item::Main::ItemManager::getInstance()->get_cfg(cfgOf(_info));
+    auto cfg = _info ? Item::Main::ItemManager::getInstance()->get_cfg(cfgOf(_info)) : nullptr;
     if (!cfg) return;
     auto* name = find<TextField>("_N_label_title_1");
     if (name) name->setText(cfg->name);

@@ -10,6 +10,7 @@
 #include "features/shop/Module/happyCharge/view/HCDetailAsks.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/MGUIEvent.h"
 #include "ui/common/uiComponents/Canvas.h"
 
 namespace Module::happyCharge::view {
@@ -21,7 +22,7 @@ void HCDetail::openItem(int32_t itemId) {
     if (!cfg) return;
     if (cfg->role_cfg >= 1) return openHero(cfg->role_cfg);
     ::common::Seams::Seam<HCDetailAsks>::ask().compareTarget(itemId);
-    ::common::Events::GameDispatcher::sendNotify(EQUIP_COMPARE);
+    ::common::Events::GameDispatcher::sendNotify(::common::Events::MGUIEvent::EVENT_SHOW_UI_EQUIP_COMPARE);
 }
 
 void HCDetail::openHero(int32_t heroCfgId) {

@@ -22,8 +22,6 @@ namespace Module::happyCharge::view {
 
 class HCDetail {
 public:
-    static constexpr const char* EQUIP_COMPARE = "only_show_ui_equip_compare";
-
     // The item's detail: nothing without a definition.
     static void openItem(int32_t itemId);
     static void openHero(int32_t heroCfgId);

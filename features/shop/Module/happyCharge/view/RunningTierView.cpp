@@ -17,6 +17,7 @@
 #include "features/shop/Module/happyCharge/model/HappyChargeMgr.h"
 #include "features/shop/Module/happyCharge/view/HCContentList.h"
 #include "features/shop/Module/happyCharge/view/HCLiBaoList.h"
+#include "features/shop/Module/happyCharge/view/HCLibaoCell.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "features/welfare/Module/Welfare/module/WelfareNoticeVo.h"
 #include "login/GameBase/platform/PlatformSDK.h"
@@ -82,8 +83,13 @@ void RunningTierView::onInitView() {
         ::common::uiComponents::SimpleList::CACHECELL_COMPLETE, engine::events::EventListener([this] {
             mFirstCells.cancel();
             auto provider = _libaoList->data();
-            if (provider && provider->length() > 0)
-                _libaoList->dispatchEventWith(HCLiBaoList::SELECT, false, provider->getItemAt(0));
+            if (!provider || provider->length() == 0) return;
+            const runtime::Value first = provider->getItemAt(0);
+            if (first.as<model::ChargeCfgVo>() != _curLibaoCfg)
+                return _libaoList->dispatchEventWith(HCLiBaoList::SELECT, false, first);
+            // Already selected (and its pack asked for): only the new cells learn of it.
+            for (const auto& cell : _libaoList->getCells())
+                if (auto* libao = dynamic_cast<HCLibaoCell*>(cell.get())) libao->onCellSelected(first);
         }));
 
     _contentList = std::make_shared<HCContentList>();

@@ -31,10 +31,9 @@ size_t count(const List& list, Field field) {
 
 }  // namespace
 
-InvestPlanMgr::InvestPlanMgr() : MarketMgr(AsBase{}) {}
+InvestPlanMgr::InvestPlanMgr() = default;
 
 void InvestPlanMgr::dispose() {
-    MarketMgr::dispose();
     _investPlanDic.clear();
     _investPlanRewardDic.clear();
     selectedPlanId = 0;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "features/market/Module/market/manager/MarketMgr.h"
 #include "features/shop/Module/investPlan/vo/InvestPlanVo.h"
 #include "features/shop/Module/investPlan/vo/InvestRewardVo.h"
+#include "services/MVCBase/MGManager.h"
 #include "services/common/Singleton/Singleton.h"
 
 namespace Socket::investPlan {
@@ -20,7 +20,7 @@ class SCMD4703;
 
 namespace Module::investPlan::model {
 
-class InvestPlanMgr : public Module::market::manager::MarketMgr {
+class InvestPlanMgr : public MVCBase::MGManager {
     VELMORA_SINGLETON(InvestPlanMgr, Shared, getInstance, Account)
 public:
     using Plan = std::shared_ptr<vo::InvestPlanVo>;

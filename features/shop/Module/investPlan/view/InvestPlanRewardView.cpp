@@ -21,16 +21,12 @@ using model::InvestPlanMgr;
 
 namespace {
 constexpr const char* REWARDS_BUTTON = "_N_btn_lq01";
-constexpr const char* REWARDS_BAR_BG = "_N_bitmap_jdt1";
 constexpr const char* REWARDS_BAR = "_N_bitmap_jdt2";
 constexpr const char* REWARDS_CELL_STEM = "_N_bitmap_lb";
 constexpr const char* REWARDS_CELL_FRAME = "_N_canvas_kuang";
 constexpr const char* REWARDS_CELL_CLAIMED = "_N_bitmap_ylq";
 constexpr const char* REWARDS_CELL_LEVEL = "_N_label_dj";
 constexpr const char* REWARDS_CELL_ICON = "_N_bitmap_icon";
-// The layout's bar background is drawn at its own width: ten times it would
-// run far past the page.
-constexpr double BAR_BG_SCALE = 1;
 
 void rewardsWarn(int32_t text) {
     ::common::uiComponents::manager::TipsManager::show(InvestPlanRewardView::WARN_TIP,
@@ -52,7 +48,6 @@ void InvestPlanRewardView::onInitView() {
     setText(REWARDS_BUTTON, LanguageConfig::Get(TEXT_CLAIM));
     _getReardBtn = b(REWARDS_BUTTON);
     if (_getReardBtn) mTaps += engine::events::onTap(*_getReardBtn, [this] { investPlanRewardBtnTouchHalder(); });
-    if (auto* bg = q(REWARDS_BAR_BG)) _chargeBarBgWidth = static_cast<int32_t>(bg->width() * BAR_BG_SCALE);
     _progressContent = q(REWARDS_BAR);
     if (_progressContent) {
         _chargeBarWidth = static_cast<int32_t>(_progressContent->width());
@@ -117,7 +112,6 @@ void InvestPlanRewardView::setRewardBagInfos(engine::display::DisplayObjectConta
 }
 
 void InvestPlanRewardView::updateSelectedInfo(engine::display::DisplayObjectContainer* bag, const Reward& reward) {
-    if (auto* bg = q(REWARDS_BAR_BG)) bg->setWidth(_chargeBarBgWidth);
     const int32_t level = Config::AccountInfo::level;
     if (_progressContent) {
         // No rewards: an empty bar (no highest level to divide by).

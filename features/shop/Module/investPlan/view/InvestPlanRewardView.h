@@ -67,7 +67,6 @@ private:
     ::common::uiComponents::Scale9Button* _getReardBtn = nullptr;
     Reward _selecteInfo;
     int32_t _chargeBarWidth = 0;
-    int32_t _chargeBarBgWidth = 0;
     std::vector<Reward> mShown;
     runtime::Subscriptions mTaps;
 };
