@@ -56,14 +56,10 @@ RaidersEquipView::RaidersEquipView()
     _canSplit = true;
     hasReturnBtn = true;
     setDataRequester([this] { dataBuilder(); });
-    std::weak_ptr<bool> life = mLife;
-    loadClass({RaidersEquipItem::LAYOUT}, runtime::Delegate<>([this, life] {
-                  if (auto alive = life.lock(); alive && *alive) init();
-              }));
+    loadClass({RaidersEquipItem::LAYOUT}, runtime::Delegate<>(mLoad.bind([this] { init(); })));
 }
 
 RaidersEquipView::~RaidersEquipView() {
-    *mLife = false;
     mItemChange.cancel();
     mStageTouch.cancel();
     mTouches.clear();
