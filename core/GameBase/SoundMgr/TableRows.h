@@ -17,9 +17,10 @@
 
 namespace GameBase::SoundMgr {
 
-// `target` becomes the table's rows by id; a table that cannot be read leaves it unchanged.
+// `target` becomes the table's rows by id; a table that cannot be read leaves it
+// unchanged and answers false.
 template <class Record, class Map>
-void readRowsById(Map& target, const std::string& file, const std::string& owner) {
+bool readRowsById(Map& target, const std::string& file, const std::string& owner) {
     try {
         Map rows;
         XMLParser::parseItemToDic(XMLParser::recordOf<Record>(), "id", file)
@@ -27,8 +28,10 @@ void readRowsById(Map& target, const std::string& file, const std::string& owner
                 if (auto row = value.as<Record>()) rows[row->id] = row;
             });
         target = std::move(rows);
+        return true;
     } catch (const runtime::Error& e) {
         GameBase::Log::controller::SLOG::ERROR(owner + " table " + file + " not read: " + e.message());
+        return false;
     }
 }
 

@@ -250,4 +250,10 @@ TEST_F(GuideSteps, AFinishedAccountDropsTheHandlersUntilTheNextLogin) {
     EXPECT_EQ(shownIds(), (Ints{1}));
 }
 
+TEST(GuideMask, ATableAlphaOutOfRangeIsClampedBeforeItsConversion) {
+    using GameBase::NewerGuide::view::MaskWithHole;
+    EXPECT_EQ(MaskWithHole::colorOf(1e12), 0xFF000000u);
+    EXPECT_EQ(MaskWithHole::colorOf(-1e12), 0u);
+}
+
 }  // namespace

@@ -4,25 +4,19 @@
 #include "features/codex/Module/tujian/model/TuJianProxy.h"
 #include "features/codex/Module/tujian/view/TuJian.h"
 #include "features/codex/Module/tujian2/controller/Tujian2Ctrl.h"
-#include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "net/Socket/tujian/SCMD3000.h"
 #include "net/Socket/tujian/SCMD3001.h"
 #include "net/Socket/yinglingCmd/SCMD1504.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
 
 namespace Module::tujian::control {
 
 using ::common::Events::GameDispatcher;
-using GameBase::WindowMgr::view::SplitBaseView;
 
-TuJianControl::TuJianControl() = default;
+TuJianControl::TuJianControl() : _view(view::TuJian::KEY) {}
 
-TuJianControl::~TuJianControl() {
-    mSubs.clear();
-    mClosed.cancel();
-}
+TuJianControl::~TuJianControl() { mSubs.clear(); }
 
 void TuJianControl::disposeStatic() {
     unRegistListener();
@@ -60,35 +54,13 @@ void TuJianControl::onGetBaseInfo(const std::shared_ptr<Socket::yinglingCmd::SCM
 }
 
 void TuJianControl::onShowHandle() {
-    if (!_view) {
-        auto pooled = std::dynamic_pointer_cast<view::TuJian>(GameBase::Main::model::ViewPool::GetInstance().GetView(
-            view::TuJian::KEY, [](const GameBase::Main::view::ContentView& page) {
-                return dynamic_cast<const view::TuJian*>(&page) != nullptr;
-            }));
-        _view = pooled ? pooled : std::make_shared<view::TuJian>();
-        _view->OnGetFromPool();
-        mClosed = _view->addEventListener(SplitBaseView::SPLIT_COMPLETED,
-                                          engine::events::EventListener([this] { OnViewClosed(); }));
-    }
-    _view->hideMenu();
-    _view->popView();
+    auto& page = _view.take();
+    page.hideMenu();
+    page.popView();
     tujian2::controller::Tujian2Ctrl::getInstance()->req_info();
     model::TuJianProxy::instance()->clearNewYingLingNum();
 }
 
-void TuJianControl::OnViewClosed() {
-    if (!_view || _view->splitStatus() != SplitBaseView::SPLIT_BACK) return;
-    mClosed.cancel();
-    auto page = std::move(_view);
-    _view.reset();
-    page->OnPutIntoPool();
-    GameBase::Main::model::ViewPool::GetInstance().PushView(page);
-}
-
-void TuJianControl::disposeViewResource() {
-    mClosed.cancel();
-    if (auto page = std::move(_view)) page->dispose();
-    _view.reset();
-}
+void TuJianControl::disposeViewResource() { _view.dispose(); }
 
 }  // namespace Module::tujian::control

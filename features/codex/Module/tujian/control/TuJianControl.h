@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
 #include "services/common/Singleton/Singleton.h"
@@ -44,15 +45,13 @@ public:
     void onTuJianUpdateHandle(const std::shared_ptr<Socket::tujian::SCMD3001>& msg);
     void onGetBaseInfo(const std::shared_ptr<Socket::yinglingCmd::SCMD1504>& msg);
     void onShowHandle();
-    void OnViewClosed();
 
-    const std::shared_ptr<view::TuJian>& view() const { return _view; }
+    const std::shared_ptr<view::TuJian>& view() const { return _view.page(); }
 
 private:
     bool mRegistered = false;
     runtime::Subscriptions mSubs;
-    runtime::Subscription mClosed;
-    std::shared_ptr<view::TuJian> _view;
+    GameBase::Main::model::PooledPage<view::TuJian> _view;
 };
 
 }  // namespace Module::tujian::control

@@ -124,14 +124,6 @@ uint32_t TuJian::calcYingLingLightNum(const model::TuJianZuHeVo& vo) {
     return lit;
 }
 
-int32_t TuJian::sortTuJianZuHeVo(const Group& a, const Group& b) {
-    if (!a || !b) return 0;
-    const uint32_t la = calcYingLingLightNum(*a), lb = calcYingLingLightNum(*b);
-    if (la != lb) return la < lb ? 1 : -1;
-    if (a->id == b->id) return 0;
-    return a->id < b->id ? -1 : 1;
-}
-
 void TuJian::changeItemDataBySelectType() {
     auto groups = model::TuJianProxy::instance()->getTuJianZuHeVo(static_cast<uint32_t>(std::max(0, _selectType)));
     // Counted once per group, not once per comparison.
@@ -153,9 +145,7 @@ void TuJian::changeItemDataBySelectType() {
 }
 
 std::string TuJian::countText() const {
-    auto& model = *model::TuJianProxy::instance();
-    model.calcTuJianZuHeNum();
-    const auto all = model.getTuJianZuHeVo(0);
+    const auto all = model::TuJianProxy::instance()->getTuJianZuHeVo(0);
     size_t complete = 0;
     for (const auto& group : all)
         if (group && calcYingLingLightNum(*group) == 3) ++complete;

@@ -45,10 +45,7 @@ public:
     void onCloseHandler();
     void hideMenu();
 
-    // Most collected heroes first, then ascending id.
-    static int32_t sortTuJianZuHeVo(const Group& a, const Group& b);
     static uint32_t calcYingLingLightNum(const model::TuJianZuHeVo& vo);
-    static uint32_t calcState(int32_t v) { return v > 0 ? 1 : 0; }
     // The label of kinds 0 to 4 (text 257, then 1618 to 1621).
     static std::string kindLabel(int32_t kind);
 

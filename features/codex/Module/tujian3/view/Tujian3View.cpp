@@ -1,7 +1,6 @@
 #include "features/codex/Module/tujian3/view/Tujian3View.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "display/events/Tap.h"
 #include "display/text/TextField.h"
@@ -78,16 +77,9 @@ void Tujian3View::onInitView() {
         replaceElement(_list, place);
     else
         skin()->addChild(_list);
-    const size_t at = std::string_view(CHOOSE_PREFIX).size();
-    for (int32_t kind = 1; kind <= KINDS; ++kind) {
-        auto* button = q(CHOOSE_PREFIX + std::to_string(kind));
-        if (!button) continue;
-        mTouches += engine::events::onTap(*button, [this, button, at] {
-            // The kind is the number after the buttons' common prefix.
-            const std::string& name = button->name();
-            if (name.size() > at) setType(std::atoi(name.c_str() + at));
-        });
-    }
+    for (int32_t kind = 1; kind <= KINDS; ++kind)
+        if (auto* button = q(CHOOSE_PREFIX + std::to_string(kind)))
+            mTouches += engine::events::onTap(*button, [this, kind] { setType(kind); });
     updateList();
     updateInfo();
 }

@@ -10,7 +10,6 @@
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "display/display/Sprite.h"
 #include "features/guide/GameBase/NewerGuide/controller/SingleGuide.h"
-#include "features/guide/GameBase/NewerGuide/model/GuideStatVo.h"
 #include "features/guide/GameBase/NewerGuide/model/NewerGuideModel.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -25,7 +24,6 @@ using ::common::Events::GameDispatcher;
 using ::common::Events::MGEvents;
 using GameBase::LayerMgr::LayerMgr;
 using GameBase::Log::controller::SLOG;
-using model::GuideStatVo;
 using WindowMgr::model::PopManager;
 
 namespace {
@@ -201,8 +199,7 @@ void NewerGuideController::OnSingleGuideEnded(SingleGuide& guide) {
     if (_IsInCopyGuide)
         mResume = ::common::Time::TimerManage::getInstance().Add(
             RESUME_DELAY_MS, ::common::Time::TimerManage::Callback([this] { OnAfterSingleEnd(); }));
-    _Mgr->ChgGuideStat(row->InvalidWho, GuideStatVo::GUIDE_STAT_DEAD);
-    _Mgr->ChgGuideStat(row->ValidWho, GuideStatVo::GUIDE_STAT_AWAKE);
+    _Mgr->EndGuide(*row);
     SLOG::DEBUG("引导结束。ID:" + std::to_string(row->id));
     SLOG::DEBUG("开放引导：" + listText(row->ValidWho));
     SLOG::DEBUG("关闭引导。ID:" + listText(row->InvalidWho));

@@ -139,11 +139,11 @@ void SingleGuide::wireDieTrigger() {
                 engine::events::TouchEvent::TOUCH, engine::events::EventListener(this, &SingleGuide::OnDialogClicked));
         }
     } else if (die == NewerGuideDefine::DIE_TRIGGER_TYPE_PANEL_OPEN) {
-        mPanel =
-            GameDispatcher::addNotify(PopManager::POPUP_CONTAINER, runtime::Listener(this, &SingleGuide::OnPanelPop));
+        mPanel = GameDispatcher::addNotify(PopManager::POPUP_CONTAINER,
+                                           runtime::Listener(this, &SingleGuide::OnPanelChanged));
     } else if (die == NewerGuideDefine::DIE_TRIGGER_TYPE_PANEL_CLOSE) {
         mPanel = GameDispatcher::addNotify(PopManager::POPBACK_CONTAINER,
-                                           runtime::Listener(this, &SingleGuide::OnPanelClose));
+                                           runtime::Listener(this, &SingleGuide::OnPanelChanged));
     }
 }
 
@@ -167,10 +167,8 @@ void SingleGuide::OnTargetClicked(engine::events::Event* event) {
     if (!touch) return;
     const auto& r = _Data->TargetRect;
     bool inside = false;
-    for (const auto& t : touch->getTouches(stage(), engine::events::TouchPhase::ENDED)) {
-        const double x = t->globalX(), y = t->globalY();
-        if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) inside = true;
-    }
+    for (const auto& t : touch->getTouches(stage(), engine::events::TouchPhase::ENDED))
+        if (r.contains(t->globalX(), t->globalY())) inside = true;
     if (!inside) return;
     mStageTouch.cancel();
     ScrollPanelHelp::GlobalScrollEnabled = true;
@@ -192,11 +190,7 @@ bool SingleGuide::keyMatches(runtime::Event* event) const {
     return std::isfinite(wanted) && guideKeyOf(keyOf(event)) == runtime::toInt32(wanted);
 }
 
-void SingleGuide::OnPanelPop(runtime::Event* event) {
-    if (!mDisposed && keyMatches(event)) End();
-}
-
-void SingleGuide::OnPanelClose(runtime::Event* event) {
+void SingleGuide::OnPanelChanged(runtime::Event* event) {
     if (!mDisposed && keyMatches(event)) End();
 }
 

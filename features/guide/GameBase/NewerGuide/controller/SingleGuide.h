@@ -58,8 +58,8 @@ public:
     void OnScreenClicked(engine::events::Event* event);
     void OnTargetClicked(engine::events::Event* event);
     void OnDialogClicked(engine::events::Event* event);
-    void OnPanelPop(runtime::Event* event);
-    void OnPanelClose(runtime::Event* event);
+    // A window opened or closed (whichever the step waits for): ends the step on its window.
+    void OnPanelChanged(runtime::Event* event);
     void DelayAddListener();
     void OnGameReconnect();
 

@@ -6,6 +6,7 @@
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/Log/controller/SLOG.h"
+#include "core/GameBase/SoundMgr/TableRows.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/lang/Convert.h"
@@ -25,11 +26,6 @@ namespace {
 
 constexpr size_t RECORD_BYTES = 8;
 constexpr size_t COUNTER_BYTES = 4;
-
-int32_t intOf(const std::string& text) {
-    const double n = runtime::stringToNumber(text);
-    return std::isfinite(n) ? runtime::toInt32(n) : 0;
-}
 
 double numberOf(const char* text) {
     const double n = runtime::stringToNumber(text);
@@ -67,7 +63,8 @@ std::vector<int32_t> NewerGuideModel::String2IntVec(const std::string& text) {
     size_t from = 0;
     while (true) {
         const size_t bar = text.find('|', from);
-        out.push_back(intOf(text.substr(from, bar == std::string::npos ? std::string::npos : bar - from)));
+        out.push_back(runtime::toInt32(
+            runtime::stringToNumber(text.substr(from, bar == std::string::npos ? std::string::npos : bar - from))));
         if (bar == std::string::npos) break;
         from = bar + 1;
     }
@@ -80,12 +77,12 @@ void NewerGuideModel::ParseConfigXML(const pugi::xml_node& root) {
         if (node.type() != pugi::node_element) continue;
         auto row = std::make_shared<GuideConfigVo>();
         auto text = [&node](const char* name) { return std::string(node.attribute(name).as_string()); };
-        row->id = intOf(text("id"));
-        row->type = intOf(text("type"));
-        row->isValid = intOf(text("isValid")) != 0;
+        row->id = SoundMgr::numberAttr(node, "id");
+        row->type = SoundMgr::numberAttr(node, "type");
+        row->isValid = SoundMgr::numberAttr(node, "isValid") != 0;
         row->birthTrigger = text("birthTrigger");
-        row->birthTriggerV = intOf(text("birthTriggerV"));
-        row->lastId = intOf(text("lastId"));
+        row->birthTriggerV = SoundMgr::numberAttr(node, "birthTriggerV");
+        row->lastId = SoundMgr::numberAttr(node, "lastId");
         row->dieTrigger = text("dieTrigger");
         row->dieTriggerV = text("dieTriggerV");
         const auto hand = String2IntVec(text("HandDirPos"));
@@ -101,7 +98,7 @@ void NewerGuideModel::ParseConfigXML(const pugi::xml_node& root) {
         const auto target = String2IntVec(text("TargetPos"));
         row->TargetRect = target.size() == 4 ? runtime::Rectangle(target[0], target[1], target[2], target[3])
                                              : runtime::Rectangle(0, 0, 1, 1);
-        row->ForceType = intOf(text("IsForce"));
+        row->ForceType = SoundMgr::numberAttr(node, "IsForce");
         row->MaskAlpha = numberOf(node.attribute("MaskAlpha").as_string());
         row->Reserved1 = text("Reserved1");
         row->CursorName = text("CursorName");
@@ -204,7 +201,7 @@ void NewerGuideModel::ChgGuideStat(int32_t who, int32_t state) {
     SaveGuideStat();
 }
 
-void NewerGuideModel::ChgGuideStat(const std::vector<int32_t>& who, int32_t state) {
+void NewerGuideModel::setStates(const std::vector<int32_t>& who, int32_t state) {
     for (int32_t id : who) {
         auto it = _GuideStatDict.find(id);
         if (it == _GuideStatDict.end()) {
@@ -213,6 +210,17 @@ void NewerGuideModel::ChgGuideStat(const std::vector<int32_t>& who, int32_t stat
         }
         setState(*it->second, state);
     }
+}
+
+void NewerGuideModel::ChgGuideStat(const std::vector<int32_t>& who, int32_t state) {
+    setStates(who, state);
+    recomputeFinished();
+    SaveGuideStat();
+}
+
+void NewerGuideModel::EndGuide(const GuideConfigVo& row) {
+    setStates(row.InvalidWho, GuideStatVo::GUIDE_STAT_DEAD);
+    setStates(row.ValidWho, GuideStatVo::GUIDE_STAT_AWAKE);
     recomputeFinished();
     SaveGuideStat();
 }

@@ -38,10 +38,14 @@ public:
     bool IsNewGuideFinished() const { return _IsNewGuideFinished; }
     void ChgGuideStat(int32_t who, int32_t state);
     void ChgGuideStat(const std::vector<int32_t>& who, int32_t state);
+    // A guide's end: the guides it invalidates die, then those it validates wake; saved once.
+    void EndGuide(const GuideConfigVo& row);
     void InvalidGuideByLev(int32_t level);
     void IncrPassedCopy();
     static std::vector<int32_t> String2IntVec(const std::string& text);
-    static int32_t CompareConfigVo(const GuideConfigVo& a, const GuideConfigVo& b) { return a.id - b.id; }
+    static int32_t CompareConfigVo(const GuideConfigVo& a, const GuideConfigVo& b) {
+        return (a.id > b.id) - (a.id < b.id);
+    }
 
     Row GetNextGuideByPanelKey(int32_t key) const;
     Row GetNextGuideByCPanelKey(int32_t key) const;
@@ -68,6 +72,7 @@ private:
     Row first(Match match) const;
     void loadTable();
     void setState(GuideStatVo& stat, int32_t state);
+    void setStates(const std::vector<int32_t>& who, int32_t state);
     void recomputeFinished();
 
     std::vector<Row> _GuideConfigVec;

@@ -16,7 +16,8 @@ constexpr int32_t SEED_SIDE = 10;
 
 uint32_t MaskWithHole::colorOf(double alpha) {
     if (!std::isfinite(alpha)) alpha = 0;
-    const auto byte = static_cast<uint32_t>(std::clamp(static_cast<int32_t>(alpha * 255), 0, 255));
+    // Clamped before the conversion: a table's huge alpha has no integer value.
+    const auto byte = static_cast<uint32_t>(std::clamp(alpha, 0.0, 1.0) * 255);
     return byte << 24;
 }
 

@@ -62,19 +62,19 @@ void TaskManager::initTask(const Socket::taskCmd::SCMD1703& message) {
         loadTable();
         const int32_t id = valueOf(entry->a_taskId), count = valueOf(entry->b_nowCount);
         SetNowCount(id, count);
-        _recTask[id] = RecTask{id, count};
+        _recTask.insert(id);
         announce(TaskEvent::TASK_REC_CHANGE, TaskEvent::STATE_ADD, id);
     }
     for (const auto& entry : message.b_can) {
         if (!entry) continue;
         const int32_t id = valueOf(entry->a_taskId);
-        _canTask[id] = id;
+        _canTask.insert(id);
         announce(TaskEvent::TASK_CAN_CHANGE, TaskEvent::STATE_ADD, id);
     }
 }
 
 void TaskManager::recRecturn(int32_t id) {
-    _recTask[id] = RecTask{id, 0};
+    _recTask.insert(id);
     _canTask.erase(id);
     announce(TaskEvent::TASK_REC_CHANGE, TaskEvent::STATE_ADD, id);
     announce(TaskEvent::TASK_CAN_CHANGE, TaskEvent::STATE_REMOVE, id);
@@ -87,14 +87,12 @@ void TaskManager::submitReturn(int32_t id) {
 }
 
 void TaskManager::addCanTask(int32_t id) {
-    _canTask[id] = id;
+    _canTask.insert(id);
     announce(TaskEvent::TASK_CAN_CHANGE, TaskEvent::STATE_ADD, id);
 }
 
 void TaskManager::updateTask(int32_t id, int32_t count) {
-    auto it = _recTask.find(id);
-    if (it == _recTask.end()) return;
-    it->second.nowCount = count;
+    if (!_recTask.contains(id)) return;
     loadTable();
     SetNowCount(id, count);
     GameDispatcher::sendNotify(TaskEvent::TASK_PRO_CHANGE, runtime::Value(id));

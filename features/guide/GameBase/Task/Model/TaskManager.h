@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "features/guide/GameBase/Task/Model/vo/TaskVo.h"
@@ -25,11 +26,6 @@ class TaskManager : public MVCBase::MGManager {
 public:
     static constexpr const char* TABLE_FILE = "task.cfg";
 
-    struct RecTask {
-        int32_t taskId = 0;
-        int32_t nowCount = 0;
-    };
-
     TaskManager();
     std::string className() const override { return "TaskManager"; }
 
@@ -37,9 +33,9 @@ public:
     std::shared_ptr<vo::TaskVo> getTaskVo(int32_t id);
     int32_t GetNowCount(int32_t id) const;
     void SetNowCount(int32_t id, int32_t count) { _nowCountDict[id] = count; }
-    void ResetNowCountDict() { _nowCountDict.clear(); }
-    const std::map<int32_t, RecTask>& getAllRec() const { return _recTask; }
-    const std::map<int32_t, int32_t>& getAllCan() const { return _canTask; }
+    // The ids of the accepted and of the acceptable tasks; the progress is GetNowCount's.
+    const std::set<int32_t>& getAllRec() const { return _recTask; }
+    const std::set<int32_t>& getAllCan() const { return _canTask; }
 
     void initTask(const Socket::taskCmd::SCMD1703& message);
     void recRecturn(int32_t id);
@@ -61,8 +57,8 @@ private:
     static void announce(const char* type, const char* state, int32_t id);
 
     std::shared_ptr<Config::ConfigDictionary> _taskCfgDic;
-    std::map<int32_t, RecTask> _recTask;
-    std::map<int32_t, int32_t> _canTask;
+    std::set<int32_t> _recTask;
+    std::set<int32_t> _canTask;
     std::map<int32_t, int32_t> _nowCountDict;
     bool _finishAll = false;
 };

@@ -7,25 +7,25 @@
 #include "features/guide/Module/raiders/raidersMer/RaidersMerView.h"
 #include "features/guide/Module/raiders/raidersView/RaidersMainView.h"
 #include "features/guide/Module/raiders/raidersView/RaidersMainView2.h"
-#include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
 
 namespace Module::raiders::Controler {
 
-using GameBase::Main::model::ViewPool;
 using GameBase::Main::view::ContentView;
 using GameBase::WindowMgr::model::PopKey;
-using GameBase::WindowMgr::view::SplitBaseView;
 
 namespace {
 
-template <class T>
-std::shared_ptr<ContentView> pooledOrNew(int32_t key) {
-    auto pooled = std::dynamic_pointer_cast<T>(
-        ViewPool::GetInstance().GetView(key, [](const ContentView& v) { return dynamic_cast<const T*>(&v); }));
-    return pooled ? std::static_pointer_cast<ContentView>(pooled) : std::make_shared<T>();
+// Calls f with the pooled page of `page`.
+template <class Pages, class F>
+void withPage(Pages& pages, RaidersCtrl::Page page, F&& f) {
+    std::apply(
+        [&](auto&... pooled) {
+            int32_t i = 0;
+            ((i++ == page ? f(pooled) : void()), ...);
+        },
+        pages);
 }
 
 }  // namespace
@@ -37,12 +37,12 @@ const std::array<int32_t, RaidersCtrl::PAGES>& RaidersCtrl::keys() {
     return k;
 }
 
-RaidersCtrl::RaidersCtrl() { addEventListeners(); }
-
-RaidersCtrl::~RaidersCtrl() {
-    mBus.clear();
-    for (auto& slot : mPages) slot.closed.cancel();
+RaidersCtrl::RaidersCtrl()
+    : mPages{keys()[MAIN], keys()[MAIN2], keys()[INFO], keys()[MER], keys()[EQUIP], keys()[BUFF], keys()[BATTLE]} {
+    addEventListeners();
 }
+
+RaidersCtrl::~RaidersCtrl() { mBus.clear(); }
 
 void RaidersCtrl::addEventListeners() {
     mBus.clear();
@@ -53,39 +53,14 @@ void RaidersCtrl::addEventListeners() {
     }
 }
 
-std::shared_ptr<ContentView> RaidersCtrl::make(Page page) {
-    const int32_t key = keys()[page];
-    switch (page) {
-        case MAIN: return pooledOrNew<raidersView::RaidersMainView>(key);
-        case MAIN2: return pooledOrNew<raidersView::RaidersMainView2>(key);
-        case INFO: return pooledOrNew<raidersInfo::RaidersInfoView>(key);
-        case MER: return pooledOrNew<raidersMer::RaidersMerView>(key);
-        case EQUIP: return pooledOrNew<raidersEquip::RaidersEquipView>(key);
-        case BUFF: return pooledOrNew<raidersBuffer::RaidersBuffView>(key);
-        case BATTLE: return pooledOrNew<raidersBattle::RaidersBattleView>(key);
-        default: return nullptr;
-    }
+std::shared_ptr<ContentView> RaidersCtrl::view(Page page) const {
+    std::shared_ptr<ContentView> view;
+    withPage(mPages, page, [&](const auto& pooled) { view = pooled.page(); });
+    return view;
 }
 
 void RaidersCtrl::show(Page page) {
-    auto& slot = mPages[page];
-    if (!slot.view) {
-        slot.view = make(page);
-        slot.view->OnGetFromPool();
-        slot.closed = slot.view->addEventListener(SplitBaseView::SPLIT_COMPLETED,
-                                                  engine::events::EventListener([this, page] { onClosed(page); }));
-    }
-    slot.view->popView();
-}
-
-void RaidersCtrl::onClosed(Page page) {
-    auto& slot = mPages[page];
-    if (!slot.view || slot.view->splitStatus() != SplitBaseView::SPLIT_BACK) return;
-    slot.closed.cancel();
-    auto view = std::move(slot.view);
-    slot.view.reset();
-    view->OnPutIntoPool();
-    ViewPool::GetInstance().PushView(view);
+    withPage(mPages, page, [](auto& pooled) { pooled.show(); });
 }
 
 void RaidersCtrl::dispose() {
@@ -94,11 +69,7 @@ void RaidersCtrl::dispose() {
 }
 
 void RaidersCtrl::disposeViewResource() {
-    for (auto& slot : mPages) {
-        slot.closed.cancel();
-        if (auto view = std::move(slot.view)) view->dispose();
-        slot.view.reset();
-    }
+    std::apply([](auto&... pooled) { (pooled.dispose(), ...); }, mPages);
 }
 
 void RaidersCtrl::disposeStatic() {

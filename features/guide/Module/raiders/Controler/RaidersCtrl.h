@@ -4,16 +4,36 @@
 // pools it again once its closing animation has ended. No server traffic.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "mainscreen/GameBase/Main/model/PooledPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MGController.h"
 #include "services/common/Singleton/Singleton.h"
 
 namespace GameBase::Main::view {
 class ContentView;
+}
+namespace Module::raiders::raidersView {
+class RaidersMainView;
+class RaidersMainView2;
+}  // namespace Module::raiders::raidersView
+namespace Module::raiders::raidersInfo {
+class RaidersInfoView;
+}
+namespace Module::raiders::raidersMer {
+class RaidersMerView;
+}
+namespace Module::raiders::raidersEquip {
+class RaidersEquipView;
+}
+namespace Module::raiders::raidersBuffer {
+class RaidersBuffView;
+}
+namespace Module::raiders::raidersBattle {
+class RaidersBattleView;
 }
 
 namespace Module::raiders::Controler {
@@ -40,7 +60,7 @@ public:
     void showBattleView() { show(BATTLE); }
 
     // The page in use, or null.
-    const std::shared_ptr<GameBase::Main::view::ContentView>& view(Page page) const { return mPages[page].view; }
+    std::shared_ptr<GameBase::Main::view::ContentView> view(Page page) const;
 
     void dispose() override;
     void disposeViewResource() override;
@@ -48,15 +68,16 @@ public:
     void disposeStatic() override;
 
 private:
-    struct Slot {
-        std::shared_ptr<GameBase::Main::view::ContentView> view;
-        runtime::Subscription closed;
-    };
-    void show(Page page);
-    void onClosed(Page page);
-    static std::shared_ptr<GameBase::Main::view::ContentView> make(Page page);
+    template <class... Views>
+    using Pooled = std::tuple<GameBase::Main::model::PooledPage<Views>...>;
 
-    std::array<Slot, PAGES> mPages;
+    void show(Page page);
+
+    // One per Page, in its order.
+    Pooled<raidersView::RaidersMainView, raidersView::RaidersMainView2, raidersInfo::RaidersInfoView,
+           raidersMer::RaidersMerView, raidersEquip::RaidersEquipView, raidersBuffer::RaidersBuffView,
+           raidersBattle::RaidersBattleView>
+        mPages;
     runtime::Subscriptions mBus;
 };
 

@@ -2,32 +2,24 @@
 
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/Log/controller/SLOG.h"
-#include "core/GameBase/SoundMgr/XMLParser.h"
+#include "core/GameBase/SoundMgr/TableRows.h"
 #include "features/guide/Module/raiders/vo/RaidersBattleCfg.h"
 #include "features/guide/Module/raiders/vo/RaidersBuffCfg.h"
 #include "features/guide/Module/raiders/vo/RaidersInfo.h"
 #include "features/guide/Module/raiders/vo/RaidersMainCfg.h"
 #include "features/guide/Module/raiders/vo/RaidersMer.h"
 #include "features/guide/Module/raiders/vo/RaidersShenqi.h"
-#include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Error.h"
 
 namespace Module::raiders::Manager {
 
 using GameBase::Log::controller::SLOG;
-using GameBase::SoundMgr::XMLParser;
+using GameBase::SoundMgr::readRowsById;
 
 namespace {
 
-template <class T>
-RaidersMgr::Dic<T> readTable(const char* file) {
-    RaidersMgr::Dic<T> dic;
-    XMLParser::parseItemToDic(XMLParser::recordOf<T>(), "id", file)
-        ->forEach([&dic](const runtime::Value&, const runtime::Value& value) {
-            if (auto row = value.as<T>()) dic[row->id] = row;
-        });
-    return dic;
-}
+// The tables' owner in the log line of one not read.
+constexpr const char* kTablesOwner = "help";
 
 template <class T, class Keep>
 RaidersMgr::List<T> listOf(const RaidersMgr::Dic<T>& dic, Keep keep) {
@@ -49,18 +41,13 @@ RaidersMgr::~RaidersMgr() = default;
 
 void RaidersMgr::pashXml() {
     if (_hasInit) return;
-    try {
-        _mainDic = readTable<vo::RaidersMainCfg>(MAIN_FILE);
-        _infoDic = readTable<vo::RaidersInfo>(INFO_FILE);
-        _merDic = readTable<vo::RaidersMer>(MER_FILE);
-        _shenqiDic = readTable<vo::RaidersShenqi>(SHENQI_FILE);
-        _buffDic = readTable<vo::RaidersBuffCfg>(BUFF_FILE);
-        _battleDic = readTable<vo::RaidersBattleCfg>(BATTLE_FILE);
-    } catch (const runtime::Error& e) {
-        SLOG::ERROR(std::string("help tables not read: ") + e.message());
-        return;
-    }
-    _hasInit = true;
+    // A table not read leaves the load to be done again on the next ask.
+    _hasInit = readRowsById<vo::RaidersMainCfg>(_mainDic, MAIN_FILE, kTablesOwner) &&
+               readRowsById<vo::RaidersInfo>(_infoDic, INFO_FILE, kTablesOwner) &&
+               readRowsById<vo::RaidersMer>(_merDic, MER_FILE, kTablesOwner) &&
+               readRowsById<vo::RaidersShenqi>(_shenqiDic, SHENQI_FILE, kTablesOwner) &&
+               readRowsById<vo::RaidersBuffCfg>(_buffDic, BUFF_FILE, kTablesOwner) &&
+               readRowsById<vo::RaidersBattleCfg>(_battleDic, BATTLE_FILE, kTablesOwner);
 }
 
 RaidersMgr::List<vo::RaidersMainCfg> RaidersMgr::getMianCfgs() {

@@ -56,14 +56,10 @@ RaidersEquipView::RaidersEquipView()
     _canSplit = true;
     hasReturnBtn = true;
     setDataRequester([this] { dataBuilder(); });
-    std::weak_ptr<bool> life = mLife;
-    loadClass({RaidersEquipItem::LAYOUT}, runtime::Delegate<>([this, life] {
-                  if (auto alive = life.lock(); alive && *alive) init();
-              }));
+    loadClass({RaidersEquipItem::LAYOUT}, runtime::Delegate<>(mLoad.bind([this] { init(); })));
 }
 
 RaidersEquipView::~RaidersEquipView() {
-    *mLife = false;
     mItemChange.cancel();
     mStageTouch.cancel();
     mTouches.clear();
@@ -180,9 +176,8 @@ int32_t RaidersEquipView::sortStuffLevel(const ItemCfg& a, const ItemCfg& b) con
 
 std::vector<RaidersEquipView::Cfg> RaidersEquipView::order(const std::vector<Cfg>& definitions, int32_t kind,
                                                            const std::vector<int32_t>& artefacts) {
-    _shenqiArr = artefacts;
     mArtefacts.clear();
-    mArtefacts.insert(_shenqiArr.begin(), _shenqiArr.end());
+    mArtefacts.insert(artefacts.begin(), artefacts.end());
     std::vector<Cfg> kept;
     kept.reserve(definitions.size());
     for (const auto& item : definitions)

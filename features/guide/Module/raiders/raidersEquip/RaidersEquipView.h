@@ -93,13 +93,13 @@ private:
     ::common::uiComponents::Scale9Button *_btn1 = nullptr, *_btn2 = nullptr;
     int32_t _touchTimes = 0;
     int32_t _type = 0;
-    std::vector<int32_t> _shenqiArr;
     std::unordered_set<int32_t> mArtefacts;
     std::array<int32_t, 6> _careeArr{2, 3, 5, 1, 4, 0};
     std::vector<Cfg> mRows;
     runtime::Subscription mItemChange, mStageTouch;
     runtime::Subscriptions mTouches;
-    std::shared_ptr<bool> mLife = std::make_shared<bool>(true);
+    // The row layout's arrival, void once the page is gone (dispose clears mTouches).
+    runtime::Subscriptions mLoad;
 };
 
 }  // namespace Module::raiders::raidersEquip

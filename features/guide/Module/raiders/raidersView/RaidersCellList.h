@@ -15,8 +15,8 @@ template <class Cell, class Record>
 class RaidersCellList : public ::common::uiComponents::LMList::LMList {
 public:
     using Row = std::shared_ptr<Record>;
-    RaidersCellList(int32_t itemWidth, int32_t itemHeight, int32_t pageSize, int32_t rowGap)
-        : LMList(itemWidth, itemHeight, pageSize, 0, 1, 1, rowGap, 0) {}
+    RaidersCellList(int32_t itemWidth, int32_t itemHeight, int32_t pageSize, int32_t rowGap, int32_t colSpace = 0)
+        : LMList(itemWidth, itemHeight, pageSize, 0, 1, 1, rowGap, colSpace) {}
 
     DisplayObjectPtr fillCell(const runtime::Value& data) override { return std::make_shared<Cell>(unbox(data)); }
     void updateCell(const DisplayObjectPtr& renderer, const runtime::Value& data) override {

@@ -21,14 +21,10 @@ RaidersListPage::RaidersListPage(int32_t key, std::string classFile, double list
     setUiRPath(LAYOUT);
 }
 
-RaidersListPage::~RaidersListPage() { *mLife = false; }
+RaidersListPage::~RaidersListPage() = default;
 
 void RaidersListPage::onInitView() {
-    // The page may be gone before its cell layouts arrive.
-    std::weak_ptr<bool> life = mLife;
-    loadClass({mClassFile}, runtime::Delegate<>([this, life] {
-                  if (auto alive = life.lock(); alive && *alive) _initView();
-              }));
+    loadClass({mClassFile}, runtime::Delegate<>(mLoad.bind([this] { _initView(); })));
 }
 
 void RaidersListPage::_initView() {

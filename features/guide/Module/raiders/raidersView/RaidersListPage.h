@@ -9,6 +9,7 @@
 #include <string>
 
 #include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 
 namespace common::uiComponents::LMList {
@@ -46,7 +47,8 @@ private:
     double mListX, mListY;
     ListMaker mMakeList;
     Query mQuery;
-    std::shared_ptr<bool> mLife = std::make_shared<bool>(true);
+    // The cell layouts' arrival, void once the page is gone.
+    runtime::Subscriptions mLoad;
 };
 
 }  // namespace Module::raiders::raidersView
