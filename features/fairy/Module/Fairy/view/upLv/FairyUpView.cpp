@@ -70,11 +70,6 @@ runtime::Value run(const std::string& words, uint32_t color) {
     return part;
 }
 
-// The game's ints wrap.
-int32_t wrappedSum(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
 std::string lvText(int32_t lv, int32_t top) { return "Lv." + std::to_string(lv) + "/" + std::to_string(top); }
 
 }  // namespace
@@ -266,8 +261,7 @@ void FairyUpView::updateExp() {
         auto item = _itemManager->get_item_by_id(id);
         if (!item || !unworn.count(id)) continue;
         kept.push_back(id);
-        if (auto row = model->getAttriVo(item->cfg_id, item->strong))
-            _eatExp = wrappedSum(_eatExp, wrappedSum(row->eat_exp, item->exp));
+        _eatExp = model->addFoodWorth(_eatExp, *item);
         auto cfg = _itemManager->get_cfg(item->cfg_id);
         if (cfg && cfg->quality >= RARE_QUALITY && cfg->type_2 != FairyInstance::EXP_FAIRY_TYPE_2) _hasHight = true;
     }
