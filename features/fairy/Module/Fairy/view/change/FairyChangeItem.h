@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/lang/Subscription.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
@@ -47,6 +48,8 @@ public:
     std::string className() const override { return "FairyChangeItem"; }
 
     void setInfo(Vo vo);
+    // The list's refresh of a recycled row.
+    void update(Vo vo) { setInfo(std::move(vo)); }
     void down(engine::events::TouchEvent* event);
     void up(engine::events::TouchEvent* event);
     void change();
