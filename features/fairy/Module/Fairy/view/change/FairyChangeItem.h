@@ -89,6 +89,8 @@ private:
     engine::text::TextField* _des = nullptr;
     engine::text::TextField* _point = nullptr;
     engine::text::TextField* _numTxt = nullptr;
+    engine::display::DisplayObject* _touch1 = nullptr;
+    engine::display::DisplayObject* _touch2 = nullptr;
     int32_t _touchCounter = 0;
     int32_t _rollType = ROLL_NONE;
     uint32_t timeID = 0;
