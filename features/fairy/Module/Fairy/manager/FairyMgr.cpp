@@ -4,13 +4,13 @@
 #include <pugixml.hpp>
 
 #include "core/GameBase/Log/controller/SLOG.h"
+#include "core/GameBase/SoundMgr/TableRows.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
 #include "features/fairy/Module/Fairy/manager/FairyInstance.h"
 #include "features/fairy/Module/Fairy/vo/FairyAttriVo.h"
 #include "features/fairy/Module/Fairy/vo/FairyCostVo.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
-#include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Error.h"
 #include "services/common/Events/GameDispatcher.h"
 
@@ -18,13 +18,10 @@ namespace Module::Fairy::manager {
 
 using ::common::Events::GameDispatcher;
 using GameBase::Log::controller::SLOG;
+using GameBase::SoundMgr::numberAttr;
 using GameBase::SoundMgr::XMLParser;
 
 namespace {
-
-int32_t intAttr(const pugi::xml_node& row, const char* name) {
-    return runtime::toInt32(runtime::stringToNumber(row.attribute(name).as_string()));
-}
 
 // The runtime's int sum stored into an int: it wraps to 32 bits.
 int32_t wrappedSum(int32_t a, int32_t b) {
@@ -63,19 +60,19 @@ void FairyMgr::pashXml() {
     if (_hasInit) return;
     readRows(COST_FILE, [this](const pugi::xml_node& row) {
         auto cost = std::make_shared<vo::FairyCostVo>();
-        cost->id = intAttr(row, "id");
-        cost->gold = intAttr(row, "gold");
-        cost->diamond = intAttr(row, "diamond");
-        (intAttr(row, "mode") == MODE_GOLD ? _costArr1 : _costArr2)[cost->id] = cost;
+        cost->id = numberAttr(row, "id");
+        cost->gold = numberAttr(row, "gold");
+        cost->diamond = numberAttr(row, "diamond");
+        (numberAttr(row, "mode") == MODE_GOLD ? _costArr1 : _costArr2)[cost->id] = cost;
     });
     _attriDic.clear();
     readRows(ATTRI_FILE, [this](const pugi::xml_node& row) {
         auto level = std::make_shared<vo::FairyAttriVo>();
-        level->id = intAttr(row, "id");
-        level->lv = intAttr(row, "lv");
+        level->id = numberAttr(row, "id");
+        level->lv = numberAttr(row, "lv");
         level->des = row.attribute("des").as_string();
-        level->exp = intAttr(row, "exp");
-        level->eat_exp = intAttr(row, "eat_exp");
+        level->exp = numberAttr(row, "exp");
+        level->eat_exp = numberAttr(row, "eat_exp");
         _attriDic[level->id][level->lv] = level;
     });
     _hasInit = true;
@@ -143,6 +140,11 @@ FairyMgr::LvExp FairyMgr::calHelper(int32_t id, int32_t lv, int32_t exp) {
 
 FairyMgr::LvExp FairyMgr::calLvAfterAdd(const Item::Record::ItemBase& item, int32_t add) {
     return calHelper(item.cfg_id, item.strong, wrappedSum(item.exp, add));
+}
+
+int32_t FairyMgr::addFoodWorth(int32_t worth, const Item::Record::ItemBase& food) {
+    auto row = getAttriVo(food.cfg_id, food.strong);
+    return row ? wrappedSum(worth, wrappedSum(row->eat_exp, food.exp)) : worth;
 }
 
 int64_t FairyMgr::getTypePoint(int32_t type) const {

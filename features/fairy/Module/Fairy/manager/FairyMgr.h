@@ -66,6 +66,9 @@ public:
     int32_t calExpCanTake(const Item::Record::ItemBase& item);
     LvExp calHelper(int32_t id, int32_t lv, int32_t exp);
     LvExp calLvAfterAdd(const Item::Record::ItemBase& item, int32_t add);
+    // `worth` plus what eating `food` gives: its row's `eat_exp` at its level and
+    // its own experience (nothing without a row), wrapped to 32 bits.
+    int32_t addFoodWorth(int32_t worth, const Item::Record::ItemBase& food);
 
     int64_t getTypePoint(int32_t type) const;
     int32_t getBuyNum(int32_t id);

@@ -21,16 +21,13 @@ using GameBase::LayerMgr::LayerMgr;
 
 namespace {
 
-// The fly's frames and the distance of its path below the cell.
+// The fly's frames, the distance of its path below the cell and where it heads.
 constexpr int32_t TOTAL_FLAME = 20, STOP_FLAME = 10, APPEAR_FLAME = 10, OFFSET = 220;
-constexpr double TARGET_X = 110, TARGET_ABOVE_OFFSET = 50;
+constexpr double TARGET_X = 110, TARGET_Y = OFFSET - 50;
 
 }  // namespace
 
-FairyCfgItem::FairyCfgItem(Cfg vo)
-    : TotalFlame(TOTAL_FLAME), StopFlame(STOP_FLAME), AppearFlame(APPEAR_FLAME), Offset(OFFSET), _vo(std::move(vo)) {
-    setUiRPath(LAYOUT);
-}
+FairyCfgItem::FairyCfgItem(Cfg vo) : _vo(std::move(vo)) { setUiRPath(LAYOUT); }
 
 FairyCfgItem::~FairyCfgItem() {
     mFrames.cancel();
@@ -69,7 +66,6 @@ void FairyCfgItem::setBlick(bool on) {
 }
 
 void FairyCfgItem::fly() {
-    if (!TarPoint) TarPoint = runtime::Point(TARGET_X, Offset - TARGET_ABOVE_OFFSET);
     _currentFlame = 0;
     if (!mFrames.active())
         mFrames =
@@ -78,15 +74,15 @@ void FairyCfgItem::fly() {
 
 void FairyCfgItem::startFly() {
     ++_currentFlame;
-    if (_currentFlame < AppearFlame) return;
-    if (_currentFlame == AppearFlame) PlayEffect();
-    if (_currentFlame < StopFlame + AppearFlame) return;
+    if (_currentFlame < APPEAR_FLAME) return;
+    if (_currentFlame == APPEAR_FLAME) PlayEffect();
+    if (_currentFlame < STOP_FLAME + APPEAR_FLAME) return;
     // The path is in the cell's parent's coordinates although the effect stands on the tips layer.
-    if (_CircleEff && TarPoint) {
-        _CircleEff->setX(_CircleEff->x() + (TarPoint->x - x() + FLY_DX) / TotalFlame);
-        _CircleEff->setY(_CircleEff->y() + (TarPoint->y - y() - Offset - FLY_DY) / TotalFlame);
+    if (_CircleEff) {
+        _CircleEff->setX(_CircleEff->x() + (TARGET_X - x() + FLY_DX) / TOTAL_FLAME);
+        _CircleEff->setY(_CircleEff->y() + (TARGET_Y - y() - OFFSET - FLY_DY) / TOTAL_FLAME);
     }
-    if (_currentFlame > TotalFlame + StopFlame + AppearFlame) {
+    if (_currentFlame > TOTAL_FLAME + STOP_FLAME + APPEAR_FLAME) {
         mFrames.cancel();
         OnCircleEffEnd();
     }
@@ -100,7 +96,7 @@ void FairyCfgItem::PlayEffect() {
     _CircleEff->setFrameRate(FLY_FRAME_RATE);
     layer->addChild(_CircleEff);
     _CircleEff->setX(x() - FLY_DX);
-    _CircleEff->setY(y() + Offset - FLY_DY);
+    _CircleEff->setY(y() + OFFSET - FLY_DY);
     _CircleEff->IsCenterPivot = true;
     mEffectEnd += _CircleEff->addEventListener(EffectMovie::EVENT_COMPLETE,
                                                engine::events::EventListener([this] { OnCircleEffEnd(); }));

@@ -5,11 +5,9 @@
 // newly drawn fairy on the tips layer.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "features/fairy/Module/Fairy/view/FairyItemParts.h"
-#include "platform/runtime/geom/Point.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
@@ -50,11 +48,6 @@ public:
     int32_t currentFlame() const { return _currentFlame; }
 
     bool _IsBlick = false;
-    std::optional<runtime::Point> TarPoint;
-    int32_t TotalFlame = 0;
-    int32_t StopFlame = 0;
-    int32_t AppearFlame = 0;
-    int32_t Offset = 0;
 
 protected:
     void onInitView() override;

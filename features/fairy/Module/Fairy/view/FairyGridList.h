@@ -3,7 +3,9 @@
 // (rows overlapping by 6), scrolling vertically, paged by twelve. The wear and
 // level-up grids differ only in their cells and the rows they show.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "ui/common/uiComponents/SimpleList.h"
 
@@ -26,6 +28,10 @@ public:
     static runtime::Value row(const Item& item);
     static Item itemOf(const runtime::Value& row);
 
+    // Lists `items` in their order; a record listed before keeps its row, so a
+    // refresh re-fills the cells instead of making new ones.
+    void show(const std::vector<Item>& items);
+
     void initGirdArgs() override;
 
 protected:
@@ -33,6 +39,8 @@ protected:
 
 private:
     int32_t mRows;
+    // The row of each record listed now.
+    std::map<const Module::Item::Record::ItemBase*, runtime::Value> mRowOf;
 };
 
 }  // namespace Module::Fairy::view

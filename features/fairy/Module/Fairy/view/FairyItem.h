@@ -35,8 +35,8 @@ public:
 
     void setInfo(Item vo);
     void setBlick(bool on);
-    // The screen's chosen item is this cell's (never for a world id below 1).
-    bool checked() const;
+    // The check mark: the screen's chosen item is this cell's (never for a world id below 1).
+    virtual bool checked() const;
 
     const Item& vo() const { return _vo; }
     const FairyItemParts& parts() const { return mParts; }

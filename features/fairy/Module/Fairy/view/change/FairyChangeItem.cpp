@@ -57,15 +57,16 @@ void FairyChangeItem::onInitView() {
     mTouches += engine::events::onTap(*_cfgItem, [this] { TouchPic(); });
     auto control = [this](const char* name, void (FairyChangeItem::*handler)(TouchEvent*)) {
         auto* target = getChildDeeply(name);
-        if (!target) return;
+        if (!target) return target;
         target->setTouchable(true);
         mTouches += target->addEventListener(TouchEvent::TOUCH,
                                              engine::events::EventListener([this, handler](engine::events::Event* e) {
                                                  (this->*handler)(dynamic_cast<TouchEvent*>(e));
                                              }));
+        return target;
     };
-    control("_N_touch1", &FairyChangeItem::down);
-    control("_N_touch2", &FairyChangeItem::up);
+    _touch1 = control("_N_touch1", &FairyChangeItem::down);
+    _touch2 = control("_N_touch2", &FairyChangeItem::up);
     if (auto* button = getChildDeeply("_N_btn_change"))
         mTouches += engine::events::onTap(*button, [this] { change(); });
     setInfo(_vo);
@@ -99,9 +100,9 @@ void FairyChangeItem::setInfo(Vo vo) {
     if (auto row = model->getAttriVo(_vo->item_id, 1)) put(_des, row->des);
 }
 
-void FairyChangeItem::down(TouchEvent* event) { press(event, getChildDeeply("_N_touch1"), ROLL_DOWN); }
+void FairyChangeItem::down(TouchEvent* event) { press(event, _touch1, ROLL_DOWN); }
 
-void FairyChangeItem::up(TouchEvent* event) { press(event, getChildDeeply("_N_touch2"), ROLL_UP); }
+void FairyChangeItem::up(TouchEvent* event) { press(event, _touch2, ROLL_UP); }
 
 void FairyChangeItem::press(TouchEvent* event, engine::display::DisplayObject* control, int32_t roll) {
     if (!event || !control) return;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/lang/Subscription.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
@@ -47,6 +48,8 @@ public:
     std::string className() const override { return "FairyChangeItem"; }
 
     void setInfo(Vo vo);
+    // The list's refresh of a recycled row.
+    void update(Vo vo) { setInfo(std::move(vo)); }
     void down(engine::events::TouchEvent* event);
     void up(engine::events::TouchEvent* event);
     void change();
@@ -86,6 +89,8 @@ private:
     engine::text::TextField* _des = nullptr;
     engine::text::TextField* _point = nullptr;
     engine::text::TextField* _numTxt = nullptr;
+    engine::display::DisplayObject* _touch1 = nullptr;
+    engine::display::DisplayObject* _touch2 = nullptr;
     int32_t _touchCounter = 0;
     int32_t _rollType = ROLL_NONE;
     uint32_t timeID = 0;

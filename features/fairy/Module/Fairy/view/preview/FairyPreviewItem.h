@@ -2,6 +2,7 @@
 // One level row of the fairy preview page: "Lv." and the level, and the level's description.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
@@ -23,6 +24,8 @@ public:
     std::string className() const override { return "FairyPreviewItem"; }
 
     void setInfo(Vo vo);
+    // The list's refresh of a recycled row.
+    void update(Vo vo) { setInfo(std::move(vo)); }
     const Vo& vo() const { return _vo; }
 
 protected:

@@ -1,32 +1,26 @@
 #include "features/fairy/Module/Fairy/view/upLv/FairyUpView.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 #include "core/Config/LanguageConfig.h"
 #include "core/common/Consts/ColorTxt.h"
 #include "display/display/Sprite.h"
 #include "display/events/Tap.h"
-#include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/emblem/Module/emblem/EmblemInstance.h"
 #include "features/emblem/Module/emblem/Manager/EmblemMgr.h"
 #include "features/emblem/Module/emblem/wear/EmblemMer.h"
+#include "features/emblem/Module/emblem/wear/EmblemWearView.h"
 #include "features/fairy/Module/Fairy/controller/FairyCtrl.h"
 #include "features/fairy/Module/Fairy/manager/FairyInstance.h"
 #include "features/fairy/Module/Fairy/manager/FairyMgr.h"
 #include "features/fairy/Module/Fairy/view/FairyItem.h"
 #include "features/fairy/Module/Fairy/view/upLv/FairyUpList.h"
 #include "features/fairy/Module/Fairy/view/wear/FairyMercList.h"
-#include "features/fairy/Module/Fairy/view/wear/FairyWearView.h"
 #include "features/fairy/Module/Fairy/vo/FairyAttriVo.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectInstance.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
-#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/item/Module/Item/ItemEvent.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
@@ -41,7 +35,6 @@
 #include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/SimpleScroller.h"
-#include "ui/common/uiComponents/data/DataProvider.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::Fairy::view::upLv {
@@ -70,11 +63,6 @@ runtime::Value run(const std::string& words, uint32_t color) {
     return part;
 }
 
-// The game's ints wrap.
-int32_t wrappedSum(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
 std::string lvText(int32_t lv, int32_t top) { return "Lv." + std::to_string(lv) + "/" + std::to_string(top); }
 
 }  // namespace
@@ -83,7 +71,6 @@ FairyUpView::FairyUpView()
     : mode(emblem::EmblemInstance::EMBLEM_ITEM_FAIRY_UPLV),
       select_mode(YingLingNew::SelectHelper::model::YLSelectInstance::MERC_SELECT_FAIRY_UPLV),
       _ylSelectManager(YingLingNew::SelectHelper::model::YLSelectManager::getInstance()),
-      _ylManager(YingLingNew::Start::model::YLStartManager::getInstance()),
       _itemManager(ItemManager::getInstance()) {
     setKey(GameBase::WindowMgr::model::PopKey::UI_FAIRY_UPLV);
     _canSplit = true;
@@ -147,8 +134,8 @@ void FairyUpView::onInitView() {
     }
 
     if (auto* button = getChildDeeply("_N_btn_lvup")) mTouches += engine::events::onTap(*button, [this] { lvup(); });
-    _btnSelect = find<::common::uiComponents::Scale9Button>("_N_btn_select");
-    if (_btnSelect) mTouches += engine::events::onTap(*_btnSelect, [this] { select_123(); });
+    if (auto* select = find<::common::uiComponents::Scale9Button>("_N_btn_select"))
+        mTouches += engine::events::onTap(*select, [this] { select_123(); });
     if (auto* button = getChildDeeply("_N_btn_view"))
         mTouches += engine::events::onTap(*button, [this] { touchPic(); });
     setText("_N_btn_select", text(TEXT_AUTO));
@@ -209,17 +196,8 @@ void FairyUpView::updateEquipInfo() {
 void FairyUpView::updateItems() {
     if (!layoutBuilt() || !_list) return;
     auto fairies = _itemManager->get_fairys2();
-    runtime::sortByComparator(fairies, &wear::FairyWearView::sort_equip);
-    auto rows = std::make_shared<runtime::Array>();
-    rows->reserve(fairies.size());
-    std::map<const Module::Item::Record::ItemBase*, runtime::Value> kept;
-    for (const auto& fairy : fairies) {
-        auto known = mRows.find(fairy.get());
-        const auto& row = kept[fairy.get()] = known != mRows.end() ? known->second : FairyUpList::row(fairy);
-        rows->push_back(row);
-    }
-    mRows.swap(kept);
-    _list->data()->update(runtime::Value(rows));
+    runtime::sortByComparator(fairies, &emblem::wear::EmblemWearView::sort_equip);
+    _list->show(fairies);
     updateExp();
 }
 
@@ -266,8 +244,7 @@ void FairyUpView::updateExp() {
         auto item = _itemManager->get_item_by_id(id);
         if (!item || !unworn.count(id)) continue;
         kept.push_back(id);
-        if (auto row = model->getAttriVo(item->cfg_id, item->strong))
-            _eatExp = wrappedSum(_eatExp, wrappedSum(row->eat_exp, item->exp));
+        _eatExp = model->addFoodWorth(_eatExp, *item);
         auto cfg = _itemManager->get_cfg(item->cfg_id);
         if (cfg && cfg->quality >= RARE_QUALITY && cfg->type_2 != FairyInstance::EXP_FAIRY_TYPE_2) _hasHight = true;
     }

@@ -9,14 +9,12 @@
 // through FairyCtrl::eat.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "platform/runtime/lang/Subscription.h"
-#include "platform/runtime/lang/Value.h"
 
 namespace common::Consts {
 class ColorTxt;
@@ -24,7 +22,6 @@ class ColorTxt;
 namespace common::uiComponents {
 class Canvas;
 class CloseEvent;
-class Scale9Button;
 }  // namespace common::uiComponents
 namespace engine::text {
 class TextField;
@@ -37,9 +34,6 @@ class ItemBase;
 }
 namespace Module::YingLingNew::SelectHelper::model {
 class YLSelectManager;
-}
-namespace Module::YingLingNew::Start::model {
-class YLStartManager;
 }
 namespace Module::YingLingNew::Start::model::vo {
 class MercBaseInfo;
@@ -136,14 +130,12 @@ private:
     void ask(int32_t text, void (FairyUpView::*next)(::common::uiComponents::CloseEvent*));
 
     std::shared_ptr<YingLingNew::SelectHelper::model::YLSelectManager> _ylSelectManager;
-    std::shared_ptr<YingLingNew::Start::model::YLStartManager> _ylManager;
     std::shared_ptr<Module::Item::Main::ItemManager> _itemManager;
     std::array<std::shared_ptr<FairyItem>, SLOTS + 1> _equipArr{};
     std::shared_ptr<wear::FairyMercList> _merList;
     std::shared_ptr<FairyUpList> _list;
     ::common::uiComponents::Canvas* _lvBar = nullptr;
     engine::text::TextField* _lv = nullptr;
-    ::common::uiComponents::Scale9Button* _btnSelect = nullptr;
     engine::text::TextField* _name = nullptr;
     engine::text::TextField* _des = nullptr;
     engine::text::TextField* _name2 = nullptr;
@@ -152,9 +144,6 @@ private:
     // The level lines of both halves, made by the preview so the blink only switches them.
     std::string mLvNow, mLvAfter;
     Phase mShownPhase = NONE;
-    // The grid's row of each record, kept while the record is listed: the same row
-    // for the same record lets a refresh re-fill the cells instead of making new ones.
-    std::map<const Module::Item::Record::ItemBase*, runtime::Value> mRows;
     runtime::Subscriptions mBus;
     runtime::Subscriptions mTouches;
     runtime::Subscription mFrames;

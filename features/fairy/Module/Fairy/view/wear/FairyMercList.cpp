@@ -6,6 +6,8 @@
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "platform/runtime/lang/CompareSort.h"
+#include "ui/common/uiComponents/data/DataProvider.h"
 #include "ui/common/uiComponents/help/ScrollPanelHelp.h"
 
 namespace Module::Fairy::view::wear {

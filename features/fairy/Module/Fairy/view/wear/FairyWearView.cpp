@@ -12,17 +12,16 @@
 #include "features/emblem/Module/emblem/EmblemInstance.h"
 #include "features/emblem/Module/emblem/Manager/EmblemMgr.h"
 #include "features/emblem/Module/emblem/wear/EmblemMer.h"
+#include "features/emblem/Module/emblem/wear/EmblemWearView.h"
 #include "features/fairy/Module/Fairy/controller/FairyCtrl.h"
 #include "features/fairy/Module/Fairy/manager/FairyMgr.h"
 #include "features/fairy/Module/Fairy/view/FairyItem.h"
 #include "features/fairy/Module/Fairy/view/wear/FairyMercList.h"
 #include "features/fairy/Module/Fairy/view/wear/FairyWearList.h"
 #include "features/fairy/Module/Fairy/vo/FairyAttriVo.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectInstance.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
@@ -37,7 +36,6 @@
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/SimpleScroller.h"
-#include "ui/common/uiComponents/data/DataProvider.h"
 
 namespace Module::Fairy::view::wear {
 
@@ -56,27 +54,11 @@ void put(TextField* field, const std::string& value) {
     if (field) field->setText(value);
 }
 
-int32_t compareDown(int32_t a, int32_t b) { return a > b ? -1 : a < b ? 1 : 0; }
-
 std::shared_ptr<DisplayObject> shared(DisplayObject* object) {
     return std::static_pointer_cast<DisplayObject>(object->shared_from_this());
 }
 
 }  // namespace
-
-int32_t FairyWearView::sort_equip(const Item& a, const Item& b) {
-    auto items = ItemManager::getInstance();
-    auto ca = a ? items->get_cfg(a->cfg_id) : nullptr;
-    auto cb = b ? items->get_cfg(b->cfg_id) : nullptr;
-    if (!ca || !cb) return ca ? -1 : 1;
-    if (int32_t c = compareDown(ca->quality, cb->quality)) return c;
-    if (int32_t c = compareDown(ca->level, cb->level)) return c;
-    if (int32_t c = -compareDown(ca->type_2, cb->type_2)) return c;
-    if (int32_t c = -compareDown(ca->career, cb->career)) return c;
-    if (int32_t c = compareDown(ca->id, cb->id)) return c;
-    if (int32_t c = compareDown(a->world_id, b->world_id)) return c;
-    return 1;
-}
 
 FairyWearView::FairyWearView()
     : mode(emblem::EmblemInstance::EMBLEM_ITEM_FAIRY_WEAR),
@@ -183,17 +165,8 @@ void FairyWearView::updateEquip() {
 void FairyWearView::updateList() {
     if (!layoutBuilt() || !_list) return;
     auto fairies = _itemManager->get_fairys_no_exp();
-    runtime::sortByComparator(fairies, &FairyWearView::sort_equip);
-    auto items = std::make_shared<runtime::Array>();
-    items->reserve(fairies.size());
-    std::map<const Module::Item::Record::ItemBase*, runtime::Value> rows;
-    for (const auto& fairy : fairies) {
-        auto kept = mRows.find(fairy.get());
-        const auto& row = rows[fairy.get()] = kept != mRows.end() ? kept->second : FairyWearList::row(fairy);
-        items->push_back(row);
-    }
-    mRows.swap(rows);
-    _list->data()->update(runtime::Value(items));
+    runtime::sortByComparator(fairies, &emblem::wear::EmblemWearView::sort_equip);
+    _list->show(fairies);
     _list->setIsShowScrollBar(true);
 }
 

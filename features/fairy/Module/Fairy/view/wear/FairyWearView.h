@@ -6,14 +6,12 @@
 // grid and "卸下" on a slot; the item controller wears or takes off.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "platform/runtime/lang/Subscription.h"
-#include "platform/runtime/lang/Value.h"
 
 namespace common::uiComponents {
 class Scale9Button;
@@ -68,10 +66,6 @@ public:
     FairyWearView();
     ~FairyWearView() override;
     std::string className() const override { return "FairyWearView"; }
-
-    // The grid's order: fairies before blank records, higher quality, higher
-    // level, lower kind, lower career, higher definition, higher world id.
-    static int32_t sort_equip(const Item& a, const Item& b);
 
     void updateAll();
     void checkMer();
@@ -130,9 +124,6 @@ private:
     int32_t _touchTimes = 0;
     Item _showItem;
     std::vector<Merc> mMercs;
-    // The grid's row of each record, kept while the record is listed: the same row
-    // for the same record lets a refresh re-fill the cells instead of making new ones.
-    std::map<const Module::Item::Record::ItemBase*, runtime::Value> mRows;
     runtime::Subscriptions mBus;
     runtime::Subscriptions mTouches;
     runtime::Subscription mTouchWatch;
