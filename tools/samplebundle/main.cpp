@@ -170,6 +170,11 @@ Files uiAtlas() {
     // The hero cards' stars, lit and dark.
     regions.push_back({"star_on", Rectangle(96, 144, 16, 16)});
     regions.push_back({"star_off", Rectangle(112, 144, 16, 16)});
+    // What a battle's collection gives, risen over the collector: diamonds, gold, wood.
+    const std::pair<const char*, Rectangle> gains[] = {{"CanvasSkin35", Rectangle(96, 160, 16, 16)},
+                                                       {"CanvasSkin29", Rectangle(112, 160, 16, 16)},
+                                                       {"CanvasSkin34", Rectangle(96, 176, 16, 16)}};
+    for (const auto& [name, rect] : gains) regions.push_back({name, rect});
     // Digits of 2-pixel cells with their shade: 13 x 17 each.
     for (int d = 0; d < 10; ++d) {
         Rectangle cell((d % 5) * 14, 64 + (d / 5) * 18, 14, 18);
@@ -211,6 +216,14 @@ Files uiAtlas() {
             const int half = row < 4 ? row : 6 - row;  // a diamond of 13 rows would not fit: rows of 2
             atlas.fillRect(Rectangle(left + 7 - half, 145 + 2 * row, 2 + 2 * half, 2), colour);
         }
+    const uint32_t gainColours[] = {0xFF60C8F0, 0xFFF0C840, 0xFF9A6A3A};
+    for (int i = 0; i < 3; ++i) {
+        const Rectangle& r = gains[i].second;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (std::abs(x - 7.5) + std::abs(y - 7.5) <= 7.5) atlas.setPixel32(r.x + x, r.y + y, gainColours[i]);
+        frame(atlas, Rectangle(r.x + 5, r.y + 5, 6, 6), mix(gainColours[i], 0xFFFFFFFF, 0.5));
+    }
     pickerMarks(atlas, regions);
     return {{"Assets/Ui/skin/uiTexture.png", png(atlas)},
             {"Assets/Ui/skin/uiTexture.xml", atlasXml("uiTexture.png", regions)}};
