@@ -184,6 +184,30 @@ TEST_F(ChatPages, AcceptAllAndRejectAllSendEveryListedApplicantInListOrder) {
     EXPECT_EQ(frames(), (Strings{"1122:0 3 0 0 0 33 0 0 0 32 0 0 0 31", "1125:0 3 0 0 0 33 0 0 0 32 0 0 0 31"}));
 }
 
+// Once the loader holds the layouts, a page made again builds at once: it must still
+// be built as that page, with its field, list and cool-down line.
+TEST_F(ChatPages, APageMadeAgainOverTheLayoutTheLoaderHoldsIsBuiltWhole) {
+    push(1100, membership(7));
+    open(21);
+    ASSERT_TRUE(built(views->chatPanel()));
+    open(1130);
+    ASSERT_TRUE(built(views->chatHelp()));
+    open(1131);
+    ASSERT_TRUE(built(views->chatApply()));
+    auto panel = std::make_shared<chat::ChatPanel>();
+    auto help = std::make_shared<chat::ChatHelpView>();
+    auto apply = std::make_shared<chat::ChatApplyView>();
+    ASSERT_TRUE(built(panel) && built(help) && built(apply));
+    EXPECT_TRUE(panel->input().input());
+    EXPECT_TRUE(panel->list());
+    EXPECT_TRUE(help->list());
+    EXPECT_TRUE(help->timeLine());
+    EXPECT_TRUE(apply->list());
+    panel->dispose();
+    help->dispose();
+    apply->dispose();
+}
+
 TEST_F(ChatPages, AnEmptyPhraseIsNeverPosted) {
     writeTable("random_chatWord.xml", R"(<item/>)");
     push(1100, membership(7));

@@ -227,6 +227,22 @@ TEST_F(WelfarePages, OpenerShowsEachKeyFromThePoolAndTheChannelsRechargePage) {
     EXPECT_EQ(loginRewards->views, 1);
 }
 
+// Once the loader holds the layouts, a notice page made again builds at once: it must
+// still be built as that page, with its notice list.
+TEST_F(WelfarePages, ANoticePageMadeAgainOverTheLayoutsTheLoaderHoldsHasItsList) {
+    WelfareCtrl& ctrl = *WelfareCtrl::getInstance();
+    GameDispatcher::sendNotify("evt_show_ui_45");
+    GameDispatcher::sendNotify("evt_show_ui_61");
+    ASSERT_TRUE(built(ctrl.hdView().get()) && built(ctrl.flView().get()));
+    auto hd = std::make_shared<Module::Welfare::subView::HDView>();
+    auto fl = std::make_shared<Module::Welfare::subView::FLView>();
+    ASSERT_TRUE(built(hd.get()) && built(fl.get()));
+    EXPECT_TRUE(hd->list());
+    EXPECT_TRUE(fl->list());
+    hd->dispose();
+    fl->dispose();
+}
+
 TEST_F(WelfarePages, RechargeTiersPricesAndTheLargestDoubleTier) {
     using Item = sub::CZItem;
     const auto rows = WelfareManager::getInstance()->getCZCfgs();

@@ -16,7 +16,7 @@ public:
     static constexpr int32_t TEXT_ACCEPT_ALL = 1324;
     static constexpr int32_t TEXT_REJECT_ALL = 1325;
 
-    ChatApplyView() : ChatPage(KEY, LAYOUT) {}
+    ChatApplyView() : ChatPage(KEY) { setUiRPath(LAYOUT); }
     std::string className() const override { return "ChatApplyView"; }
 
     void updateList() override;

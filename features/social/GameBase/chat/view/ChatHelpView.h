@@ -24,7 +24,7 @@ public:
     static constexpr uint32_t READY_COLOR = 0x00FF00;
     static constexpr double REFRESH_MS = 500;
 
-    ChatHelpView() : ChatPage(KEY, LAYOUT) {}
+    ChatHelpView() : ChatPage(KEY) { setUiRPath(LAYOUT); }
     ~ChatHelpView() override;
     std::string className() const override { return "ChatHelpView"; }
 

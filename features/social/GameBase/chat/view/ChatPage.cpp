@@ -13,10 +13,9 @@ namespace GameBase::chat::view {
 
 using ::common::Events::GameDispatcher;
 
-ChatPage::ChatPage(int32_t key, const char* layout) {
+ChatPage::ChatPage(int32_t key) {
     setKey(key);
     hasReturnBtn = true;
-    setUiRPath(layout);
 }
 
 ChatPage::~ChatPage() { mListChange.cancel(); }

@@ -26,7 +26,9 @@ public:
     const std::shared_ptr<ChatList>& list() const { return _itemList; }
 
 protected:
-    ChatPage(int32_t key, const char* layout);
+    // The layout is set by the page's own constructor: a layout the loader holds is
+    // built at once, and built from here it would miss the page's own onInitView.
+    explicit ChatPage(int32_t key);
     // Makes the list once and puts it into the skin.
     void makeList();
     // Gives the list the lines of `type`, oldest first; false without a list.

@@ -16,7 +16,7 @@ public:
     static constexpr int32_t TEXT_HINT = 1156;
     static constexpr int32_t TEXT_SEND = 723;
 
-    ChatPanel() : ChatPage(KEY, LAYOUT) {}
+    ChatPanel() : ChatPage(KEY) { setUiRPath(LAYOUT); }
     std::string className() const override { return "ChatPanel"; }
 
     void updateList() override { updateView(); }

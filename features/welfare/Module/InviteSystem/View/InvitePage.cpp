@@ -10,10 +10,8 @@
 
 namespace Module::InviteSystem::View {
 
-InvitePage::InvitePage(int32_t key, const char* layout, std::vector<std::string> buttons)
-    : mButtons(std::move(buttons)) {
+InvitePage::InvitePage(int32_t key, std::vector<std::string> buttons) : mButtons(std::move(buttons)) {
     setKey(key);
-    setUiRPath(layout);
     _canSplit = true;
     hasReturnBtn = true;
     _atlasName = ATLAS;

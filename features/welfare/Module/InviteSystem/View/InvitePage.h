@@ -35,7 +35,9 @@ public:
     engine::display::DisplayObject* child(const std::string& name) const;
 
 protected:
-    InvitePage(int32_t key, const char* layout, std::vector<std::string> buttons);
+    // The page's own constructor sets the layout: a layout the loader holds is
+    // built at once, and built from here it would miss the page's own onInitView.
+    InvitePage(int32_t key, std::vector<std::string> buttons);
     ~InvitePage() override;
 
     // What a showing with the layout built runs before calling the data complete.

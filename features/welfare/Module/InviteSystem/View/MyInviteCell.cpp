@@ -48,7 +48,9 @@ engine::text::TextField* inTip(const InvitePage& page, const char* name) {
 }  // namespace
 
 MyInviteCell::MyInviteCell()
-    : InvitePage(GameBase::WindowMgr::model::PopKey::INVITE_MY, LAYOUT, {WEB_BTN, SMS_BTN, CLAIM_BTN, REWARDS_BTN}) {}
+    : InvitePage(GameBase::WindowMgr::model::PopKey::INVITE_MY, {WEB_BTN, SMS_BTN, CLAIM_BTN, REWARDS_BTN}) {
+    setUiRPath(LAYOUT);
+}
 
 void MyInviteCell::onInitView() {
     resetView();

@@ -36,7 +36,9 @@ constexpr int32_t EMPTY_ALERT_WIDTH = 370, EMPTY_ALERT_HEIGHT = 200;
 }  // namespace
 
 OtherInviteCell::OtherInviteCell()
-    : InvitePage(GameBase::WindowMgr::model::PopKey::INVITE_OTHER, LAYOUT, {SEND_BTN, RECHARGE_BTN, CODE_BTN}) {}
+    : InvitePage(GameBase::WindowMgr::model::PopKey::INVITE_OTHER, {SEND_BTN, RECHARGE_BTN, CODE_BTN}) {
+    setUiRPath(LAYOUT);
+}
 
 OtherInviteCell::~OtherInviteCell() {
     mFocus.cancel();

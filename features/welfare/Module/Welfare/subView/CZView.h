@@ -13,7 +13,7 @@ public:
     static constexpr int32_t LIST_X = 40;
     static constexpr const char* SHOW_BINDING_VIEW = "showBindingView";
 
-    CZView() : CZViewBase(LAYOUT, LIST_X) {}
+    CZView() : CZViewBase(LIST_X) { setUiRPath(LAYOUT); }
     std::string className() const override { return "CZView"; }
 
 protected:

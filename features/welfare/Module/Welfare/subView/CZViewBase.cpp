@@ -18,12 +18,11 @@ namespace Module::Welfare::subView {
 using ::common::Events::GameDispatcher;
 using module::WelfareManager;
 
-CZViewBase::CZViewBase(const std::string& layout, int32_t listX) : mListX(listX) {
+CZViewBase::CZViewBase(int32_t listX) : mListX(listX) {
     setKey(KEY);
     setBtnStyle(GameBase::Main::view::map::ContentBtnType::BTN_RETURN);
     hasReturnBtn = true;
     setDataRequester([this] { dataBuilder(); });
-    setUiRPath(layout);
 }
 
 std::pair<std::string, std::string> CZViewBase::activityColumns(

@@ -46,7 +46,9 @@ public:
     const std::shared_ptr<CZList>& list() const { return _scroll; }
 
 protected:
-    CZViewBase(const std::string& layout, int32_t listX);
+    // The page's own constructor sets the layout: a layout the loader holds is
+    // built at once, and built from here it would miss the page's own _initView.
+    explicit CZViewBase(int32_t listX);
     void onInitView() override;
     virtual void _initView();
     virtual void dataBuilder() = 0;

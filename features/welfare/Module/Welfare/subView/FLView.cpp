@@ -5,7 +5,7 @@
 
 namespace Module::Welfare::subView {
 
-FLView::FLView() : GGPageBase(KEY, LAYOUT, true, true) {}
+FLView::FLView() : GGPageBase(KEY, LAYOUT, true, true) { loadLayouts(); }
 
 void FLView::onInitView() {
     _cellList = std::make_shared<components::GGList2>();

@@ -18,6 +18,9 @@ GGPageBase::GGPageBase(int32_t key, std::string layout, bool lastById, bool refr
     setBtnStyle(GameBase::Main::view::map::ContentBtnType::BTN_RETURN);
     hasReturnBtn = true;
     setDataRequester([this] { dataBuild(); });
+}
+
+void GGPageBase::loadLayouts() {
     loadClass({components::GGCellRender::LAYOUT}, runtime::Delegate<>(mLoad.bind([this] { loadclassComplete(); })));
 }
 

@@ -34,6 +34,10 @@ public:
 
 protected:
     GGPageBase(int32_t key, std::string layout, bool lastById, bool refreshFromPool);
+    // Asks for the row layout, then the page's own. Called by the page's own
+    // constructor: layouts the loader holds are built at once, and built from
+    // here they would miss the page's own onInitView.
+    void loadLayouts();
     void loadclassComplete();
     virtual void dataBuild() = 0;
     // The notices the page lists, before sorting.

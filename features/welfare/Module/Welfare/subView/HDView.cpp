@@ -9,7 +9,7 @@ namespace Module::Welfare::subView {
 
 using Config::LanguageConfig;
 
-HDView::HDView() : GGPageBase(KEY, LAYOUT, false, false) {}
+HDView::HDView() : GGPageBase(KEY, LAYOUT, false, false) { loadLayouts(); }
 
 HDView::~HDView() { cancelClock(); }
 

@@ -20,7 +20,7 @@ public:
     static constexpr int32_t ALERT_WIDTH = 390;
     static constexpr int32_t ALERT_HEIGHT = 200;
 
-    PZoltRechargeView() : CZViewBase(LAYOUT, LIST_X) {}
+    PZoltRechargeView() : CZViewBase(LIST_X) { setUiRPath(LAYOUT); }
     std::string className() const override { return "PZoltRechargeView"; }
 
     // The recharge button.
