@@ -12,7 +12,7 @@
 #include "features/emblem/Module/emblem/wear/PickModeList.h"
 #include "ui/common/uiComponents/SimpleList.h"
 
-namespace YingLingNew::Start::model::vo {
+namespace Module::YingLingNew::Start::model::vo {
 class MercBaseInfo;
 }
 
@@ -34,7 +34,7 @@ public:
     void updateCell(const DisplayObjectPtr& cell, const runtime::Value& data) override;
     int32_t pickMode() const override { return mode; }
 
-    using Merc = std::shared_ptr<YingLingNew::Start::model::vo::MercBaseInfo>;
+    using Merc = std::shared_ptr<::Module::YingLingNew::Start::model::vo::MercBaseInfo>;
     // The heroes the strip offers for `mode` (in play and main, in the usual
     // order); the first is picked when the pick is no longer one of the role's.
     static std::vector<Merc> heroesFor(int32_t mode);
