@@ -243,12 +243,16 @@ TEST(Juggler, TweenFromAPropertyMap) {
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(juggler.containsTweens(box));
 
+    // Two pooled tweens for the two failing calls, whatever earlier tests left in
+    // the process-wide pool: each call takes one.
+    Tween::toPool(std::make_shared<Tween>(nullptr, 1.0));
+    Tween::toPool(std::make_shared<Tween>(nullptr, 1.0));
     size_t pooled = Tween::poolSize();
     EXPECT_EQ(errorMessage([&] { juggler.tween(box, 1.0, props({{"speed", 3}})); }), "Invalid property: speed");
     EXPECT_EQ(errorMessage([&] { juggler.tween(box, 1.0, props({{"transition", "bounce"}})); }),
               "Invalid transiton: bounce");
     EXPECT_FALSE(juggler.containsTweens(box));
-    EXPECT_EQ(Tween::poolSize(), pooled - 1);  // the failing tweens are neither added nor returned
+    EXPECT_EQ(Tween::poolSize(), pooled - 2);  // the failing tweens are neither added nor returned
     EXPECT_THROW(juggler.tween(nullptr, 1.0, props({{"x", 3}})), runtime::TypeError);
 }
 
