@@ -32,7 +32,7 @@ struct Kind;
 
 template <>
 struct Kind<engine::display::Button> {
-    static constexpr bool clickSound = false, label = true;
+    static constexpr bool clickSound = false;
     static std::shared_ptr<engine::display::Button> make() {
         return std::make_shared<engine::display::Button>(Texture::fromColor(100, 40));
     }
@@ -41,7 +41,7 @@ struct Kind<engine::display::Button> {
 
 template <>
 struct Kind<common::uiComponents::ButtonEx> {
-    static constexpr bool clickSound = true, label = true;
+    static constexpr bool clickSound = true;
     static std::shared_ptr<common::uiComponents::ButtonEx> make() {
         return std::make_shared<common::uiComponents::ButtonEx>(Texture::fromColor(100, 40));
     }
@@ -50,7 +50,7 @@ struct Kind<common::uiComponents::ButtonEx> {
 
 template <>
 struct Kind<common::uiComponents::Scale9Button> {
-    static constexpr bool clickSound = true, label = true;
+    static constexpr bool clickSound = true;
     static std::shared_ptr<common::uiComponents::Scale9Button> make() {
         auto skin = std::make_shared<common::uiComponents::Scale9Textures>(
             common::uiComponents::manager::TextureManager::instance().getUiTexture("Button_upSkin"),
@@ -66,7 +66,7 @@ struct Kind<common::uiComponents::Scale9Button> {
 
 template <>
 struct Kind<common::uiComponents::CustomButton> {
-    static constexpr bool clickSound = true, label = false;
+    static constexpr bool clickSound = true;
     static std::shared_ptr<common::uiComponents::CustomButton> make() {
         auto b = std::make_shared<common::uiComponents::CustomButton>(Texture::fromColor(100, 40));
         b->setScaleWhenDown(0.9);
@@ -99,6 +99,14 @@ protected:
 using Buttons = ::testing::Types<engine::display::Button, common::uiComponents::ButtonEx,
                                  common::uiComponents::Scale9Button, common::uiComponents::CustomButton>;
 TYPED_TEST_SUITE(ButtonBaseTest, Buttons);
+
+// The label rules, for the buttons that have a label (a CustomButton is a
+// picture only).
+template <class B>
+class ButtonLabelTest : public ButtonBaseTest<B> {};
+using LabelButtons =
+    ::testing::Types<engine::display::Button, common::uiComponents::ButtonEx, common::uiComponents::Scale9Button>;
+TYPED_TEST_SUITE(ButtonLabelTest, LabelButtons);
 
 }  // namespace
 
@@ -164,40 +172,36 @@ TYPED_TEST(ButtonBaseTest, DisablingPutsItUpFadesItAndIgnoresTouches) {
     EXPECT_EQ(runtime::Mouse::cursor(), "auto");
 }
 
-TYPED_TEST(ButtonBaseTest, TheLabelComesAndGoesAboveTheBackgroundWithOneField) {
-    if constexpr (!Kind<TypeParam>::label) {
-        GTEST_SKIP() << "no label";
-    } else {
-        auto& b = *this->button;
-        EXPECT_EQ(b.fontName(), "Verdana");
-        EXPECT_EQ(b.fontSize(), 12);
-        EXPECT_EQ(b.text(), "");
-        // Sizing a nine-slice button lays out a label already; none is shown yet.
-        if (b.textField()) EXPECT_EQ(b.textField()->parent(), nullptr);
+TYPED_TEST(ButtonLabelTest, TheLabelComesAndGoesAboveTheBackgroundWithOneField) {
+    auto& b = *this->button;
+    EXPECT_EQ(b.fontName(), "Verdana");
+    EXPECT_EQ(b.fontSize(), 12);
+    EXPECT_EQ(b.text(), "");
+    // Sizing a nine-slice button lays out a label already; none is shown yet.
+    if (b.textField()) { EXPECT_EQ(b.textField()->parent(), nullptr); }
 
-        b.setText("OK");
-        auto field = b.textField();
-        ASSERT_TRUE(field);
-        EXPECT_EQ(field->parent(), &this->contents());
-        EXPECT_EQ(this->contents().getChildIndex(field.get()), 1);
-        EXPECT_FALSE(field->touchable());
-        b.setFontColor(0xFF0000);
-        b.setFontBold(true);
+    b.setText("OK");
+    auto field = b.textField();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->parent(), &this->contents());
+    EXPECT_EQ(this->contents().getChildIndex(field.get()), 1);
+    EXPECT_FALSE(field->touchable());
+    b.setFontColor(0xFF0000);
+    b.setFontBold(true);
 
-        b.setText("");
-        EXPECT_EQ(field->parent(), nullptr);
-        EXPECT_EQ(b.text(), "");
-        b.setText("Again");
-        EXPECT_EQ(b.textField(), field);
-        EXPECT_EQ(field->parent(), &this->contents());
-        EXPECT_EQ(b.fontColor(), 0xFF0000u);
-        EXPECT_TRUE(b.fontBold());
+    b.setText("");
+    EXPECT_EQ(field->parent(), nullptr);
+    EXPECT_EQ(b.text(), "");
+    b.setText("Again");
+    EXPECT_EQ(b.textField(), field);
+    EXPECT_EQ(field->parent(), &this->contents());
+    EXPECT_EQ(b.fontColor(), 0xFF0000u);
+    EXPECT_TRUE(b.fontBold());
 
-        b.setTextBounds(runtime::Rectangle(10, 5, 60, 20));
-        EXPECT_EQ(field->x(), 10);
-        EXPECT_EQ(field->width(), 60);
-        auto bounds = b.textBounds();
-        bounds.x = 30;  // a copy
-        EXPECT_EQ(b.textBounds().x, 10);
-    }
+    b.setTextBounds(runtime::Rectangle(10, 5, 60, 20));
+    EXPECT_EQ(field->x(), 10);
+    EXPECT_EQ(field->width(), 60);
+    auto bounds = b.textBounds();
+    bounds.x = 30;  // a copy
+    EXPECT_EQ(b.textBounds().x, 10);
 }
