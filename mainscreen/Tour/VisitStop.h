@@ -17,7 +17,7 @@ class DisplayObject;
 namespace tour {
 
 struct VisitStop {
-    std::string name;
+    std::string name = {};
     // Reached before this stop's button is looked for; empty: from anywhere.
     std::string via = {};
     // The object to tap, or nullptr while it is not on the stage.

@@ -60,8 +60,8 @@ public:
     // the world ids gone; nothing changes when refused.
     struct Change {
         std::string refused;  // empty when done
-        std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> items;
-        std::vector<int32_t> removed;
+        std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> items = {};
+        std::vector<int32_t> removed = {};
     };
     bool holds(int32_t worldId) const { return mItems.count(worldId) > 0; }
     // A bag emblem onto the hero; the hero's emblem of its kind goes back to the bag.

@@ -75,7 +75,7 @@ struct ReplyFrame {
     int32_t id = 0;
     runtime::Value timedBody;
     // The message of an untimed reply, for answers the server fills in per role.
-    std::shared_ptr<const Socket::Message> message;
+    std::shared_ptr<const Socket::Message> message = {};
     bool timed() const { return !timedBody.isUndefined(); }
     // The frame to send when the clock reads `now`.
     std::vector<uint8_t> at(uint32_t now) const;

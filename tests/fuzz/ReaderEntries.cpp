@@ -82,8 +82,6 @@ namespace {
 namespace fs = std::filesystem;
 using runtime::Value;
 
-bool verbose() { return std::getenv("VELMORA_FUZZ_VERBOSE") != nullptr; }
-
 // The trace lines of a run, kept while it lasts and dropped after (the readers'
 // warnings are expected for hostile input).
 class TraceLines {

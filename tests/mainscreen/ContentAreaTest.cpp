@@ -447,7 +447,7 @@ TEST_F(ContentArea, BadgesFollowTheTabRecords) {
         area().updateTabMsgNum(8, 2);
         area().updateTabMsgNum(9, 2);  // another type: ignored
         EXPECT_EQ(cell.badge() != nullptr && cell.badge()->visible(), c.badge) << c.msgNum;
-        if (cell.badgeText()) EXPECT_EQ(cell.badgeText()->text(), c.text) << c.msgNum;
+        if (cell.badgeText()) { EXPECT_EQ(cell.badgeText()->text(), c.text) << c.msgNum; }
     }
     // A cell that goes clears its record's selection.
     auto record = tabs[0]->data();

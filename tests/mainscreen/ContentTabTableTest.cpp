@@ -110,8 +110,8 @@ TEST_F(ContentTabTable, RowsGiveTabsDefaultPageAndTitles) {
         const ContentEntry* entry = ContentPopDic::getTypeArr(c.type, -1);
         EXPECT_EQ(entry != nullptr, !c.keys.empty()) << c.type;
         EXPECT_EQ(keysOf(entry), c.keys) << c.type;
-        if (entry) EXPECT_EQ(entry->defaultKey, c.defaultKey) << c.type;
-        if (entry) EXPECT_EQ(entry->titleImage, 1) << c.type;
+        if (entry) { EXPECT_EQ(entry->defaultKey, c.defaultKey) << c.type; }
+        if (entry) { EXPECT_EQ(entry->titleImage, 1) << c.type; }
     }
     const ContentEntry* equip = ContentPopDic::getTypeArr(8, -1);
     EXPECT_EQ(equip->tabs[0]->name, "Equip");

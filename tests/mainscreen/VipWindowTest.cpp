@@ -352,7 +352,7 @@ protected:
     }
     std::vector<VipLiBaoCell*> cells(VIPView& view) const {
         std::vector<VipLiBaoCell*> out;
-        for (int32_t i = 0; i < view.libaoList()->data()->length(); ++i)
+        for (int32_t i = 0; i < static_cast<int32_t>(view.libaoList()->data()->length()); ++i)
             if (auto cell = std::dynamic_pointer_cast<VipLiBaoCell>(view.libaoList()->getCellAt(i)))
                 out.push_back(cell.get());
         return out;
@@ -814,9 +814,9 @@ TEST_F(AwardScreens, TheAwardListShowsPacksNotBoughtWithLevelDigitsGoodsAndBuySt
         EXPECT_EQ(textIn(cell, "_N_label_name"), "item " + std::to_string(5000 + k.level));
         EXPECT_EQ(shownIn(cell, "_N_viplv"), k.one);
         EXPECT_EQ(shownIn(cell, "_T_vip_num_l"), !k.one);
-        if (k.one) EXPECT_EQ(style("_N_viplv", cell), k.oneStyle);
-        if (!k.one) EXPECT_EQ(style("_T_vip_num_l", cell), k.left);
-        if (!k.one) EXPECT_EQ(style("_T_vip_num_r", cell), k.right);
+        if (k.one) { EXPECT_EQ(style("_N_viplv", cell), k.oneStyle); }
+        if (!k.one) { EXPECT_EQ(style("_T_vip_num_l", cell), k.left); }
+        if (!k.one) { EXPECT_EQ(style("_T_vip_num_r", cell), k.right); }
         for (int n = 1; n <= 5; ++n) {
             const std::string s = std::to_string(n);
             for (const char* part : {"_N_itemPiic", "_N_itemnum", "_N_itemTab", "_N_itemdk", "_N_itemname"})
@@ -1022,8 +1022,8 @@ TEST_F(AwardScreens, TheDailyAwardWindowShowsEachDaysStateAndRedrawsOneRowAfterA
         auto* button = dynamic_cast<common::uiComponents::Scale9Button*>(find("_B_btn", row));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->visible(), k.button);
-        if (k.button) EXPECT_EQ(button->touchable(), k.touchable);
-        if (k.button) EXPECT_EQ(button->fontColor(), k.color);
+        if (k.button) { EXPECT_EQ(button->touchable(), k.touchable); }
+        if (k.button) { EXPECT_EQ(button->fontColor(), k.color); }
         for (int n = 1; n <= 3; ++n) EXPECT_EQ(shownIn(row, "_B_item_" + std::to_string(n)), n <= k.goods) << n;
     }
     EXPECT_EQ(textIn(dynamic_cast<engine::display::DisplayObjectContainer*>(find("_B_item_1", rows[2])), "_num"), "3");
@@ -1130,7 +1130,7 @@ TEST_F(LevelUpPrompt, TheRatingIsAskedAtTheConfiguredLevelsAndReportedOnlyOnTheR
         session.peer().clearReceived();
         levelUp(k.from, k.to);
         pressOk();
-        if (k.asks) ASSERT_TRUE(testsupport::runLoopUntil([&] { return !session.peer().received().empty(); }));
+        if (k.asks) { ASSERT_TRUE(testsupport::runLoopUntil([&] { return !session.peer().received().empty(); })); }
         EXPECT_EQ(session.peer().receivedIds(), k.asks ? std::vector<uint16_t>{4206} : std::vector<uint16_t>{})
             << k.from << " " << k.to;
     }

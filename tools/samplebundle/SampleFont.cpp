@@ -51,7 +51,7 @@ struct Glyph {
     char32_t code;
     int left = 0, top = 0, width = 0, height = 0;  // ink box, from the pen at the baseline
     int advance = 0;
-    std::vector<uint8_t> coverage;                 // width x height
+    std::vector<uint8_t> coverage = {};            // width x height
     int x = 0, y = 0;                              // place in the sheet
 };
 

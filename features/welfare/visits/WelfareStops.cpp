@@ -51,11 +51,6 @@ const controller::WelfareCtrl* ctrl() {
     return slot ? slot.get() : nullptr;
 }
 
-DisplayObject* stageRoot() {
-    auto* engine = engine::core::Engine::current();
-    return engine && engine->stage() ? engine->stage().get() : nullptr;
-}
-
 bool hallShown() {
     using GameBase::Main::view::MainContent;
     return MainContent::exists() && !MainContent::lock() && MainContent::getInstance().type() == HALL;

@@ -43,8 +43,8 @@ protected:
         int shooter;
         int skill = kPlain;
         int self = 0;
-        std::vector<HitSpec> hits;
-        std::vector<BuffSpec> buffs;
+        std::vector<HitSpec> hits = {};
+        std::vector<BuffSpec> buffs = {};
     };
     struct TickSpec {
         int time;

@@ -106,7 +106,7 @@ TEST_F(ArenaPages, TheMainPageShowsRanksRuleLineAndCoolDown) {
         page->showCD();
         EXPECT_EQ(shown(root, "_N_label_cd"), c.visible) << c.cd;
         EXPECT_EQ(shown(root, "_N_btn_cd"), c.visible) << c.cd;
-        if (c.visible) EXPECT_EQ(textOf(root, "_N_label_cd"), c.text);
+        if (c.visible) { EXPECT_EQ(textOf(root, "_N_label_cd"), c.text); }
     }
     model().baseInfo()->d_cd = Socket::Int32(now + 2);
     page->showCD();

@@ -116,7 +116,7 @@ TEST_F(BossWindow, TheTryRowShowsHowTheNextTryIsPaid) {
         EXPECT_EQ(text("_N_label_jrhf"), c.caption);
         EXPECT_TRUE(shown(page.get(), "_N_label_jrhf"));
         EXPECT_EQ(shown(page.get(), "_N_label_free_times"), c.freeShown);
-        if (c.freeShown) EXPECT_EQ(text("_N_label_free_times"), c.freeText);
+        if (c.freeShown) { EXPECT_EQ(text("_N_label_free_times"), c.freeText); }
         for (const char* part : {"_N_canvas_zs", "_N_label_fh", "_N_canvas_sj", "_N_label_price"})
             EXPECT_EQ(shown(page.get(), part), c.priceShown) << part;
         EXPECT_EQ(text("_N_label_price"), std::to_string(c.consume));

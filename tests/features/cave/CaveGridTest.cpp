@@ -184,16 +184,16 @@ TEST_F(CaveGrid, CellsShowCoverHintGuardOverlayHeadAndBar) {
         }
         ASSERT_TRUE(cell->vo()) << c.id;
         EXPECT_EQ(shown(cell->itemPic()), !c.item.empty()) << c.id;
-        if (!c.item.empty()) EXPECT_EQ(cell->itemPath(), c.item) << c.id;
+        if (!c.item.empty()) { EXPECT_EQ(cell->itemPath(), c.item) << c.id; }
         EXPECT_EQ(shown(cell->hintPic()), c.hint) << c.id;
-        if (c.hint) EXPECT_EQ(cell->hintPath(), icons + "20.png") << c.id;
+        if (c.hint) { EXPECT_EQ(cell->hintPath(), icons + "20.png") << c.id; }
         EXPECT_EQ(shown(cell->guardPic()), c.guard) << c.id;
         EXPECT_EQ(shown(cell->overlay().get()), c.dim) << c.id;
         EXPECT_EQ(shown(cell->headPic()), !c.head.empty()) << c.id;
         EXPECT_EQ(shown(cell->headFrame()), !c.head.empty()) << c.id;
-        if (!c.head.empty()) EXPECT_EQ(cell->headPath(), c.head) << c.id;
+        if (!c.head.empty()) { EXPECT_EQ(cell->headPath(), c.head) << c.id; }
         EXPECT_EQ(shown(cell->bar()), c.bar >= 0) << c.id;
-        if (c.bar >= 0) EXPECT_DOUBLE_EQ(cell->bar()->scaleX(), c.bar) << c.id;
+        if (c.bar >= 0) { EXPECT_DOUBLE_EQ(cell->bar()->scaleX(), c.bar) << c.id; }
         // The overlay covers its own cell only.
         ASSERT_TRUE(cell->overlay());
         EXPECT_EQ(cell->overlay()->width(), CaveItem::WIDTH);

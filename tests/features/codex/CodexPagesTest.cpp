@@ -362,8 +362,9 @@ TEST_F(CodexPages, ShareCardBondLinesColourPartnersByOwnedStar) {
     EXPECT_EQ(line->titleRuns().at(0).get("text").toString(), "Veil Scholars");
     const int32_t partner = YLStartManager::getInstance()->get_main_id_star(302);
     EXPECT_EQ(parts[1].get("color").toNumber(), Module::yingLingShare::view::YingLingCombo::getColor(partner));
-    if (partner == 0)
+    if (partner == 0) {
         EXPECT_EQ(line->titleRuns().at(0).get("color").toNumber(), 0xAAAAAA) << "a member not owned greys the name";
+    }
 
     // A bond the table has no level of: its name alone, no line.
     auto unknown = std::make_shared<Module::YingLingNew::Start::model::vo::MercComboVo>(*scholars);

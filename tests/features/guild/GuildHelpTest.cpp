@@ -133,7 +133,7 @@ TEST_F(GuildHelp, OnlyARunningLoanOfTheHeroMarksItLentTheLastEntryWinning) {
         EXPECT_EQ(vo.name, c.name) << c.hero;
         EXPECT_EQ(vo.time, c.time) << c.hero;
         EXPECT_EQ(vo.isHelp, c.time > 0) << c.hero;
-        if (c.time > 0) EXPECT_EQ(vo.timeStr(), c.timeStr) << c.hero;
+        if (c.time > 0) { EXPECT_EQ(vo.timeStr(), c.timeStr) << c.hero; }
     }
     // Past its end a loan no longer counts.
     GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime((kNow + 186) * 1000.0);

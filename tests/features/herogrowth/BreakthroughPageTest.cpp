@@ -192,7 +192,7 @@ TEST_F(BreakthroughPage, ChecksAndTheConfirmationBefore1517) {
     for (const Case& c : cases) {
         choose(c.main, c.fodder);
         tap(page->button());
-        if (!c.button.empty()) EXPECT_EQ(answerAlert(c.button), "higher? [go] [stop]") << c.name;
+        if (!c.button.empty()) { EXPECT_EQ(answerAlert(c.button), "higher? [go] [stop]") << c.name; }
         EXPECT_EQ(warning(), c.warning) << c.name;
         auto frames = sent();
         if (c.frame.empty()) {

@@ -308,7 +308,7 @@ TEST_F(ComposePage, TheBattleTeamAlert) {
         if (page) page->dispose();
         build();
         EXPECT_EQ(press(), "");
-        if (!c.button.empty()) EXPECT_EQ(answerAlert(c.button), "team full [Go] [Stop]");
+        if (!c.button.empty()) { EXPECT_EQ(answerAlert(c.button), "team full [Go] [Stop]"); }
         EXPECT_EQ(sent().size(), c.frames);
         page->dispose();
         page.reset();

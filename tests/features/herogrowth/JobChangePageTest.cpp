@@ -133,7 +133,7 @@ TEST_F(JobChangePage, ChecksInTheirOrderThenTheConfirmation) {
             page->touchStuff(c.item);
         }
         tap(page->confirmButton());
-        if (!c.answer.empty()) EXPECT_EQ(answerAlert(c.answer), "change for 100? [Yes] [Cancel]") << c.name;
+        if (!c.answer.empty()) { EXPECT_EQ(answerAlert(c.answer), "change for 100? [Yes] [Cancel]") << c.name; }
         EXPECT_EQ(warning(), c.warning) << c.name;
         auto frames = sent();
         if (c.frame.empty()) {

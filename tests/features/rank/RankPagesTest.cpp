@@ -307,7 +307,7 @@ TEST_F(RankPages, TheRaceButtonFollowsTheRaceAndItsBadgeTheCount) {
         m->a_prizedNum = Socket::Int16(count);
         ASSERT_TRUE(session.serverSends(4601, m));
         EXPECT_EQ(page->prizeBadge()->visible(), count > 0) << count;
-        if (count > 0) EXPECT_EQ(page->prizeCount()->text(), "12");
+        if (count > 0) { EXPECT_EQ(page->prizeCount()->text(), "12"); }
     }
     std::vector<int32_t> opened;
     bus += ::common::Events::GameDispatcher::addNotify(

@@ -270,7 +270,7 @@ TEST_F(ActivityPage, ChestsShowTheirStatesAndClaimOnTheirButton) {
         EXPECT_EQ(shown(chest, "_N_btn_lq"), c.button);
         EXPECT_EQ(shown(chest, "_N_canvas_shine"), c.button);
         EXPECT_EQ(shown(chest, "_N_Lbl_hydxq_2"), c.note);
-        if (c.note) EXPECT_EQ(textOf(chest, "_N_Lbl_hydxq_2"), c.text);
+        if (c.note) { EXPECT_EQ(textOf(chest, "_N_Lbl_hydxq_2"), c.text); }
         EXPECT_EQ(textOf(chest, "_N_label_num"), c.number);
     }
     page->updateRewardBagStatus();  // a redraw adds no second listener
@@ -300,7 +300,7 @@ TEST_F(ActivityPage, RowsGoUnfinishedFirstAndOpenTheirWindows) {
         SCOPED_TRACE(i);
         EXPECT_EQ(all[i]->vo()->id, expected[i].id);
         EXPECT_EQ(shown(all[i]->skin().get(), "_N_Lbl_wcd"), !expected[i].tick);
-        if (!expected[i].tick) EXPECT_EQ(textOf(all[i]->skin().get(), "_N_Lbl_wcd"), expected[i].progress);
+        if (!expected[i].tick) { EXPECT_EQ(textOf(all[i]->skin().get(), "_N_Lbl_wcd"), expected[i].progress); }
         EXPECT_EQ(shown(all[i]->skin().get(), "_N_cav_goubg"), expected[i].tick);
         EXPECT_EQ(textOf(all[i]->skin().get(), "_N_Lbl_hydhd"), expected[i].points);
     }

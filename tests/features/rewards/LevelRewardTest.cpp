@@ -49,7 +49,7 @@ TEST_F(LevelRewards, ALevelGetsItsOwnRowElseTheNextOneAbove) {
         SCOPED_TRACE(c.level);
         const auto row = model->getLevelRewardVo(c.level);
         ASSERT_EQ(row != nullptr, c.rowLevel.has_value());
-        if (row) EXPECT_EQ(row->level, *c.rowLevel);
+        if (row) { EXPECT_EQ(row->level, *c.rowLevel); }
     }
     EXPECT_EQ(model->getLevelRewardVo(20)->rewardType, "gem");
     EXPECT_EQ(model->getLevelRewardVo(20)->rewardNum, 200);

@@ -215,13 +215,15 @@ TEST_F(Schedule, ThePageShowsTheDateAndTheRowsInTheirStates) {
             if (c->skin() && c->vo()->beginTime == h(9) + 300) return c->state() == State::Running;
         return false;
     }));
-    for (auto* c : cells())
-        if (c->vo()->beginTime == h(9) + 300)
+    for (auto* c : cells()) {
+        if (c->vo()->beginTime == h(9) + 300) {
             EXPECT_EQ(
                 dynamic_cast<::common::uiComponents::Canvas*>(testsupport::namedIn(c->skin().get(), "_N_canvas_timebg"))
                     ->currentStyle()
                     .name,
                 "Canvas109");
+        }
+    }
 }
 
 TEST_F(Schedule, RowStatesAtTheirEdges) {

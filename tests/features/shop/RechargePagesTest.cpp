@@ -249,7 +249,7 @@ TEST_F(RechargePages, ContentCellsShowTheirRewardAndOpenItsDetail) {
         ASSERT_TRUE(testsupport::runLoopUntil([&] { return cell->skin() != nullptr; }));
         const std::string name = textOf(cell.get(), "_N_label_title_1");
         EXPECT_EQ(name.empty() ? "<blank>" : name, c.name) << c.cfg;
-        if (c.cfg != LOST) EXPECT_EQ(textOf(cell.get(), "_N_label_num"), "3");
+        if (c.cfg != LOST) { EXPECT_EQ(textOf(cell.get(), "_N_label_num"), "3"); }
         EXPECT_EQ(shownIn(cell.get(), "_N_canvas_jy"), c.mark) << c.cfg;
         EXPECT_FALSE(shownIn(cell.get(), "_N_canvas_choose"));
         cell->onTouchTap();

@@ -145,7 +145,7 @@ TEST_F(SkillOfferPages, RefreshChecksDiamondsAndAsksBeforeReplacingARareOffer) {
         Config::AccountInfo::diamond = c.diamonds;
         requests();
         tap(page(c.leader).refreshButton());
-        if (*c.answer) EXPECT_NE(answerAlert(c.answer).find("rare"), std::string::npos) << c.name;
+        if (*c.answer) { EXPECT_NE(answerAlert(c.answer).find("rare"), std::string::npos) << c.name; }
         EXPECT_EQ(warning(), c.tip) << c.name;
         EXPECT_EQ(requests(), c.sent) << c.name;
         auto* button = page(c.leader).refreshButton();
@@ -191,7 +191,7 @@ TEST_F(SkillOfferPages, LearnNeedsAHeroAndAnOfferAndAsksBeforeAWeakerSkill) {
         ::common::uiComponents::manager::TipsManager::hide();
         requests();
         tap(page(c.leader).learnButton());
-        if (*c.answer) EXPECT_NE(answerAlert(c.answer).find("weaker"), std::string::npos) << c.name;
+        if (*c.answer) { EXPECT_NE(answerAlert(c.answer).find("weaker"), std::string::npos) << c.name; }
         EXPECT_EQ(warning(), c.tip) << c.name;
         EXPECT_EQ(requests(), c.sent) << c.name;
     }

@@ -265,7 +265,7 @@ TEST_F(TalentPages, ResetAsksItsPriceAndChecksTheDiamonds) {
         Config::AccountInfo::diamond = c.diamonds;
         tap(named(tree.get(), "_N_btn_reset"));
         EXPECT_EQ(answerAlert("OK"), "Reset the talent skills for 45 diamonds? 3 levels come back as points.");
-        if (!c.after.empty()) EXPECT_EQ(answerAlert("CANCEL"), c.after);
+        if (!c.after.empty()) { EXPECT_EQ(answerAlert("CANCEL"), c.after); }
     }
     EXPECT_EQ(requests(), "1537:0.0.0.2.");
 }

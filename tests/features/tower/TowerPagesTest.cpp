@@ -332,7 +332,7 @@ TEST_F(TowerPages, TheFloorColumnLightsTheCurrentFloorInItsHalf) {
     EXPECT_EQ(second->iconNames()[1], "copyemblem_icon_bz02");
     for (size_t k = 0; k < 5; ++k) {
         EXPECT_EQ(first->iconNames()[k], "copyemblem_icon_bz01") << k;
-        if (k != 1) EXPECT_EQ(second->iconNames()[k], "copyemblem_icon_bz01") << k;
+        if (k != 1) { EXPECT_EQ(second->iconNames()[k], "copyemblem_icon_bz01") << k; }
     }
 }
 

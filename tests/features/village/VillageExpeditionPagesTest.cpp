@@ -245,7 +245,7 @@ TEST_F(VillageExpeditionPages, TheSlotFollowsItsRecordAtTheTimeBoundaries) {
         setNow(NOW);
         auto& slot = built<VillageDunItem>(c.info);
         EXPECT_EQ(slot.stateLine()->text(), c.line) << c.what;
-        if (!c.line.empty()) EXPECT_EQ(slot.stateLine()->color(), c.colour) << c.what;
+        if (!c.line.empty()) { EXPECT_EQ(slot.stateLine()->color(), c.colour) << c.what; }
         EXPECT_EQ(shown(slot, "_N_award_tip"), c.award) << c.what;
         EXPECT_EQ(slot.playing(), c.digging) << c.what;
         EXPECT_EQ(heroXs(slot), c.heroes) << c.what;
@@ -486,7 +486,7 @@ TEST_F(VillageExpeditionPages, RewardRowsShowEveryKindAndAtMostThree) {
             auto* num = dynamic_cast<engine::text::TextField*>(tour::HeadlessTap::findNamed(box, "_award_num"));
             const int32_t kind = first + b - 1;
             EXPECT_EQ(name->text(), want.name) << kind;
-            if (want.colour) EXPECT_EQ(name->color(), want.colour) << kind;
+            if (want.colour) { EXPECT_EQ(name->color(), want.colour) << kind; }
             EXPECT_EQ(num->text(), "x" + std::to_string(kind * 10)) << kind;
             EXPECT_EQ(row.iconShown(b), want.icon) << kind;
         }

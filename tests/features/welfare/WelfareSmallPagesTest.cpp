@@ -197,7 +197,7 @@ TEST_F(SmallPages, BoxesShowTheirKindsNameAndIcon) {
     for (const auto& c : cases) {
         const auto look = WelfareBoxItem::lookOf(*boxRecord(1, c.kind, c.cfg, c.num, "mail"));
         EXPECT_EQ(look.name, c.name) << c.kind;
-        if (*c.icon) EXPECT_EQ(look.icon, c.icon) << c.kind;
+        if (*c.icon) { EXPECT_EQ(look.icon, c.icon) << c.kind; }
         EXPECT_EQ(look.coloured, c.coloured) << c.kind;
     }
 }
@@ -323,7 +323,7 @@ TEST_F(SmallPages, StaminaPageListsTheOwnLevelFirstAndClaimsBelowTheCeiling) {
         rowAt(0)->click();
         EXPECT_EQ(Alert::openAlerts().size(), c.asks ? 1u : 0u) << c.stamina;
         if (c.asks) answerAlert(c.answer);
-        if (c.sent) EXPECT_EQ(framesSent(1), (std::vector<Bytes>{{0x00, 0x02, 0x0F, 0xAD}})) << c.stamina;
+        if (c.sent) { EXPECT_EQ(framesSent(1), (std::vector<Bytes>{{0x00, 0x02, 0x0F, 0xAD}})) << c.stamina; }
         EXPECT_TRUE(session.peer().received().empty()) << c.stamina;
     }
 }

@@ -437,7 +437,7 @@ TEST(MessageCodec, ANewObjectDecodesAsAConstructedOne) {
         EXPECT_EQ(got.malformed, want.malformed);
         EXPECT_EQ(got.consumed, want.consumed);
         EXPECT_EQ(got.shortRecords, want.shortRecords);
-        if (!want.malformed) EXPECT_EQ(testsupport::renderValues(*made), testsupport::renderValues(*constructed));
+        if (!want.malformed) { EXPECT_EQ(testsupport::renderValues(*made), testsupport::renderValues(*constructed)); }
     }
     // Later objects get their templates again.
     EXPECT_EQ(loginCmd::SCMD107().k_awardList.size(), 1u);

@@ -135,7 +135,6 @@ void set(runtime::Nullable<B>& field, int64_t v) {
 }
 void set(int32_t& field, int64_t v) { field = static_cast<int32_t>(v); }
 void set(uint32_t& field, int64_t v) { field = static_cast<uint32_t>(v); }
-void set(double& field, int64_t v) { field = static_cast<double>(v); }
 
 std::string hex(const Bytes& bytes) {
     std::string out;

@@ -33,7 +33,10 @@ public:
         if (!mPage) {
             // A pooled page of another class under the key stays in the pool.
             mPage = std::dynamic_pointer_cast<Page>(ViewPool::GetInstance().GetView(
-                mKey, [](const view::ContentView& pooled) { return dynamic_cast<const Page*>(&pooled) != nullptr; }));
+                mKey, [](const view::ContentView& pooled) {
+                    const view::ContentView* held = &pooled;
+                    return dynamic_cast<const Page*>(held) != nullptr;
+                }));
             if (!mPage) mPage = make();
             if (!mPage) return nullptr;
             mPage->OnGetFromPool();

@@ -15,8 +15,8 @@ struct VipItemAsks {
         std::string icon;  // path of the icon picture
         int32_t quality = 0;
         int32_t roleCfg = 0;  // the hero of a hero item; below 1 for other items
-        std::string name;
-        std::string describe;
+        std::string name = {};
+        std::string describe = {};
     };
     virtual ~VipItemAsks() = default;
     virtual std::optional<Item> item(int32_t /*itemId*/) {

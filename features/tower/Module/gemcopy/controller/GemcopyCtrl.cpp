@@ -27,7 +27,7 @@ using model::GemCopyMgr;
 using Module::sysTips::tips::SaleTip;
 
 GemcopyCtrl::GemcopyCtrl() : _view(PopKey::GEM_COPY), _beforeView(PopKey::GEM_COPY) {
-    for (const std::string type :
+    for (const std::string& type :
          {::common::Events::MGUIEvent::getUIEvent(PopKey::GEM_COPY), std::string(EVENT_GEMCOPY_RETURN_BTN)})
         mSubs += GameDispatcher::addNotify(type, runtime::Listener([this] { openGemCopyMainBefore(); }));
     mSubs += on(this, &GemcopyCtrl::handle2300);

@@ -382,8 +382,10 @@ void ContentPopDic::setTypeArr_diamondRankActivity(ContentEntry* row) {
                                     {PopKey::DIAMOND_LIANJIN_CONSUME, 1818, 88},
                                     {PopKey::DIAMOND_DREAM, 1819, 89},
                                     {PopKey::DIAMOND_SHOP, 1820, 90}};
-    rebuild(row, [](auto add) {
-        for (const auto& t : kTabs)
+    // Through a reference: GCC 12 takes a static table read only in a generic
+    // lambda for unused.
+    rebuild(row, [&tabs = kTabs](auto add) {
+        for (const auto& t : tabs)
             if (activities().activityIsBegin(t.activity)) add(t.key, t.text);
     });
     row->defaultKey = row->tabs.empty() ? 0 : row->tabs.front()->key;
@@ -398,8 +400,10 @@ void ContentPopDic::setTypeArr_chongBangActivity(ContentEntry* row) {
                                     {PopKey::CHONG_BANG_ROB, 1293, 43}, {PopKey::CHONG_BANG_COPY, 1195, 43},
                                     {PopKey::CHONG_BANG_LD, 1713, 75},  {PopKey::CHONG_BANG_YL, 1714, 76},
                                     {PopKey::CHONG_BANG_ZL, 1715, 74},  {PopKey::CHONG_BANG_GH, 1716, 77}};
-    rebuild(row, [](auto add) {
-        for (const auto& t : kTabs)
+    // Through a reference: GCC 12 takes a static table read only in a generic
+    // lambda for unused.
+    rebuild(row, [&tabs = kTabs](auto add) {
+        for (const auto& t : tabs)
             if (activities().isActivityOpenById(t.activity)) add(t.key, t.text);
     });
     row->defaultKey = row->tabs.empty() ? 0 : row->tabs.front()->key;

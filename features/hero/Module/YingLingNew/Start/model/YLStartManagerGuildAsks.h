@@ -16,8 +16,8 @@ struct YLStartManagerGuildAsks {
     // `timeStr` more.
     struct GuildHelp {
         int32_t time = 0;
-        std::string name;
-        std::string timeStr;
+        std::string name = {};
+        std::string timeStr = {};
     };
     virtual ~YLStartManagerGuildAsks() = default;
 

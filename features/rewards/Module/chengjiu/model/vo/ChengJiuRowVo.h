@@ -10,7 +10,7 @@ namespace Module::chengjiu::model::vo {
 struct ChengJiuRowVo {
     int32_t id = 0;
     int32_t numTxt = 0;
-    std::string tipTxt;
+    std::string tipTxt = {};
     bool onBtn = false;
     int32_t star = 0;
     int32_t currNum = 0;
