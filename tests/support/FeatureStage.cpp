@@ -23,6 +23,7 @@
 #include "display/textures/TextureAtlas.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
+#include "mainscreen/Module/mainpage/controller/MainpageCtrl.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/display/NativeStage.h"
@@ -81,6 +82,9 @@ void endStatics() {
     TipsManager::clear();
     GameBase::Main::view::MainContent::disposeStatic();
     GameBase::Main::view::map::ContentPopDic::resetTable();
+    // Not in the singleton registry; a controller kept into the next test sends on
+    // a connection that is gone.
+    Module::mainpage::controller::MainpageCtrl::resetInstance();
     GameBase::MinorFight::event::MinorDispatcher::disposeStatic();
     common::Time::TimerManage::disposeInstance();
     for (auto* layer : {&LayerMgr::SceneLayer, &LayerMgr::MainUILayer, &LayerMgr::UILayer, &LayerMgr::EffectLayer,
