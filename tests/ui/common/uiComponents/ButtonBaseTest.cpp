@@ -202,6 +202,7 @@ TYPED_TEST(ButtonLabelTest, TheLabelComesAndGoesAboveTheBackgroundWithOneField) 
     EXPECT_EQ(field->x(), 10);
     EXPECT_EQ(field->width(), 60);
     auto bounds = b.textBounds();
-    bounds.x = 30;  // a copy
+    bounds.x = 30;  // a copy: the button's own stay
     EXPECT_EQ(b.textBounds().x, 10);
+    EXPECT_EQ(bounds.x, 30);
 }
