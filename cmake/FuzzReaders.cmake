@@ -7,7 +7,7 @@
 # A new entry names here the folders its reader runs; a "*" stands for any part
 # of a path. To see them, run the
 # entry over its seeds with -runs=0 -print_coverage=1 and list the folders of
-# the COVERED_FUNC lines (docs/ARCHITECTURE.md, "Fuzzing").
+# the COVERED_FUNC lines (tests/fuzz/README.md, "Build and run").
 set(VELMORA_FUZZ_READERS
   net/
   platform/runtime/display/

@@ -6,7 +6,7 @@
 // for its number.
 //
 // The frame loop calls onNativeFrame() on every runtime frame, before the engine
-// stage's frame (see docs/ARCHITECTURE.md, "Frame events"). The render step is
+// stage's frame (see services/README.md, "Frame events"). The render step is
 // the registry's answer to GlobalEnterFrameAsks (it lives in a later library).
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 // frame clock, catch-up steps included.
 //
 // The frame loop calls onEngineFrame() on every engine stage frame, after the
-// runtime's frame (see docs/ARCHITECTURE.md, "Frame events").
+// runtime's frame (see services/README.md, "Frame events").
 #include <cstdint>
 #include <memory>
 #include <vector>
