@@ -349,10 +349,18 @@ TEST_F(ContentArea, ThePagesOwnBackgroundReplacesTheDefaultOne) {
     };
     open(8, 36);
     EXPECT_TRUE(visible(MainContent::CVS_BG));
+    EXPECT_FALSE(visible(MainContent::CONTENT_BG));
     open(8, 119);
     EXPECT_FALSE(visible(MainContent::CVS_BG));
+    EXPECT_TRUE(visible(MainContent::CONTENT_BG));
     area().current()->setBackgroundKey(-1);  // the area follows the page's change
     EXPECT_TRUE(visible(MainContent::CVS_BG));
+    EXPECT_FALSE(visible(MainContent::CONTENT_BG));
+    // A later page without its own image shows none of the one before.
+    area().current()->setBackgroundKey(3);
+    open(8, 36);
+    EXPECT_TRUE(visible(MainContent::CVS_BG));
+    EXPECT_FALSE(visible(MainContent::CONTENT_BG));
 }
 
 TEST_F(ContentArea, ManyTabsScrollAndShowTheLeftArrow) {

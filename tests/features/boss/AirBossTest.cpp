@@ -371,6 +371,9 @@ TEST_F(AirBoss, ScreenGatesBarsAndPool) {
     running();
     auto page = openScreen();
     ASSERT_NE(page, nullptr);
+    // Opened from the home page, the screen leaves by the content area's return button.
+    EXPECT_TRUE(page->hasReturnBtn);
+    EXPECT_EQ(page->btnStyle(), 0);
     using ::common::uiComponents::manager::TipsManager;
     auto tipText = [] { return TipsManager::showing().content.toString(); };
     vip(4);

@@ -2,7 +2,7 @@
 // layouts: the strip's heroes, the open careers, the tabs and active marks,
 // 1559 and 1560 from the page and its cells, the skill rows a cell shows, the
 // redraw on a state change only while the page is taken, and the preview's
-// levels.
+// levels; the return button of these pages and the exchange page.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,6 +19,8 @@
 #include "features/herogrowth/Module/vocationAwake/view/VocationAwakePreview.h"
 #include "features/herogrowth/Module/vocationAwake/view/VocationAwakeView.h"
 #include "features/herogrowth/Module/vocationAwake/view/item/VocationAwakeCell.h"
+#include "features/herogrowth/Module/yingLingExchange/view/YLExchangeView.h"
+#include "mainscreen/GameBase/Main/view/map/ContentBtnType.h"
 #include "net/Socket/vocationAwake/SCMD1560.h"
 #include "net/Socket/vocationAwake/SCMD1560Info.h"
 #include "net/Socket/vocationAwake/SCMD1561.h"
@@ -227,6 +229,25 @@ TEST_F(AwakePages, ThePreviewListsEveryLevelOfTheSkill) {
     EXPECT_EQ(textOf(preview->currentLevelText()), "LV.2");
     preview->OnPutIntoPool();
     EXPECT_FALSE(model.selectVo());
+}
+
+// The growth pages that go back in the page history show the content area's
+// return button; a page that only keeps style 0 from construction has none.
+TEST_F(AwakePages, AwakeningPreviewAndExchangePagesHaveTheReturnButton) {
+    struct Case {
+        const char* page;
+        std::shared_ptr<GameBase::Main::view::ContentView> view;
+    };
+    const Case cases[] = {
+        {"awakening", std::make_shared<VocationAwakeView>()},
+        {"awakening preview", std::make_shared<VocationAwakePreview>()},
+        {"hero exchange", std::make_shared<Module::yingLingExchange::view::YLExchangeView>()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.view->hasReturnBtn) << c.page;
+        EXPECT_EQ(c.view->btnStyle(), GameBase::Main::view::map::ContentBtnType::BTN_RETURN) << c.page;
+        c.view->dispose();
+    }
 }
 
 }  // namespace

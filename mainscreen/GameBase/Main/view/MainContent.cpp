@@ -213,6 +213,8 @@ void MainContent::showReturnBtn(bool show) {
 
 void MainContent::showContentBg() {
     auto path = _currentPanel ? _currentPanel->backgroundPath() : std::nullopt;
+    // The image of an earlier page must not stay over the default background.
+    if (_special_bg) _special_bg->setVisible(path.has_value());
     if (path && _special_bg) {
         if (_cvs_bg_m) _cvs_bg_m->setVisible(false);
         _currentPanel->loadSingleAndFill(std::static_pointer_cast<DisplayObject>(_special_bg->shared_from_this()),

@@ -15,6 +15,7 @@
 #include "features/boss/Module/airBoss/view/AirBossPops.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
+#include "mainscreen/GameBase/Main/view/map/ContentBtnType.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Alert.h"
@@ -38,6 +39,8 @@ int32_t sysValue(int32_t id) { return GameBase::GameMain::Model::EntryMgr::getIn
 AirBossEnter::AirBossEnter() {
     AirBossCtrl::getInstance();
     setKey(KEY);
+    // Opened from the home page's icon: the return button leads back there.
+    setBtnStyle(GameBase::Main::view::map::ContentBtnType::BTN_RETURN);
     loadAtlas();
 }
 

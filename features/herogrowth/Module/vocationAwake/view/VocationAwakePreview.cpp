@@ -5,6 +5,7 @@
 #include "features/herogrowth/Module/vocationAwake/model/VocationAwakeMgr.h"
 #include "features/herogrowth/Module/vocationAwake/model/vo/VocationAwakeVo.h"
 #include "features/herogrowth/Module/vocationAwake/view/item/LevelPreviewList.h"
+#include "mainscreen/GameBase/Main/view/map/ContentBtnType.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
 
 namespace Module::vocationAwake::view {
@@ -13,6 +14,7 @@ using model::VocationAwakeMgr;
 
 VocationAwakePreview::VocationAwakePreview() {
     setKey(KEY);
+    setBtnStyle(GameBase::Main::view::map::ContentBtnType::BTN_RETURN);
     _atlasName = ATLAS;
     setUiRPath(LAYOUT);
 }

@@ -20,6 +20,7 @@
 #include "features/herogrowth/Module/vocationAwake/view/item/SkillRows.h"
 #include "features/herogrowth/Module/vocationAwake/view/item/VocationAwakeList.h"
 #include "features/herogrowth/Module/vocationAwake/view/item/VocationMerList.h"
+#include "mainscreen/GameBase/Main/view/map/ContentBtnType.h"
 #include "net/Socket/vocationAwake/SCMD1560.h"
 #include "net/Socket/vocationAwake/SCMD1560Info.h"
 #include "platform/runtime/lang/CompareSort.h"
@@ -40,6 +41,7 @@ using Module::YingLingNew::Start::model::YLStartManager;
 
 VocationAwakeView::VocationAwakeView() {
     setKey(KEY);
+    setBtnStyle(GameBase::Main::view::map::ContentBtnType::BTN_RETURN);
     _atlasName = ATLAS;
     setUiRPath(LAYOUT);
 }

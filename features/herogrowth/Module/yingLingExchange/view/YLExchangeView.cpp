@@ -17,6 +17,7 @@
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/PageParts.h"
 #include "features/herogrowth/Module/yingLingExchange/controller/YLExchangeConroller.h"
+#include "mainscreen/GameBase/Main/view/map/ContentBtnType.h"
 #include "mainscreen/GameBase/vip/model/VipManager.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "services/common/Consts/Color.h"
@@ -56,6 +57,7 @@ int32_t price() { return GameBase::GameMain::Model::EntryMgr::getInstance()->get
 
 YLExchangeView::YLExchangeView() {
     setKey(KEY);
+    setBtnStyle(GameBase::Main::view::map::ContentBtnType::BTN_RETURN);
     setBackgroundKey(BACKGROUND);
     _atlasName = ATLAS;
     setUiRPath(LAYOUT);
