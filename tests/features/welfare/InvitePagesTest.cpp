@@ -32,6 +32,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "tests/features/welfare/support/InviteEnv.h"
+#include "tests/support/Backdrop.h"
 #include "tests/support/LoopWait.h"
 #include "textinput/controls/TextInput.h"
 #include "textinput/events/InputEventType.h"
@@ -317,6 +318,7 @@ TEST_F(InvitePages, RewardPopUpFollowsTheDataOnlyWhileShown) {
     data(d);
     EXPECT_EQ(names(), (std::vector<std::string>{"Bo"})) << "a closed pop-up does not follow";
     auto mask = popup->mask();
+    EXPECT_EQ(testsupport::drawnColour(mask.get()), 0xD9000000u) << "black at alpha 0xD9 under the rows";
     GameDispatcher::sendNotify(Module::InviteSystem::message::InviteMessage::showLingQuWin);
     EXPECT_EQ(InviteController::GetInstance()->lingquView(), popup);
     EXPECT_TRUE(names().empty());

@@ -39,6 +39,7 @@
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "tests/support/Backdrop.h"
 #include "tests/features/welfare/support/WelfareEnv.h"
 #include "tests/support/LayoutStyles.h"
 #include "tests/support/LoopWait.h"
@@ -217,6 +218,8 @@ TEST_F(SmallPages, BoxPopUpTakesOneOrAllAndClosesOnceEmpty) {
     settle();
     EXPECT_TRUE(view->isPop());
     EXPECT_EQ(view->list()->data()->length(), 2);
+    ASSERT_GT(view->numChildren(), 0);
+    EXPECT_EQ(testsupport::drawnColour(view->getChildAt(0)), 0xD9000000u) << "black at alpha 0xD9 under the window";
     // A second event closes it, a third opens it again.
     GameDispatcher::sendNotify("evt_show_ui_53");
     settle();

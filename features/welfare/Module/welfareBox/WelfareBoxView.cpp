@@ -67,9 +67,7 @@ void WelfareBoxView::drawBg() {
     const int32_t w = stage ? static_cast<int32_t>(stage->stageWidth()) : DEFAULT_WIDTH;
     const int32_t h = stage ? static_cast<int32_t>(stage->stageHeight()) : DEFAULT_HEIGHT;
     _img = GameBase::AssetsMgr::ColorImageMgr::getColorImage(w, h, BACKDROP);
-    if (!_img) return;
-    _img->setAlpha(BACKDROP_ALPHA);
-    addChildAt(_img, 0);
+    if (_img) addChildAt(_img, 0);
 }
 
 void WelfareBoxView::setInfo() {

@@ -22,8 +22,7 @@ public:
     static constexpr const char* LAYOUT = "welfare/welfare_box_main.ui";
     static constexpr int32_t TEXT_CLOSE = 1388, TEXT_TAKE_ALL = 1562;
     static constexpr double LIST_X = 52, LIST_Y = 125;
-    static constexpr uint32_t BACKDROP = 0x000000;
-    static constexpr double BACKDROP_ALPHA = 0xD9 / 255.0;
+    static constexpr uint32_t BACKDROP = 0xD9000000;  // ARGB
 
     WelfareBoxView();
     ~WelfareBoxView() override;

@@ -35,7 +35,6 @@ void LingQuView::onInitView() {
         const int32_t w = stage ? static_cast<int32_t>(stage->stageWidth()) : DEFAULT_WIDTH;
         const int32_t h = stage ? static_cast<int32_t>(stage->stageHeight()) : DEFAULT_HEIGHT;
         _mask = GameBase::AssetsMgr::ColorImageMgr::getColorImage(w, h, MASK_COLOR);
-        if (_mask) _mask->setAlpha(MASK_ALPHA);
     }
     if (skin()) {
         skin()->setX(ROOT_X);

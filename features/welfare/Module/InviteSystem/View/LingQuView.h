@@ -20,8 +20,7 @@ class LingQuList;
 class LingQuView : public GameBase::WindowMgr::view::PopContainer {
 public:
     static constexpr const char* LAYOUT = "invite/LingQuView.ui";
-    static constexpr uint32_t MASK_COLOR = 0x000000;
-    static constexpr double MASK_ALPHA = 0xD9 / 255.0;
+    static constexpr uint32_t MASK_COLOR = 0xD9000000;  // ARGB
     static constexpr double ROOT_X = 27, ROOT_Y = 145;
 
     LingQuView();
