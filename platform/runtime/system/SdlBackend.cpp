@@ -38,6 +38,9 @@ NativeAlert::Responder SdlBackend::alertResponder() const {
         int pressed = count - 1;
         // Closing the box without a button counts as its escape button.
         if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) pressed = count - 1;
+        // Keys pressed while the box was up were meant for it, not for the game
+        // (a back press queued there would ask again at once).
+        SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
         answer(pressed);
     };
 }
@@ -199,6 +202,8 @@ void SdlBackend::translate(const SDL_Event& ev, Stage& stage, NativeApplication&
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             int32_t k = ev.key.keysym.sym;
+            // Each back press asks to leave the game: a held key is one press.
+            if (ev.type == SDL_KEYDOWN && ev.key.repeat && keyCodeFor(k) == Keyboard::BACK) return;
             bool shift = ev.key.keysym.mod & KMOD_SHIFT;
             KeyboardEvent e(ev.type == SDL_KEYDOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP,
                             charCodeFor(k, shift), keyCodeFor(k), 0, ev.key.keysym.mod & KMOD_CTRL,

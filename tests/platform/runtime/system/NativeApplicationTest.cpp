@@ -113,6 +113,28 @@ TEST_F(NativeApplicationTest, SdlEventsBecomeRuntimeEvents) {
                                               "activate", "mouseLeave"}));
 }
 
+// A held key repeats its key-down: the back key counts once however long it is
+// held (each press asks to leave the game), other keys keep their repeats.
+TEST_F(NativeApplicationTest, AHeldBackKeyIsOnePress) {
+    auto& app = NativeApplication::instance();
+    Stage& stage = app.stage();
+    std::vector<uint32_t> keys;
+    stage.addEventListener(KeyboardEvent::KEY_DOWN, Listener([&](KeyboardEvent* e) { keys.push_back(e->keyCode()); }));
+    int64_t primary = -1;
+    for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_AC_BACK, SDLK_BACKSPACE}) {
+        SDL_Event ev{};
+        ev.type = SDL_KEYDOWN;
+        ev.key.keysym.sym = sym;
+        for (int repeat : {0, 1, 1, 1}) {
+            ev.key.repeat = static_cast<Uint8>(repeat);
+            SdlBackend::translate(ev, stage, app, primary);
+        }
+    }
+    const uint32_t backspace = SdlBackend::keyCodeFor(SDLK_BACKSPACE);
+    EXPECT_EQ(keys, (std::vector<uint32_t>{Keyboard::BACK, Keyboard::BACK, backspace, backspace, backspace,
+                                           backspace}));
+}
+
 TEST_F(NativeApplicationTest, SdlTextAndCompositionReachTheFocusedField) {
     auto previous = FontEngine::setCurrent(std::make_shared<FixedMetricsFontEngine>());
     auto& app = NativeApplication::instance();
