@@ -217,6 +217,14 @@ TEST_F(GameTest, StartsFromTheSixStartFilesAndHandsOverToLogin) {
             warning->skin()->getChildByName(Module::sysTips::tips::WarnTip::INFO_LABEL));
         ASSERT_TRUE(info);
         EXPECT_EQ(info->text(), "hello");
+        // One line in the middle of the screen, over a background of its own.
+        EXPECT_EQ(info->hAlign(), "center");
+        const runtime::Rectangle line = info->getBounds(&stage);
+        EXPECT_NEAR(line.x + line.width / 2, stage.stageWidth() / 2, 1);
+        auto* back = warning->skin()->numChildren() > 0 ? warning->skin()->getChildAt(0) : nullptr;
+        ASSERT_TRUE(back && back != info) << "no background under the text";
+        const runtime::Rectangle under = back->getBounds(&stage);
+        EXPECT_TRUE(under.containsRect(line)) << "the background covers the line";
         TipsManager::hide();
     }
     EXPECT_EQ(GameBase::Login::request::WebRequest::instance().count(), 1);
