@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "display/display/Quad.h"
+#include "display/display/Sprite.h"
 #include "display/events/Event.h"
 #include "platform/runtime/events/InputEvents.h"
 #include "platform/runtime/lang/Error.h"
@@ -346,6 +348,47 @@ TEST_F(TextInputTest, MultilineEditorKeepsEnterAndBackTakesTheFocus) {
     EXPECT_FALSE(field().multiline());
     EXPECT_TRUE(field().isComplete());
     EXPECT_EQ(field().text(), "ab\nc");
+}
+
+// The native field floats over the whole frame: it shows only while focused,
+// and a focused field that a pop-up covers or whose panel is hidden (still on
+// the stage, so no longer drawn) hides and gives the focus up.
+TEST_F(TextInputTest, TheNativeFieldShowsOnlyWhileFocusedAndNothingCoversIt) {
+    auto panel = std::make_shared<engine::display::Sprite>();
+    stage().addChild(panel);
+    panel->addChild(input);
+    input->setText("Aldric");
+    step();
+    step();
+    frame();
+    EXPECT_FALSE(field().visible()) << "unfocused: the snapshot shows the text";
+
+    tap(60, 50);
+    frame();
+    EXPECT_TRUE(field().visible());
+    auto mask = std::make_shared<engine::display::Quad>(320, 480, 0x000000);
+    stage().addChild(mask);
+    frame();
+    EXPECT_FALSE(field().visible()) << "under a pop-up's mask";
+    EXPECT_FALSE(input->textEditorHasFocus());
+    mask->removeFromParent();
+    frame();
+    EXPECT_FALSE(field().visible());
+
+    tap(60, 50);
+    frame();
+    ASSERT_TRUE(field().visible());
+    panel->setVisible(false);
+    frame();
+    EXPECT_FALSE(field().visible()) << "its panel closed";
+    EXPECT_EQ(nativeStage->focus(), nullptr);
+    EXPECT_FALSE(nativeStage->textEntryActive());
+    panel->setVisible(true);
+    frame();
+    EXPECT_FALSE(field().visible());
+    tap(60, 50);
+    frame();
+    EXPECT_TRUE(field().visible()) << "focused again once shown";
 }
 
 TEST_F(TextInputTest, NativeFieldFollowsTheInputOnTheNextDrawnFrame) {

@@ -38,6 +38,8 @@ StageTextTextEditor::StageTextTextEditor() {
     mControlSubs +=
         addEventListener(engine::events::Event::REMOVED_FROM_STAGE,
                          engine::events::EventListener(this, &StageTextTextEditor::removedFromStageHandler));
+    mControlSubs += addEventListener(engine::events::Event::ENTER_FRAME,
+                                     engine::events::EventListener(this, &StageTextTextEditor::enterFrameHandler));
 }
 
 StageTextTextEditor::~StageTextTextEditor() { disposeContent(); }
@@ -399,9 +401,38 @@ void StageTextTextEditor::render(engine::core::RenderSupport& support, double pa
             mTextSnapshot->setX(std::round(HELPER_MATRIX.tx) - HELPER_MATRIX.tx);
             mTextSnapshot->setY(std::round(HELPER_MATRIX.ty) - HELPER_MATRIX.ty);
         }
-        mStageText->setVisible(mTextSnapshot ? !mTextSnapshot->visible() : mStageTextHasFocus);
+        mStageText->setVisible(mStageTextHasFocus);
     }
     InputControl::render(support, parentAlpha);
+}
+
+// The native field floats over the whole frame, whatever the display list
+// draws above the editor: it shows only while it has the focus and the editor
+// is drawn and not covered (a pop-up, a tip, a hidden panel); otherwise the
+// field loses the focus and the snapshot, drawn in the display list's order,
+// stands in for it. Drawing alone cannot tell: a hidden editor is not drawn.
+void StageTextTextEditor::enterFrameHandler(engine::events::Event*) {
+    if (!mStageText) return;
+    if (mStageTextHasFocus && !shownUncovered()) clearFocus();
+    if (!mStageTextHasFocus) mStageText->setVisible(false);
+}
+
+bool StageTextTextEditor::shownUncovered() {
+    engine::display::Stage* s = stage();
+    if (!s) return false;
+    for (engine::display::DisplayObject* o = this; o; o = o->parent())
+        if (!o->hasVisibleArea()) return false;
+    getTransformationMatrix(s, HELPER_MATRIX);
+    HELPER_POINT = HELPER_MATRIX.transformPoint(runtime::Point(actualWidth / 2, actualHeight / 2));
+    engine::display::DisplayObject* top = s->hitTest(HELPER_POINT, true);
+    if (!top || top == s) return true;
+    // What is hit at the field's middle is the editor, a part of it, or the
+    // input or panel it lies in (when they take the touches themselves).
+    for (engine::display::DisplayObject* o = top; o; o = o->parent())
+        if (o == this) return true;
+    for (engine::display::DisplayObject* o = parent(); o; o = o->parent())
+        if (o == top) return true;
+    return false;
 }
 
 void StageTextTextEditor::setFocus(const runtime::Point* position) {

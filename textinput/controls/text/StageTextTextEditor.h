@@ -102,6 +102,8 @@ private:
     void createStageText();
     void addedToStageHandler(engine::events::Event* event);
     void removedFromStageHandler(engine::events::Event* event);
+    void enterFrameHandler(engine::events::Event* event);
+    bool shownUncovered();
     void stageTextChangeHandler(runtime::Event* event);
     void stageTextCompleteHandler(runtime::Event* event);
     void stageTextFocusInHandler(runtime::Event* event);
