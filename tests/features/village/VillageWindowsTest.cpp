@@ -68,7 +68,7 @@ const char* const kCss = R"(<css>
   <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
   <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
   <component name="Canvas">
-    <style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
+    <style name="panel" skin="CanvasSkin" rect="10,10,10,10"/><style name="Canvas79" skin="CanvasSkin" rect="10,10,10,10"/>
     <style name="Canvas_circle" skin="Canvas29" rect="0,0,0,0"/>
     <style name="clear" skin="Canvas29" rect="0,0,0,0"/>
   </component>

@@ -20,7 +20,7 @@ RewardsEnv::World RewardsEnv::world() const {
     w.css = R"(<css>
   <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
   <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
-  <component name="Canvas"><style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
+  <component name="Canvas"><style name="panel" skin="CanvasSkin" rect="10,10,10,10"/><style name="Canvas79" skin="CanvasSkin" rect="10,10,10,10"/>
     <style name="Canvas2" skin="CanvasSkin" rect="0,0,0,0"/><style name="Canvas0" skin="CanvasSkin" rect="0,0,0,0"/>
     <style name="Canvas11" skin="CanvasSkin" rect="0,0,0,0"/><style name="Canvas48" skin="CanvasSkin" rect="0,0,0,0"/>
     <style name="Canvas_new" skin="CanvasSkin" rect="0,0,0,0"/><style name="Canvas_circle" skin="CanvasSkin" rect="0,0,0,0"/>
