@@ -5,8 +5,13 @@ target_compile_options(velmora_options INTERFACE -Wall -Wextra -Wno-unused-param
   # test file is compiled as part of a batch.
   $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 target_include_directories(velmora_options INTERFACE ${PROJECT_SOURCE_DIR})
+# CI (.ci/run) turns warnings into errors; the test and release builds have none.
+option(VELMORA_WERROR "Treat compiler warnings as errors" OFF)
+if(VELMORA_WERROR)
+  target_compile_options(velmora_options INTERFACE -Werror)
+endif()
 
-# Build speed (docs/ARCHITECTURE.md, "Build speed"): sources are compiled in
+# Build speed (docs/ARCHITECTURE.md, "Build"): sources are compiled in
 # batches, and each target precompiles the headers most of its sources read.
 option(VELMORA_UNITY "Compile the sources of a target in batches" ON)
 # The instrumented fuzz build spends much of a batch's time on code the batch's
