@@ -249,7 +249,15 @@ bool assetJson(const uint8_t* data, size_t size) {
     try {
         manager.enqueue(Value("file://" + path));
         manager.loadQueue([&](double ratio) { last = ratio; });
-        if (!testsupport::runLoopUntil([&] { return !manager.isLoading(); }, 8000))
+        // The run's steps are timeouts: under a stepped clock (the server messages'
+        // world keeps one for the process) they come only as it moves.
+        auto* stepped = dynamic_cast<runtime::ManualClock*>(&runtime::clock());
+        if (!testsupport::runLoopUntil(
+                [&] {
+                    if (stepped) stepped->advance(1);
+                    return !manager.isLoading();
+                },
+                8000))
             fail("asset_json", "the loading run did not end within 8 s");
     } catch (const std::exception& e) {
         fail("asset_json", std::string("the asset manager threw: ") + e.what());
