@@ -21,7 +21,7 @@ using GameBase::LoginAward::model::LoginAwardDataMgr;
 void DAList::setDays(std::vector<GameBase::LoginAward::model::DWItemVo> days) {
     mDays = std::move(days);
     auto data = std::make_shared<runtime::Array>();
-    for (const auto& day : mDays) data->push_back(runtime::Value(day.dayTh));
+    for (const auto& day : mDays) data->emplace_back(day.dayTh);
     setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(data));
 }
 
