@@ -3,6 +3,7 @@
 // hand-in sent once while its answer is out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -106,8 +107,14 @@ protected:
             put(static_cast<uint32_t>(id));
         }
         const size_t length = body.size() + 2;
-        std::vector<uint8_t> frame{static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length), 0x06, 0xA8};
-        frame.insert(frame.end(), body.begin(), body.end());
+        // Sized once and filled: GCC 12 at -O2 takes an insert after a four-byte
+        // list for a write out of bounds.
+        std::vector<uint8_t> frame(body.size() + 4);
+        frame[0] = static_cast<uint8_t>(length >> 8);
+        frame[1] = static_cast<uint8_t>(length);
+        frame[2] = 0x06;
+        frame[3] = 0xA8;
+        std::copy(body.begin(), body.end(), frame.begin() + 4);
         return frame;
     }
     Strings take() { return std::exchange(events, {}); }

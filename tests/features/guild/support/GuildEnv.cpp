@@ -1,5 +1,7 @@
 #include "tests/features/guild/support/GuildEnv.h"
 
+#include <algorithm>
+
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
@@ -198,9 +200,14 @@ void GuildEnv::push(uint16_t id, const Socket::MessageBody& body) {
 }
 
 void GuildEnv::pushRaw(uint16_t id, const std::vector<uint8_t>& body) {
-    std::vector<uint8_t> frame = {uint8_t((body.size() + 2) >> 8), uint8_t((body.size() + 2) & 0xFF), uint8_t(id >> 8),
-                                  uint8_t(id & 0xFF)};
-    frame.insert(frame.end(), body.begin(), body.end());
+    // Sized once and filled: GCC 12 at -O2 takes an insert after a four-byte
+    // list for a write out of bounds.
+    std::vector<uint8_t> frame(body.size() + 4);
+    frame[0] = uint8_t((body.size() + 2) >> 8);
+    frame[1] = uint8_t((body.size() + 2) & 0xFF);
+    frame[2] = uint8_t(id >> 8);
+    frame[3] = uint8_t(id & 0xFF);
+    std::copy(body.begin(), body.end(), frame.begin() + 4);
     session.peer().sendRaw(frame);
     awaitMarker();
 }

@@ -1,5 +1,7 @@
 #include "tests/features/shop/support/ShopEnv.h"
 
+#include <algorithm>
+
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
@@ -68,10 +70,14 @@ void ShopEnv::TearDown() {
 }
 
 void ShopEnv::push(uint16_t id, const std::vector<uint8_t>& body) {
-    std::vector<uint8_t> frame = {static_cast<uint8_t>((body.size() + 2) >> 8),
-                                  static_cast<uint8_t>((body.size() + 2) & 0xFF), static_cast<uint8_t>(id >> 8),
-                                  static_cast<uint8_t>(id & 0xFF)};
-    frame.insert(frame.end(), body.begin(), body.end());
+    // Sized once and filled: GCC 12 at -O2 takes an insert after a four-byte
+    // list for a write out of bounds.
+    std::vector<uint8_t> frame(body.size() + 4);
+    frame[0] = static_cast<uint8_t>((body.size() + 2) >> 8);
+    frame[1] = static_cast<uint8_t>((body.size() + 2) & 0xFF);
+    frame[2] = static_cast<uint8_t>(id >> 8);
+    frame[3] = static_cast<uint8_t>(id & 0xFF);
+    std::copy(body.begin(), body.end(), frame.begin() + 4);
     int handled = 0;
     runtime::Subscriptions subs;
     subs += session.socket().addCmdListener(id, Socket::CustomSocket::CmdHandler([&handled] { ++handled; }));
