@@ -428,6 +428,33 @@ TEST_F(ContentArea, ARefusedTabKeepsTheShownOne) {
     EXPECT_TRUE(takeEvents().empty());
 }
 
+// A page asked for by its own event, not its tab, lights its tab when it comes in,
+// whether the cells are made before or after it; a page with no tab of the shown
+// type changes nothing.
+TEST_F(ContentArea, TheTabOfThePageSwappedInIsLitHoweverThePageWasAskedFor) {
+    struct Case {
+        int32_t page;
+        bool cellsFirst;
+        int32_t lit;
+    };
+    const Case cases[] = {{119, true, 119}, {119, false, 119}, {57, true, 57}, {61, true, 36}, {61, false, 36}};
+    for (const auto& c : cases) {
+        open(1, 35);
+        open(8, 36);
+        if (c.cellsFirst) cells();
+        takeEvents();
+        GameDispatcher::sendNotify("evt_show_ui_" + std::to_string(c.page));
+        ASSERT_EQ(area().current()->key(), c.page);
+        EXPECT_EQ(selectedTabs(), std::vector<int32_t>{c.lit}) << c.page << " " << c.cellsFirst;
+        // Lighting the tab asks for no page again.
+        const auto asked = takeEvents();
+        EXPECT_EQ(std::count_if(asked.begin(), asked.end(),
+                                [](const std::string& e) { return e.rfind("evt_show_ui_", 0) == 0; }),
+                  c.page == 61 ? 0 : 1)
+            << c.page;
+    }
+}
+
 TEST_F(ContentArea, RequestsDuringASwapAreDropped) {
     features.prepare = [](AreaPage& page) {
         if (page.key() == 119) page.onActiveDo = [] { open(6, 45); };

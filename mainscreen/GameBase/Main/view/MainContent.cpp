@@ -125,7 +125,7 @@ void MainContent::showPanel(int32_t key, const map::TabInfos& tabs) {
 
 void MainContent::onTabSelect(Event* event) {
     auto tab = event ? event->data().as<TabInfo>() : nullptr;
-    if (!tab) return;
+    if (!tab || mFollowing) return;
     if (model::PanelJumpJudage::canOpen(tab->key)) {
         GameDispatcher::sendNotify(PopKey::showEvent(tab->key));
         return;
@@ -147,10 +147,31 @@ void MainContent::onTabSelect(Event* event) {
     }
 }
 
+void MainContent::selectShownTab() {
+    if (!_tabbar || !_currentPanel) return;
+    const auto items = _tabbar->data();
+    if (!items) return;
+    const int32_t shown = _currentPanel->key();
+    std::shared_ptr<TabInfo> tab;
+    for (uint32_t i = 0; i < items->length() && !tab; ++i) {
+        auto t = items->getItemAt(static_cast<int32_t>(i)).as<TabInfo>();
+        if (t && t->key == shown) tab = std::move(t);
+    }
+    // A page without a tab of the shown type leaves the bar as it is.
+    if (!tab) return;
+    // Cells not made yet take their look from the records.
+    for (uint32_t i = 0; i < items->length(); ++i)
+        if (auto t = items->getItemAt(static_cast<int32_t>(i)).as<TabInfo>()) t->isSelected = t == tab;
+    Guard guard(mFollowing);
+    _tabbar->dispatchEventWith(Event::SELECT, false, runtime::Value(tab));
+}
+
 void MainContent::changePanel(ContentView& view) {
     if (lock() || _currentPanel.get() == &view) return;
     auto old = std::move(_currentPanel);
     _currentPanel = std::static_pointer_cast<ContentView>(view.shared_from_this());
+    // A page may be asked for by its own event, not by its tab.
+    selectShownTab();
     auto& subs = mPageSubs[&view];
     subs.clear();
     subs += view.addEventListener(WindowMgr::view::SplitBaseView::SPLIT_COMPLETED,

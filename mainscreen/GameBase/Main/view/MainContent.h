@@ -87,6 +87,8 @@ private:
     void updateTab(const map::TabInfos& tabs);
     void showPanel(int32_t key, const map::TabInfos& tabs);
     void onTabSelect(engine::events::Event* event);
+    // Lights the tab of the current page, however the page was asked for.
+    void selectShownTab();
     void panelSplitCompleteHandler(engine::events::Event* event);
     void showBgSkin();
     void showContentBg();
@@ -108,6 +110,8 @@ private:
     // Set while a refused tab puts the shown page's tab back, so a refusal of
     // that tab too ends there.
     bool mReselecting = false;
+    // Set while the tab of the page swapped in is lit: that page is shown already.
+    bool mFollowing = false;
     // Per page: its completion listener from the moment it becomes current,
     // and its look listener once it is in.
     std::unordered_map<ContentView*, runtime::Subscriptions> mPageSubs;
