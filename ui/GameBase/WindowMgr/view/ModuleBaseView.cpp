@@ -67,24 +67,34 @@ void ModuleBaseView::loadTextures(const std::vector<std::string>& paths, const C
     enqueueBatch(Kind::Single, paths, false, _textureloadCallBack);
 }
 
+// Once textures are recorded when they arrive and are taken, not when asked for: a
+// release before the arrival gives nothing back that was not taken, and what arrives
+// after it is recorded for the next release. A disposed view takes nothing.
 void ModuleBaseView::loadOnceTextures(const std::vector<std::string>& paths, const Callback& fn) {
-    _tempLoadTextureList.insert(_tempLoadTextureList.end(), paths.begin(), paths.end());
-    enqueueBatch(Kind::Temp, paths, false, fn);
+    enqueueBatch(Kind::Temp, paths, false, [this, paths, fn] {
+        if (mDisposed) return;
+        _tempLoadTextureList.insert(_tempLoadTextureList.end(), paths.begin(), paths.end());
+        if (fn) fn();
+    });
 }
 
 void ModuleBaseView::loadSingleAndFill(const std::string& childName, const std::string& path,
                                        std::vector<FillExtra> extras) {
-    _tempLoadTextureList.push_back(path);
-    enqueueBatch(Kind::Temp, {path}, false,
-                 [this, childName, path, extras = std::move(extras)] { fill(childName, {}, true, path, extras); });
+    enqueueBatch(Kind::Temp, {path}, false, [this, childName, path, extras = std::move(extras)] {
+        if (mDisposed) return;
+        _tempLoadTextureList.push_back(path);
+        fill(childName, {}, true, path, extras);
+    });
 }
 
 void ModuleBaseView::loadSingleAndFill(const std::shared_ptr<engine::display::DisplayObject>& target,
                                        const std::string& path, std::vector<FillExtra> extras) {
-    _tempLoadTextureList.push_back(path);
     std::weak_ptr<engine::display::DisplayObject> weak = target;
-    enqueueBatch(Kind::Temp, {path}, false,
-                 [this, weak, path, extras = std::move(extras)] { fill(std::string(), weak, false, path, extras); });
+    enqueueBatch(Kind::Temp, {path}, false, [this, weak, path, extras = std::move(extras)] {
+        if (mDisposed) return;
+        _tempLoadTextureList.push_back(path);
+        fill(std::string(), weak, false, path, extras);
+    });
 }
 
 void ModuleBaseView::enqueueBatch(Kind kind, std::vector<std::string> urls, bool mask, const Callback& fn) {
@@ -109,12 +119,11 @@ void ModuleBaseView::atlasesCounted(const std::vector<std::string>& names) {
 }
 
 void ModuleBaseView::loadFailed(Kind kind, const std::vector<std::string>& urls, const std::string& path) {
-    // Nothing of a failed batch was counted up: single and once textures are
-    // forgotten; atlases stay recorded, so a reload tries them again.
+    // Nothing of a failed batch was counted up: single textures are forgotten
+    // (once textures were never recorded); atlases stay recorded, so a reload
+    // tries them again.
     if (kind == Kind::Single)
         for (const auto& url : urls) forgetFirst(_textureUrlCacheList, url);
-    if (kind == Kind::Temp)
-        for (const auto& url : urls) forgetFirst(_tempLoadTextureList, url);
     dispatchEventWith(TEXTURE_LOAD_FAILED, false, Value(path));
 }
 

@@ -58,7 +58,8 @@ public:
     virtual void loadTextureAltas(const std::vector<std::string>& paths, const Callback& fn = nullptr);
     // Single textures by full path.
     virtual void loadTextures(const std::vector<std::string>& paths, const Callback& fn = nullptr);
-    // Textures used once (background, effect, portrait); the function is for this batch only.
+    // Textures used once (background, effect, portrait); the function is for this batch
+    // only and takes each texture once (texture()): the view gives each back once.
     void loadOnceTextures(const std::vector<std::string>& paths, const Callback& fn = nullptr);
     // Loads one file and puts its texture into the named child (or the object), then
     // applies the extras in order.

@@ -3,6 +3,7 @@
 // ends with its events.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,39 @@ TEST_F(ModuleBaseViewTest, AFillPutsTheTextureInAndAlignsIt) {
         view->releaseSingleFillTextures();
         view->releaseSingleFillTextures();
         EXPECT_EQ(count(kHead), 0);
+    }
+}
+
+// A picture asked for and released (or the view disposed) before it arrives: nothing
+// is given back that was not taken, and what arrives is held until the next release.
+TEST_F(ModuleBaseViewTest, APictureReleasedBeforeItArrivesIsGivenBackOnceItWasTaken) {
+    using Ask = std::function<void(NotingView&, const std::string&)>;
+    auto picture = std::make_shared<common::uiComponents::BitmapEx>();
+    const std::vector<std::pair<const char*, Ask>> asks = {
+        {"by name", [](NotingView& v, const std::string& path) { v.loadSingleAndFill("nobody", path); }},
+        {"into an object", [&](NotingView& v, const std::string& path) { v.loadSingleAndFill(picture, path); }},
+        {"once",
+         [this](NotingView& v, const std::string& path) { v.loadOnceTextures({path}, [this, path] { fetch(path); }); }},
+    };
+    int n = 0;
+    for (const auto& [name, ask] : asks) {
+        for (bool dispose : {false, true}) {
+            // A picture the store does not hold yet, so it arrives after the release.
+            const std::string path = "Assets/head/late" + std::to_string(++n) + ".png";
+            bundle.write(path, pngOf(100, 40));
+            auto view = std::make_shared<NotingView>();
+            ask(*view, path);
+            if (dispose)
+                view->dispose();
+            else
+                view->releaseTextures();
+            ASSERT_TRUE(idle());
+            EXPECT_EQ(count(path), dispose ? 0 : 1) << name << " " << dispose;
+            EXPECT_EQ(view->tempTextureLength(), dispose ? 0u : 1u) << name << " " << dispose;
+            view->releaseTextures();
+            view->dispose();
+            EXPECT_EQ(count(path), 0) << name << " " << dispose;
+        }
     }
 }
 
