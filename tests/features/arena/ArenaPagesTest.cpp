@@ -13,6 +13,8 @@
 #include "display/text/TextField.h"
 #include "features/arena/Module/arena/controller/ArenaCtl.h"
 #include "features/arena/Module/arena/model/ArenaManager.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "features/arena/Module/arena/view/arena/ArenaHeadItem.h"
 #include "features/arena/Module/arena/view/arena/ArenaRecordItem.h"
 #include "features/arena/Module/arena/view/arena/ArenaView.h"
 #include "features/arena/Module/arena/view/personrank/ArenaPersonRankItem.h"
@@ -23,6 +25,7 @@
 #include "mainscreen/Module/Economy/EconomyEvent.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
 #include "net/Socket/arena/SCMD5100.h"
+#include "net/Socket/arena/SCMD5101Node.h"
 #include "net/Socket/arena/SCMD5102.h"
 #include "net/Socket/arena/SCMD5102Node.h"
 #include "net/Socket/arena/SCMD5103Node.h"
@@ -34,6 +37,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Time/TimerManage.h"
 #include "tests/features/arena/support/ArenaEnv.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/LoopWait.h"
 #include "textinput/controls/TextInput.h"
 #include "textinput/events/InputEventType.h"
@@ -42,6 +46,10 @@
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
 #include "ui/common/uiComponents/LMList/LMList.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/utils/Clock.h"
+#include "platform/runtime/display/ImageCodec.h"
 
 namespace arenatest {
 namespace {
@@ -114,6 +122,35 @@ TEST_F(ArenaPages, TheMainPageShowsRanksRuleLineAndCoolDown) {
     setNow(now + 2);
     page->showCD();
     EXPECT_FALSE(shown(root, "_N_label_cd")) << "the cool-down ran out";
+}
+
+// A rival shown again before its portrait came in takes each portrait that came and
+// gives each back once: never below zero when the page goes.
+TEST_F(ArenaPages, ARivalShownAgainBeforeItsPortraitCameGivesEachPortraitBackOnce) {
+    const std::string portrait = std::string(view::arena::ArenaHeadItem::PORTRAIT_PATH) + "3.png";
+    runtime::BitmapData bitmap(40, 60, true, 0xFF80A0C0);
+    const auto png = runtime::ImageCodec::encodePng(bitmap);
+    bundle.write(portrait, std::string(png.begin(), png.end()));
+    std::vector<std::string> logLines;
+    testsupport::logLinesTo(logLines);
+    auto rival = std::make_shared<msg::SCMD5101Node>();
+    rival->a_rank = Socket::Int32(8);
+    rival->d_ylCfgID = Socket::Int16(HERO);
+    auto item = std::make_shared<view::arena::ArenaHeadItem>(rival);
+    ASSERT_TRUE(built(item));
+    item->update(rival);  // asked again before the first one came
+    // Both asks come in (the first one's picture is taken too); the loads wait on the clock.
+    auto& clock = dynamic_cast<runtime::ManualClock&>(runtime::clock());
+    ASSERT_TRUE(settles([&] {
+        clock.advance(1);
+        return !GameBase::WindowMgr::view::ModuleLoadQueue::moduleLoading();
+    }));
+    EXPECT_EQ(store().getRerenceCount(portrait), 2);
+    item->releaseTextures();
+    EXPECT_EQ(store().getRerenceCount(portrait), 0);
+    item->dispose();
+    for (const auto& line : logLines)
+        EXPECT_EQ(line.find(GameBase::AssetsMgr::GAssetsMgr::COUNT_BELOW_ZERO), std::string::npos) << line;
 }
 
 TEST_F(ArenaPages, OpeningTheMainPageCountsTheRecordsSeen) {

@@ -63,10 +63,13 @@ void ArenaHeadItem::update(std::shared_ptr<Socket::arena::SCMD5101Node> info) {
 
 void ArenaHeadItem::showPortrait(const std::string& path) {
     if (!m_head_icon) return;
-    mLoads.clear();
+    mPortraitPath = path;
     loadOnceTextures({path}, mLoads.bind([this, path] {
-        if (!m_head_icon) return;
-        m_head_icon->setTexture(texture(path));
+        // Every arrival takes its picture, which the view gives back once; only the
+        // last one asked for shows.
+        auto picture = texture(path);
+        if (!m_head_icon || path != mPortraitPath) return;
+        m_head_icon->setTexture(std::move(picture));
         m_head_icon->setX(m_head_x + m_head_w - m_head_icon->width());
         m_head_icon->setY(m_head_y + m_head_h - m_head_icon->height());
     }));

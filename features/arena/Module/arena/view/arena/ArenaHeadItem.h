@@ -53,6 +53,7 @@ private:
     common::uiComponents::Scale9Button* m_challenge_btn = nullptr;
     std::shared_ptr<Socket::arena::SCMD5101Node> m_info;
     int32_t m_head_w = 0, m_head_h = 0, m_head_x = 0, m_head_y = 0;
+    std::string mPortraitPath;  // the portrait asked for last
     runtime::Subscriptions mLoads;
 };
 
