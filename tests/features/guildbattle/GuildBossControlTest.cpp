@@ -13,18 +13,21 @@
 
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "core/Config/AccountInfo.h"
+#include "features/guild/Module/Guild/model/GuildManager.h"
 #include "features/guildbattle/Module/guildBoss/controller/GuildBossController.h"
 #include "features/guildbattle/Module/guildBoss/controller/GuildBossTimeCtrl.h"
 #include "features/guildbattle/Module/guildBoss/model/GuildBossManager.h"
 #include "features/guildbattle/Module/guildBoss/view/GuildBossView.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/view/MainViewGuildBossAsks.h"
+#include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildBossCmd/SCMD1156.h"
 #include "net/Socket/guildBossCmd/SCMD1157.h"
 #include "net/Socket/guildBossCmd/SCMD1158.h"
 #include "net/Socket/guildBossCmd/SCMD1161.h"
 #include "net/Socket/guildBossCmd/SCMD1163.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/MGEvents.h"
 #include "services/common/Seams/Seam.h"
 #include "tests/features/guildbattle/support/GuildEnv.h"
 #include "ui/common/uiComponents/Alert.h"
@@ -92,6 +95,22 @@ TEST_F(GuildBossControl, TheFirstDataAsksTheSlotAndTheBossAndForgetsALostScene) 
         if (f.rfind("1163:", 0) == 0 || f.rfind("1156:", 0) == 0) mine.push_back(f);
     EXPECT_EQ(mine, (Strings{"1163:1 0", "1156:"}));
     EXPECT_FALSE(boss().isInScene) << "a reconnection ends any guild boss scene";
+}
+
+// After a reconnection the membership may come after the activities: its arrival has
+// the home page look again, and the guild boss marker then shows.
+TEST_F(GuildBossControl, TheMembershipComingLateHasTheHomePageShowTheGuildBossMarker) {
+    fightRunning();
+    auto& guild = *Module::Guild::model::GuildManager::getInstance();
+    guild.setHelpInfo(nullptr);
+    ASSERT_FALSE(boss().isHasBossFight()) << "no guild yet";
+    std::vector<bool> marker;  // what the home page reads at each refresh
+    auto sub = ::common::Events::GameDispatcher::addNotify(::common::Events::MGEvents::MAINPAGE_OPEN_CHANGE,
+                                                           runtime::Listener([&] { marker.push_back(boss().isHasBossFight()); }));
+    auto member = std::make_shared<Socket::guildCmd::SCMD1100>();
+    member->a_guildId = Socket::Int16(7);
+    guild.setHelpInfo(member);
+    EXPECT_EQ(marker, std::vector<bool>{true});
 }
 
 TEST_F(GuildBossControl, AGetStoresTheSlotAndASetReplyOnlyWarns) {

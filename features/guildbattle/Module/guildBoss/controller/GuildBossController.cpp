@@ -4,6 +4,7 @@
 #include "battle/GameBase/MinorFight/event/SceneEvent.h"
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
+#include "features/guild/Module/Guild/event/GuildEvent.h"
 #include "features/guildbattle/Module/WireFields.h"
 #include "features/guildbattle/Module/guildBoss/controller/GuildBossTimeCtrl.h"
 #include "features/guildbattle/Module/guildBoss/model/GuildBossEventDefine.h"
@@ -26,6 +27,7 @@
 #include "net/Socket/guildBossCmd/SCMD1163.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/MGEvents.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/Alert.h"
@@ -84,6 +86,11 @@ void GuildBossController::initEventListeners() {
     // Leaving the scene by any road: a lost result must not keep the main buttons locked.
     mSubs += GameDispatcher::addNotify(GameBase::MinorFight::event::SceneEvent::EXIT_SCENE,
                                        runtime::Listener(this, &GuildBossController::leftScene));
+    // The home page's guild boss marker needs the membership, which may come after
+    // the activities (a reconnection forgets it until 1100 comes again).
+    mSubs += GameDispatcher::addNotify(Guild::event::GuildEvent::GUILD_HELP_INFO_CHANGE, runtime::Listener([] {
+        GameDispatcher::sendNotify(::common::Events::MGEvents::MAINPAGE_OPEN_CHANGE);
+    }));
 }
 
 void GuildBossController::initSocketListeners() {
