@@ -1,6 +1,7 @@
 #pragma once
 // Builds message bodies by hand, field by field in the server's coding
 // (big-endian), so fixtures read like the field tables they come from.
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -19,9 +20,13 @@ inline Bytes i32(int64_t v) {
 }
 // An array count.
 inline Bytes n(int32_t count) { return i16(count); }
+// Sized once and filled: GCC 12 at -O2 takes an insert after the two-byte
+// length for a write out of bounds.
 inline Bytes str(std::string_view s) {
-    Bytes out = i16(static_cast<int32_t>(s.size()));
-    out.insert(out.end(), s.begin(), s.end());
+    Bytes out(s.size() + 2);
+    out[0] = static_cast<uint8_t>(s.size() >> 8);
+    out[1] = static_cast<uint8_t>(s.size());
+    std::copy(s.begin(), s.end(), out.begin() + 2);
     return out;
 }
 inline Bytes cat(std::initializer_list<Bytes> parts) {
