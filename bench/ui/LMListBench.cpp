@@ -65,7 +65,7 @@ struct ScrollingListWorld {
         engine->stage()->addChild(list);
         auto rows = std::make_shared<runtime::Array>();
         rows->reserve(kListRows);
-        for (int32_t i = 0; i < kListRows; ++i) rows->push_back(i);
+        for (int32_t i = 0; i < kListRows; ++i) rows->emplace_back(i);
         list->setDataProvider(std::make_shared<LMDataProvider>(rows));
         list->AddTouchableLayer();
         // Start in the middle, so a swing never meets an end.
