@@ -46,7 +46,7 @@ void HeadlessLogin::roleStep(engine::core::Engine& engine) {
     }
     const auto& screen = GameBase::Login::view::PlatFormLoginView::instance();
     if (mTap.tapWhenSettled(engine, tour::HeadlessTap::findNamed(screen.get(), SelectRoleView::START_BUTTON)))
-        mStep = Step::Done;
+        mStep = Step::Done, mMadeRole = true;
 }
 
 }  // namespace app

@@ -20,12 +20,15 @@ public:
     // is handed to `shoot` as "login" just as it is tapped.
     void afterFrame(engine::core::Engine& engine, const std::function<void(const std::string&)>& shoot = {});
     bool done() const { return mStep == Step::Done; }
+    // The account had no role: the login made one.
+    bool madeRole() const { return mMadeRole; }
 
 private:
     enum class Step { Screen, Panel, Role, Done };
     void roleStep(engine::core::Engine& engine);
 
     Step mStep = Step::Screen;
+    bool mMadeRole = false;
     tour::HeadlessTap mTap;
 };
 

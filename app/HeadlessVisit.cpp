@@ -1,9 +1,9 @@
 #include "app/HeadlessVisit.h"
 
 #include <cstdio>
-#include <sstream>
-
 #include <set>
+#include <sstream>
+#include <utility>
 
 #include "core/Config/LanguageConfig.h"
 #include "display/core/Engine.h"
@@ -24,7 +24,17 @@ using GameBase::Main::view::MainContent;
 using tour::VisitStop;
 using tour::VisitStops;
 
-std::string HeadlessVisit::parse(const std::string& list, std::vector<std::string>& stops) {
+std::string HeadlessVisit::parse(const std::string& list, std::vector<std::string>& stops,
+                                 std::optional<tour::VisitWalk::Plan>* walk) {
+    std::string error;
+    if (auto plan = tour::VisitWalk::read(list, error)) {
+        if (!walk) return "--visit: a walk is not taken here";
+        if (*walk || !stops.empty()) return "--visit: a walk (" + list + ") is the only --visit of its run";
+        *walk = plan;
+        return {};
+    }
+    if (!error.empty()) return "--visit: " + error;
+    if (walk && *walk) return "--visit: a walk is the only --visit of its run";
     std::istringstream in(list);
     for (std::string name; std::getline(in, name, ',');) {
         if (!VisitStops::named(name)) return "--visit: no stop \"" + name + "\" (stops: " + stopNames() + ")";
@@ -51,7 +61,35 @@ bool StillFrames::count(bool busy, const runtime::Rectangle& tabPlace, int32_t n
     return !busy && ++mStill >= needed;
 }
 
-HeadlessVisit::HeadlessVisit(std::vector<std::string> stops) : mStops(std::move(stops)) {}
+HeadlessVisit::HeadlessVisit(std::vector<std::string> stops, std::optional<tour::VisitWalk::Plan> walk)
+    : mStops(std::move(stops)), mWalk(walk) {}
+
+std::string HeadlessVisit::begin(bool newRole) {
+    mBegun = true;
+    const uint8_t account = newRole ? tour::NEW_ROLE : tour::SAMPLE_ROLE;
+    if (mWalk) {
+        mStops = tour::VisitWalk::stops(*mWalk, account);
+        std::string list;
+        for (const std::string& name : mStops) list += (list.empty() ? "" : ",") + name;
+        std::fprintf(stderr, "velmora: walk %llu:%d (%s role): %s\n", static_cast<unsigned long long>(mWalk->seed),
+                     mWalk->steps, newRole ? "a new" : "the sample", list.c_str());
+        if (mStops.empty()) {
+            mFailed = true;
+            return "visit: the walk finds no stop to take from the home page";
+        }
+    }
+    for (const std::string& name : mStops) {
+        const VisitStop* stop = VisitStops::named(name);
+        if (!stop || (stop->accounts & account)) continue;
+        mFailed = true;
+        return "visit \"" + name + "\": " +
+               (newRole ? "works for the sample player's role only: log in with the settings' account (scripts/run "
+                          "without --new-role)"
+                        : "works for a role made in the run only: log in as \"newcomer\", the account without a role "
+                          "(scripts/run --new-role)");
+    }
+    return {};
+}
 
 bool HeadlessVisit::duringBattle() const {
     if (done() || mFailed || mStep == Step::Tap) return false;
@@ -61,7 +99,7 @@ bool HeadlessVisit::duringBattle() const {
 }
 
 void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function<void(const std::string&)>& shoot) {
-    if (done() || mFailed || !engine.stage()) return;
+    if (!mBegun || done() || mFailed || !engine.stage()) return;
     const std::string& name = mStops[mNext];
     const VisitStop* found = VisitStops::named(name);
     if (!found) {
@@ -91,7 +129,18 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
                 break;
             }
             DisplayObject* target = via->button(*engine.stage());
-            if (via->tab && (!target || !target->visible())) swipeTabs(engine);
+            if (via->tab) {
+                // A tab is tapped once the whole of it is in view: the bar is swiped towards it.
+                const runtime::Rectangle place = target && target->visible() && target->stage()
+                                                     ? target->getBounds(engine.stage().get())
+                                                     : runtime::Rectangle();
+                const bool inView =
+                    place.width > 0 && place.x >= 0 && place.x + place.width <= engine.stage()->stageWidth() + 0.5;
+                if (!inView) {
+                    swipeTabs(engine, place.width > 0 && place.x < 0);
+                    target = nullptr;
+                }
+            }
             if (mTap.tapWhenSettled(engine, target) && via == &stop) mStep = Step::Page, mFrames = 0;
             break;
         }
@@ -122,9 +171,9 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
     }
 }
 
-void HeadlessVisit::swipeTabs(engine::core::Engine& engine) {
+void HeadlessVisit::swipeTabs(engine::core::Engine& engine, bool rightwards) {
     // A tab past the bar's end is hidden: the bar is swiped leftwards from the
-    // last tab in view, once it has stood still a while.
+    // last tab in view (rightwards for one before its start), once it has stood still a while.
     auto* bar = MainContent::getInstance().tabbar();
     if (!bar || !bar->stage() || mFrames % SWIPE_EVERY != SWIPE_EVERY / 2) return;
     const runtime::Rectangle bounds = bar->getBounds(engine.stage().get());
@@ -132,6 +181,7 @@ void HeadlessVisit::swipeTabs(engine::core::Engine& engine) {
     const double y = bounds.y + bounds.height / 2, right = engine.stage()->stageWidth() - TabCell::WIDTH;
     mSwipeFrom = runtime::Point(right, y);
     mSwipeTo = runtime::Point(right - 3 * TabCell::WIDTH, y);
+    if (rightwards) std::swap(mSwipeFrom, mSwipeTo);
     mSwiping = true;
 }
 

@@ -7,10 +7,12 @@
 // under the stop's name.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "mainscreen/Tour/HeadlessTap.h"
+#include "mainscreen/Tour/VisitWalk.h"
 #include "platform/runtime/geom/Point.h"
 #include "platform/runtime/geom/Rectangle.h"
 
@@ -40,10 +42,12 @@ public:
     // Frames a reached page stands still (StillFrames) before its screen is written.
     static constexpr int32_t PICTURE_FRAMES = 30;
 
-    // The stops of a comma-separated list, added to `stops`; an error text
-    // names an unknown stop and every known one. Stops are registered at
-    // start-up (app::installBootServices), so a list is read after that.
-    static std::string parse(const std::string& list, std::vector<std::string>& stops);
+    // The stops of a comma-separated list, added to `stops`, or a walk
+    // ("walk:SEED:N", a list of its own) into `walk`; an error text names an
+    // unknown stop and every known one. Stops are registered at start-up
+    // (app::installBootServices), so a list is read after that.
+    static std::string parse(const std::string& list, std::vector<std::string>& stops,
+                             std::optional<tour::VisitWalk::Plan>* walk = nullptr);
     // Every registered stop's name, in order, on one line.
     static std::string stopNames();
 
@@ -51,11 +55,20 @@ public:
     // asked for (every number named), or empty.
     static std::string missingTexts();
 
-    explicit HeadlessVisit(std::vector<std::string> stops);
+    explicit HeadlessVisit(std::vector<std::string> stops, std::optional<tour::VisitWalk::Plan> walk = std::nullopt);
 
+    // Once the login is played, before the first stop: a walk takes its stops
+    // for the role the run plays (`newRole`: one made in the run) and they are
+    // printed; an error names a listed stop that does not suit the role and
+    // the account to use.
+    std::string begin(bool newRole);
     // Called after every frame of the game's engine once the login is played.
     void afterFrame(engine::core::Engine& engine, const std::function<void(const std::string&)>& shoot);
-    bool done() const { return mNext >= mStops.size(); }
+    bool done() const { return mBegun && mNext >= mStops.size(); }
+    // The stops that came, of how many; the name of the first that did not.
+    size_t came() const { return mNext; }
+    size_t planned() const { return mStops.size(); }
+    std::string next() const { return mNext < mStops.size() ? mStops[mNext] : std::string(); }
     // Set when a stop's button or screen did not come in time (logged).
     bool failed() const { return mFailed; }
     // The stop under way waits for its screen (or takes its picture) while a battle plays.
@@ -64,9 +77,11 @@ public:
 private:
     enum class Step { Tap, Page, Picture };
     static constexpr int32_t SWIPE_EVERY = 60;
-    void swipeTabs(engine::core::Engine& engine);
+    void swipeTabs(engine::core::Engine& engine, bool rightwards);
 
     std::vector<std::string> mStops;
+    std::optional<tour::VisitWalk::Plan> mWalk;
+    bool mBegun = false;
     size_t mNext = 0;
     Step mStep = Step::Tap;
     int32_t mFrames = 0;

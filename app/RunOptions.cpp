@@ -7,7 +7,8 @@ namespace app {
 
 const char* const RunOptions::USAGE =
     "usage: velmora [--window | --headless] [--frames N] [--screenshot FILE.png] [--screens DIR]\n"
-    "               [--until-handover] [--enter-game] [--visit STOP[,STOP...]] [--verbose] [--log FILE]\n"
+    "               [--until-handover] [--enter-game] [--visit STOP[,STOP...] | walk:SEED:N]\n"
+    "               [--verbose] [--log FILE]\n"
     "  --window           open an SDL2 window (fails without a display)\n"
     "  --headless         run without a window (the default when no display is present)\n"
     "  --frames N         stop after N frames (0: run until the window is closed or Ctrl-C)\n"
@@ -28,8 +29,11 @@ const char* const RunOptions::USAGE =
     "  --visit STOPS      headless: after entering the game, tap to each stop in turn as a\n"
     "                     player would, write its screen (with --screens), and end (status 0;\n"
     "                     1 when a stop does not come or the text table lacked a text asked\n"
-    "                     for, named); `back` closes the top window or returns from the page\n"
-    "                     shown; the stops, as the main screen and the\n"
+    "                     for, named, or the game quit before the last stop); `back` closes\n"
+    "                     the pop-up or window on top or returns from the page shown;\n"
+    "                     walk:SEED:N takes N random steps, each a stop that can be taken\n"
+    "                     where the walk stands (the same SEED, the same walk), printed;\n"
+    "                     the stops, as the main screen and the\n"
     "                     features register them:\n";
 
 namespace {

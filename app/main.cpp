@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -42,6 +43,7 @@
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/view/PlatFormLoginView.h"
 #include "mainscreen/Tour/VisitStop.h"
+#include "mainscreen/Tour/VisitWalk.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/display/NativeStage.h"
@@ -198,8 +200,9 @@ int main(int argc, char** argv) {
         std::fputs(usage().c_str(), stdout);
         return 0;
     }
+    std::optional<tour::VisitWalk::Plan> walk;
     for (const std::string& list : options.visitLists)
-        if (error.empty()) error = app::HeadlessVisit::parse(list, options.visit);
+        if (error.empty()) error = app::HeadlessVisit::parse(list, options.visit, &walk);
     if (error.empty()) error = runtime::AlertAnswers::environmentError();
     if (!error.empty()) {
         std::fprintf(stderr, "velmora: %s\n%s", error.c_str(), usage().c_str());
@@ -236,7 +239,7 @@ int main(int argc, char** argv) {
     bool headless = !backend;
     if (headless) {
         auto backendHeadless = std::make_unique<runtime::HeadlessBackend>();
-        if (options.frames > 0 || !options.visit.empty()) {
+        if (options.frames > 0 || !options.visit.empty() || walk) {
             // A counted run or a tour: waiting between frames only moves the clock on, once
             // every background job (file reads, decoding) has delivered, so the
             // same frames come out on every run.
@@ -263,7 +266,7 @@ int main(int argc, char** argv) {
     if (headless && options.frames > 0)
         std::fprintf(stderr, "velmora: running headless for %llu frames\n",
                      static_cast<unsigned long long>(options.frames));
-    else if (headless && !options.visit.empty())
+    else if (headless && (!options.visit.empty() || walk))
         std::fprintf(stderr, "velmora: running headless (no window) to the tour's last stop\n");
     else if (headless)
         std::fprintf(stderr, "velmora: running headless (no window); stop it with Ctrl-C\n");
@@ -332,8 +335,9 @@ int main(int argc, char** argv) {
     app::HeadlessBattle battles;
     app::HeadlessAlerts alerts;
     app::HeadlessNotices notices;
-    app::HeadlessVisit visit(options.visit);
-    const bool touring = headless && !options.visit.empty();
+    app::HeadlessVisit visit(options.visit, walk);
+    const bool touring = headless && (!options.visit.empty() || walk);
+    bool visitBegun = false;
     app.setAfterFrame([&](uint64_t frame) {
         lastFrame = frame;
         if (gInterrupted) app.exit(0);
@@ -390,6 +394,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "velmora: a battle did not end within %d frames\n", kBattleFrames);
             app.exit(1);
         }
+        if (!held && touring && mainShown && !visitBegun) {
+            visitBegun = true;
+            const std::string unsuited = visit.begin(headlessLogin.madeRole());
+            if (!unsuited.empty()) {
+                std::fprintf(stderr, "velmora: %s\n", unsuited.c_str());
+                app.exit(1);
+            }
+        }
         if (!held && touring && mainShown && (!battles.playing() || visit.duringBattle()) && !visit.done() &&
             !visit.failed()) {
             visit.afterFrame(*GameShell::TheOnlyEngine, shoot);
@@ -427,6 +439,15 @@ int main(int argc, char** argv) {
     shell.reset();
     if (bootEngine) bootEngine->dispose();
     if (options.untilHandover && !handedOver) return 1;
+    // A tour whose game quit before its last stop (an exit question answered "leave", say) did not happen.
+    if (touring && !visit.failed() && !visit.done()) {
+        if (visitBegun)
+            std::fprintf(stderr, "velmora: the tour ended after %zu of its %zu stops, before \"%s\"\n", visit.came(),
+                         visit.planned(), visit.next().c_str());
+        else
+            std::fprintf(stderr, "velmora: the tour ended before its first stop\n");
+        return 1;
+    }
     if (!options.screenshot.empty() && !screenshotWritten && !pictureFailed) {
         std::fprintf(stderr, "velmora: the run ended at frame %llu, before frame %llu: %s not written\n",
                      static_cast<unsigned long long>(lastFrame), static_cast<unsigned long long>(options.frames),

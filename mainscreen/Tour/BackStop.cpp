@@ -1,7 +1,9 @@
 // The "back" stop: closes what is on top, as a player's back tap would, so a
 // tour goes on from a window or page to the next stop. On top is an open alert
-// (its refusing button), else the newest window over the main view (its close
-// or return button), else the content area's return button on a page it shows.
+// (its refusing button), else a pop-up on the tips or top layer (its close
+// button, or the pop-up itself where a tap anywhere closes it), else the newest
+// window over the main view (its close or return button), else the content
+// area's return button on a page it shows.
 // The "backkey" stop presses the device's back key instead: the key asks
 // whether to leave the game (answered by the run's alert answers) and what is
 // on top stays.
@@ -10,9 +12,11 @@
 #include <memory>
 #include <sstream>
 
+#include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "display/core/Engine.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/DisplayObjectContainer.h"
+#include "display/display/Sprite.h"
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/Tour/HeadlessTap.h"
@@ -41,17 +45,20 @@ using common::uiComponents::Alert;
 // What the last look found on top, so the stop knows when it has gone.
 struct Top {
     std::weak_ptr<Alert> alert;
+    // Compared with the layer's children only, never followed.
+    const DisplayObject* tip = nullptr;
     const PopContainer* window = nullptr;
     int32_t page = 0;
 };
 
 // Windows and pages name their closing buttons in many ways ("returnBtn",
-// "_N_btn_close_1", "_N_BitmapEx_back"); a name part says it.
+// "_N_btn_close_1", "_N_BitmapEx_back", the cave grid's "_N_bitmap_fh"); a name
+// part says it ("fh", "fanhui": return, "gb": close).
 bool closingName(const std::string& name) {
     std::istringstream parts(name);
     for (std::string part; std::getline(parts, part, '_');) {
         std::transform(part.begin(), part.end(), part.begin(), [](unsigned char c) { return std::tolower(c); });
-        for (const char* word : {"close", "back", "return", "closebtn", "returnbtn", "backbtn"})
+        for (const char* word : {"close", "back", "return", "closebtn", "returnbtn", "backbtn", "fh", "fanhui", "gb"})
             if (part == word) return true;
     }
     return false;
@@ -66,6 +73,34 @@ bool tappable(const DisplayObject& object) {
 
 DisplayObject* closingButton(DisplayObject* within) {
     return HeadlessTap::find(within, [](DisplayObject& o) { return closingName(o.name()) && tappable(o); });
+}
+
+// The pop-up on top of the tips layer, then of the top layer: a child that
+// takes a tap at its middle (a banner sliding by takes none).
+DisplayObject* topTip() {
+    using GameBase::LayerMgr::LayerMgr;
+    for (const auto& layer : {LayerMgr::TipsLayer, LayerMgr::TopLayer}) {
+        if (!layer || !layer->stage() || !layer->visible()) continue;
+        for (int32_t i = layer->numChildren() - 1; i >= 0; --i) {
+            DisplayObject* child = layer->getChildAt(i);
+            if (!child || !tappable(*child) || !child->touchable()) continue;
+            const runtime::Rectangle place = child->getBounds(child);
+            if (place.width <= 0 || place.height <= 0) continue;
+            if (child->hitTest(runtime::Point(place.x + place.width / 2, place.y + place.height / 2), true))
+                return child;
+        }
+    }
+    return nullptr;
+}
+
+bool onTipLayer(const DisplayObject* tip) {
+    using GameBase::LayerMgr::LayerMgr;
+    for (const auto& layer : {LayerMgr::TipsLayer, LayerMgr::TopLayer}) {
+        if (!layer) continue;
+        for (int32_t i = 0; i < layer->numChildren(); ++i)
+            if (layer->getChildAt(i) == tip) return tip->visible();
+    }
+    return false;
 }
 
 const PopContainer* topWindow() {
@@ -93,6 +128,11 @@ DisplayObject* findTop(Top& top) {
                 if (button && button->name() == refusal) return button.get();
         return buttons.empty() ? nullptr : buttons.back().get();
     }
+    if (DisplayObject* tip = topTip()) {
+        top.tip = tip;
+        DisplayObject* close = closingButton(tip);
+        return close ? close : tip;
+    }
     if (const PopContainer* window = topWindow()) {
         top.window = window;
         return closingButton(const_cast<PopContainer*>(window));
@@ -112,6 +152,7 @@ bool gone(const Top& top) {
         const auto& open = Alert::openAlerts();
         return std::find(open.begin(), open.end(), alert) == open.end() || !alert->stage();
     }
+    if (top.tip) return !onTipLayer(top.tip);
     if (top.window) {
         const auto& open = PopManager::getInstance().popupList();
         return std::find(open.begin(), open.end(), top.window) == open.end() || !top.window->isPop();
@@ -132,28 +173,31 @@ void addBackKeyStop() {
     // pressed before that would not be taken.
     constexpr int32_t ANSWER_FRAMES = 3;
     auto state = std::make_shared<Press>();
-    VisitStops::add({.name = "backkey",
-                     .press = [state](engine::core::Engine& engine) {
-                         const auto& native = engine.nativeStage();
-                         if (!native) return false;
-                         findTop(state->top);
-                         runtime::KeyboardEvent key(runtime::KeyboardEvent::KEY_DOWN, 0, runtime::Keyboard::BACK);
-                         native->dispatchInput(key);
-                         state->taken = key.isDefaultPrevented();
-                         state->frames = 0;
-                         if (!state->taken) runtime::trace("tour: nothing took the back key");
-                         return true;
-                     },
-                     .reached = [state] {
-                         return state->taken && ++state->frames > ANSWER_FRAMES && !gone(state->top);
-                     }});
+    VisitStops::add(
+        {.name = "backkey",
+         .press =
+             [state](engine::core::Engine& engine) {
+                 const auto& native = engine.nativeStage();
+                 if (!native) return false;
+                 findTop(state->top);
+                 runtime::KeyboardEvent key(runtime::KeyboardEvent::KEY_DOWN, 0, runtime::Keyboard::BACK);
+                 native->dispatchInput(key);
+                 state->taken = key.isDefaultPrevented();
+                 state->frames = 0;
+                 if (!state->taken) runtime::trace("tour: nothing took the back key");
+                 return true;
+             },
+         .reached = [state] { return state->taken && ++state->frames > ANSWER_FRAMES && !gone(state->top); },
+         .accounts = ANY_ROLE,
+         .walk = Walk::Stays});
 }
 
 void addBackStop() {
     auto top = std::make_shared<Top>();
     VisitStops::add({.name = "back",
                      .button = [top](DisplayObject&) { return findTop(*top); },
-                     .reached = [top] { return gone(*top); }});
+                     .reached = [top] { return gone(*top); },
+                     .accounts = ANY_ROLE});
 }
 
 }  // namespace tour

@@ -10,7 +10,8 @@ void installMainScreenStops() {
     using GameBase::WindowMgr::model::PopKey;
     VisitStops::add({.name = "home",
                      .button = [](engine::display::DisplayObject& root) { return bottomButton(root, 1); },
-                     .reached = [] { return pageShown(PopKey::UI_MAIN_PAGE); }});
+                     .reached = [] { return pageShown(PopKey::UI_MAIN_PAGE); },
+                     .accounts = ANY_ROLE});
     addVipStops();
     addBackStop();
     addBackKeyStop();

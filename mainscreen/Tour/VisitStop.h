@@ -16,6 +16,25 @@ class DisplayObject;
 
 namespace tour {
 
+// The accounts a stop works for, as bits: the sample player's role (the
+// settings' account), or a role the run makes (the account "newcomer",
+// scripts/run --new-role), whose guild, arena and guide are still to come.
+enum Account : uint8_t { SAMPLE_ROLE = 1, NEW_ROLE = 2, ANY_ROLE = SAMPLE_ROLE | NEW_ROLE };
+
+// How a random walk (`--visit walk:SEED:N`) takes a stop.
+enum class Walk : uint8_t {
+    // Not on walks: the stop needs what one certain stop before it left (a
+    // battle's end, a purchase), or uses up or changes for good what the
+    // account has.
+    No,
+    // Opens a window, page or pop-up over the screen it is taken from, which
+    // `back` closes again.
+    Opens,
+    // Shows another side of the page it is taken from (a tab, a choice in a
+    // list); `back` leaves the page.
+    Stays,
+};
+
 struct VisitStop {
     std::string name = {};
     // Reached before this stop's button is looked for; empty: from anywhere.
@@ -39,6 +58,15 @@ struct VisitStop {
     // Takes its picture while a battle (its result) is still up: a screen shown
     // over the result, which stays until the player leaves it.
     bool pictureDuringBattle = false;
+    // The accounts the stop works for (Account bits); a run whose account it
+    // does not suit ends before it, naming the account to use.
+    uint8_t accounts = SAMPLE_ROLE;
+    // How a walk takes it: from the screen of `via` ("home": the home page), or,
+    // for a tab without `via`, from any side of the page of `page`.
+    Walk walk = Walk::No;
+    // The stop whose page this stop's tab belongs to (walks only; the tour taps
+    // the tab wherever it stands).
+    std::string page = {};
 };
 
 // The main window's bottom button `number`.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "app/HeadlessVisit.h"
 #include "core/Config/LanguageConfig.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "mainscreen/Tour/VisitWalk.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "tests/support/ScopedTexts.h"
 
@@ -22,6 +25,22 @@ VELMORA_FEATURE_MODULE(tourprobe) {
                            .via = "home",
                            .button = [](DisplayObject&) -> DisplayObject* { return nullptr; },
                            .reached = [] { return false; }});
+    // A page from the home page, one of its tabs, a pop-up over that tab, and a
+    // page for a new role only: walks take them.
+    auto none = [](DisplayObject&) -> DisplayObject* { return nullptr; };
+    auto never = [] { return false; };
+    tour::VisitStops::add(
+        {.name = "probehall", .via = "home", .button = none, .reached = never, .walk = tour::Walk::Opens});
+    tour::VisitStops::add(
+        {.name = "probetab", .button = none, .reached = never, .walk = tour::Walk::Stays, .page = "probehall"});
+    tour::VisitStops::add(
+        {.name = "probepop", .via = "probetab", .button = none, .reached = never, .walk = tour::Walk::Opens});
+    tour::VisitStops::add({.name = "probenew",
+                           .via = "home",
+                           .button = none,
+                           .reached = never,
+                           .accounts = tour::NEW_ROLE,
+                           .walk = tour::Walk::Opens});
 }
 
 namespace {
@@ -112,6 +131,128 @@ TEST_F(TourStopsTest, AStopThatCouldNeverBeTappedOrReachedIsNotAdded) {
     EXPECT_EQ(tour::VisitStops::all().size(), before);
     EXPECT_EQ(tour::VisitStops::named("nobutton"), nullptr);
     EXPECT_EQ(tour::VisitStops::named("noreached"), nullptr);
+}
+
+TEST_F(TourStopsTest, AWalkIsReadFromItsSeedAndSteps) {
+    struct Case {
+        std::string text;
+        bool walk;
+        uint64_t seed;
+        int32_t steps;
+        bool error;
+    };
+    const std::vector<Case> cases = {
+        {"walk:7:40", true, 7, 40, false},
+        {"walk:18446744073709551615:1000", true, UINT64_MAX, 1000, false},
+        {"home", false, 0, 0, false},
+        {"walk:7", false, 0, 0, true},
+        {"walk:7:0", false, 0, 0, true},
+        {"walk:7:1001", false, 0, 0, true},
+        {"walk:-1:5", false, 0, 0, true},
+        {"walk:x:5", false, 0, 0, true},
+        {"walk:18446744073709551616:5", false, 0, 0, true},
+        {"walk:7:40,home", false, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto plan = tour::VisitWalk::read(c.text, error);
+        EXPECT_EQ(plan.has_value(), c.walk) << c.text;
+        EXPECT_EQ(!error.empty(), c.error) << c.text << ": " << error;
+        if (plan) {
+            EXPECT_EQ(plan->seed, c.seed) << c.text;
+            EXPECT_EQ(plan->steps, c.steps) << c.text;
+        }
+    }
+}
+
+TEST_F(TourStopsTest, AWalkIsAVisitOfItsOwn) {
+    std::vector<std::string> stops;
+    std::optional<tour::VisitWalk::Plan> walk;
+    EXPECT_EQ(app::HeadlessVisit::parse("walk:3:12", stops, &walk), "");
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->seed, 3u);
+    EXPECT_TRUE(stops.empty());
+    EXPECT_NE(app::HeadlessVisit::parse("home", stops, &walk), "");
+    stops.clear();
+    walk.reset();
+    EXPECT_EQ(app::HeadlessVisit::parse("home", stops, &walk), "");
+    EXPECT_NE(app::HeadlessVisit::parse("walk:3:12", stops, &walk), "");
+    EXPECT_NE(app::HeadlessVisit::parse("walk:3:x", stops, &walk), "");
+}
+
+// Each step of a walk is a stop a player could take where the walk stands: one
+// over the screen of its `via`, a tab of the page shown, a key anywhere, or
+// `back` over anything the walk opened; only stops of the run's role.
+TEST_F(TourStopsTest, AWalkTakesOnlyStopsThatCanBeTakenWhereItStands) {
+    using tour::VisitStop;
+    using tour::VisitStops;
+    auto pageOf = [](std::string name) {
+        for (const VisitStop* stop = VisitStops::named(name); stop && stop->walk == tour::Walk::Stays;
+             stop = VisitStops::named(name))
+            name = stop->via.empty() ? stop->page : stop->via;
+        return name;
+    };
+    std::set<std::string> taken;
+    for (uint8_t account : {tour::SAMPLE_ROLE, tour::NEW_ROLE}) {
+        for (uint64_t seed = 0; seed < 60; ++seed) {
+            const std::vector<std::string> walk = tour::VisitWalk::stops({seed, 40}, account);
+            EXPECT_EQ(walk, tour::VisitWalk::stops({seed, 40}, account)) << "the same seed, another walk: " << seed;
+            EXPECT_EQ(walk.size(), 40u) << seed;
+            std::vector<std::string> open = {"home"};
+            for (const std::string& name : walk) {
+                taken.insert(name);
+                const VisitStop* stop = VisitStops::named(name);
+                ASSERT_NE(stop, nullptr) << name;
+                if (name == "back") {
+                    ASSERT_GT(open.size(), 1u) << "back on the home page, seed " << seed;
+                    open.pop_back();
+                    continue;
+                }
+                EXPECT_NE(stop->walk, tour::Walk::No) << name;
+                EXPECT_TRUE(stop->accounts & account) << name << " is not for this role";
+                if (!stop->via.empty()) {
+                    EXPECT_EQ(stop->via, open.back()) << name << ", seed " << seed;
+                } else if (!stop->page.empty()) {
+                    EXPECT_EQ(stop->page, pageOf(open.back())) << name << ", seed " << seed;
+                } else {
+                    continue;  // anywhere, and the screen stays
+                }
+                if (stop->walk == tour::Walk::Stays)
+                    open.back() = name;
+                else
+                    open.push_back(name);
+            }
+        }
+        EXPECT_NE(tour::VisitWalk::stops({1, 40}, account), tour::VisitWalk::stops({2, 40}, account));
+    }
+    for (const char* probe : {"probehall", "probetab", "probepop", "probenew", "back"})
+        EXPECT_TRUE(taken.count(probe)) << probe << " was never taken";
+    EXPECT_FALSE(taken.count("probe")) << "a stop the walk does not take";
+}
+
+TEST_F(TourStopsTest, AStopNamesTheAccountItNeeds) {
+    struct Case {
+        std::vector<std::string> stops;
+        bool newRole;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"probehall", "probenew"},
+         false,
+         "visit \"probenew\": works for a role made in the run only: log in as \"newcomer\", the account without a "
+         "role (scripts/run --new-role)"},
+        {{"probenew"}, true, ""},
+        {{"home", "probehall"},
+         true,
+         "visit \"probehall\": works for the sample player's role only: log in with the settings' account "
+         "(scripts/run without --new-role)"},
+        {{"home", "back", "backkey"}, true, ""},
+    };
+    for (const Case& c : cases) {
+        app::HeadlessVisit visit(c.stops);
+        EXPECT_EQ(visit.begin(c.newRole), c.error);
+        EXPECT_EQ(visit.failed(), !c.error.empty());
+    }
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ class Run:
     """One server, one bundle naming its port, one client run."""
 
     def __init__(self, scenario, answers="", client_args=("--headless", "--until-handover"), account=None,
-                 timeout=120):
+                 timeout=120, verbose=True):
         self.tmp = tempfile.TemporaryDirectory()
         root = self.tmp.name
         server = Server(scenario=scenario)
@@ -60,8 +60,9 @@ class Run:
                 with open(root + "/account.ini", "w") as f:
                     f.write("\n".join(lines) + "\n")
                 env["VELMORA_SETTINGS"] = root + "/account.ini"
-            # The cases read what the client traces, which only --verbose prints.
-            args = [a.replace("{root}", root) for a in client_args] + ["--verbose"]
+            # The cases read what the client traces, which only --verbose prints; without it
+            # the game log shows only its warnings and errors, and a --log file takes every line.
+            args = [a.replace("{root}", root) for a in client_args] + (["--verbose"] if verbose else [])
             client = subprocess.run([ARGS.client] + args, env=env,
                                     capture_output=True, text=True, errors="replace", timeout=timeout)
         finally:

@@ -1,8 +1,12 @@
 """Headless tours of the client against velmora-server over the sample bundle,
 one run per group of stops; every screen a run writes is compared with its
-kept reference in tests/fixtures/tours/<group>/, and a run that logs a
-character missing from a font, a text missing from the text table or a game
-file that could not be loaded fails.
+kept reference in tests/fixtures/tours/<group>/. Random walks over the stops
+(--visit walk:SEED:N) compare no pictures. A tour or walk fails on any fault it
+logs (FAULT_LINES: a warning or error of the game log, a question nothing
+answers, a character missing from a font, a text missing from the text table,
+a file that could not be read, an exit question no stop asked for), except the
+few lines logged on purpose (ON_PURPOSE) and the known faults still open
+(OPEN_FAULTS), each of which is a fault to mend.
 VELMORA_UPDATE_GOLDEN=1 writes the references anew (look at each before
 committing)."""
 import os
@@ -93,14 +97,14 @@ GROUPS = {
                    "hzseat"],
     # The home page's tower button opens the tower modes on the cave's entry
     # page; the grid, a neighbour block opened with its move notice, and the
-    # rules pop-up over the grid.
-    "cave": ["cave", "cavegrid", "cavemove", "caverules"],
+    # rules pop-up over the grid; back closes the rules, then leaves the grid.
+    "cave": ["cave", "cavegrid", "cavemove", "caverules", "back", "back"],
     # An open monster of the grid fought in the battle scene, which closes on
     # the grid with the monster gone.
     "cavefight": ["cave", "cavegrid", "cavefight", "cavewon"],
     # The dungeon area's trial tab: the open bosses, one fought to its result,
-    # then a boss's drops.
-    "bosstrial": ["bosstrial", "bossfight", "bossdrop"],
+    # then a boss's drops, closed again.
+    "bosstrial": ["bosstrial", "bossfight", "bossdrop", "back"],
     # The home page's boss icon: the attack bosses with their countdowns; then a
     # dungeon whose result names a boss, with the appearance pop-up over it (the
     # run ends there: the result stays up under the pop-up).
@@ -132,8 +136,8 @@ GROUPS = {
     "emblem": ["emblem", "emblemwear", "emblemadvance", "emblemstar", "emblemstrong", "emblemtip"],
     # The home page's gem button: the inlay tab with the Warden's gems in their
     # holes, the bag's gems and the set-bonus panel; the composition tab; and,
-    # back on the inlay tab, the reached tier's set-bonus tip.
-    "gem": ["gem", "gemcompose", "gemtip"],
+    # back on the inlay tab, the reached tier's set-bonus tip, closed again.
+    "gem": ["gem", "gemcompose", "gemtip", "back"],
     # The home page's activity-points icon: the total, the chests in their states
     # and the missions; then the day's schedule with slots over, running and to come.
     "rewardpages": ["activepoints", "schedule"],
@@ -281,6 +285,11 @@ MASKS = {
     ("arena", "arenaserver"): [SWIPED_TAB_BAR],
     ("arenacheer", "arenacheer"): [(24, 268, 592, 32)],
     ("plunder", "plunderaward"): [SWIPED_TAB_BAR],
+    # The welfare hall's bar, swiped to bring the invitation tabs into view.
+    ("invite", "invite"): [SWIPED_TAB_BAR],
+    ("invite", "invitereward"): [SWIPED_TAB_BAR],
+    ("invite", "back"): [SWIPED_TAB_BAR],
+    ("invite", "invitefriend"): [SWIPED_TAB_BAR],
     # The new role's name again, as the leader of the guild it founded.
     ("guild", "guildmain"): [(290, 306, 200, 30)],
     # The automatic run's looping battle clip.
@@ -333,7 +342,60 @@ GROUP_MASKS = {
     "guide": [(80, 8, 250, 28)],
 }
 
-FAULTS = re.compile(r"Missing character: \d+|\[Lang\] No text \d+|could not be loaded: [\w/]\S*[^\s.]")
+# The lines of a run's log that are faults: the game log's lines (a run without
+# --verbose logs only its warnings and errors, "HH:MM:SS  text"), a question no
+# feature answers, a character missing from a font, a text missing from the
+# text table, a file that could not be loaded or read, and every alert of the
+# device (the exit question is counted apart, against the back keys pressed).
+FAULT_LINES = re.compile(r"^\d\d:\d\d:\d\d  .*|.*: nothing provides an answer$|.*Missing character: \d+.*|"
+                         r"\[Lang\] No text \d+.*|.*could not be loaded.*|.* not read: .*|\[NativeAlert\] .*|"
+                         r"Uncaught error.*")
+EXIT_QUESTION = "[NativeAlert] Velmora: Do you want to leave Velmora? [Leave | Stay]"
+EXIT_ANSWER = re.compile(r"^\[NativeAlert\] answered \d+$")
+# Logged on purpose: (the line, why).
+ON_PURPOSE = [
+]
+# Faults the tours still meet, each to be mended (and then taken from here):
+# (the line, the fault). Any other fault line fails the run.
+OPEN_FAULTS = [
+    (r"StageProxyAsks\.systemInfo: nothing provides an answer",
+     "the device's system information has no provider in the program"),
+    (r"MainpageBattleAsks\.setBattleFree: nothing provides an answer",
+     "the battle feature's home-page answers lack setBattleFree"),
+    (r"ItemManagerAsks\.expCards: nothing provides an answer",
+     "the item manager's experience cards have no provider in the program"),
+    (r"MainpageHeroAsks\.mateBlick: nothing provides an answer",
+     "the hero feature's home-page answers lack mateBlick"),
+    (r"LoginMainScreenAsks\.lineupUnlockCheck: nothing provides an answer",
+     "the line-up unlock check at a level reward has no answer"),
+    (r"\d\d:\d\d:\d\d  \[MinorScene\] default speed step null outside 1-3; normal speed",
+     "a battle reads no default speed step"),
+    (r"\d\d:\d\d:\d\d  \[MSUnit\] skill \d+ has no cell effect; the unit completes empty",
+     "the sample skills have no cell effect"),
+    (r"\d\d:\d\d:\d\d  \[MSUnit\] no frames in the gain picture; the unit completes empty",
+     "the sample bundle's gain picture has no frames"),
+    (r"\d\d:\d\d:\d\d  item table item_attri\.xml not read: .*",
+     "the sample bundle has no item attribute table"),
+    (r"\d\d:\d\d:\d\d  \[GAssetsMgr\] reference count below zero, kept at 0: .*",
+     "a picture is given back more often than it was taken (arena fighters, a welfare icon)"),
+]
+KNOWN = [(re.compile(line), why) for line, why in ON_PURPOSE + OPEN_FAULTS]
+
+
+def faults(log, backkeys):
+    """The fault lines of a run's log, once each, that neither purpose nor an open fault
+    explains; with a line when the exit question came other than once per back key."""
+    found = sorted({line for line in log if FAULT_LINES.fullmatch(line) and line != EXIT_QUESTION and
+                    not EXIT_ANSWER.match(line) and not any(known.fullmatch(line) for known, _ in KNOWN)})
+    asked = log.count(EXIT_QUESTION)
+    if asked != backkeys:
+        found.append("the exit question came %d times for %d back keys" % (asked, backkeys))
+    return found
+
+
+# Walks run in CTest (test_walk_SEED), 40 steps each on the sample role.
+WALK_SEEDS = [1, 2, 3]
+WALK_STEPS = 40
 
 
 def update_golden():
@@ -345,10 +407,22 @@ def screen_name(file_name):
     return file_name.split("-", 1)[1].rsplit(".", 1)[0]
 
 
+def visit(visit, account=None, answers=""):
+    """A headless run to the stops of visit (a list or a walk), its log read."""
+    run = programs.Run("up-to-date", answers=answers, account=account, timeout=300, verbose=False,
+                       client_args=("--headless", "--visit", visit, "--screens", "{root}/screens",
+                                    "--log", "{root}/client.log"))
+    try:
+        with open(os.path.join(run.tmp.name, "client.log"), errors="replace") as f:
+            run.log = f.read().splitlines()
+    except OSError:
+        run.log = []
+    return run
+
+
 class TourPictures(unittest.TestCase):
     def tour(self, group):
-        run = programs.Run("up-to-date", client_args=("--headless", "--visit", ",".join(GROUPS[group]), "--screens",
-                                                      "{root}/screens"), account=NEW_ROLE.get(group), timeout=240)
+        run = visit(",".join(GROUPS[group]), account=NEW_ROLE.get(group))
         self.addCleanup(run.close)
         tail = run.output[-4000:]
         self.assertEqual(run.status, 0, tail)
@@ -379,9 +453,41 @@ class TourPictures(unittest.TestCase):
                 shutil.copy(picture, os.path.join(kept_here, name))
                 differing.append(result.stdout.strip() + result.stderr.strip())
         self.assertEqual(differing, [], "the pictures are kept in " + kept_here)
-        self.assertEqual(sorted(set(FAULTS.findall(run.output))), [], "the tour logged faults")
+        self.assertEqual(faults(run.log, GROUPS[group].count("backkey")), [], "the tour logged faults")
         # Each back key asked whether to leave, and the run's answer was to stay.
-        self.assertEqual(run.output.count("[NativeAlert] answered 1"), GROUPS[group].count("backkey"), tail)
+        self.assertEqual(run.log.count("[NativeAlert] answered 1"), GROUPS[group].count("backkey"), tail)
+
+    def walk(self, seed):
+        run = visit("walk:%d:%d" % (seed, WALK_STEPS))
+        self.addCleanup(run.close)
+        # The walk's stops, to replay as a plain --visit list.
+        walked = next((line for line in run.output.splitlines() if line.startswith("velmora: walk ")), "no walk line")
+        stops = walked.split(": ", 2)[-1].split(",")
+        kept_here = os.path.join(programs.ARGS.keep, "walk-%d" % seed)
+        shutil.rmtree(kept_here, ignore_errors=True)
+        found = faults(run.log, stops.count("backkey"))
+        if run.status != 0 or found:
+            # The screens stay for a look after the run's folder is gone.
+            shutil.copytree(run.screens_folder, kept_here, dirs_exist_ok=True)
+        message = "%s\n(screens in %s)\n%s" % (walked, kept_here, run.output[-3000:])
+        self.assertEqual(run.status, 0, message)
+        self.assertEqual(len(stops), WALK_STEPS, message)
+        self.assertEqual(found, [], message)
+
+    def test_a_tour_fails_when_the_game_quits_before_its_last_stop(self):
+        # The exit question answered "leave" at the back key: the emblem page's choice never comes.
+        run = visit("emblem,backkey,emblemwear", answers="0")
+        self.addCleanup(run.close)
+        self.assertEqual(run.status, 1, run.output[-3000:])
+        self.assertIn("velmora: the tour ended after 1 of its 3 stops, before \"backkey\"", run.output)
+
+    def test_a_stop_for_another_account_names_the_account_to_use(self):
+        # The sample player is in a guild: the guild's founding is for a role made in the run.
+        run = visit("guild")
+        self.addCleanup(run.close)
+        self.assertEqual(run.status, 1, run.output[-3000:])
+        self.assertIn("velmora: visit \"guild\": works for a role made in the run only: log in as \"newcomer\"",
+                      run.output)
 
     def test_vip(self):
         self.tour("vip")
@@ -538,6 +644,15 @@ class TourPictures(unittest.TestCase):
 
     def test_rechargerewards(self):
         self.tour("rechargerewards")
+
+    def test_walk_1(self):
+        self.walk(1)
+
+    def test_walk_2(self):
+        self.walk(2)
+
+    def test_walk_3(self):
+        self.walk(3)
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

@@ -79,8 +79,8 @@ void addTourStops() {
     tour::VisitStops::add(
         {.name = "arenacheer",
          .press = [](engine::core::Engine& engine) { return openTab(engine, ArenaCtl::KEY_PERSON); },
-         .reached =
-             [persons] { return listed(ArenaCtl::instance()->supportView(), ArenaCtl::KEY_PERSON, persons()); }});
+         .reached = [persons] { return listed(ArenaCtl::instance()->supportView(), ArenaCtl::KEY_PERSON, persons()); },
+         .accounts = tour::NEW_ROLE});
 }
 
 }  // namespace Module::arena::visits

@@ -90,7 +90,8 @@ void addTourStops() {
                              view::CaveItem::useRandom([n = 0]() mutable { return ((n++ * 7) % 10) / 10.0; });
                              return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_TOWER);
                          },
-                     .reached = [] { return enterPage() && settled(); }});
+                     .reached = [] { return enterPage() && settled(); },
+                     .walk = tour::Walk::Opens});
     VisitStops::add(
         {.name = "cavegrid",
          .via = "cave",
@@ -99,7 +100,8 @@ void addTourStops() {
                  auto* page = enterPage();
                  return page ? page->element("_N_btn_enter") : nullptr;
              },
-         .reached = [] { return grid() && !manager::CaveMgr::getInstance()->getAllBlock().empty() && settled(); }});
+         .reached = [] { return grid() && !manager::CaveMgr::getInstance()->getAllBlock().empty() && settled(); },
+         .walk = tour::Walk::Opens});
     VisitStops::add({.name = "cavemove",
                      .via = "cavegrid",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -122,7 +124,8 @@ void addTourStops() {
                          [] {
                              auto tips = controller::CaveCtrl::getInstance()->tipsView();
                              return tour::windowShown(PopKey::CAVE_TIPS) && tips && tips->skin() && settled();
-                         }});
+                         },
+                     .walk = tour::Walk::Opens});
     // The monster's fight, pictured during its first battle; the run's battle
     // player plays it on.
     VisitStops::add({.name = "cavefight",

@@ -92,7 +92,8 @@ void addTourStops() {
     VisitStops::add({.name = "copy",
                      .button = [](DisplayObject& root) { return tour::bottomButton(root, kDungeonButton); },
                      // The rows come with the copy list the page asks for.
-                     .reached = [] { return pageShown(PopKey::COPY_CHAPTER) && chapterRow(stageRoot(), kArea); }});
+                     .reached = [] { return pageShown(PopKey::COPY_CHAPTER) && chapterRow(stageRoot(), kArea); },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "copyflags",
                      .via = "copy",
                      .button = [](DisplayObject& root) { return chapterRow(&root, kArea); },
@@ -100,19 +101,22 @@ void addTourStops() {
     VisitStops::add({.name = "copyinfo",
                      .via = "copyflags",
                      .button = [](DisplayObject& root) { return flag(&root, kDungeon); },
-                     .reached = [] {
-                         return pageShown(PopKey::COPY_INFO) &&
-                                HeadlessTap::findNamed(stageRoot(), Module::Copy::view::CopyInfoView::START);
-                     }});
+                     .reached =
+                         [] {
+                             return pageShown(PopKey::COPY_INFO) &&
+                                    HeadlessTap::findNamed(stageRoot(), Module::Copy::view::CopyInfoView::START);
+                         },
+                     .accounts = tour::ANY_ROLE});
     // The dungeon is played (the run's battle player holds the tour meanwhile)
     // to its result, whose confirmation leads back to the flags.
-    VisitStops::add({.name = "copyrun",
-                     .via = "copyinfo",
-                     .button = [](DisplayObject& root) {
-                         return HeadlessTap::findNamed(&root, Module::Copy::view::CopyInfoView::START);
-                     },
-                     .reached = [] { return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), kDungeon); },
-                     .maxFrames = 1800});
+    VisitStops::add(
+        {.name = "copyrun",
+         .via = "copyinfo",
+         .button =
+             [](DisplayObject& root) { return HeadlessTap::findNamed(&root, Module::Copy::view::CopyInfoView::START); },
+         .reached = [] { return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), kDungeon); },
+         .maxFrames = 1800,
+         .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "keymaze",
                      .via = "copyflags",
                      .button = [](DisplayObject& root) { return flag(&root, kKeyMaze); },
@@ -165,7 +169,8 @@ void addTourStops() {
                                  leave->left = true;
                          },
                      .maxFrames = 1800,
-                     .duringBattle = true});
+                     .duringBattle = true,
+                     .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::Copy::visits

@@ -102,23 +102,31 @@ void addTourStops() {
         {.name = "emblem",
          .via = "home",
          .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_EMBLEM); },
-         .reached = [] { return tour::pageShown(PopKey::UI_EMBLEM) && settled(); }});
+         .reached = [] { return tour::pageShown(PopKey::UI_EMBLEM) && settled(); },
+         .walk = tour::Walk::Opens});
     VisitStops::add({.name = "emblemwear",
                      .via = "emblem",
                      .button = [](DisplayObject&) { return firstEmblem(); },
-                     .reached = emblemChosen});
+                     .reached = emblemChosen,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "emblemadvance",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_EMBLEM_ADVANCE); },
                      .reached = advanceShown,
-                     .tab = true});
+                     .tab = true,
+                     .walk = tour::Walk::Stays,
+                     .page = "emblem"});
     VisitStops::add({.name = "emblemstar",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_EMBLEM_UPSTAR); },
                      .reached = starShown,
-                     .tab = true});
+                     .tab = true,
+                     .walk = tour::Walk::Stays,
+                     .page = "emblem"});
     VisitStops::add({.name = "emblemstrong",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_EMBLEM_STRONG); },
                      .reached = strongShown,
-                     .tab = true});
+                     .tab = true,
+                     .walk = tour::Walk::Stays,
+                     .page = "emblem"});
     VisitStops::add({.name = "emblemtip",
                      .via = "emblemstrong",
                      .button = [](DisplayObject&) { return tierButton(); },
@@ -126,7 +134,8 @@ void addTourStops() {
                          [] {
                              auto tip = Controller::EmblemCtrl::getInstance()->popupView();
                              return tip && tip->shown() && settled();
-                         }});
+                         },
+                     .walk = tour::Walk::Opens});
 }
 
 }  // namespace Module::emblem::visits

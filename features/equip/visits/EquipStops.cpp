@@ -18,11 +18,14 @@ void addTourStops() {
          .via = "home",
          .button =
              [](DisplayObject& root) { return tour::homeButton(root, Module::mainpage::view::MainBtn::ID_EQUIP); },
-         .reached = [] { return tour::pageShown(PopKey::UI_EQUIP); }});
+         .reached = [] { return tour::pageShown(PopKey::UI_EQUIP); },
+         .walk = tour::Walk::Opens});
     VisitStops::add({.name = "compose",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_EQUIP_COMPOSE); },
                      .reached = [] { return tour::pageShown(PopKey::UI_EQUIP_COMPOSE); },
-                     .tab = true});
+                     .tab = true,
+                     .walk = tour::Walk::Stays,
+                     .page = "equip"});
 }
 
 }  // namespace Module::Equip::visits

@@ -46,7 +46,8 @@ void addChangeTourStops() {
                            .via = "fairy",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_FAIRY_CHANGE); },
                            .reached = changeStands,
-                           .tab = true});
+                           .tab = true,
+                           .walk = tour::Walk::Stays});
 }
 
 }  // namespace Module::Fairy::visits

@@ -84,12 +84,14 @@ void addTourStops() {
     VisitStops::add({.name = "gem",
                      .via = "home",
                      .button = [](DisplayObject& root) { return tour::homeButtonInView(root, HOME_BUTTON); },
-                     .reached = inlayShown});
+                     .reached = inlayShown,
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "gemcompose",
                      .via = "gem",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_GEM_CP); },
                      .reached = composeShown,
-                     .tab = true});
+                     .tab = true,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "gemtip",
                      .via = "gem",
                      .button = [](DisplayObject&) { return tierButton(); },
@@ -97,7 +99,8 @@ void addTourStops() {
                          [] {
                              auto tip = controller::GemCtrl::getInstance()->gemPop();
                              return tip && tip->shown() && settled();
-                         }});
+                         },
+                     .walk = tour::Walk::Opens});
 }
 
 }  // namespace Module::gem::visits

@@ -112,7 +112,8 @@ void addTourStops() {
     VisitStops::add({.name = "task",
                      .via = "home",
                      .press = [](engine::core::Engine&) { return true; },
-                     .reached = [] { return lineTask() > 0; }});
+                     .reached = [] { return lineTask() > 0; },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "taskcopy",
                      .via = "home",
                      .button = [](DisplayObject&) { return line(false); },
@@ -120,7 +121,8 @@ void addTourStops() {
     VisitStops::add({.name = "taskreward",
                      .via = "home",
                      .button = [](DisplayObject&) { return line(true); },
-                     .reached = rewardShown});
+                     .reached = rewardShown,
+                     .accounts = tour::NEW_ROLE});
     // The settings button opens the settings area on its help tab; the settings
     // stop's own wait brings its settings tab, whose showing starts the guide.
     VisitStops::add(
@@ -133,7 +135,8 @@ void addTourStops() {
                  const auto* settings = VisitStops::named("settings");
                  if (settings && settings->whileWaiting && !tour::pageShown(PopKey::SYSSETTING))
                      settings->whileWaiting(engine);
-             }});
+             },
+         .accounts = tour::NEW_ROLE});
     // The tap lands in the hole: the button under it is pressed as well.
     VisitStops::add({.name = "guidedialog",
                      .via = "guide",
@@ -145,7 +148,8 @@ void addTourStops() {
                              const auto& r = step->Data()->TargetRect;
                              return tap.tapWhenSettled(engine, true, r.x + r.width / 2, r.y + r.height / 2);
                          },
-                     .reached = dialogShown});
+                     .reached = dialogShown,
+                     .accounts = tour::NEW_ROLE});
 }
 
 }  // namespace GameBase::Task::visits

@@ -103,7 +103,8 @@ void addTourStops() {
     tour::VisitStops::add(
         {.name = "guild",
          .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_SOCIAL); },
-         .reached = guildsListed});
+         .reached = guildsListed,
+         .accounts = tour::NEW_ROLE});
     tour::VisitStops::add({.name = "guildfound",
                            .via = "guild",
                            .button =
@@ -111,21 +112,26 @@ void addTourStops() {
                                    return childOf(GuildContentCtrl::getInstance()->applyView(),
                                                   view::GuildApplyView::KEY, "_L_btn_create_1");
                                },
-                           .reached = [] { return tour::pageShown(view::GuildCreate::KEY); }});
-    tour::VisitStops::add({.name = "guildmain", .via = "guildfound", .press = foundTheGuild, .reached = [] {
-                               return guildRecordShown(view::GuildView::KEY);
-                           }});
+                           .reached = [] { return tour::pageShown(view::GuildCreate::KEY); },
+                           .accounts = tour::NEW_ROLE});
+    tour::VisitStops::add({.name = "guildmain",
+                           .via = "guildfound",
+                           .press = foundTheGuild,
+                           .reached = [] { return guildRecordShown(view::GuildView::KEY); },
+                           .accounts = tour::NEW_ROLE});
     tour::VisitStops::add(
         {.name = "guilddonate",
          .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildBuildView::KEY); },
          .reached = [] { return guildRecordShown(view::GuildBuildView::KEY); },
-         .tab = true});
+         .tab = true,
+         .accounts = tour::ANY_ROLE});
     tour::VisitStops::add(
         {.name = "guildshop",
          .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildShopView::KEY); },
          .reached =
              [] { return tour::pageShown(view::GuildShopView::KEY) && GuildManager::getInstance()->shopGoodsInfo(); },
-         .tab = true});
+         .tab = true,
+         .accounts = tour::ANY_ROLE});
     tour::VisitStops::add(
         {.name = "guildhall",
          .via = "home",

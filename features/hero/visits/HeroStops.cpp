@@ -56,11 +56,13 @@ void addTourStops() {
     VisitStops::add({.name = "bonds",
                      .via = "home",
                      .button = bondsButton,
-                     .reached = [] { return tour::pageShown(PopKey::YINGLING_MATE); }});
+                     .reached = [] { return tour::pageShown(PopKey::YINGLING_MATE); },
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "details",
                      .via = "bonds",
                      .button = firstHero,
-                     .reached = [] { return tour::windowShown(PopKey::YINGLING_ZILIAO); }});
+                     .reached = [] { return tour::windowShown(PopKey::YINGLING_ZILIAO); },
+                     .walk = tour::Walk::Opens});
     addPickerStops();
     addSummonStops();
 }

@@ -59,7 +59,8 @@ void addSummonStops() {
     VisitStops::add({.name = "summon",
                      .via = "home",
                      .button = [](DisplayObject& root) { return tour::bottomButton(root, SUMMON_BUTTON); },
-                     .reached = [] { return tour::pageShown(ZhaoHuan::view::ZhaoHuanView::KEY); }});
+                     .reached = [] { return tour::pageShown(ZhaoHuan::view::ZhaoHuanView::KEY); },
+                     .walk = tour::Walk::Opens});
     VisitStops::add(
         {.name = "summonfree",
          .via = "summon",

@@ -17,7 +17,6 @@
 #include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectItem.h"
 #include "features/hero/Module/YingLingNew/common/YLMercView.h"
 #include "features/herogrowth/Module/YingLingNew/YLAdvance/View/YLAdvanceView.h"
-#include "features/herogrowth/Module/YingLingNew/YLAdvance/controller/YLAdvanceCtrl.h"
 #include "features/herogrowth/Module/YingLingNew/YLCompose/controller/YLCPCtrl.h"
 #include "features/herogrowth/Module/YingLingNew/YLCompose/view/YLCPView.h"
 #include "features/herogrowth/Module/YingLingNew/YLDeliver/controller/YLDeliverCtrl.h"
@@ -27,12 +26,10 @@
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLShengJiView.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLTuPoView.h"
 #include "mainscreen/GameBase/Main/view/ContentView.h"
-#include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
-#include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Canvas.h"
@@ -79,7 +76,6 @@ bool levelPageShowsAHero() {
 
 // The home page's exchange button (unlock row 23), which opens the exchange area.
 constexpr int32_t EXCHANGE_BUTTON = 11;
-constexpr int32_t EXCHANGE_AREA = 61;
 
 // The exchange button, scrolled into the home page's button grid's view first.
 engine::display::DisplayObject* exchangeButton(engine::display::DisplayObject& root) {
@@ -180,7 +176,8 @@ void addTourStops() {
          .via = "home",
          .button =
              [](DisplayObject& root) { return tour::homeButton(root, Module::mainpage::view::MainBtn::ID_HEROES); },
-         .reached = [] { return tour::pageShown(PopKey::YINGLING_SHENGJI); }});
+         .reached = [] { return tour::pageShown(PopKey::YINGLING_SHENGJI); },
+         .walk = tour::Walk::Opens});
     VisitStops::add({.name = "levelpicker", .via = "levelup", .button = heroCard, .reached = pickerListed});
     VisitStops::add(
         {.name = "levelhero", .via = "levelpicker", .button = firstListedHero, .reached = levelPageShowsAHero});
@@ -190,12 +187,14 @@ void addTourStops() {
                      .reached = [] { return tour::pageShown(PopKey::YINGLING_TUPO) && breakthroughHero(); },
                      .whileWaiting = pickBreakthroughHero,
                      .tab = true,
-                     .maxFrames = 1800});
+                     .maxFrames = 1800,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "jobchange",
                      .via = "levelup",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_ZHUANZHI); },
                      .reached = [] { return tour::pageShown(PopKey::YINGLING_ZHUANZHI); },
-                     .tab = true});
+                     .tab = true,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "herocompose",
                      .via = "levelup",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_CP); },
@@ -250,21 +249,12 @@ void addTourStops() {
                      .via = "home",
                      .button = exchangeButton,
                      .reached = [] { return tour::pageShown(PopKey::YL_EXCHANGE); }});
-    // Once the exchange area is open the stop asks for its advancement tab, as choosing it does.
+    // The exchange area's advancement tab, tapped as a player does.
     VisitStops::add({.name = "advance",
-                     .via = "home",
-                     .button = exchangeButton,
+                     .via = "exchange",
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_ADVANCE); },
                      .reached = [] { return tour::pageShown(PopKey::YINGLING_ADVANCE); },
-                     .whileWaiting =
-                         [](engine::core::Engine&) {
-                             using GameBase::Main::view::MainContent;
-                             if (!MainContent::exists() || MainContent::lock()) return;
-                             auto& area = MainContent::getInstance();
-                             if (area.type() != EXCHANGE_AREA) return;
-                             const auto& page = YLAdvance::controller::YLAdvanceCtrl::getInstance()->view();
-                             if (page && page->isPop()) return;  // asked for already, on its way
-                             ::common::Events::GameDispatcher::sendNotify(PopKey::showEvent(PopKey::YINGLING_ADVANCE));
-                         }});
+                     .tab = true});
 }
 
 }  // namespace Module::YingLingNew::YLShengJi::visits

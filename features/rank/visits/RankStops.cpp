@@ -88,16 +88,19 @@ void addTourStops() {
          .via = "home",
          .button =
              [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_RANKINGS); },
-         .reached = fightPointsListed});
+         .reached = fightPointsListed,
+         .walk = tour::Walk::Opens});
     tour::VisitStops::add({.name = "rankhero",
                            .via = "rank",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_RANK_YL); },
                            .reached = heroesListed,
-                           .tab = true});
+                           .tab = true,
+                           .walk = tour::Walk::Stays});
     tour::VisitStops::add({.name = "rankother",
                            .via = "rank",
                            .button = [](DisplayObject&) -> DisplayObject* { return fightPointRow(0); },
-                           .reached = [] { return tour::pageShown(PopKey::YINGLING_OTHER_MATE); }});
+                           .reached = [] { return tour::pageShown(PopKey::YINGLING_OTHER_MATE); },
+                           .walk = tour::Walk::Opens});
     tour::VisitStops::add({.name = "rankrace",
                            .via = "rank",
                            .button = [](DisplayObject&) { return raceButton(); },

@@ -102,7 +102,8 @@ void addTourStops() {
                          [] {
                              auto* pop = titlePopup();
                              return pop && pop->isPop() && titleRows().size() >= 4 && settled();
-                         }});
+                         },
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "titleband",
                      .via = "titles",
                      .press =
@@ -121,7 +122,8 @@ void addTourStops() {
                              const auto& big = pop ? pop->itemBig() : nullptr;
                              return big && big->parent() && big->nameListTF() && !big->nameListTF()->text().empty() &&
                                     settled();
-                         }});
+                         },
+                     .walk = tour::Walk::Stays});
     // The button opens the recharge rewards' page first while their activity runs.
     VisitStops::add({.name = "diamondreward",
                      .via = "rechargesum",

@@ -73,7 +73,8 @@ void addTourStops() {
                          [](engine::display::DisplayObject& root) {
                              return tour::HeadlessTap::findNamed(&root, "_N_bitmapex_hyd");
                          },
-                     .reached = pointsShown});
+                     .reached = pointsShown,
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "schedule",
                      .press =
                          [](engine::core::Engine&) {

@@ -83,7 +83,8 @@ void addTourStops() {
                      !ctrl->view())
                      ::common::Events::GameDispatcher::sendNotify(PopKey::showEvent(PopKey::SYSSETTING),
                                                                   runtime::Value::null());
-             }});
+             },
+         .walk = tour::Walk::Opens});
     VisitStops::add({.name = "head",
                      .via = "settings",
                      .button = [](DisplayObject&) { return pageButton("_N_btn_ghtx"); },

@@ -77,12 +77,14 @@ void addTourStops() {
                          [] {
                              auto* c = ctrl();
                              return c && tiersDrawn(PopKey::UI_RUNNING_CHARGE, c->rChargeView());
-                         }});
+                         },
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "firstcharge",
                      .via = "rechargesum",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_DOUBLE_CHARGE); },
                      .reached = firstChargeDrawn,
-                     .tab = true});
+                     .tab = true,
+                     .walk = tour::Walk::Stays});
     VisitStops::add(
         {.name = "consumesum",
          .via = "firstcharge",

@@ -70,14 +70,16 @@ void addTourStops() {
     VisitStops::add({.name = "smshop",
                      .via = "home",
                      .button = [](DisplayObject& root) { return HeadlessTap::findNamed(&root, "_N_bitmapex_smshop"); },
-                     .reached = shopDrawn});
+                     .reached = shopDrawn,
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "smshopbuy",
                      .via = "smshop",
                      .button = [](DisplayObject&) -> DisplayObject* {
                          auto rows = drawnRows();
                          return rows.empty() ? nullptr : HeadlessTap::findNamed(rows.front(), "_N_btn_buy");
                      },
-                     .reached = confirmationShown});
+                     .reached = confirmationShown,
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "invest",
                      .via = "home",
                      .button = [](DisplayObject& root) { return HeadlessTap::findNamed(&root, "_N_bitmap_invest"); },
@@ -85,7 +87,8 @@ void addTourStops() {
                          [] {
                              const auto& slot = ::common::Singleton<InvestPlanCtr>::slot();
                              return slot && investPageShown(InvestPlanCtr::PLANS_KEY, slot->planPage());
-                         }});
+                         },
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "investreward",
                      .via = "invest",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, InvestPlanCtr::REWARDS_KEY); },
@@ -94,7 +97,8 @@ void addTourStops() {
                              const auto& slot = ::common::Singleton<InvestPlanCtr>::slot();
                              return slot && investPageShown(InvestPlanCtr::REWARDS_KEY, slot->rewardPage());
                          },
-                     .tab = true});
+                     .tab = true,
+                     .walk = tour::Walk::Stays});
 }
 
 }  // namespace Module::smshop::visits

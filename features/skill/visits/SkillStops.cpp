@@ -50,23 +50,22 @@ DisplayObject* firstAttribute(DisplayObject&) {
 
 void addTourStops() {
     using tour::VisitStops;
-    VisitStops::add({.name = "skills",
-                     .via = "home",
-                     .button =
-                         [](DisplayObject& root) {
-                             return tour::homeButtonInView(root, Module::mainpage::view::MainBtn::ID_TALENTS);
-                         },
-                     .reached = [] {
-                         return offerShown(PopKey::UI_SKILL_AOYI, control::SkillCtrl::getInstance()->aoyiView());
-                     }});
-    VisitStops::add({.name = "skilllead",
-                     .via = "skills",
-                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_SKILL_LEAD); },
-                     .reached =
-                         [] {
-                             return offerShown(PopKey::UI_SKILL_LEAD, control::SkillCtrl::getInstance()->leadView());
-                         },
-                     .tab = true});
+    VisitStops::add(
+        {.name = "skills",
+         .via = "home",
+         .button =
+             [](DisplayObject& root) {
+                 return tour::homeButtonInView(root, Module::mainpage::view::MainBtn::ID_TALENTS);
+             },
+         .reached = [] { return offerShown(PopKey::UI_SKILL_AOYI, control::SkillCtrl::getInstance()->aoyiView()); },
+         .walk = tour::Walk::Opens});
+    VisitStops::add(
+        {.name = "skilllead",
+         .via = "skills",
+         .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_SKILL_LEAD); },
+         .reached = [] { return offerShown(PopKey::UI_SKILL_LEAD, control::SkillCtrl::getInstance()->leadView()); },
+         .tab = true,
+         .walk = tour::Walk::Stays});
     VisitStops::add({.name = "talent",
                      .via = "skills",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_SKILL_TALENT); },
@@ -76,14 +75,17 @@ void addTourStops() {
                              return page && page->attrShowView() && page->attrShowView()->selectEffect() &&
                                     !page->switchPending();
                          },
-                     .tab = true});
+                     .tab = true,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "talentpreview",
                      .via = "talent",
                      .button = firstAttribute,
-                     .reached = [] {
-                         const auto& page = control::TalentController::getInstance()->preView();
-                         return tour::pageShown(PopKey::UI_SKILL_TALENT_PREVIEW) && page && !page->rows().empty();
-                     }});
+                     .reached =
+                         [] {
+                             const auto& page = control::TalentController::getInstance()->preView();
+                             return tour::pageShown(PopKey::UI_SKILL_TALENT_PREVIEW) && page && !page->rows().empty();
+                         },
+                     .walk = tour::Walk::Opens});
 }
 
 }  // namespace Module::skill::visits

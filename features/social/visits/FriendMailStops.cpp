@@ -88,7 +88,8 @@ void addTourStops() {
     tour::VisitStops::add({.name = "mail",
                            .via = "home",
                            .button = [](DisplayObject& root) { return HeadlessTap::findNamed(&root, LETTER); },
-                           .reached = [] { return tour::pageShown(MailView::KEY) && mailRowsShown(); }});
+                           .reached = [] { return tour::pageShown(MailView::KEY) && mailRowsShown(); },
+                           .walk = tour::Walk::Opens});
     tour::VisitStops::add({.name = "mailread",
                            .via = "mail",
                            .button =
@@ -96,7 +97,8 @@ void addTourStops() {
                                    auto* row = firstMailRow();
                                    return row ? HeadlessTap::findNamed(row, ROW_BACK) : nullptr;
                                },
-                           .reached = [] { return mailReadingShown(); }});
+                           .reached = [] { return mailReadingShown(); },
+                           .walk = tour::Walk::Opens});
     tour::VisitStops::add({.name = "mailclose",
                            .button =
                                [](DisplayObject&) {

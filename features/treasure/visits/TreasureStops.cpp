@@ -72,15 +72,21 @@ void addTourStops() {
     VisitStops::add({.name = "tstrong",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_TREASURE_STRONG); },
                      .reached = strongShown,
-                     .tab = true});
+                     .tab = true,
+                     .walk = tour::Walk::Stays,
+                     .page = "equip"});
     VisitStops::add({.name = "twash",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_TREASURE_WASH); },
                      .reached = washShown,
-                     .tab = true});
+                     .tab = true,
+                     .walk = tour::Walk::Stays,
+                     .page = "equip"});
     VisitStops::add({.name = "tcompose",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_TREASURE_COMPOSE); },
                      .reached = composeShown,
-                     .tab = true});
+                     .tab = true,
+                     .walk = tour::Walk::Stays,
+                     .page = "equip"});
 }
 
 }  // namespace Module::treasure::visits

@@ -53,23 +53,6 @@ bool invitePageDrawn() {
     return first.box && first.box->visible() && first.numTxt && !first.numTxt->text().empty();
 }
 
-// Opens the hall's page of `key`: its tab tapped while the bar shows it in view;
-// while the hall shows no bar (none of its first pages is in the game) or the
-// tab lies out of view, the page is asked for as the tab does. True once done.
-bool openTab(engine::core::Engine& engine, int32_t key) {
-    static tour::HeadlessTap tabTap;
-    DisplayObject* tab = engine.stage() ? tour::tabButton(*engine.stage(), key) : nullptr;
-    if (tab && tab->stage() && tab->visible()) {
-        const runtime::Rectangle place = tab->getBounds(engine.stage().get());
-        if (place.x >= 0 && place.x + place.width <= engine.stage()->stageWidth())
-            return tabTap.tapWhenSettled(engine, tab);
-    }
-    ::common::Events::GameDispatcher::sendNotify(GameBase::Main::event::ShowContentEvent::EVENT_SHOW_CONTENT +
-                                                     std::to_string(GameBase::Main::view::map::ContentType::TYPE_6),
-                                                 runtime::Value(key));
-    return true;
-}
-
 bool welfareHallShown() {
     using GameBase::Main::view::MainContent;
     return MainContent::exists() && !MainContent::lock() &&
@@ -85,12 +68,13 @@ void addTourStops() {
         VisitStops::add({.name = "welfare",
                          .via = "home",
                          .button = [](DisplayObject& root) { return tour::bottomButton(root, WELFARE_BUTTON); },
-                         .reached = welfareHallShown});
+                         .reached = welfareHallShown,
+                         .walk = tour::Walk::Opens});
     VisitStops::add({.name = "invite",
                      .via = "welfare",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::INVITE_MY); },
-                     .press = [](engine::core::Engine& engine) { return openTab(engine, PopKey::INVITE_MY); },
-                     .reached = invitePageDrawn});
+                     .reached = invitePageDrawn,
+                     .tab = true});
     VisitStops::add({.name = "invitereward",
                      .via = "invite",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -108,13 +92,13 @@ void addTourStops() {
         .name = "invitefriend",
         .via = "welfare",
         .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::INVITE_OTHER); },
-        .press = [](engine::core::Engine& engine) { return openTab(engine, PopKey::INVITE_OTHER); },
         .reached =
             [] {
                 const auto& ctrl = controller();
                 return ctrl && ctrl->inviteOther() && ctrl->inviteOther()->input() &&
                        tour::pageShown(PopKey::INVITE_OTHER);
             },
+        .tab = true,
     });
 }
 

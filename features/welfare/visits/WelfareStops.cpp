@@ -56,17 +56,6 @@ bool hallShown() {
     return MainContent::exists() && !MainContent::lock() && MainContent::getInstance().type() == HALL;
 }
 
-// Taps the hall's tab of `key` once settled (true once tapped); while the hall shows
-// no bar (its first tab's page is not in the game) it asks for the page as the tab does.
-bool openTab(engine::core::Engine& engine, int32_t key) {
-    static tour::HeadlessTap tabTap;
-    DisplayObject* tab = engine.stage() ? tour::tabButton(*engine.stage(), key) : nullptr;
-    if (tab && tab->stage() && tab->visible()) return tabTap.tapWhenSettled(engine, tab);
-    if (!hallShown()) return false;
-    ::common::Events::GameDispatcher::sendNotify(PopKey::showEvent(key), runtime::Value::null());
-    return true;
-}
-
 // A list shows rows once the page has laid them out.
 bool rowsShown(const ::common::uiComponents::LMList::LMList* list) { return list && !list->onStageItems().empty(); }
 
@@ -92,25 +81,30 @@ void addTourStops() {
     VisitStops::add({.name = "welfare",
                      .via = "home",
                      .button = [](DisplayObject& root) { return tour::bottomButton(root, HALL); },
-                     .reached = [] { return hallShown(); }});
+                     .reached = [] { return hallShown(); },
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "welfarefl",
                      .via = "welfare",
-                     .press = [](engine::core::Engine& engine) { return openTab(engine, PopKey::UI_WELFARE_FL); },
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_WELFARE_FL); },
                      .reached =
                          [] {
                              auto* c = ctrl();
                              return tour::pageShown(PopKey::UI_WELFARE_FL) && c && c->flView() &&
                                     rowsShown(c->flView()->list().get());
-                         }});
+                         },
+                     .tab = true,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "welfarehd",
                      .via = "welfare",
-                     .press = [](engine::core::Engine& engine) { return openTab(engine, PopKey::UI_WELFARE_HD); },
+                     .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_WELFARE_HD); },
                      .reached =
                          [] {
                              auto* c = ctrl();
                              return tour::pageShown(PopKey::UI_WELFARE_HD) && c && c->hdView() &&
                                     rowsShown(c->hdView()->list().get());
-                         }});
+                         },
+                     .tab = true,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "welfarebox",
                      .via = "home",
                      .button = [](DisplayObject& root) { return tour::HeadlessTap::findNamed(&root, BOX_BUTTON); },

@@ -1,0 +1,30 @@
+#pragma once
+// A random walk over the tour's stops (`--visit walk:SEED:N`): from the home
+// page, each of N steps is a stop a player could take where the walk stands
+// (VisitStop::walk, ::via, ::page) or `back`, chosen by a generator seeded
+// with SEED, so a seed always gives the same walk. The walk is a plain list of
+// stops, which the run prints and a tour replays.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tour {
+
+class VisitWalk {
+public:
+    static constexpr int32_t MAX_STEPS = 1000;
+    struct Plan {
+        uint64_t seed = 0;
+        int32_t steps = 0;
+    };
+
+    // "walk:SEED:N" as a plan; nothing for a text that does not start with
+    // "walk:", an error text for one that does and is not a walk.
+    static std::optional<Plan> read(const std::string& text, std::string& error);
+    // The walk's stops for a run on `account` (an Account bit): only stops that
+    // suit it. Shorter than the plan's steps when the walk stands where no stop leads on.
+    static std::vector<std::string> stops(const Plan& plan, uint8_t account);
+};
+
+}  // namespace tour
