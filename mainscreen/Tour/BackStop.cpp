@@ -71,7 +71,18 @@ bool tappable(const DisplayObject& object) {
     return true;
 }
 
+bool buttonName(const std::string& name) {
+    std::string lower(name.size(), ' ');
+    std::transform(name.begin(), name.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower.find("btn") != std::string::npos || lower.find("button") != std::string::npos;
+}
+
+// A closing name on a button first: "_N_bitmap_back" is as often a background
+// under the window's "_N_btn_close" as a return control of its own.
 DisplayObject* closingButton(DisplayObject* within) {
+    if (DisplayObject* button = HeadlessTap::find(
+            within, [](DisplayObject& o) { return closingName(o.name()) && buttonName(o.name()) && tappable(o); }))
+        return button;
     return HeadlessTap::find(within, [](DisplayObject& o) { return closingName(o.name()) && tappable(o); });
 }
 
