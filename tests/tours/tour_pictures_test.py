@@ -394,7 +394,7 @@ def faults(log, backkeys):
 
 
 # Walks run in CTest (test_walk_SEED), 40 steps each on the sample role.
-WALK_SEEDS = [1, 2, 3]
+WALK_SEEDS = [1, 2, 3, 4]
 WALK_STEPS = 40
 
 
@@ -653,6 +653,9 @@ class TourPictures(unittest.TestCase):
 
     def test_walk_3(self):
         self.walk(3)
+
+    def test_walk_4(self):
+        self.walk(4)
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

@@ -1,5 +1,5 @@
-// The arena stops: the player fights open at their arena tab, the main page
-// with its rivals and records ("arena");
+// The arena stops: the player fights' arena tab, tapped over plunder's first
+// tab, shows the main page with its rivals and records ("arena");
 // the ranking tab shows the person ranking ("arenarank") and the server tab
 // the server ranking ("arenaserver"). A role without an arena place gets the
 // cheer page under the ranking tab ("arenacheer").
@@ -48,15 +48,18 @@ bool listed(const std::shared_ptr<Page>& page, int32_t key, bool rows) {
 }  // namespace
 
 void addTourStops() {
+    // The player fights' bottom button opens plunder; the arena is its tab.
     tour::VisitStops::add({.name = "arena",
-                           .press = [](engine::core::Engine& engine) { return openTab(engine, ArenaCtl::KEY_ARENA); },
+                           .via = "plunder",
+                           .button = [](DisplayObject& root) { return tab(root, ArenaCtl::KEY_ARENA); },
                            .reached =
                                [] {
                                    const auto& rivals = ArenaManager::instance()->challengeList();
                                    const auto& records = ArenaManager::instance()->reportList();
                                    return listed(ArenaCtl::instance()->arenaView(), ArenaCtl::KEY_ARENA,
                                                  rivals && !rivals->empty() && records && !records->empty());
-                               }});
+                               },
+                           .tab = true});
     auto persons = [] {
         const auto& rows = ArenaManager::instance()->personRankList();
         return rows && !rows->empty();

@@ -117,7 +117,8 @@ void addTourStops() {
                  const auto* codex = shownCodex();
                  return codex && !manager::Tujian2Mgr::getInstance()->_hasArr.empty() &&
                         rowsBuilt<view::Tujian2Item>(codex->chapterList()) && heroShown(*codex);
-             }});
+             },
+         .walk = tour::Walk::Opens});
     VisitStops::add({.name = "codexhero",
                      .via = "codex",
                      .button = [](DisplayObject&) -> DisplayObject* {

@@ -53,16 +53,12 @@ DisplayObject* firstHero(DisplayObject& root) {
 }  // namespace
 
 void addTourStops() {
-    VisitStops::add({.name = "bonds",
-                     .via = "home",
-                     .button = bondsButton,
-                     .reached = [] { return tour::pageShown(PopKey::YINGLING_MATE); },
-                     .walk = tour::Walk::Opens});
-    VisitStops::add({.name = "details",
-                     .via = "bonds",
-                     .button = firstHero,
-                     .reached = [] { return tour::windowShown(PopKey::YINGLING_ZILIAO); },
-                     .walk = tour::Walk::Opens});
+    VisitStops::add({.name = "bonds", .via = "home", .button = bondsButton, .reached = [] {
+                         return tour::pageShown(PopKey::YINGLING_MATE);
+                     }});
+    VisitStops::add({.name = "details", .via = "bonds", .button = firstHero, .reached = [] {
+                         return tour::windowShown(PopKey::YINGLING_ZILIAO);
+                     }});
     addPickerStops();
     addSummonStops();
 }

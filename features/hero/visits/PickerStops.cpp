@@ -78,7 +78,8 @@ bool pickerListed() {
 }  // namespace
 
 void addPickerStops() {
-    VisitStops::add({.name = "picker", .via = "home", .button = freeSlot, .reached = pickerListed});
+    VisitStops::add(
+        {.name = "picker", .via = "home", .button = freeSlot, .reached = pickerListed, .walk = tour::Walk::Opens});
     VisitStops::add({.name = "pick",
                      .via = "picker",
                      .button = freeHero,

@@ -66,7 +66,8 @@ void addSummonStops() {
          .via = "summon",
          .button = [](DisplayObject& root) { return tour::tabButton(root, ZhaoHuan::view::ZhaoHuanFreeView::KEY); },
          .reached = [] { return tour::pageShown(ZhaoHuan::view::ZhaoHuanFreeView::KEY); },
-         .tab = true});
+         .tab = true,
+         .walk = tour::Walk::Stays});
     VisitStops::add({.name = "summonpay", .via = "summon", .button = firstPaidKind, .reached = [] {
                          return saleTip() != nullptr;
                      }});

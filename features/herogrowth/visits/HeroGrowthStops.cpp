@@ -178,7 +178,11 @@ void addTourStops() {
              [](DisplayObject& root) { return tour::homeButton(root, Module::mainpage::view::MainBtn::ID_HEROES); },
          .reached = [] { return tour::pageShown(PopKey::YINGLING_SHENGJI); },
          .walk = tour::Walk::Opens});
-    VisitStops::add({.name = "levelpicker", .via = "levelup", .button = heroCard, .reached = pickerListed});
+    VisitStops::add({.name = "levelpicker",
+                     .via = "levelup",
+                     .button = heroCard,
+                     .reached = pickerListed,
+                     .walk = tour::Walk::Opens});
     VisitStops::add(
         {.name = "levelhero", .via = "levelpicker", .button = firstListedHero, .reached = levelPageShowsAHero});
     VisitStops::add({.name = "breakthrough",

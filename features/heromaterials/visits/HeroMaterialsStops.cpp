@@ -61,15 +61,18 @@ void addTourStops() {
          .via = "home",
          .button =
              [](DisplayObject& root) { return tour::homeButton(root, Module::mainpage::view::MainBtn::ID_MATERIALS); },
-         .reached = [] { return tabFilled(YLCailiaoMgr::getInstance()->_curTab); }});
+         .reached = [] { return tabFilled(YLCailiaoMgr::getInstance()->_curTab); },
+         .walk = tour::Walk::Opens});
     VisitStops::add({.name = "bagdecompose",
                      .via = "herobag",
                      .button = [](DisplayObject&) { return tabButton(YLCailiaoMgr::TAB_DECOMPOSE); },
-                     .reached = [] { return tabFilled(YLCailiaoMgr::TAB_DECOMPOSE); }});
+                     .reached = [] { return tabFilled(YLCailiaoMgr::TAB_DECOMPOSE); },
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "bagother",
                      .via = "herobag",
                      .button = [](DisplayObject&) { return tabButton(YLCailiaoMgr::TAB_ELSE); },
-                     .reached = [] { return tabFilled(YLCailiaoMgr::TAB_ELSE); }});
+                     .reached = [] { return tabFilled(YLCailiaoMgr::TAB_ELSE); },
+                     .walk = tour::Walk::Stays});
 }
 
 }  // namespace Module::YingLingNew::YLBag::visits

@@ -104,7 +104,8 @@ void addTourStops() {
     tour::VisitStops::add({.name = "rankrace",
                            .via = "rank",
                            .button = [](DisplayObject&) { return raceButton(); },
-                           .reached = raceRowsShown});
+                           .reached = raceRowsShown,
+                           .walk = tour::Walk::Opens});
 }
 
 }  // namespace Module::Rank::visits
