@@ -393,8 +393,7 @@ def faults(log, backkeys):
     return found
 
 
-# Walks run in CTest (test_walk_SEED), 40 steps each on the sample role.
-WALK_SEEDS = [1, 2, 3, 4]
+# The steps of each walk CTest runs (test_walk_SEED, on the sample role).
 WALK_STEPS = 40
 
 
