@@ -137,7 +137,9 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
                 const bool inView =
                     place.width > 0 && place.x >= 0 && place.x + place.width <= engine.stage()->stageWidth() + 0.5;
                 if (!inView) {
-                    swipeTabs(engine, place.width > 0 && place.x < 0);
+                    // A tab the bar has not made (out of view) is looked for each way in turn.
+                    const bool before = place.width > 0 ? place.x < 0 : (mFrames / (3 * SWIPE_EVERY)) % 2 == 1;
+                    swipeTabs(engine, before);
                     target = nullptr;
                 }
             }
