@@ -15,6 +15,28 @@ ClassInfo::ClassInfo(const char* name, Factory make, const ClassInfo* base, std:
     // The wire order is the order by name. Equal names cannot occur in one class.
     mOrder.reserve(mFields.size());
     for (const runtime::FieldIndex::Entry& e : mIndex.byName()) mOrder.push_back(&mFields[e.position]);
+    // As the reader takes them: a bit field starts a new byte when none is under
+    // way or its bits do not fit in the rest of it; any other field ends the byte.
+    uint32_t bitPos = 8;
+    for (const FieldInfo* f : mOrder) {
+        uint32_t bits = f->kind == FieldKind::Int4 ? 4 : f->kind == FieldKind::Int2 ? 2 : f->kind == FieldKind::Int1 ? 1 : 0;
+        if (bits) {
+            if (bitPos + bits > 8) {
+                ++mMinWireSize;
+                bitPos = 0;
+            }
+            bitPos += bits;
+            continue;
+        }
+        bitPos = 8;
+        switch (f->kind) {
+            case FieldKind::Int8: mMinWireSize += 1; break;
+            case FieldKind::Int16:
+            case FieldKind::String:
+            case FieldKind::Array: mMinWireSize += 2; break;
+            default: mMinWireSize += 4; break;  // int, uint, Number, Int32
+        }
+    }
 }
 
 const FieldInfo* ClassInfo::find(std::string_view name) const {

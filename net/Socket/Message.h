@@ -129,6 +129,10 @@ public:
     const char* name() const { return mName; }
     std::shared_ptr<Message> make() const { return mMake(); }
     const std::vector<const FieldInfo*>& wireOrder() const { return mOrder; }
+    // Bytes a whole record of the class takes at the least: each field in its
+    // width, a text or an array by its count alone, bit fields by the bytes they
+    // share. The codec checks array counts against it.
+    size_t minWireSize() const { return mMinWireSize; }
     // The field of that name, or null.
     const FieldInfo* find(std::string_view name) const;
     // Names in wire order (tests and diagnostics).
@@ -140,6 +144,7 @@ private:
     std::vector<FieldInfo> mFields;  // base class's first
     runtime::FieldIndex mIndex;
     std::vector<const FieldInfo*> mOrder;
+    size_t mMinWireSize = 0;
 };
 
 // Base of every message and record class: plain public data described by its

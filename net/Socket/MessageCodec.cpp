@@ -106,7 +106,7 @@ void putArray(std::vector<uint8_t>& out, const void* addr, const ElementInfo& e,
 // ---- reading ------------------------------------------------------------------
 
 struct Malformed {
-    const char* what;
+    std::string what;
 };
 
 struct Reader {
@@ -179,6 +179,8 @@ void restoreTemplates(Message& m, const std::vector<const FieldInfo*>& order, si
     }
 }
 
+// Bytes one whole element takes at the least. An integer object is read as a
+// record of two ints, `size` then `value`.
 size_t minElementSize(const ElementInfo& e) {
     switch (e.kind) {
         case ElementKind::Int:
@@ -186,10 +188,22 @@ size_t minElementSize(const ElementInfo& e) {
         case ElementKind::String: return 2;
         case ElementKind::Int8:
         case ElementKind::Int16:
-        case ElementKind::Int32: return 1;
-        case ElementKind::Record: return e.record().wireOrder().empty() ? 0 : 1;
+        case ElementKind::Int32: return 8;
+        case ElementKind::Record: return e.record().minWireSize();
     }
     return 1;
+}
+
+// Whether `count` elements can come from `remaining` bytes. Elements read as
+// records (and only they) may end with the body, but only the last one can:
+// after it no byte is left for the others. So every element before the last
+// needs its whole width and the last at least one byte, and no count allocates
+// more elements than the body could hold.
+bool countFits(const ElementInfo& e, size_t count, size_t width, size_t remaining) {
+    if (width == 0) return true;  // elements without fields: the count alone is read
+    bool records = e.kind != ElementKind::Int && e.kind != ElementKind::Uint && e.kind != ElementKind::String;
+    if (!records) return count <= remaining / width;
+    return remaining > 0 && count - 1 <= (remaining - 1) / width;
 }
 
 // A bit-width object read as a record of its two fields, `size` then `value`.
@@ -211,7 +225,10 @@ void readArray(void* addr, const ElementInfo& e, Reader& r, Counters& c) {
     e.popBack(addr);  // the template element
     if (count <= 0) return;
     auto n = static_cast<size_t>(count);
-    if (n * minElementSize(e) > r.remaining()) throw Malformed{"array count beyond the rest of the body"};
+    const size_t width = minElementSize(e);
+    if (!countFits(e, n, width, r.remaining()))
+        throw Malformed{"array count " + std::to_string(n) + " beyond the rest of the body (" +
+                        std::to_string(r.remaining()) + " bytes, " + std::to_string(width) + " per element)"};
     size_t first = e.size(addr);
     e.resize(addr, first + n);
     for (size_t i = 0; i < n; ++i) {

@@ -15,6 +15,7 @@
 #include "features/guild/Module/Guild/model/GuildManager.h"
 #include "features/social/GameBase/chat/ChatMgr.h"
 #include "features/social/GameBase/chat/model/ChatVo.h"
+#include "net/Socket/NetLog.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1105.h"
 #include "net/Socket/guildCmd/SCMD1110.h"
@@ -40,6 +41,7 @@
 #include "services/common/Consts/Color.h"
 #include "services/common/Seams/Seam.h"
 #include "tests/features/guild/support/GuildEnv.h"
+#include "tests/support/Wire.h"
 #include "ui/Module/sysTips/SysController.h"
 #include "ui/Module/sysTips/tips/AwardTip2.h"
 #include "ui/Module/sysTips/tips/AwardTip2Asks.h"
@@ -383,6 +385,47 @@ TEST_F(GuildControl, TheTickRaisesOneLoanEndPerListAndFrame) {
     ctrl->advanceTime(0.03);
     EXPECT_TRUE(events().empty());
     EXPECT_TRUE(model().bHelpList().empty());
+}
+
+// One loan frame of the largest size once took the client from 22 MB to a
+// gigabyte: 32,767 heroes declared with a byte each, the lender's long name
+// copied into every one. Such a count is refused; the most heroes a frame holds
+// keep their lender's name cut to a name's length.
+TEST_F(GuildControl, OneFullLoanFrameKeepsTheHeroListBounded) {
+    auto frame = [](const std::string& name, int32_t heroes, size_t size) {
+        testsupport::Wire w;
+        w.i16(7).str("G").i8(1).i16(0).i16(0);  // guild, name, post, the two counts
+        w.i16(1).i32(80).str(name).i32(NOW + 60).i16(heroes);  // one lender and its heroes
+        if (size > w.bytes.size()) w.bytes.resize(size, 0);  // heroes of zeros (9 bytes each), then the end
+        return w.bytes;
+    };
+    constexpr size_t FULL = 65533;
+    std::vector<std::string> lines;
+    auto kept = Socket::setNetSink([&](Socket::NetChannel, const std::string& line) { lines.push_back(line); });
+    pushRaw(1100, frame(std::string(4000, 'x'), 32767, FULL));
+    Socket::setNetSink(kept);
+    EXPECT_TRUE(model().bHelpList().empty()) << "the frame is dropped";
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("frame 1100 dropped: array count 32767 beyond the rest of the body") !=
+                                       std::string::npos;
+                            }),
+              1);
+
+    std::string name;
+    while (name.size() < 30000) name += "名";
+    const size_t before = frame(name, 0, 0).size();  // the bytes before the heroes
+    const auto fit = static_cast<int32_t>((FULL - before) / 9);
+    pushRaw(1100, frame(name, fit, before + static_cast<size_t>(fit) * 9));
+    const auto lent = model().bHelpList();
+    ASSERT_EQ(lent.size(), static_cast<size_t>(fit));
+    size_t nameBytes = 0;
+    for (const auto& hero : lent) nameBytes += hero.name.size();
+    EXPECT_LE(nameBytes, size_t{1} << 20);
+    std::string cut;
+    for (int i = 0; i < 21; ++i) cut += "名";
+    EXPECT_EQ(lent.front().name, cut) << "cut at a character";
+    EXPECT_EQ(model().timerBHelpList.size(), lent.size());
 }
 
 TEST_F(GuildControl, PagesOpenThroughTheBus) {

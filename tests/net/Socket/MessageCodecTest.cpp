@@ -264,18 +264,25 @@ TEST(MessageCodec, ABodyThatEndsBeforeAFieldLeavesTheRestAtTheirDefaults) {
 
     // So in an array element, whose arrays the decoder fills without making
     // their templates first: one that ends early has them as a fresh one does.
+    // Only the last element can end early: the body ends in it.
     const std::string freshTree = testsupport::renderValues(testmsg::Tree(), testsupport::Depth::Shallow);
-    // Two trees: the first with no branches and the ints [9], then the body ends.
-    auto forest = decode<testmsg::Forest>({0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x09}, &r);
-    EXPECT_FALSE(r.malformed);
-    ASSERT_EQ(forest->a_trees.size(), 2u);
-    EXPECT_EQ(testsupport::renderValues(*forest->a_trees[0], testsupport::Depth::Shallow),
-              "a_branches=[] b_ints=[9] c_shorts=[0] d_texts=[\"\"] e_classOnly=[Leaf] f_u=0 g_n=0");
-    EXPECT_EQ(testsupport::renderValues(*forest->a_trees[1], testsupport::Depth::Shallow), freshTree);
     EXPECT_EQ(freshTree,
               "a_branches=[new Branch] b_ints=[0] c_shorts=[0] d_texts=[\"\"] e_classOnly=[Leaf] f_u=0 g_n=0");
-    // A template element is itself a fresh object with its own templates.
-    EXPECT_EQ(forest->a_trees[1]->a_branches[0]->b_leaves.size(), 1u);
+    // One tree with no branches and the ints [9], then the body ends.
+    auto forest = decode<testmsg::Forest>({0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x09}, &r);
+    EXPECT_FALSE(r.malformed) << r.problem;
+    ASSERT_EQ(forest->a_trees.size(), 1u);
+    EXPECT_EQ(testsupport::renderValues(*forest->a_trees[0], testsupport::Depth::Shallow),
+              "a_branches=[] b_ints=[9] c_shorts=[0] d_texts=[\"\"] e_classOnly=[Leaf] f_u=0 g_n=0");
+    // Two branches, the second ending after its number: its leaves get their
+    // template back.
+    auto tree = decode<testmsg::Tree>({0x00, 0x02, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08}, &r);
+    EXPECT_FALSE(r.malformed) << r.problem;
+    ASSERT_EQ(tree->a_branches.size(), 2u);
+    EXPECT_TRUE(tree->a_branches[0]->b_leaves.empty());
+    EXPECT_EQ(tree->a_branches[1]->a_n, 8);
+    EXPECT_EQ(tree->a_branches[1]->b_leaves.size(), 1u);
+    EXPECT_EQ(tree->b_ints, std::vector<int32_t>{0}) << "the tree's later arrays get theirs too";
 }
 
 TEST(MessageCodec, ReportsSurplusBytes) {
@@ -362,6 +369,8 @@ TEST(MessageCodec, MalformedBodiesStopWithoutReadingOutOfBounds) {
         EXPECT_LE(r.consumed, c.body.size()) << c.what;
     }
     // Counts beyond what remains are refused before anything is allocated.
+    Bytes byteEach = {0x00, 0x40};  // 64 branches in 66 bytes: 11 of 6 bytes
+    byteEach.resize(2 + 66, 0);
     struct ArrayCase {
         const char* what;
         Bytes body;
@@ -369,6 +378,12 @@ TEST(MessageCodec, MalformedBodiesStopWithoutReadingOutOfBounds) {
         {"ints", {0x00, 0x00, 0x7F, 0xFF, 0, 0, 0, 1}},
         {"records", {0x7F, 0xFF, 0x00}},
         {"Int16 objects cut inside", {0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00}},
+        // Elements before the last need their whole width: a branch (6 bytes)
+        // and a second one the body has no byte for.
+        {"records short of a byte", {0x00, 0x02, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00}},
+        // A count a byte per element would allow (the frame that once took a gigabyte).
+        {"records of a byte each", byteEach},
+        {"Int16 objects of a byte each", {0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 0, 0, 0, 0x10, 0, 0, 0, 1, 0, 0, 0, 0}},
     };
     for (auto& c : arrays) {
         MessageCodec::DecodeResult r;
@@ -423,8 +438,11 @@ TEST(MessageCodec, ANewObjectDecodesAsAConstructedOne) {
         {"tree ending after its branches", testmsg::Tree::describe(), Bytes(tree.begin(), tree.begin() + 13)},
         {"tree ending inside a branch's leaves", testmsg::Tree::describe(), Bytes(tree.begin(), tree.begin() + 6)},
         {"tree with a count beyond the body", testmsg::Tree::describe(), {0x00, 0x00, 0x00, 0x09, 0x00}},
-        {"forest ending in its second tree", testmsg::Forest::describe(),
-         {0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x09}},
+        {"forest ending in its tree", testmsg::Forest::describe(),
+         {0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x09}},
+        {"tree ending in its second branch", testmsg::Tree::describe(),
+         {0x00, 0x02, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08}},
+        {"forest with more trees than bytes", testmsg::Forest::describe(), {0x00, 0x02, 0x00, 0x00, 0x00, 0x00}},
         {"invitation ending before its list", loginCmd::SCMD107::describe(), {0x00, 0x00}},
         {"error text", sysCmd::SCMD9002::describe(), {0x00, 0x78, 0x00, 0x02, 'n', 'o'}},
     };

@@ -265,10 +265,23 @@ void GuildManager::fillChatVo(ChatVo& vo, const msg::SCMD1131& line) const {
 
 namespace {
 
+// Player names are a few characters; a longer one from the server is cut (at a
+// character boundary) before it is copied into every hero of the loan.
+constexpr size_t MAX_MEMBER_NAME = 64;
+
+std::string memberName(const runtime::Nullable<std::string>& name) {
+    if (name.isNull()) return {};
+    const std::string& whole = *name;
+    if (whole.size() <= MAX_MEMBER_NAME) return whole;
+    size_t cut = MAX_MEMBER_NAME;
+    while (cut > 0 && (static_cast<unsigned char>(whole[cut]) & 0xC0) == 0x80) --cut;
+    return whole.substr(0, cut);
+}
+
 // A hero lent to the player, as its lender's entry gives it.
 void fromLender(GuildMercVo& vo, const msg::SCMD1100BHelpInfo& lender, const msg::SCMD1100BHelpInfoNode& node) {
     vo.id = lender.a_helperId;
-    vo.name = text(lender.b_helperName);
+    vo.name = memberName(lender.b_helperName);
     vo.time = lender.c_time;
     vo.mercCfgId = num(node.b_mercCfgId);
     vo.lev = num(node.c_lev);
@@ -331,7 +344,7 @@ GuildManager::MercList GuildManager::getMyMercList(bool excludeDeployed) {
             [now](GuildMercVo& vo, const msg::SCMD1100HelpInfo& borrower, const msg::SCMD1100HelpInfoNode& node) {
                 if (!(now < borrower.c_time * 1000.0)) return;  // the loan has ended
                 vo.id = borrower.a_bHelperId;
-                vo.name = text(borrower.b_bHelperName);
+                vo.name = memberName(borrower.b_bHelperName);
                 vo.time = borrower.c_time;
                 vo.mercCfgId = num(node.b_mercCfgId);
                 vo.lev = num(node.c_lev);
@@ -397,7 +410,7 @@ GuildMercVo GuildManager::getHelpInfo(int32_t heroId) const {
         for (const auto& node : borrower->d_mercList) {
             if (!node || node->a_mercId != heroId) continue;
             vo.id = borrower->a_bHelperId;
-            vo.name = text(borrower->b_bHelperName);
+            vo.name = memberName(borrower->b_bHelperName);
             vo.time = borrower->c_time;
             vo.isHelp = true;
             break;
