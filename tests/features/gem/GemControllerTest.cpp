@@ -84,6 +84,18 @@ TEST_F(GemControllerTest, InlayAndTakeOffChangeTheLocalStatsThenSend) {
                         }));
 }
 
+// Stats come from the server; a gem's bonus on top once overflowed them.
+TEST_F(GemControllerTest, StatsStayWithinTheirRangeWhateverTheServerSent) {
+    stats(KNIGHT, INT32_MAX - 1, 80, INT32_MAX, {RUBY1});
+    own(11, RUBY3, 2);
+    ctrl().wear(KNIGHT, RUBY3);
+    EXPECT_EQ(statsOf(KNIGHT)->h_att, INT32_MAX);
+    EXPECT_EQ(statsOf(KNIGHT)->e_maxHp, INT32_MAX);
+    stats(MAGE, INT32_MIN + 1, INT32_MIN, 900, {RUBY1});
+    ctrl().takeoff(MAGE, ONYX4);
+    EXPECT_EQ(statsOf(MAGE)->i_def, INT32_MIN);
+}
+
 TEST_F(GemControllerTest, TakingOffAGemTheHeroLacksOnlyLowersItsStats) {
     stats(MAGE, 100, 60, 900, {RUBY1});
     ctrl().takeoff(MAGE, ONYX4);

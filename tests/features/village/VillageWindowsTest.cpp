@@ -597,6 +597,16 @@ TEST_F(VillageWindows, AwardMessagesMergeByMineUntilClosed) {
     EXPECT_TRUE(view->shown());
 }
 
+// Counts and turns of one mine added up across answers once wrapped negative
+// (a signed overflow for the counts).
+TEST_F(VillageWindows, AwardTotalsStopAtTheLargestTheFieldsShow) {
+    auto view = VillageDunAwardView::getInstance();
+    view->showTip({record(4, 32000, {{1, 7, INT32_MAX - 1}, {1, 8, INT32_MIN + 1}})}, "big");
+    view->showTip({record(4, 32000, {{1, 7, 5}, {1, 8, -5}})}, "big");
+    view->showTip({record(4, 1, {{1, 7, INT32_MAX}})}, "big");
+    EXPECT_EQ(describe(view->records()), "4x32767: 1/7=2147483647 1/8=-2147483648; ");
+}
+
 // An answer naming thousands of mines once kept the list resorting for minutes.
 TEST_F(VillageWindows, AnAwardListNamingTooManyMinesIsCut) {
     auto view = VillageDunAwardView::getInstance();

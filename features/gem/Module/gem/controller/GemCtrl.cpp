@@ -13,6 +13,7 @@
 #include "net/Socket/yinglingCmd/CCMD1524.h"
 #include "net/Socket/yinglingCmd/CCMD1525.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "platform/runtime/lang/ClampedSum.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 
@@ -91,9 +92,9 @@ void GemCtrl::wear(int32_t heroId, int32_t gemId) {
     msg->b_stone = Socket::Int16(gemId);
     auto [stats, cfg] = changeOf(heroId, gemId);
     if (!stats || !cfg) return;
-    stats->h_att += cfg->att;
-    stats->i_def += cfg->def;
-    stats->e_maxHp += cfg->hp;
+    stats->h_att = runtime::clampedAdd(stats->h_att, cfg->att);
+    stats->i_def = runtime::clampedAdd(stats->i_def, cfg->def);
+    stats->e_maxHp = runtime::clampedAdd(stats->e_maxHp, cfg->hp);
     // The holes and the free count follow the stats until the server's record comes.
     auto stone = std::make_shared<Socket::yinglingCmd::SCMD1501Stone>();
     stone->a_stoneId = Socket::Int16(gemId);
@@ -109,9 +110,9 @@ void GemCtrl::takeoff(int32_t heroId, int32_t gemId) {
     msg->b_stone = Socket::Int16(gemId);
     auto [stats, cfg] = changeOf(heroId, gemId);
     if (!stats || !cfg) return;
-    stats->h_att -= cfg->att;
-    stats->i_def -= cfg->def;
-    stats->e_maxHp -= cfg->hp;
+    stats->h_att = runtime::clampedAdd(stats->h_att, -int64_t{cfg->att});
+    stats->i_def = runtime::clampedAdd(stats->i_def, -int64_t{cfg->def});
+    stats->e_maxHp = runtime::clampedAdd(stats->e_maxHp, -int64_t{cfg->hp});
     auto& stones = stats->q_stone;
     auto first = std::find_if(stones.begin(), stones.end(), [gemId](const auto& s) { return sameGem(s, gemId); });
     if (first != stones.end()) stones.erase(first);

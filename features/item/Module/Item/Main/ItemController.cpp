@@ -32,6 +32,7 @@
 #include "net/Socket/itemCmd/SCMD1299.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "platform/runtime/lang/ClampedSum.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "ui/Module/sysTips/tips/AwardTip.h"
@@ -224,16 +225,16 @@ void ItemController::put_on(int32_t roleId, int32_t itemId) {
         const int32_t oldAtt = oldCfg ? oldCfg->att : 0;
         const int32_t oldDef = oldCfg ? oldCfg->def : 0;
         const int32_t oldHp = oldCfg ? oldCfg->hp : 0;
-        stats->h_att += cfg->att - oldAtt;
-        stats->i_def += cfg->def - oldDef;
-        stats->e_maxHp += cfg->hp - oldHp;
+        stats->h_att = runtime::clampedAdd(stats->h_att, int64_t{cfg->att} - oldAtt);
+        stats->i_def = runtime::clampedAdd(stats->i_def, int64_t{cfg->def} - oldDef);
+        stats->e_maxHp = runtime::clampedAdd(stats->e_maxHp, int64_t{cfg->hp} - oldHp);
         old->role_id = 0;
         setItemBase({item, old});
     } else {
         if (fairy) item->rank = FAIRY_FIRST_RANK;
-        stats->h_att += cfg->att;
-        stats->i_def += cfg->def;
-        stats->e_maxHp += cfg->hp;
+        stats->h_att = runtime::clampedAdd(stats->h_att, cfg->att);
+        stats->i_def = runtime::clampedAdd(stats->i_def, cfg->def);
+        stats->e_maxHp = runtime::clampedAdd(stats->e_maxHp, cfg->hp);
         setItemBase({item});
     }
     YLStartController::getInstance()->setMercEx({stats});
@@ -254,9 +255,9 @@ void ItemController::take_off(int32_t roleId, int32_t itemId) {
     request->a_role_id = static_cast<uint32_t>(roleId);
     request->b_item_id = static_cast<uint32_t>(itemId);
     item->role_id = 0;
-    stats->h_att -= cfg->att;
-    stats->i_def -= cfg->def;
-    stats->e_maxHp -= cfg->hp;
+    stats->h_att = runtime::clampedAdd(stats->h_att, -int64_t{cfg->att});
+    stats->i_def = runtime::clampedAdd(stats->i_def, -int64_t{cfg->def});
+    stats->e_maxHp = runtime::clampedAdd(stats->e_maxHp, -int64_t{cfg->hp});
     setItemBase({item});
     YLStartController::getInstance()->setMercEx({stats});
     send(request);

@@ -17,6 +17,7 @@
 #include "features/item/Module/Item/Record/ItemCfg.h"
 #include "features/item/Module/Item/Record/ItemChangeVo.h"
 #include "features/item/Module/Item/Record/ItemOriCfg.h"
+#include "platform/runtime/lang/ClampedSum.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Error.h"
@@ -215,18 +216,18 @@ std::shared_ptr<Record::ItemAttri> ItemManager::get_item_attri(int32_t id) const
 }
 
 int32_t ItemManager::get_num_by_cfg_id(int32_t cfgId) const {
-    int32_t total = 0;
+    int64_t total = 0;
     for (const auto& [id, item] : _baseDic)
         if (item->cfg_id == cfgId) total += item->stack_num;
-    return total;
+    return runtime::clampTo<int32_t>(total);
 }
 
 int32_t ItemManager::get_num_by_type(int32_t type1, int32_t type2) {
-    int32_t total = 0;
+    int64_t total = 0;
     for (const auto& item :
          collect([&](const ItemBase&, const ItemCfg& c) { return c.type_1 == type1 && c.type_2 == type2; }))
         total += item->stack_num;
-    return total;
+    return runtime::clampTo<int32_t>(total);
 }
 
 int32_t ItemManager::get_new_num() {

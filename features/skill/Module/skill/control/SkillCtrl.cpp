@@ -14,6 +14,7 @@
 #include "features/skill/Module/skill/view/leader/SkillLeadView.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "net/Socket/yinglingCmd/SCMD1530.h"
+#include "platform/runtime/lang/ClampedSum.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
@@ -85,14 +86,14 @@ void SkillCtrl::disableTalentNum() {
 void SkillCtrl::updateTalent() {
     using YingLingNew::SelectHelper::model::YLFilterHelper;
     auto heroes = YingLingNew::Start::model::YLStartManager::getInstance();
-    int32_t points = 0;
+    int64_t points = 0;
     for (const auto& merc : YLFilterHelper::getMercs(0, true, true, false, false, 0, true, false)) {
         if (!merc || merc->isChuZhan == 0) continue;
         auto cfg = heroes->getMercInitCfgVo(merc->mercCfgId);
         auto ex = heroes->getExInfoByMercId(merc->mercId);
         if (cfg && cfg->rank > 0 && ex && ex->t_talent) points += ex->t_talent->value;
     }
-    countTalent(points);
+    countTalent(runtime::clampTo<int32_t>(points));
 }
 
 void SkillCtrl::countTalent(int32_t points) {

@@ -8,6 +8,7 @@
 #include "display/display/Image.h"
 #include "display/display/Stage.h"
 #include "display/text/TextField.h"
+#include "platform/runtime/lang/ClampedSum.h"
 #include "platform/runtime/lang/Trace.h"
 #include "features/village/Module/village/view/ViewParts.h"
 #include "features/village/Module/village/view/VillageDunAwardList.h"
@@ -46,7 +47,7 @@ VillageDunAwardView::AwardList& VillageDunAwardView::merge_award(AwardList& exis
         bool matched = false;
         for (const auto& kept : existing) {
             if (!kept || val(kept->a_type) != val(award->a_type) || val(kept->b_cfg) != val(award->b_cfg)) continue;
-            kept->c_num += award->c_num;
+            kept->c_num = runtime::clampedAdd(kept->c_num, award->c_num);
             matched = true;
         }
         if (!matched) existing.push_back(award);
@@ -70,7 +71,7 @@ void VillageDunAwardView::showTip(const Awards& list, const std::string& title) 
             continue;
         }
         auto& kept = **same;
-        kept.b_turns = Socket::Int16(val(kept.b_turns) + val(record->b_turns));
+        kept.b_turns = Socket::Int16(runtime::clampTo<int16_t>(int64_t{val(kept.b_turns)} + val(record->b_turns)));
         merge_award(kept.c_awards, record->c_awards);
     }
     _arr.insert(_arr.end(), fresh.begin(), fresh.end());
