@@ -19,6 +19,10 @@ public:
         (Int16, g_max_mon_num),
         (Int8, h_refresh_times),
         (Int8, i_lives))
+
+    // The deepest floor in its one byte, read unsigned: floors past 127 do not
+    // turn negative (0 when unset).
+    int32_t maxLevel() const { return f_max_lv.isNull() ? 0 : f_max_lv->value & 0xFF; }
 };
 
 }  // namespace Socket::caveCmd

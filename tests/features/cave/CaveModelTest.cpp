@@ -108,6 +108,17 @@ TEST_F(CaveModel, TheRunRebuildsHeroesCarriedItemsAndHints) {
     EXPECT_FALSE(m._showBox || m._showMonster || m._showKey);
 }
 
+// The deepest floor travels in one byte: floor 200 came as -56 and the entry
+// window showed it so.
+TEST_F(CaveModel, TheDeepestFloorPast127ReadsUnsigned) {
+    auto state = run({.lv = 150});
+    for (const auto& [wire, shown] : {std::pair{-56, 200}, {-1, 255}, {127, 127}, {0, 0}}) {
+        state->f_max_lv = Socket::Int8(wire);
+        model().setCaveInfo(*state);
+        EXPECT_EQ(model()._max_level, shown) << "byte " << wire;
+    }
+}
+
 TEST_F(CaveModel, BlocksReplaceTheirOwnIdsAndListInAscendingOrder) {
     model().setBlockInfo(blocks({{9, 0}, {2, 1}, {30, 0}, {31, 1}, {0, 1}, {-4, 1}})->a_list);
     model().setBlockInfo(blocks({{9, 1, {{DOOR}}}})->a_list);

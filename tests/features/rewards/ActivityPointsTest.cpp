@@ -177,6 +177,21 @@ TEST_F(ActivityPoints, TheFirstChestListIsKeptAndLaterOnesOnlyChangeStates) {
     EXPECT_EQ(model->getActiveCanGetNum(), 0);
 }
 
+// Thresholds and amounts travel in one byte each; past 127 they once read
+// negative, so every chest counted as reached.
+TEST_F(ActivityPoints, ThresholdsAndAmountsPast127ReadUnsigned) {
+    ASSERT_TRUE(serverSendsBytes(601, missions({{1, 100, 3, 3}, {2, 50, 1, 2}}).bytes));
+    ASSERT_TRUE(serverSendsBytes(602, chests({{150, CHEST_BOX, 200, 0}, {200, CHEST_PLAIN, 1, 0}}).bytes));
+    const auto& kept = *model->rewardBgInfos();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0]->needPoints(), 150);
+    EXPECT_EQ(kept[0]->goodsNum(), 200);
+    EXPECT_EQ(kept[1]->needPoints(), 200);
+    EXPECT_EQ(model->getActiveCanGetNum(), 1) << "150 points reach the chest of 150, not that of 200";
+    ASSERT_TRUE(serverSendsBytes(602, chests({{200, CHEST_PLAIN, 1, 1}}).bytes));
+    EXPECT_EQ(kept[1]->c_bagStatus->value, 1) << "a state finds its chest by the unsigned threshold";
+}
+
 TEST_F(ActivityPoints, AnEmptyFirstListStaysAndTheNextAccountStartsAfresh) {
     ASSERT_TRUE(serverSendsBytes(602, chests({}).bytes));
     ASSERT_TRUE(serverSendsBytes(602, chests({{30, CHEST_BOX, 1, 0}}).bytes));

@@ -73,7 +73,7 @@ void CaveMgr::setCaveInfo(const Socket::caveCmd::SCMD5200& msg) {
     _showMonster = _showBox = _showKey = false;
     _anger = val(msg.d_anger);
     _level = val(msg.a_lv);
-    _max_level = val(msg.f_max_lv);
+    _max_level = msg.maxLevel();
     _mon = val(msg.e_mon_num);
     _max_mon = val(msg.g_max_mon_num);
     _reset_times = val(msg.h_refresh_times);

@@ -89,7 +89,7 @@ bool ActiveRewardMgr::updateBagstatus(const std::vector<Chest>& list) {
     }
     for (const auto& kept : *mChests)
         for (const auto& got : list)
-            if (got && wireInt(got->a_needPoints) == wireInt(kept->a_needPoints)) kept->c_bagStatus = got->c_bagStatus;
+            if (got && got->needPoints() == kept->needPoints()) kept->c_bagStatus = got->c_bagStatus;
     return true;
 }
 
@@ -98,7 +98,7 @@ int32_t ActiveRewardMgr::getActiveCanGetNum() const {
     const int32_t total = getActiveCount();
     int32_t count = 0;
     for (const auto& chest : *mChests)
-        if (wireInt(chest->c_bagStatus) == 0 && wireInt(chest->a_needPoints) <= total) ++count;
+        if (wireInt(chest->c_bagStatus) == 0 && chest->needPoints() <= total) ++count;
     return count;
 }
 

@@ -127,8 +127,8 @@ void ActiveRewardView::setBagSpriteInfo(engine::display::Sprite& bag, const Sock
                               icon);
         }
     }
-    if (number) number->setText(std::to_string(wireInt(info.b_goodsNum)));
-    const int32_t need = wireInt(info.a_needPoints);
+    if (number) number->setText(std::to_string(info.goodsNum()));
+    const int32_t need = info.needPoints();
     const bool reached = ActiveRewardMgr::getInstance()->currentActive() >= need;
     const bool claimed = reached && wireInt(info.c_bagStatus) != 0;
     const bool claimable = reached && !claimed;
@@ -157,7 +157,7 @@ std::shared_ptr<Socket::activeReward::SCMD602Info> ActiveRewardView::getBagInfoB
 
 void ActiveRewardView::onBtnTouchHandler(const std::string& bagName) {
     if (auto chest = getBagInfoByName(bagName))
-        controller::ActiveRewardCtr::getInstance()->toGetReward(wireInt(chest->a_needPoints));
+        controller::ActiveRewardCtr::getInstance()->toGetReward(chest->needPoints());
 }
 
 void ActiveRewardView::onTouchHandler(const std::string& bagName) {
