@@ -68,18 +68,21 @@ endif()
 
 # What the entries run (cmake/FuzzReaders.cmake) is instrumented, so coverage
 # guides the fuzzer through it and the sanitizers check it; a target marked
-# VELMORA_PLAIN holds only code the entries link, compiled at -O0 without either.
+# VELMORA_PLAIN holds the rest, compiled at -O0 without coverage but with the
+# sanitizers too: the handlers of server_messages reach views and windows, whose
+# faults (an overflowing total, a read out of bounds) must stop the run as well.
 set(fuzz_sanitizers -fsanitize=address$<COMMA>undefined -fno-sanitize-recover=undefined)
 set(fuzz_plain "$<BOOL:$<TARGET_PROPERTY:VELMORA_PLAIN>>")
 target_compile_options(velmora_options INTERFACE
   "$<$<NOT:${fuzz_plain}>:${VELMORA_FUZZ_OPT};${fuzz_sanitizers};-fsanitize=fuzzer-no-link;-fno-omit-frame-pointer;-gline-tables-only>"
-  "$<${fuzz_plain}:-O0>")
+  "$<${fuzz_plain}:-O0;${fuzz_sanitizers};-fno-omit-frame-pointer;-gline-tables-only>")
 target_link_options(velmora_options INTERFACE -fsanitize=address,undefined)
 
 # The reader entries reach the readers through the login library and what it
 # builds on; server_messages adds the main screen, the battle and the features
-# (velmora_fuzz_message_entry), whose handler and model folders alone are
-# instrumented. An entry for a reader of a later library adds that library here.
+# (velmora_fuzz_message_entry), whose handler and model folders alone get
+# coverage (the views only the sanitizers). An entry for a reader of a later
+# library adds that library here.
 set(fuzz_libraries velmora_login)
 # The map files' reader sits in the battle library. Of the local server the
 # entries take only its readers (request paths, data folder), compiled here:

@@ -1,8 +1,8 @@
 # What the fuzz entries run: the readers of outside input and the objects they
-# build. Only these sources are compiled with the sanitizers and coverage in
-# the fuzz build; the rest of each library is only linked, never run by an
-# entry, so it is compiled plain at -O0 (velmora_<folder>_plain), which costs
-# about a third as much. A folder ends in "/" and takes everything below it.
+# build. Only these sources are compiled with coverage in the fuzz build; the
+# rest of each library is only linked or reached through handlers (views), so
+# it is compiled at -O0 with the sanitizers but without coverage
+# (velmora_<folder>_plain), which costs about half as much. A folder ends in "/" and takes everything below it.
 #
 # A new entry names here the folders its reader runs; a "*" stands for any part
 # of a path. To see them, run the

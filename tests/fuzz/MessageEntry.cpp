@@ -9,8 +9,8 @@
 // the registry) and the first and default requests. Each input is then a run
 // of messages: two bytes name an id that has a handler at that moment (or
 // pick one by place), the following bytes fill the id's class field by field (hostile
-// numbers, counts and texts), the body the codec writes of it, cut short at
-// times, goes through the connection's own frame path (inflate, decode,
+// numbers, counts and texts) or are the body itself; the body the codec writes of
+// it, cut short at times, goes through the connection's own frame path (inflate, decode,
 // dispatch). After the input the main screen's logout resets forget the
 // account's data, so inputs depend little on each other.
 #include <algorithm>
@@ -288,6 +288,13 @@ std::vector<uint8_t> bodyFor(uint16_t id, Choices& in) {
     const uint8_t shape = in.u8();
     const ClassInfo* info = Socket::CommandMap::getInstance().classOf(id);
     if (!info || shape % 16 == 0) return body;  // no body: the handlers without a message run
+    if (shape % 16 == 15) {
+        // Raw bytes, which no message object writes: a count larger than the
+        // elements after it, a text length past the end. Zeros once the input ends.
+        body.resize(in.u16() % (MessageCodec::MAX_BODY + 1));
+        for (uint8_t& byte : body) byte = in.u8();
+        return body;
+    }
     auto message = info->make();
     Filler(in).fill(*message, *info, 0);
     try {

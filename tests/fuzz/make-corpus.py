@@ -514,6 +514,16 @@ def server_messages():
     rows = 2047
     result = struct.pack(">HB", 2003, 2) + bytes(12) + b"\x00\x00\x06" + struct.pack(">H", rows) + bytes(2 * rows) + bytes(5)
     write_regression("server_messages", "copy_2003_many_rewards", result * 6)
+    # Guild state (1100) as raw bytes (shape 15) of a full frame: one lender with a name of 32,741
+    # bytes and 32,767 heroes declared in the 32,769 bytes after (3,641 of them whole; zeros once
+    # the input ends): a gigabyte of name copies.
+    guild = struct.pack(">hHbhh", 7, 0, 1, 0, 0) + struct.pack(">hiH", 1, 80, 32741)
+    guild += b"\x00" * 32741 + struct.pack(">ih", 0, 32767)
+    write_regression("server_messages", "guild_1100_huge_hero_count", struct.pack(">HBH", 1100, 15, 65533) + guild)
+    # Expedition awards (5006) twice, each two awards of one item with the largest count
+    # (19 bytes of 3 fill one message): the window adds them across messages.
+    write_regression("server_messages", "village_5006_count_overflow",
+                     (struct.pack(">HB", 5006, 3) + b"\x03" * 19) * 2)
 
 if __name__ == "__main__":
     main()
