@@ -407,8 +407,9 @@ def screen_name(file_name):
 
 
 def visit(visit, account=None, answers=""):
-    """A headless run to the stops of visit (a list or a walk), its log read."""
-    run = programs.Run("up-to-date", answers=answers, account=account, timeout=300, verbose=False,
+    """A headless run to the stops of visit (a list or a walk), its log read. A walk of 40
+    steps takes two minutes alone and twice that beside other tours: the time allowed is ample."""
+    run = programs.Run("up-to-date", answers=answers, account=account, timeout=600, verbose=False,
                        client_args=("--headless", "--visit", visit, "--screens", "{root}/screens",
                                     "--log", "{root}/client.log"))
     try:
