@@ -16,6 +16,7 @@
 #include "core/Answers/GlobalEventCenterCoreAnswers.h"
 #include "core/Answers/PlaySoundEffectAnswers.h"
 #include "core/Answers/StageFrameRateAnswers.h"
+#include "core/Answers/StageProxyAnswers.h"
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
@@ -171,6 +172,7 @@ void installBootServices(runtime::Stage& nativeStage) {
         std::make_shared<velmora::answers::FileLoaderChannelAnswers>());
     Seam<common::BaseData::BitArrayAsks>::provide(std::make_shared<velmora::answers::BitArrayTextAnswers>());
     Seam<common::Time::StageFrameRateAsks>::provide(std::make_shared<velmora::answers::StageFrameRateAnswers>());
+    Seam<StageManager::StageProxyAsks>::provide(std::make_shared<velmora::answers::StageProxyAnswers>());
     nativeStage.addEventListener(runtime::Event::ENTER_FRAME, runtime::Listener([](runtime::Event*) {
                                      common::Time::GlobalEnterFrame::onNativeFrame();
                                  }),

@@ -4,6 +4,7 @@
 #include "features/gem/Module/treasure/manager/TreasureMgr.h"
 #include "features/gem/Module/treasure/vo/TreasureCpCfg.h"
 #include "features/gem/visits/GemStops.h"
+#include "features/item/Module/Item/Main/ItemManagerAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageGemAsks.h"
 #include "services/common/Seams/FeatureModule.h"
@@ -23,6 +24,11 @@ struct GemAnswers : mainpage::controller::MainpageGemAsks {
     }
 };
 
+// The item store leaves the experience cards out of its treasure lists.
+struct ItemStoreAnswers : Item::Main::ItemManagerAsks {
+    std::vector<int32_t> expCards() override { return treasure::manager::TreasureMgr::getInstance()->getExpCards(); }
+};
+
 void installMainScreenSteps() {
     using GameBase::Main::controller::MainHooks;
     using GameBase::Main::controller::MainStep;
@@ -37,4 +43,5 @@ void installMainScreenSteps() {
 VELMORA_FEATURE_MODULE(gem) {
     Module::gem::installMainScreenSteps();
     Module::gem::visits::addTourStops();
+    ::common::Seams::Seam<Module::Item::Main::ItemManagerAsks>::provide(std::make_shared<Module::gem::ItemStoreAnswers>());
 }

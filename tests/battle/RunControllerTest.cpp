@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/GameBase/MinorFight/MainScreenSteps.h"
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
 #include "battle/GameBase/MinorFight/controller/MinorControllerArenaAsks.h"
 #include "battle/GameBase/MinorFight/controller/MinorControllerBossAsks.h"
@@ -492,6 +493,14 @@ TEST_F(RunController, WalksAskForTheirBattlesAndContinuationsAppend) {
     EXPECT_EQ(idsOf(requests(1)), (Ids{2100}));
     EXPECT_TRUE(StepManager::getInstance()->isEnded(5));
     EXPECT_TRUE(StepManager::getInstance()->getEventInfo(5));
+}
+
+// Opening the home page sets a walking battle free.
+TEST_F(RunController, TheHomePageSetsTheBattleFree) {
+    serverSends(2000, walk(1, 3, {walkEvent(1, 1, 4001)}));
+    ASSERT_EQ(controller->stepStatus(), MinorController::STEP);
+    GameBase::MinorFight::MainpageBattleAnswers().setBattleFree();
+    EXPECT_TRUE(controller->isFree());
 }
 
 TEST_F(RunController, CachedBattlesPlayAtOnceAndAwaitedOnesOnArrival) {

@@ -18,6 +18,7 @@
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/controller/LoginGuildAsks.h"
 #include "login/GameBase/Login/controller/LoginHeroGrowthAsks.h"
+#include "login/GameBase/Login/controller/LoginHeroAsks.h"
 #include "login/GameBase/Login/controller/LoginMainScreenAsks.h"
 #include "login/GameBase/Login/controller/LoginPurchaseAsks.h"
 #include "login/GameBase/Login/controller/LoginRankAsks.h"
@@ -125,6 +126,7 @@ protected:
                             LoginGuildAsks,
                             LoginArenaAsks,
                             LoginHeroGrowthAsks,
+                            LoginHeroAsks,
                             LoginRankAsks,
                             LoginPurchaseAsks,
                             LoginAlertAsks {
@@ -165,12 +167,13 @@ protected:
     }
     void provideLaterLibraries() {
         provide<LoginMainScreenAsks, LoginBattleAsks, LoginWelfareAsks, LoginSocialAsks, LoginRewardsAsks,
-                LoginGuildAsks, LoginArenaAsks, LoginHeroGrowthAsks, LoginRankAsks, LoginPurchaseAsks, LoginAlertAsks>(
+                LoginGuildAsks, LoginArenaAsks, LoginHeroGrowthAsks, LoginHeroAsks, LoginRankAsks, LoginPurchaseAsks,
+                LoginAlertAsks>(
             std::make_shared<LaterLibraries>(*this));
     }
     static void withdrawLaterLibraries() {
         withdraw<LoginMainScreenAsks, LoginBattleAsks, LoginWelfareAsks, LoginSocialAsks, LoginRewardsAsks,
-                 LoginGuildAsks, LoginArenaAsks, LoginHeroGrowthAsks, LoginRankAsks, LoginPurchaseAsks,
+                 LoginGuildAsks, LoginArenaAsks, LoginHeroGrowthAsks, LoginHeroAsks, LoginRankAsks, LoginPurchaseAsks,
                  LoginAlertAsks>();
     }
 

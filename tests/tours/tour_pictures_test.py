@@ -358,16 +358,6 @@ ON_PURPOSE = [
 # Faults the tours still meet, each to be mended (and then taken from here):
 # (the line, the fault). Any other fault line fails the run.
 OPEN_FAULTS = [
-    (r"StageProxyAsks\.systemInfo: nothing provides an answer",
-     "the device's system information has no provider in the program"),
-    (r"MainpageBattleAsks\.setBattleFree: nothing provides an answer",
-     "the battle feature's home-page answers lack setBattleFree"),
-    (r"ItemManagerAsks\.expCards: nothing provides an answer",
-     "the item manager's experience cards have no provider in the program"),
-    (r"MainpageHeroAsks\.mateBlick: nothing provides an answer",
-     "the hero feature's home-page answers lack mateBlick"),
-    (r"LoginMainScreenAsks\.lineupUnlockCheck: nothing provides an answer",
-     "the line-up unlock check at a level reward has no answer"),
     (r"\d\d:\d\d:\d\d  \[MinorScene\] default speed step null outside 1-3; normal speed",
      "a battle reads no default speed step"),
     (r"\d\d:\d\d:\d\d  \[MSUnit\] skill \d+ has no cell effect; the unit completes empty",

@@ -30,6 +30,8 @@ int32_t MainViewBattleAnswers::sceneCopyType() {
     }
 }
 
+void MainpageBattleAnswers::setBattleFree() { controller::MinorController::getInstance()->setFree(); }
+
 std::shared_ptr<runtime::EventDispatcher> MainpageBattleAnswers::copyDispatcher() {
     return event::MinorDispatcher::getInstance();
 }

@@ -16,6 +16,7 @@ struct MainViewBattleAnswers : Main::view::MainViewBattleAsks {
 };
 
 struct MainpageBattleAnswers : Module::mainpage::controller::MainpageBattleAsks {
+    void setBattleFree() override;
     std::shared_ptr<runtime::EventDispatcher> copyDispatcher() override;
 };
 

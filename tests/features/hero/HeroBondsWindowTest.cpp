@@ -23,6 +23,7 @@
 #include "features/hero/Module/YingLingNew/YLMate/view/YLMateItem.h"
 #include "features/hero/Module/YingLingNew/YLMate/view/YLMateView.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
+#include "features/hero/Module/YingLingNew/common/MainScreenAnswers.h"
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
@@ -284,6 +285,17 @@ TEST_F(BondsWindow, AHeroWithoutTableRowOrStatsIsAnEmptySlot) {
     // A slot given such a hero directly drops it too.
     slot(9).setInfo(Module::YingLingNew::Start::model::YLStartManager::getInstance()->getBaseInfoByMercId(16));
     EXPECT_EQ(slot(9).vo(), nullptr);
+}
+
+// The login's level-up lights the home page's line-up mark when the new level
+// is one that opens a companion slot.
+TEST_F(BondsWindow, ALevelThatOpensACompanionSlotLightsTheHomePageMark) {
+    Module::YingLingNew::LoginHeroAnswers login;
+    Module::YingLingNew::MainpageHeroAnswers home;
+    login.lineupUnlockCheck(21);
+    EXPECT_FALSE(home.mateBlick()) << "no slot opens at 21";
+    login.lineupUnlockCheck(20);
+    EXPECT_TRUE(home.mateBlick());
 }
 
 TEST_F(BondsWindow, TheControllerReadsTheSlotTableOnceAndPoolsTheWindow) {

@@ -8,6 +8,7 @@
 
 #include "features/gem/Module/treasure/manager/TreasureMgr.h"
 #include "features/gem/Module/treasure/vo/TreasureCpCfg.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "tests/features/treasure/support/TreasureEnv.h"
 
@@ -127,6 +128,29 @@ TEST_F(TreasureModelTest, CompositionRowsAndWhetherThePiecesSuffice) {
     own(90, PIECE, 6);
     own(91, PIECE, 4);
     EXPECT_EQ(model().isEnough(pieces), 2);
+}
+
+}  // namespace
+}  // namespace treasuretest
+
+namespace treasuretest {
+namespace {
+
+// The item store asks the treasure model for the experience cards: its
+// treasure list for the equipment panel leaves them out.
+TEST_F(TreasureModelTest, TheItemStoreLeavesTheExperienceCardsOutWhenAsked) {
+    connect();
+    own(1, SWORD3);
+    own(2, CARD);
+    own(3, CARD2);
+    const auto worldIds = [](bool withCards) {
+        std::vector<int32_t> ids;
+        for (const auto& item : Module::Item::Main::ItemManager::getInstance()->get_treasure(withCards))
+            if (item && item->world_id > 0) ids.push_back(item->world_id);  // not the grid's placeholders
+        return ids;
+    };
+    EXPECT_EQ(worldIds(false), (std::vector<int32_t>{1}));
+    EXPECT_EQ(worldIds(true).size(), 3u);
 }
 
 }  // namespace

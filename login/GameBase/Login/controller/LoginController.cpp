@@ -20,6 +20,7 @@
 #include "display/textures/TextureAtlas.h"
 #include "login/GameBase/Login/controller/LoginAlertAsks.h"
 #include "login/GameBase/Login/controller/LoginBattleAsks.h"
+#include "login/GameBase/Login/controller/LoginHeroAsks.h"
 #include "login/GameBase/Login/controller/LoginMainScreenAsks.h"
 #include "login/GameBase/Login/controller/LoginPurchaseAsks.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
@@ -373,7 +374,7 @@ void LoginController::onHandle103(const std::shared_ptr<Socket::loginCmd::SCMD10
     Config::AccountInfo::currExp = m->b_currExp;
     Config::AccountInfo::level = level;
     Config::AccountInfo::totalExp = m->c_totalExp;
-    if (level != oldLevel) Seam<LoginMainScreenAsks>::ask().lineupUnlockCheck(level);
+    if (level != oldLevel) Seam<LoginHeroAsks>::ask().lineupUnlockCheck(level);
     GameDispatcher::sendNotify(USER_DATA_UPDATE);
 }
 

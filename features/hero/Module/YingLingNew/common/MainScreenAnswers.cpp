@@ -8,6 +8,7 @@
 #include "features/hero/Module/YingLingNew/YLCailiao/Manager/YLCailiaoMgr.h"
 #include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
 #include "features/hero/Module/YingLingNew/YLMate/controller/YLMateCtrl.h"
+#include "features/hero/Module/YingLingNew/YLMate/manager/YLMateMgr.h"
 #include "features/hero/Module/YingLingNew/Ziliao/model/YLZiLiaoManager.h"
 
 namespace Module::YingLingNew {
@@ -50,6 +51,16 @@ std::optional<int32_t> MainpageHeroAnswers::mateSlotLevel(int32_t slot) {
     auto row = YLMate::controller::YLMateCtrl::getInstance()->getCfg(slot);
     if (!row) return std::nullopt;
     return row->lv;
+}
+
+bool MainpageHeroAnswers::mateBlick() { return YLMate::manager::YLMateMgr::getInstance()->_mainpageBlick; }
+
+void LoginHeroAnswers::lineupUnlockCheck(int32_t level) {
+    auto mates = YLMate::controller::YLMateCtrl::getInstance();
+    for (int32_t slot = 1; slot <= MATE_SLOTS; ++slot) {
+        auto row = mates->getCfg(slot);
+        if (row && row->lv == level) YLMate::manager::YLMateMgr::getInstance()->_mainpageBlick = true;
+    }
 }
 
 void MainpageHeroAnswers::setSelectType(int32_t type) {
