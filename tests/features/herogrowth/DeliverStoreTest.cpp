@@ -5,6 +5,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/herogrowth/Module/YingLingNew/YLDeliver/view/YLDeliverRules.h"
 #include "features/herogrowth/Module/YingLingNew/YLDeliver/view/YLDeliverStoreTables.h"
+#include "features/herogrowth/Module/YingLingNew/YLDeliver/view/YLDeliverTalentAsks.h"
 #include "features/herogrowth/Module/vocationAwake/model/VocationAwakeMgr.h"
 #include "net/Socket/vocationAwake/SCMD1560.h"
 #include "net/Socket/vocationAwake/SCMD1560Info.h"
@@ -63,6 +64,28 @@ TEST_F(DeliverStore, AyalasOfEqualStarsMoveTheExperience) {
     EXPECT_EQ(plan.giver.limit, 20);
     EXPECT_EQ(plan.costs[deliver::COST_LEVEL], 1);  // the first level row from 4 up is 5
     EXPECT_TRUE(plan.isEnough);
+}
+
+// The talent option is priced at the larger talent level of the pair, as the
+// talents tell it.
+TEST_F(DeliverStore, TheTalentOptionCostsByTheHeroesTalentLevels) {
+    struct Talents : deliver::YLDeliverTalentAsks {
+        int32_t talentNum(int32_t mercId) override { return mercId == 2 ? 20 : 10; }
+    };
+    ::common::Seams::ScopedProvider<deliver::YLDeliverTalentAsks> talents(std::make_shared<Talents>());
+    const auto h1 = deliver::deliverHeroOf(*own(1, ELITE, 5));
+    const auto h2 = deliver::deliverHeroOf(*own(2, ELITE, 4));
+    EXPECT_EQ(h1.talent, 10);
+    EXPECT_EQ(h2.talent, 20);
+
+    deliver::YLDeliverStoreTables tables;
+    deliver::DeliverWorld world;
+    world.teamCapacity = 100;
+    deliver::DeliverOptions ticked;
+    ticked.talent = true;
+    const auto plan = deliver::planDeliver(&h1, &h2, ticked, world, tables);
+    ASSERT_TRUE(plan.offered.talent);
+    EXPECT_EQ(plan.costs[deliver::COST_TALENT], 8) << "the row of talent level 20";
 }
 
 }  // namespace

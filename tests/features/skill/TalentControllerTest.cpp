@@ -173,6 +173,9 @@ TEST_F(TalentControl, TheFirstListIsStoredAndLaterOnesUpdateKnownHeroes) {
     EXPECT_EQ(heroes(), (std::vector<int32_t>{5, 7, 9}));
     answer(1544, list({record(9, 6)}));
     EXPECT_EQ(ctrl->getTalentNum(9), 6);
+    // The growth transfer prices a hero's talent at this level.
+    Module::skill::provideSkillAnswers();
+    EXPECT_EQ(::common::Seams::Seam<Module::YingLingNew::YLDeliver::view::YLDeliverTalentAsks>::ask().talentNum(9), 6);
 
     answer(1544, list({}));  // an empty list changes nothing
     EXPECT_EQ(events.size(), 6u);

@@ -36,11 +36,16 @@ std::optional<GameBase::MinorFight::view::MinorSceneTalentAsks::TalentRow> Minor
     return TalentRow{row->turn, row->turn_des};
 }
 
+int32_t DeliverTalentAnswers::talentNum(int32_t mercId) {
+    return control::TalentController::getInstance()->getTalentNum(static_cast<Socket::MercId>(mercId));
+}
+
 void provideSkillAnswers() {
     using ::common::Seams::Seam;
     Seam<Module::mainpage::controller::MainpageSkillAsks>::provide(std::make_shared<MainpageSkillAnswers>());
     Seam<Module::YingLingNew::common::SkillRowsTalentAsks>::provide(std::make_shared<SkillRowsTalentAnswers>());
     Seam<GameBase::MinorFight::view::MinorSceneTalentAsks>::provide(std::make_shared<MinorSceneTalentAnswers>());
+    Seam<Module::YingLingNew::YLDeliver::view::YLDeliverTalentAsks>::provide(std::make_shared<DeliverTalentAnswers>());
 }
 
 }  // namespace Module::skill

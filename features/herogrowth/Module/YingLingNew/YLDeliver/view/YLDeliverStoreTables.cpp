@@ -7,6 +7,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercExpCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/herogrowth/Module/YingLingNew/YLDeliver/manager/YLDeliverMgr.h"
+#include "features/herogrowth/Module/YingLingNew/YLDeliver/view/YLDeliverTalentAsks.h"
 #include "features/herogrowth/Module/vocationAwake/model/VocationAwakeMgr.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 
@@ -56,6 +57,7 @@ DeliverHero deliverHeroOf(const Start::model::vo::MercBaseInfo& merc) {
                                               std::to_string(merc.mercCfgId));
     }
     hero.limit = store->getLvLimit(merc);
+    hero.talent = ::common::Seams::Seam<YLDeliverTalentAsks>::ask().talentNum(hero.id);
     hero.awakeMax = vocationAwake::model::VocationAwakeMgr::getInstance()->getMaxLevelByMerId(hero.id);
     if (auto stats = store->getExInfoByMercId(merc.mercId)) {
         auto skills = GameBase::SkillMgr::Model::SkillMgr::GetInstance();
