@@ -10,7 +10,9 @@
 #include "features/herogrowth/Module/YingLingNew/YLCompose/view/YLCPViewEquipAsks.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/shop/Module/happyCharge/view/HCDetailAsks.h"
+#include "features/welfare/Module/Welfare/subView/newQF/NewQFItemAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "services/common/Events/GameDispatcher.h"
 #include "services/common/Seams/FeatureModule.h"
 
 namespace Module::Equip {
@@ -61,6 +63,15 @@ public:
     }
 };
 
+// A lucky draw's equipment prize opens the equipment information window on it.
+class LuckyDrawAnswers : public Welfare::subView::newQF::NewQFItemAsks {
+public:
+    void showEquipCompare(int32_t itemId) override {
+        EquipCompose::manager::EquipComposeMrg::getInstance()->_cp_target = itemId;
+        ::common::Events::GameDispatcher::sendNotify(EquipCompose::controller::EquipComposeCtrl::ONLY_SHOW_UI_EQUIP_COMPARE);
+    }
+};
+
 // The star-up compose page opens an item material's source window here.
 class ComposeSourceAnswers : public YingLingNew::YLCompose::view::YLCPViewEquipAsks {
 public:
@@ -79,6 +90,7 @@ VELMORA_FEATURE_MODULE(equip) {
     Seam<GameBase::MinorFight::view::ui::GoodsIconAsks>::provide(std::make_shared<Module::Equip::RewardIconAnswers>());
     Seam<Module::bosstest::view::BossTestDiaoLuoViewAsks>::provide(std::make_shared<Module::Equip::BossDropAnswers>());
     Seam<Module::happyCharge::view::HCDetailAsks>::provide(std::make_shared<Module::Equip::RechargeDetailAnswers>());
+    Seam<Module::Welfare::subView::newQF::NewQFItemAsks>::provide(std::make_shared<Module::Equip::LuckyDrawAnswers>());
     Seam<Module::YingLingNew::YLCompose::view::YLCPViewEquipAsks>::provide(
         std::make_shared<Module::Equip::ComposeSourceAnswers>());
 }

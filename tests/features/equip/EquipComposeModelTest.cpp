@@ -10,9 +10,12 @@
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "features/copy/GameBase/MinorFight/view/ui/GoodsIcon.h"
 #include "features/copy/GameBase/MinorFight/view/ui/GoodsIconAsks.h"
+#include "features/equip/Module/EquipCompose/controller/EquipComposeCtrl.h"
 #include "features/equip/Module/EquipCompose/manager/EquipComposeMrg.h"
 #include "features/equip/Module/EquipCompose/vo/EquipComposeCfg.h"
+#include "features/welfare/Module/Welfare/subView/newQF/NewQFItemAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "services/common/Events/GameDispatcher.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
 #include "tests/support/GameFolders.h"
@@ -46,16 +49,27 @@ std::vector<int32_t> fields(const Module::EquipCompose::vo::EquipComposeCfg& c) 
     return {c.id, c.item_id, c.stuff1, c.num1, c.stuff2, c.num2, c.stuff3, c.num3};
 }
 
-TEST_F(EquipComposeModel, TheStartUpStepsPointAResultRewardIconAtTheComparison) {
+TEST_F(EquipComposeModel, TheStartUpStepsPointARewardIconAndALuckyDrawPrizeAtTheComparison) {
     using GameBase::Main::controller::MainHooks;
     using GameBase::MinorFight::view::ui::GoodsIconAsks;
+    using Module::Welfare::subView::newQF::NewQFItemAsks;
     const auto saved = MainHooks::table();
     common::Seams::ScopedProvider<GoodsIconAsks> restore(common::Seams::Seam<GoodsIconAsks>::provider());
+    common::Seams::ScopedProvider<NewQFItemAsks> restoreDraw(common::Seams::Seam<NewQFItemAsks>::provider());
     velmora::features::install_equip();
     MainHooks::table() = saved;
     ASSERT_TRUE(common::Seams::Seam<GoodsIconAsks>::provided());
     common::Seams::Seam<GoodsIconAsks>::ask().compareTarget(1001);
     EXPECT_EQ(EquipComposeMrg::getInstance()->_cp_target, 1001);
+
+    // A lucky draw's equipment prize opens the information window on itself.
+    int32_t shown = 0;
+    auto sub = common::Events::GameDispatcher::addNotify(
+        Module::EquipCompose::controller::EquipComposeCtrl::ONLY_SHOW_UI_EQUIP_COMPARE,
+        runtime::Listener([&] { shown = EquipComposeMrg::getInstance()->_cp_target; }));
+    ASSERT_TRUE(common::Seams::Seam<NewQFItemAsks>::provided());
+    common::Seams::Seam<NewQFItemAsks>::ask().showEquipCompare(1002);
+    EXPECT_EQ(shown, 1002);
 }
 
 TEST_F(EquipComposeModel, RowsAreReadOnceWithTheirNumbersTruncatedAndTheLaterDuplicateWinning) {
