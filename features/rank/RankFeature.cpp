@@ -8,6 +8,7 @@
 #include "features/rank/Module/title/controller/TitleCtrl.h"
 #include "features/rank/Module/title/manager/TitleMgr.h"
 #include "features/rank/visits/RankStops.h"
+#include "features/social/GameBase/chat/view/ChatTitleAsks.h"
 #include "features/rank/visits/TitleDiamondStops.h"
 #include "login/GameBase/Login/controller/LoginRankAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
@@ -54,6 +55,17 @@ public:
     runtime::Array myTitles() override { return Module::title::manager::TitleMgr::getInstance()->getMyTitle(); }
 };
 
+// A chat row shows the titles of its sender and of the sender's guild.
+class ChatTitleAnswers : public GameBase::chat::view::ChatTitleAsks {
+public:
+    runtime::Array playerTitles(int32_t playerId) override {
+        return Module::title::manager::TitleMgr::getInstance()->getPlayerTitleById(playerId);
+    }
+    runtime::Array familyTitles(int32_t familyId) override {
+        return Module::title::manager::TitleMgr::getInstance()->getPlayerTitleByFamilyId(familyId);
+    }
+};
+
 // The home page's recharge-activities button follows the diamond activities.
 class MainpageRankAnswers : public Module::mainpage::controller::MainpageRankAsks {
 public:
@@ -94,6 +106,7 @@ VELMORA_FEATURE_MODULE(rank) {
         std::make_shared<Module::Rank::LoginRankAnswers>());
     common::Seams::Seam<GameBase::Main::view::MainViewTitleAsks>::provide(
         std::make_shared<Module::Rank::MainViewTitleAnswers>());
+    common::Seams::Seam<GameBase::chat::view::ChatTitleAsks>::provide(std::make_shared<Module::Rank::ChatTitleAnswers>());
     common::Seams::Seam<Module::mainpage::controller::MainpageRankAsks>::provide(
         std::make_shared<Module::Rank::MainpageRankAnswers>());
     Module::title::visits::addTourStops();

@@ -16,9 +16,14 @@
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "display/display/Sprite.h"
+#include "core/common/Consts/ColorTxt.h"
+#include "display/text/TextField.h"
 #include "features/social/GameBase/chat/ClientGM.h"
+#include "features/social/GameBase/chat/view/ChatTitleAsks.h"
+#include "features/social/GameBase/chat/view/ChatTitles.h"
 #include "features/social/Module/ChatWorld/controller/ChatWorldCtrl.h"
 #include "features/social/Module/ChatWorld/manager/ChatWorldMgr.h"
+#include "features/social/Module/ChatWorld/view/ChatWorldItem.h"
 #include "features/social/Module/ChatWorld/view/ChatWorldList.h"
 #include "features/social/Module/ChatWorld/view/ChatWorldView.h"
 #include "features/social/Module/ChatWorld/vo/ChatWorldVo.h"
@@ -31,6 +36,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
+#include "tests/support/DisplayFind.h"
 #include "tests/support/FeatureStage.h"
 #include "tests/support/LayoutStyles.h"
 #include "tests/support/LoopWait.h"
@@ -301,6 +307,61 @@ TEST_F(WorldChat, AnEmptyPhraseIsNeverPosted) {
     frames();
     page->sendTxt();
     EXPECT_TRUE(frames().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The titles beside a sender's name: the sender's own, then the guild's, framed,
+// the last without its dot, each in its colour, right after the name; none, nothing.
+TEST_F(WorldChat, ARowShowsTheSendersAndTheGuildsTitlesAfterTheName) {
+    struct Titles : GameBase::chat::view::ChatTitleAsks {
+        static runtime::Value run(const std::string& text, double color) {
+            return runtime::Value::object({{"text", runtime::Value(text)}, {"color", runtime::Value(color)}});
+        }
+        runtime::Array playerTitles(int32_t id) override {
+            if (id != 5) return {};
+            return {run("Hero\u00B7 ", 0xFF0000), run("Sage\u00B7 ", 0x00FF00)};
+        }
+        runtime::Array familyTitles(int32_t id) override {
+            if (id != 7) return {};
+            return {run("Lords\u00B7 ", 0x0000FF)};
+        }
+    };
+    ::common::Seams::ScopedProvider<GameBase::chat::view::ChatTitleAsks> titles(std::make_shared<Titles>());
+    const auto texts = [](const runtime::Array& runs) {
+        Strings out;
+        for (const auto& r : runs) out.push_back(r.get("text").toString() + "/" + std::to_string(r.get("color").toInt()));
+        return out;
+    };
+    using GameBase::chat::view::ChatTitles;
+    EXPECT_EQ(texts(ChatTitles::runsOf(5, 7)),
+              (Strings{"[ Hero\u00B7 /16711680", "Sage\u00B7 /65280", "Lords ]/255"}));
+    EXPECT_EQ(texts(ChatTitles::runsOf(5, 0)), (Strings{"[ Hero\u00B7 /16711680", "Sage ]/65280"}));
+    EXPECT_EQ(texts(ChatTitles::runsOf(0, 7)), (Strings{"[ Lords ]/255"}));
+    EXPECT_TRUE(ChatTitles::runsOf(0, 0).empty());
+
+    auto line = std::make_shared<Module::ChatWorld::vo::ChatWorldVo>();
+    line->acc_id = 5;
+    line->faminlyId = 7;
+    line->name = "Ivo";
+    auto row = std::make_shared<Module::ChatWorld::view::ChatWorldItem>(line);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return row->skin() != nullptr; }));
+    auto* name = dynamic_cast<engine::text::TextField*>(testsupport::namedIn(row.get(), "_L_label_playername"));
+    ASSERT_NE(name, nullptr);
+    const common::Consts::ColorTxt* shown = nullptr;
+    for (int i = 0; i < name->parent()->numChildren(); ++i)
+        if (auto* t = dynamic_cast<const common::Consts::ColorTxt*>(name->parent()->getChildAt(i))) shown = t;
+    ASSERT_NE(shown, nullptr) << "the titles beside the name";
+    EXPECT_GT(shown->x(), name->x()) << "after the name";
+    EXPECT_EQ(shown->numChildren(), 3) << "one field a title";
+
+    auto plain = std::make_shared<Module::ChatWorld::vo::ChatWorldVo>();
+    plain->acc_id = 9;
+    row->setChatVo(plain);
+    EXPECT_EQ(shown->numChildren(), 0) << "a sender without titles shows none";
+    row->dispose();
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/common/Consts/ColorTxt.h"
 #include "display/text/TextField.h"
 #include "features/social/GameBase/chat/model/ChatVo.h"
+#include "features/social/GameBase/chat/view/ChatTitles.h"
 #include "ui/common/uiComponents/Canvas.h"
 
 namespace GameBase::chat::view {
@@ -22,6 +24,7 @@ void ChatTxtItem::setChatVo(std::shared_ptr<model::ChatVo> line) {
     const std::string layout = layoutOf(_chatVo->type);
     if (uiRPath() == layout && skin()) return fill();
     _playNameColor = nullptr;
+    _titles = nullptr;
     mBound = false;
     setUiRPath(layout);
 }
@@ -40,6 +43,7 @@ void ChatTxtItem::fill() {
             _playNameColor->setColor(NAME_COLOR);
             _playNameColor->setText(line.title);
         }
+        ChatTitles::show(_titles, _playNameColor, line.accountId, line.faminlyId);
         setText("_L_label_content", line.text);
         setText("_L_label_time", line.timeStr());
         loadSingleAndFill("_L_bitmapex_head", head);

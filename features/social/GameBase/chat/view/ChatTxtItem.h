@@ -12,6 +12,9 @@
 namespace engine::text {
 class TextField;
 }
+namespace common::Consts {
+class ColorTxt;
+}
 namespace GameBase::chat::model {
 class ChatVo;
 }
@@ -49,6 +52,8 @@ private:
 
     std::shared_ptr<model::ChatVo> _chatVo;
     engine::text::TextField* _playNameColor = nullptr;
+    // The sender's and the guild's titles after the name (made when first needed).
+    std::shared_ptr<::common::Consts::ColorTxt> _titles;
     bool mBound = false;
 };
 

@@ -1,6 +1,8 @@
 #include "features/social/Module/ChatWorld/view/ChatWorldItem.h"
 
+#include "core/common/Consts/ColorTxt.h"
 #include "display/text/TextField.h"
+#include "features/social/GameBase/chat/view/ChatTitles.h"
 #include "features/social/GameBase/chat/view/ChatTxtItem.h"
 #include "features/social/Module/ChatWorld/vo/ChatWorldVo.h"
 
@@ -29,6 +31,7 @@ void ChatWorldItem::fill() {
     if (_name) {
         _name->setColor(NAME_COLOR);
         _name->setText(_chatVo->name);
+        GameBase::chat::view::ChatTitles::show(_titles, _name, _chatVo->acc_id, _chatVo->faminlyId);
     }
     setText("_L_label_content", _chatVo->text);
     setText("_L_label_time", _chatVo->timeStr());

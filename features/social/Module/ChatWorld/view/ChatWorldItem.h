@@ -1,6 +1,6 @@
 #pragma once
-// One world chat row (layout chat_item1): name, text, age and head picture. A
-// line given before the layout is built shows once it is.
+// One world chat row (layout chat_item1): name with the sender's titles, text,
+// age and head picture. A line given before the layout is built shows once it is.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +9,9 @@
 
 namespace engine::text {
 class TextField;
+}
+namespace common::Consts {
+class ColorTxt;
 }
 
 namespace Module::ChatWorld::vo {
@@ -38,6 +41,7 @@ private:
 
     std::shared_ptr<vo::ChatWorldVo> _chatVo;
     engine::text::TextField* _name = nullptr;
+    std::shared_ptr<::common::Consts::ColorTxt> _titles;
 };
 
 }  // namespace Module::ChatWorld::view
