@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@
 #include "net/Socket/bossAttackCmd/SCMD2201.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "display/events/TouchPhase.h"
+#include "display/text/TextField.h"
+#include "net/Socket/minorFightCmd/SCMD2100SkillCD.h"
 #include "platform/runtime/system/Settings.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/File/FileUtil.h"
@@ -351,6 +355,61 @@ TEST_F(Playback, AHandBattleTurnEndsWithItsFogAndTheLastTurnCompletes) {
     battle().setBattleProcess(record(8, {}, {}, {}, {}, true, 2, -1));
     dispatcher()->simpleDispatch(StepEvent::BATTLE);
     EXPECT_EQ(stepCompletes.size(), 2u);
+}
+
+// A hand battle played by hand to its end: each turn's record carries the
+// hero's cool-downs, the skill bar offers what is ready, a tap on a cooling
+// slot chooses nothing, a tap on a ready one sends the choice, and the server's
+// next turn plays until the last one completes the battle.
+TEST_F(Playback, AManualBattleIsPlayedToItsEndByTappingSkills) {
+    namespace mf = Socket::minorFightCmd;
+    startBattle({unit(11, kAyla, 500, 1000, {kPlain, kBullet})}, {unit(31, kWolf, 500)});
+    const auto turn = [&](int next, std::array<int, 4> cds, int damage) {
+        auto r = record(8, next == 2 ? std::vector<Unit>{unit(31, kWolf, 500)} : std::vector<Unit>{},
+                        {{100, 11, kPlain, 0, {{31, damage}}}}, {}, {}, true, 2, next);
+        auto cd = std::make_shared<mf::SCMD2100SkillCD>();
+        cd->a_id = 11;
+        cd->b_cd1 = Socket::Int8(static_cast<int8_t>(cds[0]));
+        cd->c_cd2 = Socket::Int8(static_cast<int8_t>(cds[1]));
+        cd->d_cd3 = Socket::Int8(static_cast<int8_t>(cds[2]));
+        cd->e_cd4 = Socket::Int8(static_cast<int8_t>(cds[3]));
+        r->l_skill_cd.push_back(cd);
+        return r;
+    };
+    const auto slot = [&](int n) { return item("_skill" + std::to_string(n)); };
+    const auto tap = [&](int n) {
+        touchOn(slot(n), engine::events::TouchPhase::BEGAN);
+        touchOn(slot(n), engine::events::TouchPhase::ENDED);
+        run(200);
+    };
+    // The server's answers to the choices: the next turns, the last one ending the fight.
+    std::vector<std::shared_ptr<mf::SCMD2100>> answers = {turn(3, {0, 0, 0, 0}, -200), turn(-1, {0, 1, 0, 0}, -100)};
+    size_t answered = 0;
+    const auto play = [&](const std::shared_ptr<mf::SCMD2100>& r) {
+        battle().setBattleProcess(r);
+        dispatcher()->simpleDispatch(StepEvent::BATTLE);
+        run(3000);
+    };
+
+    play(turn(2, {0, 2, 0, 0}, -100));
+    for (int turns = 0; turns < 5 && stepCompletes.empty(); ++turns) {
+        ASSERT_TRUE(scene->isInSelect()) << "turn " << turns + 1 << " offers the skills";
+        ASSERT_EQ(scene->curMercId(), 11);
+        const std::string cooling = scene->t("_cd", slot(2))->text();
+        if (!cooling.empty()) {
+            EXPECT_EQ(cooling, "2");
+            tap(2);
+            EXPECT_EQ(sent.size(), answered) << "a cooling skill is not chosen";
+        }
+        tap(cooling.empty() ? 2 : 1);
+        ASSERT_EQ(sent.size(), answered + 1) << "the tap sent the turn's choice";
+        EXPECT_EQ(sent.back(), (std::vector<std::pair<int, int>>{{11, cooling.empty() ? kBullet : kPlain}}));
+        ASSERT_LT(answered, answers.size());
+        play(answers[answered++]);
+    }
+    EXPECT_EQ(answered, 2u);
+    EXPECT_EQ(stepCompletes.size(), 1u) << "the last turn ends the battle";
+    EXPECT_EQ(battle().getCondition(31)->hp, 100);
 }
 
 // With the scene's own movies present: the fog and result movies loaded once

@@ -145,6 +145,8 @@
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
+#include "net/Socket/minorFightCmd/SCMD2100Init.h"
+#include "net/Socket/minorFightCmd/SCMD2100SkillCD.h"
 #include "net/Socket/pvpCmd/SCMD1900.h"
 #include "net/Socket/pvpCmd/SCMD1902.h"
 #include "net/Socket/pvpCmd/SCMD1903.h"
@@ -1206,6 +1208,25 @@ TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData
         int32_t kind, id;
         int32_t turn, nextTurn;
     };
+    // A hand turn can be played by hand: each of the player's heroes carries the
+    // cool-downs of its skill slots, and one of its skills is ready.
+    const auto handPlayable = [](const Socket::minorFightCmd::SCMD2100& record) {
+        int32_t heroes = 0;
+        for (const auto& init : record.b_inits) {
+            if (!init || init->e_accountId != 100001) continue;
+            ++heroes;
+            std::shared_ptr<Socket::minorFightCmd::SCMD2100SkillCD> entry;
+            for (const auto& cd : record.l_skill_cd)
+                if (cd && cd->a_id == init->b_battleId) entry = cd;
+            if (!entry) return ::testing::AssertionFailure() << "hero " << init->b_battleId << " has no cool-downs";
+            bool ready = false;
+            for (size_t slot = 1; slot <= std::min<size_t>(init->i_skills.size(), 4); ++slot)
+                ready = ready || entry->cd(static_cast<int32_t>(slot)) < 1;
+            if (!ready) return ::testing::AssertionFailure() << "hero " << init->b_battleId << " has no skill ready";
+        }
+        if (heroes == 0) return ::testing::AssertionFailure() << "no hero of the player";
+        return ::testing::AssertionSuccess();
+    };
     const Case cases[] = {{1, 1, 1, -1}, {1, 7, 1, -1}, {2, 2, 1, 2}};
     for (const auto& c : cases) {
         auto request = std::make_shared<Socket::minorFightCmd::CCMD2100>();
@@ -1217,6 +1238,7 @@ TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData
         EXPECT_EQ(record->i_type->value, c.kind);
         EXPECT_EQ(record->a_battleId, c.id);  // answered under the id asked for
         EXPECT_EQ(record->k_next_turn->value, c.nextTurn);
+        if (c.kind == 2) EXPECT_TRUE(handPlayable(*record));
     }
     auto turn = std::make_shared<Socket::minorFightCmd::CCMD2101>();
     turn->a_fight_id = 2;
@@ -1225,6 +1247,7 @@ TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData
     ASSERT_TRUE(last);
     EXPECT_EQ(last->j_turn->value, 2);
     EXPECT_EQ(last->k_next_turn->value, -1);
+    EXPECT_TRUE(handPlayable(*last));
     auto result = ask<Socket::minorFightCmd::SCMD2003>(
         2003,
         [] {
