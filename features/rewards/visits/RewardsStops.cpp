@@ -3,12 +3,13 @@
 // their pictures stand. "logindraw": the first card that can be drawn is
 // touched; come once the card won has been revealed and its award tip is up.
 // "achievements": the home page's achievements button; come once the rows in
-// view stand with their progress. "levelreward": the first claimable row
-// touched; its reward brings the sample account to a rewarded level, so come
+// view stand with their progress. "levelreward": the claim button of the first
+// claimable row tapped; its reward brings the sample account to a rewarded level, so come
 // once the level reward pop-up is up, over the claim's success tip.
 #include "features/rewards/visits/RewardsStops.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "display/display/Sprite.h"
 #include "features/rewards/Module/chengjiu/ChengJiu.h"
@@ -22,6 +23,7 @@
 #include "features/rewards/Module/levelReward/controller/LevelRewardController.h"
 #include "features/rewards/Module/levelReward/view/LevelRewardView.h"
 #include "mainscreen/Tour/HeadlessTap.h"
+#include "platform/runtime/geom/Point.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -73,6 +75,21 @@ bool achievementRowsShown() {
     return true;
 }
 
+// The claim button of the first claimable row in view, as the player sees it
+// (the button itself lets the touch through to its row).
+engine::display::DisplayObject* claimButton() {
+    auto* page = achievementsPage();
+    const auto& list = page ? page->grid() : nullptr;
+    if (!list || !list->stage()) return nullptr;
+    for (const auto& item : list->onStageItems()) {
+        const auto* vo = item.Data.unbox<Module::chengjiu::model::vo::ChengJiuRowVo>();
+        if (!vo || !vo->onBtn || !item.DisplayItem) continue;
+        auto* button = tour::HeadlessTap::findNamed(item.DisplayItem.get(), "_L_canvas_lingqu");
+        if (button && button->visible()) return button;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -118,18 +135,12 @@ void addTourStops() {
     VisitStops::add({.name = "levelreward",
                      .via = "achievements",
                      .press =
-                         [](engine::core::Engine&) {
-                             auto* page = achievementsPage();
-                             const auto& list = page ? page->grid() : nullptr;
-                             const auto& provider = list ? list->DataProvider() : nullptr;
-                             if (!provider || !provider->data()) return false;
-                             for (const auto& row : *provider->data()) {
-                                 const auto* vo = row.unbox<Module::chengjiu::model::vo::ChengJiuRowVo>();
-                                 if (!vo || !vo->onBtn) continue;
-                                 list->onSelectHandler(row);
-                                 return true;
-                             }
-                             return false;
+                         [tap = std::make_shared<tour::HeadlessTap>()](engine::core::Engine& engine) {
+                             auto* button = claimButton();
+                             if (!button) return false;
+                             const runtime::Point middle =
+                                 button->localToGlobal(runtime::Point(button->width() / 2, button->height() / 2));
+                             return tap->tapWhenSettled(engine, true, middle.x, middle.y);
                          },
                      .reached =
                          [] {

@@ -13,11 +13,14 @@
 #include "features/rewards/Module/chengjiu/view/ChengJiuList.h"
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "display/events/TouchPhase.h"
+#include "platform/runtime/geom/Point.h"
 #include "tests/features/rewards/support/RewardsEnv.h"
 #include "tests/support/DisplayFind.h"
 #include "tests/support/LoopWait.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
+#include "ui/common/uiComponents/LMList/LMSprite.h"
 
 namespace rewardstest {
 namespace {
@@ -114,6 +117,42 @@ TEST_F(AchievementsPage, RowsGoClaimableThenInProgressThenFinishedAndANewOneIsAp
     page->grid()->onSelectHandler(rows.at(6));
     EXPECT_EQ(tip(), "WarnTip: t780") << "a finished row";
     EXPECT_TRUE(frames().empty());
+}
+
+// As a player does it: a finger on a row's claim button claims that row, and a
+// drag moves the list (and claims nothing) so the rows below the first page come in.
+TEST_F(AchievementsPage, ATapOnTheClaimButtonClaimsAndADragScrollsTheList) {
+    open();
+    auto page = built();
+    ASSERT_NE(page, nullptr);
+    if (!page->stage()) stage().addChild(page);
+    give2900();
+    frames();
+    auto& list = *page->grid();
+    const auto cellOf = [&](int32_t id) -> ChengJiuCellRender* {
+        for (const auto& item : list.onStageItems()) {
+            const auto* row = item.Data.unbox<ChengJiuRowVo>();
+            if (row && row->id == id) return dynamic_cast<ChengJiuCellRender*>(item.DisplayItem.get());
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return cellOf(4) && cellOf(4)->skin(); }));
+    auto* button = testsupport::namedIn(cellOf(4), "_L_canvas_lingqu");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->visible());
+    const runtime::Point at = button->localToGlobal(runtime::Point(button->width() / 2, button->height() / 2));
+    tapAt(at.x, at.y);
+    EXPECT_EQ(frames(), Strings{"2902:4"}) << "the claimable row under the button";
+
+    // Six rows of 108 in a list five rows high.
+    const double x = at.x;
+    touch(engine::events::TouchPhase::BEGAN, x, 500);
+    for (double y = 480; y >= 300; y -= 20) touch(engine::events::TouchPhase::MOVED, x, y);
+    touch(engine::events::TouchPhase::ENDED, x, 300);
+    for (int i = 0; i < 60; ++i) engine().advanceTime(1.0 / 30);
+    EXPECT_LT(list.spItemsContainer()->y(), 0) << "the drag moved the rows";
+    EXPECT_NE(cellOf(6), nullptr) << "the last row came in";
+    EXPECT_TRUE(frames().empty()) << "a drag claims nothing";
 }
 
 TEST_F(AchievementsPage, ARowShowsItsProgressBarAndMark) {
