@@ -4,9 +4,14 @@
 
 #include "features/rank/Module/title/manager/TitleMgr.h"
 #include "features/rank/Module/title/vo/TitleInfoVo.h"
+#include "features/social/GameBase/chat/view/ChatTitleAsks.h"
+#include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "net/Socket/title/SCMD4800.h"
 #include "net/Socket/title/SCMD4803.h"
+#include "services/common/Seams/FeatureModule.h"
 #include "tests/features/rank/RankEnv.h"
+
+VELMORA_FEATURE_MODULE_DECLARATION(rank)
 
 using namespace ranktest;
 using Module::title::manager::TitleMgr;
@@ -108,6 +113,13 @@ TEST_F(TitleModel, PlayerAndGuildTitles) {
         auto runs = c.guild ? mgr().getPlayerTitleByFamilyId(c.id) : mgr().getPlayerTitleById(c.id);
         EXPECT_EQ(textsOf(runs), c.titles) << c.id << " " << c.guild;
     }
+    // The chat rows ask the rank module for the same titles.
+    const auto saved = GameBase::Main::controller::MainHooks::table();
+    velmora::features::install_rank();
+    GameBase::Main::controller::MainHooks::table() = saved;
+    auto& chat = common::Seams::Seam<GameBase::chat::view::ChatTitleAsks>::ask();
+    for (const auto& c : cases)
+        EXPECT_EQ(textsOf(c.guild ? chat.familyTitles(c.id) : chat.playerTitles(c.id)), c.titles) << c.id;
 }
 
 }  // namespace
