@@ -153,7 +153,7 @@ TEST_F(HeroCards, LargeCardShowsAnOwnedHeroAConfigOrNothing) {
     EXPECT_EQ(card.promptEffect(), nullptr);
 
     card.setInfo(nullptr);  // empty, with the prompt
-    EXPECT_EQ(card.levelText()->text(), "Lv.10");
+    EXPECT_EQ(card.levelText()->text(), "") << "no hero, no level";
     EXPECT_EQ(card.atkText()->text(), "");
     EXPECT_EQ(card.nameText()->text(), "");
     EXPECT_DOUBLE_EQ(card.bar()->scaleX(), 0);

@@ -1,7 +1,7 @@
 #pragma once
 // The large hero card: the small card's parts plus name, level, attack,
-// defence, hit points and the experience bar. Empty, it shows "Lv.10" and an
-// empty bar.
+// defence, hit points and the experience bar. Empty, it shows no level (no
+// hero has one) and an empty bar.
 #include "features/hero/Module/YingLingNew/common/YLSMercView.h"
 
 namespace Socket::yinglingCmd {
@@ -13,7 +13,7 @@ namespace Module::YingLingNew::common {
 class YLMercView : public YLSMercView {
 public:
     static constexpr const char* LAYOUT = "yingling/yingling_mer.ui";
-    static constexpr const char* EMPTY_LEVEL = "Lv.10";
+    static constexpr const char* EMPTY_LEVEL = "";
 
     YLMercView(engine::display::DisplayObjectContainer* parent, std::string index);
 
