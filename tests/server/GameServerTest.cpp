@@ -1238,7 +1238,9 @@ TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData
         EXPECT_EQ(record->i_type->value, c.kind);
         EXPECT_EQ(record->a_battleId, c.id);  // answered under the id asked for
         EXPECT_EQ(record->k_next_turn->value, c.nextTurn);
-        if (c.kind == 2) EXPECT_TRUE(handPlayable(*record));
+        if (c.kind == 2) {
+            EXPECT_TRUE(handPlayable(*record));
+        }
     }
     auto turn = std::make_shared<Socket::minorFightCmd::CCMD2101>();
     turn->a_fight_id = 2;
