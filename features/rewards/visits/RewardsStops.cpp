@@ -4,8 +4,8 @@
 // touched; come once the card won has been revealed and its award tip is up.
 // "achievements": the home page's achievements button; come once the rows in
 // view stand with their progress. "levelreward": the claim button of the first
-// claimable row tapped; its reward brings the sample account to a rewarded level, so come
-// once the level reward pop-up is up, over the claim's success tip.
+// claimable row tapped; its reward brings the sample account to a rewarded
+// level, so come once the level reward pop-up is up, over the claim's success tip.
 #include "features/rewards/visits/RewardsStops.h"
 
 #include <algorithm>
@@ -23,9 +23,9 @@
 #include "features/rewards/Module/levelReward/controller/LevelRewardController.h"
 #include "features/rewards/Module/levelReward/view/LevelRewardView.h"
 #include "mainscreen/Tour/HeadlessTap.h"
-#include "platform/runtime/geom/Point.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "platform/runtime/geom/Point.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
