@@ -68,7 +68,8 @@ class LuckyDrawAnswers : public Welfare::subView::newQF::NewQFItemAsks {
 public:
     void showEquipCompare(int32_t itemId) override {
         EquipCompose::manager::EquipComposeMrg::getInstance()->_cp_target = itemId;
-        ::common::Events::GameDispatcher::sendNotify(EquipCompose::controller::EquipComposeCtrl::ONLY_SHOW_UI_EQUIP_COMPARE);
+        ::common::Events::GameDispatcher::sendNotify(
+            EquipCompose::controller::EquipComposeCtrl::ONLY_SHOW_UI_EQUIP_COMPARE);
     }
 };
 

@@ -43,5 +43,6 @@ void installMainScreenSteps() {
 VELMORA_FEATURE_MODULE(gem) {
     Module::gem::installMainScreenSteps();
     Module::gem::visits::addTourStops();
-    ::common::Seams::Seam<Module::Item::Main::ItemManagerAsks>::provide(std::make_shared<Module::gem::ItemStoreAnswers>());
+    ::common::Seams::Seam<Module::Item::Main::ItemManagerAsks>::provide(
+        std::make_shared<Module::gem::ItemStoreAnswers>());
 }

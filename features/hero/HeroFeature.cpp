@@ -120,7 +120,8 @@ VELMORA_FEATURE_MODULE(hero) {
     using common::Seams::Seam;
     Seam<Module::mainpage::controller::MainpageHeroAsks>::provide(
         std::make_shared<Module::YingLingNew::MainpageHeroAnswers>());
-    Seam<GameBase::Login::controller::LoginHeroAsks>::provide(std::make_shared<Module::YingLingNew::LoginHeroAnswers>());
+    Seam<GameBase::Login::controller::LoginHeroAsks>::provide(
+        std::make_shared<Module::YingLingNew::LoginHeroAnswers>());
     Seam<GameBase::vip::view::VipHeroAsks>::provide(std::make_shared<Module::YingLingNew::VipHeroAnswers>());
     Seam<GameBase::role::RoleHeroAsks>::provide(std::make_shared<Module::YingLingNew::RoleHeroAnswers>());
     common::Seams::Seam<Module::sysTips::tips::AwardHeroAsks>::provide(

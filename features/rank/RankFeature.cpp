@@ -8,8 +8,8 @@
 #include "features/rank/Module/title/controller/TitleCtrl.h"
 #include "features/rank/Module/title/manager/TitleMgr.h"
 #include "features/rank/visits/RankStops.h"
-#include "features/social/GameBase/chat/view/ChatTitleAsks.h"
 #include "features/rank/visits/TitleDiamondStops.h"
+#include "features/social/GameBase/chat/view/ChatTitleAsks.h"
 #include "login/GameBase/Login/controller/LoginRankAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/view/MainViewTitleAsks.h"
@@ -106,7 +106,8 @@ VELMORA_FEATURE_MODULE(rank) {
         std::make_shared<Module::Rank::LoginRankAnswers>());
     common::Seams::Seam<GameBase::Main::view::MainViewTitleAsks>::provide(
         std::make_shared<Module::Rank::MainViewTitleAnswers>());
-    common::Seams::Seam<GameBase::chat::view::ChatTitleAsks>::provide(std::make_shared<Module::Rank::ChatTitleAnswers>());
+    common::Seams::Seam<GameBase::chat::view::ChatTitleAsks>::provide(
+        std::make_shared<Module::Rank::ChatTitleAnswers>());
     common::Seams::Seam<Module::mainpage::controller::MainpageRankAsks>::provide(
         std::make_shared<Module::Rank::MainpageRankAnswers>());
     Module::title::visits::addTourStops();

@@ -17,8 +17,8 @@
 #include "login/GameBase/Login/controller/LoginBattleAsks.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/controller/LoginGuildAsks.h"
-#include "login/GameBase/Login/controller/LoginHeroGrowthAsks.h"
 #include "login/GameBase/Login/controller/LoginHeroAsks.h"
+#include "login/GameBase/Login/controller/LoginHeroGrowthAsks.h"
 #include "login/GameBase/Login/controller/LoginMainScreenAsks.h"
 #include "login/GameBase/Login/controller/LoginPurchaseAsks.h"
 #include "login/GameBase/Login/controller/LoginRankAsks.h"
@@ -168,8 +168,7 @@ protected:
     void provideLaterLibraries() {
         provide<LoginMainScreenAsks, LoginBattleAsks, LoginWelfareAsks, LoginSocialAsks, LoginRewardsAsks,
                 LoginGuildAsks, LoginArenaAsks, LoginHeroGrowthAsks, LoginHeroAsks, LoginRankAsks, LoginPurchaseAsks,
-                LoginAlertAsks>(
-            std::make_shared<LaterLibraries>(*this));
+                LoginAlertAsks>(std::make_shared<LaterLibraries>(*this));
     }
     static void withdrawLaterLibraries() {
         withdraw<LoginMainScreenAsks, LoginBattleAsks, LoginWelfareAsks, LoginSocialAsks, LoginRewardsAsks,

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "display/events/TouchPhase.h"
 #include "features/rewards/Module/chengjiu/ChengJiu.h"
 #include "features/rewards/Module/chengjiu/control/ChengJiuControl.h"
 #include "features/rewards/Module/chengjiu/model/ChengJiuProxy.h"
 #include "features/rewards/Module/chengjiu/view/ChengJiuCellRender.h"
 #include "features/rewards/Module/chengjiu/view/ChengJiuList.h"
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
-#include "services/common/Events/GameDispatcher.h"
-#include "display/events/TouchPhase.h"
 #include "platform/runtime/geom/Point.h"
+#include "services/common/Events/GameDispatcher.h"
 #include "tests/features/rewards/support/RewardsEnv.h"
 #include "tests/support/DisplayFind.h"
 #include "tests/support/LoopWait.h"

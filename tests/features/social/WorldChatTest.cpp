@@ -15,8 +15,8 @@
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
-#include "display/display/Sprite.h"
 #include "core/common/Consts/ColorTxt.h"
+#include "display/display/Sprite.h"
 #include "display/text/TextField.h"
 #include "features/social/GameBase/chat/ClientGM.h"
 #include "features/social/GameBase/chat/view/ChatTitleAsks.h"
@@ -332,12 +332,12 @@ TEST_F(WorldChat, ARowShowsTheSendersAndTheGuildsTitlesAfterTheName) {
     ::common::Seams::ScopedProvider<GameBase::chat::view::ChatTitleAsks> titles(std::make_shared<Titles>());
     const auto texts = [](const runtime::Array& runs) {
         Strings out;
-        for (const auto& r : runs) out.push_back(r.get("text").toString() + "/" + std::to_string(r.get("color").toInt()));
+        for (const auto& r : runs)
+            out.push_back(r.get("text").toString() + "/" + std::to_string(r.get("color").toInt()));
         return out;
     };
     using GameBase::chat::view::ChatTitles;
-    EXPECT_EQ(texts(ChatTitles::runsOf(5, 7)),
-              (Strings{"[ Hero\u00B7 /16711680", "Sage\u00B7 /65280", "Lords ]/255"}));
+    EXPECT_EQ(texts(ChatTitles::runsOf(5, 7)), (Strings{"[ Hero\u00B7 /16711680", "Sage\u00B7 /65280", "Lords ]/255"}));
     EXPECT_EQ(texts(ChatTitles::runsOf(5, 0)), (Strings{"[ Hero\u00B7 /16711680", "Sage ]/65280"}));
     EXPECT_EQ(texts(ChatTitles::runsOf(0, 7)), (Strings{"[ Lords ]/255"}));
     EXPECT_TRUE(ChatTitles::runsOf(0, 0).empty());
