@@ -358,16 +358,6 @@ ON_PURPOSE = [
 # Faults the tours still meet, each to be mended (and then taken from here):
 # (the line, the fault). Any other fault line fails the run.
 OPEN_FAULTS = [
-    (r"\d\d:\d\d:\d\d  \[MinorScene\] default speed step null outside 1-3; normal speed",
-     "a battle reads no default speed step"),
-    (r"\d\d:\d\d:\d\d  \[MSUnit\] skill \d+ has no cell effect; the unit completes empty",
-     "the sample skills have no cell effect"),
-    (r"\d\d:\d\d:\d\d  \[MSUnit\] no frames in the gain picture; the unit completes empty",
-     "the sample bundle's gain picture has no frames"),
-    (r"\d\d:\d\d:\d\d  item table item_attri\.xml not read: .*",
-     "the sample bundle has no item attribute table"),
-    (r"\d\d:\d\d:\d\d  \[GAssetsMgr\] reference count below zero, kept at 0: .*",
-     "a picture is given back more often than it was taken (arena fighters, a welfare icon)"),
 ]
 KNOWN = [(re.compile(line), why) for line, why in ON_PURPOSE + OPEN_FAULTS]
 
