@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <poll.h>
+#include <sys/socket.h>
 #include <stdexcept>
 
 #include "net/Socket/FrameReader.h"
@@ -386,9 +387,20 @@ void GameServer::sweep(const Session* keep) {
     std::erase_if(mSessions, [keep](const auto& s) { return s->closed && s.get() != keep; });
 }
 
+// Sessions whose client closed its end, though the close was not read yet.
+void GameServer::closeGoneSessions() {
+    for (auto& s : mSessions) {
+        if (s->closed) continue;
+        uint8_t byte = 0;
+        if (::recv(s->socket->pollFd(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0) close(*s, "the client left");
+    }
+    sweep(nullptr);
+}
+
 void GameServer::onAccept(runtime::ServerSocketConnectEvent* e) {
     sweep(nullptr);
     auto socket = e->socket();
+    if (openSessions() >= MAX_SESSIONS) closeGoneSessions();
     if (openSessions() >= MAX_SESSIONS) {
         log("refused a connection: " + std::to_string(MAX_SESSIONS) + " are open");
         socket->close();

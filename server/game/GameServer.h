@@ -164,7 +164,9 @@ namespace server::game {
 
 class GameServer {
 public:
-    static constexpr size_t MAX_SESSIONS = 64;
+    // Open connections at once: far above what players reconnecting leave open, while
+    // their old connections wait to be noticed as gone.
+    static constexpr size_t MAX_SESSIONS = 1024;
     // Role names: at most this many bytes of UTF-8.
     static constexpr size_t MAX_NAME_BYTES = 36;
     // Logins with a longer account name or token are refused (9002 code 120).
@@ -296,6 +298,7 @@ private:
     void onFrame(Session& session, uint16_t id, const uint8_t* body, size_t size);
     void close(Session& session, const std::string& why);
     void sweep(const Session* keep);
+    void closeGoneSessions();
     void log(const std::string& line) const;
     void send(Session& session, const std::vector<uint8_t>& frame);
     void sendError(Session& session, int32_t code, const std::string& text);

@@ -11,6 +11,7 @@
 #include <httplib.h>
 #include <memory>
 #include <netinet/in.h>
+#include <poll.h>
 #include <set>
 #include <string>
 #include <sys/socket.h>
@@ -765,6 +766,53 @@ TEST_F(GameServerTest, AClientThatDoesNotReadItsAnswersIsClosed) {
     ::close(fd);
     EXPECT_EQ(server->openSessions(), 0u);
     EXPECT_TRUE(logged("does not read its answers"));
+}
+
+// Players reconnecting at once: every client's new connection comes before its old one
+// is gone, and all of them before the server accepts any.
+TEST_F(GameServerTest, ABurstOfReconnectsIsNeverRefused) {
+    constexpr size_t kClients = 50;
+    auto connectAll = [&] {
+        std::vector<int> fds;
+        for (size_t i = 0; i < kClients; ++i) {
+            int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<uint16_t>(server->port()));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            (void)::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+            fds.push_back(fd);
+        }
+        return fds;
+    };
+    // Connections the system has completed while the server accepted nothing.
+    auto established = [](const std::vector<int>& fds) {
+        size_t done = 0;
+        for (int attempt = 0; attempt < 30 && done < fds.size(); ++attempt) {
+            std::vector<pollfd> polls;
+            for (int fd : fds) polls.push_back({fd, POLLOUT, 0});
+            ::poll(polls.data(), polls.size(), 10);
+            done = 0;
+            for (const pollfd& p : polls) {
+                int error = 0;
+                socklen_t size = sizeof error;
+                ::getsockopt(p.fd, SOL_SOCKET, SO_ERROR, &error, &size);
+                done += (p.revents & POLLOUT) && error == 0 ? 1 : 0;
+            }
+        }
+        return done;
+    };
+    std::vector<int> first = connectAll();
+    EXPECT_EQ(established(first), kClients);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return server->openSessions() == kClients; }));
+
+    std::vector<int> again = connectAll();
+    EXPECT_EQ(established(again), kClients);
+    EXPECT_TRUE(testsupport::runLoopUntil([&] { return server->openSessions() == 2 * kClients; }, 3000));
+    for (int fd : first) ::close(fd);
+    EXPECT_TRUE(testsupport::runLoopUntil([&] { return server->openSessions() == kClients; }));
+    EXPECT_FALSE(logged("refused"));
+    for (int fd : again) ::close(fd);
 }
 
 TEST(GameDataTest, BadDataFilesNameTheFileAndField) {

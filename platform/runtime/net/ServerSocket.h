@@ -29,7 +29,10 @@ public:
 
     // Binds to the address and port (0 picks a free port); throws IOError.
     void bind(int32_t localPort = 0, const std::string& localAddress = "127.0.0.1");
-    void listen(int32_t backlog = 16);
+    // Connections the system completes and holds until accepted: enough for every
+    // client of a burst of reconnects (the system caps it at its own limit).
+    static constexpr int32_t DEFAULT_BACKLOG = 4096;
+    void listen(int32_t backlog = DEFAULT_BACKLOG);
     void close();
     bool bound() const { return mFd >= 0; }
     bool listening() const { return mListening; }

@@ -186,11 +186,11 @@ void Socket::service(short revents) {
     if (revents & (POLLIN | POLLHUP | POLLERR)) {
         size_t got = 0;
         while (got < READ_PER_PUMP) {
-            size_t old = mIn.size();
-            mIn.resize(old + READ_SLICE);
-            ssize_t n = ::recv(mFd, mIn.data() + old, READ_SLICE, 0);
-            mIn.resize(old + (n > 0 ? static_cast<size_t>(n) : 0));
+            // Read into storage that is not filled first; only what arrived is appended.
+            if (!mSlice) mSlice = std::make_unique_for_overwrite<uint8_t[]>(READ_SLICE);
+            ssize_t n = ::recv(mFd, mSlice.get(), READ_SLICE, 0);
             if (n > 0) {
+                mIn.insert(mIn.end(), mSlice.get(), mSlice.get() + n);
                 got += static_cast<size_t>(n);
                 continue;
             }

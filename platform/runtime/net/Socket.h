@@ -55,6 +55,7 @@ private:
     int mFd = -1;
     State mState = State::Idle;
     std::vector<uint8_t> mIn;
+    std::unique_ptr<uint8_t[]> mSlice;  // one read's storage, made once
     std::vector<uint8_t> mOut;
     size_t mOutHead = 0;
     std::string mPendingError;
