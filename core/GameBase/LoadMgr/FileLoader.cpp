@@ -53,8 +53,11 @@ std::string FileLoader::toOSAssetsFilePath(const std::string& path, bool default
                                : defaultOsAssetsFilePath(path, defaultChannel);
 }
 
+uint64_t FileLoader::sStorageGeneration = 0;
+
 FileLoader::FileLoader() {
     if (::common::Singleton<FileLoader>::slot()) throw runtime::Error("FileLoader multi_construct");
+    ++sStorageGeneration;
     _fileStream = std::make_shared<runtime::FileStream>();
     _fileStream->addEventListener(runtime::Event::COMPLETE, runtime::Listener(this, &FileLoader::onFileLoaded));
     _fileStream->addEventListener(runtime::IOErrorEvent::IO_ERROR, runtime::Listener(this, &FileLoader::onFileLoadError));
@@ -67,7 +70,10 @@ FileLoader::FileLoader() {
     _commonLoader->addEventListener(CommonLoader::DECODE_ERROR, runtime::Listener(this, &FileLoader::onDecodeError));
 }
 
-FileLoader::~FileLoader() { mLife.clear(); }
+FileLoader::~FileLoader() {
+    mLife.clear();
+    ++sStorageGeneration;
+}
 
 void FileLoader::debug(const std::string& text) {
     if (common::Seams::Seam<FileLoaderLogAsks>::provided())
@@ -406,6 +412,7 @@ bool FileLoader::clearFileStorage(const std::string& path) {
 }
 
 void FileLoader::clearAllFileStorage() {
+    ++sStorageGeneration;
     _fileStorage.clear();
     mUseOrder.clear();
     mStoredBytes = 0;

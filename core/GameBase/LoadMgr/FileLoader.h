@@ -77,6 +77,9 @@ public:
     bool clearFileStorage(const std::string& path);
     // Forgets every entry and every waiting callback.
     void clearAllFileStorage();
+    // Raised by every loader made or ended and every clearAllFileStorage(): a reader that
+    // remembers a file it could not read looks for it again once this changed.
+    static uint64_t storageGeneration() { return sStorageGeneration; }
     int32_t loadQueueLength() const;
 
     // Bytes held by the cache, and its limit (dropping entries at once when lowered).
@@ -136,6 +139,7 @@ private:
     void emit(runtime::Event& e);
     void failLater();
 
+    static uint64_t sStorageGeneration;
     std::shared_ptr<runtime::FileStream> _fileStream;
     std::shared_ptr<CommonLoader> _commonLoader;
     std::map<std::string, std::vector<Callback>> _callBackList;

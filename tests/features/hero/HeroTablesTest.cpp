@@ -81,7 +81,7 @@ TEST_F(HeroTables, XmlRowsFillTheirRecords) {
     EXPECT_EQ(zz->gvocations[4], 0);
 }
 
-TEST_F(HeroTables, ATableThatCannotBeReadIsTriedAgainOnTheNextLookup) {
+TEST_F(HeroTables, ATableThatCannotBeReadIsTriedAgainOnceTheLoaderStartsAfresh) {
     writeXml(YLStartManager::TUPO_FILE, "<item id=\"3\"");
     EXPECT_EQ(store().getTpVoByStar(3), nullptr);
     writeXml(YLStartManager::TUPO_FILE, "<item id=\"3\" num=\"7\"/>");

@@ -3,11 +3,16 @@
 // costs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Config/ConfigManager.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MerCpStuffVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
@@ -21,6 +26,7 @@
 #include "features/herogrowth/Module/YingLingNew/YLDeliver/manager/YLDeliverMgr.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "tests/features/herogrowth/support/GrowthEnv.h"
+#include "tests/support/LogLines.h"
 
 using namespace growthtest;
 using Module::YingLingNew::YLAdvance::manager::YLAdvanceMgr;
@@ -181,6 +187,48 @@ TEST_F(GrowthTables, TransferCosts) {
     }
     // The level rows in ascending num: 2 and 5 carry no item, the first of the two 9s does.
     EXPECT_EQ(deliver.getCostItemCfg(), 8800);
+}
+
+// A table the bundle lacks costs one read: later lookups do not look for it again,
+// until the store's reset (the next login may bring it).
+TEST_F(GrowthTables, AMissingTableIsLookedForOnceUntilTheReset) {
+    using Module::YingLingNew::Start::model::YLStartManager;
+    std::vector<std::string> lines;
+    testsupport::logLinesTo(lines);
+    auto reads = [&](const std::string& file) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.find(file + " not read") != std::string::npos; });
+    };
+    // The fixture's definition and growth tables gone as well.
+    for (const std::string& file : {Config::ConfigManager::CONFIG_BIN_PATH + YLStartManager::ATT_FILE,
+                                    Config::ConfigManager::CONFIG_DATA_PATH + YLStartManager::TUPO_FILE}) {
+        std::filesystem::remove(bundle.path() + "/" + file);
+        GameBase::LoadMgr::FileLoader::getInstance()->clearFileStorage(file);
+    }
+    struct Case {
+        const char* file;
+        std::function<bool(YLStartManager&)> lookup;  // true when it found nothing
+    };
+    const std::vector<Case> cases = {
+        {YLStartManager::ZH_FILE, [](YLStartManager& s) { return !s.getZhVo(1) && s.getZhVoArray(true).empty(); }},
+        {YLStartManager::COMBO_FILE, [](YLStartManager& s) { return s.getComboCfg().empty(); }},
+        {YLStartManager::TUPO_FILE, [](YLStartManager& s) { return !s.getTpVoByStar(3) && s.getAllTpId().empty(); }},
+        {YLStartManager::ATT_FILE, [](YLStartManager& s) { return !s.getAttCfgByMercId(AYLA); }},
+    };
+    YLStartManager fresh;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        for (int i = 0; i < 20; ++i) EXPECT_TRUE(c.lookup(fresh));
+        EXPECT_EQ(reads(c.file), 1);
+    }
+    fresh.dispose();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_TRUE(c.lookup(fresh));
+        EXPECT_TRUE(c.lookup(fresh));
+        EXPECT_EQ(reads(c.file), 2);
+    }
+    testsupport::quietLog();
 }
 
 }  // namespace

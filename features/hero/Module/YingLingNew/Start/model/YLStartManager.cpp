@@ -2,6 +2,8 @@
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 
 #include <pugixml.hpp>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "core/Config/AccountInfo.h"
@@ -9,6 +11,7 @@
 #include "core/Config/ConfigManager.h"
 #include "core/Config/ConfigProcessor.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
@@ -43,9 +46,9 @@ int32_t intOf(const pugi::xml_node& row, const char* name) {
 }
 
 // Reads an XML table row by row; a table that cannot be read is logged and
-// leaves its loaded flag false, so the next lookup tries again.
+// noted in `missing`, so later lookups do not look for it again.
 template <class Fn>
-bool readRows(const char* file, Fn&& eachRow) {
+bool readRows(const char* file, std::set<std::string, std::less<>>& missing, Fn&& eachRow) {
     try {
         SLOG::RE();
         auto doc = XMLParser::loadTable(file);
@@ -54,6 +57,7 @@ bool readRows(const char* file, Fn&& eachRow) {
         return true;
     } catch (const runtime::Error& e) {
         SLOG::ERROR(std::string("hero table ") + file + " not read: " + e.message());
+        missing.emplace(file);
         return false;
     }
 }
@@ -90,28 +94,43 @@ void YLStartManager::dispose() {
     _hasLoadInit = false;
     _ylcsCfgDicNew.reset();
     mInitRows.clear();
+    // The next login may come with a bundle that has them.
+    mMissingTables.clear();
+}
+
+bool YLStartManager::missing(const char* file) {
+    // Files the loader could not give may be there once it starts afresh.
+    uint64_t generation = GameBase::LoadMgr::FileLoader::storageGeneration();
+    if (generation != mMissingGeneration) {
+        mMissingTables.clear();
+        mMissingGeneration = generation;
+    }
+    return mMissingTables.count(file) != 0;
 }
 
 // ---- binary tables ----
 
 void YLStartManager::parseXMLInit() {
-    if (_hasLoadInit) return;
+    if (_hasLoadInit || missing(INIT_FILE)) return;
     try {
         _ylcsCfgDicNew =
             Config::ConfigProcessor::InitConfig<vo::MercInitCfgVo>(ConfigManager::CONFIG_BIN_PATH + INIT_FILE, false);
         _hasLoadInit = true;
     } catch (const runtime::Error& e) {
         SLOG::ERROR(std::string("hero table ") + INIT_FILE + " not read: " + e.message());
+        mMissingTables.emplace(INIT_FILE);
     }
 }
 
 void YLStartManager::parseXMLAtt() {
+    if (_hasLoadAtt || missing(ATT_FILE)) return;
     try {
         _ylAttCfgDicBin =
             Config::ConfigProcessor::InitConfig<vo::MercAttCfgVo>(ConfigManager::CONFIG_BIN_PATH + ATT_FILE, false);
         _hasLoadAtt = true;
     } catch (const runtime::Error& e) {
         SLOG::ERROR(std::string("hero table ") + ATT_FILE + " not read: " + e.message());
+        mMissingTables.emplace(ATT_FILE);
     }
 }
 
@@ -144,9 +163,9 @@ std::shared_ptr<vo::MercAttCfgVo> YLStartManager::getAttCfgByMercId(int32_t id) 
 std::string YLStartManager::expKey(int32_t star, int32_t lv) { return std::to_string(star) + "_" + std::to_string(lv); }
 
 void YLStartManager::parseXMLExp() {
-    if (_hasLoadExp) return;
+    if (_hasLoadExp || missing(EXP_FILE)) return;
     decltype(_ylExpCfgDic) rows;
-    _hasLoadExp = readRows(EXP_FILE, [&](const pugi::xml_node& row) {
+    _hasLoadExp = readRows(EXP_FILE, mMissingTables, [&](const pugi::xml_node& row) {
         auto record = recordOfRow<vo::MercExpCfgVo>(row);
         record->star = intOf(row, "id");
         rows[expKey(record->star, record->lv)] = record;
@@ -155,9 +174,9 @@ void YLStartManager::parseXMLExp() {
 }
 
 void YLStartManager::parseXMLSkill() {
-    if (_hasLoadSkill) return;
+    if (_hasLoadSkill || missing(SKILL_FILE)) return;
     decltype(_ylSkillDic) rows;
-    _hasLoadSkill = readRows(SKILL_FILE, [&](const pugi::xml_node& row) {
+    _hasLoadSkill = readRows(SKILL_FILE, mMissingTables, [&](const pugi::xml_node& row) {
         auto record = recordOfRow<vo::MercSkillCfgVo>(row);
         record->mercCfgId = intOf(row, "id");
         record->skill_lead = intOf(row, "skillLead");
@@ -173,9 +192,9 @@ void YLStartManager::parseXMLSkill() {
 }
 
 void YLStartManager::parseXMLTupo() {
-    if (_hasLoadTupo) return;
+    if (_hasLoadTupo || missing(TUPO_FILE)) return;
     decltype(_ylTpCfgDic) rows;
-    _hasLoadTupo = readRows(TUPO_FILE, [&](const pugi::xml_node& row) {
+    _hasLoadTupo = readRows(TUPO_FILE, mMissingTables, [&](const pugi::xml_node& row) {
         auto record = recordOfRow<vo::MercTuPoCfgVo>(row);
         record->star = intOf(row, "id");
         rows[record->star] = record;
@@ -184,9 +203,9 @@ void YLStartManager::parseXMLTupo() {
 }
 
 void YLStartManager::parseXMLZH() {
-    if (_hasLoadZH) return;
+    if (_hasLoadZH || missing(ZH_FILE)) return;
     decltype(_ylZhCfgDic) rows;
-    _hasLoadZH = readRows(ZH_FILE, [&](const pugi::xml_node& row) {
+    _hasLoadZH = readRows(ZH_FILE, mMissingTables, [&](const pugi::xml_node& row) {
         auto record = recordOfRow<vo::MercZhaoHuanCfgVo>(row);
         record->type = intOf(row, "id");
         record->restimes = 0;
@@ -196,9 +215,9 @@ void YLStartManager::parseXMLZH() {
 }
 
 void YLStartManager::parseXMLCombo() {
-    if (_hasLoadCombo) return;
+    if (_hasLoadCombo || missing(COMBO_FILE)) return;
     std::map<int32_t, std::shared_ptr<vo::MercComboVo>> rows;
-    _hasLoadCombo = readRows(COMBO_FILE, [&](const pugi::xml_node& row) {
+    _hasLoadCombo = readRows(COMBO_FILE, mMissingTables, [&](const pugi::xml_node& row) {
         auto record = recordOfRow<vo::MercComboVo>(row);
         for (const char* member : {"id1", "id2", "id3", "id4", "id5"})
             if (int32_t family = intOf(row, member)) record->role_arr.push_back(family);
@@ -211,9 +230,9 @@ void YLStartManager::parseXMLCombo() {
 }
 
 void YLStartManager::parseXMLZhuanZhi() {
-    if (_hasLoadZhuanZhi) return;
+    if (_hasLoadZhuanZhi || missing(ZHUANZHI_FILE)) return;
     ZhuanzhiDic rows;
-    _hasLoadZhuanZhi = readRows(ZHUANZHI_FILE, [&](const pugi::xml_node& row) {
+    _hasLoadZhuanZhi = readRows(ZHUANZHI_FILE, mMissingTables, [&](const pugi::xml_node& row) {
         auto record = recordOfRow<MercZhuanzhiVo>(row);
         for (int n = 1; n <= MercZhuanzhiVo::VOCATIONS; ++n)
             record->gvocations[n - 1] = intOf(row, ("gvocation" + std::to_string(n)).c_str());

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -108,7 +109,8 @@ public:
     std::string className() const override { return "YLStartManager"; }
 
     // ---- tables ----
-    // Null when a table lacks the row (or cannot be read: the next lookup tries again).
+    // Null when a table lacks the row (or cannot be read: it is not looked for again until dispose()
+    // or a fresh start of the file loader).
     std::shared_ptr<vo::MercInitCfgVo> getMercInitCfgVo(int32_t id);
     std::shared_ptr<vo::MercAttCfgVo> getAttCfgByMercId(int32_t id);
     std::shared_ptr<vo::MercExpCfgVo> getExpCfgByMercIdAndLv(int32_t star, int32_t lv);
@@ -236,7 +238,8 @@ public:
     int32_t _cp_num = 0;
 
     // Empties the owned heroes (login, reconnection): init false, resetFlag
-    // true, the definition table read again on the next lookup.
+    // true, the definition table read again on the next lookup, and tables that
+    // could not be read looked for again.
     void dispose() override;
 
     // A breakthrough material: a protagonists' material or any breakthrough row's material.
@@ -269,6 +272,11 @@ private:
     bool _hasLoadZH = false;
     bool _hasLoadCombo = false;
     bool _hasLoadZhuanZhi = false;
+    // Tables that could not be read: not looked for again until dispose() or until
+    // the file loader starts afresh (its storage generation).
+    bool missing(const char* file);
+    std::set<std::string, std::less<>> mMissingTables;
+    uint64_t mMissingGeneration = 0;
 
     BaseDic _baseMercDic;
     ExDic _exMercDic;

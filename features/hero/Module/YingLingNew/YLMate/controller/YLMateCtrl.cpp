@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 #include <utility>
 
+#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/SoundMgr/XMLParser.h"
 #include "features/hero/Module/YingLingNew/YLMate/view/YLMateView.h"
@@ -36,7 +37,9 @@ std::shared_ptr<const YLMateCfg> YLMateCtrl::getCfg(int32_t slot) {
 }
 
 void YLMateCtrl::pashXml() {
-    if (_hasInit) return;
+    // A table the loader could not give is looked for again once the loader starts afresh.
+    const uint64_t generation = GameBase::LoadMgr::FileLoader::storageGeneration();
+    if (_hasInit || (_missing && generation == _missingGeneration)) return;
     try {
         auto doc = GameBase::SoundMgr::XMLParser::loadTable(TABLE);
         std::map<int32_t, std::shared_ptr<const YLMateCfg>> rows;
@@ -51,6 +54,8 @@ void YLMateCtrl::pashXml() {
         _hasInit = true;
     } catch (const runtime::Error& e) {
         SLOG::ERROR(std::string("mate slot table not read: ") + e.message());
+        _missing = true;
+        _missingGeneration = generation;
     }
 }
 
@@ -62,6 +67,7 @@ void YLMateCtrl::disposeViewResource() { _view.dispose(); }
 
 void YLMateCtrl::dispose() {
     mSubs.clear();
+    _missing = false;
     MGController::dispose();
 }
 

@@ -41,7 +41,8 @@ public:
 
     std::string className() const override { return "YLMateCtrl"; }
 
-    // Null for a slot without a row (or while the table cannot be read: the next lookup tries again).
+    // Null for a slot without a row (or when the table cannot be read: it is not looked for again until dispose()
+    // or a fresh start of the file loader).
     std::shared_ptr<const YLMateCfg> getCfg(int32_t slot);
     void pashXml();
     bool hasInit() const { return _hasInit; }
@@ -56,6 +57,8 @@ public:
 
 private:
     bool _hasInit = false;
+    bool _missing = false;  // the table could not be read
+    uint64_t _missingGeneration = 0;
     std::map<int32_t, std::shared_ptr<const YLMateCfg>> _mateDic;
     GameBase::Main::model::PooledPage<view::YLMateView> _view{GameBase::WindowMgr::model::PopKey::YINGLING_MATE};
     runtime::Subscriptions mSubs;
