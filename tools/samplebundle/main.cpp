@@ -4,6 +4,7 @@
 // repository.
 //
 //   velmora-sample-bundle --source DIR [--features DIR] [--client DIR] [--bundle DIR] [--web DIR] [--port P]
+//                         [--cache DIR]
 //
 // --features: the features folder; each features/<name>/sample/ adds its
 //   layouts, tables, pictures and answers (FeatureSamples.h).
@@ -12,6 +13,10 @@
 //   does those of the data and the features.
 // --bundle: the application folder (Assets/..., main_.ver, main.ver), its
 //   configuration pointing at the local server on 127.0.0.1:P.
+// --cache: with --bundle alone, the bundle's files are kept there under a stamp
+//   of the inputs (this program, the source, features and client folders) and
+//   copied from there while the stamp is unchanged; only the configuration is
+//   written again.
 // --web: the server's data folder: res/ (the bundle's own version),
 //   res-update/ (one update: a changed tips table and a picture per system),
 //   servers.json (the server list) and game/ (the game server's accounts and
@@ -36,6 +41,7 @@
 #include "platform/runtime/text/FontEngine.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
+#include "tools/samplebundle/BundleCache.h"
 #include "tools/samplebundle/FeatureSamples.h"
 #include "tools/samplebundle/SampleFont.h"
 #include "tools/samplebundle/SampleKit.h"
@@ -989,7 +995,7 @@ std::map<std::string, Value> mapOf(const Files& files) {
 
 const char* const kUsage =
     "usage: velmora-sample-bundle --source DIR [--features DIR] [--client DIR] [--bundle DIR] [--web DIR]\n"
-    "                             [--port P]\n"
+    "                             [--port P] [--cache DIR]\n"
     "  --client DIR  the repository: the bitmap font also draws the characters of the string\n"
     "                literals of its client folders (scripts/layers.txt)\n";
 
@@ -1000,7 +1006,7 @@ const char* const kUsage =
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 int main(int argc, char** argv) {
-    fs::path source, features, bundle, web;
+    fs::path source, features, bundle, web, cache;
     fs::path client;
     int port = 8080;
     for (int i = 1; i < argc; ++i) {
@@ -1020,6 +1026,8 @@ int main(int argc, char** argv) {
             bundle = value;
         } else if (arg == "--web") {
             web = value;
+        } else if (arg == "--cache") {
+            cache = value;
         } else if (arg == "--port") {
             port = std::atoi(value.c_str());
             if (port <= 0 || port > 65535) {
@@ -1036,6 +1044,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        std::string stamp;
+        if (!cache.empty() && !bundle.empty() && web.empty()) {
+            std::vector<fs::path> inputs = {fs::read_symlink("/proc/self/exe"), source};
+            if (!features.empty()) inputs.push_back(features);
+            if (!client.empty()) {
+                inputs.push_back(client / "scripts" / "layers.txt");
+                for (const fs::path& folder : clientFolders(client)) inputs.push_back(folder);
+            }
+            stamp = inputStamp(inputs);
+            if (restoreFromCache(cache, stamp, bundle)) {
+                writeFile(bundle / kConfig, configuration(port));
+                std::printf("velmora-sample-bundle: bundle %s copied from %s\n", stamp.c_str(), cache.c_str());
+                return 0;
+            }
+        }
         NeededChars chars;
         collectFolder(source, chars);
         if (!features.empty()) collectFolder(features, chars);
@@ -1056,6 +1079,11 @@ int main(int argc, char** argv) {
             app["main_.ver"] = versionNumber(kBundleVersion);
             app["main.ver"] = versionMap(map);
             writeTree(bundle, app);
+            if (!stamp.empty()) {
+                app.erase(kConfig);
+                storeInCache(cache, stamp, app);
+                std::printf("velmora-sample-bundle: bundle %s written and kept in %s\n", stamp.c_str(), cache.c_str());
+            }
         }
         if (!web.empty()) {
             Files current = files;
