@@ -53,6 +53,7 @@
 #include "tests/support/CodecFuzz.h"
 #include "tests/support/FakeTexture.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/SameValue.h"
 #include "tests/support/TempDir.h"
 #include "ui/common/uiComponents/manager/CreatePanel.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
@@ -107,12 +108,14 @@ bool amf3(const uint8_t* data, size_t size) {
         if (bytes.position() != 0) fail("amf3", "a refused value moved the position");
         return false;
     }
-    // What was read is written, read back and written again to the same bytes.
-    std::string first = encoded(value);
+    // What was read is written, read back equal and written again to the same bytes.
+    std::string first;
+    if (!readOrRefuse("amf3", [&] { first = encoded(value); })) fail("amf3", "a value read cannot be written");
     ByteArray again(reinterpret_cast<const uint8_t*>(first.data()), first.size());
     Value back;
     if (!readOrRefuse("amf3", [&] { back = runtime::readObject(again); }))
         fail("amf3", "a written value cannot be read back");
+    if (!testsupport::sameValue(value, back)) fail("amf3", "a value read back differs from the value written");
     if (encoded(back) != first) fail("amf3", "a value read back is written differently");
     return true;
 }

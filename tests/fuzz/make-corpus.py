@@ -464,6 +464,10 @@ def record_with(member, value_of):
 def regressions():
     table_of = lambda value: b"\x11" + u29(3) + b"\x00" + b"\x04\x01" + value
     write_regression("amf3", "shared_string_8gb", shared_string_array(65536, 128 * 1024))
+    # {z: 60 nested arrays, a: 4 nested arrays around a reference to z}: written back in name
+    # order, z lies in full inside a, past the depth limit of 64.
+    write_regression("amf3", "shared_object_met_deeper", b"\x0A\x0B\x01" + b"\x03z" + b"\x09\x03\x01" * 60 +
+                     b"\x04\x01" + b"\x03a" + b"\x09\x03\x01" * 4 + b"\x09\x02" + b"\x01")
     write_regression("binary_table", "shared_string_8gb", table_of(shared_string_array(65536, 128 * 1024)))
     # The dictionary itself takes object reference 0 in a table, the row 1.
     row = record_with("open_des", lambda w: shared_array_nest(w, 19, 6000, 2))

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/runtime/lang/Dictionary.h"
@@ -76,6 +77,9 @@ private:
         Value value;
         bool complete = false;
         uint64_t nodes = 0;
+        size_t depth = 0;         // where it was opened
+        size_t height = 0;        // levels it spans, its shared parts expanded
+        size_t outerDeepest = 0;  // the enclosing object's deepest level when it was opened
     };
     struct Traits {
         bool dynamic = false;
@@ -124,7 +128,7 @@ private:
         held(len);
         std::string s(reinterpret_cast<const char*>(mB.data().data() + mB.position()), len);
         mB.setPosition(mB.position() + len);
-        if (mStrings.size() >= mL.maxReferences) bad("too many strings");
+        if (mStrings.size() + mImplicitNames >= mL.maxReferences) bad("too many strings");
         mStrings.emplace_back(std::move(s));
         return mStrings.back();
     }
@@ -145,19 +149,28 @@ private:
     }
 
     // Looks up an object reference; a reference to an object still being read is a cycle.
+    // The object counts as nested here too: a writer puts it in full at whichever
+    // of its places it meets first, so the depth limit holds for every place.
     Value reference(uint32_t h, uint64_t& nodes) {
         size_t idx = h >> 1;
         if (idx >= mObjects.size()) bad("object reference out of range");
         const ObjectEntry& e = mObjects[idx];
         if (!e.complete) bad("cyclic reference");
+        if (mDepth + e.height > mL.maxDepth) bad("nesting too deep");
+        mDeepest = std::max(mDeepest, mDepth + e.height);
         count(nodes, e.nodes);
+        // A short text (XML) is copied into every place that refers to it.
+        if (const std::string* s = e.value.getString(); s && s->size() <= Value::SHARED_TEXT_BYTES) held(s->size());
         return e.value;
     }
 
     size_t open() {
         if (mObjects.size() >= mL.maxReferences) bad("too many objects");
         if (++mDepth > mL.maxDepth) bad("nesting too deep");
-        mObjects.emplace_back();
+        ObjectEntry& e = mObjects.emplace_back();
+        e.depth = mDepth;
+        e.outerDeepest = mDeepest;
+        mDeepest = mDepth;
         return mObjects.size() - 1;
     }
 
@@ -167,8 +180,17 @@ private:
         e.value = v;
         e.complete = true;
         e.nodes = own;
+        e.height = mDeepest - e.depth + 1;
+        mDeepest = std::max(e.outerDeepest, mDeepest);
         count(nodes, own);
         return v;
+    }
+
+    // A member name that the result holds without the data naming it (an index
+    // of an array with named members): budgeted as a name of the data would be.
+    void implicitName(const std::string& name) {
+        held(name.size());
+        if (mStrings.size() + ++mImplicitNames > mL.maxReferences) bad("too many strings");
     }
 
     Value simpleObject(uint8_t marker, uint64_t& nodes) {
@@ -208,7 +230,11 @@ private:
         items->reserve(std::min<size_t>(dense, 1024));
         for (size_t i = 0; i < dense; ++i) items->push_back(value(own));
         if (!named) return close(idx, Value(items), own, nodes);
-        for (size_t i = 0; i < items->size(); ++i) (*named)[std::to_string(i)] = (*items)[i];
+        for (size_t i = 0; i < items->size(); ++i) {
+            std::string key = std::to_string(i);
+            implicitName(key);
+            (*named)[std::move(key)] = (*items)[i];
+        }
         return close(idx, Value(named), own, nodes);
     }
 
@@ -228,7 +254,10 @@ private:
             size_t sealedCount = sized(h >> 4, 1);
             // Typed objects are read as open objects; readers of plain data refuse them.
             if (!string().empty() && mL.anonymousOnly) throw TypeError("AMF3 data is invalid: typed object", 1034);
-            for (size_t i = 0; i < sealedCount; ++i) fresh->sealed.push_back(string());
+            for (size_t i = 0; i < sealedCount; ++i) {
+                // An empty name ends a member list: no writer can give it back.
+                if (fresh->sealed.emplace_back(string()).empty()) bad("empty member name");
+            }
             if (mTraits.size() >= mL.maxReferences) bad("too many traits");
             mTraits.push_back(fresh);
             traits = std::move(fresh);
@@ -295,9 +324,12 @@ private:
     std::vector<std::shared_ptr<const Traits>> mTraits;
     uint64_t mBytes = 0;
     size_t mDepth = 0;
+    size_t mDeepest = 0;  // the deepest level reached inside the object being read
+    size_t mImplicitNames = 0;
 };
 
-constexpr size_t kMaxWriteDepth = 256;
+// What the reader accepts by default: nothing deeper is written.
+constexpr size_t kMaxWriteDepth = Amf3Limits{}.maxDepth;
 
 class Writer {
 public:
@@ -383,15 +415,25 @@ private:
     }
 
     // Writes a reference and returns true when `p` was written before; else records it.
+    // A reference into a value still being written (a cycle) would never read back.
     bool seen(const void* p) {
         auto it = mObjects.find(p);
         if (it != mObjects.end()) {
+            if (mOpen.count(p)) throw RangeError("AMF3: a value that contains itself cannot be written", 2006);
             u29(static_cast<uint32_t>(it->second << 1));
             return true;
         }
         mObjects.emplace(p, mObjects.size());
         return false;
     }
+
+    // Marks an object as being written for the life of the scope.
+    struct Writing {
+        Writing(Writer& w, const void* p) : w(w), p(p) { w.mOpen.insert(p); }
+        ~Writing() { w.mOpen.erase(p); }
+        Writer& w;
+        const void* p;
+    };
 
     struct Depth {
         explicit Depth(size_t& d) : d(d) {
@@ -409,6 +451,7 @@ private:
         mB.writeByte(kArray);
         if (seen(a.get())) return;
         Depth guard(mDepth);
+        Writing writing(*this, a.get());
         u29(length(a->size()));
         mB.writeByte(0x01);  // no named members
         for (const Value& item : *a) value(item);
@@ -419,6 +462,7 @@ private:
         mB.writeByte(kObject);
         if (seen(m.get())) return;
         Depth guard(mDepth);
+        Writing writing(*this, m.get());
         if (mAnonymousTraits < 0) {
             mAnonymousTraits = mTraitsCount++;
             mB.writeByte(0x0B);  // traits inline, dynamic, no sealed members
@@ -439,6 +483,7 @@ private:
         if (auto bytes = std::dynamic_pointer_cast<ByteArray>(o)) {
             mB.writeByte(kByteArray);
             if (seen(bytes.get())) return;
+            Depth guard(mDepth);  // the reader counts it as a level of its own
             u29(length(bytes->length()));
             mB.writeRaw(bytes->data().data(), bytes->length());
             return;
@@ -447,6 +492,7 @@ private:
             mB.writeByte(kDictionary);
             if (seen(dict.get())) return;
             Depth guard(mDepth);
+            Writing writing(*this, dict.get());
             u29(length(dict->size()));
             mB.writeByte(0x00);  // strong keys
             dict->forEach([this](const Value& k, const Value& item) {
@@ -463,6 +509,7 @@ private:
     std::map<std::string, size_t> mStrings;
     std::unordered_map<const std::string*, size_t> mStringAt;  // shared texts (they outlive the write)
     std::unordered_map<const void*, size_t> mObjects;
+    std::unordered_set<const void*> mOpen;  // objects being written now
     int mAnonymousTraits = -1;
     int mTraitsCount = 0;
     size_t mDepth = 0;

@@ -6,9 +6,11 @@
 // becomes an open object holding both), anonymous and typed objects (an open
 // object of their members), dictionaries (runtime::Dictionary), byte arrays,
 // dates (their milliseconds), XML (its text) and vectors (Arrays). Input from
-// outside is bounded: nesting depth, reference tables, the expanded size of
-// shared references, the bytes of text and byte arrays the result holds, every
-// count and length against the bytes that remain. A string met again by
+// outside is bounded: nesting depth (an object met again by reference counts
+// as nested at that place too), reference tables, the expanded size of shared
+// references, the bytes of text and byte arrays the result holds, every count
+// and length against the bytes that remain. So whatever is read can be written
+// and read back under the same limits. A string met again by
 // reference shares the first one's text (long strings are never copied per
 // reference; names of members are). A reference back into an object still
 // being decoded (a cycle) is refused.
@@ -35,6 +37,8 @@ Value readObject(ByteArray& bytes, const Amf3Limits& limits = {});
 // Encodes `value` at the position. Integral numbers within 29 bits are written as
 // AMF3 integers, others as doubles; open objects as anonymous dynamic objects
 // (members in name order); a value met twice is written as a reference.
+// A value nested deeper than the reader's default depth, or one that contains
+// itself, is refused with a RangeError: it would not read back.
 void writeObject(ByteArray& bytes, const Value& value);
 
 }  // namespace runtime

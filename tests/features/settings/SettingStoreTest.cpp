@@ -14,6 +14,8 @@
 #include "features/settings/Module/setting/model/SettingFiles.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/utils/Amf3.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGEvents.h"
 #include "services/common/Events/ParamEvent.h"
@@ -142,6 +144,40 @@ TEST_F(SettingStore, TheRecordRoundTripsItsAmf3Form) {
               (Bytes{0x0A, 0x0B, 0x01, 0x0D, 'h', 'e', 'a', 'd', 'I', 'd', 0x04, 0x05, 0x01}));
     freshStore();
     EXPECT_EQ(SettingManager::getInstance().getHardInfoValue(SettingDefine::HEAD_ID).toInt(), 5);
+}
+
+// A record the store reads is one it writes so that the next start reads it again.
+TEST_F(SettingStore, ARecordItReadsSurvivesAWriteAndTheNextStart) {
+    auto encoded = [](const runtime::Value& v) {
+        runtime::ByteArray b;
+        runtime::writeObject(b, v);
+        return b.data();
+    };
+    struct Case {
+        const char* name;
+        Bytes file;
+    };
+    const std::vector<Case> cases = {
+        // {headId: 5, z: [[[1]]], a: [ref z]}: written back, z sits inside a, one level deeper.
+        {"a shared member met again deeper",
+         {0x0A, 0x0B, 0x01, 0x0D, 'h', 'e', 'a', 'd', 'I', 'd', 0x04, 0x05, 0x03, 'z', 0x09, 0x03, 0x01, 0x09, 0x03,
+          0x01, 0x09, 0x03, 0x01, 0x04, 0x01, 0x03, 'a', 0x09, 0x03, 0x01, 0x09, 0x02, 0x01}},
+        // Within the record's byte budget until the head id is added.
+        {"another member filling the budget", encoded(runtime::Value::object({{"x", std::string(4085, 'q')}}))},
+        {"the record as the runtime writes it", kRecord1001},
+    };
+    int account = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStore();
+        Config::AccountInfo::id = ++account;
+        Config::AccountInfo::headIcon = 3;
+        writeData("settingData/" + std::to_string(account) + "set.o", c.file);
+        SettingManager::getInstance().getHardInfoValue("");
+        SettingManager::getInstance().changeSettingInfo(SettingDefine::HEAD_ID, runtime::Value(9));
+        freshStore();
+        EXPECT_EQ(SettingManager::getInstance().getHardInfoValue(SettingDefine::HEAD_ID).toInt(), 9);
+    }
 }
 
 TEST_F(SettingStore, TheFirstHeadIdReadSendsTheStoredIdOnce) {

@@ -7,6 +7,7 @@
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Error.h"
+#include "tests/support/SameValue.h"
 
 using namespace runtime;
 
@@ -257,4 +258,110 @@ TEST(Amf3, CopiesOfNamesCountAgainstTheByteBudget) {
         roomy.maxBytes = 128u << 20;
         EXPECT_EQ(readObject(b, roomy).length(), objects) << c.what;
     }
+}
+
+// Whatever the reader accepts is written and read back equal under the same
+// limits: the writer orders members by name and writes a shared object in full
+// where it first meets it, so the reader budgets every place a value can take.
+TEST(Amf3, WhatIsReadIsWrittenAndReadBackEqual) {
+    auto name = [](char c) { return std::vector<uint8_t>{0x03, static_cast<uint8_t>(c)}; };
+    auto join = [](std::initializer_list<std::vector<uint8_t>> parts) {
+        std::vector<uint8_t> out;
+        for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    const std::vector<uint8_t> openObject = {0x0A, 0x0B, 0x01}, end = {0x01}, openArray = {0x09, 0x03, 0x01};
+    auto limited = [](auto set) {
+        Amf3Limits l;
+        set(l);
+        return l;
+    };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> in;
+        Amf3Limits limits;
+        bool read;  // whether the reader accepts it
+    };
+    const Case cases[] = {
+        // {z: [[[1]]], a: [ref z]}: the writer puts z in full inside a, one level deeper.
+        {"a shared object met again deeper",
+         join({openObject, name('z'), openArray, openArray, openArray, {0x04, 0x01}, name('a'), openArray,
+               {0x09, 0x02}, end}),
+         limited([](Amf3Limits& l) { l.maxDepth = 4; }), false},
+        {"the same within the depth",
+         join({openObject, name('z'), openArray, openArray, {0x04, 0x01}, name('a'), openArray, {0x09, 0x02}, end}),
+         limited([](Amf3Limits& l) { l.maxDepth = 4; }), true},
+        // A sealed member without a name: the writer could only drop it.
+        {"an empty sealed name", {0x0A, 0x13, 0x01, 0x01, 0x04, 0x05}, {}, false},
+        // A short XML text met again by reference is copied into each place, as a string is.
+        {"a short text shared by reference",
+         join({{0x09, 0x15, 0x01, 0x0B, 0x0B, 'h', 'e', 'l', 'l', 'o'},
+               {0x0B, 0x02, 0x0B, 0x02, 0x0B, 0x02, 0x0B, 0x02, 0x0B, 0x02, 0x0B, 0x02, 0x0B, 0x02, 0x0B, 0x02,
+                0x0B, 0x02}}),
+         limited([](Amf3Limits& l) { l.maxBytes = 20; }), false},
+        // An array with a named member becomes an object whose indices are names.
+        {"indices that become names",
+         {0x09, 0x07, 0x03, 'k', 0x04, 0x01, 0x01, 0x04, 0x01, 0x04, 0x02, 0x04, 0x03},
+         limited([](Amf3Limits& l) { l.maxReferences = 2; }), false},
+        {"indices that become names, within the limits",
+         {0x09, 0x07, 0x03, 'k', 0x04, 0x01, 0x01, 0x04, 0x01, 0x04, 0x02, 0x04, 0x03}, {}, true},
+    };
+    for (const Case& c : cases) {
+        ByteArray b = bytes(c.in);
+        Value value;
+        bool read = true;
+        try {
+            value = readObject(b, c.limits);
+        } catch (const Error&) {
+            read = false;
+            EXPECT_EQ(b.position(), 0u) << c.what;
+        }
+        EXPECT_EQ(read, c.read) << c.what;
+        if (!read) continue;
+        ByteArray written;
+        writeObject(written, value);
+        written.setPosition(0);
+        Value back;
+        ASSERT_NO_THROW(back = readObject(written, c.limits)) << c.what;
+        EXPECT_TRUE(testsupport::sameValue(value, back)) << c.what;
+    }
+}
+
+// The writer refuses what its reader would refuse: a value deeper than the
+// default depth, or one that contains itself.
+TEST(Amf3, TheWriterRefusesWhatCannotBeReadBack) {
+    auto nest = [](int levels) {
+        Value v = Value::array();
+        for (int i = 1; i < levels; ++i) v = Value::array({v});
+        return v;
+    };
+    const size_t limit = Amf3Limits{}.maxDepth;
+    ByteArray fits;
+    writeObject(fits, nest(static_cast<int>(limit)));
+    fits.setPosition(0);
+    EXPECT_TRUE(testsupport::sameValue(readObject(fits), nest(static_cast<int>(limit))));
+    ByteArray deep;
+    EXPECT_THROW(writeObject(deep, nest(static_cast<int>(limit) + 1)), RangeError);
+    // A byte array is a level of its own for the reader.
+    Value bytesAtTheEnd = Value(std::make_shared<ByteArray>(std::vector<uint8_t>{1}));
+    for (size_t i = 1; i < limit; ++i) bytesAtTheEnd = Value::array({bytesAtTheEnd});
+    ByteArray ok;
+    writeObject(ok, bytesAtTheEnd);
+    ok.setPosition(0);
+    EXPECT_NO_THROW(readObject(ok));
+    ByteArray tooDeep;
+    EXPECT_THROW(writeObject(tooDeep, Value::array({bytesAtTheEnd})), RangeError);
+
+    Value loop = Value::object();
+    loop.set("self", loop);
+    ByteArray cyclic;
+    EXPECT_THROW(writeObject(cyclic, loop), RangeError);
+    loop.getMap()->clear();  // lets the cycle go
+    // A value shared twice without a cycle is fine.
+    Value shared = Value::object({{"n", 1}});
+    ByteArray twice;
+    writeObject(twice, Value::array({shared, Value::array({shared})}));
+    twice.setPosition(0);
+    Value back = readObject(twice);
+    EXPECT_EQ(back.at(0).getMap(), back.at(1).at(0).getMap());
 }

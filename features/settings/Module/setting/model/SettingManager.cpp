@@ -1,6 +1,7 @@
 #include "features/settings/Module/setting/model/SettingManager.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "features/settings/Module/setting/model/SettingFiles.h"
@@ -24,6 +25,19 @@ runtime::Amf3Limits recordLimits() {
     limits.maxBytes = 4096;
     limits.anonymousOnly = true;
     return limits;
+}
+
+// The record's bytes, when they read back as the record under its limits.
+std::optional<std::vector<uint8_t>> encodeRecord(const runtime::Value& record) {
+    try {
+        runtime::ByteArray writer;
+        runtime::writeObject(writer, record);
+        runtime::ByteArray reader(writer.data());
+        runtime::readObject(reader, recordLimits());
+        return writer.data();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 int32_t byteAt(const std::vector<uint8_t>& bytes, size_t index) {
@@ -137,9 +151,19 @@ void SettingManager::changeSettingInfo(const std::string& key, const runtime::Va
     auto members = record.isNull() ? runtime::Map{} : *record.getMap();
     members[key] = value;
     runtime::Value updated = runtime::Value::object(std::move(members));
-    runtime::ByteArray writer;
-    runtime::writeObject(writer, updated);
-    saveFile(path, writer.data());
+    auto bytes = encodeRecord(updated);
+    if (!bytes) {
+        // Members of someone else fill the record's budget: keeping them would
+        // make the next start find no record at all.
+        runtime::trace("[WARNING] settings: " + path + " would not read back with its other members; only " + key +
+                       " is kept");
+        updated = runtime::Value::object({{key, value}});
+        bytes = encodeRecord(updated);
+    }
+    if (bytes)
+        saveFile(path, std::move(*bytes));
+    else
+        runtime::trace("[WARNING] settings: " + path + " not written: the value of " + key + " has no record form");
     _settingInfo = updated;
     mInfoPath = path;
     announce(key, value);
