@@ -135,6 +135,46 @@ TEST_F(GuideModel, DamagedFilesCountAsMissing) {
     EXPECT_EQ(file().size(), 4u + 8u * 6u);
 }
 
+// What an edited file (or a table that lost a guide) says cannot keep the guide open
+// for ever or overflow the counter.
+TEST_F(GuideModel, EditedFilesNeitherOverflowNorKeepTheGuideOpen) {
+    const Ints allDead = {10, 2, 11, 2, 20, 2, 30, 2, 40, 2, 41, 2};
+    auto with = [&](int32_t counter, Ints tail) {
+        Ints words = {counter};
+        words.insert(words.end(), allDead.begin(), allDead.end());
+        words.insert(words.end(), tail.begin(), tail.end());
+        return bytesOf(words);
+    };
+    struct Case {
+        const char* what;
+        std::string file;
+        int32_t counter;
+        bool finished;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"every guide dead", with(2, {}), 2, true, with(2, {})},
+        {"a guide the table lacks", with(2, {99, 1}), 2, true, with(2, {99, 1})},
+        {"a guide twice, dead the second time", bytesOf({2, 10, 1}) + with(2, {}).substr(4), 2, true, with(2, {})},
+        {"a guide twice, awake the second time", with(2, {10, 1}), 2, false, bytesOf({2, 10, 1}) + with(2, {}).substr(12)},
+        {"a negative counter", with(-5, {}), 0, true, with(0, {})},
+    };
+    for (const Case& c : cases) {
+        writeFile(c.file);
+        auto& m = login();
+        EXPECT_EQ(m.IsNewGuideFinished(), c.finished) << c.what;
+        EXPECT_EQ(m.copyCounter(), c.counter) << c.what;
+        EXPECT_EQ(file(), c.saved) << c.what;
+    }
+
+    // The counter at its largest stays there.
+    writeFile(with(INT32_MAX, {}));
+    auto& m = login();
+    m.IncrPassedCopy();
+    EXPECT_EQ(m.copyCounter(), INT32_MAX);
+    EXPECT_EQ(file().substr(0, 4), bytesOf({INT32_MAX}));
+}
+
 TEST_F(GuideModel, StateRulesAndLevelRows) {
     Config::AccountInfo::level = 8;
     auto& m = login();

@@ -218,6 +218,19 @@ TEST_F(GuildControl, NewLinesRaiseTheCountersOfTheirClosedViews) {
     EXPECT_EQ(chat().getListNumByType(3), 1);
 }
 
+// The chat record holds the lines shown and as many behind them; newer lines push the oldest out.
+TEST_F(GuildControl, TheChatRecordStaysBounded) {
+    push(1100, membership(3));
+    pushChat({chatLine(0, 7, "Ivo", "first")});
+    const size_t cap = GuildManager::MAX_CHAT_RECORD;
+    for (size_t i = 0; i < cap + 20; ++i) push(1131, chatLine(0, 7, "Ivo", "line " + std::to_string(i)));
+    const auto& lines = model().chatInfo()->a_chatList;
+    ASSERT_EQ(lines.size(), cap);
+    EXPECT_EQ(*lines.front()->d_content, "line " + std::to_string(cap + 19));
+    EXPECT_EQ(*lines.back()->d_content, "line 20");
+    EXPECT_EQ(chat().chatList().size(), GuildManager::MAX_CHAT_LINES);
+}
+
 TEST_F(GuildControl, HelpProgressTouchesTheFirstRequestOfTheMemberAndRemovesItWhenDone) {
     push(1100, membership(3));
     pushChat({chatLine(0, 9, "Tal", "hello"), chatLine(2, 9, "Tal", "a", NOW, 0, 3),

@@ -436,8 +436,8 @@ protected:
         session.takeSentText();
     }
     void TearDown() override {
-        if (panel) panel->dispose();
         panel.reset();
+        GmView::resetInstance();
         FeatureStage::TearDown();
     }
     void frames(int n) {
@@ -455,7 +455,7 @@ protected:
 }  // namespace
 
 TEST_F(GmPanelPicture, EachLabelSendsItsCommandAndTheLoadersBytesStay) {
-    panel = std::make_shared<GmView>();
+    panel = GmView::getInstance();
     panel->setIsPop(true);
     ASSERT_TRUE(testsupport::runLoopUntil([&] {
         frames(1);

@@ -36,6 +36,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
+#include "services/common/Singleton/Singleton.h"
 #include "tests/support/DisplayFind.h"
 #include "tests/support/FeatureStage.h"
 #include "tests/support/LayoutStyles.h"
@@ -289,8 +290,10 @@ TEST_F(WorldChat, DeveloperCommandsWorkOnlyOnTheDesktopBuildAndStayWithinTheirBo
     top->addChild(std::make_shared<engine::display::Sprite>());
     EXPECT_FALSE(ClientGM::filter("c:3"));
     EXPECT_EQ(top->numChildren(), 0);
-    EXPECT_FALSE(ClientGM::filter("c:3 ../../etc/passwd"));
-    EXPECT_EQ(top->numChildren(), 0) << "only a path inside the asset root plays";
+    for (const char* outside : {"c:3 ../../etc/passwd", "c:3 settingData/7set.o", "c:3 Assets/../cookie.data"}) {
+        EXPECT_FALSE(ClientGM::filter(outside));
+        EXPECT_EQ(top->numChildren(), 0) << "only a path inside the asset root plays: " << outside;
+    }
     EXPECT_FALSE(ClientGM::filter("c:3 Assets/Effects/ui/none.atf false"));
     EXPECT_EQ(top->numChildren(), 2) << "the black square and the clip";
     EXPECT_FALSE(ClientGM::filter("c:4"));
@@ -298,6 +301,21 @@ TEST_F(WorldChat, DeveloperCommandsWorkOnlyOnTheDesktopBuildAndStayWithinTheirBo
     EXPECT_TRUE(ClientGM::gmView()->isPop());
 }
 
+
+// "c:3" clears the layer the panel fades in on; the logout still ends the panel.
+TEST_F(WorldChat, TheDeveloperPanelEndsWithTheAccount) {
+    ConfigManager::OSType = ConfigManager::OS_WINDOWS;
+    EXPECT_FALSE(ClientGM::filter("c:4"));
+    std::weak_ptr<Module::gm::GmView> panel = ClientGM::gmView();
+    ASSERT_FALSE(panel.expired());
+    EXPECT_FALSE(ClientGM::filter("c:3"));
+    wait(1000);
+    ::common::SingletonRegistry::endAll(::common::Lifetime::Account);
+    EXPECT_TRUE(panel.expired());
+    EXPECT_FALSE(ClientGM::gmView());
+    EXPECT_FALSE(ClientGM::filter("c:4")) << "the next account opens a panel of its own";
+    EXPECT_TRUE(ClientGM::gmView());
+}
 
 TEST_F(WorldChat, AnEmptyPhraseIsNeverPosted) {
     bundle.write(ConfigManager::CONFIG_DATA_PATH + "random_chatWord.xml", "<root><item/></root>");

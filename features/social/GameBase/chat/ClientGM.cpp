@@ -84,9 +84,10 @@ void ClientGM::effectmovieCheck(const std::string& path, bool loop) {
     if (!top) return;
     while (top->numChildren() > 0) top->removeChildAt(0);
     if (path.empty()) return;
-    // Only a file of the asset root plays: a typed path is never a way out of it.
-    if (!GameBase::VersionMgr::GetPath::isSafeRelative(path)) {
-        SLOG::DEBUG("effect preview refused: " + path);
+    // Only a file of the asset root plays: a typed path is never a way out of it
+    // (nor into the player's own files beside it).
+    if (!path.starts_with(ASSET_ROOT) || !GameBase::VersionMgr::GetPath::isSafeRelative(path)) {
+        SLOG::WARN("effect preview refused: the path must stay inside " + std::string(ASSET_ROOT));
         return;
     }
     auto square = GameBase::AssetsMgr::ColorImageMgr::getColorImage(PREVIEW_SIZE, PREVIEW_SIZE,
@@ -101,14 +102,12 @@ void ClientGM::effectmovieCheck(const std::string& path, bool loop) {
     top->addChild(movie);
 }
 
-void ClientGM::openGmView() {
-    if (!_gmView) _gmView = std::make_shared<Module::gm::GmView>();
-    _gmView->setIsPop(true);
-}
+void ClientGM::openGmView() { Module::gm::GmView::getInstance()->setIsPop(true); }
+
+std::shared_ptr<Module::gm::GmView> ClientGM::gmView() { return ::common::Singleton<Module::gm::GmView>::slot(); }
 
 void ClientGM::reset() {
-    if (auto view = std::move(_gmView)) view->dispose();
-    _gmView.reset();
+    Module::gm::GmView::resetInstance();
     logStr.clear();
     forceOpen = false;
 }

@@ -22,6 +22,8 @@ public:
     static constexpr const char* MAP_CHECK_FILE = "mapCheck.txt";
     static constexpr double PREVIEW_AT = 200;
     static constexpr int32_t PREVIEW_SIZE = 200;
+    // The folder an effect preview's path must stay inside.
+    static constexpr const char* ASSET_ROOT = "Assets/";
 
     // Commands work also off the desktop build; nothing in the game sets it.
     static inline bool forceOpen = false;
@@ -38,12 +40,10 @@ public:
     static void effectmovieCheck(const std::string& path = "", bool loop = true);
     static void openGmView();
 
-    static const std::shared_ptr<Module::gm::GmView>& gmView() { return _gmView; }
-    // Lets the panel go (tests; the game keeps it).
+    // The panel, once opened; an account's singleton, so the logout ends it.
+    static std::shared_ptr<Module::gm::GmView> gmView();
+    // Lets the panel go and the switches return to their defaults (tests).
     static void reset();
-
-private:
-    static inline std::shared_ptr<Module::gm::GmView> _gmView;
 };
 
 }  // namespace GameBase::chat

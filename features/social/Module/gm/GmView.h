@@ -2,7 +2,8 @@
 // The developer command panel (pop-up 16, layout "gm/gm.ui"): a scrolling grid
 // of labelled buttons, each sending one developer command, and a close button.
 // Only ClientGM's "c:4" opens it, on the desktop build; the window event of its
-// key has no listener.
+// key has no listener. Built once per account: the logout's sweep of the
+// account's singletons ends it, wherever it was left (even off its layer).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
+#include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
 
 namespace engine::display {
@@ -27,6 +29,8 @@ namespace Module::gm {
 class GmItem;
 
 class GmView : public GameBase::WindowMgr::view::PopContainer {
+    VELMORA_SINGLETON(GmView, Shared, getInstance, Account)
+
 public:
     static constexpr int32_t KEY = 16;
     static constexpr int32_t STYLE = 1;
@@ -44,7 +48,6 @@ public:
     // The grid's cells in order: a text number, or 0 for a cell without a button.
     static const std::vector<int32_t>& cells();
 
-    GmView();
     ~GmView() override;
     std::string className() const override { return "GmView"; }
 
@@ -61,6 +64,8 @@ protected:
     void onInitView() override;
 
 private:
+    GmView();
+
     std::shared_ptr<engine::display::Sprite> mContent;
     std::shared_ptr<::common::uiComponents::help::ScrollPanelHelp> _scroll;
     std::shared_ptr<::common::uiComponents::ButtonEx> _btnClose;

@@ -80,35 +80,70 @@ void ModuleBaseView::loadOnceTextures(const std::vector<std::string>& paths, con
 
 void ModuleBaseView::loadSingleAndFill(const std::string& childName, const std::string& path,
                                        std::vector<FillExtra> extras) {
-    enqueueBatch(Kind::Temp, {path}, false, [this, childName, path, extras = std::move(extras)] {
-        if (mDisposed) return;
-        _tempLoadTextureList.push_back(path);
-        fill(childName, {}, true, path, extras);
-    });
+    requestFill(childName, nullptr, path, std::move(extras));
 }
 
 void ModuleBaseView::loadSingleAndFill(const std::shared_ptr<engine::display::DisplayObject>& target,
                                        const std::string& path, std::vector<FillExtra> extras) {
-    std::weak_ptr<engine::display::DisplayObject> weak = target;
-    enqueueBatch(Kind::Temp, {path}, false, [this, weak, path, extras = std::move(extras)] {
-        if (mDisposed) return;
-        _tempLoadTextureList.push_back(path);
-        fill(std::string(), weak, false, path, extras);
-    });
+    requestFill(std::string(), target, path, std::move(extras));
 }
 
-void ModuleBaseView::enqueueBatch(Kind kind, std::vector<std::string> urls, bool mask, const Callback& fn) {
+void ModuleBaseView::requestFill(const std::string& childName,
+                                 const std::shared_ptr<engine::display::DisplayObject>& target, const std::string& path,
+                                 std::vector<FillExtra> extras) {
+    const engine::display::DisplayObject* object = target.get();
+    const bool byName = !target;
+    auto sameTarget = [childName, object, byName](const FillRequest& r) {
+        return byName ? !r.object && r.childName == childName : r.object == object;
+    };
+    // A request still loading for the target is overtaken: it will never fill.
+    std::erase_if(mFills, [&](const FillRequest& r) {
+        if (r.filled || !sameTarget(r)) return false;
+        *r.live = false;
+        return true;
+    });
+    auto live = std::make_shared<bool>(true);
+    mFills.push_back(FillRequest{childName, object, path, false, live});
+    std::weak_ptr<engine::display::DisplayObject> weak = target;
+    enqueueBatch(
+        Kind::Temp, {path}, false,
+        [this, live, sameTarget, childName, weak, byName, path, extras = std::move(extras)] {
+            if (mDisposed) return;
+            _tempLoadTextureList.push_back(path);
+            fill(childName, weak, byName, path, extras);
+            // Now that the new texture is taken, the target's earlier one goes back.
+            auto store = GAssetsMgr::getInstance();
+            std::erase_if(mFills, [&](FillRequest& r) {
+                if (r.live == live) {
+                    r.filled = true;
+                    return false;
+                }
+                if (!r.filled || !sameTarget(r)) return false;
+                if (listHas(_tempLoadTextureList, r.path)) {
+                    forgetFirst(_tempLoadTextureList, r.path);
+                    store->disposeTexture(Value(r.path));
+                }
+                return true;
+            });
+        },
+        live);
+}
+
+void ModuleBaseView::enqueueBatch(Kind kind, std::vector<std::string> urls, bool mask, const Callback& fn,
+                                  std::shared_ptr<bool> fill) {
     ModuleLoadQueue::Batch batch;
     batch.urls = urls;
     batch.showLoading = mask;
     auto alive = mLoads.watch();
-    batch.onArrived = [this, alive, fn](const std::vector<std::string>& counted) {
-        if (alive.expired()) return giveCountsBack(counted);
+    batch.onArrived = [this, alive, fn, fill](const std::vector<std::string>& counted) {
+        if (alive.expired() || (fill && !*fill)) return giveCountsBack(counted);
         atlasesCounted(counted);
         if (fn) fn();
     };
-    batch.onError = [this, alive, kind, urls](const std::string& path) {
-        if (!alive.expired()) loadFailed(kind, urls, path);
+    batch.onError = [this, alive, kind, urls, fill](const std::string& path) {
+        if (alive.expired() || (fill && !*fill)) return;
+        if (fill) std::erase_if(mFills, [&](const FillRequest& r) { return r.live == fill; });
+        loadFailed(kind, urls, path);
     };
     ModuleLoadQueue::enqueue(std::move(batch));
 }
@@ -194,6 +229,8 @@ void ModuleBaseView::releaseSingleTextures() {
 }
 
 void ModuleBaseView::releaseSingleFillTextures() {
+    // The fills shown are given back below; those still loading are recorded when they arrive.
+    std::erase_if(mFills, [](const FillRequest& r) { return r.filled; });
     auto store = GAssetsMgr::getInstance();
     while (!_tempLoadTextureList.empty()) {
         std::string path = std::move(_tempLoadTextureList.front());

@@ -62,7 +62,9 @@ public:
     // only and takes each texture once (texture()): the view gives each back once.
     void loadOnceTextures(const std::vector<std::string>& paths, const Callback& fn = nullptr);
     // Loads one file and puts its texture into the named child (or the object), then
-    // applies the extras in order.
+    // applies the extras in order. A new fill of the same target drops the one
+    // before: still loading, it never fills; filled, its texture is given back
+    // once the new one has arrived. So a cell that redraws holds one picture per target.
     void loadSingleAndFill(const std::string& childName, const std::string& path, std::vector<FillExtra> extras = {});
     void loadSingleAndFill(const std::shared_ptr<engine::display::DisplayObject>& target, const std::string& path,
                            std::vector<FillExtra> extras = {});
@@ -112,7 +114,19 @@ private:
     struct ReloadCall;
     enum class Kind { Atlas, Single, Temp };
 
-    void enqueueBatch(Kind kind, std::vector<std::string> urls, bool mask, const Callback& fn);
+    // A fill waiting for its file or shown in its target.
+    struct FillRequest {
+        std::string childName;                             // the target by name
+        const engine::display::DisplayObject* object = nullptr;  // or by object
+        std::string path;
+        bool filled = false;  // its texture was counted up
+        std::shared_ptr<bool> live;  // false once dropped
+    };
+
+    void enqueueBatch(Kind kind, std::vector<std::string> urls, bool mask, const Callback& fn,
+                      std::shared_ptr<bool> fill = nullptr);
+    void requestFill(const std::string& childName, const std::shared_ptr<engine::display::DisplayObject>& target,
+                     const std::string& path, std::vector<FillExtra> extras);
     void enqueueReload(const std::shared_ptr<ReloadCall>& call, bool atlases, std::vector<std::string> urls);
     void atlasesCounted(const std::vector<std::string>& names);
     void loadFailed(Kind kind, const std::vector<std::string>& urls, const std::string& path);
@@ -136,6 +150,7 @@ private:
     Callback _textureloadCallBack;
     // Atlas counts the queue took for this view and it has not given back.
     std::map<std::string, int32_t> mAtlasCounts;
+    std::vector<FillRequest> mFills;
     bool mDisposed = false;
     runtime::Subscriptions mLoads;  // last: arrivals after destruction only give their counts back
 };

@@ -22,8 +22,8 @@ namespace common::uiComponents::help {
 using engine::display::DisplayObject;
 using engine::display::Sprite;
 
-std::vector<Sprite*> ScrollPanelHelp::dragSPS;
-std::vector<ScrollPanelHelp*> ScrollPanelHelp::registerScroll;
+std::vector<Sprite*>& ScrollPanelHelp::dragSPS = *new std::vector<Sprite*>();
+std::vector<ScrollPanelHelp*>& ScrollPanelHelp::registerScroll = *new std::vector<ScrollPanelHelp*>();
 bool ScrollPanelHelp::GlobalScrollEnabled = true;
 
 namespace {

@@ -41,9 +41,10 @@ public:
     static constexpr const char* HORIZONTAL = "horizontal";
     static constexpr const char* VERTICAL = "vertical";
 
-    // Sprites whose controller is dragging now, and every live controller.
-    static std::vector<engine::display::Sprite*> dragSPS;
-    static std::vector<ScrollPanelHelp*> registerScroll;
+    // Sprites whose controller is dragging now, and every live controller. Never
+    // destroyed: a controller that a static owns may end after them at exit.
+    static std::vector<engine::display::Sprite*>& dragSPS;
+    static std::vector<ScrollPanelHelp*>& registerScroll;
     static bool GlobalScrollEnabled;
 
     // The sprite and the clip rectangle are required; the sprite must outlive the

@@ -1,6 +1,7 @@
 #include "features/guide/GameBase/NewerGuide/model/NewerGuideModel.h"
 
 #include <algorithm>
+#include <limits>
 #include <pugixml.hpp>
 
 #include "core/Config/AccountInfo.h"
@@ -26,6 +27,9 @@ namespace {
 
 constexpr size_t RECORD_BYTES = 8;
 constexpr size_t COUNTER_BYTES = 4;
+// Far more guides than any table holds: a bigger file is not one the game wrote.
+constexpr size_t MAX_RECORDS = 65536;
+constexpr size_t MAX_FILE_BYTES = COUNTER_BYTES + RECORD_BYTES * MAX_RECORDS;
 
 double numberOf(const char* text) {
     const double n = runtime::stringToNumber(text);
@@ -123,26 +127,51 @@ void NewerGuideModel::ReadGuideStat() {
     try {
         runtime::File file(path);
         if (!file.exists()) return;
-        bytes = ::common::File::FileUtil::readToByteArray(&file);
+        bytes = ::common::File::FileUtil::readToByteArray(&file, 0, MAX_FILE_BYTES + 1);
     } catch (const runtime::Error& e) {
         SLOG::ERROR("guide progress " + path + " not read: " + e.message());
         return;
     }
     // A cut file would misalign every record after the cut: start over instead.
-    if (bytes->length() < COUNTER_BYTES || (bytes->length() - COUNTER_BYTES) % RECORD_BYTES != 0) {
+    if (bytes->length() < COUNTER_BYTES || bytes->length() > MAX_FILE_BYTES ||
+        (bytes->length() - COUNTER_BYTES) % RECORD_BYTES != 0) {
         SLOG::ERROR("guide progress " + path + " damaged (" + std::to_string(bytes->length()) +
                     " bytes): read as missing");
         return;
     }
     bytes->setPosition(0);
-    _CopyCounter = bytes->readInt();
+    // A count of results is never negative (only an edited file says so).
+    _CopyCounter = std::max(bytes->readInt(), 0);
+    size_t repeated = 0, unknown = 0;
     while (bytes->bytesAvailable() >= RECORD_BYTES) {
+        const int32_t id = bytes->readInt();
+        const int32_t state = bytes->readInt();
+        auto known = _GuideStatDict.find(id);
+        if (known != _GuideStatDict.end()) {
+            // One record per guide: the later state holds, in the first one's place.
+            known->second->GuideStat = state;
+            ++repeated;
+            continue;
+        }
         auto stat = std::make_shared<GuideStatVo>();
-        stat->Id = bytes->readInt();
-        stat->GuideStat = bytes->readInt();
-        _GuideStatDict[stat->Id] = stat;
+        stat->Id = id;
+        stat->GuideStat = state;
+        _GuideStatDict[id] = stat;
         _GuideStatVec.push_back(stat);
+        if (!inTable(id)) ++unknown;
     }
+    if (repeated > 0)
+        SLOG::WARN("guide progress " + path + ": " + std::to_string(repeated) + " repeated records merged");
+    // Kept for a table that has them again, never counted against the guide's end.
+    if (unknown > 0)
+        SLOG::WARN("guide progress " + path + ": " + std::to_string(unknown) +
+                   " records of guides the table lacks are kept but not counted");
+}
+
+bool NewerGuideModel::inTable(int32_t id) const {
+    auto at = std::lower_bound(_GuideConfigVec.begin(), _GuideConfigVec.end(), id,
+                               [](const Row& row, int32_t value) { return row->id < value; });
+    return at != _GuideConfigVec.end() && (*at)->id == id;
 }
 
 void NewerGuideModel::SaveGuideStat() {
@@ -186,8 +215,10 @@ void NewerGuideModel::setState(GuideStatVo& stat, int32_t state) {
 }
 
 void NewerGuideModel::recomputeFinished() {
-    _IsNewGuideFinished = std::all_of(_GuideStatVec.begin(), _GuideStatVec.end(),
-                                      [](const auto& stat) { return stat->GuideStat == GuideStatVo::GUIDE_STAT_DEAD; });
+    // The guides of the table: a record of a guide it lacks would keep the guide open for ever.
+    _IsNewGuideFinished = std::all_of(_GuideStatVec.begin(), _GuideStatVec.end(), [this](const auto& stat) {
+        return stat->GuideStat == GuideStatVo::GUIDE_STAT_DEAD || !inTable(stat->Id);
+    });
 }
 
 void NewerGuideModel::ChgGuideStat(int32_t who, int32_t state) {
@@ -233,7 +264,7 @@ void NewerGuideModel::InvalidGuideByLev(int32_t level) {
 }
 
 void NewerGuideModel::IncrPassedCopy() {
-    ++_CopyCounter;
+    if (_CopyCounter < std::numeric_limits<int32_t>::max()) ++_CopyCounter;
     SaveGuideStat();
     if (auto row = GetNextTypeCopyEnd())
         GameDispatcher::sendNotify(MGEvents::GUIDE_TRIGGER_ENDnCOPY, runtime::Value::box(row));

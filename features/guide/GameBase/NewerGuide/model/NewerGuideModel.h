@@ -68,6 +68,8 @@ public:
 
 private:
     bool awake(const GuideConfigVo& row) const;
+    // Whether the table has a guide of the id.
+    bool inTable(int32_t id) const;
     template <class Match>
     Row first(Match match) const;
     void loadTable();

@@ -414,7 +414,12 @@ void GuildController::handle1130(const std::shared_ptr<msg::SCMD1130>& message) 
 void GuildController::handle1131(const std::shared_ptr<msg::SCMD1131>& message) {
     const auto& chat = _manager->chatInfo();
     if (!chat) return;
-    chat->a_chatList.insert(chat->a_chatList.begin(), message);
+    auto& lines = chat->a_chatList;
+    lines.insert(lines.begin(), message);
+    while (lines.size() > model::GuildManager::MAX_CHAT_RECORD) {
+        _manager->removeChatVo(lines.back());
+        lines.pop_back();
+    }
     publishChat();
     auto vo = _manager->getChatVo(message);
     auto& store = *ChatMgr::getInstance();

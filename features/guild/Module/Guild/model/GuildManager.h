@@ -57,6 +57,10 @@ public:
     static constexpr const char* SPECIAL_SHOP_FILE = "guild_special_shop.xml";
     // Chat lines shown (and turned into display records) at most.
     static constexpr size_t MAX_CHAT_LINES = 50;
+    // Chat lines kept at most: those shown and as many behind them, for lines
+    // that come into view when a finished call for help leaves. New lines push
+    // the oldest out.
+    static constexpr size_t MAX_CHAT_RECORD = 2 * MAX_CHAT_LINES;
     static constexpr const char* ICON_TEXTURE = "guild_icon_logo";
 
     // Post prefixes and the texts of the chat lines' kinds.

@@ -197,6 +197,37 @@ TEST_F(ModuleBaseViewTest, APictureReleasedBeforeItArrivesIsGivenBackOnceItWasTa
     }
 }
 
+// A cell that redraws fills the same targets again: it holds one picture per
+// target, and a fill overtaken while it loads never lands.
+TEST_F(ModuleBaseViewTest, ARedrawnTargetHoldsOnlyItsLatestPicture) {
+    auto view = std::make_shared<NotingView>();
+    auto picture = std::make_shared<common::uiComponents::BitmapEx>();
+    for (int redraw = 0; redraw < 5; ++redraw) {
+        view->loadSingleAndFill(picture, redraw % 2 ? kIcon : kHead);
+        ASSERT_TRUE(idle());
+    }
+    EXPECT_EQ(view->tempTextureLength(), 1u);
+    EXPECT_EQ(count(kHead), 1);
+    EXPECT_EQ(count(kIcon), 0);
+    // Redrawn again before the last fill arrived: only the newest lands.
+    view->loadSingleAndFill(picture, kIcon);
+    view->loadSingleAndFill(picture, kHead);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(view->tempTextureLength(), 1u);
+    EXPECT_EQ(count(kHead), 1);
+    EXPECT_EQ(count(kIcon), 0);
+    // Targets by name and by object are apart; each keeps its own.
+    view->loadSingleAndFill("_head", kIcon);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(view->tempTextureLength(), 2u);
+    EXPECT_EQ(count(kIcon), 1);
+    // Leaving gives back what it holds.
+    view->releaseSingleFillTextures();
+    EXPECT_EQ(count(kHead), 0);
+    EXPECT_EQ(count(kIcon), 0);
+    EXPECT_EQ(view->tempTextureLength(), 0u);
+}
+
 TEST_F(ModuleBaseViewTest, AFailedReloadReportsAndStillEnds) {
     auto view = std::make_shared<NotingView>();
     view->loadTextureAltas({kAtlasPng, kAtlasFile});
