@@ -74,6 +74,19 @@ std::vector<uint8_t> ProtocolPeer::frame(uint16_t id, const Socket::MessageBody&
     return out;
 }
 
+std::vector<uint8_t> ProtocolPeer::rawFrame(uint16_t id, const std::vector<uint8_t>& body) {
+    // Sized once and filled: GCC 12 at -O2 takes an insert after a four-byte
+    // list for a write out of bounds.
+    std::vector<uint8_t> out(body.size() + 4);
+    const size_t length = body.size() + 2;
+    out[0] = static_cast<uint8_t>(length >> 8);
+    out[1] = static_cast<uint8_t>(length & 0xFF);
+    out[2] = static_cast<uint8_t>(id >> 8);
+    out[3] = static_cast<uint8_t>(id & 0xFF);
+    std::copy(body.begin(), body.end(), out.begin() + 4);
+    return out;
+}
+
 void ProtocolPeer::send(uint16_t id, const Socket::MessageBody& body) { sendRaw(frame(id, body)); }
 
 void ProtocolPeer::sendRaw(const std::vector<uint8_t>& bytes) {

@@ -46,6 +46,8 @@ public:
     void send(uint16_t id, const Socket::MessageBody& body = Socket::MessageBody());
     void sendRaw(const std::vector<uint8_t>& bytes);
     static std::vector<uint8_t> frame(uint16_t id, const Socket::MessageBody& body = Socket::MessageBody());
+    // A frame around body bytes written by hand (which no message class may write).
+    static std::vector<uint8_t> rawFrame(uint16_t id, const std::vector<uint8_t>& body);
 
     const std::vector<Received>& received() const { return mReceived; }
     std::vector<uint16_t> receivedIds() const;

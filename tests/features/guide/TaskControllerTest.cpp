@@ -22,6 +22,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/support/FeatureStage.h"
+#include "tests/support/ProtocolPeer.h"
 #include "tests/support/ServerSession.h"
 
 namespace {
@@ -106,16 +107,7 @@ protected:
             put(16);
             put(static_cast<uint32_t>(id));
         }
-        const size_t length = body.size() + 2;
-        // Sized once and filled: GCC 12 at -O2 takes an insert after a four-byte
-        // list for a write out of bounds.
-        std::vector<uint8_t> frame(body.size() + 4);
-        frame[0] = static_cast<uint8_t>(length >> 8);
-        frame[1] = static_cast<uint8_t>(length);
-        frame[2] = 0x06;
-        frame[3] = 0xA8;
-        std::copy(body.begin(), body.end(), frame.begin() + 4);
-        return frame;
+        return testsupport::ProtocolPeer::rawFrame(0x06A8, body);
     }
     Strings take() { return std::exchange(events, {}); }
 

@@ -21,6 +21,7 @@
 #include "tests/support/DisplayFind.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/ProtocolPeer.h"
 #include "tests/support/RecordingPreloads.h"
 #include "tests/support/TestEnv.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -174,14 +175,7 @@ void BossEnv::counters(int32_t times, int32_t total, int32_t free, int32_t consu
 }
 
 bool BossEnv::serverSendsBytes(uint16_t id, const std::vector<uint8_t>& body) {
-    // Sized once and filled: GCC 12 at -O2 takes an insert after a four-byte
-    // list for a write out of bounds.
-    std::vector<uint8_t> frame(body.size() + 4);
-    frame[0] = static_cast<uint8_t>((body.size() + 2) >> 8);
-    frame[1] = static_cast<uint8_t>((body.size() + 2) & 0xFF);
-    frame[2] = static_cast<uint8_t>(id >> 8);
-    frame[3] = static_cast<uint8_t>(id & 0xFF);
-    std::copy(body.begin(), body.end(), frame.begin() + 4);
+    const std::vector<uint8_t> frame = testsupport::ProtocolPeer::rawFrame(id, body);
     int handled = 0;
     runtime::Subscriptions subs;
     subs += session.socket().addCmdListener(id, Socket::CustomSocket::CmdHandler([&handled] { ++handled; }));

@@ -200,14 +200,7 @@ void GuildEnv::push(uint16_t id, const Socket::MessageBody& body) {
 }
 
 void GuildEnv::pushRaw(uint16_t id, const std::vector<uint8_t>& body) {
-    // Sized once and filled: GCC 12 at -O2 takes an insert after a four-byte
-    // list for a write out of bounds.
-    std::vector<uint8_t> frame(body.size() + 4);
-    frame[0] = uint8_t((body.size() + 2) >> 8);
-    frame[1] = uint8_t((body.size() + 2) & 0xFF);
-    frame[2] = uint8_t(id >> 8);
-    frame[3] = uint8_t(id & 0xFF);
-    std::copy(body.begin(), body.end(), frame.begin() + 4);
+    const std::vector<uint8_t> frame = testsupport::ProtocolPeer::rawFrame(id, body);
     session.peer().sendRaw(frame);
     awaitMarker();
 }
