@@ -61,8 +61,8 @@ TEST(SampleBundleTest, TextTableHoldsEveryTextTheStartShowsUnderItsNumber) {
         EXPECT_FALSE(row.get("name").toString().empty()) << id;
     }
     EXPECT_EQ(table->get(runtime::Value(905)).get("name").toString(), "Checking for updates");
-    // Leading spaces are part of a text that follows a number.
-    EXPECT_EQ(table->get(runtime::Value(1779)).get("name").toString(), " minutes");
+    // Leading spaces are part of a text that follows another.
+    EXPECT_EQ(table->get(runtime::Value(1298)).get("name").toString(), " 剩余：");
 }
 
 TEST(SampleBundleTest, VersionFilesListEveryAssetButTheConfiguration) {

@@ -115,7 +115,7 @@ class BootScenarios(unittest.TestCase):
 class LostConnection(unittest.TestCase):
     """A client on the main screen loses its server, which is then started again on the same ports."""
 
-    ALERT = 'alert "The connection to the server was lost."'
+    ALERT = 'alert "与服务器的连接已断开。"'
 
     def start(self, answers):
         tmp = tempfile.TemporaryDirectory()
@@ -151,7 +151,7 @@ class LostConnection(unittest.TestCase):
         first.stop()
         alert = output.wait_for(self.ALERT)
         self.assertIsNotNone(alert, output.tail())
-        self.assertIn("tapping [Retry]", alert)
+        self.assertIn("tapping [重试]", alert)
         self.assertIsNotNone(output.wait_for('screen "connection-lost"'), output.tail())
 
         second = Server(first.web_port, first.game_port)
@@ -178,7 +178,7 @@ class LostConnection(unittest.TestCase):
         output.wait_end()
         line = output.wait_for(self.ALERT)
         self.assertIsNotNone(line, output.tail())
-        self.assertIn("[Retry] has no answer in $VELMORA_ALERT_ANSWERS", line)
+        self.assertIn("[重试] has no answer in $VELMORA_ALERT_ANSWERS", line)
         self.assertIn("VELMORA_ALERT_ANSWERS=retry reconnects", line)
 
 

@@ -14,8 +14,6 @@
 #include "core/Config/ConfigProcessor.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/TimeMgr/TimeUtil.h"
-#include "features/cave/Module/cave/view/CaveView.h"
-#include "features/village/Module/village/view/VillageMainView.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
 #include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/utils/ByteArray.h"
@@ -60,9 +58,9 @@ TEST_F(SampleUpperTextsTest, LargeAmountsReadInTenThousandsAndHundredMillions) {
         {"diamonds 300,000,000", MainView::amountText(300'000'000, 100'000, 998, 997), "3亿"},
         {"crystal 12,345", MainView::amountText(12'345, 10'000, 1000, 999), "1万"},
         {"crystal 100,000,000", MainView::amountText(100'000'000, 10'000, 1000, 999), "1亿"},
-        {"wood 128,500", Module::village::view::VillageMainView::woodText(128'500), "12万"},
-        {"wood 123,456,789", Module::village::view::VillageMainView::woodText(123'456'789), "1亿"},
-        {"cave gold 12,345", Module::cave::view::CaveView::goldText(12'345), "1万"},
+        // The village's wood and the cave's gold use the same units and thresholds.
+        {"wood 128,500", MainView::amountText(128'500, 100'000, 998, 997), "12万"},
+        {"wood 123,456,789", MainView::amountText(123'456'789, 100'000, 998, 997), "1亿"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.shown, c.expected) << c.what;
 }

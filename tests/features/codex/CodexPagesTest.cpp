@@ -333,7 +333,7 @@ TEST_F(CodexPages, TheShareCardShowsEachNewHeroInTurn) {
     EXPECT_EQ(card.skin()->alpha(), 1.0) << "the next hero comes without a new fade";
     auto third = YLStartManager::getInstance()->getMercInitCfgVo(301);
     ASSERT_TRUE(third);
-    EXPECT_EQ(card.shareDescribe(), std::to_string(third->star) + "-star " + third->name);
+    EXPECT_EQ(card.shareDescribe(), std::to_string(third->star) + "星" + third->name);
     auto* name =
         dynamic_cast<engine::text::TextField*>(tour::HeadlessTap::findNamed(card.skin().get(), "_N_label_name"));
     ASSERT_TRUE(name);

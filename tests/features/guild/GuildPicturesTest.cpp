@@ -69,7 +69,7 @@ TEST_F(GuildPictures, MainPageOfALeaderWithoutANotice) {
     guild->m_guildNotic = "";
     GuildManager::getInstance()->setMyGuildInfo(guild);
     ASSERT_TRUE(page->noticInput());
-    EXPECT_EQ(page->noticInput()->text(), "No notice yet");
+    EXPECT_EQ(page->noticInput()->text(), "暂无公告");
     EXPECT_TRUE(page->noticInput()->isEditable());
     settleAndShoot("guild-main");
     page->OnPutIntoPool();

@@ -190,9 +190,9 @@ TEST_F(GuildPictures, TheInformationPageCountsLivesAndParticipants) {
         const char* lives;
         const char* participants;
     } cases[] = {
-        {-1, 100, "No lives left", "", "Crowded"},
-        {0, 99, "Lives: ", "0", "Busy"},
-        {3, 30, "Lives: ", "3", "Many"},
+        {-1, 100, "No lives left", "", "爆满"},
+        {0, 99, "Lives: ", "0", "火爆"},
+        {3, 30, "Lives: ", "3", "较多"},
         {2, 29, "Lives: ", "2", "29"},
     };
     for (const auto& c : cases) {

@@ -198,7 +198,7 @@ TEST_F(SummonPages, AConfirmedSummonGoesOutByteForByteAndAShortBalanceSendsNothi
     Module::Economy::EconomyManager::getInstance().economy().diamond = herotest::DIAMOND_PRICE - 1;
     cards[1]->onZhaoHuan();
     ASSERT_EQ(alerts->texts.size(), 1u);
-    EXPECT_EQ(alerts->texts[0], "You do not have enough diamonds. Top up now?");
+    EXPECT_EQ(alerts->texts[0], "钻石不足，是否立即充值？");
     ASSERT_TRUE(alerts->close);
     // The alert hands back a copy of its labels with the button.
     GameBase::GameMain::Model::EnergyBuyMgrUiAsks::AlertClose ok{GameBase::GameMain::Model::EnergyBuyMgr::ALERT_OK,
@@ -259,12 +259,12 @@ TEST_F(SummonPages, FreeCardsFollowTheClockAndAReadyCardSendsTheFreeSummon) {
     EXPECT_EQ(cards[2]->data()->type, 3);
     EXPECT_EQ(cards[0]->timeText(), "Free now");
     EXPECT_TRUE(cards[0]->touchable());
-    EXPECT_EQ(cards[1]->timeText(), "Used up today");
+    EXPECT_EQ(cards[1]->timeText(), "今日已用完");
     EXPECT_FALSE(cards[1]->touchable());
     EXPECT_EQ(cards[2]->timeText(), "00m 02s");
     EXPECT_TRUE(cards[2]->captionShown());
     EXPECT_FALSE(cards[2]->touchable());
-    EXPECT_EQ(text(cards[0], "_N_label_time").rfind("Free today: 2/3", 0), 0u);
+    EXPECT_EQ(text(cards[0], "_N_label_time").rfind("今日免费：2/3", 0), 0u);
     // Two seconds on: the countdown has run out.
     session.clock().advance(2000);
     ::common::Time::TimerManage::getInstance().newFrameHandler(1.0);

@@ -163,8 +163,8 @@ TEST_F(TitlePopup, MadeOnceOnTheTipsLayerAndAskingOnEveryOpening) {
     EXPECT_EQ(pop->skin()->parent(), GameBase::LayerMgr::LayerMgr::TipsLayer.get());
     auto* close = dynamic_cast<common::uiComponents::Scale9Button*>(pop->element("_N_btn_close"));
     ASSERT_NE(close, nullptr);
-    EXPECT_EQ(close->text(), "Close");
-    EXPECT_EQ(textsIn(ownLines(*pop)[1]), Strings{"None"}) << "before the first answer";
+    EXPECT_EQ(close->text(), "关闭");
+    EXPECT_EQ(textsIn(ownLines(*pop)[1]), Strings{"无"}) << "before the first answer";
     pop->closeHandler();
     EXPECT_FALSE(pop->isPop());
     EXPECT_EQ(pop->skin()->parent(), nullptr);
@@ -181,7 +181,7 @@ TEST_F(TitlePopup, OwnTitlesWithTheirAttributesOrTheNoTitleText) {
     EXPECT_EQ(textsIn(lines[0]), Strings{"Champion"}) << "titles that came while the layout loaded";
     EXPECT_EQ(textsIn(lines[1]).size(), 1u);
     ASSERT_TRUE(session.serverSends(4800, own({})));
-    EXPECT_EQ(textsIn(lines[0]), Strings{"No title yet"});
+    EXPECT_EQ(textsIn(lines[0]), Strings{"暂无称号"});
     EXPECT_EQ(textsIn(lines[1]), Strings{});
     ASSERT_TRUE(session.serverSends(4800, own({{3, 1}, {1, 2}})));
     EXPECT_EQ(textsIn(lines[0]), (Strings{"Hero Master\xC2\xB7 ", "Champion"}));
@@ -205,10 +205,10 @@ TEST_F(TitlePopup, HolderRowsAndTheBandDetail) {
         std::string place, name;
         bool hint;
     };
-    const std::vector<Row> want = {{"Fight power place 1", "Marla", false},
-                                   {"Fight power place 2", "Aldric", false},
-                                   {"Fight power place 4~10", "Sefa and others", true},
-                                   {"Level place 4~10", "Ivo and others", true},
+    const std::vector<Row> want = {{"Fight power第1名", "Marla", false},
+                                   {"Fight power第2名", "Aldric", false},
+                                   {"Fight power第4~10名", "Sefa等人", true},
+                                   {"Level第4~10名", "Ivo等人", true},
                                    {"", "", false}};
     for (size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(i);
@@ -233,8 +233,8 @@ TEST_F(TitlePopup, HolderRowsAndTheBandDetail) {
     EXPECT_FALSE(pop->list()->visible());
     EXPECT_EQ(big->nameListTF()->text(), "Sefa\nQuill\nPell\n") << "that type's places 4 to 10";
     EXPECT_EQ(textOf(big.get(), "_N_label_titlename"), "Blade");
-    EXPECT_EQ(textOf(big.get(), "_N_label_rank_2"), "Fight power place 4~10");
-    EXPECT_EQ(textOf(big.get(), "_N_label_name"), "Sefa and others");
+    EXPECT_EQ(textOf(big.get(), "_N_label_rank_2"), "Fight power第4~10名");
+    EXPECT_EQ(textOf(big.get(), "_N_label_name"), "Sefa等人");
     big->changeState();
     EXPECT_TRUE(pop->list()->visible());
     EXPECT_EQ(big->parent(), nullptr);

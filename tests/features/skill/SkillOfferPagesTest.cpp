@@ -97,7 +97,7 @@ TEST_F(SkillOfferPages, OfferSideShowsTheOfferAndTheCostOfARefresh) {
         EXPECT_EQ(text(root, "_N_Label_zssl"), c.cost) << c.leader;
         EXPECT_EQ(shown(root, "_N_Canvas_zs"), c.diamond) << c.leader;
     }
-    EXPECT_EQ(aoyi->refreshButton()->text(), "Refresh secret skill");
+    EXPECT_EQ(aoyi->refreshButton()->text(), "刷新奥义");
     EXPECT_EQ(lead->learnButton()->text(), "Learn leader skill");
     // The leader skill note stays on the leader page only; its titles come from the main atlas.
     EXPECT_FALSE(shown(aoyi.get(), SkillAoyiView::NOTE));

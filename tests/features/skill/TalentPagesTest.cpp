@@ -162,7 +162,7 @@ TEST_F(TalentPages, ARunningTrainingCountsDownWithItsOwnEndAndPrice) {
     EXPECT_EQ(bottom("_N_label_att_1"), "Defence +1.2%");
     EXPECT_EQ(bottom("_N_label_lv_2"), "Lv.2");
     EXPECT_EQ(bottom("_N_label_att_2"), "2.4%");
-    EXPECT_EQ(bottom("_N_label_time"), "Time left");
+    EXPECT_EQ(bottom("_N_label_time"), "剩余时间");
     EXPECT_TRUE(tree->isupGrading());
     EXPECT_TRUE(tree->counting());
     EXPECT_EQ(tree->lastTime(), static_cast<int32_t>(NOW) + 125);
@@ -194,7 +194,7 @@ TEST_F(TalentPages, TheMainButtonTrainsWithinTheVipPlacesOrFinishesForDiamonds) 
     choose(arcanist);
     requests();
     tap(named(tree.get(), "_N_btn_sj"));
-    EXPECT_EQ(answerAlert("OK"), "All training places are in use.");
+    EXPECT_EQ(answerAlert("OK"), "训练位已全部占用。");
     EXPECT_EQ(requests(), "");
     report({talents(1, {3, 1, 1, 2, 5, 1}, {0, 0, 0}), talents(2, {1, 0, 1, 1, 1, 1}, {0, 0, 0})});
     choose(arcanist);
@@ -205,7 +205,7 @@ TEST_F(TalentPages, TheMainButtonTrainsWithinTheVipPlacesOrFinishesForDiamonds) 
     choose(warden);
     Config::AccountInfo::diamond = 8;
     tap(named(tree.get(), "_N_btn_sj"));
-    EXPECT_EQ(answerAlert("CANCEL"), "You do not have enough diamonds. Top up now?");
+    EXPECT_EQ(answerAlert("CANCEL"), "钻石不足，是否立即充值？");
     Config::AccountInfo::diamond = 9;
     tap(named(tree.get(), "_N_btn_sj"));
     const auto& shown = ::common::uiComponents::manager::TipsManager::showing();
@@ -224,16 +224,16 @@ TEST_F(TalentPages, TheSkillSideShowsCostsAndSendsTheSwitchesAndFreePoint) {
     EXPECT_FALSE(shown(tree.get(), "list3"));
     EXPECT_TRUE(shown(tree.get(), "list4"));
     EXPECT_EQ(bottom("_N_label_costitem"), "Talent Scroll*4");
-    EXPECT_EQ(bottom("_N_label_rate_2"), "Success: 72%");
+    EXPECT_EQ(bottom("_N_label_rate_2"), "成功率：72%");
     EXPECT_EQ(bottom("_N_label_cost_1"), "120");
     EXPECT_EQ(bottom("_N_label_cost_2"), "80");
     EXPECT_EQ(bottom("_N_label_itemnum"), "7");
     requests();
     tap(named(tree.get(), "_N_btn_sj_skill"));
-    EXPECT_EQ(answerAlert("OK"), "Pick a talent skill first.");
+    EXPECT_EQ(answerAlert("OK"), "请先选择一个天赋技能。");
     auto* panel = tree->skillShowView();
     tap(named(panel, "_skill_2"));
-    EXPECT_EQ(text(panel, "_N_label_skillname"), "Riposte(CD:2 turns) LV.1/5");
+    EXPECT_EQ(text(panel, "_N_label_skillname"), "Riposte(CD:2回合) LV.1/5");
     EXPECT_EQ(text(panel, "_N_label_skillinfo"), "Riposte deals 10% more.");
     tap(named(tree.get(), "_N_canvas_choosebg_2"));
     tap(named(tree.get(), "_N_btn_sj_skill"));
@@ -241,7 +241,7 @@ TEST_F(TalentPages, TheSkillSideShowsCostsAndSendsTheSwitchesAndFreePoint) {
     // A free point: no cost, a sure rate and the skill index moved by 4.
     choose(arcanist);
     EXPECT_EQ(bottom("_N_label_costitem"), "Talent Scroll*0");
-    EXPECT_EQ(bottom("_N_label_rate_2"), "Success: 100%");
+    EXPECT_EQ(bottom("_N_label_rate_2"), "成功率：100%");
     EXPECT_EQ(bottom("_N_label_cost_1"), "0");
     tap(named(tree->skillShowView(), "_skill_1"));
     tap(named(tree.get(), "_N_canvas_choosebg_1"));
@@ -255,16 +255,16 @@ TEST_F(TalentPages, ResetAsksItsPriceAndChecksTheDiamonds) {
     choose(warden);
     requests();
     tap(named(tree.get(), "_N_btn_reset"));
-    EXPECT_EQ(answerAlert("OK"), "There is no talent skill level to reset.");
+    EXPECT_EQ(answerAlert("OK"), "没有可重置的天赋技能等级。");
     choose(arcanist);
     struct Case {
         int64_t diamonds;
         std::string after;
     };
-    for (const Case& c : {Case{44, "You do not have enough diamonds. Top up now?"}, Case{45, ""}}) {
+    for (const Case& c : {Case{44, "钻石不足，是否立即充值？"}, Case{45, ""}}) {
         Config::AccountInfo::diamond = c.diamonds;
         tap(named(tree.get(), "_N_btn_reset"));
-        EXPECT_EQ(answerAlert("OK"), "Reset the talent skills for 45 diamonds? 3 levels come back as points.");
+        EXPECT_EQ(answerAlert("OK"), "是否花费45钻石重置天赋技能？返还3级的点数。");
         if (!c.after.empty()) { EXPECT_EQ(answerAlert("CANCEL"), c.after); }
     }
     EXPECT_EQ(requests(), "1537:0.0.0.2.");
@@ -324,11 +324,11 @@ TEST_F(TalentPages, TheSpeedUpPanelFinishesWithAnHourglassOnly) {
     EXPECT_EQ(masks, 1);
     EXPECT_EQ(text(panel->skin().get(), "_N_label_num"), "0");
     EXPECT_EQ(text(panel->skin().get(), "_N_label_tracename"), "Hourglass");
-    EXPECT_EQ(text(panel->skin().get(), "_L_label_tracetext"), "An hourglass ends 1 running training at once.");
+    EXPECT_EQ(text(panel->skin().get(), "_L_label_tracetext"), "一个沙漏可立即完成1项进行中的训练。");
     requests();
     panel->toGoHandler();
     EXPECT_FALSE(panel->isShown());
-    EXPECT_EQ(warning(), "You have no hourglass.");
+    EXPECT_EQ(warning(), "你没有沙漏。");
     EXPECT_EQ(requests(), "");
     own(7365, 1);
     panel->showInfo();

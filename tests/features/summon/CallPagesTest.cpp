@@ -164,7 +164,7 @@ TEST_F(CallPages, ClaimButtonsFollowTheBandsUntilTheRewardIsTaken) {
     EXPECT_EQ(claimState(rows[1]), "on");                // band 2-5
     EXPECT_EQ(claimState(rows[2]), "hidden");
     EXPECT_EQ(text(rows[1], "_N_lbl_name"), "#20xff0000#Marla");
-    EXPECT_EQ(text(rows[1], "_N_lbl_hdz"), "Winner:");
+    EXPECT_EQ(text(rows[1], "_N_lbl_hdz"), "获胜者：");
     EXPECT_TRUE(rows[2]->rankButton()->visible());
     EXPECT_EQ(page->countdown().end(), NOW_S + 3 * 86400);
 
