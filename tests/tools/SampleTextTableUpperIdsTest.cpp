@@ -74,6 +74,7 @@ TEST_F(SampleUpperTextsTest, SuffixesAndCaptionsReadAsTheirUse) {
         {1159, "前"},        // after an elapsed time in chat
         {1160, "刚刚"},
         {1200, "炼金"},      // the alchemy tab
+        {1203, "炼金"},      // "炼金1次", before a count of tries
         {1239, "星"},        // "5星", after a star count
         {1240, "级"},
         {1284, "等人"},      // after a holder's name
