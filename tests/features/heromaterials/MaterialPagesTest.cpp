@@ -395,7 +395,7 @@ TEST_F(MaterialPages, DecompositionPagePicksWarnsOnLocksAndConfirmsHighStars) {
     EXPECT_EQ(page->selectButton()->text(), "全选三星");
 
     page->clickCard(locked);
-    EXPECT_EQ(warning(), "该英雄已锁定。");
+    EXPECT_EQ(warning(), "该英灵已锁定。");
     EXPECT_TRUE(mgr->_DecomposeArr.empty());
     page->clickCard(YL::Start::model::YLStartManager::getInstance()->baseMercDic()[1]);  // level 12: nothing
     EXPECT_TRUE(mgr->_DecomposeArr.empty());
