@@ -154,7 +154,7 @@ TEST_F(TalentPages, ARunningTrainingCountsDownWithItsOwnEndAndPrice) {
     choose(warden);
     EXPECT_EQ(ctrl->selecteIndex, 2);
     auto* guard = tree->attrShowView()->entry(2);
-    EXPECT_EQ(text(guard, "_N_label_skillname"), "Guard");
+    EXPECT_EQ(text(guard, "_N_label_skillname"), "守护");
     EXPECT_EQ(text(guard, "_N_label_lv"), "1");
     EXPECT_TRUE(shown(guard, "_N_label_skillname"));
     EXPECT_EQ(bottom("_N_label_name"), "守护");
