@@ -178,8 +178,8 @@ TEST_F(VipPictures, TheVipWindowAndItsAwardList) {
     shoot("vip-award-list", 200);
     // Pack names and goods come from the sample item table.
     auto first = cellAt(awards->list());
-    EXPECT_EQ(textIn(first.get(), "_N_label_name"), "Squire's Pack");
-    EXPECT_EQ(textIn(first.get(), "_N_itemname2"), "Crystal");
+    EXPECT_EQ(textIn(first.get(), "_N_label_name"), "侍从行囊");
+    EXPECT_EQ(textIn(first.get(), "_N_itemname2"), "水晶");
 }
 
 TEST_F(VipPictures, TheDailyAwardWindow) {
@@ -198,7 +198,7 @@ TEST_F(VipPictures, TheDailyAwardWindow) {
     shoot("daily-award", 200);
     // Day 7 (the claimable one) is scrolled into view: gold, then its diamonds.
     auto row = cellAt(view->awardList(), 6);
-    EXPECT_EQ(textIn(row.get(), "_name"), "Gold");
+    EXPECT_EQ(textIn(row.get(), "_name"), "金币");
 }
 
 TEST_F(VipPictures, TheLevelUpPrompt) {

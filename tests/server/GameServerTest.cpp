@@ -1715,7 +1715,7 @@ TEST_F(GameServerTest, TitlesAndTheirHoldersComeFromTheRankingsFile) {
     for (const auto& row : holders->a_titleRankList)
         if (row->a_titleType->value == 1 && row->b_rank->value >= 4) ++band;
     EXPECT_EQ(band, 5);
-    EXPECT_EQ(holders->a_titleRankList[1]->e_playerName, "Aldric");
+    EXPECT_EQ(holders->a_titleRankList[1]->e_playerName, "奥德里克");
 }
 
 }  // namespace

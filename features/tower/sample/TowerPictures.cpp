@@ -4,10 +4,13 @@
 // reward backing (contentbg/16), the backgrounds of the emblem tower page (3)
 // and the gem tower overview (4), the hall's finished stamp (the refresh effect is
 // the emblem feature's).
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
+#include "platform/runtime/text/FontEngine.h"
 #include "tools/samplebundle/FeatureSamples.h"
+#include "tools/samplebundle/SampleFont.h"
 
 namespace {
 
@@ -58,7 +61,9 @@ Files towerPictures() {
     BitmapData stamp(240, 240, true, 0x00000000);
     stamp.fillRect(Rectangle(20, 80, 200, 80), 0xE0A02020);
     frame(stamp, Rectangle(20, 80, 200, 80), 0xFFFFD0D0);
-    blockText(stamp, "CLEAR", 42, 102, 5, 0xFFFFFFFF, 0xFF601010);
+    runtime::FreeTypeFontEngine fonts;
+    if (!fonts.usable()) throw std::runtime_error("no device font found (scripts/install-deps installs them)");
+    drawCaption(stamp, fonts, "Verdana", "已通关", Rectangle(28, 84, 184, 72), 52, 0xFFFFFFFF, 0xFF601010);
     files["Assets/GoodsIcon/ylhouse/1.png"] = png(stamp);
     return files;
 }

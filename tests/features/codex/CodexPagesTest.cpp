@@ -248,9 +248,9 @@ TEST_F(CodexPages, BondRowTextsAndHeads) {
         std::string effect, next;
     };
     const Case cases[] = {
-        {1, 0, {0, 0}, "3-star next: Attack +5%", "4-star next: Attack +8%"},
-        {5, 2, {4, 5}, "4-star next: Health +9%(可激活)", "5-star next: Health +14%"},
-        {11, 3, {5, 5}, "5-star next: Defence +14%(已激活)", ""},
+        {1, 0, {0, 0}, "3-star next: 攻击+5%", "4-star next: 攻击+8%"},
+        {5, 2, {4, 5}, "4-star next: 生命+9%(可激活)", "5-star next: 生命+14%"},
+        {11, 3, {5, 5}, "5-star next: 防御+14%(已激活)", ""},
     };
     for (const Case& c : cases) {
         row->setInfo(bond(c.rowId, c.own, c.stars));
@@ -273,7 +273,7 @@ TEST_F(CodexPages, BondRowTextsAndHeads) {
     row->setInfo(std::nullopt);
     Tujian3View::Entry missing;
     row->setInfo(missing);  // no bond row: nothing to show, nothing breaks
-    EXPECT_EQ(row->effectText()->text(), "3-star next: Attack +5%");
+    EXPECT_EQ(row->effectText()->text(), "3-star next: 攻击+5%");
 }
 
 TEST_F(CodexPages, TheShareCardShowsEachNewHeroInTurn) {
@@ -359,7 +359,7 @@ TEST_F(CodexPages, ShareCardBondLinesColourPartnersByOwnedStar) {
     ASSERT_GE(parts.size(), 2u);
     EXPECT_EQ(parts[0].get("text").toString(), "与");
     EXPECT_EQ(parts[1].get("text").toString().empty(), false) << "the partner, not the shown hero";
-    EXPECT_EQ(line->titleRuns().at(0).get("text").toString(), "Veil Scholars");
+    EXPECT_EQ(line->titleRuns().at(0).get("text").toString(), "帷幕学者");
     const int32_t partner = YLStartManager::getInstance()->get_main_id_star(302);
     EXPECT_EQ(parts[1].get("color").toNumber(), Module::yingLingShare::view::YingLingCombo::getColor(partner));
     if (partner == 0) {

@@ -199,7 +199,7 @@ TEST_F(CodexWindow, FirstOpeningShowsTheChaptersAndTheFirstHero) {
     ASSERT_EQ(bonds.size(), 1u) << "102's bonds, less the one of another player's protagonist";
     const auto& parts = bonds[0]->parts();
     ASSERT_EQ(parts.size(), 4u);
-    EXPECT_EQ(texts(parts), "与|Moon Oracle|同队|" + parts.back().get("text").toString() + "|");
+    EXPECT_EQ(texts(parts), "与|月之先知|同队|" + parts.back().get("text").toString() + "|");
     EXPECT_EQ(parts[1].get("color").toNumber(), 0xAAAAAA) << "not owned";
     EXPECT_FALSE(parts.back().get("text").toString().empty()) << "the bonus of the lowest level";
 }

@@ -299,7 +299,7 @@ TEST_F(EmblemGradePagesTest, TheTransferPageOpensEmptyAndSendsNothing) {
     name->setText("stale");
     bagChanged();
     EXPECT_EQ(name->text(), "");
-    EXPECT_EQ(textIn(skin, "_N_label_title_1"), "Give") << "the titles keep the layout's text";
+    EXPECT_EQ(textIn(skin, "_N_label_title_1"), "传出") << "the titles keep the layout's text";
     tap(page->cell(1));
     tap(add);
     EXPECT_TRUE(sent().empty());

@@ -165,7 +165,7 @@ TEST_F(SummonPages, ThePaidKindsShowInTextOrderWithPricesAndTheLuckMeter) {
     EXPECT_EQ(cards[0]->priceIcon(), "_N_canvas_gold");
     EXPECT_EQ(text(cards[1], "_N_label_cost"), "280");
     EXPECT_EQ(cards[1]->priceIcon(), "_N_canvas_zuanshi");
-    EXPECT_EQ(text(cards[0], "_N_label_text"), "Gold summon");
+    EXPECT_EQ(text(cards[0], "_N_label_text"), "金币召唤");
     EXPECT_EQ(text(page.get(), "_N_label_lucky_rate"), "40%");
     auto* bar = named(page.get(), "_N_canvas_lucky_green");
     ASSERT_TRUE(bar);
@@ -224,7 +224,7 @@ TEST_F(SummonPages, TheResultRevealsTheCardsBestFirstAfterTheFade) {
     auto cards = cells<view::YLZhaoHuanResultItem>(page.get(), 5);
     std::vector<std::string> names;
     for (auto* card : cards) names.push_back(card->title());
-    EXPECT_EQ(names, (std::vector<std::string>{"Iron Sentinel", "Sable Ranger", "Warden", "Warden", "Ember Dust"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"钢铁哨兵", "黑貂游侠", "守护者", "守护者", "Ember Dust"}));
     EXPECT_TRUE(page->againShown());
     // The overlay fades out over 0.8 s and leaves the effect layer.
     ASSERT_TRUE(page->overlay());

@@ -286,7 +286,7 @@ TEST_F(MaterialPages, FragmentPageOrdersReadyFirstAndComposesEveryHeroTheFragmen
     EXPECT_EQ(field(rows[0], "_L_num")->color(), 0x00FF00u);
     EXPECT_TRUE(shown(rows[0], "_L_btn"));
     EXPECT_FALSE(shown(rows[0], "_L_red"));
-    EXPECT_EQ(text(rows[0], "_L_name"), "Sable Ranger");
+    EXPECT_EQ(text(rows[0], "_L_name"), "黑貂游侠");
     EXPECT_EQ(text(rows[1], "_L_num"), "6/20");
     EXPECT_EQ(field(rows[1], "_L_num")->color(), 0xFF0000u);
     EXPECT_FALSE(shown(rows[1], "_L_btn"));
@@ -437,7 +437,7 @@ TEST_F(MaterialPages, BagOpensOnFragmentsAndItsTabsShowAndShareThePicks) {
     ASSERT_EQ(chips.size(), 3u);  // two small cells and the large one
     EXPECT_EQ(mgr->_curChip->item_id, RANGER_SHARD);
     EXPECT_EQ(text(open->chipView(), "_N_label_des_2"), "集齐10个可合成");
-    EXPECT_EQ(open->chipView()->nameText()->text(), "Sable Ranger");
+    EXPECT_EQ(open->chipView()->nameText()->text(), "黑貂游侠");
     settleAndShoot("bag_fragments");
 
     // The short row: compose warns and sends nothing.
@@ -476,7 +476,7 @@ TEST_F(MaterialPages, BagOpensOnFragmentsAndItsTabsShowAndShareThePicks) {
         if (cell != open->elseView()->largeCell()) kinds.push_back(cell->data()->cfg_id);
     std::sort(kinds.begin(), kinds.end());
     EXPECT_EQ(kinds, (std::vector<int32_t>{ORE, DUST, PACK}));
-    EXPECT_EQ(open->elseView()->nameText()->text(), "Iron Ore");
+    EXPECT_EQ(open->elseView()->nameText()->text(), "铁矿石");
     settleAndShoot("bag_items");
 }
 

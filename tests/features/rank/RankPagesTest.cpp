@@ -217,7 +217,7 @@ TEST_F(RankPages, HeroRowsShowTheirHeroesAndTheirPortraitsShowTheDetails) {
     auto rows = testsupport::cellsOnceBuilt<Module::Rank::view::yingling::RankYLItem>(engine(), page->list(), 3);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(text(rows[0], "_L_label_playername"), "Bo(40)");
-    EXPECT_EQ(text(rows[0], "_L_label_rolename"), "Iron Sentinel Lv38");
+    EXPECT_EQ(text(rows[0], "_L_label_rolename"), "钢铁哨兵 Lv38");
     EXPECT_EQ(text(rows[0], "_L_label_ranknumber_1"), "1");
     EXPECT_EQ(text(rows[0], "_L_label_point"), "9799");
     EXPECT_EQ(text(rows[0], "_L_label_atk"), "3200");

@@ -178,13 +178,13 @@ TEST_F(TitlePopup, OwnTitlesWithTheirAttributesOrTheNoTitleText) {
     ASSERT_NE(pop, nullptr);
     auto lines = ownLines(*pop);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(textsIn(lines[0]), Strings{"Champion"}) << "titles that came while the layout loaded";
+    EXPECT_EQ(textsIn(lines[0]), Strings{"冠军"}) << "titles that came while the layout loaded";
     EXPECT_EQ(textsIn(lines[1]).size(), 1u);
     ASSERT_TRUE(session.serverSends(4800, own({})));
     EXPECT_EQ(textsIn(lines[0]), Strings{"暂无称号"});
     EXPECT_EQ(textsIn(lines[1]), Strings{});
     ASSERT_TRUE(session.serverSends(4800, own({{3, 1}, {1, 2}})));
-    EXPECT_EQ(textsIn(lines[0]), (Strings{"Hero Master\xC2\xB7 ", "Champion"}));
+    EXPECT_EQ(textsIn(lines[0]), (Strings{"英雄大师\xC2\xB7 ", "冠军"}));
     ASSERT_EQ(textsIn(lines[1]).size(), 2u);
     EXPECT_NE(textsIn(lines[1])[0].find("40"), std::string::npos) << "sorted by type: the type-1 title's attack first";
 }
@@ -205,10 +205,12 @@ TEST_F(TitlePopup, HolderRowsAndTheBandDetail) {
         std::string place, name;
         bool hint;
     };
-    const std::vector<Row> want = {{"Fight power第1名", "Marla", false},
-                                   {"Fight power第2名", "Aldric", false},
-                                   {"Fight power第4~10名", "Sefa等人", true},
-                                   {"Level第4~10名", "Ivo等人", true},
+    // The place words are the language table's; the title types' words are the sample table's.
+    const std::string band = "战力" + TitleItem::placeText("", TitleItem::BAND_RANK);
+    const std::vector<Row> want = {{"战力" + TitleItem::placeText("", 1), "Marla", false},
+                                   {"战力" + TitleItem::placeText("", 2), "Aldric", false},
+                                   {band, "Sefa等人", true},
+                                   {"等级" + TitleItem::placeText("", TitleItem::BAND_RANK), "Ivo等人", true},
                                    {"", "", false}};
     for (size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(i);
@@ -232,8 +234,8 @@ TEST_F(TitlePopup, HolderRowsAndTheBandDetail) {
     }));
     EXPECT_FALSE(pop->list()->visible());
     EXPECT_EQ(big->nameListTF()->text(), "Sefa\nQuill\nPell\n") << "that type's places 4 to 10";
-    EXPECT_EQ(textOf(big.get(), "_N_label_titlename"), "Blade");
-    EXPECT_EQ(textOf(big.get(), "_N_label_rank_2"), "Fight power第4~10名");
+    EXPECT_EQ(textOf(big.get(), "_N_label_titlename"), "利刃");
+    EXPECT_EQ(textOf(big.get(), "_N_label_rank_2"), band);
     EXPECT_EQ(textOf(big.get(), "_N_label_name"), "Sefa等人");
     big->changeState();
     EXPECT_TRUE(pop->list()->visible());

@@ -154,12 +154,12 @@ TEST_F(TalentPages, ARunningTrainingCountsDownWithItsOwnEndAndPrice) {
     choose(warden);
     EXPECT_EQ(ctrl->selecteIndex, 2);
     auto* guard = tree->attrShowView()->entry(2);
-    EXPECT_EQ(text(guard, "_N_label_skillname"), "Guard");
+    EXPECT_EQ(text(guard, "_N_label_skillname"), "守护");
     EXPECT_EQ(text(guard, "_N_label_lv"), "1");
     EXPECT_TRUE(shown(guard, "_N_label_skillname"));
-    EXPECT_EQ(bottom("_N_label_name"), "Guard");
+    EXPECT_EQ(bottom("_N_label_name"), "守护");
     EXPECT_EQ(bottom("_N_label_lv_1"), "Lv.1");
-    EXPECT_EQ(bottom("_N_label_att_1"), "Defence +1.2%");
+    EXPECT_EQ(bottom("_N_label_att_1"), "防御+1.2%");
     EXPECT_EQ(bottom("_N_label_lv_2"), "Lv.2");
     EXPECT_EQ(bottom("_N_label_att_2"), "2.4%");
     EXPECT_EQ(bottom("_N_label_time"), "剩余时间");
@@ -223,7 +223,7 @@ TEST_F(TalentPages, TheSkillSideShowsCostsAndSendsTheSwitchesAndFreePoint) {
     choose(warden);
     EXPECT_FALSE(shown(tree.get(), "list3"));
     EXPECT_TRUE(shown(tree.get(), "list4"));
-    EXPECT_EQ(bottom("_N_label_costitem"), "Talent Scroll*4");
+    EXPECT_EQ(bottom("_N_label_costitem"), "天赋卷轴*4");
     EXPECT_EQ(bottom("_N_label_rate_2"), "成功率：72%");
     EXPECT_EQ(bottom("_N_label_cost_1"), "120");
     EXPECT_EQ(bottom("_N_label_cost_2"), "80");
@@ -234,13 +234,13 @@ TEST_F(TalentPages, TheSkillSideShowsCostsAndSendsTheSwitchesAndFreePoint) {
     auto* panel = tree->skillShowView();
     tap(named(panel, "_skill_2"));
     EXPECT_EQ(text(panel, "_N_label_skillname"), "Riposte(CD:2回合) LV.1/5");
-    EXPECT_EQ(text(panel, "_N_label_skillinfo"), "Riposte deals 10% more.");
+    EXPECT_EQ(text(panel, "_N_label_skillinfo"), "反击伤害提高10%。");
     tap(named(tree.get(), "_N_canvas_choosebg_2"));
     tap(named(tree.get(), "_N_btn_sj_skill"));
     EXPECT_EQ(requests(), "1536:0.0.0.1.0.1.0.8.");
     // A free point: no cost, a sure rate and the skill index moved by 4.
     choose(arcanist);
-    EXPECT_EQ(bottom("_N_label_costitem"), "Talent Scroll*0");
+    EXPECT_EQ(bottom("_N_label_costitem"), "天赋卷轴*0");
     EXPECT_EQ(bottom("_N_label_rate_2"), "成功率：100%");
     EXPECT_EQ(bottom("_N_label_cost_1"), "0");
     tap(named(tree->skillShowView(), "_skill_1"));
@@ -281,10 +281,10 @@ TEST_F(TalentPages, ThePreviewListsTheLevelsOfTheChosenEntry) {
     preview->setAttrInfo();
     auto rows = preview->rows();
     ASSERT_EQ(rows.size(), 10u);
-    EXPECT_EQ(rows[0]->desc, "Dodge +0.2%");
-    EXPECT_EQ(rows[2]->cdStr, "30 min");
+    EXPECT_EQ(rows[0]->desc, "闪避+0.2%");
+    EXPECT_EQ(rows[2]->cdStr, "30分钟");
     EXPECT_EQ(rows[9]->lvStr, "LV.10");
-    EXPECT_EQ(rows[9]->desc, "Dodge +2%");
+    EXPECT_EQ(rows[9]->desc, "闪避+2%");
     EXPECT_EQ(text(preview.get(), "_N_label_skilllv_1"), "5");
     // Riposte has levels 1 to 3 only; Shield Bash's level 3 row has its own cool-down.
     struct Case {
@@ -292,8 +292,8 @@ TEST_F(TalentPages, ThePreviewListsTheLevelsOfTheChosenEntry) {
         size_t rows;
         std::string third;
     };
-    for (const Case& c : {Case{17, 2, 3, "(CD:1)Riposte deals 30% more."}, Case{11, 4, 5, "(CD:1)Shield Bash deals 30% more."},
-                          Case{11, 5, 5, "(CD:1)Shield Bash deals 30% more."}}) {
+    for (const Case& c : {Case{17, 2, 3, "(CD:1)反击伤害提高30%。"}, Case{11, 4, 5, "(CD:1)盾击伤害提高30%。"},
+                          Case{11, 5, 5, "(CD:1)盾击伤害提高30%。"}}) {
         state->isShowAttr = false;
         state->skillObj = runtime::Value::object({{"skillId", c.skill}, {"lv", c.lv}});
         preview->setSkillInfo();
@@ -323,7 +323,7 @@ TEST_F(TalentPages, TheSpeedUpPanelFinishesWithAnHourglassOnly) {
     for (int i = 0; i < layer.numChildren(); ++i) masks += layer.getChildAt(i) == panel->mask().get();
     EXPECT_EQ(masks, 1);
     EXPECT_EQ(text(panel->skin().get(), "_N_label_num"), "0");
-    EXPECT_EQ(text(panel->skin().get(), "_N_label_tracename"), "Hourglass");
+    EXPECT_EQ(text(panel->skin().get(), "_N_label_tracename"), "沙漏");
     EXPECT_EQ(text(panel->skin().get(), "_L_label_tracetext"), "一个沙漏可立即完成1项进行中的训练。");
     requests();
     panel->toGoHandler();
