@@ -248,9 +248,9 @@ TEST_F(CodexPages, BondRowTextsAndHeads) {
         std::string effect, next;
     };
     const Case cases[] = {
-        {1, 0, {0, 0}, "3-star next: Attack +5%", "4-star next: Attack +8%"},
-        {5, 2, {4, 5}, "4-star next: Health +9%(可激活)", "5-star next: Health +14%"},
-        {11, 3, {5, 5}, "5-star next: Defence +14%(已激活)", ""},
+        {1, 0, {0, 0}, "3星：Attack +5%", "4星：Attack +8%"},
+        {5, 2, {4, 5}, "4星：Health +9%(可激活)", "5星：Health +14%"},
+        {11, 3, {5, 5}, "5星：Defence +14%(已激活)", ""},
     };
     for (const Case& c : cases) {
         row->setInfo(bond(c.rowId, c.own, c.stars));
@@ -273,7 +273,7 @@ TEST_F(CodexPages, BondRowTextsAndHeads) {
     row->setInfo(std::nullopt);
     Tujian3View::Entry missing;
     row->setInfo(missing);  // no bond row: nothing to show, nothing breaks
-    EXPECT_EQ(row->effectText()->text(), "3-star next: Attack +5%");
+    EXPECT_EQ(row->effectText()->text(), "3星：Attack +5%");
 }
 
 TEST_F(CodexPages, TheShareCardShowsEachNewHeroInTurn) {
