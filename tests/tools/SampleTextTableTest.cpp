@@ -9,6 +9,7 @@
 
 #include "core/Config/LanguageConfig.h"
 #include "platform/runtime/lang/Utf8.h"
+#include "platform/runtime/lang/Value.h"
 #include "tests/support/ScopedTexts.h"
 
 namespace {
@@ -56,8 +57,10 @@ TEST_F(SampleTextTableTest, SuffixesAndUnitsOfTheLowerIdsReadAsTheirUse) {
         {876, "秒"},
     };
     for (const auto& [id, text] : exact) EXPECT_EQ(LanguageConfig::Get(id), text) << id;
-    // Formats keep their placeholders.
-    EXPECT_EQ(LanguageConfig::substitute(380, {runtime::Value("胜利"), runtime::Value("失败")}), "胜利，失败");
+    // The plunder report: side and outcome fill the format, "防守失败".
+    EXPECT_EQ(LanguageConfig::substitute(380, {runtime::Value(LanguageConfig::Get(377)),
+                                               runtime::Value(LanguageConfig::Get(378))}),
+              "防守失败");
 }
 
 // The trade filter tells a chosen option by its first character.
