@@ -176,8 +176,8 @@ TEST_F(SkillOfferPages, LearnNeedsAHeroAndAnOfferAndAsksBeforeAWeakerSkill) {
         std::string tip, sent;
     };
     const std::vector<Case> cases{
-        {"no hero", false, 0, 13, "", "请先选择英雄。", ""},
-        {"hero gone", true, 55, 33, "", "找不到该英雄。", ""},
+        {"no hero", false, 0, 13, "", "请先选择英灵。", ""},
+        {"hero gone", true, 55, 33, "", "找不到该英灵。", ""},
         {"no offer", false, 1, 0, "", "当前没有可学习的奥义。", ""},
         {"weaker, OK", false, 1, 13, "OK", "", "1533:0.0.0.1."},
         {"weaker, cancel", true, 2, 31, "CANCEL", "", ""},

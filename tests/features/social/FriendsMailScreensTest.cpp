@@ -486,7 +486,7 @@ TEST_F(GmPanelPicture, EachLabelSendsItsCommandAndTheLoadersBytesStay) {
     };
     for (const Case& c :
          {Case{"金币+1000", "2801:0 1 0 0 3 232"}, Case{"金币-1000", "2801:0 9 0 0 3 232"},
-          Case{"英雄 射手", "2801:0 5 0 0 0 3"}, Case{"开启副本", "2801:0 13 0 0 0 1"}, Case{"清空背包", "2801:0 7 0 0 0 1"}}) {
+          Case{"英灵 射手", "2801:0 5 0 0 0 3"}, Case{"开启副本", "2801:0 13 0 0 0 1"}, Case{"清空背包", "2801:0 7 0 0 0 1"}}) {
         SCOPED_TRACE(c.label);
         GmItem* item = nullptr;
         for (const auto& each : items)
