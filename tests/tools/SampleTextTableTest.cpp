@@ -51,6 +51,10 @@ TEST_F(SampleTextTableTest, SuffixesAndUnitsOfTheLowerIdsReadAsTheirUse) {
         {629, "重置"},      // tower reset button and the developer reset prefix
         {633, "合成"},
         {691, "级解锁"},    // "20级解锁"
+        {718, "武器"},      // equipment kinds: the compose filter compares them with its option captions
+        {719, "头盔"},
+        {720, "靴子"},
+        {721, "铠甲"},
         {873, "天"},
         {874, "时"},
         {875, "分"},
@@ -63,16 +67,17 @@ TEST_F(SampleTextTableTest, SuffixesAndUnitsOfTheLowerIdsReadAsTheirUse) {
               "防守失败");
 }
 
-// The trade filter tells a chosen option by its first character.
-TEST_F(SampleTextTableTest, TradeFilterKeysAreSingleDistinctCharacters) {
+// The trade filter tells a chosen option by the first character of its caption
+// (全部 武器 铠甲 头盔 靴子; 全部 白色 绿色 蓝色 紫色 橙色).
+TEST_F(SampleTextTableTest, TradeFilterKeysAreTheFirstCharactersOfTheOptions) {
     for (const auto& [first, count, all] : {std::tuple{280, 5, 291}, std::tuple{285, 6, 292}}) {
         std::u32string seen;
         for (int32_t id = first; id < first + count; ++id) {
             const std::u32string key = chars(LanguageConfig::Get(id));
             ASSERT_EQ(key.size(), 1u) << id;
-            EXPECT_EQ(seen.find(key[0]), std::u32string::npos) << id;
             seen += key;
         }
+        EXPECT_EQ(runtime::codePointsToUtf8(seen), first == 280 ? "全武铠头靴" : "全白绿蓝紫橙");
         // The "all" label starts with the key of the first option, index 0.
         EXPECT_EQ(chars(LanguageConfig::Get(all)).front(), seen.front()) << all;
     }
