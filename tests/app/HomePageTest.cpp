@@ -279,7 +279,7 @@ TEST_F(HomePage, LineUpSlotsFollowPositionsAndCompanionSlotsTheirLevels) {
     const auto& second = *page->mate2();
     EXPECT_EQ(text(second.slot(1).lv), "15");
     EXPECT_EQ(text(second.slot(2).txt), "");  // opens at the account's level
-    EXPECT_EQ(text(second.slot(3).txt), "25 to unlock");
+    EXPECT_EQ(text(second.slot(3).txt), "25级解锁");
 }
 
 TEST_F(HomePage, TapsOpenTheirFeaturesAndLockedOnesOpenNothing) {

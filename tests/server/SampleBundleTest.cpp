@@ -60,7 +60,7 @@ TEST(SampleBundleTest, TextTableHoldsEveryTextTheStartShowsUnderItsNumber) {
         EXPECT_EQ(row.get("id").toInt(), id);
         EXPECT_FALSE(row.get("name").toString().empty()) << id;
     }
-    EXPECT_EQ(table->get(runtime::Value(905)).get("name").toString(), "Checking for updates");
+    EXPECT_EQ(table->get(runtime::Value(905)).get("name").toString(), "正在检查更新");
     // Leading spaces are part of a text that follows another.
     EXPECT_EQ(table->get(runtime::Value(1298)).get("name").toString(), " 剩余：");
 }

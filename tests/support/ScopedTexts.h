@@ -14,6 +14,9 @@ public:
     explicit ScopedTexts(std::initializer_list<std::pair<int32_t, std::string>> texts);
     explicit ScopedTexts(const std::vector<std::pair<int32_t, std::string>>& texts);
     ~ScopedTexts();
+    // Every text of a bundle's table file, as the client reads it (none when unreadable).
+    static std::vector<std::pair<int32_t, std::string>> ofBundle(const std::string& bundleDir);
+
     ScopedTexts(const ScopedTexts&) = delete;
     ScopedTexts& operator=(const ScopedTexts&) = delete;
 };

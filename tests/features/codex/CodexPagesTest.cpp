@@ -248,9 +248,9 @@ TEST_F(CodexPages, BondRowTextsAndHeads) {
         std::string effect, next;
     };
     const Case cases[] = {
-        {1, 0, {0, 0}, "3-star next: 攻击+5%", "4-star next: 攻击+8%"},
-        {5, 2, {4, 5}, "4-star next: 生命+9%(可激活)", "5-star next: 生命+14%"},
-        {11, 3, {5, 5}, "5-star next: 防御+14%(已激活)", ""},
+        {1, 0, {0, 0}, "3星：攻击+5%", "4星：攻击+8%"},
+        {5, 2, {4, 5}, "4星：生命+9%(可激活)", "5星：生命+14%"},
+        {11, 3, {5, 5}, "5星：防御+14%(已激活)", ""},
     };
     for (const Case& c : cases) {
         row->setInfo(bond(c.rowId, c.own, c.stars));
@@ -273,7 +273,7 @@ TEST_F(CodexPages, BondRowTextsAndHeads) {
     row->setInfo(std::nullopt);
     Tujian3View::Entry missing;
     row->setInfo(missing);  // no bond row: nothing to show, nothing breaks
-    EXPECT_EQ(row->effectText()->text(), "3-star next: 攻击+5%");
+    EXPECT_EQ(row->effectText()->text(), "3星：攻击+5%");
 }
 
 TEST_F(CodexPages, TheShareCardShowsEachNewHeroInTurn) {

@@ -260,9 +260,9 @@ TEST_F(CodexWindow, SkillPageShowsCooldownsAndLockedLevels) {
     view.setShowType(2);
     EXPECT_FALSE(view.infoPage()->visible());
     EXPECT_TRUE(view.skillText(1)->visible());
-    EXPECT_EQ(texts(view.skillTitle(1)), "S1|(CD:2 turns)|");
+    EXPECT_EQ(texts(view.skillTitle(1)), "S1|(CD:2回合)|");
     EXPECT_EQ(view.skillText(1)->text(), "D1");
-    EXPECT_EQ(texts(view.skillTitle(2)), "S12|(CD:4 turns)|(5 to open)|") << "level 1 below its opening level";
+    EXPECT_EQ(texts(view.skillTitle(2)), "S12|(CD:4回合)|(5级开启)|") << "level 1 below its opening level";
     EXPECT_EQ(view.skillTitle(2).back().get("color").toNumber(), Tujian2View::LOCK_COLOR);
     EXPECT_TRUE(view.skillTitle(3).empty()) << "no row for skill 14 here";
     EXPECT_EQ(view.skillText(3)->text(), "");

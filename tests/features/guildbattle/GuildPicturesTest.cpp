@@ -90,10 +90,10 @@ TEST_F(GuildPictures, TheGuildBattleResult) {
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return end->skin() != nullptr; }));
     end->setIsPop(true);
     settleAndShoot("guildbattle-result");
-    EXPECT_EQ(textOf(end.get(), "_N_lable_guildrank"), "Guild place: 2");
-    EXPECT_EQ(textOf(end.get(), "_N_lable_selfrank"), "Your place: 5");
+    EXPECT_EQ(textOf(end.get(), "_N_lable_guildrank"), "公会排名：2");
+    EXPECT_EQ(textOf(end.get(), "_N_lable_selfrank"), "个人排名：5");
     ASSERT_EQ(end->guildRows().size(), 4u);
-    EXPECT_EQ(end->guildRows()[2]->text2, "1990 points, out");
+    EXPECT_EQ(end->guildRows()[2]->text2, "1990积分，已出局");
     EXPECT_EQ(end->guildRows()[1]->color, 0x00FF00u);
     EXPECT_EQ(end->memberRows()[2]->color, 0x00FF00u);
     EXPECT_EQ(end->memberRows()[0]->color, 0xFFFFFFu);
@@ -190,10 +190,10 @@ TEST_F(GuildPictures, TheInformationPageCountsLivesAndParticipants) {
         const char* lives;
         const char* participants;
     } cases[] = {
-        {-1, 100, "No lives left", "", "爆满"},
-        {0, 99, "Lives: ", "0", "火爆"},
-        {3, 30, "Lives: ", "3", "较多"},
-        {2, 29, "Lives: ", "2", "29"},
+        {-1, 100, "生命已耗尽", "", "爆满"},
+        {0, 99, "生命：", "0", "火爆"},
+        {3, 30, "生命：", "3", "较多"},
+        {2, 29, "生命：", "2", "29"},
     };
     for (const auto& c : cases) {
         mgr._life = c.life;

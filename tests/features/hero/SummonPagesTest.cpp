@@ -257,18 +257,18 @@ TEST_F(SummonPages, FreeCardsFollowTheClockAndAReadyCardSendsTheFreeSummon) {
     EXPECT_EQ(cards[0]->data()->type, 10);
     EXPECT_EQ(cards[1]->data()->type, 11);
     EXPECT_EQ(cards[2]->data()->type, 3);
-    EXPECT_EQ(cards[0]->timeText(), "Free now");
+    EXPECT_EQ(cards[0]->timeText(), "免费召唤");
     EXPECT_TRUE(cards[0]->touchable());
     EXPECT_EQ(cards[1]->timeText(), "今日已用完");
     EXPECT_FALSE(cards[1]->touchable());
-    EXPECT_EQ(cards[2]->timeText(), "00m 02s");
+    EXPECT_EQ(cards[2]->timeText(), "00分02秒");
     EXPECT_TRUE(cards[2]->captionShown());
     EXPECT_FALSE(cards[2]->touchable());
     EXPECT_EQ(text(cards[0], "_N_label_time").rfind("今日免费：2/3", 0), 0u);
     // Two seconds on: the countdown has run out.
     session.clock().advance(2000);
     ::common::Time::TimerManage::getInstance().newFrameHandler(1.0);
-    EXPECT_EQ(cards[2]->timeText(), "Free now");
+    EXPECT_EQ(cards[2]->timeText(), "免费召唤");
     EXPECT_TRUE(cards[2]->touchable());
     shoot("summon_free", 40);
 

@@ -415,7 +415,7 @@ TEST_F(MaterialPages, DecompositionPagePicksWarnsOnLocksAndConfirmsHighStars) {
 
     // A star-4 pick asks first; cancel sends nothing.
     page->decompose();
-    EXPECT_EQ(answerAlert("CANCEL"), "Some picked heroes have four stars or more. Break them down all the same?");
+    EXPECT_EQ(answerAlert("CANCEL"), "所选英灵中有四星及以上的英灵，仍要分解吗？");
     EXPECT_EQ(session.peer().received().size(), 0u);
     page->decompose();
     answerAlert("OK");

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Config/LanguageConfig.h"
 #include "features/shop/Module/happyCharge/controller/HCUtils.h"
 #include "tests/support/ScopedTexts.h"
 
@@ -54,5 +55,21 @@ TEST(NumberWords, ThePartsGiveNothingOutsideTheirDigits) {
     EXPECT_EQ(HCUtils::get100Num(99), "");
     EXPECT_EQ(HCUtils::get100Num(1000), "");
 }
+
+#ifdef VELMORA_SAMPLE_BUNDLE
+// The sample table's numerals write a tier as Chinese numerals, and the tier label reads "一档".
+TEST(NumberWords, SampleNumeralsWriteChineseNumbers) {
+    testsupport::ScopedTexts texts(testsupport::ScopedTexts::ofBundle(VELMORA_SAMPLE_BUNDLE));
+    const std::pair<int32_t, std::string> cases[] = {
+        {0, "零"},         {1, "一"},          {9, "九"},          {10, "十"},
+        {15, "十五"},      {20, "二十"},       {99, "九十九"},     {100, "一百"},
+        {105, "一百零五"}, {115, "一百一十五"}, {250, "二百五十"}, {999, "九百九十九"},
+    };
+    for (const auto& [n, words] : cases) EXPECT_EQ(HCUtils::getChineseNum(n), words) << n;
+    // The suffixes of the recharge and the consumption tier labels.
+    EXPECT_EQ(HCUtils::getChineseNum(1) + Config::LanguageConfig::Get(523), "一档");
+    EXPECT_EQ(HCUtils::getChineseNum(1) + Config::LanguageConfig::Get(534), "一档");
+}
+#endif
 
 }  // namespace

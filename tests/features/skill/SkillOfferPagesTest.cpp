@@ -88,8 +88,8 @@ TEST_F(SkillOfferPages, OfferSideShowsTheOfferAndTheCostOfARefresh) {
         int32_t quality;
         bool diamond;
     };
-    for (const Case& c : {Case{false, "Volley", "20 diamonds a refresh", 3, true},
-                          Case{true, "Lunar Grace", "Free refreshes left: 2 today", 4, false}}) {
+    for (const Case& c : {Case{false, "Volley", "20钻石", 3, true},
+                          Case{true, "Lunar Grace", "剩余免费刷新2次", 4, false}}) {
         auto* root = &page(c.leader);
         EXPECT_EQ(text(root, "_N_Label_czmc"), c.name) << c.leader;
         EXPECT_EQ(dynamic_cast<engine::text::TextField*>(named(root, "_N_Label_czmc"))->color(),
@@ -98,7 +98,7 @@ TEST_F(SkillOfferPages, OfferSideShowsTheOfferAndTheCostOfARefresh) {
         EXPECT_EQ(shown(root, "_N_Canvas_zs"), c.diamond) << c.leader;
     }
     EXPECT_EQ(aoyi->refreshButton()->text(), "刷新奥义");
-    EXPECT_EQ(lead->learnButton()->text(), "Learn leader skill");
+    EXPECT_EQ(lead->learnButton()->text(), "学习队长技");
     // The leader skill note stays on the leader page only; its titles come from the main atlas.
     EXPECT_FALSE(shown(aoyi.get(), SkillAoyiView::NOTE));
     EXPECT_TRUE(shown(lead.get(), SkillAoyiView::NOTE));
@@ -132,12 +132,12 @@ TEST_F(SkillOfferPages, RefreshChecksDiamondsAndAsksBeforeReplacingARareOffer) {
         bool disabled;
     };
     const std::vector<Case> cases{
-        {"short of the price", false, {0, 13}, 19, "", "Not enough diamonds to refresh the secret skill.", "", false},
+        {"short of the price", false, {0, 13}, 19, "", "钻石不足，无法刷新奥义。", "", false},
         {"exactly the price", false, {0, 13}, 20, "", "", "1531:0.", true},
         {"free, rare offer, OK", false, {1, 21}, 0, "OK", "", "1531:1.", true},
         {"free, rare offer, cancel", true, {1, 34}, 0, "CANCEL", "", "", false},
         {"leader at its price", true, {0, 33}, 30, "", "", "1532:0.", true},
-        {"leader short", true, {0, 31}, 29, "", "Not enough diamonds to refresh the leader skill.", "", false},
+        {"leader short", true, {0, 31}, 29, "", "钻石不足，无法刷新队长技。", "", false},
     };
     for (const Case& c : cases) {
         offer(c.offer, c.offer);
@@ -145,7 +145,7 @@ TEST_F(SkillOfferPages, RefreshChecksDiamondsAndAsksBeforeReplacingARareOffer) {
         Config::AccountInfo::diamond = c.diamonds;
         requests();
         tap(page(c.leader).refreshButton());
-        if (*c.answer) { EXPECT_NE(answerAlert(c.answer).find("rare"), std::string::npos) << c.name; }
+        if (*c.answer) { EXPECT_NE(answerAlert(c.answer).find("稀有"), std::string::npos) << c.name; }
         EXPECT_EQ(warning(), c.tip) << c.name;
         EXPECT_EQ(requests(), c.sent) << c.name;
         auto* button = page(c.leader).refreshButton();
@@ -176,9 +176,9 @@ TEST_F(SkillOfferPages, LearnNeedsAHeroAndAnOfferAndAsksBeforeAWeakerSkill) {
         std::string tip, sent;
     };
     const std::vector<Case> cases{
-        {"no hero", false, 0, 13, "", "Pick a hero first.", ""},
-        {"hero gone", true, 55, 33, "", "That hero could not be found.", ""},
-        {"no offer", false, 1, 0, "", "There is no secret skill on offer.", ""},
+        {"no hero", false, 0, 13, "", "请先选择英灵。", ""},
+        {"hero gone", true, 55, 33, "", "找不到该英灵。", ""},
+        {"no offer", false, 1, 0, "", "当前没有可学习的奥义。", ""},
         {"weaker, OK", false, 1, 13, "OK", "", "1533:0.0.0.1."},
         {"weaker, cancel", true, 2, 31, "CANCEL", "", ""},
         {"same quality", true, 2, 33, "", "", "1534:0.0.0.2."},
@@ -191,7 +191,7 @@ TEST_F(SkillOfferPages, LearnNeedsAHeroAndAnOfferAndAsksBeforeAWeakerSkill) {
         ::common::uiComponents::manager::TipsManager::hide();
         requests();
         tap(page(c.leader).learnButton());
-        if (*c.answer) { EXPECT_NE(answerAlert(c.answer).find("weaker"), std::string::npos) << c.name; }
+        if (*c.answer) { EXPECT_NE(answerAlert(c.answer).find("不如"), std::string::npos) << c.name; }
         EXPECT_EQ(warning(), c.tip) << c.name;
         EXPECT_EQ(requests(), c.sent) << c.name;
     }

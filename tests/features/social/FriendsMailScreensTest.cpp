@@ -469,7 +469,7 @@ TEST_F(GmPanelPicture, EachLabelSendsItsCommandAndTheLoadersBytesStay) {
 
     // Cell 45 (text 672, the 38th button: the empty cells hold none) starts its row.
     const auto& items = panel->items();
-    EXPECT_EQ(items[37]->label(), "St+999");
+    EXPECT_EQ(items[37]->label(), "体力+999");
     EXPECT_EQ(items[37]->x(), 0);
     EXPECT_EQ(items[37]->y(), 540);
     // Every button built its layout from the loader's bytes, which stay as the file has them.
@@ -485,8 +485,8 @@ TEST_F(GmPanelPicture, EachLabelSendsItsCommandAndTheLoadersBytesStay) {
         std::string sent;
     };
     for (const Case& c :
-         {Case{"Go+1000", "2801:0 1 0 0 3 232"}, Case{"Go-1000", "2801:0 9 0 0 3 232"},
-          Case{"He ar", "2801:0 5 0 0 0 3"}, Case{"Chdn", "2801:0 13 0 0 0 1"}, Case{"Cl bag", "2801:0 7 0 0 0 1"}}) {
+         {Case{"金币+1000", "2801:0 1 0 0 3 232"}, Case{"金币-1000", "2801:0 9 0 0 3 232"},
+          Case{"英灵 射手", "2801:0 5 0 0 0 3"}, Case{"开启副本", "2801:0 13 0 0 0 1"}, Case{"清空背包", "2801:0 7 0 0 0 1"}}) {
         SCOPED_TRACE(c.label);
         GmItem* item = nullptr;
         for (const auto& each : items)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Config/AccountInfo.h"
+#include "core/Config/LanguageConfig.h"
 #include "features/social/GameBase/chat/ChatMgr.h"
 #include "features/social/Module/friend/control/FriendControler.h"
 #include "features/social/Module/friend/model/FriendProxy.h"
@@ -42,6 +43,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/support/FeatureStage.h"
+#include "tests/support/ScopedTexts.h"
 #include "tests/support/ServerSession.h"
 
 namespace {
@@ -484,5 +486,32 @@ TEST_F(Social, DeveloperLabelsSendTheirCommand) {
     }
     EXPECT_EQ(Module::gm::GmController::commandOf("ZZ").kind, Kind::None);
 }
+
+#ifdef VELMORA_SAMPLE_BUNDLE
+// Every button of the developer panel, labelled by the sample table, sends the command its label names.
+TEST(GmSampleLabels, EachLabelParsesToItsCommand) {
+    using Command = Module::gm::GmController::Command;
+    testsupport::ScopedTexts texts(testsupport::ScopedTexts::ofBundle(VELMORA_SAMPLE_BUNDLE));
+    struct Case {
+        int32_t label, type, value;
+    };
+    const Case cases[] = {
+        {635, 1, 1000}, {636, 9, 1000},  {637, 1, 9999}, {638, 2, 100},  {639, 10, 100}, {640, 2, 1000},
+        {641, 3, 50},   {642, 11, 50},   {643, 3, 120},  {644, 14, 500}, {645, 14, 5000}, {646, 4, 1},
+        {647, 4, 5},    {648, 4, 9},     {649, 5, 1},    {650, 5, 2},    {651, 5, 3},    {652, 5, 4},
+        {653, 5, 5},    {654, 6, 1},     {655, 6, 2},    {656, 7, 1},    {657, 8, 1},    {658, 12, 1},
+        {659, 13, 1},   {660, 1, 100},   {661, 2, 10},   {662, 3, 10},   {663, 14, 50},  {664, 9, 100},
+        {665, 10, 10},  {666, 11, 10},   {667, 4, 3},    {668, 4, 7},    {669, 1, 5000}, {670, 2, 5000},
+        {671, 8, 1},    {672, 3, 999},   {673, 1, 100},  {674, 2, 100},  {675, 14, 9999},
+    };
+    for (const Case& c : cases) {
+        const std::string label = Config::LanguageConfig::Get(c.label);
+        EXPECT_EQ(Module::gm::GmController::commandOf(label), (Command{Command::Kind::Send, c.type, c.value}))
+            << c.label << " " << label;
+    }
+    // The compose caption doubles as the prefix that opens the welfare window.
+    EXPECT_EQ(Module::gm::GmController::commandOf(Config::LanguageConfig::Get(633)).kind, Command::Kind::OpenWelfare);
+}
+#endif
 
 }  // namespace

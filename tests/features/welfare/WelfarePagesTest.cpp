@@ -59,6 +59,7 @@
 #include "services/common/Seams/Seam.h"
 #include "tests/features/welfare/support/WelfareEnv.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/ScopedTexts.h"
 #include "tests/support/ServerSession.h"
 #include "tests/support/TestEnv.h"
 #include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
@@ -483,6 +484,16 @@ TEST_F(WelfarePages, NoticeClockShowsTheDevicesLocalTimeWithTwoDigitFields) {
         EXPECT_EQ(sub::HDView::clockText(DeviceClock::now()), c.text) << c.offset;
     }
 }
+
+#ifdef VELMORA_SAMPLE_BUNDLE
+// With the sample texts the clock reads as a date, not "2026-12-19Sunday14:04:07".
+TEST(WelfareSampleTexts, NoticeClockReadsAsADate) {
+    testsupport::ScopedTexts texts(testsupport::ScopedTexts::ofBundle(VELMORA_SAMPLE_BUNDLE));
+    Module::Welfare::module::DeviceClock::LocalTime time;
+    time.year = 2026, time.month = 12, time.day = 19, time.hours = 14, time.minutes = 4, time.seconds = 7;
+    EXPECT_EQ(sub::HDView::clockText(time), "当前时间：2026年12月19日14:04:07");
+}
+#endif
 
 TEST_F(WelfarePages, ActivityPageClockRunsWhileShownAndStopsWhenDeactivated) {
     using Module::Welfare::module::DeviceClock;
