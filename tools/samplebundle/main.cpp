@@ -439,8 +439,8 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     // The feature buttons' names, in the order of `features` (the village's is a literal of its own).
     const std::string names[] = {text(397), text(398), text(399), text(1041), text(400), text(401),
                                  text(402), text(403), text(404), text(405), text(1707), "勇者村与地下城"};
-    const char* iconNames[] = {"Mail",  "Daily", "Invest", "Goals",  "Ranks", "Titles", "Shop",  "Gifts",
-                               "Bonus", "Top-up", "Boss", "World", "Guild", "War",    "Team",  "Event"};
+    const char* iconNames[] = {"邮件", "日常", "投资", "成就", "排行", "称号", "商店", "礼包",
+                               "首充", "累充", "首领", "世界", "公会", "会战", "阵容", "活动"};
     const char* features[] = {"mainpage_icon_sj", "mainpage_icon_hc",    "mainpage_icon_zb",   "mainpage_icon_bs",
                               "mainpage_icon_hz", "mainpage_icon_mj",    "mainpage_icon_jl",   "mainpage_icon_cl",
                               "mainpage_icon_sjiao", "mainpage_icon_fairy", "mainpage_icon_zh", "mainpage_icon_vill"};
@@ -486,8 +486,8 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     regions.push_back({"mate_tip", mateTip});
     verticalGradient(atlas, mateTip, 0xFF60B060, 0xFF307030);
     frame(atlas, mateTip, 0xFFE0F0C0);
-    blockText(atlas, "MATES>", static_cast<int>(mateTip.x) + 10, static_cast<int>(mateTip.y) + 5, 2, 0xFFF8F0D0,
-              0xFF204020);
+    drawCaption(atlas, fonts, "Verdana", "助战 >", Rectangle(mateTip.x + 4, mateTip.y + 2, mateTip.width - 8, 20), 18,
+                0xFFF8F0D0, 0xFF204020);
     // The mystery-shop offer's backing.
     const Rectangle offer(432, 320, 64, 64);
     regions.push_back({"specialshop_bg_01", offer});
@@ -565,7 +565,9 @@ Files loginAtlas() {
     verticalGradient(atlas, Rectangle(10, 40, 559, 131), 0xFF4A1830, 0xFF200818);
     frame(atlas, Rectangle(10, 40, 559, 131), 0xFFE0B050);
     frame(atlas, Rectangle(14, 44, 551, 123), 0xFF8A6020);
-    blockText(atlas, "VELMORA", 40, 66, 12, 0xFFF0C860, 0xFF100408);
+    runtime::FreeTypeFontEngine fonts;
+    if (!fonts.usable()) throw std::runtime_error("no device font found (scripts/install-deps installs them)");
+    drawCaption(atlas, fonts, "Verdana", "维尔莫拉", Rectangle(30, 50, 519, 111), 96, 0xFFF0C860, 0xFF100408);
     return {{"Assets/Ui/login/login.png", png(atlas)}, {"Assets/Ui/login/login.xml", atlasXml("login.png", regions)}};
 }
 
@@ -653,7 +655,9 @@ Bytes contentTitle() {
     verticalGradient(title, Rectangle(0, 0, 640, 56), 0xFF30284A, 0xFF181228);
     frame(title, Rectangle(0, 0, 640, 56), 0xFFC8A040);
     // Every content area shares this band, so it carries the game's name.
-    blockText(title, "VELMORA", 236, 14, 4, 0xFFF0C860, 0xFF100408);
+    runtime::FreeTypeFontEngine fonts;
+    if (!fonts.usable()) throw std::runtime_error("no device font found (scripts/install-deps installs them)");
+    drawCaption(title, fonts, "Verdana", "维尔莫拉", Rectangle(200, 6, 240, 44), 36, 0xFFF0C860, 0xFF100408);
     return png(title);
 }
 
