@@ -233,7 +233,7 @@ TEST_F(TalentPages, TheSkillSideShowsCostsAndSendsTheSwitchesAndFreePoint) {
     EXPECT_EQ(answerAlert("OK"), "Pick a talent skill first.");
     auto* panel = tree->skillShowView();
     tap(named(panel, "_skill_2"));
-    EXPECT_EQ(text(panel, "_N_label_skillname"), "Riposte(CD:2 turns) LV.1/5");
+    EXPECT_EQ(text(panel, "_N_label_skillname"), "反击(CD:2 turns) LV.1/5");
     EXPECT_EQ(text(panel, "_N_label_skillinfo"), "Riposte deals 10% more.");
     tap(named(tree.get(), "_N_canvas_choosebg_2"));
     tap(named(tree.get(), "_N_btn_sj_skill"));
