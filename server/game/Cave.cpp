@@ -249,7 +249,7 @@ Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note, int32_t& go
             const bool standing = std::any_of(mHeroes.begin(), mHeroes.end(), [](const Hero& h) { return h.hp > 0; });
             if (!standing) {
                 note += " refused: every hero has fallen";
-                return {notice(NOTICE_BAD, "所有英雄都已倒下。")};
+                return {notice(NOTICE_BAD, "所有英灵都已倒下。")};
             }
             if (mFightScene == 0) return beat(id, name, note);
             mFight = id;
@@ -379,7 +379,7 @@ Cave::Frames Cave::revive(std::string& note) {
         --mRevivesToBuy;
     } else {
         note = "cave revive refused: no hearts left";
-        return {refusal("没有剩余的复活次数。")};
+        return {refusal("没有剩余的红心。")};
     }
     heal();
     note = "cave heroes revived";

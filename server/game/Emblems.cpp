@@ -78,7 +78,7 @@ Emblems::Change Emblems::wear(int32_t role, int32_t worldId) {
     }
     auto& item = it->second;
     if (item->c_role_id != 0) {
-        change.refused = item->c_role_id == role ? "该英雄已经佩戴了它。" : "另一位英雄正在佩戴它。";
+        change.refused = item->c_role_id == role ? "该英灵已经佩戴了它。" : "另一位英灵正在佩戴它。";
         return change;
     }
     const int32_t kind = mTables.kinds.at(valueOf(item->b_cfg_id));
@@ -97,7 +97,7 @@ Emblems::Change Emblems::takeOff(int32_t role, int32_t worldId) {
     Change change;
     auto it = mItems.find(worldId);
     if (it == mItems.end() || it->second->c_role_id != role) {
-        change.refused = "该英雄没有佩戴这个徽章。";
+        change.refused = "该英灵没有佩戴这个徽章。";
         return change;
     }
     it->second->c_role_id = 0;

@@ -1364,7 +1364,7 @@ void GameServer::onItemPutOn(Session& session, const Socket::itemCmd::CCMD1203& 
     auto& emblems = emblemsOf(session);
     if (!emblems.holds(id)) return sendNoAnswer(session, request.CMD);
     if (!ownsHero(session, request.a_role_id))
-        return sendEmblemChange(session, request.CMD, "wearing " + std::to_string(id), {.refused = "没有这个英雄。"});
+        return sendEmblemChange(session, request.CMD, "wearing " + std::to_string(id), {.refused = "没有这个英灵。"});
     sendEmblemChange(session, request.CMD,
                      "emblem " + std::to_string(id) + " worn by " + std::to_string(request.a_role_id),
                      emblems.wear(static_cast<int32_t>(request.a_role_id), id));

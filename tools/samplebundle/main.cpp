@@ -440,7 +440,7 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     const std::string names[] = {text(397), text(398), text(399), text(1041), text(400), text(401),
                                  text(402), text(403), text(404), text(405), text(1707), "勇者村与地下城"};
     const char* iconNames[] = {"邮件", "日常", "投资", "成就", "排行", "称号", "商店", "礼包",
-                               "首充", "累充", "首领", "世界", "公会", "会战", "阵容", "活动"};
+                               "首充", "累充", "BOSS", "世界BOSS", "公会", "会战", "阵容", "活动"};
     const char* features[] = {"mainpage_icon_sj", "mainpage_icon_hc",    "mainpage_icon_zb",   "mainpage_icon_bs",
                               "mainpage_icon_hz", "mainpage_icon_mj",    "mainpage_icon_jl",   "mainpage_icon_cl",
                               "mainpage_icon_sjiao", "mainpage_icon_fairy", "mainpage_icon_zh", "mainpage_icon_vill"};
