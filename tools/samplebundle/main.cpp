@@ -782,13 +782,15 @@ Files battleAssets(const fs::path& source) {
     verticalGradient(atlas, regions[14].rect, 0xFF5A3A78, 0xFF24143A);
     frame(atlas, regions[14].rect, 0xFFE0B050);
     frame(atlas, regions[15].rect, 0xFFE0B050);
-    // The automatic-mode button: "AUTO" while off (a tap turns it on), "HAND" while on.
+    // The automatic-mode button: "自动" while off (a tap turns it on), "手动" while on.
+    runtime::FreeTypeFontEngine fonts;
+    if (!fonts.usable()) throw std::runtime_error("no device font found (scripts/install-deps installs them)");
     verticalGradient(atlas, regions[16].rect, 0xFF90D0F0, 0xFF306890);
     frame(atlas, regions[16].rect, 0xFF10304A);
-    for (const auto& [index, word] : {std::pair{8, "AUTO"}, std::pair{16, "HAND"}}) {
+    for (const auto& [index, word] : {std::pair{8, "自动"}, std::pair{16, "手动"}}) {
         const Rectangle& button = regions[index].rect;
-        blockText(atlas, word, static_cast<int>(button.x) + 8, static_cast<int>(button.y) + 9, 2, 0xFFFFF8E0,
-                  0xFF301808);
+        drawCaption(atlas, fonts, "Verdana", word, Rectangle(button.x + 4, button.y + 2, button.width - 8, button.height - 4),
+                    22, 0xFFFFF8E0, 0xFF301808);
     }
     frame(atlas, Rectangle(1, 105, 62, 62), 0xFF8A6020);
     // Damage digits and the minus sign, 12 x 18 each, drawn in block letters.
@@ -807,15 +809,15 @@ Files battleAssets(const fs::path& source) {
         const char* name;
         const char* word;
         uint32_t top, bottom, rim;
-    } titles[] = {{"fight_icon_wz_cg", "VICTORY", 0xFF2C6E3A, 0xFF123A1C, 0xFFE8C050},
-                  {"fight_icon_wz_sb", "DEFEAT", 0xFF7A2A2A, 0xFF3A1010, 0xFFA08870}};
+    } titles[] = {{"fight_icon_wz_cg", "胜利", 0xFF2C6E3A, 0xFF123A1C, 0xFFE8C050},
+                  {"fight_icon_wz_sb", "失败", 0xFF7A2A2A, 0xFF3A1010, 0xFFA08870}};
     for (int i = 0; i < 2; ++i) {
         const Rectangle place(0, 256 + i * 64, 200, 60);
         regions.push_back({titles[i].name, place});
         verticalGradient(atlas, place, titles[i].top, titles[i].bottom);
         frame(atlas, place, titles[i].rim);
-        const int width = static_cast<int>(std::string(titles[i].word).size()) * 24 - 4;
-        blockText(atlas, titles[i].word, (200 - width) / 2, static_cast<int>(place.y) + 16, 4, 0xFFFFE8A0, 0xFF000000);
+        drawCaption(atlas, fonts, "Verdana", titles[i].word, Rectangle(place.x + 10, place.y + 4, place.width - 20, place.height - 8),
+                    44, 0xFFFFE8A0, 0xFF000000);
     }
     files["Assets/Ui/minorFight/minorFight.png"] = png(atlas);
     files["Assets/Ui/minorFight/minorFight.xml"] = atlasXml("minorFight.png", regions);
