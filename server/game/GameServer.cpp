@@ -658,7 +658,8 @@ int32_t GameServer::headIcon(const std::string& account) const {
 
 void GameServer::onHeadIcon(Session& session, const Socket::loginCmd::CCMD104& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     const int32_t head = request.a_headId ? request.a_headId->value : 0;
     account->second.role->f_headIcon = Int16(head);
     log(session.name() + ": head picture of " + session.account + " -> " + std::to_string(head));
@@ -666,7 +667,8 @@ void GameServer::onHeadIcon(Session& session, const Socket::loginCmd::CCMD104& r
 
 void GameServer::onRename(Session& session, const Socket::loginCmd::CCMD114& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     const std::string name = textOf(request.a_nickName);
     const std::string old = textOf(account->second.role->a_userName);
     if (name != old && (!usableName(name) || mRoleNames.count(name))) {
@@ -696,7 +698,8 @@ void GameServer::onBugReport(Session& session, const Socket::sysCmd::CCMD9010& r
 
 void GameServer::onPayCode(Session& session, const Socket::welfareCmd::CCMD4204& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto reply = std::make_shared<Socket::welfareCmd::SCMD4204>();
     reply->a_payCode = "LOCAL-" + std::to_string(++mPayOrders);
     reply->b_money = request.a_money;
@@ -706,7 +709,8 @@ void GameServer::onPayCode(Session& session, const Socket::welfareCmd::CCMD4204&
 
 void GameServer::onTakeBox(Session& session, int32_t id) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto reply = std::make_shared<Socket::welfareCmd::SCMD4101>();
     reply->id = id;
     log(session.name() + ": award box " + (id == 0 ? std::string("all") : std::to_string(id)) + " taken");
@@ -897,7 +901,8 @@ void GameServer::onJobChange(Session& session, const Socket::yinglingCmd::CCMD15
 
 void GameServer::onCallRank(Session& session, const Socket::rankCmd::CCMD1306& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     const auto& role = *account->second.role;
     const int32_t kind = request.a_type ? request.a_type->value : 0;
     send(session, mCallRanks.ranking(session.account, account->second.userId, textOf(role.a_userName),
@@ -1237,7 +1242,8 @@ Emblems& GameServer::emblemsOf(const Session& session) {
 
 void GameServer::onEmblemStrong(Session& session, int32_t worldId) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto purse = purseOf(session);
     if (!purse) return sendNoAnswer(session, EMBLEM_STRONG);
     auto step = emblemsOf(session).strengthen(worldId, purse->b_gold);
@@ -1277,7 +1283,8 @@ void GameServer::onFairyPos(Session& session) {
 
 void GameServer::onFairyDraw(Session& session, const Socket::fairyCmd::CCMD4501& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto purse = purseOf(session);
     if (!purse) return sendNoAnswer(session, request.CMD);
     auto& draws = fairyDrawsOf(session);
@@ -1306,7 +1313,8 @@ void GameServer::onFairyDraw(Session& session, const Socket::fairyCmd::CCMD4501&
 
 void GameServer::onPointChange(Session& session, const Socket::itemCmd::CCMD1230& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto purse = purseOf(session);
     if (!purse) return sendNoAnswer(session, request.CMD);
     auto& exchange = mExchanges[session.account];
@@ -1451,7 +1459,8 @@ Cave& GameServer::caveOf(const Session& session) {
 
 void GameServer::answerCave(Session& session, const std::function<Cave::Frames(Cave&, std::string& note)>& act) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     std::string note;
     for (const auto& frame : act(caveOf(session), note)) send(session, frame);
     if (!note.empty()) log(session.name() + ": " + note);
@@ -1569,7 +1578,8 @@ void GameServer::answerGuild(Session& session, const Guild::Frames& frames, cons
 
 void GameServer::onGuildSay(Session& session, const std::string& text) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     std::string note;
     answerGuild(session, guildOf(session).say(text, account->second.userId, mWallClock(), note), note);
 }
@@ -1861,7 +1871,8 @@ void GameServer::onDeveloperCommand(Session& session, const Socket::gmCmd::CCMD2
 
 void GameServer::onRevenge(Session& session, int32_t reportId) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     std::vector<const Socket::pvpCmd::SCMD1904Node*> reports;
     if (const auto* list = firstReply<Socket::pvpCmd::SCMD1904>(answerOf(session, PLUNDER_REPORTS)))
         for (const auto& report : list->a_reportList) reports.push_back(report.get());
@@ -1907,7 +1918,8 @@ std::shared_ptr<Socket::activeReward::SCMD602> GameServer::chestsOf(const Sessio
 
 void GameServer::onActivityChests(Session& session, const Socket::activeReward::CCMD602&) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto chests = chestsOf(session);
     if (!chests) return sendNoAnswer(session, Socket::activeReward::CCMD602::CMD);
     send(session, frameOf(chests));
@@ -1915,7 +1927,8 @@ void GameServer::onActivityChests(Session& session, const Socket::activeReward::
 
 void GameServer::onChestClaim(Session& session, const Socket::activeReward::CCMD603& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto chests = chestsOf(session);
     if (!chests) return sendNoAnswer(session, Socket::activeReward::CCMD603::CMD);
     int32_t points = 0;
@@ -1953,7 +1966,8 @@ RechargeRewards& GameServer::rechargeOf(const Session& session) {
 
 void GameServer::onRunningReward(Session& session, int32_t type) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto progress = rechargeOf(session).progress(type);
     if (!progress) return sendNoAnswer(session, Socket::welfareCmd::SCMD4102::CMD);
     send(session, frameOf(progress));
@@ -1961,7 +1975,8 @@ void GameServer::onRunningReward(Session& session, int32_t type) {
 
 void GameServer::onRunningClaim(Session& session, const Socket::welfareCmd::CCMD4103& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     const int32_t type = request.a_type ? request.a_type->value : 0, lev = request.b_lev ? request.b_lev->value : 0;
     auto& rewards = rechargeOf(session);
     const std::string refused = rewards.claim(type, lev);
@@ -1984,13 +1999,15 @@ Tasks* GameServer::tasksOf(const Session& session) {
 
 void GameServer::onTaskList(Session& session, const Socket::taskCmd::CCMD1703&) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     send(session, tasksOf(session)->list());
 }
 
 void GameServer::onTaskHandIn(Session& session, const Socket::taskCmd::CCMD1701& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     const int32_t id = valueOf(request.a_taskId);
     std::string refused;
     const auto frames = tasksOf(session)->handIn(id, mWallClock(), refused);

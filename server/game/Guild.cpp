@@ -113,8 +113,7 @@ Guild::Frames Guild::join(int32_t guildId, std::string& note) {
                               [&](const auto& info) { return info && guildhall::num(info->a_guildId) == guildId; });
     if (found == mGuilds->a_list.end()) return refused("没有可加入的公会" + std::to_string(guildId) + "。", note);
     auto& guild = **found;
-    if (guildhall::num(guild.h_member) >= guildhall::num(guild.i_memberTotal))
-        return refused("公会人数已满。", note);
+    if (guildhall::num(guild.h_member) >= guildhall::num(guild.i_memberTotal)) return refused("公会人数已满。", note);
     guild.h_member = Socket::Int8(guildhall::num(guild.h_member) + 1);
     mMembership->a_guildId = Socket::Int16(guildId);
     mMembership->b_guildName = guild.d0_guildName;
@@ -166,8 +165,7 @@ Guild::Frames Guild::leave(const msg::CCMD1135& request, std::string& note) {
     if (!member()) return refused("你还没有加入公会。", note);
     if (request.a_exit != 0) {
         // Removing a member: answered for a post that may; the served member list stays as it is.
-        if (guildhall::num(mMembership->c_position) <= ACTING_POST)
-            return refused("你的职位不能移除成员。", note);
+        if (guildhall::num(mMembership->c_position) <= ACTING_POST) return refused("你的职位不能移除成员。", note);
         auto removed = std::make_shared<msg::SCMD1135>();
         removed->a_result = Socket::Int8(1);
         note = "removed member " + std::to_string(request.a_exit);
@@ -234,8 +232,7 @@ Guild::Frames Guild::notices(int32_t count) const {
 }
 
 Guild::Frames Guild::setNotice(const std::string& text, std::string& note) {
-    if (!member() || guildhall::num(mMembership->c_position) <= 3)
-        return refused("你的职位不能修改公告。", note);
+    if (!member() || guildhall::num(mMembership->c_position) <= 3) return refused("你的职位不能修改公告。", note);
     mGuild->m_guildNotic = text;
     auto result = std::make_shared<msg::SCMD1154>();
     result->a_type = Socket::Int8(1);
@@ -244,8 +241,7 @@ Guild::Frames Guild::setNotice(const std::string& text, std::string& note) {
 }
 
 Guild::Frames Guild::rename(const std::string& name, std::string& note) {
-    if (!member() || guildhall::num(mMembership->c_position) <= 3)
-        return refused("你的职位不能修改公会名字。", note);
+    if (!member() || guildhall::num(mMembership->c_position) <= 3) return refused("你的职位不能修改公会名字。", note);
     auto result = std::make_shared<msg::SCMD1165>();
     if (name.empty()) {
         result->a_type = Socket::Int8(0);

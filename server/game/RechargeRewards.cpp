@@ -34,8 +34,7 @@ std::string RechargeRewards::claim(int32_t type, int32_t lev) {
     auto at =
         std::find_if(gets.begin(), gets.end(), [lev](const auto& get) { return get && valueOf(get->a_lev) == lev; });
     if (at == gets.end()) {
-        return lev < valueOf(own->c_nextlev) ? "该档奖励已经领取过了。"
-                                             : "尚未达到该档充值。";
+        return lev < valueOf(own->c_nextlev) ? "该档奖励已经领取过了。" : "尚未达到该档充值。";
     }
     gets.erase(at);
     return {};

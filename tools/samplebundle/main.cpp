@@ -439,7 +439,7 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     // The feature buttons' names, in the order of `features` (the village's is a literal of its own).
     const std::string names[] = {text(397), text(398), text(399), text(1041), text(400), text(401),
                                  text(402), text(403), text(404), text(405), text(1707), "勇者村与地下城"};
-    const char* iconNames[] = {"邮件", "日常", "投资", "成就", "排行", "称号", "商店", "礼包",
+    const char* iconNames[] = {"邮件", "日常", "投资", "成就",     "排行", "称号", "商店", "礼包",
                                "首充", "累充", "BOSS", "世界BOSS", "公会", "会战", "阵容", "活动"};
     const char* features[] = {"mainpage_icon_sj", "mainpage_icon_hc",    "mainpage_icon_zb",   "mainpage_icon_bs",
                               "mainpage_icon_hz", "mainpage_icon_mj",    "mainpage_icon_jl",   "mainpage_icon_cl",
@@ -789,8 +789,9 @@ Files battleAssets(const fs::path& source) {
     frame(atlas, regions[16].rect, 0xFF10304A);
     for (const auto& [index, word] : {std::pair{8, "自动"}, std::pair{16, "手动"}}) {
         const Rectangle& button = regions[index].rect;
-        drawCaption(atlas, fonts, "Verdana", word, Rectangle(button.x + 4, button.y + 2, button.width - 8, button.height - 4),
-                    22, 0xFFFFF8E0, 0xFF301808);
+        drawCaption(atlas, fonts, "Verdana", word,
+                    Rectangle(button.x + 4, button.y + 2, button.width - 8, button.height - 4), 22, 0xFFFFF8E0,
+                    0xFF301808);
     }
     frame(atlas, Rectangle(1, 105, 62, 62), 0xFF8A6020);
     // Damage digits and the minus sign, 12 x 18 each, drawn in block letters.
@@ -816,8 +817,9 @@ Files battleAssets(const fs::path& source) {
         regions.push_back({titles[i].name, place});
         verticalGradient(atlas, place, titles[i].top, titles[i].bottom);
         frame(atlas, place, titles[i].rim);
-        drawCaption(atlas, fonts, "Verdana", titles[i].word, Rectangle(place.x + 10, place.y + 4, place.width - 20, place.height - 8),
-                    44, 0xFFFFE8A0, 0xFF000000);
+        drawCaption(atlas, fonts, "Verdana", titles[i].word,
+                    Rectangle(place.x + 10, place.y + 4, place.width - 20, place.height - 8), 44, 0xFFFFE8A0,
+                    0xFF000000);
     }
     files["Assets/Ui/minorFight/minorFight.png"] = png(atlas);
     files["Assets/Ui/minorFight/minorFight.xml"] = atlasXml("minorFight.png", regions);

@@ -112,8 +112,8 @@ TEST_F(SkillOfferPages, HeroSideShowsThePickedHerosCurrentSkill) {
         int32_t hero;
         std::string name;
     };
-    for (const Case& c : {Case{false, 1, "壁垒"}, Case{true, 2, "鹰眼"}, Case{false, 3, ""},
-                          Case{true, 0, ""}, Case{false, 77, ""}}) {
+    for (const Case& c :
+         {Case{false, 1, "壁垒"}, Case{true, 2, "鹰眼"}, Case{false, 3, ""}, Case{true, 0, ""}, Case{false, 77, ""}}) {
         pick(c.leader, c.hero);
         EXPECT_EQ(text(&page(c.leader), "_N_Label_dqmc"), c.name) << c.hero;
         const bool known = c.hero >= 1 && c.hero <= 3;
