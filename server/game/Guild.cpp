@@ -111,7 +111,7 @@ Guild::Frames Guild::join(int32_t guildId, std::string& note) {
     if (member()) return refused("你已经加入了公会。", note);
     auto found = std::find_if(mGuilds->a_list.begin(), mGuilds->a_list.end(),
                               [&](const auto& info) { return info && guildhall::num(info->a_guildId) == guildId; });
-    if (found == mGuilds->a_list.end()) return refused("没有可加入的公会" + std::to_string(guildId) + "。", note);
+    if (found == mGuilds->a_list.end()) return refused("公会" + std::to_string(guildId) + "不存在。", note);
     auto& guild = **found;
     if (guildhall::num(guild.h_member) >= guildhall::num(guild.i_memberTotal)) return refused("公会人数已满。", note);
     guild.h_member = Socket::Int8(guildhall::num(guild.h_member) + 1);
@@ -209,7 +209,7 @@ Guild::Frames Guild::buy(const msg::CCMD1152& request, std::string& note) {
     });
     auto price = mTables.prices.find(goods);
     if (offer == mShop->a_goodsList.end() || price == mTables.prices.end())
-        return refused("商店没有出售商品" + std::to_string(goods) + "。", note);
+        return refused("商品" + std::to_string(goods) + "不在出售中。", note);
     const int32_t devote = guildhall::num(mMembership->i_myDevote);
     if (devote < price->second) return refused("贡献不足。", note);
     (*offer)->c_hasBuyNum = Socket::Int32(guildhall::num((*offer)->c_hasBuyNum) + 1);
