@@ -21,9 +21,9 @@ struct Rival {
 
 // The players of the sample rankings; the player's own place is put among them.
 const Rival kRivals[] = {
-    {200101, "Marla", "Iron Oaks", 34, 2},  {200102, "Tobin", "Iron Oaks", 31, 5},    {200103, "Sefa", "", 29, 3},
-    {200104, "Quill", "Ashen Road", 27, 6}, {200105, "Brannoc", "Ashen Road", 26, 1}, {200106, "Ilse", "", 22, 7},
-    {200107, "Dov", "Iron Oaks", 20, 8}};
+    {200101, "玛拉", "铁橡林", 34, 2},   {200102, "托宾", "铁橡林", 31, 5},       {200103, "塞法", "", 29, 3},
+    {200104, "奎尔", "灰烬之路", 27, 6}, {200105, "布兰诺克", "灰烬之路", 26, 1}, {200106, "伊尔莎", "", 22, 7},
+    {200107, "多夫", "铁橡林", 20, 8}};
 
 int32_t rivalsOf(int32_t kind) { return kind == 9 ? 4 : 7; }
 

@@ -187,7 +187,7 @@ Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note, int32_t& go
     note = "cave block " + std::to_string(id) + " of floor " + std::to_string(level);
     if (id < 1 || id > BLOCKS || level != mLevel) {
         note += " refused: not on the floor";
-        return {refusal("No such block on this floor.")};
+        return {refusal("本层没有这个格子。")};
     }
     auto& block = mFloor[id];
     if (block.state <= 0) {
@@ -196,20 +196,20 @@ Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note, int32_t& go
             (column != 1 && open(id - 1)) || (column != 0 && open(id + 1)) || open(id - COLUMNS) || open(id + COLUMNS);
         if (!reachable) {
             note += " refused: out of reach";
-            return {notice(NOTICE_BAD, "That block is out of reach.")};
+            return {notice(NOTICE_BAD, "那个格子还无法到达。")};
         }
         if (guarded(id)) {
             note += " refused: guarded";
-            return {notice(NOTICE_BAD, "A monster guards that block.")};
+            return {notice(NOTICE_BAD, "有怪物守着那个格子。")};
         }
         block.state = 1;
         note += " opened";
-        return {blocks({id}), notice(NOTICE_MOVE, "One step on")};
+        return {blocks({id}), notice(NOTICE_MOVE, "前进一步")};
     }
     const int32_t type = typeOf(block);
     if (block.events.empty() || type == 0) {
         note += " walked on";
-        return {notice(NOTICE_MOVE, "Nothing here")};
+        return {notice(NOTICE_MOVE, "这里什么也没有")};
     }
     const Event event = block.events.front();
     auto row = mEvents.rows.find(event.id);
@@ -221,14 +221,14 @@ Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note, int32_t& go
             mMaxLevel = std::max(mMaxLevel, mLevel);
             mFloor = mSeed;
             note += ": down to floor " + std::to_string(mLevel);
-            return {run(), allBlocks(), notice(NOTICE_GOOD, "Down to floor " + std::to_string(mLevel))};
+            return {run(), allBlocks(), notice(NOTICE_GOOD, "进入第" + std::to_string(mLevel) + "层")};
         }
         case TYPE_WEAPON:
         case TYPE_TOOL:
         case TYPE_BUFF: {
             if (mCarried.size() >= static_cast<size_t>(MAX_CARRIED)) {
                 note += " refused: the bag is full";
-                return {notice(NOTICE_BAD, "The bag is full.")};
+                return {notice(NOTICE_BAD, "背包已满。")};
             }
             if (type == TYPE_WEAPON) {
                 const auto weapons = std::count_if(mCarried.begin(), mCarried.end(), [this](int32_t held) {
@@ -237,19 +237,19 @@ Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note, int32_t& go
                 });
                 if (weapons >= MAX_WEAPONS) {
                     note += " refused: both weapon places taken";
-                    return {notice(NOTICE_BAD, "Both weapon places are taken.")};
+                    return {notice(NOTICE_BAD, "两个武器栏都已占用。")};
                 }
             }
             mCarried.push_back(event.id);
             block.events.erase(block.events.begin());
             note += ": " + name + " carried";
-            return {run(), blocks({id}), notice(NOTICE_GOOD, "Found " + name)};
+            return {run(), blocks({id}), notice(NOTICE_GOOD, "获得" + name)};
         }
         case TYPE_MONSTER: {
             const bool standing = std::any_of(mHeroes.begin(), mHeroes.end(), [](const Hero& h) { return h.hp > 0; });
             if (!standing) {
                 note += " refused: every hero has fallen";
-                return {notice(NOTICE_BAD, "Every hero has fallen.")};
+                return {notice(NOTICE_BAD, "所有英灵都已倒下。")};
             }
             if (mFightScene == 0) return beat(id, name, note);
             mFight = id;
@@ -261,16 +261,16 @@ Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note, int32_t& go
         case TYPE_KEY: {
             block.events.erase(block.events.begin());
             note += ": " + name + " taken";
-            if (mKeys.item == 0) return {blocks({id}), notice(NOTICE_GOOD, "Found " + name)};
+            if (mKeys.item == 0) return {blocks({id}), notice(NOTICE_GOOD, "获得" + name)};
             mKeys.held = std::min(mKeys.held + 1, int32_t(INT16_MAX));
             note += ", " + std::to_string(mKeys.held) + " keys";
-            return {blocks({id}), keyStack(), notice(NOTICE_GOOD, "Found " + name)};
+            return {blocks({id}), keyStack(), notice(NOTICE_GOOD, "获得" + name)};
         }
         case TYPE_BOX: {
             const bool needsKey = row != mEvents.rows.end() && row->second.needKey && mKeys.item != 0;
             if (needsKey && mKeys.held <= 0) {
                 note += " refused: no key";
-                return {notice(NOTICE_BAD, "A key opens this box.")};
+                return {notice(NOTICE_BAD, "需要钥匙才能打开这个宝箱。")};
             }
             block.events.erase(block.events.begin());
             gold = row == mEvents.rows.end() ? 0 : std::max(0, row->second.value);
@@ -280,13 +280,13 @@ Cave::Frames Cave::act(int32_t id, int32_t level, std::string& note, int32_t& go
                 --mKeys.held;
                 frames.push_back(keyStack());
             }
-            frames.push_back(notice(NOTICE_GOOD, name + ": " + std::to_string(gold) + " gold"));
+            frames.push_back(notice(NOTICE_GOOD, name + ":" + std::to_string(gold) + "金币"));
             return frames;
         }
         default: {
             block.events.erase(block.events.begin());
             note += ": " + name + " taken";
-            return {blocks({id}), notice(NOTICE_GOOD, "Found " + name)};
+            return {blocks({id}), notice(NOTICE_GOOD, "获得" + name)};
         }
     }
 }
@@ -299,7 +299,7 @@ Cave::Frames Cave::beat(int32_t id, const std::string& name, std::string& note) 
     mMaxMon = std::max(mMaxMon, mMon);
     mAnger = std::min(MAX_ANGER, mAnger + 10);
     note += ": " + name + " fought";
-    return {run(), blocks({id}), notice(NOTICE_GOOD, "Beat " + name)};
+    return {run(), blocks({id}), notice(NOTICE_GOOD, "击败" + name)};
 }
 
 Cave::Frames Cave::fight(std::string& note) {
@@ -343,7 +343,7 @@ std::vector<uint8_t> Cave::keyStack() const {
 Cave::Frames Cave::reset(std::string& note) {
     if (mResets <= 0) {
         note = "cave reset refused: none left";
-        return {refusal("No resets left.")};
+        return {refusal("没有剩余的重置次数。")};
     }
     --mResets;
     mFight = 0;
@@ -359,7 +359,7 @@ Cave::Frames Cave::drop(int32_t event, std::string& note) {
     auto row = mEvents.rows.find(event);
     if (it == mCarried.end() || row == mEvents.rows.end() || row->second.type != TYPE_WEAPON) {
         note = "cave drop of " + std::to_string(event) + " refused: no such weapon carried";
-        return {refusal("No such weapon carried.")};
+        return {refusal("没有携带这件武器。")};
     }
     mCarried.erase(it);
     note = "cave weapon " + std::to_string(event) + " dropped";
@@ -379,7 +379,7 @@ Cave::Frames Cave::revive(std::string& note) {
         --mRevivesToBuy;
     } else {
         note = "cave revive refused: no hearts left";
-        return {refusal("No hearts left.")};
+        return {refusal("没有剩余的红心。")};
     }
     heal();
     note = "cave heroes revived";

@@ -47,21 +47,21 @@ Emblems::Step Emblems::strengthen(int32_t worldId, int64_t gold) {
     Step step;
     auto it = mItems.find(worldId);
     if (it == mItems.end()) {
-        step.refused = "No such emblem.";
+        step.refused = "没有这个徽章。";
         return step;
     }
     auto& item = it->second;
     const int32_t cfg = valueOf(item->b_cfg_id);
     const int32_t level = valueOf(item->g_strong);
     if (auto cap = mTables.caps.find(cfg); cap != mTables.caps.end() && (level >= TOP_LEVEL || level >= cap->second)) {
-        step.refused = "The emblem is at its highest level.";
+        step.refused = "徽章已达到最高等级。";
         return step;
     }
     const int32_t kind = mTables.kinds.at(cfg);
     auto row = mTables.costs.find(level);
     step.cost = row != mTables.costs.end() && kind >= 1 && kind <= 3 ? row->second[kind - 1] : 0;
     if (step.cost > gold) {
-        step.refused = "Not enough gold.";
+        step.refused = "金币不足。";
         return step;
     }
     item->g_strong = Socket::Int16(level + 1);
@@ -73,12 +73,12 @@ Emblems::Change Emblems::wear(int32_t role, int32_t worldId) {
     Change change;
     auto it = mItems.find(worldId);
     if (it == mItems.end()) {
-        change.refused = "No such emblem.";
+        change.refused = "没有这个徽章。";
         return change;
     }
     auto& item = it->second;
     if (item->c_role_id != 0) {
-        change.refused = item->c_role_id == role ? "The hero wears it already." : "Another hero wears it.";
+        change.refused = item->c_role_id == role ? "该英灵已经佩戴了它。" : "另一位英灵正在佩戴它。";
         return change;
     }
     const int32_t kind = mTables.kinds.at(valueOf(item->b_cfg_id));
@@ -97,7 +97,7 @@ Emblems::Change Emblems::takeOff(int32_t role, int32_t worldId) {
     Change change;
     auto it = mItems.find(worldId);
     if (it == mItems.end() || it->second->c_role_id != role) {
-        change.refused = "The hero does not wear that emblem.";
+        change.refused = "该英灵没有佩戴这个徽章。";
         return change;
     }
     it->second->c_role_id = 0;
@@ -110,7 +110,7 @@ Emblems::Change Emblems::sell(const std::vector<int32_t>& ids) {
     for (int32_t id : ids) {
         auto it = mItems.find(id);
         if (it == mItems.end() || it->second->c_role_id != 0) {
-            change.refused = "Only emblems in the bag are sold.";
+            change.refused = "只能出售背包中的徽章。";
             change.removed.clear();
             return change;
         }
@@ -125,7 +125,7 @@ Emblems::Change Emblems::setState(int32_t worldId, int32_t state) {
     Change change;
     auto it = mItems.find(worldId);
     if (it == mItems.end()) {
-        change.refused = "No such emblem.";
+        change.refused = "没有这个徽章。";
         return change;
     }
     it->second->e_state = Socket::Int8(state);

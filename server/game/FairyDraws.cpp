@@ -58,12 +58,12 @@ FairyDraws::Draw FairyDraws::draw(int32_t mode, int32_t times, int64_t gold, int
     Draw out;
     if ((mode != MODE_GOLD && mode != MODE_DIAMOND) || (times != ONE && times != TWELVE)) {
         out.code = CODE_REFUSED;
-        out.refused = "No such draw.";
+        out.refused = "没有这种抽取。";
         return out;
     }
     if (mScript.empty()) {
         out.code = CODE_REFUSED;
-        out.refused = "No draw script.";
+        out.refused = "暂时无法抽取。";
         return out;
     }
     // The cost of each draw is that of the position it starts from.
@@ -78,7 +78,7 @@ FairyDraws::Draw FairyDraws::draw(int32_t mode, int32_t times, int64_t gold, int
     }
     if (cost > (mode == MODE_GOLD ? gold : diamonds)) {
         out.code = CODE_NOT_COVERED;
-        out.refused = "The purse does not cover the draw.";
+        out.refused = "货币不足，无法抽取。";
         return out;
     }
     (mode == MODE_GOLD ? out.gold : out.diamonds) = cost;

@@ -63,19 +63,19 @@ FairyFeeding::Change FairyFeeding::feed(int32_t worldId, const std::vector<int32
         return change;
     };
     auto target = mItems.find(worldId);
-    if (target == mItems.end()) return refuse(CODE_FAIRY_REFUSED, "No such fairy.");
+    if (target == mItems.end()) return refuse(CODE_FAIRY_REFUSED, "没有这个精灵。");
     auto& fed = target->second;
     const int32_t cfg = valueOf(fed->b_cfg_id);
     const auto* now = mTables.level(cfg, valueOf(fed->g_strong));
-    if (!now || now->exp == 0) return refuse(CODE_FAIRY_REFUSED, "The fairy is at its highest level.");
-    if (food.empty()) return refuse(CODE_FOOD_REFUSED, "Nothing to feed.");
+    if (!now || now->exp == 0) return refuse(CODE_FAIRY_REFUSED, "精灵已达到最高等级。");
+    if (food.empty()) return refuse(CODE_FOOD_REFUSED, "没有选择喂养的精灵。");
 
     int64_t gain = 0;
     std::set<int32_t> seen;
     for (int32_t id : food) {
         auto it = mItems.find(id);
         if (id == worldId || it == mItems.end() || it->second->c_role_id != 0 || !seen.insert(id).second)
-            return refuse(CODE_FOOD_REFUSED, "Fairy " + std::to_string(id) + " cannot be fed.");
+            return refuse(CODE_FOOD_REFUSED, "精灵" + std::to_string(id) + "无法用于喂养。");
         const auto& eaten = *it->second;
         // As the client's preview counts it: a fairy without a level row is worth nothing.
         if (const auto* row = mTables.level(valueOf(eaten.b_cfg_id), valueOf(eaten.g_strong)))

@@ -74,12 +74,12 @@ Friends::Frames Friends::list() const { return {frameOf(mRelations)}; }
 
 Friends::Frames Friends::card(int32_t roleId, std::string& note) const {
     if (auto card = firstWithId(mCards, roleId)) return {frameOf(card)};
-    return refused("no card of player " + std::to_string(roleId), note);
+    return refused("找不到玩家" + std::to_string(roleId) + "的资料。", note);
 }
 
 Friends::Frames Friends::moveToBlack(int32_t roleId, std::string& note) {
     auto vo = firstWithId(mRelations->a_list, roleId);
-    if (!vo) return refused("no relation " + std::to_string(roleId), note);
+    if (!vo) return refused("玩家" + std::to_string(roleId) + "不在你的名单中。", note);
     vo->h_state = Socket::Int8(BLACKLISTED);
     note = "player " + std::to_string(roleId) + " blacklisted";
     return {roleIdFrame<SCMD1802>(roleId)};
@@ -89,7 +89,7 @@ Friends::Frames Friends::remove(int32_t roleId, std::string& note) {
     auto& list = mRelations->a_list;
     const auto before = list.size();
     std::erase_if(list, [roleId](const auto& vo) { return vo && valueOf(vo->a_roleId) == roleId; });
-    if (list.size() == before) return refused("no relation " + std::to_string(roleId), note);
+    if (list.size() == before) return refused("玩家" + std::to_string(roleId) + "不在你的名单中。", note);
     note = "relation " + std::to_string(roleId) + " removed";
     return {roleIdFrame<SCMD1803>(roleId)};
 }
@@ -97,7 +97,7 @@ Friends::Frames Friends::remove(int32_t roleId, std::string& note) {
 Friends::Frames Friends::search(const std::string& text, std::string& note) const {
     auto found = std::make_shared<SCMD1804>();
     found->a_list.clear();
-    if (text.empty()) return refused("an empty search", note);
+    if (text.empty()) return refused("请输入要搜索的名字。", note);
     for (const auto& hit : mPlayers->a_list) {
         if (!hit || found->a_list.size() >= MAX_HITS) continue;
         if (hit->c_roleName.value_or("").find(text) != std::string::npos) found->a_list.push_back(hit);
@@ -112,7 +112,7 @@ Friends::Frames Friends::give(int32_t roleId, std::string& note) {
     auto hit = firstWithId(mPlayers->a_list, roleId);
     const bool friendCanTake = vo && valueOf(vo->h_state) == FRIEND && valueOf(vo->i_zengSongState) == 0;
     const bool playerCanTake = !vo && hit && valueOf(hit->g_zengSong) == 0;
-    if (!friendCanTake && !playerCanTake) return refused("no stamina to give to " + std::to_string(roleId), note);
+    if (!friendCanTake && !playerCanTake) return refused("无法向玩家" + std::to_string(roleId) + "赠送体力。", note);
     if (vo) vo->i_zengSongState = Socket::Int8(1);
     if (hit) hit->g_zengSong = Socket::Int8(1);
     note = "stamina given to " + std::to_string(roleId);
@@ -122,7 +122,7 @@ Friends::Frames Friends::give(int32_t roleId, std::string& note) {
 Friends::Frames Friends::take(int32_t roleId, std::string& note) {
     auto vo = firstWithId(mRelations->a_list, roleId);
     if (!vo || valueOf(vo->h_state) != FRIEND || valueOf(vo->j_lingQuState) != 1)
-        return refused("no gift of " + std::to_string(roleId) + " waits", note);
+        return refused("玩家" + std::to_string(roleId) + "没有待领取的礼物。", note);
     vo->j_lingQuState = Socket::Int8(0);
     if (auto hit = firstWithId(mPlayers->a_list, roleId)) hit->h_lingQu = Socket::Int8(0);
     note = "gift of " + std::to_string(roleId) + " taken";

@@ -518,7 +518,7 @@ const ReplyFrames* GameServer::answerOf(const Session& session, int32_t id) cons
 void GameServer::sendNoAnswer(Session& session, int32_t id) {
     log(session.name() + ": request " + std::to_string(id) + " has no answer here");
     if (session.unanswered.insert(id).second)
-        sendError(session, ERROR_NO_ANSWER, "The local server does not answer request " + std::to_string(id) + " yet.");
+        sendError(session, ERROR_NO_ANSWER, "本地服务器暂时无法处理请求" + std::to_string(id) + "。");
 }
 
 void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& request) {
@@ -527,20 +527,20 @@ void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& requ
     bool again = !request.e_ReConnect.isNull() && request.e_ReConnect->value != 0;
     if (account.empty() || token.empty()) {
         log(session.name() + ": login without account or token refused");
-        return sendError(session, ERROR_LOGIN_FAIL, "The login carries no account or token.");
+        return sendError(session, ERROR_LOGIN_FAIL, "登录缺少账号或令牌。");
     }
     if (account.size() > MAX_ACCOUNT_BYTES || token.size() > MAX_TOKEN_BYTES) {
         log(session.name() + ": login refused: the account name has " + std::to_string(account.size()) +
             " bytes and the token " + std::to_string(token.size()) + " (at most " + std::to_string(MAX_ACCOUNT_BYTES) +
             " and " + std::to_string(MAX_TOKEN_BYTES) + ")");
-        return sendError(session, ERROR_LOGIN_FAIL, "The account name or token is too long.");
+        return sendError(session, ERROR_LOGIN_FAIL, "账号或令牌过长。");
     }
     auto it = mData.accounts.find(account);
     if (it == mData.accounts.end()) {
         if (!roomForNewAccount()) {
             log(session.name() + ": login of new account " + account + " refused: " +
                 std::to_string(mNewAccounts.size()) + " accounts made here hold roles or are logged in");
-            return sendError(session, ERROR_LOGIN_FAIL, "The local server holds too many accounts.");
+            return sendError(session, ERROR_LOGIN_FAIL, "本地服务器的账号已满。");
         }
         // Any channel member may play here: a new account starts without a role.
         AccountData entry;
@@ -551,7 +551,7 @@ void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& requ
         log(session.name() + ": new account " + account + " (id " + std::to_string(entry.userId) + ")");
     } else if (it->second.token != token) {
         log(session.name() + ": login of " + account + " refused: the token does not match");
-        return sendError(session, ERROR_LOGIN_FAIL, "The account's token is not accepted.");
+        return sendError(session, ERROR_LOGIN_FAIL, "账号令牌无效，请重新登录。");
     }
     const AccountData& entry = it->second;
 
@@ -600,11 +600,11 @@ bool GameServer::roomForNewAccount() {
 void GameServer::onDeviceInfo(Session& session, const Socket::loginCmd::CCMD101&) {
     if (session.account.empty() || session.banned) {
         log(session.name() + ": device information before a login");
-        return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+        return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     }
     if (!mData.accounts.at(session.account).role) {
         log(session.name() + ": device information of " + session.account + ", which has no role");
-        return sendError(session, ERROR_NO_ROLE, "Create a role first.");
+        return sendError(session, ERROR_NO_ROLE, "请先创建角色。");
     }
     sendRoleData(session);
 }
@@ -622,7 +622,7 @@ void GameServer::sendRoleData(Session& session) {
 void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102& request) {
     if (session.account.empty() || session.banned) {
         log(session.name() + ": role creation before a login");
-        return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+        return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     }
     AccountData& entry = mData.accounts.at(session.account);
     std::string name = textOf(request.b_userName);
@@ -658,7 +658,8 @@ int32_t GameServer::headIcon(const std::string& account) const {
 
 void GameServer::onHeadIcon(Session& session, const Socket::loginCmd::CCMD104& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     const int32_t head = request.a_headId ? request.a_headId->value : 0;
     account->second.role->f_headIcon = Int16(head);
     log(session.name() + ": head picture of " + session.account + " -> " + std::to_string(head));
@@ -666,12 +667,13 @@ void GameServer::onHeadIcon(Session& session, const Socket::loginCmd::CCMD104& r
 
 void GameServer::onRename(Session& session, const Socket::loginCmd::CCMD114& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     const std::string name = textOf(request.a_nickName);
     const std::string old = textOf(account->second.role->a_userName);
     if (name != old && (!usableName(name) || mRoleNames.count(name))) {
         log(session.name() + ": rename of " + session.account + " refused");
-        return sendError(session, ERROR_NAME_REFUSED, "That name cannot be used.");
+        return sendError(session, ERROR_NAME_REFUSED, "该名字无法使用。");
     }
     mRoleNames.erase(old);
     mRoleNames.insert(name);
@@ -684,7 +686,7 @@ void GameServer::onRename(Session& session, const Socket::loginCmd::CCMD114& req
 }
 
 void GameServer::onBugReport(Session& session, const Socket::sysCmd::CCMD9010& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     // What the player wrote, and the phone and QQ numbers, stay out of the log.
     if (mBugReports.size() >= MAX_BUG_REPORTS) {
         log(session.name() + ": bug report dropped, " + std::to_string(MAX_BUG_REPORTS) + " kept already");
@@ -696,7 +698,8 @@ void GameServer::onBugReport(Session& session, const Socket::sysCmd::CCMD9010& r
 
 void GameServer::onPayCode(Session& session, const Socket::welfareCmd::CCMD4204& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto reply = std::make_shared<Socket::welfareCmd::SCMD4204>();
     reply->a_payCode = "LOCAL-" + std::to_string(++mPayOrders);
     reply->b_money = request.a_money;
@@ -706,7 +709,8 @@ void GameServer::onPayCode(Session& session, const Socket::welfareCmd::CCMD4204&
 
 void GameServer::onTakeBox(Session& session, int32_t id) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto reply = std::make_shared<Socket::welfareCmd::SCMD4101>();
     reply->id = id;
     log(session.name() + ": award box " + (id == 0 ? std::string("all") : std::to_string(id)) + " taken");
@@ -797,7 +801,7 @@ std::shared_ptr<Socket::yinglingCmd::SCMD1501> GameServer::statsOf(const Session
 }
 
 void GameServer::onHeroList(Session& session, const Socket::yinglingCmd::CCMD1500&) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const auto* frames = answerOf(session, Socket::yinglingCmd::CCMD1500::CMD);
     if (!frames) return sendNoAnswer(session, Socket::yinglingCmd::CCMD1500::CMD);
     // The data's frames in their order, the heroes and their stats the account's own.
@@ -813,7 +817,7 @@ void GameServer::onHeroList(Session& session, const Socket::yinglingCmd::CCMD150
 }
 
 void GameServer::onHeroStats(Session& session, const Socket::yinglingCmd::CCMD1501& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto asked = std::make_shared<Socket::yinglingCmd::SCMD1501>();
     asked->a_mercList.clear();
     for (const auto& record : statsOf(session)->a_mercList)
@@ -825,7 +829,7 @@ void GameServer::onHeroStats(Session& session, const Socket::yinglingCmd::CCMD15
 
 // Joining a team takes the place after the last one held in any team; 0 leaves the teams.
 void GameServer::onLineUp(Session& session, const Socket::yinglingCmd::CCMD1515& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto lineUp = lineUpOf(session);
     auto& list = *lineUp;
     const int32_t state = valueOf(request.b_state);
@@ -845,7 +849,7 @@ void GameServer::onLineUp(Session& session, const Socket::yinglingCmd::CCMD1515&
 
 // A new captain takes place 1 of the main team from the old one.
 void GameServer::onCaptain(Session& session, const Socket::yinglingCmd::CCMD1521& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto lineUp = lineUpOf(session);
     auto& list = *lineUp;
     const int32_t state = valueOf(request.b_state);
@@ -865,28 +869,28 @@ void GameServer::onCaptain(Session& session, const Socket::yinglingCmd::CCMD1521
 
 // The chosen line-up preset comes back as the current one (the client changes it only then).
 void GameServer::onChoosePreset(Session& session, const Socket::yinglingCmd::CCMD1563& choice) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto reply = std::make_shared<Socket::yinglingCmd::SCMD1562>();
     reply->a_zhengrongId = Socket::Int8(static_cast<int8_t>(valueOf(choice.a_zhengrongId)));
     send(session, frameOf(reply));
 }
 
 void GameServer::onLevelUp(Session& session, const Socket::yinglingCmd::CCMD1511& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     for (const auto& frame : LevelUp::answer(*lineUpOf(session), request, note)) send(session, frame);
     log(session.name() + ": " + note);
 }
 
 void GameServer::onBreakthrough(Session& session, const Socket::yinglingCmd::CCMD1517& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     for (const auto& frame : HeroGrowth::breakthrough(*lineUpOf(session), request, note)) send(session, frame);
     log(session.name() + ": " + note);
 }
 
 void GameServer::onJobChange(Session& session, const Socket::yinglingCmd::CCMD1564& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     auto& codex = mCodex[session.account];
     codex.know(*lineUpOf(session));
@@ -897,7 +901,8 @@ void GameServer::onJobChange(Session& session, const Socket::yinglingCmd::CCMD15
 
 void GameServer::onCallRank(Session& session, const Socket::rankCmd::CCMD1306& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     const auto& role = *account->second.role;
     const int32_t kind = request.a_type ? request.a_type->value : 0;
     send(session, mCallRanks.ranking(session.account, account->second.userId, textOf(role.a_userName),
@@ -906,22 +911,22 @@ void GameServer::onCallRank(Session& session, const Socket::rankCmd::CCMD1306& r
 }
 
 void GameServer::onCallReward(Session& session, const Socket::rankCmd::CCMD1310& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const int32_t kind = request.a_rankType ? request.a_rankType->value : 0;
     const bool granted = mCallRanks.claim(session.account, kind);
     log(session.name() + ": ranking reward " + std::to_string(kind) + (granted ? " taken" : " taken before"));
     if (granted) return sendError(session, CallRanks::CODE_TAKEN, "");
-    sendError(session, CallRanks::CODE_TAKEN_BEFORE, "This reward was claimed already.");
+    sendError(session, CallRanks::CODE_TAKEN_BEFORE, "该奖励已经领取过了。");
 }
 
 void GameServer::onCodexList(Session& session) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     send(session, mCodex[session.account].list(*lineUpOf(session)));
     log(session.name() + ": codex of " + session.account + " sent");
 }
 
 void GameServer::onCompose(Session& session, const Socket::yinglingCmd::CCMD1520& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     auto& codex = mCodex[session.account];
     codex.know(*lineUpOf(session));
@@ -931,28 +936,28 @@ void GameServer::onCompose(Session& session, const Socket::yinglingCmd::CCMD1520
 }
 
 void GameServer::onDeliver(Session& session, const Socket::yinglingCmd::CCMD1541& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     for (const auto& frame : HeroGrowth::deliver(*lineUpOf(session), request, note)) send(session, frame);
     log(session.name() + ": " + note);
 }
 
 void GameServer::onHeroSwap(Session& session, const Socket::yinglingCmd::CCMD1535& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     for (const auto& frame : HeroSwap::swap(*lineUpOf(session), request, note)) send(session, frame);
     log(session.name() + ": " + note);
 }
 
 void GameServer::onHeroLock(Session& session, const Socket::yinglingCmd::CCMD1548& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     for (const auto& frame : HeroSwap::lock(*lineUpOf(session), request, note)) send(session, frame);
     log(session.name() + ": " + note);
 }
 
 void GameServer::onHeroDecompose(Session& session, const Socket::yinglingCmd::CCMD1523& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     for (const auto& frame : HeroMaterials::decompose(*lineUpOf(session), request, note)) send(session, frame);
     log(session.name() + ": " + note);
@@ -1026,7 +1031,7 @@ std::shared_ptr<Socket::economyCmd::SCMD2502> GameServer::staminaTerms(const Ses
 }
 
 void GameServer::onStaminaTerms(Session& session) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto terms = staminaTerms(session);
     if (!terms) return sendNoAnswer(session, STAMINA_TERMS);
     log(session.name() + ": stamina purchase terms " + std::to_string(valueOf(terms->a_ResultType)));
@@ -1035,7 +1040,7 @@ void GameServer::onStaminaTerms(Session& session) {
 
 void GameServer::onStaminaBuy(Session& session) {
     using Terms = Socket::economyCmd::SCMD2502;
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto terms = staminaTerms(session);
     auto purse = purseOf(session);
     if (!terms || !purse) return sendNoAnswer(session, STAMINA_BUY);
@@ -1055,7 +1060,7 @@ void GameServer::onStaminaBuy(Session& session) {
 }
 
 void GameServer::onCurrencies(Session& session) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto purse = purseOf(session);
     if (!purse) return sendNoAnswer(session, CURRENCIES);
     // Started from the data, as the run has changed it since.
@@ -1075,7 +1080,7 @@ int32_t GameServer::chargeRun(Session& session, const Socket::minorFightCmd::CCM
     if (held < cost->second) {
         log(session.name() + ": walk of dungeon " + std::to_string(copy) + " refused: stamina " +
             std::to_string(held) + " of " + std::to_string(cost->second));
-        sendError(session, ERROR_NO_STAMINA, "Not enough stamina for this dungeon.");
+        sendError(session, ERROR_NO_STAMINA, "体力不足，无法进入该副本。");
         return -1;
     }
     purse->a_power = Int16(held - cost->second);
@@ -1104,13 +1109,13 @@ void GameServer::sendAnswerWith(Session& session, int32_t id, Make make) {
 }
 
 void GameServer::onCopyList(Session& session) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     sendAnswerWith<Socket::minorFightCmd::SCMD2001>(
         session, COPY_LIST, [&](const auto& list) { return explorationOf(session).list(list); });
 }
 
 void GameServer::onCopyEntry(Session& session, int32_t copy) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     sendAnswerWith<Socket::minorFightCmd::SCMD2002>(
         session, COPY_ENTRY, [&](const auto& entry) { return explorationOf(session).entry(entry, copy); });
     log(session.name() + ": dungeon " + std::to_string(copy) + " entered at " +
@@ -1138,7 +1143,7 @@ void GameServer::pushWalk(Session& session, int32_t copy, const std::string& wha
 }
 
 void GameServer::onWalk(Session& session, const Socket::minorFightCmd::CCMD20000& walk) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     if (!answerOf(session, walk.CMD)) return sendNoAnswer(session, walk.CMD);
     const int32_t cost = chargeRun(session, walk);
     if (cost < 0) return;
@@ -1148,7 +1153,7 @@ void GameServer::onWalk(Session& session, const Socket::minorFightCmd::CCMD20000
 }
 
 void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCMD2003& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const int32_t copy = valueOf(request.a_copyId);
     const auto boss = mData.bossAfterCopy.find(copy);
     std::vector<int32_t> heroes;
@@ -1165,7 +1170,7 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
 }
 
 void GameServer::onCopyAward(Session& session, int32_t copy) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     sendAnswerWith<Socket::minorFightCmd::SCMD2001>(
         session, COPY_AWARD, [&](const auto& list) { return explorationOf(session).list(list, copy); });
 }
@@ -1173,7 +1178,7 @@ void GameServer::onCopyAward(Session& session, int32_t copy) {
 Invitations* GameServer::invitationsOf(Session& session) {
     auto account = mData.accounts.find(session.account);
     if (account == mData.accounts.end() || !account->second.role) {
-        sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "No role.");
+        sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
         return nullptr;
     }
     auto& invitations = mInvitations[session.account];
@@ -1207,7 +1212,7 @@ void GameServer::onInviteClaim(Session& session, const Socket::loginCmd::CCMD109
 }
 
 void GameServer::onShareReport(Session& session, const Socket::welfareCmd::CCMD4205& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const int32_t kind = request.a_type ? request.a_type->value : 0;
     // Reported by the client alone: counted, never rewarded.
     const int32_t count = ++mShareReports[kind];
@@ -1215,7 +1220,7 @@ void GameServer::onShareReport(Session& session, const Socket::welfareCmd::CCMD4
 }
 
 void GameServer::onBagContents(Session& session, const Socket::itemCmd::CCMD1298& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const int32_t item = request.a_id ? request.a_id->value : 0, kind = request.b_type ? request.b_type->value : 0;
     for (const auto& body : mData.bagContents) {
         if (body.get("c_cfg").toInt() != item || body.get("b_type").toInt() != kind) continue;
@@ -1224,7 +1229,7 @@ void GameServer::onBagContents(Session& session, const Socket::itemCmd::CCMD1298
     }
     log(session.name() + ": request 1298 has no answer here for " + std::to_string(item));
     if (session.unanswered.insert(Socket::itemCmd::CCMD1298::CMD).second)
-        sendError(session, ERROR_NO_ANSWER, "The local server does not answer request 1298 yet.");
+        sendError(session, ERROR_NO_ANSWER, "本地服务器暂时无法处理请求1298。");
 }
 
 Emblems& GameServer::emblemsOf(const Session& session) {
@@ -1237,7 +1242,8 @@ Emblems& GameServer::emblemsOf(const Session& session) {
 
 void GameServer::onEmblemStrong(Session& session, int32_t worldId) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto purse = purseOf(session);
     if (!purse) return sendNoAnswer(session, EMBLEM_STRONG);
     auto step = emblemsOf(session).strengthen(worldId, purse->b_gold);
@@ -1269,7 +1275,7 @@ FairyDraws& GameServer::fairyDrawsOf(const Session& session) {
 }
 
 void GameServer::onFairyPos(Session& session) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto& draws = fairyDrawsOf(session);
     log(session.name() + ": fairy draw position " + std::to_string(draws.position()));
     send(session, frameOf(draws.positionAnswer()));
@@ -1277,7 +1283,8 @@ void GameServer::onFairyPos(Session& session) {
 
 void GameServer::onFairyDraw(Session& session, const Socket::fairyCmd::CCMD4501& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto purse = purseOf(session);
     if (!purse) return sendNoAnswer(session, request.CMD);
     auto& draws = fairyDrawsOf(session);
@@ -1306,7 +1313,8 @@ void GameServer::onFairyDraw(Session& session, const Socket::fairyCmd::CCMD4501&
 
 void GameServer::onPointChange(Session& session, const Socket::itemCmd::CCMD1230& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto purse = purseOf(session);
     if (!purse) return sendNoAnswer(session, request.CMD);
     auto& exchange = mExchanges[session.account];
@@ -1359,19 +1367,19 @@ void GameServer::sendEmblemChange(Session& session, int32_t request, const std::
 }
 
 void GameServer::onItemPutOn(Session& session, const Socket::itemCmd::CCMD1203& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const auto id = static_cast<int32_t>(request.b_item_id);
     auto& emblems = emblemsOf(session);
     if (!emblems.holds(id)) return sendNoAnswer(session, request.CMD);
     if (!ownsHero(session, request.a_role_id))
-        return sendEmblemChange(session, request.CMD, "wearing " + std::to_string(id), {.refused = "No such hero."});
+        return sendEmblemChange(session, request.CMD, "wearing " + std::to_string(id), {.refused = "没有这个英灵。"});
     sendEmblemChange(session, request.CMD,
                      "emblem " + std::to_string(id) + " worn by " + std::to_string(request.a_role_id),
                      emblems.wear(static_cast<int32_t>(request.a_role_id), id));
 }
 
 void GameServer::onItemTakeOff(Session& session, const Socket::itemCmd::CCMD1205& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const auto id = static_cast<int32_t>(request.b_item_id);
     auto& emblems = emblemsOf(session);
     if (!emblems.holds(id)) return sendNoAnswer(session, request.CMD);
@@ -1381,7 +1389,7 @@ void GameServer::onItemTakeOff(Session& session, const Socket::itemCmd::CCMD1205
 }
 
 void GameServer::onItemSell(Session& session, const Socket::itemCmd::CCMD1204& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto& emblems = emblemsOf(session);
     if (std::none_of(request.arr.begin(), request.arr.end(), [&](int32_t id) { return emblems.holds(id); }) &&
         !request.arr.empty())
@@ -1391,7 +1399,7 @@ void GameServer::onItemSell(Session& session, const Socket::itemCmd::CCMD1204& r
 }
 
 void GameServer::onItemState(Session& session, const Socket::itemCmd::CCMD1214& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const auto id = static_cast<int32_t>(request.a_world_id);
     auto& emblems = emblemsOf(session);
     if (!emblems.holds(id)) return sendNoAnswer(session, request.CMD);
@@ -1409,7 +1417,7 @@ FairyFeeding& GameServer::fairiesOf(const Session& session) {
 }
 
 void GameServer::onFairyFeed(Session& session, const Socket::fairyCmd::CCMD4502& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto change = fairiesOf(session).feed(request.a_id, request.b_list);
     if (!change.refused.empty()) {
         log(session.name() + ": fairy " + std::to_string(request.a_id) + " not fed: " + change.refused);
@@ -1451,7 +1459,8 @@ Cave& GameServer::caveOf(const Session& session) {
 
 void GameServer::answerCave(Session& session, const std::function<Cave::Frames(Cave&, std::string& note)>& act) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     std::string note;
     for (const auto& frame : act(caveOf(session), note)) send(session, frame);
     if (!note.empty()) log(session.name() + ": " + note);
@@ -1569,84 +1578,85 @@ void GameServer::answerGuild(Session& session, const Guild::Frames& frames, cons
 
 void GameServer::onGuildSay(Session& session, const std::string& text) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     std::string note;
     answerGuild(session, guildOf(session).say(text, account->second.userId, mWallClock(), note), note);
 }
 
 void GameServer::onGuildState(Session& session) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     answerGuild(session, guildOf(session).membership(), "");
 }
 
 void GameServer::onGuildInfo(Session& session) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto& guild = guildOf(session);
     answerGuild(session, guild.guildInfo(), guild.member() ? "" : "guild information asked without a guild");
 }
 
 void GameServer::onGuildSearch(Session& session, const Socket::guildCmd::CCMD1120& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     answerGuild(session, guildOf(session).search(request), "");
 }
 
 void GameServer::onGuildJoin(Session& session, const Socket::guildCmd::CCMD1121& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     const int32_t id = request.a_guildId.has_value() ? request.a_guildId->value : 0;
     answerGuild(session, guildOf(session).join(id, note), note);
 }
 
 void GameServer::onGuildFound(Session& session, const Socket::guildCmd::CCMD1134& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     answerGuild(session, guildOf(session).found(request, note), note);
 }
 
 void GameServer::onGuildLeave(Session& session, const Socket::guildCmd::CCMD1135& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     answerGuild(session, guildOf(session).leave(request, note), note);
 }
 
 void GameServer::onGuildDonate(Session& session, const Socket::guildCmd::CCMD1150& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     const int32_t kind = request.a_type.has_value() ? request.a_type->value : 0;
     answerGuild(session, guildOf(session).donate(kind, mWallClock(), note), note);
 }
 
 void GameServer::onGuildShop(Session& session, const Socket::guildCmd::CCMD1151&) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     answerGuild(session, guildOf(session).shop(), "");
 }
 
 void GameServer::onGuildBuy(Session& session, const Socket::guildCmd::CCMD1152& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     answerGuild(session, guildOf(session).buy(request, note), note);
 }
 
 void GameServer::onGuildNotice(Session& session, const Socket::guildCmd::CCMD1154& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     answerGuild(session, guildOf(session).setNotice(request.a_contenStr.value_or(""), note), note);
 }
 
 void GameServer::onGuildNotices(Session& session, const Socket::guildCmd::CCMD1155& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const int32_t count = request.a_showNoticNum.has_value() ? request.a_showNoticNum->value : 0;
     answerGuild(session, guildOf(session).notices(count), "");
 }
 
 void GameServer::onGuildRename(Session& session, const Socket::guildCmd::CCMD1165& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     answerGuild(session, guildOf(session).rename(request.a_newGuildName.value_or(""), note), note);
 }
 
 void GameServer::onVillageBuildings(Session& session) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     for (const auto& frame : villageOf(session).buildings()) send(session, frame);
 }
 
@@ -1655,7 +1665,7 @@ void GameServer::onVillageMines(Session& session, int32_t mine) {
 }
 
 void GameServer::onVillageTools(Session& session) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     for (const auto& frame : villageOf(session).toolEffects()) send(session, frame);
 }
 
@@ -1680,7 +1690,7 @@ void GameServer::onVillageSubMiner(Session& session, const Socket::villageCmd::C
 }
 
 void GameServer::answerVillage(Session& session, const VillageAct& act) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     for (const auto& frame : act(villageOf(session), note)) send(session, frame);
     log(session.name() + ": " + note);
@@ -1712,7 +1722,7 @@ void GameServer::onVillageFinishMine(Session& session, int32_t mine) {
 }
 
 void GameServer::onBattleInfo(Session& session, const Socket::minorFightCmd::CCMD2100& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     for (const auto& frame : BattleRecords::answer(mData.battles, request, note)) send(session, frame);
     log(session.name() + ": " + note);
@@ -1720,7 +1730,7 @@ void GameServer::onBattleInfo(Session& session, const Socket::minorFightCmd::CCM
 
 Friends* GameServer::friendsOf(Session& session) {
     if (session.account.empty()) {
-        sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+        sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
         return nullptr;
     }
     auto& friends = mFriends[session.account];
@@ -1736,7 +1746,7 @@ Friends* GameServer::friendsOf(Session& session) {
 
 Mailbox* GameServer::mailboxOf(Session& session) {
     if (session.account.empty()) {
-        sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+        sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
         return nullptr;
     }
     auto& mailbox = mMailboxes[session.account];
@@ -1748,7 +1758,7 @@ Mailbox* GameServer::mailboxOf(Session& session) {
 
 RankRace* GameServer::rankRaceOf(Session& session) {
     if (session.account.empty()) {
-        sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+        sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
         return nullptr;
     }
     auto& race = mRankRaces[session.account];
@@ -1776,7 +1786,7 @@ void GameServer::onRaceClaim(Session& session, const Socket::chongbangCmd::CCMD4
     auto frames = race->claim(row, note);
     if (frames.empty()) {
         log(session.name() + ": " + note);
-        return sendError(session, RankRace::REFUSED, "This reward cannot be claimed.");
+        return sendError(session, RankRace::REFUSED, "该奖励无法领取。");
     }
     answerWith(session, frames, note);
 }
@@ -1847,7 +1857,7 @@ void GameServer::onMailUnread(Session& session) {
 }
 
 void GameServer::onDeveloperCommand(Session& session, const Socket::gmCmd::CCMD2801& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const std::string command =
         std::to_string(request.a_type ? request.a_type->value : 0) + " " + std::to_string(request.b_value);
     if (!mDeveloperMode) {
@@ -1861,7 +1871,8 @@ void GameServer::onDeveloperCommand(Session& session, const Socket::gmCmd::CCMD2
 
 void GameServer::onRevenge(Session& session, int32_t reportId) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     std::vector<const Socket::pvpCmd::SCMD1904Node*> reports;
     if (const auto* list = firstReply<Socket::pvpCmd::SCMD1904>(answerOf(session, PLUNDER_REPORTS)))
         for (const auto& report : list->a_reportList) reports.push_back(report.get());
@@ -1878,7 +1889,7 @@ void GameServer::onRevenge(Session& session, int32_t reportId) {
 }
 
 void GameServer::onRob(Session& session, int32_t accountId) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     log(session.name() + ": rob of player " + std::to_string(accountId));
     answerFight(session, PLUNDER_ROB);
 }
@@ -1907,7 +1918,8 @@ std::shared_ptr<Socket::activeReward::SCMD602> GameServer::chestsOf(const Sessio
 
 void GameServer::onActivityChests(Session& session, const Socket::activeReward::CCMD602&) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto chests = chestsOf(session);
     if (!chests) return sendNoAnswer(session, Socket::activeReward::CCMD602::CMD);
     send(session, frameOf(chests));
@@ -1915,7 +1927,8 @@ void GameServer::onActivityChests(Session& session, const Socket::activeReward::
 
 void GameServer::onChestClaim(Session& session, const Socket::activeReward::CCMD603& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto chests = chestsOf(session);
     if (!chests) return sendNoAnswer(session, Socket::activeReward::CCMD603::CMD);
     int32_t points = 0;
@@ -1924,13 +1937,13 @@ void GameServer::onChestClaim(Session& session, const Socket::activeReward::CCMD
         for (const auto& mission : missions->b_activeList)
             if (mission) points += valueOf(mission->b_activePoints);
     const int32_t need = valueOf(request.a_needPoints);
-    std::string refused = "no chest of " + std::to_string(need) + " points";
+    std::string refused = "没有" + std::to_string(need) + "活跃度的宝箱。";
     for (const auto& chest : chests->bagList) {
         if (!chest || valueOf(chest->a_needPoints) != need) continue;
         if (valueOf(chest->c_bagStatus) != 0)
-            refused = "the chest of " + std::to_string(need) + " points is claimed already";
+            refused = "该宝箱已经领取过了。";
         else if (points < need)
-            refused = "the chest of " + std::to_string(need) + " points needs more than " + std::to_string(points);
+            refused = "活跃度不足" + std::to_string(need) + "，无法领取。";
         else {
             chest->c_bagStatus = Socket::Int8(1);
             refused.clear();
@@ -1953,7 +1966,8 @@ RechargeRewards& GameServer::rechargeOf(const Session& session) {
 
 void GameServer::onRunningReward(Session& session, int32_t type) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto progress = rechargeOf(session).progress(type);
     if (!progress) return sendNoAnswer(session, Socket::welfareCmd::SCMD4102::CMD);
     send(session, frameOf(progress));
@@ -1961,7 +1975,8 @@ void GameServer::onRunningReward(Session& session, int32_t type) {
 
 void GameServer::onRunningClaim(Session& session, const Socket::welfareCmd::CCMD4103& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     const int32_t type = request.a_type ? request.a_type->value : 0, lev = request.b_lev ? request.b_lev->value : 0;
     auto& rewards = rechargeOf(session);
     const std::string refused = rewards.claim(type, lev);
@@ -1984,13 +1999,15 @@ Tasks* GameServer::tasksOf(const Session& session) {
 
 void GameServer::onTaskList(Session& session, const Socket::taskCmd::CCMD1703&) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     send(session, tasksOf(session)->list());
 }
 
 void GameServer::onTaskHandIn(Session& session, const Socket::taskCmd::CCMD1701& request) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return sendError(session, ERROR_NO_ROLE, "No role.");
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
     const int32_t id = valueOf(request.a_taskId);
     std::string refused;
     const auto frames = tasksOf(session)->handIn(id, mWallClock(), refused);

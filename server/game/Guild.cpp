@@ -108,13 +108,12 @@ Guild::Frames Guild::search(const msg::CCMD1120& request) const {
 }
 
 Guild::Frames Guild::join(int32_t guildId, std::string& note) {
-    if (member()) return refused("The role is in a guild already.", note);
+    if (member()) return refused("你已经加入了公会。", note);
     auto found = std::find_if(mGuilds->a_list.begin(), mGuilds->a_list.end(),
                               [&](const auto& info) { return info && guildhall::num(info->a_guildId) == guildId; });
-    if (found == mGuilds->a_list.end()) return refused("No guild " + std::to_string(guildId) + " to join.", note);
+    if (found == mGuilds->a_list.end()) return refused("公会" + std::to_string(guildId) + "不存在。", note);
     auto& guild = **found;
-    if (guildhall::num(guild.h_member) >= guildhall::num(guild.i_memberTotal))
-        return refused("The guild is full.", note);
+    if (guildhall::num(guild.h_member) >= guildhall::num(guild.i_memberTotal)) return refused("公会人数已满。", note);
     guild.h_member = Socket::Int8(guildhall::num(guild.h_member) + 1);
     mMembership->a_guildId = Socket::Int16(guildId);
     mMembership->b_guildName = guild.d0_guildName;
@@ -138,11 +137,11 @@ Guild::Frames Guild::join(int32_t guildId, std::string& note) {
 }
 
 Guild::Frames Guild::found(const msg::CCMD1134& request, std::string& note) {
-    if (member()) return refused("The role is in a guild already.", note);
+    if (member()) return refused("你已经加入了公会。", note);
     const std::string name = guildhall::text(request.b_name);
-    if (name.empty()) return refused("A guild needs a name.", note);
+    if (name.empty()) return refused("请输入公会名字。", note);
     for (const auto& info : mGuilds->a_list)
-        if (info && guildhall::text(info->d0_guildName) == name) return refused("The name is taken.", note);
+        if (info && guildhall::text(info->d0_guildName) == name) return refused("该名字已被使用。", note);
     const int32_t kind = guildhall::num(request.a_type) == 2 ? 2 : 1;
     const int32_t id = FIRST_FOUNDED_ID + static_cast<int32_t>(mGuilds->a_list.size());
     auto listed = std::make_shared<msg::SCMD1120Info>();
@@ -163,11 +162,10 @@ Guild::Frames Guild::found(const msg::CCMD1134& request, std::string& note) {
 }
 
 Guild::Frames Guild::leave(const msg::CCMD1135& request, std::string& note) {
-    if (!member()) return refused("The role is in no guild.", note);
+    if (!member()) return refused("你还没有加入公会。", note);
     if (request.a_exit != 0) {
         // Removing a member: answered for a post that may; the served member list stays as it is.
-        if (guildhall::num(mMembership->c_position) <= ACTING_POST)
-            return refused("Only a post above 3 removes members.", note);
+        if (guildhall::num(mMembership->c_position) <= ACTING_POST) return refused("你的职位不能移除成员。", note);
         auto removed = std::make_shared<msg::SCMD1135>();
         removed->a_result = Socket::Int8(1);
         note = "removed member " + std::to_string(request.a_exit);
@@ -183,10 +181,10 @@ Guild::Frames Guild::leave(const msg::CCMD1135& request, std::string& note) {
 }
 
 Guild::Frames Guild::donate(int32_t kind, uint32_t now, std::string& note) {
-    if (!member()) return refused("The role is in no guild.", note);
-    if (guildhall::num(mMembership->j_hasBuildGuild) == 1) return refused("One donation a day.", note);
+    if (!member()) return refused("你还没有加入公会。", note);
+    if (guildhall::num(mMembership->j_hasBuildGuild) == 1) return refused("每天只能捐献一次。", note);
     auto gain = mTables.donations.find(kind);
-    if (gain == mTables.donations.end()) return refused("No donation kind " + std::to_string(kind) + ".", note);
+    if (gain == mTables.donations.end()) return refused("没有第" + std::to_string(kind) + "种捐献。", note);
     mMembership->j_hasBuildGuild = Socket::Int8(1);
     mMembership->i_myDevote = Socket::Int32(guildhall::num(mMembership->i_myDevote) + gain->second);
     mGuild->k_guildDevote = Socket::Int32(guildhall::num(mGuild->k_guildDevote) + gain->second);
@@ -203,7 +201,7 @@ Guild::Frames Guild::donate(int32_t kind, uint32_t now, std::string& note) {
 Guild::Frames Guild::shop() const { return {frameOf(mShop)}; }
 
 Guild::Frames Guild::buy(const msg::CCMD1152& request, std::string& note) {
-    if (!member()) return refused("The role is in no guild.", note);
+    if (!member()) return refused("你还没有加入公会。", note);
     const int32_t goods = guildhall::num(request.a_goodsId);
     const int32_t type = guildhall::num(request.b_type);
     auto offer = std::find_if(mShop->a_goodsList.begin(), mShop->a_goodsList.end(), [&](const auto& info) {
@@ -211,9 +209,9 @@ Guild::Frames Guild::buy(const msg::CCMD1152& request, std::string& note) {
     });
     auto price = mTables.prices.find(goods);
     if (offer == mShop->a_goodsList.end() || price == mTables.prices.end())
-        return refused("No goods " + std::to_string(goods) + " on offer.", note);
+        return refused("商品" + std::to_string(goods) + "不在出售中。", note);
     const int32_t devote = guildhall::num(mMembership->i_myDevote);
-    if (devote < price->second) return refused("Not enough devote.", note);
+    if (devote < price->second) return refused("贡献不足。", note);
     (*offer)->c_hasBuyNum = Socket::Int32(guildhall::num((*offer)->c_hasBuyNum) + 1);
     mMembership->i_myDevote = Socket::Int32(devote - price->second);
     auto bought = std::make_shared<msg::SCMD1152>();
@@ -234,8 +232,7 @@ Guild::Frames Guild::notices(int32_t count) const {
 }
 
 Guild::Frames Guild::setNotice(const std::string& text, std::string& note) {
-    if (!member() || guildhall::num(mMembership->c_position) <= 3)
-        return refused("The post may not edit the notice.", note);
+    if (!member() || guildhall::num(mMembership->c_position) <= 3) return refused("你的职位不能修改公告。", note);
     mGuild->m_guildNotic = text;
     auto result = std::make_shared<msg::SCMD1154>();
     result->a_type = Socket::Int8(1);
@@ -244,8 +241,7 @@ Guild::Frames Guild::setNotice(const std::string& text, std::string& note) {
 }
 
 Guild::Frames Guild::rename(const std::string& name, std::string& note) {
-    if (!member() || guildhall::num(mMembership->c_position) <= 3)
-        return refused("The post may not rename the guild.", note);
+    if (!member() || guildhall::num(mMembership->c_position) <= 3) return refused("你的职位不能修改公会名字。", note);
     auto result = std::make_shared<msg::SCMD1165>();
     if (name.empty()) {
         result->a_type = Socket::Int8(0);
@@ -263,8 +259,8 @@ Guild::Frames Guild::rename(const std::string& name, std::string& note) {
 }
 
 Guild::Frames Guild::say(const std::string& text, int32_t accountId, uint32_t now, std::string& note) const {
-    if (!member()) return refused("The role is in no guild.", note);
-    if (text.size() > MAX_LINE_BYTES) return refused("The line is too long.", note);
+    if (!member()) return refused("你还没有加入公会。", note);
+    if (text.size() > MAX_LINE_BYTES) return refused("发言内容过长。", note);
     auto line = std::make_shared<msg::SCMD1131>();
     line->a_accountId = accountId;
     line->b0_name = mRoleName;

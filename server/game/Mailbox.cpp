@@ -57,7 +57,7 @@ Mailbox::Frames Mailbox::remove(int32_t mailId, std::string& note) {
         note = std::string("mail deletion refused: ") + why + std::to_string(mailId);
         auto error = std::make_shared<Socket::sysCmd::SCMD9002>();
         error->a_ErrCode = Socket::Int16(REFUSED);
-        error->b_Content = std::string("Only a read mail can be deleted.");
+        error->b_Content = std::string("只能删除已读的邮件。");
         return {frameOf(error)};
     }
     mails.erase(at);

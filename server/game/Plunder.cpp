@@ -19,12 +19,12 @@ Plunder::Revenge Plunder::revenge(const std::string& account, int32_t reportId,
 const char* Plunder::refusal(Revenge answer) {
     switch (answer) {
         case Revenge::Granted: return "";
-        case Revenge::NotDefence: return "Only an attack on you can be avenged.";
-        case Revenge::Held: return "You held off this attack: there is nothing to avenge.";
-        case Revenge::AvengedBefore: return "This attack was avenged already.";
+        case Revenge::NotDefence: return "只能向攻击过你的玩家复仇。";
+        case Revenge::Held: return "你守住了这次进攻，无需复仇。";
+        case Revenge::AvengedBefore: return "这次进攻已经复仇过了。";
         case Revenge::Unknown: break;
     }
-    return "There is no such report.";
+    return "没有这份战报。";
 }
 
 }  // namespace server::game

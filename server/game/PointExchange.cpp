@@ -67,29 +67,29 @@ PointExchange::Result PointExchange::exchange(int32_t type, int32_t id, int32_t 
     auto offer = mOffers.offers.find({type, id});
     uint32_t* points = pointsOf(purse, type);
     if (offer == mOffers.offers.end() || !points) {
-        result.refused = "No such offer.";
+        result.refused = "没有这件商品。";
         return result;
     }
     if (num < MIN_NUM || num > MAX_NUM) {
-        result.refused = "A count from 1 to 99 is exchanged.";
+        result.refused = "每次可兑换1到99个。";
         return result;
     }
     result.item = offer->second.item;
     result.cost = int64_t(offer->second.point) * num;
     if (result.cost > *points) {
-        result.refused = "Not enough points.";
+        result.refused = "积分不足。";
         return result;
     }
     const auto kind = mOffers.kinds.find(result.item);
     if (kind == mOffers.kinds.end()) {
-        result.refused = "No such item.";
+        result.refused = "没有这件物品。";
         return result;
     }
     if (kind->second.stacks) {
         auto& stack = mStacks[result.item];
         const int32_t before = stack ? valueOf(stack->f_stack_num) : 0;
         if (before + num > MAX_STACK) {
-            result.refused = "The stack is full.";
+            result.refused = "该物品已达到持有上限。";
             return result;
         }
         if (!stack) {

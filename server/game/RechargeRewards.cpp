@@ -29,13 +29,12 @@ std::shared_ptr<Socket::welfareCmd::SCMD4102> RechargeRewards::progress(int32_t 
 
 std::string RechargeRewards::claim(int32_t type, int32_t lev) {
     auto own = progress(type);
-    if (!own) return "no tiers of type " + std::to_string(type);
+    if (!own) return "没有这类充值奖励。";
     auto& gets = own->d_gets;
     auto at =
         std::find_if(gets.begin(), gets.end(), [lev](const auto& get) { return get && valueOf(get->a_lev) == lev; });
     if (at == gets.end()) {
-        return lev < valueOf(own->c_nextlev) ? "tier " + std::to_string(lev) + " is claimed already"
-                                             : "tier " + std::to_string(lev) + " is not reached";
+        return lev < valueOf(own->c_nextlev) ? "该档奖励已经领取过了。" : "尚未达到该档充值。";
     }
     gets.erase(at);
     return {};

@@ -80,11 +80,11 @@ std::vector<Tasks::Frame> Tasks::handIn(int32_t id, uint32_t now, std::string& r
     auto accepted = std::find_if(mReceived.begin(), mReceived.end(), [id](const auto& r) { return r.first == id; });
     auto script = mScript.find(id);
     if (accepted == mReceived.end()) {
-        refused = "task " + std::to_string(id) + " is not accepted";
+        refused = "还没有接受这个任务。";
         return {};
     }
     if (script == mScript.end()) {
-        refused = "task " + std::to_string(id) + " has no script";
+        refused = "这个任务暂时无法提交。";
         return {};
     }
     mReceived.erase(accepted);

@@ -47,7 +47,7 @@ std::vector<uint8_t> buildingsFrame(const std::vector<std::shared_ptr<msg::SCMD5
 
 Frames unknownMine(int32_t dun, std::string& note) {
     note = "village crew change on unknown mine " + std::to_string(dun) + " refused";
-    return {refusal("No such mine.")};
+    return {refusal("没有这座矿场。")};
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ Frames Village::mines(int32_t dun, uint32_t now, std::string& note) {
     auto it = mMines.find(dun);
     if (it == mMines.end()) {
         note = "village ask for unknown mine " + std::to_string(dun) + " refused";
-        return {refusal("No such mine.")};
+        return {refusal("没有这座矿场。")};
     }
     settle(*it->second, now);
     note = "village mine " + std::to_string(dun) + " asked, award " + std::to_string(it->second->f_award_num);
@@ -111,7 +111,7 @@ Frames Village::useTool(const msg::CCMD5031& request, uint32_t now, std::string&
     auto it = mTools.find(request.a_id);
     if (it == mTools.end()) {
         note = "village tool " + std::to_string(request.a_id) + " refused: not in the tool table";
-        return {refusal("No such tool.")};
+        return {refusal("没有这种工具。")};
     }
     const Tool& tool = it->second;
     const int32_t end = static_cast<int32_t>(now) + std::clamp(tool.minutes, 0, MAX_TOOL_MINUTES) * 60;
@@ -133,7 +133,7 @@ Frames Village::startBuild(const msg::CCMD5022& request, uint32_t now, std::stri
     const bool idsLeft = mBuildings.empty() || mBuildings.rbegin()->first < std::numeric_limits<int32_t>::max();
     if (pos < 1 || pos > GRID_SIZE || taken || !idsLeft) {
         note = "village construction on position " + std::to_string(pos) + " refused";
-        return {refusal("That position cannot be built on.")};
+        return {refusal("这个位置不能建造。")};
     }
     const int32_t id = mBuildings.empty() ? 1 : mBuildings.rbegin()->first + 1;
     auto built = std::make_shared<msg::SCMD5020Info>();
@@ -155,7 +155,7 @@ Frames Village::move(const msg::CCMD5026& request, std::string& note) {
     const int32_t pos = valueOf(request.b_pos);
     if (it == mBuildings.end() || pos < 1 || pos > GRID_SIZE) {
         note = "village move of building " + std::to_string(request.a_id) + " to " + std::to_string(pos) + " refused";
-        return {refusal("That building cannot go there.")};
+        return {refusal("建筑不能移到那里。")};
     }
     auto moved = it->second;
     std::vector<std::shared_ptr<msg::SCMD5020Info>> changed{moved};
@@ -195,7 +195,7 @@ Frames Village::upgrade(int32_t id, uint32_t now, std::string& note) {
     auto it = mBuildings.find(id);
     if (it == mBuildings.end() || valueOf(it->second->d_state) == 0 || it->second->g_finish_time > 0) {
         note = "village upgrade of building " + std::to_string(id) + " refused";
-        return {refusal("That building cannot be upgraded now.")};
+        return {refusal("这座建筑现在不能升级。")};
     }
     it->second->f_start_time = static_cast<int32_t>(now);
     it->second->g_finish_time = static_cast<int32_t>(now) + UPGRADE_SECONDS;
@@ -206,7 +206,7 @@ Frames Village::upgrade(int32_t id, uint32_t now, std::string& note) {
 Frames Village::demolish(int32_t id, std::string& note) {
     if (mBuildings.erase(id) == 0) {
         note = "village demolition of building " + std::to_string(id) + " refused";
-        return {refusal("No such building.")};
+        return {refusal("没有这座建筑。")};
     }
     auto gone = std::make_shared<msg::SCMD5021>();
     gone->a_list.clear();
@@ -221,7 +221,7 @@ Frames Village::finishBuilding(int32_t id, uint32_t now, std::string& note) {
     auto it = mBuildings.find(id);
     if (it == mBuildings.end() || (valueOf(it->second->d_state) != 0 && it->second->g_finish_time <= 0)) {
         note = "village speed-up of building " + std::to_string(id) + " refused";
-        return {refusal("That building is not being built.")};
+        return {refusal("这座建筑不在建造中。")};
     }
     auto& b = *it->second;
     // An upgrade done here does not know the next level's row: the building stays at its level.
@@ -275,7 +275,7 @@ Frames Village::takeAward(int32_t dun, uint32_t now, std::string& note) {
     }
     if (awards->a_list.empty()) {
         note = "village award of mine " + std::to_string(dun) + " refused: none waits";
-        return {refusal("No award waits.")};
+        return {refusal("没有可领取的奖励。")};
     }
     note = "village awards taken from " + std::to_string(awards->a_list.size()) + " mine(s)";
     return {frameOf(awards), frameOf(mines)};
@@ -286,7 +286,7 @@ Frames Village::finishMine(int32_t dun, uint32_t now, std::string& note) {
     if (it == mMines.end() || it->second->f_award_num > 0 || it->second->c_end_time <= 0 ||
         static_cast<uint32_t>(it->second->c_end_time) <= now) {
         note = "village speed-up of mine " + std::to_string(dun) + " refused";
-        return {refusal("That expedition is not running.")};
+        return {refusal("这次探险没有在进行中。")};
     }
     it->second->c_end_time = static_cast<int32_t>(now);
     it->second->f_award_num = 1;

@@ -49,8 +49,7 @@ public:
     // The client runs only on exactly this answer; any other text is shown to the
     // player as the reason, so the refusal is written for them.
     static constexpr const char* CLIENT_ACCEPTED = "1";
-    static constexpr const char* CLIENT_REFUSED =
-        "This version of Velmora is out of date. Please download the new version to keep playing.";
+    static constexpr const char* CLIENT_REFUSED = "当前版本的维尔莫拉已过期，请下载新版本继续游戏。";
     // Folders of the data folder holding the web roots: the bundle's own version,
     // and the one an update brings.
     static constexpr const char* CURRENT_ROOT = "res";

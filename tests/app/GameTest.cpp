@@ -270,10 +270,9 @@ TEST_F(GameTest, SixHoursInTheBackgroundBringLoginBackWithoutRebuilding) {
     std::vector<std::string> reminders;
     for (const auto& n : ios::LocalNotifications::scheduled())
         reminders.push_back(std::to_string(n.hour) + ":" + std::to_string(n.minute) + " " + n.message);
-    EXPECT_EQ(reminders, (std::vector<std::string>{"12:0 Lunch is served at the tavern: come and claim your stamina.",
-                                                   "20:30 The evening raid gathers. Your heroes are waiting.",
-                                                   "19:10 Your stamina is full again. Come back and play!",
-                                                   "11:20 A free summon is ready."}));
+    EXPECT_EQ(reminders, (std::vector<std::string>{
+                             "12:0 酒馆的午餐已备好，快来领取体力吧。", "20:30 晚间突袭即将集结，你的英灵正在等候。",
+                             "19:10 体力已经回满，快回来继续冒险吧！", "11:20 免费召唤已就绪。"}));
     EXPECT_FALSE(GameShell::TheOnlyEngine->isStarted());
     EXPECT_FALSE(GameShell::isActivate);
     EXPECT_FALSE(common::Time::GlobalEnterFrame::getInstance().isRunning());

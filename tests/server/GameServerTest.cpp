@@ -390,7 +390,7 @@ TEST_F(GameServerTest, LoginRoadWithTheFirstDataRequests) {
     ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
     auto role = lastOf<msg::SCMD101>(101);
     ASSERT_TRUE(role);
-    EXPECT_EQ(*role->a_userName, "Aldric");
+    EXPECT_EQ(*role->a_userName, "奥德里克");
     EXPECT_EQ(role->c_level->value, 12);
     EXPECT_EQ(role->e_totalExp, 1200u);
     auto time = lastOf<msg::SCMD105>(105);
@@ -525,7 +525,7 @@ TEST_F(GameServerTest, RoleCreationRoadAndReLogin) {
         std::string name;
         int32_t state;
     };
-    for (const Case& c : std::vector<Case>{{"Aldric", GameServer::CREATE_NAME_REFUSED},  // taken
+    for (const Case& c : std::vector<Case>{{"奥德里克", GameServer::CREATE_NAME_REFUSED},  // taken
                                            {"", GameServer::CREATE_NAME_REFUSED},
                                            {std::string(37, 'a'), GameServer::CREATE_NAME_REFUSED},
                                            {"bad\xff", GameServer::CREATE_NAME_REFUSED},
@@ -2167,7 +2167,7 @@ TEST_F(GameServerTest, GuildChatLinesComeBackAsLinesALeaderRemovesMembersAndWorl
     auto said = ask<guild::SCMD1131>(1136, std::string("Hello guild"), 1131);
     ASSERT_TRUE(said);
     EXPECT_EQ(said->d_content.value_or(""), "Hello guild");
-    EXPECT_EQ(said->b0_name.value_or(""), "Aldric");
+    EXPECT_EQ(said->b0_name.value_or(""), "奥德里克");
     EXPECT_EQ(said->a_accountId, 100001);
     EXPECT_EQ(said->c_type->value, 0);
     // The leader removes a member: answered, and the role stays in its guild.

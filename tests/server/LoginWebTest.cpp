@@ -109,7 +109,7 @@ private:
 TEST_F(LoginWeb, TheServerListLoadsIsCachedAndReadBackWhileTheServiceIsDown) {
     WebRequest::instance().requestNotic(WebRequest::SERVER_LIST);
     ASSERT_TRUE(settled());
-    const std::vector<std::string> sample{"Emberfall", "Dawnkeep"};
+    const std::vector<std::string> sample{"烬落城", "曙光堡"};
     EXPECT_EQ(names(), sample);
 
     service->stop();

@@ -89,7 +89,7 @@ class BootScenarios(unittest.TestCase):
     def test_refused_version_shows_the_servers_reason_and_quits(self):
         run = self.run_case("refused")
         self.assertEqual(run.status, 1, run.output)
-        self.assertIn("Please download the new version", run.output)
+        self.assertIn("请下载新版本", run.output)
         self.assertFalse([p for p in run.paths if p.startswith("/res/")], run.paths)
 
     def test_pointer_down_retries_once_when_asked_then_quits(self):

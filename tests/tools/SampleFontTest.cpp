@@ -3,6 +3,7 @@
 // device font cannot draw, and the generated font against this source tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -117,6 +118,9 @@ TEST(SampleFontTest, TheGeneratedFontDrawsEveryTextOfTheSampleWorldAndTheClient)
     samplebundle::collectFolder(root / "tools" / "samplebundle" / "data", chars);
     for (const fs::path& folder : samplebundle::clientFolders(root)) samplebundle::collectFolder(folder, chars);
     EXPECT_TRUE(chars.count(U'\u54C8'));  // the character text height is measured with
+    // The local server's notices reach the screen as it writes them.
+    const auto folders = samplebundle::clientFolders(root);
+    EXPECT_NE(std::find(folders.begin(), folders.end(), root / "server"), folders.end());
 
     auto read = [](const std::string& rel) {
         std::ifstream in(std::string(VELMORA_SAMPLE_BUNDLE) + "/" + rel, std::ios::binary);

@@ -432,8 +432,9 @@ class TourPictures(unittest.TestCase):
                 os.makedirs(kept_here, exist_ok=True)
                 shutil.copy(picture, os.path.join(kept_here, name))
                 differing.append(result.stdout.strip() + result.stderr.strip())
-        self.assertEqual(differing, [], "the pictures are kept in " + kept_here)
+        # Faults first: a picture that differs must not hide a missing character or a cut text.
         self.assertEqual(faults(run.log, GROUPS[group].count("backkey")), [], "the tour logged faults")
+        self.assertEqual(differing, [], "the pictures are kept in " + kept_here)
         # Each back key asked whether to leave, and the run's answer was to stay.
         self.assertEqual(run.log.count("[NativeAlert] answered 1"), GROUPS[group].count("backkey"), tail)
 

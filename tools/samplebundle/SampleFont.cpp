@@ -207,6 +207,8 @@ std::vector<fs::path> clientFolders(const fs::path& root) {
         });
         if (!inner) folders.push_back(root / entry);
     }
+    // The local server's refusals and notices are shown to the player as they come.
+    if (fs::is_directory(root / "server")) folders.push_back(root / "server");
     return folders;
 }
 

@@ -27,7 +27,8 @@ void collectQuoted(const std::string& source, const std::string& name, NeededCha
 void collectFolder(const fs::path& folder, NeededChars& chars);
 
 // The client's source folders of a repository, as its scripts/layers.txt lists
-// them, without those inside another listed one.
+// them, without those inside another listed one, and its local server's folder
+// (the texts it sends are shown as they come).
 std::vector<fs::path> clientFolders(const fs::path& root);
 
 struct BitmapFontFiles {

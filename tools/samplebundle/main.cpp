@@ -439,8 +439,8 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     // The feature buttons' names, in the order of `features` (the village's is a literal of its own).
     const std::string names[] = {text(397), text(398), text(399), text(1041), text(400), text(401),
                                  text(402), text(403), text(404), text(405), text(1707), "勇者村与地下城"};
-    const char* iconNames[] = {"Mail",  "Daily", "Invest", "Goals",  "Ranks", "Titles", "Shop",  "Gifts",
-                               "Bonus", "Top-up", "Boss", "World", "Guild", "War",    "Team",  "Event"};
+    const char* iconNames[] = {"邮件", "日常", "投资", "成就",     "排行", "称号", "商店", "礼包",
+                               "首充", "累充", "BOSS", "世界BOSS", "公会", "会战", "阵容", "活动"};
     const char* features[] = {"mainpage_icon_sj", "mainpage_icon_hc",    "mainpage_icon_zb",   "mainpage_icon_bs",
                               "mainpage_icon_hz", "mainpage_icon_mj",    "mainpage_icon_jl",   "mainpage_icon_cl",
                               "mainpage_icon_sjiao", "mainpage_icon_fairy", "mainpage_icon_zh", "mainpage_icon_vill"};
@@ -486,8 +486,8 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     regions.push_back({"mate_tip", mateTip});
     verticalGradient(atlas, mateTip, 0xFF60B060, 0xFF307030);
     frame(atlas, mateTip, 0xFFE0F0C0);
-    blockText(atlas, "MATES>", static_cast<int>(mateTip.x) + 10, static_cast<int>(mateTip.y) + 5, 2, 0xFFF8F0D0,
-              0xFF204020);
+    drawCaption(atlas, fonts, "Verdana", "助战 >", Rectangle(mateTip.x + 4, mateTip.y + 2, mateTip.width - 8, 20), 18,
+                0xFFF8F0D0, 0xFF204020);
     // The mystery-shop offer's backing.
     const Rectangle offer(432, 320, 64, 64);
     regions.push_back({"specialshop_bg_01", offer});
@@ -565,7 +565,9 @@ Files loginAtlas() {
     verticalGradient(atlas, Rectangle(10, 40, 559, 131), 0xFF4A1830, 0xFF200818);
     frame(atlas, Rectangle(10, 40, 559, 131), 0xFFE0B050);
     frame(atlas, Rectangle(14, 44, 551, 123), 0xFF8A6020);
-    blockText(atlas, "VELMORA", 40, 66, 12, 0xFFF0C860, 0xFF100408);
+    runtime::FreeTypeFontEngine fonts;
+    if (!fonts.usable()) throw std::runtime_error("no device font found (scripts/install-deps installs them)");
+    drawCaption(atlas, fonts, "Verdana", "维尔莫拉", Rectangle(30, 50, 519, 111), 96, 0xFFF0C860, 0xFF100408);
     return {{"Assets/Ui/login/login.png", png(atlas)}, {"Assets/Ui/login/login.xml", atlasXml("login.png", regions)}};
 }
 
@@ -653,7 +655,9 @@ Bytes contentTitle() {
     verticalGradient(title, Rectangle(0, 0, 640, 56), 0xFF30284A, 0xFF181228);
     frame(title, Rectangle(0, 0, 640, 56), 0xFFC8A040);
     // Every content area shares this band, so it carries the game's name.
-    blockText(title, "VELMORA", 236, 14, 4, 0xFFF0C860, 0xFF100408);
+    runtime::FreeTypeFontEngine fonts;
+    if (!fonts.usable()) throw std::runtime_error("no device font found (scripts/install-deps installs them)");
+    drawCaption(title, fonts, "Verdana", "维尔莫拉", Rectangle(200, 6, 240, 44), 36, 0xFFF0C860, 0xFF100408);
     return png(title);
 }
 
@@ -778,13 +782,16 @@ Files battleAssets(const fs::path& source) {
     verticalGradient(atlas, regions[14].rect, 0xFF5A3A78, 0xFF24143A);
     frame(atlas, regions[14].rect, 0xFFE0B050);
     frame(atlas, regions[15].rect, 0xFFE0B050);
-    // The automatic-mode button: "AUTO" while off (a tap turns it on), "HAND" while on.
+    // The automatic-mode button: "自动" while off (a tap turns it on), "手动" while on.
+    runtime::FreeTypeFontEngine fonts;
+    if (!fonts.usable()) throw std::runtime_error("no device font found (scripts/install-deps installs them)");
     verticalGradient(atlas, regions[16].rect, 0xFF90D0F0, 0xFF306890);
     frame(atlas, regions[16].rect, 0xFF10304A);
-    for (const auto& [index, word] : {std::pair{8, "AUTO"}, std::pair{16, "HAND"}}) {
+    for (const auto& [index, word] : {std::pair{8, "自动"}, std::pair{16, "手动"}}) {
         const Rectangle& button = regions[index].rect;
-        blockText(atlas, word, static_cast<int>(button.x) + 8, static_cast<int>(button.y) + 9, 2, 0xFFFFF8E0,
-                  0xFF301808);
+        drawCaption(atlas, fonts, "Verdana", word,
+                    Rectangle(button.x + 4, button.y + 2, button.width - 8, button.height - 4), 22, 0xFFFFF8E0,
+                    0xFF301808);
     }
     frame(atlas, Rectangle(1, 105, 62, 62), 0xFF8A6020);
     // Damage digits and the minus sign, 12 x 18 each, drawn in block letters.
@@ -803,15 +810,16 @@ Files battleAssets(const fs::path& source) {
         const char* name;
         const char* word;
         uint32_t top, bottom, rim;
-    } titles[] = {{"fight_icon_wz_cg", "VICTORY", 0xFF2C6E3A, 0xFF123A1C, 0xFFE8C050},
-                  {"fight_icon_wz_sb", "DEFEAT", 0xFF7A2A2A, 0xFF3A1010, 0xFFA08870}};
+    } titles[] = {{"fight_icon_wz_cg", "胜利", 0xFF2C6E3A, 0xFF123A1C, 0xFFE8C050},
+                  {"fight_icon_wz_sb", "失败", 0xFF7A2A2A, 0xFF3A1010, 0xFFA08870}};
     for (int i = 0; i < 2; ++i) {
         const Rectangle place(0, 256 + i * 64, 200, 60);
         regions.push_back({titles[i].name, place});
         verticalGradient(atlas, place, titles[i].top, titles[i].bottom);
         frame(atlas, place, titles[i].rim);
-        const int width = static_cast<int>(std::string(titles[i].word).size()) * 24 - 4;
-        blockText(atlas, titles[i].word, (200 - width) / 2, static_cast<int>(place.y) + 16, 4, 0xFFFFE8A0, 0xFF000000);
+        drawCaption(atlas, fonts, "Verdana", titles[i].word,
+                    Rectangle(place.x + 10, place.y + 4, place.width - 20, place.height - 8), 44, 0xFFFFE8A0,
+                    0xFF000000);
     }
     files["Assets/Ui/minorFight/minorFight.png"] = png(atlas);
     files["Assets/Ui/minorFight/minorFight.xml"] = atlasXml("minorFight.png", regions);

@@ -88,8 +88,8 @@ TEST_F(SkillOfferPages, OfferSideShowsTheOfferAndTheCostOfARefresh) {
         int32_t quality;
         bool diamond;
     };
-    for (const Case& c : {Case{false, "Volley", "20钻石", 3, true},
-                          Case{true, "Lunar Grace", "剩余免费刷新2次", 4, false}}) {
+    for (const Case& c : {Case{false, "箭雨", "20钻石", 3, true},
+                          Case{true, "月之恩典", "剩余免费刷新2次", 4, false}}) {
         auto* root = &page(c.leader);
         EXPECT_EQ(text(root, "_N_Label_czmc"), c.name) << c.leader;
         EXPECT_EQ(dynamic_cast<engine::text::TextField*>(named(root, "_N_Label_czmc"))->color(),
@@ -112,8 +112,8 @@ TEST_F(SkillOfferPages, HeroSideShowsThePickedHerosCurrentSkill) {
         int32_t hero;
         std::string name;
     };
-    for (const Case& c : {Case{false, 1, "Bulwark"}, Case{true, 2, "Keen Eye"}, Case{false, 3, ""},
-                          Case{true, 0, ""}, Case{false, 77, ""}}) {
+    for (const Case& c :
+         {Case{false, 1, "壁垒"}, Case{true, 2, "鹰眼"}, Case{false, 3, ""}, Case{true, 0, ""}, Case{false, 77, ""}}) {
         pick(c.leader, c.hero);
         EXPECT_EQ(text(&page(c.leader), "_N_Label_dqmc"), c.name) << c.hero;
         const bool known = c.hero >= 1 && c.hero <= 3;

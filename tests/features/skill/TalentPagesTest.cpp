@@ -233,7 +233,7 @@ TEST_F(TalentPages, TheSkillSideShowsCostsAndSendsTheSwitchesAndFreePoint) {
     EXPECT_EQ(answerAlert("OK"), "请先选择一个天赋技能。");
     auto* panel = tree->skillShowView();
     tap(named(panel, "_skill_2"));
-    EXPECT_EQ(text(panel, "_N_label_skillname"), "Riposte(CD:2回合) LV.1/5");
+    EXPECT_EQ(text(panel, "_N_label_skillname"), "反击(CD:2回合) LV.1/5");
     EXPECT_EQ(text(panel, "_N_label_skillinfo"), "反击伤害提高10%。");
     tap(named(tree.get(), "_N_canvas_choosebg_2"));
     tap(named(tree.get(), "_N_btn_sj_skill"));
