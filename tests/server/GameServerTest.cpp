@@ -2189,7 +2189,7 @@ TEST_F(GameServerTest, GuildChatLinesComeBackAsLinesALeaderRemovesMembersAndWorl
 namespace {
 
 TEST_F(GameServerTest, TheBossTrialIsAnsweredWithItsStateAndOpensItsBosses) {
-    for (int32_t id : {2005, 2006, 2010})
+    for (int32_t id : {2000, 2005, 2006, 2010})
         socket->addCmdListener(id,
                                Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
@@ -2217,6 +2217,15 @@ TEST_F(GameServerTest, TheBossTrialIsAnsweredWithItsStateAndOpensItsBosses) {
     auto again = ask<Socket::bosstest::SCMD2005>(2005, Socket::MessageBody(), 2005);
     ASSERT_TRUE(again);
     EXPECT_EQ(ids(*again), (std::vector<int32_t>{12, 7, 3}));
+    // The stamina figure is the role's stamina as it stands: a walk of the Forge of Echoes took 6.
+    auto walk = std::make_shared<Socket::minorFightCmd::CCMD20000>();
+    walk->cpoyId = Int16(103);
+    walk->teamId = Int8(1);
+    ASSERT_TRUE(ask(2000, walk, 2000));
+    auto after = ask<Socket::bosstest::SCMD2005>(2005, Socket::MessageBody(), 2005);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->f_tiLi->value, 54);
+    EXPECT_EQ(after->a_times->value, 2);
 }
 
 TEST_F(GameServerTest, AttackBossesAndTheWorldBossAreAnsweredAndAClearingPushesTheCoolDown) {
