@@ -86,7 +86,7 @@ MarketEnv::World MarketEnv::world() const {
                       337, 391, 392, 393, 394, 395, 396, 785, 1203, 1337, 1338, 1855, 1856, 1857})
         w.texts.emplace_back(n, "T" + std::to_string(n));
     // The filters compare one character, the first of the sample layout's option captions.
-    const char* const categories[] = {"全", "武", "护", "头", "靴"};
+    const char* const categories[] = {"全", "武", "铠", "头", "靴"};
     const char* const qualities[] = {"全", "白", "绿", "蓝", "紫", "橙"};
     for (int32_t n = 280; n <= 284; ++n) w.texts.emplace_back(n, categories[n - 280]);
     for (int32_t n = 285; n <= 290; ++n) w.texts.emplace_back(n, qualities[n - 285]);
