@@ -72,7 +72,8 @@ const char* const kUsageAlerts =
     "and every later one: retry (the first button: try again, reconnect; at most 10 times) or\n"
     "leave (the last). With no answer left, an alert of the start takes its last button (the way\n"
     "out) and a lost connection ends the run with status 1. E.g. VELMORA_ALERT_ANSWERS=retry, or\n"
-    "\"0,leave\" (retry the first alert, leave at the next). scripts/run gives retry unless set.\n";
+    "\"0,leave\" (retry the first alert, leave at the next). scripts/run gives retry unless set,\n"
+    "except to a tour (--visit).\n";
 
 // The usage names every tour stop, so it is written once the stops are registered.
 std::string usage() {

@@ -3,7 +3,8 @@
 // (its refusing button), else a pop-up on the tips or top layer (its close
 // button, or the pop-up itself where a tap anywhere closes it), else the newest
 // window over the main view (its close or return button), else the content
-// area's return button on a page it shows.
+// area's title-bar button on a page it shows: a return button leaves the page,
+// a confirming one (the settings page's head panel) closes the page's panel.
 // The "backkey" stop presses the device's back key instead: the key asks
 // whether to leave the game (answered by the run's alert answers) and what is
 // on top stays.
@@ -19,6 +20,7 @@
 #include "display/display/Sprite.h"
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "mainscreen/GameBase/Main/view/map/ContentBtnType.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/MainScreenStops.h"
 #include "mainscreen/Tour/VisitStop.h"
@@ -49,6 +51,9 @@ struct Top {
     const DisplayObject* tip = nullptr;
     const PopContainer* window = nullptr;
     int32_t page = 0;
+    // The page's title-bar button style at the tap: a confirming style leaves
+    // the page where it is and changes the style back once the page took it.
+    int32_t style = 0;
 };
 
 // Windows and pages name their closing buttons in many ways ("returnBtn",
@@ -152,6 +157,7 @@ DisplayObject* findTop(Top& top) {
     auto& content = MainContent::getInstance();
     if (!content.current()) return nullptr;
     top.page = content.current()->key();
+    top.style = content.current()->btnStyle();
     DisplayObject* button = HeadlessTap::findNamed(&content, MainContent::BTN_RETURN);
     return button && tappable(*button) ? button : nullptr;
 }
@@ -169,7 +175,11 @@ bool gone(const Top& top) {
         return std::find(open.begin(), open.end(), top.window) == open.end() || !top.window->isPop();
     }
     auto* current = MainContent::exists() ? MainContent::getInstance().current() : nullptr;
-    return current && current->key() != top.page && current->stage();
+    if (!current || !current->stage()) return false;
+    if (current->key() != top.page) return true;
+    using GameBase::Main::view::map::ContentBtnType;
+    const bool leaves = top.style == ContentBtnType::BTN_RETURN || top.style == ContentBtnType::BTN_SURE_RETURN;
+    return !leaves && current->btnStyle() != top.style;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4600.h"
+#include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/economyCmd/SCMD2503.h"
@@ -256,6 +257,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(CURRENCIES, &GameServer::onCurrencies);
     handle(STAMINA_TERMS, &GameServer::onStaminaTerms);
     handle(STAMINA_BUY, &GameServer::onStaminaBuy);
+    handle(BOSS_TRIAL, &GameServer::onBossTrial);
+    handle(BOSS_TRIAL_FIRST, &GameServer::onBossTrialFirst);
     handle(&GameServer::onHeroList);
     handle(&GameServer::onHeroStats);
     handle(COPY_LIST, &GameServer::onCopyList);
@@ -1106,6 +1109,20 @@ void GameServer::sendAnswerWith(Session& session, int32_t id, Make make) {
         else
             send(session, frame.at(mWallClock()));
     }
+}
+
+void GameServer::onBossTrial(Session& session) { sendBossTrial(session, BOSS_TRIAL); }
+
+void GameServer::onBossTrialFirst(Session& session) { sendBossTrial(session, BOSS_TRIAL_FIRST); }
+
+void GameServer::sendBossTrial(Session& session, int32_t id) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
+    auto purse = purseOf(session);
+    sendAnswerWith<Socket::bosstest::SCMD2005>(session, id, [&](const Socket::bosstest::SCMD2005& state) {
+        auto shown = std::make_shared<Socket::bosstest::SCMD2005>(state);
+        if (purse) shown->f_tiLi = Int32(valueOf(purse->a_power));
+        return shown;
+    });
 }
 
 void GameServer::onCopyList(Session& session) {

@@ -205,6 +205,8 @@ public:
     // The stamina purchase: its terms (2502) and the purchase (2503), without bodies.
     static constexpr int32_t STAMINA_TERMS = 2502;
     static constexpr int32_t STAMINA_BUY = 2503;
+    // The boss trial's state (2005) and the first-data ask that starts with it (2010).
+    static constexpr int32_t BOSS_TRIAL = 2005, BOSS_TRIAL_FIRST = 2010;
     // The guild's asks without a request class: the membership and the role's guild.
     static constexpr int32_t GUILD_STATE = 1100;
     static constexpr int32_t GUILD_INFO = 1110;
@@ -505,6 +507,10 @@ private:
     // standing (500) allows, the price and amount being the data's (2502); a purchase
     // the terms allow takes the diamonds, gives the stamina and shows the new purse.
     void onStaminaTerms(Session& session);
+    // The boss trial's state is the data's, its stamina figure the role's stamina now.
+    void onBossTrial(Session& session);
+    void onBossTrialFirst(Session& session);
+    void sendBossTrial(Session& session, int32_t id);
     void onStaminaBuy(Session& session);
     std::shared_ptr<Socket::economyCmd::SCMD2502> staminaTerms(const Session& session);
     // A walk takes the dungeon's stamina before the walk's answer and shows the new figure.

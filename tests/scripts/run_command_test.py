@@ -1,7 +1,7 @@
 """scripts/run over an existing build: two runs side by side each in a folder
 of their own with their own server and pictures; pictures named by full path
 and resolved against the caller's folder; a picture that is not written is an
-error."""
+error; a tour's back key stays in the game."""
 import argparse
 import os
 import subprocess
@@ -72,6 +72,12 @@ class RunCommand(unittest.TestCase):
             status, out = self.finish(self.start("--headless", *args))
             self.assertEqual(status, 1, out[-3000:])
             self.assertTrue("cannot write" in out or "cannot make" in out, out[-3000:])
+
+    def test_a_tour_answers_its_back_keys_exit_question_with_stay(self):
+        # Without VELMORA_ALERT_ANSWERS set: a standing retry would leave at the question.
+        status, out = self.finish(self.start("--headless", "--visit", "backkey,vip"))
+        self.assertEqual(status, 0, out[-3000:])
+        self.assertIn("screen \"vip\"", out)
 
 
 if __name__ == "__main__":

@@ -1694,7 +1694,7 @@ TEST_F(GameServerTest, GuildFightsAnswerTheSlotWithTheirActivitiesTheAttackWithA
     EXPECT_EQ(result->a_gongxun->value, 240);
     auto progress = ask<Socket::guildCmd::SCMD1147>(1140, Int8(1), 1147);
     ASSERT_TRUE(progress);
-    EXPECT_EQ(*progress->a_name, "Tobin");
+    EXPECT_EQ(*progress->a_name, "托宾");
 }
 
 TEST_F(GameServerTest, TitlesAndTheirHoldersComeFromTheRankingsFile) {
@@ -2087,7 +2087,7 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return lastOf<guild::SCMD1100>(1100)->a_guildId->value == 0; }));
 
     auto search = std::make_shared<guild::CCMD1120>();
-    search->a_search = "Ember";
+    search->a_search = "烬火";
     auto found = ask<guild::SCMD1120>(1120, search, 1120);
     ASSERT_TRUE(found);
     ASSERT_EQ(found->a_list.size(), 1u);
@@ -2102,7 +2102,7 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
     EXPECT_EQ(joined->c_position->value, server::game::Guild::MEMBER);
     auto info = ask<guild::SCMD1110>(1110, Int8(0), 1110);
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->d1_guildName.value_or(""), "Ember Watch");
+    EXPECT_EQ(info->d1_guildName.value_or(""), "烬火守望");
     EXPECT_EQ(info->i_member->value, 22);
     EXPECT_EQ(errorAfter(1121, apply(12))->a_ErrCode->value,
               server::game::Guild::REFUSED)
@@ -2189,7 +2189,7 @@ TEST_F(GameServerTest, GuildChatLinesComeBackAsLinesALeaderRemovesMembersAndWorl
 namespace {
 
 TEST_F(GameServerTest, TheBossTrialIsAnsweredWithItsStateAndOpensItsBosses) {
-    for (int32_t id : {2005, 2006, 2010})
+    for (int32_t id : {2000, 2005, 2006, 2010})
         socket->addCmdListener(id,
                                Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
@@ -2217,6 +2217,15 @@ TEST_F(GameServerTest, TheBossTrialIsAnsweredWithItsStateAndOpensItsBosses) {
     auto again = ask<Socket::bosstest::SCMD2005>(2005, Socket::MessageBody(), 2005);
     ASSERT_TRUE(again);
     EXPECT_EQ(ids(*again), (std::vector<int32_t>{12, 7, 3}));
+    // The stamina figure is the role's stamina as it stands: a walk of the Forge of Echoes took 6.
+    auto walk = std::make_shared<Socket::minorFightCmd::CCMD20000>();
+    walk->cpoyId = Int16(103);
+    walk->teamId = Int8(1);
+    ASSERT_TRUE(ask(2000, walk, 2000));
+    auto after = ask<Socket::bosstest::SCMD2005>(2005, Socket::MessageBody(), 2005);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->f_tiLi->value, 54);
+    EXPECT_EQ(after->a_times->value, 2);
 }
 
 TEST_F(GameServerTest, AttackBossesAndTheWorldBossAreAnsweredAndAClearingPushesTheCoolDown) {
@@ -2672,10 +2681,10 @@ TEST_F(GameServerTest, FriendsGiftsAndSearchFollowTheRoleAndOnlyTheDevelopersMod
         }
 
     // The search finds the names holding the text, and nobody for a name nobody has.
-    auto found = ask<friends::SCMD1804>(1804, std::string("Mi"), 1804);
+    auto found = ask<friends::SCMD1804>(1804, std::string("米"), 1804);
     ASSERT_TRUE(found);
     ASSERT_FALSE(found->a_list.empty());
-    for (const auto& hit : found->a_list) EXPECT_NE(hit->c_roleName.value_or("").find("Mi"), std::string::npos);
+    for (const auto& hit : found->a_list) EXPECT_NE(hit->c_roleName.value_or("").find("米"), std::string::npos);
     found = ask<friends::SCMD1804>(1804, std::string("Zzyzx"), 1804);
     ASSERT_TRUE(found);
     EXPECT_TRUE(found->a_list.empty());

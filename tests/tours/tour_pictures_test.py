@@ -375,6 +375,12 @@ def faults(log, backkeys):
 
 # The steps of each walk CTest runs (test_walk_SEED, on the sample role).
 WALK_STEPS = 40
+# Stop lists in which walks found faults, each ending where it began, so that
+# one run replays them all: (the list, the fault it found).
+REPLAYS = [
+    ("settings,head,backkey,back,back", "back on the head panel: its confirm closes the panel, not the page"),
+    ("bonds,backkey,back,picker,back", "the picker after the bonds: the line-up list still showed the companions"),
+]
 
 
 def update_golden():
@@ -454,6 +460,14 @@ class TourPictures(unittest.TestCase):
         self.assertEqual(run.status, 0, message)
         self.assertEqual(len(stops), WALK_STEPS, message)
         self.assertEqual(found, [], message)
+
+    def test_replays(self):
+        stops = ",".join(stops for stops, _ in REPLAYS)
+        run = visit(stops)
+        self.addCleanup(run.close)
+        message = "%s\n%s" % ("\n".join("%s: %s" % replay for replay in REPLAYS), run.output[-3000:])
+        self.assertEqual(run.status, 0, message)
+        self.assertEqual(faults(run.log, stops.split(",").count("backkey")), [], message)
 
     def test_a_tour_fails_when_the_game_quits_before_its_last_stop(self):
         # The exit question answered "leave" at the back key: the emblem page's choice never comes.

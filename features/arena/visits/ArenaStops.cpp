@@ -2,7 +2,7 @@
 // tab, shows the main page with its rivals and records ("arena");
 // the ranking tab shows the person ranking ("arenarank") and the server tab
 // the server ranking ("arenaserver"). A role without an arena place gets the
-// cheer page under the ranking tab ("arenacheer").
+// cheer page under the ranking tab ("arenacheer"), tapped over plunder too.
 #include "features/arena/visits/ArenaStops.h"
 
 #include "display/core/Engine.h"
@@ -16,7 +16,6 @@
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
-#include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::arena::visits {
@@ -26,17 +25,6 @@ namespace {
 using controller::ArenaCtl;
 using engine::display::DisplayObject;
 using model::ArenaManager;
-
-constexpr int32_t PLAYER_FIGHTS = 3;
-
-// Opens the player fights at the arena tab `key`, as the points row's
-// exchange button opens its tab, rather than their bottom button, which opens
-// plunder's first tab.
-bool openTab(engine::core::Engine&, int32_t key) {
-    ::common::Events::GameDispatcher::sendNotify(GameBase::WindowMgr::model::PopKey::contentEvent(PLAYER_FIGHTS),
-                                                 runtime::Value(key));
-    return true;
-}
 
 DisplayObject* tab(DisplayObject& root, int32_t key) { return tour::tabButton(root, key); }
 
@@ -81,8 +69,10 @@ void addTourStops() {
                            .tab = true});
     tour::VisitStops::add(
         {.name = "arenacheer",
-         .press = [](engine::core::Engine& engine) { return openTab(engine, ArenaCtl::KEY_PERSON); },
+         .via = "plunder",
+         .button = [](DisplayObject& root) { return tab(root, ArenaCtl::KEY_PERSON); },
          .reached = [persons] { return listed(ArenaCtl::instance()->supportView(), ArenaCtl::KEY_PERSON, persons()); },
+         .tab = true,
          .accounts = tour::NEW_ROLE});
 }
 

@@ -22,9 +22,9 @@ struct TaskRow {
 
 // Task 1 sends the player to dungeon 201; task 2 is done and waits to be handed in.
 const TaskRow kTasks[] = {
-    {1, 15, 201, 3, "Clear the Old Road", 500, 0, 20, 0},
-    {2, 2, 0, 1, "Win a dungeon fight", 300, 0, 0, 5},
-    {3, 11, 0, 1, "Look at your heroes", 200, 0, 0, 0},
+    {1, 15, 201, 3, "通关古道", 500, 0, 20, 0},
+    {2, 2, 0, 1, "赢得一场副本战斗", 300, 0, 0, 5},
+    {3, 11, 0, 1, "查看你的英灵", 200, 0, 0, 0},
 };
 
 Bytes taskTable() {

@@ -79,7 +79,7 @@ bool guildRecordShown(int32_t key) {
 }
 
 // The member row the tour taps: the guild's leader, of the player's own post.
-constexpr const char* TOUR_MEMBER = "Mira";
+constexpr const char* TOUR_MEMBER = "米拉";
 
 DisplayObject* memberRow() {
     auto page = GuildContentCtrl::getInstance()->rankView();

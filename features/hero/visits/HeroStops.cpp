@@ -53,12 +53,16 @@ DisplayObject* firstHero(DisplayObject& root) {
 }  // namespace
 
 void addTourStops() {
-    VisitStops::add({.name = "bonds", .via = "home", .button = bondsButton, .reached = [] {
-                         return tour::pageShown(PopKey::YINGLING_MATE);
-                     }});
-    VisitStops::add({.name = "details", .via = "bonds", .button = firstHero, .reached = [] {
-                         return tour::windowShown(PopKey::YINGLING_ZILIAO);
-                     }});
+    VisitStops::add({.name = "bonds",
+                     .via = "home",
+                     .button = bondsButton,
+                     .reached = [] { return tour::pageShown(PopKey::YINGLING_MATE); },
+                     .walk = tour::Walk::Opens});
+    VisitStops::add({.name = "details",
+                     .via = "bonds",
+                     .button = firstHero,
+                     .reached = [] { return tour::windowShown(PopKey::YINGLING_ZILIAO); },
+                     .walk = tour::Walk::Opens});
     addPickerStops();
     addSummonStops();
 }

@@ -12,11 +12,13 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/visits/HeroStops.h"
 #include "mainscreen/Module/mainpage/view/MainMate1.h"
+#include "mainscreen/Module/mainpage/view/MainMateList.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "net/Socket/MercId.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
+#include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/ISocket.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -46,10 +48,22 @@ void watchHeroLists() {
     gListWatch = MVCBase::ISocket::shared()->on<Socket::yinglingCmd::SCMD1500>([] { ++gLists; });
 }
 
+// The free slot once the line-up list shows the battle line-up; while it shows
+// the companions (left there by the bonds stop, say), the list is moved back,
+// as a player's swipe would.
 DisplayObject* freeSlot(DisplayObject& root) {
     DisplayObject* team = HeadlessTap::find(
         &root, [](DisplayObject& object) { return dynamic_cast<Module::mainpage::view::MainMate1*>(&object); });
-    return team ? HeadlessTap::findNamed(team, "_mer" + std::to_string(FREE_SLOT)) : nullptr;
+    DisplayObject* slot = team ? HeadlessTap::findNamed(team, "_mer" + std::to_string(FREE_SLOT)) : nullptr;
+    if (!slot || !slot->stage()) return nullptr;
+    const runtime::Rectangle bounds = slot->getBounds(slot->stage());
+    if (bounds.x >= 0 && bounds.x + bounds.width <= slot->stage()->stageWidth()) return slot;
+    for (DisplayObject* up = team->parent(); up; up = up->parent())
+        if (auto* list = dynamic_cast<Module::mainpage::view::MainMateList*>(up)) {
+            list->moveTo(0);
+            break;
+        }
+    return nullptr;
 }
 
 // The first cell of a hero in no team and not lent; remembered as the pick.

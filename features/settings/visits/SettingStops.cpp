@@ -1,7 +1,8 @@
 // The settings stops: the main window's settings button opens the settings
 // area, whose tab 7 is the settings page; the page's buttons lead to the head
 // pictures, the rename panel (whose close shows the other settings again) and
-// the bug report window.
+// the bug report window. The title bar's confirm closes the head panel again;
+// on the other panels its return leaves the page.
 #include "features/settings/visits/SettingStops.h"
 
 #include <memory>
@@ -88,20 +89,24 @@ void addTourStops() {
     VisitStops::add({.name = "head",
                      .via = "settings",
                      .button = [](DisplayObject&) { return pageButton("_N_btn_ghtx"); },
-                     .reached = [] { return panelShown(SettingMainView::MODE_HEAD); }});
+                     .reached = [] { return panelShown(SettingMainView::MODE_HEAD); },
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "rename",
                      .via = "settings",
                      .button = [](DisplayObject&) { return pageButton("_N_btn_ghnc"); },
-                     .reached = [] { return panelShown(SettingMainView::MODE_RENAME); }});
+                     .reached = [] { return panelShown(SettingMainView::MODE_RENAME); },
+                     .walk = tour::Walk::Stays});
     // The rename panel's close brings the other settings back from any panel.
     VisitStops::add({.name = "settingother",
                      .via = "rename",
                      .button = [](DisplayObject&) { return pageButton("_N_btn_no"); },
-                     .reached = [] { return panelShown(SettingMainView::MODE_OTHER); }});
+                     .reached = [] { return panelShown(SettingMainView::MODE_OTHER); },
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "bugreport",
                      .via = "settingother",
                      .button = [](DisplayObject&) { return pageButton("_N_btn_bugfk"); },
-                     .reached = [] { return tour::windowShown(PopKey::BUG_REPORT); }});
+                     .reached = [] { return tour::windowShown(PopKey::BUG_REPORT); },
+                     .walk = tour::Walk::Opens});
 }
 
 }  // namespace Module::setting::visits

@@ -2,7 +2,7 @@
 // whose tabs 61 and 45 are the welfare and activity notice pages; the top
 // bar's diamond button opens the recharge page; the home page's box button the
 // award box pop-up; the notice rows' routes the lucky draw (activity notices),
-// the stamina and the code exchange pages (welfare notices).
+// the stamina and the code exchange pages (welfare notices), each row tapped.
 #include "features/welfare/visits/WelfareStops.h"
 
 #include "display/core/Engine.h"
@@ -27,11 +27,9 @@
 #include "ui/common/uiComponents/data/DataProvider.h"
 #include "features/welfare/Module/Welfare/module/WelfareNoticeVo.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
-#include "mainscreen/GameBase/Main/view/map/ContentPopDic.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
-#include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::Welfare::visits {
@@ -61,18 +59,37 @@ bool rowsShown(const ::common::uiComponents::LMList::LMList* list) { return list
 
 constexpr const char* BOX_BUTTON = "_N_bitmapex_box";
 
-// Opens the page of `key` as the notice row that names it does, once that row is laid
-// out: the content area of the page's type, on the page's tab.
-bool openFromRow(const components::GGList* list, int32_t key) {
-    if (!list) return false;
+// The notice row that leads to the page of `key`, once it is laid out.
+DisplayObject* rowTo(const components::GGList* list, int32_t key) {
+    if (!list) return nullptr;
     for (const auto& shown : list->onStageItems()) {
         auto* row = dynamic_cast<components::GGCellRender*>(shown.DisplayItem.get());
-        if (!row || !row->info() || row->info()->popkey != key) continue;
-        ::common::Events::GameDispatcher::sendNotify(
-            PopKey::contentEvent(GameBase::Main::view::map::ContentPopDic::getTypeByKey(key)), runtime::Value(key));
-        return true;
+        if (row && row->skin() && row->info() && row->info()->popkey == key) return row->skin().get();
     }
-    return false;
+    return nullptr;
+}
+
+// Taps the notice row that leads to the page of `key` (which opens the content
+// area of the page's type on the page's tab); a row below the list's view is
+// swiped up into it first, as a player would. True once the tap is released.
+bool tapRow(engine::core::Engine& engine, const components::GGList* list, int32_t key) {
+    static tour::HeadlessTap tap;
+    static bool swiping = false;
+    static runtime::Rectangle view;
+    if (swiping) {
+        // From the middle of a row near the view's foot (the rows' gaps take no touch).
+        const double x = view.x + view.width / 2;
+        swiping = !tap.swipe(engine, x, view.y + view.height * 0.7, x, view.y + 10);
+        return false;
+    }
+    DisplayObject* row = rowTo(list, key);
+    if (!row || !row->stage() || !list->getClipRect(row->stage(), view)) return tap.tapWhenSettled(engine, nullptr);
+    const runtime::Rectangle place = row->getBounds(row->stage());
+    if (place.bottom() > view.bottom() + 0.5) {
+        swiping = true;
+        return false;
+    }
+    return tap.tapWhenSettled(engine, row);
 }
 
 }  // namespace
@@ -118,10 +135,9 @@ void addTourStops() {
     VisitStops::add({.name = "luckydraw",
                      .via = "welfarehd",
                      .press =
-                         [](engine::core::Engine&) {
+                         [](engine::core::Engine& engine) {
                              auto* c = ctrl();
-                             return openFromRow(c && c->hdView() ? c->hdView()->list().get() : nullptr,
-                                                PopKey::UI_WELFARE_QF);
+                             return tapRow(engine, c && c->hdView() ? c->hdView()->list().get() : nullptr, PopKey::UI_WELFARE_QF);
                          },
                      .reached =
                          [] {
@@ -133,10 +149,9 @@ void addTourStops() {
     VisitStops::add({.name = "stamina",
                      .via = "welfarefl",
                      .press =
-                         [](engine::core::Engine&) {
+                         [](engine::core::Engine& engine) {
                              auto* c = ctrl();
-                             return openFromRow(c && c->flView() ? c->flView()->list().get() : nullptr,
-                                                PopKey::UI_WELFARE_TL);
+                             return tapRow(engine, c && c->flView() ? c->flView()->list().get() : nullptr, PopKey::UI_WELFARE_TL);
                          },
                      .reached =
                          [] {
@@ -147,10 +162,9 @@ void addTourStops() {
     VisitStops::add({.name = "codes",
                      .via = "welfarefl",
                      .press =
-                         [](engine::core::Engine&) {
+                         [](engine::core::Engine& engine) {
                              auto* c = ctrl();
-                             return openFromRow(c && c->flView() ? c->flView()->list().get() : nullptr,
-                                                PopKey::UI_WELFARE_DH);
+                             return tapRow(engine, c && c->flView() ? c->flView()->list().get() : nullptr, PopKey::UI_WELFARE_DH);
                          },
                      .reached =
                          [] {

@@ -161,7 +161,7 @@ TEST_F(CodexWindow, CollectedListsComeFromTheServerAndAnnounceCompletedGroups) {
     EXPECT_FALSE(banner.vo) << "302's group still lacks 102 and 202";
     ASSERT_TRUE(session.serverSends(3011, hero(301)));
     ASSERT_TRUE(banner.vo) << "301 completes the gatekeepers";
-    EXPECT_EQ(banner.vo->zuHeName, "Gatekeepers");
+    EXPECT_EQ(banner.vo->zuHeName, "守门人");
     EXPECT_EQ(banner.vo->attributeValue, 30);
     banner.vo.reset();
     ASSERT_TRUE(session.serverSends(3011, hero(301)));
@@ -288,7 +288,7 @@ TEST_F(CodexWindow, TheSelectorChoosesByTheButtonsNameAndClosesOnTheNextTouch) {
     EXPECT_EQ(view.selectType(), Tujian2Mgr::KIND_DEF);
     EXPECT_EQ(static_cast<::common::uiComponents::Scale9Button*>(tour::HeadlessTap::findNamed(&view, "_N_btn_choose"))
                   ->text(),
-              "Defence");
+              "防御");
     EXPECT_EQ(view.currentVo()->cfg, 101);
 }
 

@@ -141,7 +141,7 @@ TEST_F(CopyScreens, ChapterRowsAndTheNextChapterHint) {
         bool hint;
         std::string hintText;
     };
-    const std::string tpl = "Reach level {1} to open the next chapter";
+    const std::string tpl = "达到{1}级开启下一章";
     const Case cases[] = {
         {"nothing open", {}, 0, {}, false, tpl},
         {"newest done, next closed, limit 30",
@@ -149,14 +149,14 @@ TEST_F(CopyScreens, ChapterRowsAndTheNextChapterHint) {
          30,
          {1},
          true,
-         "Reach level 30 to open the next chapter"},
+         "达到30级开启下一章"},
         {"newest done, no limit", {{kFirstA, 100}, {kFirstB, 100}}, 0, {1}, true, tpl},
         {"key maze left unexplored still counts as done",
          {{kFirstA, 100}, {kFirstB, 100}, {kFirstKey, 0}},
          30,
          {1},
          true,
-         "Reach level 30 to open the next chapter"},
+         "达到30级开启下一章"},
         {"newest not done", {{kFirstA, 100}, {kFirstB, 100}, {kSecondA, 20}}, 30, {2, 1}, false, tpl},
         {"the last chapter done", {{kFirstA, 100}, {kSecondA, 100}, {kThirdA, 100}}, 30, {3, 2, 1}, false, tpl},
     };

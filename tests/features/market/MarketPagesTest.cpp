@@ -281,7 +281,7 @@ TEST_F(MarketPages, TheBuyPageQueriesWithItsSortFiltersAndNameAndSortsOnTheClien
     EXPECT_TRUE(page->dropDownShown());
     page->select1(3);
     page->select2(5);
-    EXPECT_EQ(textOf(page.get(), "_N_btn1"), "C Armour");
+    EXPECT_EQ(textOf(page.get(), "_N_btn1"), "铠甲");
     EXPECT_EQ(frames(), (std::vector<std::string>{"2600:1 2 0 0 0 0 0 0 0", "2600:1 2 0 4 0 0 0 0 0"}));
     page->onCloseHandler();
     page->onCloseHandler();

@@ -100,8 +100,8 @@ TEST_F(StoryAndHideListPicture, AStoryLineAndTheHiddenList) {
         frames(1);
         return runtime::EventLoop::instance().backgroundPending() == 0;
     }));
-    EXPECT_EQ(story->currentObj()->nameText(), "Ash Wolf");
-    EXPECT_EQ(story->stack().front()->desText(), "You made it out of the fire, Aldren. Few do.");
+    EXPECT_EQ(story->currentObj()->nameText(), "灰烬狼");
+    EXPECT_EQ(story->stack().front()->desText(), "Aldren，你从火海里逃出来了。很少有人能做到。");
     shoot("story-line", 200);
     story->setIsPop(false);
 

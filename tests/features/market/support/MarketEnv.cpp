@@ -85,9 +85,11 @@ MarketEnv::World MarketEnv::world() const {
     for (int32_t n : {262, 263, 264, 266, 267, 268, 269, 270, 271, 272, 273, 274, 275, 276, 277, 278, 279, 291, 292, 293,
                       337, 391, 392, 393, 394, 395, 396, 785, 1203, 1337, 1338, 1855, 1856, 1857})
         w.texts.emplace_back(n, "T" + std::to_string(n));
-    // The filters compare one character: categories A-E, qualities a-f.
-    for (int32_t n = 280; n <= 284; ++n) w.texts.emplace_back(n, std::string(1, char('A' + n - 280)));
-    for (int32_t n = 285; n <= 290; ++n) w.texts.emplace_back(n, std::string(1, char('a' + n - 285)));
+    // The filters compare one character, the first of the sample layout's option captions.
+    const char* const categories[] = {"全", "武", "铠", "头", "靴"};
+    const char* const qualities[] = {"全", "白", "绿", "蓝", "紫", "橙"};
+    for (int32_t n = 280; n <= 284; ++n) w.texts.emplace_back(n, categories[n - 280]);
+    for (int32_t n = 285; n <= 290; ++n) w.texts.emplace_back(n, qualities[n - 285]);
     w.texts.emplace_back(1858, "Lv{0}");
     return w;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The market's world for tests: numbered texts "T<n>" (the trade filter's
-// one-character texts as letters), a warning tip that keeps its text, an item
+// one-character texts as the sample's), a warning tip that keeps its text, an item
 // table of equipment of every sub-type and quality, a small alchemy table, the
 // market module installed, a connection to the loopback peer, and the bus
 // events of the market, the trading house and the floating words recorded in
