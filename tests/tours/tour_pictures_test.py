@@ -350,7 +350,7 @@ GROUP_MASKS = {
 FAULT_LINES = re.compile(r"^\d\d:\d\d:\d\d  .*|.*: nothing provides an answer$|.*Missing character: \d+.*|"
                          r"\[Lang\] No text \d+.*|.*could not be loaded.*|.* not read: .*|\[NativeAlert\] .*|"
                          r"Uncaught error.*")
-EXIT_QUESTION = "[NativeAlert] Velmora: Do you want to leave Velmora? [Leave | Stay]"
+EXIT_QUESTION = "[NativeAlert] Velmora: 确定要离开游戏吗？ [离开 | 留下]"
 EXIT_ANSWER = re.compile(r"^\[NativeAlert\] answered \d+$")
 # Logged on purpose: (the line, why).
 ON_PURPOSE = [
