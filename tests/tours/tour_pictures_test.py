@@ -242,9 +242,9 @@ MASKS = {
     ("bossattack", "bossattack"): [(490, 360, 130, 26), (490, 500, 130, 26), (30, 750, 150, 34)],
     ("bossattack", "result-offer"): [(205, 855, 95, 30)],
     ("bossattack", "bosstrigger"): [(180, 440, 280, 28), (110, 508, 130, 32)],
-    ("worldboss", "worldboss"): [(175, 396, 110, 26), (36, 676, 80, 28)],
-    ("worldboss", "worldbossrank"): [(36, 676, 80, 28)],
-    ("worldboss", "worldbossaward"): [(36, 676, 80, 28)],
+    ("worldboss", "worldboss"): [(175, 396, 110, 26), (36, 666, 80, 28)],
+    ("worldboss", "worldbossrank"): [(36, 666, 80, 28)],
+    ("worldboss", "worldbossaward"): [(36, 666, 80, 28)],
     ("summon", "summonfree"): [(424, 552, 168, 30)],
     # The talent tree's training countdown and its finish-now price.
     ("skills", "talent"): [(460, 690, 180, 30), (366, 720, 80, 30)],
