@@ -179,7 +179,8 @@ velmora_fuzz_target(ui_css)
 velmora_fuzz_target(ui_layout)
 velmora_fuzz_target(server_messages)
 # The start-up files, map files, settings, notices, JSON descriptors and the local server.
-foreach(entry settings notice asset_json map start_movie update_loading server_data web_service)
+foreach(entry settings notice asset_json map start_movie update_loading server_data web_service log_flag lang_cfg
+              chat_line guide_progress)
   velmora_fuzz_target(${entry})
 endforeach()
 

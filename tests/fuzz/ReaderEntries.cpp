@@ -38,6 +38,14 @@
 #include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameLoader.h"
 #include "core/GameLoaderAsks.h"
+#include "core/Config/AccountInfo.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
+#include "core/GameBase/Log/controller/Log.h"
+#include "battle/GameBase/MinorFight/controller/StepHandOut.h"
+#include "display/display/Sprite.h"
+#include "features/guide/GameBase/NewerGuide/model/NewerGuideModel.h"
+#include "features/social/GameBase/chat/ClientGM.h"
+#include "services/common/Singleton/Singleton.h"
 #include "display/core/Engine.h"
 #include "display/utils/AssetManager.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
@@ -717,6 +725,139 @@ bool serverData(const uint8_t* data, size_t size) {
     return true;
 }
 
+// --- the log switch, the text table, chat lines, guide progress ---------------
+
+// The log switch file "Log/LogFlag" of the data folder: its first byte turns
+// logging on or off; an empty file, or one too long to be the switch, leaves it.
+bool logFlag(const uint8_t* data, size_t size) {
+    using GameBase::Log::controller::Log;
+    quiet();
+    folders();
+    writeFile(Config::ConfigManager::EXTERNAL_SD_CARD + "Log/LogFlag", textOf(data, size));
+    const bool wasEnabled = Log::EnableLog, wasToFile = Log::IsToFile;
+    Log::IsToFile = false;  // no log file for this run
+    Log::EnableLog = true;
+    try {
+        Log::Init(nullptr);
+    } catch (const std::exception& e) {
+        fail("log_flag", std::string("the switch reader threw: ") + e.what());
+    }
+    const bool read = size > 0 && size <= Log::MAX_FLAG_BYTES;
+    if (Log::EnableLog != (read ? data[0] != 0 : true)) fail("log_flag", "the switch does not follow the file");
+    Log::EnableLog = wasEnabled;
+    Log::IsToFile = wasToFile;
+    return read;
+}
+
+// The text table "lang.cfg" from the local store, where a downloaded update puts
+// it; every text asked for afterwards is answered, read or not.
+bool langCfg(const uint8_t* data, size_t size) {
+    using Config::LanguageConfig;
+    quiet();
+    folders();
+    writeFile(runtime::File::cacheDirectory().nativePath() + "/qtrvlocalstore/" + LanguageConfig::LANG_PATH,
+              textOf(data, size));
+    LanguageConfig::_langCfgDic.reset();
+    LanguageConfig::forgetFailure();
+    const bool read = readOrRefuse("lang_cfg", [] {
+        LanguageConfig::Init();
+        for (int32_t n : {0, 1, 634, -1, INT32_MAX}) (void)LanguageConfig::Get(n);
+    });
+    for (int32_t n : {0, 1, 634, -1, INT32_MAX}) (void)LanguageConfig::textOrNumber(n);
+    LanguageConfig::forgetFailure();
+    LanguageConfig::_langCfgDic.reset();
+    return read;
+}
+
+// Each line typed into chat on the desktop build, where developer commands run
+// (the map check's count capped low for the run); then the logout's sweep of the
+// account: no developer panel outlives it.
+bool chatLine(const uint8_t* data, size_t size) {
+    using GameBase::chat::ClientGM;
+    quiet();
+    startHeadlessEngine();
+    folders();
+    auto& top = GameBase::LayerMgr::LayerMgr::TopLayer;
+    if (!top) top = std::make_shared<engine::display::Sprite>();
+    const int32_t osType = Config::ConfigManager::OSType;
+    const int32_t multiple = GameBase::MinorFight::controller::StepHandOut::multiple;
+    Config::ConfigManager::OSType = Config::ConfigManager::OS_WINDOWS;
+    size_t commands = 0;
+    const std::string text = textOf(data, size);
+    for (size_t from = 0; from <= text.size();) {
+        size_t end = std::min(text.find('\n', from), text.size());
+        std::string line = text.substr(from, end - from);
+        from = end + 1;
+        // A full map check loads a thousand maps: a few stand for them.
+        if (line.rfind("c:2", 0) == 0) line = "c:2 3";
+        try {
+            if (!ClientGM::filter(line)) ++commands;
+        } catch (const std::exception& e) {
+            fail("chat_line", std::string("the command filter threw: ") + e.what());
+        }
+        runtime::EventLoop::instance().runPending();
+    }
+    common::SingletonRegistry::endAll(common::Lifetime::Account);
+    if (ClientGM::gmView()) fail("chat_line", "the developer panel outlived the account");
+    while (top->numChildren() > 0) top->removeChildAt(0);
+    Config::ConfigManager::OSType = osType;
+    GameBase::MinorFight::controller::StepHandOut::multiple = multiple;
+    return commands > 0;
+}
+
+// The guide progress file "newerGuide/<account id>" against a small table:
+// a login, three dungeon results, a second login. The counter never goes below
+// 0, the guide ends exactly when every guide of the table is dead, and what is
+// written reads back the same.
+bool guideProgress(const uint8_t* data, size_t size) {
+    using GameBase::NewerGuide::model::GuideStatVo;
+    using GameBase::NewerGuide::model::NewerGuideModel;
+    quiet();
+    const auto& roots = folders();
+    static const bool table = [&roots] {
+        writeFile(roots.bundle.path() + "/" + Config::ConfigManager::CONFIG_DATA_PATH + NewerGuideModel::TABLE_FILE,
+                  R"(<root><g id="10" isValid="1" birthTrigger="CopyCounter" birthTriggerV="2" InvalidWho="10"/>)"
+                  R"(<g id="20" isValid="0" birthTrigger="PanelOpen" birthTriggerV="7" ValidWho="30"/>)"
+                  R"(<g id="30" isValid="1" birthTrigger="LevelUp" birthTriggerV="1" InvalidWho="20|40"/></root>)");
+        return true;
+    }();
+    (void)table;
+    Config::AccountInfo::id = 7;
+    Config::AccountInfo::level = 1;
+    writeFile(NewerGuideModel::progressPath(), textOf(data, size));
+    const bool readable = size >= 4 && (size - 4) % 8 == 0;
+    auto check = [](const NewerGuideModel& model) {
+        if (model.copyCounter() < 0) fail("guide_progress", "the dungeon counter went below 0");
+        bool allDead = true;
+        for (const auto& row : model.rows()) {
+            const GuideStatVo* stat = model.stateOf(row->id);
+            if (!stat) fail("guide_progress", "a guide of the table without a state");
+            allDead = allDead && stat->GuideStat == GuideStatVo::GUIDE_STAT_DEAD;
+        }
+        if (model.IsNewGuideFinished() != allDead) fail("guide_progress", "the guide's end does not follow its states");
+    };
+    int32_t counter = 0;
+    std::vector<int32_t> states;
+    {
+        NewerGuideModel model;
+        model.Init();
+        if (model.rows().size() != 3) fail("guide_progress", "the table was not read");
+        check(model);
+        for (int i = 0; i < 3; ++i) model.IncrPassedCopy();
+        check(model);
+        counter = model.copyCounter();
+        for (const auto& row : model.rows()) states.push_back(model.stateOf(row->id)->GuideStat);
+    }
+    NewerGuideModel again;
+    again.Init();
+    check(again);
+    if (again.copyCounter() != counter) fail("guide_progress", "the counter written reads back differently");
+    for (size_t i = 0; i < states.size(); ++i)
+        if (again.stateOf(again.rows()[i]->id)->GuideStat != states[i])
+            fail("guide_progress", "a state written reads back differently");
+    return readable;
+}
+
 }  // namespace
 
 }  // namespace fuzz::readers
@@ -734,6 +875,10 @@ const std::vector<Entry>& readerEntries() {
         {"update_loading", updateLoading},
         {"web_service", webService},
         {"server_data", serverData},
+        {"log_flag", logFlag},
+        {"lang_cfg", langCfg},
+        {"chat_line", chatLine},
+        {"guide_progress", guideProgress},
     };
     return all;
 }
