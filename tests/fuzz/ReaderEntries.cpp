@@ -45,6 +45,7 @@
 #include "display/display/Sprite.h"
 #include "features/guide/GameBase/NewerGuide/model/NewerGuideModel.h"
 #include "features/social/GameBase/chat/ClientGM.h"
+#include "services/MVCBase/ISocket.h"
 #include "services/common/Singleton/Singleton.h"
 #include "display/core/Engine.h"
 #include "display/utils/AssetManager.h"
@@ -769,6 +770,15 @@ bool langCfg(const uint8_t* data, size_t size) {
     return read;
 }
 
+// A connection that sends nothing and hears nothing, for controllers made
+// without the game's.
+class SilentSocket : public MVCBase::ISocket {
+public:
+    void sendMessage(uint32_t, const MVCBase::MessageBody&) override {}
+    runtime::Subscription addCmdListener(int32_t, const CmdHandler&) override { return {}; }
+    void removeCmdListener(int32_t, const CmdHandler&) override {}
+};
+
 // Each line typed into chat on the desktop build, where developer commands run
 // (the map check's count capped low for the run); then the logout's sweep of the
 // account: no developer panel outlives it.
@@ -782,6 +792,14 @@ bool chatLine(const uint8_t* data, size_t size) {
     const int32_t osType = Config::ConfigManager::OSType;
     const int32_t multiple = GameBase::MinorFight::controller::StepHandOut::multiple;
     Config::ConfigManager::OSType = Config::ConfigManager::OS_WINDOWS;
+    // The developer panel's controller takes the connection; without the game's, a silent one.
+    bool silent = false;
+    try {
+        MVCBase::ISocket::shared();
+    } catch (const runtime::Error&) {
+        MVCBase::ISocket::setShared([socket = std::make_shared<SilentSocket>()] { return socket; });
+        silent = true;
+    }
     size_t commands = 0;
     const std::string text = textOf(data, size);
     for (size_t from = 0; from <= text.size();) {
@@ -799,6 +817,7 @@ bool chatLine(const uint8_t* data, size_t size) {
     }
     common::SingletonRegistry::endAll(common::Lifetime::Account);
     if (ClientGM::gmView()) fail("chat_line", "the developer panel outlived the account");
+    if (silent) MVCBase::ISocket::setShared(nullptr);
     while (top->numChildren() > 0) top->removeChildAt(0);
     Config::ConfigManager::OSType = osType;
     GameBase::MinorFight::controller::StepHandOut::multiple = multiple;
