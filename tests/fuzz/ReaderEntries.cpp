@@ -43,9 +43,12 @@
 #include "core/GameBase/Log/controller/Log.h"
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
 #include "display/display/Sprite.h"
-#include "features/guide/GameBase/NewerGuide/model/NewerGuideModel.h"
-#include "features/social/GameBase/chat/ClientGM.h"
 #include "services/MVCBase/ISocket.h"
+#include "login/GameBase/platform/PlatformSDK.h"
+#include "mainscreen/GameBase/role/view/UpgradeTip.h"
+#include "net/Socket/CustomSocket.h"
+#include "net/Socket/CustomSingleSocket.h"
+#include "ui/common/uiComponents/Alert.h"
 #include "services/common/Singleton/Singleton.h"
 #include "display/core/Engine.h"
 #include "display/utils/AssetManager.h"
@@ -82,6 +85,14 @@
 #include "tests/support/LoopWait.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempDir.h"
+
+// The features' sides of the entries chat_line and guide_progress, in their
+// own tests (tests/features/social/ChatLineFuzz.cpp, tests/features/guide/GuideProgressFuzz.cpp).
+namespace fuzz::features {
+size_t typeIntoChat(const std::string& text);
+bool developerPanelAlive();
+std::string guideProgressFault(size_t tableRows);
+}  // namespace fuzz::features
 
 // Their own namespace: the test build compiles this file in one batch with FuzzEntries.cpp.
 namespace fuzz::readers {
@@ -783,7 +794,6 @@ public:
 // (the map check's count capped low for the run); then the logout's sweep of the
 // account: no developer panel outlives it.
 bool chatLine(const uint8_t* data, size_t size) {
-    using GameBase::chat::ClientGM;
     quiet();
     startHeadlessEngine();
     folders();
@@ -801,22 +811,13 @@ bool chatLine(const uint8_t* data, size_t size) {
         silent = true;
     }
     size_t commands = 0;
-    const std::string text = textOf(data, size);
-    for (size_t from = 0; from <= text.size();) {
-        size_t end = std::min(text.find('\n', from), text.size());
-        std::string line = text.substr(from, end - from);
-        from = end + 1;
-        // A full map check loads a thousand maps: a few stand for them.
-        if (line.rfind("c:2", 0) == 0) line = "c:2 3";
-        try {
-            if (!ClientGM::filter(line)) ++commands;
-        } catch (const std::exception& e) {
-            fail("chat_line", std::string("the command filter threw: ") + e.what());
-        }
-        runtime::EventLoop::instance().runPending();
+    try {
+        commands = features::typeIntoChat(textOf(data, size));
+    } catch (const std::exception& e) {
+        fail("chat_line", std::string("the command filter threw: ") + e.what());
     }
     common::SingletonRegistry::endAll(common::Lifetime::Account);
-    if (ClientGM::gmView()) fail("chat_line", "the developer panel outlived the account");
+    if (features::developerPanelAlive()) fail("chat_line", "the developer panel outlived the account");
     if (silent) MVCBase::ISocket::setShared(nullptr);
     while (top->numChildren() > 0) top->removeChildAt(0);
     Config::ConfigManager::OSType = osType;
@@ -829,12 +830,10 @@ bool chatLine(const uint8_t* data, size_t size) {
 // 0, the guide ends exactly when every guide of the table is dead, and what is
 // written reads back the same.
 bool guideProgress(const uint8_t* data, size_t size) {
-    using GameBase::NewerGuide::model::GuideStatVo;
-    using GameBase::NewerGuide::model::NewerGuideModel;
     quiet();
     const auto& roots = folders();
     static const bool table = [&roots] {
-        writeFile(roots.bundle.path() + "/" + Config::ConfigManager::CONFIG_DATA_PATH + NewerGuideModel::TABLE_FILE,
+        writeFile(roots.bundle.path() + "/" + Config::ConfigManager::CONFIG_DATA_PATH + "newer_guide.xml",
                   R"(<root><g id="10" isValid="1" birthTrigger="CopyCounter" birthTriggerV="2" InvalidWho="10"/>)"
                   R"(<g id="20" isValid="0" birthTrigger="PanelOpen" birthTriggerV="7" ValidWho="30"/>)"
                   R"(<g id="30" isValid="1" birthTrigger="LevelUp" birthTriggerV="1" InvalidWho="20|40"/></root>)");
@@ -843,38 +842,42 @@ bool guideProgress(const uint8_t* data, size_t size) {
     (void)table;
     Config::AccountInfo::id = 7;
     Config::AccountInfo::level = 1;
-    writeFile(NewerGuideModel::progressPath(), textOf(data, size));
-    const bool readable = size >= 4 && (size - 4) % 8 == 0;
-    auto check = [](const NewerGuideModel& model) {
-        if (model.copyCounter() < 0) fail("guide_progress", "the dungeon counter went below 0");
-        bool allDead = true;
-        for (const auto& row : model.rows()) {
-            const GuideStatVo* stat = model.stateOf(row->id);
-            if (!stat) fail("guide_progress", "a guide of the table without a state");
-            allDead = allDead && stat->GuideStat == GuideStatVo::GUIDE_STAT_DEAD;
-        }
-        if (model.IsNewGuideFinished() != allDead) fail("guide_progress", "the guide's end does not follow its states");
-    };
-    int32_t counter = 0;
-    std::vector<int32_t> states;
-    {
-        NewerGuideModel model;
-        model.Init();
-        if (model.rows().size() != 3) fail("guide_progress", "the table was not read");
-        check(model);
-        for (int i = 0; i < 3; ++i) model.IncrPassedCopy();
-        check(model);
-        counter = model.copyCounter();
-        for (const auto& row : model.rows()) states.push_back(model.stateOf(row->id)->GuideStat);
+    writeFile(Config::ConfigManager::EXTERNAL_SD_CARD + "newerGuide/7", textOf(data, size));
+    std::string fault;
+    try {
+        fault = features::guideProgressFault(3);
+    } catch (const std::exception& e) {
+        fail("guide_progress", std::string("the guide model threw: ") + e.what());
     }
-    NewerGuideModel again;
-    again.Init();
-    check(again);
-    if (again.copyCounter() != counter) fail("guide_progress", "the counter written reads back differently");
-    for (size_t i = 0; i < states.size(); ++i)
-        if (again.stateOf(again.rows()[i]->id)->GuideStat != states[i])
-            fail("guide_progress", "a state written reads back differently");
-    return readable;
+    if (!fault.empty()) fail("guide_progress", fault);
+    return size >= 4 && (size - 4) % 8 == 0;
+}
+
+// The rating state (4206), which only the rating channel (14) listens for: its
+// level-up tip registers the handler. The first byte asks for the rating alert
+// (odd) or not; the rest is the body, through the connection's frame path.
+bool ratingState(const uint8_t* data, size_t size) {
+    using GameBase::role::view::UpgradeTip;
+    if (size == 0) return false;
+    quiet();
+    startHeadlessEngine();
+    folders();
+    auto& channel = GameBase::platform::PlatformSDK::PLATFORM_NAME;
+    const int32_t before = channel;
+    channel = UpgradeTip::RATING_CHANNEL;
+    UpgradeTip::resetInstance();
+    UpgradeTip::getInstance();
+    UpgradeTip::showCommentAlert = (data[0] & 1) != 0;
+    try {
+        Socket::CustomSocket::getInstance().mainSocket().receiveBody(UpgradeTip::CMD_RATING_STATE, data + 1, size - 1);
+        runtime::EventLoop::instance().runPending();
+    } catch (const std::exception& e) {
+        fail("rating_state", std::string("the answer threw: ") + e.what());
+    }
+    UpgradeTip::resetInstance();
+    common::uiComponents::Alert::resetStatics();
+    channel = before;
+    return size >= 2;
 }
 
 }  // namespace
@@ -898,6 +901,7 @@ const std::vector<Entry>& readerEntries() {
         {"lang_cfg", langCfg},
         {"chat_line", chatLine},
         {"guide_progress", guideProgress},
+        {"rating_state", ratingState},
     };
     return all;
 }

@@ -478,6 +478,11 @@ def more_readers():
     write("guide_progress", "counter_only", struct.pack(">i", 0))
     write("guide_progress", "states", struct.pack(">9i", 3, 10, 1, 20, 0, 30, 1, 99, 1))
     write("guide_progress", "refused_cut", struct.pack(">ii", 3, 10)[:7])
+    # The rating state on the rating channel: not rated yet with and without the alert, rated; refused: no body.
+    write("rating_state", "not_rated_alert", b"\x01\x01")
+    write("rating_state", "not_rated", b"\x00\x01")
+    write("rating_state", "rated", b"\x01\x00")
+    write("rating_state", "refused_no_body", b"\x01")
 
 
 def regressions():
