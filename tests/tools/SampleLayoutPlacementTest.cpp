@@ -2,6 +2,7 @@
 // screen draws where, as far as the layout alone decides it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -33,10 +34,10 @@ public:
     // The first component of that name, depth first.
     pugi::xml_node find(const std::string& name) const { return find(root(), name); }
 
-    // A component's box in the layout root's coordinates.
+    // A component's box on the stage: the layout root takes its own place too.
     Box box(const pugi::xml_node& node) const {
         Box b{0, 0, node.attribute("width").as_double(), node.attribute("height").as_double()};
-        for (auto n = node; n && n != root(); n = n.parent()) {
+        for (auto n = node; n && std::string(n.name()) == "component"; n = n.parent()) {
             b.x += n.attribute("x").as_double();
             b.y += n.attribute("y").as_double();
         }
@@ -170,6 +171,36 @@ TEST(SampleLayoutPlacement, ScreenCoveringWindowsFillTheStage) {
         const Box b = layout.box(c.backdrop);
         EXPECT_TRUE(b.x <= 0 && b.y <= 0 && b.right() >= 640 && b.bottom() >= 960) << c.layout;
     }
+}
+
+// A card's frame stands round what the card shows: the login card's frame is
+// centred on its icon, its count and its view button, and the six cards stand in
+// the middle of the stage.
+TEST(SampleLayoutPlacement, LoginCardsFrameTheirContent) {
+    Layout layout("features/rewards/sample/ui/ContinueLoginReward/login_award.xml");
+    ASSERT_TRUE(layout.loaded());
+    double left = 1e9, right = -1e9;
+    for (int n = 1; n <= 6; ++n) {
+        const auto card = layout.find("item_" + std::to_string(n));
+        ASSERT_TRUE(card) << n;
+        auto part = [&](const char* name) {
+            for (auto child : card.children("component"))
+                if (std::string(child.attribute("name").as_string()) == name) return layout.box(child);
+            ADD_FAILURE() << "card " << n << " has no " << name;
+            return Box{};
+        };
+        const Box frame = part("_N_bitmap_bg");
+        const double middle = frame.x + frame.w / 2;
+        for (const char* name : {"_N_canvas_iconbg", "_N_numTxt", "_N_btn_view"}) {
+            const Box b = part(name);
+            EXPECT_NEAR(b.x + b.w / 2, middle, 1) << "card " << n << ": " << name << " off the frame's middle";
+            EXPECT_TRUE(b.x >= frame.x && b.right() <= frame.right() && b.y >= frame.y && b.bottom() <= frame.bottom())
+                << "card " << n << ": " << name << " outside the frame";
+        }
+        left = std::min(left, frame.x);
+        right = std::max(right, frame.right());
+    }
+    EXPECT_NEAR((left + right) / 2, 320, 2) << "the cards stand off the middle of the stage";
 }
 
 }  // namespace
