@@ -13,6 +13,9 @@ set(VELMORA_FUZZ_SECONDS 12 CACHE STRING "Seconds each fuzz target runs in the b
 set(VELMORA_FUZZ_OPT -O0 CACHE STRING "Optimisation of the instrumented code in the fuzz build")
 
 set(fuzz_dir ${PROJECT_SOURCE_DIR}/tests/fuzz)
+# Entries whose reader is a feature's: their feature's side lives in its tests.
+set(fuzz_feature_sides ${PROJECT_SOURCE_DIR}/tests/features/social/ChatLineFuzz.cpp
+                       ${PROJECT_SOURCE_DIR}/tests/features/guide/GuideProgressFuzz.cpp)
 
 # The entry server_messages runs the handlers of every controller the game
 # registers: it links the main screen, the battle and every feature, calls each
@@ -52,7 +55,7 @@ endfunction()
 if(VELMORA_TESTS)
   add_executable(velmora_tests_fuzz)
   velmora_fast_sources(velmora_tests_fuzz ${fuzz_dir}/FuzzEntries.cpp ${fuzz_dir}/MessageEntry.cpp
-                       ${fuzz_dir}/ReaderEntries.cpp ${fuzz_dir}/ReplayTest.cpp PCH tests)
+                       ${fuzz_dir}/ReaderEntries.cpp ${fuzz_dir}/ReplayTest.cpp ${fuzz_feature_sides} PCH tests)
   target_link_libraries(velmora_tests_fuzz PRIVATE velmora_testsupport velmora_server)
   cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL velmora_fuzz_message_entry velmora_tests_fuzz velmora_tests_fuzz)
   velmora_test_shards(velmora_tests_fuzz fuzz_replay)
@@ -92,6 +95,7 @@ add_library(velmora_fuzz_entries STATIC
   ${fuzz_dir}/FuzzEntries.cpp
   ${fuzz_dir}/MessageEntry.cpp
   ${fuzz_dir}/ReaderEntries.cpp
+  ${fuzz_feature_sides}
   ${PROJECT_SOURCE_DIR}/server/game/Cave.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Emblems.cpp
   ${PROJECT_SOURCE_DIR}/server/game/FairyDraws.cpp
@@ -179,7 +183,8 @@ velmora_fuzz_target(ui_css)
 velmora_fuzz_target(ui_layout)
 velmora_fuzz_target(server_messages)
 # The start-up files, map files, settings, notices, JSON descriptors and the local server.
-foreach(entry settings notice asset_json map start_movie update_loading server_data web_service)
+foreach(entry settings notice asset_json map start_movie update_loading server_data web_service log_flag lang_cfg
+              chat_line guide_progress rating_state)
   velmora_fuzz_target(${entry})
 endforeach()
 

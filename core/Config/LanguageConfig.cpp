@@ -9,6 +9,7 @@
 #include "display/utils/formatString.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
 #include "services/common/File/FileUtil.h"
 
@@ -89,9 +90,11 @@ std::shared_ptr<runtime::ByteArray> LanguageConfig::readLangCfg() {
                            ? runtime::File::applicationStorageDirectory().nativePath()
                            : runtime::File::cacheDirectory().nativePath() + runtime::File::separator + "qtrvlocalstore";
     runtime::File local(base + runtime::File::separator + LANG_PATH);
-    if (local.exists()) return common::File::FileUtil::readToByteArray(&local, 0, 2147483647u);
     runtime::File bundle(std::string("app:/") + LANG_PATH);
-    return common::File::FileUtil::readToByteArray(&bundle, 0, 2147483647u);
+    runtime::File& file = local.exists() ? local : bundle;
+    if (file.exists() && file.size() > MAX_FILE_BYTES)
+        throw runtime::RangeError("lang.cfg is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes");
+    return common::File::FileUtil::readToByteArray(&file, 0, MAX_FILE_BYTES);
 }
 
 std::string LanguageConfig::Get(int32_t number) {

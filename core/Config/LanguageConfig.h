@@ -17,6 +17,8 @@ namespace Config {
 class LanguageConfig {
 public:
     static constexpr const char* LANG_PATH = "Assets/Config/BIN/LoadJIT/lang.cfg";
+    // Far above any text table the game ships: a bigger file is refused, not read.
+    static constexpr uint32_t MAX_FILE_BYTES = 16u << 20;
 
     static inline std::shared_ptr<ConfigDictionary> _langCfgDic;
 

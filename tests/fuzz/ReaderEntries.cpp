@@ -38,6 +38,18 @@
 #include "core/GameBase/StartGame/UpdateLoading.h"
 #include "core/GameLoader.h"
 #include "core/GameLoaderAsks.h"
+#include "core/Config/AccountInfo.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
+#include "core/GameBase/Log/controller/Log.h"
+#include "battle/GameBase/MinorFight/controller/StepHandOut.h"
+#include "display/display/Sprite.h"
+#include "services/MVCBase/ISocket.h"
+#include "login/GameBase/platform/PlatformSDK.h"
+#include "mainscreen/GameBase/role/view/UpgradeTip.h"
+#include "net/Socket/CustomSocket.h"
+#include "net/Socket/CustomSingleSocket.h"
+#include "ui/common/uiComponents/Alert.h"
+#include "services/common/Singleton/Singleton.h"
 #include "display/core/Engine.h"
 #include "display/utils/AssetManager.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
@@ -73,6 +85,14 @@
 #include "tests/support/LoopWait.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempDir.h"
+
+// The features' sides of the entries chat_line and guide_progress, in their
+// own tests (tests/features/social/ChatLineFuzz.cpp, tests/features/guide/GuideProgressFuzz.cpp).
+namespace fuzz::features {
+size_t typeIntoChat(const std::string& text);
+bool developerPanelAlive();
+std::string guideProgressFault(size_t tableRows);
+}  // namespace fuzz::features
 
 // Their own namespace: the test build compiles this file in one batch with FuzzEntries.cpp.
 namespace fuzz::readers {
@@ -717,6 +737,149 @@ bool serverData(const uint8_t* data, size_t size) {
     return true;
 }
 
+// --- the log switch, the text table, chat lines, guide progress ---------------
+
+// The log switch file "Log/LogFlag" of the data folder: its first byte turns
+// logging on or off; an empty file, or one too long to be the switch, leaves it.
+bool logFlag(const uint8_t* data, size_t size) {
+    using GameBase::Log::controller::Log;
+    quiet();
+    folders();
+    writeFile(Config::ConfigManager::EXTERNAL_SD_CARD + "Log/LogFlag", textOf(data, size));
+    const bool wasEnabled = Log::EnableLog, wasToFile = Log::IsToFile;
+    Log::IsToFile = false;  // no log file for this run
+    Log::EnableLog = true;
+    try {
+        Log::Init(nullptr);
+    } catch (const std::exception& e) {
+        fail("log_flag", std::string("the switch reader threw: ") + e.what());
+    }
+    const bool read = size > 0 && size <= Log::MAX_FLAG_BYTES;
+    if (Log::EnableLog != (read ? data[0] != 0 : true)) fail("log_flag", "the switch does not follow the file");
+    Log::EnableLog = wasEnabled;
+    Log::IsToFile = wasToFile;
+    return read;
+}
+
+// The text table "lang.cfg" from the local store, where a downloaded update puts
+// it; every text asked for afterwards is answered, read or not.
+bool langCfg(const uint8_t* data, size_t size) {
+    using Config::LanguageConfig;
+    quiet();
+    folders();
+    writeFile(runtime::File::cacheDirectory().nativePath() + "/qtrvlocalstore/" + LanguageConfig::LANG_PATH,
+              textOf(data, size));
+    LanguageConfig::_langCfgDic.reset();
+    LanguageConfig::forgetFailure();
+    const bool read = readOrRefuse("lang_cfg", [] {
+        LanguageConfig::Init();
+        for (int32_t n : {0, 1, 634, -1, INT32_MAX}) (void)LanguageConfig::Get(n);
+    });
+    for (int32_t n : {0, 1, 634, -1, INT32_MAX}) (void)LanguageConfig::textOrNumber(n);
+    LanguageConfig::forgetFailure();
+    LanguageConfig::_langCfgDic.reset();
+    return read;
+}
+
+// A connection that sends nothing and hears nothing, for controllers made
+// without the game's.
+class SilentSocket : public MVCBase::ISocket {
+public:
+    void sendMessage(uint32_t, const MVCBase::MessageBody&) override {}
+    runtime::Subscription addCmdListener(int32_t, const CmdHandler&) override { return {}; }
+    void removeCmdListener(int32_t, const CmdHandler&) override {}
+};
+
+// Each line typed into chat on the desktop build, where developer commands run
+// (the map check's count capped low for the run); then the logout's sweep of the
+// account: no developer panel outlives it.
+bool chatLine(const uint8_t* data, size_t size) {
+    quiet();
+    startHeadlessEngine();
+    folders();
+    auto& top = GameBase::LayerMgr::LayerMgr::TopLayer;
+    if (!top) top = std::make_shared<engine::display::Sprite>();
+    const int32_t osType = Config::ConfigManager::OSType;
+    const int32_t multiple = GameBase::MinorFight::controller::StepHandOut::multiple;
+    Config::ConfigManager::OSType = Config::ConfigManager::OS_WINDOWS;
+    // The developer panel's controller takes the connection; without the game's, a silent one.
+    bool silent = false;
+    try {
+        MVCBase::ISocket::shared();
+    } catch (const runtime::Error&) {
+        MVCBase::ISocket::setShared([socket = std::make_shared<SilentSocket>()] { return socket; });
+        silent = true;
+    }
+    size_t commands = 0;
+    try {
+        commands = features::typeIntoChat(textOf(data, size));
+    } catch (const std::exception& e) {
+        fail("chat_line", std::string("the command filter threw: ") + e.what());
+    }
+    common::SingletonRegistry::endAll(common::Lifetime::Account);
+    if (features::developerPanelAlive()) fail("chat_line", "the developer panel outlived the account");
+    if (silent) MVCBase::ISocket::setShared(nullptr);
+    while (top->numChildren() > 0) top->removeChildAt(0);
+    Config::ConfigManager::OSType = osType;
+    GameBase::MinorFight::controller::StepHandOut::multiple = multiple;
+    return commands > 0;
+}
+
+// The guide progress file "newerGuide/<account id>" against a small table:
+// a login, three dungeon results, a second login. The counter never goes below
+// 0, the guide ends exactly when every guide of the table is dead, and what is
+// written reads back the same.
+bool guideProgress(const uint8_t* data, size_t size) {
+    quiet();
+    const auto& roots = folders();
+    static const bool table = [&roots] {
+        writeFile(roots.bundle.path() + "/" + Config::ConfigManager::CONFIG_DATA_PATH + "newer_guide.xml",
+                  R"(<root><g id="10" isValid="1" birthTrigger="CopyCounter" birthTriggerV="2" InvalidWho="10"/>)"
+                  R"(<g id="20" isValid="0" birthTrigger="PanelOpen" birthTriggerV="7" ValidWho="30"/>)"
+                  R"(<g id="30" isValid="1" birthTrigger="LevelUp" birthTriggerV="1" InvalidWho="20|40"/></root>)");
+        return true;
+    }();
+    (void)table;
+    Config::AccountInfo::id = 7;
+    Config::AccountInfo::level = 1;
+    writeFile(Config::ConfigManager::EXTERNAL_SD_CARD + "newerGuide/7", textOf(data, size));
+    std::string fault;
+    try {
+        fault = features::guideProgressFault(3);
+    } catch (const std::exception& e) {
+        fail("guide_progress", std::string("the guide model threw: ") + e.what());
+    }
+    if (!fault.empty()) fail("guide_progress", fault);
+    return size >= 4 && (size - 4) % 8 == 0;
+}
+
+// The rating state (4206), which only the rating channel (14) listens for: its
+// level-up tip registers the handler. The first byte asks for the rating alert
+// (odd) or not; the rest is the body, through the connection's frame path.
+bool ratingState(const uint8_t* data, size_t size) {
+    using GameBase::role::view::UpgradeTip;
+    if (size == 0) return false;
+    quiet();
+    startHeadlessEngine();
+    folders();
+    auto& channel = GameBase::platform::PlatformSDK::PLATFORM_NAME;
+    const int32_t before = channel;
+    channel = UpgradeTip::RATING_CHANNEL;
+    UpgradeTip::resetInstance();
+    UpgradeTip::getInstance();
+    UpgradeTip::showCommentAlert = (data[0] & 1) != 0;
+    try {
+        Socket::CustomSocket::getInstance().mainSocket().receiveBody(UpgradeTip::CMD_RATING_STATE, data + 1, size - 1);
+        runtime::EventLoop::instance().runPending();
+    } catch (const std::exception& e) {
+        fail("rating_state", std::string("the answer threw: ") + e.what());
+    }
+    UpgradeTip::resetInstance();
+    common::uiComponents::Alert::resetStatics();
+    channel = before;
+    return size >= 2;
+}
+
 }  // namespace
 
 }  // namespace fuzz::readers
@@ -734,6 +897,11 @@ const std::vector<Entry>& readerEntries() {
         {"update_loading", updateLoading},
         {"web_service", webService},
         {"server_data", serverData},
+        {"log_flag", logFlag},
+        {"lang_cfg", langCfg},
+        {"chat_line", chatLine},
+        {"guide_progress", guideProgress},
+        {"rating_state", ratingState},
     };
     return all;
 }

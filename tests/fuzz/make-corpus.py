@@ -355,6 +355,7 @@ def request_head(target, extra=""):
 
 def readers():
     data = "tools/samplebundle/data/"
+    more_readers()
     # The settings file: the build's own, one with malformed lines; refused: above 64 KiB.
     write("settings", "velmora_ini", sample("app/velmora.ini"))
     write("settings", "odd_lines", "# c\n=x\n  a.b =  spaced value \r\nno equals\n\tk\t=\t\nsdk.boundNumber = 1e99\n")
@@ -461,11 +462,38 @@ def record_with(member, value_of):
     return head + value_of(w) + w.string("")
 
 
+def more_readers():
+    # The log switch: on, off; refused: empty, longer than a switch.
+    write("log_flag", "on", b"\x01")
+    write("log_flag", "off", b"\x00")
+    write("log_flag", "refused_empty", b"")
+    write("log_flag", "refused_too_long", b"\x01" * 5000)
+    # The text table from the local store: the tests' table; refused: not a table.
+    write("lang_cfg", "table", sample("tests/fixtures/amf3/lang.cfg"))
+    write("lang_cfg", "refused_not_a_table", b"\x04\x05")
+    # Chat lines on the desktop build: every command; refused: no command at all.
+    write("chat_line", "commands", "c:1 3\nc:2 5\nc:3\nc:3 Assets/Effects/ui/none.atf false\nc:4\nhello")
+    write("chat_line", "refused_plain_chat", "hello there\nC:1 3\n c:4")
+    # Guide progress: the counter only, states of the table and of a guide it lacks; refused: cut.
+    write("guide_progress", "counter_only", struct.pack(">i", 0))
+    write("guide_progress", "states", struct.pack(">9i", 3, 10, 1, 20, 0, 30, 1, 99, 1))
+    write("guide_progress", "refused_cut", struct.pack(">ii", 3, 10)[:7])
+    # The rating state on the rating channel: not rated yet with and without the alert, rated; refused: no body.
+    write("rating_state", "not_rated_alert", b"\x01\x01")
+    write("rating_state", "not_rated", b"\x00\x01")
+    write("rating_state", "rated", b"\x01\x00")
+    write("rating_state", "refused_no_body", b"\x01")
+
+
 def regressions():
     table_of = lambda value: b"\x11" + u29(3) + b"\x00" + b"\x04\x01" + value
     write_regression("amf3", "shared_string_8gb", shared_string_array(65536, 128 * 1024))
     # {z: 60 nested arrays, a: 4 nested arrays around a reference to z}: written back in name
     # order, z lies in full inside a, past the depth limit of 64.
+    # The developer panel opened, then the layer it fades in on cleared: it outlived the account.
+    write_regression("chat_line", "panel_then_cleared_layer", "c:4\nc:3")
+    # A dungeon counter at its largest, counted on: it overflowed.
+    write_regression("guide_progress", "counter_at_int32_max", struct.pack(">7i", 2**31 - 1, 10, 1, 20, 0, 30, 1))
     write_regression("amf3", "shared_object_met_deeper", b"\x0A\x0B\x01" + b"\x03z" + b"\x09\x03\x01" * 60 +
                      b"\x04\x01" + b"\x03a" + b"\x09\x03\x01" * 4 + b"\x09\x02" + b"\x01")
     write_regression("binary_table", "shared_string_8gb", table_of(shared_string_array(65536, 128 * 1024)))

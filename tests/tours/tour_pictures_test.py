@@ -173,9 +173,9 @@ GROUPS = {
     # line's complete task is handed in, with the reward pop-up.
     "guide": ["guide", "guidedialog", "task", "taskreward"],
 }
-# Groups played by an account without a role, which the run creates.
-NEW_ROLE = {"newrole": ("newcomer", "local-token-newcomer"), "guild": ("newcomer", "local-token-newcomer"),
-            "arenacheer": ("newcomer", "local-token-newcomer"), "guide": ("newcomer", "local-token-newcomer")}
+# Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
+NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
+NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -242,9 +242,9 @@ MASKS = {
     ("bossattack", "bossattack"): [(490, 360, 130, 26), (490, 500, 130, 26), (30, 750, 150, 34)],
     ("bossattack", "result-offer"): [(205, 855, 95, 30)],
     ("bossattack", "bosstrigger"): [(180, 440, 280, 28), (110, 508, 130, 32)],
-    ("worldboss", "worldboss"): [(175, 396, 110, 26), (36, 676, 80, 28)],
-    ("worldboss", "worldbossrank"): [(36, 676, 80, 28)],
-    ("worldboss", "worldbossaward"): [(36, 676, 80, 28)],
+    ("worldboss", "worldboss"): [(175, 396, 110, 26), (36, 666, 80, 28)],
+    ("worldboss", "worldbossrank"): [(36, 666, 80, 28)],
+    ("worldboss", "worldbossaward"): [(36, 666, 80, 28)],
     ("summon", "summonfree"): [(424, 552, 168, 30)],
     # The talent tree's training countdown and its finish-now price.
     ("skills", "talent"): [(460, 690, 180, 30), (366, 720, 80, 30)],
@@ -373,7 +373,7 @@ def faults(log, backkeys):
     return found
 
 
-# The steps of each walk CTest runs (test_walk_SEED, on the sample role).
+# The steps of each walk CTest runs (test_walk_SEED on the sample role, test_walk_newrole_SEED on a new one).
 WALK_STEPS = 40
 # Stop lists in which walks found faults, each ending where it began, so that
 # one run replays them all: (the list, the fault it found).
@@ -444,13 +444,13 @@ class TourPictures(unittest.TestCase):
         # Each back key asked whether to leave, and the run's answer was to stay.
         self.assertEqual(run.log.count("[NativeAlert] answered 1"), GROUPS[group].count("backkey"), tail)
 
-    def walk(self, seed):
-        run = visit("walk:%d:%d" % (seed, WALK_STEPS))
+    def walk(self, seed, new_role=False):
+        run = visit("walk:%d:%d" % (seed, WALK_STEPS), account=NEW_ROLE_ACCOUNT if new_role else None)
         self.addCleanup(run.close)
         # The walk's stops, to replay as a plain --visit list.
         walked = next((line for line in run.output.splitlines() if line.startswith("velmora: walk ")), "no walk line")
         stops = walked.split(": ", 2)[-1].split(",")
-        kept_here = os.path.join(programs.ARGS.keep, "walk-%d" % seed)
+        kept_here = os.path.join(programs.ARGS.keep, "walk-%s%d" % ("newrole-" if new_role else "", seed))
         shutil.rmtree(kept_here, ignore_errors=True)
         found = faults(run.log, stops.count("backkey"))
         if run.status != 0 or found:
@@ -651,6 +651,24 @@ class TourPictures(unittest.TestCase):
 
     def test_walk_4(self):
         self.walk(4)
+
+    def test_walk_5(self):
+        self.walk(5)
+
+    def test_walk_6(self):
+        self.walk(6)
+
+    def test_walk_7(self):
+        self.walk(7)
+
+    def test_walk_8(self):
+        self.walk(8)
+
+    def test_walk_newrole_1(self):
+        self.walk(1, new_role=True)
+
+    def test_walk_newrole_2(self):
+        self.walk(2, new_role=True)
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

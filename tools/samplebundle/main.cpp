@@ -164,7 +164,7 @@ Files uiAtlas() {
                                          {"badge_rank2", Rectangle(64, 32, 16, 16)},
                                          {"arrow_up", Rectangle(80, 32, 16, 16)},
                                          {"blank", Rectangle(96, 32, 16, 16)}};
-    BitmapData atlas(128, 208, true, 0x00000000);
+    BitmapData atlas(128, 256, true, 0x00000000);
     regions.push_back({"count_circle", Rectangle(72, 64, 20, 20)});
     regions.push_back({"clear", Rectangle(96, 64, 4, 4)});
     // The canvases' default skin, drawn before a style is applied.
@@ -176,10 +176,21 @@ Files uiAtlas() {
     // The hero cards' stars, lit and dark.
     regions.push_back({"star_on", Rectangle(96, 144, 16, 16)});
     regions.push_back({"star_off", Rectangle(112, 144, 16, 16)});
-    // What a battle's collection gives, risen over the collector: diamonds, gold, wood.
-    const std::pair<const char*, Rectangle> gains[] = {{"CanvasSkin35", Rectangle(96, 160, 16, 16)},
-                                                       {"CanvasSkin29", Rectangle(112, 160, 16, 16)},
-                                                       {"CanvasSkin34", Rectangle(96, 176, 16, 16)}};
+    // What a battle's collection gives, risen over the collector, and the confirm-spend
+    // tip's currency icons: diamonds, gold, wood; large enough to stand beside a
+    // line of text: the tip stands an icon on the bottom of its text's box, so the
+    // coin leaves the box's lowest rows, below the line's baseline, empty.
+    const std::pair<const char*, Rectangle> gains[] = {{"CanvasSkin35", Rectangle(0, 208, 26, 32)},
+                                                       {"CanvasSkin29", Rectangle(28, 208, 26, 32)},
+                                                       {"CanvasSkin34", Rectangle(56, 208, 26, 32)}};
+    // A tab's count badge: a red disc in the badge's upper left, where its number
+    // stands, leaving the rest of the badge's box clear over the tab's title.
+    regions.push_back({"badge_count", Rectangle(84, 208, 38, 40)});
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 38; ++x) {
+            const double d = std::hypot(x + 0.5 - 16, y + 0.5 - 16);
+            if (d <= 13) atlas.setPixel32(84 + x, 208 + y, d > 11.5 ? 0xFFFFF0C0 : 0xFFD02828);
+        }
     for (const auto& [name, rect] : gains) regions.push_back({name, rect});
     // Digits of 2-pixel cells with their shade: 13 x 17 each.
     for (int d = 0; d < 10; ++d) {
@@ -225,10 +236,11 @@ Files uiAtlas() {
     const uint32_t gainColours[] = {0xFF60C8F0, 0xFFF0C840, 0xFF9A6A3A};
     for (int i = 0; i < 3; ++i) {
         const Rectangle& r = gains[i].second;
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                if (std::abs(x - 7.5) + std::abs(y - 7.5) <= 7.5) atlas.setPixel32(r.x + x, r.y + y, gainColours[i]);
-        frame(atlas, Rectangle(r.x + 5, r.y + 5, 6, 6), mix(gainColours[i], 0xFFFFFFFF, 0.5));
+        const double half = (r.width - 1) / 2.0;
+        for (int y = 0; y < r.width; ++y)
+            for (int x = 0; x < r.width; ++x)
+                if (std::abs(x - half) + std::abs(y - half) <= half) atlas.setPixel32(r.x + x, r.y + y, gainColours[i]);
+        frame(atlas, Rectangle(r.x + 9, r.y + 9, 8, 8), mix(gainColours[i], 0xFFFFFFFF, 0.5));
     }
     pickerMarks(atlas, regions);
     return {{"Assets/Ui/skin/uiTexture.png", png(atlas)},

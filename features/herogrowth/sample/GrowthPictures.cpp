@@ -12,7 +12,6 @@ Files growthPictures() {
     Files files;
     BitmapData bg(640, 600, false, 0xFF000000);
     verticalGradient(bg, Rectangle(0, 0, 640, 600), 0xFF2A2440, 0xFF100E1C);
-    for (int ring = 0; ring < 5; ++ring) frame(bg, Rectangle(20 + ring * 40, 20 + ring * 40, 600 - ring * 80, 560 - ring * 80), 0xFF302A4C);
     frame(bg, Rectangle(0, 0, 640, 600), 0xFFC8A040);
     files["Assets/singleTexture/contentbg/24.png"] = png(bg);
     BitmapData exchangeBg(640, 600, false, 0xFF000000);

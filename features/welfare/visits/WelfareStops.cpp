@@ -99,6 +99,7 @@ void addTourStops() {
                      .via = "home",
                      .button = [](DisplayObject& root) { return tour::bottomButton(root, HALL); },
                      .reached = [] { return hallShown(); },
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
     VisitStops::add({.name = "welfarefl",
                      .via = "welfare",
@@ -110,6 +111,7 @@ void addTourStops() {
                                     rowsShown(c->flView()->list().get());
                          },
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
     VisitStops::add({.name = "welfarehd",
                      .via = "welfare",
@@ -121,6 +123,7 @@ void addTourStops() {
                                     rowsShown(c->hdView()->list().get());
                          },
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
     VisitStops::add({.name = "welfarebox",
                      .via = "home",
@@ -145,7 +148,9 @@ void addTourStops() {
                              auto* last = c && c->qfView() ? c->qfView()->cell(subView::newQF::NewQFView::CELLS) : nullptr;
                              return tour::pageShown(PopKey::UI_WELFARE_QF) && last && last->vo() && last->skin() &&
                                     !c->qfView()->line1().empty();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "stamina",
                      .via = "welfarefl",
                      .press =
@@ -158,7 +163,9 @@ void addTourStops() {
                              auto* c = ctrl();
                              return tour::pageShown(PopKey::UI_WELFARE_TL) && c && c->tlView() &&
                                     rowsShown(c->tlView()->list().get());
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "codes",
                      .via = "welfarefl",
                      .press =
@@ -170,7 +177,9 @@ void addTourStops() {
                          [] {
                              auto* c = ctrl();
                              return tour::pageShown(PopKey::UI_WELFARE_DH) && c && c->dhView() && c->dhView()->inputShown();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "recharge",
                      .via = "home",
                      .button = [](DisplayObject& root) { return tour::HeadlessTap::findNamed(&root, DIAMOND_BUTTON); },

@@ -15,9 +15,10 @@ struct Entry {
     Lifetime lifetime;
 };
 
+// Never destroyed: the slots, made before the list, leave it as the exit destroys them.
 std::vector<Entry>& entries() {
-    static std::vector<Entry> list;
-    return list;
+    static auto* list = new std::vector<Entry>;
+    return *list;
 }
 
 bool matches(const Entry& e, Lifetime lifetime) { return lifetime == Lifetime::Process || e.lifetime == lifetime; }

@@ -61,10 +61,17 @@ public:
 
 template <class T>
 class Singleton {
+    // The exit destroys a slot with its instance: it leaves the registry first, so
+    // a sweep that runs later (an at-exit handler) never ends it a second time.
+    struct Slot {
+        std::shared_ptr<T> instance;
+        ~Slot() { SingletonRegistry::leave(&Singleton::reset); }
+    };
+
 public:
     static std::shared_ptr<T>& slot() {
-        static std::shared_ptr<T> instance;
-        return instance;
+        static Slot slot;
+        return slot.instance;
     }
 
     static const std::shared_ptr<T>& obtain() {

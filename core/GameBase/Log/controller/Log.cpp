@@ -24,7 +24,8 @@ void Log::Init(engine::display::DisplayObjectContainer* container) {
     try {
         runtime::File flag(Config::ConfigManager::EXTERNAL_SD_CARD + "Log/LogFlag");
         if (flag.exists() && !flag.isDirectory()) {
-            runtime::ByteArray bytes = runtime::FileStream::readAll(flag);
+            // One byte; anything much longer is no switch the game wrote.
+            runtime::ByteArray bytes = runtime::FileStream::readAll(flag, MAX_FLAG_BYTES);
             // An empty switch file keeps the switch as it is.
             if (bytes.length() > 0) EnableLog = bytes[0] != 0;
         }

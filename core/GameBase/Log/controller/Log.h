@@ -2,6 +2,7 @@
 // The game log: every line to the loader log file (bare text), lines whose
 // level meets the display mask also to the on-screen view; a one-byte switch
 // file "Log/LogFlag" in the data folder turns logging off or on across runs.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ public:
 
     static inline bool IsToFile = true;
     static inline bool EnableLog = true;
+    // The switch file "Log/LogFlag" of the data folder is read up to this size.
+    static constexpr size_t MAX_FLAG_BYTES = 4096;
     static inline int32_t LogMak = 255;
     // Writes the line through LogFileAsks: nothing until Init or the program
     // provides the loader-log writer.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -192,6 +193,32 @@ TEST_F(SingletonTest, EndIfCurrentEndsOnlyTheRecordedInstance) {
     EXPECT_EQ(ended(), std::vector<std::string>{"AccountProbe"});
     EXPECT_FALSE(common::Singleton<AccountProbe>::slot());
     EXPECT_TRUE(livingProbes(Lifetime::Account).empty());
+}
+
+// Made only in the exit test's own process.
+class ExitProbe {
+    VELMORA_SINGLETON(ExitProbe, Shared, getInstance, Process)
+public:
+    ExitProbe() = default;
+};
+
+// A handler registered before the slot was made runs after the exit destroyed
+// the slot with its instance: a sweep there must not find the instance still
+// listed, or it ends it a second time (a double free at exit).
+TEST(SingletonsAtExit, AnInstanceDestroyedWithItsSlotIsNoLongerListed) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the slot is made after the handler
+    EXPECT_EXIT(
+        {
+            std::atexit([] {
+                const std::vector<std::string> names = SingletonRegistry::living();
+                std::_Exit(std::find(names.begin(), names.end(), "ExitProbe") == names.end() ? 0 : 1);
+            });
+            ExitProbe::getInstance();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace

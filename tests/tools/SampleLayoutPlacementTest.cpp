@@ -1,0 +1,206 @@
+// Placement in the sample bundle's layouts, read from their source files: what a
+// screen draws where, as far as the layout alone decides it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace {
+
+const std::string kSource = VELMORA_SOURCE_DIR;
+
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;
+    double right() const { return x + w; }
+    double bottom() const { return y + h; }
+};
+
+class Layout {
+public:
+    explicit Layout(const std::string& file) : mFile(file) {
+        std::ifstream in(kSource + "/" + file, std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        mLoaded = static_cast<bool>(mDoc.load_string(text.c_str()));
+    }
+    bool loaded() const { return mLoaded; }
+    pugi::xml_node root() const { return mDoc.child("view").child("component"); }
+
+    // The first component of that name, depth first.
+    pugi::xml_node find(const std::string& name) const { return find(root(), name); }
+
+    // A component's box on the stage: the layout root takes its own place too.
+    Box box(const pugi::xml_node& node) const {
+        Box b{0, 0, node.attribute("width").as_double(), node.attribute("height").as_double()};
+        for (auto n = node; n && std::string(n.name()) == "component"; n = n.parent()) {
+            b.x += n.attribute("x").as_double();
+            b.y += n.attribute("y").as_double();
+        }
+        return b;
+    }
+    Box box(const std::string& name) const { return box(find(name)); }
+
+private:
+    static pugi::xml_node find(const pugi::xml_node& node, const std::string& name) {
+        for (auto child : node.children("component")) {
+            if (name == child.attribute("name").as_string()) return child;
+            if (auto inner = find(child, name)) return inner;
+        }
+        return {};
+    }
+
+    std::string mFile;
+    pugi::xml_document mDoc;
+    bool mLoaded = false;
+};
+
+// The room a content page has under the content area's tab bar.
+double pageRoom() {
+    Layout area("tools/samplebundle/data/mainContainer.xml");
+    return area.box("_M_content_bg").h;
+}
+
+// Every part of a screen lies on its panel, off the panel's border, and a content
+// page's panel in the page room.
+TEST(SampleLayoutPlacement, PartsLieOnTheirPanel) {
+    struct Case {
+        const char* layout;
+        const char* panel;
+        bool contentPage;
+        double border;
+    };
+    const Case cases[] = {
+        {"features/boss/sample/ui/worldboss/worldbossview.xml", "_N_canvas_bg", true, 0},
+        {"features/tower/sample/ui/ylhouse/main_mate2.xml", "_N_canvas_bg", false, 2},
+    };
+    const double room = pageRoom();
+    ASSERT_GT(room, 0);
+    for (const auto& c : cases) {
+        Layout layout(c.layout);
+        ASSERT_TRUE(layout.loaded()) << c.layout;
+        const Box panel = layout.box(c.panel);
+        if (c.contentPage) EXPECT_LE(panel.bottom(), room) << c.layout << ": the panel runs below the page room";
+        const double d = c.border;
+        for (auto child : layout.root().children("component")) {
+            const std::string name = child.attribute("name").as_string();
+            if (name == c.panel) continue;
+            const Box b = layout.box(child);
+            EXPECT_TRUE(b.x >= panel.x + d && b.y >= panel.y + d && b.right() <= panel.right() - d &&
+                        b.bottom() <= panel.bottom() - d)
+                << c.layout << ": " << name << " sticks out of " << c.panel << " or lies on its border";
+        }
+    }
+}
+
+// A one-line tip stands in the middle of its box: the warning tip's message whether
+// or not its touch-to-close line shows (that line is empty unless a feature fills it).
+TEST(SampleLayoutPlacement, WarningTipMessageIsCentredInItsBox) {
+    Layout tip("tools/samplebundle/data/tishikuang.xml");
+    ASSERT_TRUE(tip.loaded());
+    const Box bg = tip.box("_N_canvas_bg"), info = tip.box("_T_label_info"), click = tip.box("_T_label_click");
+    EXPECT_NEAR(info.y + info.h / 2, bg.y + bg.h / 2, 1);
+    EXPECT_EQ(std::string(tip.find("_T_label_info").attribute("VAlign").as_string()), "center");
+    EXPECT_LE(click.bottom(), bg.bottom());
+    EXPECT_GE(click.y + click.h / 2, info.bottom() - 4) << "the touch line stands below the message";
+}
+
+// Labels beside a button keep clear of it.
+TEST(SampleLayoutPlacement, LabelsKeepClearOfTheirButtons) {
+    struct Case {
+        const char* layout;
+        const char* label;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"tools/samplebundle/data/VIP.xml", "_N_label_vip_right", "_N_cb_jtright"},
+        {"tools/samplebundle/data/VIP.xml", "_N_label_vip_right_2", "_N_cb_jtright"},
+        {"tools/samplebundle/data/VIP.xml", "_N_label_vip_left", "_N_cb_jtleft"},
+        {"tools/samplebundle/data/VIP.xml", "_N_label_vip_left_2", "_N_cb_jtleft"},
+    };
+    constexpr double kGap = 4;
+    for (const auto& c : cases) {
+        Layout layout(c.layout);
+        ASSERT_TRUE(layout.loaded()) << c.layout;
+        const Box label = layout.box(c.label), button = layout.box(c.button);
+        const bool apart = label.right() + kGap <= button.x || button.right() + kGap <= label.x ||
+                           label.bottom() <= button.y || button.bottom() <= label.y;
+        EXPECT_TRUE(apart) << c.layout << ": " << c.label << " touches " << c.button;
+    }
+}
+
+// A count badge sits at the top right of the title of the tab it counts for, not in
+// the gap between two tabs: the title is centred in its box, the badge over its right half.
+TEST(SampleLayoutPlacement, TabBadgesSitOnTheirTabs) {
+    struct Case {
+        const char* layout;
+        const char* tab;
+        const char* badge;
+    };
+    const Case cases[] = {
+        {"features/village/sample/ui/village/village_main.xml", "_N_label_tab1", "_N_village_newbg"},
+        {"features/village/sample/ui/village/village_main.xml", "_N_label_tab2", "_N_village_newbg2"},
+    };
+    for (const auto& c : cases) {
+        Layout layout(c.layout);
+        ASSERT_TRUE(layout.loaded()) << c.layout;
+        const Box tab = layout.box(c.tab), badge = layout.box(c.badge);
+        EXPECT_EQ(std::string(layout.find(c.tab).attribute("HAlign").as_string()), "center") << c.tab;
+        const double tabMiddle = tab.x + tab.w / 2, badgeMiddle = badge.x + badge.w / 2;
+        EXPECT_GT(badgeMiddle, tabMiddle) << c.badge;
+        EXPECT_LE(badgeMiddle, tabMiddle + tab.w / 4) << c.badge << " stands past its tab's title";
+        EXPECT_LE(badge.bottom(), tab.y + tab.h / 2) << c.badge << " covers its tab's title";
+    }
+}
+
+// A window that covers the screen hides the windows under it: its own backdrop
+// fills the stage, or the stage's bare black shows round its panel.
+TEST(SampleLayoutPlacement, ScreenCoveringWindowsFillTheStage) {
+    struct Case {
+        const char* layout;
+        const char* backdrop;
+    };
+    const Case cases[] = {{"features/rewards/sample/ui/ContinueLoginReward/login_award.xml", "_N_bitmap_bg"}};
+    for (const auto& c : cases) {
+        Layout layout(c.layout);
+        ASSERT_TRUE(layout.loaded()) << c.layout;
+        const Box b = layout.box(c.backdrop);
+        EXPECT_TRUE(b.x <= 0 && b.y <= 0 && b.right() >= 640 && b.bottom() >= 960) << c.layout;
+    }
+}
+
+// A card's frame stands round what the card shows: the login card's frame is
+// centred on its icon, its count and its view button, and the six cards stand in
+// the middle of the stage.
+TEST(SampleLayoutPlacement, LoginCardsFrameTheirContent) {
+    Layout layout("features/rewards/sample/ui/ContinueLoginReward/login_award.xml");
+    ASSERT_TRUE(layout.loaded());
+    double left = 1e9, right = -1e9;
+    for (int n = 1; n <= 6; ++n) {
+        const auto card = layout.find("item_" + std::to_string(n));
+        ASSERT_TRUE(card) << n;
+        auto part = [&](const char* name) {
+            for (auto child : card.children("component"))
+                if (std::string(child.attribute("name").as_string()) == name) return layout.box(child);
+            ADD_FAILURE() << "card " << n << " has no " << name;
+            return Box{};
+        };
+        const Box frame = part("_N_bitmap_bg");
+        const double middle = frame.x + frame.w / 2;
+        for (const char* name : {"_N_canvas_iconbg", "_N_numTxt", "_N_btn_view"}) {
+            const Box b = part(name);
+            EXPECT_NEAR(b.x + b.w / 2, middle, 1) << "card " << n << ": " << name << " off the frame's middle";
+            EXPECT_TRUE(b.x >= frame.x && b.right() <= frame.right() && b.y >= frame.y && b.bottom() <= frame.bottom())
+                << "card " << n << ": " << name << " outside the frame";
+        }
+        left = std::min(left, frame.x);
+        right = std::max(right, frame.right());
+    }
+    EXPECT_NEAR((left + right) / 2, 320, 2) << "the cards stand off the middle of the stage";
+}
+
+}  // namespace
