@@ -249,6 +249,7 @@ void Engine::initialize() {
 void Engine::initializeGraphicsAPI() {
     mContext = mStage3D->context3D();
     mContext->setEnableErrorChecking(mEnableErrorChecking);
+    mContext->setRetainsFrames(!mShareContext && mContext->rasterises());
     // The programs of a lost context are dropped; their users register them again.
     contextData()[PROGRAM_DATA_NAME] = newProgramTable();
     updateViewPort(true);
@@ -420,6 +421,11 @@ void Engine::setEnableErrorChecking(bool value) {
 void Engine::setSimulateMultitouch(bool value) {
     mSimulateMultitouch = value;
     if (mContext) mTouchProcessor->setSimulateMultitouch(value);
+}
+
+void Engine::setShareContext(bool value) {
+    mShareContext = value;
+    if (contextValid()) mContext->setRetainsFrames(!value && mContext->rasterises());
 }
 
 void Engine::setTouchProcessor(std::shared_ptr<events::TouchProcessor> value) {

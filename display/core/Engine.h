@@ -141,7 +141,9 @@ public:
     const std::shared_ptr<display::DisplayObject>& root() const { return mRoot; }
     RenderSupport& support() const { return *mSupport; }
     bool shareContext() const { return mShareContext; }
-    void setShareContext(bool value) { mShareContext = value; }
+    // A context of its own that rasterises keeps its frames: an unchanged stage is
+    // presented without drawing it again, a changed one drawn again where it changed.
+    void setShareContext(bool value);
     const std::string& profile() const { return mProfile; }
     events::TouchProcessor* touchProcessor() const { return mTouchProcessor.get(); }
     // Disposes the current processor when another one is set.

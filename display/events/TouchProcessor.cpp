@@ -214,6 +214,14 @@ void TouchProcessor::addCurrentTouch(const std::shared_ptr<Touch>& touch) {
     touches.push_back(touch);
 }
 
+bool TouchProcessor::touchDown(int32_t touchID) const {
+    auto down = [](const std::string& phase) { return phase != TouchPhase::ENDED && phase != TouchPhase::HOVER; };
+    for (size_t i = mQueue.size(); i-- > 0;)
+        if (mQueue[i].id == touchID) return down(mQueue[i].phase);
+    std::shared_ptr<Touch> touch = getCurrentTouch(touchID);
+    return touch && down(touch->phase());
+}
+
 std::shared_ptr<Touch> TouchProcessor::getCurrentTouch(int32_t touchID) const {
     for (const auto& touch : *mCurrentTouches)
         if (touch->id() == touchID) return touch;

@@ -57,6 +57,9 @@ public:
     // The marker while simulation is on (tests look at it).
     TouchMarker* touchMarker() const { return mTouchMarker.get(); }
     size_t queueLength() const { return mQueue.size(); }
+    // Whether the touch is down once the queue is worked off: its last queued phase,
+    // else its current one, is neither "ended" nor "hover".
+    bool touchDown(int32_t touchID) const;
 
 protected:
     struct QueueEntry {

@@ -25,6 +25,9 @@ bool HeadlessTap::tapWhenSettled(engine::core::Engine& engine, bool targetShown,
         return false;
     }
     if (++mSettled < SETTLE_FRAMES) return false;
+    // One finger: a tap of another player (the battle's beside the tour's) that is
+    // down is let go first, or the two presses would make one touch that taps neither.
+    if (touches->touchDown(0)) return false;
     mX = x, mY = y;
     touches->enqueue(0, engine::events::TouchPhase::BEGAN, mX, mY);
     mPressed = true;
@@ -40,6 +43,7 @@ bool HeadlessTap::tapWhenSettled(engine::core::Engine& engine, DisplayObject* ta
 bool HeadlessTap::swipe(engine::core::Engine& engine, double fromX, double fromY, double toX, double toY) {
     auto* touches = engine.touchProcessor();
     if (!touches) return false;
+    if (mSwiped < 0 && touches->touchDown(0)) return false;
     const double t = static_cast<double>(++mSwiped) / SWIPE_FRAMES;
     const double x = fromX + (toX - fromX) * t, y = fromY + (toY - fromY) * t;
     if (mSwiped == 0) {

@@ -1,7 +1,8 @@
 #pragma once
 // A player's tap for headless runs: once its target has stood shown for
 // SETTLE_FRAMES frames (the screen's fades end), it is pressed through the
-// engine's touch processor on one frame and released on the next. The tour's
+// engine's touch processor on one frame and released on the next, once no other
+// tap holds the touch down. The tour's
 // stops find their buttons with its finders; the program's login, battles and
 // tour tap with it.
 #include <cstdint>

@@ -133,9 +133,11 @@ void addTourStops() {
                      .reached = bossOfferShown,
                      .whileWaiting =
                          [started](engine::core::Engine& engine) {
-                             if (!pageShown(PopKey::COPY_INFO)) return;
+                             // The page stays beneath the dungeon's scene, where its button cannot be tapped.
+                             const bool page = pageShown(PopKey::COPY_INFO) && !sceneShown();
                              started->tapWhenSettled(
-                                 engine, HeadlessTap::findNamed(stageRoot(), Module::Copy::view::CopyInfoView::START));
+                                 engine, page ? HeadlessTap::findNamed(stageRoot(), Module::Copy::view::CopyInfoView::START)
+                                              : nullptr);
                          },
                      .maxFrames = 3600,
                      .duringBattle = true,

@@ -27,6 +27,9 @@ class Stage3D;
 class Texture;
 class TextureBase;
 class VertexBuffer3D;
+namespace shader {
+struct Instruction;
+}
 
 class Context3D : public EventDispatcher {
 public:
@@ -118,6 +121,29 @@ public:
 
     // Shows the back buffer (window) or just completes the frame (headless).
     void present();
+
+    // Kept frames: clears and draws of the back buffer wait for present(), which
+    // compares them with the last frame's and draws again only the region where they
+    // differ (nothing when nothing does). A differing draw counts with the pixels it
+    // covers in either frame, bounded through its program's position (one m44 of an
+    // attribute by constants; another program covers the whole target). A frame that
+    // starts with a clear of the colours depends on its own draws alone, so the pixels
+    // are those of drawing it whole; any other frame is drawn whole. Draws into
+    // textures are made at once; a change to anything a waiting draw uses, a read-back
+    // or a new back buffer first draws what waits. Off by default.
+    void setRetainsFrames(bool on);
+    bool retainsFrames() const { return mLink->retainsFrames; }
+    // Whether the back end makes pixels (a GPU, a software rasteriser): only then is
+    // keeping frames worth it; a recording context draws nothing.
+    virtual bool rasterises() const { return true; }
+    struct FrameCounts {
+        uint64_t unchanged = 0;   // frames presented without drawing
+        uint64_t partial = 0;     // frames drawn again in a region
+        uint64_t whole = 0;       // frames drawn whole
+        uint64_t drawsMade = 0;   // back-buffer draws that reached the back end
+        uint64_t drawsSaved = 0;  // back-buffer draws asked for and not made
+    };
+    const FrameCounts& frameCounts() const { return mCounts; }
     // Copies the top-left part of the back buffer into `pixels` (width x height
     // premultiplied ARGB words, rows top first); parts outside the back buffer are
     // left as they are.
@@ -158,6 +184,9 @@ public:
     uint64_t fragmentConstantsVersion() const { return mFragmentConstantsVersion; }
     const VertexBinding& vertexBufferAt(int index) const { return mVertexBuffers.at(index); }
     const std::shared_ptr<TextureBase>& textureAt(int sampler) const { return mTextures.at(sampler); }
+    // What the last present() drew again while keeping frames (pixels of the back
+    // buffer, rows top first): the whole back buffer, a part, or nothing (width 0).
+    ScissorBox lastRedrawn() const { return mLastRedrawn; }
 
     // Calls a back end may observe (the recording context logs them).
     enum class Call {
@@ -193,6 +222,8 @@ protected:
                                                                             bool optimizeForRenderToTexture) = 0;
 
     const std::shared_ptr<detail::ContextLink>& link() const { return mLink; }
+    // During backendClear: the part of the target to clear; null for the whole target.
+    const ScissorBox* clearRegion() const { return mClearRegion; }
     // The block formats an OpenGL ES 3 context with these extensions samples as they
     // are: ETC1/ETC2 always (core), DXT1/DXT5 with S3TC.
     void setExtensions(const std::vector<std::string>& extensions);
@@ -202,6 +233,65 @@ protected:
 
 private:
     friend class Stage3D;
+    friend void detail::contentsChange(detail::ContextLink& link, detail::ContentStamp& contents);
+
+    // Pixels [x0, x1) x [y0, y1) of the back buffer.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+    // A clear or draw of the back buffer with the state it was asked with.
+    struct FrameCommand {
+        bool clear = false;
+        double red = 0, green = 0, blue = 0, alpha = 0, depth = 0;
+        uint32_t stencil = 0, mask = 0;
+        std::shared_ptr<Program3D> program;
+        uint64_t programStamp = 0;
+        const char* sourceFactor = nullptr;
+        const char* destinationFactor = nullptr;
+        bool depthMask = false;
+        const char* depthCompare = nullptr;
+        const char* culling = nullptr;
+        bool scissorEnabled = false;
+        Rectangle scissor;
+        std::shared_ptr<IndexBuffer3D> indexBuffer;
+        uint64_t indexStamp = 0;
+        int firstIndex = 0, numTriangles = 0;
+        std::array<VertexBinding, MAX_ATTRIBUTES> vertexBuffers;
+        std::array<uint64_t, MAX_ATTRIBUTES> vertexStamps{};
+        std::array<std::shared_ptr<TextureBase>, MAX_SAMPLERS> textures;
+        std::array<uint64_t, MAX_SAMPLERS> textureStamps{};
+        int vertexRegisters = 0, fragmentRegisters = 0;  // the registers the program reads
+        std::array<float, 4 * MAX_VERTEX_CONSTANTS> vertexConstants;
+        std::array<float, 4 * MAX_FRAGMENT_CONSTANTS> fragmentConstants;
+        Box covered;  // the pixels the command may change
+        // When only the position buffer's last upload tells it from a command of the
+        // last frame (whose stamp was changedFrom): the pixels that upload may change.
+        Box changedCovered;
+        uint64_t changedFrom = 0;
+    };
+    // Up to this many regions are drawn again; more are merged.
+    static constexpr int MAX_REGIONS = 8;
+    struct Region {
+        std::array<Box, MAX_REGIONS> boxes;
+        int count = 0;
+        void add(const Box& box);
+        Box bounds() const;
+    };
+    bool deferring() const { return mLink->pendingFrame != 0; }
+    void recordDraw(const std::shared_ptr<IndexBuffer3D>& indexBuffer, int firstIndex, int numTriangles);
+    // The position instruction whose pixels a command's coverage can bound, or null.
+    static const shader::Instruction* knownPosition(const FrameCommand& command);
+    void coverage(FrameCommand& command) const;
+    Region changedRegion() const;
+    // Draws what waits, whole, and the rest of the frame at once.
+    void drawPending();
+    // Draws the frame's commands; with a region, only inside it.
+    void replay(const Box* region);
+    void finishFrame();
+    void finishKeptFrame();
+    void forgetFrames();
+
     void checkLive() const;
     void setOwner(Stage3D* owner) { mOwner = owner; }
     void setConstants(bool vertex, int firstRegister, const double* values, int numRegisters);
@@ -231,6 +321,16 @@ private:
     uint64_t mFragmentConstantsVersion = 1;
     std::array<VertexBinding, MAX_ATTRIBUTES> mVertexBuffers;
     std::array<std::shared_ptr<TextureBase>, MAX_SAMPLERS> mTextures;
+
+    // Kept frames: this frame's waiting commands and the last frame's, whose picture
+    // the back buffer holds when mLastFrameKnown.
+    std::vector<FrameCommand> mFrame;
+    std::vector<FrameCommand> mLastFrame;
+    bool mLastFrameKnown = false;
+    uint64_t mFrameSerial = 0;
+    FrameCounts mCounts;
+    ScissorBox mLastRedrawn;
+    const ScissorBox* mClearRegion = nullptr;
 };
 
 }  // namespace runtime

@@ -23,7 +23,20 @@ namespace detail {
 struct ContextLink {
     Context3D* context = nullptr;  // null once the context is disposed or destroyed
     uint64_t textureBytes = 0;     // GPU memory of the context's live textures
+    bool retainsFrames = false;    // the context keeps its frames (Context3D::setRetainsFrames)
+    uint64_t pendingFrame = 0;     // the frame whose back-buffer draws wait for present(); 0: none
 };
+
+// What a context that keeps its frames knows of an object it draws with: a stamp that
+// changes with the object's contents, and the last frame whose waiting draws use it.
+struct ContentStamp {
+    uint64_t stamp;
+    uint64_t pendingFrame = 0;
+    ContentStamp();
+};
+// Before the contents of an object change (or it goes): waiting draws that use it are
+// drawn first, then the object gets a new stamp.
+void contentsChange(ContextLink& link, ContentStamp& contents);
 
 // Sequential ids for GPU objects, so that records and logs can name them.
 uint32_t nextResourceId();

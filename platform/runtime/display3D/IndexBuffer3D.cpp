@@ -24,6 +24,9 @@ void IndexBuffer3D::uploadFromVector(std::span<const uint32_t> data, int startOf
         if (data[i] > 0xFFFF) throw RangeError("Index " + std::to_string(data[i]) + " does not fit 16 bits", 3670);
     }
     if (count == 0) return;
+    bool same = true;
+    for (int i = 0; i < count && same; ++i) same = mIndices[startOffset + i] == data[i];
+    if (!same) detail::contentsChange(*mLink, mContents);
     for (int i = 0; i < count; ++i) mIndices[startOffset + i] = static_cast<uint16_t>(data[i]);
     uint16_t top = startOffset > 0 ? mRunningMax[startOffset - 1] : 0;
     for (int i = startOffset; i < total; ++i) {
@@ -42,6 +45,7 @@ uint16_t IndexBuffer3D::maxIndex(int first, int count) const {
 
 void IndexBuffer3D::dispose() {
     if (mDisposed) return;
+    detail::contentsChange(*mLink, mContents);
     mDisposed = true;
     if (mLink->context) backendDispose();
 }

@@ -32,6 +32,8 @@ public:
     uint16_t maxIndex(int first, int count) const;
     // Largest index in [0, end), kept since the upload: a bound for any range that ends there.
     uint16_t maxIndexBefore(int end) const { return end > 0 ? mRunningMax[end - 1] : 0; }
+    detail::ContentStamp& contents() { return mContents; }
+    const detail::ContentStamp& contents() const { return mContents; }
 
 protected:
     IndexBuffer3D(std::shared_ptr<detail::ContextLink> link, int numIndices);
@@ -44,6 +46,7 @@ private:
     std::vector<uint16_t> mRunningMax;  // entry i: largest of indices 0..i
     uint32_t mId;
     bool mDisposed = false;
+    detail::ContentStamp mContents;
 };
 
 }  // namespace runtime

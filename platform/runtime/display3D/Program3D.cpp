@@ -21,6 +21,7 @@ void Program3D::upload(const ByteArray& vertexProgram, const ByteArray& fragment
     auto fragment =
         std::make_unique<shader::Program>(shader::decode(fb.data(), fb.size(), shader::ProgramType::Fragment));
     shader::checkPair(*vertex, *fragment);
+    detail::contentsChange(*mLink, mContents);
     backendUpload(*vertex, *fragment);
     mVertex = std::move(vertex);
     mFragment = std::move(fragment);
@@ -28,6 +29,7 @@ void Program3D::upload(const ByteArray& vertexProgram, const ByteArray& fragment
 
 void Program3D::dispose() {
     if (mDisposed) return;
+    detail::contentsChange(*mLink, mContents);
     mDisposed = true;
     if (mLink->context) backendDispose();
 }

@@ -32,6 +32,8 @@ public:
     const shader::Program* vertexProgram() const { return mVertex.get(); }
     const shader::Program* fragmentProgram() const { return mFragment.get(); }
     bool belongsTo(const Context3D* context) const { return mLink->context == context && context; }
+    detail::ContentStamp& contents() { return mContents; }
+    const detail::ContentStamp& contents() const { return mContents; }
 
 protected:
     explicit Program3D(std::shared_ptr<detail::ContextLink> link);
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<shader::Program> mFragment;
     uint32_t mId;
     bool mDisposed = false;
+    detail::ContentStamp mContents;
 };
 
 }  // namespace runtime

@@ -160,7 +160,9 @@ void RecordingContext3D::onCall(Call call, int first, int count) {
 
 void RecordingContext3D::backendClear(double red, double green, double blue, double alpha, double, uint32_t,
                                       uint32_t mask) {
-    mClears.push_back({red, green, blue, alpha, mask, renderTarget() ? renderTarget()->id() : 0});
+    const ScissorBox* region = clearRegion();
+    mClears.push_back({red, green, blue, alpha, mask, renderTarget() ? renderTarget()->id() : 0, !region,
+                       region ? *region : ScissorBox{}});
 }
 
 void RecordingContext3D::backendDraw(IndexBuffer3D& indexBuffer, int firstIndex, int numTriangles) {

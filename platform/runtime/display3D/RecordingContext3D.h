@@ -47,6 +47,8 @@ public:
         double red, green, blue, alpha;
         uint32_t mask;
         uint32_t renderTarget;
+        bool whole = true;   // else only `region` of the target
+        ScissorBox region;
     };
     struct BlendRecord {
         const char* source;
@@ -93,6 +95,8 @@ public:
     explicit RecordingContext3D(const std::string& profile = "baseline",
                                 const std::vector<std::string>& extensions = {});
     ~RecordingContext3D() override;
+
+    bool rasterises() const override { return false; }
 
     const std::vector<CallRecord>& calls() const { return mCalls; }
     const std::vector<DrawRecord>& draws() const { return mDraws; }

@@ -44,6 +44,22 @@ public:
     bool isDisposed() const { return mDisposed || !mLink->context; }
     bool belongsTo(const Context3D* context) const { return mLink->context == context && context; }
 
+    // While the context keeps its frames: the values last uploaded (every vertex), kept
+    // to tell an upload that changes nothing and to bound what a draw covers; null when
+    // not known (uploads made before the context kept its frames, or a buffer too
+    // large to be worth keeping).
+    const float* keptValues() const { return mKeptValid ? mKept.data() : nullptr; }
+    detail::ContentStamp& contents() { return mContents; }
+    const detail::ContentStamp& contents() const { return mContents; }
+    // The last upload that changed kept values: from stamp `from` to `to`, vertices
+    // first..last differ; previousValues() holds those vertices as they were.
+    struct Change {
+        uint64_t from = 0, to = 0;
+        int first = 0, last = -1;
+    };
+    const Change& lastChange() const { return mChange; }
+    const float* previousValues() const { return mPrevious.data(); }
+
 protected:
     VertexBuffer3D(std::shared_ptr<detail::ContextLink> link, int numVertices, int data32PerVertex);
     virtual void backendUpload(const float* data, int startVertex, int numVertices) = 0;
@@ -57,6 +73,8 @@ protected:
 
 private:
     void checkUpload(size_t dataSize, int startVertex, int numVertices) const;
+    // Before the values reach the back end: a new stamp when they change anything.
+    void noteUpload(const float* data, int startVertex, int numVertices);
 
     std::shared_ptr<detail::ContextLink> mLink;
     int mNumVertices;
@@ -64,6 +82,11 @@ private:
     uint32_t mId;
     bool mDisposed = false;
     std::vector<float> mScratch;  // kept between uploads: steady-state uploads allocate nothing
+    std::vector<float> mKept;
+    bool mKeptValid = false;
+    Change mChange;
+    std::vector<float> mPrevious;
+    detail::ContentStamp mContents;
 };
 
 }  // namespace runtime

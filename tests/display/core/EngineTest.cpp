@@ -208,3 +208,53 @@ TEST_F(EngineTest, AContextThatCannotBeMadeIsAFatalMessage) {
               "Context3D not available! Possible reasons: wrong renderMode or missing device support.");
     engine().render();  // nothing to draw on: no error
 }
+
+// A context that keeps its frames under the engine: a stage that did not change is
+// presented as it was drawn, a moved quad is drawn again only where it was and is.
+TEST_F(EngineTest, AnUnchangedStageIsPresentedWithoutDrawingItAgain) {
+    startEngine();
+    EXPECT_FALSE(recording().retainsFrames()) << "a recording context has nothing to save";
+    recording().setRetainsFrames(true);
+    auto still = std::make_shared<Quad>(20, 20, 0xFF0000);
+    still->setX(10);
+    still->setY(10);
+    auto moving = std::make_shared<Quad>(20, 20, 0x00FF00);
+    moving->setBlendMode("add");  // a batch of its own
+    moving->setX(200);
+    moving->setY(300);
+    stage().addChild(still);
+    stage().addChild(moving);
+    engine().render();
+    EXPECT_EQ(recording().draws().size(), 2u);
+
+    recording().clearRecords();
+    engine().render();
+    EXPECT_TRUE(recording().draws().empty());
+    EXPECT_TRUE(recording().clears().empty());
+    EXPECT_EQ(recording().presentCount(), 1);
+
+    moving->setX(202);
+    recording().clearRecords();
+    engine().render();
+    ASSERT_EQ(recording().draws().size(), 1u);
+    const auto box = recording().lastRedrawn();
+    // The old and the new place, [200, 222) x [300, 320), with a pixel or two of margin.
+    EXPECT_TRUE(box.x <= 199 && box.x >= 197) << box.x;
+    EXPECT_TRUE(box.y <= 299 && box.y >= 297) << box.y;
+    EXPECT_TRUE(box.x + box.width >= 223 && box.x + box.width <= 225) << box.width;
+    EXPECT_TRUE(box.y + box.height >= 321 && box.y + box.height <= 323) << box.height;
+
+    // A context shared with a host is left as the host uses it.
+    engine().setShareContext(true);
+    EXPECT_FALSE(recording().retainsFrames());
+}
+
+TEST_F(EngineTest, TheContextOfTheGpuKeepsItsFrames) {
+    startEngine(false);
+    ASSERT_NE(Engine::context(), nullptr);
+    EXPECT_TRUE(Engine::context()->retainsFrames());
+    engine().setShareContext(true);
+    EXPECT_FALSE(Engine::context()->retainsFrames());
+    engine().setShareContext(false);
+    EXPECT_TRUE(Engine::context()->retainsFrames());
+}

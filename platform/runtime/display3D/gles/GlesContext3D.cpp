@@ -128,7 +128,12 @@ void GlesContext3D::backendClear(double red, double green, double blue, double a
                                  uint32_t mask) {
     mDevice->makeCurrent();
     bindTarget();
-    glDisable(GL_SCISSOR_TEST);
+    if (const ScissorBox* region = clearRegion()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(region->x, region->y, region->width, region->height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     GLbitfield bits = 0;
     if (mask & Context3DClearMask::COLOR) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

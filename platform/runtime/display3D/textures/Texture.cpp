@@ -54,6 +54,7 @@ void Texture::uploadCompressedTextureFromByteArray(const ByteArray& data, uint32
         // Every level is checked before the storage changes.
         for (int l = 0; l < levels; ++l) layout.blocks(0, l, c.family, c.blockBytes);
         useEncoding(c.encoding);
+        contentsChange();
         for (int l = 0; l < levels; ++l) {
             std::span<const uint8_t> blocks = layout.blocks(0, l, c.family, c.blockBytes);
             backendUploadBlocks(static_cast<uint32_t>(l), layout.levelWidth(l), layout.levelHeight(l), blocks.data(),

@@ -44,6 +44,7 @@ void TextureBase::setMemory(uint64_t bytes) {
 
 void TextureBase::useEncoding(TextureEncoding encoding) {
     if (encoding == mEncoding) return;
+    contentsChange();
     backendSetEncoding(encoding);
     mEncoding = encoding;
     mLevelsFilled = 0;
@@ -78,12 +79,14 @@ void TextureBase::uploadLevel(const uint32_t* pixels, int sourceWidth, int sourc
                             2015);
     }
     useEncoding(TextureEncoding::RGBA8);
+    contentsChange();
     backendUpload(level, w, h, pixels, sourceWidth);
     mLevelsFilled |= 1u << level;
 }
 
 void TextureBase::dispose() {
     if (mDisposed) return;
+    contentsChange();
     mDisposed = true;
     if (mLink->context) backendDispose();
     setMemory(0);

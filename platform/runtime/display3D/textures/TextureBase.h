@@ -30,6 +30,8 @@ public:
     void dispose();
     bool isDisposed() const { return mDisposed || !mLink->context; }
     bool belongsTo(const Context3D* context) const { return mLink->context == context && context; }
+    detail::ContentStamp& contents() { return mContents; }
+    const detail::ContentStamp& contents() const { return mContents; }
 
 protected:
     TextureBase(std::shared_ptr<detail::ContextLink> link, int width, int height, std::string format,
@@ -56,6 +58,8 @@ protected:
     detail::ContextLink& link() { return *mLink; }
 
     void markFilled(uint32_t level) { mLevelsFilled |= 1u << level; }
+    // Before the texels change (uploads, rendering into the texture).
+    void contentsChange() { detail::contentsChange(*mLink, mContents); }
 
 private:
     friend class Context3D;
@@ -72,6 +76,7 @@ private:
     bool mDisposed = false;
     TextureEncoding mEncoding = TextureEncoding::NONE;
     uint64_t mMemoryBytes = 0;
+    detail::ContentStamp mContents;
 };
 
 }  // namespace runtime

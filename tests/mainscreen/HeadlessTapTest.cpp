@@ -1,0 +1,73 @@
+// Headless taps of two players at once (a battle's beside a tour's) through one
+// touch processor.
+#include "mainscreen/Tour/HeadlessTap.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "display/display/Quad.h"
+#include "display/events/Tap.h"
+#include "display/events/TouchPhase.h"
+#include "display/events/TouchProcessor.h"
+#include "platform/runtime/lang/Subscription.h"
+#include "tests/display/support/EngineFixture.h"
+
+namespace {
+
+class HeadlessTapTest : public testdisplay::EngineFixture {
+protected:
+    void SetUp() override {
+        startEngine();
+        for (auto* quad : {&left, &right}) {
+            *quad = std::make_shared<engine::display::Quad>(60, 40);
+            stage().addChild(*quad);
+        }
+        left->setX(20);
+        left->setY(20);
+        right->setX(200);
+        right->setY(300);
+    }
+
+    std::shared_ptr<engine::display::Quad> left, right;
+};
+
+}  // namespace
+
+TEST_F(HeadlessTapTest, TwoTapsSettledOnTheSameFrameTakeTurnsAndEachHitsItsTarget) {
+    int leftTaps = 0, rightTaps = 0, leftReleases = 0, rightReleases = 0;
+    runtime::Subscription onLeft = engine::events::onTap(*left, [&] { ++leftTaps; });
+    runtime::Subscription onRight = engine::events::onTap(*right, [&] { ++rightTaps; });
+    tour::HeadlessTap first, second;
+    for (int frame = 0; frame < 6 * (tour::HeadlessTap::SETTLE_FRAMES + 1); ++frame) {
+        engine().touchProcessor()->advanceTime(1.0 / 60);
+        leftReleases += first.tapWhenSettled(engine(), left.get()) ? 1 : 0;
+        rightReleases += second.tapWhenSettled(engine(), right.get()) ? 1 : 0;
+    }
+    engine().touchProcessor()->advanceTime(1.0 / 60);
+    EXPECT_GE(leftReleases, 2);
+    EXPECT_GE(rightReleases, 2);
+    EXPECT_EQ(leftTaps, leftReleases) << "a press made while the other was down taps nothing";
+    EXPECT_EQ(rightTaps, rightReleases);
+}
+
+TEST_F(HeadlessTapTest, ATouchHeldDownOutsideTheTapsHoldsThemBackUntilItEnds) {
+    int taps = 0;
+    runtime::Subscription onLeft = engine::events::onTap(*left, [&] { ++taps; });
+    auto* touches = engine().touchProcessor();
+    touches->enqueue(0, engine::events::TouchPhase::BEGAN, 250, 320);
+    tour::HeadlessTap tap;
+    for (int frame = 0; frame < 3 * tour::HeadlessTap::SETTLE_FRAMES; ++frame) {
+        touches->advanceTime(1.0 / 60);
+        EXPECT_FALSE(tap.tapWhenSettled(engine(), left.get())) << frame;
+    }
+    touches->enqueue(0, engine::events::TouchPhase::ENDED, 250, 320);
+    bool released = false;
+    for (int frame = 0; frame < 3 && !released; ++frame) {
+        touches->advanceTime(1.0 / 60);
+        released = tap.tapWhenSettled(engine(), left.get());
+    }
+    EXPECT_TRUE(released);
+    touches->advanceTime(1.0 / 60);
+    EXPECT_EQ(taps, 1);
+}
