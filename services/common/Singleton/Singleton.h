@@ -62,10 +62,17 @@ public:
 template <class T>
 class Singleton {
     // The exit destroys a slot with its instance: it leaves the registry first, so
-    // a sweep that runs later (an at-exit handler) never ends it a second time.
+    // a sweep that runs later (an at-exit handler) never ends it a second time; and
+    // it is empty before the instance goes, so whatever asks for it while and after
+    // the instance is destroyed (an object of an older slot leaving this manager)
+    // finds none instead of a freed instance.
     struct Slot {
         std::shared_ptr<T> instance;
-        ~Slot() { SingletonRegistry::leave(&Singleton::reset); }
+        ~Slot() {
+            SingletonRegistry::leave(&Singleton::reset);
+            std::shared_ptr<T> last = std::move(instance);
+            last.reset();
+        }
     };
 
 public:

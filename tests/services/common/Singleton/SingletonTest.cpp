@@ -221,4 +221,37 @@ TEST(SingletonsAtExit, AnInstanceDestroyedWithItsSlotIsNoLongerListed) {
     GTEST_FLAG_SET(death_test_style, style);
 }
 
+// Whether the slot was empty when asked during the exit (plain flags: they outlive every static).
+bool gEmptyInOwnDestructor = false;
+bool gEmptyAfterDestruction = false;
+
+class ExitManager {
+    VELMORA_SINGLETON(ExitManager, Shared, getInstance, Process)
+public:
+    ExitManager() = default;
+    ~ExitManager() { gEmptyInOwnDestructor = !common::Singleton<ExitManager>::slot(); }
+};
+
+// An object made before the manager's slot (a window of an older singleton) is
+// destroyed after the exit destroyed the slot, and leaves the manager then: it,
+// and the manager's own destructor, must find the slot empty, not a freed instance.
+TEST(SingletonsAtExit, ASlotIsEmptyWhileAndAfterTheExitDestroysItsInstance) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the object is made before the slot
+    EXPECT_EXIT(
+        {
+            struct Older {
+                ~Older() {
+                    gEmptyAfterDestruction = !common::Singleton<ExitManager>::slot();
+                    std::_Exit((gEmptyInOwnDestructor ? 0 : 1) | (gEmptyAfterDestruction ? 0 : 2));
+                }
+            };
+            static Older older;
+            ExitManager::getInstance();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
 }  // namespace
