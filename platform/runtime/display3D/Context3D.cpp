@@ -1,6 +1,7 @@
 #include "platform/runtime/display3D/Context3D.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstring>
 
@@ -683,19 +684,28 @@ void Context3D::coverage(FrameCommand& c) const {
     if (change.to != c.vertexStamps[position->a.index] || change.from == 0) return;
     const float* previous = buffer.previousValues();
     const std::vector<uint16_t>& indices = c.indexBuffer->indices();
-    Projection moved(m, width, height);
+    // A vertex in the upload's range that kept its values changes nothing: two quads
+    // changed at either end of a batch are two small boxes, not the batch between.
+    auto changed = [&](int v) {
+        return v >= change.first && v <= change.last &&
+               std::memcmp(values + static_cast<size_t>(v) * stride,
+                           previous + static_cast<size_t>(v - change.first) * stride, sizeof(float) * stride) != 0;
+    };
+    c.changedCovered = {};
     for (int t = c.firstIndex; t < c.firstIndex + count; t += 3) {
         const int a = indices[t], b = indices[t + 1], d = indices[t + 2];
-        auto changed = [&](int v) { return v >= change.first && v <= change.last; };
-        if (!changed(a) && !changed(b) && !changed(d)) continue;
-        for (int v : {a, b, d}) {
+        const bool ca = changed(a), cb = changed(b), cd = changed(d);
+        if (!ca && !cb && !cd) continue;
+        Projection moved(m, width, height);
+        const std::pair<int, bool> corners[] = {{a, ca}, {b, cb}, {d, cd}};
+        for (const auto& [v, differs] : corners) {
             moved.add(values + static_cast<size_t>(v) * stride + binding.offset, binding.components);
-            if (changed(v))
+            if (differs)
                 moved.add(previous + static_cast<size_t>(v - change.first) * stride + binding.offset,
                           binding.components);
         }
+        c.changedCovered.add(boxOf(moved));
     }
-    c.changedCovered = boxOf(moved);
     c.changedFrom = change.from;
 }
 
@@ -797,7 +807,7 @@ Context3D::Region Context3D::changedRegion() const {
             region.add(mFrame[i].covered);
         } else if (!same(mFrame[i], mLastFrame[i], true)) {
             if (mFrame[i].changedFrom != 0 && same(mFrame[i], mLastFrame[i], false)) {
-                region.add(mFrame[i].changedCovered);
+                for (int b = 0; b < mFrame[i].changedCovered.count; ++b) region.add(mFrame[i].changedCovered.boxes[b]);
             } else {
                 region.add(mFrame[i].covered);
                 region.add(mLastFrame[i].covered);

@@ -240,6 +240,14 @@ private:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool empty() const { return x1 <= x0 || y1 <= y0; }
     };
+    // Up to this many regions are drawn again; more are merged.
+    static constexpr int MAX_REGIONS = 8;
+    struct Region {
+        std::array<Box, MAX_REGIONS> boxes;
+        int count = 0;
+        void add(const Box& box);
+        Box bounds() const;
+    };
     // A clear or draw of the back buffer with the state it was asked with.
     struct FrameCommand {
         bool clear = false;
@@ -266,17 +274,10 @@ private:
         std::array<float, 4 * MAX_FRAGMENT_CONSTANTS> fragmentConstants;
         Box covered;  // the pixels the command may change
         // When only the position buffer's last upload tells it from a command of the
-        // last frame (whose stamp was changedFrom): the pixels that upload may change.
-        Box changedCovered;
+        // last frame (whose stamp was changedFrom): the pixels that upload may change,
+        // around each group of triangles it changed.
+        Region changedCovered;
         uint64_t changedFrom = 0;
-    };
-    // Up to this many regions are drawn again; more are merged.
-    static constexpr int MAX_REGIONS = 8;
-    struct Region {
-        std::array<Box, MAX_REGIONS> boxes;
-        int count = 0;
-        void add(const Box& box);
-        Box bounds() const;
     };
     bool deferring() const { return mLink->pendingFrame != 0; }
     void recordDraw(const std::shared_ptr<IndexBuffer3D>& indexBuffer, int firstIndex, int numTriangles);

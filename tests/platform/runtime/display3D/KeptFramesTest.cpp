@@ -180,6 +180,40 @@ TEST_F(KeptFramesTest, AQuadMovedInsideABatchCoversOnlyItsOldAndNewPlace) {
     EXPECT_EQ(ctx.draws().size(), 1u);
 }
 
+TEST_F(KeptFramesTest, TwoQuadsChangedAtABatchsEndsAreDrawnAgainEachInItsOwnRegion) {
+    // Three quads in one batch, the middle one kept: its vertices lie inside the
+    // upload's changed range, but nothing of it changed.
+    auto three = ctx.createVertexBuffer(12, 6);
+    auto threeIndices = ctx.createIndexBuffer(18);
+    const uint32_t quads[] = {0, 1, 2, 1, 3, 2, 4, 5, 6, 5, 7, 6, 8, 9, 10, 9, 11, 10};
+    threeIndices->uploadFromVector(quads, 0, 18);
+    for (float alpha : {1.0f, 0.5f}) {
+        std::vector<float> data;
+        const KeptQuad row[] = {left, {40, 40, 10, 10}, right};
+        for (int i = 0; i < 3; ++i) {
+            const KeptQuad& q = row[i];
+            for (auto [x, y] : {std::pair{q.x, q.y}, {q.x + q.w, q.y}, {q.x, q.y + q.h}, {q.x + q.w, q.y + q.h}})
+                data.insert(data.end(), {float(x), float(y), 1, 1, 1, i == 1 ? 1.0f : alpha});
+        }
+        ctx.clearRecords();
+        ctx.clear(0, 0, 0, 1);
+        projection();
+        three->uploadFromVector(std::span<const float>(data), 0, 12);
+        ctx.setProgram(colored);
+        ctx.setVertexBufferAt(0, three, 0, "float2");
+        ctx.setVertexBufferAt(1, three, 2, "float4");
+        ctx.setTextureAt(0, nullptr);
+        ctx.drawTriangles(threeIndices, 0, 6);
+        ctx.present();
+    }
+    ASSERT_EQ(ctx.clears().size(), 2u);
+    for (const auto& clear : ctx.clears()) {
+        EXPECT_FALSE(clear.whole);
+        EXPECT_LT(clear.region.width, 20);
+        EXPECT_LT(clear.region.height, 20);
+    }
+}
+
 TEST_F(KeptFramesTest, ChangesFarApartAreDrawnAgainEachInItsOwnRegion) {
     frame(left, right);
     frame({11, 10, 10, 10}, {61, 60, 10, 10});
