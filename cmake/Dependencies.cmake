@@ -26,3 +26,5 @@ target_link_libraries(velmora_deps_platform INTERFACE
 add_library(velmora::deps_platform ALIAS velmora_deps_platform)
 # The local server program's HTTP side.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The local server keeps each account's state in an SQLite database.
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)

@@ -97,6 +97,7 @@ add_library(velmora_fuzz_entries STATIC
   ${fuzz_dir}/MessageEntry.cpp
   ${fuzz_dir}/ReaderEntries.cpp
   ${fuzz_feature_sides}
+  ${PROJECT_SOURCE_DIR}/server/game/AccountState.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Cave.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Emblems.cpp
   ${PROJECT_SOURCE_DIR}/server/game/FairyDraws.cpp

@@ -13,13 +13,15 @@ namespace server {
 
 const char* const LocalServer::USAGE =
     "usage: velmora-server --data DIR [--web-port P] [--game-port P] [--scenario NAME] [--port-file FILE]\n"
-    "                     [--quiet] [--developer]\n"
+    "                     [--store FILE] [--quiet] [--developer]\n"
     "  --data DIR        the data folder (web roots res/ and res-update/, server list, game/)\n"
     "  --web-port P      the web services' port on 127.0.0.1 (0, the default: any free port)\n"
     "  --game-port P     the game server's port on 127.0.0.1 (0, the default: any free port)\n"
     "  --scenario NAME   what the services answer: up-to-date (default), update, refused,\n"
     "                    pointer-down, update-fails-once\n"
     "  --port-file FILE  write the web port there once it listens\n"
+    "  --store FILE      keep each account's state in this SQLite database (made when missing),\n"
+    "                    so a restart goes on where the players were; without it, state lasts a run\n"
     "  --quiet           no line per request\n"
     "  --developer       take the developer panel's commands (refused otherwise)\n"
     "Listens on loopback only; stops on SIGINT or SIGTERM.\n";
@@ -34,11 +36,13 @@ std::string LocalServer::parse(int argc, const char* const* argv, Options& optio
         } else if (arg == "--developer") {
             options.developer = true;
         } else if (arg == "--data" || arg == "--web-port" || arg == "--game-port" || arg == "--scenario" ||
-                   arg == "--port-file") {
+                   arg == "--port-file" || arg == "--store") {
             if (i + 1 >= argc) return arg + " needs a value";
             std::string value = argv[++i];
             if (arg == "--data") {
                 options.dataFolder = value;
+            } else if (arg == "--store") {
+                options.store = value;
             } else if (arg == "--port-file") {
                 options.portFile = value;
             } else if (arg == "--scenario") {
@@ -79,6 +83,7 @@ void LocalServer::start() {
             std::fflush(stdout);
         });
     game->setDeveloperMode(mOptions.developer);
+    if (!mOptions.store.empty()) game->openStore(mOptions.store);
     game->start(mOptions.gamePort);
     mGame = std::move(game);
     mWeb->setGamePort(mGame->port());

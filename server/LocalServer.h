@@ -23,6 +23,8 @@ public:
         int webPort = 0;  // 0: any free port
         int gamePort = 0;
         std::string portFile;
+        // The account database (empty: the accounts live in memory for the run).
+        std::string store;
         bool quiet = false;
         // Developer commands (2801) are taken only then.
         bool developer = false;

@@ -5,6 +5,7 @@
 
 #include "net/Socket/rankCmd/SCMD1306.h"
 #include "net/Socket/rankCmd/SCMD1306Node.h"
+#include "server/game/AccountState.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -73,5 +74,12 @@ bool CallRanks::claim(const std::string& account, int32_t kind) {
     // Unranked kinds have no reward and are not kept: a client cannot grow the record with them.
     return rankOf(kind) > 0 && mClaimed[account].insert(kind).second;
 }
+
+void CallRanks::save(const std::string& account, StateWriter& out) const {
+    auto it = mClaimed.find(account);
+    out.numbers(it == mClaimed.end() ? std::set<int32_t>() : it->second);
+}
+
+void CallRanks::load(const std::string& account, StateReader& in) { mClaimed[account] = in.numbers(); }
 
 }  // namespace server::game

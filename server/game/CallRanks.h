@@ -14,6 +14,9 @@ class SCMD1306;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 class CallRanks {
 public:
     // The notice code of a granted claim, and of a claim made again.
@@ -28,6 +31,10 @@ public:
     bool claim(const std::string& account, int32_t kind);
     // The player's place in the sample ranking of `kind` (0: not ranked).
     static int32_t rankOf(int32_t kind);
+
+    // An account's part of this, as the account store keeps it (AccountState.h).
+    void save(const std::string& account, StateWriter& out) const;
+    void load(const std::string& account, StateReader& in);
 
 private:
     std::map<std::string, std::set<int32_t>> mClaimed;

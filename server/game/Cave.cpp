@@ -18,6 +18,7 @@
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "net/Socket/minorFightCmd/SCMD20000Init.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "server/game/AccountState.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
 
@@ -384,6 +385,60 @@ Cave::Frames Cave::revive(std::string& note) {
     heal();
     note = "cave heroes revived";
     return {run()};
+}
+
+namespace {
+
+template <class Floor>
+void saveFloor(StateWriter& out, const Floor& floor) {
+    for (const auto& block : floor) {
+        out.number(block.state);
+        out.number(int64_t(block.events.size()));
+        for (const auto& e : block.events)
+            for (int32_t v : {e.id, e.arg1, e.arg2, e.hp}) out.number(v);
+    }
+}
+
+template <class Floor>
+void loadFloor(StateReader& in, Floor& floor) {
+    for (auto& block : floor) {
+        block.state = in.int32();
+        block.events.clear();
+        for (size_t n = in.count(); n > 0; --n) {
+            auto& e = block.events.emplace_back();
+            for (int32_t* v : {&e.id, &e.arg1, &e.arg2, &e.hp}) *v = in.int32();
+        }
+    }
+}
+
+}  // namespace
+
+void Cave::save(StateWriter& out) const {
+    saveFloor(out, mSeed);
+    saveFloor(out, mFloor);
+    out.number(int64_t(mHeroes.size()));
+    for (const auto& h : mHeroes)
+        for (int32_t v : {h.id, h.cfg, h.hp, h.lev, h.maxHp, h.advan}) out.number(v);
+    out.number(int64_t(mCarried.size()));
+    for (int32_t v : mCarried) out.number(v);
+    for (int32_t v : {mLevel, mMaxLevel, mAnger, mMon, mMaxMon, mResets, mLives, mRevivesToBuy, mKeys.item,
+                      mKeys.worldId, mKeys.held, mFightScene, mFight})
+        out.number(v);
+}
+
+void Cave::load(StateReader& in) {
+    loadFloor(in, mSeed);
+    loadFloor(in, mFloor);
+    mHeroes.clear();
+    for (size_t n = in.count(); n > 0; --n) {
+        auto& h = mHeroes.emplace_back();
+        for (int32_t* v : {&h.id, &h.cfg, &h.hp, &h.lev, &h.maxHp, &h.advan}) *v = in.int32();
+    }
+    mCarried.clear();
+    for (size_t n = in.count(); n > 0; --n) mCarried.push_back(in.int32());
+    for (int32_t* v : {&mLevel, &mMaxLevel, &mAnger, &mMon, &mMaxMon, &mResets, &mLives, &mRevivesToBuy, &mKeys.item,
+                       &mKeys.worldId, &mKeys.held, &mFightScene, &mFight})
+        *v = in.int32();
 }
 
 }  // namespace server::game

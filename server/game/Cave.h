@@ -25,6 +25,9 @@ class SCMD5201;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 struct CaveEvents {
     static constexpr const char* TABLE = "res/Assets/Config/LoadJIT/cave_event.xml";
     struct Row {
@@ -95,6 +98,10 @@ public:
     int32_t lives() const { return mLives; }
     const std::vector<int32_t>& carried() const { return mCarried; }
     int32_t keys() const { return mKeys.held; }
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
 
 private:
     struct Event {

@@ -9,6 +9,7 @@
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
 #include "net/Socket/yinglingCmd/SCMD1542.h"
 #include "net/Socket/yinglingCmd/SCMD1542Info.h"
+#include "server/game/AccountState.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -79,6 +80,16 @@ std::vector<Codex::Frame> Codex::obtained(const std::vector<int32_t>& cfgs) {
     }
     out.push_back(frameOf(shown));
     return out;
+}
+
+void Codex::save(StateWriter& out) const {
+    out.number(mKnown ? 1 : 0);
+    out.numbers(mCollected);
+}
+
+void Codex::load(StateReader& in) {
+    mKnown = in.number() != 0;
+    mCollected = in.numbers();
 }
 
 }  // namespace server::game

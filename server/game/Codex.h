@@ -13,6 +13,9 @@ class SCMD1500;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 class Codex {
 public:
     using Frame = std::vector<uint8_t>;
@@ -27,6 +30,10 @@ public:
     // older album's entry of each (3001) and the share card's list (1542);
     // nothing for none.
     static std::vector<Frame> obtained(const std::vector<int32_t>& cfgs);
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
 
 private:
     bool mKnown = false;

@@ -9,6 +9,7 @@
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "platform/runtime/lang/Value.h"
+#include "server/game/AccountState.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
 
@@ -132,5 +133,9 @@ Emblems::Change Emblems::setState(int32_t worldId, int32_t state) {
     change.items.push_back(std::make_shared<Socket::itemCmd::SCMDItemBase>(*it->second));
     return change;
 }
+
+void Emblems::save(StateWriter& out) const { out.messages(mItems); }
+
+void Emblems::load(StateReader& in) { mItems = in.messageMap<Socket::itemCmd::SCMDItemBase>(); }
 
 }  // namespace server::game

@@ -24,6 +24,9 @@ class Value;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 struct EmblemTables {
     static constexpr const char* COST_TABLE = "res/Assets/Config/LoadJIT/emblem_strong_cost.xml";
     static constexpr const char* UPSTAR_TABLE = "res/Assets/Config/LoadJIT/emblem_upstar.xml";
@@ -70,6 +73,10 @@ public:
     // Only bag emblems are sold; any other id refuses the whole sale.
     Change sell(const std::vector<int32_t>& ids);
     Change setState(int32_t worldId, int32_t state);
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
 
 private:
     const EmblemTables& mTables;

@@ -9,6 +9,7 @@
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD20000Step.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "server/game/AccountState.h"
 
 namespace server::game {
 
@@ -91,6 +92,24 @@ std::shared_ptr<msg::SCMD2003> Exploration::result(const msg::SCMD2003& data, in
     result->n_awardCopyId = Socket::Int16(static_cast<int16_t>(copy));
     result->o_power_cost = Socket::Int8(static_cast<int8_t>(std::clamp(run.cost, 0, 127)));
     return result;
+}
+
+void Exploration::save(StateWriter& out) const {
+    out.number(int64_t(mShares.size()));
+    for (const auto& [copy, share] : mShares) {
+        out.number(copy);
+        out.number(share);
+    }
+    for (int32_t v : {mRun.copy, mRun.before, mRun.after, mRun.cost}) out.number(v);
+}
+
+void Exploration::load(StateReader& in) {
+    mShares.clear();
+    for (size_t n = in.count(); n > 0; --n) {
+        const int32_t copy = in.int32();
+        mShares[copy] = in.int32();
+    }
+    for (int32_t* v : {&mRun.copy, &mRun.before, &mRun.after, &mRun.cost}) *v = in.int32();
 }
 
 }  // namespace server::game

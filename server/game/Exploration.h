@@ -17,6 +17,9 @@ class SCMD20000;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 class Exploration {
 public:
     // The explorable small-map cells the entry state's flags describe (the sample
@@ -42,6 +45,10 @@ public:
     // both shares are the dungeon's own.
     std::shared_ptr<Socket::minorFightCmd::SCMD2003> result(const Socket::minorFightCmd::SCMD2003& data,
                                                             int32_t copy);
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
 
 private:
     struct Run {

@@ -10,6 +10,7 @@
 #include "net/Socket/fairyCmd/SCMD4501Info.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
+#include "server/game/AccountState.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
 
@@ -108,6 +109,19 @@ std::shared_ptr<Socket::fairyCmd::SCMD4500> FairyDraws::positionAnswer() const {
     auto answer = std::make_shared<Socket::fairyCmd::SCMD4500>();
     answer->a_pos = common::BaseData::Int8(static_cast<int8_t>(mPos));
     return answer;
+}
+
+void FairyDraws::save(StateWriter& out) const {
+    out.number(int64_t(mNext));
+    out.number(mPos);
+    out.number(mNextWorldId);
+}
+
+void FairyDraws::load(StateReader& in) {
+    const int64_t next = in.number();
+    mNext = next < 0 || size_t(next) > mScript.size() ? 0 : size_t(next);
+    mPos = in.int32();
+    mNextWorldId = in.int32();
 }
 
 }  // namespace server::game

@@ -26,6 +26,9 @@ class SCMDItemBase;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 struct ReplyFrame;
 using ReplyFrames = std::vector<ReplyFrame>;
 
@@ -68,6 +71,10 @@ public:
     Draw draw(int32_t mode, int32_t times, int64_t gold, int64_t diamonds);
     // The position answer for the role now.
     std::shared_ptr<Socket::fairyCmd::SCMD4500> positionAnswer() const;
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
 
 private:
     const FairyCosts& mCosts;

@@ -9,6 +9,7 @@
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "platform/runtime/lang/Value.h"
+#include "server/game/AccountState.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
 
@@ -101,5 +102,9 @@ FairyFeeding::Change FairyFeeding::feed(int32_t worldId, const std::vector<int32
     change.eaten = food;
     return change;
 }
+
+void FairyFeeding::save(StateWriter& out) const { out.messages(mItems); }
+
+void FairyFeeding::load(StateReader& in) { mItems = in.messageMap<Socket::itemCmd::SCMDItemBase>(); }
 
 }  // namespace server::game

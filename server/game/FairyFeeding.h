@@ -24,6 +24,9 @@ class Value;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 struct FairyTables {
     static constexpr const char* LEVEL_TABLE = "res/Assets/Config/LoadJIT/fairy_attri.xml";
     static constexpr int32_t TYPE_FAIRY = 6;
@@ -68,6 +71,10 @@ public:
     Change feed(int32_t worldId, const std::vector<int32_t>& food);
     // A fairy of the bag now (tests).
     std::shared_ptr<const Socket::itemCmd::SCMDItemBase> item(int32_t worldId) const;
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
 
 private:
     const FairyTables& mTables;

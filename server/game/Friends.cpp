@@ -14,6 +14,7 @@
 #include "net/Socket/friendCmd/SCMDFriendVo.h"
 #include "net/Socket/friendCmd/SCMDSearchInfo.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "server/game/AccountState.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -146,6 +147,18 @@ int32_t Friends::waitingGifts() const {
     return static_cast<int32_t>(std::count_if(mRelations->a_list.begin(), mRelations->a_list.end(), [](const auto& vo) {
         return vo && valueOf(vo->h_state) == FRIEND && valueOf(vo->j_lingQuState) == 1;
     }));
+}
+
+void Friends::save(StateWriter& out) const {
+    out.message(mRelations);
+    out.messages(mCards);
+    out.message(mPlayers);
+}
+
+void Friends::load(StateReader& in) {
+    mRelations = in.message<Socket::friendCmd::SCMD1800>();
+    mCards = in.messageList<Socket::friendCmd::SCMDFriendInfo>();
+    mPlayers = in.message<Socket::friendCmd::SCMD1804>();
 }
 
 }  // namespace server::game

@@ -19,6 +19,9 @@ class SCMDFriendInfo;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 class Friends {
 public:
     using Frames = std::vector<std::vector<uint8_t>>;
@@ -48,6 +51,10 @@ public:
     Frames giftStates() const;
     // Friends whose gift waits.
     int32_t waitingGifts() const;
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
 
 private:
     std::shared_ptr<Socket::friendCmd::SCMD1800> mRelations;

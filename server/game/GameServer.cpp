@@ -122,6 +122,7 @@
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
+#include "server/game/AccountState.h"
 #include "server/game/BattleRecords.h"
 #include "server/game/Cave.h"
 #include "server/game/Emblems.h"
@@ -342,6 +343,11 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onDeveloperCommand);
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
+    for (const auto& [account, entry] : mData.accounts) {
+        AccountData copy = entry;
+        if (entry.role) copy.role = std::make_shared<Socket::loginCmd::SCMD101>(*entry.role);
+        mListedAccounts.emplace(account, std::move(copy));
+    }
     mWallClock = wallSeconds;
 }
 
@@ -480,6 +486,7 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
     } catch (const std::exception& e) {
         close(session, "request " + std::to_string(id) + " failed: " + e.what());
     }
+    persist(session);
 }
 
 void GameServer::followLevel(Session& session, const ReplyFrames& frames) {
@@ -589,11 +596,9 @@ bool GameServer::roomForNewAccount() {
         if (entry != mData.accounts.end() && (entry->second.role || loggedIn(*it))) continue;
         log("forgot account " + *it + " (made here, without a role)");
         if (entry != mData.accounts.end()) mData.accounts.erase(entry);
-        mLineUps.erase(*it);
-        mStats.erase(*it);
-        mPurses.erase(*it);
-        mStaminaBought.erase(*it);
-        mExplorations.erase(*it);
+        dropAccountState(*it);
+        mStored.erase(*it);
+        mForgotten.push_back(*it);
         mNewAccounts.erase(it);
         return true;
     }
@@ -2034,6 +2039,242 @@ void GameServer::onTaskHandIn(Session& session, const Socket::taskCmd::CCMD1701&
     }
     log(session.name() + ": task " + std::to_string(id) + " handed in");
     for (const auto& frame : frames) send(session, frame);
+}
+
+
+// ---- the account store -------------------------------------------------------
+
+namespace {
+
+using Parts = AccountStore::Parts;
+
+template <class T>
+AccountStore::Bytes bytesOf(const T& save) {
+    StateWriter out;
+    save(out);
+    return out.bytes();
+}
+
+}  // namespace
+
+std::map<std::string, int64_t> GameServer::counters() const {
+    return {{"nextUserId", mNextUserId}, {"payOrders", int64_t(mPayOrders)}};
+}
+
+AccountStore::Parts GameServer::partsOf(const std::string& account) {
+    Parts parts;
+    auto entry = mData.accounts.find(account);
+    if (entry == mData.accounts.end()) return parts;
+    const AccountData& data = entry->second;
+    parts["account"] = bytesOf([&](StateWriter& out) {
+        out.text(data.token);
+        out.number(data.userId);
+        out.number(data.banned ? 1 : 0);
+        out.number(data.createdHere ? 1 : 0);
+        out.number(data.startingHero);
+        out.message(data.role);
+    });
+    auto message = [&](const char* name, const auto& map) {
+        if (auto it = map.find(account); it != map.end() && it->second)
+            parts[name] = bytesOf([&](StateWriter& out) { out.message(it->second); });
+    };
+    message("heroes", mLineUps);
+    message("stats", mStats);
+    message("purse", mPurses);
+    message("chests", mChests);
+    auto module = [&](const char* name, const auto& map) {
+        if (auto it = map.find(account); it != map.end() && it->second)
+            parts[name] = bytesOf([&](StateWriter& out) { it->second->save(out); });
+    };
+    module("exploration", mExplorations);
+    module("village", mVillages);
+    module("emblems", mEmblems);
+    module("fairies", mFairies);
+    module("fairyDraws", mFairyDraws);
+    module("exchange", mExchanges);
+    module("tasks", mTasks);
+    module("cave", mCaves);
+    module("recharge", mRecharge);
+    module("guild", mGuilds);
+    module("invitations", mInvitations);
+    module("friends", mFriends);
+    module("mailbox", mMailboxes);
+    module("race", mRankRaces);
+    if (auto it = mCodex.find(account); it != mCodex.end())
+        parts["codex"] = bytesOf([&](StateWriter& out) { it->second.save(out); });
+    if (auto it = mStaminaBought.find(account); it != mStaminaBought.end())
+        parts["stamina"] = bytesOf([&](StateWriter& out) { out.number(it->second); });
+    parts["callRanks"] = bytesOf([&](StateWriter& out) { mCallRanks.save(account, out); });
+    parts["plunder"] = bytesOf([&](StateWriter& out) { mPlunder.save(account, out); });
+    // What the store holds and memory has not taken up again stays as it is.
+    if (auto stored = mStored.find(account); stored != mStored.end())
+        for (const auto& [name, bytes] : stored->second) parts.emplace(name, bytes);
+    return parts;
+}
+
+void GameServer::dropAccountState(const std::string& account) {
+    mLineUps.erase(account);
+    mStats.erase(account);
+    mPurses.erase(account);
+    mChests.erase(account);
+    mStaminaBought.erase(account);
+    mCodex.erase(account);
+    mExplorations.erase(account);
+    mVillages.erase(account);
+    mEmblems.erase(account);
+    mFairies.erase(account);
+    mFairyDraws.erase(account);
+    mExchanges.erase(account);
+    mTasks.erase(account);
+    mCaves.erase(account);
+    mRecharge.erase(account);
+    mGuilds.erase(account);
+    mInvitations.erase(account);
+    mFriends.erase(account);
+    mMailboxes.erase(account);
+    mRankRaces.erase(account);
+    StateWriter none;
+    none.numbers({});
+    StateReader empty(none.bytes());
+    mCallRanks.load(account, empty);
+    StateReader emptyToo(none.bytes());
+    mPlunder.load(account, emptyToo);
+}
+
+void GameServer::restoreAccount(const std::string& account, const AccountStore::Parts& parts) {
+    // A session without a connection, for the functions that make a part as a request would.
+    Session session(*this, nullptr, 0);
+    session.closed = true;  // nothing is sent
+    session.account = account;
+    auto read = [&](const char* name, const auto& load) {
+        auto it = parts.find(name);
+        if (it == parts.end()) return;
+        try {
+            StateReader in(it->second);
+            load(in);
+            in.end();
+        } catch (const std::exception& e) {
+            throw std::runtime_error("the account database " + mStore->path() + " holds a part \"" + name +
+                                     "\" of account " + account + " that does not read back: " + e.what());
+        }
+    };
+    read("account", [&](StateReader& in) {
+        AccountData data;
+        data.token = in.text();
+        data.userId = in.int32();
+        data.banned = in.number() != 0;
+        data.createdHere = in.number() != 0;
+        data.startingHero = in.int32();
+        data.role = in.message<Socket::loginCmd::SCMD101>();
+        // A listed account keeps the token and standing the data folder gives it.
+        if (auto listed = mListedAccounts.find(account); listed != mListedAccounts.end()) {
+            data.token = listed->second.token;
+            data.banned = listed->second.banned;
+        }
+        mData.accounts[account] = std::move(data);
+    });
+    if (!mData.accounts.count(account)) return;
+    read("heroes", [&](StateReader& in) { mLineUps[account] = in.message<Socket::yinglingCmd::SCMD1500>(); });
+    read("stats", [&](StateReader& in) { mStats[account] = in.message<Socket::yinglingCmd::SCMD1501>(); });
+    read("purse", [&](StateReader& in) { mPurses[account] = in.message<Socket::economyCmd::SCMD2500>(); });
+    read("chests", [&](StateReader& in) { mChests[account] = in.message<Socket::activeReward::SCMD602>(); });
+    read("stamina", [&](StateReader& in) { mStaminaBought[account] = in.int32(); });
+    read("codex", [&](StateReader& in) { mCodex[account].load(in); });
+    read("exploration", [&](StateReader& in) { explorationOf(session).load(in); });
+    read("village", [&](StateReader& in) { villageOf(session).load(in); });
+    read("emblems", [&](StateReader& in) { emblemsOf(session).load(in); });
+    read("fairies", [&](StateReader& in) { fairiesOf(session).load(in); });
+    read("fairyDraws", [&](StateReader& in) { fairyDrawsOf(session).load(in); });
+    read("exchange", [&](StateReader& in) {
+        auto& exchange = mExchanges[account];
+        exchange = std::make_unique<PointExchange>(firstReply<Socket::itemCmd::SCMD1200>(answerOf(session, BAG)),
+                                                   mData.pointOffers);
+        exchange->load(in);
+    });
+    read("tasks", [&](StateReader& in) { tasksOf(session)->load(in); });
+    read("cave", [&](StateReader& in) { caveOf(session).load(in); });
+    read("recharge", [&](StateReader& in) { rechargeOf(session).load(in); });
+    read("guild", [&](StateReader& in) { guildOf(session).load(in); });
+    read("invitations", [&](StateReader& in) {
+        if (auto* invitations = invitationsOf(session)) invitations->load(in);
+    });
+    read("friends", [&](StateReader& in) { friendsOf(session)->load(in); });
+    read("mailbox", [&](StateReader& in) { mailboxOf(session)->load(in); });
+    read("race", [&](StateReader& in) { rankRaceOf(session)->load(in); });
+    read("callRanks", [&](StateReader& in) { mCallRanks.load(account, in); });
+    read("plunder", [&](StateReader& in) { mPlunder.load(account, in); });
+}
+
+void GameServer::openStore(const std::string& path) {
+    if (mListener) throw std::logic_error("the account database is opened before the game server starts");
+    mStore = std::make_unique<AccountStore>(path);
+    try {
+        auto stored = mStore->accounts();
+        auto counters = mStore->counters();
+        for (const auto& [account, parts] : stored) restoreAccount(account, parts);
+        if (auto next = counters.find("nextUserId"); next != counters.end())
+            mNextUserId = int32_t(std::max<int64_t>(mNextUserId, next->second));
+        if (auto orders = counters.find("payOrders"); orders != counters.end())
+            mPayOrders = uint64_t(std::max<int64_t>(0, orders->second));
+        mStored = std::move(stored);
+        mStoredCounters = std::move(counters);
+    } catch (...) {
+        mStore.reset();
+        throw;
+    }
+    // Accounts made here are the stored ones the data folder does not list, oldest first.
+    std::vector<std::pair<int32_t, std::string>> made;
+    for (const auto& [account, parts] : mStored)
+        if (!mListedAccounts.count(account) && mData.accounts.count(account))
+            made.emplace_back(mData.accounts.at(account).userId, account);
+    std::sort(made.begin(), made.end());
+    for (const auto& [id, account] : made) mNewAccounts.push_back(account);
+    mRoleNames.clear();
+    for (const auto& [account, entry] : mData.accounts)
+        if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
+    log("account database " + path + ": " + std::to_string(mStored.size()) + " accounts taken up");
+}
+
+void GameServer::persist(Session& session) {
+    if (!mStore || session.account.empty() || !mData.accounts.count(session.account)) return;
+    const std::string account = session.account;
+    Parts parts = partsOf(account);
+    size_t total = 0;
+    for (const auto& [name, bytes] : parts) total += name.size() + bytes.size();
+    auto undo = [&](const std::string& why) {
+        log(session.name() + ": the change of account " + account + " is undone: " + why);
+        dropAccountState(account);
+        if (auto stored = mStored.find(account); stored != mStored.end() && stored->second.count("account")) {
+            restoreAccount(account, stored->second);
+        } else if (auto listed = mListedAccounts.find(account); listed != mListedAccounts.end()) {
+            AccountData copy = listed->second;
+            if (copy.role) copy.role = std::make_shared<Socket::loginCmd::SCMD101>(*copy.role);
+            mData.accounts[account] = std::move(copy);
+        }
+        mRoleNames.clear();
+        for (const auto& [name, entry] : mData.accounts)
+            if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
+        close(session, "its account's state was not kept");
+    };
+    std::vector<AccountStore::Change> changes;
+    for (const auto& gone : mForgotten) changes.push_back({gone, "", nullptr});
+    const Parts& stored = mStored[account];
+    for (const auto& [name, bytes] : parts)
+        if (auto it = stored.find(name); it == stored.end() || it->second != bytes)
+            changes.push_back({account, name, &bytes});
+    auto now = counters();
+    if (changes.empty() && now == mStoredCounters) return;
+    if (total > mStateLimit)
+        return undo(std::to_string(total) + " bytes of state, more than the " + std::to_string(mStateLimit) +
+                    " an account may keep");
+    try {
+        mStore->write(changes, now);
+    } catch (const std::exception& e) {
+        return undo(e.what());
+    }
+    mForgotten.clear();
+    mStored[account] = std::move(parts);
+    mStoredCounters = std::move(now);
 }
 
 }  // namespace server::game

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "server/game/AccountStore.h"
 #include "server/game/CallRanks.h"
 #include "server/game/Cave.h"
 #include "server/game/Codex.h"
@@ -290,6 +291,17 @@ public:
     // Bug reports kept at most; later ones are counted and dropped.
     static constexpr size_t MAX_BUG_REPORTS = 100;
 
+    // Keeps each account's state in the database at `path` (made when missing) and
+    // takes up what it holds; before start. After each request that changes an
+    // account its changed parts are written in one transaction. Throws
+    // std::runtime_error naming the file when it cannot be opened or read, or holds
+    // a part that does not read back: nothing is then taken up.
+    void openStore(const std::string& path);
+    // One account's stored state at most; a request that would make it larger is
+    // undone (the account goes back to its stored state) and its connection closed.
+    static constexpr size_t MAX_ACCOUNT_STATE_BYTES = size_t(1) << 20;
+    void setAccountStateLimit(size_t bytes) { mStateLimit = bytes; }
+
 private:
     struct Session;
     // Runs the handler of a request id on its decoded request (null for an id
@@ -305,6 +317,16 @@ private:
     void send(Session& session, const std::vector<uint8_t>& frame);
     void sendError(Session& session, int32_t code, const std::string& text);
     void sendRoleData(Session& session);
+
+    // The account's state as parts of bytes (AccountState.h): those held in memory.
+    AccountStore::Parts partsOf(const std::string& account);
+    // Makes the account's state from its stored parts; throws for a part that does not read back.
+    void restoreAccount(const std::string& account, const AccountStore::Parts& parts);
+    // Drops what memory holds of the account beyond its entry.
+    void dropAccountState(const std::string& account);
+    // Writes the session's account's changed parts and the counters (one transaction).
+    void persist(Session& session);
+    std::map<std::string, int64_t> counters() const;
 
     // Registers the handler of a request class under the class's id.
     template <class M>
@@ -518,6 +540,13 @@ private:
     int32_t chargeRun(Session& session, const Socket::minorFightCmd::CCMD20000& walk);
 
     GameData mData;
+    // The accounts as the data folder lists them, for an account whose change is undone before it was stored.
+    std::map<std::string, AccountData> mListedAccounts;
+    std::unique_ptr<AccountStore> mStore;
+    std::map<std::string, AccountStore::Parts> mStored;  // what the database holds of each account
+    std::map<std::string, int64_t> mStoredCounters;
+    std::vector<std::string> mForgotten;  // accounts to take out of the database with the next write
+    size_t mStateLimit = MAX_ACCOUNT_STATE_BYTES;
     std::map<int32_t, Handler> mHandlers;
     // Bare-value requests: the value's width and its handler.
     std::map<int32_t, std::pair<size_t, void (GameServer::*)(Session&, int32_t)>> mValueHandlers;

@@ -24,6 +24,7 @@
 #include "net/Socket/guildCmd/SCMD1155Info.h"
 #include "net/Socket/guildCmd/SCMD1165.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "server/game/AccountState.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
 
@@ -276,6 +277,22 @@ Guild::Frames Guild::say(const std::string& text, int32_t accountId, uint32_t no
     line->k_faminlyId = Socket::Int16(0);
     note = "said in the guild chat";
     return {frameOf(line)};
+}
+
+void Guild::save(StateWriter& out) const {
+    out.message(mMembership);
+    out.message(mGuild);
+    out.message(mGuilds);
+    out.message(mShop);
+    out.message(mNotices);
+}
+
+void Guild::load(StateReader& in) {
+    mMembership = in.message<Socket::guildCmd::SCMD1100>();
+    mGuild = in.message<Socket::guildCmd::SCMD1110>();
+    mGuilds = in.message<Socket::guildCmd::SCMD1120>();
+    mShop = in.message<Socket::guildCmd::SCMD1151>();
+    mNotices = in.message<Socket::guildCmd::SCMD1155>();
 }
 
 }  // namespace server::game

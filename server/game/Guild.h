@@ -26,6 +26,9 @@ class SCMD1155;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 // Donation gains and goods prices, from the served guild tables.
 struct GuildTables {
     static constexpr const char* BUILD_TABLE = "res/Assets/Config/LoadJIT/guild_build_cost.xml";
@@ -80,6 +83,10 @@ public:
     Frames say(const std::string& text, int32_t accountId, uint32_t now, std::string& note) const;
 
     bool member() const;
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
 
 private:
     Frames refused(const std::string& why, std::string& note) const;

@@ -6,6 +6,7 @@
 #include "net/Socket/loginCmd/CCMD109.h"
 #include "net/Socket/loginCmd/SCMD107.h"
 #include "net/Socket/loginCmd/SCMDAwardVo.h"
+#include "server/game/AccountState.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -76,6 +77,18 @@ std::vector<std::vector<uint8_t>> Invitations::claim(const Socket::loginCmd::CCM
         default: note += " refused"; break;
     }
     return {data()};
+}
+
+void Invitations::save(StateWriter& out) const {
+    out.message(mData);
+    out.number(int64_t(mCodes.size()));
+    for (const auto& code : mCodes) out.text(code);
+}
+
+void Invitations::load(StateReader& in) {
+    mData = in.message<Socket::loginCmd::SCMD107>();
+    mCodes.clear();
+    for (size_t n = in.count(); n > 0; --n) mCodes.push_back(in.text());
 }
 
 }  // namespace server::game

@@ -19,6 +19,9 @@ class SCMD107;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 class Invitations {
 public:
     static constexpr int32_t CLAIMABLE = 2, CLAIMED = 3;
@@ -34,6 +37,10 @@ public:
     std::vector<std::vector<uint8_t>> enterCode(const Socket::loginCmd::CCMD108& request, std::string& note);
     std::vector<std::vector<uint8_t>> claim(const Socket::loginCmd::CCMD109& request, std::string& note);
     const std::vector<std::string>& codes() const { return mCodes; }
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
 
 private:
     std::shared_ptr<Socket::loginCmd::SCMD107> mData;

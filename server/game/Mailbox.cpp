@@ -11,6 +11,7 @@
 #include "net/Socket/mailCmd/SCMD1406NewMail.h"
 #include "net/Socket/mailCmd/SCMD1407.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "server/game/AccountState.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -93,5 +94,9 @@ std::vector<uint8_t> Mailbox::countFrame() const {
     count->a_unReadNum = Socket::Int16(std::min<int32_t>(unreadCount(), std::numeric_limits<int16_t>::max()));
     return frameOf(count);
 }
+
+void Mailbox::save(StateWriter& out) const { out.message(mMails); }
+
+void Mailbox::load(StateReader& in) { mMails = in.message<Socket::mailCmd::SCMD1400>(); }
 
 }  // namespace server::game

@@ -17,6 +17,9 @@ class SCMD1400;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 class Mailbox {
 public:
     using Frames = std::vector<std::vector<uint8_t>>;
@@ -32,6 +35,10 @@ public:
     Frames remove(int32_t mailId, std::string& note);
     Frames unread() const;
     int32_t unreadCount() const;
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
 
 private:
     std::vector<uint8_t> countFrame() const;

@@ -1,6 +1,7 @@
 #include "server/game/Plunder.h"
 
 #include "net/Socket/pvpCmd/SCMD1904Node.h"
+#include "server/game/AccountState.h"
 
 namespace server::game {
 
@@ -26,5 +27,12 @@ const char* Plunder::refusal(Revenge answer) {
     }
     return "没有这份战报。";
 }
+
+void Plunder::save(const std::string& account, StateWriter& out) const {
+    auto it = mAvenged.find(account);
+    out.numbers(it == mAvenged.end() ? std::set<int32_t>() : it->second);
+}
+
+void Plunder::load(const std::string& account, StateReader& in) { mAvenged[account] = in.numbers(); }
 
 }  // namespace server::game

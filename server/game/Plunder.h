@@ -15,6 +15,9 @@ class SCMD1904Node;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 class Plunder {
 public:
     static constexpr int32_t CODE_REFUSED = 117;
@@ -25,6 +28,10 @@ public:
                     const std::vector<const Socket::pvpCmd::SCMD1904Node*>& reports);
     // The refusal's text for the player.
     static const char* refusal(Revenge answer);
+
+    // An account's part of this, as the account store keeps it (AccountState.h).
+    void save(const std::string& account, StateWriter& out) const;
+    void load(const std::string& account, StateReader& in);
 
 private:
     std::map<std::string, std::set<int32_t>> mAvenged;

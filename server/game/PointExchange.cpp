@@ -8,6 +8,7 @@
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "platform/runtime/lang/Value.h"
+#include "server/game/AccountState.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
 
@@ -112,6 +113,16 @@ PointExchange::Result PointExchange::exchange(int32_t type, int32_t id, int32_t 
     }
     *points -= static_cast<uint32_t>(result.cost);
     return result;
+}
+
+void PointExchange::save(StateWriter& out) const {
+    out.messages(mStacks);
+    out.number(mNextId);
+}
+
+void PointExchange::load(StateReader& in) {
+    mStacks = in.messageMap<Socket::itemCmd::SCMDItemBase>();
+    mNextId = in.int32();
 }
 
 }  // namespace server::game

@@ -27,6 +27,9 @@ class Value;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 struct PointOffers {
     static constexpr const char* TABLE = "res/Assets/Config/LoadJIT/point_change.xml";
     static constexpr int32_t TYPE_FAIRY_ITEM = 6;
@@ -73,6 +76,10 @@ public:
 
     // The points field of an exchange type (1 emblem, 2 fairy, 3 guild, 4 summon, 5 arena); null for another.
     static uint32_t* pointsOf(Socket::economyCmd::SCMD2500& purse, int32_t type);
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
 
 private:
     const PointOffers& mOffers;

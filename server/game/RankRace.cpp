@@ -3,6 +3,7 @@
 #include "net/Socket/chongbangCmd/SCMD4600.h"
 #include "net/Socket/chongbangCmd/SCMD4601.h"
 #include "net/Socket/chongbangCmd/SCMD4602.h"
+#include "server/game/AccountState.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -64,5 +65,9 @@ RankRace::Frames RankRace::claim(int32_t rowId, std::string& note) {
     note = "claim of an unknown race row " + std::to_string(rowId);
     return {};
 }
+
+void RankRace::save(StateWriter& out) const { out.messages(mTabs); }
+
+void RankRace::load(StateReader& in) { mTabs = in.messageList<Socket::chongbangCmd::SCMD4600>(); }
 
 }  // namespace server::game

@@ -16,6 +16,9 @@ class SCMD4600;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 class RankRace {
 public:
     using Frames = std::vector<std::vector<uint8_t>>;
@@ -31,6 +34,10 @@ public:
     // Empty when refused; `note` says what happened.
     Frames claim(int32_t rowId, std::string& note);
     int32_t claimable() const;
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
 
 private:
     std::vector<std::shared_ptr<Socket::chongbangCmd::SCMD4600>> mTabs;

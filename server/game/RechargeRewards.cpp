@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "net/Socket/welfareCmd/SCMD4102.h"
+#include "server/game/AccountState.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -39,5 +40,9 @@ std::string RechargeRewards::claim(int32_t type, int32_t lev) {
     gets.erase(at);
     return {};
 }
+
+void RechargeRewards::save(StateWriter& out) const { out.messages(mProgress); }
+
+void RechargeRewards::load(StateReader& in) { mProgress = in.messageMap<Socket::welfareCmd::SCMD4102>(); }
 
 }  // namespace server::game

@@ -17,6 +17,9 @@ class SCMD4102;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 class RechargeRewards {
 public:
     // Copies the data's progress answers (4102), the first of each type.
@@ -26,6 +29,10 @@ public:
     std::shared_ptr<Socket::welfareCmd::SCMD4102> progress(int32_t type) const;
     // Empty when the level was claimed; otherwise why not.
     std::string claim(int32_t type, int32_t lev);
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
 
 private:
     std::map<int32_t, std::shared_ptr<Socket::welfareCmd::SCMD4102>> mProgress;

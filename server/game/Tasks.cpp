@@ -8,6 +8,7 @@
 #include "net/Socket/taskCmd/SCMD1703.h"
 #include "net/Socket/taskCmd/SCMD1704.h"
 #include "net/Socket/taskCmd/SCMD1705.h"
+#include "server/game/AccountState.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -94,6 +95,26 @@ std::vector<Tasks::Frame> Tasks::handIn(int32_t id, uint32_t now, std::string& r
         out.push_back(frame->at(now));
     }
     return out;
+}
+
+void Tasks::save(StateWriter& out) const {
+    out.number(int64_t(mReceived.size()));
+    for (const auto& [task, progress] : mReceived) {
+        out.number(task);
+        out.number(progress);
+    }
+    out.number(int64_t(mCan.size()));
+    for (int32_t task : mCan) out.number(task);
+}
+
+void Tasks::load(StateReader& in) {
+    mReceived.clear();
+    for (size_t n = in.count(); n > 0; --n) {
+        const int32_t task = in.int32();
+        mReceived.emplace_back(task, in.int32());
+    }
+    mCan.clear();
+    for (size_t n = in.count(); n > 0; --n) mCan.push_back(in.int32());
 }
 
 }  // namespace server::game

@@ -18,6 +18,9 @@ class SCMD1703;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 class Tasks {
 public:
     using Frame = std::vector<uint8_t>;
@@ -34,6 +37,10 @@ public:
 
     const std::vector<std::pair<int32_t, int32_t>>& received() const { return mReceived; }
     const std::vector<int32_t>& acceptable() const { return mCan; }
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
 
 private:
     void follow(const ReplyFrame& frame);

@@ -22,6 +22,7 @@
 #include "net/Socket/villageCmd/SCMD5021.h"
 #include "net/Socket/villageCmd/SCMD5021Info.h"
 #include "net/Socket/villageCmd/SCMD5030.h"
+#include "server/game/AccountState.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -292,6 +293,18 @@ Frames Village::finishMine(int32_t dun, uint32_t now, std::string& note) {
     it->second->f_award_num = 1;
     note = "village mine " + std::to_string(dun) + " finished at once";
     return {mineFrame(it->second)};
+}
+
+void Village::save(StateWriter& out) const {
+    out.messages(mBuildings);
+    out.messages(mMines);
+    out.message(mEffects);
+}
+
+void Village::load(StateReader& in) {
+    mBuildings = in.messageMap<Socket::villageCmd::SCMD5020Info>();
+    mMines = in.messageMap<Socket::villageCmd::SCMD5000Info>();
+    mEffects = in.message<Socket::villageCmd::SCMD5030>();
 }
 
 }  // namespace server::game

@@ -32,6 +32,9 @@ class CCMD5031;
 
 namespace server::game {
 
+class StateReader;
+class StateWriter;
+
 class Village {
 public:
     // A row of the tool table: a production bonus (type 2) of `rate` percent or,
@@ -96,6 +99,10 @@ public:
     std::vector<std::vector<uint8_t>> takeAward(int32_t dun, uint32_t now, std::string& note);
     // A running expedition ends now and holds its award; any other is answered 9002.
     std::vector<std::vector<uint8_t>> finishMine(int32_t dun, uint32_t now, std::string& note);
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
 
 private:
     void settle(Socket::villageCmd::SCMD5000Info& mine, uint32_t now) const;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <set>
 #include <string>
 #include <sys/socket.h>
@@ -287,13 +288,24 @@ protected:
     void SetUp() override {
         runtime::EventLoop::instance().reset();
         mTrace = runtime::setTraceHandler([](const std::string&) {});
+        startServer("");
+    }
+    // A server on the sample data, keeping its accounts in `store` when one is named,
+    // and a client socket listening for the usual answers and `more`.
+    void startServer(const std::string& store, std::initializer_list<int32_t> more = {}) {
+        socket.reset();
+        server.reset();
+        got.clear();
         server = std::make_unique<GameServer>(GameData::load(kData));
         server->setLog([this](const std::string& line) { log.push_back(line); });
         server->setWallClock([] { return kNow; });
+        if (!store.empty()) server->openStore(store);
         server->start(0);
         socket = std::make_unique<Socket::CustomSocket>();
-        for (int32_t id : {100,  101,  102,  105,  106,  114,  1544, 9002, 9011, 2500, 500,  501,  3900, 1500,
-                           1200, 1100, 4204, 3901, 4001, 4005, 4007, 4011, 4013, 4014, 4015, 4016, 4101})
+        std::vector<int32_t> ids = {100,  101,  102,  105,  106,  114,  1544, 9002, 9011, 2500, 500,  501,  3900, 1500,
+                                    1200, 1100, 4204, 3901, 4001, 4005, 4007, 4011, 4013, 4014, 4015, 4016, 4101};
+        ids.insert(ids.end(), more);
+        for (int32_t id : ids)
             socket->addCmdListener(id, Socket::CustomSocket::CmdHandler(
                                            [this, id](const std::shared_ptr<runtime::Object>& m) {
                                                got.push_back({id, m});
@@ -3220,6 +3232,192 @@ TEST(PointOffersTest, TheServedTableIsReadWithItsRowsCheckedAndNoneWithoutIt) {
             EXPECT_NE(std::string(e.what()).find("point_change.xml: item 0"), std::string::npos) << e.what();
         }
     }
+}
+
+// ---- the account database ----------------------------------------------------
+
+// A purchase, a level-up and a points exchange change the account; a server
+// started again on the same database shows the same purse, heroes and items,
+// and the role made and renamed on the way.
+TEST_F(GameServerTest, ARestartOnTheSameDatabaseGoesOnWhereTheAccountsWere) {
+    namespace item = Socket::itemCmd;
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    const std::initializer_list<int32_t> more = {1511, 2502, 2503};
+    startServer(store, more);
+    auto purse = [this] {
+        return ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+    };
+    auto heroes = [this] {
+        auto list = ask<Socket::yinglingCmd::SCMD1500>(1500, std::make_shared<Socket::yinglingCmd::CCMD1500>(), 1500);
+        std::string out;
+        if (list)
+            for (const auto& hero : list->a_mercList)
+                out += std::to_string(hero->a_mercId) + ":lv" + std::to_string(hero->c_lv->value) + " ";
+        return out;
+    };
+    auto exchange = [this](int32_t num) {
+        auto request = std::make_shared<item::CCMD1230>();
+        request->a_type = Int8(2);
+        request->b_id = Int16(5);
+        request->c_num = Int8(num);
+        auto bag = ask<item::SCMD1200>(1230, request, 1200);
+        return bag && !bag->item_list.empty() ? bag->item_list[0]->f_stack_num->value : -1;
+    };
+    auto levelUp = std::make_shared<Socket::yinglingCmd::CCMD1511>();
+    levelUp->a_mercId = 1;
+    levelUp->b_mercArr = {2, 99};
+
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    const std::string heroesBefore = heroes();
+    socket->sendMessage(2503, Socket::MessageBody());
+    ASSERT_TRUE(ask(1511, levelUp, 1511));
+    EXPECT_EQ(exchange(3), 5) << "the bag's two Ember Dust and three";
+    auto rename = std::make_shared<msg::CCMD114>();
+    rename->a_nickName = "布伦娜";
+    ASSERT_TRUE(ask(114, rename, 114));
+    auto changed = purse();
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->d_diamond, 250u);
+    EXPECT_EQ(changed->a_power->value, 120);
+    const std::string heroesAfter = heroes();
+    EXPECT_NE(heroesAfter, heroesBefore);
+    ASSERT_TRUE(login("stranger", "t"));
+    ASSERT_EQ(createRole("新来的"), GameServer::CREATE_DONE);
+    const int32_t newcomerId = login("stranger", "t")->b_userId->value;
+
+    startServer(store, more);
+    EXPECT_TRUE(logged("accounts taken up"));
+    ASSERT_TRUE(connect());
+    auto again = login("player100001", "local-token-100001");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->a_state->value, GameServer::LOGIN_ACCEPTED);
+    EXPECT_EQ(server->roleName("player100001"), "布伦娜");
+    auto kept = purse();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->d_diamond, 250u);
+    EXPECT_EQ(kept->a_power->value, 120);
+    EXPECT_EQ(heroes(), heroesAfter);
+    EXPECT_EQ(exchange(1), 6) << "the stack the exchange left";
+    auto newcomer = login("stranger", "t");
+    ASSERT_TRUE(newcomer);
+    EXPECT_EQ(newcomer->a_state->value, GameServer::LOGIN_ACCEPTED) << "its role was kept";
+    EXPECT_EQ(newcomer->b_userId->value, newcomerId);
+    EXPECT_EQ(server->roleName("stranger"), "新来的");
+    ASSERT_TRUE(login("another", "t"));
+    EXPECT_NE(login("another", "t")->b_userId->value, newcomerId) << "ids go on from the stored counter";
+
+    // Without a database a run starts from the data folder again.
+    startServer("", more);
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    EXPECT_EQ(purse()->d_diamond, 300u);
+}
+
+// A database that cannot be opened or read stops the start with a message naming
+// the file, and nothing of it is taken up.
+TEST_F(GameServerTest, ADatabaseThatCannotBeOpenedOrReadStopsTheStart) {
+    testsupport::TempDir dir;
+    // A database holding one account's stored part that does not read back.
+    const std::string broken = dir.path() + "/broken.sqlite";
+    {
+        GameServer made(GameData::load(kData));
+        made.openStore(broken);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(broken.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "INSERT INTO parts VALUES ('player100001', 'purse', x'00000000000000ff01')", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::filesystem::create_directories(dir.path() + "/a-folder");
+    struct Case {
+        std::string path;
+        std::string why;
+    } cases[] = {
+        {dir.write("garbage.sqlite", std::string(4096, 'x')), "cannot be read: file is not a database"},
+        {dir.path() + "/a-folder", "cannot be opened"},
+        {dir.path() + "/no-such-folder/accounts.sqlite", "cannot be opened"},
+        {broken, "holds a part \"purse\" of account player100001 that does not read back"},
+    };
+    for (const auto& c : cases) {
+        GameServer refused(GameData::load(kData));
+        try {
+            refused.openStore(c.path);
+            ADD_FAILURE() << c.path << " was opened";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("the account database " + c.path), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(refused.roleName("player100001"), "奥德里克") << "nothing was taken up";
+    }
+    EXPECT_EQ(dir.read("garbage.sqlite"), std::string(4096, 'x')) << "a file that is no database is left as it was";
+}
+
+// A client that makes its account's state larger than an account may keep has the
+// change undone and its connection closed; the database keeps the last whole state,
+// and hostile frames leave a database the next start reads.
+TEST_F(GameServerTest, AHostileClientCannotGrowOrCorruptTheDatabase) {
+    namespace item = Socket::itemCmd;
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    startServer(store);
+    auto exchange = [](int32_t num) {
+        auto request = std::make_shared<item::CCMD1230>();
+        request->a_type = Int8(2);
+        request->b_id = Int16(1);
+        request->c_num = Int8(num);
+        return request;
+    };
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(ask(1230, exchange(1), 1200)) << "one fairy made";
+    const auto size = std::filesystem::file_size(store);
+    // Below what the account holds already, the next change is undone.
+    server->setAccountStateLimit(1);
+    socket->sendMessage(1230, exchange(3));
+    ASSERT_TRUE(testsupport::runLoopUntil([this] { return server->openSessions() == 0; }));
+    EXPECT_TRUE(logged("the change of account player100001 is undone"));
+    EXPECT_TRUE(logged("more than the 1 an account may keep"));
+    EXPECT_EQ(std::filesystem::file_size(store), size);
+    startServer(store);
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto bag = ask<item::SCMD1200>(1230, exchange(1), 1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->item_list.at(0)->a_world_id, 900002) << "the second fairy: the three were not kept";
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->f_fairy_point, 900u);
+
+    // Frames of any id, with bodies of any bytes, a few hundred times.
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 300; ++round) {
+        if (server->openSessions() == 0) {
+            startServer(store);
+            ASSERT_TRUE(connect());
+            ASSERT_TRUE(login("player100001", "local-token-100001"));
+        }
+        const uint16_t id = uint16_t(next() % 6000);
+        if (id == 100 || id == 2801) continue;
+        std::vector<uint8_t> frame(4 + next() % 24);
+        for (auto& b : frame) b = uint8_t(next());
+        const size_t length = frame.size() - 2;
+        frame[0] = uint8_t(length >> 8);
+        frame[1] = uint8_t(length);
+        frame[2] = uint8_t(id >> 8);
+        frame[3] = uint8_t(id);
+        auto& raw = socket->mainSocket().platformSocket();
+        raw.writeBytes(frame.data(), frame.size());
+        raw.flush();
+        testsupport::runLoopUntil([] { return false; }, 2);
+    }
+    startServer(store);
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    EXPECT_LT(std::filesystem::file_size(store), 4u * GameServer::MAX_ACCOUNT_STATE_BYTES);
 }
 
 }  // namespace
