@@ -11,6 +11,7 @@
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "server/game/AccountState.h"
+#include "server/game/WorldIds.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
 
@@ -37,8 +38,7 @@ FairyCosts FairyCosts::load(const std::string& dataFolder) {
     return costs;
 }
 
-FairyDraws::FairyDraws(const ReplyFrames* script, const Socket::fairyCmd::SCMD4500* start,
-                       const Socket::itemCmd::SCMD1200* bag, const FairyCosts& costs)
+FairyDraws::FairyDraws(const ReplyFrames* script, const Socket::fairyCmd::SCMD4500* start, const FairyCosts& costs)
     : mCosts(costs), mPos(start ? valueOf(start->a_pos) : 0) {
     if (script)
         for (const auto& frame : *script) {
@@ -49,13 +49,9 @@ FairyDraws::FairyDraws(const ReplyFrames* script, const Socket::fairyCmd::SCMD45
             for (const auto& info : results->a_list)
                 if (info) mScript.emplace_back(valueOf(info->a_cfg), valueOf(info->b_pos));
         }
-    if (bag)
-        for (const auto& item : bag->item_list)
-            if (item && item->a_world_id >= mNextWorldId && item->a_world_id < std::numeric_limits<int32_t>::max())
-                mNextWorldId = item->a_world_id + 1;
 }
 
-FairyDraws::Draw FairyDraws::draw(int32_t mode, int32_t times, int64_t gold, int64_t diamonds) {
+FairyDraws::Draw FairyDraws::draw(int32_t mode, int32_t times, int64_t gold, int64_t diamonds, WorldIds& ids) {
     Draw out;
     if ((mode != MODE_GOLD && mode != MODE_DIAMOND) || (times != ONE && times != TWELVE)) {
         out.code = CODE_REFUSED;
@@ -94,7 +90,7 @@ FairyDraws::Draw FairyDraws::draw(int32_t mode, int32_t times, int64_t gold, int
         info->b_pos = common::BaseData::Int8(static_cast<int8_t>(reached));
         out.results->a_list.push_back(info);
         auto item = std::make_shared<Socket::itemCmd::SCMDItemBase>();
-        item->a_world_id = mNextWorldId++;
+        item->a_world_id = ids.next();
         item->b_cfg_id = common::BaseData::Int16(static_cast<int16_t>(cfg));
         item->e_state = common::BaseData::Int8(static_cast<int8_t>(STATE_NEW));
         item->f_stack_num = common::BaseData::Int16(1);
@@ -114,14 +110,12 @@ std::shared_ptr<Socket::fairyCmd::SCMD4500> FairyDraws::positionAnswer() const {
 void FairyDraws::save(StateWriter& out) const {
     out.number(int64_t(mNext));
     out.number(mPos);
-    out.number(mNextWorldId);
 }
 
 void FairyDraws::load(StateReader& in) {
     const int64_t next = in.number();
     mNext = next < 0 || size_t(next) > mScript.size() ? 0 : size_t(next);
     mPos = in.int32();
-    mNextWorldId = in.int32();
 }
 
 }  // namespace server::game

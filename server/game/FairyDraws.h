@@ -27,6 +27,7 @@ class SCMDItemBase;
 namespace server::game {
 
 class StateReader;
+class WorldIds;
 class StateWriter;
 
 struct ReplyFrame;
@@ -53,8 +54,7 @@ public:
     static constexpr int32_t MODE_GOLD = 1, MODE_DIAMOND = 2;
     static constexpr int32_t ONE = 1, TWELVE = 12;
 
-    FairyDraws(const ReplyFrames* script, const Socket::fairyCmd::SCMD4500* start, const Socket::itemCmd::SCMD1200* bag,
-               const FairyCosts& costs);
+    FairyDraws(const ReplyFrames* script, const Socket::fairyCmd::SCMD4500* start, const FairyCosts& costs);
 
     int32_t position() const { return mPos; }
     size_t scriptLength() const { return mScript.size(); }
@@ -67,8 +67,8 @@ public:
         std::shared_ptr<Socket::fairyCmd::SCMD4501> results;
         std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> items;
     };
-    // Nothing changes when refused.
-    Draw draw(int32_t mode, int32_t times, int64_t gold, int64_t diamonds);
+    // The drawn fairies take their ids from `ids`. Nothing changes when refused.
+    Draw draw(int32_t mode, int32_t times, int64_t gold, int64_t diamonds, WorldIds& ids);
     // The position answer for the role now.
     std::shared_ptr<Socket::fairyCmd::SCMD4500> positionAnswer() const;
 
@@ -81,7 +81,6 @@ private:
     std::vector<std::pair<int32_t, int32_t>> mScript;  // fairy, position reached
     size_t mNext = 0;
     int32_t mPos = 0;
-    int32_t mNextWorldId = 1;
 };
 
 }  // namespace server::game

@@ -348,6 +348,13 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
         if (entry.role) copy.role = std::make_shared<Socket::loginCmd::SCMD101>(*entry.role);
         mListedAccounts.emplace(account, std::move(copy));
     }
+    // Ids of items made here stay clear of the data's bags.
+    for (const auto* answers : {&mData.answers, &mData.newRoleAnswers})
+        if (auto bag = answers->find(BAG); bag != answers->end())
+            for (const auto& frame : bag->second)
+                if (const auto* items = dynamic_cast<const Socket::itemCmd::SCMD1200*>(frame.message.get()))
+                    for (const auto& item : items->item_list)
+                        if (item) mWorldIds.takenUpTo(item->a_world_id);
     mWallClock = wallSeconds;
 }
 
@@ -1290,7 +1297,6 @@ FairyDraws& GameServer::fairyDrawsOf(const Session& session) {
         const auto found = mData.answers.find(Socket::fairyCmd::SCMD4501::CMD);
         draws = std::make_unique<FairyDraws>(found == mData.answers.end() ? nullptr : &found->second,
                                              firstReply<Socket::fairyCmd::SCMD4500>(answerOf(session, FAIRY_POS)),
-                                             firstReply<Socket::itemCmd::SCMD1200>(answerOf(session, BAG)),
                                              mData.fairyCosts);
     }
     return *draws;
@@ -1311,7 +1317,7 @@ void GameServer::onFairyDraw(Session& session, const Socket::fairyCmd::CCMD4501&
     if (!purse) return sendNoAnswer(session, request.CMD);
     auto& draws = fairyDrawsOf(session);
     const int32_t mode = valueOf(request.a_type), times = valueOf(request.b_times);
-    auto draw = draws.draw(mode, times, purse->b_gold, purse->d_diamond);
+    auto draw = draws.draw(mode, times, purse->b_gold, purse->d_diamond, mWorldIds);
     if (!draw.refused.empty()) {
         log(session.name() + ": fairy draw of " + std::to_string(times) + " in mode " + std::to_string(mode) +
             " refused: " + draw.refused);
@@ -1346,7 +1352,7 @@ void GameServer::onPointChange(Session& session, const Socket::itemCmd::CCMD1230
     const int32_t type = valueOf(request.a_type), id = valueOf(request.b_id), num = valueOf(request.c_num);
     const std::string what =
         "exchange " + std::to_string(id) + " of type " + std::to_string(type) + " times " + std::to_string(num);
-    auto result = exchange->exchange(type, id, num, *purse);
+    auto result = exchange->exchange(type, id, num, *purse, mWorldIds);
     if (!result.refused.empty()) {
         log(session.name() + ": " + what + " refused: " + result.refused);
         return sendError(session, ERROR_EXCHANGE_REFUSED, result.refused);
@@ -1460,9 +1466,9 @@ Cave& GameServer::caveOf(const Session& session) {
     auto& cave = mCaves[session.account];
     if (!cave) {
         // The keys are the bag's stack of the key item, or a stack of their own once found.
-        CaveKeys keys{mData.caveKeyItem, 1, 0};
+        CaveKeys keys{mData.caveKeyItem, 0, 0};
+        bool found = false;
         if (const auto* bag = firstReply<Socket::itemCmd::SCMD1200>(answerOf(session, BAG))) {
-            bool found = false;
             for (const auto& item : bag->item_list) {
                 if (!item) continue;
                 if (!found && keys.item != 0 && item->b_cfg_id && item->b_cfg_id->value == keys.item) {
@@ -1470,9 +1476,10 @@ Cave& GameServer::caveOf(const Session& session) {
                     keys.held = item->f_stack_num ? std::max<int32_t>(0, item->f_stack_num->value) : 0;
                     found = true;
                 }
-                if (!found) keys.worldId = std::max(keys.worldId, item->a_world_id + 1);
             }
         }
+        // Keys found later are a stack of their own.
+        if (!found) keys.worldId = mWorldIds.next();
         cave = std::make_unique<Cave>(mData.caveRun.get(), mData.caveFloor.get(), mData.caveEvents, keys,
                                       mData.caveFightScene);
     }
@@ -2058,7 +2065,7 @@ AccountStore::Bytes bytesOf(const T& save) {
 }  // namespace
 
 std::map<std::string, int64_t> GameServer::counters() const {
-    return {{"nextUserId", mNextUserId}, {"payOrders", int64_t(mPayOrders)}};
+    return {{"nextUserId", mNextUserId}, {"payOrders", int64_t(mPayOrders)}, {"nextWorldId", mWorldIds.upcoming()}};
 }
 
 AccountStore::Parts GameServer::partsOf(const std::string& account) {
@@ -2214,6 +2221,7 @@ void GameServer::openStore(const std::string& path) {
         for (const auto& [account, parts] : stored) restoreAccount(account, parts);
         if (auto next = counters.find("nextUserId"); next != counters.end())
             mNextUserId = int32_t(std::max<int64_t>(mNextUserId, next->second));
+        if (auto ids = counters.find("nextWorldId"); ids != counters.end()) mWorldIds.takenUpTo(ids->second - 1);
         if (auto orders = counters.find("payOrders"); orders != counters.end())
             mPayOrders = uint64_t(std::max<int64_t>(0, orders->second));
         mStored = std::move(stored);

@@ -37,6 +37,7 @@
 #include "server/game/RechargeRewards.h"
 #include "server/game/Tasks.h"
 #include "server/game/Village.h"
+#include "server/game/WorldIds.h"
 
 namespace runtime {
 class ServerSocket;
@@ -547,6 +548,8 @@ private:
     std::map<std::string, int64_t> mStoredCounters;
     std::vector<std::string> mForgotten;  // accounts to take out of the database with the next write
     size_t mStateLimit = MAX_ACCOUNT_STATE_BYTES;
+    // The ids of the items made here, for every account.
+    WorldIds mWorldIds;
     std::map<int32_t, Handler> mHandlers;
     // Bare-value requests: the value's width and its handler.
     std::map<int32_t, std::pair<size_t, void (GameServer::*)(Session&, int32_t)>> mValueHandlers;

@@ -9,6 +9,7 @@
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "platform/runtime/lang/Value.h"
 #include "server/game/AccountState.h"
+#include "server/game/WorldIds.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
 
@@ -63,7 +64,7 @@ uint32_t* PointExchange::pointsOf(Socket::economyCmd::SCMD2500& purse, int32_t t
 }
 
 PointExchange::Result PointExchange::exchange(int32_t type, int32_t id, int32_t num,
-                                              Socket::economyCmd::SCMD2500& purse) {
+                                              Socket::economyCmd::SCMD2500& purse, WorldIds& ids) {
     Result result;
     auto offer = mOffers.offers.find({type, id});
     uint32_t* points = pointsOf(purse, type);
@@ -95,7 +96,7 @@ PointExchange::Result PointExchange::exchange(int32_t type, int32_t id, int32_t 
         }
         if (!stack) {
             stack = std::make_shared<Socket::itemCmd::SCMDItemBase>();
-            stack->a_world_id = mNextId++;
+            stack->a_world_id = ids.next();
             stack->b_cfg_id = Socket::Int16(result.item);
         }
         stack->f_stack_num = Socket::Int16(before + num);
@@ -103,7 +104,7 @@ PointExchange::Result PointExchange::exchange(int32_t type, int32_t id, int32_t 
     } else {
         for (int32_t n = 0; n < num; ++n) {
             auto item = std::make_shared<Socket::itemCmd::SCMDItemBase>();
-            item->a_world_id = mNextId++;
+            item->a_world_id = ids.next();
             item->b_cfg_id = Socket::Int16(result.item);
             item->e_state = Socket::Int8(1);  // new
             item->f_stack_num = Socket::Int16(1);
@@ -115,14 +116,8 @@ PointExchange::Result PointExchange::exchange(int32_t type, int32_t id, int32_t 
     return result;
 }
 
-void PointExchange::save(StateWriter& out) const {
-    out.messages(mStacks);
-    out.number(mNextId);
-}
+void PointExchange::save(StateWriter& out) const { out.messages(mStacks); }
 
-void PointExchange::load(StateReader& in) {
-    mStacks = in.messageMap<Socket::itemCmd::SCMDItemBase>();
-    mNextId = in.int32();
-}
+void PointExchange::load(StateReader& in) { mStacks = in.messageMap<Socket::itemCmd::SCMDItemBase>(); }
 
 }  // namespace server::game

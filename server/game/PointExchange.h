@@ -28,6 +28,7 @@ class Value;
 namespace server::game {
 
 class StateReader;
+class WorldIds;
 class StateWriter;
 
 struct PointOffers {
@@ -59,8 +60,6 @@ class PointExchange {
 public:
     static constexpr int32_t MIN_NUM = 1, MAX_NUM = 99;
     static constexpr int32_t MAX_STACK = 32767;
-    // Items made here get world ids from here on, clear of the data's bag.
-    static constexpr int32_t FIRST_WORLD_ID = 900001;
 
     PointExchange(const Socket::itemCmd::SCMD1200* bag, const PointOffers& offers);
 
@@ -71,8 +70,8 @@ public:
         // The items made or changed, to send again.
         std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> items;
     };
-    // Takes the points from `purse` when done; nothing changes when refused.
-    Result exchange(int32_t type, int32_t id, int32_t num, Socket::economyCmd::SCMD2500& purse);
+    // Takes the points from `purse` when done, the new items' ids from `ids`; nothing changes when refused.
+    Result exchange(int32_t type, int32_t id, int32_t num, Socket::economyCmd::SCMD2500& purse, WorldIds& ids);
 
     // The points field of an exchange type (1 emblem, 2 fairy, 3 guild, 4 summon, 5 arena); null for another.
     static uint32_t* pointsOf(Socket::economyCmd::SCMD2500& purse, int32_t type);
@@ -85,7 +84,6 @@ private:
     const PointOffers& mOffers;
     // The data's stacks of the role (not worn), by definition, then those made here.
     std::map<int32_t, std::shared_ptr<Socket::itemCmd::SCMDItemBase>> mStacks;
-    int32_t mNextId = FIRST_WORLD_ID;
 };
 
 }  // namespace server::game

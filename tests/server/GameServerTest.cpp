@@ -262,6 +262,7 @@
 #include "server/game/PointExchange.h"
 #include "server/game/RankRace.h"
 #include "server/game/Village.h"
+#include "server/game/WorldIds.h"
 #include "server/web/WebService.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
@@ -2605,6 +2606,7 @@ TEST_F(GameServerTest, ACaveMonsterIsFoughtInItsSceneAndKeysAndBoxesReachTheBagA
     EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 8801);
     EXPECT_EQ(bag->item_list[0]->f_stack_num->value, 1);
     const int32_t keyId = bag->item_list[0]->a_world_id;
+    EXPECT_GE(keyId, server::game::WorldIds::FIRST) << "the keys' own stack takes a made id";
     auto after = ask<Socket::economyCmd::SCMD2500>(5202, act(21), 2500);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->b_gold, gold + 500);
@@ -3418,6 +3420,43 @@ TEST_F(GameServerTest, AHostileClientCannotGrowOrCorruptTheDatabase) {
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     EXPECT_LT(std::filesystem::file_size(store), 4u * GameServer::MAX_ACCOUNT_STATE_BYTES);
+}
+
+// Drawn fairies, exchanged items and the cave's keys take their ids from one
+// source, kept in the database: none shares an id, before or after a restart.
+TEST_F(GameServerTest, EverythingTheServerMakesTakesItsIdFromOneSourceKeptInTheDatabase) {
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    startServer(store);
+    auto made = [this](uint32_t id, const Socket::MessageBody& body) {
+        auto bag = ask<Socket::itemCmd::SCMD1200>(id, body, 1200);
+        std::vector<int32_t> ids;
+        if (bag)
+            for (const auto& item : bag->item_list) ids.push_back(item->a_world_id);
+        return ids;
+    };
+    auto draw = std::make_shared<Socket::fairyCmd::CCMD4501>();
+    draw->a_type = Int8(1);
+    draw->b_times = Int8(1);
+    auto exchange = std::make_shared<Socket::itemCmd::CCMD1230>();
+    exchange->a_type = Int8(2);
+    exchange->b_id = Int16(1);
+    exchange->c_num = Int8(1);
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    std::vector<int32_t> ids = made(4501, draw);
+    for (int32_t id : made(1230, exchange)) ids.push_back(id);
+    ASSERT_TRUE(login("stranger", "t")) << "another account, the same source";
+    ASSERT_EQ(createRole("新人"), GameServer::CREATE_DONE);
+    for (int32_t id : made(4501, draw)) ids.push_back(id);
+    startServer(store);
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    for (int32_t id : made(1230, exchange)) ids.push_back(id);
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_EQ(std::set<int32_t>(ids.begin(), ids.end()).size(), ids.size()) << "no id twice";
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    EXPECT_GE(ids.front(), server::game::WorldIds::FIRST) << "clear of the data's bags";
 }
 
 }  // namespace
