@@ -1211,9 +1211,11 @@ Invitations* GameServer::invitationsOf(Session& session) {
         return nullptr;
     }
     auto& invitations = mInvitations[session.account];
-    // A role made here is a newcomer: nobody has taken its code yet.
-    if (!invitations)
-        invitations = std::make_unique<Invitations>(account->second.createdHere ? runtime::Value() : mData.invitation);
+    // A role made here is a newcomer with a code of its own that nobody has taken yet.
+    if (!invitations) {
+        invitations = std::make_unique<Invitations>(mData.invitation);
+        if (account->second.createdHere) invitations->startAnew(INVITE_CODE_PREFIX + std::to_string(account->second.userId));
+    }
     return invitations.get();
 }
 

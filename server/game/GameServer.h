@@ -182,6 +182,8 @@ public:
     // The village's asks without a request class: all buildings, all expeditions.
     static constexpr int32_t VILLAGE_BUILDINGS = 5020;
     static constexpr int32_t INVITE_DATA = 107;
+    // A role made here has the invitation code of this prefix and its account id.
+    static constexpr const char* INVITE_CODE_PREFIX = "VLM-";
     static constexpr int32_t CODEX_LIST = 3010;
     static constexpr int32_t VILLAGE_MINES = 5000, VILLAGE_TOOLS = 5030;
     // The village's bare-value requests: a building id (int) or a mine id (Int16).

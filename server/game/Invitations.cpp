@@ -25,6 +25,17 @@ Invitations::~Invitations() = default;
 
 std::vector<uint8_t> Invitations::data() const { return frameOf(mData); }
 
+void Invitations::startAnew(const std::string& code) {
+    mData->a_InviteCode = code;
+    mData->b_InvitedNum = Socket::Int32(0);
+    for (auto* tier : {&mData->e_inviteAwardState, &mData->f_inviteAwardState, &mData->g_inviteAwardState,
+                       &mData->h_inviteAwardState, &mData->i_chongZhiAwardState})
+        *tier = Socket::Int8(IN_PROGRESS);
+    mData->j_inviteCodeAwardState = Socket::Int8(0);
+    mData->k_awardList.clear();
+    mCodes.clear();
+}
+
 std::vector<std::vector<uint8_t>> Invitations::enterCode(const Socket::loginCmd::CCMD108& request, std::string& note) {
     const std::string code = request.a_inviteCode.value_or("");
     if (mCodes.size() < MAX_CODES) mCodes.push_back(code);

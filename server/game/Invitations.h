@@ -24,7 +24,7 @@ class StateWriter;
 
 class Invitations {
 public:
-    static constexpr int32_t CLAIMABLE = 2, CLAIMED = 3;
+    static constexpr int32_t IN_PROGRESS = 1, CLAIMABLE = 2, CLAIMED = 3;
     static constexpr int32_t CLAIM_REWARD = 11, CLAIM_TIER = 12, CLAIM_RECHARGE = 21, CLAIM_CODE = 22;
     static constexpr int32_t TIERS = 4;
 
@@ -33,6 +33,8 @@ public:
     ~Invitations();
 
     std::vector<uint8_t> data() const;
+    // A role made here: its own code, nobody invited, every tier to reach, no friend's code entered.
+    void startAnew(const std::string& code);
     // The frames to send; `note` says what happened, for the log.
     std::vector<std::vector<uint8_t>> enterCode(const Socket::loginCmd::CCMD108& request, std::string& note);
     std::vector<std::vector<uint8_t>> claim(const Socket::loginCmd::CCMD109& request, std::string& note);

@@ -258,6 +258,7 @@
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
 #include "server/game/Guild.h"
+#include "server/game/Invitations.h"
 #include "server/game/MessageData.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RankRace.h"
@@ -3457,6 +3458,43 @@ TEST_F(GameServerTest, EverythingTheServerMakesTakesItsIdFromOneSourceKeptInTheD
     EXPECT_EQ(std::set<int32_t>(ids.begin(), ids.end()).size(), ids.size()) << "no id twice";
     EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
     EXPECT_GE(ids.front(), server::game::WorldIds::FIRST) << "clear of the data's bags";
+}
+
+// A role made here starts with a world of its own: level 1, its one hero, no
+// friends, only the welcome mail, and an invitation code and records of its own.
+TEST_F(GameServerTest, ARoleMadeHereStartsWithAWorldOfItsOwn) {
+    namespace friends = Socket::friendCmd;
+    namespace mail = Socket::mailCmd;
+    startServer("", {107, 1400, 1800});
+    ASSERT_TRUE(connect());
+    auto made = login("stranger", "t");
+    ASSERT_TRUE(made);
+    ASSERT_EQ(createRole("新人"), GameServer::CREATE_DONE);
+    auto role = ask<msg::SCMD101>(101, std::make_shared<msg::CCMD101>(), 101);
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->c_level->value, 1);
+    auto heroes = ask<Socket::yinglingCmd::SCMD1500>(1500, std::make_shared<Socket::yinglingCmd::CCMD1500>(), 1500);
+    ASSERT_TRUE(heroes);
+    EXPECT_EQ(heroes->a_mercList.size(), 1u);
+    auto relations = ask<friends::SCMD1800>(1800, Int8(0), 1800);
+    ASSERT_TRUE(relations);
+    EXPECT_TRUE(relations->a_list.empty());
+    auto mails = ask<mail::SCMD1400>(1400, std::make_shared<mail::CCMD1400>(0, 1), 1400);
+    ASSERT_TRUE(mails);
+    ASSERT_EQ(mails->c_mails.size(), 1u);
+    EXPECT_EQ(mails->c_mails[0]->d_title.value_or(""), "欢迎来到维尔莫拉");
+    auto invitations = ask<msg::SCMD107>(107, Socket::MessageBody(), 107);
+    ASSERT_TRUE(invitations);
+    EXPECT_EQ(invitations->a_InviteCode.value_or(""), "VLM-" + std::to_string(made->b_userId->value));
+    EXPECT_EQ(invitations->b_InvitedNum->value, 0);
+    EXPECT_EQ(invitations->e_inviteAwardState->value, server::game::Invitations::IN_PROGRESS);
+    EXPECT_EQ(invitations->h_inviteAwardState->value, server::game::Invitations::IN_PROGRESS);
+    EXPECT_TRUE(invitations->k_awardList.empty());
+
+    // The sample account keeps the data's world.
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    EXPECT_EQ(ask<friends::SCMD1800>(1800, Int8(0), 1800)->a_list.size(), 5u);
+    EXPECT_EQ(ask<msg::SCMD107>(107, Socket::MessageBody(), 107)->a_InviteCode.value_or(""), "VLM-2608");
 }
 
 }  // namespace
