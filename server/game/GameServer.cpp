@@ -532,7 +532,27 @@ const ReplyFrames* GameServer::answerOf(const Session& session, int32_t id) cons
     return a == mData.answers.end() ? nullptr : &a->second;
 }
 
+namespace {
+
+// Requests the client awaits no reply to (it changes its own records first, or a
+// later message of another id brings the change): without an answer here they get
+// only a log line, as a warning tip would tell the player of a reply nobody awaits.
+const std::set<int32_t>& unawaited() {
+    static const std::set<int32_t> ids = {
+        108,  109,  1121, 1122, 1124, 1125, 1136, 1140, 1141, 1150, 1153, 1162, 1203, 1205, 1212, 1214,
+        1224, 1230, 1241, 1242, 1401, 1515, 1521, 1524, 1535, 1541, 1548, 1905, 1908, 2009, 2016, 2017,
+        2203, 2302, 2407, 2601, 2602, 2803, 2805, 4103, 4205, 4502, 4701, 4702, 4903, 5001, 5002, 5003,
+        5005, 5022, 5023, 5024, 5025, 5026, 5029, 5031, 5108, 5202, 5203, 5204, 5205, 5208, 9010};
+    return ids;
+}
+
+}  // namespace
+
 void GameServer::sendNoAnswer(Session& session, int32_t id) {
+    if (unawaited().count(id)) {
+        log(session.name() + ": request " + std::to_string(id) + " has no answer here (none is awaited)");
+        return;
+    }
     log(session.name() + ": request " + std::to_string(id) + " has no answer here");
     if (session.unanswered.insert(id).second)
         sendError(session, ERROR_NO_ANSWER, "本地服务器暂时无法处理请求" + std::to_string(id) + "。");

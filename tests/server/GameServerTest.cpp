@@ -100,6 +100,7 @@
 #include "net/Socket/guildCmd/SCMD1152.h"
 #include "net/Socket/guildCmd/SCMD1154.h"
 #include "net/Socket/guildCmd/SCMD1165.h"
+#include "net/Socket/hzcopyCmd/CCMD2805.h"
 #include "net/Socket/itemCmd/CCMD1203.h"
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
@@ -209,6 +210,7 @@
 #include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/welfareCmd/SCMD4211.h"
 #include "net/Socket/welfareCmd/SCMD42Activity.h"
+#include "net/Socket/ylhouse/CCMD4903.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
@@ -648,6 +650,16 @@ TEST_F(GameServerTest, RefusedLogins) {
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& l) { return l.find("request 4242 has no answer") != std::string::npos; }),
               2);
+    // Requests nobody awaits a reply to get only the log line: the lord seat fight, a hall entry.
+    const std::pair<int32_t, Socket::MessageBody> unawaited[] = {
+        {2805, std::make_shared<Socket::hzcopyCmd::CCMD2805>()},
+        {4903, std::make_shared<Socket::ylhouse::CCMD4903>()}};
+    for (const auto& [id, body] : unawaited) {
+        socket->sendMessage(id, body);
+        ask(106, Int8(0), 106);
+        EXPECT_TRUE(logged("request " + std::to_string(id) + " has no answer here (none is awaited)")) << id;
+    }
+    EXPECT_EQ(countOf(9002), errors) << "no warning tip";
 }
 
 // Names and tokens of any length would be kept for the run: long ones are refused.
