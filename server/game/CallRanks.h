@@ -35,6 +35,7 @@ public:
     // An account's part of this, as the account store keeps it (AccountState.h).
     void save(const std::string& account, StateWriter& out) const;
     void load(const std::string& account, StateReader& in);
+    void forget(const std::string& account) { mClaimed.erase(account); }
 
 private:
     std::map<std::string, std::set<int32_t>> mClaimed;

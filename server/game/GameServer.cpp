@@ -2162,12 +2162,8 @@ void GameServer::dropAccountState(const std::string& account) {
     mFriends.erase(account);
     mMailboxes.erase(account);
     mRankRaces.erase(account);
-    StateWriter none;
-    none.numbers({});
-    StateReader empty(none.bytes());
-    mCallRanks.load(account, empty);
-    StateReader emptyToo(none.bytes());
-    mPlunder.load(account, emptyToo);
+    mCallRanks.forget(account);
+    mPlunder.forget(account);
 }
 
 void GameServer::restoreAccount(const std::string& account, const AccountStore::Parts& parts) {
@@ -2275,7 +2271,11 @@ void GameServer::persist(Session& session) {
         log(session.name() + ": the change of account " + account + " is undone: " + why);
         dropAccountState(account);
         if (auto stored = mStored.find(account); stored != mStored.end() && stored->second.count("account")) {
-            restoreAccount(account, stored->second);
+            try {
+                restoreAccount(account, stored->second);
+            } catch (const std::exception& e) {
+                log("account " + account + " could not be taken up again: " + e.what());
+            }
         } else if (auto listed = mListedAccounts.find(account); listed != mListedAccounts.end()) {
             AccountData copy = listed->second;
             if (copy.role) copy.role = std::make_shared<Socket::loginCmd::SCMD101>(*copy.role);
