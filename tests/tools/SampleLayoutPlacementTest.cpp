@@ -84,7 +84,9 @@ TEST(SampleLayoutPlacement, PartsLieOnTheirPanel) {
         Layout layout(c.layout);
         ASSERT_TRUE(layout.loaded()) << c.layout;
         const Box panel = layout.box(c.panel);
-        if (c.contentPage) EXPECT_LE(panel.bottom(), room) << c.layout << ": the panel runs below the page room";
+        if (c.contentPage) {
+            EXPECT_LE(panel.bottom(), room) << c.layout << ": the panel runs below the page room";
+        }
         const double d = c.border;
         for (auto child : layout.root().children("component")) {
             const std::string name = child.attribute("name").as_string();
