@@ -26,9 +26,8 @@ struct Entry {
 };
 
 const std::vector<Entry>& entries();
-// server_messages and typed_fields (MessageEntry.cpp), over one world.
+// server_messages (MessageEntry.cpp).
 bool serverMessages(const uint8_t* data, size_t size);
-bool typedFields(const uint8_t* data, size_t size);
 const Entry* findEntry(std::string_view name);
 
 // Stops the process, naming the entry and the broken invariant.
