@@ -80,6 +80,7 @@ public:
     }
     // Throws when bytes are left over.
     void end() const;
+    bool atEnd() const { return mAt == mSize; }
 
 private:
     // False for a stored null.

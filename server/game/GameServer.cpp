@@ -14,6 +14,10 @@
 #include "net/Socket/activeReward/SCMD601.h"
 #include "net/Socket/activeReward/SCMD602.h"
 #include "net/Socket/caveCmd/CCMD5202.h"
+#include "net/Socket/chatCmd/CCMD4402.h"
+#include "net/Socket/chatCmd/SCMD4400.h"
+#include "net/Socket/chatCmd/SCMD4401.h"
+#include "net/Socket/guildCmd/SCMD1130.h"
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4600.h"
@@ -319,6 +323,9 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onGuildNotices);
     handle(&GameServer::onGuildRename);
     handleText(GUILD_SAY, &GameServer::onGuildSay);
+    handleValue(GUILD_CHAT, 1, &GameServer::onGuildChat);
+    handle(WORLD_CHAT, &GameServer::onWorldChat);
+    handle(&GameServer::onWorldSay);
     handle(INVITE_DATA, &GameServer::onInviteData);
     handle(CODEX_LIST, &GameServer::onCodexList);
     handle(&GameServer::onInviteCode);
@@ -1618,6 +1625,7 @@ Guild& GameServer::guildOf(const Session& session) {
     seed.guilds = recordAmong<Socket::guildCmd::SCMD1120>(answer(Socket::guildCmd::SCMD1120::CMD), now);
     seed.shop = recordAmong<Socket::guildCmd::SCMD1151>(answer(Socket::guildCmd::SCMD1151::CMD), now);
     seed.notices = recordAmong<Socket::guildCmd::SCMD1155>(answer(Socket::guildCmd::SCMD1155::CMD), now);
+    seed.chat = recordAmong<Socket::guildCmd::SCMD1130>(answer(GUILD_CHAT), now);
     guild = std::make_unique<Guild>(seed, mData.guildTables, roleName(session.account));
     return *guild;
 }
@@ -1631,8 +1639,45 @@ void GameServer::onGuildSay(Session& session, const std::string& text) {
     auto account = mData.accounts.find(session.account);
     if (account == mData.accounts.end() || !account->second.role)
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    const auto& role = *account->second.role;
+    const Guild::Speaker speaker{account->second.userId, headIcon(session.account), valueOf(role.c_level)};
     std::string note;
-    answerGuild(session, guildOf(session).say(text, account->second.userId, mWallClock(), note), note);
+    answerGuild(session, guildOf(session).say(text, speaker, mWallClock(), note), note);
+}
+
+void GameServer::onGuildChat(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    answerGuild(session, guildOf(session).chat(), "");
+}
+
+void GameServer::onWorldChat(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto seed = recordAmong<Socket::chatCmd::SCMD4400>(answerOf(session, WORLD_CHAT), mWallClock());
+    send(session, frameOf(mWorldChat.history(seed.get())));
+}
+
+void GameServer::onWorldSay(Session& session, const Socket::chatCmd::CCMD4402& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    const auto& role = *account->second.role;
+    WorldChat::Sender sender{account->second.userId, textOf(role.a_userName), headIcon(session.account),
+                             valueOf(role.c_level), 0};
+    if (const auto* vip = firstReply<Socket::vipCmd::SCMD500>(answerOf(session, Socket::vipCmd::SCMD500::CMD)))
+        sender.vip = valueOf(vip->a_vipLev);
+    std::string refused;
+    auto line = mWorldChat.post(session.account, sender, textOf(request.b_content), mWallClock(), refused);
+    if (!line) return log(session.name() + ": world chat line not taken: " + refused);
+    const auto frame = frameOf(line);
+    size_t reached = 0;
+    for (auto& other : mSessions) {
+        if (other->closed || other->account.empty()) continue;
+        auto entry = mData.accounts.find(other->account);
+        if (entry == mData.accounts.end() || !entry->second.role || other->banned) continue;
+        send(*other, frame);
+        ++reached;
+    }
+    log(session.name() + ": world chat line posted to " + std::to_string(reached) + " roles");
 }
 
 void GameServer::onGuildState(Session& session) {
@@ -2135,6 +2180,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
         parts["stamina"] = bytesOf([&](StateWriter& out) { out.number(it->second); });
     parts["callRanks"] = bytesOf([&](StateWriter& out) { mCallRanks.save(account, out); });
     parts["plunder"] = bytesOf([&](StateWriter& out) { mPlunder.save(account, out); });
+    parts["worldChat"] = bytesOf([&](StateWriter& out) { mWorldChat.save(account, out); });
     // What the store holds and memory has not taken up again stays as it is.
     if (auto stored = mStored.find(account); stored != mStored.end())
         for (const auto& [name, bytes] : stored->second) parts.emplace(name, bytes);
@@ -2164,6 +2210,7 @@ void GameServer::dropAccountState(const std::string& account) {
     mRankRaces.erase(account);
     mCallRanks.forget(account);
     mPlunder.forget(account);
+    mWorldChat.forget(account);
 }
 
 void GameServer::restoreAccount(const std::string& account, const AccountStore::Parts& parts) {
@@ -2228,6 +2275,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("race", [&](StateReader& in) { rankRaceOf(session)->load(in); });
     read("callRanks", [&](StateReader& in) { mCallRanks.load(account, in); });
     read("plunder", [&](StateReader& in) { mPlunder.load(account, in); });
+    read("worldChat", [&](StateReader& in) { mWorldChat.load(account, in); });
 }
 
 void GameServer::openStore(const std::string& path) {

@@ -37,6 +37,7 @@
 #include "server/game/RechargeRewards.h"
 #include "server/game/Tasks.h"
 #include "server/game/Village.h"
+#include "server/game/WorldChat.h"
 #include "server/game/WorldIds.h"
 
 namespace runtime {
@@ -86,6 +87,9 @@ class CCMD1165;
 namespace Socket::fairyCmd {
 class CCMD4502;
 }  // namespace Socket::fairyCmd
+namespace Socket::chatCmd {
+class CCMD4402;
+}
 namespace Socket::itemCmd {
 class CCMD1203;
 class CCMD1204;
@@ -215,6 +219,9 @@ public:
     static constexpr int32_t GUILD_STATE = 1100;
     static constexpr int32_t GUILD_INFO = 1110;
     static constexpr int32_t GUILD_SAY = 1136;
+    static constexpr int32_t GUILD_CHAT = 1130;
+    // The world chat's history, asked without a body.
+    static constexpr int32_t WORLD_CHAT = 4400;
     // The friends' asks: the list (an Int8), a player's card, blacklisting and
     // removal (a role id), the search (a string), giving and taking stamina (an
     // Int32 role id) and the gift states (no body).
@@ -485,6 +492,10 @@ private:
     Guild& guildOf(const Session& session);
     // Sends the frames of a guild answer, logging its note.
     void onGuildSay(Session& session, const std::string& text);
+    void onGuildChat(Session& session, int32_t);
+    // The world chat (WorldChat.h): the history, and a posted line pushed to every role logged in.
+    void onWorldChat(Session& session);
+    void onWorldSay(Session& session, const Socket::chatCmd::CCMD4402& request);
     void answerGuild(Session& session, const Guild::Frames& frames, const std::string& note);
     void onInviteData(Session& session);
     void onInviteCode(Session& session, const Socket::loginCmd::CCMD108& request);
@@ -575,6 +586,7 @@ private:
     std::map<std::string, std::unique_ptr<Cave>> mCaves;
     std::map<std::string, std::unique_ptr<RechargeRewards>> mRecharge;
     std::map<std::string, std::unique_ptr<Guild>> mGuilds;
+    WorldChat mWorldChat;
     std::map<std::string, std::unique_ptr<Invitations>> mInvitations;
     std::map<std::string, std::unique_ptr<Friends>> mFriends;
     std::map<std::string, std::unique_ptr<Mailbox>> mMailboxes;

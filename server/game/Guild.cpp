@@ -13,6 +13,7 @@
 #include "net/Socket/guildCmd/SCMD1110.h"
 #include "net/Socket/guildCmd/SCMD1120.h"
 #include "net/Socket/guildCmd/SCMD1120Info.h"
+#include "net/Socket/guildCmd/SCMD1130.h"
 #include "net/Socket/guildCmd/SCMD1131.h"
 #include "net/Socket/guildCmd/SCMD1134.h"
 #include "net/Socket/guildCmd/SCMD1135.h"
@@ -72,6 +73,7 @@ Guild::Guild(const Seed& seed, const GuildTables& tables, std::string roleName)
       mGuilds(guildhall::copyOf(seed.guilds)),
       mShop(guildhall::copyOf(seed.shop)),
       mNotices(guildhall::copyOf(seed.notices)),
+      mChat(guildhall::copyOf(seed.chat)),
       mTables(tables),
       mRoleName(std::move(roleName)) {
     // Records are copied deep enough that one role's run never changes another's.
@@ -79,6 +81,7 @@ Guild::Guild(const Seed& seed, const GuildTables& tables, std::string roleName)
         if (info) info = std::make_shared<msg::SCMD1151Info>(*info);
     for (auto& info : mGuilds->a_list)
         if (info) info = std::make_shared<msg::SCMD1120Info>(*info);
+    if (!member() || !seed.chat) mChat->a_chatList.clear();
 }
 
 bool Guild::member() const { return guildhall::num(mMembership->a_guildId) != 0; }
@@ -118,6 +121,7 @@ Guild::Frames Guild::join(int32_t guildId, std::string& note) {
     guild.h_member = Socket::Int8(guildhall::num(guild.h_member) + 1);
     mMembership->a_guildId = Socket::Int16(guildId);
     mMembership->b_guildName = guild.d0_guildName;
+    mChat->a_chatList.clear();  // a guild's lines from before the role joined are not its to see
     mMembership->c_position = Socket::Int8(MEMBER);
     mGuild = std::make_shared<msg::SCMD1110>();
     mGuild->a_guildId = guild.a_guildId;
@@ -156,6 +160,7 @@ Guild::Frames Guild::found(const msg::CCMD1134& request, std::string& note) {
     std::string joined;
     join(id, joined);
     mMembership->c_position = Socket::Int8(LEADER);
+    mChat->a_chatList.clear();
     auto result = std::make_shared<msg::SCMD1134>();
     result->a_result = Socket::Int8(0);
     note = "guild " + std::to_string(id) + " founded";
@@ -175,6 +180,7 @@ Guild::Frames Guild::leave(const msg::CCMD1135& request, std::string& note) {
     mMembership->a_guildId = Socket::Int16(0);
     mMembership->b_guildName = "";
     mMembership->c_position = Socket::Int8(0);
+    mChat->a_chatList.clear();
     auto result = std::make_shared<msg::SCMD1135>();
     result->a_result = Socket::Int8(1);
     note = "left the guild";
@@ -259,11 +265,11 @@ Guild::Frames Guild::rename(const std::string& name, std::string& note) {
     return {frameOf(result), frameOf(mGuild)};
 }
 
-Guild::Frames Guild::say(const std::string& text, int32_t accountId, uint32_t now, std::string& note) const {
+Guild::Frames Guild::say(const std::string& text, const Speaker& speaker, uint32_t now, std::string& note) {
     if (!member()) return refused("你还没有加入公会。", note);
     if (text.size() > MAX_LINE_BYTES) return refused("发言内容过长。", note);
     auto line = std::make_shared<msg::SCMD1131>();
-    line->a_accountId = accountId;
+    line->a_accountId = speaker.accountId;
     line->b0_name = mRoleName;
     line->b1_post = Socket::Int8(guildhall::num(mMembership->c_position));
     line->c_type = Socket::Int8(0);
@@ -271,12 +277,22 @@ Guild::Frames Guild::say(const std::string& text, int32_t accountId, uint32_t no
     line->e_param1 = Socket::Int8(0);
     line->f_param2 = Socket::Int8(0);
     line->g_time = now;
-    line->h_iconId = Socket::Int16(1);
-    line->i_lev = Socket::Int16(0);
+    line->h_iconId = Socket::Int16(static_cast<int16_t>(speaker.head));
+    line->i_lev = Socket::Int16(static_cast<int16_t>(speaker.level));
     line->j_playerType = Socket::Int8(0);
     line->k_faminlyId = Socket::Int16(0);
+    auto& lines = mChat->a_chatList;
+    lines.insert(lines.begin(), line);
+    if (lines.size() > MAX_CHAT_LINES) lines.resize(MAX_CHAT_LINES);
     note = "said in the guild chat";
     return {frameOf(line)};
+}
+
+Guild::Frames Guild::chat() const {
+    if (member()) return {frameOf(mChat)};
+    auto none = std::make_shared<msg::SCMD1130>();
+    none->a_chatList.clear();
+    return {frameOf(none)};
 }
 
 void Guild::save(StateWriter& out) const {
@@ -285,6 +301,7 @@ void Guild::save(StateWriter& out) const {
     out.message(mGuilds);
     out.message(mShop);
     out.message(mNotices);
+    out.message(mChat);
 }
 
 void Guild::load(StateReader& in) {
@@ -293,6 +310,12 @@ void Guild::load(StateReader& in) {
     mGuilds = in.message<Socket::guildCmd::SCMD1120>();
     mShop = in.message<Socket::guildCmd::SCMD1151>();
     mNotices = in.message<Socket::guildCmd::SCMD1155>();
+    // Kept since the chat lines were; an older database has none.
+    if (!in.atEnd()) mChat = in.message<Socket::guildCmd::SCMD1130>();
+    if (!mChat) {
+        mChat = std::make_shared<msg::SCMD1130>();
+        mChat->a_chatList.clear();
+    }
 }
 
 }  // namespace server::game

@@ -1,7 +1,7 @@
 #pragma once
 // The local game server's guild of one role for the run: the membership record
-// (1100), the role's guild (1110), the guilds to join (1120), the shop (1151)
-// and the donation notices (1155), first copied from the data's answers (the
+// (1100), the role's guild (1110), the guilds to join (1120), the shop (1151),
+// the chat lines (1130, newest first) and the donation notices (1155), first copied from the data's answers (the
 // new role's where it has its own). Joining is accepted at once, founding
 // makes a guild, donations and purchases take their devote, notices and
 // renames change the guild, leaving ends the membership; each answers with
@@ -20,6 +20,7 @@ class CCMD1152;
 class SCMD1100;
 class SCMD1110;
 class SCMD1120;
+class SCMD1130;
 class SCMD1151;
 class SCMD1155;
 }  // namespace Socket::guildCmd
@@ -53,6 +54,8 @@ public:
     static constexpr size_t MAX_NOTICES = 20;
     // The longest chat line taken, in bytes (the client's field holds 60 characters).
     static constexpr size_t MAX_LINE_BYTES = 240;
+    // Chat lines kept, newest first (the client shows the first 50).
+    static constexpr size_t MAX_CHAT_LINES = 50;
     // Posts above this may remove members.
     static constexpr int32_t ACTING_POST = 3;
 
@@ -62,6 +65,13 @@ public:
         std::shared_ptr<Socket::guildCmd::SCMD1120> guilds;
         std::shared_ptr<Socket::guildCmd::SCMD1151> shop;
         std::shared_ptr<Socket::guildCmd::SCMD1155> notices;
+        std::shared_ptr<Socket::guildCmd::SCMD1130> chat;
+    };
+    // What a chat line shows of the member who said it.
+    struct Speaker {
+        int32_t accountId = 0;
+        int32_t head = 0;
+        int32_t level = 0;
     };
 
     Guild(const Seed& seed, const GuildTables& tables, std::string roleName);
@@ -79,8 +89,10 @@ public:
     Frames notices(int32_t count) const;
     Frames setNotice(const std::string& text, std::string& note);
     Frames rename(const std::string& name, std::string& note);
-    // A line said in the guild chat, pushed back as a new chat line (1131).
-    Frames say(const std::string& text, int32_t accountId, uint32_t now, std::string& note) const;
+    // A line said in the guild chat, kept in front of the chat lines and pushed back as a new line (1131).
+    Frames say(const std::string& text, const Speaker& speaker, uint32_t now, std::string& note);
+    // The chat lines of the role's guild (1130); none without a guild.
+    Frames chat() const;
 
     bool member() const;
 
@@ -96,6 +108,7 @@ private:
     std::shared_ptr<Socket::guildCmd::SCMD1120> mGuilds;
     std::shared_ptr<Socket::guildCmd::SCMD1151> mShop;
     std::shared_ptr<Socket::guildCmd::SCMD1155> mNotices;
+    std::shared_ptr<Socket::guildCmd::SCMD1130> mChat;
     const GuildTables& mTables;
     std::string mRoleName;
 };
