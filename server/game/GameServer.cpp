@@ -98,9 +98,13 @@
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMDNEXTVIPPrivilege.h"
 #include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
+#include "net/Socket/welfareCmd/CCMD4016.h"
 #include "net/Socket/welfareCmd/CCMD4103.h"
 #include "net/Socket/welfareCmd/CCMD4204.h"
 #include "net/Socket/welfareCmd/CCMD4205.h"
+#include "net/Socket/welfareCmd/SCMD4014.h"
+#include "net/Socket/welfareCmd/SCMD4015.h"
+#include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4101.h"
 #include "net/Socket/welfareCmd/SCMD4102.h"
 #include "net/Socket/welfareCmd/SCMD4204.h"
@@ -326,6 +330,9 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(GUILD_CHAT, 1, &GameServer::onGuildChat);
     handle(WORLD_CHAT, &GameServer::onWorldChat);
     handle(&GameServer::onWorldSay);
+    handleValue(LUCKY_STATE, 1, &GameServer::onLuckyState);
+    handle(&GameServer::onLuckyRun);
+    handleValue(LUCKY_TAKE, 1, &GameServer::onLuckyTake);
     handle(INVITE_DATA, &GameServer::onInviteData);
     handle(CODEX_LIST, &GameServer::onCodexList);
     handle(&GameServer::onInviteCode);
@@ -1680,6 +1687,72 @@ void GameServer::onWorldSay(Session& session, const Socket::chatCmd::CCMD4402& r
     log(session.name() + ": world chat line posted to " + std::to_string(reached) + " roles");
 }
 
+LuckyDraw& GameServer::luckyDrawOf(const Session& session) {
+    auto& draw = mLuckyDraws[session.account];
+    if (!draw) {
+        const uint32_t now = mWallClock();
+        auto prizes = recordAmong<Socket::welfareCmd::SCMD4014>(answerOf(session, LUCKY_PRIZES), now);
+        auto state = recordAmong<Socket::welfareCmd::SCMD4015>(answerOf(session, LUCKY_STATE), now);
+        auto account = mData.accounts.find(session.account);
+        const uint32_t seed = account == mData.accounts.end() ? 0 : uint32_t(account->second.userId);
+        draw = std::make_unique<LuckyDraw>(prizes.get(), state.get(), seed);
+    }
+    return *draw;
+}
+
+void GameServer::onLuckyState(Session& session, int32_t pool) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto state = luckyDrawOf(session).state(pool);
+    if (!state) return sendNoAnswer(session, LUCKY_STATE);
+    send(session, frameOf(state));
+}
+
+void GameServer::onLuckyRun(Session& session, const Socket::welfareCmd::CCMD4016& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto purse = purseOf(session);
+    if (!purse) return sendNoAnswer(session, request.CMD);
+    const int32_t pool = valueOf(request.a_type), times = valueOf(request.b_times);
+    auto run = luckyDrawOf(session).run(pool, times, purse->d_diamond);
+    if (!run.result) {
+        log(session.name() + ": lucky draw of " + std::to_string(times) + " in pool " + std::to_string(pool) +
+            " refused: " + run.refused);
+        return sendError(session, run.code, run.refused);
+    }
+    log(session.name() + ": lucky draw of " + std::to_string(times) + " lit " +
+        std::to_string(run.result->b_list.size()) + " cells for " + std::to_string(run.diamonds) + " diamonds");
+    if (run.diamonds > 0) {
+        purse->d_diamond -= static_cast<uint32_t>(run.diamonds);
+        send(session, frameOf(purse));
+    }
+    send(session, frameOf(run.result));
+}
+
+void GameServer::onLuckyTake(Session& session, int32_t pool) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto& draw = luckyDrawOf(session);
+    const auto award = draw.take(pool);
+    auto purse = purseOf(session);
+    if (award.cells > 0 && purse) {
+        auto add = [](uint32_t held, int64_t more) {
+            return static_cast<uint32_t>(std::min<int64_t>(int64_t(held) + more, UINT32_MAX));
+        };
+        purse->d_diamond = add(purse->d_diamond, award.diamonds);
+        purse->c_crystal = add(purse->c_crystal, award.crystals);
+        purse->b_gold = add(purse->b_gold, award.gold);
+        log(session.name() + ": lucky draw award of " + std::to_string(award.cells) + " cells taken: " +
+            std::to_string(award.diamonds) + " diamonds, " + std::to_string(award.crystals) + " crystals, " +
+            std::to_string(award.gold) + " gold");
+        if (award.diamonds > 0 || award.crystals > 0 || award.gold > 0) send(session, frameOf(purse));
+    } else {
+        log(session.name() + ": lucky draw award asked with none waiting");
+    }
+    if (auto state = draw.state(pool)) send(session, frameOf(state));
+}
+
 void GameServer::onGuildState(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     answerGuild(session, guildOf(session).membership(), "");
@@ -2174,6 +2247,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("friends", mFriends);
     module("mailbox", mMailboxes);
     module("race", mRankRaces);
+    module("luckyDraw", mLuckyDraws);
     if (auto it = mCodex.find(account); it != mCodex.end())
         parts["codex"] = bytesOf([&](StateWriter& out) { it->second.save(out); });
     if (auto it = mStaminaBought.find(account); it != mStaminaBought.end())
@@ -2208,6 +2282,7 @@ void GameServer::dropAccountState(const std::string& account) {
     mFriends.erase(account);
     mMailboxes.erase(account);
     mRankRaces.erase(account);
+    mLuckyDraws.erase(account);
     mCallRanks.forget(account);
     mPlunder.forget(account);
     mWorldChat.forget(account);
@@ -2273,6 +2348,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("friends", [&](StateReader& in) { friendsOf(session)->load(in); });
     read("mailbox", [&](StateReader& in) { mailboxOf(session)->load(in); });
     read("race", [&](StateReader& in) { rankRaceOf(session)->load(in); });
+    read("luckyDraw", [&](StateReader& in) { luckyDrawOf(session).load(in); });
     read("callRanks", [&](StateReader& in) { mCallRanks.load(account, in); });
     read("plunder", [&](StateReader& in) { mPlunder.load(account, in); });
     read("worldChat", [&](StateReader& in) { mWorldChat.load(account, in); });

@@ -31,6 +31,7 @@
 #include "server/game/GameData.h"
 #include "server/game/Guild.h"
 #include "server/game/Invitations.h"
+#include "server/game/LuckyDraw.h"
 #include "server/game/Mailbox.h"
 #include "server/game/Plunder.h"
 #include "server/game/RankRace.h"
@@ -105,6 +106,7 @@ namespace Socket::gmCmd {
 class CCMD2801;
 }
 namespace Socket::welfareCmd {
+class CCMD4016;
 class CCMD4103;
 class CCMD4205;
 }
@@ -194,6 +196,8 @@ public:
     static constexpr int32_t VILLAGE_UPGRADE = 5023, VILLAGE_DEMOLISH = 5024, VILLAGE_FINISH_BUILDING = 5025;
     static constexpr int32_t VILLAGE_TAKE_AWARD = 5003, VILLAGE_FINISH_MINE = 5005;
     static constexpr int32_t TAKE_BOX = 4101;
+    // The lucky draw's asks with a bare pool: its prizes, its state, taking a run's award.
+    static constexpr int32_t LUCKY_PRIZES = 4014, LUCKY_STATE = 4015, LUCKY_TAKE = 4017;
     static constexpr int32_t EMBLEM_STRONG = 1221;
     static constexpr int32_t CAVE_STATE = 5200;
     static constexpr int32_t CAVE_TOGGLE = 5203;
@@ -496,6 +500,11 @@ private:
     // The world chat (WorldChat.h): the history, and a posted line pushed to every role logged in.
     void onWorldChat(Session& session);
     void onWorldSay(Session& session, const Socket::chatCmd::CCMD4402& request);
+    // The role's lucky draw (LuckyDraw.h): its state, a run paid from the purse, the award taken into it.
+    LuckyDraw& luckyDrawOf(const Session& session);
+    void onLuckyState(Session& session, int32_t pool);
+    void onLuckyRun(Session& session, const Socket::welfareCmd::CCMD4016& request);
+    void onLuckyTake(Session& session, int32_t pool);
     void answerGuild(Session& session, const Guild::Frames& frames, const std::string& note);
     void onInviteData(Session& session);
     void onInviteCode(Session& session, const Socket::loginCmd::CCMD108& request);
@@ -587,6 +596,7 @@ private:
     std::map<std::string, std::unique_ptr<RechargeRewards>> mRecharge;
     std::map<std::string, std::unique_ptr<Guild>> mGuilds;
     WorldChat mWorldChat;
+    std::map<std::string, std::unique_ptr<LuckyDraw>> mLuckyDraws;
     std::map<std::string, std::unique_ptr<Invitations>> mInvitations;
     std::map<std::string, std::unique_ptr<Friends>> mFriends;
     std::map<std::string, std::unique_ptr<Mailbox>> mMailboxes;

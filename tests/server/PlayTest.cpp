@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,12 +18,17 @@
 #include "net/Socket/chatCmd/SCMD4401.h"
 #include "net/Socket/guildCmd/SCMD1130.h"
 #include "net/Socket/guildCmd/SCMD1131.h"
+#include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
 #include "net/Socket/loginCmd/SCMD100.h"
 #include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/welfareCmd/CCMD4016.h"
+#include "net/Socket/welfareCmd/SCMD4015.h"
+#include "net/Socket/welfareCmd/SCMD4016.h"
+#include "net/Socket/welfareCmd/SCMD4016Info.h"
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/Socket.h"
@@ -31,6 +37,7 @@
 #include "platform/runtime/utils/Clock.h"
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
+#include "server/game/LuckyDraw.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
 
@@ -286,6 +293,147 @@ TEST_F(PlayTest, AGuildLineIsInTheListTheClientAsksForNext) {
     auto refused = loner->ask<Socket::sysCmd::SCMD9002>(1136, std::string("有人吗"), 9002);
     ASSERT_TRUE(refused);
     EXPECT_EQ(loner->countOf(1131), 0u);
+}
+
+std::shared_ptr<Socket::welfareCmd::CCMD4016> luckyRun(int32_t pool, int32_t times) {
+    auto run = std::make_shared<Socket::welfareCmd::CCMD4016>();
+    run->a_type = Int8(static_cast<int8_t>(pool));
+    run->b_times = Int8(static_cast<int8_t>(times));
+    return run;
+}
+
+std::vector<int32_t> cellsOf(const Socket::welfareCmd::SCMD4016& result) {
+    std::vector<int32_t> cells;
+    for (const auto& hit : result.b_list) {
+        EXPECT_EQ(hit->b_times->value, 1);
+        cells.push_back(hit->a_id->value);
+    }
+    return cells;
+}
+
+// The sample pool: one free run, one run 30 diamonds, ten 280; cells 2 and 12 give
+// diamonds (20, 50), 6 and 14 crystals (50, 100), 4 and 10 gold (1000, 2000).
+TEST_F(PlayTest, TenLuckyDrawRunsLightTenCellsPaidFromThePurseAndTheAwardJoinsIt) {
+    using server::game::LuckyDraw;
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto purse = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t diamonds = purse->d_diamond, gold = purse->b_gold, crystals = purse->c_crystal;
+    auto state = player->ask<Socket::welfareCmd::SCMD4015>(4015, Int8(1), 4015);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->c_run->value, 1);
+
+    // Ten runs, one of them free: 9 tenths of the ten-run price.
+    auto ten = player->ask<Socket::welfareCmd::SCMD4016>(4016, luckyRun(1, 10), 4016);
+    ASSERT_TRUE(ten);
+    auto cells = cellsOf(*ten);
+    ASSERT_EQ(cells.size(), 10u);
+    std::sort(cells.begin(), cells.end());
+    EXPECT_EQ(std::unique(cells.begin(), cells.end()), cells.end()) << "ten different cells";
+    EXPECT_GE(cells.front(), 1);
+    EXPECT_LE(cells.back(), 16);
+    EXPECT_EQ(player->lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds - 252);
+    // The amounts are those of the lit cells.
+    const std::map<int32_t, int32_t> diamondCells = {{2, 20}, {12, 50}}, crystalCells = {{6, 50}, {14, 100}},
+                                     goldCells = {{4, 1000}, {10, 2000}};
+    auto sum = [&](const std::map<int32_t, int32_t>& of) {
+        int32_t total = 0;
+        for (int32_t cell : cells)
+            if (auto it = of.find(cell); it != of.end()) total += it->second;
+        return total;
+    };
+    EXPECT_EQ(ten->c_diamond->value, sum(diamondCells));
+    EXPECT_EQ(ten->d_crystal->value, sum(crystalCells));
+    EXPECT_EQ(ten->e_gold, sum(goldCells));
+
+    // Taking the award puts the amounts into the purse once, and the state shows no free run.
+    auto after = player->ask<Socket::welfareCmd::SCMD4015>(4017, Int8(1), 4015);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->c_run->value, 0);
+    auto credited = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    EXPECT_EQ(credited->d_diamond, diamonds - 252 + uint32_t(sum(diamondCells)));
+    EXPECT_EQ(credited->c_crystal, crystals + uint32_t(sum(crystalCells)));
+    EXPECT_EQ(credited->b_gold, gold + uint32_t(sum(goldCells)));
+    ASSERT_TRUE(player->ask(4017, Int8(1), 4015));
+    EXPECT_EQ(player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500)->b_gold, credited->b_gold);
+
+    // One run now costs the one-run price and lights one cell.
+    auto one = player->ask<Socket::welfareCmd::SCMD4016>(4016, luckyRun(1, 1), 4016);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->b_list.size(), 1u);
+    EXPECT_EQ(player->lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, credited->d_diamond - 30);
+    EXPECT_EQ(player->countOf(9002), 0u);
+}
+
+TEST_F(PlayTest, LuckyDrawRefusalsLeaveThePurseAlone) {
+    using server::game::LuckyDraw;
+    Client* player = join("stranger1", "any-token", "Brenna");  // a new role: 0 diamonds
+    ASSERT_TRUE(player);
+    auto purse = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    ASSERT_LT(purse->d_diamond, 30u);
+    struct Case {
+        const char* what;
+        int32_t pool, times, code;
+    };
+    const std::vector<Case> cases = {
+        {"a pool without a state", 2, 1, LuckyDraw::CODE_REFUSED},
+        {"neither one nor ten runs", 1, 3, LuckyDraw::CODE_REFUSED},
+        {"ten runs the diamonds do not cover", 1, 10, LuckyDraw::CODE_NO_DIAMONDS},
+    };
+    for (const Case& c : cases) {
+        auto error = player->ask<Socket::sysCmd::SCMD9002>(4016, luckyRun(c.pool, c.times), 9002);
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_EQ(error->a_ErrCode->value, c.code) << c.what;
+    }
+    // The free run is still there; the one after it is not covered.
+    ASSERT_TRUE(player->ask(4016, luckyRun(1, 1), 4016));
+    auto refused = player->ask<Socket::sysCmd::SCMD9002>(4016, luckyRun(1, 1), 9002);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, LuckyDraw::CODE_NO_DIAMONDS);
+    EXPECT_EQ(player->countOf(4016), 1u);
+    EXPECT_EQ(player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500)->d_diamond, purse->d_diamond);
+}
+
+TEST_F(PlayTest, TheLuckyDrawIsTheRolesOwnAndOutlivesARestart) {
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    startServer(store);
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto first = player->ask<Socket::welfareCmd::SCMD4016>(4016, luckyRun(1, 10), 4016);
+    ASSERT_TRUE(first);
+    const auto firstCells = cellsOf(*first);
+
+    // After a restart: no free run left, the award still waiting, and the next run is a new one.
+    startServer(store);
+    player = sample();
+    ASSERT_TRUE(player);
+    auto state = player->ask<Socket::welfareCmd::SCMD4015>(4015, Int8(1), 4015);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->c_run->value, 0);
+    const uint32_t gold = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500)->b_gold;
+    ASSERT_TRUE(player->ask(4017, Int8(1), 4015));
+    EXPECT_EQ(player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500)->b_gold,
+              gold + uint32_t(first->e_gold));
+    // The second run is drawn anew: one run at a time, its cells are not the first run's cells in order.
+    std::vector<int32_t> next;
+    for (size_t n = 0; n < 3; ++n) {
+        auto one = player->ask<Socket::welfareCmd::SCMD4016>(4016, luckyRun(1, 1), 4016);
+        ASSERT_TRUE(one) << n;
+        next.push_back(cellsOf(*one).at(0));
+    }
+    EXPECT_NE(next, std::vector<int32_t>(firstCells.begin(), firstCells.begin() + 3));
+
+    // A fresh server draws the same first cells for the same role.
+    testsupport::TempDir other;
+    startServer(other.path() + "/accounts.sqlite");
+    player = sample();
+    ASSERT_TRUE(player);
+    auto again = player->ask<Socket::welfareCmd::SCMD4016>(4016, luckyRun(1, 10), 4016);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(cellsOf(*again), firstCells);
 }
 
 }  // namespace
