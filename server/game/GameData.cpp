@@ -365,6 +365,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.newRoleHeroStats = firstOf<Socket::yinglingCmd::SCMD1501>(data.newRoleAnswers, HERO_LIST);
     data.copyList = firstOf<Socket::minorFightCmd::SCMD2001>(data.answers, Socket::minorFightCmd::SCMD2001::CMD);
     data.guildTables = GuildTables::load(dataFolder);
+    data.heroTables = HeroTables::load(dataFolder);
     data.emblemTables = EmblemTables::load(dataFolder);
     data.fairyTables = FairyTables::load(dataFolder);
     data.fairyCosts = FairyCosts::load(dataFolder);
@@ -374,6 +375,7 @@ GameData GameData::load(const std::string& dataFolder) {
         data.emblemTables.readItemRow(row);
         data.fairyTables.readItemRow(row);
         data.pointOffers.readItemRow(row);
+        data.itemTable.readItemRow(row);
     });
     data.caveRun = firstOf<Socket::caveCmd::SCMD5200>(data.answers, Socket::caveCmd::SCMD5200::CMD);
     data.caveFloor = firstOf<Socket::caveCmd::SCMD5201>(data.answers, Socket::caveCmd::SCMD5200::CMD);

@@ -24,11 +24,13 @@
 
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "platform/runtime/lang/Value.h"
+#include "server/game/Bag.h"
 #include "server/game/Cave.h"
 #include "server/game/Emblems.h"
 #include "server/game/FairyDraws.h"
 #include "server/game/FairyFeeding.h"
 #include "server/game/Guild.h"
+#include "server/game/HeroTables.h"
 #include "server/game/LevelRewards.h"
 #include "server/game/PointExchange.h"
 #include "server/game/Village.h"
@@ -143,6 +145,10 @@ struct GameData {
     static constexpr const char* VILLAGE_TOOL_TABLE = "res/Assets/Config/LoadJIT/village_tool.xml";
     // Donation gains and goods prices of the served guild tables.
     GuildTables guildTables;
+    // The served hero tables: stats at a level, summon prices, the roster's cap.
+    HeroTables heroTables;
+    // The served item table: stacking and what worn items add.
+    ItemTable itemTable;
     // The served emblem tables the strengthening answer follows.
     EmblemTables emblemTables;
     // The served fairy level and item tables the feeding follows.

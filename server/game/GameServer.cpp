@@ -48,6 +48,7 @@
 #include "net/Socket/guildCmd/SCMD1120.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1155.h"
+#include "net/Socket/itemCmd/CCMD1200.h"
 #include "net/Socket/itemCmd/CCMD1203.h"
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
@@ -57,6 +58,7 @@
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
+#include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
@@ -111,6 +113,7 @@
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
+#include "net/Socket/yinglingCmd/CCMD1514.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
 #include "net/Socket/yinglingCmd/CCMD1520.h"
@@ -297,6 +300,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(VILLAGE_FINISH_MINE, 2, &GameServer::onVillageFinishMine);
     handleValue(TAKE_BOX, 4, &GameServer::onTakeBox);
     handleValue(EMBLEM_STRONG, 4, &GameServer::onEmblemStrong);
+    handle(&GameServer::onBag);
+    handle(&GameServer::onSummon);
     handle(&GameServer::onItemPutOn);
     handle(&GameServer::onItemTakeOff);
     handle(&GameServer::onItemSell);
@@ -461,6 +466,11 @@ void GameServer::send(Session& session, const std::vector<uint8_t>& frame) {
     if (::poll(&ready, 1, 0) == 0) return close(session, "the client does not read its answers");
     session.socket->writeBytes(frame.data(), frame.size());
     session.socket->flush();
+    // The bag follows every change the client is told of.
+    if (frame.size() >= 4 && !session.account.empty()) {
+        const int32_t id = int32_t(frame[2]) << 8 | frame[3];
+        if (id == Socket::itemCmd::SCMD1200::CMD || id == Socket::itemCmd::SCMD1202::CMD) bagOf(session).follow(frame);
+    }
 }
 
 void GameServer::sendError(Session& session, int32_t code, const std::string& text) {
@@ -927,7 +937,8 @@ void GameServer::onChoosePreset(Session& session, const Socket::yinglingCmd::CCM
 void GameServer::onLevelUp(Session& session, const Socket::yinglingCmd::CCMD1511& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
-    for (const auto& frame : LevelUp::answer(*lineUpOf(session), request, note)) send(session, frame);
+    for (const auto& frame : LevelUp::answer(*lineUpOf(session), *statsOf(session), mData.heroTables, request, note))
+        send(session, frame);
     log(session.name() + ": " + note);
 }
 
@@ -966,6 +977,81 @@ void GameServer::onCallReward(Session& session, const Socket::rankCmd::CCMD1310&
     log(session.name() + ": ranking reward " + std::to_string(kind) + (granted ? " taken" : " taken before"));
     if (granted) return sendError(session, CallRanks::CODE_TAKEN, "");
     sendError(session, CallRanks::CODE_TAKEN_BEFORE, "该奖励已经领取过了。");
+}
+
+Summons& GameServer::summonsOf(const Session& session) {
+    auto& summons = mSummons[session.account];
+    if (!summons) summons = std::make_unique<Summons>(answerOf(session, Socket::yinglingCmd::CCMD1514::CMD));
+    return *summons;
+}
+
+void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514& request) {
+    using namespace Socket::yinglingCmd;
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto purse = purseOf(session);
+    if (!purse) return sendNoAnswer(session, request.CMD);
+    auto lineUp = lineUpOf(session);
+    auto stats = statsOf(session);
+    const int32_t kind = valueOf(request.a_type);
+    auto result = summonsOf(session).summon(kind, mData.heroTables, *purse, lineUp->a_mercList.size());
+    if (result.code != 0) {
+        log(session.name() + ": summon of kind " + std::to_string(kind) + " refused: " + result.refused);
+        return sendError(session, result.code, result.refused);
+    }
+    // The heroes it brings start at their definition's first level, with the data's
+    // record of that definition (skills) where there is one and the tables' values.
+    auto newStats = std::make_shared<SCMD1501>();
+    newStats->a_mercList.clear();
+    std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> items;
+    for (const auto& entry : result.got->a_mercList) {
+        if (!entry) continue;
+        const int32_t cfg = valueOf(entry->b_cfgId), count = std::clamp<int32_t>(entry->c_num, 0, Bag::MAX_STACK);
+        if (valueOf(entry->a_type) != SUMMONED_HERO) {
+            const auto* definition = mData.itemTable.find(cfg);
+            auto changed = bagOf(session).add(cfg, count, definition && definition->stacks, mWorldIds);
+            items.insert(items.end(), changed.begin(), changed.end());
+            continue;
+        }
+        for (int32_t n = 0; n < count; ++n) {
+            const auto growth = mData.heroTables.growth.find(cfg);
+            const int32_t level = growth == mData.heroTables.growth.end() ? 1 : std::max(1, growth->second.initLv);
+            auto hero = std::make_shared<SCMD1500Info>();
+            hero->a_mercId = uint32_t(mWorldIds.next());
+            hero->b_mercCfgId = Socket::Int16(static_cast<int16_t>(cfg));
+            hero->c_lv = Socket::Int16(static_cast<int16_t>(level));
+            lineUp->a_mercList.push_back(hero);
+            const Stats* known = startingStats(mData.heroStats.get(), cfg);
+            if (!known) known = startingStats(mData.newRoleHeroStats.get(), cfg);
+            auto record = known ? std::make_shared<Stats>(*known) : std::make_shared<Stats>();
+            record->a_mercId = hero->a_mercId;
+            record->b_mercCfgId = hero->b_mercCfgId;
+            if (const auto values = mData.heroTables.at(cfg, level)) {
+                record->h_att = values->att;
+                record->i_def = values->def;
+                record->d_hp = record->e_maxHp = values->hp;
+            }
+            stats->a_mercList.push_back(record);
+            newStats->a_mercList.push_back(record);
+        }
+    }
+    log(session.name() + ": summon of kind " + std::to_string(kind) + " for " + std::to_string(result.paid.gold) +
+        " gold, " + std::to_string(result.paid.diamonds) + " diamonds and " + std::to_string(result.paid.crystals) +
+        " crystals brought " + std::to_string(newStats->a_mercList.size()) + " heroes and " +
+        std::to_string(items.size()) + " bag records");
+    send(session, frameOf(purse));
+    if (!newStats->a_mercList.empty()) {
+        send(session, frameOf(newStats));
+        send(session, frameOf(lineUp));
+    }
+    if (!items.empty()) {
+        auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+        bag->item_list = items;
+        send(session, frameOf(bag));
+    }
+    send(session, frameOf(result.got));
+    followSummon(session, {ReplyFrame{frameOf(result.got), SCMD1514::CMD, {}, result.got}});
 }
 
 void GameServer::onCodexList(Session& session) {
@@ -1430,26 +1516,127 @@ void GameServer::sendEmblemChange(Session& session, int32_t request, const std::
     }
 }
 
+namespace {
+
+// The item types a hero wears one of in each place (emblems have their own rules): gear, fairies, treasures.
+constexpr int32_t WORN_GEAR = 1, WORN_FAIRY = 6, WORN_TREASURE = 8;
+
+}  // namespace
+
+Bag& GameServer::bagOf(const Session& session) {
+    auto& bag = mBags[session.account];
+    if (!bag) bag = std::make_unique<Bag>(firstReply<Socket::itemCmd::SCMD1200>(answerOf(session, BAG)));
+    return *bag;
+}
+
+void GameServer::onBag(Session& session, const Socket::itemCmd::CCMD1200&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto bag = bagOf(session).answer();
+    const auto* frames = answerOf(session, BAG);
+    log(session.name() + ": bag of " + session.account + " sent, " + std::to_string(bag->item_list.size()) + " items");
+    if (!frames || !firstReply<Socket::itemCmd::SCMD1200>(frames)) return send(session, frameOf(bag));
+    // The data's frames in their order, the bag the account's own.
+    for (const auto& frame : *frames)
+        send(session, frame.id == BAG ? frameOf(bag) : frame.at(mWallClock()));
+}
+
+GameServer::Worn GameServer::wornBy(const Session& session, uint32_t heroId) {
+    Worn worn;
+    const auto bag = bagOf(session).answer();
+    for (const auto& record : bag->item_list) {
+        if (!record || uint32_t(record->c_role_id) != heroId) continue;
+        if (const auto* definition = mData.itemTable.find(valueOf(record->b_cfg_id))) {
+            worn.att += definition->att;
+            worn.def += definition->def;
+            worn.hp += definition->hp;
+        }
+    }
+    return worn;
+}
+
+void GameServer::followGear(Session& session, uint32_t heroId, const Worn& before) {
+    const Worn after = wornBy(session, heroId);
+    if (after.att == before.att && after.def == before.def && after.hp == before.hp) return;
+    for (const auto& record : statsOf(session)->a_mercList) {
+        if (!record || record->a_mercId != heroId) continue;
+        auto moved = [](int32_t value, int64_t by) {
+            return int32_t(std::clamp<int64_t>(value + by, INT32_MIN, INT32_MAX));
+        };
+        record->h_att = moved(record->h_att, after.att - before.att);
+        record->i_def = moved(record->i_def, after.def - before.def);
+        record->e_maxHp = moved(record->e_maxHp, after.hp - before.hp);
+        auto changed = std::make_shared<Socket::yinglingCmd::SCMD1501>();
+        changed->a_mercList = {record};
+        log(session.name() + ": hero " + std::to_string(heroId) + " now has attack " + std::to_string(record->h_att));
+        return send(session, frameOf(changed));
+    }
+}
+
 void GameServer::onItemPutOn(Session& session, const Socket::itemCmd::CCMD1203& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const auto id = static_cast<int32_t>(request.b_item_id);
+    const uint32_t hero = request.a_role_id;
     auto& emblems = emblemsOf(session);
-    if (!emblems.holds(id)) return sendNoAnswer(session, request.CMD);
-    if (!ownsHero(session, request.a_role_id))
+    auto& bag = bagOf(session);
+    auto item = bag.item(id);
+    if (!emblems.holds(id) && !item) return sendNoAnswer(session, request.CMD);
+    if (!ownsHero(session, hero))
         return sendEmblemChange(session, request.CMD, "wearing " + std::to_string(id), {.refused = "没有这个英灵。"});
-    sendEmblemChange(session, request.CMD,
-                     "emblem " + std::to_string(id) + " worn by " + std::to_string(request.a_role_id),
-                     emblems.wear(static_cast<int32_t>(request.a_role_id), id));
+    const Worn before = wornBy(session, hero);
+    if (emblems.holds(id)) {
+        sendEmblemChange(session, request.CMD, "emblem " + std::to_string(id) + " worn by " + std::to_string(hero),
+                         emblems.wear(static_cast<int32_t>(hero), id));
+        return followGear(session, hero, before);
+    }
+    // Gear, a fairy or a treasure: the hero's one of that place goes back to the bag.
+    const auto* definition = mData.itemTable.find(valueOf(item->b_cfg_id));
+    const int32_t type = definition ? definition->type1 : 0;
+    Emblems::Change change;
+    auto worn = std::make_shared<Socket::itemCmd::SCMDItemBase>(*item);
+    worn->c_role_id = hero;
+    change.items.push_back(worn);
+    if (type == WORN_GEAR || type == WORN_FAIRY || type == WORN_TREASURE) {
+        const auto held = bag.answer();
+        for (const auto& other : held->item_list) {
+            const auto* otherDefinition = mData.itemTable.find(valueOf(other->b_cfg_id));
+            if (other->a_world_id == id || uint32_t(other->c_role_id) != hero || !otherDefinition ||
+                otherDefinition->type1 != type || otherDefinition->type2 != definition->type2)
+                continue;
+            auto off = std::make_shared<Socket::itemCmd::SCMDItemBase>(*other);
+            off->c_role_id = 0;
+            if (type == WORN_FAIRY) {
+                worn->h_rank = off->h_rank;
+                off->h_rank = Socket::Int8(0);
+            }
+            change.items.push_back(off);
+            break;
+        }
+    }
+    sendEmblemChange(session, request.CMD, "item " + std::to_string(id) + " worn by " + std::to_string(hero), change);
+    followGear(session, hero, before);
 }
 
 void GameServer::onItemTakeOff(Session& session, const Socket::itemCmd::CCMD1205& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const auto id = static_cast<int32_t>(request.b_item_id);
+    const uint32_t hero = request.a_role_id;
     auto& emblems = emblemsOf(session);
-    if (!emblems.holds(id)) return sendNoAnswer(session, request.CMD);
-    sendEmblemChange(session, request.CMD,
-                     "emblem " + std::to_string(id) + " taken off " + std::to_string(request.a_role_id),
-                     emblems.takeOff(static_cast<int32_t>(request.a_role_id), id));
+    auto item = bagOf(session).item(id);
+    if (!emblems.holds(id) && !item) return sendNoAnswer(session, request.CMD);
+    const Worn before = wornBy(session, hero);
+    if (emblems.holds(id)) {
+        sendEmblemChange(session, request.CMD, "emblem " + std::to_string(id) + " taken off " + std::to_string(hero),
+                         emblems.takeOff(static_cast<int32_t>(hero), id));
+        return followGear(session, hero, before);
+    }
+    if (uint32_t(item->c_role_id) != hero)
+        return sendEmblemChange(session, request.CMD, "taking off " + std::to_string(id),
+                                {.refused = "该英灵没有穿戴这件物品。"});
+    auto off = std::make_shared<Socket::itemCmd::SCMDItemBase>(*item);
+    off->c_role_id = 0;
+    sendEmblemChange(session, request.CMD, "item " + std::to_string(id) + " taken off " + std::to_string(hero),
+                     {.refused = "", .items = {off}});
+    followGear(session, hero, before);
 }
 
 void GameServer::onItemSell(Session& session, const Socket::itemCmd::CCMD1204& request) {
@@ -2248,6 +2435,8 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("mailbox", mMailboxes);
     module("race", mRankRaces);
     module("luckyDraw", mLuckyDraws);
+    module("bag", mBags);
+    module("summons", mSummons);
     if (auto it = mCodex.find(account); it != mCodex.end())
         parts["codex"] = bytesOf([&](StateWriter& out) { it->second.save(out); });
     if (auto it = mStaminaBought.find(account); it != mStaminaBought.end())
@@ -2283,6 +2472,8 @@ void GameServer::dropAccountState(const std::string& account) {
     mMailboxes.erase(account);
     mRankRaces.erase(account);
     mLuckyDraws.erase(account);
+    mBags.erase(account);
+    mSummons.erase(account);
     mCallRanks.forget(account);
     mPlunder.forget(account);
     mWorldChat.forget(account);
@@ -2349,6 +2540,8 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("mailbox", [&](StateReader& in) { mailboxOf(session)->load(in); });
     read("race", [&](StateReader& in) { rankRaceOf(session)->load(in); });
     read("luckyDraw", [&](StateReader& in) { luckyDrawOf(session).load(in); });
+    read("bag", [&](StateReader& in) { bagOf(session).load(in); });
+    read("summons", [&](StateReader& in) { summonsOf(session).load(in); });
     read("callRanks", [&](StateReader& in) { mCallRanks.load(account, in); });
     read("plunder", [&](StateReader& in) { mPlunder.load(account, in); });
     read("worldChat", [&](StateReader& in) { mWorldChat.load(account, in); });

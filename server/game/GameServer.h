@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "server/game/AccountStore.h"
+#include "server/game/Bag.h"
 #include "server/game/CallRanks.h"
 #include "server/game/Cave.h"
 #include "server/game/Codex.h"
@@ -36,6 +37,7 @@
 #include "server/game/Plunder.h"
 #include "server/game/RankRace.h"
 #include "server/game/RechargeRewards.h"
+#include "server/game/Summons.h"
 #include "server/game/Tasks.h"
 #include "server/game/Village.h"
 #include "server/game/WorldChat.h"
@@ -92,6 +94,7 @@ namespace Socket::chatCmd {
 class CCMD4402;
 }
 namespace Socket::itemCmd {
+class CCMD1200;
 class CCMD1203;
 class CCMD1204;
 class CCMD1205;
@@ -145,6 +148,7 @@ namespace Socket::yinglingCmd {
 class CCMD1500;
 class CCMD1501;
 class CCMD1511;
+class CCMD1514;
 class CCMD1515;
 class CCMD1517;
 class CCMD1520;
@@ -410,6 +414,21 @@ private:
     void onItemSell(Session& session, const Socket::itemCmd::CCMD1204& request);
     void onItemState(Session& session, const Socket::itemCmd::CCMD1214& request);
     bool ownsHero(const Session& session, uint32_t heroId);
+    // The account's bag (Bag.h) and the whole-bag answer (1200) made from it.
+    Bag& bagOf(const Session& session);
+    void onBag(Session& session, const Socket::itemCmd::CCMD1200& request);
+    // A gear change of a hero moves its stats by what the items it wears add, as the
+    // client moved them; the changed record (1501) is sent so both stay alike.
+    struct Worn {
+        int64_t att = 0, def = 0, hp = 0;
+    };
+    Worn wornBy(const Session& session, uint32_t heroId);
+    void followGear(Session& session, uint32_t heroId, const Worn& before);
+    // A summon (Summons.h): the price off the purse, the heroes and items it brings
+    // into the roster and the bag, answered with the purse, the new stats, the
+    // roster, the bag change and the result.
+    void onSummon(Session& session, const Socket::yinglingCmd::CCMD1514& request);
+    Summons& summonsOf(const Session& session);
     void sendEmblemChange(Session& session, int32_t request, const std::string& what, const Emblems::Change& change);
     // A fairy fed (FairyFeeding.h): the eaten fairies go (1202), the fed one is sent again (1200).
     void onFairyFeed(Session& session, const Socket::fairyCmd::CCMD4502& request);
@@ -601,6 +620,8 @@ private:
     std::map<std::string, std::unique_ptr<Friends>> mFriends;
     std::map<std::string, std::unique_ptr<Mailbox>> mMailboxes;
     std::map<std::string, std::unique_ptr<RankRace>> mRankRaces;
+    std::map<std::string, std::unique_ptr<Bag>> mBags;
+    std::map<std::string, std::unique_ptr<Summons>> mSummons;
     bool mDeveloperMode = false;
     std::vector<std::string> mDeveloperCommands;
     // Share reports (4205) by kind, counted for the run.

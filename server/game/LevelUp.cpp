@@ -6,10 +6,13 @@
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
+#include "net/Socket/yinglingCmd/SCMD1501.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "net/Socket/yinglingCmd/SCMD1502.h"
 #include "net/Socket/yinglingCmd/SCMD1502Merc.h"
 #include "net/Socket/yinglingCmd/SCMD1511.h"
 #include "net/Socket/yinglingCmd/SCMD1519.h"
+#include "server/game/HeroTables.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -40,7 +43,8 @@ std::shared_ptr<msg::SCMD1502> LevelUp::takeFodder(msg::SCMD1500& heroes, uint32
     return removed;
 }
 
-std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, const msg::CCMD1511& request,
+std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, msg::SCMD1501& stats,
+                                                  const HeroTables& tables, const msg::CCMD1511& request,
                                                   std::string& note) {
     auto result = std::make_shared<msg::SCMD1511>();
     if (!heroOf(heroes, request.a_mercId)) {
@@ -54,6 +58,11 @@ std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, const m
         result->a_result = NO_FODDER;
         return {frameOf(result)};
     }
+    // The fodder's stats go with them.
+    std::erase_if(stats.a_mercList, [&](const auto& r) {
+        return r && std::any_of(removed->a_mercList.begin(), removed->a_mercList.end(),
+                                [&](const auto& gone) { return gone && gone->a_mercId == r->a_mercId; });
+    });
     auto& hero = *heroOf(heroes, request.a_mercId);
     const int32_t cfg = hero.b_mercCfgId ? hero.b_mercCfgId->value : 0;
     const int32_t oldLv = hero.c_lv ? hero.c_lv->value : 1;
@@ -67,11 +76,33 @@ std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, const m
     details->c_old_lv = Socket::Int16(oldLv);
     details->d_new_lv = Socket::Int16(newLv);
     details->k_skills.clear();
+    // The record's values beyond the tables' (gear, talents) stay as they were.
+    std::shared_ptr<msg::SCMD1501Info> record;
+    for (const auto& r : stats.a_mercList)
+        if (r && r->a_mercId == request.a_mercId) record = r;
+    if (record) {
+        details->e_old_att = record->h_att;
+        details->g_old_def = record->i_def;
+        details->i_old_hp = record->e_maxHp;
+        tables.move(*record, cfg, oldLv, cfg, newLv);
+        details->f_new_att = record->h_att;
+        details->h_new_def = record->i_def;
+        details->j_new_hp = record->e_maxHp;
+    }
     note = "hero " + std::to_string(request.a_mercId) + " rose from level " + std::to_string(oldLv) + " to " +
            std::to_string(newLv);
     result->a_result = DONE;
     auto list1500 = std::shared_ptr<msg::SCMD1500>(std::shared_ptr<msg::SCMD1500>{}, &heroes);
-    return {frameOf(removed), frameOf(list1500), frameOf(details), frameOf(result)};
+    std::vector<std::vector<uint8_t>> frames = {frameOf(removed)};
+    if (record) {
+        auto changed = std::make_shared<msg::SCMD1501>();
+        changed->a_mercList = {record};
+        frames.push_back(frameOf(changed));
+    }
+    frames.push_back(frameOf(list1500));
+    frames.push_back(frameOf(details));
+    frames.push_back(frameOf(result));
+    return frames;
 }
 
 }  // namespace server::game

@@ -1,7 +1,7 @@
 #pragma once
 // The level-up answer of the local game server, which depends on the request:
-// the fodder leave the account's hero list for the run and the hero rises one
-// level per fodder hero.
+// the fodder leave the account's hero list and the hero rises one level per
+// fodder hero, its stats moving with the served tables' values at its level.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,10 +11,13 @@ namespace Socket::yinglingCmd {
 class CCMD1511;
 class SCMD1500;
 class SCMD1500Info;
+class SCMD1501;
 class SCMD1502;
 }  // namespace Socket::yinglingCmd
 
 namespace server::game {
+
+struct HeroTables;
 
 struct LevelUp {
     static constexpr int32_t MAX_LEVEL = 100;
@@ -23,10 +26,13 @@ struct LevelUp {
     static constexpr int32_t NO_HERO = 1;
     static constexpr int32_t NO_FODDER = 2;
 
-    // Changes `heroes` and gives the frames to send: the removed fodder (1502),
-    // the hero list (1500), the details (1519) and the result (1511); a refusal
-    // gives the result with its code only. `note` gets a line for the log.
+    // Changes `heroes` and the hero's record of `stats` and gives the frames to
+    // send: the removed fodder (1502), the hero's new stats (1501), the hero list
+    // (1500), the details with attack, defence and hit points before and after
+    // (1519) and the result (1511); a refusal gives the result with its code
+    // only. `note` gets a line for the log.
     static std::vector<std::vector<uint8_t>> answer(Socket::yinglingCmd::SCMD1500& heroes,
+                                                    Socket::yinglingCmd::SCMD1501& stats, const HeroTables& tables,
                                                     const Socket::yinglingCmd::CCMD1511& request, std::string& note);
 
     // The account's hero of that id, or null.

@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <httplib.h>
 #include <memory>
 #include <netinet/in.h>
@@ -101,6 +102,7 @@
 #include "net/Socket/guildCmd/SCMD1154.h"
 #include "net/Socket/guildCmd/SCMD1165.h"
 #include "net/Socket/hzcopyCmd/CCMD2805.h"
+#include "net/Socket/itemCmd/CCMD1200.h"
 #include "net/Socket/itemCmd/CCMD1203.h"
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
@@ -296,11 +298,14 @@ protected:
     }
     // A server on the sample data, keeping its accounts in `store` when one is named,
     // and a client socket listening for the usual answers and `more`.
-    void startServer(const std::string& store, std::initializer_list<int32_t> more = {}) {
+    void startServer(const std::string& store, std::initializer_list<int32_t> more = {},
+                     const std::function<void(GameData&)>& adjust = {}) {
         socket.reset();
         server.reset();
         got.clear();
-        server = std::make_unique<GameServer>(GameData::load(kData));
+        GameData data = GameData::load(kData);
+        if (adjust) adjust(data);
+        server = std::make_unique<GameServer>(std::move(data));
         server->setLog([this](const std::string& line) { log.push_back(line); });
         server->setWallClock([] { return kNow; });
         if (!store.empty()) server->openStore(store);
@@ -1050,7 +1055,7 @@ TEST_F(GameServerTest, SwapsLocksAndDecompositionChangeTheHeroListAndAnotherPlay
 namespace {
 
 TEST_F(GameServerTest, LevelUpsChangeTheHeroListAndAdvancementAnswersComeFromData) {
-    for (int32_t id : {1502, 1511, 1519, 1555, 1556, 1557})
+    for (int32_t id : {1501, 1502, 1511, 1519, 1555, 1556, 1557})
         socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
                                }));
@@ -1090,6 +1095,18 @@ TEST_F(GameServerTest, LevelUpsChangeTheHeroListAndAdvancementAnswersComeFromDat
     ASSERT_TRUE(details);
     EXPECT_EQ(details->c_old_lv->value, level);
     EXPECT_EQ(details->d_new_lv->value, level + 1);
+    // Guardian (101) from level 12 to 13 by the served growth: 60 + 6 per level, 50 + 5, 420 + 40.
+    EXPECT_EQ(std::tuple(details->e_old_att, details->f_new_att, details->g_old_def, details->h_new_def,
+                         details->i_old_hp, details->j_new_hp),
+              std::tuple(126, 132, 105, 110, 860, 900));
+    auto asked = std::make_shared<Socket::yinglingCmd::CCMD1501>();
+    asked->a_mercList = {1, 2};
+    auto stats = ask<Socket::yinglingCmd::SCMD1501>(1501, asked, 1501);
+    ASSERT_TRUE(stats);
+    ASSERT_EQ(stats->a_mercList.size(), 1u) << "the fodder's stats went with it";
+    EXPECT_EQ(std::tuple(stats->a_mercList[0]->h_att, stats->a_mercList[0]->i_def, stats->a_mercList[0]->d_hp,
+                         stats->a_mercList[0]->e_maxHp),
+              std::tuple(132, 110, 900, 900));
     const auto order = [this] {
         std::vector<int32_t> ids;
         for (const auto& g : got)
@@ -1683,6 +1700,157 @@ TEST_F(GameServerTest, SummoningAnswersComeFromTheirOwnFile) {
     int32_t cards = 0;
     for (const auto& entry : draw->a_mercList) cards += entry->c_num;
     EXPECT_EQ(cards, 5);
+}
+
+// A paid summon takes its kind's price and brings its script's heroes into the
+// roster (at their first level, with the tables' stats) and its items into the bag,
+// which the whole-bag answer then holds.
+TEST_F(GameServerTest, APaidSummonTakesItsPriceAndBringsItsHeroesAndItemsIntoTheAccount) {
+    namespace item = Socket::itemCmd;
+    namespace yl = Socket::yinglingCmd;
+    for (int32_t id : {1501, 1514})
+        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto summon = [](int kind) {
+        auto request = std::make_shared<yl::CCMD1514>();
+        request->a_type = Int8(static_cast<int8_t>(kind));
+        return request;
+    };
+    auto stackOf = [](const item::SCMD1200& bag, int32_t cfg) {
+        for (const auto& i : bag.item_list)
+            if (i->b_cfg_id->value == cfg) return i->f_stack_num->value;
+        return 0;
+    };
+    auto wholeBag = [this] { return ask<item::SCMD1200>(1200, std::make_shared<item::CCMD1200>(), 1200); };
+    auto bagBefore = wholeBag();
+    ASSERT_TRUE(bagBefore);
+    ASSERT_EQ(stackOf(*bagBefore, 6002), 2);
+    const size_t heroesBefore = ask<yl::SCMD1500>(1500, std::make_shared<yl::CCMD1500>(), 1500)->a_mercList.size();
+
+    // Gold summon (1000 gold): Guardian twice, Iron Sentinel, a Sable Ranger and one fragment 6002.
+    ASSERT_TRUE(ask<yl::SCMD1514>(1514, summon(1), 1514));
+    auto purse = lastOf<Socket::economyCmd::SCMD2500>(2500);
+    ASSERT_TRUE(purse);
+    EXPECT_EQ(purse->b_gold, 24000u);
+    EXPECT_EQ(purse->d_diamond, 300u);
+    auto roster = lastOf<yl::SCMD1500>(1500);
+    ASSERT_EQ(roster->a_mercList.size(), heroesBefore + 4);
+    std::vector<std::pair<int32_t, int32_t>> added;  // definition, level
+    for (size_t i = heroesBefore; i < roster->a_mercList.size(); ++i)
+        added.emplace_back(roster->a_mercList[i]->b_mercCfgId->value, roster->a_mercList[i]->c_lv->value);
+    EXPECT_EQ(added, (std::vector<std::pair<int32_t, int32_t>>{{101, 1}, {101, 1}, {301, 1}, {201, 1}}));
+    EXPECT_NE(roster->a_mercList[heroesBefore]->a_mercId, roster->a_mercList[heroesBefore + 1]->a_mercId);
+    auto stats = lastOf<yl::SCMD1501>(1501);
+    ASSERT_TRUE(stats);
+    ASSERT_EQ(stats->a_mercList.size(), 4u);
+    const auto& guardian = *stats->a_mercList[0];
+    EXPECT_EQ(guardian.a_mercId, roster->a_mercList[heroesBefore]->a_mercId);
+    EXPECT_EQ(std::tuple(guardian.h_att, guardian.i_def, guardian.d_hp, guardian.e_maxHp), std::tuple(60, 50, 420, 420));
+    EXPECT_EQ(guardian.o_skill.size(), 3u) << "the skills of the data's Guardian";
+    EXPECT_EQ(stackOf(*lastOf<item::SCMD1200>(1200), 6002), 3);
+    auto bagAfter = wholeBag();
+    EXPECT_EQ(bagAfter->item_list.size(), bagBefore->item_list.size());
+    EXPECT_EQ(stackOf(*bagAfter, 6002), 3) << "the whole bag is the account's";
+    EXPECT_EQ(ask<yl::SCMD1500>(1500, std::make_shared<yl::CCMD1500>(), 1500)->a_mercList.size(), heroesBefore + 4);
+
+    // Diamond summon (280 of 300), then one the diamonds left do not cover.
+    ASSERT_TRUE(ask<yl::SCMD1514>(1514, summon(2), 1514));
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, 20u);
+    const size_t results = countOf(1514), purses = countOf(2500);
+    struct Case {
+        std::string what;
+        int kind;
+        int32_t code;
+    };
+    for (const auto& c : std::vector<Case>{{"diamonds short", 2, 107}, {"no such kind", 99, 9931}}) {
+        auto error = errorAfter(1514, summon(c.kind));
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_EQ(error->a_ErrCode->value, c.code) << c.what;
+    }
+    EXPECT_EQ(countOf(1514), results);
+    EXPECT_EQ(countOf(2500), purses);
+}
+
+// A summon the purse or the roster does not allow changes nothing.
+TEST_F(GameServerTest, ASummonIsRefusedForGoldShortOrAFullRoster) {
+    namespace yl = Socket::yinglingCmd;
+    struct Case {
+        std::string what;
+        int32_t cap;
+        uint32_t gold;
+        int32_t code;
+    };
+    for (const auto& c : std::vector<Case>{{"gold short", 0, 999, 106}, {"roster full", 6, 5000, 9932}}) {
+        startServer("", {1514}, [&](GameData& data) {
+            data.heroTables.rosterCap = c.cap;
+            data.currencies->b_gold = c.gold;
+        });
+        ASSERT_TRUE(connect()) << c.what;
+        ASSERT_TRUE(login("player100001", "local-token-100001")) << c.what;
+        auto request = std::make_shared<yl::CCMD1514>();
+        request->a_type = Int8(1);
+        auto error = errorAfter(1514, request);
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_EQ(error->a_ErrCode->value, c.code) << c.what;
+        EXPECT_EQ(countOf(1514), 0u) << c.what;
+        auto purse = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+        EXPECT_EQ(purse->b_gold, c.gold) << c.what;
+        EXPECT_EQ(ask<yl::SCMD1500>(1500, std::make_shared<yl::CCMD1500>(), 1500)->a_mercList.size(), 6u) << c.what;
+    }
+}
+
+// Gear worn or taken off moves the hero's stats as the client moved them, and the
+// hero list's stats say the same afterwards.
+TEST_F(GameServerTest, WornGearMovesTheHerosStatsAsTheHeroListThenShows) {
+    namespace item = Socket::itemCmd;
+    namespace yl = Socket::yinglingCmd;
+    socket->addCmdListener(1501, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+                               got.push_back({1501, m});
+                           }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto attackOf = [this](uint32_t hero) {
+        auto asked = std::make_shared<yl::CCMD1501>();
+        asked->a_mercList = {int32_t(hero)};
+        auto stats = ask<yl::SCMD1501>(1501, asked, 1501);
+        return stats && stats->a_mercList.size() == 1 ? stats->a_mercList[0]->h_att : -1;
+    };
+    ASSERT_EQ(attackOf(1), 126);
+    auto wear = [](uint32_t hero, uint32_t id) {
+        auto r = std::make_shared<item::CCMD1203>();
+        r->a_role_id = hero;
+        r->b_item_id = id;
+        return r;
+    };
+    // The Guard's Blade (3, attack 30) onto hero 1, which wears no blade.
+    ASSERT_TRUE(ask<yl::SCMD1501>(1203, wear(1, 3), 1501));
+    EXPECT_EQ(lastOf<yl::SCMD1501>(1501)->a_mercList[0]->h_att, 156);
+    EXPECT_EQ(lastOf<item::SCMD1200>(1200)->item_list.size(), 1u);
+    EXPECT_EQ(attackOf(1), 156);
+    // A second blade (5: attack 60, then attack 10, the second wins) takes its place; the first goes back.
+    ASSERT_TRUE(ask<yl::SCMD1501>(1203, wear(1, 5), 1501));
+    auto bag = lastOf<item::SCMD1200>(1200);
+    ASSERT_EQ(bag->item_list.size(), 2u);
+    EXPECT_EQ(std::pair(bag->item_list[0]->a_world_id, bag->item_list[0]->c_role_id), std::pair(5, 1));
+    EXPECT_EQ(std::pair(bag->item_list[1]->a_world_id, bag->item_list[1]->c_role_id), std::pair(3, 0));
+    EXPECT_EQ(attackOf(1), 136);
+    auto off = std::make_shared<item::CCMD1205>();
+    off->a_role_id = 1;
+    off->b_item_id = 5;
+    ASSERT_TRUE(ask<yl::SCMD1501>(1205, off, 1501));
+    EXPECT_EQ(attackOf(1), 126);
+    auto whole = ask<item::SCMD1200>(1200, std::make_shared<item::CCMD1200>(), 1200);
+    for (const auto& i : whole->item_list)
+        if (i->a_world_id == 3 || i->a_world_id == 5) {
+            EXPECT_EQ(i->c_role_id, 0) << i->a_world_id;
+        }
+    // Taking off what the hero does not wear is refused.
+    auto error = errorAfter(1205, off);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->a_ErrCode->value, GameServer::ERROR_EMBLEM_ITEM_REFUSED);
 }
 
 TEST_F(GameServerTest, GuildFightsAnswerTheSlotWithTheirActivitiesTheAttackWithASceneAndTheResultWithMerit) {
@@ -3328,6 +3496,63 @@ TEST_F(GameServerTest, ARestartOnTheSameDatabaseGoesOnWhereTheAccountsWere) {
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     EXPECT_EQ(purse()->d_diamond, 300u);
+}
+
+// A purchase, a summon and a level-up change the account; after a restart on the
+// same database the login finds the same currencies, heroes with their stats, and bag.
+TEST_F(GameServerTest, APurchaseASummonAndALevelUpOutlastARestart) {
+    namespace item = Socket::itemCmd;
+    namespace yl = Socket::yinglingCmd;
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    const std::initializer_list<int32_t> more = {1501, 1511, 1514};
+    startServer(store, more);
+    // What the client sees after a login: the purse, the roster with its stats, the bag.
+    auto seen = [this] {
+        std::string out;
+        auto purse = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+        if (!purse) return std::string("no purse");
+        out += "gold " + std::to_string(purse->b_gold) + " diamonds " + std::to_string(purse->d_diamond) + " stamina " +
+               std::to_string(purse->a_power->value) + "\n";
+        if (!ask<yl::SCMD1500>(1500, std::make_shared<yl::CCMD1500>(), 1500)) return std::string("no roster");
+        auto roster = lastOf<yl::SCMD1500>(1500);
+        auto stats = lastOf<yl::SCMD1501>(1501);
+        for (const auto& hero : roster->a_mercList) {
+            out += std::to_string(hero->a_mercId) + ":" + std::to_string(hero->b_mercCfgId->value) + " lv" +
+                   std::to_string(hero->c_lv->value);
+            for (const auto& record : stats->a_mercList)
+                if (record->a_mercId == hero->a_mercId) out += " att " + std::to_string(record->h_att);
+            out += "\n";
+        }
+        auto bag = ask<item::SCMD1200>(1200, std::make_shared<item::CCMD1200>(), 1200);
+        if (!bag) return std::string("no bag");
+        for (const auto& i : bag->item_list)
+            out += std::to_string(i->a_world_id) + ":" + std::to_string(i->b_cfg_id->value) + "x" +
+                   std::to_string(i->f_stack_num->value) + "@" + std::to_string(i->c_role_id) + " ";
+        return out;
+    };
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    const std::string before = seen();
+    socket->sendMessage(2503, Socket::MessageBody());  // stamina for diamonds
+    auto summon = std::make_shared<yl::CCMD1514>();
+    summon->a_type = Int8(1);
+    ASSERT_TRUE(ask(1514, summon, 1514));
+    auto levelUp = std::make_shared<yl::CCMD1511>();
+    levelUp->a_mercId = 1;
+    levelUp->b_mercArr = {2};
+    ASSERT_TRUE(ask(1511, levelUp, 1511));
+    const std::string after = seen();
+    EXPECT_NE(after, before);
+    EXPECT_NE(after.find("gold 24000 diamonds 250 stamina 120"), std::string::npos) << after;
+    EXPECT_NE(after.find("1:101 lv13 att 132"), std::string::npos) << after;
+    EXPECT_NE(after.find(":101 lv1 att 60"), std::string::npos) << after;
+    EXPECT_NE(after.find("9:6002x3"), std::string::npos) << after;
+
+    startServer(store, more);
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    EXPECT_EQ(seen(), after);
 }
 
 // A database that cannot be opened or read stops the start with a message naming

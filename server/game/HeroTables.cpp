@@ -1,0 +1,97 @@
+#include "server/game/HeroTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <pugixml.hpp>
+#include <stdexcept>
+
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "platform/runtime/lang/Value.h"
+#include "server/game/GameData.h"
+
+namespace server::game {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Halves go up, as the client rounds; out-of-range values are held at the ends.
+int32_t rounded(double x) {
+    const double r = std::floor(x + 0.5);
+    if (!(r == r)) return 0;
+    return int32_t(std::clamp(r, double(std::numeric_limits<int32_t>::min()), double(std::numeric_limits<int32_t>::max())));
+}
+
+double numberOr0(const runtime::Value& row, const char* name) {
+    if (!row.has(name)) return 0;
+    const double v = row.get(name).toNumber();
+    return std::isfinite(v) ? v : 0;
+}
+
+}  // namespace
+
+HeroTables HeroTables::load(const std::string& dataFolder) {
+    HeroTables tables;
+    std::map<int32_t, int32_t> startLevels;
+    forEachServedRow((fs::path(dataFolder) / DEFINITION_TABLE).string(), [&](const runtime::Value& row) {
+        if (!row.isMap()) return;
+        const int32_t lv = row.get("initLv").toInt();
+        startLevels[row.get("id").toInt()] = lv;
+    });
+    forEachServedRow((fs::path(dataFolder) / GROWTH_TABLE).string(), [&](const runtime::Value& row) {
+        if (!row.isMap()) return;
+        Growth g;
+        g.att = numberOr0(row, "attValue");
+        g.def = numberOr0(row, "defValue");
+        g.hp = numberOr0(row, "hpValue");
+        g.attFactor = numberOr0(row, "attFactor");
+        g.defFactor = numberOr0(row, "defFactor");
+        g.hpFactor = numberOr0(row, "hpFactor");
+        const int32_t id = row.get("mercId").toInt();
+        if (auto start = startLevels.find(id); start != startLevels.end()) g.initLv = start->second;
+        tables.growth[id] = g;
+    });
+    pugi::xml_document doc;
+    const std::string summons = (fs::path(dataFolder) / SUMMON_TABLE).string();
+    if (readServedTable(summons, doc))
+        for (const auto& item : doc.document_element().children("item")) {
+            Price price{item.attribute("gold").as_int(), item.attribute("zuanshi").as_int(),
+                        item.attribute("shuijing").as_int()};
+            const int32_t id = item.attribute("id").as_int();
+            if (id <= 0 || price.gold < 0 || price.diamonds < 0 || price.crystals < 0)
+                throw std::runtime_error(summons + ": summon kind " + std::to_string(id) +
+                                         " needs an id above 0 and prices of 0 or more");
+            tables.summonPrices[id] = price;
+        }
+    pugi::xml_document sys;
+    if (readServedTable((fs::path(dataFolder) / SYSTEM_TABLE).string(), sys))
+        for (const auto& item : sys.document_element().children("item"))
+            if (item.attribute("id").as_int() == SYS_ROSTER_CAP) tables.rosterCap = std::max(0, item.attribute("value").as_int());
+    return tables;
+}
+
+std::optional<HeroTables::Values> HeroTables::at(int32_t definition, int32_t level) const {
+    auto it = growth.find(definition);
+    if (it == growth.end()) return std::nullopt;
+    const Growth& g = it->second;
+    const double d = double(int64_t(level) - g.initLv);
+    return Values{rounded(g.att + g.attFactor * d), rounded(g.def + g.defFactor * d), rounded(g.hp + g.hpFactor * d)};
+}
+
+void HeroTables::move(Socket::yinglingCmd::SCMD1501Info& stats, int32_t fromDefinition, int32_t fromLevel,
+                      int32_t toDefinition, int32_t toLevel) const {
+    const auto from = at(fromDefinition, fromLevel), to = at(toDefinition, toLevel);
+    if (!from || !to) return;
+    auto moved = [](int32_t current, int32_t a, int32_t b) {
+        return int32_t(std::clamp<int64_t>(int64_t(current) + b - a, std::numeric_limits<int32_t>::min(),
+                                           std::numeric_limits<int32_t>::max()));
+    };
+    stats.h_att = moved(stats.h_att, from->att, to->att);
+    stats.i_def = moved(stats.i_def, from->def, to->def);
+    stats.d_hp = moved(stats.d_hp, from->hp, to->hp);
+    stats.e_maxHp = moved(stats.e_maxHp, from->hp, to->hp);
+}
+
+}  // namespace server::game

@@ -1,0 +1,54 @@
+#pragma once
+// The served hero tables the local game server's hero answers follow: each
+// definition's starting level ("yl_cs.cfg"), its attack, defence and hit points
+// there and their growth per level ("yl_att.cfg"), as the client computes a
+// hero's stats at a level; and the price of each summon kind ("yl_zh.xml").
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Socket::yinglingCmd {
+class SCMD1501Info;
+}
+
+namespace server::game {
+
+struct HeroTables {
+    static constexpr const char* DEFINITION_TABLE = "res/Assets/Config/BIN/LoadJIT/yl_cs.cfg";
+    static constexpr const char* GROWTH_TABLE = "res/Assets/Config/BIN/LoadJIT/yl_att.cfg";
+    static constexpr const char* SUMMON_TABLE = "res/Assets/Config/LoadJIT/yl_zh.xml";
+    // The system values; the value of SYS_ROSTER_CAP is the most heroes a roster holds.
+    static constexpr const char* SYSTEM_TABLE = "res/Assets/Config/LoadJIT/sys.xml";
+    static constexpr int32_t SYS_ROSTER_CAP = 37;
+
+    // Empty tables without the files; throws std::runtime_error naming a file that cannot be read.
+    static HeroTables load(const std::string& dataFolder);
+
+    struct Growth {
+        int32_t initLv = 1;
+        double att = 0, def = 0, hp = 0;
+        double attFactor = 0, defFactor = 0, hpFactor = 0;  // a missing factor grows nothing
+    };
+    struct Values {
+        int32_t att = 0, def = 0, hp = 0;
+    };
+    // A definition's attack, defence and hit points at a level; none without its growth row.
+    std::optional<Values> at(int32_t definition, int32_t level) const;
+    // Moves a stats record by the tables' difference between two definitions and
+    // levels, keeping what the record holds beyond the tables (gear, talents);
+    // unchanged when either has no growth row.
+    void move(Socket::yinglingCmd::SCMD1501Info& stats, int32_t fromDefinition, int32_t fromLevel,
+              int32_t toDefinition, int32_t toLevel) const;
+
+    // A summon kind's price: the first above 0 in the order gold, diamonds,
+    // crystals is what it costs, as the client decides; none is a free kind.
+    struct Price {
+        int32_t gold = 0, diamonds = 0, crystals = 0;
+    };
+    std::map<int32_t, Growth> growth;
+    std::map<int32_t, Price> summonPrices;
+    int32_t rosterCap = 0;  // 0: none served
+};
+
+}  // namespace server::game
