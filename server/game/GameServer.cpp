@@ -1533,7 +1533,8 @@ void GameServer::onBag(Session& session, const Socket::itemCmd::CCMD1200&) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto bag = bagOf(session).answer();
     const auto* frames = answerOf(session, BAG);
-    log(session.name() + ": bag of " + session.account + " sent, " + std::to_string(bag->item_list.size()) + " items");
+    log(session.name() + ": request " + std::to_string(BAG) + " answered from the account's bag, " +
+        std::to_string(bag->item_list.size()) + " items");
     if (!frames || !firstReply<Socket::itemCmd::SCMD1200>(frames)) return send(session, frameOf(bag));
     // The data's frames in their order, the bag the account's own.
     for (const auto& frame : *frames)
