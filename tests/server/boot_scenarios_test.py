@@ -65,7 +65,7 @@ class BootScenarios(unittest.TestCase):
         self.assertNotIn("load error", run.output)
         # Each opening battle's hand turn is chosen (the second one automatically), then the
         # main screen asks for its data.
-        answered = [line.split("request ")[1].split()[0] for line in run.game if " answered from the data" in line]
+        answered = [line.split("request ")[1].split()[0] for line in run.game if " answered from the " in line]
         self.assertEqual(answered.count("2101"), 2, run.game)
         self.assertIn("1200", answered[len(answered) - answered[::-1].index("2101"):], run.game)
 
