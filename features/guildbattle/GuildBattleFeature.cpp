@@ -5,6 +5,7 @@
 #include "features/guildbattle/Module/guildBoss/controller/GuildBossController.h"
 #include "features/guildbattle/Module/guildBoss/model/GuildBossManager.h"
 #include "features/guildbattle/visits/GuildBattleStops.h"
+#include "login/GameBase/Login/controller/LoginGuildBossAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/view/MainViewGuildBossAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageGuildBattleAsks.h"
@@ -60,6 +61,15 @@ public:
     void guildBossResult() override { GuildBossController::getInstance()->toGetBossResult(); }
 };
 
+// A re-login on the main screen asks for the slot and the boss state again, as the first data does.
+class LoginAnswers : public GameBase::Login::controller::LoginGuildBossAsks {
+public:
+    void guildBossState() override {
+        GuildBossController::getInstance()->toGetOrSetIndex(GuildBossController::TYPE_GET, 0);
+        GuildBossController::getInstance()->toGetServerBossInfo();
+    }
+};
+
 }  // namespace
 }  // namespace Module::GuildBattle
 
@@ -73,4 +83,6 @@ VELMORA_FEATURE_MODULE(guildbattle) {
         std::make_shared<Module::GuildBattle::MainViewAnswers>());
     Seam<GameBase::MinorFight::controller::MinorControllerGuildBossAsks>::provide(
         std::make_shared<Module::GuildBattle::MinorControllerAnswers>());
+    Seam<GameBase::Login::controller::LoginGuildBossAsks>::provide(
+        std::make_shared<Module::GuildBattle::LoginAnswers>());
 }

@@ -8,20 +8,29 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/BootServices.h"
 #include "core/Config/AccountInfo.h"
+#include "core/Config/ConfigManager.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "display/events/Event.h"
+#include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/request/LoginRequest.h"
 #include "mainscreen/GameBase/Main/controller/LoginMainScreenAnswers.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/controller/MainViewCtrl.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
+#include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "net/Socket/CustomSocket.h"
+#include "net/Socket/guildBossCmd/SCMD1163.h"
+#include "net/Socket/guildCmd/SCMD1100.h"
+#include "net/Socket/welfareCmd/SCMD4200.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/MVCBase/MGController.h"
@@ -180,7 +189,7 @@ TEST_F(MainScreenEntry, AReLoginOnTheMainScreenAsksTheFeaturesAgainInOrder) {
 
     // The first-data routine (its end never came), then the re-requests.
     // The welfare and invitation requests went out once, with the routine.
-    const std::vector<uint16_t> again = {2500, 3900, 1800, 2900, 602, 1100, 1809, 5100, 1549, 4603};
+    const std::vector<uint16_t> again = {2500, 3900, 1800, 2900, 602, 1100, 1163, 1156, 1809, 5100, 1549, 4603};
     // Frames an earlier test left in the connection's queue may come first: the
     // routine's and the re-requests' frames are the last ones.
     const size_t total = kFirstDataFrames + again.size();
@@ -195,4 +204,73 @@ TEST_F(MainScreenEntry, AReLoginOnTheMainScreenAsksTheFeaturesAgainInOrder) {
     EXPECT_EQ(std::vector<uint16_t>(ids.begin(), ids.begin() + kFirstDataFrames),
               std::vector<uint16_t>(kBurst.begin(), kBurst.begin() + kFirstDataFrames));
     EXPECT_EQ(std::vector<uint16_t>(ids.begin() + kFirstDataFrames, ids.end()), again);
+}
+
+TEST_F(MainScreenEntry, AReLoginAfterTheLoginsEndKeepsTheHomePagesGuildBossMarker) {
+    using Module::mainpage::controller::MainpageMrg;
+    using Module::mainpage::controller::MainpageQuery;
+    bundle.write(Config::ConfigManager::CONFIG_DATA_PATH + "welfare_gg.xml",
+                 R"(<root><item id="85" title="Boss III" time="21:00-21:30"/></root>)");
+    // The login's own connection, so that its end (1544) is heard: the re-login
+    // then does not run the first data again.
+    auto& socket = Socket::CustomSocket::getInstance();
+    socket.close();
+    struct Address {
+        std::optional<std::string> ip = Config::ConfigManager::ip;
+        int32_t port = Config::ConfigManager::port;
+        ~Address() {
+            Config::ConfigManager::ip = ip;
+            Config::ConfigManager::port = port;
+        }
+    } saved;
+    Config::ConfigManager::ip = std::string("127.0.0.1");
+    Config::ConfigManager::port = peer.port();
+    auto& login = GameBase::Login::controller::LoginController::GetInstance();
+    login.login();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return socket.mainSocket().connected() && peer.clientConnected(); }));
+
+    // As the local server answers: a member of guild 7; the activity list holds
+    // no boss slot, which comes with the slot's answer (slot 85, running).
+    constexpr int32_t now = 1'700'000'000;
+    GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(now * 1000.0);
+    peer.on(1100, [](testsupport::ProtocolPeer& p, const auto&) {
+        auto member = std::make_shared<Socket::guildCmd::SCMD1100>();
+        member->a_guildId = Socket::Int16(7);
+        p.send(1100, member);
+    });
+    peer.on(4200, [](testsupport::ProtocolPeer& p, const auto&) {
+        p.send(4200, std::make_shared<Socket::welfareCmd::SCMD4200>());
+    });
+    peer.on(1163, [](testsupport::ProtocolPeer& p, const auto&) {
+        auto slot = std::make_shared<Socket::guildBossCmd::SCMD1163>();
+        slot->a_type = Socket::Int8(1);
+        slot->b_index = Socket::Int8(85);
+        slot->c_hasFight = Socket::Int8(0);
+        p.send(1163, slot);
+        auto window = std::make_shared<Socket::welfareCmd::SCMD42Activity>();
+        window->a_id = Socket::Int16(85);
+        window->b_endTime = now + 1500;
+        window->c_isShow = Socket::Int8(0);
+        window->d_isShowTips = Socket::Int8(0);
+        window->e_prepareTime = now - 300;
+        p.send(4201, window);
+    });
+
+    auto ctrl = MainViewCtrl::getInstance();
+    ctrl->openView(MainViewCtrl::ON_LOGIN);
+    ASSERT_TRUE(window);
+    window->dispatchEventWith(engine::events::Event::COMPLETE);
+    auto marker = [] { return MainpageMrg::ask(MainpageQuery::GuildBossFight); };
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return marker() == 1; })) << "the first data show the marker";
+    peer.send(GameBase::Login::controller::LoginController::LOGIN_FINISHED_CMD);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return login.isFirstLoginFinished(); }));
+
+    {
+        common::Seams::ScopedProvider<GameBase::Login::controller::LoginMainScreenAsks> mainScreen(
+            std::make_shared<GameBase::Main::controller::LoginMainScreenAnswers>());
+        GameBase::Login::request::LoginRequest::instance().reconnectRequest();
+    }
+    // The welfare reset drops every activity window at once; the answers bring the slot's back.
+    EXPECT_TRUE(testsupport::runLoopUntil([&] { return marker() == 1; }, 3000))
+        << "the welfare reset and the activity list dropped the slot's window";
 }

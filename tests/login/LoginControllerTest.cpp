@@ -17,6 +17,7 @@
 #include "login/GameBase/Login/controller/LoginBattleAsks.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/controller/LoginGuildAsks.h"
+#include "login/GameBase/Login/controller/LoginGuildBossAsks.h"
 #include "login/GameBase/Login/controller/LoginHeroAsks.h"
 #include "login/GameBase/Login/controller/LoginHeroGrowthAsks.h"
 #include "login/GameBase/Login/controller/LoginMainScreenAsks.h"
@@ -78,8 +79,8 @@ public:
 
 // Each neighbour sends a frame of its own request id, so the peer sees the whole order.
 constexpr uint16_t kEssential = 1, kBox = 4100, kDaily = 3900, kWelfare = 4101, kInvite = 107, kFriends = 1800,
-                   kAchievements = 2900, kChests = 602, kGuild = 1100, kArena = 5100, kHeroOffer = 1549,
-                   kRankRace = 4603;
+                   kAchievements = 2900, kChests = 602, kGuild = 1100, kGuildBoss = 1163, kArena = 5100,
+                   kHeroOffer = 1549, kRankRace = 4603;
 
 // What a feature's manager keeps of the logged-in account.
 class AccountData {
@@ -124,6 +125,7 @@ protected:
                             LoginSocialAsks,
                             LoginRewardsAsks,
                             LoginGuildAsks,
+                            LoginGuildBossAsks,
                             LoginArenaAsks,
                             LoginHeroGrowthAsks,
                             LoginHeroAsks,
@@ -141,6 +143,7 @@ protected:
         void achievements() override { send(kAchievements); }
         void activityChests() override { send(kChests); }
         void guildHelp() override { send(kGuild); }
+        void guildBossState() override { send(kGuildBoss); }
         void arenaInit() override { send(kArena); }
         void heroOfferRefresh() override { send(kHeroOffer); }
         void rankRaceTable() override { send(kRankRace); }
@@ -167,13 +170,13 @@ protected:
     }
     void provideLaterLibraries() {
         provide<LoginMainScreenAsks, LoginBattleAsks, LoginWelfareAsks, LoginSocialAsks, LoginRewardsAsks,
-                LoginGuildAsks, LoginArenaAsks, LoginHeroGrowthAsks, LoginHeroAsks, LoginRankAsks, LoginPurchaseAsks,
-                LoginAlertAsks>(std::make_shared<LaterLibraries>(*this));
+                LoginGuildAsks, LoginGuildBossAsks, LoginArenaAsks, LoginHeroGrowthAsks, LoginHeroAsks, LoginRankAsks,
+                LoginPurchaseAsks, LoginAlertAsks>(std::make_shared<LaterLibraries>(*this));
     }
     static void withdrawLaterLibraries() {
         withdraw<LoginMainScreenAsks, LoginBattleAsks, LoginWelfareAsks, LoginSocialAsks, LoginRewardsAsks,
-                 LoginGuildAsks, LoginArenaAsks, LoginHeroGrowthAsks, LoginHeroAsks, LoginRankAsks, LoginPurchaseAsks,
-                 LoginAlertAsks>();
+                 LoginGuildAsks, LoginGuildBossAsks, LoginArenaAsks, LoginHeroGrowthAsks, LoginHeroAsks, LoginRankAsks,
+                 LoginPurchaseAsks, LoginAlertAsks>();
     }
 
     static LoginController& controller() { return LoginController::GetInstance(); }
@@ -411,8 +414,9 @@ TEST_F(LoginControllerTest, ADropOnTheMainScreenReLogsInAndAsksForTheDataAgain) 
     reply100(0);
     ASSERT_TRUE(runLoopUntil([&] { return count(kRankRace) == 1; }));
     std::vector<uint16_t> order = peer().receivedIds();
-    EXPECT_EQ(order, (std::vector<uint16_t>{100, kEssential, 2500, kBox, kDaily, kWelfare, kInvite, kFriends,
-                                            kAchievements, kChests, kGuild, 1809, kArena, kHeroOffer, kRankRace}));
+    EXPECT_EQ(order,
+              (std::vector<uint16_t>{100, kEssential, 2500, kBox, kDaily, kWelfare, kInvite, kFriends, kAchievements,
+                                     kChests, kGuild, kGuildBoss, 1809, kArena, kHeroOffer, kRankRace}));
     EXPECT_EQ(count(101), 0u);
 
     // Once the login's end arrived, the main model's first requests are not repeated.

@@ -3,6 +3,7 @@
 #include "login/GameBase/Login/controller/LoginArenaAsks.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/controller/LoginGuildAsks.h"
+#include "login/GameBase/Login/controller/LoginGuildBossAsks.h"
 #include "login/GameBase/Login/controller/LoginHeroGrowthAsks.h"
 #include "login/GameBase/Login/controller/LoginMainScreenAsks.h"
 #include "login/GameBase/Login/controller/LoginRankAsks.h"
@@ -61,6 +62,8 @@ void LoginRequest::reconnectRequest() {
     rewards.achievements();
     rewards.activityChests();
     Seam<LoginGuildAsks>::ask().guildHelp();
+    // The guild boss slot (its activity window comes with it) and the boss state, as the first data ask them.
+    Seam<LoginGuildBossAsks>::ask().guildBossState();
     server().send(1809);
     Seam<LoginArenaAsks>::ask().arenaInit();
     Seam<LoginHeroGrowthAsks>::ask().heroOfferRefresh();
