@@ -1,6 +1,7 @@
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "core/GameBase/LayerMgr/LayerMgr.h"
@@ -25,6 +26,12 @@ void drop(std::vector<T*>& list, const T* item) {
 }
 
 void notify(const char* type, int32_t key) { common::Events::GameDispatcher::sendNotify(type, runtime::Value(key)); }
+
+// A window whose owner let it go while it stood open has the layer as its last
+// holder, and taking it off the layer ends it: held until the manager is done
+// with it, its destructor then takes it out of every list instead of leaving a
+// freed window there.
+std::shared_ptr<runtime::Object> hold(PopManager::PopContainer* window) { return window->weak_from_this().lock(); }
 
 }  // namespace
 
@@ -86,6 +93,8 @@ void PopManager::popUp(PopContainer* window) {
 
 void PopManager::makePopStack(PopContainer* window) {
     for (auto* open : std::vector<PopContainer*>(_popupList)) {
+        if (!has(_popupList, open)) continue;  // ended with one hidden before it
+        const auto held = hold(open);
         auto children = _conParentDic.find(open->key());
         if (children != _conParentDic.end() &&
             std::find(children->second.begin(), children->second.end(), window->key()) != children->second.end())
@@ -99,6 +108,7 @@ void PopManager::makePopStack(PopContainer* window) {
 
 void PopManager::popBack(PopContainer* window) {
     if (!window || !onLayer(window)) return;
+    const auto held = hold(window);
     window->popBack(layer.get());
     window->setCenter();
     drop(_popupList, window);
@@ -144,6 +154,7 @@ bool PopManager::adjustPopList(PopContainer* window, bool open) {
     if (!open) {
         drop(_popStackList, window);
         if (shown) {
+            const auto held = hold(window);
             drop(_popupList, window);
             window->popBack(layer.get());
         }

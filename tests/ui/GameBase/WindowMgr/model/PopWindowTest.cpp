@@ -5,6 +5,7 @@
 // inside a fade's end leaves the lock clear.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -371,4 +372,38 @@ TEST_F(PopWindowTest, AWindowDestroyedDuringItsFadeReleasesTheLock) {
     EXPECT_EQ(notices, Notices{"up 2"});
     EXPECT_EQ(manager().popupList(), Windows{b});
     EXPECT_FALSE(PopContainer::lock());
+}
+
+// A window whose owner let it go while it stood open (an account's window ended
+// by the logout's sweep) has the layer as its last holder. Whatever takes it off
+// the layer ends it; no list keeps it, and the window that hid it closes with
+// nothing to bring back.
+TEST_F(PopWindowTest, AWindowHeldOnlyByTheLayerLeavesEveryListWhenItGoes) {
+    struct Case {
+        const char* what;
+        std::function<void()> takeOff;
+        Notices notices;
+    };
+    const std::vector<Case> cases = {
+        {"hidden by a window that opens", [this] { make(6, kNone)->setIsPop(true); }, {"up 6"}},
+        {"closed by the manager", [] { manager().popBadkByKey(5); }, {"back 5"}},
+        {"closed with every window", [] { manager().popBackAll(); }, {"back 5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        make(5, kNone)->setIsPop(true);
+        std::weak_ptr<PopContainer> left = windows.back();
+        windows.pop_back();
+        ASSERT_FALSE(left.expired()) << "the layer holds it";
+        notices.clear();
+        c.takeOff();
+        EXPECT_TRUE(left.expired());
+        EXPECT_EQ(notices, c.notices);
+        EXPECT_TRUE(manager().popStackList().empty());
+        EXPECT_EQ(manager().getContainer(5), nullptr);
+        EXPECT_EQ(manager().popupList().size(), windows.size());
+        for (const auto& w : windows) w->setIsPop(false);
+        EXPECT_TRUE(uiOrder().empty());
+    }
 }
