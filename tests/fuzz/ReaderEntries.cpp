@@ -86,9 +86,11 @@
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempDir.h"
 
-// The feature's side of the entry guide_progress, in its own tests
-// (tests/features/guide/GuideProgressFuzz.cpp).
+// The features' sides of the entries chat_line and guide_progress, in their
+// own tests (tests/features/social/ChatLineFuzz.cpp, tests/features/guide/GuideProgressFuzz.cpp).
 namespace fuzz::features {
+size_t typeIntoChat(const std::string& text);
+bool developerPanelAlive();
 std::string guideProgressFault(size_t tableRows);
 }  // namespace fuzz::features
 
@@ -779,6 +781,50 @@ bool langCfg(const uint8_t* data, size_t size) {
     return read;
 }
 
+// A connection that sends nothing and hears nothing, for controllers made
+// without the game's.
+class SilentSocket : public MVCBase::ISocket {
+public:
+    void sendMessage(uint32_t, const MVCBase::MessageBody&) override {}
+    runtime::Subscription addCmdListener(int32_t, const CmdHandler&) override { return {}; }
+    void removeCmdListener(int32_t, const CmdHandler&) override {}
+};
+
+// Each line typed into chat on the desktop build, where developer commands run
+// (the map check's count capped low for the run); then the logout's sweep of the
+// account: no developer panel outlives it.
+bool chatLine(const uint8_t* data, size_t size) {
+    quiet();
+    startHeadlessEngine();
+    folders();
+    auto& top = GameBase::LayerMgr::LayerMgr::TopLayer;
+    if (!top) top = std::make_shared<engine::display::Sprite>();
+    const int32_t osType = Config::ConfigManager::OSType;
+    const int32_t multiple = GameBase::MinorFight::controller::StepHandOut::multiple;
+    Config::ConfigManager::OSType = Config::ConfigManager::OS_WINDOWS;
+    // The developer panel's controller takes the connection; without the game's, a silent one.
+    bool silent = false;
+    try {
+        MVCBase::ISocket::shared();
+    } catch (const runtime::Error&) {
+        MVCBase::ISocket::setShared([socket = std::make_shared<SilentSocket>()] { return socket; });
+        silent = true;
+    }
+    size_t commands = 0;
+    try {
+        commands = features::typeIntoChat(textOf(data, size));
+    } catch (const std::exception& e) {
+        fail("chat_line", std::string("the command filter threw: ") + e.what());
+    }
+    common::SingletonRegistry::endAll(common::Lifetime::Account);
+    if (features::developerPanelAlive()) fail("chat_line", "the developer panel outlived the account");
+    if (silent) MVCBase::ISocket::setShared(nullptr);
+    while (top->numChildren() > 0) top->removeChildAt(0);
+    Config::ConfigManager::OSType = osType;
+    GameBase::MinorFight::controller::StepHandOut::multiple = multiple;
+    return commands > 0;
+}
+
 // The guide progress file "newerGuide/<account id>" against a small table:
 // a login, three dungeon results, a second login. The counter never goes below
 // 0, the guide ends exactly when every guide of the table is dead, and what is
@@ -853,6 +899,7 @@ const std::vector<Entry>& readerEntries() {
         {"server_data", serverData},
         {"log_flag", logFlag},
         {"lang_cfg", langCfg},
+        {"chat_line", chatLine},
         {"guide_progress", guideProgress},
         {"rating_state", ratingState},
     };

@@ -472,6 +472,8 @@ def more_readers():
     write("lang_cfg", "table", sample("tests/fixtures/amf3/lang.cfg"))
     write("lang_cfg", "refused_not_a_table", b"\x04\x05")
     # Chat lines on the desktop build: every command; refused: no command at all.
+    write("chat_line", "commands", "c:1 3\nc:2 5\nc:3\nc:3 Assets/Effects/ui/none.atf false\nc:4\nhello")
+    write("chat_line", "refused_plain_chat", "hello there\nC:1 3\n c:4")
     # Guide progress: the counter only, states of the table and of a guide it lacks; refused: cut.
     write("guide_progress", "counter_only", struct.pack(">i", 0))
     write("guide_progress", "states", struct.pack(">9i", 3, 10, 1, 20, 0, 30, 1, 99, 1))
@@ -489,6 +491,7 @@ def regressions():
     # {z: 60 nested arrays, a: 4 nested arrays around a reference to z}: written back in name
     # order, z lies in full inside a, past the depth limit of 64.
     # The developer panel opened, then the layer it fades in on cleared: it outlived the account.
+    write_regression("chat_line", "panel_then_cleared_layer", "c:4\nc:3")
     # A dungeon counter at its largest, counted on: it overflowed.
     write_regression("guide_progress", "counter_at_int32_max", struct.pack(">7i", 2**31 - 1, 10, 1, 20, 0, 30, 1))
     write_regression("amf3", "shared_object_met_deeper", b"\x0A\x0B\x01" + b"\x03z" + b"\x09\x03\x01" * 60 +
