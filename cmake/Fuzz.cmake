@@ -15,7 +15,8 @@ set(VELMORA_FUZZ_OPT -O0 CACHE STRING "Optimisation of the instrumented code in 
 set(fuzz_dir ${PROJECT_SOURCE_DIR}/tests/fuzz)
 # Entries whose reader is a feature's: their feature's side lives in its tests.
 set(fuzz_feature_sides ${PROJECT_SOURCE_DIR}/tests/features/social/ChatLineFuzz.cpp
-                       ${PROJECT_SOURCE_DIR}/tests/features/guide/GuideProgressFuzz.cpp)
+                       ${PROJECT_SOURCE_DIR}/tests/features/guide/GuideProgressFuzz.cpp
+                       ${PROJECT_SOURCE_DIR}/tests/features/settings/BugReportFuzz.cpp)
 
 # The entry server_messages runs the handlers of every controller the game
 # registers: it links the main screen, the battle and every feature, calls each
@@ -183,6 +184,7 @@ velmora_fuzz_target(server_list)
 velmora_fuzz_target(ui_css)
 velmora_fuzz_target(ui_layout)
 velmora_fuzz_target(server_messages)
+velmora_fuzz_target(typed_fields)
 # The start-up files, map files, settings, notices, JSON descriptors and the local server.
 foreach(entry settings notice asset_json map start_movie update_loading server_data web_service log_flag lang_cfg
               chat_line guide_progress rating_state)

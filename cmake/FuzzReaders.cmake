@@ -65,4 +65,10 @@ set(VELMORA_FUZZ_READERS
   login/GameBase/Login/view/StartMovieView.cpp
   login/GameBase/platform/sdk/
   battle/GameBase/Map/model/
-  battle/utils/findPath/)
+  battle/utils/findPath/
+  # typed_fields: the forms' fields and their buttons' handlers.
+  textinput/
+  login/GameBase/Login/view/EnterPanel.cpp
+  login/GameBase/Login/view/NameField.cpp
+  features/settings/Module/setting/view/BugReportView.cpp
+  mainscreen/GameBase/vip/view/VipMemberView.cpp)

@@ -548,6 +548,7 @@ const std::vector<Entry>& entries() {
         {"ui_css", uiCss},
         {"ui_layout", uiLayout},
         {"server_messages", serverMessages},
+        {"typed_fields", typedFields},
     };
     static const std::vector<Entry> withReaders = [] {
         std::vector<Entry> joined = all;

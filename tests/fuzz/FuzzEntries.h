@@ -26,8 +26,9 @@ struct Entry {
 };
 
 const std::vector<Entry>& entries();
-// server_messages (MessageEntry.cpp).
+// server_messages and typed_fields (MessageEntry.cpp), over one world.
 bool serverMessages(const uint8_t* data, size_t size);
+bool typedFields(const uint8_t* data, size_t size);
 const Entry* findEntry(std::string_view name);
 
 // Stops the process, naming the entry and the broken invariant.

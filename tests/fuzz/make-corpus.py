@@ -483,6 +483,17 @@ def more_readers():
     write("rating_state", "not_rated", b"\x00\x01")
     write("rating_state", "rated", b"\x01\x00")
     write("rating_state", "refused_no_body", b"\x01")
+    # Typed fields: the account entry, the bug report, the VIP contact form; each as a
+    # player fills it, then past its limits (a 0 byte splits what is typed in pieces).
+    write("typed_fields", "account", b"\x00" + parts(b"tester", b"secret", b""))
+    write("typed_fields", "account_no_password", b"\x00" + parts("玩家一号".encode(), b"", b""))
+    write("typed_fields", "account_long", b"\x00" + parts(b"a" * 300, b"p\x00" * 30, b""))
+    write("typed_fields", "bug_report", b"\x01" + parts(b"The shop froze", b"13800138000", b"87654321"))
+    write("typed_fields", "bug_report_past_limits",
+          b"\x01" + parts("商店卡住了".encode() * 30, b"1\x002\x003" * 10, b"\xff\xfe qq \xe5\x95"))
+    write("typed_fields", "vip_contact", b"\x02" + parts(b"87654321", b"13800138000", b""))
+    write("typed_fields", "vip_contact_not_digits", b"\x02" + parts(b"12ab34", "一二三 45678901234567".encode(), b""))
+    write("typed_fields", "refused_nothing", b"")
 
 
 def regressions():
