@@ -405,6 +405,10 @@ public:
         settle();
         Socket::CustomSocket::getInstance().clearHungerList();
         mPeer.clearReceived();
+        // The recording context keeps every call and every upload's pixels (the
+        // skin and font made again for the views are megabytes); nothing reads them.
+        if (auto* recording = dynamic_cast<runtime::RecordingContext3D*>(mStage3D->context3D().get()))
+            recording->clearRecords();
         endAtExitFirst();
     }
 
