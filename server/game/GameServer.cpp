@@ -82,10 +82,15 @@
 #include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
 #include "net/Socket/pvpCmd/SCMD1902.h"
+#include "net/Socket/pvpCmd/SCMD1903.h"
 #include "net/Socket/pvpCmd/SCMD1904.h"
 #include "net/Socket/pvpCmd/SCMD1904Node.h"
 #include "net/Socket/rankCmd/CCMD1306.h"
 #include "net/Socket/rankCmd/CCMD1310.h"
+#include "net/Socket/smshop/CCMD1231.h"
+#include "net/Socket/smshop/CCMD1232.h"
+#include "net/Socket/smshop/SCMD1231.h"
+#include "net/Socket/smshop/SCMD1233.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/taskCmd/CCMD1701.h"
@@ -209,6 +214,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     std::set<int32_t> unanswered;  // ids already told they have no answer
     int32_t plunderScene = 0;      // the scene of the plunder fight answered last, until it is entered
     int32_t caveScene = 0;         // the scene of the cave fight touched last, until it is entered
+    int32_t plunderReport = 0;     // the report of the plunder fight answered last, until its result
 };
 
 template <class M>
@@ -302,6 +308,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(EMBLEM_STRONG, 4, &GameServer::onEmblemStrong);
     handle(&GameServer::onBag);
     handle(&GameServer::onSummon);
+    handle(&GameServer::onShopList);
+    handle(&GameServer::onShopBuy);
     handle(&GameServer::onItemPutOn);
     handle(&GameServer::onItemTakeOff);
     handle(&GameServer::onItemSell);
@@ -319,6 +327,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(CAVE_REVIVE, &GameServer::onCaveRevive);
     handleValue(PLUNDER_ROB, 4, &GameServer::onRob);
     handleValue(PLUNDER_REVENGE, 4, &GameServer::onRevenge);
+    handleValue(PLUNDER_RESULT, 4, &GameServer::onPlunderResult);
     handle(GUILD_STATE, &GameServer::onGuildState);
     handle(GUILD_INFO, &GameServer::onGuildInfo);
     handle(&GameServer::onGuildSearch);
@@ -470,6 +479,7 @@ void GameServer::send(Session& session, const std::vector<uint8_t>& frame) {
     if (frame.size() >= 4 && !session.account.empty()) {
         const int32_t id = int32_t(frame[2]) << 8 | frame[3];
         if (id == Socket::itemCmd::SCMD1200::CMD || id == Socket::itemCmd::SCMD1202::CMD) bagOf(session).follow(frame);
+        if (id == Socket::smshop::SCMD1233::CMD) shopOf(session).follow(frame);
     }
 }
 
@@ -734,6 +744,13 @@ void GameServer::onRename(Session& session, const Socket::loginCmd::CCMD114& req
         log(session.name() + ": rename of " + session.account + " refused");
         return sendError(session, ERROR_NAME_REFUSED, "该名字无法使用。");
     }
+    auto purse = purseOf(session);
+    if (purse && purse->d_diamond < uint32_t(RENAME_DIAMONDS)) {
+        log(session.name() + ": rename of " + session.account + " refused: " + std::to_string(purse->d_diamond) +
+            " diamonds");
+        return sendError(session, ERROR_NO_DIAMONDS, "钻石不足，无法改名。");
+    }
+    if (purse) purse->d_diamond -= uint32_t(RENAME_DIAMONDS);
     mRoleNames.erase(old);
     mRoleNames.insert(name);
     account->second.role->a_userName = name;
@@ -741,6 +758,7 @@ void GameServer::onRename(Session& session, const Socket::loginCmd::CCMD114& req
     reply->a_newNickName = name;
     log(session.name() + ": rename of " + session.account + " done, announced " +
         std::to_string(request.b_isNoticeWorld ? request.b_isNoticeWorld->value : 0));
+    if (purse) send(session, frameOf(purse));
     send(session, frameOf(reply));
 }
 
@@ -979,6 +997,41 @@ void GameServer::onCallReward(Session& session, const Socket::rankCmd::CCMD1310&
     sendError(session, CallRanks::CODE_TAKEN_BEFORE, "该奖励已经领取过了。");
 }
 
+namespace {
+
+// The first record of class M among the frames answering a request, decoded; null without one.
+template <class M>
+std::shared_ptr<M> recordAmong(const ReplyFrames* frames, uint32_t now) {
+    if (!frames) return nullptr;
+    for (const auto& frame : *frames) {
+        if (frame.id != M::CMD) continue;
+        const auto bytes = frame.at(now);
+        auto record = std::make_shared<M>();
+        if (bytes.size() < 4 || Socket::MessageCodec::decode(*record, bytes.data() + 4, bytes.size() - 4).malformed)
+            return nullptr;
+        return record;
+    }
+    return nullptr;
+}
+
+// Every reply of class M among the frames, in order.
+template <class M>
+std::vector<std::shared_ptr<M>> recordsAmong(const ReplyFrames* frames, uint32_t now) {
+    std::vector<std::shared_ptr<M>> records;
+    if (!frames) return records;
+    for (const auto& frame : *frames) {
+        if (frame.id != M::CMD) continue;
+        const auto bytes = frame.at(now);
+        auto record = std::make_shared<M>();
+        if (bytes.size() < 4 || Socket::MessageCodec::decode(*record, bytes.data() + 4, bytes.size() - 4).malformed)
+            continue;
+        records.push_back(record);
+    }
+    return records;
+}
+
+}  // namespace
+
 Summons& GameServer::summonsOf(const Session& session) {
     auto& summons = mSummons[session.account];
     if (!summons) summons = std::make_unique<Summons>(answerOf(session, Socket::yinglingCmd::CCMD1514::CMD));
@@ -1054,6 +1107,51 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
     followSummon(session, {ReplyFrame{frameOf(result.got), SCMD1514::CMD, {}, result.got}});
 }
 
+MysteryShop& GameServer::shopOf(const Session& session) {
+    auto& shop = mShops[session.account];
+    if (!shop) shop = std::make_unique<MysteryShop>();
+    return *shop;
+}
+
+std::shared_ptr<Socket::smshop::SCMD1231> GameServer::offeredGoods(const Session& session) {
+    // The data's list is made at each answer, its offers ending relative to the clock.
+    return recordAmong<Socket::smshop::SCMD1231>(answerOf(session, Socket::smshop::SCMD1231::CMD), mWallClock());
+}
+
+void GameServer::onShopList(Session& session, const Socket::smshop::CCMD1231& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const auto* frames = answerOf(session, request.CMD);
+    if (!frames) return sendNoAnswer(session, request.CMD);
+    auto goods = shopOf(session).list(offeredGoods(session).get());
+    log(session.name() + ": request " + std::to_string(request.CMD) + " answered from the account's shop, " +
+        std::to_string(goods->goods.size()) + " goods");
+    for (const auto& frame : *frames)
+        send(session, frame.id == Socket::smshop::SCMD1231::CMD ? frameOf(goods) : frame.at(mWallClock()));
+}
+
+void GameServer::onShopBuy(Session& session, const Socket::smshop::CCMD1232& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto purse = purseOf(session);
+    if (!purse) return sendNoAnswer(session, request.CMD);
+    const int32_t sid = request.goodId;
+    const auto bought = shopOf(session).buy(offeredGoods(session).get(), sid, *purse);
+    if (bought.code != 0) {
+        log(session.name() + ": mystery shop good " + std::to_string(sid) + " not bought: " + bought.refused);
+        return sendError(session, bought.code, bought.refused);
+    }
+    log(session.name() + ": mystery shop good " + std::to_string(sid) + " bought for " + std::to_string(bought.price) +
+        " diamonds: " + std::to_string(bought.count) + " of item " + std::to_string(bought.item));
+    send(session, frameOf(purse));
+    const auto* definition = mData.itemTable.find(bought.item);
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list = bagOf(session).add(bought.item, bought.count, definition && definition->stacks, mWorldIds);
+    send(session, frameOf(bag));
+    if (const auto* frames = answerOf(session, request.CMD))
+        for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
+}
+
 void GameServer::onCodexList(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     send(session, mCodex[session.account].list(*lineUpOf(session)));
@@ -1126,10 +1224,14 @@ const M* firstReply(const ReplyFrames* frames) {
     return nullptr;
 }
 
+// A plunder streak award of this kind is an item (its definition the award's number).
+constexpr int32_t PLUNDER_ITEM_AWARD = 5;
+
 // The VIP privilege that counts stamina purchases.
 constexpr int32_t VIP_STAMINA_PURCHASES = 1;
 
 }  // namespace
+
 
 std::shared_ptr<Socket::economyCmd::SCMD2502> GameServer::staminaTerms(const Session& session) {
     using Terms = Socket::economyCmd::SCMD2502;
@@ -1770,40 +1872,6 @@ Village& GameServer::villageOf(const Session& session) {
     return *village;
 }
 
-namespace {
-
-// The first record of class M among the frames answering a request, decoded; null without one.
-template <class M>
-std::shared_ptr<M> recordAmong(const ReplyFrames* frames, uint32_t now) {
-    if (!frames) return nullptr;
-    for (const auto& frame : *frames) {
-        if (frame.id != M::CMD) continue;
-        const auto bytes = frame.at(now);
-        auto record = std::make_shared<M>();
-        if (bytes.size() < 4 || Socket::MessageCodec::decode(*record, bytes.data() + 4, bytes.size() - 4).malformed)
-            return nullptr;
-        return record;
-    }
-    return nullptr;
-}
-
-// Every reply of class M among the frames, in order.
-template <class M>
-std::vector<std::shared_ptr<M>> recordsAmong(const ReplyFrames* frames, uint32_t now) {
-    std::vector<std::shared_ptr<M>> records;
-    if (!frames) return records;
-    for (const auto& frame : *frames) {
-        if (frame.id != M::CMD) continue;
-        const auto bytes = frame.at(now);
-        auto record = std::make_shared<M>();
-        if (bytes.size() < 4 || Socket::MessageCodec::decode(*record, bytes.data() + 4, bytes.size() - 4).malformed)
-            continue;
-        records.push_back(record);
-    }
-    return records;
-}
-
-}  // namespace
 
 Guild& GameServer::guildOf(const Session& session) {
     auto& guild = mGuilds[session.account];
@@ -2254,8 +2322,39 @@ void GameServer::onRob(Session& session, int32_t accountId) {
 void GameServer::answerFight(Session& session, int32_t request) {
     const auto* frames = answerOf(session, request);
     if (!frames) return sendNoAnswer(session, request);
-    if (const auto* fight = firstReply<Socket::pvpCmd::SCMD1902>(frames))
+    if (const auto* fight = firstReply<Socket::pvpCmd::SCMD1902>(frames)) {
         session.plunderScene = fight->a_sceneId ? fight->a_sceneId->value : 0;
+        session.plunderReport = fight->b_reportId;
+    }
+    for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
+}
+
+void GameServer::onPlunderResult(Session& session, int32_t reportId) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    if (reportId == 0 || reportId != session.plunderReport) {
+        log(session.name() + ": result of plunder report " + std::to_string(reportId) + " refused: no such fight");
+        return sendError(session, Plunder::CODE_REFUSED, "没有这场战斗。");
+    }
+    session.plunderReport = 0;
+    const auto* frames = answerOf(session, PLUNDER_RESULT);
+    if (!frames) return sendNoAnswer(session, PLUNDER_RESULT);
+    const auto* result = firstReply<Socket::pvpCmd::SCMD1903>(frames);
+    if (result && valueOf(result->a_result) == 1) {
+        if (auto purse = purseOf(session); purse && result->b_gold > 0) {
+            purse->b_gold = static_cast<uint32_t>(std::min<int64_t>(int64_t(purse->b_gold) + result->b_gold, UINT32_MAX));
+            send(session, frameOf(purse));
+        }
+        if (valueOf(result->f_awardType) == PLUNDER_ITEM_AWARD && result->g_awardNum > 0) {
+            const auto* definition = mData.itemTable.find(result->g_awardNum);
+            auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+            bag->item_list = bagOf(session).add(result->g_awardNum, 1, definition && definition->stacks, mWorldIds);
+            send(session, frameOf(bag));
+        }
+        log(session.name() + ": plunder report " + std::to_string(reportId) + " won " + std::to_string(result->b_gold) +
+            " gold");
+    }
     for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
 }
 
@@ -2438,6 +2537,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("luckyDraw", mLuckyDraws);
     module("bag", mBags);
     module("summons", mSummons);
+    module("shop", mShops);
     if (auto it = mCodex.find(account); it != mCodex.end())
         parts["codex"] = bytesOf([&](StateWriter& out) { it->second.save(out); });
     if (auto it = mStaminaBought.find(account); it != mStaminaBought.end())
@@ -2475,6 +2575,7 @@ void GameServer::dropAccountState(const std::string& account) {
     mLuckyDraws.erase(account);
     mBags.erase(account);
     mSummons.erase(account);
+    mShops.erase(account);
     mCallRanks.forget(account);
     mPlunder.forget(account);
     mWorldChat.forget(account);
@@ -2543,6 +2644,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("luckyDraw", [&](StateReader& in) { luckyDrawOf(session).load(in); });
     read("bag", [&](StateReader& in) { bagOf(session).load(in); });
     read("summons", [&](StateReader& in) { summonsOf(session).load(in); });
+    read("shop", [&](StateReader& in) { shopOf(session).load(in); });
     read("callRanks", [&](StateReader& in) { mCallRanks.load(account, in); });
     read("plunder", [&](StateReader& in) { mPlunder.load(account, in); });
     read("worldChat", [&](StateReader& in) { mWorldChat.load(account, in); });

@@ -34,6 +34,7 @@
 #include "server/game/Invitations.h"
 #include "server/game/LuckyDraw.h"
 #include "server/game/Mailbox.h"
+#include "server/game/MysteryShop.h"
 #include "server/game/Plunder.h"
 #include "server/game/RankRace.h"
 #include "server/game/RechargeRewards.h"
@@ -102,6 +103,10 @@ class CCMD1214;
 class CCMD1230;
 class CCMD1298;
 }
+namespace Socket::smshop {
+class CCMD1231;
+class CCMD1232;
+}  // namespace Socket::smshop
 namespace Socket::mailCmd {
 class CCMD1400;
 }
@@ -212,6 +217,8 @@ public:
     static constexpr int32_t BAG = 1200;
     // Plunder's rob (an account id), revenge (a report id) and the report list a revenge is decided from.
     static constexpr int32_t PLUNDER_ROB = 1902, PLUNDER_REVENGE = 1905, PLUNDER_REPORTS = 1904;
+    // The end of a plunder fight (its report id), answered with its result.
+    static constexpr int32_t PLUNDER_RESULT = 1903;
     static constexpr int32_t CURRENCIES = 2500;
     // The dungeon asks without a request class: the list, a dungeon's entry state
     // (its id), a claimed award (the dungeon's id).
@@ -258,6 +265,9 @@ public:
     static constexpr int32_t ERROR_NOT_LOGGED_IN = 9901;
     static constexpr int32_t ERROR_NO_ROLE = 9902;
     static constexpr int32_t ERROR_NAME_REFUSED = 9903;  // a rename to a name that is unusable or taken
+    // A rename's price in diamonds, and the code of diamonds short the client answers with its recharge offer.
+    static constexpr int32_t RENAME_DIAMONDS = 100;
+    static constexpr int32_t ERROR_NO_DIAMONDS = 107;
     static constexpr int32_t ERROR_NO_STAMINA = 9905;    // a walk the role's stamina does not cover
     static constexpr int32_t ERROR_NOT_ALLOWED = 9909;   // a developer command outside the developer mode
     static constexpr int32_t ERROR_EMBLEM_REFUSED = 9910;  // an emblem step the bag, cap or gold does not allow
@@ -429,6 +439,12 @@ private:
     // roster, the bag change and the result.
     void onSummon(Session& session, const Socket::yinglingCmd::CCMD1514& request);
     Summons& summonsOf(const Session& session);
+    // The mystery shop (MysteryShop.h): the list (1231) and a purchase (1232), answered
+    // with the purse, the bag change and the data's 1232 answer.
+    MysteryShop& shopOf(const Session& session);
+    std::shared_ptr<Socket::smshop::SCMD1231> offeredGoods(const Session& session);
+    void onShopList(Session& session, const Socket::smshop::CCMD1231& request);
+    void onShopBuy(Session& session, const Socket::smshop::CCMD1232& request);
     void sendEmblemChange(Session& session, int32_t request, const std::string& what, const Emblems::Change& change);
     // A fairy fed (FairyFeeding.h): the eaten fairies go (1202), the fed one is sent again (1200).
     void onFairyFeed(Session& session, const Socket::fairyCmd::CCMD4502& request);
@@ -448,6 +464,9 @@ private:
     // A revenge: the data's answer (the fight) when granted, else refusal 117 (Plunder.h).
     void onRevenge(Session& session, int32_t reportId);
     void onRob(Session& session, int32_t accountId);
+    // The result of the fight answered last (the data's 1903); a win's gold goes into
+    // the purse and its item award into the bag. Another report id: refusal 117.
+    void onPlunderResult(Session& session, int32_t reportId);
     // The data's fight of a rob or revenge (1902); its scene's entry then pushes the steps.
     void answerFight(Session& session, int32_t request);
     void onProbe(Session& session);
@@ -622,6 +641,7 @@ private:
     std::map<std::string, std::unique_ptr<RankRace>> mRankRaces;
     std::map<std::string, std::unique_ptr<Bag>> mBags;
     std::map<std::string, std::unique_ptr<Summons>> mSummons;
+    std::map<std::string, std::unique_ptr<MysteryShop>> mShops;
     bool mDeveloperMode = false;
     std::vector<std::string> mDeveloperCommands;
     // Share reports (4205) by kind, counted for the run.

@@ -166,6 +166,10 @@
 #include "net/Socket/rankCmd/SCMD1305.h"
 #include "net/Socket/rankCmd/SCMD1306.h"
 #include "net/Socket/rankCmd/SCMD1306Node.h"
+#include "net/Socket/smshop/CCMD1231.h"
+#include "net/Socket/smshop/CCMD1232.h"
+#include "net/Socket/smshop/SCMD1231.h"
+#include "net/Socket/smshop/SCMD1231GoodsInfo.h"
 #include "net/Socket/smshop/SCMD1233.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
@@ -1772,6 +1776,117 @@ TEST_F(GameServerTest, APaidSummonTakesItsPriceAndBringsItsHeroesAndItemsIntoThe
     }
     EXPECT_EQ(countOf(1514), results);
     EXPECT_EQ(countOf(2500), purses);
+}
+
+// A mystery shop purchase takes the good's diamonds and brings its item into the
+// bag; the good leaves the list; a good pushed after a battle is bought the same way.
+TEST_F(GameServerTest, AMysteryShopPurchaseTakesItsDiamondsAndBringsItsItem) {
+    namespace item = Socket::itemCmd;
+    namespace shop = Socket::smshop;
+    for (int32_t id : {1231, 1232, 1233})
+        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto sids = [this] {
+        std::vector<int32_t> out;
+        if (auto list = ask<shop::SCMD1231>(1231, std::make_shared<shop::CCMD1231>(), 1231))
+            for (const auto& good : list->goods) out.push_back(good->a_sid->value);
+        return out;
+    };
+    auto buy = [](int32_t sid) {
+        auto request = std::make_shared<shop::CCMD1232>();
+        request->goodId = sid;
+        return request;
+    };
+    ASSERT_EQ(sids(), (std::vector<int32_t>{3, 1, 2, 4}));
+    // Good 3: the Moon Blade (item 1003) for 120 diamonds.
+    auto bag = ask<item::SCMD1200>(1232, buy(3), 1200);
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->item_list.size(), 1u);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 1003);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, 180u);
+    EXPECT_EQ(sids(), (std::vector<int32_t>{1, 2, 4}));
+    const int32_t blade = bag->item_list[0]->a_world_id;
+    bool held = false;
+    for (const auto& i : ask<item::SCMD1200>(1200, std::make_shared<item::CCMD1200>(), 1200)->item_list)
+        held = held || i->a_world_id == blade;
+    EXPECT_TRUE(held);
+
+    // A battle's result pushes the Seer's Veil in slot 1 (80 diamonds), which takes the listed good's place.
+    auto result = std::make_shared<Socket::minorFightCmd::CCMD2003>();
+    result->a_copyId = Int16(10001);
+    ASSERT_TRUE(ask<shop::SCMD1233>(2003, result, 1233));
+    EXPECT_EQ(sids(), (std::vector<int32_t>{2, 4, 1}));
+    bag = ask<item::SCMD1200>(1232, buy(1), 1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 1006);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, 100u);
+
+    struct Case {
+        std::string what;
+        int32_t sid;
+        int32_t code;
+    };
+    const size_t bags = countOf(1200);
+    for (const auto& c : std::vector<Case>{{"bought before", 3, 9933}, {"not on offer", 77, 9933}}) {
+        auto error = errorAfter(1232, buy(c.sid));
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_EQ(error->a_ErrCode->value, c.code) << c.what;
+    }
+    // Good 4 (88) is covered by the 100 left, then good 2 (45) is not.
+    ASSERT_TRUE(ask<item::SCMD1200>(1232, buy(4), 1200));
+    auto error = errorAfter(1232, buy(2));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->a_ErrCode->value, 107);
+    EXPECT_EQ(countOf(1200), bags + 1);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, 12u);
+}
+
+// A won plunder fight's gold reaches the purse once, with its item award in the bag;
+// a rename costs 100 diamonds and is refused without them.
+TEST_F(GameServerTest, PlunderGoldReachesThePurseOnceAndARenameCostsItsDiamonds) {
+    namespace item = Socket::itemCmd;
+    for (int32_t id : {1902, 1903})
+        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    namespace pvp = Socket::pvpCmd;
+    auto purse = [this] {
+        return ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+    };
+    const uint32_t gold = purse()->b_gold;
+    auto fight = ask<pvp::SCMD1902>(1902, 100002, 1902);
+    ASSERT_TRUE(fight);
+    // The data's result: won, 1860 gold and one Ember Dust (6002) of the streak.
+    ASSERT_TRUE(ask<pvp::SCMD1903>(1903, fight->b_reportId, 1903));
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, gold + 1860);
+    auto bag = lastOf<item::SCMD1200>(1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 6002);
+    EXPECT_EQ(bag->item_list[0]->f_stack_num->value, 3) << "onto the bag's two";
+    for (int32_t report : {fight->b_reportId, 4711}) {
+        auto error = errorAfter(1903, report);
+        ASSERT_TRUE(error) << report;
+        EXPECT_EQ(error->a_ErrCode->value, 117) << "the result is had once";
+    }
+    EXPECT_EQ(purse()->b_gold, gold + 1860);
+
+    // 300 diamonds: three renames of 100, then a fourth is refused and keeps the name.
+    auto rename = [](const std::string& name) {
+        auto request = std::make_shared<msg::CCMD114>();
+        request->a_nickName = name;
+        return request;
+    };
+    for (const char* name : {"新名字", "又一个", "第三个"}) ASSERT_TRUE(ask<msg::SCMD114>(114, rename(name), 114)) << name;
+    EXPECT_EQ(purse()->d_diamond, 0u);
+    auto error = errorAfter(114, rename("第四个"));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->a_ErrCode->value, 107);
+    EXPECT_EQ(server->roleName("player100001"), "第三个");
 }
 
 // A summon the purse or the roster does not allow changes nothing.
@@ -3462,7 +3577,7 @@ TEST_F(GameServerTest, ARestartOnTheSameDatabaseGoesOnWhereTheAccountsWere) {
     ASSERT_TRUE(ask(114, rename, 114));
     auto changed = purse();
     ASSERT_TRUE(changed);
-    EXPECT_EQ(changed->d_diamond, 250u);
+    EXPECT_EQ(changed->d_diamond, 150u) << "50 for the stamina, 100 for the rename";
     EXPECT_EQ(changed->a_power->value, 120);
     const std::string heroesAfter = heroes();
     EXPECT_NE(heroesAfter, heroesBefore);
@@ -3479,7 +3594,7 @@ TEST_F(GameServerTest, ARestartOnTheSameDatabaseGoesOnWhereTheAccountsWere) {
     EXPECT_EQ(server->roleName("player100001"), "布伦娜");
     auto kept = purse();
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->d_diamond, 250u);
+    EXPECT_EQ(kept->d_diamond, 150u);
     EXPECT_EQ(kept->a_power->value, 120);
     EXPECT_EQ(heroes(), heroesAfter);
     EXPECT_EQ(exchange(1), 6) << "the stack the exchange left";
