@@ -1,6 +1,7 @@
 #include "platform/runtime/system/SdlBackend.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +13,30 @@
 #include "platform/runtime/lang/Error.h"
 
 namespace runtime {
+
+namespace {
+// Keys held down through a modal alert. The box forgets the keys held when it
+// opens, so such a key's next key-down is the same press, not a new one.
+std::vector<int32_t>& heldThroughAlert() {
+    static std::vector<int32_t> keys;
+    return keys;
+}
+}  // namespace
+
+void SdlBackend::settleKeysAfterAlert() {
+    // The window system still holds what came while the box was up (a held key's
+    // repeats, its release): into SDL's queue first, then out of it.
+    SDL_PumpEvents();
+    auto& held = heldThroughAlert();
+    SDL_Event ev;
+    while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYUP) > 0) {
+        auto it = std::find(held.begin(), held.end(), ev.key.keysym.sym);
+        if (ev.type == SDL_KEYDOWN && it == held.end()) held.push_back(ev.key.keysym.sym);
+        if (ev.type == SDL_KEYUP && it != held.end()) held.erase(it);
+    }
+}
+
+void SdlBackend::forgetHeldKeys() { heldThroughAlert().clear(); }
 
 NativeAlert::Responder SdlBackend::alertResponder() const {
     SDL_Window* window = mWindow;
@@ -38,9 +63,7 @@ NativeAlert::Responder SdlBackend::alertResponder() const {
         int pressed = count - 1;
         // Closing the box without a button counts as its escape button.
         if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) pressed = count - 1;
-        // Keys pressed while the box was up were meant for it, not for the game
-        // (a back press queued there would ask again at once).
-        SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
+        settleKeysAfterAlert();
         answer(pressed);
     };
 }
@@ -202,6 +225,11 @@ void SdlBackend::translate(const SDL_Event& ev, Stage& stage, NativeApplication&
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             int32_t k = ev.key.keysym.sym;
+            auto& held = heldThroughAlert();
+            if (auto it = std::find(held.begin(), held.end(), k); it != held.end()) {
+                if (ev.type == SDL_KEYDOWN) return;
+                held.erase(it);
+            }
             // Each back press asks to leave the game: a held key is one press.
             if (ev.type == SDL_KEYDOWN && ev.key.repeat && keyCodeFor(k) == Keyboard::BACK) return;
             bool shift = ev.key.keysym.mod & KMOD_SHIFT;

@@ -45,6 +45,10 @@ public:
     // (exposed for tests, which build SDL events by hand).
     static void translate(const SDL_Event& ev, Stage& stage, NativeApplication& app, int64_t& primaryFinger);
     static uint32_t keyCodeFor(int32_t sdlKeycode);
+    // After a modal alert: the key events queued while it was up were meant for it;
+    // a key still held when it closes stays one press until it is released.
+    static void settleKeysAfterAlert();
+    static void forgetHeldKeys();
 
 private:
     SDL_Window* mWindow = nullptr;

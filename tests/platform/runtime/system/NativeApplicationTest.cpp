@@ -135,6 +135,56 @@ TEST_F(NativeApplicationTest, AHeldBackKeyIsOnePress) {
                                            backspace}));
 }
 
+// What SDL hands over after a modal alert: the alert forgot the keys held when it
+// opened (a key-up), then the platform's queue of the time it was up.
+TEST_F(NativeApplicationTest, AKeyHeldThroughAnAlertIsStillOnePress) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    auto& app = NativeApplication::instance();
+    Stage& stage = app.stage();
+    std::vector<std::string> seen;
+    stage.addEventListener(KeyboardEvent::KEY_DOWN, Listener([&](KeyboardEvent*) { seen.push_back("down"); }));
+    stage.addEventListener(KeyboardEvent::KEY_UP, Listener([&](KeyboardEvent*) { seen.push_back("up"); }));
+    auto key = [](Uint32 type, int repeat) {
+        SDL_Event ev{};
+        ev.type = type;
+        ev.key.keysym.sym = SDLK_ESCAPE;
+        ev.key.repeat = static_cast<Uint8>(repeat);
+        return ev;
+    };
+    const SDL_Event up = key(SDL_KEYUP, 0), down = key(SDL_KEYDOWN, 0), repeat = key(SDL_KEYDOWN, 1);
+    struct Case {
+        const char* name;
+        std::vector<SDL_Event> duringAlert;
+        std::vector<SDL_Event> after;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        // The first repeat after the answer comes as a fresh press: the alert forgot the key.
+        {"held on after the answer", {up, down, repeat, repeat}, {down, repeat, up, down}, {"up", "down"}},
+        {"released while the alert was up", {up, down, repeat, up}, {down, up}, {"down", "up"}},
+        {"pressed while the alert was up", {down, up}, {down}, {"down"}},
+    };
+    for (const Case& c : cases) {
+        seen.clear();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        for (SDL_Event ev : c.duringAlert) SDL_PushEvent(&ev);
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+        SDL_PushEvent(&exposed);
+        SdlBackend::settleKeysAfterAlert();
+        EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYUP), 0) << c.name;
+        EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT), 1)
+            << c.name << ": only the keys were the alert's";
+        int64_t primary = -1;
+        for (const SDL_Event& ev : c.after) SdlBackend::translate(ev, stage, app, primary);
+        EXPECT_EQ(seen, c.seen) << c.name;
+        SdlBackend::forgetHeldKeys();
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 TEST_F(NativeApplicationTest, SdlTextAndCompositionReachTheFocusedField) {
     auto previous = FontEngine::setCurrent(std::make_shared<FixedMetricsFontEngine>());
     auto& app = NativeApplication::instance();
