@@ -39,6 +39,7 @@
 #include "features/heromaterials/Module/YingLingNew/YLCailiao/YLMaterialPage.h"
 #include "features/heromaterials/Module/YingLingNew/YLCailiao/YLStuff/YLStuffItem.h"
 #include "features/heromaterials/Module/YingLingNew/YLCailiao/YLStuff/YLStuffView.h"
+#include "features/item/Module/Item/ItemEvent.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "net/Socket/itemCmd/CCMD1215.h"
@@ -57,6 +58,7 @@
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -207,6 +209,11 @@ protected:
         return showing.kind.empty() ? "" : showing.content.toString();
     }
     void settleAndShoot(const std::string& name) {
+        settlePictures();
+        shoot(name, 1000);
+    }
+    // Frames and background turns until the pictures are in.
+    void settlePictures() {
         for (int round = 0; round < 8; ++round) {
             for (int i = 0; i < 6; ++i) {
                 session.clock().advance(34);
@@ -215,7 +222,6 @@ protected:
             }
             testsupport::runLoopUntil([] { return runtime::EventLoop::instance().backgroundPending() == 0; });
         }
-        shoot(name, 1000);
     }
     std::shared_ptr<YL::YLBag::view::YLBagMainView> openBag() {
         bag = std::make_shared<YL::YLBag::view::YLBagMainView>(1, 0, 0);
@@ -478,6 +484,30 @@ TEST_F(MaterialPages, BagOpensOnFragmentsAndItsTabsShowAndShareThePicks) {
     EXPECT_EQ(kinds, (std::vector<int32_t>{ORE, DUST, PACK}));
     EXPECT_EQ(open->elseView()->nameText()->text(), "铁矿石");
     settleAndShoot("bag_items");
+}
+
+// A refresh of the bag's tabs over the same heroes and items queues no portrait
+// or icon again: the cells show them already.
+TEST_F(MaterialPages, BagRefreshesQueueNoPictureTheCellsShowAlready) {
+    using GameBase::WindowMgr::view::ModuleLoadQueue;
+    auto open = openBag();
+    for (int32_t tab : {1, 2, 3}) {
+        SCOPED_TRACE(tab);
+        open->setCurTab(tab);
+        DisplayObject* view = tab == 1 ? static_cast<DisplayObject*>(open->decomposeView())
+                              : tab == 2 ? static_cast<DisplayObject*>(open->chipView())
+                                         : static_cast<DisplayObject*>(open->elseView());
+        // Shown and every picture in.
+        settlePictures();
+        const uint64_t loads = ModuleLoadQueue::enqueuedBatches();
+        for (int refresh = 0; refresh < 3; ++refresh) {
+            GameDispatcher::sendNotify(YL::Start::controller::YLCommonEvent::MERC_INFO_CHANGE);
+            GameDispatcher::sendNotify(Module::Item::ItemEvent::ITEM_CHANGE);
+            settle([] { return true; });
+        }
+        EXPECT_EQ(ModuleLoadQueue::enqueuedBatches(), loads);
+        EXPECT_TRUE(view->visible());
+    }
 }
 
 TEST_F(MaterialPages, BagTabsListenOnlyWhileTheBagIsOpenAndReopenOnTheStoredTab) {

@@ -30,6 +30,17 @@ void forgetFirst(std::vector<std::string>& list, const std::string& item) {
     if (at != list.end()) list.erase(at);
 }
 
+// The texture a picture object shows; null for other objects.
+const engine::textures::Texture* shownBy(const engine::display::DisplayObject* object) {
+    if (const auto* bitmap = dynamic_cast<const common::uiComponents::BitmapEx*>(object)) {
+        // A picture taken off keeps its image, out of the bitmap.
+        const auto& image = bitmap->image();
+        return image && image->parent() == bitmap ? image->texture().get() : nullptr;
+    }
+    if (const auto* image = dynamic_cast<const engine::display::Image*>(object)) return image->texture().get();
+    return nullptr;
+}
+
 // Counts that arrive for a view that is gone go straight back.
 void giveCountsBack(const std::vector<std::string>& names) {
     auto store = GAssetsMgr::getInstance();
@@ -96,6 +107,30 @@ void ModuleBaseView::requestFill(const std::string& childName,
     auto sameTarget = [childName, object, byName](const FillRequest& r) {
         return byName ? !r.object && r.childName == childName : r.object == object;
     };
+    // A fill whose target is gone shows nothing any more: its picture goes back.
+    auto assets = GAssetsMgr::getInstance();
+    std::erase_if(mFills, [&](const FillRequest& r) {
+        if (!r.filled || !r.object || !r.target.expired()) return false;
+        if (listHas(_tempLoadTextureList, r.path)) {
+            forgetFirst(_tempLoadTextureList, r.path);
+            assets->disposeTexture(Value(r.path));
+        }
+        return true;
+    });
+    // The same picture again (a list refreshing its cells) loads nothing: still
+    // loading, that load fills it; shown, only the extras run again.
+    for (const FillRequest& r : mFills) {
+        if (!sameTarget(r) || r.path != path) continue;
+        if (!r.filled) {
+            if (extras.empty()) return;
+            break;
+        }
+        engine::display::DisplayObject* shownIn = byName ? q(childName) : target.get();
+        std::shared_ptr<engine::textures::Texture> texture = r.shown.lock();
+        if (!texture || !shownIn || shownBy(shownIn) != texture.get()) break;
+        applyExtras(shownIn, extras);
+        return;
+    }
     // A request still loading for the target is overtaken: it will never fill.
     std::erase_if(mFills, [&](const FillRequest& r) {
         if (r.filled || !sameTarget(r)) return false;
@@ -103,19 +138,20 @@ void ModuleBaseView::requestFill(const std::string& childName,
         return true;
     });
     auto live = std::make_shared<bool>(true);
-    mFills.push_back(FillRequest{childName, object, path, false, live});
+    mFills.push_back(FillRequest{childName, object, target, path, false, live, {}});
     std::weak_ptr<engine::display::DisplayObject> weak = target;
     enqueueBatch(
         Kind::Temp, {path}, false,
         [this, live, sameTarget, childName, weak, byName, path, extras = std::move(extras)] {
             if (mDisposed) return;
             _tempLoadTextureList.push_back(path);
-            fill(childName, weak, byName, path, extras);
+            std::shared_ptr<engine::textures::Texture> shown = fill(childName, weak, byName, path, extras);
             // Now that the new texture is taken, the target's earlier one goes back.
             auto store = GAssetsMgr::getInstance();
             std::erase_if(mFills, [&](FillRequest& r) {
                 if (r.live == live) {
                     r.filled = true;
+                    r.shown = shown;
                     return false;
                 }
                 if (!r.filled || !sameTarget(r)) return false;
@@ -162,8 +198,9 @@ void ModuleBaseView::loadFailed(Kind kind, const std::vector<std::string>& urls,
     dispatchEventWith(TEXTURE_LOAD_FAILED, false, Value(path));
 }
 
-void ModuleBaseView::fill(const std::string& childName, const std::weak_ptr<engine::display::DisplayObject>& object,
-                          bool byName, const std::string& path, const std::vector<FillExtra>& extras) {
+std::shared_ptr<engine::textures::Texture> ModuleBaseView::fill(
+    const std::string& childName, const std::weak_ptr<engine::display::DisplayObject>& object, bool byName,
+    const std::string& path, const std::vector<FillExtra>& extras) {
     std::shared_ptr<engine::textures::Texture> value = texture(path);
     engine::display::DisplayObject* aligned = nullptr;
     std::shared_ptr<engine::display::DisplayObject> target = object.lock();
@@ -179,6 +216,11 @@ void ModuleBaseView::fill(const std::string& childName, const std::weak_ptr<engi
         }
         aligned = target.get();
     }
+    applyExtras(aligned, extras);
+    return value;
+}
+
+void ModuleBaseView::applyExtras(engine::display::DisplayObject* aligned, const std::vector<FillExtra>& extras) {
     for (const auto& extra : extras) {
         if (const auto* fn = std::get_if<Callback>(&extra)) {
             if (*fn) (*fn)();

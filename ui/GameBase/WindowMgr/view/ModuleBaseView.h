@@ -65,6 +65,9 @@ public:
     // applies the extras in order. A new fill of the same target drops the one
     // before: still loading, it never fills; filled, its texture is given back
     // once the new one has arrived. So a cell that redraws holds one picture per target.
+    // The picture a target shows or is loading already is not loaded again (only the
+    // extras run), and a fill whose target object is gone gives its picture back at
+    // the next fill, so the requests kept follow what the view shows.
     void loadSingleAndFill(const std::string& childName, const std::string& path, std::vector<FillExtra> extras = {});
     void loadSingleAndFill(const std::shared_ptr<engine::display::DisplayObject>& target, const std::string& path,
                            std::vector<FillExtra> extras = {});
@@ -118,9 +121,11 @@ private:
     struct FillRequest {
         std::string childName;                             // the target by name
         const engine::display::DisplayObject* object = nullptr;  // or by object
+        std::weak_ptr<engine::display::DisplayObject> target;    // the object, to see it is gone
         std::string path;
         bool filled = false;  // its texture was counted up
         std::shared_ptr<bool> live;  // false once dropped
+        std::weak_ptr<engine::textures::Texture> shown;  // what the fill put into the target
     };
 
     void enqueueBatch(Kind kind, std::vector<std::string> urls, bool mask, const Callback& fn,
@@ -131,8 +136,11 @@ private:
     void atlasesCounted(const std::vector<std::string>& names);
     void loadFailed(Kind kind, const std::vector<std::string>& urls, const std::string& path);
     void releaseOwnAtlases();
-    void fill(const std::string& childName, const std::weak_ptr<engine::display::DisplayObject>& object, bool byName,
-              const std::string& path, const std::vector<FillExtra>& extras);
+    std::shared_ptr<engine::textures::Texture> fill(const std::string& childName,
+                                                    const std::weak_ptr<engine::display::DisplayObject>& object,
+                                                    bool byName, const std::string& path,
+                                                    const std::vector<FillExtra>& extras);
+    static void applyExtras(engine::display::DisplayObject* aligned, const std::vector<FillExtra>& extras);
     void allDoneCheck(const std::shared_ptr<ReloadCall>& call);
     void onAllSingleTextureAndAltasReload();
     template <class Fn>

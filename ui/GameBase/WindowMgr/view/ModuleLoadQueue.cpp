@@ -94,6 +94,7 @@ struct ModuleLoadQueue::Active {
 };
 
 void ModuleLoadQueue::enqueue(Batch batch) {
+    ++sEnqueued;
     _loadqueue.push_back(std::move(batch));
     if (!_moduleLoading) advance();
 }

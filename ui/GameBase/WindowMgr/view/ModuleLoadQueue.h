@@ -69,6 +69,8 @@ public:
     // A batch is in flight.
     static bool moduleLoading();
     static size_t waitingBatches();
+    // Batches enqueued since the process started (tests count loads with it).
+    static uint64_t enqueuedBatches() { return sEnqueued; }
     // OPEN_LOAD_MASK and a waiting batch asks for the mask.
     static bool showLoadMask();
 
@@ -118,6 +120,7 @@ private:
     static inline std::vector<std::shared_ptr<Active>> sStarted;
     // The loop that starts batches is running; a finish inside it asks for another turn.
     static inline bool sPumping = false;
+    static inline uint64_t sEnqueued = 0;
     static inline bool sPumpAgain = false;
 
     static inline std::map<std::string, std::shared_ptr<runtime::XML>> _classDic;

@@ -3,6 +3,7 @@
 // ends with its events.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -226,6 +227,47 @@ TEST_F(ModuleBaseViewTest, ARedrawnTargetHoldsOnlyItsLatestPicture) {
     EXPECT_EQ(count(kHead), 0);
     EXPECT_EQ(count(kIcon), 0);
     EXPECT_EQ(view->tempTextureLength(), 0u);
+}
+
+// A list refreshing its cells fills them with the pictures they show already:
+// that loads nothing (only the extras run again), and the pictures of cells that
+// are gone go back at the next fill, so the kept requests follow what is shown.
+TEST_F(ModuleBaseViewTest, APictureShownOrLoadingIsNotLoadedAgainAndGoneTargetsGiveTheirsBack) {
+    using GameBase::WindowMgr::view::ModuleLoadQueue;
+    auto view = std::make_shared<NotingView>();
+    auto picture = std::make_shared<common::uiComponents::BitmapEx>();
+    view->loadSingleAndFill(picture, kHead);
+    ASSERT_TRUE(idle());
+    const uint64_t loads = ModuleLoadQueue::enqueuedBatches();
+    int extrasRun = 0;
+    for (int refresh = 0; refresh < 5; ++refresh)
+        view->loadSingleAndFill(picture, kHead, {ModuleBaseView::Callback([&] { ++extrasRun; })});
+    EXPECT_EQ(ModuleLoadQueue::enqueuedBatches(), loads);
+    EXPECT_EQ(extrasRun, 5);
+    EXPECT_EQ(count(kHead), 1);
+    EXPECT_NE(picture->texture(), nullptr);
+    // The target lost its picture meanwhile: it is filled again.
+    picture->setTexture(nullptr);
+    view->loadSingleAndFill(picture, kHead);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(ModuleLoadQueue::enqueuedBatches(), loads + 1);
+    EXPECT_NE(picture->texture(), nullptr);
+    EXPECT_EQ(count(kHead), 1);
+
+    // Cells made anew on every refresh: the pictures of those gone go back.
+    std::shared_ptr<common::uiComponents::BitmapEx> cell;
+    for (int refresh = 0; refresh < 5; ++refresh) {
+        auto next = std::make_shared<common::uiComponents::BitmapEx>();
+        cell = next;  // the cell before goes (after the new one is made, so at another address)
+        view->loadSingleAndFill(cell, kIcon);
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(count(kIcon), 1);
+    }
+    EXPECT_EQ(view->tempTextureLength(), 2u);
+    cell.reset();
+    view->releaseSingleFillTextures();
+    EXPECT_EQ(count(kHead), 0);
+    EXPECT_EQ(count(kIcon), 0);
 }
 
 TEST_F(ModuleBaseViewTest, AFailedReloadReportsAndStillEnds) {
