@@ -324,7 +324,8 @@ int main(int argc, char** argv) {
         pictureFailed = true;
         app.exit(1);
     };
-    auto shoot = [&](const std::string& name) {
+    // Made once: the frame's helpers take it by reference, so a frame builds no function.
+    const std::function<void(const std::string&)> shoot = [&](const std::string& name) {
         engine::core::Engine* engine = currentEngine();
         if (engine && writingScreens) shootFrame(*drawnFrame(*engine), name);
     };
