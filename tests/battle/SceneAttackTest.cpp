@@ -222,6 +222,32 @@ TEST_P(StagingEdges, HitEffectsOfOneFilePlayAgainOnOneMovieAndEndEachTime) {
     EXPECT_EQ(store().getRerenceCount("Assets/Effects/Battle/fight/1"), 0);
 }
 
+// A hit effect whose file cannot be read is asked for once: later hits ask the
+// store for nothing and make no movie, until the store forgets its failures.
+TEST_P(StagingEdges, AMissingHitEffectIsAskedForOnceUntilTheStoreForgetsItsFailures) {
+    auto* target = item("_N_mc_monItem1");
+    const int children = target->numChildren();
+    scene->playHitEffect(31, 50, kPlain, false);
+    load();
+    advance(0.3);
+    const uint64_t asked = store().enqueueCalls();
+    for (int hit = 0; hit < 5; ++hit) {
+        scene->playHitEffect(31, 50, kPlain, false);
+        load();
+        advance(0.3);
+    }
+    EXPECT_EQ(store().enqueueCalls(), asked);
+    EXPECT_EQ(target->numChildren(), children);
+    EXPECT_EQ(takeSignals(), Signals(6, kEndHit));
+    // The file came (an update): it is asked for again and plays.
+    writeAtlas("Assets/Effects/Battle/fight/1.atf", 2, 20, 20);
+    store().forgetFailedLoads();
+    scene->playHitEffect(31, 50, kPlain, false);
+    load();
+    EXPECT_GT(store().enqueueCalls(), asked);
+    EXPECT_EQ(target->numChildren(), children + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Speed, StagingEdges, ::testing::Values(2));
 
 }  // namespace

@@ -445,6 +445,7 @@ void GAssetsMgr::OnSysCfgInited(runtime::Event*) {
 // --- loading queue ---
 
 std::shared_ptr<EnqueueNorm> GAssetsMgr::enqueue(const runtime::Value& assets) {
+    ++mEnqueueCalls;
     // A batch that ended before its loadQueue (only held files) has left the list:
     // files added to it would never be reported.
     if (_eqn && std::find(_enqueueList.begin(), _enqueueList.end(), _eqn) == _enqueueList.end()) _eqn = nullptr;

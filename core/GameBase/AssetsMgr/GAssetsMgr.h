@@ -131,6 +131,8 @@ public:
     void dispose();
     // Lets files whose load failed be read again (new files arrived).
     void forgetFailedLoads() { mFailedPaths.clear(); }
+    // The file could not be read and is not tried again until forgetFailedLoads.
+    bool cannotRead(const std::string& path) const { return mFailedPaths.count(path) != 0; }
 
     // --- release and disposal ---
     // One reference less per name (texts, arrays of them at any depth; other values
@@ -180,6 +182,8 @@ public:
     // A file is scheduled or in flight.
     bool isQueueBusy() const { return _processNextTimeID != 0; }
     size_t queuedFiles() const { return _enqueue.size(); }
+    // Calls of enqueue so far (tests count requests with it).
+    uint64_t enqueueCalls() const { return mEnqueueCalls; }
     const std::string& currentLoadPath() const { return _currentLoadPath; }
 
     // Load state of a path or name (LOADING, LOADED), or -1 without one.
@@ -229,6 +233,7 @@ protected:
     // Paths that could not be read: not read again in this run, so a missing
     // file asked for at every use costs one read and one log line.
     std::unordered_set<std::string> mFailedPaths;
+    uint64_t mEnqueueCalls = 0;
 
 private:
     // getReflectName without a copy: a table's own text, `name`, or `scratch`.

@@ -502,6 +502,9 @@ private:
     // File names built per health change and per hit, each in a buffer of its own.
     std::string mHeadPath;
     std::string mEffectPath;
+    std::string mEffectXmlPath;
+    // The effect movie of this file cannot be read (the store remembers it until a reload): none is made.
+    bool effectUnreadable(const std::string& path);
     double X1 = 772.55;
     double X2 = 568.1;
     int32_t _handPos = 827;

@@ -27,6 +27,7 @@
 #include "battle/scene/tween/BaseTween.h"
 #include "battle/scene/tween/TweenGroup.h"
 #include "core/GameBase/AssetsMgr/ColorImageMgr.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/common/Display/EffectMovie.h"
@@ -223,6 +224,12 @@ void MinorScene::playAttackEffect(int32_t attackerId, int32_t skillId, const std
     }
     const bool effects = setting("jn") > 0;
     if (skill.attackId >= 1 && effects) {
+        mEffectPath.assign(FIGHT_EFFECT_DIR);
+        char digits[16];
+        mEffectPath.append(digits, std::to_chars(digits, digits + sizeof digits, skill.attackId).ptr);
+        mEffectPath += ".atf";
+    }
+    if (skill.attackId >= 1 && effects && !effectUnreadable(mEffectPath)) {
         auto movie = std::make_shared<EffectMovie>("", 1);
         movie->setX(_effectRect.x);
         movie->setY(_effectRect.y);
@@ -235,7 +242,7 @@ void MinorScene::playAttackEffect(int32_t attackerId, int32_t skillId, const std
                                                        done->dispose();
                                                    }
                                                }));
-        movie->ResetAndPlay(FIGHT_EFFECT_DIR + std::to_string(skill.attackId) + ".atf", 0, false, 1);
+        movie->ResetAndPlay(mEffectPath, 0, false, 1);
         item->addChild(movie);
         context->effect = movie;
     }
@@ -582,6 +589,7 @@ void MinorScene::showBeHitSkillEffect(int32_t skillId, double x, double y, Sprit
     char digits[16];
     path.append(digits, std::to_chars(digits, digits + sizeof digits, skill->showId).ptr);
     path += ".atf";
+    if (effectUnreadable(path)) return;
     auto spare = std::find_if(mSpareHitMovies.begin(), mSpareHitMovies.end(),
                               [&](const std::shared_ptr<EffectMovie>& m) { return m->path() == path; });
     if (spare != mSpareHitMovies.end()) {
@@ -602,6 +610,15 @@ void MinorScene::showBeHitSkillEffect(int32_t skillId, double x, double y, Sprit
     movie->setY(y);
     item->addChild(movie);
     movie->ResetAndPlay(path, 0, false, 1);
+}
+
+bool MinorScene::effectUnreadable(const std::string& path) {
+    auto store = GameBase::AssetsMgr::GAssetsMgr::getInstance();
+    if (store->cannotRead(path)) return true;
+    // The movie's description is the path with "xml" for its last three characters.
+    mEffectXmlPath.assign(path, 0, path.size() >= 3 ? path.size() - 3 : 0);
+    mEffectXmlPath += "xml";
+    return store->cannotRead(mEffectXmlPath);
 }
 
 void MinorScene::onPlayBeHitSkillEffectEnd(engine::events::Event* event) {
