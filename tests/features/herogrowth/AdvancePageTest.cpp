@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Config/AccountInfo.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/common/Consts/ColorTxt.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
@@ -29,10 +30,13 @@
 #include "net/Socket/yinglingCmd/SCMD1555Info.h"
 #include "net/Socket/yinglingCmd/SCMD1556.h"
 #include "net/Socket/yinglingCmd/SCMD1557.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/ImageCodec.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/XMLEventDefine.h"
 #include "tests/features/herogrowth/support/GrowthEnv.h"
 #include "tests/support/ScriptedRandom.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/Module/sysTips/tips/SaleTip.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
@@ -261,6 +265,42 @@ TEST_F(AdvancePage, ReelsStopOnTheirFinalTypes) {
     EXPECT_TRUE(buttonsOn()) << "no level gained: back at once";
     EXPECT_EQ(warning(), "");
     EXPECT_EQ(page->slot(3)->flash(), nullptr);
+}
+
+// A reel's steps show its pictures without loading them again: once the
+// pictures a spin asks for are in, the spins queue no load.
+TEST_F(AdvancePage, ReelStepsQueueNoPictureLoadOnceThePicturesAreIn) {
+    using GameBase::WindowMgr::view::ModuleLoadQueue;
+    using Module::YingLingNew::YLAdvance::View::YLAdvanceItem;
+    const std::vector<uint8_t> png = runtime::ImageCodec::encodePng(runtime::BitmapData(8, 8, true, 0xFF336699));
+    for (int32_t type = 0; type <= YLAdvanceItem::TYPES; ++type)
+        bundle.write(YLAdvanceItem::picturePath(type), std::string(png.begin(), png.end()));
+    GameBase::AssetsMgr::GAssetsMgr::getInstance()->forgetFailedLoads();
+    testsupport::ScriptedRandom draws({}, 0.5);
+    freeRoll({3, 4, 5, 3, 0, 0, 1, 2});
+    ASSERT_TRUE(turnUntil([&] {
+        step(34);
+        return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
+    }));
+    // Frames of the spins' steps (before any reel stops and the page redraws).
+    auto steps = [&] {
+        const uint64_t loads = ModuleLoadQueue::enqueuedBatches();
+        const int32_t cur = page->slot(3)->cur();
+        const int spinning = page->reelsSpinning();
+        ASSERT_GT(spinning, 0);
+        for (int frame = 0; frame < 12; ++frame) engine::core::Engine::juggler()->advanceTime(1.0 / 60);
+        EXPECT_EQ(page->reelsSpinning(), spinning);
+        EXPECT_NE(page->slot(3)->cur(), cur);  // it stepped
+        EXPECT_EQ(ModuleLoadQueue::enqueuedBatches(), loads);
+    };
+    steps();
+    slots({3, 3, 5, 3, 0, 0, 1, 2});
+    spinToRest();
+    ASSERT_TRUE(buttonsOn());
+    freeRoll({5, 6, 7, 8, 0, 0, 1, 2});
+    steps();
+    spinToRest();
+    EXPECT_EQ(page->reelsSpinning(), 0);
 }
 
 TEST_F(AdvancePage, ARollThatRaisesTheLevelFlashesThenResetsAndTells) {

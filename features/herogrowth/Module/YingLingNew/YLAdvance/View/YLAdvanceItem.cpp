@@ -51,9 +51,31 @@ void YLAdvanceItem::onInitView() {
 bool YLAdvanceItem::highlighted() const { return _blick && _blick->visible(); }
 
 void YLAdvanceItem::showPicture(::common::uiComponents::BitmapEx* pic, int32_t type) {
-    if (pic)
-        loadSingleAndFill(std::static_pointer_cast<engine::display::DisplayObject>(pic->shared_from_this()),
-                          picturePath(type));
+    if (!pic) return;
+    if (type >= 1 && type <= TYPES && mReelPictures[type]) {
+        pic->setTexture(mReelPictures[type]);
+        pic->setTextureName("");
+        return;
+    }
+    loadSingleAndFill(std::static_pointer_cast<engine::display::DisplayObject>(pic->shared_from_this()),
+                      picturePath(type));
+}
+
+void YLAdvanceItem::takeReelPictures() {
+    if (mReelPicturesAsked) return;
+    mReelPicturesAsked = true;
+    std::vector<std::string> paths;
+    for (int32_t type = 1; type <= TYPES; ++type) paths.push_back(picturePath(type));
+    // Each taken once (texture()), given back once by the view's release.
+    loadOnceTextures(paths, [this, paths] {
+        for (int32_t type = 1; type <= TYPES; ++type) mReelPictures[type] = texture(paths[type - 1]);
+    });
+}
+
+void YLAdvanceItem::releaseTextures(ModuleBaseView* target, ModuleBaseView* currentTarget) {
+    mReelPictures = {};
+    mReelPicturesAsked = false;
+    ModuleBaseView::releaseTextures(target, currentTarget);
 }
 
 void YLAdvanceItem::setInfo(int32_t pic) {
@@ -96,6 +118,7 @@ void YLAdvanceItem::blink() {
 
 void YLAdvanceItem::run(int32_t final) {
     mMoves.clear();
+    if (auto* juggler = engine::core::Engine::juggler(); juggler && _picGroup) juggler->removeTweens(_picGroup);
     mBlinking = false;
     _final = final;
     if (final == 0) {
@@ -105,6 +128,7 @@ void YLAdvanceItem::run(int32_t final) {
         return;
     }
     mSpinning = true;
+    takeReelPictures();
     _next = nextType(_cur);
     speed = std::max(MIN_START, runtime::Random::next() * MAX_START);
     setClipRect(kSpin);
@@ -130,14 +154,16 @@ void YLAdvanceItem::do_run() {
         ::common::Events::GameDispatcher::sendNotify(Start::controller::YLCommonEvent::MERC_SHOW_ADVANCE_RUN_COUNTER);
         return;
     }
-    auto tween = std::make_shared<engine::animation::Tween>(
-        std::static_pointer_cast<runtime::Object>(_picGroup->shared_from_this()), speed, "linear");
+    if (!mStepDone)
+        mStepDone = std::make_shared<const runtime::Function>(mLife.bind([this] {
+            speed += SLOW_DOWN;
+            do_run();
+        }));
+    auto tween = engine::animation::Tween::fromPool(
+        std::static_pointer_cast<runtime::Object>(_picGroup->shared_from_this()), speed);
     tween->moveTo(endX, endY);
-    tween->setOnComplete(runtime::Function(mMoves.bind([this] {
-        speed += SLOW_DOWN;
-        do_run();
-    })));
-    mMoves += juggler->add(tween);
+    tween->setSharedOnComplete(mStepDone);
+    juggler->addPooled(std::move(tween));
 }
 
 void YLAdvanceItem::PlayEffect() {
@@ -163,6 +189,7 @@ void YLAdvanceItem::removeFlash() {
 
 void YLAdvanceItem::stop() {
     mMoves.clear();
+    if (auto* juggler = engine::core::Engine::juggler(); juggler && _picGroup) juggler->removeTweens(_picGroup);
     mSpinning = false;
     mBlinking = false;
     _isBilck = false;

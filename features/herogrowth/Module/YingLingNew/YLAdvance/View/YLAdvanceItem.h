@@ -3,10 +3,12 @@
 // the type the hero collects, and a slot-machine reel that spins through the
 // types 1 to 8, slowing step by step, until it may stop on its final type. A
 // stop raises "MERC_SHOW_ADVANCE_RUN_COUNTER" on the bus, once per spin.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/runtime/lang/Delegate.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
@@ -19,6 +21,9 @@ class Canvas;
 }  // namespace common::uiComponents
 namespace engine::display {
 class Sprite;
+}
+namespace engine::textures {
+class Texture;
 }
 
 namespace Module::YingLingNew::YLAdvance::View {
@@ -66,6 +71,8 @@ public:
     const std::shared_ptr<::common::Display::EffectMovie>& flash() const { return _CircleEff; }
 
     void dispose() override;
+    // Also lets go of the reel's pictures: the store gets them back.
+    void releaseTextures(ModuleBaseView* target = nullptr, ModuleBaseView* currentTarget = nullptr) override;
     std::string className() const override { return "YLAdvanceItem"; }
 
 protected:
@@ -75,6 +82,8 @@ private:
     void do_run();
     void blink();
     void showPicture(::common::uiComponents::BitmapEx* pic, int32_t type);
+    // Loads the reel's pictures once, so its steps show them without a load.
+    void takeReelPictures();
     void removeFlash();
 
     int32_t _cur = 0;
@@ -95,6 +104,13 @@ private:
     // The reel's and the blink's tweens; void once cleared.
     runtime::Subscriptions mMoves;
     runtime::Subscriptions mFlash;
+    // The reel's pictures by type once taken; asked for at the first spin.
+    std::array<std::shared_ptr<engine::textures::Texture>, TYPES + 1> mReelPictures;
+    bool mReelPicturesAsked = false;
+    // A step's end, made once: the reel's steps are pooled tweens (ended by
+    // removeTweens), guarded by mLife.
+    std::shared_ptr<const runtime::Function> mStepDone;
+    runtime::Subscriptions mLife;
 };
 
 }  // namespace Module::YingLingNew::YLAdvance::View
