@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Config/ConfigManager.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/common/Consts/ColorTxt.h"
 #include "display/core/Engine.h"
 #include "display/events/Event.h"
@@ -22,6 +23,8 @@
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/ImageCodec.h"
 #include "features/village/Module/village/controller/VillageCtrl.h"
 #include "features/village/Module/village/manager/VillageMgr.h"
 #include "features/village/Module/village/view/VillageBuildComboItem.h"
@@ -287,6 +290,27 @@ TEST_F(VillagePages, TheSlotShowsItsThreeLooksAndCountsDownToTheEdge) {
     view.updateInfo();
     EXPECT_FALSE(shown(*view.slot(2), "_bar")) << "standing now";
     EXPECT_TRUE(frames().empty());
+}
+
+// The grid refreshes every second: a slot takes its picture from the store
+// once, not once more per refresh, so the picture goes when the page goes.
+TEST_F(VillagePages, RefreshesTakeASlotsPictureOnce) {
+    const std::string icon = std::string(VillageBuildingItem::ICON_PATH) + "0.png";
+    const std::vector<uint8_t> png = runtime::ImageCodec::encodePng(runtime::BitmapData(8, 8, true, 0xFF336699));
+    bundle.write(icon, std::string(png.begin(), png.end()));
+    setBuildings({{1, FARM1, 1}, {2, FARM2, 2}});
+    auto& view = grid();
+    auto* store = GameBase::AssetsMgr::GAssetsMgr::getInstance().get();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        session.clock().advance(34);
+        runtime::EventLoop::instance().runPending();
+        return view.slot(1)->settled() && view.slot(2)->settled();
+    }));
+    const int32_t held = store->getRerenceCount(icon);
+    EXPECT_GE(held, 1);
+    for (int second = 0; second < 10; ++second) view.updateInfo();
+    EXPECT_EQ(store->getRerenceCount(icon), held);
+    EXPECT_TRUE(shown(*view.slot(1), "_pic"));
 }
 
 TEST_F(VillagePages, TheSpeedUpAsksFirstAndOnlyItsOkSends) {

@@ -148,23 +148,29 @@ void VillageBuildingItem::setInfo(const Record& vo) {
 
 void VillageBuildingItem::showPicture(int32_t icon) {
     if (!_pic) return;
+    // Asked for already: shown, it stays; loading, it is placed when it comes.
+    // Each picture is taken from the store once (texture()), as the view gives it back once.
+    if (mWantedIcon == icon && !mWantedPic.empty()) return;
     const std::string path = ICON_PATH + std::to_string(icon) + ".png";
-    auto place = [this, path](const std::shared_ptr<engine::textures::Texture>& picture) {
+    mWantedIcon = icon;
+    mWantedPic = path;
+    loadOnceTextures({path}, mCalls.bind([this, path] {
+        if (mWantedPic != path) return;
+        auto picture = texture(path);
+        if (!picture) return;
         mPlacedPic = path;
         _pic->setAutoSize(true);
         _pic->setTexture(picture);
         _pic->setX(centX - _pic->width() / 2);
         _pic->setY(centY - _pic->height());
-    };
-    if (mWantedPic == path) {
-        if (auto picture = texture(path)) place(picture);
-        return;
-    }
-    mWantedPic = path;
-    loadOnceTextures({path}, mCalls.bind([this, path, place] {
-        if (mWantedPic != path) return;
-        if (auto picture = texture(path)) place(picture);
     }));
+}
+
+void VillageBuildingItem::releaseTextures(ModuleBaseView* target, ModuleBaseView* currentTarget) {
+    // What it showed goes back to the store: the next refresh asks for it again.
+    mWantedPic.clear();
+    mPlacedPic.clear();
+    ModuleBaseView::releaseTextures(target, currentTarget);
 }
 
 bool VillageBuildingItem::settled() const {

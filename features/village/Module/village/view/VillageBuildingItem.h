@@ -48,6 +48,7 @@ public:
     explicit VillageBuildingItem(Record vo = nullptr);
     ~VillageBuildingItem() override;
     std::string className() const override { return "VillageBuildingItem"; }
+    void releaseTextures(ModuleBaseView* target = nullptr, ModuleBaseView* currentTarget = nullptr) override;
 
     // The work's share done at `nowMs` (server milliseconds) of a work from
     // `start` to `finish` (server seconds), 0 to 1; a work without length is done.
@@ -96,6 +97,7 @@ private:
     // The picture asked for last; a late arrival of another one is not shown.
     std::string mWantedPic;
     std::string mPlacedPic;
+    int32_t mWantedIcon = 0;
     // The configuration id last logged as missing, so a refresh does not log it again.
     int32_t mMissingCfg = 0;
     runtime::Subscriptions mCalls;
