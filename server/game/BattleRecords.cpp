@@ -10,9 +10,9 @@ namespace {
 int32_t bits(const auto& field) { return field.isNull() ? 0 : field->value; }
 }  // namespace
 
-std::vector<std::vector<uint8_t>> BattleRecords::answer(
+std::shared_ptr<Socket::minorFightCmd::SCMD2100> BattleRecords::choose(
     const std::vector<std::shared_ptr<Socket::minorFightCmd::SCMD2100>>& records,
-    const Socket::minorFightCmd::CCMD2100& request, std::string& note) {
+    const Socket::minorFightCmd::CCMD2100& request) {
     const int32_t kind = bits(request.a_type);
     std::shared_ptr<Socket::minorFightCmd::SCMD2100> chosen;
     for (const auto& record : records) {
@@ -23,6 +23,14 @@ std::vector<std::vector<uint8_t>> BattleRecords::answer(
         }
         if (!chosen) chosen = record;
     }
+    return chosen;
+}
+
+std::vector<std::vector<uint8_t>> BattleRecords::answer(
+    const std::vector<std::shared_ptr<Socket::minorFightCmd::SCMD2100>>& records,
+    const Socket::minorFightCmd::CCMD2100& request, std::string& note) {
+    const int32_t kind = bits(request.a_type);
+    auto chosen = choose(records, request);
     if (!chosen) {
         note = "no battle record of kind " + std::to_string(kind);
         return {};

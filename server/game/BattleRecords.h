@@ -15,6 +15,10 @@ class SCMD2100;
 namespace server::game {
 
 struct BattleRecords {
+    // The data's record the request asks for (see above), or null.
+    static std::shared_ptr<Socket::minorFightCmd::SCMD2100> choose(
+        const std::vector<std::shared_ptr<Socket::minorFightCmd::SCMD2100>>& records,
+        const Socket::minorFightCmd::CCMD2100& request);
     // The frames to send (none when the data hold no record of the kind); `note`
     // gets a line for the log.
     static std::vector<std::vector<uint8_t>> answer(

@@ -366,6 +366,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.copyList = firstOf<Socket::minorFightCmd::SCMD2001>(data.answers, Socket::minorFightCmd::SCMD2001::CMD);
     data.guildTables = GuildTables::load(dataFolder);
     data.heroTables = HeroTables::load(dataFolder);
+    data.skillTurns = SkillTurns::load(dataFolder);
     data.emblemTables = EmblemTables::load(dataFolder);
     data.fairyTables = FairyTables::load(dataFolder);
     data.fairyCosts = FairyCosts::load(dataFolder);

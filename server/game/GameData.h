@@ -29,6 +29,7 @@
 #include "server/game/Emblems.h"
 #include "server/game/FairyDraws.h"
 #include "server/game/FairyFeeding.h"
+#include "server/game/Fights.h"
 #include "server/game/Guild.h"
 #include "server/game/HeroTables.h"
 #include "server/game/LevelRewards.h"
@@ -149,6 +150,8 @@ struct GameData {
     HeroTables heroTables;
     // The served item table: stacking and what worn items add.
     ItemTable itemTable;
+    // The skills' cool-down turns a hand fight's records carry (Fights.h).
+    SkillTurns skillTurns;
     // The served emblem tables the strengthening answer follows.
     EmblemTables emblemTables;
     // The served fairy level and item tables the feeding follows.

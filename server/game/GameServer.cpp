@@ -76,6 +76,8 @@
 #include "net/Socket/minorFightCmd/CCMD20000.h"
 #include "net/Socket/minorFightCmd/CCMD2003.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
+#include "net/Socket/minorFightCmd/CCMD2101.h"
+#include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD2001.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
@@ -215,6 +217,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     int32_t plunderScene = 0;      // the scene of the plunder fight answered last, until it is entered
     int32_t caveScene = 0;         // the scene of the cave fight touched last, until it is entered
     int32_t plunderReport = 0;     // the report of the plunder fight answered last, until its result
+    std::unique_ptr<Fights> fights;  // the battles of the walk under way
 };
 
 template <class M>
@@ -261,6 +264,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onLineUp);
     handle(&GameServer::onCaptain);
     handle(&GameServer::onBattleInfo);
+    handle(&GameServer::onHandTurn);
     handle(&GameServer::onChoosePreset);
     handle(&GameServer::onLevelUp);
     handle(&GameServer::onBreakthrough);
@@ -1388,9 +1392,11 @@ void GameServer::onCopyEntry(Session& session, int32_t copy) {
 void GameServer::pushWalk(Session& session, int32_t copy, const std::string& what) {
     if (!answerOf(session, Socket::minorFightCmd::CCMD20000::CMD)) return;
     log(session.name() + ": " + what + " steps pushed");
-    sendAnswerWith<Socket::minorFightCmd::SCMD20000>(
-        session, Socket::minorFightCmd::CCMD20000::CMD,
-        [&](const auto& steps) { return explorationOf(session).walk(steps, copy, 0); });
+    sendAnswerWith<Socket::minorFightCmd::SCMD20000>(session, Socket::minorFightCmd::CCMD20000::CMD, [&](const auto& steps) {
+        auto walk = explorationOf(session).walk(steps, copy, 0);
+        fightsOf(session).startWalk(*walk, attackersOf(session));
+        return walk;
+    });
 }
 
 void GameServer::onWalk(Session& session, const Socket::minorFightCmd::CCMD20000& walk) {
@@ -1399,7 +1405,9 @@ void GameServer::onWalk(Session& session, const Socket::minorFightCmd::CCMD20000
     const int32_t cost = chargeRun(session, walk);
     if (cost < 0) return;
     sendAnswerWith<Socket::minorFightCmd::SCMD20000>(session, walk.CMD, [&](const auto& steps) {
-        return explorationOf(session).walk(steps, valueOf(walk.cpoyId), cost);
+        auto walked = explorationOf(session).walk(steps, valueOf(walk.cpoyId), cost);
+        fightsOf(session).startWalk(*walked, attackersOf(session));
+        return walked;
     });
 }
 
@@ -2146,11 +2154,47 @@ void GameServer::onVillageFinishMine(Session& session, int32_t mine) {
     answerVillage(session, [&](Village& v, std::string& note) { return v.finishMine(mine, mWallClock(), note); });
 }
 
+Fights& GameServer::fightsOf(Session& session) {
+    if (!session.fights) {
+        auto account = mData.accounts.find(session.account);
+        const int32_t id = account == mData.accounts.end() ? 0 : account->second.userId;
+        session.fights = std::make_unique<Fights>(id, roleName(session.account), mData.skillTurns);
+    }
+    return *session.fights;
+}
+
+std::vector<Fights::Hero> GameServer::attackersOf(const Session& session) {
+    return Fights::lineUp(*lineUpOf(session), *statsOf(session));
+}
+
 void GameServer::onBattleInfo(Session& session, const Socket::minorFightCmd::CCMD2100& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const auto data = BattleRecords::choose(mData.battles, request);
+    const auto heroes = attackersOf(session);
+    if (!data || heroes.empty()) {
+        std::string note;
+        for (const auto& frame : BattleRecords::answer(mData.battles, request, note)) send(session, frame);
+        return log(session.name() + ": " + note);
+    }
+    auto record = fightsOf(session).battle(*data, request.b_id, heroes);
+    log(session.name() + ": battle " + std::to_string(request.b_id) + " of kind " + std::to_string(valueOf(record->i_type)) +
+        " with " + std::to_string(heroes.size()) + " heroes, " + std::to_string(record->c_actions.size()) + " actions" +
+        (valueOf(record->i_type) == Socket::minorFightCmd::SCMD2100::TYPE_TURN ? "" : valueOf(record->e_isWin) ? ", won" : ", lost"));
+    send(session, frameOf(record));
+}
+
+void GameServer::onHandTurn(Session& session, const Socket::minorFightCmd::CCMD2101& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
-    for (const auto& frame : BattleRecords::answer(mData.battles, request, note)) send(session, frame);
+    if (auto record = fightsOf(session).turn(request, note)) {
+        log(session.name() + ": " + note);
+        return send(session, frameOf(record));
+    }
+    // No fight of this server runs: the data's turn, as before any was built.
     log(session.name() + ": " + note);
+    const auto* frames = answerOf(session, request.CMD);
+    if (!frames) return sendNoAnswer(session, request.CMD);
+    for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
 }
 
 Friends* GameServer::friendsOf(Session& session) {

@@ -147,6 +147,7 @@ class CCMD9010;
 
 namespace Socket::minorFightCmd {
 class CCMD2100;
+class CCMD2101;
 }
 
 namespace Socket::yinglingCmd {
@@ -474,6 +475,10 @@ private:
     void onCaptain(Session& session, const Socket::yinglingCmd::CCMD1521& request);
     void onChoosePreset(Session& session, const Socket::yinglingCmd::CCMD1563& request);
     void onBattleInfo(Session& session, const Socket::minorFightCmd::CCMD2100& request);
+    // The battles of the session's walk, built from the role's line-up (Fights.h).
+    Fights& fightsOf(Session& session);
+    std::vector<Fights::Hero> attackersOf(const Session& session);
+    void onHandTurn(Session& session, const Socket::minorFightCmd::CCMD2101& request);
     // The hero list answer and the stats asks come from the account's own heroes.
     void onHeroList(Session& session, const Socket::yinglingCmd::CCMD1500& request);
     void onHeroStats(Session& session, const Socket::yinglingCmd::CCMD1501& request);

@@ -1340,11 +1340,16 @@ TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData
     auto turn = std::make_shared<Socket::minorFightCmd::CCMD2101>();
     turn->a_fight_id = 2;
     turn->b_list.clear();
-    auto last = ask<Socket::minorFightCmd::SCMD2100>(2101, turn, 2100);
-    ASSERT_TRUE(last);
-    EXPECT_EQ(last->j_turn->value, 2);
+    // The turns go on from the second until the fight is decided, each playable by hand.
+    std::shared_ptr<Socket::minorFightCmd::SCMD2100> last;
+    for (int32_t expected = 2; expected <= 10 && (!last || last->k_next_turn->value != -1); ++expected) {
+        last = ask<Socket::minorFightCmd::SCMD2100>(2101, turn, 2100);
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->j_turn->value, expected);
+        EXPECT_TRUE(handPlayable(*last));
+    }
     EXPECT_EQ(last->k_next_turn->value, -1);
-    EXPECT_TRUE(handPlayable(*last));
+    EXPECT_EQ(last->e_isWin->value, 1);
     auto result = ask<Socket::minorFightCmd::SCMD2003>(
         2003,
         [] {

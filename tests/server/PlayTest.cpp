@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,18 @@
 #include "net/Socket/guildCmd/SCMD1131.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/loginCmd/CCMD100.h"
+#include "net/Socket/minorFightCmd/CCMD20000.h"
+#include "net/Socket/minorFightCmd/CCMD2100.h"
+#include "net/Socket/minorFightCmd/CCMD2101.h"
+#include "net/Socket/minorFightCmd/CCMD2101Info.h"
+#include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD20000Init.h"
+#include "net/Socket/minorFightCmd/SCMD2100.h"
+#include "net/Socket/minorFightCmd/SCMD2100Action.h"
+#include "net/Socket/minorFightCmd/SCMD2100Hit.h"
+#include "net/Socket/minorFightCmd/SCMD2100Init.h"
+#include "net/Socket/minorFightCmd/SCMD2100SkillCD.h"
+#include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
 #include "net/Socket/loginCmd/SCMD100.h"
@@ -37,6 +50,7 @@
 #include "platform/runtime/utils/Clock.h"
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
+#include "server/game/Fights.h"
 #include "server/game/LuckyDraw.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
@@ -434,6 +448,184 @@ TEST_F(PlayTest, TheLuckyDrawIsTheRolesOwnAndOutlivesARestart) {
     auto again = player->ask<Socket::welfareCmd::SCMD4016>(4016, luckyRun(1, 10), 4016);
     ASSERT_TRUE(again);
     EXPECT_EQ(cellsOf(*again), firstCells);
+}
+
+namespace fight = Socket::minorFightCmd;
+
+std::shared_ptr<fight::CCMD2100> battleAsk(int32_t kind, int32_t id) {
+    auto request = std::make_shared<fight::CCMD2100>();
+    request->a_type = Int8(static_cast<int8_t>(kind));
+    request->b_id = id;
+    request->c_turn = Int16(0);
+    return request;
+}
+
+std::shared_ptr<fight::CCMD20000> walkAsk(int32_t copy) {
+    auto walk = std::make_shared<fight::CCMD20000>();
+    walk->cpoyId = Int16(static_cast<int16_t>(copy));
+    walk->teamId = Int8(1);
+    return walk;
+}
+
+// The units of a record by owner: the player's heroes (id -> hit points) and the others' ids.
+struct Sides {
+    std::map<int32_t, int32_t> heroes;
+    std::vector<int32_t> defenders;
+};
+Sides sidesOf(const fight::SCMD2100& record, int32_t account) {
+    Sides sides;
+    for (const auto& init : record.b_inits) {
+        if (init->e_accountId == account)
+            sides.heroes[init->b_battleId] = init->d_hp;
+        else
+            sides.defenders.push_back(init->b_battleId);
+    }
+    return sides;
+}
+
+// Hit points after a record's actions, from its inits.
+std::map<int32_t, int32_t> afterActions(const fight::SCMD2100& record) {
+    std::map<int32_t, int32_t> hp;
+    for (const auto& init : record.b_inits) hp[init->b_battleId] = init->d_hp;
+    for (const auto& action : record.c_actions)
+        for (const auto& hit : action->e_hits) hp[hit->a_battleId] += hit->b_damageHp;
+    return hp;
+}
+
+// The sample role's main team is heroes 1 (definition 101) and 2 (201).
+TEST_F(PlayTest, AWalkAndItsBattlesShowTheRolesOwnLineUp) {
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto walk = player->ask<fight::SCMD20000>(2000, walkAsk(101), 2000);
+    ASSERT_TRUE(walk);
+    ASSERT_EQ(walk->a_attenders.size(), 2u);
+    EXPECT_EQ(walk->a_attenders[0]->a_Id, 1);
+    EXPECT_EQ(walk->a_attenders[0]->b_cfgId->value, 101);
+    EXPECT_EQ(walk->a_attenders[0]->c_hp, 860);
+    EXPECT_EQ(walk->a_attenders[1]->a_Id, 2);
+    EXPECT_EQ(walk->a_attenders[1]->b_cfgId->value, 201);
+    EXPECT_EQ(walk->a_attenders[1]->g_skills.size(), 3u);
+
+    auto battle = player->ask<fight::SCMD2100>(2100, battleAsk(1, 1), 2100);
+    ASSERT_TRUE(battle);
+    const auto sides = sidesOf(*battle, 100001);
+    EXPECT_EQ(sides.heroes, (std::map<int32_t, int32_t>{{1, 860}, {2, 686}}));
+    EXPECT_EQ(sides.defenders, std::vector<int32_t>{1001});  // the data's monster
+    EXPECT_EQ(battle->e_isWin->value, 1);
+    const auto hp = afterActions(*battle);
+    EXPECT_LT(hp.at(1001), 1);
+    std::set<int32_t> actors;
+    for (const auto& action : battle->c_actions) actors.insert(action->b_battleId);
+    EXPECT_TRUE(actors.count(1) && actors.count(2)) << "both heroes act";
+
+    // The hand battle of the same walk starts from the hit points the first one left.
+    auto hand = player->ask<fight::SCMD2100>(2100, battleAsk(2, 2), 2100);
+    ASSERT_TRUE(hand);
+    const auto handSides = sidesOf(*hand, 100001);
+    EXPECT_EQ(handSides.heroes.at(1), hp.at(1));
+    EXPECT_EQ(handSides.heroes.at(2), hp.at(2));
+    EXPECT_EQ(hand->l_skill_cd.size(), 2u);
+
+    // A new walk starts again from the heroes' own hit points.
+    ASSERT_TRUE(player->ask(2000, walkAsk(101), 2000));
+    auto again = player->ask<fight::SCMD2100>(2100, battleAsk(1, 1), 2100);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(sidesOf(*again, 100001).heroes, sides.heroes);
+    EXPECT_EQ(again->c_actions.size(), battle->c_actions.size()) << "the same battle each time";
+    for (size_t n = 0; n < std::min(again->c_actions.size(), battle->c_actions.size()); ++n)
+        EXPECT_EQ(again->c_actions[n]->e_hits[0]->b_damageHp, battle->c_actions[n]->e_hits[0]->b_damageHp) << n;
+}
+
+TEST_F(PlayTest, ABattleFollowsALineUpChange) {
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    // Hero 3 (definition 301) joins the main team.
+    auto joining = std::make_shared<Socket::yinglingCmd::CCMD1515>();
+    joining->a_mercId = 3;
+    joining->b_state = Int8(1);
+    player->send(1515, joining);
+    auto walk = player->ask<fight::SCMD20000>(2000, walkAsk(101), 2000);
+    ASSERT_TRUE(walk);
+    ASSERT_EQ(walk->a_attenders.size(), 3u);
+    EXPECT_EQ(walk->a_attenders[2]->b_cfgId->value, 301);
+    auto battle = player->ask<fight::SCMD2100>(2100, battleAsk(1, 1), 2100);
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(sidesOf(*battle, 100001).heroes.count(3), 1u);
+
+    // A new role fights with its one hero.
+    Client* newcomer = join("stranger1", "any-token", "Brenna");
+    ASSERT_TRUE(newcomer);
+    auto own = newcomer->ask<fight::SCMD2100>(2100, battleAsk(1, 1), 2100);
+    ASSERT_TRUE(own);
+    int32_t heroes = 0;
+    for (const auto& init : own->b_inits)
+        if (init->e_accountId != 0) {
+            ++heroes;
+            EXPECT_NE(init->e_accountId, 100001);
+        }
+    EXPECT_EQ(heroes, 1);
+}
+
+// A hand fight of one hero whose second skill cools down three turns after use.
+TEST(FightsTest, HandTurnsCarryEachSkillsCooldownAsTheSkillTableGivesIt) {
+    server::game::SkillTurns turns;
+    turns.rows[21] = {1, 3};
+    server::game::Fights fights(100001, "奥德里克", turns);
+    server::game::Fights::Hero hero;
+    hero.id = 1;
+    hero.cfg = 101;
+    hero.level = 12;
+    hero.hp = hero.maxHp = 5000;
+    hero.attack = 10;
+    hero.skills = {1, 21};
+    fight::SCMD2100 data;
+    data.i_type = Int8(2);
+    data.b_inits.clear();
+    auto monster = std::make_shared<fight::SCMD2100Init>();
+    monster->b_battleId = 1002;
+    monster->c_cfgId = Int16(3002);
+    monster->d_hp = monster->g_maxHp = 100000;
+    monster->e_accountId = 0;
+    monster->f_lev = Int16(12);
+    data.b_inits.push_back(monster);
+
+    auto first = fights.battle(data, 2, {hero});
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->l_skill_cd.size(), 1u);
+    EXPECT_EQ(first->l_skill_cd[0]->a_id, 1);
+    EXPECT_EQ(first->l_skill_cd[0]->cd(1), 0);  // no row: ready
+    EXPECT_EQ(first->l_skill_cd[0]->cd(2), 1);  // the table's starting turns
+    EXPECT_EQ(first->k_next_turn->value, 2);
+
+    auto choose = [](int32_t skill) {
+        auto choice = std::make_shared<fight::CCMD2101>();
+        choice->a_fight_id = 2;
+        choice->b_list.clear();
+        auto entry = std::make_shared<fight::CCMD2101Info>();
+        entry->a_role_id = 1;
+        entry->b_skill = skill;
+        choice->b_list.push_back(entry);
+        return choice;
+    };
+    struct Turn {
+        int32_t skill, used, cd2;
+    };
+    // Chosen while cooling down, the first skill stands in; used, it cools for three turns.
+    const std::vector<Turn> plan = {{21, 1, 0}, {21, 21, 3}, {21, 1, 2}, {1, 1, 1}, {1, 1, 0}, {21, 21, 3}};
+    for (size_t n = 0; n < plan.size(); ++n) {
+        std::string note;
+        auto record = fights.turn(*choose(plan[n].skill), note);
+        ASSERT_TRUE(record) << n;
+        EXPECT_EQ(record->j_turn->value, int32_t(n) + 2);
+        ASSERT_FALSE(record->c_actions.empty());
+        EXPECT_EQ(record->c_actions.front()->c_skillId->value, plan[n].used) << n;
+        EXPECT_EQ(record->l_skill_cd.at(0)->cd(2), plan[n].cd2) << n;
+    }
+    std::string note;
+    auto other = std::make_shared<fight::CCMD2101>();
+    other->a_fight_id = 9;
+    EXPECT_FALSE(fights.turn(*other, note));
+    EXPECT_NE(note.find("not running"), std::string::npos);
 }
 
 }  // namespace

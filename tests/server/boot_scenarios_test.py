@@ -63,11 +63,11 @@ class BootScenarios(unittest.TestCase):
                        "map pieces: 1, laid out"):
             self.assertIn(loaded, run.output, tail)
         self.assertNotIn("load error", run.output)
-        # Each opening battle's hand turn is chosen (the second one automatically), then the
-        # main screen asks for its data.
-        answered = [line.split("request ")[1].split()[0] for line in run.game if " answered from the " in line]
-        self.assertEqual(answered.count("2101"), 2, run.game)
-        self.assertIn("1200", answered[len(answered) - answered[::-1].index("2101"):], run.game)
+        # Each opening battle's hand turns are chosen (the second battle's automatically) until
+        # it is won, then the main screen asks for its data.
+        won = [n for n, line in enumerate(run.game) if "hand fight" in line and line.endswith(", won")]
+        self.assertEqual(len(won), 2, run.game)
+        self.assertTrue([line for line in run.game[won[-1]:] if "request 1200 answered" in line], run.game)
 
     def test_back_closes_the_top_window_so_the_tour_goes_on(self):
         run = self.run_case("up-to-date", client_args=("--headless", "--visit", "vip,back,equip,back,details,back",
