@@ -21,7 +21,7 @@ class CallRanks {
 public:
     // The notice code of a granted claim, and of a claim made again.
     static constexpr int32_t CODE_TAKEN = 4801;
-    static constexpr int32_t CODE_TAKEN_BEFORE = 9906;
+    static constexpr int32_t CODE_TAKEN_BEFORE = 9936;  // a code of its own: 9906 is the guild's refusal
 
     // The ranking of `kind` for the player: the top list, then the player's record.
     std::vector<uint8_t> ranking(const std::string& account, int32_t userId, const std::string& name, int32_t level,

@@ -25,6 +25,7 @@
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "platform/runtime/lang/Value.h"
 #include "server/game/Bag.h"
+#include "server/game/BossTrial.h"
 #include "server/game/Cave.h"
 #include "server/game/Emblems.h"
 #include "server/game/FairyDraws.h"
@@ -152,6 +153,8 @@ struct GameData {
     ItemTable itemTable;
     // The skills' cool-down turns a hand fight's records carry (Fights.h).
     SkillTurns skillTurns;
+    // The dungeons the boss trial fights in (BossTrial.h).
+    TrialTable trialTable;
     // The served emblem tables the strengthening answer follows.
     EmblemTables emblemTables;
     // The served fairy level and item tables the feeding follows.

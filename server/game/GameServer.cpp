@@ -22,6 +22,7 @@
 #include "net/Socket/chongbangCmd/CCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4600.h"
 #include "net/Socket/bosstest/SCMD2005.h"
+#include "net/Socket/bosstest/SCMD2007.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/economyCmd/SCMD2503.h"
@@ -136,6 +137,8 @@
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "net/Socket/yinglingCmd/SCMD1514.h"
 #include "net/Socket/yinglingCmd/SCMD1514Info.h"
+#include "net/Socket/yinglingCmd/SCMD1522.h"
+#include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/net/ServerSocket.h"
@@ -218,6 +221,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     int32_t caveScene = 0;         // the scene of the cave fight touched last, until it is entered
     int32_t plunderReport = 0;     // the report of the plunder fight answered last, until its result
     std::unique_ptr<Fights> fights;  // the battles of the walk under way
+    bool onTrialPage = false;        // the trial's state was asked after the dungeon list: runs are the trial's
 };
 
 template <class M>
@@ -265,6 +269,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onCaptain);
     handle(&GameServer::onBattleInfo);
     handle(&GameServer::onHandTurn);
+    handleValue(PLAYER_HEROES, 4, &GameServer::onPlayerHeroes);
     handle(&GameServer::onChoosePreset);
     handle(&GameServer::onLevelUp);
     handle(&GameServer::onBreakthrough);
@@ -1349,22 +1354,51 @@ void GameServer::sendAnswerWith(Session& session, int32_t id, Make make) {
     }
 }
 
-void GameServer::onBossTrial(Session& session) { sendBossTrial(session, BOSS_TRIAL); }
+void GameServer::onBossTrial(Session& session) {
+    session.onTrialPage = true;
+    sendBossTrial(session, BOSS_TRIAL);
+}
 
 void GameServer::onBossTrialFirst(Session& session) { sendBossTrial(session, BOSS_TRIAL_FIRST); }
 
 void GameServer::sendBossTrial(Session& session, int32_t id) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     auto purse = purseOf(session);
+    auto& trial = bossTrialOf(session);
     sendAnswerWith<Socket::bosstest::SCMD2005>(session, id, [&](const Socket::bosstest::SCMD2005& state) {
-        auto shown = std::make_shared<Socket::bosstest::SCMD2005>(state);
+        auto shown = trial.state(state);
         if (purse) shown->f_tiLi = Int32(valueOf(purse->a_power));
         return shown;
     });
 }
 
+BossTrial& GameServer::bossTrialOf(const Session& session) {
+    auto& trial = mBossTrials[session.account];
+    if (!trial) {
+        const auto* start = firstReply<Socket::bosstest::SCMD2005>(answerOf(session, BOSS_TRIAL));
+        if (!start) start = firstReply<Socket::bosstest::SCMD2005>(answerOf(session, BOSS_TRIAL_FIRST));
+        trial = std::make_unique<BossTrial>(start);
+    }
+    return *trial;
+}
+
+void GameServer::followTrial(Session& session, int32_t copy) {
+    auto purse = purseOf(session);
+    if (!purse) return;
+    const auto done = bossTrialOf(session).fought(purse->c_crystal, purse->d_diamond);
+    log(session.name() + ": boss trial fight in dungeon " + std::to_string(copy) + ": " + done.note);
+    if (!done.counted) return;
+    if (done.crystals > 0 || done.diamonds > 0) {
+        purse->c_crystal -= static_cast<uint32_t>(done.crystals);
+        purse->d_diamond -= static_cast<uint32_t>(done.diamonds);
+        send(session, frameOf(purse));
+    }
+    send(session, frameOf(bossTrialOf(session).update(valueOf(purse->a_power))));
+}
+
 void GameServer::onCopyList(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    session.onTrialPage = false;
     sendAnswerWith<Socket::minorFightCmd::SCMD2001>(
         session, COPY_LIST, [&](const auto& list) { return explorationOf(session).list(list); });
 }
@@ -1426,6 +1460,7 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
     for (const auto& frame : Codex::obtained(heroes)) send(session, frame);
     log(session.name() + ": result of dungeon " + std::to_string(copy) + ", " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
+    if (session.onTrialPage && mData.trialTable.dungeons.count(copy)) followTrial(session, copy);
 }
 
 void GameServer::onCopyAward(Session& session, int32_t copy) {
@@ -2183,6 +2218,43 @@ void GameServer::onBattleInfo(Session& session, const Socket::minorFightCmd::CCM
     send(session, frameOf(record));
 }
 
+void GameServer::onPlayerHeroes(Session& session, int32_t roleId) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    using Viewed = Socket::yinglingCmd::SCMD1540;
+    std::string owner;
+    for (const auto& [account, entry] : mData.accounts)
+        if (entry.role && entry.userId == roleId) owner = account;
+    const auto* frames = answerOf(session, PLAYER_HEROES);
+    if (owner.empty()) {
+        // Not a role of this server (a ranking's or the data's player): the data's look-up.
+        log(session.name() + ": heroes of player " + std::to_string(roleId) + " from the data");
+        if (!frames) return sendNoAnswer(session, PLAYER_HEROES);
+        for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
+        return;
+    }
+    // The viewed role's own records, read as a request of its own would read them.
+    Session viewed(*this, nullptr, 0);
+    viewed.closed = true;
+    viewed.account = owner;
+    auto reply = std::make_shared<Viewed>();
+    if (const auto* data = firstReply<Viewed>(frames)) {
+        reply->d_cost = data->d_cost;
+        reply->e_tot_cost = data->e_tot_cost;
+    }
+    reply->a_mercList.clear();
+    for (const auto& hero : lineUpOf(viewed)->a_mercList)
+        if (hero) reply->a_mercList.push_back(std::make_shared<Socket::yinglingCmd::SCMD1500Info>(*hero));
+    reply->b_exList.clear();
+    for (const auto& record : statsOf(viewed)->a_mercList)
+        if (record) reply->b_exList.push_back(std::make_shared<Socket::yinglingCmd::SCMD1501Info>(*record));
+    if (const auto* point = firstReply<Socket::yinglingCmd::SCMD1522>(answerOf(viewed, Socket::yinglingCmd::SCMD1522::CMD)))
+        reply->c_point = point->point;
+    reply->f_name = roleName(owner);
+    log(session.name() + ": heroes of player " + std::to_string(roleId) + " (" + owner + "): " +
+        std::to_string(reply->a_mercList.size()));
+    send(session, frameOf(reply));
+}
+
 void GameServer::onHandTurn(Session& session, const Socket::minorFightCmd::CCMD2101& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
@@ -2582,6 +2654,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("bag", mBags);
     module("summons", mSummons);
     module("shop", mShops);
+    module("bossTrial", mBossTrials);
     if (auto it = mCodex.find(account); it != mCodex.end())
         parts["codex"] = bytesOf([&](StateWriter& out) { it->second.save(out); });
     if (auto it = mStaminaBought.find(account); it != mStaminaBought.end())
@@ -2620,6 +2693,7 @@ void GameServer::dropAccountState(const std::string& account) {
     mBags.erase(account);
     mSummons.erase(account);
     mShops.erase(account);
+    mBossTrials.erase(account);
     mCallRanks.forget(account);
     mPlunder.forget(account);
     mWorldChat.forget(account);
@@ -2689,6 +2763,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("bag", [&](StateReader& in) { bagOf(session).load(in); });
     read("summons", [&](StateReader& in) { summonsOf(session).load(in); });
     read("shop", [&](StateReader& in) { shopOf(session).load(in); });
+    read("bossTrial", [&](StateReader& in) { bossTrialOf(session).load(in); });
     read("callRanks", [&](StateReader& in) { mCallRanks.load(account, in); });
     read("plunder", [&](StateReader& in) { mPlunder.load(account, in); });
     read("worldChat", [&](StateReader& in) { mWorldChat.load(account, in); });

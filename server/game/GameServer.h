@@ -206,6 +206,7 @@ public:
     static constexpr int32_t VILLAGE_UPGRADE = 5023, VILLAGE_DEMOLISH = 5024, VILLAGE_FINISH_BUILDING = 5025;
     static constexpr int32_t VILLAGE_TAKE_AWARD = 5003, VILLAGE_FINISH_MINE = 5005;
     static constexpr int32_t TAKE_BOX = 4101;
+    static constexpr int32_t PLAYER_HEROES = 1540;
     // The lucky draw's asks with a bare pool: its prizes, its state, taking a run's award.
     static constexpr int32_t LUCKY_PRIZES = 4014, LUCKY_STATE = 4015, LUCKY_TAKE = 4017;
     static constexpr int32_t EMBLEM_STRONG = 1221;
@@ -479,6 +480,8 @@ private:
     Fights& fightsOf(Session& session);
     std::vector<Fights::Hero> attackersOf(const Session& session);
     void onHandTurn(Session& session, const Socket::minorFightCmd::CCMD2101& request);
+    // Another player's heroes (1540, a role id): a role of this server shows its own, others the data's.
+    void onPlayerHeroes(Session& session, int32_t roleId);
     // The hero list answer and the stats asks come from the account's own heroes.
     void onHeroList(Session& session, const Socket::yinglingCmd::CCMD1500& request);
     void onHeroStats(Session& session, const Socket::yinglingCmd::CCMD1501& request);
@@ -599,6 +602,9 @@ private:
     void onBossTrial(Session& session);
     void onBossTrialFirst(Session& session);
     void sendBossTrial(Session& session, int32_t id);
+    BossTrial& bossTrialOf(const Session& session);
+    // A trial fight's result counts its try and sends the new counters (2007).
+    void followTrial(Session& session, int32_t copy);
     void onStaminaBuy(Session& session);
     std::shared_ptr<Socket::economyCmd::SCMD2502> staminaTerms(const Session& session);
     // A walk takes the dungeon's stamina before the walk's answer and shows the new figure.
@@ -640,6 +646,7 @@ private:
     std::map<std::string, std::unique_ptr<Guild>> mGuilds;
     WorldChat mWorldChat;
     std::map<std::string, std::unique_ptr<LuckyDraw>> mLuckyDraws;
+    std::map<std::string, std::unique_ptr<BossTrial>> mBossTrials;
     std::map<std::string, std::unique_ptr<Invitations>> mInvitations;
     std::map<std::string, std::unique_ptr<Friends>> mFriends;
     std::map<std::string, std::unique_ptr<Mailbox>> mMailboxes;

@@ -262,6 +262,7 @@
 #include "platform/runtime/net/SocketPump.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
+#include "server/game/CallRanks.h"
 #include "server/game/Cave.h"
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
@@ -2361,7 +2362,8 @@ TEST_F(GameServerTest, SummonEventRankingsEndWithThePlayersOwnRecordAndARewardIs
     EXPECT_EQ(granted->a_ErrCode->value, 4801);
     auto again = errorAfter(1310, claim);
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->a_ErrCode->value, 9906);
+    EXPECT_EQ(again->a_ErrCode->value, server::game::CallRanks::CODE_TAKEN_BEFORE);
+    EXPECT_NE(server::game::CallRanks::CODE_TAKEN_BEFORE, server::game::Guild::REFUSED);
     EXPECT_TRUE(rankingOf(9)->hasGetReward());
     EXPECT_FALSE(rankingOf(6)->hasGetReward());
 }

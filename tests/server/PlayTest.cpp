@@ -19,9 +19,12 @@
 #include "net/Socket/chatCmd/SCMD4401.h"
 #include "net/Socket/guildCmd/SCMD1130.h"
 #include "net/Socket/guildCmd/SCMD1131.h"
+#include "net/Socket/bosstest/SCMD2005.h"
+#include "net/Socket/bosstest/SCMD2007.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/minorFightCmd/CCMD20000.h"
+#include "net/Socket/minorFightCmd/CCMD2003.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/minorFightCmd/CCMD2101.h"
 #include "net/Socket/minorFightCmd/CCMD2101Info.h"
@@ -33,6 +36,8 @@
 #include "net/Socket/minorFightCmd/SCMD2100Init.h"
 #include "net/Socket/minorFightCmd/SCMD2100SkillCD.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/SCMD1500Info.h"
+#include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
 #include "net/Socket/loginCmd/SCMD100.h"
@@ -50,6 +55,7 @@
 #include "platform/runtime/utils/Clock.h"
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
+#include "server/game/BossTrial.h"
 #include "server/game/Fights.h"
 #include "server/game/LuckyDraw.h"
 #include "tests/support/LoopWait.h"
@@ -626,6 +632,103 @@ TEST(FightsTest, HandTurnsCarryEachSkillsCooldownAsTheSkillTableGivesIt) {
     other->a_fight_id = 9;
     EXPECT_FALSE(fights.turn(*other, note));
     EXPECT_NE(note.find("not running"), std::string::npos);
+}
+
+std::shared_ptr<fight::CCMD2003> resultAsk(int32_t copy) {
+    auto request = std::make_shared<fight::CCMD2003>();
+    request->a_copyId = Int16(static_cast<int16_t>(copy));
+    return request;
+}
+
+// The sample trial: 2 of 5 paid tries used, no free one, a price of 0; its bosses fight in dungeons 101, 102, 201.
+TEST_F(PlayTest, ATrialFightsResultSendsTheTrialsNewCountersAndADungeonRunDoesNot) {
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    // A run started from the dungeon chapters (they ask for the list) is the dungeon's.
+    ASSERT_TRUE(player->ask(2005, Socket::MessageBody(), 2005));
+    ASSERT_TRUE(player->ask(2001, Socket::MessageBody(), 2001));
+    ASSERT_TRUE(player->ask(2000, walkAsk(101), 2000));
+    ASSERT_TRUE(player->ask(2003, resultAsk(101), 2003));
+    settle(*player);
+    EXPECT_EQ(player->countOf(2007), 0u);
+
+    // From the trial's page (it asks for the trial's state) the same dungeon's run is a trial fight.
+    auto before = player->ask<Socket::bosstest::SCMD2005>(2005, Socket::MessageBody(), 2005);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->a_times->value, 2);
+    ASSERT_TRUE(player->ask(2000, walkAsk(101), 2000));
+    auto update = player->ask<Socket::bosstest::SCMD2007>(2003, resultAsk(101), 2007);
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->a_times->value, 3);
+    EXPECT_EQ(update->b_total_times->value, 5);
+    EXPECT_EQ(update->c_free_times->value, 0);
+    EXPECT_EQ(update->e_tiLi->value, player->lastOf<Socket::economyCmd::SCMD2500>(2500)->a_power->value);
+    // A dungeon the trial does not fight in counts nothing; a reopened page shows the new figure.
+    ASSERT_TRUE(player->ask(2003, resultAsk(103), 2003));
+    settle(*player);
+    EXPECT_EQ(player->countOf(2007), 1u);
+    auto after = player->ask<Socket::bosstest::SCMD2005>(2005, Socket::MessageBody(), 2005);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->a_times->value, 3);
+    EXPECT_EQ(after->e_bossList.size(), before->e_bossList.size());
+}
+
+TEST(BossTrialTest, ATryIsFreeFirstThenPaidFromCrystalsAndDiamondsWhileAnyIsLeft) {
+    struct Case {
+        const char* what;
+        int32_t times, total, free, consume;
+        int64_t crystals, diamonds;
+        bool counted;
+        int64_t paidCrystals, paidDiamonds;
+        int32_t timesAfter, freeAfter;
+    };
+    const std::vector<Case> cases = {
+        {"a free try", 0, 5, 2, 40, 100, 100, true, 0, 0, 0, 1},
+        {"paid in crystals", 1, 5, 0, 40, 100, 100, true, 40, 0, 2, 0},
+        {"crystals short: the rest in diamonds", 1, 5, 0, 40, 10, 100, true, 10, 30, 2, 0},
+        {"no limit", 9, -1, 0, 0, 0, 0, true, 0, 0, 10, 0},
+        {"no try left", 5, 5, 0, 40, 100, 100, false, 0, 0, 5, 0},
+        {"the price not covered", 1, 5, 0, 40, 10, 20, false, 0, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Socket::bosstest::SCMD2005 start;
+        start.a_times = Socket::Int32(c.times);
+        start.b_totalTimes = Socket::Int32(c.total);
+        start.c_freeTimes = Socket::Int32(c.free);
+        start.d_consume = Socket::Int32(c.consume);
+        server::game::BossTrial trial(&start);
+        const auto done = trial.fought(c.crystals, c.diamonds);
+        EXPECT_EQ(done.counted, c.counted) << c.what;
+        EXPECT_EQ(done.crystals, c.paidCrystals) << c.what;
+        EXPECT_EQ(done.diamonds, c.paidDiamonds) << c.what;
+        const auto update = trial.update(60);
+        EXPECT_EQ(update->a_times->value, c.timesAfter) << c.what;
+        EXPECT_EQ(update->c_free_times->value, c.freeAfter) << c.what;
+        EXPECT_EQ(update->d_consume->value, c.consume) << c.what;
+    }
+}
+
+TEST_F(PlayTest, APlayerLookUpAnswersTheAskedRole) {
+    Client* newcomer = join("stranger1", "any-token", "Brenna");
+    ASSERT_TRUE(newcomer);
+    const int32_t brenna = newcomer->lastOf<Socket::loginCmd::SCMD102>(102)->b_accountId->value;
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    using Viewed = Socket::yinglingCmd::SCMD1540;
+    auto viewed = player->ask<Viewed>(1540, Socket::MessageBody(brenna), 1540);
+    ASSERT_TRUE(viewed);
+    EXPECT_EQ(viewed->f_name.value_or(""), "Brenna");
+    ASSERT_EQ(viewed->a_mercList.size(), 1u);
+    EXPECT_EQ(viewed->b_exList.size(), 1u);
+    // The sample role seen by the new one: its six heroes.
+    auto sampleSeen = newcomer->ask<Viewed>(1540, Socket::MessageBody(int32_t(100001)), 1540);
+    ASSERT_TRUE(sampleSeen);
+    EXPECT_EQ(sampleSeen->f_name.value_or(""), "奥德里克");
+    EXPECT_EQ(sampleSeen->a_mercList.size(), 6u);
+    // A player who is no role here: the data's.
+    auto rival = player->ask<Viewed>(1540, Socket::MessageBody(int32_t(123456)), 1540);
+    ASSERT_TRUE(rival);
+    EXPECT_EQ(rival->f_name.value_or(""), "劲敌阿登");
 }
 
 }  // namespace

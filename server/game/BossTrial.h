@@ -1,0 +1,56 @@
+#pragma once
+// The boss trial's try counters of one role on the local game server, first the
+// data's trial state (2005). A trial fight is the run of a dungeon the served
+// trial table names, entered from the trial's page: the client asks for the
+// trial's state (2005) when that page shows and for the dungeon list (2001) when
+// the dungeon chapters show, so the later of the two tells where a run started.
+// Its result counts a try: a free one first, else a paid one at the state's price,
+// taken from the crystals and then the diamonds; the new counters go out as 2007.
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace Socket::bosstest {
+class SCMD2005;
+class SCMD2007;
+}  // namespace Socket::bosstest
+
+namespace server::game {
+
+class StateReader;
+class StateWriter;
+
+// The dungeons of the served trial table.
+struct TrialTable {
+    static constexpr const char* TABLE = "res/Assets/Config/LoadJIT/boss_test.xml";
+    // No rows without the file; throws std::runtime_error naming a file that is not XML.
+    static TrialTable load(const std::string& dataFolder);
+    std::set<int32_t> dungeons;
+};
+
+class BossTrial {
+public:
+    explicit BossTrial(const Socket::bosstest::SCMD2005* start);
+
+    // The data's state with the role's counters.
+    std::shared_ptr<Socket::bosstest::SCMD2005> state(const Socket::bosstest::SCMD2005& data) const;
+
+    struct Try {
+        bool counted = false;
+        int64_t crystals = 0, diamonds = 0;  // what the try cost
+        std::string note;
+    };
+    // A trial fight ended: counts its try, paying from what the role holds.
+    Try fought(int64_t crystalsHeld, int64_t diamondsHeld);
+    std::shared_ptr<Socket::bosstest::SCMD2007> update(int32_t stamina) const;
+
+    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
+
+private:
+    int32_t mTimes = 0, mTotal = 0, mFree = 0, mConsume = 0;
+};
+
+}  // namespace server::game
