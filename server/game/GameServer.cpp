@@ -21,6 +21,7 @@
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4600.h"
+#include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2007.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
@@ -293,6 +294,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(COPY_AWARD, 2, &GameServer::onCopyAward);
     handle(&GameServer::onWalk);
     handle(&GameServer::onCopyResult);
+    handle(&GameServer::onSweep);
     handle(VILLAGE_BUILDINGS, &GameServer::onVillageBuildings);
     handleValue(VILLAGE_MINES, 2, &GameServer::onVillageMines);
     handle(VILLAGE_TOOLS, &GameServer::onVillageTools);
@@ -1461,6 +1463,56 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
     log(session.name() + ": result of dungeon " + std::to_string(copy) + ", " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
     if (session.onTrialPage && mData.trialTable.dungeons.count(copy)) followTrial(session, copy);
+}
+
+void GameServer::onSweep(Session& session, const Socket::bosstest::CCMD2009& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    const int32_t copy = valueOf(request.a_sceneId), times = valueOf(request.c_times);
+    const auto* data = firstReply<Socket::minorFightCmd::SCMD2003>(answerOf(session, Socket::minorFightCmd::CCMD2003::CMD));
+    auto purse = purseOf(session);
+    if (!data || !purse) return sendNoAnswer(session, request.CMD);
+    const std::string what = "sweep of dungeon " + std::to_string(copy) + " times " + std::to_string(times);
+    if (times < 1 || times > MAX_SWEEPS) {
+        log(session.name() + ": " + what + " refused: not 1 to " + std::to_string(MAX_SWEEPS));
+        return sendError(session, ERROR_SWEEP_REFUSED, "扫荡次数不对。");
+    }
+    const int32_t share = explorationOf(session).shareOf(copy);
+    if (share < 100) {
+        log(session.name() + ": " + what + " refused: " + std::to_string(share) + "% explored");
+        return sendError(session, ERROR_SWEEP_REFUSED, "副本探索度达到100%才能扫荡。");
+    }
+    const auto cost = mData.runCosts.find(copy);
+    const int32_t stamina = (cost == mData.runCosts.end() ? 0 : cost->second) * times;
+    if (valueOf(purse->a_power) < stamina) {
+        log(session.name() + ": " + what + " refused: stamina " + std::to_string(valueOf(purse->a_power)) + " of " +
+            std::to_string(stamina));
+        return sendError(session, ERROR_NO_STAMINA, "体力不足，无法扫荡。");
+    }
+    auto add = [](uint32_t held, int64_t more) { return static_cast<uint32_t>(std::min<int64_t>(int64_t(held) + more, UINT32_MAX)); };
+    auto result = std::make_shared<Socket::minorFightCmd::SCMD2003>(*data);
+    result->a_fightType = Int8(2);
+    result->b_isWin = Int8(1);
+    result->e_gold = add(0, int64_t(data->e_gold) * times);
+    result->f_diamond = add(0, int64_t(data->f_diamond) * times);
+    result->g_crystal = add(0, int64_t(data->g_crystal) * times);
+    result->h1_exp = add(0, int64_t(data->h1_exp) * times);
+    result->c_explore = Int8(static_cast<int8_t>(share));
+    result->l_sexplore = Int8(static_cast<int8_t>(share));
+    result->m_bossId = 0;
+    result->n_awardCopyId = Int16(static_cast<int16_t>(copy));
+    result->o_power_cost = Int8(static_cast<int8_t>(std::clamp(stamina, 0, 127)));
+    result->h2_levAfterAward = Int16(static_cast<int16_t>(valueOf(account->second.role->c_level)));
+    purse->a_power = Int16(static_cast<int16_t>(valueOf(purse->a_power) - stamina));
+    purse->b_gold = add(purse->b_gold, result->e_gold);
+    purse->d_diamond = add(purse->d_diamond, result->f_diamond);
+    purse->c_crystal = add(purse->c_crystal, result->g_crystal);
+    log(session.name() + ": " + what + " took " + std::to_string(stamina) + " stamina and gave " +
+        std::to_string(result->e_gold) + " gold, " + std::to_string(result->g_crystal) + " crystals, " +
+        std::to_string(result->f_diamond) + " diamonds");
+    send(session, frameOf(purse));
+    send(session, frameOf(result));
 }
 
 void GameServer::onCopyAward(Session& session, int32_t copy) {

@@ -76,6 +76,9 @@ namespace Socket::minorFightCmd {
 class CCMD20000;
 class CCMD2003;
 }
+namespace Socket::bosstest {
+class CCMD2009;
+}
 namespace Socket::guildCmd {
 class CCMD1120;
 class CCMD1121;
@@ -270,7 +273,9 @@ public:
     // A rename's price in diamonds, and the code of diamonds short the client answers with its recharge offer.
     static constexpr int32_t RENAME_DIAMONDS = 100;
     static constexpr int32_t ERROR_NO_DIAMONDS = 107;
-    static constexpr int32_t ERROR_NO_STAMINA = 9905;    // a walk the role's stamina does not cover
+    static constexpr int32_t ERROR_NO_STAMINA = 9905;    // a walk or sweep the role's stamina does not cover
+    static constexpr int32_t ERROR_SWEEP_REFUSED = 9937;  // a sweep of a dungeon not fully explored, or of no run
+    static constexpr int32_t MAX_SWEEPS = 10;
     static constexpr int32_t ERROR_NOT_ALLOWED = 9909;   // a developer command outside the developer mode
     static constexpr int32_t ERROR_EMBLEM_REFUSED = 9910;  // an emblem step the bag, cap or gold does not allow
     static constexpr int32_t ERROR_CHEST_REFUSED = 9917;   // an activity chest not there, not reached or claimed
@@ -494,6 +499,9 @@ private:
     void onWalk(Session& session, const Socket::minorFightCmd::CCMD20000& walk);
     void onCopyResult(Session& session, const Socket::minorFightCmd::CCMD2003& request);
     void onCopyAward(Session& session, int32_t copy);
+    // A sweep (2009) of a fully explored dungeon: its stamina times the count taken, the data's result
+    // awards times the count given, answered with the new purse and a sweep result (2003).
+    void onSweep(Session& session, const Socket::bosstest::CCMD2009& request);
     Exploration& explorationOf(const Session& session);
     void onLevelUp(Session& session, const Socket::yinglingCmd::CCMD1511& request);
     void onBreakthrough(Session& session, const Socket::yinglingCmd::CCMD1517& request);

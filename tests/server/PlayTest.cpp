@@ -19,6 +19,7 @@
 #include "net/Socket/chatCmd/SCMD4401.h"
 #include "net/Socket/guildCmd/SCMD1130.h"
 #include "net/Socket/guildCmd/SCMD1131.h"
+#include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2007.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
@@ -28,6 +29,7 @@
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/minorFightCmd/CCMD2101.h"
 #include "net/Socket/minorFightCmd/CCMD2101Info.h"
+#include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD20000Init.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
@@ -729,6 +731,51 @@ TEST_F(PlayTest, APlayerLookUpAnswersTheAskedRole) {
     auto rival = player->ask<Viewed>(1540, Socket::MessageBody(int32_t(123456)), 1540);
     ASSERT_TRUE(rival);
     EXPECT_EQ(rival->f_name.value_or(""), "劲敌阿登");
+}
+
+std::shared_ptr<Socket::bosstest::CCMD2009> sweepAsk(int32_t copy, int32_t times) {
+    auto sweep = std::make_shared<Socket::bosstest::CCMD2009>();
+    sweep->a_sceneId = Int16(static_cast<int16_t>(copy));
+    sweep->b_groupId = Int8(0);
+    sweep->c_times = Int8(static_cast<int8_t>(times));
+    return sweep;
+}
+
+// Dungeon 102 is explored to 100% and costs 5 stamina; a result gives 250 gold and 10 crystals.
+TEST_F(PlayTest, ASweepCostsItsStaminaAndGivesItsAwardsTimesTheCount) {
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto purse = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    ASSERT_TRUE(player->ask(2001, Socket::MessageBody(), 2001));
+    auto result = player->ask<fight::SCMD2003>(2009, sweepAsk(102, 5), 2003);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->a_fightType->value, 2);
+    EXPECT_EQ(result->e_gold, 1250u);
+    EXPECT_EQ(result->g_crystal, 50u);
+    EXPECT_EQ(result->m_bossId, 0);
+    auto after = player->lastOf<Socket::economyCmd::SCMD2500>(2500);
+    EXPECT_EQ(after->a_power->value, purse->a_power->value - 25);
+    EXPECT_EQ(after->b_gold, purse->b_gold + 1250);
+    EXPECT_EQ(after->c_crystal, purse->c_crystal + 50);
+
+    struct Case {
+        const char* what;
+        int32_t copy, times, code;
+    };
+    const std::vector<Case> cases = {
+        {"a dungeon explored to 40%", 101, 1, GameServer::ERROR_SWEEP_REFUSED},
+        {"no run", 102, 0, GameServer::ERROR_SWEEP_REFUSED},
+        {"more stamina than is left", 102, 10, GameServer::ERROR_NO_STAMINA},
+    };
+    for (const Case& c : cases) {
+        auto error = player->ask<Socket::sysCmd::SCMD9002>(2009, sweepAsk(c.copy, c.times), 9002);
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_EQ(error->a_ErrCode->value, c.code) << c.what;
+    }
+    auto unchanged = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    EXPECT_EQ(unchanged->a_power->value, after->a_power->value);
+    EXPECT_EQ(unchanged->b_gold, after->b_gold);
 }
 
 }  // namespace
