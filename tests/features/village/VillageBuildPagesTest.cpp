@@ -360,6 +360,10 @@ TEST_F(VillagePages, TheIdleSquadLineCountsFreeSquads) {
                 got.emplace_back(run->text(), run->color());
         EXPECT_EQ(got, c.runs);
         EXPECT_NEAR(view.idleLine()->x(), (640 - view.idleLine()->_width) / 2, 1e-9);
+        // The refresh of every second with the same counts lays nothing out again.
+        const engine::display::DisplayObject* first = view.idleLine()->getChildAt(0);
+        view.updateInfo();
+        EXPECT_EQ(view.idleLine()->getChildAt(0), first);
     }
 }
 

@@ -92,6 +92,7 @@ void VillageBuildView::onInitView() {
         _cdDes = ::common::Consts::ColorTxt::create(field, LINE_GAP);
         _cdDes->setY(_cdDes->y() - LINE_RAISE);
         _cdDes->_maxWidth = LINE_WIDTH;
+        mIdleLineShows.fill(-1);
     }
     for (int32_t k = 1; k <= POSITIONS; ++k) {
         auto item = std::make_shared<VillageBuildingItem>();
@@ -151,7 +152,9 @@ void VillageBuildView::updateInfo() {
     if (!skin() || _isTouch) return;
     auto& mgr = model();
     const int32_t idle = mgr._curCanBuild - mgr.getInBuildMun();
-    if (_cdDes) {
+    const std::array<int32_t, 4> counts{idle, mgr._curCanBuild, mgr._nextLv, mgr._nextCanBuild};
+    if (_cdDes && counts != mIdleLineShows) {
+        mIdleLineShows = counts;
         auto run = [](std::string text, uint32_t color) {
             return runtime::Value::object(
                 {{"text", runtime::Value(std::move(text))}, {"color", runtime::Value(color)}});

@@ -32,7 +32,9 @@ void VillageToolItem::setInfo(const Tool& vo) {
     auto items = Module::Item::Main::ItemManager::getInstance();
     auto item = items->get_cfg(_vo->id);
     if (!item) return;
-    fillOnce(*this, _head, item->IconPath(), mHeadShown);
+    // The icon's path is built only when the tool changes.
+    if (_vo->id != mHeadToolShown) fillOnce(*this, _head, item->IconPath(), mHeadShown);
+    mHeadToolShown = _vo->id;
     // The refreshes every second rewrite only what changed.
     const int32_t owned = items->get_num_by_cfg_id(_vo->id);
     if (owned != mNumShown) putText(_num, std::to_string(owned));

@@ -44,6 +44,7 @@ private:
     ::common::uiComponents::Canvas* _gou = nullptr;
     engine::text::TextField* _time = nullptr;
     std::string mHeadShown;
+    int32_t mHeadToolShown = -1;
     int32_t mNumShown = -1, mTimeShown = -1, mQualityShown = -1;
 };
 
