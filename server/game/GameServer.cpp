@@ -107,6 +107,7 @@
 #include "net/Socket/villageCmd/CCMD5029.h"
 #include "net/Socket/villageCmd/CCMD5031.h"
 #include "net/Socket/vipCmd/SCMD500.h"
+#include "net/Socket/vipCmd/SCMD501.h"
 #include "net/Socket/vipCmd/SCMDNEXTVIPPrivilege.h"
 #include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
 #include "net/Socket/welfareCmd/CCMD4016.h"
@@ -321,6 +322,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onSummon);
     handle(&GameServer::onShopList);
     handle(&GameServer::onShopBuy);
+    handle(VIP_PACKS, &GameServer::onVipPacks);
+    handleValue(VIP_BUY, 1, &GameServer::onVipBuy);
     handle(&GameServer::onItemPutOn);
     handle(&GameServer::onItemTakeOff);
     handle(&GameServer::onItemSell);
@@ -1010,6 +1013,31 @@ void GameServer::onCallReward(Session& session, const Socket::rankCmd::CCMD1310&
 
 namespace {
 
+// A reply of the data as the message it carries, when it is of class M.
+template <class M>
+const M* replyAs(const ReplyFrame& frame) {
+    return frame.id == M::CMD ? dynamic_cast<const M*>(frame.message.get()) : nullptr;
+}
+
+// The first reply of class M among an answer's frames.
+template <class M>
+const M* firstReply(const ReplyFrames* frames) {
+    if (frames)
+        for (const auto& frame : *frames)
+            if (const auto* m = replyAs<M>(frame)) return m;
+    return nullptr;
+}
+
+// A plunder streak award of this kind is an item (its definition the award's number).
+constexpr int32_t PLUNDER_ITEM_AWARD = 5;
+
+// The VIP privilege that counts stamina purchases.
+constexpr int32_t VIP_STAMINA_PURCHASES = 1;
+
+}  // namespace
+
+namespace {
+
 // The first record of class M among the frames answering a request, decoded; null without one.
 template <class M>
 std::shared_ptr<M> recordAmong(const ReplyFrames* frames, uint32_t now) {
@@ -1155,12 +1183,69 @@ void GameServer::onShopBuy(Session& session, const Socket::smshop::CCMD1232& req
     log(session.name() + ": mystery shop good " + std::to_string(sid) + " bought for " + std::to_string(bought.price) +
         " diamonds: " + std::to_string(bought.count) + " of item " + std::to_string(bought.item));
     send(session, frameOf(purse));
-    const auto* definition = mData.itemTable.find(bought.item);
     auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
-    bag->item_list = bagOf(session).add(bought.item, bought.count, definition && definition->stacks, mWorldIds);
-    send(session, frameOf(bag));
+    bag->item_list = grant(session, bought.item, bought.count);
+    if (!bag->item_list.empty()) send(session, frameOf(bag));
     if (const auto* frames = answerOf(session, request.CMD))
         for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
+}
+
+std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> GameServer::grant(Session& session, int32_t item,
+                                                                           int32_t count) {
+    if (count <= 0) return {};
+    auto purse = purseOf(session);
+    auto add = [&](uint32_t& held) { held = uint32_t(std::min<int64_t>(int64_t(held) + count, UINT32_MAX)); };
+    if (purse && item == GOLD_ITEM) return add(purse->b_gold), std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>>{};
+    if (purse && item == CRYSTAL_ITEM) return add(purse->c_crystal), std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>>{};
+    if (purse && item == DIAMOND_ITEM) return add(purse->d_diamond), std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>>{};
+    const auto* definition = mData.itemTable.find(item);
+    return bagOf(session).add(item, std::min(count, Bag::MAX_STACK), definition && definition->stacks, mWorldIds);
+}
+
+VipPacks& GameServer::vipPacksOf(const Session& session) {
+    auto& packs = mVipPacks[session.account];
+    if (!packs) packs = std::make_unique<VipPacks>(firstReply<Socket::vipCmd::SCMD501>(answerOf(session, VIP_PACKS)));
+    return *packs;
+}
+
+void GameServer::onVipPacks(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    if (!answerOf(session, VIP_PACKS)) return sendNoAnswer(session, VIP_PACKS);
+    log(session.name() + ": request " + std::to_string(VIP_PACKS) + " answered from the account's packs");
+    send(session, frameOf(vipPacksOf(session).packs()));
+}
+
+void GameServer::onVipBuy(Session& session, int32_t level) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto purse = purseOf(session);
+    if (!purse) return sendNoAnswer(session, VIP_BUY);
+    const auto* state = firstReply<Socket::vipCmd::SCMD500>(answerOf(session, Socket::vipCmd::SCMD500::CMD));
+    auto& packs = vipPacksOf(session);
+    const auto bought = packs.buy(level, state ? valueOf(state->a_vipLev) : 0, *purse);
+    if (bought.code != 0) {
+        log(session.name() + ": VIP pack of level " + std::to_string(level) + " not bought: " + bought.refused);
+        return sendError(session, bought.code, bought.refused);
+    }
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list.clear();
+    for (const auto& [item, count] : bought.goods) {
+        auto changed = grant(session, item, count);
+        bag->item_list.insert(bag->item_list.end(), changed.begin(), changed.end());
+    }
+    log(session.name() + ": VIP pack of level " + std::to_string(level) + " bought for " +
+        std::to_string(bought.price) + " diamonds");
+    send(session, frameOf(purse));
+    if (!bag->item_list.empty()) send(session, frameOf(bag));
+    // The data's answer in its order (the VIP state, a contact-form ask), the packs the account's.
+    const auto* frames = answerOf(session, VIP_BUY);
+    if (!frames || !firstReply<Socket::vipCmd::SCMD501>(frames)) {
+        if (state) send(session, frameOf(std::make_shared<Socket::vipCmd::SCMD500>(*state)));
+        return send(session, frameOf(packs.packs()));
+    }
+    for (const auto& frame : *frames)
+        send(session, frame.id == VIP_PACKS ? frameOf(packs.packs()) : frame.at(mWallClock()));
 }
 
 void GameServer::onCodexList(Session& session) {
@@ -1218,30 +1303,6 @@ std::shared_ptr<Socket::economyCmd::SCMD2500> GameServer::purseOf(const Session&
     return purse;
 }
 
-namespace {
-
-// A reply of the data as the message it carries, when it is of class M.
-template <class M>
-const M* replyAs(const ReplyFrame& frame) {
-    return frame.id == M::CMD ? dynamic_cast<const M*>(frame.message.get()) : nullptr;
-}
-
-// The first reply of class M among an answer's frames.
-template <class M>
-const M* firstReply(const ReplyFrames* frames) {
-    if (frames)
-        for (const auto& frame : *frames)
-            if (const auto* m = replyAs<M>(frame)) return m;
-    return nullptr;
-}
-
-// A plunder streak award of this kind is an item (its definition the award's number).
-constexpr int32_t PLUNDER_ITEM_AWARD = 5;
-
-// The VIP privilege that counts stamina purchases.
-constexpr int32_t VIP_STAMINA_PURCHASES = 1;
-
-}  // namespace
 
 
 std::shared_ptr<Socket::economyCmd::SCMD2502> GameServer::staminaTerms(const Session& session) {
@@ -2515,10 +2576,9 @@ void GameServer::onPlunderResult(Session& session, int32_t reportId) {
             send(session, frameOf(purse));
         }
         if (valueOf(result->f_awardType) == PLUNDER_ITEM_AWARD && result->g_awardNum > 0) {
-            const auto* definition = mData.itemTable.find(result->g_awardNum);
             auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
-            bag->item_list = bagOf(session).add(result->g_awardNum, 1, definition && definition->stacks, mWorldIds);
-            send(session, frameOf(bag));
+            bag->item_list = grant(session, result->g_awardNum, 1);
+            if (!bag->item_list.empty()) send(session, frameOf(bag));
         }
         log(session.name() + ": plunder report " + std::to_string(reportId) + " won " + std::to_string(result->b_gold) +
             " gold");
@@ -2707,6 +2767,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("summons", mSummons);
     module("shop", mShops);
     module("bossTrial", mBossTrials);
+    module("vipPacks", mVipPacks);
     if (auto it = mCodex.find(account); it != mCodex.end())
         parts["codex"] = bytesOf([&](StateWriter& out) { it->second.save(out); });
     if (auto it = mStaminaBought.find(account); it != mStaminaBought.end())
@@ -2746,6 +2807,7 @@ void GameServer::dropAccountState(const std::string& account) {
     mSummons.erase(account);
     mShops.erase(account);
     mBossTrials.erase(account);
+    mVipPacks.erase(account);
     mCallRanks.forget(account);
     mPlunder.forget(account);
     mWorldChat.forget(account);
@@ -2816,6 +2878,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("summons", [&](StateReader& in) { summonsOf(session).load(in); });
     read("shop", [&](StateReader& in) { shopOf(session).load(in); });
     read("bossTrial", [&](StateReader& in) { bossTrialOf(session).load(in); });
+    read("vipPacks", [&](StateReader& in) { vipPacksOf(session).load(in); });
     read("callRanks", [&](StateReader& in) { mCallRanks.load(account, in); });
     read("plunder", [&](StateReader& in) { mPlunder.load(account, in); });
     read("worldChat", [&](StateReader& in) { mWorldChat.load(account, in); });

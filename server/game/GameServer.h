@@ -41,6 +41,7 @@
 #include "server/game/Summons.h"
 #include "server/game/Tasks.h"
 #include "server/game/Village.h"
+#include "server/game/VipPacks.h"
 #include "server/game/WorldChat.h"
 #include "server/game/WorldIds.h"
 
@@ -225,6 +226,10 @@ public:
     // The end of a plunder fight (its report id), answered with its result.
     static constexpr int32_t PLUNDER_RESULT = 1903;
     static constexpr int32_t CURRENCIES = 2500;
+    // The VIP gift packs (no body) and a pack's purchase (an Int8 VIP level).
+    static constexpr int32_t VIP_PACKS = 501, VIP_BUY = 502;
+    // Items that stand for currencies in awards: gold, crystals, diamonds.
+    static constexpr int32_t GOLD_ITEM = 530, CRYSTAL_ITEM = 531, DIAMOND_ITEM = 532;
     // The dungeon asks without a request class: the list, a dungeon's entry state
     // (its id), a claimed award (the dungeon's id).
     static constexpr int32_t COPY_LIST = 2001;
@@ -452,6 +457,14 @@ private:
     std::shared_ptr<Socket::smshop::SCMD1231> offeredGoods(const Session& session);
     void onShopList(Session& session, const Socket::smshop::CCMD1231& request);
     void onShopBuy(Session& session, const Socket::smshop::CCMD1232& request);
+    // Items given to the account: the currency items into the purse, the rest into the
+    // bag; the bag records made or changed, to send.
+    std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> grant(Session& session, int32_t item, int32_t count);
+    // The VIP gift packs (VipPacks.h): the list and a purchase, answered with the purse,
+    // the bag change, the VIP state and the packs.
+    VipPacks& vipPacksOf(const Session& session);
+    void onVipPacks(Session& session);
+    void onVipBuy(Session& session, int32_t level);
     void sendEmblemChange(Session& session, int32_t request, const std::string& what, const Emblems::Change& change);
     // A fairy fed (FairyFeeding.h): the eaten fairies go (1202), the fed one is sent again (1200).
     void onFairyFeed(Session& session, const Socket::fairyCmd::CCMD4502& request);
@@ -662,6 +675,7 @@ private:
     std::map<std::string, std::unique_ptr<Bag>> mBags;
     std::map<std::string, std::unique_ptr<Summons>> mSummons;
     std::map<std::string, std::unique_ptr<MysteryShop>> mShops;
+    std::map<std::string, std::unique_ptr<VipPacks>> mVipPacks;
     bool mDeveloperMode = false;
     std::vector<std::string> mDeveloperCommands;
     // Share reports (4205) by kind, counted for the run.

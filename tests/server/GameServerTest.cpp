@@ -202,6 +202,8 @@
 #include "net/Socket/villageCmd/SCMD5021Info.h"
 #include "net/Socket/villageCmd/SCMD5030.h"
 #include "net/Socket/vipCmd/SCMD500.h"
+#include "net/Socket/vipCmd/SCMD501.h"
+#include "net/Socket/vipCmd/SCMDVIPAWARD.h"
 #include "net/Socket/welfareCmd/CCMD4011.h"
 #include "net/Socket/welfareCmd/CCMD4016.h"
 #include "net/Socket/welfareCmd/CCMD4103.h"
@@ -1893,6 +1895,50 @@ TEST_F(GameServerTest, PlunderGoldReachesThePurseOnceAndARenameCostsItsDiamonds)
     ASSERT_TRUE(error);
     EXPECT_EQ(error->a_ErrCode->value, 107);
     EXPECT_EQ(server->roleName("player100001"), "第三个");
+}
+
+// A VIP gift pack within the VIP level is bought once for its diamonds; its crystals
+// go into the purse and its items into the bag.
+TEST_F(GameServerTest, AVipPackIsBoughtOnceForItsDiamondsAndItsGoodsReachThePurseAndTheBag) {
+    namespace item = Socket::itemCmd;
+    namespace vip = Socket::vipCmd;
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto packs = ask<vip::SCMD501>(501, Socket::MessageBody(), 501);
+    ASSERT_TRUE(packs);
+    auto stateOf = [](const vip::SCMD501& list, int32_t level) {
+        for (const auto& p : list.a_awards)
+            if (p->d_lev->value == level) return p->e_hasBuy->value;
+        return -1;
+    };
+    ASSERT_EQ(stateOf(*packs, 2), 1);
+    auto before = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+    // Level 2's pack: 120 diamonds for 100 crystals, three Ember Dust (6002) and an Ember Shard (1).
+    auto after = ask<vip::SCMD501>(502, Int8(2), 501);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(stateOf(*after, 2), 2);
+    auto purse = lastOf<Socket::economyCmd::SCMD2500>(2500);
+    EXPECT_EQ(purse->d_diamond, before->d_diamond - 120);
+    EXPECT_EQ(purse->c_crystal, before->c_crystal + 100);
+    std::vector<std::pair<int32_t, int32_t>> goods;
+    for (const auto& i : lastOf<item::SCMD1200>(1200)->item_list) goods.emplace_back(i->b_cfg_id->value, i->f_stack_num->value);
+    std::sort(goods.begin(), goods.end());
+    EXPECT_EQ(goods, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {6002, 5}}));
+    EXPECT_EQ(stateOf(*ask<vip::SCMD501>(501, Socket::MessageBody(), 501), 2), 2) << "the account's packs";
+    struct Case {
+        std::string what;
+        int8_t level;
+        int32_t code;
+    };
+    // 180 diamonds left: level 3's pack (240) is not covered; level 5 is above the VIP level 3.
+    for (const auto& c : std::vector<Case>{{"bought before", 2, 9934}, {"above the VIP level", 5, 9934},
+                                           {"no such pack", 9, 9934}, {"diamonds short", 3, 107}}) {
+        auto error = errorAfter(502, Int8(c.level));
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_EQ(error->a_ErrCode->value, c.code) << c.what;
+    }
+    EXPECT_EQ(ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500)->d_diamond,
+              before->d_diamond - 120);
 }
 
 // A summon the purse or the roster does not allow changes nothing.
