@@ -2622,6 +2622,7 @@ void GameServer::onChestClaim(Session& session, const Socket::activeReward::CCMD
             if (mission) points += valueOf(mission->b_activePoints);
     const int32_t need = valueOf(request.a_needPoints);
     std::string refused = "没有" + std::to_string(need) + "活跃度的宝箱。";
+    std::shared_ptr<Socket::activeReward::SCMD602Info> claimed;
     for (const auto& chest : chests->bagList) {
         if (!chest || valueOf(chest->a_needPoints) != need) continue;
         if (valueOf(chest->c_bagStatus) != 0)
@@ -2630,6 +2631,7 @@ void GameServer::onChestClaim(Session& session, const Socket::activeReward::CCMD
             refused = "活跃度不足" + std::to_string(need) + "，无法领取。";
         else {
             chest->c_bagStatus = Socket::Int8(1);
+            claimed = chest;
             refused.clear();
         }
         break;
@@ -2638,7 +2640,15 @@ void GameServer::onChestClaim(Session& session, const Socket::activeReward::CCMD
         log(session.name() + ": chest not claimed: " + refused);
         return sendError(session, ERROR_CHEST_REFUSED, refused);
     }
-    log(session.name() + ": chest of " + std::to_string(need) + " points claimed");
+    // The chest's item, as many as it shows, joins the role's bag (or purse).
+    const int32_t chestItem = valueOf(claimed->b_bagId), count = std::max(1, claimed->goodsNum());
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list = chestItem > 0 ? grant(session, chestItem, count) : decltype(bag->item_list){};
+    log(session.name() + ": chest of " + std::to_string(need) + " points claimed: " + std::to_string(count) +
+        " of item " + std::to_string(chestItem));
+    if (auto purse = purseOf(session); purse && (chestItem == GOLD_ITEM || chestItem == CRYSTAL_ITEM || chestItem == DIAMOND_ITEM))
+        send(session, frameOf(purse));
+    if (!bag->item_list.empty()) send(session, frameOf(bag));
     send(session, frameOf(chests));
 }
 

@@ -3200,6 +3200,14 @@ TEST_F(GameServerTest, ActivityChestsAreTheRolesAndAClaimNeedsTheMissionPoints) 
     chests = ask<reward::SCMD602>(603, Int8(40), 602);
     ASSERT_TRUE(chests);
     EXPECT_EQ(states(*chests), "30:1 40:1 60:0 90:0 ") << "the claim answers with the chests";
+    // Chest 40's item (30002), two of them, joined the bag.
+    auto given = lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(given);
+    int32_t held = 0;
+    for (const auto& i : given->item_list)
+        if (i->b_cfg_id->value == 30002) held += i->f_stack_num->value;
+    EXPECT_EQ(held, 2);
+    const size_t bags = countOf(1200);
     for (int32_t need : {40, 60, 50}) {  // claimed already; more than the points; no such chest
         auto error = errorAfter(603, Int8(need));
         ASSERT_TRUE(error) << need;
@@ -3208,6 +3216,7 @@ TEST_F(GameServerTest, ActivityChestsAreTheRolesAndAClaimNeedsTheMissionPoints) 
     chests = ask<reward::SCMD602>(602, Socket::MessageBody(), 602);
     ASSERT_TRUE(chests);
     EXPECT_EQ(states(*chests), "30:1 40:1 60:0 90:0 ") << "kept for the run";
+    EXPECT_EQ(countOf(1200), bags) << "refused claims give nothing";
 
     auto windows = ask<Socket::welfareCmd::SCMD4211>(4211, Socket::MessageBody(), 4211);
     ASSERT_TRUE(windows);
