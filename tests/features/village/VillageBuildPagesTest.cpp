@@ -16,12 +16,14 @@
 
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "core/common/Display/EffectMovie.h"
 #include "core/common/Consts/ColorTxt.h"
 #include "display/core/Engine.h"
 #include "display/events/Event.h"
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
+#include "display/display/MovieClip.h"
 #include "display/text/TextField.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
@@ -50,6 +52,7 @@
 #include "net/Socket/villageCmd/SCMD5020Info.h"
 #include "platform/runtime/net/SocketPump.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "tests/support/AtfBytes.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
@@ -423,6 +426,43 @@ TEST_F(VillagePages, CombosGlowTogetherThenEachAloneAndAStripTapHoldsOne) {
     EXPECT_EQ(model()._showComboIndex, 1) << "held 120 frames";
     run(1);
     EXPECT_EQ(model()._showComboIndex, -1) << "then the cycle goes on";
+}
+
+// The highlight moves from all combos to one: a slot lit in both keeps its loop
+// clip, started again from its first frame, rather than a new clip per cycle.
+TEST_F(VillagePages, ASlotLitAgainKeepsItsLoopClip) {
+    const auto atf = testsupport::atfBytes(5, 5, 1);
+    bundle.write(VillageBuildingItem::CIRCLE_EFFECT, std::string(atf->data().begin(), atf->data().end()));
+    std::string xml = VillageBuildingItem::CIRCLE_EFFECT;
+    bundle.write(xml.replace(xml.size() - 3, 3, "xml"),
+                 "<TextureAtlas><SubTexture name='f_00' x='0' y='0' width='16' height='16'/>"
+                 "<SubTexture name='f_01' x='16' y='0' width='16' height='16'/></TextureAtlas>");
+    setBuildings({{1, FARM1, 2}, {2, FARM1, 4}, {3, MILL1, 5}});
+    auto& view = grid();
+    const auto& combos = model()._curCombos;
+    ASSERT_EQ(combos.size(), 2u);
+    model()._showComboIndex = 1;  // the next step shows all
+    auto clipOf = [&](int32_t pos) -> std::shared_ptr<engine::display::MovieClip> {
+        for (int32_t i = 0; i < view.slot(pos)->skin()->numChildren(); ++i)
+            if (auto* movie = dynamic_cast<::common::Display::EffectMovie*>(view.slot(pos)->skin()->getChildAt(i)))
+                return movie->clip();
+        return nullptr;
+    };
+    for (int i = 0; i < 91; ++i) view.updateFrame();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        session.clock().advance(34);
+        runtime::EventLoop::instance().runPending();
+        return clipOf(5) != nullptr;
+    }));
+    ASSERT_EQ(model()._showComboIndex, -1);
+    // Held, so a new clip could not take the address of the old one.
+    const std::shared_ptr<engine::display::MovieClip> before = clipOf(5);
+    engine().advanceTime(0.1);
+    for (int i = 0; i < 91; ++i) view.updateFrame();  // one combo alone now
+    ASSERT_EQ(model()._showComboIndex, 0);  // the mill is in both combos
+    EXPECT_EQ(clipOf(5), before);
+    EXPECT_EQ(before->currentFrame(), 0);
+    EXPECT_TRUE(view.slot(5)->effectPlaying());
 }
 
 TEST_F(VillagePages, WithoutCombosTheIndexStaysAllAndNothingGlows) {

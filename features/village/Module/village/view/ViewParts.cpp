@@ -6,6 +6,7 @@
 #include "core/StageManager/StageProxy.h"
 #include "core/common/Display/EffectMovie.h"
 #include "display/display/Image.h"
+#include "display/display/MovieClip.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "display/events/Event.h"
@@ -78,6 +79,13 @@ void playLoop(std::shared_ptr<::common::Display::EffectMovie>& clip, engine::dis
               const std::string& path, double x, double y, runtime::Subscriptions& events,
               const std::function<void()>& end) {
     using ::common::Display::EffectMovie;
+    // The loop of this file already playing here starts again from its first
+    // frame, as a new clip would: no clip is made for each highlight cycle.
+    if (clip && clip->isPlaying() && clip->clip() && clip->path() == path && parent.contains(clip.get())) {
+        clip->clip()->stop();
+        clip->clip()->play();
+        return;
+    }
     endLoop(clip, &parent, events);
     clip = std::make_shared<EffectMovie>();
     clip->setFrameRate(LOOP_FRAME_RATE);

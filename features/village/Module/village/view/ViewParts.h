@@ -81,7 +81,8 @@ void warnTip(const std::string& text);
 bool chooseTap(engine::events::TouchEvent* event);
 // Ends `clip` (when there is one), then plays the clip of `path` looping at
 // (x, y) of `parent`, turning about its centre, untouchable; its "complete"
-// ends it through `end`, whose listener `events` holds.
+// ends it through `end`, whose listener `events` holds. A clip of `path` that
+// already plays in `parent` starts again from its first frame instead.
 void playLoop(std::shared_ptr<::common::Display::EffectMovie>& clip, engine::display::DisplayObjectContainer& parent,
               const std::string& path, double x, double y, runtime::Subscriptions& events,
               const std::function<void()>& end);
