@@ -1101,8 +1101,7 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
         if (!entry) continue;
         const int32_t cfg = valueOf(entry->b_cfgId), count = std::clamp<int32_t>(entry->c_num, 0, Bag::MAX_STACK);
         if (valueOf(entry->a_type) != SUMMONED_HERO) {
-            const auto* definition = mData.itemTable.find(cfg);
-            auto changed = bagOf(session).add(cfg, count, definition && definition->stacks, mWorldIds);
+            auto changed = grant(session, cfg, count);
             items.insert(items.end(), changed.begin(), changed.end());
             continue;
         }
@@ -1199,7 +1198,11 @@ std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> GameServer::grant(Se
     if (purse && item == CRYSTAL_ITEM) return add(purse->c_crystal), std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>>{};
     if (purse && item == DIAMOND_ITEM) return add(purse->d_diamond), std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>>{};
     const auto* definition = mData.itemTable.find(item);
-    return bagOf(session).add(item, std::min(count, Bag::MAX_STACK), definition && definition->stacks, mWorldIds);
+    auto changed = bagOf(session).add(item, std::min(count, Bag::MAX_STACK), definition && definition->stacks, mWorldIds);
+    // Fairies given are food for the feeding like the bag's own.
+    if (mData.fairyTables.fairies.count(item))
+        for (const auto& record : changed) fairiesOf(session).adopt(*record);
+    return changed;
 }
 
 VipPacks& GameServer::vipPacksOf(const Session& session) {
@@ -1725,10 +1728,9 @@ void GameServer::onPointChange(Session& session, const Socket::itemCmd::CCMD1230
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto purse = purseOf(session);
     if (!purse) return sendNoAnswer(session, request.CMD);
+    // The stacks as the account's bag holds them now: summons and purchases add to them too.
     auto& exchange = mExchanges[session.account];
-    if (!exchange)
-        exchange = std::make_unique<PointExchange>(firstReply<Socket::itemCmd::SCMD1200>(answerOf(session, BAG)),
-                                                   mData.pointOffers);
+    exchange = std::make_unique<PointExchange>(bagOf(session).answer().get(), mData.pointOffers);
     const int32_t type = valueOf(request.a_type), id = valueOf(request.b_id), num = valueOf(request.c_num);
     const std::string what =
         "exchange " + std::to_string(id) + " of type " + std::to_string(type) + " times " + std::to_string(num);

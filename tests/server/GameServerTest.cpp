@@ -1767,6 +1767,14 @@ TEST_F(GameServerTest, APaidSummonTakesItsPriceAndBringsItsHeroesAndItemsIntoThe
     EXPECT_EQ(bagAfter->item_list.size(), bagBefore->item_list.size());
     EXPECT_EQ(stackOf(*bagAfter, 6002), 3) << "the whole bag is the account's";
     EXPECT_EQ(ask<yl::SCMD1500>(1500, std::make_shared<yl::CCMD1500>(), 1500)->a_mercList.size(), heroesBefore + 4);
+    // One Ember Dust (6002) of the points exchange joins the stack the summon grew.
+    auto exchange = std::make_shared<item::CCMD1230>();
+    exchange->a_type = Int8(2);
+    exchange->b_id = Int16(5);
+    exchange->c_num = Int8(1);
+    auto exchanged = ask<item::SCMD1200>(1230, exchange, 1200);
+    ASSERT_TRUE(exchanged);
+    EXPECT_EQ(stackOf(*exchanged, 6002), 4);
 
     // Diamond summon (280 of 300), then one the diamonds left do not cover.
     ASSERT_TRUE(ask<yl::SCMD1514>(1514, summon(2), 1514));
