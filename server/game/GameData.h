@@ -34,6 +34,7 @@
 #include "server/game/Guild.h"
 #include "server/game/HeroTables.h"
 #include "server/game/LevelRewards.h"
+#include "server/game/LuckyDraw.h"
 #include "server/game/PointExchange.h"
 #include "server/game/Village.h"
 
@@ -155,6 +156,8 @@ struct GameData {
     SkillTurns skillTurns;
     // The dungeons the boss trial fights in (BossTrial.h).
     TrialTable trialTable;
+    // The lucky draw's ticket item (LuckyDraw.h); 0: none.
+    int32_t luckyTicket = 0;
     // The served emblem tables the strengthening answer follows.
     EmblemTables emblemTables;
     // The served fairy level and item tables the feeding follows.

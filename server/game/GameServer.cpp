@@ -2127,18 +2127,50 @@ void GameServer::onLuckyRun(Session& session, const Socket::welfareCmd::CCMD4016
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto purse = purseOf(session);
     if (!purse) return sendNoAnswer(session, request.CMD);
+    // The role's unworn lucky tickets, stack by stack.
+    std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> stacks;
+    int32_t tickets = 0;
+    const auto bag = bagOf(session).answer();
+    if (mData.luckyTicket > 0)
+        for (const auto& item : bag->item_list)
+            if (item && valueOf(item->b_cfg_id) == mData.luckyTicket && item->c_role_id == 0 && valueOf(item->f_stack_num) > 0) {
+                stacks.push_back(item);
+                tickets += valueOf(item->f_stack_num);
+            }
     const int32_t pool = valueOf(request.a_type), times = valueOf(request.b_times);
-    auto run = luckyDrawOf(session).run(pool, times, purse->d_diamond);
+    auto run = luckyDrawOf(session).run(pool, times, purse->d_diamond, tickets);
     if (!run.result) {
         log(session.name() + ": lucky draw of " + std::to_string(times) + " in pool " + std::to_string(pool) +
             " refused: " + run.refused);
         return sendError(session, run.code, run.refused);
     }
     log(session.name() + ": lucky draw of " + std::to_string(times) + " lit " +
-        std::to_string(run.result->b_list.size()) + " cells for " + std::to_string(run.diamonds) + " diamonds");
+        std::to_string(run.result->b_list.size()) + " cells for " + std::to_string(run.tickets) + " tickets and " +
+        std::to_string(run.diamonds) + " diamonds");
     if (run.diamonds > 0) {
         purse->d_diamond -= static_cast<uint32_t>(run.diamonds);
         send(session, frameOf(purse));
+    }
+    if (run.tickets > 0) {
+        auto changed = std::make_shared<Socket::itemCmd::SCMD1200>();
+        changed->item_list.clear();
+        auto gone = std::make_shared<Socket::itemCmd::SCMD1202>();
+        gone->item_list.clear();
+        int32_t left = run.tickets;
+        for (const auto& stack : stacks) {
+            if (left <= 0) break;
+            const int32_t held = valueOf(stack->f_stack_num), taken = std::min(held, left);
+            left -= taken;
+            if (taken == held) {
+                gone->item_list.push_back(int32_t(stack->a_world_id));
+                continue;
+            }
+            auto kept = std::make_shared<Socket::itemCmd::SCMDItemBase>(*stack);
+            kept->f_stack_num = Int16(static_cast<int16_t>(held - taken));
+            changed->item_list.push_back(kept);
+        }
+        if (!changed->item_list.empty()) send(session, frameOf(changed));
+        if (!gone->item_list.empty()) send(session, frameOf(gone));
     }
     send(session, frameOf(run.result));
 }
@@ -2161,6 +2193,16 @@ void GameServer::onLuckyTake(Session& session, int32_t pool) {
             std::to_string(award.diamonds) + " diamonds, " + std::to_string(award.crystals) + " crystals, " +
             std::to_string(award.gold) + " gold");
         if (award.diamonds > 0 || award.crystals > 0 || award.gold > 0) send(session, frameOf(purse));
+        if (!award.items.empty()) {
+            auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+            bag->item_list.clear();
+            for (const auto& [definition, count] : award.items) {
+                const auto* known = mData.itemTable.find(definition);
+                for (auto& item : bagOf(session).add(definition, count, known && known->stacks, mWorldIds))
+                    bag->item_list.push_back(std::move(item));
+            }
+            send(session, frameOf(bag));
+        }
     } else {
         log(session.name() + ": lucky draw award asked with none waiting");
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <pugixml.hpp>
 #include <random>
 #include <stdexcept>
 
@@ -11,17 +13,26 @@
 #include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4016Info.h"
 #include "server/game/AccountState.h"
+#include "server/game/GameData.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
 
 namespace msg = Socket::welfareCmd;
 
+int32_t LuckyTicket::load(const std::string& dataFolder) {
+    pugi::xml_document doc;
+    if (!readServedTable((std::filesystem::path(dataFolder) / SYS_TABLE).string(), doc)) return 0;
+    for (const auto& row : doc.document_element().children())
+        if (row.attribute("id").as_int() == SYS_TICKET) return std::clamp(row.attribute("value").as_int(), 0, 32767);
+    return 0;
+}
+
 LuckyDraw::LuckyDraw(const msg::SCMD4014* prizes, const msg::SCMD4015* state, uint32_t seed) : mSeed(seed) {
     if (prizes)
         for (const auto& prize : prizes->b_list)
             if (prize && valueOf(prize->a_id) > 0)
-                mPrizes.push_back({valueOf(prize->a_id), valueOf(prize->b_type), prize->d_num});
+                mPrizes.push_back({valueOf(prize->a_id), valueOf(prize->b_type), prize->d_num, valueOf(prize->c_cfg)});
     if (state) mState = std::make_shared<msg::SCMD4015>(*state);
 }
 
@@ -45,7 +56,7 @@ std::vector<int32_t> LuckyDraw::drawCells(int32_t times) {
     return cells;
 }
 
-LuckyDraw::Run LuckyDraw::run(int32_t pool, int32_t times, int64_t diamondsHeld) {
+LuckyDraw::Run LuckyDraw::run(int32_t pool, int32_t times, int64_t diamondsHeld, int32_t ticketsHeld) {
     Run run;
     auto pooled = state(pool);
     if (!pooled || mPrizes.empty()) {
@@ -59,14 +70,17 @@ LuckyDraw::Run LuckyDraw::run(int32_t pool, int32_t times, int64_t diamondsHeld)
         return run;
     }
     const int32_t free = std::clamp(valueOf(pooled->c_run), 0, times);
+    run.tickets = std::clamp(ticketsHeld, 0, times - free);
+    const int32_t paid = times - free - run.tickets;
     if (times == ONE)
-        run.diamonds = free > 0 ? 0 : std::max(0, valueOf(pooled->e_1_cost));
+        run.diamonds = paid > 0 ? std::max(0, valueOf(pooled->e_1_cost)) : 0;
     else
-        run.diamonds = int64_t(std::max(0, valueOf(pooled->f_10_cost))) * (TEN - free) / TEN;
+        run.diamonds = int64_t(std::max(0, valueOf(pooled->f_10_cost))) * paid / TEN;
     if (run.diamonds > diamondsHeld) {
         run.code = CODE_NO_DIAMONDS;
         run.refused = "钻石不足。";
         run.diamonds = 0;
+        run.tickets = 0;
         return run;
     }
     pooled->c_run = Socket::Int8(static_cast<int8_t>(valueOf(pooled->c_run) - free));
@@ -115,6 +129,11 @@ LuckyDraw::Award LuckyDraw::take(int32_t pool) {
     award.gold = std::max(0, mWaiting->e_gold);
     award.exp = std::max(0, mWaiting->f_exp);
     award.cells = int32_t(mWaiting->b_list.size());
+    for (const auto& hit : mWaiting->b_list)
+        for (const auto& prize : mPrizes)
+            if (hit && prize.cell == valueOf(hit->a_id) && prize.kind == PRIZE_ITEM && prize.definition > 0 &&
+                prize.amount > 0)
+                award.items.emplace_back(prize.definition, prize.amount * std::max(1, valueOf(hit->b_times)));
     mWaiting.reset();
     return award;
 }

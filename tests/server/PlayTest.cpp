@@ -23,6 +23,9 @@
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2007.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
+#include "net/Socket/itemCmd/SCMD1200.h"
+#include "net/Socket/itemCmd/SCMD1202.h"
+#include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/minorFightCmd/CCMD20000.h"
 #include "net/Socket/minorFightCmd/CCMD2003.h"
@@ -334,7 +337,8 @@ std::vector<int32_t> cellsOf(const Socket::welfareCmd::SCMD4016& result) {
 }
 
 // The sample pool: one free run, one run 30 diamonds, ten 280; cells 2 and 12 give
-// diamonds (20, 50), 6 and 14 crystals (50, 100), 4 and 10 gold (1000, 2000).
+// diamonds (20, 50), 6 and 14 crystals (50, 100), 4 and 10 gold (1000, 2000), the odd
+// cells items. The sample bag holds two lucky tickets (item 6002, world id 9).
 TEST_F(PlayTest, TenLuckyDrawRunsLightTenCellsPaidFromThePurseAndTheAwardJoinsIt) {
     using server::game::LuckyDraw;
     Client* player = sample();
@@ -346,7 +350,7 @@ TEST_F(PlayTest, TenLuckyDrawRunsLightTenCellsPaidFromThePurseAndTheAwardJoinsIt
     ASSERT_TRUE(state);
     EXPECT_EQ(state->c_run->value, 1);
 
-    // Ten runs, one of them free: 9 tenths of the ten-run price.
+    // Ten runs, one of them free and two paid with the tickets: 7 tenths of the ten-run price.
     auto ten = player->ask<Socket::welfareCmd::SCMD4016>(4016, luckyRun(1, 10), 4016);
     ASSERT_TRUE(ten);
     auto cells = cellsOf(*ten);
@@ -355,7 +359,10 @@ TEST_F(PlayTest, TenLuckyDrawRunsLightTenCellsPaidFromThePurseAndTheAwardJoinsIt
     EXPECT_EQ(std::unique(cells.begin(), cells.end()), cells.end()) << "ten different cells";
     EXPECT_GE(cells.front(), 1);
     EXPECT_LE(cells.back(), 16);
-    EXPECT_EQ(player->lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds - 252);
+    EXPECT_EQ(player->lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds - 196);
+    auto used = player->lastOf<Socket::itemCmd::SCMD1202>(1202);
+    ASSERT_TRUE(used);
+    EXPECT_EQ(used->item_list, std::vector<int32_t>{9});
     // The amounts are those of the lit cells.
     const std::map<int32_t, int32_t> diamondCells = {{2, 20}, {12, 50}}, crystalCells = {{6, 50}, {14, 100}},
                                      goldCells = {{4, 1000}, {10, 2000}};
@@ -374,17 +381,25 @@ TEST_F(PlayTest, TenLuckyDrawRunsLightTenCellsPaidFromThePurseAndTheAwardJoinsIt
     ASSERT_TRUE(after);
     EXPECT_EQ(after->c_run->value, 0);
     auto credited = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
-    EXPECT_EQ(credited->d_diamond, diamonds - 252 + uint32_t(sum(diamondCells)));
+    EXPECT_EQ(credited->d_diamond, diamonds - 196 + uint32_t(sum(diamondCells)));
     EXPECT_EQ(credited->c_crystal, crystals + uint32_t(sum(crystalCells)));
     EXPECT_EQ(credited->b_gold, gold + uint32_t(sum(goldCells)));
+    // The item cells' items joined the bag with the award (at least two of any ten cells are odd).
+    auto items = player->lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(items);
+    EXPECT_FALSE(items->item_list.empty());
+    const size_t bagChanges = player->countOf(1200);
     ASSERT_TRUE(player->ask(4017, Int8(1), 4015));
     EXPECT_EQ(player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500)->b_gold, credited->b_gold);
+    EXPECT_EQ(player->countOf(1200), bagChanges) << "taken once";
 
-    // One run now costs the one-run price and lights one cell.
+    // One run now lights one cell; it takes a ticket when cell 3 (three tickets) was won, else the one-run price.
+    const bool ticketsWon = std::count(cells.begin(), cells.end(), 3) == 1;
     auto one = player->ask<Socket::welfareCmd::SCMD4016>(4016, luckyRun(1, 1), 4016);
     ASSERT_TRUE(one);
     EXPECT_EQ(one->b_list.size(), 1u);
-    EXPECT_EQ(player->lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, credited->d_diamond - 30);
+    EXPECT_EQ(player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500)->d_diamond,
+              credited->d_diamond - (ticketsWon ? 0 : 30));
     EXPECT_EQ(player->countOf(9002), 0u);
 }
 
@@ -409,12 +424,16 @@ TEST_F(PlayTest, LuckyDrawRefusalsLeaveThePurseAlone) {
         ASSERT_TRUE(error) << c.what;
         EXPECT_EQ(error->a_ErrCode->value, c.code) << c.what;
     }
-    // The free run is still there; the one after it is not covered.
+    // The free run is still there, and the runs its tickets pay; the one after them is not covered.
     ASSERT_TRUE(player->ask(4016, luckyRun(1, 1), 4016));
-    auto refused = player->ask<Socket::sysCmd::SCMD9002>(4016, luckyRun(1, 1), 9002);
-    ASSERT_TRUE(refused);
+    const size_t refusals = player->countOf(9002);
+    for (size_t n = 0; n < 5 && player->countOf(9002) == refusals; ++n) {
+        player->send(4016, luckyRun(1, 1));
+        settle(*player);
+    }
+    auto refused = player->lastOf<Socket::sysCmd::SCMD9002>(9002);
+    ASSERT_EQ(player->countOf(9002), refusals + 1);
     EXPECT_EQ(refused->a_ErrCode->value, LuckyDraw::CODE_NO_DIAMONDS);
-    EXPECT_EQ(player->countOf(4016), 1u);
     EXPECT_EQ(player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500)->d_diamond, purse->d_diamond);
 }
 

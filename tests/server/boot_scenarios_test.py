@@ -53,8 +53,9 @@ class BootScenarios(unittest.TestCase):
         self.assertIn('screen "game" -> ', run.output)
 
     def test_a_new_account_plays_the_opening_battles_to_the_main_screen(self):
+        # Frames enough for the new role's one hero to fight both opening hand fights turn by turn.
         run = self.run_case("up-to-date", account=("newcomer", "local-token-newcomer"),
-                            client_args=("--headless", "--frames", "1500", "--enter-game"))
+                            client_args=("--headless", "--frames", "4000", "--enter-game"))
         tail = run.output[-3000:]
         self.assertEqual(run.status, 0, tail)
         self.assertTrue([line for line in run.game if "role creation for newcomer -> state 0" in line], run.game)
