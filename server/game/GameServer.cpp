@@ -119,6 +119,8 @@
 #include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4101.h"
 #include "net/Socket/welfareCmd/SCMD4102.h"
+#include "net/Socket/welfareCmd/SCMD4104.h"
+#include "net/Socket/welfareCmd/SCMD4104Info.h"
 #include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
@@ -2722,7 +2724,24 @@ void GameServer::onRunningClaim(Session& session, const Socket::welfareCmd::CCMD
         log(session.name() + ": recharge tier not claimed: " + refused);
         return sendError(session, ERROR_RECHARGE_REFUSED, refused);
     }
-    log(session.name() + ": recharge tier " + std::to_string(lev) + " of type " + std::to_string(type) + " claimed");
+    // The tier's reward: the row of that 1-based place in its type's list of the 4104 answer.
+    int32_t item = 0, count = 0;
+    if (const auto* tiers =
+            firstReply<Socket::welfareCmd::SCMD4104>(answerOf(session, Socket::welfareCmd::SCMD4104::CMD))) {
+        const auto& rows = type == 1 ? tiers->a_firsh_charge_items : type == 2 ? tiers->b_charge_items
+                                                                               : tiers->c_consume_items;
+        if ((type >= 1 && type <= 3) && lev >= 1 && size_t(lev) <= rows.size() && rows[size_t(lev) - 1]) {
+            item = valueOf(rows[size_t(lev) - 1]->b_cfg);
+            count = rows[size_t(lev) - 1]->g_num;
+        }
+    }
+    log(session.name() + ": recharge tier " + std::to_string(lev) + " of type " + std::to_string(type) +
+        " claimed: " + std::to_string(count) + " of item " + std::to_string(item));
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list = item > 0 ? grant(session, item, count) : decltype(bag->item_list){};
+    if (auto purse = purseOf(session); purse && (item == GOLD_ITEM || item == CRYSTAL_ITEM || item == DIAMOND_ITEM))
+        send(session, frameOf(purse));
+    if (!bag->item_list.empty()) send(session, frameOf(bag));
     send(session, frameOf(rewards.progress(type)));
 }
 

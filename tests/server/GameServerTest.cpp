@@ -3297,11 +3297,18 @@ TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
     progress = ask<welfare::SCMD4102>(4103, claim(2, 1), 4102);
     ASSERT_TRUE(progress);
     EXPECT_EQ(levels(*progress), "2 next 2 waits") << "the claim answers with the type's progress";
+    // Recharge tier 1's reward, the first row of the recharge list: a Spark Purse (31001).
+    auto given = lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(given);
+    ASSERT_EQ(given->item_list.size(), 1u);
+    EXPECT_EQ(given->item_list[0]->b_cfg_id->value, 31001);
+    const size_t bags = countOf(1200);
     for (auto [type, lev] : {std::pair{2, 1}, std::pair{2, 3}, std::pair{3, 1}, std::pair{7, 1}}) {
         auto error = errorAfter(4103, claim(type, lev));
         ASSERT_TRUE(error) << type << " " << lev;
         EXPECT_EQ(error->a_ErrCode->value, GameServer::ERROR_RECHARGE_REFUSED);
     }
+    EXPECT_EQ(countOf(1200), bags) << "refused claims give nothing";
     progress = ask<welfare::SCMD4102>(4102, Int8(2), 4102);
     ASSERT_TRUE(progress);
     EXPECT_EQ(levels(*progress), "2 next 2 waits") << "kept for the run";
