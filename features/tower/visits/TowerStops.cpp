@@ -24,6 +24,7 @@
 #include "features/tower/Module/gemcopy/view/GemCopyAutoPanels.h"
 #include "features/tower/Module/gemcopy/view/GemCopyMainBeforeView.h"
 #include "features/tower/Module/gemcopy/view/GemCopyView.h"
+#include "ui/common/uiComponents/cycle/CycleScrollPanel.h"
 #include "features/tower/Module/huizhangcopy/controller/HZCopyCtrl.h"
 #include "features/tower/Module/huizhangcopy/model/HZCopyMgr.h"
 #include "features/tower/Module/huizhangcopy/model/YingLingDianMgr.h"
@@ -63,6 +64,17 @@ bool settled() {
 view::HZCopyView* towerPage() {
     if (!tour::pageShown(PopKey::HZ_COPY)) return nullptr;
     return controller::HZCopyCtrl::getInstance()->hzCopyView().get();
+}
+
+// Both tower pictures of the gem tower's overview have their floors.
+bool towersBuilt(const gemcopy::view::GemCopyMainBeforeView& page) {
+    auto* panel = page.cyclePanel();
+    if (!panel) return false;
+    for (auto* cell : {panel->cell1(), panel->cell2()}) {
+        auto* tower = dynamic_cast<gemcopy::view::GemCopyMainBeforeCell*>(cell);
+        if (!tower || tower->shown().size() != static_cast<size_t>(gemcopy::view::GemCopyMainBeforeCell::FLOORS)) return false;
+    }
+    return true;
 }
 
 DisplayObject* named(DisplayObject* root, const std::string& name) {
@@ -259,7 +271,7 @@ void addTourStops() {
                                               ? dynamic_cast<engine::text::TextField*>(
                                                     named(page->skin().get(), "_N_label_bigname"))
                                               : nullptr;
-                             return name && !name->text().empty() && settled();
+                             return name && !name->text().empty() && towersBuilt(*page) && settled();
                          },
                      .tab = true});
     VisitStops::add({.name = "gemstage",

@@ -342,7 +342,7 @@ TEST_F(TowerPages, TheFloorColumnLightsTheCurrentFloorInItsHalf) {
 namespace towertest {
 namespace {
 
-TEST_F(TowerPages, TheOverviewLightsTheCurrentStagesFloorOnTheNextChange) {
+TEST_F(TowerPages, TheOverviewLightsTheCurrentStagesFloorWhenBuiltAndOnEachChange) {
     using Module::gemcopy::view::GemCopyMainBeforeCell;
     auto gem = Module::gemcopy::model::GemCopyMgr::getInstance();
     gem->setProgress(1, 3);
@@ -352,13 +352,16 @@ TEST_F(TowerPages, TheOverviewLightsTheCurrentStagesFloorOnTheNextChange) {
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return cell->shown().size() == 4; }));
     const Strings dark(4, "copy_gem_tower2");
-    EXPECT_EQ(cell->shown(), dark) << "built dark";
+    // The stage reply came before the cells: they light its floor when built.
+    EXPECT_EQ(cell->shown(), (Strings{"copy_gem_tower2", "copy_gem_tower2", "copy_gem_tower1", "copy_gem_tower2"}))
+        << "built after the reply";
+    gem->setProgress(1, 1);
     auto signal = [] {
         runtime::Event change(Module::gemcopy::controller::GemcopyCtrl::EVENT_GEMCOPY_CHANGE);
         Module::gemcopy::controller::GemcopyCtrl::getInstance()->dispatchEvent(change);
     };
     signal();
-    EXPECT_EQ(cell->shown(), (Strings{"copy_gem_tower2", "copy_gem_tower2", "copy_gem_tower1", "copy_gem_tower2"}));
+    EXPECT_EQ(cell->shown(), (Strings{"copy_gem_tower1", "copy_gem_tower2", "copy_gem_tower2", "copy_gem_tower2"}));
     for (int32_t stage : {5, 0}) {
         gem->setProgress(1, stage);
         signal();

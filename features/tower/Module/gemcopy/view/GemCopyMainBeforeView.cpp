@@ -22,6 +22,8 @@ void GemCopyMainBeforeCell::onInitView() {
     _vecParent.clear();
     mShown.clear();
     initTowerView();
+    // The stage reply may have come before the cells were built; its change then found no cell to light.
+    updateTowerView();
     mChange.clear();
     mChange += controller::GemcopyCtrl::getInstance()->addEventListener(
         controller::GemcopyCtrl::EVENT_GEMCOPY_CHANGE, runtime::Listener([this] { updateTowerView(); }));
