@@ -438,6 +438,123 @@ void emblemMarks(BitmapData& atlas, std::vector<Region>& regions) {
     blockText(atlas, "20", 338, 553, 2, 0xFFFFFFFF, 0xFF501008);
 }
 
+// Pictures windows name in the "main" atlas, in the band below the emblem marks:
+// the village window's tab buttons (normal, selected), the VIP window's emblem,
+// the leader-skill page's titles, the rank and award frames, the unlocked lock,
+// the summon cards' backing, the invite and first top-up marks, the compose
+// button's caption, the guild emblems and post badges, the arena's cheer button,
+// the title plate, the codex's "not obtained" mark and the gem tier icons.
+void windowMarks(BitmapData& atlas, std::vector<Region>& regions, runtime::FontEngine& fonts) {
+    auto caption = [&](const Rectangle& r, const std::string& text, uint32_t colour) {
+        drawCaption(atlas, fonts, "Verdana", text, Rectangle(r.x + 2, r.y + 1, r.width - 4, r.height - 2),
+                    static_cast<int>(r.height) - 6, colour, 0xFF000000);
+    };
+    // Village tabs: buildings, expeditions, tools, combos; the selected one lit.
+    const struct {
+        const char* normal;
+        const char* selected;
+        const char* text;
+    } tabs[] = {{"village6", "village5", "建筑"},
+                {"village4", "village3", "远征"},
+                {"village18", "village17", "工具"},
+                {"village2", "village1", "组合"}};
+    for (int i = 0; i < 4; ++i) {
+        const Rectangle normal(i * 70, 640, 70, 40), selected(i * 70, 680, 70, 40);
+        regions.push_back({tabs[i].normal, normal});
+        regions.push_back({tabs[i].selected, selected});
+        verticalGradient(atlas, normal, 0xFF5A4A38, 0xFF2A2018);
+        frame(atlas, normal, 0xFF8A7050);
+        caption(normal, tabs[i].text, 0xFFC8B890);
+        verticalGradient(atlas, selected, 0xFFE0B050, 0xFF9A6818);
+        frame(atlas, selected, 0xFFFFF0B0);
+        caption(selected, tabs[i].text, 0xFFFFFFFF);
+    }
+    const Rectangle vip(288, 640, 96, 32);
+    regions.push_back({"vip_icon_VIP", vip});
+    verticalGradient(atlas, vip, 0xFFB03050, 0xFF601028);
+    frame(atlas, vip, 0xFFF0D080);
+    blockText(atlas, "VIP", static_cast<int>(vip.x) + 21, static_cast<int>(vip.y) + 5, 3, 0xFFFFE080, 0xFF401008);
+    const std::pair<const char*, const char*> titles[] = {{"Skill_wz_dqdzjn", "当前队长技能"},
+                                                         {"Skill_wz_kxxdzjn", "可选队长技能"}};
+    for (int i = 0; i < 2; ++i) {
+        const Rectangle r(288, 672 + i * 28, 160, 28);
+        regions.push_back({titles[i].first, r});
+        caption(r, titles[i].second, 0xFFFFE080);
+    }
+    const Rectangle rank(448, 640, 56, 40);
+    regions.push_back({"bg_01", rank});
+    verticalGradient(atlas, rank, 0xFF404870, 0xFF202438);
+    frame(atlas, rank, 0xFFE0B050);
+    // The unlocked lock: an open shackle over the body.
+    const Rectangle open(448, 688, 32, 32);
+    regions.push_back({"equip_icon_lock02", open});
+    atlas.fillRect(Rectangle(open.x + 4, open.y + 14, 24, 16), 0xFF70A060);
+    frame(atlas, Rectangle(open.x + 14, open.y + 2, 14, 14), 0xFFD0D8E0);
+    atlas.fillRect(Rectangle(open.x + 14, open.y + 10, 2, 6), 0x00000000);
+    atlas.fillRect(Rectangle(open.x + 14, open.y + 14, 24 - 10, 2), 0xFF70A060);
+    atlas.fillRect(Rectangle(open.x + 14, open.y + 20, 4, 6), 0xFFF0F0D0);
+    const Rectangle award(0, 720, 40, 26);
+    regions.push_back({"YL_award", award});
+    verticalGradient(atlas, award, 0xFFE04030, 0xFF901818);
+    frame(atlas, award, 0xFFFFE080);
+    caption(award, "奖励", 0xFFFFF4D8);
+    const Rectangle card(48, 720, 192, 40);
+    regions.push_back({"YLcall_icon_bg_tw", card});
+    verticalGradient(atlas, card, 0xFF3A4A78, 0xFF181C38);
+    frame(atlas, card, 0xFFE0B050);
+    frame(atlas, Rectangle(card.x + 2, card.y + 2, card.width - 4, card.height - 4), 0xFF8A6020);
+    const Rectangle invited(240, 720, 60, 60);
+    regions.push_back({"invite_icon_czlq", invited});
+    badge(atlas, invited, 0xFFF0D080, 0xFFC04040, 4);
+    caption(Rectangle(invited.x + 6, invited.y + 20, 48, 20), "已领", 0xFFFFF4D8);
+    const Rectangle doubled(304, 728, 48, 48);
+    regions.push_back({"activity_icon_scfb", doubled});
+    badge(atlas, doubled, 0xFFFFE080, 0xFFE05020, 1);
+    caption(Rectangle(doubled.x + 4, doubled.y + 14, 40, 20), "翻倍", 0xFFFFFFFF);
+    const Rectangle compose(352, 736, 96, 32);
+    regions.push_back({"YL_icon_hcwz", compose});
+    caption(compose, "合成", 0xFFFFF4D8);
+    // Guild emblems 0 to 8: a shield of its own colour and mark each.
+    const uint32_t shields[] = {0xFF8A2A20, 0xFF2A5A9A, 0xFF3A7A3A, 0xFF7A3A9A, 0xFFB08020,
+                                0xFF2A8A8A, 0xFF9A4A2A, 0xFF505A6A, 0xFFA02A6A};
+    for (int i = 0; i < 9; ++i) {
+        const Rectangle r(i * 48, 784, 48, 48);
+        regions.push_back({"guild_icon_logo" + std::to_string(i), r});
+        badge(atlas, r, 0xFFE0C060, shields[i], i);
+    }
+    // The arena's cheer button, up and pressed.
+    for (int i = 0; i < 2; ++i) {
+        const Rectangle r(i * 96, 832, 96, 48);
+        regions.push_back({i == 0 ? "bn_z_up" : "bn_z_down", r});
+        verticalGradient(atlas, r, i == 0 ? 0xFFF07050 : 0xFFA04030, i == 0 ? 0xFFB03020 : 0xFF702010);
+        frame(atlas, r, 0xFFFFE0A0);
+        caption(r, "点赞", 0xFFFFFFFF);
+    }
+    // Guild post badges: leader, deputy, elder.
+    const std::pair<uint32_t, const char*> posts[] = {{0xFFD0A020, "会"}, {0xFF8090A8, "副"}, {0xFFA06030, "老"}};
+    for (int i = 0; i < 3; ++i) {
+        const Rectangle r(192 + i * 32, 832, 32, 32);
+        regions.push_back({"guild_icon_post_" + std::to_string(i + 1), r});
+        badge(atlas, r, 0xFFFFF0C0, posts[i].first, 0);
+        caption(Rectangle(r.x + 4, r.y + 6, 24, 20), posts[i].second, 0xFFFFFFFF);
+    }
+    const Rectangle title(288, 832, 150, 24);
+    regions.push_back({"title_bg_01", title});
+    verticalGradient(atlas, title, 0xC0503070, 0xC0281838);
+    frame(atlas, title, 0xFFE0B050);
+    const Rectangle notGot(288, 856, 60, 24);
+    regions.push_back({"tujian_wz_whd", notGot});
+    atlas.fillRect(notGot, 0xC0202020);
+    caption(notGot, "未获得", 0xFFB0B0B0);
+    // The gem window's tier icons, as the gem atlas draws them.
+    const uint32_t tiers[] = {0xFF3A9060, 0xFF3A70B8, 0xFF8A48B8, 0xFFC88830, 0xFFC03838};
+    for (int i = 0; i < 5; ++i) {
+        const Rectangle r(352 + i * 32, 856, 32, 32);
+        regions.push_back({"gem_icon_" + std::to_string(i + 1), r});
+        badge(atlas, r, 0xFFE8E0C8, tiers[i], 4);
+    }
+}
+
 // The "main" atlas: the home page's feature buttons and icons, captioned with
 // the names of the features they open (`texts`: the text table).
 Files mainAtlas(const std::map<int32_t, std::string>& texts) {
@@ -514,6 +631,7 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     emblemMarks(atlas, regions);
     villageMonsterFrames(atlas, regions);
     codexMarks(atlas, regions);
+    windowMarks(atlas, regions, fonts);
     return {{"Assets/Ui/main/main.png", png(atlas)}, {"Assets/Ui/main/main.xml", atlasXml("main.png", regions)}};
 }
 
@@ -816,6 +934,18 @@ Files battleAssets(const fs::path& source) {
             blockText(atlas, glyph, static_cast<int>(cell.x), static_cast<int>(cell.y), 2, 0xFFFFF0A0, 0xFF802010);
         else
             atlas.fillRect(Rectangle(cell.x + 2, cell.y + 8, 10, 3), 0xFFFFF0A0);
+    }
+    // Healing digits and the plus sign, green, in the two rows below.
+    for (int d = 0; d <= 10; ++d) {
+        const Rectangle cell((d % 8) * 16, 216 + (d / 8) * 20, 16, 20);
+        regions.push_back({d < 10 ? "fight_icon_" + std::string(1, digits[d]) + "g" : "fight_icon_+", cell});
+        if (d < 10) {
+            blockText(atlas, std::string(1, digits[d]), static_cast<int>(cell.x), static_cast<int>(cell.y), 2,
+                      0xFFA0F080, 0xFF105010);
+        } else {
+            atlas.fillRect(Rectangle(cell.x + 2, cell.y + 8, 10, 3), 0xFFA0F080);
+            atlas.fillRect(Rectangle(cell.x + 5, cell.y + 5, 3, 10), 0xFFA0F080);
+        }
     }
     // The result pop-up's titles, won and lost, the size of their place in its layout.
     const struct {
