@@ -53,7 +53,8 @@ bool RunOptions::shownByDefault(const std::string& line) {
         digit(6) && digit(7) && line.compare(8, 2, "  ") == 0)
         return true;
     // An alert is what a player would read on screen; the rest are faults.
-    for (const char* fault : {"[NativeAlert]", "Uncaught error", "[Engine] Missing character", "loader log:"})
+    for (const char* fault :
+         {"[NativeAlert]", "Uncaught error", "[Engine] Missing character", "[Engine] Warning", "loader log:"})
         if (line.rfind(fault, 0) == 0) return true;
     return false;
 }

@@ -17,10 +17,13 @@ void BitmapSprite::ChangeImage(const std::string& path) {
     if (!_path.empty()) Dispose();
     _path = path;
     auto store = GAssetsMgr::getInstance();
-    if (auto texture = store->getTexture(path)) {
-        mHoldsTexture = true;
-        FillTexture(texture);
-        return;
+    // Asked first, so that a picture not loaded yet is loaded rather than reported missing.
+    if (store->hasTexture(path)) {
+        if (auto texture = store->getTexture(path)) {
+            mHoldsTexture = true;
+            FillTexture(texture);
+            return;
+        }
     }
     store->enqueue(path)->setProgress(mLoad.bind([this](double ratio) { OnLoadProgress(ratio); }));
     store->loadQueue();

@@ -292,6 +292,7 @@ const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double 
                                                            double fontSize, const std::string& hAlign,
                                                            const std::string& vAlign, bool autoScale, bool kerning) {
     mResult.clear();
+    mLastLayoutFits = true;
     if (text.empty()) return mResult;
     toUtf16(text, mUnits);
 
@@ -304,11 +305,13 @@ const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double 
     if (autoScale && fontSize > 3 && fontSize - 1 != fontSize) lastStep = static_cast<uint64_t>(std::ceil(fontSize - 3));
     Pass pass;
     uint64_t laidOut = 0;
+    bool lastFits = false;
     const uint64_t step = utils::shrinkToFit(lastStep, [&](uint64_t k) {
         laidOut = k;
-        return layoutPass(fontSize - static_cast<double>(k), width, height, kerning, pass);
+        return lastFits = layoutPass(fontSize - static_cast<double>(k), width, height, kerning, pass);
     });
-    if (laidOut != step) layoutPass(fontSize - static_cast<double>(step), width, height, kerning, pass);
+    if (laidOut != step) lastFits = layoutPass(fontSize - static_cast<double>(step), width, height, kerning, pass);
+    mLastLayoutFits = lastFits;
     // Reported for the pass that stands only: how many passes a search takes is no concern of the reader.
     for (int32_t charID : mMissing)
         if (firstMiss(charID)) runtime::trace("[Engine] Missing character: " + std::to_string(charID));

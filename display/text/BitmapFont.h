@@ -81,6 +81,10 @@ public:
                                                    const std::string& vAlign = "center", bool autoScale = true,
                                                    bool kerning = true);
 
+    // Whether the last layout placed all of its text (false when a line was cut,
+    // lines went below the box or nothing could be placed at all).
+    bool lastLayoutFits() const { return mLastLayoutFits; }
+
     const std::string& name() const { return mName; }
     double size() const { return mSize; }
     double lineHeight() const { return mLineHeight; }
@@ -127,6 +131,7 @@ private:
     std::vector<CharLocation*> mResult;
     std::vector<int32_t> mMissing;  // codes without a glyph met by the last pass
     std::unordered_set<int32_t> mReportedMissing;
+    bool mLastLayoutFits = true;
 };
 
 }  // namespace engine::text

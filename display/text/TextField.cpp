@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "display/core/Engine.h"
 #include "display/display/Image.h"
@@ -77,6 +78,34 @@ bool clampBitmapSize(int64_t& width, int64_t& height) {
     height = std::clamp<int64_t>(height, 1, MAX_TEXT_SIDE);
     if (width * height > runtime::BitmapData::MAX_PIXELS) height = runtime::BitmapData::MAX_PIXELS / width;
     return width != w || height != h;
+}
+
+// "outer/inner/field": the names of the field and its named ancestors, nearest last.
+std::string namePath(const display::DisplayObject& field) {
+    constexpr int kMaxNames = 4;
+    std::vector<const std::string*> names;
+    for (const display::DisplayObject* object = &field; object && names.size() < kMaxNames; object = object->parent())
+        if (!object->name().empty()) names.push_back(&object->name());
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!path.empty()) path += '/';
+        path += **name;
+    }
+    return path.empty() ? "(no name)" : path;
+}
+
+// The text on one line: line breaks shown as "\n".
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\r')
+            line += "\\r";
+        else
+            line += c;
+    }
+    return line;
 }
 
 int64_t truncatedSize(double value) {
@@ -229,6 +258,9 @@ std::shared_ptr<runtime::BitmapData> TextField::renderText(double scale, runtime
 
     const double textWidth = textField.textWidth();
     const double textHeight = textField.textHeight();
+    // Wrapped text taller than the field, or a word wider than it, is cut by the bitmap.
+    noteFit(mText.empty() || ((isHorizontalAutoSize() || textWidth <= width) &&
+                              (isVerticalAutoSize() || textHeight <= height)));
 
     if (isHorizontalAutoSize()) textField.setWidth(width = std::ceil(textWidth + 5));
     if (isVerticalAutoSize()) textField.setHeight(height = std::ceil(textHeight + 4));
@@ -320,6 +352,7 @@ void TextField::createComposedContents() {
     layoutBox(1.0, width, height, hAlign, vAlign);
     bitmapFont->fillQuadBatch(*mQuadBatch, width, height, mText, mFontSize, mColor, hAlign, vAlign, mAutoScale,
                               mKerning);
+    noteFit(bitmapFont->lastLayoutFits());
     mQuadBatch->setBatchable(mBatchable);
 
     if (mAutoSize != TextFieldAutoSize::NONE) {
@@ -330,6 +363,18 @@ void TextField::createComposedContents() {
     } else {
         mTextBounds.reset();
     }
+}
+
+void TextField::noteFit(bool fits) {
+    if (fits) {
+        mUnfitReported = false;
+        return;
+    }
+    if (mUnfitReported) return;
+    mUnfitReported = true;
+    runtime::trace("[Engine] Warning: text does not fit its field " + namePath(*this) + " (" +
+                   runtime::numberToString(mHitArea->width()) + " x " + runtime::numberToString(mHitArea->height()) +
+                   ", font size " + runtime::numberToString(mFontSize) + "): \"" + oneLine(mText) + "\"");
 }
 
 void TextField::updateBorder() {

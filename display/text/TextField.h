@@ -133,6 +133,9 @@ private:
     void autoScaleNativeTextField(runtime::TextField& textField);
     void createComposedContents();
     void updateBorder();
+    // A text that does not fit (cut, wrapped below the field or drawn as
+    // nothing) is reported once, and again only after a layout of the field fits.
+    void noteFit(bool fits);
     bool isHorizontalAutoSize() const;
     bool isVerticalAutoSize() const;
 
@@ -154,6 +157,7 @@ private:
     std::optional<runtime::Rectangle> mTextBounds;
     bool mBatchable = false;
     bool mFontNameSet = false;
+    bool mUnfitReported = false;
 
     std::shared_ptr<display::Quad> mHitArea;
     std::shared_ptr<display::Sprite> mBorder;

@@ -86,6 +86,7 @@ TEST(RunOptionsTest, TheDefaultOutputShowsAlertsFaultsAndTheGameLogsChosenLevels
         {"[NativeAlert] Update: Please download the new version [OK]", true},
         {"Uncaught error in a timer: Error: broken", true},
         {"[Engine] Missing character: 21704", true},
+        {"[Engine] Warning: text does not fit its field lv (46 x 20, font size 18): \"Lv.10\"", true},
         {"loader log: cannot open /x; its lines are dropped", true},
         {"<--Receive: 1500-->总长度:88|socketSN:3", false},
         {"id:'1137'", false},

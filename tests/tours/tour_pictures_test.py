@@ -345,9 +345,11 @@ GROUP_MASKS = {
 # The lines of a run's log that are faults: the game log's lines (a run without
 # --verbose logs only its warnings and errors, "HH:MM:SS  text"), a question no
 # feature answers, a character missing from a font, a text missing from the
-# text table, a file that could not be loaded or read, and every alert of the
-# device (the exit question is counted apart, against the back keys pressed).
+# text table, a file that could not be loaded or read, a warning of the engine
+# (a text that does not fit its field, ...), and every alert of the device (the
+# exit question is counted apart, against the back keys pressed).
 FAULT_LINES = re.compile(r"^\d\d:\d\d:\d\d  .*|.*: nothing provides an answer$|.*Missing character: \d+.*|"
+                         r"\[Engine\] Warning: .*|"
                          r"\[Lang\] No text \d+.*|.*could not be loaded.*|.* not read: .*|\[NativeAlert\] .*|"
                          r"Uncaught error.*")
 EXIT_QUESTION = "[NativeAlert] Velmora: 确定要离开游戏吗？ [离开 | 留下]"

@@ -216,8 +216,22 @@ std::shared_ptr<Texture> GAssetsMgr::getTexture(const std::string& name) {
     if (name.empty()) return nullptr;
     std::string key = getReflectName(name, false);
     auto texture = _engineAMgr->getTexture(key);
-    if (texture) ++_referenceCountDic[key];
+    if (texture)
+        ++_referenceCountDic[key];
+    else if (!mMissingTextures.count(name) && !isLoading())
+        reportMissingTexture(name);
     return texture;
+}
+
+bool GAssetsMgr::isLoading() const {
+    for (const auto& [path, state] : _loadDic)
+        if (state == LOADING) return true;
+    return false;
+}
+
+void GAssetsMgr::reportMissingTexture(const std::string& name, const std::string& where) {
+    if (name.empty() || !mMissingTextures.insert(name).second) return;
+    SLOG::WARN("[GAssetsMgr] Missing texture: " + name + (where.empty() ? "" : " (" + where + ")"));
 }
 
 std::shared_ptr<TextureAtlas> GAssetsMgr::getTextureAtlas(const std::string& name) {
@@ -234,7 +248,18 @@ std::shared_ptr<Texture> GAssetsMgr::getTextureFromAtlas(const std::string& atla
     auto atlas = _engineAMgr->getTextureAtlas(reflectName(atlasName, false, scratch));
     if (!atlas) return nullptr;
     if (getRerenceCount(atlasName) < 1) referenceIn(atlasName);
-    return atlas->getTexture(regionName);
+    auto region = atlas->getTexture(regionName);
+    if (!region && !mMissingTextures.count(regionName)) {
+        // Callers look for a texture of the same name next: missing is only what neither holds.
+        bool elsewhere = false;
+        try {
+            std::string key = getReflectName(regionName, false);
+            elsewhere = _engineAMgr->getTexture(key) != nullptr || isLoading();
+        } catch (const std::exception&) {  // a name no texture file can have
+        }
+        if (!elsewhere) reportMissingTexture(regionName, "atlas " + atlasName);
+    }
+    return region;
 }
 
 std::vector<std::shared_ptr<Texture>> GAssetsMgr::getTexturesFromAtlas(const std::string& atlasName,

@@ -95,12 +95,18 @@ public:
     int32_t getRerenceCount(const std::string& name) const;
 
     // --- getters (an empty name gives nothing) ---
-    // Takes a reference when found (a region of a held atlas too).
+    // Takes a reference when found (a region of a held atlas too). A name not held
+    // while nothing is loading is a texture the bundle lacks: a warning, once per name.
     std::shared_ptr<engine::textures::Texture> getTexture(const std::string& name);
     std::shared_ptr<engine::textures::TextureAtlas> getTextureAtlas(const std::string& name);
-    // Keeps the atlas at one reference at least; repeated calls add no more.
+    // Keeps the atlas at one reference at least; repeated calls add no more. A
+    // held atlas without the region, when no texture of that name is held either,
+    // is a warning once per name.
     std::shared_ptr<engine::textures::Texture> getTextureFromAtlas(const std::string& atlasName,
                                                                    const std::string& regionName);
+    // The one warning of a texture name the bundle lacks (later calls for the
+    // same name log nothing).
+    void reportMissingTexture(const std::string& name, const std::string& where = "");
     // No reference taken. Empty when the atlas is not held.
     std::vector<std::shared_ptr<engine::textures::Texture>> getTexturesFromAtlas(const std::string& atlasName,
                                                                                  const std::string& prefix);
@@ -234,8 +240,13 @@ protected:
     // file asked for at every use costs one read and one log line.
     std::unordered_set<std::string> mFailedPaths;
     uint64_t mEnqueueCalls = 0;
+    // Texture names reported missing.
+    std::unordered_set<std::string> mMissingTextures;
 
 private:
+    // Whether any file is queued or being loaded: a name not held yet may be a
+    // region of an atlas that is still coming.
+    bool isLoading() const;
     // getReflectName without a copy: a table's own text, `name`, or `scratch`.
     const std::string& reflectName(const std::string& name, bool prefixSearch, std::string& scratch) const;
     void resume(const std::shared_ptr<Chain>& chain);

@@ -418,6 +418,92 @@ TEST_F(TextFieldTest, ARestoredDeviceTextureRendersTheFieldAsItIsThen) {
     EXPECT_GT(recording().uploads().size(), uploads);
 }
 
+// Fields whose text does not fit are reported once, with their name, size and text.
+struct FitCase {
+    const char* what;
+    const char* font;
+    int width, height;
+    const char* text;
+    bool fits;
+    const char* autoSize = "none";
+    bool autoScale = false;
+};
+
+class TextFieldFitTest : public TextFieldTest, public ::testing::WithParamInterface<FitCase> {
+protected:
+    size_t reports() const {
+        size_t count = 0;
+        for (const std::string& line : traces) count += line.find("does not fit its field") != std::string::npos;
+        return count;
+    }
+};
+
+TEST_P(TextFieldFitTest, AFieldThatCannotShowItsTextSaysSoOnce) {
+    const FitCase& c = GetParam();
+    TextField::registerBitmapFont(squareFont());
+    auto field = std::make_shared<TextField>(c.width, c.height, c.text, c.font, 10);
+    field->setAutoSize(c.autoSize);
+    field->setAutoScale(c.autoScale);
+    field->redraw();
+    EXPECT_EQ(reports(), c.fits ? 0u : 1u);
+    // Rebuilding the same text (a resize to the same width marks one) adds nothing.
+    field->setWidth(field->width());
+    field->redraw();
+    EXPECT_EQ(reports(), c.fits ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextFieldFitTest,
+    ::testing::Values(FitCase{"fits", "square", 100, 20, "abc def", true},
+                      FitCase{"empty", "square", 2, 2, "", true},
+                      FitCase{"oneLineCut", "square", 40, 14, "abc abc abc", false},
+                      FitCase{"wrappedBelowTheField", "square", 40, 26, "ab ab ab ab", false},
+                      FitCase{"narrowerThanOneGlyph", "square", 8, 20, "a", false},
+                      FitCase{"lowerThanOneLine", "square", 100, 11, "a", false},
+                      FitCase{"autoScaleMakesItFit", "square", 30, 14, "abcdef", true, "none", true},
+                      FitCase{"autoSizeGrowsTheField", "square", 10, 10, "abc\nabc", true, "bothDirections"},
+                      FitCase{"deviceFits", "Verdana", 100, 20, "abcdefghij", true},
+                      FitCase{"deviceWrappedBelow", "Verdana", 20, 10, "abcdefghij", false},
+                      FitCase{"deviceAutoSizeGrows", "Verdana", 20, 10, "abcdefghij", true, "bothDirections"}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.what); });
+
+TEST_F(TextFieldTest, AFitReportNamesTheFieldAndIsRearmedOnlyByAFittingText) {
+    TextField::registerBitmapFont(squareFont());
+    auto panel = std::make_shared<Sprite>();
+    panel->setName("guild_rank");
+    auto field = std::make_shared<TextField>(40, 14, "abc abc\nabc", "square", 10);
+    field->setName("_N_label_power");
+    panel->addChild(field);
+    auto reports = [&] {
+        std::vector<std::string> found;
+        for (const std::string& line : traces)
+            if (line.find("does not fit") != std::string::npos) found.push_back(line);
+        return found;
+    };
+
+    field->redraw();
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0],
+              "[Engine] Warning: text does not fit its field guild_rank/_N_label_power (40 x 14, font size 10): "
+              "\"abc abc\\nabc\"");
+
+    field->setText("abc abc abc abc");  // still cut: the field was reported already
+    field->redraw();
+    EXPECT_EQ(reports().size(), 1u);
+    field->setText("abc");  // fits: quiet, and the next cut text is reported again
+    field->redraw();
+    EXPECT_EQ(reports().size(), 1u);
+    field->setWidth(20);
+    field->redraw();
+    ASSERT_EQ(reports().size(), 2u);
+    EXPECT_NE(reports()[1].find("(20 x 14, font size 10): \"abc\""), std::string::npos);
+
+    auto unnamed = std::make_shared<TextField>(5, 5, "a", "square", 10);
+    unnamed->redraw();
+    ASSERT_EQ(reports().size(), 3u);
+    EXPECT_NE(reports()[2].find("field (no name) (5 x 5"), std::string::npos);
+}
+
 TEST_F(TextFieldTest, TheAlignmentNameClassesCannotBeMade) {
     EXPECT_FALSE(std::is_default_constructible_v<engine::utils::HAlign>);
     EXPECT_FALSE(std::is_default_constructible_v<engine::utils::VAlign>);

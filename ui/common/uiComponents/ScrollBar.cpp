@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/runtime/lang/Trace.h"
 #include "ui/common/uiComponents/Scale9Image.h"
 #include "ui/common/uiComponents/Scale9Textures.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
@@ -16,10 +15,7 @@ namespace {
 // A skin the atlas lacks leaves that part as it was.
 std::shared_ptr<Scale9Textures> skin(const std::string& name, const runtime::Rectangle& grid) {
     auto texture = manager::TextureManager::instance().getUiTexture(name);
-    if (!texture) {
-        runtime::trace("ScrollBar: no texture " + name);
-        return nullptr;
-    }
+    if (!texture) return nullptr;
     return std::make_shared<Scale9Textures>(texture, grid);
 }
 

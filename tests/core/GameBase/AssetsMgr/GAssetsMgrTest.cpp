@@ -174,6 +174,39 @@ TEST_F(AssetStore, ANameTakenKeepsTheOldObjectAndLogsTheText) {
     EXPECT_EQ(estimate, 16 * 8 * 4 + 2 * 2 * 4);
 }
 
+TEST_F(AssetStore, ATextureTheBundleLacksIsAWarningOncePerName) {
+    store().addTextureAtlas("ui", atlasOf(std::make_shared<FakeTexture>(16, 8)));
+    store().addTexture("solo", std::make_shared<FakeTexture>(2, 2));
+    auto missing = [&] {
+        std::vector<std::string> found;
+        for (const std::string& line : logLines)
+            if (line.find("Missing texture") != std::string::npos) found.push_back(line);
+        return found;
+    };
+
+    // While a file is loading, a name not held yet may be one of its regions.
+    store().push2Queue("Assets/ui/later.png", nullptr);
+    EXPECT_EQ(store().getTexture("vip_icon_VIP"), nullptr);
+    EXPECT_EQ(store().getTextureFromAtlas("ui", "vip_icon_VIP"), nullptr);
+    store().removeForLoadDic("Assets/ui/later.png");
+
+    // Found, in the atlas or on its own, or only asked whether it is there: nothing to report.
+    EXPECT_NE(store().getTextureFromAtlas("ui", "k_01"), nullptr);
+    EXPECT_EQ(store().getTextureFromAtlas("ui", "solo"), nullptr);  // the caller looks for "solo" next
+    EXPECT_NE(store().getTexture("solo"), nullptr);
+    EXPECT_FALSE(store().hasTexture("none"));
+    EXPECT_EQ(missing(), std::vector<std::string>{});
+
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(store().getTextureFromAtlas("ui", "guild_icon_logo3"), nullptr);
+        EXPECT_EQ(store().getTexture("guild_icon_logo3"), nullptr);
+        EXPECT_EQ(store().getTexture("vip_icon_VIP"), nullptr);
+    }
+    ASSERT_EQ(missing().size(), 2u);
+    EXPECT_NE(missing()[0].find("[GAssetsMgr] Missing texture: guild_icon_logo3 (atlas ui)"), std::string::npos);
+    EXPECT_NE(missing()[1].find("[GAssetsMgr] Missing texture: vip_icon_VIP"), std::string::npos);
+}
+
 TEST_F(AssetStore, ADoubleReleaseIsClampedNotCarriedBelowZero) {
     store().addTexture("a", std::make_shared<FakeTexture>(2, 2));
     ASSERT_NE(store().getTexture("a"), nullptr);

@@ -3,6 +3,7 @@
 // its caller always gets), shown through the tip registry as the game does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <string>
@@ -204,8 +205,9 @@ TEST_F(SysTipsTest, CallerTextsReplaceTheQuestionAndCaptionsAndABadCurrencyKeeps
     EXPECT_NE(tip->cancelBtn->text(), "");  // an empty caption keeps the default
     EXPECT_EQ(tip->icon->width(), 0);
     EXPECT_EQ(tip->money->text(), "7 ?");
-    ASSERT_FALSE(traces.empty());
-    EXPECT_NE(traces.back().find("9"), std::string::npos);
+    // The bad currency type is named (other lines may follow it).
+    EXPECT_TRUE(std::any_of(traces.begin(), traces.end(),
+                            [](const std::string& line) { return line.find("！9") != std::string::npos; }));
 }
 
 TEST_F(SysTipsTest, TheCallerHearsOneAnswerAfterTheTipHasClosedHoweverItCloses) {

@@ -36,6 +36,7 @@
 #include "ui/common/uiComponents/manager/style/ButtonStyle.h"
 #include "ui/common/uiComponents/manager/style/TabBarStyle.h"
 #include "ui/common/uiComponents/utils/StringUtil.h"
+#include "ui/common/uiComponents/utils/TextureNames.h"
 
 namespace common::uiComponents::manager {
 
@@ -87,8 +88,9 @@ std::optional<Look> buttonStyle(const std::string& name) {
     throw runtime::ArgumentError("CreatePanel: no button style \"" + name + "\"");
 }
 
+// A placeholder a description file leaves for "no texture" names none.
 std::shared_ptr<engine::textures::Texture> fromAtlas(const std::string& region) {
-    if (CreatePanel::atlsName().empty() || region.empty()) return nullptr;
+    if (CreatePanel::atlsName().empty() || region.empty() || utils::TextureNames::isPlaceholder(region)) return nullptr;
     return GameBase::AssetsMgr::GAssetsMgr::getInstance()->getTextureFromAtlas(CreatePanel::atlsName(), region);
 }
 

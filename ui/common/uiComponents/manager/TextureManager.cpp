@@ -1,5 +1,6 @@
 #include "ui/common/uiComponents/manager/TextureManager.h"
 
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"
 #include "platform/runtime/lang/Error.h"
@@ -47,7 +48,9 @@ void TextureManager::initUiAtls(const std::string& name) {
 
 std::shared_ptr<engine::textures::Texture> TextureManager::getUiTexture(const std::string& textureName) const {
     if (!gUiAtlas) throw runtime::Error(NO_UI_ATLAS_ERROR);
-    return gUiAtlas->getTexture(textureName);
+    auto texture = gUiAtlas->getTexture(textureName);
+    if (!texture) GameBase::AssetsMgr::GAssetsMgr::getInstance()->reportMissingTexture(textureName, "UI atlas");
+    return texture;
 }
 
 void TextureManager::destory() {

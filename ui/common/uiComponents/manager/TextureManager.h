@@ -40,7 +40,8 @@ public:
                                                           const std::string& textureName) const;
     // An unregistered name keeps the UI atlas as it was.
     void initUiAtls(const std::string& name);
-    // Throws NO_UI_ATLAS_ERROR before a UI atlas is set.
+    // Throws NO_UI_ATLAS_ERROR before a UI atlas is set. A name the atlas lacks
+    // is the asset store's missing-texture warning.
     std::shared_ptr<engine::textures::Texture> getUiTexture(const std::string& textureName) const;
     // Disposes every registered atlas (the UI atlas with them) and forgets it.
     void destory();

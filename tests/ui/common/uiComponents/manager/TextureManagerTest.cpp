@@ -2,9 +2,15 @@
 // disposal, the UI atlas and the error texts.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "core/GameBase/Log/controller/Log.h"
 #include "display/textures/TextureAtlas.h"
 #include "platform/runtime/lang/Error.h"
 #include "tests/support/FakeTexture.h"
+#include "tests/support/LogLines.h"
 #include "ui/common/uiComponents/manager/TextureManager.h"
 
 using common::uiComponents::manager::TextureManager;
@@ -79,4 +85,29 @@ TEST_F(TextureManagerTest, UiAtlasIsSetOnlyFromARegisteredName) {
     registry().destory();
     EXPECT_EQ(ui.texture->disposeCount, 1);
     EXPECT_EQ(TextureManager::uiAtls(), nullptr);
+}
+
+TEST_F(TextureManagerTest, ASkinTheUiAtlasLacksIsOneWarningPerName) {
+    using GameBase::Log::controller::Log;
+    const bool enabled = Log::EnableLog, toFile = Log::IsToFile;
+    Log::EnableLog = true;
+    Log::IsToFile = true;
+    std::vector<std::string> lines;
+    testsupport::logLinesTo(lines);
+    GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+
+    Atlas ui("a");
+    registry().addTextureAtls("ui", ui.atlas);
+    registry().initUiAtls("ui");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(registry().getUiTexture("CanvasSkin35"), nullptr);
+    EXPECT_NE(registry().getUiTexture("a"), nullptr);
+    size_t warnings = 0;
+    for (const std::string& line : lines)
+        warnings += line.find("[GAssetsMgr] Missing texture: CanvasSkin35 (UI atlas)") != std::string::npos;
+    EXPECT_EQ(warnings, 1u);
+
+    GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+    testsupport::quietLog();
+    Log::EnableLog = enabled;
+    Log::IsToFile = toFile;
 }
