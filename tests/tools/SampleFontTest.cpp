@@ -110,6 +110,31 @@ TEST(SampleFontTest, EveryCollectedCharacterGetsAGlyphAndAnUndrawableOneStopsThe
     }
 }
 
+// The device font's metrics at 24 px: ascent and descent 29 px together, with a
+// band above the ink, as WenQuanYi Micro Hei has.
+class TallFont : public runtime::FixedMetricsFontEngine {
+public:
+    runtime::FontMetrics metrics(const runtime::TextFormat& f) override { return {f.size * 0.95, f.size * 0.25}; }
+};
+
+// A field 1.1 times its font size high (the battle's gain pop-up: 250 x 40 at
+// 36 px, not scaled) holds a line of the font; the glyphs move up by half of
+// what the line lost.
+TEST(SampleFontTest, ALineIsNoTallerThanTheEmAndATwelfth) {
+    TallFont fonts;
+    samplebundle::BitmapFontFiles files = samplebundle::drawBitmapFont("Probe", {}, fonts, "Verdana", 24);
+    runtime::XML descriptor(files.descriptor);
+    engine::text::BitmapFont font(std::make_shared<testdisplay::FakeTexture>(512, 512), &descriptor);
+    EXPECT_EQ(font.lineHeight(), 26);
+    // The fixed engine's box starts 19 px above the baseline, at 23 px on the 29 px line.
+    const engine::text::BitmapChar* glyph = font.getChar('a');
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->yOffset(), 23 - 19 - 1);
+
+    EXPECT_FALSE(font.arrangeChars(250, 40, "+ 120", 36, "left", "center", false, true).empty());
+    EXPECT_TRUE(font.lastLayoutFits());
+}
+
 // The bundle the build wrote covers the texts of this tree: the sample data, the
 // features' and every client folder's string literals.
 TEST(SampleFontTest, TheGeneratedFontDrawsEveryTextOfTheSampleWorldAndTheClient) {

@@ -251,8 +251,12 @@ BitmapFontFiles drawBitmapFont(const std::string& face, const NeededChars& chars
             }
 
     const runtime::FontMetrics metrics = fonts.metrics(format);
-    const int base = static_cast<int>(std::lround(metrics.ascent));
-    const int lineHeight = static_cast<int>(std::ceil(metrics.ascent + metrics.descent));
+    // The CJK face's ascent leaves a band above its ink: a line no taller than the
+    // em and a twelfth keeps a field 1.1 times the font size high one line high,
+    // with the glyphs moved up by half of what the line lost, so they stay centred.
+    const int natural = static_cast<int>(std::ceil(metrics.ascent + metrics.descent));
+    const int lineHeight = std::min(natural, size + size / 12);
+    const int base = static_cast<int>(std::lround(metrics.ascent)) - (natural - lineHeight) / 2;
     const std::string file = face + ".png";
     pugi::xml_document doc;
     pugi::xml_node font = doc.append_child("font");
