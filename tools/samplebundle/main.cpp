@@ -481,6 +481,14 @@ void windowMarks(BitmapData& atlas, std::vector<Region>& regions, runtime::FontE
         regions.push_back({titles[i].first, r});
         caption(r, titles[i].second, 0xFFFFE080);
     }
+    // The secret-skill page's titles in the same places, which the leader page replaces.
+    const std::pair<const char*, const char*> secretTitles[] = {{"Skill_wz_dqay", "当前奥义"},
+                                                               {"Skill_wz_kxay", "可兑换奥义"}};
+    for (int i = 0; i < 2; ++i) {
+        const Rectangle r(i * 164, 964, 160, 28);
+        regions.push_back({secretTitles[i].first, r});
+        caption(r, secretTitles[i].second, 0xFFFFE080);
+    }
     const Rectangle rank(448, 640, 56, 40);
     regions.push_back({"bg_01", rank});
     verticalGradient(atlas, rank, 0xFF404870, 0xFF202438);
