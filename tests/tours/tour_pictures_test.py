@@ -295,8 +295,10 @@ MASKS = {
     # The automatic run's looping battle clip.
     ("tower", "autoin"): [(300, 460, 110, 100)],
     # The cave fight's hero and the ring under it, whose clip runs by the run's
-    # pace, and the two bars that grow by it (the monster's, the run's anger).
-    ("cavefight", "cavefight"): [(80, 160, 80, 110), (14, 166, 20, 156), (84, 650, 24, 30)],
+    # pace, the two bars that grow by it (the monster's, the run's anger), and
+    # the healing figures rising over the monster and the hero.
+    ("cavefight", "cavefight"): [(80, 160, 80, 110), (14, 166, 20, 156), (84, 650, 24, 30), (40, 90, 90, 45),
+                                 (14, 800, 90, 50)],
     # The guild battle's countdown and its looping battle clip; the guild
     # boss's slot and cool-down countdowns.
     ("guildfights", "guildbattle"): [(30, 250, 580, 40), (410, 610, 110, 100)],
