@@ -292,8 +292,9 @@ MASKS = {
     ("invite", "invitefriend"): [SWIPED_TAB_BAR],
     # The new role's name again, as the leader of the guild it founded.
     ("guild", "guildmain"): [(290, 306, 200, 30)],
-    # The automatic run's looping battle clip.
-    ("tower", "autoin"): [(300, 460, 110, 100)],
+    # The automatic run's looping battle clip, and the floor and points it has
+    # reached, which go on by the run's pace.
+    ("tower", "autoin"): [(300, 460, 110, 100), (240, 570, 160, 65)],
     # The cave fight's hero and the ring under it, whose clip runs by the run's
     # pace, the two bars that grow by it (the monster's, the run's anger), and
     # the healing figures rising over the monster and the hero.
