@@ -8,8 +8,12 @@
 // figures of the first copy; one that grows stops the run with an error naming
 // it. Time per copy is the whole copy on the stepped clock (33 ms frames).
 // Run alone (--benchmark_filter=BM_CopyCycle): it reads the sample bundle.
+// BM_ResultFrame: the result pop-up of that copy held open, once its slide and
+// fades are over: allocations and game-thread time of a steady frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -61,6 +65,7 @@
 #include "platform/runtime/utils/Clock.h"
 #include "services/MVCBase/ISocket.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "support/AllocCounter.h"
 #include "support/AppFolder.h"
 #include "support/RecordingEngine.h"
 #include "ui/GameBase/WindowMgr/controller/PopEffectCtr.h"
@@ -392,6 +397,14 @@ struct CopyWorld {
 
     int mCopies = 0;
     // One copy from entry to the closed scene; false (with the failure) when a stage does not come.
+    // The copy up to its result pop-up; false (with the failure) when it does not open.
+    bool playToResult() {
+        ++mCopies;
+        controller->switchScene(kCopy);
+        if (frameUntil(resultShown)) return true;
+        failure = "the result pop-up did not open";
+        return false;
+    }
     bool playCopy() {
         ++mCopies;
         controller->switchScene(kCopy);
@@ -480,5 +493,32 @@ void BM_CopyCycle(benchmark::State& state) {
 }
 // The first copy loads what every copy shares; 100 more must add nothing.
 BENCHMARK(BM_CopyCycle)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+void BM_ResultFrame(benchmark::State& state) {
+    CopyWorld world;
+    if (!world.failure.empty()) return state.SkipWithError(world.failure.c_str());
+    // The second copy's result: the first loads what every copy shares.
+    if (!world.playCopy() || !world.playToResult()) return state.SkipWithError(world.failure.c_str());
+    // The slide, the fades and the pictures' loads.
+    for (int i = 0; i < 120; ++i) world.frame();
+    std::vector<double> frameUs;
+    frameUs.reserve(1 << 16);
+    const uint64_t before = benchsupport::allocationCount();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        world.frame();
+        if (frameUs.size() < frameUs.capacity())
+            frameUs.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(benchsupport::allocationCount() - before) / frames;
+    if (!frameUs.empty()) {
+        std::nth_element(frameUs.begin(), frameUs.begin() + static_cast<long>(frameUs.size() / 2), frameUs.end());
+        state.counters["median us/frame"] = frameUs[frameUs.size() / 2];
+    }
+    if (!MinorResult::hasInstance() || !MinorResult::getInstance()->isPop())
+        return state.SkipWithError("the result pop-up closed by itself");
+}
+BENCHMARK(BM_ResultFrame)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
