@@ -1,5 +1,7 @@
 #include "features/rank/Module/Rank/view/RankPageBase.h"
 
+#include <utility>
+
 #include "core/Config/LanguageConfig.h"
 #include "display/events/Tap.h"
 #include "display/text/TextField.h"
@@ -22,15 +24,15 @@ constexpr const char* HIDDEN[] = {"_rankpanel",  "_N_btn_sqsh", "_N_btn_rankSwit
                                   "_N_btn_qbtg", "_N_btn_qbjj", "_N_btn_ghcy"};
 }  // namespace
 
-RankPageBase::RankPageBase(int32_t key, const char* rowLayout) : _rowLayout(rowLayout) {
-    setKey(key);
+RankPageBase::RankPageBase(Setup setup) : _setup(std::move(setup)) {
+    setKey(_setup.key);
     _canSplit = true;
     hasReturnBtn = true;
     setDataRequester([this] { dataBuilder(); });
 }
 
 void RankPageBase::start() {
-    loadClass({_rowLayout}, runtime::Delegate<>(mSubs.bind([this] { init(); })));
+    loadClass({_setup.rowLayout}, runtime::Delegate<>(mSubs.bind([this] { init(); })));
 }
 
 RankPageBase::~RankPageBase() = default;
@@ -38,11 +40,11 @@ RankPageBase::~RankPageBase() = default;
 void RankPageBase::init() { setUiRPath(LAYOUT); }
 
 void RankPageBase::onInitView() {
-    _list = makeList();
+    _list = _setup.makeList();
     _list->IsResetScrollPos = false;
     _list->setX(LIST_X);
     _list->setY(LIST_Y);
-    if (listInLayout())
+    if (_setup.listInLayout)
         skin()->addChild(_list);
     else
         addChild(_list);
@@ -52,7 +54,7 @@ void RankPageBase::onInitView() {
     _textChongBangPrizedNum = t("_N_label_num");
     ChongBangCtrl::setChongBangPrizeNumVisible(_bgChongBangPrizedNum, _textChongBangPrizedNum, false);
     if (_btnChongBang) mSubs += engine::events::onTap(*_btnChongBang, [this] { sendNotifyToOpenChongBangView(); });
-    if (bindsTitle())
+    if (_setup.bindsTitle)
         if (auto* title = q("_N_btn_title")) mSubs += engine::events::onTap(*title, [this] { showTitleView(); });
     // A page taken out before its layout existed starts its list now.
     if (mPool.size() > 0) _list->AddListener();
@@ -66,7 +68,7 @@ void RankPageBase::dataBuilder() {
 
 void RankPageBase::updateList() {
     if (!skin() || !_list) return;
-    auto what = shown();
+    auto what = _setup.shown();
     if (!what) return;
     _list->setDataProvider(
         std::make_shared<::common::uiComponents::LMList::LMDataProvider>(std::make_shared<runtime::Array>(what->rows)));
@@ -74,13 +76,13 @@ void RankPageBase::updateList() {
 }
 
 void RankPageBase::showLabels(const Shown& what) {
-    setText("_N_label_rankname_1", Config::LanguageConfig::Get(labelText()));
+    setText("_N_label_rankname_1", Config::LanguageConfig::Get(_setup.labelText));
     setText("_N_label_ranknumber_1", std::to_string(what.myRank));
 }
 
 void RankPageBase::OnGetFromPool() {
     mPool.clear();
-    mPool += GameDispatcher::addNotify(refreshEvent(), runtime::Listener([this] { updateList(); }));
+    mPool += GameDispatcher::addNotify(_setup.refreshEvent, runtime::Listener([this] { updateList(); }));
     mPool += GameDispatcher::addNotify(Module::chongBang::model::ChongBangConst::EVENT_PRIZED_NUM_CHANGE,
                                        runtime::Listener([this] { handlePrizedNumChange(); }));
     if (skin() && _list) _list->AddListener();

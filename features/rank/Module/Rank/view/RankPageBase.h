@@ -4,6 +4,7 @@
 // race button with its prize badge, and the titles button. A page gives its
 // list, its reply's rows, its refresh event and its label text.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,28 +54,45 @@ public:
     engine::text::TextField* prizeCount() const { return _textChongBangPrizedNum; }
 
 protected:
-    RankPageBase(int32_t key, const char* rowLayout);
+    // What one ranking page brings to the frame.
+    struct Setup {
+        int32_t key = 0;
+        const char* rowLayout = nullptr;
+        int32_t labelText = 0;
+        const char* refreshEvent = nullptr;
+        std::function<std::shared_ptr<::common::uiComponents::LMList::LMList>()> makeList;
+        // Nothing while the page's reply is missing.
+        std::function<std::optional<Shown>()> shown;
+        bool bindsTitle = true;
+        // The guild ranking page keeps its list inside the layout root.
+        bool listInLayout = false;
+    };
+
+    explicit RankPageBase(Setup setup);
     // Loads the row layout, then the page's. Called by the page's own
     // constructor: a layout already held builds within the call.
     void start();
 
-    virtual std::shared_ptr<::common::uiComponents::LMList::LMList> makeList() = 0;
-    // Nothing while the page's reply or its list is missing.
-    virtual std::optional<Shown> shown() const = 0;
-    virtual const char* refreshEvent() const = 0;
-    virtual int32_t labelText() const = 0;
+    // The rows and own place of a ranking reply; nothing without a reply.
+    template <class Reply>
+    static std::optional<Shown> shownOf(const std::shared_ptr<Reply>& reply) {
+        if (!reply) return std::nullopt;
+        Shown what;
+        what.rows.reserve(reply->d_rankList.size());
+        for (const auto& row : reply->d_rankList) what.rows.push_back(runtime::Value(row));
+        what.myRank = reply->c_myRank;
+        return what;
+    }
+
     // Both texts to show for a reply; the guild-internal page words an empty list its own way.
     virtual void showLabels(const Shown& shown);
-    virtual bool bindsTitle() const { return true; }
-    // The guild ranking page keeps its list inside the layout root.
-    virtual bool listInLayout() const { return false; }
 
     void onInitView() override;
 
 private:
     void init();
 
-    const char* _rowLayout;
+    Setup _setup;
     std::shared_ptr<::common::uiComponents::LMList::LMList> _list;
     engine::display::DisplayObject* _btnChongBang = nullptr;
     engine::display::DisplayObject* _bgChongBangPrizedNum = nullptr;

@@ -1,8 +1,6 @@
 #pragma once
 // The fight-point ranking page (key 90): the players of the last 1305 reply.
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "features/rank/Module/Rank/view/RankPageBase.h"
@@ -16,12 +14,6 @@ public:
 
     RankFPView();
     std::string className() const override { return "RankFPView"; }
-
-protected:
-    std::shared_ptr<::common::uiComponents::LMList::LMList> makeList() override;
-    std::optional<Shown> shown() const override;
-    const char* refreshEvent() const override;
-    int32_t labelText() const override { return TEXT_LABEL; }
 };
 
 }  // namespace Module::Rank::view::fightPoint

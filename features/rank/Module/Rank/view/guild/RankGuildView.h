@@ -1,8 +1,6 @@
 #pragma once
 // The guild ranking page (key 81): the guilds of the guild model's last 1303.
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "features/rank/Module/Rank/view/RankPageBase.h"
@@ -16,13 +14,6 @@ public:
 
     RankGuildView();
     std::string className() const override { return "RankGuildView"; }
-
-protected:
-    std::shared_ptr<::common::uiComponents::LMList::LMList> makeList() override;
-    std::optional<Shown> shown() const override;
-    const char* refreshEvent() const override;
-    int32_t labelText() const override { return TEXT_LABEL; }
-    bool listInLayout() const override { return true; }
 };
 
 }  // namespace Module::Rank::view::guild

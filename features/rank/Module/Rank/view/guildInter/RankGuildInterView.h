@@ -2,8 +2,6 @@
 // The guild-internal ranking page (key 82): the members of the guild model's
 // last 1301; an empty list says so (text 360) without a place.
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "features/rank/Module/Rank/view/RankPageBase.h"
@@ -20,12 +18,7 @@ public:
     std::string className() const override { return "RankGuildInterView"; }
 
 protected:
-    std::shared_ptr<::common::uiComponents::LMList::LMList> makeList() override;
-    std::optional<Shown> shown() const override;
-    const char* refreshEvent() const override;
-    int32_t labelText() const override { return TEXT_LABEL; }
     void showLabels(const Shown& shown) override;
-    bool bindsTitle() const override { return false; }
 };
 
 }  // namespace Module::Rank::view::guildInter

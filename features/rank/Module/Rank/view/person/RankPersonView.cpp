@@ -1,37 +1,23 @@
 #include "features/rank/Module/Rank/view/person/RankPersonView.h"
 
+#include <memory>
+
 #include "features/guild/Module/Guild/event/GuildEvent.h"
 #include "features/guild/Module/Guild/model/GuildManager.h"
 #include "features/guild/Module/Guild/view/GuildRankLists.h"
 #include "features/rank/Module/Rank/view/yingling/RankYLItem.h"
-#include "net/Socket/rankCmd/SCMD1301.h"
 #include "net/Socket/rankCmd/SCMD1302.h"
-#include "net/Socket/rankCmd/SCMD1303.h"
 
 namespace Module::Rank::view::person {
 
-namespace {
-template <class Reply>
-std::optional<RankPageBase::Shown> shownOf(const std::shared_ptr<Reply>& reply) {
-    if (!reply) return std::nullopt;
-    RankPageBase::Shown what;
-    what.rows.reserve(reply->d_rankList.size());
-    for (const auto& row : reply->d_rankList) what.rows.push_back(runtime::Value(row));
-    what.myRank = reply->c_myRank;
-    return what;
+RankPersonView::RankPersonView()
+    : RankPageBase({.key = KEY,
+                    .rowLayout = yingling::RankYLItem::LAYOUT,
+                    .labelText = TEXT_LABEL,
+                    .refreshEvent = Module::Guild::event::GuildEvent::GUILD_RANK_LIST_CHANGE,
+                    .makeList = [] { return std::make_shared<Module::Guild::view::GuildRankList3>(); },
+                    .shown = [] { return shownOf(Module::Guild::model::GuildManager::getInstance()->rank1302()); }}) {
+    start();
 }
-}  // namespace
-
-RankPersonView::RankPersonView() : RankPageBase(KEY, yingling::RankYLItem::LAYOUT) { start(); }
-
-std::shared_ptr<::common::uiComponents::LMList::LMList> RankPersonView::makeList() {
-    return std::make_shared<Module::Guild::view::GuildRankList3>();
-}
-
-std::optional<RankPageBase::Shown> RankPersonView::shown() const {
-    return shownOf(Module::Guild::model::GuildManager::getInstance()->rank1302());
-}
-
-const char* RankPersonView::refreshEvent() const { return Module::Guild::event::GuildEvent::GUILD_RANK_LIST_CHANGE; }
 
 }  // namespace Module::Rank::view::person

@@ -1,8 +1,6 @@
 #pragma once
 // The personal ranking page (key 83): the players of the guild model's last 1302.
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "features/rank/Module/Rank/view/RankPageBase.h"
@@ -16,12 +14,6 @@ public:
 
     RankPersonView();
     std::string className() const override { return "RankPersonView"; }
-
-protected:
-    std::shared_ptr<::common::uiComponents::LMList::LMList> makeList() override;
-    std::optional<Shown> shown() const override;
-    const char* refreshEvent() const override;
-    int32_t labelText() const override { return TEXT_LABEL; }
 };
 
 }  // namespace Module::Rank::view::person
