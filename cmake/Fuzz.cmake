@@ -98,13 +98,18 @@ add_library(velmora_fuzz_entries STATIC
   ${fuzz_dir}/ReaderEntries.cpp
   ${fuzz_feature_sides}
   ${PROJECT_SOURCE_DIR}/server/game/AccountState.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/Bag.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/BossTrial.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Cave.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Emblems.cpp
   ${PROJECT_SOURCE_DIR}/server/game/FairyDraws.cpp
   ${PROJECT_SOURCE_DIR}/server/game/FairyFeeding.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/Fights.cpp
   ${PROJECT_SOURCE_DIR}/server/game/GameData.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Guild.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/HeroTables.cpp
   ${PROJECT_SOURCE_DIR}/server/game/LevelRewards.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/LuckyDraw.cpp
   ${PROJECT_SOURCE_DIR}/server/game/MessageData.cpp
   ${PROJECT_SOURCE_DIR}/server/game/PointExchange.cpp
   ${PROJECT_SOURCE_DIR}/server/web/WebService.cpp
