@@ -38,6 +38,12 @@ TEST(BundleCacheTest, TheStampFollowsEveryChangeOfTheInputs) {
              fs::last_write_time(root / "data/sub/b.tsv",
                                  fs::last_write_time(root / "data/sub/b.tsv") + std::chrono::seconds(5));
          }},
+        {"same size, same time of change, other content",
+         [&] {
+             const auto before = fs::last_write_time(root / "data/a.xml");
+             dir.write("data/a.xml", "<b></b>");
+             fs::last_write_time(root / "data/a.xml", before);
+         }},
         {"a file added", [&] { dir.write("data/sub/c.json", "{}"); }},
         {"a file removed", [&] { fs::remove(root / "data/sub/c.json"); }},
         {"the program rebuilt", [&] { dir.write("tool", "program 2"); }},
@@ -51,6 +57,12 @@ TEST(BundleCacheTest, TheStampFollowsEveryChangeOfTheInputs) {
         last = now;
     }
     EXPECT_NE(inputStamp({root / "tool", root / "missing"}), inputStamp({root / "tool"}));
+
+    // Touched or copied anew with the same bytes (a fresh clone, a checkout back and forth):
+    // the kept bundle is still the right one.
+    dir.write("data/a.xml", "<b></b>");
+    fs::last_write_time(root / "tool", fs::last_write_time(root / "tool") + std::chrono::seconds(60));
+    EXPECT_EQ(inputStamp(inputs), last);
 }
 
 TEST(BundleCacheTest, KeptFilesComeBackUnderTheirStampOnly) {

@@ -1,9 +1,10 @@
 #include "tools/samplebundle/BundleCache.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -17,25 +18,47 @@ struct Hash {
         for (unsigned char c : text) value = (value ^ c) * 1099511628211ull;
         value = (value ^ 0xFF) * 1099511628211ull;  // ends the field
     }
+    // A word at a time: the inputs are tens of megabytes, read on every run.
+    void addBytes(const char* bytes, size_t size) {
+        size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            value = (value ^ word) * 0x9E3779B97F4A7C15ull;
+            value ^= value >> 29;
+        }
+        for (; i < size; ++i) value = (value ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ull;
+    }
 };
 
-void addFile(Hash& hash, const fs::path& file) {
-    std::error_code error;
-    auto size = fs::file_size(file, error);
-    auto changed = fs::last_write_time(file, error);
+// By content, not by time of change: a copy that keeps the old time (cp -p, an
+// archive, a checkout) changes the stamp as well.
+void addFile(Hash& hash, const fs::path& file, std::vector<char>& buffer) {
     hash.add(file.generic_string());
-    hash.add(std::to_string(error ? 0 : size));
-    hash.add(std::to_string(error ? 0 : changed.time_since_epoch().count()));
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        hash.add("unreadable");
+        return;
+    }
+    uint64_t size = 0;
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto got = static_cast<size_t>(in.gcount());
+        hash.addBytes(buffer.data(), got);
+        size += got;
+    }
+    hash.add(std::to_string(size));
 }
 
 }  // namespace
 
 std::string inputStamp(const std::vector<fs::path>& inputs) {
     Hash hash;
+    std::vector<char> buffer(1 << 16);
     for (const fs::path& input : inputs) {
         std::error_code error;
         if (fs::is_regular_file(input, error)) {
-            addFile(hash, input);
+            addFile(hash, input, buffer);
             continue;
         }
         if (!fs::is_directory(input, error)) {
@@ -47,7 +70,7 @@ std::string inputStamp(const std::vector<fs::path>& inputs) {
             if (entry.is_regular_file()) files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         hash.add(input.generic_string() + " " + std::to_string(files.size()));
-        for (const fs::path& file : files) addFile(hash, file);
+        for (const fs::path& file : files) addFile(hash, file, buffer);
     }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash.value));

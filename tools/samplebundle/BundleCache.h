@@ -10,8 +10,8 @@
 
 namespace samplebundle {
 
-// A stamp of the files below each input (every regular file: its path, size and
-// time of change); an input that is a file counts by itself. Missing inputs count
+// A stamp of the files below each input (every regular file: its path and
+// content); an input that is a file counts by itself. Missing inputs count
 // as missing.
 std::string inputStamp(const std::vector<fs::path>& inputs);
 
