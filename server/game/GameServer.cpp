@@ -1521,6 +1521,10 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
     sendAnswerWith<Socket::minorFightCmd::SCMD2003>(session, request.CMD, [&](const auto& data) {
         auto result = explorationOf(session).result(data, copy);
         if (boss != mData.bossAfterCopy.end()) result->m_bossId = boss->second;
+        // The data's level is its own role's; the result shows the one playing.
+        const auto account = mData.accounts.find(session.account);
+        if (account != mData.accounts.end() && account->second.role)
+            result->h2_levAfterAward = Socket::Int16(static_cast<int16_t>(valueOf(account->second.role->c_level)));
         for (const auto& won : result->j_yl)
             if (won && won->a_cfgId) heroes.push_back(won->a_cfgId->value);
         return result;

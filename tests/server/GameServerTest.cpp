@@ -1417,6 +1417,13 @@ TEST_F(GameServerTest, AWalkTakesTheDungeonsStaminaAndTheCurrenciesShowIt) {
     EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_NO_STAMINA);
     EXPECT_EQ(countOf(2000), 12u);
     EXPECT_EQ(power(), 4);
+    // The dungeon's result names the new role's own level, not the data's.
+    auto ask2003 = std::make_shared<Socket::minorFightCmd::CCMD2003>();
+    ask2003->a_copyId = Int16(101);
+    auto result = ask<Socket::minorFightCmd::SCMD2003>(2003, ask2003, 2003);
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(result->h2_levAfterAward);
+    EXPECT_EQ(result->h2_levAfterAward->value, 1);
 }
 
 // A new role leads with the hero chosen at its creation, and its stats are that hero's.
