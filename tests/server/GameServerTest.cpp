@@ -1418,6 +1418,9 @@ TEST_F(GameServerTest, AWalkTakesTheDungeonsStaminaAndTheCurrenciesShowIt) {
     EXPECT_EQ(countOf(2000), 12u);
     EXPECT_EQ(power(), 4);
     // The dungeon's result names the new role's own level, not the data's.
+    socket->addCmdListener(2003, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+        got.push_back({2003, m});
+    }));
     auto ask2003 = std::make_shared<Socket::minorFightCmd::CCMD2003>();
     ask2003->a_copyId = Int16(101);
     auto result = ask<Socket::minorFightCmd::SCMD2003>(2003, ask2003, 2003);
