@@ -1,10 +1,10 @@
 #pragma once
 // Tujian2ComboList0
-#include "ui/common/uiComponents/SimpleList.h"
+#include "features/codex/Module/tujian2/view/Tujian2ColumnList.h"
 
 namespace Module::tujian2::view {
 
-class Tujian2ComboList : public ::common::uiComponents::SimpleList {
+class Tujian2ComboList : public Tujian2ColumnList {
 public:
     static constexpr int32_t CELL_WIDTH = 275;
     static constexpr int32_t CELL_HEIGHT = 60;
@@ -14,7 +14,6 @@ public:
     explicit Tujian2ComboList(engine::display::DisplayObject* container = nullptr);
     std::string className() const override { return "Tujian2ComboList"; }
 
-    void initGirdArgs() override;
     DisplayObjectPtr fillCell(const runtime::Value& row) override;
     void updateCell(const DisplayObjectPtr& cell, const runtime::Value& row) override;
 };

@@ -1,10 +1,10 @@
 #pragma once
 // Tujian2List0
-#include "ui/common/uiComponents/SimpleList.h"
+#include "features/codex/Module/tujian2/view/Tujian2ColumnList.h"
 
 namespace Module::tujian2::view {
 
-class Tujian2List : public ::common::uiComponents::SimpleList {
+class Tujian2List : public Tujian2ColumnList {
 public:
     static constexpr int32_t CELL_WIDTH = 227;
     static constexpr int32_t CELL_HEIGHT = 52;
@@ -14,7 +14,6 @@ public:
     explicit Tujian2List(engine::display::DisplayObject* container = nullptr);
     std::string className() const override { return "Tujian2List"; }
 
-    void initGirdArgs() override;
     DisplayObjectPtr fillCell(const runtime::Value& row) override;
     void updateCell(const DisplayObjectPtr& cell, const runtime::Value& row) override;
 };

@@ -2,28 +2,11 @@
 
 #include "features/codex/Module/tujian2/view/Tujian2NameItem.h"
 #include "features/codex/Module/tujian2/vo/TujianVo.h"
-#include "ui/common/uiComponents/help/ScrollPanelHelp.h"
 
 namespace Module::tujian2::view {
 
-Tujian2NameList::Tujian2NameList(engine::display::DisplayObject* container) : SimpleList(container) {
-    barGap = 10;
-    pageSize = 20;
-    if (auto* help = scrollHelp()) {
-        help->direction = ::common::uiComponents::help::ScrollPanelHelp::VERTICAL;
-        help->setIsTween(true);
-    }
-}
-
-void Tujian2NameList::initGirdArgs() {
-    _row = ROWS;
-    _col = 1;
-    _rowGap = GAP;
-    _colGap = GAP;
-    _rowSide = CELL_HEIGHT;
-    _colSide = CELL_WIDTH;
-    SimpleList::initGirdArgs();
-}
+Tujian2NameList::Tujian2NameList(engine::display::DisplayObject* container)
+    : Tujian2ColumnList(container, {.cellWidth = CELL_WIDTH, .cellHeight = CELL_HEIGHT, .gap = GAP, .rows = ROWS}) {}
 
 Tujian2NameList::DisplayObjectPtr Tujian2NameList::fillCell(const runtime::Value& row) {
     return std::make_shared<Tujian2NameItem>(row.as<vo::TujianVo>());

@@ -1,10 +1,10 @@
 #pragma once
 // Tujian2NameList0
-#include "ui/common/uiComponents/SimpleList.h"
+#include "features/codex/Module/tujian2/view/Tujian2ColumnList.h"
 
 namespace Module::tujian2::view {
 
-class Tujian2NameList : public ::common::uiComponents::SimpleList {
+class Tujian2NameList : public Tujian2ColumnList {
 public:
     static constexpr int32_t CELL_WIDTH = 219;
     static constexpr int32_t CELL_HEIGHT = 50;
@@ -14,7 +14,6 @@ public:
     explicit Tujian2NameList(engine::display::DisplayObject* container = nullptr);
     std::string className() const override { return "Tujian2NameList"; }
 
-    void initGirdArgs() override;
     DisplayObjectPtr fillCell(const runtime::Value& row) override;
     void updateCell(const DisplayObjectPtr& cell, const runtime::Value& row) override;
 };
