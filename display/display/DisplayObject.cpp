@@ -80,11 +80,14 @@ void DisplayObject::removeEventListener(const std::string& type, const events::E
 void DisplayObject::removeEventListeners(const std::string& type) {
     EventDispatcher::removeEventListeners(type);
     if (type.empty() || type == events::Event::ENTER_FRAME) {
-        EventDispatcher::removeEventListener(events::Event::ADDED_TO_STAGE,
-                                             events::EventListener(this, &DisplayObject::addEnterFrameListenerToStage));
-        EventDispatcher::removeEventListener(
-            events::Event::REMOVED_FROM_STAGE,
-            events::EventListener(this, &DisplayObject::removeEnterFrameListenerFromStage));
+        // A listener to compare with costs an allocation: made only when there is one to find.
+        if (EventDispatcher::hasEventListener(events::Event::ADDED_TO_STAGE))
+            EventDispatcher::removeEventListener(
+                events::Event::ADDED_TO_STAGE, events::EventListener(this, &DisplayObject::addEnterFrameListenerToStage));
+        if (EventDispatcher::hasEventListener(events::Event::REMOVED_FROM_STAGE))
+            EventDispatcher::removeEventListener(
+                events::Event::REMOVED_FROM_STAGE,
+                events::EventListener(this, &DisplayObject::removeEnterFrameListenerFromStage));
         removeEnterFrameListenerFromStage();
     }
 }
