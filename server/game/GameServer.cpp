@@ -1521,18 +1521,41 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
     sendAnswerWith<Socket::minorFightCmd::SCMD2003>(session, request.CMD, [&](const auto& data) {
         auto result = explorationOf(session).result(data, copy);
         if (boss != mData.bossAfterCopy.end()) result->m_bossId = boss->second;
-        // The data's level is its own role's; the result shows the one playing.
-        const auto account = mData.accounts.find(session.account);
-        if (account != mData.accounts.end() && account->second.role)
-            result->h2_levAfterAward = Socket::Int16(static_cast<int16_t>(valueOf(account->second.role->c_level)));
+        awardRoleExp(session, *result);
         for (const auto& won : result->j_yl)
             if (won && won->a_cfgId) heroes.push_back(won->a_cfgId->value);
         return result;
     });
+    if (auto account = mData.accounts.find(session.account); account != mData.accounts.end() && account->second.role) {
+        const auto& role = *account->second.role;
+        auto update = std::make_shared<Socket::loginCmd::SCMD103>();
+        update->a_level = role.c_level;
+        update->b_currExp = role.d_currExp;
+        update->c_totalExp = role.e_totalExp;
+        send(session, frameOf(update));
+    }
     for (const auto& frame : Codex::obtained(heroes)) send(session, frame);
     log(session.name() + ": result of dungeon " + std::to_string(copy) + ", " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
     if (session.onTrialPage && mData.trialTable.dungeons.count(copy)) followTrial(session, copy);
+}
+
+void GameServer::awardRoleExp(Session& session, Socket::minorFightCmd::SCMD2003& result) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return;
+    auto& role = *account->second.role;
+    // The result shows the role's own level and experience after the gain, and the role keeps the gain.
+    int64_t level = valueOf(role.c_level), exp = int64_t(role.d_currExp) + result.h1_exp;
+    const int64_t total = role.e_totalExp;
+    if (total > 0 && exp >= total) {
+        level = std::min<int64_t>(level + exp / total, INT16_MAX);
+        exp %= total;
+    }
+    role.c_level = Int16(static_cast<int16_t>(level));
+    role.d_currExp = static_cast<uint32_t>(exp);
+    result.h2_levAfterAward = role.c_level;
+    result.h3_expAfterAward = role.d_currExp;
+    result.h4_expTotalAfterAward = role.e_totalExp;
 }
 
 void GameServer::onSweep(Session& session, const Socket::bosstest::CCMD2009& request) {
@@ -1574,6 +1597,8 @@ void GameServer::onSweep(Session& session, const Socket::bosstest::CCMD2009& req
     result->n_awardCopyId = Int16(static_cast<int16_t>(copy));
     result->o_power_cost = Int8(static_cast<int8_t>(std::clamp(stamina, 0, 127)));
     result->h2_levAfterAward = Int16(static_cast<int16_t>(valueOf(account->second.role->c_level)));
+    result->h3_expAfterAward = account->second.role->d_currExp;
+    result->h4_expTotalAfterAward = account->second.role->e_totalExp;
     purse->a_power = Int16(static_cast<int16_t>(valueOf(purse->a_power) - stamina));
     purse->b_gold = add(purse->b_gold, result->e_gold);
     purse->d_diamond = add(purse->d_diamond, result->f_diamond);

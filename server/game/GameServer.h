@@ -76,6 +76,7 @@ class SCMD2502;
 namespace Socket::minorFightCmd {
 class CCMD20000;
 class CCMD2003;
+class SCMD2003;
 }
 namespace Socket::bosstest {
 class CCMD2009;
@@ -511,6 +512,8 @@ private:
     void onCopyEntry(Session& session, int32_t copy);
     void onWalk(Session& session, const Socket::minorFightCmd::CCMD20000& walk);
     void onCopyResult(Session& session, const Socket::minorFightCmd::CCMD2003& request);
+    // A dungeon result's experience joins the role's, and the result shows the role's level and experience.
+    void awardRoleExp(Session& session, Socket::minorFightCmd::SCMD2003& result);
     void onCopyAward(Session& session, int32_t copy);
     // A sweep (2009) of a fully explored dungeon: its stamina times the count taken, the data's result
     // awards times the count given, answered with the new purse and a sweep result (2003).
