@@ -74,7 +74,8 @@ void addTourStops() {
                      .via = "welfare",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::INVITE_MY); },
                      .reached = invitePageDrawn,
-                     .tab = true});
+                     .tab = true,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "invitereward",
                      .via = "invite",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -99,6 +100,7 @@ void addTourStops() {
                        tour::pageShown(PopKey::INVITE_OTHER);
             },
         .tab = true,
+        .accounts = tour::ANY_ROLE,
     });
 }
 
