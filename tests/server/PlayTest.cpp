@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -44,6 +45,9 @@
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/loginCmd/CCMD101.h"
+#include "net/Socket/loginCmd/SCMD101.h"
+#include "net/Socket/loginCmd/SCMD103.h"
+#include "net/Socket/title/SCMD4800.h"
 #include "net/Socket/loginCmd/CCMD102.h"
 #include "net/Socket/loginCmd/SCMD100.h"
 #include "net/Socket/loginCmd/SCMD102.h"
@@ -795,6 +799,67 @@ TEST_F(PlayTest, ASweepCostsItsStaminaAndGivesItsAwardsTimesTheCount) {
     auto unchanged = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
     EXPECT_EQ(unchanged->a_power->value, after->a_power->value);
     EXPECT_EQ(unchanged->b_gold, after->b_gold);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample role is at level 12 with 340 of 1200; a role made here starts at level 1 with 0 of 100.
+TEST_F(PlayTest, ADungeonResultShowsTheRolesOwnLevelAndExperienceAfterItsGain) {
+    struct Case {
+        const char* what;
+        std::function<Client*()> join;
+        int32_t level, exp, total;
+    };
+    const std::vector<Case> cases = {
+        {"the sample role", [&] { return sample(); }, 12, 340, 1200},
+        {"a new role", [&] { return join("newcomer1", "any-token", "Brenna"); }, 1, 0, 100},
+    };
+    for (const Case& c : cases) {
+        Client* player = c.join();
+        ASSERT_TRUE(player) << c.what;
+        ASSERT_TRUE(player->ask(2001, Socket::MessageBody(), 2001)) << c.what;
+        ASSERT_TRUE(player->ask(2000, walkAsk(101), 2000)) << c.what;
+        auto result = player->ask<fight::SCMD2003>(2003, resultAsk(101), 2003);
+        ASSERT_TRUE(result) << c.what;
+        const int64_t exp = c.exp + int64_t(result->h1_exp);
+        EXPECT_EQ(result->h2_levAfterAward->value, c.level + exp / c.total) << c.what;
+        EXPECT_EQ(result->h3_expAfterAward, uint32_t(exp % c.total)) << c.what;
+        EXPECT_EQ(result->h4_expTotalAfterAward, uint32_t(c.total)) << c.what;
+        // The top bar hears the new level and experience, and the role keeps them.
+        settle(*player);
+        auto update = player->lastOf<Socket::loginCmd::SCMD103>(103);
+        ASSERT_TRUE(update) << c.what;
+        EXPECT_EQ(update->a_level->value, result->h2_levAfterAward->value) << c.what;
+        EXPECT_EQ(update->b_currExp, result->h3_expAfterAward) << c.what;
+        auto role = player->ask<Socket::loginCmd::SCMD101>(101, std::make_shared<Socket::loginCmd::CCMD101>(), 101);
+        ASSERT_TRUE(role) << c.what;
+        EXPECT_EQ(role->c_level->value, result->h2_levAfterAward->value) << c.what;
+        EXPECT_EQ(role->d_currExp, result->h3_expAfterAward) << c.what;
+    }
+}
+
+// The sample role holds two titles and its top bar shows the title box; a role made here holds none.
+TEST_F(PlayTest, ANewRoleHasNoTitlesOfTheSampleRole) {
+    struct Case {
+        const char* what;
+        std::function<Client*()> join;
+        size_t titles, notices;
+    };
+    const std::vector<Case> cases = {
+        {"the sample role", [&] { return sample(); }, 2, 1},
+        {"a new role", [&] { return join("newcomer2", "any-token", "Brenna"); }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Client* player = c.join();
+        ASSERT_TRUE(player) << c.what;
+        auto titles = player->ask<Socket::title::SCMD4800>(4800, Socket::MessageBody(), 4800);
+        ASSERT_TRUE(titles) << c.what;
+        settle(*player);
+        EXPECT_EQ(titles->a_myTitleLis.size(), c.titles) << c.what;
+        EXPECT_EQ(player->countOf(4801), c.notices) << c.what;
+    }
 }
 
 }  // namespace
