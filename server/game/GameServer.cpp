@@ -1545,14 +1545,10 @@ void GameServer::awardRoleExp(Session& session, Socket::minorFightCmd::SCMD2003&
     if (account == mData.accounts.end() || !account->second.role) return;
     auto& role = *account->second.role;
     // The result shows the role's own level and experience after the gain, and the role keeps the gain.
-    int64_t level = valueOf(role.c_level), exp = int64_t(role.d_currExp) + result.h1_exp;
-    const int64_t total = role.e_totalExp;
-    if (total > 0 && exp >= total) {
-        level = std::min<int64_t>(level + exp / total, INT16_MAX);
-        exp %= total;
-    }
-    role.c_level = Int16(static_cast<int16_t>(level));
-    role.d_currExp = static_cast<uint32_t>(exp);
+    // Without a table of the next level's need, the gain fills the level's bar and stops there.
+    int64_t exp = int64_t(role.d_currExp) + result.h1_exp;
+    if (role.e_totalExp > 0) exp = std::min<int64_t>(exp, role.e_totalExp);
+    role.d_currExp = static_cast<uint32_t>(std::min<int64_t>(exp, UINT32_MAX));
     result.h2_levAfterAward = role.c_level;
     result.h3_expAfterAward = role.d_currExp;
     result.h4_expTotalAfterAward = role.e_totalExp;

@@ -823,9 +823,10 @@ TEST_F(PlayTest, ADungeonResultShowsTheRolesOwnLevelAndExperienceAfterItsGain) {
         ASSERT_TRUE(player->ask(2000, walkAsk(101), 2000)) << c.what;
         auto result = player->ask<fight::SCMD2003>(2003, resultAsk(101), 2003);
         ASSERT_TRUE(result) << c.what;
-        const int64_t exp = c.exp + int64_t(result->h1_exp);
-        EXPECT_EQ(result->h2_levAfterAward->value, c.level + exp / c.total) << c.what;
-        EXPECT_EQ(result->h3_expAfterAward, uint32_t(exp % c.total)) << c.what;
+        // The gain fills at most the level's bar.
+        const int64_t exp = std::min<int64_t>(c.exp + int64_t(result->h1_exp), c.total);
+        EXPECT_EQ(result->h2_levAfterAward->value, c.level) << c.what;
+        EXPECT_EQ(result->h3_expAfterAward, uint32_t(exp)) << c.what;
         EXPECT_EQ(result->h4_expTotalAfterAward, uint32_t(c.total)) << c.what;
         // The top bar hears the new level and experience, and the role keeps them.
         settle(*player);
