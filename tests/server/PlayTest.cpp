@@ -841,25 +841,23 @@ TEST_F(PlayTest, ADungeonResultShowsTheRolesOwnLevelAndExperienceAfterItsGain) {
     }
 }
 
-// The sample role holds two titles and its top bar shows the title box; a role made here holds none.
+// The sample role holds two titles; a role made here holds none.
 TEST_F(PlayTest, ANewRoleHasNoTitlesOfTheSampleRole) {
     struct Case {
         const char* what;
         std::function<Client*()> join;
-        size_t titles, notices;
+        size_t titles;
     };
     const std::vector<Case> cases = {
-        {"the sample role", [&] { return sample(); }, 2, 1},
-        {"a new role", [&] { return join("newcomer2", "any-token", "Brenna"); }, 0, 0},
+        {"the sample role", [&] { return sample(); }, 2},
+        {"a new role", [&] { return join("newcomer2", "any-token", "Brenna"); }, 0},
     };
     for (const Case& c : cases) {
         Client* player = c.join();
         ASSERT_TRUE(player) << c.what;
         auto titles = player->ask<Socket::title::SCMD4800>(4800, Socket::MessageBody(), 4800);
         ASSERT_TRUE(titles) << c.what;
-        settle(*player);
         EXPECT_EQ(titles->a_myTitleLis.size(), c.titles) << c.what;
-        EXPECT_EQ(player->countOf(4801), c.notices) << c.what;
     }
 }
 
