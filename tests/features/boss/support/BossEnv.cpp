@@ -58,6 +58,7 @@ std::string css() {
   <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
   <component name="Canvas">
     <style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
+    <style name="Canvas79" skin="CanvasSkin" rect="10,10,10,10"/>
     <style name="clear" skin="CanvasSkin" rect="0,0,0,0"/>)" +
            frames + "</component></css>";
 }
