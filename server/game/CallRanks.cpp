@@ -22,9 +22,12 @@ struct Rival {
 
 // The players of the sample rankings; the player's own place is put among them.
 const Rival kRivals[] = {
-    {200101, "玛拉", "铁橡林", 34, 2},   {200102, "托宾", "铁橡林", 31, 5},       {200103, "塞法", "", 29, 3},
-    {200104, "奎尔", "灰烬之路", 27, 6}, {200105, "布兰诺克", "灰烬之路", 26, 1}, {200106, "伊尔莎", "", 22, 7},
+    {200101, "玛拉", "铁橡林", 34, 2},   {200102, "托宾", "铁橡林", 31, 5},       {200103, "塞法", "灰烬之路", 29, 3},
+    {200104, "奎尔", "灰烬之路", 27, 6}, {200105, "布兰诺克", "灰烬之路", 26, 1}, {200106, "伊尔莎", "铁橡林", 22, 7},
     {200107, "多夫", "铁橡林", 20, 8}};
+
+// The sample player's own guild, the one the guild answers put the player in.
+constexpr const char* kOwnGuild = "银橡林";
 
 int32_t rivalsOf(int32_t kind) { return kind == 9 ? 4 : 7; }
 
@@ -62,11 +65,11 @@ std::vector<uint8_t> CallRanks::ranking(const std::string& account, int32_t user
     };
     int32_t rank = 1;
     for (int32_t i = 0; i < rivalsOf(kind); ++i, ++rank) {
-        if (rank == mine) reply->c_rankList.push_back(node(rank++, userId, name, "", level, head));
+        if (rank == mine) reply->c_rankList.push_back(node(rank++, userId, name, kOwnGuild, level, head));
         const Rival& r = kRivals[i];
         reply->c_rankList.push_back(node(rank, r.userId, r.name, r.guild, r.level, r.head));
     }
-    if (mine > 0) reply->c_rankList.push_back(node(mine, userId, name, "", level, head));
+    if (mine > 0) reply->c_rankList.push_back(node(mine, userId, name, kOwnGuild, level, head));
     return frameOf(reply);
 }
 

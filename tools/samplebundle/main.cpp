@@ -169,6 +169,8 @@ Files uiAtlas() {
     regions.push_back({"clear", Rectangle(96, 64, 4, 4)});
     // The canvases' default skin, drawn before a style is applied.
     regions.push_back({"CanvasSkin", Rectangle(104, 64, 4, 4)});
+    // A dark strip under a name drawn over a card's picture.
+    regions.push_back({"name_shade", Rectangle(116, 64, 4, 4)});
     // The alert's back and its buttons, larger than the nine-slice grids the alert
     // puts on them (49,44 40x40 and 29,29 1x1).
     regions.push_back({"CanvasSkin79", Rectangle(0, 112, 96, 96)});
@@ -203,6 +205,7 @@ Files uiAtlas() {
         for (int x = 0; x < 20; ++x)
             if ((x - 9.5) * (x - 9.5) + (y - 9.5) * (y - 9.5) <= 100) atlas.setPixel32(72 + x, 64 + y, 0xFFD02828);
     atlas.fillRect(Rectangle(104, 64, 4, 4), 0x80182038);
+    atlas.fillRect(Rectangle(116, 64, 4, 4), 0xD0101018);
     verticalGradient(atlas, regions[0].rect, 0xFFF0C860, 0xFFB07820);
     frame(atlas, regions[0].rect, 0xFF5A3A10);
     verticalGradient(atlas, regions[1].rect, 0xFFB07820, 0xFF805010);
