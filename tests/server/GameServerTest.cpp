@@ -432,7 +432,7 @@ TEST_F(GameServerTest, LoginRoadWithTheFirstDataRequests) {
     auto vip = ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500);
     ASSERT_TRUE(vip);
     EXPECT_EQ(vip->a_vipLev->value, 3);
-    ASSERT_EQ(vip->d_curPrivilege.size(), 5u);
+    ASSERT_EQ(vip->d_curPrivilege.size(), 7u);
     EXPECT_EQ(vip->d_curPrivilege[0]->b_limit, 4);
     EXPECT_EQ(vip->d_curPrivilege[3]->b_limit, 130);  // the stamina limit of the VIP table's level 3
     auto award = ask<Socket::dailyawardCmd::SCMD3900>(3900, Int8(0), 3900);

@@ -65,6 +65,20 @@ TEST(SampleBundleTest, TextTableHoldsEveryTextTheStartShowsUnderItsNumber) {
     EXPECT_EQ(table->get(runtime::Value(1298)).get("name").toString(), " 剩余：");
 }
 
+// Captions the client puts straight before a value (a count, a name, a time):
+// each ends in the full-width colon, so caption and value read apart.
+TEST(SampleBundleTest, CaptionsBeforeAValueEndInAFullWidthColon) {
+    runtime::ByteArray bytes = bytesOf("Assets/Config/BIN/LoadJIT/lang.cfg");
+    auto table = Config::ConfigProcessor::decodeTable(bytes, "lang.cfg");
+    const std::string colon = "\xEF\xBC\x9A";  // U+FF1A
+    // 363 guild of a ranked player, 391 old price, 785/787/788 boss trial tries and cost,
+    // 1309 time left of the summon event, 1347-1350 guild hall, 1641 a member's last login.
+    for (int id : {363, 391, 785, 787, 788, 1309, 1347, 1348, 1349, 1350, 1641}) {
+        const std::string text = table->get(runtime::Value(id)).get("name").toString();
+        EXPECT_TRUE(text.size() > colon.size() && text.ends_with(colon)) << id << ": \"" << text << "\"";
+    }
+}
+
 TEST(SampleBundleTest, VersionFilesListEveryAssetButTheConfiguration) {
     runtime::ByteArray number = bytesOf("main_.ver");
     ASSERT_EQ(number.length(), 4u);

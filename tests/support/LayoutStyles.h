@@ -27,6 +27,7 @@ inline constexpr const char* SAMPLE_LAYOUT_CSS = R"(<css>
     <style name="Canvas_circle" skin="Canvas29" rect="0,0,0,0"/>
     <style name="clear" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas_check" skin="Canvas48" rect="0,0,0,0"/>
+    <style name="Canvas_shade" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas_new" skin="Canvas48" rect="0,0,0,0"/>
   </component>
 </css>)";

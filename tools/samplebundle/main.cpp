@@ -245,6 +245,13 @@ Files uiAtlas() {
                 if (std::abs(x - half) + std::abs(y - half) <= half) atlas.setPixel32(r.x + x, r.y + y, gainColours[i]);
         frame(atlas, Rectangle(r.x + 9, r.y + 9, 8, 8), mix(gainColours[i], 0xFFFFFFFF, 0.5));
     }
+    // The diamond of the main atlas, for reward amounts in windows built on this atlas.
+    const Rectangle diamond(100, 172, 24, 24);
+    regions.push_back({"icon_diamond", diamond});
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            if (std::abs(x - 11.5) + std::abs(y - 11.5) <= 11)
+                atlas.setPixel32(static_cast<int>(diamond.x) + x, static_cast<int>(diamond.y) + y, 0xFFE060E0);
     pickerMarks(atlas, regions);
     return {{"Assets/Ui/skin/uiTexture.png", png(atlas)},
             {"Assets/Ui/skin/uiTexture.xml", atlasXml("uiTexture.png", regions)}};

@@ -27,6 +27,7 @@ RewardsEnv::World RewardsEnv::world() const {
     <style name="Canvas2" skin="CanvasSkin" rect="0,0,0,0"/><style name="Canvas0" skin="CanvasSkin" rect="0,0,0,0"/>
     <style name="Canvas11" skin="CanvasSkin" rect="0,0,0,0"/><style name="Canvas48" skin="CanvasSkin" rect="0,0,0,0"/>
     <style name="Canvas_new" skin="CanvasSkin" rect="0,0,0,0"/><style name="Canvas_circle" skin="CanvasSkin" rect="0,0,0,0"/>
+    <style name="clear" skin="CanvasSkin" rect="0,0,0,0"/>
   </component></css>)";
     w.tipsLayer = Layer::OnStage;
     w.tips = {"WarnTip"};
