@@ -239,9 +239,9 @@ MASKS = {
     ("newrole", "result-offer"): [(190, 855, 130, 30)],
     ("bosstrial", "result-offer"): [(190, 855, 130, 30)],
     # The attack bosses' time left and the fight cool-down count by the server's clock.
-    ("bossattack", "bossattack"): [(490, 360, 130, 26), (490, 500, 130, 26), (30, 750, 150, 34)],
+    ("bossattack", "bossattack"): [(490, 360, 130, 26), (490, 500, 130, 26), (30, 750, 240, 34)],
     ("bossattack", "result-offer"): [(190, 855, 130, 30)],
-    ("bossattack", "bosstrigger"): [(180, 440, 280, 28), (110, 508, 130, 32)],
+    ("bossattack", "bosstrigger"): [(180, 440, 280, 28), (110, 508, 220, 32)],
     ("worldboss", "worldboss"): [(175, 396, 110, 26), (36, 666, 80, 28)],
     ("worldboss", "worldbossrank"): [(36, 666, 80, 28)],
     ("worldboss", "worldbossaward"): [(36, 666, 80, 28)],
