@@ -474,10 +474,15 @@ void windowMarks(BitmapData& atlas, std::vector<Region>& regions, runtime::FontE
         regions.push_back({tabs[i].selected, selected});
         verticalGradient(atlas, normal, 0xFF5A4A38, 0xFF2A2018);
         frame(atlas, normal, 0xFF8A7050);
-        caption(normal, tabs[i].text, 0xFFC8B890);
+        // The window draws these at twice their size: a caption of half the height reads as the other tabs do.
+        const auto tabCaption = [&](const Rectangle& r, uint32_t colour) {
+            drawCaption(atlas, fonts, "Verdana", tabs[i].text, Rectangle(r.x + 2, r.y + 1, r.width - 4, r.height - 2),
+                        17, colour, 0xFF000000);
+        };
+        tabCaption(normal, 0xFFC8B890);
         verticalGradient(atlas, selected, 0xFFE0B050, 0xFF9A6818);
         frame(atlas, selected, 0xFFFFF0B0);
-        caption(selected, tabs[i].text, 0xFFFFFFFF);
+        tabCaption(selected, 0xFFFFFFFF);
     }
     const Rectangle vip(288, 640, 96, 32);
     regions.push_back({"vip_icon_VIP", vip});
