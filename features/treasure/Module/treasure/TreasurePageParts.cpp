@@ -1,14 +1,8 @@
 #include "features/treasure/Module/treasure/TreasurePageParts.h"
 
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
-#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
-#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
 #include "features/treasure/Module/treasure/treasureStrong/TStrongItem.h"
-#include "platform/runtime/lang/CompareSort.h"
 #include "services/common/Consts/Global.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/common/uiComponents/Canvas.h"
@@ -23,25 +17,6 @@ constexpr double WORDS_LOW_Y = 450, WORDS_HIGH_Y = 350;
 constexpr uint32_t GREEN = 0x00FF00, RED = 0xFF0000;
 
 }  // namespace
-
-std::vector<Merc> stripHeroes(int32_t purpose, const std::function<int32_t()>& chosen) {
-    auto heroes =
-        YingLingNew::SelectHelper::model::YLFilterHelper::getMercs(purpose, true, true, false, false, 0, true, false);
-    runtime::sortByComparator(heroes, &YingLingNew::SelectHelper::model::YLSortHelper::NormalSort);
-    const int32_t id = chosen();
-    if (id > 0 &&
-        YingLingNew::Start::model::YLStartManager::getInstance()->getBaseInfoByMercId(static_cast<Socket::MercId>(id)))
-        return heroes;
-    YingLingNew::SelectHelper::model::YLSelectManager::getInstance()->setSelectArr(
-        purpose, {heroes.empty() ? 0u : heroes.front()->mercId});
-    return heroes;
-}
-
-runtime::Value stripRows(const std::vector<Merc>& heroes) {
-    auto items = std::make_shared<runtime::Array>();
-    for (const auto& merc : heroes) items->push_back(runtime::Value(merc));
-    return runtime::Value(items);
-}
 
 std::vector<int32_t> wornTreasureIds(const Module::Item::Main::ItemManager::BaseList& worn) {
     auto items = Module::Item::Main::ItemManager::getInstance();

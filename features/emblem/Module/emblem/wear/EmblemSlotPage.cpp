@@ -10,16 +10,10 @@
 #include "features/emblem/Module/emblem/wear/EmblemItem.h"
 #include "features/emblem/Module/emblem/wear/EmblemMer.h"
 #include "features/emblem/Module/emblem/wear/EmblemMerList.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
-#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/item/Module/Item/ItemEvent.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
-#include "platform/runtime/lang/CompareSort.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/common/uiComponents/SimpleScroller.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
@@ -39,10 +33,7 @@ constexpr uint32_t DONE_COLOR = 0x00FF00;
 }  // namespace
 
 EmblemSlotPage::EmblemSlotPage(int32_t key, int32_t mode)
-    : mode(mode),
-      _ylSelectManager(YingLingNew::SelectHelper::model::YLSelectManager::getInstance()),
-      _ylManager(YingLingNew::Start::model::YLStartManager::getInstance()),
-      _itemManager(ItemManager::getInstance()) {
+    : mode(mode) {
     setKey(key);
     _canSplit = true;
     hasReturnBtn = true;
@@ -80,15 +71,7 @@ void EmblemSlotPage::buildMerList(double x, double y) {
     _merList->setX(x);
     _merList->setY(y);
     skin()->addChild(_merList);
-    mTouches += _merList->addEventListener(
-        "select", engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
-            touchMer(data.as<YingLingNew::Start::model::vo::MercBaseInfo>());
-        }));
-}
-
-void EmblemSlotPage::dataBuild() {
-    if (layoutBuilt()) updateAll();
-    onDataCompleted();
+    listenStrip(*_merList, [this](const Merc& merc) { touchMer(merc); });
 }
 
 void EmblemSlotPage::updateAll() {
@@ -98,26 +81,10 @@ void EmblemSlotPage::updateAll() {
     updateEquipInfo();
 }
 
-int32_t EmblemSlotPage::chosenHero() const {
-    auto info = _ylSelectManager->getSelectInfo(selectPurpose());
-    return info && !info->selectIds.empty() ? static_cast<int32_t>(info->selectIds.front()) : 0;
-}
-
-void EmblemSlotPage::checkFirstMer() {
-    const int32_t purpose = selectPurpose();
-    mMercs =
-        YingLingNew::SelectHelper::model::YLFilterHelper::getMercs(purpose, true, true, false, false, 0, true, false);
-    runtime::sortByComparator(mMercs, &YingLingNew::SelectHelper::model::YLSortHelper::NormalSort);
-    const int32_t id = chosenHero();
-    if (id > 0 && _ylManager->getBaseInfoByMercId(static_cast<Socket::MercId>(id))) return;
-    _ylSelectManager->setSelectArr(purpose, {mMercs.empty() ? 0u : mMercs.front()->mercId});
-}
+void EmblemSlotPage::checkFirstMer() { pickStripHeroes(); }
 
 void EmblemSlotPage::updateMerList() {
-    if (!_merList) return;
-    auto items = std::make_shared<runtime::Array>();
-    for (const auto& merc : mMercs) items->push_back(runtime::Value(merc));
-    _merList->data()->update(runtime::Value(items));
+    if (_merList) _merList->data()->update(stripRows(mMercs));
 }
 
 void EmblemSlotPage::updateEquips() {
@@ -148,7 +115,7 @@ void EmblemSlotPage::touchEquip(int32_t slot) {
 
 void EmblemSlotPage::touchMer(const Merc& merc) {
     if (!merc) return;
-    _ylSelectManager->setSelectArr(selectPurpose(), {merc->mercId});
+    pickHero(merc);
     updateAll();
 }
 

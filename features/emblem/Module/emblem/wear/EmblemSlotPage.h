@@ -12,42 +12,24 @@
 #include <string>
 #include <vector>
 
-#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "features/item/Module/Item/view/HeroStripPage.h"
 #include "platform/runtime/lang/Subscription.h"
 
 namespace engine::display {
 class DisplayObject;
 class DisplayObjectContainer;
 }  // namespace engine::display
-namespace Module::Item::Main {
-class ItemManager;
-}
-namespace Module::Item::Record {
-class ItemBase;
-}
-namespace Module::YingLingNew::SelectHelper::model {
-class YLSelectManager;
-}
-namespace Module::YingLingNew::Start::model {
-class YLStartManager;
-}
-namespace Module::YingLingNew::Start::model::vo {
-class MercBaseInfo;
-}
 
 namespace Module::emblem::wear {
 
 class EmblemItem;
 class EmblemMerList;
 
-class EmblemSlotPage : public GameBase::Main::view::ContentView {
+class EmblemSlotPage : public Module::Item::view::HeroStripPage {
 public:
-    using Merc = std::shared_ptr<YingLingNew::Start::model::vo::MercBaseInfo>;
-
     ~EmblemSlotPage() override;
 
-    void dataBuild();
-    virtual void updateAll();
+    void updateAll() override;
     void checkFirstMer();
     void updateMerList();
     void updateEquips();
@@ -69,8 +51,6 @@ public:
 protected:
     EmblemSlotPage(int32_t key, int32_t mode);
 
-    // The picker purpose of the hero strip.
-    virtual int32_t selectPurpose() const = 0;
     // The page's chosen emblem (world id) in EmblemMgr.
     virtual int32_t& chosenEmblem() const = 0;
     // A changed bag: by default the cells and the chosen emblem's panel.
@@ -81,7 +61,6 @@ protected:
     // The three cells in a row; blank ones start empty.
     void buildCells(engine::display::DisplayObjectContainer& parent, double x, double step, double y, bool blank);
     void buildMerList(double x, double y);
-    int32_t chosenHero() const;
     // The attack, defence and health icons of the two columns.
     void findKindIcons();
     // Shows the two icons of an emblem kind (1 attack, 2 defence, 3 health), hides the others.
@@ -94,14 +73,8 @@ protected:
     // now reads higher than when asked; a vanished emblem is forgotten.
     void showRisen(const std::function<int32_t(const Module::Item::Record::ItemBase&)>& measure, int32_t textId);
 
-    std::shared_ptr<YingLingNew::SelectHelper::model::YLSelectManager> _ylSelectManager;
-    std::shared_ptr<YingLingNew::Start::model::YLStartManager> _ylManager;
-    std::shared_ptr<Module::Item::Main::ItemManager> _itemManager;
     std::array<std::shared_ptr<EmblemItem>, 4> _equipArr{};
     std::shared_ptr<EmblemMerList> _merList;
-    std::vector<Merc> mMercs;
-    runtime::Subscriptions mBus;
-    runtime::Subscriptions mTouches;
 
 private:
     void addEvent();

@@ -16,15 +16,9 @@
 #include "features/emblem/Module/emblem/wear/EmblemList.h"
 #include "features/emblem/Module/emblem/wear/EmblemMer.h"
 #include "features/emblem/Module/emblem/wear/EmblemMerList.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
-#include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
-#include "features/item/Module/Item/ItemEvent.h"
 #include "features/item/Module/Item/Main/ItemController.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
@@ -89,10 +83,7 @@ int32_t EmblemWearView::sort_equip(const Item& a, const Item& b) {
 }
 
 EmblemWearView::EmblemWearView()
-    : _ylSelectManager(YingLingNew::SelectHelper::model::YLSelectManager::getInstance()),
-      _ylManager(YingLingNew::Start::model::YLStartManager::getInstance()),
-      _itemManager(ItemManager::getInstance()),
-      _itemController(Module::Item::Main::ItemController::getInstance()) {
+    : _itemController(Module::Item::Main::ItemController::getInstance()) {
     setKey(PopKey::UI_EMBLEM);
     _canSplit = true;
     hasReturnBtn = true;
@@ -129,10 +120,7 @@ void EmblemWearView::onInitView() {
     _merList->setY(LIST_Y);
     skin()->addChild(_merList);
     _merList->mode = MERC_SELECT_EMBLEM_WEAR;
-    mTouches += _merList->addEventListener(
-        "select", engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
-            clickMer(data.as<YingLingNew::Start::model::vo::MercBaseInfo>());
-        }));
+    listenStrip(*_merList, [this](const Merc& merc) { clickMer(merc); });
     _name = find<TextField>("_N_label_name");
     _atk = find<TextField>("_N_label_atk");
     _def = find<TextField>("_N_label_def");
@@ -210,11 +198,6 @@ void EmblemWearView::onInitView() {
     addEvent();
 }
 
-void EmblemWearView::dataBuild() {
-    if (layoutBuilt()) updateAll();
-    onDataCompleted();
-}
-
 void EmblemWearView::updateAll() {
     checkMer();
     updateMerc();
@@ -226,26 +209,12 @@ void EmblemWearView::updateAll() {
     setJt(_jt);
 }
 
-int32_t EmblemWearView::chosenHero() const {
-    auto info = _ylSelectManager->getSelectInfo(MERC_SELECT_EMBLEM_WEAR);
-    return info && !info->selectIds.empty() ? static_cast<int32_t>(info->selectIds.front()) : 0;
-}
-
 void EmblemWearView::checkMer() {
-    if (!layoutBuilt()) return;
-    mMercs = YingLingNew::SelectHelper::model::YLFilterHelper::getMercs(MERC_SELECT_EMBLEM_WEAR, true, true, false,
-                                                                        false, 0, true, false);
-    runtime::sortByComparator(mMercs, &YingLingNew::SelectHelper::model::YLSortHelper::NormalSort);
-    const auto picked = _ylSelectManager->getSelections(MERC_SELECT_EMBLEM_WEAR);
-    if (!picked.empty() && _ylManager->getBaseInfoByMercId(picked.front())) return;
-    _ylSelectManager->setSelectArr(MERC_SELECT_EMBLEM_WEAR, {mMercs.empty() ? 0u : mMercs.front()->mercId});
+    if (layoutBuilt()) pickStripHeroes();
 }
 
 void EmblemWearView::updateMerList() {
-    if (!layoutBuilt() || !_merList) return;
-    auto items = std::make_shared<runtime::Array>();
-    for (const auto& merc : mMercs) items->push_back(runtime::Value(merc));
-    _merList->data()->update(runtime::Value(items));
+    if (layoutBuilt() && _merList) _merList->data()->update(stripRows(mMercs));
 }
 
 void EmblemWearView::updateList() {
@@ -381,7 +350,7 @@ void EmblemWearView::OnCircleEffEnd() {
 
 void EmblemWearView::clickMer(const Merc& merc) {
     if (!merc) return;
-    _ylSelectManager->setSelectArr(MERC_SELECT_EMBLEM_WEAR, {merc->mercId});
+    pickHero(merc);
     updateAll();
 }
 
@@ -548,17 +517,18 @@ EmblemItem* EmblemWearView::cell(int32_t slot) const {
 }
 
 void EmblemWearView::addEvent() {
-    if (mBus.size() > 0) return;
-    mBus += GameDispatcher::addNotify(Module::Item::ItemEvent::ITEM_CHANGE, runtime::Listener([this] {
-                                          updateEquip();
-                                          updateList();
-                                      }));
-    mBus += GameDispatcher::addNotify(YingLingNew::Start::controller::YLCommonEvent::MERC_INFO_CHANGE,
-                                      runtime::Listener([this] {
-                                          checkMer();
-                                          updateMerList();
-                                          updateMerc();
-                                      }));
+    if (mBus.size() == 0) listenBagAndHeroes();
+}
+
+void EmblemWearView::onBagChange() {
+    updateEquip();
+    updateList();
+}
+
+void EmblemWearView::onHeroChange() {
+    checkMer();
+    updateMerList();
+    updateMerc();
 }
 
 void EmblemWearView::removeEvent() { mBus.clear(); }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "features/item/Module/Item/view/HeroStripPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 
@@ -34,19 +34,6 @@ class TextField;
 }
 namespace Module::Item::Main {
 class ItemController;
-class ItemManager;
-}  // namespace Module::Item::Main
-namespace Module::Item::Record {
-class ItemBase;
-}
-namespace Module::YingLingNew::SelectHelper::model {
-class YLSelectManager;
-}
-namespace Module::YingLingNew::Start::model {
-class YLStartManager;
-}
-namespace Module::YingLingNew::Start::model::vo {
-class MercBaseInfo;
 }
 
 namespace Module::emblem::wear {
@@ -55,10 +42,8 @@ class EmblemItem;
 class EmblemList;
 class EmblemMerList;
 
-class EmblemWearView : public GameBase::Main::view::ContentView {
+class EmblemWearView : public Module::Item::view::HeroStripPage {
 public:
-    using Item = std::shared_ptr<Module::Item::Record::ItemBase>;
-    using Merc = std::shared_ptr<YingLingNew::Start::model::vo::MercBaseInfo>;
     static constexpr const char* LAYOUT = "emblem/emblem_wear.ui";
     static constexpr int32_t MERC_SELECT_EMBLEM_WEAR = 12;
     static constexpr const char* ARROW_UP = "Assets/Ui/item/effect/green.atf";
@@ -87,8 +72,7 @@ public:
     // level, lower slot kind, lower career, higher definition, higher world id.
     static int32_t sort_equip(const Item& a, const Item& b);
 
-    void dataBuild();
-    void updateAll();
+    void updateAll() override;
     void checkMer();
     void updateMerList();
     void updateMerc();
@@ -131,9 +115,11 @@ public:
 
 protected:
     void onInitView() override;
+    int32_t selectPurpose() const override { return MERC_SELECT_EMBLEM_WEAR; }
+    void onBagChange() override;
+    void onHeroChange() override;
 
 private:
-    int32_t chosenHero() const;
     void addEvent();
     void removeEvent();
     void listenTabCloser();
@@ -141,15 +127,11 @@ private:
     void onCloseHandler1(engine::events::TouchEvent* event);
     void setButton(::common::uiComponents::Scale9Button* button, bool on);
 
-    std::shared_ptr<YingLingNew::SelectHelper::model::YLSelectManager> _ylSelectManager;
-    std::shared_ptr<YingLingNew::Start::model::YLStartManager> _ylManager;
-    std::shared_ptr<Module::Item::Main::ItemManager> _itemManager;
     std::shared_ptr<Module::Item::Main::ItemController> _itemController;
     int32_t _jt = 0;
     std::array<std::shared_ptr<EmblemItem>, 4> _equipArr{};
     std::shared_ptr<EmblemList> _list;
     std::shared_ptr<EmblemMerList> _merList;
-    std::vector<Merc> mMercs;
     // The grid's row of each record, kept while the record is listed: the same row
     // for the same record lets a refresh re-fill the cells instead of making new ones.
     std::map<const Module::Item::Record::ItemBase*, runtime::Value> mRows;
@@ -165,8 +147,6 @@ private:
     engine::display::DisplayObject* _btnTab = nullptr;
     ::common::uiComponents::Scale9Button *_btn1 = nullptr, *_btn2 = nullptr;
     engine::display::DisplayObject* _sell = nullptr;
-    runtime::Subscriptions mBus;
-    runtime::Subscriptions mTouches;
     runtime::Subscriptions mEffectEnd;
     runtime::Subscription mTabCloser;
     runtime::Subscription mSellCloser;

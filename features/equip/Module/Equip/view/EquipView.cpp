@@ -17,10 +17,8 @@
 #include "features/gem/Module/treasure/manager/TreasureMgr.h"
 #include "features/gem/Module/treasure/vo/TreasureAttriCfg.h"
 #include "features/gem/Module/treasure/vo/TreasureLockCfg.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectVo.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
@@ -59,7 +57,6 @@ using engine::events::TouchEvent;
 using engine::text::TextField;
 using Module::Item::Main::ItemController;
 using Module::Item::Main::ItemManager;
-using YingLingNew::SelectHelper::model::YLSelectManager;
 using YingLingNew::Start::model::YLStartManager;
 
 namespace {
@@ -131,10 +128,7 @@ void EquipView::onInitView() {
     mTouches += tap(find<TextField>("_lock_touch"), [this] { touchlock(); });
     if (auto* head = getChildDeeply("_listhead")) {
         _merList = ::common::uiComponents::SimpleScroller::create<EquipMerList>(head);
-        mTouches += _merList->addEventListener(
-            "select", engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
-                clickMer(data.as<YingLingNew::Start::model::vo::MercBaseInfo>());
-            }));
+        listenStrip(*_merList, [this](const Merc& merc) { clickMer(merc); });
     }
     _name = find<TextField>("_name");
     _itemName = find<TextField>("_itemName");
@@ -236,11 +230,6 @@ void EquipView::onInitView() {
     updateEquip();
 }
 
-void EquipView::dataBuild() {
-    if (layoutBuilt()) updateAll();
-    onDataCompleted();
-}
-
 // ---------------------------------------------------------------- order and values
 
 int32_t EquipView::sort_equip(const Item& a, const Item& b) {
@@ -282,37 +271,16 @@ int32_t EquipView::mainValue(const Module::Item::Record::ItemBase& item) {
 
 // ---------------------------------------------------------------- refreshing
 
-std::vector<EquipView::Merc> EquipView::heroList() const {
-    auto list =
-        YingLingNew::SelectHelper::model::YLFilterHelper::getMercs(SELECTION, true, true, false, false, 0, true, false);
-    runtime::sortByComparator(list, &YingLingNew::SelectHelper::model::YLSortHelper::NormalSort);
-    return list;
-}
-
-int32_t EquipView::shownHero() const {
-    auto info = YLSelectManager::getInstance()->getSelectInfo(SELECTION);
-    return info && !info->selectIds.empty() ? static_cast<int32_t>(info->selectIds.front()) : 0;
-}
-
 std::vector<EquipView::Item> EquipView::wornList(int32_t hero) const {
     if (hero < 1) return {};
     auto items = ItemManager::getInstance();
     return _listType == 1 ? items->get_role_equipments(hero) : items->get_role_treasure_only(hero);
 }
 
-void EquipView::checkMer() {
-    auto picker = YLSelectManager::getInstance();
-    const auto picks = picker->getSelections(SELECTION);
-    if (!picks.empty() && YLStartManager::getInstance()->getBaseInfoByMercId(picks.front())) return;
-    const auto heroes = heroList();
-    picker->setSelectArr(SELECTION, {heroes.empty() ? 0u : heroes.front()->mercId});
-}
+void EquipView::checkMer() { pickStripHeroes(); }
 
 void EquipView::updateMerList() {
-    if (!_merList) return;
-    auto items = std::make_shared<runtime::Array>();
-    for (const auto& merc : heroList()) items->push_back(runtime::Value(merc));
-    _merList->data()->update(runtime::Value(items));
+    if (_merList) _merList->data()->update(stripRows(mMercs));
 }
 
 void EquipView::updateMerc() {
@@ -320,7 +288,7 @@ void EquipView::updateMerc() {
     equip->_mercBase.reset();
     setShown(_cz_tips, false);
     auto store = YLStartManager::getInstance();
-    const int32_t id = shownHero();
+    const int32_t id = chosenHero();
     auto hero = id > 0 ? store->getBaseInfoByMercId(static_cast<Socket::MercId>(id)) : nullptr;
     if (!hero) {
         MER_ID = 0;
@@ -386,7 +354,7 @@ void EquipView::updateList() {
 
 void EquipView::updateEquip() {
     if (!layoutBuilt()) return;
-    const int32_t hero = shownHero();
+    const int32_t hero = chosenHero();
     const auto worn = wornList(hero);
     std::vector<int32_t> ids;
     for (size_t i = 0; i < worn.size() && i <= 4; ++i)
@@ -612,7 +580,7 @@ void EquipView::onCloseHandler(engine::events::Event* e) {
 
 void EquipView::clickMer(const Merc& merc) {
     if (!merc) return;
-    YLSelectManager::getInstance()->setSelectArr(SELECTION, {merc->mercId});
+    pickHero(merc);
     updateAll();
 }
 
@@ -717,17 +685,19 @@ void EquipView::touchlock() {
 
 void EquipView::addEvent() {
     removeEvent();
+    listenBagAndHeroes();
     using YingLingNew::Start::controller::YLCommonEvent;
-    // updateEquip rebuilds the lists itself; a second rebuild would show the same.
-    mBus +=
-        GameDispatcher::addNotify(Module::Item::ItemEvent::ITEM_CHANGE, runtime::Listener([this] { updateEquip(); }));
-    mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE, runtime::Listener([this] {
-                                          checkMer();
-                                          updateMerList();
-                                          updateMerc();
-                                      }));
     // Wearing and taking off change the hero's stats.
     mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_EXINFO_CHANGE, runtime::Listener([this] { updateMerc(); }));
+}
+
+// updateEquip rebuilds the lists itself; a second rebuild would show the same.
+void EquipView::onBagChange() { updateEquip(); }
+
+void EquipView::onHeroChange() {
+    checkMer();
+    updateMerList();
+    updateMerc();
 }
 
 void EquipView::removeEvent() { mBus.clear(); }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "features/item/Module/Item/Main/ItemManager.h"
-#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "features/item/Module/Item/view/HeroStripPage.h"
 #include "platform/runtime/lang/Subscription.h"
 
 namespace common::Consts {
@@ -31,11 +31,7 @@ namespace engine::text {
 class TextField;
 }
 namespace Module::Item::Record {
-class ItemBase;
 class ItemCfg;
-}  // namespace Module::Item::Record
-namespace Module::YingLingNew::Start::model::vo {
-class MercBaseInfo;
 }
 
 namespace Module::Equip::view {
@@ -44,10 +40,8 @@ class EquipItem;
 class EquipList;
 class EquipMerList;
 
-class EquipView : public GameBase::Main::view::ContentView {
+class EquipView : public Module::Item::view::HeroStripPage {
 public:
-    using Item = std::shared_ptr<Module::Item::Record::ItemBase>;
-    using Merc = std::shared_ptr<YingLingNew::Start::model::vo::MercBaseInfo>;
 
     static constexpr int32_t KEY = 36;
     static constexpr const char* LAYOUT = "item/item_equip.ui";
@@ -93,7 +87,6 @@ public:
     // treasure's strengthening bonus.
     static int32_t mainValue(const Module::Item::Record::ItemBase& item);
 
-    void dataBuild();
     void setJt(int32_t n);
 
     // Refreshing.
@@ -102,7 +95,7 @@ public:
     void updateMerc();
     void updateList();
     void updateEquip();
-    void updateAll();
+    void updateAll() override;
     void setListType(int32_t n);
     void showItemInfo(const Item& item);
     void judgeEquip(int32_t part, int32_t value);
@@ -152,6 +145,9 @@ public:
 
 protected:
     void onInitView() override;
+    int32_t selectPurpose() const override { return SELECTION; }
+    void onBagChange() override;
+    void onHeroChange() override;
 
 private:
     void addEvent();
@@ -160,8 +156,6 @@ private:
     void PlayEffect(const std::string& path);
     void openActions();
     void setButton(::common::uiComponents::Scale9Button* button, bool on);
-    std::vector<Merc> heroList() const;
-    int32_t shownHero() const;
     std::vector<Item> wornList(int32_t hero) const;
     runtime::Subscription tap(engine::display::DisplayObject* target, std::function<void()> fn);
 
@@ -179,8 +173,6 @@ private:
     ::common::uiComponents::Scale9Button *_btn1 = nullptr, *_btn2 = nullptr;
     std::string mArrowPath, mLockTexture;
     runtime::Subscription mStageTouch, mStageTouch1, mArrowEnd;
-    runtime::Subscriptions mBus;
-    runtime::Subscriptions mTouches;
 };
 
 }  // namespace Module::Equip::view

@@ -18,7 +18,6 @@
 #include "features/gem/Module/gem/view/GemMerList.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
@@ -167,26 +166,14 @@ void GemView::updateAll() {
     updateGemActivate();
 }
 
-std::vector<GemView::Merc> GemView::heroList() const {
-    auto list = YingLingNew::SelectHelper::model::YLFilterHelper::getMercs(GemInlay::SELECT_PURPOSE, true, true, false,
-                                                                           false, 0, true, false);
-    runtime::sortByComparator(list, &YingLingNew::SelectHelper::model::YLSortHelper::NormalSort);
-    return list;
-}
-
 void GemView::checkMer() {
-    if (!layoutBuilt()) return;
-    const int32_t id = GemInlay::pickedHero();
-    if (id > 0 && YLStartManager::getInstance()->getBaseInfoByMercId(static_cast<Socket::MercId>(id))) return;
-    const auto heroes = heroList();
-    YLSelectManager::getInstance()->setSelectArr(GemInlay::SELECT_PURPOSE,
-                                                 {heroes.empty() ? 0u : heroes.front()->mercId});
+    if (layoutBuilt()) mHeroes = YingLingNew::SelectHelper::model::YLFilterHelper::stripHeroes(GemInlay::SELECT_PURPOSE);
 }
 
 void GemView::updateMerList() {
     if (!layoutBuilt() || !_merList) return;
     auto items = std::make_shared<runtime::Array>();
-    for (const auto& merc : heroList()) items->push_back(runtime::Value(merc));
+    for (const auto& merc : mHeroes) items->push_back(runtime::Value(merc));
     _merList->data()->update(runtime::Value(items));
 }
 

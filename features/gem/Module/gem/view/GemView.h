@@ -110,8 +110,9 @@ protected:
 private:
     void addEvent();
     void removeEvent();
-    std::vector<Merc> heroList() const;
 
+    // The strip's heroes, as the last checkMer found them.
+    std::vector<Merc> mHeroes;
     std::shared_ptr<GemList> _list;
     std::shared_ptr<GemMerList> _merList;
     std::array<engine::display::DisplayObject*, 7> _gemArr{};

@@ -103,10 +103,7 @@ void setRun(::common::Consts::ColorTxt* field, const std::string& words, uint32_
 
 }  // namespace
 
-TStrongView::TStrongView()
-    : _ylSelectManager(YingLingNew::SelectHelper::model::YLSelectManager::getInstance()),
-      _ylManager(YingLingNew::Start::model::YLStartManager::getInstance()),
-      _itemManager(ItemManager::getInstance()) {
+TStrongView::TStrongView() {
     setKey(PopKey::UI_TREASURE_STRONG);
     _canSplit = true;
     hasReturnBtn = true;
@@ -132,10 +129,7 @@ void TStrongView::onInitView() {
             [this](engine::events::Event*, const runtime::Value& data) { clickCard(TStrongList::unbox(data)); }));
     if (auto* head = getChildDeeply("_listhead")) {
         _merList = ::common::uiComponents::SimpleScroller::create<Module::Equip::view::EquipMerList>(head);
-        mTouches += _merList->addEventListener(
-            "select", engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
-                clickMer(data.as<YingLingNew::Start::model::vo::MercBaseInfo>());
-            }));
+        listenStrip(*_merList, [this](const Merc& merc) { clickMer(merc); });
     }
     if (auto* button = getChildDeeply("_N_btn_zb")) mTouches += engine::events::onTap(*button, [this] { qianghua(); });
     if (auto* button = getChildDeeply("_N_btn_auto"))
@@ -188,11 +182,6 @@ void TStrongView::onInitView() {
     showItemInfo(nullptr);
 }
 
-void TStrongView::dataBuild() {
-    if (layoutBuilt()) updateAll();
-    onDataCompleted();
-}
-
 void TStrongView::updateAll() {
     checkMer();
     updateMerc();
@@ -202,14 +191,7 @@ void TStrongView::updateAll() {
     updateExp();
 }
 
-int32_t TStrongView::chosenHero() const {
-    auto info = _ylSelectManager->getSelectInfo(MERC_SELECT_EQUIP);
-    return info && !info->selectIds.empty() ? static_cast<int32_t>(info->selectIds.front()) : 0;
-}
-
-void TStrongView::checkMer() {
-    mMercs = stripHeroes(MERC_SELECT_EQUIP, [this] { return chosenHero(); });
-}
+void TStrongView::checkMer() { pickStripHeroes(); }
 
 void TStrongView::updateMerList() {
     if (_merList) _merList->data()->update(stripRows(mMercs));
@@ -217,7 +199,7 @@ void TStrongView::updateMerList() {
 
 void TStrongView::clickMer(const Merc& merc) {
     if (!merc) return;
-    _ylSelectManager->setSelectArr(MERC_SELECT_EQUIP, {merc->mercId});
+    pickHero(merc);
     updateAll();
 }
 
@@ -547,20 +529,22 @@ TBStrongItem* TStrongView::cell(int32_t slot) const {
 
 void TStrongView::addEvent() {
     removeEvent();
-    using YingLingNew::Start::controller::YLCommonEvent;
-    mBus += GameDispatcher::addNotify(Module::Item::ItemEvent::ITEM_CHANGE, runtime::Listener([this] {
-                                          updateEquip();
-                                          updateList();
-                                      }));
-    mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE, runtime::Listener([this] {
-                                          checkMer();
-                                          updateMerList();
-                                          updateMerc();
-                                          updateExp();
-                                      }));
+    listenBagAndHeroes();
     mBus += GameDispatcher::addNotify(
         Module::emblem::EmblemInstance::EMBLEM_ITEM_ADVANCE_RESULT,
         runtime::Listener([this](::common::Events::ParamEvent* e) { showResult(e->data().toBoolean()); }));
+}
+
+void TStrongView::onBagChange() {
+    updateEquip();
+    updateList();
+}
+
+void TStrongView::onHeroChange() {
+    checkMer();
+    updateMerList();
+    updateMerc();
+    updateExp();
 }
 
 void TStrongView::removeEvent() { mBus.clear(); }

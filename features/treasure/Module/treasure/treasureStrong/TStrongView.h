@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "features/item/Module/Item/view/HeroStripPage.h"
 #include "platform/runtime/lang/Subscription.h"
 
 namespace common::Consts {
@@ -29,31 +29,14 @@ class TextField;
 namespace Module::Equip::view {
 class EquipMerList;
 }
-namespace Module::Item::Main {
-class ItemManager;
-}
-namespace Module::Item::Record {
-class ItemBase;
-}
-namespace Module::YingLingNew::SelectHelper::model {
-class YLSelectManager;
-}
-namespace Module::YingLingNew::Start::model {
-class YLStartManager;
-}
-namespace Module::YingLingNew::Start::model::vo {
-class MercBaseInfo;
-}
 
 namespace Module::treasure::treasureStrong {
 
 class TBStrongItem;
 class TStrongList;
 
-class TStrongView : public GameBase::Main::view::ContentView {
+class TStrongView : public Module::Item::view::HeroStripPage {
 public:
-    using Item = std::shared_ptr<Module::Item::Record::ItemBase>;
-    using Merc = std::shared_ptr<YingLingNew::Start::model::vo::MercBaseInfo>;
     static constexpr const char* LAYOUT = "item/item_treasure.ui";
     static constexpr int32_t MERC_SELECT_EQUIP = 1;
     // Choosing by hand has no limit; the automatic choice stops here.
@@ -71,8 +54,7 @@ public:
     ~TStrongView() override;
     std::string className() const override { return "TStrongView"; }
 
-    void dataBuild();
-    void updateAll();
+    void updateAll() override;
     void checkMer();
     void updateMerList();
     void clickMer(const Merc& merc);
@@ -120,22 +102,20 @@ public:
 
 protected:
     void onInitView() override;
+    int32_t selectPurpose() const override { return MERC_SELECT_EQUIP; }
+    void onBagChange() override;
+    void onHeroChange() override;
 
 private:
-    int32_t chosenHero() const;
     void addEvent();
     void removeEvent();
     void startFrames();
     // Shows one blink phase's texts, colours and bar style (not the opacity).
     void showPhase(int32_t phase);
 
-    std::shared_ptr<YingLingNew::SelectHelper::model::YLSelectManager> _ylSelectManager;
-    std::shared_ptr<YingLingNew::Start::model::YLStartManager> _ylManager;
-    std::shared_ptr<Module::Item::Main::ItemManager> _itemManager;
     std::shared_ptr<TStrongList> _list;
     std::shared_ptr<Module::Equip::view::EquipMerList> _merList;
     std::array<std::shared_ptr<TBStrongItem>, 5> _equipArr{};
-    std::vector<Merc> mMercs;
     std::vector<Item> mGrid;
     engine::text::TextField *_name = nullptr, *_atk = nullptr, *_def = nullptr, *_hp = nullptr;
     engine::text::TextField *_itemName = nullptr, *_value = nullptr, *_strong = nullptr;
@@ -148,8 +128,6 @@ private:
     std::string mLvBare, mLvNow, mLvAfter, mValueNow, mValueAfter;
     // The phase last shown: -1 none, 0 still, 1 now, 2 after.
     int32_t mShownPhase = -1;
-    runtime::Subscriptions mBus;
-    runtime::Subscriptions mTouches;
     runtime::Subscription mFrames;
 };
 

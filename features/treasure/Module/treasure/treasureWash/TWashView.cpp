@@ -75,9 +75,7 @@ int32_t fieldValue(const runtime::Nullable<T>& field) {
 }  // namespace
 
 TWashView::TWashView()
-    : _ylSelectManager(YingLingNew::SelectHelper::model::YLSelectManager::getInstance()),
-      _ylManager(YingLingNew::Start::model::YLStartManager::getInstance()),
-      _itemManager(ItemManager::getInstance()) {
+{
     setKey(PopKey::UI_TREASURE_WASH);
     _canSplit = true;
     hasReturnBtn = true;
@@ -148,10 +146,7 @@ void TWashView::onInitView() {
     _merList->setX(STRIP_X);
     _merList->setY(STRIP_Y);
     skin()->addChild(_merList);
-    mTouches += _merList->addEventListener(
-        "select", engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
-            touchMer(data.as<YingLingNew::Start::model::vo::MercBaseInfo>());
-        }));
+    listenStrip(*_merList, [this](const Merc& merc) { touchMer(merc); });
     Type(1);
     addEvent();
     updateAll();
@@ -184,7 +179,7 @@ int32_t TWashView::chosenHero() const {
 }
 
 void TWashView::checkFirstMer() {
-    mMercs = stripHeroes(select_mode, [this] { return chosenHero(); });
+    pickStripHeroes();
 }
 
 void TWashView::updateMerList() {
@@ -193,7 +188,7 @@ void TWashView::updateMerList() {
 
 void TWashView::touchMer(const Merc& merc) {
     if (!merc) return;
-    _ylSelectManager->setSelectArr(select_mode, {merc->mercId});
+    pickHero(merc);
     updateAll();
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "features/item/Module/Item/view/HeroStripPage.h"
 #include "platform/runtime/lang/Subscription.h"
 
 namespace common::uiComponents {
@@ -23,26 +23,13 @@ class TextField;
 namespace Module::Fairy::view::wear {
 class FairyMercList;
 }
-namespace Module::Item::Main {
-class ItemManager;
-}
-namespace Module::YingLingNew::SelectHelper::model {
-class YLSelectManager;
-}
-namespace Module::YingLingNew::Start::model {
-class YLStartManager;
-}
-namespace Module::YingLingNew::Start::model::vo {
-class MercBaseInfo;
-}
 
 namespace Module::treasure::treasureWash {
 
 class TWashItem;
 
-class TWashView : public GameBase::Main::view::ContentView {
+class TWashView : public Module::Item::view::HeroStripPage {
 public:
-    using Merc = std::shared_ptr<YingLingNew::Start::model::vo::MercBaseInfo>;
     static constexpr const char* LAYOUT = "item/item_wash.ui";
     static constexpr const char* ATLAS = "main";
     static constexpr const char* LOCKED = "equip_icon_lock01";
@@ -72,7 +59,7 @@ public:
     void touchWashAttri(int32_t row, const char* phase);
     void touchEquip(int32_t slot);
     void touchMer(const Merc& merc);
-    void updateAll();
+    void updateAll() override;
     void checkFirstMer();
     void updateMerList();
     void updateMercInfo();
@@ -97,18 +84,16 @@ public:
 
 protected:
     void onInitView() override;
+    int32_t selectPurpose() const override { return select_mode; }
 
 private:
+    // The pick as the picker keeps it, without heroes that left.
     int32_t chosenHero() const;
     void addEvent();
     void removeEvent();
 
-    std::shared_ptr<YingLingNew::SelectHelper::model::YLSelectManager> _ylSelectManager;
-    std::shared_ptr<YingLingNew::Start::model::YLStartManager> _ylManager;
-    std::shared_ptr<Module::Item::Main::ItemManager> _itemManager;
     std::array<std::shared_ptr<TWashItem>, 5> _equipArr{};
     std::shared_ptr<Module::Fairy::view::wear::FairyMercList> _merList;
-    std::vector<Merc> mMercs;
     engine::text::TextField *_name = nullptr, *_atk = nullptr, *_def = nullptr, *_hp = nullptr;
     engine::text::TextField *_itemOwn = nullptr, *_diamond = nullptr, *_lockCost = nullptr;
     std::array<engine::display::DisplayObject*, 5> _washArr{};
@@ -117,8 +102,6 @@ private:
     ::common::uiComponents::Canvas* _career = nullptr;
     bool _hasHight = false;
     int32_t _type = 1;
-    runtime::Subscriptions mBus;
-    runtime::Subscriptions mTouches;
 };
 
 }  // namespace Module::treasure::treasureWash

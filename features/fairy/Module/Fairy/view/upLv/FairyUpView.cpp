@@ -35,6 +35,7 @@
 #include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/SimpleScroller.h"
+#include "ui/common/uiComponents/data/DataProvider.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::Fairy::view::upLv {
@@ -69,9 +70,7 @@ std::string lvText(int32_t lv, int32_t top) { return "Lv." + std::to_string(lv) 
 
 FairyUpView::FairyUpView()
     : mode(emblem::EmblemInstance::EMBLEM_ITEM_FAIRY_UPLV),
-      select_mode(YingLingNew::SelectHelper::model::YLSelectInstance::MERC_SELECT_FAIRY_UPLV),
-      _ylSelectManager(YingLingNew::SelectHelper::model::YLSelectManager::getInstance()),
-      _itemManager(ItemManager::getInstance()) {
+      select_mode(YingLingNew::SelectHelper::model::YLSelectInstance::MERC_SELECT_FAIRY_UPLV) {
     setKey(GameBase::WindowMgr::model::PopKey::UI_FAIRY_UPLV);
     _canSplit = true;
     hasReturnBtn = true;
@@ -105,10 +104,7 @@ void FairyUpView::onInitView() {
     skin()->addChild(place);
     _merList = ::common::uiComponents::SimpleScroller::create<wear::FairyMercList>(place.get());
     _merList->mode = select_mode;
-    mTouches += _merList->addEventListener(
-        "select", engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
-            touchMer(data.as<YingLingNew::Start::model::vo::MercBaseInfo>());
-        }));
+    listenStrip(*_merList, [this](const Merc& merc) { touchMer(merc); });
     skin()->addChild(_merList);
 
     _list = ::common::uiComponents::SimpleScroller::create<FairyUpList>(nullptr);
@@ -142,11 +138,6 @@ void FairyUpView::onInitView() {
     updateAll();
 }
 
-void FairyUpView::dataBuild() {
-    if (layoutBuilt()) updateAll();
-    onDataCompleted();
-}
-
 void FairyUpView::updateAll() {
     if (!layoutBuilt()) return;
     checkFirstMer();
@@ -157,12 +148,11 @@ void FairyUpView::updateAll() {
 }
 
 void FairyUpView::checkFirstMer() {
-    if (!layoutBuilt()) return;
-    mMercs = wear::FairyMercList::heroesFor(select_mode);
+    if (layoutBuilt()) pickStripHeroes();
 }
 
 void FairyUpView::updateMerList() {
-    if (layoutBuilt() && _merList) _merList->show(mMercs);
+    if (layoutBuilt() && _merList) _merList->data()->update(stripRows(mMercs));
 }
 
 void FairyUpView::updateEquips() {
@@ -327,7 +317,7 @@ void FairyUpView::startBlick() {
 
 void FairyUpView::touchMer(const Merc& merc) {
     if (!merc) return;
-    _ylSelectManager->setSelectArr(select_mode, {merc->mercId});
+    pickHero(merc);
     updateAll();
 }
 

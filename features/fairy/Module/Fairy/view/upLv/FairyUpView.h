@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "features/item/Module/Item/view/HeroStripPage.h"
 #include "platform/runtime/lang/Subscription.h"
 
 namespace common::Consts {
@@ -26,18 +26,6 @@ class CloseEvent;
 namespace engine::text {
 class TextField;
 }
-namespace Module::Item::Main {
-class ItemManager;
-}
-namespace Module::Item::Record {
-class ItemBase;
-}
-namespace Module::YingLingNew::SelectHelper::model {
-class YLSelectManager;
-}
-namespace Module::YingLingNew::Start::model::vo {
-class MercBaseInfo;
-}
 namespace Module::Fairy::view {
 class FairyItem;
 }
@@ -49,10 +37,8 @@ namespace Module::Fairy::view::upLv {
 
 class FairyUpList;
 
-class FairyUpView : public GameBase::Main::view::ContentView {
+class FairyUpView : public Module::Item::view::HeroStripPage {
 public:
-    using Item = std::shared_ptr<Module::Item::Record::ItemBase>;
-    using Merc = std::shared_ptr<YingLingNew::Start::model::vo::MercBaseInfo>;
     static constexpr const char* LAYOUT = "fairy/fairy_lvup.ui";
     static constexpr int32_t SLOTS = 6;
     static constexpr double STRIP_X = 35, STRIP_Y = 25;
@@ -72,8 +58,7 @@ public:
     ~FairyUpView() override;
     std::string className() const override { return "FairyUpView"; }
 
-    void dataBuild();
-    void updateAll();
+    void updateAll() override;
     void checkFirstMer();
     void updateMerList();
     void updateEquips();
@@ -121,6 +106,7 @@ public:
 
 protected:
     void onInitView() override;
+    int32_t selectPurpose() const override { return select_mode; }
 
 private:
     enum Phase { NONE = -1, STILL = 0, NOW = 1, AFTER = 2 };
@@ -129,8 +115,6 @@ private:
     void removeEvent();
     void ask(int32_t text, void (FairyUpView::*next)(::common::uiComponents::CloseEvent*));
 
-    std::shared_ptr<YingLingNew::SelectHelper::model::YLSelectManager> _ylSelectManager;
-    std::shared_ptr<Module::Item::Main::ItemManager> _itemManager;
     std::array<std::shared_ptr<FairyItem>, SLOTS + 1> _equipArr{};
     std::shared_ptr<wear::FairyMercList> _merList;
     std::shared_ptr<FairyUpList> _list;
@@ -140,12 +124,9 @@ private:
     engine::text::TextField* _des = nullptr;
     engine::text::TextField* _name2 = nullptr;
     std::shared_ptr<::common::Consts::ColorTxt> _expDes;
-    std::vector<Merc> mMercs;
     // The level lines of both halves, made by the preview so the blink only switches them.
     std::string mLvNow, mLvAfter;
     Phase mShownPhase = NONE;
-    runtime::Subscriptions mBus;
-    runtime::Subscriptions mTouches;
     runtime::Subscription mFrames;
 };
 

@@ -1,12 +1,7 @@
 #include "features/fairy/Module/Fairy/view/wear/FairyMercList.h"
 
 #include "features/emblem/Module/emblem/wear/EmblemMer.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
-#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSortHelper.h"
-#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
-#include "platform/runtime/lang/CompareSort.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 #include "ui/common/uiComponents/help/ScrollPanelHelp.h"
 
@@ -41,24 +36,6 @@ FairyMercList::DisplayObjectPtr FairyMercList::fillCell(const runtime::Value& it
 
 void FairyMercList::updateCell(const DisplayObjectPtr& cell, const runtime::Value& data) {
     if (auto* mer = dynamic_cast<EmblemMer*>(cell.get())) mer->setInfo(data.as<MercBaseInfo>(), false);
-}
-
-std::vector<FairyMercList::Merc> FairyMercList::heroesFor(int32_t mode) {
-    using namespace YingLingNew::SelectHelper::model;
-    auto heroes = YLFilterHelper::getMercs(mode, true, true, false, false, 0, true, false);
-    runtime::sortByComparator(heroes, &YLSortHelper::NormalSort);
-    auto picks = YLSelectManager::getInstance();
-    const auto picked = picks->getSelections(mode);
-    if (picked.empty() || !YingLingNew::Start::model::YLStartManager::getInstance()->getBaseInfoByMercId(picked.front()))
-        picks->setSelectArr(mode, {heroes.empty() ? Socket::MercId(0) : heroes.front()->mercId});
-    return {heroes.begin(), heroes.end()};
-}
-
-void FairyMercList::show(const std::vector<Merc>& heroes) {
-    auto rows = std::make_shared<runtime::Array>();
-    rows->reserve(heroes.size());
-    for (const auto& merc : heroes) rows->push_back(runtime::Value(merc));
-    data()->update(runtime::Value(rows));
 }
 
 }  // namespace Module::Fairy::view::wear

@@ -12,10 +12,6 @@
 #include "features/emblem/Module/emblem/wear/PickModeList.h"
 #include "ui/common/uiComponents/SimpleList.h"
 
-namespace Module::YingLingNew::Start::model::vo {
-class MercBaseInfo;
-}
-
 namespace Module::Fairy::view::wear {
 
 class FairyMercList : public ::common::uiComponents::SimpleList, public Module::emblem::wear::PickModeList {
@@ -33,12 +29,6 @@ public:
     DisplayObjectPtr fillCell(const runtime::Value& item) override;
     void updateCell(const DisplayObjectPtr& cell, const runtime::Value& data) override;
     int32_t pickMode() const override { return mode; }
-
-    using Merc = std::shared_ptr<::Module::YingLingNew::Start::model::vo::MercBaseInfo>;
-    // The heroes the strip offers for `mode` (in play and main, in the usual
-    // order); the first is picked when the pick is no longer one of the role's.
-    static std::vector<Merc> heroesFor(int32_t mode);
-    void show(const std::vector<Merc>& heroes);
 
     // The hero picker's purpose whose pick the cells mark.
     int32_t mode = 0;

@@ -36,6 +36,7 @@
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/SimpleScroller.h"
+#include "ui/common/uiComponents/data/DataProvider.h"
 
 namespace Module::Fairy::view::wear {
 
@@ -63,9 +64,6 @@ std::shared_ptr<DisplayObject> shared(DisplayObject* object) {
 FairyWearView::FairyWearView()
     : mode(emblem::EmblemInstance::EMBLEM_ITEM_FAIRY_WEAR),
       YLSelectMode(YLSelectInstance::MERC_SELECT_FAIRY_WEAR),
-      _ylSelectManager(YingLingNew::SelectHelper::model::YLSelectManager::getInstance()),
-      _ylManager(YingLingNew::Start::model::YLStartManager::getInstance()),
-      _itemManager(ItemManager::getInstance()),
       _itemController(Module::Item::Main::ItemController::getInstance()) {
     setKey(GameBase::WindowMgr::model::PopKey::UI_FAIRY_WEAR);
     hasReturnBtn = true;
@@ -99,10 +97,7 @@ void FairyWearView::onInitView() {
     skin()->addChild(place);
     _merList = ::common::uiComponents::SimpleScroller::create<FairyMercList>(place.get());
     _merList->mode = YLSelectMode;
-    mTouches += _merList->addEventListener(
-        "select", engine::events::EventListener([this](engine::events::Event*, const runtime::Value& data) {
-            clickMer(data.as<YingLingNew::Start::model::vo::MercBaseInfo>());
-        }));
+    listenStrip(*_merList, [this](const Merc& merc) { clickMer(merc); });
     skin()->addChild(_merList);
 
     _itemName = find<TextField>("_N_label_name");
@@ -132,18 +127,12 @@ void FairyWearView::updateAll() {
     updateEquip();
 }
 
-int32_t FairyWearView::chosenHero() const {
-    auto info = _ylSelectManager->getSelectInfo(YLSelectMode);
-    return info && !info->selectIds.empty() ? static_cast<int32_t>(info->selectIds.front()) : 0;
-}
-
 void FairyWearView::checkMer() {
-    if (!layoutBuilt()) return;
-    mMercs = FairyMercList::heroesFor(YLSelectMode);
+    if (layoutBuilt()) pickStripHeroes();
 }
 
 void FairyWearView::updateMerList() {
-    if (layoutBuilt() && _merList) _merList->show(mMercs);
+    if (layoutBuilt() && _merList) _merList->data()->update(stripRows(mMercs));
 }
 
 void FairyWearView::updateMerc() {
@@ -254,7 +243,7 @@ void FairyWearView::touchPic() { controller::FairyCtrl::getInstance()->showPrevi
 
 void FairyWearView::clickMer(const Merc& merc) {
     if (!merc) return;
-    _ylSelectManager->setSelectArr(YLSelectMode, {merc->mercId});
+    pickHero(merc);
     hideButton();
     updateAll();
 }
@@ -280,17 +269,18 @@ void FairyWearView::onCloseHandler(engine::events::TouchEvent* event) {
 FairyItem* FairyWearView::slot(int32_t n) const { return n >= 1 && n <= SLOTS ? _equipArr[n].get() : nullptr; }
 
 void FairyWearView::addEvent() {
-    if (mBus.size() > 0) return;
-    mBus += GameDispatcher::addNotify(Module::Item::ItemEvent::ITEM_CHANGE, runtime::Listener([this] {
-                                          updateEquip();
-                                          updateList();
-                                      }));
-    mBus += GameDispatcher::addNotify(YingLingNew::Start::controller::YLCommonEvent::MERC_INFO_CHANGE,
-                                      runtime::Listener([this] {
-                                          checkMer();
-                                          updateMerList();
-                                          updateMerc();
-                                      }));
+    if (mBus.size() == 0) listenBagAndHeroes();
+}
+
+void FairyWearView::onBagChange() {
+    updateEquip();
+    updateList();
+}
+
+void FairyWearView::onHeroChange() {
+    checkMer();
+    updateMerList();
+    updateMerc();
 }
 
 void FairyWearView::removeEvent() { mBus.clear(); }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "features/item/Module/Item/view/HeroStripPage.h"
 #include "platform/runtime/lang/Subscription.h"
 
 namespace common::uiComponents {
@@ -24,19 +24,6 @@ class TextField;
 }
 namespace Module::Item::Main {
 class ItemController;
-class ItemManager;
-}  // namespace Module::Item::Main
-namespace Module::Item::Record {
-class ItemBase;
-}
-namespace Module::YingLingNew::SelectHelper::model {
-class YLSelectManager;
-}
-namespace Module::YingLingNew::Start::model {
-class YLStartManager;
-}
-namespace Module::YingLingNew::Start::model::vo {
-class MercBaseInfo;
 }
 
 namespace Module::Fairy::view {
@@ -48,10 +35,8 @@ namespace Module::Fairy::view::wear {
 class FairyMercList;
 class FairyWearList;
 
-class FairyWearView : public GameBase::Main::view::ContentView {
+class FairyWearView : public Module::Item::view::HeroStripPage {
 public:
-    using Item = std::shared_ptr<Module::Item::Record::ItemBase>;
-    using Merc = std::shared_ptr<YingLingNew::Start::model::vo::MercBaseInfo>;
     static constexpr const char* LAYOUT = "fairy/fairy_equip.ui";
     static constexpr int32_t SLOTS = 6;
     static constexpr const char* CAPTION_WEAR = "装备";
@@ -67,7 +52,7 @@ public:
     ~FairyWearView() override;
     std::string className() const override { return "FairyWearView"; }
 
-    void updateAll();
+    void updateAll() override;
     void checkMer();
     void updateMerList();
     void updateMerc();
@@ -102,9 +87,11 @@ public:
 
 protected:
     void onInitView() override;
+    int32_t selectPurpose() const override { return YLSelectMode; }
+    void onBagChange() override;
+    void onHeroChange() override;
 
 private:
-    int32_t chosenHero() const;
     void addEvent();
     void removeEvent();
     void watchTouches();
@@ -113,9 +100,6 @@ private:
 
     std::shared_ptr<FairyWearList> _list;
     std::shared_ptr<FairyMercList> _merList;
-    std::shared_ptr<YingLingNew::SelectHelper::model::YLSelectManager> _ylSelectManager;
-    std::shared_ptr<YingLingNew::Start::model::YLStartManager> _ylManager;
-    std::shared_ptr<Module::Item::Main::ItemManager> _itemManager;
     std::shared_ptr<Module::Item::Main::ItemController> _itemController;
     engine::text::TextField* _itemName = nullptr;
     engine::text::TextField* _des = nullptr;
@@ -123,9 +107,6 @@ private:
     std::array<std::shared_ptr<FairyItem>, SLOTS + 1> _equipArr{};
     int32_t _touchTimes = 0;
     Item _showItem;
-    std::vector<Merc> mMercs;
-    runtime::Subscriptions mBus;
-    runtime::Subscriptions mTouches;
     runtime::Subscription mTouchWatch;
 };
 

@@ -13,6 +13,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercTuPoCfgVo.h"
 #include "features/hero/Module/YingLingNew/YLCompose/YLCPManager.h"
+#include "platform/runtime/lang/CompareSort.h"
 
 namespace Module::YingLingNew::SelectHelper::model {
 
@@ -191,6 +192,14 @@ YLFilterHelper::MercList YLFilterHelper::getSelectList(int32_t type) {
     }
     YLSortHelper::sort(list, YLSortHelper::comparatorOf(vo->supSort));
     return list;
+}
+
+YLFilterHelper::MercList YLFilterHelper::stripHeroes(int32_t purpose) {
+    auto heroes = getMercs(purpose, true, true, false, false, 0, true, false);
+    runtime::sortByComparator(heroes, &YLSortHelper::NormalSort);
+    auto picker = YLSelectManager::getInstance();
+    if (!picker->getSelectMerc(purpose)) picker->setSelectArr(purpose, {heroes.empty() ? 0u : heroes.front()->mercId});
+    return heroes;
 }
 
 }  // namespace Module::YingLingNew::SelectHelper::model

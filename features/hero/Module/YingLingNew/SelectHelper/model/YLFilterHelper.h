@@ -36,6 +36,11 @@ public:
     // heroes, the list mode of its sort code (which may pick heroes at once)
     // and the order of its last comparator code.
     static MercList getSelectList(int32_t type);
+
+    // The heroes of a page's hero strip for a purpose, in the usual order. The
+    // purpose keeps its first pick while that hero is there; otherwise the
+    // strip's first hero (or none) is picked.
+    static MercList stripHeroes(int32_t purpose);
 };
 
 }  // namespace Module::YingLingNew::SelectHelper::model
