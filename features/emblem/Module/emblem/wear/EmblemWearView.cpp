@@ -253,16 +253,8 @@ void EmblemWearView::updateMerc() {
         MER_ID = static_cast<int32_t>(hero->mercId);
         auto kind = _ylManager->getMercInitCfgVo(hero->mercCfgId);
         auto stats = _ylManager->getExInfoByMercId(hero->mercId);
-        if (_name && kind) {
-            const auto& mains = _ylManager->getmainRoles();
-            const bool main = std::find(mains.begin(), mains.end(), kind->mainId) != mains.end();
-            _name->setFontName(main ? ::common::Consts::Global::SPECIAL_FONT : ::common::Consts::Global::NORMAL_FONT);
-            _name->setText(kind->name);
-            _name->setColor(::common::Consts::Color::StarColor(kind->star));
-        }
-        put(_atk, stats ? std::to_string(stats->h_att) : "");
-        put(_def, stats ? std::to_string(stats->i_def) : "");
-        put(_hp, stats ? std::to_string(stats->d_hp) : "");
+        showHeroName(_name, kind.get());
+        showHeroStats(_atk, _def, _hp, stats.get());
     }
     showItemInfo(_itemManager->get_item_by_id(ITEM_ID));
 }
@@ -282,13 +274,7 @@ void EmblemWearView::showItemInfo(const Item& item) {
         _itemName->setText(cfg->name + "（Lv." + std::to_string(item->strong) + "）");
         _itemName->setColor(::common::Consts::Color::StarColor(cfg->quality));
     }
-    if (_des) {
-        runtime::Array runs;
-        for (const auto& line : _itemManager->get_color_attri_format(item->attri))
-            runs.push_back(runtime::Value::object(
-                {{"text", runtime::Value(line.text)}, {"color", runtime::Value(static_cast<double>(line.color))}}));
-        _des->setTxtArr(runs);
-    }
+    if (_des) showLines(*_des, _itemManager->get_color_attri_format(item->attri));
     put(_gold, std::to_string(cfg->silver));
     const int32_t value = EmblemMgr::getInstance()->get_emblem_attri(*item).value;
     put(_value, std::to_string(value));
@@ -322,31 +308,12 @@ void EmblemWearView::judgeEquip(int32_t kind, int32_t value) {
 
 void EmblemWearView::setJt(int32_t value) {
     _jt = value;
-    OnCircleEffEnd();
-    if (value == 1) PlayEffect(ARROW_UP);
-    if (value == 2) PlayEffect(ARROW_DOWN);
+    mArrow.show(*this, value);
 }
 
-void EmblemWearView::PlayEffect(const std::string& path) {
-    if (_CircleEff && _CircleEff->parent() == this) return;
-    _CircleEff = std::make_shared<::common::Display::EffectMovie>("", 1);
-    _CircleEff->setFrameRate(ARROW_FRAME_RATE);
-    addChild(_CircleEff);
-    _CircleEff->IsCenterPivot = true;
-    _CircleEff->setX(ARROW_X);
-    _CircleEff->setY(ARROW_Y);
-    mEffectEnd += _CircleEff->addEventListener(::common::Display::EffectMovie::EVENT_COMPLETE,
-                                               engine::events::EventListener([this] { OnCircleEffEnd(); }));
-    _CircleEff->ResetAndPlay(path, ARROW_SECONDS, true, 1);
-}
+void EmblemWearView::PlayEffect(const std::string& path) { mArrow.play(*this, path); }
 
-void EmblemWearView::OnCircleEffEnd() {
-    mEffectEnd.clear();
-    if (auto gone = std::exchange(_CircleEff, nullptr)) {
-        if (gone->parent() == this) removeChild(gone.get());
-        gone->dispose();
-    }
-}
+void EmblemWearView::OnCircleEffEnd() { mArrow.stop(); }
 
 void EmblemWearView::clickMer(const Merc& merc) {
     if (!merc) return;

@@ -12,15 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "features/item/Module/Item/view/CompareArrow.h"
 #include "features/item/Module/Item/view/HeroStripPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 
 namespace common::Consts {
 class ColorTxt2;
-}
-namespace common::Display {
-class EffectMovie;
 }
 namespace common::uiComponents {
 class CloseEvent;
@@ -46,11 +44,7 @@ class EmblemWearView : public Module::Item::view::HeroStripPage {
 public:
     static constexpr const char* LAYOUT = "emblem/emblem_wear.ui";
     static constexpr int32_t MERC_SELECT_EMBLEM_WEAR = 12;
-    static constexpr const char* ARROW_UP = "Assets/Ui/item/effect/green.atf";
-    static constexpr const char* ARROW_DOWN = "Assets/Ui/item/effect/red.atf";
-    static constexpr double ARROW_X = 150, ARROW_Y = 325;
-    static constexpr double ARROW_SECONDS = 300;
-    static constexpr int32_t ARROW_FRAME_RATE = 21;
+    static constexpr double ARROW_X = Module::Item::view::CompareArrow::X, ARROW_Y = Module::Item::view::CompareArrow::Y;
     static constexpr double GRID_X = 280, GRID_Y = 250;
     // From this quality up a sale asks first.
     static constexpr int32_t ASK_FROM_QUALITY = 4;
@@ -108,7 +102,7 @@ public:
     EmblemItem* cell(int32_t slot) const;
     EmblemList* list() const { return _list.get(); }
     EmblemMerList* merList() const { return _merList.get(); }
-    const std::shared_ptr<::common::Display::EffectMovie>& arrow() const { return _CircleEff; }
+    const std::shared_ptr<::common::Display::EffectMovie>& arrow() const { return mArrow.effect(); }
     engine::display::DisplayObject* actionTab() const { return _btnTab; }
     engine::display::DisplayObject* sellPanel() const { return _sell; }
     const std::vector<int32_t>& sellIds() const { return _sellIds; }
@@ -139,7 +133,7 @@ private:
     int32_t _quality = 0;
     int32_t _touchTimes = 0;
     int32_t _touchTimes1 = 0;
-    std::shared_ptr<::common::Display::EffectMovie> _CircleEff;
+    Module::Item::view::CompareArrow mArrow;
     engine::text::TextField *_name = nullptr, *_atk = nullptr, *_def = nullptr, *_hp = nullptr;
     engine::text::TextField *_itemName = nullptr, *_gold = nullptr, *_value = nullptr;
     std::shared_ptr<::common::Consts::ColorTxt2> _des;
@@ -147,7 +141,6 @@ private:
     engine::display::DisplayObject* _btnTab = nullptr;
     ::common::uiComponents::Scale9Button *_btn1 = nullptr, *_btn2 = nullptr;
     engine::display::DisplayObject* _sell = nullptr;
-    runtime::Subscriptions mEffectEnd;
     runtime::Subscription mTabCloser;
     runtime::Subscription mSellCloser;
 };

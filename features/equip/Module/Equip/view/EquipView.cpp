@@ -4,7 +4,6 @@
 
 #include "core/Config/LanguageConfig.h"
 #include "core/StageManager/StageProxy.h"
-#include "core/common/Display/EffectMovie.h"
 #include "display/display/Shown.h"
 #include "display/display/Stage.h"
 #include "display/events/Tap.h"
@@ -65,9 +64,6 @@ constexpr double LIST_X = 213, LIST_Y = 252;
 constexpr double SLOT_X = 180, SLOT_STEP = 105, SLOT_Y = 140;
 constexpr double POP_OFFSET = 80, POP_LEFT = 120, POP_UP = 50, POP_MAX_X = 550, POP_MAX_Y = 450;
 constexpr double SLOT_POP_X = 80, SLOT_POP_Y = 85, SLOT_MAX_X = 450, SLOT_LEFT = 10;
-constexpr double ARROW_X = 150, ARROW_Y = 325;
-constexpr int32_t ARROW_FRAME_RATE = 21;
-constexpr double ARROW_SECONDS = 300;
 constexpr double DES_X = 35;
 constexpr int32_t MENU_QUALITIES = 3;
 constexpr int32_t ALERT_WIDTH = 400, ALERT_HEIGHT = 250;
@@ -300,23 +296,14 @@ void EquipView::updateMerc() {
     equip->_mercBase = hero;
     MER_ID = static_cast<int32_t>(hero->mercId);
     auto row = store->getMercInitCfgVo(hero->mercCfgId);
-    if (_name && row) {
-        const auto& roles = store->getmainRoles();
-        const bool main = std::find(roles.begin(), roles.end(), row->mainId) != roles.end();
-        _name->setFontName(main ? ::common::Consts::Global::SPECIAL_FONT : ::common::Consts::Global::NORMAL_FONT);
-        _name->setText(row->name);
-        _name->setColor(Color::StarColor(row->star));
-    }
+    showHeroName(_name, row.get());
     if (hero->isChuZhan > 0) {
         if (auto* team = dynamic_cast<::common::uiComponents::BitmapEx*>(_cz_tips)) {
             team->autoSearchTexture(hero->isChuZhan == 1 ? TEAM_TEXTURE : MATE_TEXTURE, ATLAS_MAIN);
             team->setVisible(true);
         }
     }
-    auto stats = store->getExInfoByMercId(hero->mercId);
-    if (_atk) _atk->setText(stats ? std::to_string(stats->h_att) : "");
-    if (_def) _def->setText(stats ? std::to_string(stats->i_def) : "");
-    if (_hp) _hp->setText(stats ? std::to_string(stats->d_hp) : "");
+    showHeroStats(_atk, _def, _hp, store->getExInfoByMercId(hero->mercId).get());
     if (auto* career = dynamic_cast<::common::uiComponents::Canvas*>(_career)) {
         const auto& icons = ::common::Consts::Global::CAREER_ICON();
         const int32_t code = row ? row->zhuanzhi : -1;
@@ -430,16 +417,7 @@ void EquipView::showItemInfo(const Item& item) {
         _itemName->setText(name);
         _itemName->setColor(Color::StarColor(cfg->quality));
     }
-    if (_des) {
-        runtime::Array runs;
-        for (const auto& line : lines) {
-            auto run = runtime::Value::object();
-            run.set("text", runtime::Value(line.text));
-            run.set("color", runtime::Value(static_cast<double>(line.color)));
-            runs.push_back(run);
-        }
-        _des->setTxtArr(runs);
-    }
+    if (_des) showLines(*_des, lines);
     if (_gold) _gold->setText(std::to_string(cfg->silver));
     const int32_t part = cfg->type_2;
     if (part >= 1 && part <= 4) {
@@ -476,34 +454,13 @@ void EquipView::judgeEquip(int32_t part, int32_t value) {
 
 void EquipView::setJt(int32_t n) {
     _jt = n;
-    stopEffect();
-    if (n == 1) PlayEffect(GREEN_ARROW);
-    if (n == 2) PlayEffect(RED_ARROW);
+    if (skin())
+        mArrow.show(*this, n);
+    else
+        stopEffect();
 }
 
-void EquipView::PlayEffect(const std::string& path) {
-    if (!skin()) return;
-    _CircleEff = std::make_shared<::common::Display::EffectMovie>("", 1);
-    _CircleEff->setFrameRate(ARROW_FRAME_RATE);
-    _CircleEff->IsCenterPivot = true;
-    _CircleEff->setX(ARROW_X);
-    _CircleEff->setY(ARROW_Y);
-    addChild(_CircleEff);
-    mArrowPath = path;
-    mArrowEnd = _CircleEff->addEventListener(::common::Display::EffectMovie::EVENT_COMPLETE,
-                                             engine::events::EventListener([this] { stopEffect(); }));
-    _CircleEff->ResetAndPlay(path, ARROW_SECONDS, true, 1);
-}
-
-void EquipView::stopEffect() {
-    mArrowEnd.cancel();
-    mArrowPath.clear();
-    if (!_CircleEff) return;
-    auto effect = std::move(_CircleEff);
-    _CircleEff.reset();
-    effect->removeFromParent(false);
-    effect->dispose();
-}
+void EquipView::stopEffect() { mArrow.stop(); }
 
 // ---------------------------------------------------------------- selections
 

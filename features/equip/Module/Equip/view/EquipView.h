@@ -12,14 +12,12 @@
 #include <vector>
 
 #include "features/item/Module/Item/Main/ItemManager.h"
+#include "features/item/Module/Item/view/CompareArrow.h"
 #include "features/item/Module/Item/view/HeroStripPage.h"
 #include "platform/runtime/lang/Subscription.h"
 
 namespace common::Consts {
 class ColorTxt2;
-}
-namespace common::Display {
-class EffectMovie;
 }
 namespace common::uiComponents {
 class BitmapEx;
@@ -45,8 +43,8 @@ public:
 
     static constexpr int32_t KEY = 36;
     static constexpr const char* LAYOUT = "item/item_equip.ui";
-    static constexpr const char* GREEN_ARROW = "Assets/Ui/item/effect/green.atf";
-    static constexpr const char* RED_ARROW = "Assets/Ui/item/effect/red.atf";
+    static constexpr const char* GREEN_ARROW = Module::Item::view::CompareArrow::UP;
+    static constexpr const char* RED_ARROW = Module::Item::view::CompareArrow::DOWN;
     // Hero-selection purpose whose first pick is the hero shown.
     static constexpr int32_t SELECTION = 1;
     static constexpr int32_t TYPE_TREASURE = 8;
@@ -138,9 +136,9 @@ public:
     ::common::uiComponents::Scale9Button* btn1() const { return _btn1; }
     ::common::uiComponents::Scale9Button* btn2() const { return _btn2; }
     engine::text::TextField* field(const std::string& name) const;
-    const std::string& arrowPath() const { return mArrowPath; }
+    const std::string& arrowPath() const { return mArrow.path(); }
     const std::string& lockTexture() const { return mLockTexture; }
-    bool hasArrow() const { return _CircleEff != nullptr; }
+    bool hasArrow() const { return mArrow.effect() != nullptr; }
     bool listening() const { return mBus.activeCount() > 0; }
 
 protected:
@@ -153,7 +151,6 @@ private:
     void addEvent();
     void removeEvent();
     void stopEffect();
-    void PlayEffect(const std::string& path);
     void openActions();
     void setButton(::common::uiComponents::Scale9Button* button, bool on);
     std::vector<Item> wornList(int32_t hero) const;
@@ -162,7 +159,7 @@ private:
     std::shared_ptr<EquipList> _list, _t_list;
     std::shared_ptr<EquipMerList> _merList;
     std::array<std::shared_ptr<EquipItem>, 5> _equipArr{};
-    std::shared_ptr<::common::Display::EffectMovie> _CircleEff;
+    Module::Item::view::CompareArrow mArrow;
     std::shared_ptr<::common::Consts::ColorTxt2> _des;
     engine::display::DisplayObject *_lock = nullptr, *_btnTab = nullptr, *_sell = nullptr, *_valueTab = nullptr;
     engine::display::DisplayObject *_choose = nullptr, *_choose2 = nullptr, *_career = nullptr, *_goldIcon = nullptr;
@@ -171,8 +168,8 @@ private:
     engine::text::TextField *_name = nullptr, *_atk = nullptr, *_def = nullptr, *_hp = nullptr;
     engine::text::TextField *_itemName = nullptr, *_gold = nullptr, *_value = nullptr, *_num = nullptr;
     ::common::uiComponents::Scale9Button *_btn1 = nullptr, *_btn2 = nullptr;
-    std::string mArrowPath, mLockTexture;
-    runtime::Subscription mStageTouch, mStageTouch1, mArrowEnd;
+    std::string mLockTexture;
+    runtime::Subscription mStageTouch, mStageTouch1;
 };
 
 }  // namespace Module::Equip::view

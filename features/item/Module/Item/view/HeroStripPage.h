@@ -8,12 +8,19 @@
 #include <memory>
 #include <vector>
 
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 
-namespace Module::Item::Main {
-class ItemManager;
+namespace common::Consts {
+class ColorTxt2;
+}
+namespace engine::text {
+class TextField;
+}
+namespace Socket::yinglingCmd {
+class SCMD1501Info;
 }
 namespace Module::Item::Record {
 class ItemBase;
@@ -26,7 +33,8 @@ class YLStartManager;
 }
 namespace Module::YingLingNew::Start::model::vo {
 class MercBaseInfo;
-}
+class MercInitCfgVo;
+}  // namespace Module::YingLingNew::Start::model::vo
 
 namespace Module::Item::view {
 
@@ -59,6 +67,15 @@ protected:
     void listenBagAndHeroes();
     virtual void onBagChange() {}
     virtual void onHeroChange() {}
+
+    // A hero's name in its star colour, main heroes in their own font; nothing
+    // without the field or the hero's row.
+    void showHeroName(engine::text::TextField* field, const YingLingNew::Start::model::vo::MercInitCfgVo* kind) const;
+    // A hero's attack, defence and health; empty without its stats.
+    static void showHeroStats(engine::text::TextField* atk, engine::text::TextField* def, engine::text::TextField* hp,
+                              const Socket::yinglingCmd::SCMD1501Info* stats);
+    // An item's attribute lines, each in its own colour.
+    static void showLines(::common::Consts::ColorTxt2& field, const std::vector<Main::ItemManager::ColorText>& lines);
 
     std::shared_ptr<YingLingNew::SelectHelper::model::YLSelectManager> _ylSelectManager;
     std::shared_ptr<YingLingNew::Start::model::YLStartManager> _ylManager;

@@ -69,8 +69,6 @@ constexpr int32_t ALERT_WIDTH = 400, ALERT_HEIGHT = 250;
 constexpr double WORDS_SECONDS = 1;
 constexpr const char* BAR_NOW = "Canvas11";
 constexpr const char* BAR_AFTER = "Canvas12";
-constexpr const char* FONT_BITMAP = "QV_Font";
-constexpr const char* FONT_DEVICE = "Verdana";
 constexpr const char* ATLAS = "main";
 constexpr const char* MARK_TEAM = "YL_icon_czz";
 constexpr const char* MARK_OTHER_TEAM = "little_icon_xhb";
@@ -219,22 +217,14 @@ void TStrongView::updateMerc() {
     }
     equip->_mercBase = hero;
     auto row = _ylManager->getMercInitCfgVo(hero->mercCfgId);
-    if (_name && row) {
-        const auto& mains = _ylManager->getmainRoles();
-        const bool main = std::find(mains.begin(), mains.end(), row->mainId) != mains.end();
-        _name->setFontName(main ? FONT_DEVICE : FONT_BITMAP);
-        _name->setText(row->name);
-        _name->setColor(::common::Consts::Color::StarColor(row->star));
-    }
+    showHeroName(_name, row.get());
     if (_cz_tips && hero->isChuZhan > 0) {
         _cz_tips->setVisible(true);
         _cz_tips->autoSearchTexture(hero->isChuZhan == 1 ? MARK_TEAM : MARK_OTHER_TEAM, ATLAS);
     }
     auto stats = _ylManager->getExInfoByMercId(hero->mercId);
     if (!stats) return;
-    if (_atk) _atk->setText(std::to_string(stats->h_att));
-    if (_def) _def->setText(std::to_string(stats->i_def));
-    if (_hp) _hp->setText(std::to_string(stats->d_hp));
+    showHeroStats(_atk, _def, _hp, stats.get());
     showItemInfo(_itemManager->get_item_by_id(ITEM_ID));
     showCareer(_career, row ? row->zhuanzhi : -1);
 }
@@ -300,16 +290,7 @@ void TStrongView::showItemInfo(const Item& shown) {
         _itemName->setText(name);
         _itemName->setColor(::common::Consts::Color::StarColor(cfg->quality));
     }
-    if (_des) {
-        runtime::Array runs;
-        for (const auto& line : lines) {
-            auto run = runtime::Value::object();
-            run.set("text", runtime::Value(line.text));
-            run.set("color", runtime::Value(static_cast<double>(line.color)));
-            runs.push_back(run);
-        }
-        _des->setTxtArr(runs);
-    }
+    if (_des) showLines(*_des, lines);
     int64_t gain = 0;
     if (cfg->type_1 == TYPE_TREASURE)
         if (auto row = model->getLvAttriCfg(cfg->type_2, cfg->quality)) gain = int64_t{item->strong} * row->value;
