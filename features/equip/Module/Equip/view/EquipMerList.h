@@ -4,17 +4,18 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/common/uiComponents/SimpleList.h"
+#include "features/hero/Module/YingLingNew/common/HeroStripList.h"
 
 namespace Module::Equip::view {
 
-class EquipMerList : public ::common::uiComponents::SimpleList {
+class EquipMerList : public YingLingNew::common::HeroStripList {
 public:
+    static constexpr int32_t CELL_WIDTH = 101, CELL_HEIGHT = 111, GAP = 8;
+
     // Build it with SimpleScroller::create<EquipMerList>(placeholder).
     explicit EquipMerList(engine::display::DisplayObject* container = nullptr);
     std::string className() const override { return "EquipMerList"; }
 
-    void initGirdArgs() override;
     DisplayObjectPtr fillCell(const runtime::Value& item) override;
     void updateCell(const DisplayObjectPtr& cell, const runtime::Value& data) override;
     // For cells made afterwards.

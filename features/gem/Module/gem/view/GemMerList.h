@@ -4,13 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/common/uiComponents/SimpleList.h"
+#include "features/hero/Module/YingLingNew/common/HeroStripList.h"
 
 namespace Module::gem::view {
 
-class GemMerList : public ::common::uiComponents::SimpleList {
+class GemMerList : public YingLingNew::common::HeroStripList {
 public:
-    static constexpr int32_t COLUMNS = 5;
     static constexpr int32_t CELL_WIDTH = 101;
     static constexpr int32_t CELL_HEIGHT = 116;
     static constexpr int32_t GAP = 8;
@@ -19,7 +18,6 @@ public:
     explicit GemMerList(engine::display::DisplayObject* container = nullptr);
     std::string className() const override { return "GemMerList"; }
 
-    void initGirdArgs() override;
     DisplayObjectPtr fillCell(const runtime::Value& item) override;
     void updateCell(const DisplayObjectPtr& cell, const runtime::Value& data) override;
 };
