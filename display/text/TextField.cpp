@@ -46,7 +46,9 @@ public:
 std::map<std::string, std::shared_ptr<BitmapFont>>& bitmapFonts() {
     core::Engine* engine = core::Engine::current();
     if (!engine) throw errors::MissingContextError();
-    runtime::Value& entry = engine->contextData()[BITMAP_FONT_DATA_NAME];
+    // A key made once: looking the registry up on every redraw builds no string.
+    static const std::string kKey = BITMAP_FONT_DATA_NAME;
+    runtime::Value& entry = engine->contextData()[kKey];
     auto registry = entry.as<FontRegistry>();
     if (!registry) {
         registry = std::make_shared<FontRegistry>();
@@ -521,7 +523,12 @@ void TextField::unregisterBitmapFont(const std::string& name, bool dispose) {
 
 std::shared_ptr<BitmapFont> TextField::getBitmapFont(const std::string& name) {
     auto& fonts = bitmapFonts();
-    auto it = fonts.find(toLowerCase(name));
+    // Asked on every redraw: the lower-case name goes into a kept buffer.
+    thread_local std::string lower;
+    lower.assign(name);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    auto it = fonts.find(lower);
     return it == fonts.end() ? nullptr : it->second;
 }
 

@@ -8,11 +8,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/AppFolder.h"
+#include "bench/support/FrameCost.h"
 #include "bench/support/SampleBundleStage.h"
 #include "core/Config/AccountInfo.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
@@ -30,6 +33,7 @@
 #include "features/guild/Module/Guild/view/GuildShopView.h"
 #include "features/guild/Module/Guild/view/GuildView.h"
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
+#include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1100BHelpInfo.h"
 #include "net/Socket/guildCmd/SCMD1100BHelpInfoNode.h"
@@ -151,13 +155,11 @@ void BM_GuildPagesOpenClose(benchmark::State& state) {
 }
 BENCHMARK(BM_GuildPagesOpenClose)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_GuildLoanPagesOpenClose(benchmark::State& state) {
-    benchsupport::AppFolder user{"velmora_guild_loan_pages_bench"};
-    benchsupport::SampleBundleStage stage(VELMORA_SAMPLE_BUNDLE);
+// A member of guild 7 with three heroes lent to them for an hour (their rows tick while shown).
+void joinWithLoans() {
     auto member = std::make_shared<Socket::guildCmd::SCMD1100>();
     member->a_guildId = Socket::Int16(7);
     member->c_position = Socket::Int8(5);
-    // Three heroes lent to the player for an hour: their rows tick while shown.
     auto loan = std::make_shared<Socket::guildCmd::SCMD1100BHelpInfo>();
     loan->a_helperId = 71;
     loan->b_helperName = "Ivo";
@@ -177,9 +179,56 @@ void BM_GuildLoanPagesOpenClose(benchmark::State& state) {
     GuildManager::getInstance()->setHelpInfo(member);
     // Calling for help is a feature of the higher levels.
     Config::AccountInfo::level = 60;
+}
+
+void BM_GuildLoanPagesOpenClose(benchmark::State& state) {
+    benchsupport::AppFolder user{"velmora_guild_loan_pages_bench"};
+    benchsupport::SampleBundleStage stage(VELMORA_SAMPLE_BUNDLE);
+    joinWithLoans();
     Round round(stage);
     hundredRounds(state, round, &Round::runLoans, "a members or reinforcement page did not come");
 }
 BENCHMARK(BM_GuildLoanPagesOpenClose)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One guild page held open (range(0): apply, main, founding, donation, shop,
+// members, received help, send help), its opening animation over: a frame of
+// the engine, allocations per frame and the median frame.
+void BM_GuildPageFrame(benchmark::State& state) {
+    benchsupport::AppFolder user{"velmora_guild_page_frame_bench"};
+    benchsupport::SampleBundleStage stage(VELMORA_SAMPLE_BUNDLE);
+    joinWithLoans();
+    auto guild = std::make_shared<Socket::guildCmd::SCMD1110>();
+    guild->d1_guildName = "Silver Oaks";
+    guild->l_guildLv = Socket::Int32(2);
+    GuildManager::getInstance()->setMyGuildInfo(guild);
+    auto pages = GuildContentCtrl::getInstance();
+    using Page = std::shared_ptr<GameBase::Main::view::ContentView>;
+    const std::pair<int32_t, std::function<Page()>> shown[] = {
+        {view::GuildApplyView::KEY, [&] { return Page(pages->applyView()); }},
+        {1113, [&] { return Page(pages->mainView()); }},
+        {view::GuildCreate::KEY, [&] { return Page(pages->createView()); }},
+        {view::GuildBuildView::KEY, [&] { return Page(pages->buildView()); }},
+        {view::GuildShopView::KEY, [&] { return Page(pages->shopView()); }},
+        {view::GuildRank::KEY, [&] { return Page(pages->rankView()); }},
+        {view::GuildCKYB::KEY, [&] { return Page(pages->ckybView()); }},
+        {view::GuildPCYB::KEY, [&] { return Page(pages->pcybView()); }},
+    };
+    const auto& [key, held] = shown[state.range(0)];
+    common::Events::GameDispatcher::sendNotify("evt_show_ui_" + std::to_string(key));
+    if (!stage.framesUntil([&] { return held() && held()->skin(); })) {
+        state.SkipWithError("the page did not come");
+    } else {
+        for (int i = 0; i < 120; ++i) stage.frame();
+        benchsupport::FrameCost cost;
+        for (auto _ : state) cost.measure([&] { stage.frame(); });
+        cost.report(state);
+        held()->splitBack();
+        for (int i = 0; i < 60; ++i) stage.frame();
+    }
+    GuildContentCtrl::resetInstance();
+    GameBase::Main::model::ViewPool::resetInstance();
+    GuildManager::resetInstance();
+}
+BENCHMARK(BM_GuildPageFrame)->DenseRange(0, 7)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace guildpagesbench

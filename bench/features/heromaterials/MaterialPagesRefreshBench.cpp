@@ -28,6 +28,7 @@
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "support/AllocCounter.h"
+#include "support/FrameCost.h"
 #include "ui/common/uiComponents/LMList/LMList.h"
 #include "ui/common/uiComponents/LMList/LMSprite.h"
 
@@ -75,28 +76,53 @@ double cellsOf(const common::uiComponents::LMList::LMList* list) {
                 : 0;
 }
 
-void BM_MaterialPagesRefresh(benchmark::State& state) {
+// The decomposition page and the bag's three tabs on stage, refreshed once and
+// 60 frames on; taken apart with the stores when it goes.
+struct Pages {
+    Pages() {
+        if (!stage.framesUntil([&] { return page->list() && chips->list() && heroes->list() && others->list(); }))
+            return;
+        built = true;
+        stage.engine->stage()->addChild(page);
+        page->OnGetFromPool();
+        page->onActive();
+        for (const auto& tab : tabs) {
+            stage.engine->stage()->addChild(tab);
+            tab->addEvent();
+            tab->updateInfo();
+        }
+        for (int i = 0; i < 60; ++i) stage.frame();
+    }
+    ~Pages() {
+        page->OnPutIntoPool();
+        page->removeFromParent(false);
+        page->dispose();
+        for (const auto& tab : tabs) {
+            tab->removeFromParent(false);
+            tab->dispose();
+        }
+        YL::YLCailiao::Manager::YLCailiaoMgr::resetInstance();
+        Module::Item::Main::ItemManager::resetInstance();
+        YL::Start::model::YLStartManager::resetInstance();
+    }
+
     benchsupport::AppFolder user{"velmora_material_pages_bench"};
-    benchsupport::SampleBundleStage stage(VELMORA_SAMPLE_BUNDLE);
-    fillStores();
-    auto page = std::make_shared<YL::YLCailiao::YLDecompose::YLDecomposeView>();
-    auto chips = std::make_shared<YL::YLBag::view::YLBagChipView>();
-    auto heroes = std::make_shared<YL::YLBag::view::YLBagDecomposeView>();
-    auto others = std::make_shared<YL::YLBag::view::YLBagElseView>();
+    benchsupport::SampleBundleStage stage{VELMORA_SAMPLE_BUNDLE};
+    bool filled = (fillStores(), true);  // before the pages are made
+    std::shared_ptr<YL::YLCailiao::YLDecompose::YLDecomposeView> page =
+        std::make_shared<YL::YLCailiao::YLDecompose::YLDecomposeView>();
+    std::shared_ptr<YL::YLBag::view::YLBagChipView> chips = std::make_shared<YL::YLBag::view::YLBagChipView>();
+    std::shared_ptr<YL::YLBag::view::YLBagDecomposeView> heroes =
+        std::make_shared<YL::YLBag::view::YLBagDecomposeView>();
+    std::shared_ptr<YL::YLBag::view::YLBagElseView> others = std::make_shared<YL::YLBag::view::YLBagElseView>();
     const std::vector<std::shared_ptr<YL::YLBag::view::YLBagTab>> tabs{chips, heroes, others};
-    if (!stage.framesUntil([&] { return page->list() && chips->list() && heroes->list() && others->list(); })) {
-        state.SkipWithError("the pages' layouts were not built");
-        return;
-    }
-    stage.engine->stage()->addChild(page);
-    page->OnGetFromPool();
-    page->onActive();
-    for (const auto& tab : tabs) {
-        stage.engine->stage()->addChild(tab);
-        tab->addEvent();
-        tab->updateInfo();
-    }
-    for (int i = 0; i < 60; ++i) stage.frame();
+    bool built = false;
+};
+
+void BM_MaterialPagesRefresh(benchmark::State& state) {
+    Pages pages;
+    if (!pages.built) return state.SkipWithError("the pages' layouts were not built");
+    auto& [user, stage, filled, page, chips, heroes, others, tabs, built] = pages;
     // Held, so that a cell made anew cannot take a former cell's address.
     Renderers shownBefore;
     collectShown(page->list(), shownBefore);
@@ -126,18 +152,18 @@ void BM_MaterialPagesRefresh(benchmark::State& state) {
     state.counters["kept"] = kept;
     state.counters["heroes"] = kHeroes;
     state.counters["stacks"] = kStacks;
-
-    page->OnPutIntoPool();
-    page->removeFromParent(false);
-    page->dispose();
-    for (const auto& tab : tabs) {
-        tab->removeFromParent(false);
-        tab->dispose();
-    }
-    YL::YLCailiao::Manager::YLCailiaoMgr::resetInstance();
-    Module::Item::Main::ItemManager::resetInstance();
-    YL::Start::model::YLStartManager::resetInstance();
 }
 BENCHMARK(BM_MaterialPagesRefresh)->Unit(benchmark::kMillisecond);
+
+// The same pages held on screen: a frame of the engine with nothing refreshed.
+// Allocations per frame and the median frame.
+void BM_HeroBagFrame(benchmark::State& state) {
+    Pages pages;
+    if (!pages.built) return state.SkipWithError("the pages' layouts were not built");
+    benchsupport::FrameCost cost;
+    for (auto _ : state) cost.measure([&] { pages.stage.frame(); });
+    cost.report(state);
+}
+BENCHMARK(BM_HeroBagFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace materialpagesbench

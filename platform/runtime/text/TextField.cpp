@@ -30,9 +30,22 @@ bool isBreakSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 // data every position after a space stays allowed.
 void findLineBreaks(const std::u32string& text, std::vector<bool>& breakBefore) {
     breakBefore.assign(text.size() + 1, false);
-    std::u16string utf16;
-    std::vector<size_t> codePointAt;  // UTF-16 index to code point index
-    utf16.reserve(text.size());
+    // Laid out again whenever a text changes: the iterator and the buffers are
+    // kept per thread, so a layout opens no iterator and grows no buffer it had.
+    struct Breaker {
+        std::u16string utf16;
+        std::vector<size_t> codePointAt;  // UTF-16 index to code point index
+        UBreakIterator* it = nullptr;
+        bool opened = false;
+        ~Breaker() {
+            if (it) ubrk_close(it);
+        }
+    };
+    thread_local Breaker breaker;
+    std::u16string& utf16 = breaker.utf16;
+    std::vector<size_t>& codePointAt = breaker.codePointAt;
+    utf16.clear();
+    codePointAt.clear();
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i] <= 0x10FFFF && (text[i] < 0xD800 || text[i] > 0xDFFF) ? text[i] : 0xFFFD;
         if (c >= 0x10000) {
@@ -47,15 +60,23 @@ void findLineBreaks(const std::u32string& text, std::vector<bool>& breakBefore) 
     }
     codePointAt.push_back(text.size());
     UErrorCode status = U_ZERO_ERROR;
-    UBreakIterator* it = ubrk_open(UBRK_LINE, "", reinterpret_cast<const UChar*>(utf16.data()),
-                                   static_cast<int32_t>(utf16.size()), &status);
-    if (U_FAILURE(status) || !it) {
+    if (!breaker.opened) {
+        breaker.opened = true;
+        breaker.it = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
+        if (U_FAILURE(status) && breaker.it) {
+            ubrk_close(breaker.it);
+            breaker.it = nullptr;
+        }
+        status = U_ZERO_ERROR;
+    }
+    UBreakIterator* it = breaker.it;
+    if (it) ubrk_setText(it, reinterpret_cast<const UChar*>(utf16.data()), static_cast<int32_t>(utf16.size()), &status);
+    if (!it || U_FAILURE(status)) {
         for (size_t i = 1; i < text.size(); ++i) breakBefore[i] = isBreakSpace(text[i - 1]) && !isBreakSpace(text[i]);
         return;
     }
     for (int32_t pos = ubrk_first(it); pos != UBRK_DONE; pos = ubrk_next(it))
         breakBefore[codePointAt[static_cast<size_t>(pos)]] = true;
-    ubrk_close(it);
 }
 double clampSize(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, TextField::MAX_SIZE) : 0.0; }
 }  // namespace
@@ -249,7 +270,11 @@ void TextField::invalidate() {
 
 void TextField::setText(const std::string& text) {
     mText = text;
-    mCodePoints = utf8ToCodePoints(text);
+    // Decoded into the field's own buffer: a text of a length it held before allocates nothing.
+    mCodePoints.clear();
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) mCodePoints.push_back(decodeUtf8(p, end));
     mFormat = mDefaultFormat;
     setSelection(mAnchor, mActive);
 }

@@ -51,6 +51,18 @@ TEST_F(TextFieldTest, WrapsAtSpacesInsideTheGutter) {
     }
 }
 
+// Layouts share their break finder and a field keeps its buffers: a field given
+// one text after another breaks each as a new field would.
+TEST_F(TextFieldTest, AFieldGivenTextAfterTextBreaksEachAsANewFieldDoes) {
+    const char* texts[] = {"你好，世界你好，世界你好，世界", "ab你好", "aaa bbb ccc", "", "你好世界。", "aaaaaaaaaa", "a"};
+    TextField reused = field("", 14, true);
+    for (const char* text : texts) {
+        reused.setText(text);
+        EXPECT_EQ(reused.lineTexts(), field(text, 14, true).lineTexts()) << text;
+        EXPECT_EQ(reused.text(), text);
+    }
+}
+
 TEST_F(TextFieldTest, MeasuresAndAutoSizes) {
     TextField f = field("abcd\nab", 100, false);
     EXPECT_EQ(f.textWidth(), 20);

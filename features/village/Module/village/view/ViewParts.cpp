@@ -1,6 +1,7 @@
 #include "features/village/Module/village/view/ViewParts.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/GameBase/AssetsMgr/ColorImageMgr.h"
 #include "core/StageManager/StageProxy.h"
@@ -53,10 +54,20 @@ void drawBackdrop(std::shared_ptr<engine::display::Image>& image, engine::displa
 }
 
 void fillOnce(GameBase::WindowMgr::view::ModuleBaseView& view, ::common::uiComponents::BitmapEx* target,
-              const std::string& path, std::string& shown) {
+              std::string_view path, std::string& shown) {
     if (!target || shown == path) return;
     shown = path;
-    view.loadSingleAndFill(std::static_pointer_cast<engine::display::DisplayObject>(target->shared_from_this()), path);
+    view.loadSingleAndFill(std::static_pointer_cast<engine::display::DisplayObject>(target->shared_from_this()), shown);
+}
+
+const std::string& numberedPath(std::string_view dir, int32_t id, std::string_view ext) {
+    thread_local std::string path;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+    path.assign(dir);
+    path.append(digits, end);
+    path.append(ext);
+    return path;
 }
 
 void warnTip(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -71,7 +72,10 @@ void drawBackdrop(std::shared_ptr<engine::display::Image>& image, engine::displa
 // Fills the picture from `path` unless `shown` says it already shows it; the
 // refreshes that follow then load nothing.
 void fillOnce(GameBase::WindowMgr::view::ModuleBaseView& view, ::common::uiComponents::BitmapEx* target,
-              const std::string& path, std::string& shown);
+              std::string_view path, std::string& shown);
+// `dir` + id + `ext` in a buffer kept per thread (valid until the next call):
+// the refreshes that compare a path with the one shown build no string.
+const std::string& numberedPath(std::string_view dir, int32_t id, std::string_view ext);
 // Raises a village event on the bus as a prepared event with no payload.
 void raiseOnBus(const char* type);
 // The warning tip with a text.

@@ -48,7 +48,7 @@ void VillageDunChooseItem::setInfo(int32_t heroCfgId) {
     putText(_speed, SPEED + (speed ? std::to_string(*speed) : std::string()));
     for (auto* tab : {_rankTab, _headTab})
         if (tab) tab->setStyle(Color::StarHeadTab(cfg->star));
-    fillOnce(*this, _pic, HEAD_PATH + std::to_string(cfg->resId) + ".png", mPicShown);
+    fillOnce(*this, _pic, numberedPath(HEAD_PATH, cfg->resId, ".png"), mPicShown);
     putText(_cost, std::to_string(cfg->cost));
     if (_gou) _gou->setVisible(hasId(mgr.getCurDunRoles(), heroCfgId));
 }

@@ -173,7 +173,7 @@ void VillageDunChooseView::updateInfo() {
         }
         head->setVisible(true);
         auto hero = _ylStarManager->getMercInitCfgVo(role->a_id->value);
-        fillOnce(*this, head, HEAD_PATH + std::to_string(hero ? hero->resId : 0) + ".png", mHeadShown[i]);
+        fillOnce(*this, head, numberedPath(HEAD_PATH, hero ? hero->resId : 0, ".png"), mHeadShown[i]);
     }
 
     if (_speedBtn) {

@@ -1,0 +1,43 @@
+#pragma once
+// What a held screen's frames cost: heap allocations per frame and the median
+// CPU time of a frame (the game thread's share: the recording context draws
+// nothing), reported as counters.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "support/AllocCounter.h"
+
+namespace benchsupport {
+
+class FrameCost {
+public:
+    FrameCost() { mMicros.reserve(1 << 14); }
+    // Runs one frame, counting what it allocates and how long it takes.
+    template <class Frame>
+    void measure(Frame&& frame) {
+        const auto start = std::chrono::steady_clock::now();
+        const uint64_t before = allocationCount();
+        frame();
+        mAllocations += allocationCount() - before;
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        if (mMicros.size() < mMicros.capacity()) mMicros.push_back(us);
+        ++mFrames;
+    }
+    void report(benchmark::State& state) {
+        state.counters["allocs/frame"] = mFrames ? static_cast<double>(mAllocations) / static_cast<double>(mFrames) : 0;
+        if (mMicros.empty()) return;
+        std::nth_element(mMicros.begin(), mMicros.begin() + static_cast<std::ptrdiff_t>(mMicros.size() / 2), mMicros.end());
+        state.counters["median us/frame"] = mMicros[mMicros.size() / 2];
+    }
+
+private:
+    std::vector<double> mMicros;
+    uint64_t mAllocations = 0;
+    uint64_t mFrames = 0;
+};
+
+}  // namespace benchsupport
