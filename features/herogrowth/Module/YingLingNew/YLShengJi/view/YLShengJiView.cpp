@@ -58,21 +58,15 @@ int32_t mode() { return YLShengJiMrg::getInstance()->TYPE; }
 
 }  // namespace
 
-YLShengJiView::YLShengJiView() {
-    setKey(KEY);
-    hasReturnBtn = true;
-    isShowContentBg = true;
+YLShengJiView::YLShengJiView() : GrowthPage(KEY) {
     setMercBaseArr();
     setDataRequester([this] { dataBuilder(); });
-    // The list cells' layout first, then the page's own.
-    loadClass({ITEM_LAYOUT}, runtime::Delegate<>(mTouches.bind([this] { init(); })));
+    loadLayouts(LAYOUT);
 }
 
 // Only the timers: the listeners go with their members, and the display tree may
 // be going too (the run's end), so nothing is drawn again here.
 YLShengJiView::~YLShengJiView() { clearTimers(); }
-
-void YLShengJiView::init() { setUiRPath(LAYOUT); }
 
 void YLShengJiView::setMercBaseArr() {
     _mercBaseArr.clear();
@@ -81,34 +75,17 @@ void YLShengJiView::setMercBaseArr() {
 }
 
 void YLShengJiView::onInitView() {
-    _addexp = find<engine::text::TextField>("_addexp");
-    _totexp = find<engine::text::TextField>("_totalexp");
-    _txt1 = find<engine::text::TextField>("_txt1");
-    _txt2 = find<engine::text::TextField>("_txt2");
     if (auto* hint = find<engine::text::TextField>("_txt3")) {
         hint->setText(LanguageConfig::Get(TEXT_HINT));
         hint->setVisible(false);
     }
-    _btnSJ = find<::common::uiComponents::Scale9Button>("_btnSJ");
-
-    _list = std::make_shared<YLList>(nullptr);
-    _list->setX(LIST_X);
-    _list->setY(LIST_Y);
-    skin()->addChild(_list);
-    mTouches += _list->addEventListener(YLList::SELECT, engine::events::EventListener([this] { clickCard(); }));
-
-    _mercView = std::make_shared<Module::YingLingNew::common::YLMercView>(skin().get(), "");
-    _mercView->setX(CARD_X);
-    _mercView->setY(CARD_Y);
-    skin()->addChild(_mercView);
-    _mercView->setTips(true);
-    _mercView->setInfo(nullptr);
     // The card builds after the page: the hero, its figures and the preview are shown again then.
-    mTouches += _mercView->addEventListener(engine::events::Event::COMPLETE, engine::events::EventListener([this] {
-                                                updateMerc();
-                                                updateInfo();
-                                                showYL();
-                                            }));
+    buildCardAndList([this](engine::events::Event*) { clickCard(); },
+                     [this] {
+                         updateMerc();
+                         updateInfo();
+                         showYL();
+                     });
     mTouches += engine::events::onTap(*_mercView, [this] { onTouchHead(); });
 
     auto bindButton = [this](const char* name, void (YLShengJiView::*handler)()) {
@@ -127,10 +104,7 @@ void YLShengJiView::onInitView() {
 
 void YLShengJiView::dataBuilder() {
     if (skin()) {
-        updateList();
-        if (_mercView) _mercView->setTips(true);
-        updateMerc();
-        updateInfo();
+        refreshShown();
         addEvent();
         showYL();
         YLStartController::getInstance()->read_new();
@@ -139,10 +113,7 @@ void YLShengJiView::dataBuilder() {
 }
 
 void YLShengJiView::updateAll() {
-    updateList();
-    if (_mercView) _mercView->setTips(true);
-    updateMerc();
-    updateInfo();
+    refreshShown();
     addEvent();
     showYL();
 }
@@ -151,12 +122,7 @@ void YLShengJiView::addEvent() {
     mBus.clear();
     mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_XISHENG_CLEAR,
                                       runtime::Listener(this, &YLShengJiView::playSjEffect));
-    mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE,
-                                      runtime::Listener(this, &YLShengJiView::updateList));
-    mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE,
-                                      runtime::Listener(this, &YLShengJiView::updateMerc));
-    mBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE,
-                                      runtime::Listener(this, &YLShengJiView::updateInfo));
+    listenHeroChanges(mBus);
     mBus += GameDispatcher::addNotify(YLShengJiMrg::SJ_RESULT_CHANGE,
                                       runtime::Listener(this, &YLShengJiView::onResultChange));
 }
@@ -169,31 +135,13 @@ void YLShengJiView::OnGetFromPool() {
     ContentView::OnGetFromPool();
 }
 
-void YLShengJiView::OnPutIntoPool() {
-    leave();
-    if (_list) _list->RemoveListener();
-    ContentView::OnPutIntoPool();
-}
-
-void YLShengJiView::onDeactive() {
-    ContentView::onDeactive();
-    leave();
-    if (_mercView) _mercView->setTips(false);
-}
-
-void YLShengJiView::dispose() {
-    leave();
-    mTouches.clear();
-    ContentView::dispose();
-}
-
 // Leaving the page stops listening, the blink, the request's timers and clip, and frees the button.
 void YLShengJiView::leave() {
     removeEvent();
     mAlerts.clear();
     stopYL();
     clearTimers();
-    OnCircleEffEnd();
+    stopWaitClip();
     mRequestOut = false;
     mResultLate = false;
 }
@@ -241,23 +189,13 @@ void YLShengJiView::_btnAddTouchHandler() {
 }
 
 void YLShengJiView::updateMerc() {
-    if (!skin()) return;
-    const int32_t purpose = mode() == YLShengJiMrg::TYPE_TUPO ? I::MERC_SELECT_TUPO_MAIN : I::MERC_SELECT_SHENGJI_MAIN;
-    auto vo = YLSelectManager::getInstance()->getSelectInfo(purpose);
-    _mainMerc = vo && !vo->selectIds.empty() ? YLStartManager::getInstance()->getBaseInfoByMercId(vo->selectIds.front())
-                                             : nullptr;
-    if (_mercView) _mercView->setInfo(_mainMerc);
+    if (skin())
+        showMain(mode() == YLShengJiMrg::TYPE_TUPO ? I::MERC_SELECT_TUPO_MAIN : I::MERC_SELECT_SHENGJI_MAIN);
 }
 
 void YLShengJiView::updateList() {
     if (!skin()) return;
-    _subArr.clear();
-    auto& store = *YLStartManager::getInstance();
-    for (auto id : YLSelectManager::getInstance()->getSelections(fodderPurpose()))
-        if (auto merc = store.getBaseInfoByMercId(id)) _subArr.push_back(merc);
-    if (_list)
-        _list->setDataProvider(
-            std::make_shared<::common::uiComponents::LMList::LMDataProvider>(fodderCards(_subArr, EMPTY_CARDS)));
+    showFodder(fodderPurpose());
     showYL();
 }
 
@@ -269,13 +207,7 @@ void YLShengJiView::updateInfo() {
 }
 
 void YLShengJiView::updateShengJiInfo() {
-    putText(_txt1, LanguageConfig::Get(TEXT_GAIN));
-    putText(_txt2, LanguageConfig::Get(TEXT_ROOM));
-    if (_btnSJ) {
-        _btnSJ->setText(LanguageConfig::Get(TEXT_BUTTON));
-        _btnSJ->setTouchable(true);
-        _btnSJ->setFontColor(BUTTON_COLOR);
-    }
+    showCaptions(TEXT_GAIN, TEXT_ROOM, TEXT_BUTTON);
     isExpTooMuch = false;
     if (!_mainMerc) {
         putText(_addexp, "");
@@ -289,13 +221,7 @@ void YLShengJiView::updateShengJiInfo() {
 }
 
 void YLShengJiView::updateTupoInfo() {
-    putText(_txt1, LanguageConfig::Get(TEXT_TP_CAP));
-    putText(_txt2, LanguageConfig::Get(TEXT_TP_NEXT));
-    if (_btnSJ) {
-        _btnSJ->setText(LanguageConfig::Get(TEXT_TP_BUTTON));
-        _btnSJ->setTouchable(true);
-        _btnSJ->setFontColor(BUTTON_COLOR);
-    }
+    showCaptions(TEXT_TP_CAP, TEXT_TP_NEXT, TEXT_TP_BUTTON);
     auto clearGains = [this] {
         if (!_mercView) return;
         for (auto* field : {_mercView->atkAddText(), _mercView->defAddText(), _mercView->hpAddText()})
@@ -314,10 +240,7 @@ void YLShengJiView::updateTupoInfo() {
     if (!cfg || !figures.known) return;
     if (figures.maxed) {
         putText(_txt2, LanguageConfig::Get(TEXT_TP_MAX));
-        if (_btnSJ) {
-            _btnSJ->setTouchable(false);
-            _btnSJ->setFontColor(BUTTON_COLOR_OFF);
-        }
+        setButtonOn(false);
     }
     putText(_totexp, figures.total);
     putText(_addexp, figures.add);
@@ -468,8 +391,7 @@ void YLShengJiView::levelFunc(CloseEvent* answer) {
 
 void YLShengJiView::PlayEffect() {
     if (_hasReceive) return;
-    OnCircleEffEnd();
-    _CircleEff = playWaitClip(*this, mClip, [this] { OnCircleEffEnd(); });
+    startWaitClip();
     // The clip keeps a tap that ends on it from reaching the page once the answer is in.
     mClip += _CircleEff->addEventListener(
         engine::events::TouchEvent::TOUCH, engine::events::EventListener([this](engine::events::Event* e) {
@@ -480,16 +402,13 @@ void YLShengJiView::PlayEffect() {
         }));
 }
 
-void YLShengJiView::OnCircleEffEnd() { removeWaitClip(_CircleEff, mClip); }
+void YLShengJiView::OnCircleEffEnd() { stopWaitClip(); }
 
 void YLShengJiView::playSjEffect() {
     _hasReceive = true;
     mRequestOut = false;
     OnCircleEffEnd();
-    if (_mercView) _mercView->playEffect(CARD_EFFECT, CARD_EFFECT_X, CARD_EFFECT_Y, CARD_EFFECT_SECONDS);
-    if (_list)
-        for (const auto& renderer : _list->GetVisibleItems(FODDER_EFFECT_CARDS))
-            if (auto card = std::dynamic_pointer_cast<YLCard>(renderer)) card->playEffect(FODDER_EFFECT);
+    playSuccess();
     after(RESULT_AFTER, &YLShengJiView::ShowWindow);
     after(REFRESH_AFTER, &YLShengJiView::updateAll);
 }

@@ -49,17 +49,9 @@ namespace {
 
 }  // namespace
 
-YLTuPoView::YLTuPoView() : mMode(YLShengJiMrg::TYPE_TUPO) {
-    setKey(KEY);
-    hasReturnBtn = true;
-    isShowContentBg = true;
-    // The cards' layout first, so that the list builds them from the cache.
-    loadClass({ITEM_LAYOUT}, runtime::Delegate<>(mTouches.bind([this] { init(); })));
-}
+YLTuPoView::YLTuPoView() : GrowthPage(KEY), mMode(YLShengJiMrg::TYPE_TUPO) { loadLayouts(LAYOUT); }
 
 YLTuPoView::~YLTuPoView() = default;
-
-void YLTuPoView::init() { setUiRPath(LAYOUT); }
 
 int32_t YLTuPoView::mainPurpose() const {
     return mMode == YLShengJiMrg::TYPE_SHENGJI ? I::MERC_SELECT_SHENGJI_MAIN : I::MERC_SELECT_TUPO_MAIN;
@@ -70,29 +62,10 @@ int32_t YLTuPoView::subPurpose() const {
 }
 
 void YLTuPoView::onInitView() {
-    _addexp = find<engine::text::TextField>("_addexp");
-    _totexp = find<engine::text::TextField>("_totalexp");
-    _txt1 = find<engine::text::TextField>("_txt1");
-    _txt2 = find<engine::text::TextField>("_txt2");
-    _btnSJ = find<::common::uiComponents::Scale9Button>("_btnSJ");
-
-    _list = std::make_shared<YLList>(nullptr);
-    _list->setX(LIST_X);
-    _list->setY(LIST_Y);
-    skin()->addChild(_list);
-    mTouches += _list->addEventListener(YLList::SELECT, engine::events::EventListener([this](engine::events::Event* e) {
-                                            clickCard(e->data().as<Start::model::vo::MercBaseInfo>());
-                                        }));
-
-    _mercView = std::make_shared<Module::YingLingNew::common::YLMercView>(skin().get(), "");
-    _mercView->setX(CARD_X);
-    _mercView->setY(CARD_Y);
-    skin()->addChild(_mercView);
-    _mercView->setTips(true);
-    _mercView->setInfo(nullptr);
     // The card builds after the page: the hero is shown again then.
-    mTouches += _mercView->addEventListener(engine::events::Event::COMPLETE,
-                                            engine::events::EventListener([this] { updateMerc(); }));
+    buildCardAndList(
+        [this](engine::events::Event* e) { clickCard(e->data().as<Start::model::vo::MercBaseInfo>()); },
+        [this] { updateMerc(); });
     mTouches += engine::events::onTap(*_mercView, [this] { onTouchHead(); });
     if (_btnSJ) mTouches += engine::events::onTap(*_btnSJ, [this] { _btnSJTouchHandler(); });
 
@@ -111,12 +84,6 @@ void YLTuPoView::OnGetFromPool() {
     ContentView::OnGetFromPool();
 }
 
-void YLTuPoView::OnPutIntoPool() {
-    leave();
-    if (_list) _list->RemoveListener();
-    ContentView::OnPutIntoPool();
-}
-
 void YLTuPoView::onActive() {
     ContentView::onActive();
     refreshAll();
@@ -125,75 +92,38 @@ void YLTuPoView::onActive() {
                                             runtime::Listener(this, &YLTuPoView::onTpEffect));
 }
 
-void YLTuPoView::onDeactive() {
-    ContentView::onDeactive();
-    leave();
-    if (_mercView) _mercView->setTips(false);
-}
-
-void YLTuPoView::dispose() {
-    leave();
-    mTouches.clear();
-    ContentView::dispose();
-}
-
 // Leaving stops the listening, the open confirmations, the request's delayed steps and its clip.
 void YLTuPoView::leave() {
     mInfoBus.clear();
     mEffectBus.clear();
     mAlerts.clear();
     mSteps.clear();
-    OnCircleEffEnd();
+    stopWaitClip();
 }
 
 void YLTuPoView::listenInfo() {
     mInfoBus.clear();
-    mInfoBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE,
-                                          runtime::Listener(this, &YLTuPoView::updateList));
-    mInfoBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE,
-                                          runtime::Listener(this, &YLTuPoView::updateMerc));
-    mInfoBus += GameDispatcher::addNotify(YLCommonEvent::MERC_INFO_CHANGE,
-                                          runtime::Listener(this, &YLTuPoView::updateInfo));
+    listenHeroChanges(mInfoBus);
 }
 
 void YLTuPoView::refreshAll() {
-    updateList();
-    if (_mercView) _mercView->setTips(true);
-    updateMerc();
-    updateInfo();
+    refreshShown();
     listenInfo();
 }
 
 // ---- what is shown ----
 
 void YLTuPoView::updateMerc() {
-    if (!skin()) return;
-    auto vo = YLSelectManager::getInstance()->getSelectInfo(mainPurpose());
-    _mainMerc = vo && !vo->selectIds.empty() ? YLStartManager::getInstance()->getBaseInfoByMercId(vo->selectIds.front())
-                                             : nullptr;
-    if (_mercView) _mercView->setInfo(_mainMerc);
+    if (skin()) showMain(mainPurpose());
 }
 
 void YLTuPoView::updateList() {
-    if (!skin()) return;
-    _subArr.clear();
-    auto& store = *YLStartManager::getInstance();
-    for (auto id : YLSelectManager::getInstance()->getSelections(subPurpose()))
-        if (auto merc = store.getBaseInfoByMercId(id)) _subArr.push_back(merc);
-    if (_list)
-        _list->setDataProvider(
-            std::make_shared<::common::uiComponents::LMList::LMDataProvider>(fodderCards(_subArr, EMPTY_CARDS)));
+    if (skin()) showFodder(subPurpose());
 }
 
 void YLTuPoView::updateInfo() {
     const bool tupo = mMode == YLShengJiMrg::TYPE_TUPO;
-    putText(_txt1, LanguageConfig::Get(tupo ? TEXT_TP_1 : TEXT_SJ_1));
-    putText(_txt2, LanguageConfig::Get(tupo ? TEXT_TP_2 : TEXT_SJ_2));
-    if (_btnSJ) {
-        _btnSJ->setText(LanguageConfig::Get(tupo ? TEXT_TP_BUTTON : TEXT_SJ_BUTTON));
-        _btnSJ->setTouchable(true);
-        _btnSJ->setFontColor(BUTTON_COLOR);
-    }
+    showCaptions(tupo ? TEXT_TP_1 : TEXT_SJ_1, tupo ? TEXT_TP_2 : TEXT_SJ_2, tupo ? TEXT_TP_BUTTON : TEXT_SJ_BUTTON);
     putText(_addexp, "");
     putText(_totexp, "");
     if (!_mainMerc) return;
@@ -207,10 +137,7 @@ void YLTuPoView::updateInfo() {
     if (!figures.known) return;  // nothing to reach without the star's breakthrough row
     if (figures.maxed) {
         putText(_txt2, LanguageConfig::Get(TEXT_TP_MAX));
-        if (_btnSJ) {
-            _btnSJ->setTouchable(false);
-            _btnSJ->setFontColor(BUTTON_COLOR_OFF);
-        }
+        setButtonOn(false);
     }
     putText(_totexp, figures.total);
     putText(_addexp, figures.add);
@@ -281,21 +208,10 @@ void YLTuPoView::sendSJ() {
 
 // ---- the request's clip and the success ----
 
-void YLTuPoView::PlayEffect() {
-    if (_hasReceive) return;
-    OnCircleEffEnd();
-    _CircleEff = playWaitClip(*this, mClip, [this] { OnCircleEffEnd(); });
-}
-
-void YLTuPoView::OnCircleEffEnd() { removeWaitClip(_CircleEff, mClip); }
-
 void YLTuPoView::onTpEffect() {
     _hasReceive = true;
-    OnCircleEffEnd();
-    if (_mercView) _mercView->playEffect(CARD_EFFECT, CARD_EFFECT_X, CARD_EFFECT_Y, CARD_EFFECT_SECONDS);
-    if (_list)
-        for (const auto& renderer : _list->GetVisibleItems(FODDER_EFFECT_CARDS))
-            if (auto card = std::dynamic_pointer_cast<YLCard>(renderer)) card->playEffect(FODDER_EFFECT);
+    stopWaitClip();
+    playSuccess();
     after(REFRESH_AFTER, &YLTuPoView::refreshAll);
     after(TIP_AFTER, &YLTuPoView::showDone);
 }

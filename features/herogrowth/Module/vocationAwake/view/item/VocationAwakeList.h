@@ -4,6 +4,7 @@
 #include <string>
 
 #include "features/herogrowth/Module/vocationAwake/view/item/VocationAwakeCell.h"
+#include "net/Socket/vocationAwake/SCMD1560Info.h"
 #include "ui/common/uiComponents/LMList/LMList.h"
 
 namespace Module::vocationAwake::view::item {
