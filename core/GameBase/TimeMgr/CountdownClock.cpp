@@ -1,4 +1,4 @@
-#include "features/boss/Module/airBoss/model/AirBossTimeCtrl.h"
+#include "core/GameBase/TimeMgr/CountdownClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,17 +8,17 @@
 #include "display/core/Engine.h"
 #include "platform/runtime/lang/Convert.h"
 
-namespace Module::airBoss::model {
+namespace GameBase::TimeMgr {
 
 namespace {
 
 // Holds the clock for the juggler without keeping the singleton alive.
 struct Step : engine::animation::IAnimatable {
-    explicit Step(AirBossTimeCtrl* owner) : owner(owner) {}
+    explicit Step(CountdownClock* owner) : owner(owner) {}
     void advanceTime(double seconds) override {
         if (owner) owner->advanceTime(seconds);
     }
-    AirBossTimeCtrl* owner;
+    CountdownClock* owner;
 };
 
 void appendTwo(std::string& out, int32_t n) {
@@ -40,32 +40,33 @@ void appendTwo(std::string& out, int32_t n) {
 
 }  // namespace
 
-AirBossTimeCtrl::AirBossTimeCtrl() : mStep(std::make_shared<Step>(this)) {
+CountdownClock::CountdownClock() : mStep(std::make_shared<Step>(this)) {
     mListenerSnapshot.reserve(32);
     mWorkerSnapshot.reserve(8);
 }
 
-AirBossTimeCtrl::~AirBossTimeCtrl() {
+CountdownClock::~CountdownClock() {
     static_cast<Step*>(mStep.get())->owner = nullptr;
     mOnJuggler.cancel();
 }
 
-void AirBossTimeCtrl::dispose() {
-    stop();
+void CountdownClock::clearEntries() {
+    for (auto& entry : mListeners) entry->live = false;
+    for (auto& entry : mWorkers) entry->live = false;
     mListeners.clear();
     mWorkers.clear();
 }
 
-void AirBossTimeCtrl::start(engine::animation::Juggler* juggler) {
+void CountdownClock::start(engine::animation::Juggler* juggler) {
     if (mOnJuggler.active()) return;
     if (!juggler) juggler = engine::core::Engine::juggler();
     if (!juggler) return;
     mOnJuggler = juggler->add(mStep);
 }
 
-void AirBossTimeCtrl::stop() { mOnJuggler.cancel(); }
+void CountdownClock::stop() { mOnJuggler.cancel(); }
 
-void AirBossTimeCtrl::addFormatTimeListener(double endTime, const Listener& listener, int32_t formatType) {
+void CountdownClock::addFormatTimeListener(double endTime, const Listener& listener, int32_t formatType) {
     for (auto& entry : mListeners)
         if (entry->fn == listener) {
             entry->fn = listener;
@@ -82,49 +83,62 @@ void AirBossTimeCtrl::addFormatTimeListener(double endTime, const Listener& list
     if (mListenerSnapshot.capacity() < mListeners.size()) mListenerSnapshot.reserve(mListeners.size() * 2);
 }
 
-void AirBossTimeCtrl::removeFormatTimeListener(double, const Listener& listener) {
+void CountdownClock::removeFormatTimeListener(double, const Listener& listener) {
     auto it = std::find_if(mListeners.begin(), mListeners.end(), [&](const auto& e) { return e->fn == listener; });
     if (it == mListeners.end()) return;
     (*it)->live = false;
     mListeners.erase(it);
 }
 
-void AirBossTimeCtrl::addTimeWorker(int32_t interval, const Worker& worker) {
+void CountdownClock::addTimeWorker(int32_t interval, const Worker& worker) {
     for (auto& entry : mWorkers)
         if (entry->fn == worker) {
             entry->fn = worker;
-            entry->interval = interval;
+            entry->interval = std::max(0, interval);
             return;
         }
     auto entry = std::make_shared<WorkerEntry>();
     entry->fn = worker;
-    entry->interval = interval;
+    entry->interval = std::max(0, interval);
     mWorkers.push_back(std::move(entry));
     if (mWorkerSnapshot.capacity() < mWorkers.size()) mWorkerSnapshot.reserve(mWorkers.size() * 2);
 }
 
-void AirBossTimeCtrl::removeTimeWorker(const Worker& worker) {
+void CountdownClock::removeTimeWorker(const Worker& worker) {
     auto it = std::find_if(mWorkers.begin(), mWorkers.end(), [&](const auto& e) { return e->fn == worker; });
     if (it == mWorkers.end()) return;
     (*it)->live = false;
     mWorkers.erase(it);
 }
 
-bool AirBossTimeCtrl::hasFormatTimeListener(const Listener& listener) const {
+void CountdownClock::removeReceiver(const void* receiver) {
+    std::erase_if(mListeners, [&](const std::shared_ptr<ListenerEntry>& e) {
+        if (e->fn.receiver() != receiver) return false;
+        e->live = false;
+        return true;
+    });
+    std::erase_if(mWorkers, [&](const std::shared_ptr<WorkerEntry>& e) {
+        if (e->fn.receiver() != receiver) return false;
+        e->live = false;
+        return true;
+    });
+}
+
+bool CountdownClock::hasFormatTimeListener(const Listener& listener) const {
     return std::any_of(mListeners.begin(), mListeners.end(), [&](const auto& e) { return e->fn == listener; });
 }
 
-bool AirBossTimeCtrl::hasTimeWorker(const Worker& worker) const {
+bool CountdownClock::hasTimeWorker(const Worker& worker) const {
     return std::any_of(mWorkers.begin(), mWorkers.end(), [&](const auto& e) { return e->fn == worker; });
 }
 
-int32_t AirBossTimeCtrl::secondsLeft(double endTime, double nowMs) {
+int32_t CountdownClock::secondsLeft(double endTime, double nowMs) {
     const double left = endTime - std::trunc(nowMs / 1000.0);
     const int32_t whole = runtime::toInt32(left);
     return whole < 0 ? 0 : whole;
 }
 
-void AirBossTimeCtrl::formatInto(std::string& out, int32_t left, int32_t formatType) {
+void CountdownClock::formatInto(std::string& out, int32_t left, int32_t formatType) {
     const int32_t h = left / 3600;
     const int32_t m = (left - h * 3600) / 60;
     const int32_t s = left % 60;
@@ -144,13 +158,13 @@ void AirBossTimeCtrl::formatInto(std::string& out, int32_t left, int32_t formatT
     }
 }
 
-std::string AirBossTimeCtrl::getEndFormatStr(double endTime, int32_t formatType) {
+std::string CountdownClock::getEndFormatStr(double endTime, int32_t formatType) {
     std::string out;
     formatInto(out, secondsLeft(endTime, GameBase::TimeMgr::TimeMgr::getInstance()->serverTime()), formatType);
     return out;
 }
 
-void AirBossTimeCtrl::advanceTime(double seconds) {
+void CountdownClock::advanceTime(double seconds) {
     _currentTime += seconds;
     if (!(_currentTime - _lastExcuteTime > TICK_SECONDS)) return;
     _lastExcuteTime = _currentTime;
@@ -158,11 +172,11 @@ void AirBossTimeCtrl::advanceTime(double seconds) {
     tick();
 }
 
-void AirBossTimeCtrl::tick() {
+void CountdownClock::tick() {
     const double now = GameBase::TimeMgr::TimeMgr::getInstance()->serverTime();
     mListenerSnapshot.assign(mListeners.begin(), mListeners.end());
     for (const auto& entry : mListenerSnapshot) {
-        if (!entry->live) continue;
+        if (!entry->live || !entry->fn) continue;
         const int32_t left = secondsLeft(entry->endTime, now);
         if (left != entry->shownLeft) {
             entry->shownLeft = left;
@@ -175,10 +189,10 @@ void AirBossTimeCtrl::tick() {
     mListenerSnapshot.clear();
     mWorkerSnapshot.assign(mWorkers.begin(), mWorkers.end());
     for (const auto& entry : mWorkerSnapshot) {
-        if (!entry->live) continue;
+        if (!entry->live || !entry->fn) continue;
         if (entry->interval == 0 || _frame % entry->interval == 0) entry->fn();
     }
     mWorkerSnapshot.clear();
 }
 
-}  // namespace Module::airBoss::model
+}  // namespace GameBase::TimeMgr
