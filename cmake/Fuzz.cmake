@@ -108,6 +108,7 @@ add_library(velmora_fuzz_entries STATIC
   ${PROJECT_SOURCE_DIR}/server/game/GameData.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Guild.cpp
   ${PROJECT_SOURCE_DIR}/server/game/HeroTables.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/IdListReader.cpp
   ${PROJECT_SOURCE_DIR}/server/game/LevelRewards.cpp
   ${PROJECT_SOURCE_DIR}/server/game/LuckyDraw.cpp
   ${PROJECT_SOURCE_DIR}/server/game/MessageData.cpp

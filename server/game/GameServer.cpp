@@ -154,6 +154,7 @@
 #include "server/game/HeroGrowth.h"
 #include "server/game/HeroMaterials.h"
 #include "server/game/HeroSwap.h"
+#include "server/game/IdListReader.h"
 #include "server/game/LevelUp.h"
 #include "server/game/MessageData.h"
 
@@ -260,6 +261,17 @@ void GameServer::handleText(int32_t id, void (GameServer::*handler)(Session&, co
     };
 }
 
+void GameServer::handleIdList(int32_t id, size_t maxIds,
+                              void (GameServer::*handler)(Session&, const std::vector<int32_t>&)) {
+    mOwnReaders.insert(id);
+    mHandlers[id] = [this, id, maxIds, handler](Session& session, const Socket::Message*, const uint8_t* body,
+                                                size_t size) {
+        const IdList list = readIdList(body, size, maxIds);
+        if (!list.problem.empty()) return close(session, "request " + std::to_string(id) + " carries " + list.problem);
+        (this->*handler)(session, list.ids);
+    };
+}
+
 GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mData.firstNewUserId) {
     handle(&GameServer::onLogin);
     handle(&GameServer::onDeviceInfo);
@@ -358,6 +370,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onGuildRename);
     handleText(GUILD_SAY, &GameServer::onGuildSay);
     handleValue(GUILD_CHAT, 1, &GameServer::onGuildChat);
+    handleIdList(GUILD_ACCEPT, Guild::MAX_APPLICANTS, &GameServer::onGuildAccept);
+    handleIdList(GUILD_REJECT, Guild::MAX_APPLICANTS, &GameServer::onGuildReject);
     handle(WORLD_CHAT, &GameServer::onWorldChat);
     handle(&GameServer::onWorldSay);
     handleValue(LUCKY_STATE, 1, &GameServer::onLuckyState);
@@ -508,7 +522,8 @@ void GameServer::sendError(Session& session, int32_t code, const std::string& te
 
 void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, size_t size) {
     std::shared_ptr<Socket::Message> request;
-    if (const Socket::ClassInfo* info = Socket::RequestClasses::getInstance().classOf(id)) {
+    const Socket::ClassInfo* info = mOwnReaders.count(id) ? nullptr : Socket::RequestClasses::getInstance().classOf(id);
+    if (info) {
         request = info->make();
         auto result = Socket::MessageCodec::decode(*request, body, size);
         if (result.malformed)
@@ -589,7 +604,7 @@ namespace {
 // only a log line, as a warning tip would tell the player of a reply nobody awaits.
 const std::set<int32_t>& unawaited() {
     static const std::set<int32_t> ids = {
-        108,  109,  1121, 1122, 1124, 1125, 1136, 1140, 1141, 1150, 1153, 1162, 1203, 1205, 1212, 1214,
+        108,  109,  1121, 1124, 1136, 1140, 1141, 1150, 1153, 1162, 1203, 1205, 1212, 1214,
         1224, 1230, 1241, 1242, 1401, 1515, 1521, 1524, 1535, 1541, 1548, 1905, 1908, 2009, 2016, 2017,
         2203, 2302, 2407, 2601, 2602, 2803, 2805, 4103, 4205, 4502, 4701, 4702, 4903, 5001, 5002, 5003,
         5005, 5022, 5023, 5024, 5025, 5026, 5029, 5031, 5108, 5202, 5203, 5204, 5205, 5208, 9010};
@@ -2091,6 +2106,18 @@ void GameServer::onGuildSay(Session& session, const std::string& text) {
     const Guild::Speaker speaker{account->second.userId, headIcon(session.account), valueOf(role.c_level)};
     std::string note;
     answerGuild(session, guildOf(session).say(text, speaker, mWallClock(), note), note);
+}
+
+void GameServer::onGuildAccept(Session& session, const std::vector<int32_t>& accounts) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    std::string note;
+    answerGuild(session, guildOf(session).answerApplications(accounts, true, note), note);
+}
+
+void GameServer::onGuildReject(Session& session, const std::vector<int32_t>& accounts) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    std::string note;
+    answerGuild(session, guildOf(session).answerApplications(accounts, false, note), note);
 }
 
 void GameServer::onGuildChat(Session& session, int32_t) {

@@ -246,6 +246,8 @@ public:
     static constexpr int32_t GUILD_INFO = 1110;
     static constexpr int32_t GUILD_SAY = 1136;
     static constexpr int32_t GUILD_CHAT = 1130;
+    // Join applications answered: a list of account ids each.
+    static constexpr int32_t GUILD_ACCEPT = 1122, GUILD_REJECT = 1125;
     // The world chat's history, asked without a body.
     static constexpr int32_t WORLD_CHAT = 4400;
     // The friends' asks: the list (an Int8), a player's card, blacklisting and
@@ -392,6 +394,9 @@ private:
     void handleValue(int32_t id, size_t bytes, void (GameServer::*handler)(Session&, int32_t value));
     // A request whose whole body is one string (16-bit length, UTF-8); another body closes the connection.
     void handleText(int32_t id, void (GameServer::*handler)(Session&, const std::string& text));
+    // A request whose body is one list of 32-bit ids (IdListReader.h), read here instead of by its
+    // class; a body that is no such list, or a longer one than `maxIds`, closes the connection.
+    void handleIdList(int32_t id, size_t maxIds, void (GameServer::*handler)(Session&, const std::vector<int32_t>&));
 
     void onLogin(Session& session, const Socket::loginCmd::CCMD100& request);
     // Under the limit of accounts made here, after forgetting one when it is reached;
@@ -567,6 +572,9 @@ private:
     // Sends the frames of a guild answer, logging its note.
     void onGuildSay(Session& session, const std::string& text);
     void onGuildChat(Session& session, int32_t);
+    // Join applications accepted (1122) or rejected (1125), by account id.
+    void onGuildAccept(Session& session, const std::vector<int32_t>& accounts);
+    void onGuildReject(Session& session, const std::vector<int32_t>& accounts);
     // The world chat (WorldChat.h): the history, and a posted line pushed to every role logged in.
     void onWorldChat(Session& session);
     void onWorldSay(Session& session, const Socket::chatCmd::CCMD4402& request);
@@ -646,6 +654,8 @@ private:
     // The ids of the items made here, for every account.
     WorldIds mWorldIds;
     std::map<int32_t, Handler> mHandlers;
+    // Ids whose bodies their handler reads itself, not decoded into their class first.
+    std::set<int32_t> mOwnReaders;
     // Bare-value requests: the value's width and its handler.
     std::map<int32_t, std::pair<size_t, void (GameServer::*)(Session&, int32_t)>> mValueHandlers;
     std::unique_ptr<runtime::ServerSocket> mListener;

@@ -15,6 +15,7 @@
 #include "net/Socket/guildCmd/SCMD1120Info.h"
 #include "net/Socket/guildCmd/SCMD1130.h"
 #include "net/Socket/guildCmd/SCMD1131.h"
+#include "net/Socket/guildCmd/SCMD1133.h"
 #include "net/Socket/guildCmd/SCMD1134.h"
 #include "net/Socket/guildCmd/SCMD1135.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
@@ -94,6 +95,14 @@ Guild::Frames Guild::refused(const std::string& why, std::string& note) const {
     return {frameOf(error)};
 }
 
+Guild::Frames Guild::notMember(std::string& note) const {
+    note = "guild request refused: the role has no guild";
+    auto error = std::make_shared<Socket::sysCmd::SCMD9002>();
+    error->a_ErrCode = Socket::Int16(NOT_A_MEMBER);
+    error->b_Content = "你还没有加入公会。";
+    return {frameOf(error)};
+}
+
 Guild::Frames Guild::membership() const { return {frameOf(mMembership)}; }
 
 Guild::Frames Guild::guildInfo() const {
@@ -168,7 +177,7 @@ Guild::Frames Guild::found(const msg::CCMD1134& request, std::string& note) {
 }
 
 Guild::Frames Guild::leave(const msg::CCMD1135& request, std::string& note) {
-    if (!member()) return refused("你还没有加入公会。", note);
+    if (!member()) return notMember(note);
     if (request.a_exit != 0) {
         // Removing a member: answered for a post that may; the served member list stays as it is.
         if (guildhall::num(mMembership->c_position) <= ACTING_POST) return refused("你的职位不能移除成员。", note);
@@ -188,7 +197,7 @@ Guild::Frames Guild::leave(const msg::CCMD1135& request, std::string& note) {
 }
 
 Guild::Frames Guild::donate(int32_t kind, uint32_t now, std::string& note) {
-    if (!member()) return refused("你还没有加入公会。", note);
+    if (!member()) return notMember(note);
     if (guildhall::num(mMembership->j_hasBuildGuild) == 1) return refused("每天只能捐献一次。", note);
     auto gain = mTables.donations.find(kind);
     if (gain == mTables.donations.end()) return refused("没有第" + std::to_string(kind) + "种捐献。", note);
@@ -208,7 +217,7 @@ Guild::Frames Guild::donate(int32_t kind, uint32_t now, std::string& note) {
 Guild::Frames Guild::shop() const { return {frameOf(mShop)}; }
 
 Guild::Frames Guild::buy(const msg::CCMD1152& request, std::string& note) {
-    if (!member()) return refused("你还没有加入公会。", note);
+    if (!member()) return notMember(note);
     const int32_t goods = guildhall::num(request.a_goodsId);
     const int32_t type = guildhall::num(request.b_type);
     auto offer = std::find_if(mShop->a_goodsList.begin(), mShop->a_goodsList.end(), [&](const auto& info) {
@@ -239,7 +248,8 @@ Guild::Frames Guild::notices(int32_t count) const {
 }
 
 Guild::Frames Guild::setNotice(const std::string& text, std::string& note) {
-    if (!member() || guildhall::num(mMembership->c_position) <= 3) return refused("你的职位不能修改公告。", note);
+    if (!member()) return notMember(note);
+    if (guildhall::num(mMembership->c_position) <= ACTING_POST) return refused("你的职位不能修改公告。", note);
     mGuild->m_guildNotic = text;
     auto result = std::make_shared<msg::SCMD1154>();
     result->a_type = Socket::Int8(1);
@@ -248,7 +258,8 @@ Guild::Frames Guild::setNotice(const std::string& text, std::string& note) {
 }
 
 Guild::Frames Guild::rename(const std::string& name, std::string& note) {
-    if (!member() || guildhall::num(mMembership->c_position) <= 3) return refused("你的职位不能修改公会名字。", note);
+    if (!member()) return notMember(note);
+    if (guildhall::num(mMembership->c_position) <= ACTING_POST) return refused("你的职位不能修改公会名字。", note);
     auto result = std::make_shared<msg::SCMD1165>();
     if (name.empty()) {
         result->a_type = Socket::Int8(0);
@@ -266,7 +277,7 @@ Guild::Frames Guild::rename(const std::string& name, std::string& note) {
 }
 
 Guild::Frames Guild::say(const std::string& text, const Speaker& speaker, uint32_t now, std::string& note) {
-    if (!member()) return refused("你还没有加入公会。", note);
+    if (!member()) return notMember(note);
     if (text.size() > MAX_LINE_BYTES) return refused("发言内容过长。", note);
     auto line = std::make_shared<msg::SCMD1131>();
     line->a_accountId = speaker.accountId;
@@ -293,6 +304,44 @@ Guild::Frames Guild::chat() const {
     auto none = std::make_shared<msg::SCMD1130>();
     none->a_chatList.clear();
     return {frameOf(none)};
+}
+
+Guild::Frames Guild::answerApplications(const std::vector<int32_t>& accounts, bool accept, std::string& note) {
+    if (!member()) return notMember(note);
+    if (guildhall::num(mMembership->c_position) <= ACTING_POST) return refused("你的职位不能处理申请。", note);
+    Frames out;
+    int32_t joined = 0, closed = 0;
+    for (const int32_t account : accounts) {
+        auto line = std::find_if(mChat->a_chatList.begin(), mChat->a_chatList.end(), [&](const auto& l) {
+            return l && l->a_accountId == account && guildhall::num(l->c_type) == 1 &&
+                   guildhall::num(l->e_param1) == APPLICATION_WAITING;
+        });
+        if (line == mChat->a_chatList.end()) continue;
+        int32_t outcome = accept ? APPLICATION_ACCEPTED : APPLICATION_REJECTED;
+        if (accept && guildhall::num(mGuild->i_member) >= guildhall::num(mGuild->j_memberTotal)) {
+            outcome = APPLICATION_CLOSED;
+            ++closed;
+        } else if (accept) {
+            mGuild->i_member = Socket::Int8(guildhall::num(mGuild->i_member) + 1);
+            ++joined;
+        }
+        (*line)->e_param1 = Socket::Int8(outcome);
+        auto answered = std::make_shared<msg::SCMD1133>();
+        answered->a_accountId = account;
+        answered->b_param1 = Socket::Int8(outcome);
+        out.push_back(frameOf(answered));
+    }
+    if (out.empty()) return refused("没有等待处理的申请。", note);
+    if (joined) {
+        for (const auto& info : mGuilds->a_list)
+            if (info && guildhall::num(info->a_guildId) == guildhall::num(mMembership->a_guildId))
+                info->h_member = mGuild->i_member;
+        out.push_back(frameOf(mGuild));
+    }
+    note = std::to_string(out.size() - (joined ? 1 : 0)) + " applications " + (accept ? "accepted" : "rejected");
+    if (joined) note += ", " + std::to_string(joined) + " joined";
+    if (closed) note += ", " + std::to_string(closed) + " closed: the guild is full";
+    return out;
 }
 
 void Guild::save(StateWriter& out) const {

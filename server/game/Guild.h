@@ -47,6 +47,13 @@ public:
     using Frames = std::vector<std::vector<uint8_t>>;
     // The server error code (9002) of a guild request that cannot be done.
     static constexpr int32_t REFUSED = 9906;
+    // A request of a member from a role without a guild: the client drops the guild it shows.
+    static constexpr int32_t NOT_A_MEMBER = 612;
+    // What a join application's line says once answered (1133).
+    static constexpr int32_t APPLICATION_WAITING = 0, APPLICATION_ACCEPTED = 1, APPLICATION_REJECTED = 2,
+                             APPLICATION_CLOSED = 3;
+    // At most this many account ids in one answer to applications.
+    static constexpr size_t MAX_APPLICANTS = 100;
     // Founded guilds get ids from here on.
     static constexpr int32_t FIRST_FOUNDED_ID = 900;
     static constexpr int32_t LEADER = 5;
@@ -93,6 +100,10 @@ public:
     Frames say(const std::string& text, const Speaker& speaker, uint32_t now, std::string& note);
     // The chat lines of the role's guild (1130); none without a guild.
     Frames chat() const;
+    // Accepts (or rejects) the waiting join applications of these accounts: each
+    // answered line's outcome (1133), then, when one joined, the guild's record.
+    // An applicant of a full guild is closed without joining.
+    Frames answerApplications(const std::vector<int32_t>& accounts, bool accept, std::string& note);
 
     bool member() const;
 
@@ -102,6 +113,7 @@ public:
 
 private:
     Frames refused(const std::string& why, std::string& note) const;
+    Frames notMember(std::string& note) const;
 
     std::shared_ptr<Socket::guildCmd::SCMD1100> mMembership;
     std::shared_ptr<Socket::guildCmd::SCMD1110> mGuild;

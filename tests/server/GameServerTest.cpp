@@ -82,6 +82,8 @@
 #include "net/Socket/guildBossCmd/SCMD1163.h"
 #include "net/Socket/guildCmd/CCMD1120.h"
 #include "net/Socket/guildCmd/CCMD1121.h"
+#include "net/Socket/guildCmd/CCMD1122.h"
+#include "net/Socket/guildCmd/CCMD1125.h"
 #include "net/Socket/guildCmd/CCMD1134.h"
 #include "net/Socket/guildCmd/CCMD1135.h"
 #include "net/Socket/guildCmd/CCMD1150.h"
@@ -92,7 +94,9 @@
 #include "net/Socket/guildCmd/SCMD1110.h"
 #include "net/Socket/guildCmd/SCMD1120.h"
 #include "net/Socket/guildCmd/SCMD1120Info.h"
+#include "net/Socket/guildCmd/SCMD1130.h"
 #include "net/Socket/guildCmd/SCMD1131.h"
+#include "net/Socket/guildCmd/SCMD1133.h"
 #include "net/Socket/guildCmd/SCMD1134.h"
 #include "net/Socket/guildCmd/SCMD1135.h"
 #include "net/Socket/guildCmd/SCMD1147.h"
@@ -758,6 +762,9 @@ TEST_F(GameServerTest, MalformedFramesCloseOnlyTheirConnection) {
         {"zero length", {0x00, 0x00, 0x00, 0x64}, "out of step"},
         // login whose account text claims 200 bytes in a 4-byte body
         {"text beyond the body", {0x00, 0x06, 0x00, 0x64, 0x00, 0xC8, 0x41, 0x42}, "does not decode"},
+        // applications accepted: a list claiming three ids that carries one
+        {"id list beyond the body", {0x00, 0x08, 0x04, 0x62, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01}, "carries a list"},
+        {"bytes after an id list", {0x00, 0x07, 0x04, 0x65, 0x00, 0x00, 0x00, 0x00, 0x00}, "carries a list"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -2562,6 +2569,64 @@ TEST_F(GameServerTest, GuildChatLinesComeBackAsLinesALeaderRemovesMembersAndWorl
     auto history = ask<Socket::chatCmd::SCMD4400>(4400, Socket::MessageBody(), 4400);
     ASSERT_TRUE(history);
     EXPECT_EQ(history->a_list.size(), 3u);
+}
+
+// The applications' lists travel as plain 4-byte ids, which the client's classes
+// cannot read back: the accept-all of two applicants once closed the connection.
+TEST_F(GameServerTest, JoinApplicationsAreAcceptedAndRejectedFromTheChatLines) {
+    for (int32_t id : {1110, 1130, 1133, 1135})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    namespace guild = Socket::guildCmd;
+    using common::BaseData::Int32;
+    const auto accept = [](std::initializer_list<int32_t> ids) {
+        auto m = std::make_shared<guild::CCMD1122>();
+        m->a_agreeList.clear();
+        for (int32_t id : ids) m->a_agreeList.emplace_back(id);
+        return m;
+    };
+    const auto reject = [](std::initializer_list<int32_t> ids) {
+        auto m = std::make_shared<guild::CCMD1125>();
+        m->a_rejectList.clear();
+        for (int32_t id : ids) m->a_rejectList.emplace_back(id);
+        return m;
+    };
+    const auto outcomes = [this] {
+        std::map<int32_t, int32_t> out;
+        for (const auto& g : got)
+            if (g.id == 1133) {
+                auto m = std::dynamic_pointer_cast<guild::SCMD1133>(g.message);
+                out[m->a_accountId] = m->b_param1->value;
+            }
+        return out;
+    };
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    // The sample guild (12 of 30) has two waiting applicants, 100203 and 100204.
+    auto info = ask<guild::SCMD1110>(1122, accept({100204, 100203, 555}), 1110);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->i_member->value, 14);
+    EXPECT_EQ(outcomes(), (std::map<int32_t, int32_t>{{100203, server::game::Guild::APPLICATION_ACCEPTED},
+                                                      {100204, server::game::Guild::APPLICATION_ACCEPTED}}));
+    EXPECT_EQ(server->openSessions(), 1u);
+    // Answered lines stay answered in the chat record.
+    auto lines = ask<guild::SCMD1130>(1130, Int8(0), 1130);
+    ASSERT_TRUE(lines);
+    int32_t waiting = 0;
+    for (const auto& line : lines->a_chatList)
+        if (line->c_type->value == 1 && line->e_param1->value == server::game::Guild::APPLICATION_WAITING) ++waiting;
+    EXPECT_EQ(waiting, 0);
+    EXPECT_EQ(errorAfter(1125, reject({100204}))->a_ErrCode->value, server::game::Guild::REFUSED)
+        << "no application of that account waits";
+    EXPECT_EQ(errorAfter(1122, accept({}))->a_ErrCode->value, server::game::Guild::REFUSED);
+
+    // A role without a guild is told so: the client then drops the guild it shows.
+    auto leave = std::make_shared<guild::CCMD1135>();
+    leave->a_exit = 0;
+    ASSERT_TRUE(ask(1135, leave, 1135));
+    EXPECT_EQ(errorAfter(1125, reject({100204}))->a_ErrCode->value, server::game::Guild::NOT_A_MEMBER);
 }
 
 }  // namespace
