@@ -63,6 +63,7 @@ Emblems::Step Emblems::strengthen(int32_t worldId, int64_t gold) {
     step.cost = row != mTables.costs.end() && kind >= 1 && kind <= 3 ? row->second[kind - 1] : 0;
     if (step.cost > gold) {
         step.refused = "金币不足。";
+        step.goldShort = true;
         return step;
     }
     item->g_strong = Socket::Int16(level + 1);

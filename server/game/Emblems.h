@@ -53,6 +53,7 @@ public:
 
     struct Step {
         std::string refused;  // empty when done
+        bool goldShort = false;  // refused for the gold alone
         std::shared_ptr<Socket::itemCmd::SCMDItemBase> item;
         int64_t cost = 0;
     };

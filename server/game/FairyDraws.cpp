@@ -74,7 +74,7 @@ FairyDraws::Draw FairyDraws::draw(int32_t mode, int32_t times, int64_t gold, int
         next = (next + 1) % mScript.size();
     }
     if (cost > (mode == MODE_GOLD ? gold : diamonds)) {
-        out.code = CODE_NOT_COVERED;
+        out.code = mode == MODE_GOLD ? CODE_NO_GOLD : CODE_NO_DIAMONDS;
         out.refused = "货币不足，无法抽取。";
         return out;
     }

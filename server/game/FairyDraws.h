@@ -47,8 +47,9 @@ struct FairyCosts {
 
 class FairyDraws {
 public:
-    // A draw the purse does not cover.
-    static constexpr int32_t CODE_NOT_COVERED = 9926;
+    // A draw the purse does not cover: the codes of gold and of diamonds short, which the client answers
+    // with its alchemy box and its recharge offer.
+    static constexpr int32_t CODE_NO_GOLD = 106, CODE_NO_DIAMONDS = 107;
     // A mode or count the draw does not know, or no draw script.
     static constexpr int32_t CODE_REFUSED = 9927;
     static constexpr int32_t MODE_GOLD = 1, MODE_DIAMOND = 2;

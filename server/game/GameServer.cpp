@@ -1703,7 +1703,7 @@ void GameServer::onEmblemStrong(Session& session, int32_t worldId) {
     auto step = emblemsOf(session).strengthen(worldId, purse->b_gold);
     if (!step.refused.empty()) {
         log(session.name() + ": emblem " + std::to_string(worldId) + " not strengthened: " + step.refused);
-        return sendError(session, ERROR_EMBLEM_REFUSED, step.refused);
+        return sendError(session, step.goldShort ? ERROR_NO_GOLD : ERROR_EMBLEM_REFUSED, step.refused);
     }
     purse->b_gold -= static_cast<uint32_t>(step.cost);
     log(session.name() + ": emblem " + std::to_string(worldId) + " strengthened to " +

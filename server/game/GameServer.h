@@ -281,7 +281,10 @@ public:
     // A rename's price in diamonds, and the code of diamonds short the client answers with its recharge offer.
     static constexpr int32_t RENAME_DIAMONDS = 100;
     static constexpr int32_t ERROR_NO_DIAMONDS = 107;
-    static constexpr int32_t ERROR_NO_STAMINA = 9905;    // a walk or sweep the role's stamina does not cover
+    // A walk or sweep the role's stamina does not cover: the client asks for the stamina purchase's terms.
+    static constexpr int32_t ERROR_NO_STAMINA = 105;
+    // Gold short: the client offers its alchemy page.
+    static constexpr int32_t ERROR_NO_GOLD = 106;
     static constexpr int32_t ERROR_SWEEP_REFUSED = 9937;  // a sweep of a dungeon not fully explored, or of no run
     static constexpr int32_t MAX_SWEEPS = 10;
     static constexpr int32_t ERROR_NOT_ALLOWED = 9909;   // a developer command outside the developer mode

@@ -1421,7 +1421,7 @@ TEST_F(GameServerTest, AWalkTakesTheDungeonsStaminaAndTheCurrenciesShowIt) {
     for (int i = 0; i < 8; ++i) ASSERT_TRUE(ask(2000, walk, 2000)) << i;
     auto refused = errorAfter(2000, walk);
     ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_NO_STAMINA);
+    EXPECT_EQ(refused->a_ErrCode->value, 105) << "the client's stamina shortage: it asks for the purchase terms";
     EXPECT_EQ(countOf(2000), 12u);
     EXPECT_EQ(power(), 4);
     // The dungeon's result names the new role's own level, not the data's.
@@ -2626,7 +2626,7 @@ TEST_F(GameServerTest, JoinApplicationsAreAcceptedAndRejectedFromTheChatLines) {
     auto leave = std::make_shared<guild::CCMD1135>();
     leave->a_exit = 0;
     ASSERT_TRUE(ask(1135, leave, 1135));
-    EXPECT_EQ(errorAfter(1125, reject({100204}))->a_ErrCode->value, server::game::Guild::NOT_A_MEMBER);
+    EXPECT_EQ(errorAfter(1125, reject({100204}))->a_ErrCode->value, 612);
 }
 
 }  // namespace
@@ -2843,6 +2843,14 @@ TEST_F(GameServerTest, AnEmblemStepTakesItsKindsGoldAndTheBagShowsTheNewLevel) {
         ASSERT_TRUE(error) << id;
         EXPECT_EQ(error->a_ErrCode->value, GameServer::ERROR_EMBLEM_REFUSED);
     }
+
+    // Gold short is the client's own code, which offers the alchemy page.
+    startServer("", {}, [](GameData& data) { data.currencies->b_gold = 199; });
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto error = errorAfter(1221, int32_t(31));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->a_ErrCode->value, 106);
 }
 
 TEST_F(GameServerTest, EmblemsAreWornTakenOffSoldAndMarkedForTheRunAndTheBagShowsEachChange) {
@@ -3523,7 +3531,7 @@ TEST_F(GameServerTest, FairyDrawsFollowTheScriptChargeThePurseAndFillTheBag) {
 
     // Twelve for diamonds would take 325 of the 280 left; a mode or count the draw does not know.
     const std::pair<std::shared_ptr<fairy::CCMD4501>, int32_t> refusals[] = {
-        {draw(2, 12), FairyDraws::CODE_NOT_COVERED},
+        {draw(2, 12), FairyDraws::CODE_NO_DIAMONDS},
         {draw(3, 1), FairyDraws::CODE_REFUSED},
         {draw(1, 5), FairyDraws::CODE_REFUSED}};
     for (const auto& [request, code] : refusals) {
