@@ -28,7 +28,7 @@ using runtime::Value;
 
 // The invitation data the local server starts each role from.
 Value sampleInvitation() {
-    std::ifstream in(testsupport::sourceDir() + "/tools/samplebundle/data/game/answers/firstdata.json");
+    std::ifstream in(testsupport::sourceDir() + "/features/welfare/sample/answers.json");
     std::stringstream text;
     text << in.rdbuf();
     const Value answers = runtime::JSON::parse(text.str()).get("answers");
