@@ -191,6 +191,7 @@ void loadAnswers(GameData& data, const fs::path& file, AnsweredIn& answeredIn) {
                     data.villageBuildings = std::dynamic_pointer_cast<Socket::villageCmd::SCMD5020>(
                         messageFor(id, replies.at(r).get("body"), &clock));
                 if (id == INVITATION_DATA && data.invitation.isUndefined()) data.invitation = replies.at(r).get("body");
+                data.players.note(id, replies.at(r).get("body"));
                 if (id == BAG_CONTENTS) data.bagContents.push_back(replies.at(r).get("body"));
                 if (id == Socket::villageCmd::SCMD5030::CMD && !data.villageEffects)
                     data.villageEffects = std::dynamic_pointer_cast<Socket::villageCmd::SCMD5030>(

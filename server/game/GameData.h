@@ -35,6 +35,7 @@
 #include "server/game/HeroTables.h"
 #include "server/game/LevelRewards.h"
 #include "server/game/LuckyDraw.h"
+#include "server/game/PlayerCards.h"
 #include "server/game/PointExchange.h"
 #include "server/game/Village.h"
 
@@ -180,6 +181,8 @@ struct GameData {
     // The invitation data's body among the answers (107), where each role's
     // invitations for the run start from (every field zero without it).
     runtime::Value invitation;
+    // The players the answers list who are no roles here, for look-ups of them.
+    PlayerCards players;
     // The bodies of the contents answers among the answers (1298) and of the files'
     // "bagContents" lists, which a contents request chooses from by its item and kind.
     std::vector<runtime::Value> bagContents;

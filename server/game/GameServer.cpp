@@ -2437,7 +2437,13 @@ void GameServer::onPlayerHeroes(Session& session, int32_t roleId) {
         if (entry.role && entry.userId == roleId) owner = account;
     const auto* frames = answerOf(session, PLAYER_HEROES);
     if (owner.empty()) {
-        // Not a role of this server (a ranking's or the data's player): the data's look-up.
+        // Not a role of this server: a player the data lists is seen with its own figures.
+        const PlayerCard* card = mData.players.find(roleId);
+        const auto* shape = firstReply<Viewed>(frames);
+        if (card && shape) {
+            log(session.name() + ": heroes of player " + std::to_string(roleId) + " (" + card->name + ") from the data");
+            return send(session, frameOf(PlayerCards::lookUp(*shape, *card)));
+        }
         log(session.name() + ": heroes of player " + std::to_string(roleId) + " from the data");
         if (!frames) return sendNoAnswer(session, PLAYER_HEROES);
         for (const auto& frame : *frames) send(session, frame.at(mWallClock()));

@@ -28,6 +28,8 @@ std::vector<uint8_t> Invitations::data() const { return frameOf(mData); }
 void Invitations::startAnew(const std::string& code) {
     mData->a_InviteCode = code;
     mData->b_InvitedNum = Socket::Int32(0);
+    mData->c_inviteId = Socket::Int32(0);
+    mData->d_need_num = Socket::Int8(0);  // shown beside the next tier's target: the players invited
     for (auto* tier : {&mData->e_inviteAwardState, &mData->f_inviteAwardState, &mData->g_inviteAwardState,
                        &mData->h_inviteAwardState, &mData->i_chongZhiAwardState})
         *tier = Socket::Int8(IN_PROGRESS);

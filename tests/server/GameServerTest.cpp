@@ -3999,6 +3999,7 @@ TEST_F(GameServerTest, ARoleMadeHereStartsWithAWorldOfItsOwn) {
     ASSERT_TRUE(invitations);
     EXPECT_EQ(invitations->a_InviteCode.value_or(""), "VLM-" + std::to_string(made->b_userId->value));
     EXPECT_EQ(invitations->b_InvitedNum->value, 0);
+    EXPECT_EQ(invitations->d_need_num->value, 0) << "the count the page shows beside the next tier's target";
     EXPECT_EQ(invitations->e_inviteAwardState->value, server::game::Invitations::IN_PROGRESS);
     EXPECT_EQ(invitations->h_inviteAwardState->value, server::game::Invitations::IN_PROGRESS);
     EXPECT_TRUE(invitations->k_awardList.empty());

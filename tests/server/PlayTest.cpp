@@ -750,7 +750,29 @@ TEST_F(PlayTest, APlayerLookUpAnswersTheAskedRole) {
     ASSERT_TRUE(sampleSeen);
     EXPECT_EQ(sampleSeen->f_name.value_or(""), "奥德里克");
     EXPECT_EQ(sampleSeen->a_mercList.size(), 6u);
-    // A player who is no role here: the data's.
+    // Players the data lists are seen as listed: the fight-power ranking's row gives the
+    // level, power and hero; a plunder target's its level.
+    struct Listed {
+        int32_t id;
+        std::string name;
+        int32_t roleLevel, power, lead, leadLevel;
+    };
+    for (const Listed& c : {Listed{200101, "玛拉", 38, 9800, 301, 40}, Listed{300011, "科维娜", 14, 0, 0, 0}}) {
+        auto seen = player->ask<Viewed>(1540, Socket::MessageBody(c.id), 1540);
+        ASSERT_TRUE(seen) << c.id;
+        EXPECT_EQ(seen->f_name.value_or(""), c.name);
+        ASSERT_FALSE(seen->a_mercList.empty()) << c.id;
+        for (size_t n = c.lead ? 1 : 0; n < seen->a_mercList.size(); ++n)
+            EXPECT_LE(seen->a_mercList[n]->c_lv->value, c.roleLevel) << c.id << " hero " << n;
+        if (c.power) {
+            EXPECT_EQ(seen->c_point, c.power);
+        }
+        if (!c.lead) continue;
+        EXPECT_EQ(seen->a_mercList[0]->b_mercCfgId->value, c.lead);
+        EXPECT_EQ(seen->a_mercList[0]->c_lv->value, c.leadLevel);
+        EXPECT_EQ(seen->b_exList[0]->h_att, 3200);
+    }
+    // A player who is no role here and whom the data does not list: the data's look-up.
     auto rival = player->ask<Viewed>(1540, Socket::MessageBody(int32_t(123456)), 1540);
     ASSERT_TRUE(rival);
     EXPECT_EQ(rival->f_name.value_or(""), "劲敌阿登");
