@@ -9,6 +9,7 @@
 #include "mainscreen/Module/mainpage/view/MainBtnList.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
+#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
 
 namespace tour {
@@ -55,6 +56,11 @@ bool pageShown(int32_t page) {
     if (!MainContent::exists() || MainContent::lock()) return false;
     auto* current = MainContent::getInstance().current();
     return current && current->key() == page && current->stage();
+}
+
+bool settled() {
+    using GameBase::WindowMgr::view::ModuleLoadQueue;
+    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
 }
 
 bool windowShown(int32_t key) {

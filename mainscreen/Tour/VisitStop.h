@@ -83,5 +83,7 @@ engine::display::DisplayObject* tabButton(engine::display::DisplayObject& root, 
 bool pageShown(int32_t page);
 // The window registered under `key` is open, on the stage, and no window effect runs.
 bool windowShown(int32_t key);
+// No module layout is loading and no load batch waits: what a stop shows is built.
+bool settled();
 
 }  // namespace tour

@@ -23,7 +23,6 @@
 #include "net/Socket/caveCmd/SCMD5201Info.h"
 #include "platform/runtime/events/RuntimeEvents.h"  // before the scene view, which names it
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 
 namespace Module::cave::visits {
 
@@ -37,10 +36,7 @@ constexpr int32_t MOVE_BLOCK = 16;
 // The block the fight stop taps: open, its monster first.
 constexpr int32_t FIGHT_BLOCK = 2;
 
-bool settled() {
-    using GameBase::WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 view::CaveEnterView* enterPage() {
     if (!tour::pageShown(PopKey::UI_CAVE_ENTER)) return nullptr;

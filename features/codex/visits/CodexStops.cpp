@@ -39,7 +39,6 @@
 #include "net/Socket/yinglingCmd/SCMD1542Info.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 
 namespace Module::tujian2::visits {
@@ -48,10 +47,7 @@ namespace {
 
 using engine::display::DisplayObject;
 
-bool settled() {
-    using GameBase::WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 view::Tujian2View* shownCodex() {
     if (!tour::windowShown(view::Tujian2View::KEY)) return nullptr;

@@ -21,7 +21,6 @@
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 
 namespace Module::emblem::visits {
 
@@ -31,10 +30,7 @@ using engine::display::DisplayObject;
 using GameBase::WindowMgr::model::PopKey;
 
 // Nothing of a window's layout or pictures is still on its way.
-bool settled() {
-    using GameBase::WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 std::shared_ptr<strong::EmblemStrongView> strongPage() { return Controller::EmblemCtrl::getInstance()->strongView(); }
 

@@ -25,7 +25,6 @@
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 
 namespace Module::Fairy::visits {
 
@@ -37,10 +36,7 @@ using GameBase::WindowMgr::model::PopKey;
 // The home page's fairy button.
 constexpr int32_t HOME_FAIRY = 10;
 
-bool settled() {
-    using GameBase::WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 std::shared_ptr<view::wear::FairyWearView> wearPage() { return controller::FairyCtrl::getInstance()->wearView(); }
 

@@ -17,7 +17,6 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/GameBase/WindowMgr/view/BaseView.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/LMList/LMSprite.h"
 
 namespace Module::gem::visits {
@@ -31,10 +30,7 @@ using GameBase::WindowMgr::model::PopKey;
 constexpr int32_t HOME_BUTTON = 4;
 
 // Nothing of a window's layout or pictures is still on its way.
-bool settled() {
-    using GameBase::WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 template <class Cells>
 bool cellsBuilt(const Cells& cells) {

@@ -27,7 +27,6 @@
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
 
 namespace GameBase::Task::visits {
@@ -40,10 +39,7 @@ using NewerGuide::controller::SingleGuide;
 using View::TaskView;
 using WindowMgr::model::PopKey;
 
-bool settled() {
-    using WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 // The task the line shows, once it is drawn on the shown home page; 0 otherwise.
 int32_t lineTask() {

@@ -17,7 +17,6 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/LMList/LMList.h"
 
 namespace Module::raiders::visits {
@@ -28,10 +27,7 @@ using Ctrl = Controler::RaidersCtrl;
 using engine::display::DisplayObject;
 using GameBase::WindowMgr::model::PopKey;
 
-bool settled() {
-    using GameBase::WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 // The list of the page in use, once the page is shown.
 ::common::uiComponents::LMList::LMList* shownList(Ctrl::Page page) {

@@ -18,17 +18,13 @@
 #include "features/guildbattle/Module/guildBoss/view/GuildBossView.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 
 namespace Module::GuildBattle::visits {
 namespace {
 
 using engine::display::DisplayObject;
 
-bool settled() {
-    using GameBase::WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 DisplayObject* named(DisplayObject* root, const std::string& name) {
     if (!root) return nullptr;

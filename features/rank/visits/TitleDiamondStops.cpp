@@ -30,7 +30,6 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
 
 namespace Module::title::visits {
@@ -41,10 +40,7 @@ using engine::display::DisplayObject;
 using GameBase::WindowMgr::model::PopKey;
 using Module::diamondRankReward::controller::DiamondRankRewardController;
 
-bool settled() {
-    using GameBase::WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 view::TitleView* titlePopup() {
     const auto& slot = ::common::Singleton<controller::TitleCtrl>::slot();

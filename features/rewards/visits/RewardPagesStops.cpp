@@ -19,7 +19,6 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/LMList/LMSprite.h"
 
 namespace Module::activeReward::visits {
@@ -28,10 +27,7 @@ namespace {
 
 using GameBase::WindowMgr::model::PopKey;
 
-bool settled() {
-    using GameBase::WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 // Every row the list holds has its layout, and there are `least` of them.
 bool rowsBuilt(::common::uiComponents::LMList::LMList* list, int32_t least) {

@@ -29,7 +29,6 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
 
 namespace Module::continueLoginReward::visits {
@@ -39,10 +38,7 @@ namespace {
 using controller::ContinueLoginRewardController;
 using GameBase::WindowMgr::model::PopKey;
 
-bool settled() {
-    using GameBase::WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 view::ContinueLoginRewardView* cards() {
     const auto& slot = ::common::Singleton<ContinueLoginRewardController>::slot();

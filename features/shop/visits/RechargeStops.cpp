@@ -21,7 +21,6 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
 
 namespace Module::happyCharge::visits {
@@ -32,10 +31,7 @@ using controller::HappyChargeCtrl;
 using engine::display::DisplayObject;
 using GameBase::WindowMgr::model::PopKey;
 
-bool settled() {
-    using GameBase::WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 HappyChargeCtrl* ctrl() { return ::common::Singleton<HappyChargeCtrl>::slot().get(); }
 

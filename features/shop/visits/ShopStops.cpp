@@ -16,7 +16,6 @@
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "services/common/Singleton/Singleton.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
 #include "ui/common/uiComponents/Alert.h"
 
@@ -27,10 +26,7 @@ namespace {
 using engine::display::DisplayObject;
 using tour::HeadlessTap;
 
-bool settled() {
-    using GameBase::WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 std::vector<view::ShopItem*> drawnRows() {
     std::vector<view::ShopItem*> rows;

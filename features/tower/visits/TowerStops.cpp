@@ -40,7 +40,6 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/help/ScrollPanelHelp.h"
 
 namespace Module::huizhangcopy::visits {
@@ -55,10 +54,7 @@ using model::HZCopyMgr;
 constexpr int32_t SEE_OTHER_PAGE = 112;
 
 // Nothing of a page's layout or pictures is still on its way.
-bool settled() {
-    using GameBase::WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 // The emblem tower page, once shown.
 view::HZCopyView* towerPage() {

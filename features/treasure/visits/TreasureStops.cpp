@@ -17,7 +17,6 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/GameBase/WindowMgr/view/BaseView.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 
 namespace Module::treasure::visits {
 
@@ -26,10 +25,7 @@ namespace {
 using engine::display::DisplayObject;
 using GameBase::WindowMgr::model::PopKey;
 
-bool settled() {
-    using GameBase::WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 // Every cell of a list is built from its layout.
 template <class List>

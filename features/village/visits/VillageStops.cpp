@@ -39,7 +39,6 @@
 #include "net/Socket/villageCmd/SCMD5020Info.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
-#include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
 #include "ui/common/uiComponents/LMList/LMScroller.h"
 #include "ui/common/uiComponents/LMList/LMSprite.h"
@@ -52,10 +51,7 @@ using GameBase::WindowMgr::model::PopKey;
 using manager::VillageMgr;
 
 // Nothing of a window's layout or pictures is still on its way.
-bool settled() {
-    using GameBase::WindowMgr::view::ModuleLoadQueue;
-    return !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0;
-}
+using tour::settled;
 
 std::shared_ptr<view::VillageMainView> mainWindow() { return controller::VillageCtrl::getInstance()->mainView(); }
 
