@@ -279,11 +279,7 @@ protected:
     std::vector<std::string> takeBus() { return std::exchange(bus, {}); }
 
     void serverSends(uint16_t id, const Socket::MessageBody& body) {
-        int handled = 0;
-        runtime::Subscriptions subs;
-        subs += session.socket().addCmdListener(id, Socket::CustomSocket::CmdHandler([&handled] { ++handled; }));
-        session.peer().send(id, body);
-        ASSERT_TRUE(testsupport::runLoopUntil([&] { return handled == 1; })) << id;
+        ASSERT_TRUE(session.serverSends(id, body)) << id;
     }
 
     void tap(double x, double y) {

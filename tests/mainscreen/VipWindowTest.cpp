@@ -307,11 +307,7 @@ protected:
         return *view;
     }
     void serverSends(uint16_t id, const Socket::MessageBody& body) {
-        int handled = 0;
-        runtime::Subscriptions subs;
-        subs += session.socket().addCmdListener(id, Socket::CustomSocket::CmdHandler([&handled] { ++handled; }));
-        session.peer().send(id, body);
-        ASSERT_TRUE(testsupport::runLoopUntil([&] { return handled == 1; })) << id;
+        ASSERT_TRUE(session.serverSends(id, body)) << id;
         // A level rise brings the VIP prompt; its own test answers it.
         if (closePrompts) Alert::resetStatics();
     }

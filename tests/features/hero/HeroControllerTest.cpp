@@ -95,11 +95,7 @@ protected:
     }
     // Sends a frame and waits until the controller has handled it.
     void serverSends(uint16_t id, const Socket::MessageBody& body) {
-        int handled = 0;
-        runtime::Subscriptions subs;  // ends the registration on return
-        subs += session.socket().addCmdListener(id, Socket::CustomSocket::CmdHandler([&handled] { ++handled; }));
-        session.peer().send(id, body);
-        ASSERT_TRUE(runLoopUntil([&] { return handled == 1; })) << id;
+        ASSERT_TRUE(session.serverSends(id, body)) << id;
     }
     void waitForRequests(size_t n) {
         ASSERT_TRUE(runLoopUntil([&] { return session.peer().received().size() >= n; }));

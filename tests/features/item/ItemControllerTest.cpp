@@ -94,11 +94,7 @@ protected:
         ItemEnv::TearDown();
     }
     void serverSends(uint16_t id, const Socket::MessageBody& body) {
-        int handled = 0;
-        runtime::Subscriptions subs;
-        subs += session.socket().addCmdListener(id, Socket::CustomSocket::CmdHandler([&handled] { ++handled; }));
-        session.peer().send(id, body);
-        ASSERT_TRUE(runLoopUntil([&] { return handled == 1; })) << id;
+        ASSERT_TRUE(session.serverSends(id, body)) << id;
     }
     // The next request the peer got, after waiting for it.
     template <class M>

@@ -117,11 +117,7 @@ protected:
 
     // Sends a frame and waits until the controller has had it.
     void serverSends(uint16_t id, const Socket::MessageBody& body) {
-        int handled = 0;
-        runtime::Subscriptions subs;
-        subs += session.socket().addCmdListener(id, Socket::CustomSocket::CmdHandler([&handled] { ++handled; }));
-        session.peer().send(id, body);
-        ASSERT_TRUE(runLoopUntil([&] { return handled == 1; })) << id;
+        ASSERT_TRUE(session.serverSends(id, body)) << id;
     }
 
     void error(int32_t code, const std::string& text) {
