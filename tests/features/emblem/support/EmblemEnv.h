@@ -10,6 +10,7 @@
 
 #include "platform/runtime/lang/Subscription.h"
 #include "tests/support/FeatureStage.h"
+#include "tests/support/OwnedThings.h"
 #include "tests/support/ServerSession.h"
 
 namespace Module::Item::Record {
@@ -46,7 +47,9 @@ protected:
     // Connects to the loopback peer and installs the module (its controller).
     void connect();
     // Raises a window event and lets the opening effect finish.
-    static void raise(const std::string& type, const runtime::Value& payload = runtime::Value());
+    static void raise(const std::string& type, const runtime::Value& payload = runtime::Value()) {
+        testsupport::raiseWindow(type, payload);
+    }
     // Records the bus event too (after connect).
     void listen(const std::string& type);
     // The bus events recorded since the last call ("type" or "type payload").

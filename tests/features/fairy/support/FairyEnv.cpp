@@ -111,25 +111,13 @@ void FairyEnv::TearDown() {
 
 std::shared_ptr<Module::Item::Record::ItemBase> FairyEnv::own(int32_t worldId, int32_t cfgId, int32_t role,
                                                               int32_t strong, int32_t rank) {
-    auto item = std::make_shared<Module::Item::Record::ItemBase>();
-    item->world_id = worldId;
-    item->cfg_id = cfgId;
-    item->role_id = role;
-    item->stack_num = 1;
-    item->strong = strong;
-    item->rank = rank;
-    ItemManager::getInstance()->baseDic()[worldId] = item;
-    return item;
+    return testsupport::ownItem<Module::Item::Record::ItemBase>(*ItemManager::getInstance(), worldId, cfgId, role,
+                                                                strong, rank);
 }
 
 void FairyEnv::hero(int32_t id, int32_t cfgId, int32_t team, int32_t lv) {
-    auto merc = std::make_shared<Module::YingLingNew::Start::model::vo::MercBaseInfo>();
-    merc->mercId = static_cast<Socket::MercId>(id);
-    merc->mercCfgId = cfgId;
-    merc->mercLv = lv;
-    merc->isChuZhan = team;
-    merc->pos = id;
-    YLStartManager::getInstance()->baseMercDic()[merc->mercId] = merc;
+    testsupport::ownHero<Module::YingLingNew::Start::model::vo::MercBaseInfo>(*YLStartManager::getInstance(), id, cfgId,
+                                                                              team, lv);
 }
 
 void FairyEnv::connect() {
@@ -151,13 +139,6 @@ void FairyEnv::listen(const std::string& type) {
                                           else
                                               mEvents.push_back(type + " " + data.toString());
                                       }));
-}
-
-void FairyEnv::raise(const std::string& type, const Value& payload) {
-    using GameBase::WindowMgr::view::PopContainer;
-    GameDispatcher::sendNotify(type, payload);
-    for (int i = 0; i < 100 && (PopContainer::lock() || PopContainer::waitingRequests() > 0); ++i)
-        engine::core::Engine::juggler()->advanceTime(0.1);
 }
 
 std::vector<std::string> FairyEnv::events() { return std::exchange(mEvents, {}); }

@@ -11,6 +11,7 @@
 #include "net/Socket/yinglingCmd/CCMD1525.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "services/common/Seams/FeatureModule.h"
+#include "tests/support/OwnedThings.h"
 
 VELMORA_FEATURE_MODULE_DECLARATION(gem)
 
@@ -70,23 +71,14 @@ void GemEnv::SetUp() {
 }
 
 void GemEnv::own(int32_t worldId, int32_t cfgId, int32_t count) {
-    auto item = std::make_shared<Module::Item::Record::ItemBase>();
-    item->world_id = worldId;
-    item->cfg_id = cfgId;
-    item->stack_num = count;
-    ItemManager::getInstance()->baseDic()[worldId] = item;
+    testsupport::ownItem<Module::Item::Record::ItemBase>(*ItemManager::getInstance(), worldId, cfgId, 0, 0, 0, count);
 }
 
 int32_t GemEnv::owned(int32_t cfgId) { return ItemManager::getInstance()->get_num_by_cfg_id(cfgId); }
 
 void GemEnv::hero(int32_t id, int32_t team, int32_t lv) {
-    auto merc = std::make_shared<Module::YingLingNew::Start::model::vo::MercBaseInfo>();
-    merc->mercId = static_cast<Socket::MercId>(id);
-    merc->mercCfgId = 10 + id;
-    merc->mercLv = lv;
-    merc->isChuZhan = team;
-    merc->pos = id;
-    YLStartManager::getInstance()->baseMercDic()[merc->mercId] = merc;
+    testsupport::ownHero<Module::YingLingNew::Start::model::vo::MercBaseInfo>(*YLStartManager::getInstance(), id,
+                                                                              10 + id, team, lv);
 }
 
 std::shared_ptr<Socket::yinglingCmd::SCMD1501Info> GemEnv::stats(int32_t id, int32_t att, int32_t def, int32_t maxHp,

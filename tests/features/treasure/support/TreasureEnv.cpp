@@ -22,6 +22,7 @@
 #include "services/common/Events/ParamEvent.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "tests/support/LayoutStyles.h"
+#include "tests/support/OwnedThings.h"
 #include "tests/support/TestEnv.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
 #include "ui/common/uiComponents/Alert.h"
@@ -118,14 +119,9 @@ void TreasureEnv::SetUp() {
 
 std::shared_ptr<Module::Item::Record::ItemBase> TreasureEnv::own(int32_t worldId, int32_t cfgId, int32_t count,
                                                                  int32_t strong, int32_t exp, int32_t role) {
-    auto base = std::make_shared<Module::Item::Record::ItemBase>();
-    base->world_id = worldId;
-    base->cfg_id = cfgId;
-    base->stack_num = count;
-    base->strong = strong;
+    auto base = testsupport::ownItem<Module::Item::Record::ItemBase>(*ItemManager::getInstance(), worldId, cfgId, role,
+                                                                     strong, 0, count);
     base->exp = exp;
-    base->role_id = role;
-    ItemManager::getInstance()->baseDic()[worldId] = base;
     return base;
 }
 
@@ -139,13 +135,8 @@ void TreasureEnv::attri(Module::Item::Record::ItemBase& base, int32_t type, int3
 }
 
 void TreasureEnv::hero(int32_t id, int32_t team, int32_t lv) {
-    auto merc = std::make_shared<Module::YingLingNew::Start::model::vo::MercBaseInfo>();
-    merc->mercId = static_cast<Socket::MercId>(id);
-    merc->mercCfgId = 10 + id;
-    merc->mercLv = lv;
-    merc->isChuZhan = team;
-    merc->pos = id;
-    YLStartManager::getInstance()->baseMercDic()[merc->mercId] = merc;
+    testsupport::ownHero<Module::YingLingNew::Start::model::vo::MercBaseInfo>(*YLStartManager::getInstance(), id,
+                                                                              10 + id, team, lv);
 }
 
 void TreasureEnv::stats(int32_t id, int32_t att, int32_t def, int32_t hp) {
@@ -190,12 +181,7 @@ void TreasureEnv::connect() {
     Module::treasure::controller::TreasureCtrl::getInstance();
 }
 
-void TreasureEnv::raise(const std::string& type) {
-    using GameBase::WindowMgr::view::PopContainer;
-    GameDispatcher::sendNotify(type);
-    for (int i = 0; i < 100 && (PopContainer::lock() || PopContainer::waitingRequests() > 0); ++i)
-        engine::core::Engine::juggler()->advanceTime(0.1);
-}
+void TreasureEnv::raise(const std::string& type) { testsupport::raiseWindow(type, runtime::Value::null()); }
 
 std::vector<std::string> TreasureEnv::events() { return std::exchange(mEvents, {}); }
 
