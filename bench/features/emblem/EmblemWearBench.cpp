@@ -33,6 +33,7 @@
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "support/AllocCounter.h"
+#include "support/BundleFiles.h"
 #include "support/QuietSocket.h"
 #include "support/RecordingEngine.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
@@ -59,31 +60,15 @@ const char* const kCell = R"(<view><component type="Sprite" name="cell" x="0" y=
   <component type="Label" name="_N_label_lvnum" text="" width="60" height="22" x="40" y="68" size="14" scaleX="1" scaleY="1" visible="true"/>
 </component></view>)";
 
-void write(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string layout(const char* xml) {
-    runtime::ByteArray bytes;
-    bytes.writeUTFBytes(xml);
-    bytes.compress();
-    return bytes.toString();
-}
-
-std::string table(const std::shared_ptr<runtime::Dictionary>& rows) {
-    runtime::ByteArray bytes;
-    runtime::writeObject(bytes, Value(rows));
-    return bytes.toString();
-}
+using benchsupport::packedLayout;
+using benchsupport::packedTable;
+using benchsupport::writeFile;
 
 struct WearBundle {
     std::filesystem::path root;
 
     WearBundle() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp");
-        root = tmpl;
+        root = benchsupport::freshFolder();
         auto items = std::make_shared<runtime::Dictionary>();
         // Emblems 5001-5060 of every kind and quality, and other items 1-100.
         for (int id = 5001; id <= 5060; ++id)
@@ -103,13 +88,13 @@ struct WearBundle {
         for (int id = 5001; id <= 5060; ++id)
             info += "<item id=\"" + std::to_string(id) + "\" type=\"att\" value=\"" + std::to_string(id % 40) + "\"/>";
         const std::string bin = Config::ConfigManager::CONFIG_BIN_PATH, xml = Config::ConfigManager::CONFIG_DATA_PATH;
-        write(root / (bin + ItemManager::ITEM_FILE), table(items));
-        write(root / (xml + Module::emblem::Manager::EmblemMgr::INFO_FILE), info + "</root>");
+        writeFile(root / (bin + ItemManager::ITEM_FILE), packedTable(items));
+        writeFile(root / (xml + Module::emblem::Manager::EmblemMgr::INFO_FILE), info + "</root>");
         for (const char* name : {"sys.xml", "sys_open.xml", "main_role_index.xml"})
-            write(root / (xml + name), "<root/>");
-        write(root / (Config::ConfigManager::UI_FILE_PATH + EmblemWearView::LAYOUT), layout(kPage));
-        write(root / (Config::ConfigManager::UI_FILE_PATH + Module::emblem::wear::EmblemItem::LAYOUT), layout(kCell));
-        write(root / (Config::ConfigManager::UI_FILE_PATH + Module::emblem::wear::EmblemMer::LAYOUT), layout(kCell));
+            writeFile(root / (xml + name), "<root/>");
+        writeFile(root / (Config::ConfigManager::UI_FILE_PATH + EmblemWearView::LAYOUT), packedLayout(kPage));
+        for (const char* cell : {Module::emblem::wear::EmblemItem::LAYOUT, Module::emblem::wear::EmblemMer::LAYOUT})
+            writeFile(root / (Config::ConfigManager::UI_FILE_PATH + cell), packedLayout(kCell));
     }
     ~WearBundle() {
         std::error_code ec;

@@ -28,6 +28,7 @@
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/MVCBase/ISocket.h"
 #include "support/AllocCounter.h"
+#include "support/BundleFiles.h"
 #include "support/QuietSocket.h"
 #include "support/RecordingEngine.h"
 
@@ -53,31 +54,15 @@ const char* const kCell = R"(<view><component type="Sprite" name="cell" x="0" y=
   <component type="Label" name="_lv" text="" width="46" height="20" x="40" y="62" size="12" scaleX="1" scaleY="1" visible="true"/>
 </component></view>)";
 
-void write(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string layout(const char* xml) {
-    runtime::ByteArray bytes;
-    bytes.writeUTFBytes(xml);
-    bytes.compress();
-    return bytes.toString();
-}
-
-std::string table(const std::shared_ptr<runtime::Dictionary>& rows) {
-    runtime::ByteArray bytes;
-    runtime::writeObject(bytes, Value(rows));
-    return bytes.toString();
-}
+using benchsupport::packedLayout;
+using benchsupport::packedTable;
+using benchsupport::writeFile;
 
 struct EquipBundle {
     std::filesystem::path root;
 
     EquipBundle() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp");
-        root = tmpl;
+        root = benchsupport::freshFolder();
         const int kinds[] = {1, 1, 1, 2, 3, 4, 5, 6, 8, 8};
         auto items = std::make_shared<runtime::Dictionary>();
         for (int id = 1; id <= kRows; ++id)
@@ -101,12 +86,12 @@ struct EquipBundle {
                                                {"resId", 11},
                                                {"initLv", 1}}));
         const std::string bin = Config::ConfigManager::CONFIG_BIN_PATH, xml = Config::ConfigManager::CONFIG_DATA_PATH;
-        write(root / (bin + ItemManager::ITEM_FILE), table(items));
-        write(root / (bin + "yl_cs.cfg"), table(heroes));
+        writeFile(root / (bin + ItemManager::ITEM_FILE), packedTable(items));
+        writeFile(root / (bin + "yl_cs.cfg"), packedTable(heroes));
         for (const char* name : {"sys.xml", "sys_open.xml", "main_role_index.xml"})
-            write(root / (xml + name), "<root/>");
-        write(root / (Config::ConfigManager::UI_FILE_PATH + "item/item_equip.ui"), layout(kPanel));
-        write(root / (Config::ConfigManager::UI_FILE_PATH + "item/item_equip_item.ui"), layout(kCell));
+            writeFile(root / (xml + name), "<root/>");
+        writeFile(root / (Config::ConfigManager::UI_FILE_PATH + "item/item_equip.ui"), packedLayout(kPanel));
+        writeFile(root / (Config::ConfigManager::UI_FILE_PATH + "item/item_equip_item.ui"), packedLayout(kCell));
     }
     ~EquipBundle() {
         std::error_code ec;

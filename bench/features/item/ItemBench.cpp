@@ -23,6 +23,7 @@
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/MVCBase/ISocket.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "support/BundleFiles.h"
 #include "support/CountAllocations.h"
 #include "support/QuietSocket.h"
 
@@ -41,9 +42,7 @@ struct ItemBundle {
     std::filesystem::path root;
 
     ItemBundle() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp");
-        root = tmpl;
+        root = benchsupport::freshFolder();
         const int kinds[] = {1, 1, 1, 2, 3, 4, 5, 6, 8, 8};
         auto rows = std::make_shared<runtime::Dictionary>();
         for (int id = 1; id <= kRows; ++id)
