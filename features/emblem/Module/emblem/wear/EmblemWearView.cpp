@@ -344,14 +344,7 @@ void EmblemWearView::clickCard(const Item& item) {
         updateEquip();
     }
     if (!item || item->world_id < 1 || !_list) return;
-    DisplayObject* cell = nullptr;
-    for (const auto& c : _list->getCells()) {
-        auto* emblem = dynamic_cast<EmblemItem*>(c.get());
-        if (emblem && emblem->vo() && emblem->vo()->world_id == item->world_id) {
-            cell = emblem;
-            break;
-        }
-    }
+    DisplayObject* cell = cellShowing<EmblemItem>(*_list, item->world_id);
     if (_btnTab && cell) {
         double x = _list->x() + cell->x() + TAB_OFFSET;
         double y = _list->y() + cell->y() + TAB_OFFSET;
@@ -483,33 +476,9 @@ EmblemItem* EmblemWearView::cell(int32_t slot) const {
     return slot >= 1 && slot <= 3 ? _equipArr[slot].get() : nullptr;
 }
 
-void EmblemWearView::addEvent() {
-    if (mBus.size() == 0) listenBagAndHeroes();
-}
-
-void EmblemWearView::onBagChange() {
-    updateEquip();
-    updateList();
-}
-
-void EmblemWearView::onHeroChange() {
-    checkMer();
-    updateMerList();
-    updateMerc();
-}
-
-void EmblemWearView::removeEvent() { mBus.clear(); }
-
 void EmblemWearView::OnGetFromPool() {
     addEvent();
-    if (layoutBuilt()) {
-        checkMer();
-        updateList();
-        updateMerList();
-        updateMerc();
-        updateEquip();
-        showItemInfo(nullptr);
-    }
+    if (redrawBuilt()) showItemInfo(nullptr);
     ContentView::OnGetFromPool();
 }
 
@@ -522,15 +491,8 @@ void EmblemWearView::OnPutIntoPool() {
     ContentView::OnPutIntoPool();
 }
 
-void EmblemWearView::onActive() {
-    ContentView::onActive();
-    // Shown again without leaving the pool: listen again.
-    addEvent();
-}
-
 void EmblemWearView::onDeactive() {
-    ContentView::onDeactive();
-    removeEvent();
+    WearPage::onDeactive();
     OnCircleEffEnd();
 }
 

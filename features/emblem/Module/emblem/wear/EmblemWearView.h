@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "features/item/Module/Item/view/CompareArrow.h"
-#include "features/item/Module/Item/view/HeroStripPage.h"
+#include "features/item/Module/Item/view/WearPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 
@@ -40,7 +40,7 @@ class EmblemItem;
 class EmblemList;
 class EmblemMerList;
 
-class EmblemWearView : public Module::Item::view::HeroStripPage {
+class EmblemWearView : public Module::Item::view::WearPage {
 public:
     static constexpr const char* LAYOUT = "emblem/emblem_wear.ui";
     static constexpr int32_t MERC_SELECT_EMBLEM_WEAR = 12;
@@ -67,11 +67,11 @@ public:
     static int32_t sort_equip(const Item& a, const Item& b);
 
     void updateAll() override;
-    void checkMer();
-    void updateMerList();
-    void updateMerc();
-    void updateList();
-    void updateEquip();
+    void checkMer() override;
+    void updateMerList() override;
+    void updateMerc() override;
+    void updateList() override;
+    void updateEquip() override;
     void showItemInfo(const Item& item);
     void judgeEquip(int32_t kind, int32_t value);
     void setJt(int32_t value);
@@ -90,14 +90,11 @@ public:
 
     void OnGetFromPool() override;
     void OnPutIntoPool() override;
-    void onActive() override;
     void onDeactive() override;
     void dispose() override;
 
     // The screen number the grid and the slots mark their emblem under.
     int32_t mode = 1;
-    int32_t ITEM_ID = 0;
-    int32_t MER_ID = 0;
     int32_t jt() const { return _jt; }
     EmblemItem* cell(int32_t slot) const;
     EmblemList* list() const { return _list.get(); }
@@ -110,12 +107,8 @@ public:
 protected:
     void onInitView() override;
     int32_t selectPurpose() const override { return MERC_SELECT_EMBLEM_WEAR; }
-    void onBagChange() override;
-    void onHeroChange() override;
 
 private:
-    void addEvent();
-    void removeEvent();
     void listenTabCloser();
     void onCloseHandler(engine::events::TouchEvent* event);
     void onCloseHandler1(engine::events::TouchEvent* event);

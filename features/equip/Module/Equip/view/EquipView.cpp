@@ -651,25 +651,11 @@ void EquipView::addEvent() {
 // updateEquip rebuilds the lists itself; a second rebuild would show the same.
 void EquipView::onBagChange() { updateEquip(); }
 
-void EquipView::onHeroChange() {
-    checkMer();
-    updateMerList();
-    updateMerc();
-}
-
-void EquipView::removeEvent() { mBus.clear(); }
-
 void EquipView::OnGetFromPool() {
     if (_list) _list->AddListener();
     if (_t_list) _t_list->AddListener();
     addEvent();
-    if (layoutBuilt()) {
-        checkMer();
-        updateList();
-        updateMerList();
-        updateMerc();
-        updateEquip();
-    }
+    redrawBuilt();
     ContentView::OnGetFromPool();
 }
 
@@ -680,15 +666,8 @@ void EquipView::OnPutIntoPool() {
     ContentView::OnPutIntoPool();
 }
 
-void EquipView::onActive() {
-    ContentView::onActive();
-    // Active again without leaving the pool: listen again.
-    addEvent();
-}
-
 void EquipView::onDeactive() {
-    ContentView::onDeactive();
-    removeEvent();
+    WearPage::onDeactive();
     stopEffect();
 }
 

@@ -13,7 +13,7 @@
 
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/view/CompareArrow.h"
-#include "features/item/Module/Item/view/HeroStripPage.h"
+#include "features/item/Module/Item/view/WearPage.h"
 #include "platform/runtime/lang/Subscription.h"
 
 namespace common::Consts {
@@ -38,7 +38,7 @@ class EquipItem;
 class EquipList;
 class EquipMerList;
 
-class EquipView : public Module::Item::view::HeroStripPage {
+class EquipView : public Module::Item::view::WearPage {
 public:
 
     static constexpr int32_t KEY = 36;
@@ -88,11 +88,11 @@ public:
     void setJt(int32_t n);
 
     // Refreshing.
-    void checkMer();
-    void updateMerList();
-    void updateMerc();
-    void updateList();
-    void updateEquip();
+    void checkMer() override;
+    void updateMerList() override;
+    void updateMerc() override;
+    void updateList() override;
+    void updateEquip() override;
     void updateAll() override;
     void setListType(int32_t n);
     void showItemInfo(const Item& item);
@@ -112,15 +112,12 @@ public:
     void onkeySellFun(::common::uiComponents::CloseEvent* answer);
     void touchlock();
 
-    void onActive() override;
     void onDeactive() override;
     void OnGetFromPool() override;
     void OnPutIntoPool() override;
     void dispose() override;
 
     // State, read by tests and screenshots.
-    int32_t ITEM_ID = 0;
-    int32_t MER_ID = 0;
     int32_t _listType = 1;
     int32_t _jt = 0;
     int32_t _quality = 0;
@@ -145,11 +142,9 @@ protected:
     void onInitView() override;
     int32_t selectPurpose() const override { return SELECTION; }
     void onBagChange() override;
-    void onHeroChange() override;
 
 private:
-    void addEvent();
-    void removeEvent();
+    void addEvent() override;
     void stopEffect();
     void openActions();
     void setButton(::common::uiComponents::Scale9Button* button, bool on);

@@ -516,19 +516,12 @@ void TStrongView::addEvent() {
         runtime::Listener([this](::common::Events::ParamEvent* e) { showResult(e->data().toBoolean()); }));
 }
 
-void TStrongView::onBagChange() {
-    updateEquip();
-    updateList();
-}
-
 void TStrongView::onHeroChange() {
     checkMer();
     updateMerList();
     updateMerc();
     updateExp();
 }
-
-void TStrongView::removeEvent() { mBus.clear(); }
 
 void TStrongView::startFrames() {
     mFrames.cancel();
@@ -549,17 +542,14 @@ void TStrongView::OnPutIntoPool() {
 }
 
 void TStrongView::onActive() {
-    ContentView::onActive();
-    // Shown again without leaving the pool: listen again.
-    addEvent();
+    WearPage::onActive();
     startFrames();
     updateAll();
 }
 
 void TStrongView::onDeactive() {
-    ContentView::onDeactive();
     // A hidden page shows no one's result, neither an emblem's 1222 nor its own.
-    removeEvent();
+    WearPage::onDeactive();
     mFrames.cancel();
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "features/item/Module/Item/view/HeroStripPage.h"
+#include "features/item/Module/Item/view/WearPage.h"
 #include "platform/runtime/lang/Subscription.h"
 
 namespace common::Consts {
@@ -35,7 +35,7 @@ namespace Module::treasure::treasureStrong {
 class TBStrongItem;
 class TStrongList;
 
-class TStrongView : public Module::Item::view::HeroStripPage {
+class TStrongView : public Module::Item::view::WearPage {
 public:
     static constexpr const char* LAYOUT = "item/item_treasure.ui";
     static constexpr int32_t MERC_SELECT_EQUIP = 1;
@@ -55,14 +55,14 @@ public:
     std::string className() const override { return "TStrongView"; }
 
     void updateAll() override;
-    void checkMer();
-    void updateMerList();
+    void checkMer() override;
+    void updateMerList() override;
     void clickMer(const Merc& merc);
-    void updateMerc();
-    void updateEquip();
+    void updateMerc() override;
+    void updateEquip() override;
     void touchEquip(int32_t slot);
     void showItemInfo(const Item& item);
-    void updateList();
+    void updateList() override;
     // The grid's order: defined items first, experience cards first, then lower
     // quality, lower level, higher kind, higher career, lower id, lower world id.
     static bool sort_equip(const Item& a, const Item& b);
@@ -82,7 +82,6 @@ public:
     void dispose() override;
 
     // What the preview holds (read by tests and the tour).
-    int32_t ITEM_ID = 0;
     int32_t _eatExp = 0, _needExp = 0, _maxExp = 0, _oldLv = 0, _newLv = 0, _maxLv = 0;
     double _oldScale = 0, _newScale = 0;
     bool _isFull = false, _hasHight = false;
@@ -103,12 +102,10 @@ public:
 protected:
     void onInitView() override;
     int32_t selectPurpose() const override { return MERC_SELECT_EQUIP; }
-    void onBagChange() override;
     void onHeroChange() override;
 
 private:
-    void addEvent();
-    void removeEvent();
+    void addEvent() override;
     void startFrames();
     // Shows one blink phase's texts, colours and bar style (not the opacity).
     void showPhase(int32_t phase);

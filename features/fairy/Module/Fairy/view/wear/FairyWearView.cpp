@@ -199,14 +199,7 @@ void FairyWearView::clickCard(const Item& item) {
         updateEquip();
     }
     if (!item || item->world_id < 1 || !_list) return;
-    DisplayObject* cell = nullptr;
-    for (const auto& c : _list->getCells()) {
-        auto* fairy = dynamic_cast<FairyItem*>(c.get());
-        if (fairy && fairy->vo() && fairy->vo()->world_id == item->world_id) {
-            cell = fairy;
-            break;
-        }
-    }
+    DisplayObject* cell = cellShowing<FairyItem>(*_list, item->world_id);
     if (cell)
         showButton(_list->x() + cell->x() + BUTTON_DX, _list->y() + cell->y() + BUTTON_DY, CAPTION_WEAR, MER_ID != 0);
     _touchTimes = 0;
@@ -268,23 +261,6 @@ void FairyWearView::onCloseHandler(engine::events::TouchEvent* event) {
 
 FairyItem* FairyWearView::slot(int32_t n) const { return n >= 1 && n <= SLOTS ? _equipArr[n].get() : nullptr; }
 
-void FairyWearView::addEvent() {
-    if (mBus.size() == 0) listenBagAndHeroes();
-}
-
-void FairyWearView::onBagChange() {
-    updateEquip();
-    updateList();
-}
-
-void FairyWearView::onHeroChange() {
-    checkMer();
-    updateMerList();
-    updateMerc();
-}
-
-void FairyWearView::removeEvent() { mBus.clear(); }
-
 void FairyWearView::OnGetFromPool() {
     addEvent();
     watchTouches();
@@ -297,16 +273,10 @@ void FairyWearView::OnPutIntoPool() {
     mTouchWatch.cancel();
 }
 
+// Back from the preview without leaving the pool: shown anew.
 void FairyWearView::onActive() {
-    ContentView::onActive();
-    // Shown again without leaving the pool (back from the preview): listen again.
-    addEvent();
+    WearPage::onActive();
     updateAll();
-}
-
-void FairyWearView::onDeactive() {
-    ContentView::onDeactive();
-    removeEvent();
 }
 
 void FairyWearView::dispose() {

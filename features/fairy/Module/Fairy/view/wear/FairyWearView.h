@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "features/item/Module/Item/view/HeroStripPage.h"
+#include "features/item/Module/Item/view/WearPage.h"
 #include "platform/runtime/lang/Subscription.h"
 
 namespace common::uiComponents {
@@ -35,7 +35,7 @@ namespace Module::Fairy::view::wear {
 class FairyMercList;
 class FairyWearList;
 
-class FairyWearView : public Module::Item::view::HeroStripPage {
+class FairyWearView : public Module::Item::view::WearPage {
 public:
     static constexpr const char* LAYOUT = "fairy/fairy_equip.ui";
     static constexpr int32_t SLOTS = 6;
@@ -53,11 +53,11 @@ public:
     std::string className() const override { return "FairyWearView"; }
 
     void updateAll() override;
-    void checkMer();
-    void updateMerList();
-    void updateMerc();
-    void updateList();
-    void updateEquip();
+    void checkMer() override;
+    void updateMerList() override;
+    void updateMerc() override;
+    void updateList() override;
+    void updateEquip() override;
     void showItemInfo(const Item& itemBase = nullptr);
     void clickCard(const Item& item);
     void clickMer(const Merc& merc);
@@ -69,14 +69,11 @@ public:
     void OnGetFromPool() override;
     void OnPutIntoPool() override;
     void onActive() override;
-    void onDeactive() override;
     void dispose() override;
 
     // This page's key into EmblemMgr::select_dic and its hero-picker purpose.
     int32_t mode = 0;
     int32_t YLSelectMode = 0;
-    int32_t ITEM_ID = 0;
-    int32_t MER_ID = 0;
 
     FairyItem* slot(int32_t n) const;
     FairyWearList* list() const { return _list.get(); }
@@ -88,12 +85,8 @@ public:
 protected:
     void onInitView() override;
     int32_t selectPurpose() const override { return YLSelectMode; }
-    void onBagChange() override;
-    void onHeroChange() override;
 
 private:
-    void addEvent();
-    void removeEvent();
     void watchTouches();
     void showButton(double x, double y, const char* caption, bool on);
     void hideButton();
