@@ -114,6 +114,7 @@ add_library(velmora_fuzz_entries STATIC
   ${PROJECT_SOURCE_DIR}/server/game/MessageData.cpp
   ${PROJECT_SOURCE_DIR}/server/game/PlayerCards.cpp
   ${PROJECT_SOURCE_DIR}/server/game/PointExchange.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/RoleLevels.cpp
   ${PROJECT_SOURCE_DIR}/server/web/WebService.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/BootReset.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecFuzz.cpp

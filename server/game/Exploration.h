@@ -40,6 +40,8 @@ public:
     // before it (at most 100); the run is remembered until its result.
     std::shared_ptr<Socket::minorFightCmd::SCMD20000> walk(const Socket::minorFightCmd::SCMD20000& data, int32_t copy,
                                                            int32_t cost);
+    // A walk of the dungeon waits for its result.
+    bool walking(int32_t copy) const { return copy != 0 && mRun.copy == copy; }
     // The result of a dungeon: the walked run's shares before and after, which
     // becomes the dungeon's share, and the stamina it took; without a walk of it
     // both shares are the dungeon's own.

@@ -375,6 +375,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.fairyCosts = FairyCosts::load(dataFolder);
     data.pointOffers = PointOffers::load(dataFolder);
     data.levelRewards = LevelRewards::load(dataFolder);
+    data.roleLevels = RoleLevels::load(dataFolder);
     forEachServedRow((fs::path(dataFolder) / ITEM_TABLE).string(), [&](const runtime::Value& row) {
         data.emblemTables.readItemRow(row);
         data.fairyTables.readItemRow(row);

@@ -37,6 +37,7 @@
 #include "server/game/LuckyDraw.h"
 #include "server/game/PlayerCards.h"
 #include "server/game/PointExchange.h"
+#include "server/game/RoleLevels.h"
 #include "server/game/Village.h"
 
 namespace Socket::yinglingCmd {
@@ -169,6 +170,8 @@ struct GameData {
     PointOffers pointOffers;
     // The rewarded levels of the served level reward table (LevelRewards::TABLE).
     LevelRewards levelRewards;
+    // The role's levels of the served account table (RoleLevels::TABLE).
+    RoleLevels roleLevels;
     // The cave's run (5200) and floor (5201) of the 5200 answer, where each
     // role's cave starts from, and the served event table.
     std::shared_ptr<Socket::caveCmd::SCMD5200> caveRun;

@@ -1533,40 +1533,72 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
     const int32_t copy = valueOf(request.a_copyId);
     const auto boss = mData.bossAfterCopy.find(copy);
     std::vector<int32_t> heroes;
+    const bool walked = explorationOf(session).walking(copy);
+    int32_t levelBefore = 0;
     sendAnswerWith<Socket::minorFightCmd::SCMD2003>(session, request.CMD, [&](const auto& data) {
         auto result = explorationOf(session).result(data, copy);
         if (boss != mData.bossAfterCopy.end()) result->m_bossId = boss->second;
-        awardRoleExp(session, *result);
+        levelBefore = awardRun(session, *result, walked);
         for (const auto& won : result->j_yl)
             if (won && won->a_cfgId) heroes.push_back(won->a_cfgId->value);
         return result;
     });
-    if (auto account = mData.accounts.find(session.account); account != mData.accounts.end() && account->second.role) {
-        const auto& role = *account->second.role;
-        auto update = std::make_shared<Socket::loginCmd::SCMD103>();
-        update->a_level = role.c_level;
-        update->b_currExp = role.d_currExp;
-        update->c_totalExp = role.e_totalExp;
-        send(session, frameOf(update));
-    }
+    followRole(session, levelBefore);
     for (const auto& frame : Codex::obtained(heroes)) send(session, frame);
     log(session.name() + ": result of dungeon " + std::to_string(copy) + ", " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
     if (session.onTrialPage && mData.trialTable.dungeons.count(copy)) followTrial(session, copy);
 }
 
-void GameServer::awardRoleExp(Session& session, Socket::minorFightCmd::SCMD2003& result) {
+int32_t GameServer::awardRun(Session& session, Socket::minorFightCmd::SCMD2003& result, bool given) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role) return;
+    if (account == mData.accounts.end() || !account->second.role) return 0;
     auto& role = *account->second.role;
-    // The result shows the role's own level and experience after the gain, and the role keeps the gain.
-    // Without a table of the next level's need, the gain fills the level's bar and stops there.
-    int64_t exp = int64_t(role.d_currExp) + result.h1_exp;
-    if (role.e_totalExp > 0) exp = std::min<int64_t>(exp, role.e_totalExp);
-    role.d_currExp = static_cast<uint32_t>(std::min<int64_t>(exp, UINT32_MAX));
+    const int32_t before = valueOf(role.c_level);
+    if (!given) {
+        // No walk of the dungeon led here: nothing is won.
+        result.e_gold = result.f_diamond = result.g_crystal = result.h1_exp = 0;
+        result.k_goods.clear();
+    }
+    auto purse = purseOf(session);
+    if (purse) {
+        auto add = [](uint32_t held, int64_t more) {
+            return static_cast<uint32_t>(std::min<int64_t>(int64_t(held) + more, UINT32_MAX));
+        };
+        purse->b_gold = add(purse->b_gold, result.e_gold);
+        purse->d_diamond = add(purse->d_diamond, result.f_diamond);
+        purse->c_crystal = add(purse->c_crystal, result.g_crystal);
+    }
+    const auto gain = mData.roleLevels.add(before, role.d_currExp, role.e_totalExp, result.h1_exp);
+    role.c_level = Int16(static_cast<int16_t>(std::clamp(gain.level, 0, 32767)));
+    role.d_currExp = static_cast<uint32_t>(std::clamp<int64_t>(gain.exp, 0, UINT32_MAX));
+    role.e_totalExp = static_cast<uint32_t>(std::clamp<int64_t>(gain.bar, 0, UINT32_MAX));
+    if (purse && gain.power > 0)
+        purse->a_power = Int16(static_cast<int16_t>(std::min<int64_t>(32767, valueOf(purse->a_power) + gain.power)));
     result.h2_levAfterAward = role.c_level;
     result.h3_expAfterAward = role.d_currExp;
     result.h4_expTotalAfterAward = role.e_totalExp;
+    log(session.name() + ": a run gave " + std::to_string(result.e_gold) + " gold, " + std::to_string(result.g_crystal) +
+        " crystals, " + std::to_string(result.f_diamond) + " diamonds and " + std::to_string(result.h1_exp) +
+        " experience, level " + std::to_string(before) + " to " + std::to_string(gain.level) + " and " +
+        std::to_string(gain.power) + " stamina");
+    return before;
+}
+
+void GameServer::followRole(Session& session, int32_t levelBefore) {
+    if (auto purse = purseOf(session)) send(session, frameOf(purse));
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role) return;
+    const auto& role = *account->second.role;
+    auto update = std::make_shared<Socket::loginCmd::SCMD103>();
+    update->a_level = role.c_level;
+    update->b_currExp = role.d_currExp;
+    update->c_totalExp = role.e_totalExp;
+    send(session, frameOf(update));
+    const int32_t level = valueOf(role.c_level);
+    if (!mData.levelRewards.reached(levelBefore, level)) return;
+    sendError(session, LevelRewards::NOTICE, "");
+    log(session.name() + ": level " + std::to_string(level) + " reached, its reward announced");
 }
 
 void GameServer::onSweep(Session& session, const Socket::bosstest::CCMD2009& request) {
@@ -1607,18 +1639,11 @@ void GameServer::onSweep(Session& session, const Socket::bosstest::CCMD2009& req
     result->m_bossId = 0;
     result->n_awardCopyId = Int16(static_cast<int16_t>(copy));
     result->o_power_cost = Int8(static_cast<int8_t>(std::clamp(stamina, 0, 127)));
-    result->h2_levAfterAward = Int16(static_cast<int16_t>(valueOf(account->second.role->c_level)));
-    result->h3_expAfterAward = account->second.role->d_currExp;
-    result->h4_expTotalAfterAward = account->second.role->e_totalExp;
     purse->a_power = Int16(static_cast<int16_t>(valueOf(purse->a_power) - stamina));
-    purse->b_gold = add(purse->b_gold, result->e_gold);
-    purse->d_diamond = add(purse->d_diamond, result->f_diamond);
-    purse->c_crystal = add(purse->c_crystal, result->g_crystal);
-    log(session.name() + ": " + what + " took " + std::to_string(stamina) + " stamina and gave " +
-        std::to_string(result->e_gold) + " gold, " + std::to_string(result->g_crystal) + " crystals, " +
-        std::to_string(result->f_diamond) + " diamonds");
-    send(session, frameOf(purse));
+    log(session.name() + ": " + what + " took " + std::to_string(stamina) + " stamina");
+    const int32_t levelBefore = awardRun(session, *result, true);
     send(session, frameOf(result));
+    followRole(session, levelBefore);
 }
 
 void GameServer::onCopyAward(Session& session, int32_t copy) {

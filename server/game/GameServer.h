@@ -520,8 +520,12 @@ private:
     void onCopyEntry(Session& session, int32_t copy);
     void onWalk(Session& session, const Socket::minorFightCmd::CCMD20000& walk);
     void onCopyResult(Session& session, const Socket::minorFightCmd::CCMD2003& request);
-    // A dungeon result's experience joins the role's, and the result shows the role's level and experience.
-    void awardRoleExp(Session& session, Socket::minorFightCmd::SCMD2003& result);
+    // A run's result (`given`: it follows a walk of its dungeon; else it shows nothing won) puts its gold,
+    // crystals and diamonds into the purse and its experience into the role's levels (their stamina too);
+    // the result shows the role's level and experience after it. Gives the level before.
+    int32_t awardRun(Session& session, Socket::minorFightCmd::SCMD2003& result, bool given);
+    // After an award: the purse (2500), the role's level (103) and, for a rewarded level reached, its notice.
+    void followRole(Session& session, int32_t levelBefore);
     void onCopyAward(Session& session, int32_t copy);
     // A sweep (2009) of a fully explored dungeon: its stamina times the count taken, the data's result
     // awards times the count given, answered with the new purse and a sweep result (2003).

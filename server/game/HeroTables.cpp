@@ -39,6 +39,7 @@ HeroTables HeroTables::load(const std::string& dataFolder) {
         if (!row.isMap()) return;
         const int32_t lv = row.get("initLv").toInt();
         startLevels[row.get("id").toInt()] = lv;
+        tables.stars[row.get("id").toInt()] = row.get("star").toInt();
     });
     forEachServedRow((fs::path(dataFolder) / GROWTH_TABLE).string(), [&](const runtime::Value& row) {
         if (!row.isMap()) return;
@@ -65,6 +66,28 @@ HeroTables HeroTables::load(const std::string& dataFolder) {
                                          " needs an id above 0 and prices of 0 or more");
             tables.summonPrices[id] = price;
         }
+    pugi::xml_document exp;
+    const std::string expPath = (fs::path(dataFolder) / EXPERIENCE_TABLE).string();
+    if (readServedTable(expPath, exp))
+        for (const auto& item : exp.document_element().children("item")) {
+            const int32_t star = item.attribute("id").as_int(), lv = item.attribute("lv").as_int();
+            const Experience row{item.attribute("needExp").as_int(), item.attribute("killExp").as_int()};
+            if (lv < 1 || row.need < 1 || row.fodder < 0)
+                throw std::runtime_error(expPath + ": star " + std::to_string(star) + " level " + std::to_string(lv) +
+                                         " needs a level and a needExp above 0 and a killExp of 0 or more");
+            tables.experience[{star, lv}] = row;
+        }
+    pugi::xml_document tp;
+    const std::string tpPath = (fs::path(dataFolder) / BREAKTHROUGH_TABLE).string();
+    if (readServedTable(tpPath, tp))
+        for (const auto& item : tp.document_element().children("item")) {
+            const int32_t star = item.attribute("id").as_int();
+            const Breakthrough row{item.attribute("defaultLvLimit").as_int(), item.attribute("lvGrap").as_int()};
+            if (row.defaultCap < 1 || row.step < 0)
+                throw std::runtime_error(tpPath + ": star " + std::to_string(star) +
+                                         " needs a defaultLvLimit above 0 and a lvGrap of 0 or more");
+            tables.breakthroughs[star] = row;
+        }
     pugi::xml_document sys;
     if (readServedTable((fs::path(dataFolder) / SYSTEM_TABLE).string(), sys))
         for (const auto& item : sys.document_element().children("item"))
@@ -78,6 +101,36 @@ std::optional<HeroTables::Values> HeroTables::at(int32_t definition, int32_t lev
     const Growth& g = it->second;
     const double d = double(int64_t(level) - g.initLv);
     return Values{rounded(g.att + g.attFactor * d), rounded(g.def + g.defFactor * d), rounded(g.hp + g.hpFactor * d)};
+}
+
+int32_t HeroTables::starOf(int32_t definition) const {
+    auto it = stars.find(definition);
+    return it == stars.end() ? 0 : it->second;
+}
+
+int32_t HeroTables::fodderExp(int32_t definition, int32_t level) const {
+    auto it = experience.find({starOf(definition), level});
+    return it == experience.end() ? 0 : it->second.fodder;
+}
+
+int32_t HeroTables::levelCap(int32_t definition, int32_t breakthroughs, int32_t fallback) const {
+    auto it = this->breakthroughs.find(starOf(definition));
+    if (it == this->breakthroughs.end()) return fallback;
+    return int32_t(std::clamp<int64_t>(it->second.defaultCap + int64_t(std::max(0, breakthroughs)) * it->second.step, 1,
+                                       std::numeric_limits<int16_t>::max()));
+}
+
+HeroTables::Rise HeroTables::rise(int32_t definition, int32_t level, int64_t exp, int32_t cap, int64_t gained) const {
+    const int32_t star = starOf(definition);
+    int64_t left = std::max<int64_t>(0, exp) + std::max<int64_t>(0, gained);
+    while (level < cap) {
+        auto row = experience.find({star, level});
+        if (row == experience.end() || left < row->second.need) break;
+        left -= row->second.need;
+        ++level;
+    }
+    if (level >= cap) left = 0;
+    return Rise{level, int32_t(std::min<int64_t>(left, std::numeric_limits<int32_t>::max()))};
 }
 
 void HeroTables::move(Socket::yinglingCmd::SCMD1501Info& stats, int32_t fromDefinition, int32_t fromLevel,

@@ -2,7 +2,9 @@
 // The served hero tables the local game server's hero answers follow: each
 // definition's starting level ("yl_cs.cfg"), its attack, defence and hit points
 // there and their growth per level ("yl_att.cfg"), as the client computes a
-// hero's stats at a level; and the price of each summon kind ("yl_zh.xml").
+// hero's stats at a level; the experience that passes each level of a star and
+// that a hero of it gives as fodder ("yl_exp.xml"), the level cap of a star and
+// its breakthroughs ("yl_tp.xml"); and the price of each summon kind ("yl_zh.xml").
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -18,6 +20,8 @@ struct HeroTables {
     static constexpr const char* DEFINITION_TABLE = "res/Assets/Config/BIN/LoadJIT/yl_cs.cfg";
     static constexpr const char* GROWTH_TABLE = "res/Assets/Config/BIN/LoadJIT/yl_att.cfg";
     static constexpr const char* SUMMON_TABLE = "res/Assets/Config/LoadJIT/yl_zh.xml";
+    static constexpr const char* EXPERIENCE_TABLE = "res/Assets/Config/LoadJIT/yl_exp.xml";
+    static constexpr const char* BREAKTHROUGH_TABLE = "res/Assets/Config/LoadJIT/yl_tp.xml";
     // The system values; the value of SYS_ROSTER_CAP is the most heroes a roster holds.
     static constexpr const char* SYSTEM_TABLE = "res/Assets/Config/LoadJIT/sys.xml";
     static constexpr int32_t SYS_ROSTER_CAP = 37;
@@ -46,7 +50,32 @@ struct HeroTables {
     struct Price {
         int32_t gold = 0, diamonds = 0, crystals = 0;
     };
+    // A definition's star grade (0 without its row).
+    int32_t starOf(int32_t definition) const;
+    // The experience a hero of the definition at the level gives when it is fed to another.
+    int32_t fodderExp(int32_t definition, int32_t level) const;
+    // The level cap of a hero of the definition after `breakthroughs`; `fallback` without its star's row.
+    int32_t levelCap(int32_t definition, int32_t breakthroughs, int32_t fallback) const;
+    // A hero of the definition at `level` with `exp` in it gaining `gained`: the
+    // levels it passes below its cap, and what is left in the level it reaches
+    // (0 at the cap, where the rest is lost). A level without its row passes no further.
+    struct Rise {
+        int32_t level = 0;
+        int32_t exp = 0;
+    };
+    Rise rise(int32_t definition, int32_t level, int64_t exp, int32_t cap, int64_t gained) const;
+
+    struct Experience {
+        int32_t need = 0;  // passes the level
+        int32_t fodder = 0;
+    };
+    struct Breakthrough {
+        int32_t defaultCap = 0, step = 0;
+    };
     std::map<int32_t, Growth> growth;
+    std::map<int32_t, int32_t> stars;
+    std::map<std::pair<int32_t, int32_t>, Experience> experience;  // by star and level
+    std::map<int32_t, Breakthrough> breakthroughs;                  // by star
     std::map<int32_t, Price> summonPrices;
     int32_t rosterCap = 0;  // 0: none served
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "net/Socket/yinglingCmd/CCMD1511.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
@@ -52,6 +53,21 @@ std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, msg::SC
         result->a_result = NO_HERO;
         return {frameOf(result)};
     }
+    // What the fodder give, as the client previews it; a locked one stops the level-up.
+    int64_t gained = 0;
+    std::set<uint32_t> counted;
+    for (int32_t id : request.b_mercArr) {
+        const auto* fodder = heroOf(heroes, static_cast<uint32_t>(id));
+        if (!fodder || fodder->a_mercId == request.a_mercId || !counted.insert(fodder->a_mercId).second) continue;
+        if (fodder->h_lock && fodder->h_lock->value > 0) {
+            note = "level-up of hero " + std::to_string(request.a_mercId) + " refused: fodder " + std::to_string(id) +
+                   " is locked";
+            result->a_result = LOCKED_FODDER;
+            return {frameOf(result)};
+        }
+        gained += tables.fodderExp(fodder->b_mercCfgId ? fodder->b_mercCfgId->value : 0,
+                                   fodder->c_lv ? fodder->c_lv->value : 1);
+    }
     auto removed = takeFodder(heroes, request.a_mercId, request.b_mercArr);
     if (removed->a_mercList.empty()) {
         note = "level-up of hero " + std::to_string(request.a_mercId) + " without fodder of the account";
@@ -66,10 +82,11 @@ std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, msg::SC
     auto& hero = *heroOf(heroes, request.a_mercId);
     const int32_t cfg = hero.b_mercCfgId ? hero.b_mercCfgId->value : 0;
     const int32_t oldLv = hero.c_lv ? hero.c_lv->value : 1;
-    const auto gained = static_cast<int32_t>(removed->a_mercList.size());
-    const int32_t newLv = std::min(MAX_LEVEL, oldLv + gained);
+    const int32_t cap = tables.levelCap(cfg, hero.g_tupo ? hero.g_tupo->value : 0, MAX_LEVEL);
+    const auto rise = tables.rise(cfg, oldLv, hero.f_exp, cap, gained);
+    const int32_t newLv = rise.level;
+    hero.f_exp = rise.exp;
     hero.c_lv = Socket::Int16(newLv);
-    hero.f_exp = 0;
     auto details = std::make_shared<msg::SCMD1519>();
     details->a_old_cfg = Socket::Int16(cfg);
     details->b_new_cfg = Socket::Int16(cfg);
@@ -89,8 +106,8 @@ std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, msg::SC
         details->h_new_def = record->i_def;
         details->j_new_hp = record->e_maxHp;
     }
-    note = "hero " + std::to_string(request.a_mercId) + " rose from level " + std::to_string(oldLv) + " to " +
-           std::to_string(newLv);
+    note = "hero " + std::to_string(request.a_mercId) + " gained " + std::to_string(gained) + " experience, level " +
+           std::to_string(oldLv) + " to " + std::to_string(newLv) + " with " + std::to_string(rise.exp) + " in it";
     result->a_result = DONE;
     auto list1500 = std::shared_ptr<msg::SCMD1500>(std::shared_ptr<msg::SCMD1500>{}, &heroes);
     std::vector<std::vector<uint8_t>> frames = {frameOf(removed)};

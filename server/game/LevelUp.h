@@ -1,7 +1,9 @@
 #pragma once
 // The level-up answer of the local game server, which depends on the request:
-// the fodder leave the account's hero list and the hero rises one level per
-// fodder hero, its stats moving with the served tables' values at its level.
+// the fodder leave the account's hero list and their experience (the served
+// experience table's, by their star and level) raises the hero through as many
+// levels as it passes below the hero's cap, its stats moving with the served
+// tables' values at its level.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,10 +23,11 @@ struct HeroTables;
 
 struct LevelUp {
     static constexpr int32_t MAX_LEVEL = 100;
-    // Answer codes: done, no such hero, no fodder of the account.
+    // Answer codes: done, no such hero, no fodder of the account, a locked fodder.
     static constexpr int32_t DONE = 0;
     static constexpr int32_t NO_HERO = 1;
     static constexpr int32_t NO_FODDER = 2;
+    static constexpr int32_t LOCKED_FODDER = 3;
 
     // Changes `heroes` and the hero's record of `stats` and gives the frames to
     // send: the removed fodder (1502), the hero's new stats (1501), the hero list

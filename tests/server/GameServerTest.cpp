@@ -1068,7 +1068,17 @@ TEST_F(GameServerTest, SwapsLocksAndDecompositionChangeTheHeroListAndAnotherPlay
 
 namespace {
 
+// The served experience table with `need` to pass each level of star `star`.
+std::function<void(GameData&)> levelsNeeding(int32_t star, int32_t need) {
+    return [=](GameData& data) {
+        for (auto& [key, row] : data.heroTables.experience)
+            if (key.first == star) row.need = need;
+    };
+}
+
 TEST_F(GameServerTest, LevelUpsChangeTheHeroListAndAdvancementAnswersComeFromData) {
+    // The Sable Ranger (star 4, level 10) gives 800, just what passes the Guardian's (star 3) level.
+    startServer("", {}, levelsNeeding(3, 800));
     for (int32_t id : {1501, 1502, 1511, 1519, 1555, 1556, 1557})
         socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
@@ -1143,6 +1153,49 @@ TEST_F(GameServerTest, LevelUpsChangeTheHeroListAndAdvancementAnswersComeFromDat
     ASSERT_TRUE(run);
     EXPECT_EQ(run->a_times->value, 3);
     EXPECT_EQ(lastOf<Socket::yinglingCmd::SCMD1555>(1555)->a_list.size(), 3u);
+}
+
+// A level-up adds the fodder's experience (by their star and level) to the hero's and
+// passes as many levels as it covers below the hero's cap; a locked fodder stops it.
+TEST_F(GameServerTest, ALevelUpPassesTheLevelsTheFoddersExperienceCovers) {
+    namespace yl = Socket::yinglingCmd;
+    struct Case {
+        std::string what;
+        std::function<void(GameData&)> adjust;
+        int32_t result, level, exp;
+        bool fodderGone;
+    };
+    // The Guardian (star 3) at level 12 with none; the Sable Ranger (star 4, level 10) gives 800.
+    const std::vector<Case> cases = {
+        {"short of a level", {}, 0, 12, 800, true},
+        {"several levels at once", levelsNeeding(3, 300), 0, 14, 200, true},
+        {"up to the cap and no further", levelsNeeding(3, 10), 0, 20, 0, true},
+        {"a locked fodder", [](GameData& data) { data.heroes->a_mercList[1]->h_lock = Int8(1); }, 3, 12, 0, false},
+    };
+    for (const auto& c : cases) {
+        startServer("", {1511, 1519}, c.adjust);
+        ASSERT_TRUE(connect()) << c.what;
+        ASSERT_TRUE(login("player100001", "local-token-100001")) << c.what;
+        auto request = std::make_shared<yl::CCMD1511>();
+        request->a_mercId = 1;
+        request->b_mercArr = {2};
+        auto done = ask<yl::SCMD1511>(1511, request, 1511);
+        ASSERT_TRUE(done) << c.what;
+        EXPECT_EQ(done->a_result, c.result) << c.what;
+        auto roster = ask<yl::SCMD1500>(1500, std::make_shared<yl::CCMD1500>(), 1500);
+        ASSERT_TRUE(roster) << c.what;
+        auto hero = heroOf(*roster, 1);
+        ASSERT_TRUE(hero) << c.what;
+        EXPECT_EQ(hero->c_lv->value, c.level) << c.what;
+        EXPECT_EQ(hero->f_exp, c.exp) << c.what;
+        EXPECT_EQ(heroOf(*roster, 2) == nullptr, c.fodderGone) << c.what;
+        if (c.result == 0) {
+            auto details = lastOf<yl::SCMD1519>(1519);
+            ASSERT_TRUE(details) << c.what;
+            EXPECT_EQ(std::pair(details->c_old_lv->value, details->d_new_lv->value), std::pair(12, c.level))
+                << c.what;
+        }
+    }
 }
 
 TEST_F(GameServerTest, BreakthroughsAndJobChangesChangeTheHeroList) {
@@ -1371,9 +1424,10 @@ TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData
     ASSERT_TRUE(result);
     EXPECT_EQ(result->n_awardCopyId->value, 101);
     // The mystery-shop offer is pushed with the result, before it, as the result shows it.
-    ASSERT_GE(got.size(), 2u);
-    EXPECT_EQ(got[got.size() - 2].id, 1233);
-    EXPECT_EQ(got.back().id, 2003);
+    const auto at = std::find_if(got.rbegin(), got.rend(), [](const Got& g) { return g.id == 2003; });
+    ASSERT_NE(at, got.rend());
+    ASSERT_NE(std::next(at), got.rend());
+    EXPECT_EQ(std::next(at)->id, 1233);
     // Its end is written two hours after the server's clock as it answers.
     auto offerEnd = [this] {
         auto offer = lastOf<Socket::smshop::SCMD1233>(1233);
@@ -1424,7 +1478,7 @@ TEST_F(GameServerTest, AWalkTakesTheDungeonsStaminaAndTheCurrenciesShowIt) {
     EXPECT_EQ(refused->a_ErrCode->value, 105) << "the client's stamina shortage: it asks for the purchase terms";
     EXPECT_EQ(countOf(2000), 12u);
     EXPECT_EQ(power(), 4);
-    // The dungeon's result names the new role's own level, not the data's.
+    // The dungeon's result names the new role's own level, not the data's: its 120 pass level 1 (100).
     socket->addCmdListener(2003, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
         got.push_back({2003, m});
     }));
@@ -1433,7 +1487,7 @@ TEST_F(GameServerTest, AWalkTakesTheDungeonsStaminaAndTheCurrenciesShowIt) {
     auto result = ask<Socket::minorFightCmd::SCMD2003>(2003, ask2003, 2003);
     ASSERT_TRUE(result);
     ASSERT_TRUE(result->h2_levAfterAward);
-    EXPECT_EQ(result->h2_levAfterAward->value, 1);
+    EXPECT_EQ(result->h2_levAfterAward->value, 2);
 }
 
 // A new role leads with the hero chosen at its creation, and its stats are that hero's.
@@ -3781,7 +3835,7 @@ TEST_F(GameServerTest, APurchaseASummonAndALevelUpOutlastARestart) {
     testsupport::TempDir dir;
     const std::string store = dir.path() + "/accounts.sqlite";
     const std::initializer_list<int32_t> more = {1501, 1511, 1514};
-    startServer(store, more);
+    startServer(store, more, levelsNeeding(3, 800));
     // What the client sees after a login: the purse, the roster with its stats, the bag.
     auto seen = [this] {
         std::string out;
@@ -3824,7 +3878,7 @@ TEST_F(GameServerTest, APurchaseASummonAndALevelUpOutlastARestart) {
     EXPECT_NE(after.find(":101 lv1 att 60"), std::string::npos) << after;
     EXPECT_NE(after.find("9:6002x3"), std::string::npos) << after;
 
-    startServer(store, more);
+    startServer(store, more, levelsNeeding(3, 800));
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     EXPECT_EQ(seen(), after);

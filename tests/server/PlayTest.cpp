@@ -828,38 +828,52 @@ TEST_F(PlayTest, ASweepCostsItsStaminaAndGivesItsAwardsTimesTheCount) {
 namespace {
 
 // The sample role is at level 12 with 340 of 1200; a role made here starts at level 1 with 0 of 100.
-TEST_F(PlayTest, ADungeonResultShowsTheRolesOwnLevelAndExperienceAfterItsGain) {
+// A result after a walk gives its gold (250) and crystals (10) and passes the levels its experience
+// (120) covers, each level passed giving its stamina; a result no walk led to gives nothing.
+TEST_F(PlayTest, ADungeonResultGivesItsGoldAndExperienceAndTheRoleRisesByIt) {
     struct Case {
         const char* what;
         std::function<Client*()> join;
-        int32_t level, exp, total;
+        bool walks;
+        int32_t level, exp, total, stamina;
     };
     const std::vector<Case> cases = {
-        {"the sample role", [&] { return sample(); }, 12, 340, 1200},
-        {"a new role", [&] { return join("newcomer1", "any-token", "Brenna"); }, 1, 0, 100},
+        {"the sample role", [&] { return sample(); }, true, 12, 460, 1200, 0},
+        {"a new role", [&] { return join("newcomer1", "any-token", "Brenna"); }, true, 2, 20, 200, 52},
+        {"no walk", [&] { return join("newcomer3", "any-token", "Cedric"); }, false, 1, 0, 100, 0},
     };
     for (const Case& c : cases) {
         Client* player = c.join();
         ASSERT_TRUE(player) << c.what;
         ASSERT_TRUE(player->ask(2001, Socket::MessageBody(), 2001)) << c.what;
-        ASSERT_TRUE(player->ask(2000, walkAsk(101), 2000)) << c.what;
+        if (c.walks) {
+            ASSERT_TRUE(player->ask(2000, walkAsk(101), 2000)) << c.what;
+        }
+        auto before = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+        ASSERT_TRUE(before) << c.what;
         auto result = player->ask<fight::SCMD2003>(2003, resultAsk(101), 2003);
         ASSERT_TRUE(result) << c.what;
-        // The gain fills at most the level's bar.
-        const int64_t exp = std::min<int64_t>(c.exp + int64_t(result->h1_exp), c.total);
+        EXPECT_EQ(result->e_gold, c.walks ? 250u : 0u) << c.what;
+        EXPECT_EQ(result->h1_exp, c.walks ? 120u : 0u) << c.what;
         EXPECT_EQ(result->h2_levAfterAward->value, c.level) << c.what;
-        EXPECT_EQ(result->h3_expAfterAward, uint32_t(exp)) << c.what;
+        EXPECT_EQ(result->h3_expAfterAward, uint32_t(c.exp)) << c.what;
         EXPECT_EQ(result->h4_expTotalAfterAward, uint32_t(c.total)) << c.what;
-        // The top bar hears the new level and experience, and the role keeps them.
+        // The top bar hears the purse, the new level and experience, and the role keeps them.
         settle(*player);
+        auto purse = player->lastOf<Socket::economyCmd::SCMD2500>(2500);
+        ASSERT_TRUE(purse) << c.what;
+        EXPECT_EQ(purse->b_gold, before->b_gold + result->e_gold) << c.what;
+        EXPECT_EQ(purse->c_crystal, before->c_crystal + result->g_crystal) << c.what;
+        EXPECT_EQ(purse->a_power->value, before->a_power->value + c.stamina) << c.what;
         auto update = player->lastOf<Socket::loginCmd::SCMD103>(103);
         ASSERT_TRUE(update) << c.what;
-        EXPECT_EQ(update->a_level->value, result->h2_levAfterAward->value) << c.what;
-        EXPECT_EQ(update->b_currExp, result->h3_expAfterAward) << c.what;
+        EXPECT_EQ(update->a_level->value, c.level) << c.what;
+        EXPECT_EQ(update->b_currExp, uint32_t(c.exp)) << c.what;
+        EXPECT_EQ(update->c_totalExp, uint32_t(c.total)) << c.what;
         auto role = player->ask<Socket::loginCmd::SCMD101>(101, std::make_shared<Socket::loginCmd::CCMD101>(), 101);
         ASSERT_TRUE(role) << c.what;
-        EXPECT_EQ(role->c_level->value, result->h2_levAfterAward->value) << c.what;
-        EXPECT_EQ(role->d_currExp, result->h3_expAfterAward) << c.what;
+        EXPECT_EQ(role->c_level->value, c.level) << c.what;
+        EXPECT_EQ(role->d_currExp, uint32_t(c.exp)) << c.what;
     }
 }
 
