@@ -141,6 +141,8 @@
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "net/Socket/yinglingCmd/SCMD1514.h"
 #include "net/Socket/yinglingCmd/SCMD1514Info.h"
+#include "net/Socket/yinglingCmd/SCMD1526.h"
+#include "net/Socket/yinglingCmd/SCMD1528.h"
 #include "net/Socket/yinglingCmd/SCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
@@ -334,6 +336,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(EMBLEM_STRONG, 4, &GameServer::onEmblemStrong);
     handle(&GameServer::onBag);
     handle(&GameServer::onSummon);
+    handle(FREE_SUMMON_TIMES, &GameServer::onFreeSummonTimes);
+    handle(FREE_SUMMON_COUNTS, &GameServer::onFreeSummonCounts);
     handle(&GameServer::onShopList);
     handle(&GameServer::onShopBuy);
     handle(VIP_PACKS, &GameServer::onVipPacks);
@@ -1104,11 +1108,18 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
     auto lineUp = lineUpOf(session);
     auto stats = statsOf(session);
     const int32_t kind = valueOf(request.a_type);
+    auto& free = freeSummonsOf(session);
+    std::string notFree;
+    if (const int32_t code = free.check(kind, mWallClock(), notFree)) {
+        log(session.name() + ": free summon of kind " + std::to_string(kind) + " refused: " + notFree);
+        return sendError(session, code, notFree);
+    }
     auto result = summonsOf(session).summon(kind, mData.heroTables, *purse, lineUp->a_mercList.size());
     if (result.code != 0) {
         log(session.name() + ": summon of kind " + std::to_string(kind) + " refused: " + result.refused);
         return sendError(session, result.code, result.refused);
     }
+    free.use(kind, mWallClock());
     // The heroes it brings start at their definition's first level, with the data's
     // record of that definition (skills) where there is one and the tables' values.
     auto newStats = std::make_shared<SCMD1501>();
@@ -1160,6 +1171,32 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
     }
     send(session, frameOf(result.got));
     followSummon(session, {ReplyFrame{frameOf(result.got), SCMD1514::CMD, {}, result.got}});
+}
+
+FreeSummons& GameServer::freeSummonsOf(const Session& session) {
+    auto& free = mFreeSummons[session.account];
+    if (!free) {
+        const uint32_t now = mWallClock();
+        auto account = mData.accounts.find(session.account);
+        const bool fresh = account != mData.accounts.end() && account->second.createdHere;
+        using namespace Socket::yinglingCmd;
+        auto moments = fresh ? nullptr : recordAmong<SCMD1526>(answerOf(session, FREE_SUMMON_TIMES), now);
+        auto counts = fresh ? nullptr : recordAmong<SCMD1528>(answerOf(session, FREE_SUMMON_COUNTS), now);
+        free = std::make_unique<FreeSummons>(mData.heroTables.freeSummons, moments.get(), counts.get(), now);
+    }
+    return *free;
+}
+
+void GameServer::onFreeSummonTimes(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    log(session.name() + ": free summon moments answered from the account's");
+    send(session, frameOf(freeSummonsOf(session).moments(mWallClock())));
+}
+
+void GameServer::onFreeSummonCounts(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    log(session.name() + ": free summon uses answered from the account's");
+    send(session, frameOf(freeSummonsOf(session).counts(mWallClock())));
 }
 
 MysteryShop& GameServer::shopOf(const Session& session) {
@@ -2921,6 +2958,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("luckyDraw", mLuckyDraws);
     module("bag", mBags);
     module("summons", mSummons);
+    module("freeSummons", mFreeSummons);
     module("shop", mShops);
     module("bossTrial", mBossTrials);
     module("vipPacks", mVipPacks);
@@ -2961,6 +2999,7 @@ void GameServer::dropAccountState(const std::string& account) {
     mLuckyDraws.erase(account);
     mBags.erase(account);
     mSummons.erase(account);
+    mFreeSummons.erase(account);
     mShops.erase(account);
     mBossTrials.erase(account);
     mVipPacks.erase(account);
@@ -3032,6 +3071,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("luckyDraw", [&](StateReader& in) { luckyDrawOf(session).load(in); });
     read("bag", [&](StateReader& in) { bagOf(session).load(in); });
     read("summons", [&](StateReader& in) { summonsOf(session).load(in); });
+    read("freeSummons", [&](StateReader& in) { freeSummonsOf(session).load(in); });
     read("shop", [&](StateReader& in) { shopOf(session).load(in); });
     read("bossTrial", [&](StateReader& in) { bossTrialOf(session).load(in); });
     read("vipPacks", [&](StateReader& in) { vipPacksOf(session).load(in); });

@@ -38,6 +38,7 @@
 #include "server/game/Plunder.h"
 #include "server/game/RankRace.h"
 #include "server/game/RechargeRewards.h"
+#include "server/game/FreeSummons.h"
 #include "server/game/Summons.h"
 #include "server/game/Tasks.h"
 #include "server/game/Village.h"
@@ -274,6 +275,9 @@ public:
     static constexpr int32_t ERROR_LOGIN_FAIL = 120;        // the account's token is not accepted
     // A summon's entry that is a hero (not a material).
     static constexpr int32_t SUMMONED_HERO = 1;
+    // The free summons' moments and uses left (requests without a body).
+    static constexpr int32_t FREE_SUMMON_TIMES = 1526;
+    static constexpr int32_t FREE_SUMMON_COUNTS = 1528;
     static constexpr int32_t ERROR_NO_ANSWER = 9900;        // the stand-in has no answer for the request
     static constexpr int32_t ERROR_NOT_LOGGED_IN = 9901;
     static constexpr int32_t ERROR_NO_ROLE = 9902;
@@ -460,6 +464,10 @@ private:
     // roster, the bag change and the result.
     void onSummon(Session& session, const Socket::yinglingCmd::CCMD1514& request);
     Summons& summonsOf(const Session& session);
+    // The account's free summons (FreeSummons.h): first the data's 1526 and 1528, a role made here's all ready.
+    FreeSummons& freeSummonsOf(const Session& session);
+    void onFreeSummonTimes(Session& session);
+    void onFreeSummonCounts(Session& session);
     // The mystery shop (MysteryShop.h): the list (1231) and a purchase (1232), answered
     // with the purse, the bag change and the data's 1232 answer.
     MysteryShop& shopOf(const Session& session);
@@ -694,6 +702,7 @@ private:
     std::map<std::string, std::unique_ptr<RankRace>> mRankRaces;
     std::map<std::string, std::unique_ptr<Bag>> mBags;
     std::map<std::string, std::unique_ptr<Summons>> mSummons;
+    std::map<std::string, std::unique_ptr<FreeSummons>> mFreeSummons;
     std::map<std::string, std::unique_ptr<MysteryShop>> mShops;
     std::map<std::string, std::unique_ptr<VipPacks>> mVipPacks;
     bool mDeveloperMode = false;

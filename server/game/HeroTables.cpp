@@ -65,6 +65,8 @@ HeroTables HeroTables::load(const std::string& dataFolder) {
                 throw std::runtime_error(summons + ": summon kind " + std::to_string(id) +
                                          " needs an id above 0 and prices of 0 or more");
             tables.summonPrices[id] = price;
+            if (item.attribute("freeStartTime").as_int() > 0)
+                tables.freeSummons[id] = std::max(0, item.attribute("times").as_int());
         }
     pugi::xml_document exp;
     const std::string expPath = (fs::path(dataFolder) / EXPERIENCE_TABLE).string();

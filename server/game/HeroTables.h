@@ -77,6 +77,8 @@ struct HeroTables {
     std::map<std::pair<int32_t, int32_t>, Experience> experience;  // by star and level
     std::map<int32_t, Breakthrough> breakthroughs;                  // by star
     std::map<int32_t, Price> summonPrices;
+    // The kinds with free summons and their free uses a day (0: no daily limit).
+    std::map<int32_t, int32_t> freeSummons;
     int32_t rosterCap = 0;  // 0: none served
 };
 

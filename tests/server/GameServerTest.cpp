@@ -2021,6 +2021,73 @@ TEST_F(GameServerTest, AVipPackIsBoughtOnceForItsDiamondsAndItsGoodsReachThePurs
 }
 
 // A summon the purse or the roster does not allow changes nothing.
+// Free summons follow the account: the Traveller's Blessing (3, no daily limit) waits two
+// hours after each use, the Morning Call (10, three a day) and the Lucky Star (11, one a
+// day) count their uses, which come back with the next day; the state outlasts a restart.
+TEST_F(GameServerTest, FreeSummonsCountTheirUsesWaitAndComeBackWithTheDay) {
+    namespace yl = Socket::yinglingCmd;
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    uint32_t now = kNow;
+    auto run = [&] {
+        startServer(store, {1514, 1526, 1528});
+        server->setWallClock([&] { return now; });
+        return connect() && login("player100001", "local-token-100001");
+    };
+    ASSERT_TRUE(run());
+    auto moments = [this] {
+        std::map<int32_t, int32_t> out;
+        if (auto m = ask<yl::SCMD1526>(1526, Socket::MessageBody(), 1526))
+            for (const auto& e : m->a_List) out[e->a_Id->value] = e->b_RemainSeconds->value;
+        return out;
+    };
+    auto uses = [this] {
+        std::map<int32_t, int32_t> out;
+        if (auto m = ask<yl::SCMD1528>(1528, Socket::MessageBody(), 1528))
+            for (const auto& e : m->a_arr) out[e->a_type->value] = e->b_times->value;
+        return out;
+    };
+    // The data's: the blessing two hours away, two morning calls left, the star spent.
+    EXPECT_EQ(moments(), (std::map<int32_t, int32_t>{{3, int32_t(kNow) + 7200}, {10, 0}, {11, 0}}));
+    EXPECT_EQ(uses(), (std::map<int32_t, int32_t>{{10, 2}, {11, 0}}));
+    struct Step {
+        const char* what;
+        uint32_t at;
+        int kind;
+        int32_t code;  // 0: summoned
+    };
+    const std::vector<Step> steps = {
+        {"the blessing still waits", kNow, 3, 9950},
+        {"the star is spent today", kNow, 11, 9951},
+        {"a morning call", kNow, 10, 0},
+        {"the last morning call", kNow + 60, 10, 0},
+        {"no morning call left", kNow + 120, 10, 9951},
+        {"the blessing has come", kNow + 7200, 3, 0},
+        {"and waits again", kNow + 7300, 3, 9950},
+    };
+    for (const auto& step : steps) {
+        now = step.at;
+        auto request = std::make_shared<yl::CCMD1514>();
+        request->a_type = Int8(static_cast<int8_t>(step.kind));
+        const size_t summoned = countOf(1514);
+        if (step.code == 0) {
+            EXPECT_TRUE(ask(1514, request, 1514)) << step.what;
+        } else {
+            auto error = errorAfter(1514, request);
+            ASSERT_TRUE(error) << step.what;
+            EXPECT_EQ(error->a_ErrCode->value, step.code) << step.what;
+            EXPECT_EQ(countOf(1514), summoned) << step.what;
+        }
+    }
+    EXPECT_EQ(uses(), (std::map<int32_t, int32_t>{{10, 0}, {11, 0}}));
+    EXPECT_EQ(moments()[3], int32_t(kNow) + 7200 + 7200);
+
+    ASSERT_TRUE(run());
+    EXPECT_EQ(uses(), (std::map<int32_t, int32_t>{{10, 0}, {11, 0}})) << "kept in the database";
+    now = kNow + 24 * 3600;
+    EXPECT_EQ(uses(), (std::map<int32_t, int32_t>{{10, 3}, {11, 1}})) << "the next day";
+}
+
 TEST_F(GameServerTest, ASummonIsRefusedForGoldShortOrAFullRoster) {
     namespace yl = Socket::yinglingCmd;
     struct Case {
